@@ -1,6 +1,6 @@
 #include "network/records/protocol_package.h"
 
-namespace Protocol {
+namespace GameNetwork {
 
 std::unique_ptr<ProtocolPackage> ProtocolPackage::Clone() const { return std::make_unique<ProtocolPackage>(*this); }
 
@@ -12,4 +12,4 @@ std::vector<std::uint8_t> ProtocolPackage::ToBytes() const {
   return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-}  // namespace Protocol
+}  // namespace GameNetwork

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Protocol {
+namespace GameNetwork {
 
 // Base of every request record. The two fields are transport bookkeeping and never part of the JSON.
 class ProtocolPackage {
@@ -55,4 +55,4 @@ class Package : public ProtocolPackage {
   std::string_view ClassName() const override { return RecordName(static_cast<const Self*>(this)); }
 };
 
-}  // namespace Protocol
+}  // namespace GameNetwork

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <limits>
 
-namespace Protocol {
+namespace GameNetwork {
 
 namespace {
 
@@ -143,4 +143,4 @@ float ReadFloat(const nlohmann::json& value) { return ReadFloatOf(value); }
 float ReadFloat(const nlohmann::ordered_json& value) { return ReadFloatOf(value); }
 
 }  // namespace Json
-}  // namespace Protocol
+}  // namespace GameNetwork

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace Protocol {
+namespace GameNetwork {
 
 // A text that is not valid JSON for the record it is read as. The message names the member
 // ("GetStoreInfoResultPackage.Stores[1].Items[0].Price: expected float, got string").
@@ -36,7 +36,7 @@ T ParseRecord(std::string_view text) {
   return record;
 }
 
-}  // namespace Protocol
+}  // namespace GameNetwork
 
 // Declares the JSON operations of a record; use at namespace scope in the record's own namespace.
 //   ToJsonText(record)         compact JSON text of every field

@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Protocol::Json {
+namespace GameNetwork::Json {
 
 // Compact text; invalid UTF-8 in a string is replaced rather than failing the whole record.
 std::string Dump(const nlohmann::ordered_json& json);
@@ -120,7 +120,7 @@ void ExpectObject(const J& json) {
   if (!json.is_object()) ThrowWrongType("object", json);
 }
 
-}  // namespace Protocol::Json
+}  // namespace GameNetwork::Json
 
 #define CATGAME_JSON_EXPAND_(x) x
 #define CATGAME_JSON_GET_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, \
@@ -159,12 +159,12 @@ void ExpectObject(const J& json) {
       CATGAME_JSON_F10_, CATGAME_JSON_F9_, CATGAME_JSON_F8_, CATGAME_JSON_F7_, CATGAME_JSON_F6_,       \
       CATGAME_JSON_F5_, CATGAME_JSON_F4_, CATGAME_JSON_F3_, CATGAME_JSON_F2_, CATGAME_JSON_F1_)(m, __VA_ARGS__))
 
-#define CATGAME_JSON_WRITE_FIELD_(f) ::Protocol::Json::Write(json[#f], record.f);
-#define CATGAME_JSON_READ_FIELD_(f) ::Protocol::Json::ReadMember(json, #f, record.f);
+#define CATGAME_JSON_WRITE_FIELD_(f) ::GameNetwork::Json::Write(json[#f], record.f);
+#define CATGAME_JSON_READ_FIELD_(f) ::GameNetwork::Json::ReadMember(json, #f, record.f);
 
 // Reads a record from either JSON flavour, member by member.
 #define CATGAME_JSON_READ_BODY_(...)         \
-  ::Protocol::Json::ExpectObject(json);      \
+  ::GameNetwork::Json::ExpectObject(json);      \
   CATGAME_JSON_FOR_EACH_(CATGAME_JSON_READ_FIELD_, __VA_ARGS__)
 
 // Defines the JSON operations declared by CATGAME_RECORD(Type), in the record's namespace. The fields
@@ -181,21 +181,21 @@ void ExpectObject(const J& json) {
   std::string ToJsonText(const Type& record) {                                            \
     nlohmann::ordered_json json;                                                          \
     to_json(json, record);                                                                \
-    return ::Protocol::Json::Dump(json);                                                  \
+    return ::GameNetwork::Json::Dump(json);                                                  \
   }                                                                                       \
   void FromJsonText(std::string_view text, Type& record) {                                \
-    const nlohmann::json json = ::Protocol::Json::ParseObject(text, #Type);               \
+    const nlohmann::json json = ::GameNetwork::Json::ParseObject(text, #Type);               \
     try {                                                                                 \
       from_json(json, record);                                                            \
-    } catch (const ::Protocol::RecordParseError& error) {                                 \
-      ::Protocol::Json::RethrowWithin(error, #Type);                                      \
+    } catch (const ::GameNetwork::RecordParseError& error) {                                 \
+      ::GameNetwork::Json::RethrowWithin(error, #Type);                                      \
     }                                                                                     \
   }
 
 // A record without fields (for example the empty answer base).
 #define CATGAME_RECORD_NO_FIELDS(Type)                                                    \
   void to_json(nlohmann::ordered_json& json, const Type&) { json = nlohmann::ordered_json::object(); } \
-  void from_json(const nlohmann::json& json, Type&) { ::Protocol::Json::ExpectObject(json); } \
-  void from_json(const nlohmann::ordered_json& json, Type&) { ::Protocol::Json::ExpectObject(json); } \
+  void from_json(const nlohmann::json& json, Type&) { ::GameNetwork::Json::ExpectObject(json); } \
+  void from_json(const nlohmann::ordered_json& json, Type&) { ::GameNetwork::Json::ExpectObject(json); } \
   std::string ToJsonText(const Type&) { return "{}"; }                                    \
-  void FromJsonText(std::string_view text, Type&) { ::Protocol::Json::ParseObject(text, #Type); }
+  void FromJsonText(std::string_view text, Type&) { ::GameNetwork::Json::ParseObject(text, #Type); }

@@ -14,7 +14,7 @@ struct Inner {
 };
 CATGAME_RECORD(Inner)
 
-struct SamplePackage : Protocol::Package<SamplePackage> {
+struct SamplePackage : GameNetwork::Package<SamplePackage> {
   std::string Name;
   int Count = 0;
   std::uint64_t Big = 0;
@@ -36,8 +36,8 @@ namespace {
 
 using JsonTest::Colour;
 using JsonTest::SamplePackage;
-using Protocol::ParseRecord;
-using Protocol::RecordParseError;
+using GameNetwork::ParseRecord;
+using GameNetwork::RecordParseError;
 
 TEST(RecordJson, WritesEveryFieldInDeclarationOrderCompactWithoutTransportFields) {
   SamplePackage package;
@@ -104,6 +104,7 @@ struct BadCase {
   const char* text;
   const char* message;
 };
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.text; }
 
 class RecordJsonRefuses : public ::testing::TestWithParam<BadCase> {};
 
@@ -156,15 +157,15 @@ TEST(ProtocolPackage, KnowsItsClassNameAndClonesItsOwnType) {
   SamplePackage package;
   package.Count = 9;
   package.url = "u";
-  const Protocol::ProtocolPackage& base = package;
+  const GameNetwork::ProtocolPackage& base = package;
   EXPECT_EQ(base.ClassName(), "SamplePackage");
   auto copy = base.Clone();
   auto* typed = dynamic_cast<SamplePackage*>(copy.get());
   ASSERT_NE(typed, nullptr);
   EXPECT_EQ(typed->Count, 9);
   EXPECT_EQ(typed->url, "u");
-  EXPECT_EQ(Protocol::ProtocolPackage().ToJsonString(), "{}");
-  EXPECT_EQ(Protocol::ProtocolPackage().ClassName(), "ProtocolPackage");
+  EXPECT_EQ(GameNetwork::ProtocolPackage().ToJsonString(), "{}");
+  EXPECT_EQ(GameNetwork::ProtocolPackage().ClassName(), "ProtocolPackage");
 }
 
 }  // namespace
