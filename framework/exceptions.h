@@ -25,6 +25,7 @@ CATGAME_EXCEPTION(ArgumentException, "System.ArgumentException")
 CATGAME_EXCEPTION(ArgumentOutOfRangeException, "System.ArgumentOutOfRangeException")
 CATGAME_EXCEPTION(NullReferenceException, "System.NullReferenceException")
 CATGAME_EXCEPTION(IOException, "System.IO.IOException")
+CATGAME_EXCEPTION(IndexOutOfRangeException, "System.IndexOutOfRangeException")
 CATGAME_EXCEPTION(NotImplementedException, "System.NotImplementedException")
 CATGAME_EXCEPTION(InvalidOperationException, "System.InvalidOperationException")
 CATGAME_EXCEPTION(FormatException, "System.FormatException")
@@ -32,6 +33,13 @@ CATGAME_EXCEPTION(BindingException, "BindingException")
 CATGAME_EXCEPTION(ProtocolException, "ProtocolException")
 
 #undef CATGAME_EXCEPTION
+
+// A missing file is an I/O failure of its own type.
+class FileNotFoundException : public IOException {
+ public:
+  explicit FileNotFoundException(const std::string& message = {}) : IOException(message) {}
+  const char* TypeName() const override { return "System.IO.FileNotFoundException"; }
+};
 
 // Full text of any exception: the family's own form, else the C++ type-less message.
 inline std::string ExceptionFullText(const std::exception& e) {

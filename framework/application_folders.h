@@ -1,0 +1,14 @@
+#pragma once
+// Where the game finds its read-only assets and its per-player files; the runner and tests fill it.
+#include <string>
+
+namespace GameFramework {
+
+struct ApplicationFolders {
+  // Writable per-player folder (records, log file).
+  std::string persistentDataPath;
+  // Read-only shipped tables; a path containing it is read through the asset route.
+  std::string assetPath;
+};
+
+}  // namespace GameFramework

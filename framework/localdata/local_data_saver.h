@@ -1,0 +1,27 @@
+#pragma once
+// Writes one per-player text file (records, the log file); each reader owns its own saver.
+#include <string>
+
+namespace GameFramework {
+
+class LocalDataSaver {
+ public:
+  virtual ~LocalDataSaver() = default;
+  // Creates the path's folder (and missing parents), then remembers the path.
+  void SetFilePath(const std::string& path);
+  // SetFilePath, then deletes the file; the next AppendLine makes it anew.
+  void CreateFile(const std::string& path);
+  // Deletes the file when it exists; "filePath is null" when no path is set.
+  void DeleteFileIfExist();
+  // Appends the text and a line feed, flushed at once; a new file starts with the UTF-8 mark.
+  virtual void AppendLine(const std::string& text);
+  const std::string& FilePath() const { return filePath_; }
+
+ protected:
+  void CheckFilePath_() const;
+
+ private:
+  std::string filePath_;
+};
+
+}  // namespace GameFramework

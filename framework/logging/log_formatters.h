@@ -1,0 +1,54 @@
+#pragma once
+// Turning a message into one log line.
+#include <memory>
+#include <string>
+
+#include "framework/logging/content_builder.h"
+#include "framework/logging/log_level.h"
+
+namespace Engine {
+class IDeviceClock;
+}
+
+namespace Logging {
+
+class ILogMessageFormatter {
+ public:
+  virtual ~ILogMessageFormatter() = default;
+  // The whole line for one message at one level.
+  virtual std::string FormatMessage(LogLevelEnum level, const std::string& message) = 0;
+};
+
+// Local time of the device as "MM/dd/hh:mm:ss:fff" (12-hour clock, no AM/PM mark).
+class Timestamp {
+ public:
+  explicit Timestamp(std::shared_ptr<const Engine::IDeviceClock> clock);
+  std::string GetTimeStamp() const;
+
+ private:
+  std::shared_ptr<const Engine::IDeviceClock> clock_;
+};
+
+// The level name padded with blanks for the blank-separated formatter.
+class LogLevelFormatter {
+ public:
+  std::string Format(LogLevelEnum level) const;
+  std::string FormatPadded(LogLevelEnum level) const;
+
+ private:
+  int _maxLogLevelLength = 7;
+};
+
+// "[time],[LEVEL],message": the line format of every sink.
+class CsvLogMessageMessageFormatter : public ILogMessageFormatter {
+ public:
+  explicit CsvLogMessageMessageFormatter(std::shared_ptr<const Engine::IDeviceClock> clock);
+  std::string FormatMessage(LogLevelEnum level, const std::string& message) override;
+
+ private:
+  Timestamp timestamp_;
+  LogLevelFormatter logLevelFormatter_;
+  CsvContentBuilder csvContentBuilder_;
+};
+
+}  // namespace Logging
