@@ -21,6 +21,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -78,6 +81,23 @@ class Runtime {
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // One instance of T per runtime, made on first use (from the runtime when T takes one) and owned by the
+  // runtime until it ends, after every object. Engine modules keep their per-runtime state here.
+  template <class T>
+  T& Extension() {
+    auto it = extensions_.find(std::type_index(typeid(T)));
+    if (it == extensions_.end()) {
+      std::shared_ptr<T> made;
+      if constexpr (std::is_constructible_v<T, Runtime&>) {
+        made = std::make_shared<T>(*this);
+      } else {
+        made = std::make_shared<T>();
+      }
+      it = extensions_.emplace(std::type_index(typeid(T)), std::move(made)).first;
+    }
+    return *static_cast<T*>(it->second.get());
+  }
+
   // Runs f, logging an escaping exception as an error line instead of letting it through.
   template <class F>
   void Guarded(F&& f) {
@@ -129,6 +149,7 @@ class Runtime {
   bool inFrame_ = false;
   bool quit_ = false;
   bool quitRequested_ = false;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
   // Last: its objects go first when the runtime ends, while the services above still exist.
   std::unique_ptr<SceneManager> scenes_;
 };
