@@ -4,12 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "framework/files/segment_value_getter.h"
 
 namespace GameFramework {
 
 class ColumnsExtractor {
  public:
+  using Inject = Engine::DI::Deps<SegmentValueGetter<float>>;
   explicit ColumnsExtractor(std::shared_ptr<SegmentValueGetter<float>> segmentGetter);
   void SetRawDatas(std::vector<float> rawDatas) { rawDatas_ = std::move(rawDatas); }
   void SetColumnsOfOneSet(int columns) { columnsOfOneSet_ = columns; }

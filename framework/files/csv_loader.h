@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "framework/application_folders.h"
 
 namespace GameFramework {
@@ -28,6 +29,7 @@ class FileContentLinesFilter {
 
 class CSVLoader {
  public:
+  using Inject = Engine::DI::Deps<ApplicationFolders>;
   explicit CSVLoader(std::shared_ptr<const ApplicationFolders> folders);
   std::vector<std::string> LoadCSVFile(const std::string& fileName) const;
 

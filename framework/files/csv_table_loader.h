@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "framework/files/csv_table.h"
 #include "framework/files/game_file_loader.h"
 #include "framework/logging/content_builder.h"
@@ -13,6 +14,7 @@ namespace GameFramework {
 // Reads a file column-wise: output row k is "k," + column (start + k) of every row.
 class CSVTransposeHandler {
  public:
+  using Inject = Engine::DI::Deps<FileScanner, Logging::CsvContentBuilder>;
   CSVTransposeHandler(std::shared_ptr<FileScanner> fileScanner,
                       std::shared_ptr<Logging::CsvContentBuilder> csvContentBuilder);
   void SetStartReadingRowIndex(int index) { fileScanner_->SetStartReadingRowIndex(index); }
@@ -36,6 +38,7 @@ class CSVTransposeHandler {
 // returned table completely before anyone loads again, and never keeps it.
 class CsvTableLoader {
  public:
+  using Inject = Engine::DI::Deps<FileScanner, CSVTransposeHandler, CsvTable>;
   CsvTableLoader(std::shared_ptr<FileScanner> fileScanner, std::shared_ptr<CSVTransposeHandler> csvTransposeHandler,
                  std::shared_ptr<CsvTable> table);
   std::shared_ptr<CsvTable> Load(const std::string& filePath, int startRowIndex);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "framework/application_folders.h"
 
 namespace GameFramework {
@@ -19,6 +20,7 @@ std::vector<std::string> ReadDiskLines(const std::string& path);
 
 class GameFileLoader {
  public:
+  using Inject = Engine::DI::Deps<ApplicationFolders>;
   explicit GameFileLoader(std::shared_ptr<const ApplicationFolders> folders);
   // Asset route when the path contains the asset folder's path, else disk route.
   std::vector<std::string> LoadFile(const std::string& path) const;
@@ -31,6 +33,7 @@ class GameFileLoader {
 // Hands the non-empty lines of a file, from a start row on, to one callback.
 class FileScanner : public GameFileLoader {
  public:
+  using Inject = Engine::DI::Deps<ApplicationFolders>;
   using ParseCallback = std::function<void(const std::string&)>;
   explicit FileScanner(std::shared_ptr<const ApplicationFolders> folders);
   void SetStartReadingRowIndex(int index) { startingRowIndex_ = index; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "framework/application_folders.h"
 
 namespace GameFramework {
@@ -67,6 +68,7 @@ class RawSerialValueSetTable : public SerialValueSetTableBase {
 // Reads a keyed table with the strict CSVLoader; the header and lines of one character are skipped.
 class RawSerialValueSetLoader {
  public:
+  using Inject = Engine::DI::Deps<ApplicationFolders>;
   explicit RawSerialValueSetLoader(std::shared_ptr<const ApplicationFolders> folders);
   std::shared_ptr<RawSerialValueSetTable> Load(const std::string& fileName) const;
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/container/deps.h"
+
 namespace GameFramework {
 
 class CsvTableLoader;
@@ -13,6 +15,7 @@ enum class Language { Chinese = 2, English = 3, Vietnam = 4, Philippines = 5, In
 
 class LocalizationTextHandler {
  public:
+  using Inject = Engine::DI::Deps<CsvTableLoader>;
   explicit LocalizationTextHandler(std::shared_ptr<CsvTableLoader> loader);
   // Affects later Load calls only.
   void SetLanguage(Language language) { selectLanguage_ = static_cast<int>(language); }
@@ -33,6 +36,7 @@ class LocalizationTextHandler {
 
 class LocalizationNumberChanger {
  public:
+  using Inject = Engine::DI::Deps<LocalizationTextHandler>;
   explicit LocalizationNumberChanger(std::shared_ptr<LocalizationTextHandler> localizationTextHandler);
   // The texts of "Zero" .. "Nine"; any other number gives "Not units digit.".
   std::string GetNumberFromUnitsDigit(int number) const;

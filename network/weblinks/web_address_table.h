@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/container/deps.h"
+
 namespace GameFramework {
 class CsvTableLoader;
 }
@@ -30,6 +32,7 @@ class WebAddressTable {
 
 class WebAddressLoader {
  public:
+  using Inject = Engine::DI::Deps<GameFramework::CsvTableLoader, WebAddressTable>;
   WebAddressLoader(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
                    std::shared_ptr<WebAddressTable> webAddressTable);
   // Appends one record per row (cell 2 symbol, cell 3 address); a row of fewer than four cells is

@@ -6,7 +6,7 @@
 #include "framework/files/columns_extractor.h"
 #include "framework/files/int_parser.h"
 #include "framework/files/serial_value_set.h"
-#include "framework/test_folders.h"
+#include "support/test_folders.h"
 
 using namespace GameFramework;
 using Lines = std::vector<std::string>;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/exceptions.h"
-#include "framework/test_folders.h"
+#include "support/test_folders.h"
 
 using GameFramework::FileScanner;
 using GameFramework::GameFileLoader;
