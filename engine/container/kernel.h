@@ -1,0 +1,369 @@
+#pragma once
+// The dependency-injection container: bindings by service type, scopes, conditions, providers,
+// activation callbacks and modules. Classes state their dependencies with Deps/Props (deps.h).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/container/deps.h"
+
+namespace Engine::DI {
+
+class Kernel;
+class Context;
+
+// Raised when a graph cannot be made; the message names the type, the reason and the path.
+class ActivationException : public std::runtime_error {
+ public:
+  explicit ActivationException(const std::string& message) : std::runtime_error(message) {}
+};
+
+enum class TargetKind { Root, Parameter, Property };
+
+// One request: the service asked for, an optional name, and the target that receives it.
+struct Request {
+  const std::type_info* service = nullptr;
+  const std::string* name = nullptr;     // set when resolving by type and name
+  const std::type_info* tag = nullptr;   // marker tag on the injection target, if any
+  const Context* parent = nullptr;       // the activation that needs this dependency
+  TargetKind kind = TargetKind::Root;
+  int position = 0;                      // parameter or property index, from 0
+  const std::type_info* owner = nullptr; // class whose constructor or property receives it
+
+  bool TargetHas(const std::type_info& marker) const { return tag != nullptr && *tag == marker; }
+};
+
+enum class Scope { Transient, Singleton };
+
+// One binding of a service: how to make it, when it applies, and how long an instance lives.
+class Binding {
+ public:
+  using Factory = std::function<std::shared_ptr<void>(Context&)>;
+  using Condition = std::function<bool(const Request&)>;
+  using Activation = std::function<void(Context&, void*)>;
+
+  Binding(const std::type_info& service, Factory factory) : service_(&service), factory_(std::move(factory)) {}
+  const std::type_info& Service() const { return *service_; }
+  const std::string& Name() const { return name_; }
+  Scope GetScope() const { return scope_; }
+  bool IsConditional() const { return !conditions_.empty(); }
+  // Name constraint and every condition hold for the request.
+  bool Matches(const Request& request) const;
+
+ private:
+  friend class Kernel;
+  template <class T>
+  friend class BindingSyntax;
+
+  const std::type_info* service_;
+  std::string name_;
+  Scope scope_ = Scope::Transient;
+  Factory factory_;
+  std::vector<Condition> conditions_;
+  std::vector<Activation> activations_;
+  std::shared_ptr<void> instance_;  // the single instance, once made
+};
+
+// What a provider or an activation callback sees of one activation.
+class Context {
+ public:
+  Context(Kernel& kernel, const Request& request, Binding& binding)
+      : kernel_(&kernel), request_(&request), binding_(&binding) {}
+  Kernel& GetKernel() const { return *kernel_; }
+  const Request& GetRequest() const { return *request_; }
+  const Binding& GetBinding() const { return *binding_; }
+  const Context* Parent() const { return request_->parent; }
+  // Identity of the scope the instance lives in: the container's id for single instances, 0 for
+  // per-request ones. Ids are never reused, unlike addresses of disposed containers.
+  std::uint64_t ScopeId() const;
+
+ private:
+  Kernel* kernel_;
+  const Request* request_;
+  Binding* binding_;
+};
+
+// A binding target that makes the object itself.
+template <class T>
+class IProvider {
+ public:
+  virtual ~IProvider() = default;
+  // Returns the object for one activation; never null.
+  virtual std::shared_ptr<T> Create(Context& context) = 0;
+};
+
+// A plain module: a set of bindings loaded into a container in one call.
+class Module {
+ public:
+  virtual ~Module() = default;
+  // Adds the module's bindings to GetKernel().
+  virtual void Load() = 0;
+  Kernel& GetKernel() const { return *kernel_; }
+
+ private:
+  friend class Kernel;
+  Kernel* kernel_ = nullptr;
+};
+
+namespace Detail {
+
+template <class T>
+concept HasInject = requires { typename T::Inject; };
+template <class T>
+concept HasInjectProperties = requires { typename T::InjectProperties; };
+
+// Concrete classes the container can make without a binding.
+template <class T>
+constexpr bool kSelfBindable =
+    std::is_class_v<T> && !std::is_abstract_v<T> && (HasInject<T> || std::is_default_constructible_v<T>);
+
+template <class T>
+std::shared_ptr<T> Create(Context& context);
+
+template <class T>
+std::shared_ptr<void> CreateErased(Context& context) {
+  return Create<T>(context);
+}
+
+}  // namespace Detail
+
+template <class T>
+class BindingSyntax;
+template <class T>
+class BindingTo;
+
+class Kernel {
+ public:
+  Kernel();
+  ~Kernel();
+  Kernel(const Kernel&) = delete;
+  Kernel& operator=(const Kernel&) = delete;
+
+  // Opens a binding of T; it takes effect once a target (To..., ToSelf, ...) is given.
+  template <class T>
+  BindingTo<T> Bind() {
+    return BindingTo<T>(*this);
+  }
+
+  // Resolves T: the matching binding, or a new instance of an unbound concrete class.
+  template <class T>
+  std::shared_ptr<T> Get() {
+    Request request;
+    request.service = &typeid(T);
+    return Resolve<T>(request);
+  }
+  // Resolves T among the bindings named `name`.
+  template <class T>
+  std::shared_ptr<T> Get(const std::string& name) {
+    Request request;
+    request.service = &typeid(T);
+    request.name = &name;
+    return Resolve<T>(request);
+  }
+  template <class T>
+  std::shared_ptr<T> Resolve(const Request& request) {
+    SelfFactory self = nullptr;
+    if constexpr (Detail::kSelfBindable<T>) self = &Detail::CreateErased<T>;
+    return std::static_pointer_cast<T>(Resolve_(request, self));
+  }
+
+  // Loads plain modules in order.
+  void Load(const std::vector<std::shared_ptr<Module>>& modules);
+  // Releases every single instance (latest first) and forgets all bindings; later requests fail.
+  void Dispose();
+  bool IsDisposed() const { return disposed_; }
+  std::uint64_t Id() const { return id_; }
+
+  // Registers a completed binding; used by the binding syntax.
+  Binding& AddBinding(std::unique_ptr<Binding> binding);
+
+ private:
+  using SelfFactory = std::shared_ptr<void> (*)(Context&);
+  std::shared_ptr<void> Resolve_(const Request& request, SelfFactory self);
+  std::shared_ptr<void> Activate_(Binding& binding, const Request& request);
+
+  std::uint64_t id_;
+  bool disposed_ = false;
+  std::vector<std::unique_ptr<Binding>> bindings_;
+  std::unordered_map<std::type_index, std::vector<Binding*>> byService_;
+  std::unordered_map<std::type_index, std::unique_ptr<Binding>> implicit_;
+  std::vector<std::shared_ptr<void>> singletons_;  // in the order they were made
+  std::vector<std::shared_ptr<Module>> modules_;
+};
+
+// Scope, name, conditions and activation callbacks of a completed binding.
+template <class T>
+class BindingSyntax {
+ public:
+  BindingSyntax(Kernel& kernel, Binding& binding) : kernel_(&kernel), binding_(&binding) {}
+
+  BindingSyntax InSingletonScope() const {
+    binding_->scope_ = Scope::Singleton;
+    return *this;
+  }
+  BindingSyntax InTransientScope() const {
+    binding_->scope_ = Scope::Transient;
+    return *this;
+  }
+  BindingSyntax Named(std::string name) const {
+    binding_->name_ = std::move(name);
+    return *this;
+  }
+  // Applies only where the injection target carries the marker Tag.
+  template <class Tag>
+  BindingSyntax WhenTargetHas() const {
+    return When([](const Request& request) { return request.TargetHas(typeid(Tag)); });
+  }
+  // Applies only to dependencies of an activation whose binding is named `name`.
+  BindingSyntax WhenParentNamed(std::string name) const {
+    return When([name = std::move(name)](const Request& request) {
+      return request.parent != nullptr && request.parent->GetBinding().Name() == name;
+    });
+  }
+  BindingSyntax When(Binding::Condition condition) const {
+    binding_->conditions_.push_back(std::move(condition));
+    return *this;
+  }
+  // Runs once per made instance, after construction and property injection; f(T&) or f(Context&, T&).
+  template <class F>
+  BindingSyntax OnActivation(F f) const {
+    binding_->activations_.push_back([f = std::move(f)](Context& context, void* object) mutable {
+      if constexpr (std::is_invocable_v<F&, Context&, T&>)
+        f(context, *static_cast<T*>(object));
+      else
+        f(*static_cast<T*>(object));
+    });
+    return *this;
+  }
+  Kernel& GetKernel() const { return *kernel_; }
+  Binding& GetBinding() const { return *binding_; }
+
+ private:
+  Kernel* kernel_;
+  Binding* binding_;
+};
+
+// An opened binding of T, waiting for its target.
+template <class T>
+class BindingTo {
+ public:
+  explicit BindingTo(Kernel& kernel) : kernel_(&kernel) {}
+
+  BindingSyntax<T> ToSelf() const {
+    static_assert(Detail::kSelfBindable<T>, "ToSelf needs a concrete class with Inject or a default constructor");
+    return ToFactory(&Detail::CreateErased<T>);
+  }
+  template <class Impl>
+  BindingSyntax<T> To() const {
+    static_assert(std::is_base_of_v<T, Impl> && Detail::kSelfBindable<Impl>);
+    return ToFactory([](Context& context) -> std::shared_ptr<void> {
+      return std::shared_ptr<T>(Detail::Create<Impl>(context));
+    });
+  }
+  // Always this object; single instance.
+  BindingSyntax<T> ToConstant(std::shared_ptr<T> value) const {
+    return ToFactory([value = std::move(value)](Context&) -> std::shared_ptr<void> { return value; })
+        .InSingletonScope();
+  }
+  BindingSyntax<T> ToProvider(std::shared_ptr<IProvider<T>> provider) const {
+    return ToFactory([provider = std::move(provider)](Context& context) -> std::shared_ptr<void> {
+      std::shared_ptr<T> object = provider->Create(context);
+      return object;
+    });
+  }
+  // f(Context&) returns std::shared_ptr<T> (or of a class derived from T).
+  template <class F>
+  BindingSyntax<T> ToMethod(F f) const {
+    return ToFactory([f = std::move(f)](Context& context) mutable -> std::shared_ptr<void> {
+      std::shared_ptr<T> object = f(context);
+      return object;
+    });
+  }
+  // The factory returns a pointer to a T (already converted to T, then erased).
+  BindingSyntax<T> ToFactory(Binding::Factory factory) const {
+    auto binding = std::make_unique<Binding>(typeid(T), std::move(factory));
+    return BindingSyntax<T>(*kernel_, kernel_->AddBinding(std::move(binding)));
+  }
+  Kernel& GetKernel() const { return *kernel_; }
+
+ private:
+  Kernel* kernel_;
+};
+
+namespace Detail {
+
+template <class D>
+auto ResolveTarget(Context& context, TargetKind kind, int position, const std::type_info& owner) {
+  using Dep = Dependency<D>;
+  Request request;
+  request.service = &typeid(typename Dep::Type);
+  if constexpr (!std::is_void_v<typename Dep::Tag>) request.tag = &typeid(typename Dep::Tag);
+  request.parent = &context;
+  request.kind = kind;
+  request.position = position;
+  request.owner = &owner;
+  return context.GetKernel().Resolve<typename Dep::Type>(request);
+}
+
+template <class T, class... Ds, std::size_t... Is>
+std::shared_ptr<T> ConstructWith(Context& context, std::index_sequence<Is...>) {
+  if constexpr (sizeof...(Ds) == 0) {
+    return std::make_shared<T>();
+  } else {
+    // Braced initialisation resolves the parameters left to right.
+    std::shared_ptr<void> args[] = {
+        ResolveTarget<Ds>(context, TargetKind::Parameter, static_cast<int>(Is), typeid(T))...};
+    return std::make_shared<T>(
+        std::static_pointer_cast<typename Dependency<Ds>::Type>(std::move(args[Is]))...);
+  }
+}
+
+template <class T, class... Ds>
+std::shared_ptr<T> Construct(Context& context, Deps<Ds...>*) {
+  return ConstructWith<T, Ds...>(context, std::index_sequence_for<Ds...>{});
+}
+
+template <auto Member, class Tag, class T>
+void InjectProperty(Context& context, T& object, int position) {
+  using Target = typename MemberTarget<decltype(Member)>::Type;
+  std::shared_ptr<Target> value;
+  if constexpr (std::is_void_v<Tag>)
+    value = ResolveTarget<Target>(context, TargetKind::Property, position, typeid(T));
+  else
+    value = ResolveTarget<Tagged<Target, Tag>>(context, TargetKind::Property, position, typeid(T));
+  if constexpr (std::is_member_function_pointer_v<decltype(Member)>)
+    (object.*Member)(std::move(value));
+  else
+    object.*Member = std::move(value);
+}
+
+template <class T, auto... Members, class... Tags>
+void InjectProperties(Context& context, T& object, Props<Prop<Members, Tags>...>*) {
+  int position = 0;
+  (InjectProperty<Members, Tags>(context, object, position++), ...);
+}
+
+template <class T>
+std::shared_ptr<T> Create(Context& context) {
+  std::shared_ptr<T> object;
+  if constexpr (HasInject<T>) {
+    object = Construct<T>(context, static_cast<typename T::Inject*>(nullptr));
+  } else {
+    object = std::make_shared<T>();
+  }
+  if constexpr (HasInjectProperties<T>)
+    InjectProperties(context, *object, static_cast<typename T::InjectProperties*>(nullptr));
+  return object;
+}
+
+}  // namespace Detail
+
+}  // namespace Engine::DI

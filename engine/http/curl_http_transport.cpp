@@ -1,0 +1,188 @@
+#include "engine/http/curl_http_transport.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace Engine {
+
+struct CurlHttpTransport::Transfer {
+  CURL* easy = nullptr;
+  curl_slist* headerList = nullptr;
+  HttpCompletion done;
+  HttpResult result;
+  std::string statusLine;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+    if (headerList) curl_slist_free_all(headerList);
+  }
+};
+
+namespace {
+
+CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("curl_global_init failed");
+  });
+}
+
+std::string Trim(std::string text) {
+  const char* blanks = " \t\r\n";
+  auto first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return {};
+  auto last = text.find_last_not_of(blanks);
+  return text.substr(first, last - first + 1);
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<HttpResult*>(user)->body.append(data, size * count);
+  return size * count;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<CurlHttpTransport::Transfer*>(user);
+  std::string line = Trim(std::string(data, size * count));
+  if (line.rfind("HTTP/", 0) == 0) {
+    // A new response begins (after a 100 Continue, say): only the last one's headers count.
+    transfer->statusLine = line;
+    transfer->result.headers.clear();
+  } else if (auto colon = line.find(':'); colon != std::string::npos) {
+    transfer->result.headers.push_back({Trim(line.substr(0, colon)), Trim(line.substr(colon + 1))});
+  }
+  return size * count;
+}
+
+// Empty when the URL may be fetched, else why not.
+std::string CheckUrl(const std::string& url) {
+  CURLU* parsed = curl_url();
+  std::string refusal;
+  char* scheme = nullptr;
+  char* host = nullptr;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
+      curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    refusal = "Malformed URL: " + url;
+  } else if (std::string(scheme) == "http") {
+    if (!IsLoopbackHost(host)) refusal = std::string("Plain http is refused for a non-loopback host: ") + host;
+  } else if (std::string(scheme) != "https") {
+    refusal = std::string("Unsupported URL scheme: ") + scheme;
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_url_cleanup(parsed);
+  return refusal;
+}
+
+}  // namespace
+
+CurlHttpTransport::CurlHttpTransport(HttpClientSettings settings) : settings_(settings) {
+  InitCurlOnce();
+  multi_ = curl_multi_init();
+  if (!multi_) throw std::runtime_error("curl_multi_init failed");
+}
+
+CurlHttpTransport::~CurlHttpTransport() {
+  for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(Multi(multi_), transfer->easy);
+  transfers_.clear();
+  curl_multi_cleanup(Multi(multi_));
+}
+
+void CurlHttpTransport::Post(HttpRequest request, HttpCompletion done) {
+  if (std::string refusal = CheckUrl(request.url); !refusal.empty()) {
+    HttpResult result;
+    result.errorMessage = refusal;
+    refused_.push_back({std::move(done), std::move(result)});
+    return;
+  }
+  auto transfer = std::make_unique<Transfer>();
+  transfer->done = std::move(done);
+  CURL* easy = curl_easy_init();
+  if (!easy) throw std::runtime_error("curl_easy_init failed");
+  transfer->easy = easy;
+  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.requestTimeout.count()));
+  curl_easy_setopt(easy, CURLOPT_POST, 1L);
+  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+  for (const auto& header : request.headers) {
+    transfer->headerList = curl_slist_append(transfer->headerList, (header.name + ": " + header.value).c_str());
+  }
+  // No "Expect: 100-continue" round trip for larger bodies.
+  transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->result);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+  if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) throw std::runtime_error("curl_multi_add_handle failed");
+  transfers_.emplace(easy, std::move(transfer));
+}
+
+void CurlHttpTransport::Collect_() {
+  int running = 0;
+  curl_multi_perform(Multi(multi_), &running);
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    auto it = transfers_.find(message->easy_handle);
+    if (it == transfers_.end()) continue;
+    std::unique_ptr<Transfer> transfer = std::move(it->second);
+    transfers_.erase(it);
+    curl_multi_remove_handle(Multi(multi_), transfer->easy);
+    HttpResult& result = transfer->result;
+    long status = 0;
+    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    CURLcode code = message->data.result;
+    result.statusCode = static_cast<int>(status);
+    result.responseArrived = status != 0;
+    if (code != CURLE_OK) {
+      result.succeeded = false;
+      result.errorMessage = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
+    } else if (status < 200 || status >= 300) {
+      result.succeeded = false;
+      result.errorMessage = transfer->statusLine.empty() ? "HTTP " + std::to_string(status) : transfer->statusLine;
+    } else {
+      result.succeeded = true;
+    }
+    finished_.push_back({std::move(transfer->done), std::move(result)});
+  }
+}
+
+void CurlHttpTransport::Poll() {
+  // Collect first, deliver after: a request posted by a completion finishes in a later Poll at the earliest.
+  while (!refused_.empty()) {
+    finished_.push_back(std::move(refused_.front()));
+    refused_.pop_front();
+  }
+  if (!transfers_.empty()) Collect_();
+  std::size_t count = finished_.size();
+  for (std::size_t i = 0; i < count && !finished_.empty(); ++i) {
+    Finished item = std::move(finished_.front());
+    finished_.pop_front();
+    if (item.done) item.done(item.result);
+  }
+}
+
+std::size_t CurlHttpTransport::OpenCount() const { return transfers_.size() + refused_.size() + finished_.size(); }
+
+void CurlHttpTransport::Wait(std::chrono::milliseconds atMost) {
+  if (transfers_.empty() || !refused_.empty() || !finished_.empty()) return;
+  curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(atMost.count()), nullptr);
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+// libcurl's multi interface, driven by Poll() from the frame loop: no threads, connections kept and reused.
+#include <deque>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/http/http_client.h"
+
+namespace Engine {
+
+class CurlHttpTransport final : public IHttpTransport {
+ public:
+  explicit CurlHttpTransport(HttpClientSettings settings = {});
+  ~CurlHttpTransport() override;
+  CurlHttpTransport(const CurlHttpTransport&) = delete;
+  CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
+
+  // Plain http goes only to loopback hosts and only http/https are spoken; other URLs fail at the next Poll.
+  void Post(HttpRequest request, HttpCompletion done) override;
+  void Poll() override;
+  std::size_t OpenCount() const override;
+  // Blocks until some open request has socket activity or `atMost` passed (tests, tools); no-op when idle.
+  void Wait(std::chrono::milliseconds atMost);
+
+  void SetSettings(HttpClientSettings settings) { settings_ = settings; }
+  const HttpClientSettings& Settings() const { return settings_; }
+
+  struct Transfer;  // one request in curl's hands (defined in the .cpp)
+
+ private:
+  struct Finished {
+    HttpCompletion done;
+    HttpResult result;
+  };
+  void Collect_();
+
+  HttpClientSettings settings_;
+  void* multi_ = nullptr;  // CURLM*, kept out of the header
+  std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;
+  std::deque<Finished> refused_;   // failed before reaching curl; reported by the next Poll
+  std::deque<Finished> finished_;  // waiting for delivery
+};
+
+}  // namespace Engine
