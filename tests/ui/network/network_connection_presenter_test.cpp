@@ -70,3 +70,36 @@ TEST(NetworkConnectionPresenter, PurchasePanelLeavesTheRequestStateAlone) {
 }
 
 }  // namespace
+
+#include "ui/network/network_connection_setter.h"
+#include "ui/network/pet_room_block.h"
+
+namespace {
+
+struct RecordingPetRoomBlock : GameUI::IPetRoomBlock {
+  void Show() override { shown = true; }
+  void Hide() override { shown = false; }
+  bool shown = true;
+};
+
+TEST(NetworkConnectionSetter, ClosingTheFailureHidesThePetRoomBlockUnlessTheFacadeReplacedIt) {
+  PresenterRig rig;
+  auto presenter = std::shared_ptr<GameUI::NetworkConnectionPresenter>(&rig.presenter, [](auto*) {});
+  auto block = std::make_shared<RecordingPetRoomBlock>();
+  GameUI::NetworkConnectionSetter setter(presenter, block);
+  setter.SetUp();
+  rig.presenter.ShowConnectionError();
+  rig.view->PressConfirm();
+  EXPECT_FALSE(block->shown);
+
+  block->shown = true;
+  GameUI::NetworkConnectionFacade facade(presenter);
+  bool facadeHandler = false;
+  facade.RegisterOnPlayerClickCloseFailedButtonEvent([&] { facadeHandler = true; });
+  rig.presenter.ShowConnectionError();
+  rig.view->PressConfirm();
+  EXPECT_TRUE(facadeHandler);
+  EXPECT_TRUE(block->shown);
+}
+
+}  // namespace
