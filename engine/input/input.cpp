@@ -47,8 +47,7 @@ void Input::ReleaseMouseButton(int button) {
 }
 
 void Input::SetMousePosition(Vector3 position) {
-  mouseDelta_.x += position.x - mousePosition_.x;
-  mouseDelta_.y += position.y - mousePosition_.y;
+  mouseDelta_ += position - mousePosition_;
   mousePosition_ = position;
 }
 
@@ -70,8 +69,7 @@ void Input::BeginTouch(int fingerId, Vector2 position) {
 void Input::MoveTouch(int fingerId, Vector2 position) {
   Touch* touch = FindTouch_(fingerId);
   if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) return;
-  touch->deltaPosition.x += position.x - touch->position.x;
-  touch->deltaPosition.y += position.y - touch->position.y;
+  touch->deltaPosition += position - touch->position;
   const bool moved = position.x != touch->position.x || position.y != touch->position.y;
   touch->position = position;
   if (moved && touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/input_vectors.h"
+#include "engine/core/math.h"
 #include "engine/input/key_code.h"
 
 namespace Engine {

@@ -8,23 +8,17 @@ namespace Engine {
 
 namespace {
 
-float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vector3 Sub(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vector3 Add(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vector3 Scale(const Vector3& a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-Vector3 Cross(const Vector3& a, const Vector3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
+float Dot(const Vector3& a, const Vector3& b) { return Vector3::Dot(a, b); }
 float Half(const OrientedBox& box, int i) { return i == 0 ? box.halfExtents.x : i == 1 ? box.halfExtents.y : box.halfExtents.z; }
 
 // The point of the box nearest to p.
 Vector3 ClosestPoint(const OrientedBox& box, const Vector3& p) {
-  const Vector3 d = Sub(p, box.center);
+  const Vector3 d = p - box.center;
   Vector3 result = box.center;
   for (int i = 0; i < 3; ++i) {
     const float h = Half(box, i);
     const float t = std::clamp(Dot(d, box.axes[static_cast<std::size_t>(i)]), -h, h);
-    result = Add(result, Scale(box.axes[static_cast<std::size_t>(i)], t));
+    result = result + box.axes[static_cast<std::size_t>(i)] * t;
   }
   return result;
 }
@@ -40,7 +34,7 @@ float ProjectedRadius(const OrientedBox& box, const Vector3& axis) {
 
 std::optional<float> IntersectRay(const Ray& ray, const OrientedBox& box) {
   // Slabs along the box's own axes.
-  const Vector3 toCenter = Sub(box.center, ray.origin);
+  const Vector3 toCenter = box.center - ray.origin;
   float tNear = -std::numeric_limits<float>::infinity();
   float tFar = std::numeric_limits<float>::infinity();
   for (int i = 0; i < 3; ++i) {
@@ -64,7 +58,7 @@ std::optional<float> IntersectRay(const Ray& ray, const OrientedBox& box) {
 }
 
 std::optional<float> IntersectRay(const Ray& ray, const Sphere& sphere) {
-  const Vector3 m = Sub(ray.origin, sphere.center);
+  const Vector3 m = ray.origin - sphere.center;
   const float c = Dot(m, m) - sphere.radius * sphere.radius;
   if (c < 0) return std::nullopt;  // starts inside
   const float b = Dot(m, ray.direction);
@@ -76,7 +70,7 @@ std::optional<float> IntersectRay(const Ray& ray, const Sphere& sphere) {
 
 bool Overlaps(const OrientedBox& a, const OrientedBox& b) {
   // Separating axes: the six face normals and the nine edge cross products.
-  const Vector3 d = Sub(b.center, a.center);
+  const Vector3 d = b.center - a.center;
   auto separated = [&](const Vector3& axis) {
     if (Dot(axis, axis) < 1e-10f) return false;  // parallel edges give no axis
     return std::fabs(Dot(d, axis)) > ProjectedRadius(a, axis) + ProjectedRadius(b, axis);
@@ -89,19 +83,19 @@ bool Overlaps(const OrientedBox& a, const OrientedBox& b) {
   }
   for (const auto& x : a.axes) {
     for (const auto& y : b.axes) {
-      if (separated(Cross(x, y))) return false;
+      if (separated(Vector3::Cross(x, y))) return false;
     }
   }
   return true;
 }
 
 bool Overlaps(const OrientedBox& box, const Sphere& sphere) {
-  const Vector3 d = Sub(ClosestPoint(box, sphere.center), sphere.center);
+  const Vector3 d = ClosestPoint(box, sphere.center) - sphere.center;
   return Dot(d, d) <= sphere.radius * sphere.radius;
 }
 
 bool Overlaps(const Sphere& a, const Sphere& b) {
-  const Vector3 d = Sub(a.center, b.center);
+  const Vector3 d = a.center - b.center;
   const float r = a.radius + b.radius;
   return Dot(d, d) <= r * r;
 }

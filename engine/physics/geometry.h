@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/input/input_vectors.h"
+#include "engine/core/math.h"
 
 namespace Engine {
 

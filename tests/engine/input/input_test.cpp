@@ -96,3 +96,19 @@ TEST(KeyCode, NamesRoundTrip) {
   EXPECT_EQ(Engine::KeyCodeName(KeyCode::Q), "Q");
   EXPECT_EQ(Engine::KeyCodeFromName("Nope"), KeyCode::None);
 }
+
+#include "engine/core/runtime.h"
+
+TEST(Input, TheRuntimeClearsEdgesAfterEachFrame) {
+  Engine::Runtime runtime;
+  struct Reader : Engine::Component {
+    void Update() override { downs += GetRuntime().GetInput().GetKeyDown(KeyCode::Escape) ? 1 : 0; }
+    int downs = 0;
+  };
+  auto* reader = runtime.CreateObject("Reader").AddComponent<Reader>();
+  runtime.GetInput().PressKey(KeyCode::Escape);
+  runtime.Step();
+  runtime.Step();
+  EXPECT_EQ(reader->downs, 1);
+  EXPECT_TRUE(runtime.GetInput().GetKey(KeyCode::Escape));
+}
