@@ -61,6 +61,8 @@ Runtime::~Runtime() {
   // Objects are freed without lifecycle calls; Quit() is the orderly way out.
   auto scenes = std::move(scenes_);
   scenes.reset();
+  // Extensions may remove their frame hooks while they go.
+  extensions_.clear();
 }
 
 GameObject& Runtime::CreateObject(std::string name, GameObject* parent) {

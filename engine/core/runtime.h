@@ -23,6 +23,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -59,7 +62,7 @@ class Runtime {
   MainThreadQueue& GetMainThreadQueue() { return queue_; }
   SceneManager& GetSceneManager() { return *scenes_; }
   // Input state of the frame (cleared after the EndOfFrame hooks), the device, and physics-lite
-  // (trigger calls before the EarlyUpdate hooks).
+  // (trigger calls after Start, before Update).
   Input& GetInput() { return *input_; }
   Device& GetDevice() { return *device_; }
   Physics& GetPhysics() { return *physics_; }
@@ -88,6 +91,23 @@ class Runtime {
   // The game asks to end; the runner reads this and calls Quit.
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+
+  // One instance of T per runtime, made on first use (from the runtime when T takes one) and owned by the
+  // runtime until it ends, after every object. Engine modules keep their per-runtime state here.
+  template <class T>
+  T& Extension() {
+    auto it = extensions_.find(std::type_index(typeid(T)));
+    if (it == extensions_.end()) {
+      std::shared_ptr<T> made;
+      if constexpr (std::is_constructible_v<T, Runtime&>) {
+        made = std::make_shared<T>(*this);
+      } else {
+        made = std::make_shared<T>();
+      }
+      it = extensions_.emplace(std::type_index(typeid(T)), std::move(made)).first;
+    }
+    return *static_cast<T*>(it->second.get());
+  }
 
   // Runs f, logging an escaping exception as an error line instead of letting it through.
   template <class F>
@@ -143,6 +163,7 @@ class Runtime {
   std::unique_ptr<Input> input_;
   std::unique_ptr<Device> device_;
   std::unique_ptr<Physics> physics_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
   // Last: its objects go first when the runtime ends, while the services above still exist.
   std::unique_ptr<SceneManager> scenes_;
 };
