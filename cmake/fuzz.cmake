@@ -18,6 +18,10 @@ file(GLOB FUZZ_TARGET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_fuzz.
 foreach(src IN LISTS FUZZ_TARGET_SOURCES)
   get_filename_component(name ${src} NAME_WE)
   file(STRINGS ${src} line REGEX "^// fuzz-sources:" LIMIT_COUNT 1)
+  if(NOT line)
+    message(FATAL_ERROR "${src}: name the source folders it needs in a first-lines comment "
+                        "\"// fuzz-sources: folder/a folder/b\"")
+  endif()
   string(REGEX REPLACE "^// fuzz-sources:[ ]*" "" dirs "${line}")
   separate_arguments(dirs)
   set(libs)
