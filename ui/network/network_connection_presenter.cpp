@@ -1,0 +1,74 @@
+#include "ui/network/network_connection_presenter.h"
+
+#include "framework/timer/time_event.h"
+
+namespace GameUI {
+
+NetworkConnectionPresenter::NetworkConnectionPresenter(
+    std::shared_ptr<INetworkPanelView> protocolBlockView,
+    std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker, TextByKey localizationText)
+    : protocolBlockView_(std::move(protocolBlockView)),
+      eventInvoker_(std::move(eventInvoker)),
+      localizationTextHandler_(std::move(localizationText)),
+      onPlayerClickConnectionErrorButton_([] {}),
+      onResendAfterFailure_([] {}) {
+  std::weak_ptr<bool> alive = alive_;
+  protocolBlockView_->RegisterCloseNetworkMessageEvent([this, alive] {
+    if (alive.lock()) OnPlayerClickConnectionErrorButton_();
+  });
+}
+
+void NetworkConnectionPresenter::ShowTouchBlockPanel() {
+  if (connecting_) return;
+  connecting_ = true;
+  protocolBlockView_->ShowTouchBlock();
+}
+
+void NetworkConnectionPresenter::HideTouchBlockPanel() {
+  connecting_ = false;
+  protocolBlockView_->HideTouchBlock();
+}
+
+void NetworkConnectionPresenter::ShowConnectingAfterAWhile() {
+  // Keyed by this presenter's method: a pending or fired delay is re-armed from zero, never doubled.
+  eventInvoker_->Invoke(GameFramework::Timer::Action::Of<&NetworkConnectionPresenter::ShowConnectingView_>(this),
+                        showConnectingDelayTime);
+}
+
+void NetworkConnectionPresenter::ShowConnectingView_() {
+  if (connecting_) protocolBlockView_->ShowConnectingUI();
+}
+
+void NetworkConnectionPresenter::HideConnectingView() {
+  connecting_ = false;
+  protocolBlockView_->HideConnectingUI();
+  eventInvoker_->CancelAllInvoke();
+}
+
+void NetworkConnectionPresenter::ShowConnectionError() {
+  connecting_ = false;
+  protocolBlockView_->ShowMessageConfirmPanel(localizationTextHandler_("ConnectProtocolFailed"));
+}
+
+void NetworkConnectionPresenter::OnPlayerClickConnectionErrorButton_() {
+  connecting_ = false;
+  HideTouchBlockPanel();
+  onPlayerClickConnectionErrorButton_();
+  onResendAfterFailure_();
+}
+
+void NetworkConnectionPresenter::RegisterOnPlayerClickCloseFailedButtonEvent(std::function<void()> action) {
+  onPlayerClickConnectionErrorButton_ = action ? std::move(action) : [] {};
+}
+
+void NetworkConnectionPresenter::RegisterOnResendAfterFailureEvent(std::function<void()> action) {
+  onResendAfterFailure_ = action ? std::move(action) : [] {};
+}
+
+void NetworkConnectionPresenter::OnUpdate(float deltaTime) { eventInvoker_->OnUpdate(deltaTime); }
+
+void NetworkConnectionPresenter::ShowConnectingPanel() { protocolBlockView_->ShowConnectingUI(); }
+
+void NetworkConnectionPresenter::HideConnectingPanel() { protocolBlockView_->HideConnectingUI(); }
+
+}  // namespace GameUI
