@@ -145,7 +145,9 @@ TEST_F(EveryPathTest, EveryPathAnswersAWellFormedRequestWithItsRecord) {
     EXPECT_EQ(c.roundTrip(reply.body), reply.body) << c.path;
     Json answer = Json::parse(reply.body);
     // Every claim, purchase and grant of the walk is accepted.
-    if (answer.contains("Result")) EXPECT_TRUE(answer["Result"].get<bool>()) << c.path << ": " << reply.body;
+    if (answer.contains("Result")) {
+      EXPECT_TRUE(answer["Result"].get<bool>()) << c.path << ": " << reply.body;
+    }
   }
   std::set<std::string_view> all;
   for (const auto& entry : ServerPaths::kAll) {
