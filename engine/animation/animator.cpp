@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/runtime.h"
+
 namespace Engine {
 
 Animator::Animator(AnimatorSettings settings) { SetSettings(std::move(settings)); }
@@ -142,6 +144,11 @@ void Animator::TakeTransitions_(int layer) {
     Start_(layer, to, 0, t.duration);
     return;
   }
+}
+
+void Animator::LateUpdate() {
+  const Time& time = GetRuntime().GetTime();
+  Advance(updateMode_ == AnimatorUpdateMode::Normal ? time.DeltaTime() : time.UnscaledDeltaTime());
 }
 
 void Animator::Advance(float deltaTime) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
+
 namespace Engine {
 
 struct AnimatorStateSettings {
@@ -63,7 +65,12 @@ struct AnimatorStateInfo {
   bool IsTag(const std::string& t) const { return tag == t; }
 };
 
-class Animator {
+// Which frame delta moves the animator on.
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
+// Advances after every Update of the frame (in LateUpdate); switching its object off returns it to the
+// default states and parameters, as on the platform.
+class Animator : public Component {
  public:
   explicit Animator(AnimatorSettings settings = {});
   void SetSettings(AnimatorSettings settings);
@@ -100,10 +107,17 @@ class Animator {
   void SetSpeed(float speed) { speed_ = speed; }
   float Speed() const { return speed_; }
 
+  void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+  AnimatorUpdateMode UpdateMode() const { return updateMode_; }
+
   // One frame: takes the transitions whose trigger is set (or whose state has played through), then advances time.
   void Advance(float deltaTime);
   // Back to every layer's default state and every parameter's default (as when the object is switched off).
   void Rebind();
+
+ protected:
+  void LateUpdate() override;
+  void OnDisable() override { Rebind(); }
 
  private:
   struct Playing {
@@ -133,6 +147,7 @@ class Animator {
   std::map<std::string, Parameter> parameters_;
   std::vector<AnimationClipInfo> clips_;
   float speed_ = 1;
+  AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
 };
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/runtime.h"
+
 namespace Engine {
 
 AudioSource::AudioSource(AudioSourceSettings settings)
@@ -11,6 +13,21 @@ AudioSource::AudioSource(AudioSourceSettings settings)
       mute_(settings.mute),
       loop_(settings.loop),
       playOnAwake_(settings.playOnAwake) {}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake_) Play();
+}
+
+void AudioSource::OnDisable() { Silence_(); }
+
+void AudioSource::Silence_() {
+  playing_ = false;
+  paused_ = false;
+  time_ = 0;
+  oneShots_.clear();
+}
+
+void AudioSource::Update() { Advance(GetRuntime().GetTime().UnscaledDeltaTime()); }
 
 void AudioSource::Log_(const char* operation, const AudioClipPtr& clip, float value) {
   calls_.push_back({operation, clip ? clip->name : std::string(), value});
@@ -46,10 +63,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::Stop() {
   Log_("Stop", clip_);
-  playing_ = false;
-  paused_ = false;
-  time_ = 0;
-  oneShots_.clear();
+  Silence_();
 }
 
 void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
+
 namespace Engine {
 
 struct AudioClip {
@@ -27,7 +29,8 @@ struct AudioCall {
   float value = 0;     // mute/loop as 0 or 1, the volume, the one-shot's volume scale
 };
 
-class AudioSource {
+// Plays on by the frame's unscaled delta (sound ignores the time scale); switched off it falls silent.
+class AudioSource : public Component {
  public:
   explicit AudioSource(AudioSourceSettings settings = {});
 
@@ -66,11 +69,17 @@ class AudioSource {
   void Advance(float deltaTime);
   bool PlayOnAwake() const { return playOnAwake_; }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
  private:
   struct OneShot {
     AudioClipPtr clip;
     float time;
   };
+  void Silence_();
   void Log_(const char* operation, const AudioClipPtr& clip = nullptr, float value = 0);
   AudioClipPtr clip_;
   std::vector<OneShot> oneShots_;

@@ -113,3 +113,26 @@ TEST(Animator, ParametersClipsAndRebind) {
   EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Idle");
   EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(5).name, "");
 }
+
+#include "engine/core/runtime.h"
+
+TEST(AnimatorComponent, AdvancesWithTheFramesDeltaAndResetsWhenSwitchedOff) {
+  Engine::Runtime runtime;
+  auto& object = runtime.CreateObject("Effect");
+  auto* animator = object.AddComponent<Animator>(EffectSettings());
+  animator->SetTrigger("Open");
+  runtime.Step(0.1f);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Open");
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f);
+
+  runtime.GetTime().SetTimeScale(0);
+  runtime.Step(0.1f);
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f);
+  animator->SetUpdateMode(Engine::AnimatorUpdateMode::UnscaledTime);
+  runtime.Step(0.1f);
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f);
+
+  object.SetActive(false);
+  object.SetActive(true);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Idle");
+}

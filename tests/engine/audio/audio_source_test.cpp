@@ -80,3 +80,23 @@ TEST(AudioSource, PauseVolumeAndCallLog) {
   EXPECT_EQ(calls[3].operation, "Volume");
   EXPECT_FLOAT_EQ(calls[3].value, 0);
 }
+
+#include "engine/core/runtime.h"
+
+TEST(AudioSourceComponent, PlaysOnAwakeIgnoresTheTimeScaleAndFallsSilentWhenSwitchedOff) {
+  Engine::Runtime runtime;
+  auto& object = runtime.CreateObject("LoginBGMPlayer");
+  auto* music = object.AddComponent<AudioSource>(
+      Engine::AudioSourceSettings{.clip = Clip("Login", 10), .loop = true, .playOnAwake = true});
+  EXPECT_TRUE(music->IsPlaying());
+  runtime.GetTime().SetTimeScale(0);
+  runtime.Step(0.5f);
+  EXPECT_FLOAT_EQ(music->Time(), 0.5f);
+  music->PlayOneShot(Clip("Icon", 1));
+  object.SetActive(false);
+  EXPECT_FALSE(music->IsPlaying());
+  EXPECT_TRUE(music->PlayingOneShots().empty());
+  object.SetActive(true);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_FLOAT_EQ(music->Time(), 0);
+}
