@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+
 namespace Engine {
 
 // ---- Time ----
@@ -48,6 +52,9 @@ std::vector<std::function<void()>> MainThreadQueue::TakeAll() {
 Runtime::Runtime(std::shared_ptr<IDeviceClock> clock, std::uint32_t seed)
     : random_(seed),
       clock_(clock != nullptr ? std::move(clock) : std::make_shared<SystemClock>()),
+      input_(std::make_unique<Input>()),
+      device_(std::make_unique<Device>(DeviceSettings{}, &console_)),
+      physics_(std::make_unique<Physics>(*this)),
       scenes_(std::make_unique<SceneManager>(*this)) {}
 
 Runtime::~Runtime() {
@@ -88,6 +95,7 @@ void Runtime::Step(float unscaledDelta) {
       Guarded([c] { c->Start(); });
     }
   }
+  physics_->Step();
   for (Component* c : frameList_) {
     if (c->started_ && c->IsActiveAndEnabled()) Guarded([c] { c->Update(); });
   }
@@ -99,6 +107,7 @@ void Runtime::Step(float unscaledDelta) {
   frameList_.clear();
   FlushDestroyed_();
   RunHooks_(FramePhase::EndOfFrame);
+  input_->EndFrame();
 }
 
 int Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
