@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 
 #include "server/request_error.h"
 #include "server/sqlite_database.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS players (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
-  device_id TEXT NOT NULL UNIQUE,
+  device_key TEXT NOT NULL UNIQUE,
   device_info TEXT NOT NULL DEFAULT '',
   account_type TEXT NOT NULL DEFAULT 'None',
   third_party_user TEXT,
@@ -129,6 +130,18 @@ std::vector<int> SplitWorn(const std::string& text) {
   return worn;
 }
 
+// The device id lets its holder log in as the player, so only its SHA-256 is kept.
+std::string DeviceKey(const std::string& deviceId) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(deviceId.data(), deviceId.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("sha-256 failed");
+  }
+  std::string key;
+  for (unsigned int i = 0; i < length; ++i) key += fmt::format("{:02x}", digest[i]);
+  return key;
+}
+
 bool Contains(const std::vector<int>& values, int value) {
   return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -155,8 +168,8 @@ void PlayerStore::SetColumn_(std::int64_t player, const char* column, std::int64
 // ---- Account -------------------------------------------------------------------------------------
 
 std::optional<std::int64_t> PlayerStore::FindPlayerByDevice(const std::string& deviceId) {
-  auto stmt = db_.Prepare("SELECT id FROM players WHERE device_id = ?1");
-  stmt.Bind(1, deviceId);
+  auto stmt = db_.Prepare("SELECT id FROM players WHERE device_key = ?1");
+  stmt.Bind(1, DeviceKey(deviceId));
   if (!stmt.Step()) return std::nullopt;
   return stmt.Int64(0);
 }
@@ -164,9 +177,9 @@ std::optional<std::int64_t> PlayerStore::FindPlayerByDevice(const std::string& d
 std::int64_t PlayerStore::CreatePlayer(const std::string& deviceId, const std::string& deviceInfo) {
   const ServerRules& rules = data_->Rules();
   auto insert = db_.Prepare(
-      "INSERT INTO players (device_id, device_info, credits, diamonds, yarns, silver_vines, room_areas, "
+      "INSERT INTO players (device_key, device_info, credits, diamonds, yarns, silver_vines, room_areas, "
       "pass_season) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-  insert.Bind(1, deviceId).Bind(2, deviceInfo).Bind(3, rules.startCredits).Bind(4, rules.startDiamonds);
+  insert.Bind(1, DeviceKey(deviceId)).Bind(2, deviceInfo).Bind(3, rules.startCredits).Bind(4, rules.startDiamonds);
   insert.Bind(5, rules.startYarns).Bind(6, rules.startSilverVines).Bind(7, rules.startRoomAreas);
   insert.Bind(8, data_->SeasonId()).Run();
   std::int64_t player = db_.LastInsertRowId();
