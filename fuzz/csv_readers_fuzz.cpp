@@ -25,7 +25,11 @@ using namespace GameFramework;
 
 struct Fixture {
   Fixture() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "catgame_fuzz_XXXXXX").string();
+    // Memory-backed when the machine has it: the run is mostly file writes and reads.
+    std::error_code error;
+    auto base = std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
+                                                                 : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "catgame_fuzz_XXXXXX").string();
     root = mkdtemp(pattern.data());
     folders = std::make_shared<ApplicationFolders>();
     folders->assetPath = root + "/Assets";
