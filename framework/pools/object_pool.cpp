@@ -1,0 +1,22 @@
+#include "framework/pools/object_pool.h"
+
+namespace GameFramework {
+
+ObjectPool::ObjectPool(std::shared_ptr<FactoryBase> factory, std::shared_ptr<DIPool> pool)
+    : factory_(std::move(factory)), pool_(std::move(pool)) {
+  FactoryBase* madeBy = factory_.get();
+  pool_->SetOnCreateObject([madeBy] { return madeBy->OnCreatingObject(); });
+  pool_->SetOnObjectCreated([this](const PoolObject& object) { OnPoolObjectCreated_(object); });
+  pool_->SetOnObjectSetUp([madeBy](const PoolObject& object) { madeBy->OnSetUp(object); });
+  pool_->SetOnResetObject([madeBy](const PoolObject& object) { return madeBy->OnReset(object); });
+}
+
+// The store may outlive the pool inside the container; leave it nothing that points here.
+ObjectPool::~ObjectPool() {
+  pool_->SetOnCreateObject(nullptr);
+  pool_->SetOnObjectCreated(nullptr);
+  pool_->SetOnObjectSetUp(nullptr);
+  pool_->SetOnResetObject(nullptr);
+}
+
+}  // namespace GameFramework

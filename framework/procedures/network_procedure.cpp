@@ -1,0 +1,27 @@
+#include "framework/procedures/network_procedure.h"
+
+#include "network/pending_services.h"
+#include "ui/pending_services.h"
+
+namespace GameFramework {
+
+NetworkProcedure::NetworkProcedure(std::shared_ptr<GameNetwork::LoginPresenter> loginPresenter,
+                                   std::shared_ptr<GameNetwork::PersistentDataCommandBuilder> persistentDataCommandBuilder,
+                                   std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
+                                   std::shared_ptr<GameUI::NetworkConnectionSetter> networkConnectionSetter)
+    : loginPresenter_(std::move(loginPresenter)),
+      persistentDataCommandBuilder_(std::move(persistentDataCommandBuilder)),
+      networkConnectionPresenter_(std::move(networkConnectionPresenter)),
+      networkConnectionSetter_(std::move(networkConnectionSetter)) {}
+
+NetworkProcedure::~NetworkProcedure() = default;
+
+void NetworkProcedure::SetUpHook_() {
+  loginPresenter_->SetUp();
+  persistentDataCommandBuilder_->SetUp();
+  networkConnectionSetter_->SetUp();
+}
+
+void NetworkProcedure::UpdateHook_(float deltaTime) { networkConnectionPresenter_->OnUpdate(deltaTime); }
+
+}  // namespace GameFramework
