@@ -1,0 +1,36 @@
+#include "engine/core/object_template.h"
+
+#include <stdexcept>
+
+#include "engine/core/runtime.h"
+
+namespace Engine {
+
+ObjectTemplate::ObjectTemplate(std::string name, Factory factory)
+    : shared_(std::make_shared<const Shared>(Shared{std::move(name), std::move(factory)})) {}
+
+const std::string& ObjectTemplate::Name() const {
+  static const std::string empty;
+  return shared_ != nullptr ? shared_->name : empty;
+}
+
+GameObject& ObjectTemplate::Instantiate(GameObject& parent) const { return Build_(parent.GetRuntime(), &parent); }
+
+GameObject& ObjectTemplate::Instantiate(Runtime& runtime) const { return Build_(runtime, nullptr); }
+
+GameObject& ObjectTemplate::Build_(Runtime& runtime, GameObject* parent) const {
+  if (shared_ == nullptr) throw std::logic_error("cannot instantiate an empty object template");
+  runtime.BeginBuild();
+  GameObject* root = nullptr;
+  try {
+    root = &runtime.CreateObject(shared_->name, parent);
+    if (shared_->factory) shared_->factory(*root);
+  } catch (...) {
+    runtime.EndBuild(root != nullptr ? std::vector<GameObject*>{root} : std::vector<GameObject*>{});
+    throw;
+  }
+  runtime.EndBuild({root});
+  return *root;
+}
+
+}  // namespace Engine

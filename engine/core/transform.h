@@ -1,0 +1,70 @@
+#pragma once
+// Position, rotation and scale of a scene object, local to its parent; the hierarchy itself lives in
+// GameObject and is reached from here for convenience.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+#include <string>
+
+namespace Engine {
+
+class Transform : public Component {
+ public:
+  Transform() = default;
+
+  Vector3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  Quaternion LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+  Vector3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  // Euler angles in degrees.
+  Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vector3 deg) { localRotation_ = Quaternion::Euler(deg); }
+
+  Vector3 Position() const;
+  void SetPosition(Vector3 world);
+  Quaternion Rotation() const;
+  void SetRotation(Quaternion world);
+  Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
+  // World scale as the product of the scales up the chain (no skew).
+  Vector3 LossyScale() const;
+
+  // A point in this transform's space to world space, and back.
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+
+  // Hierarchy, forwarded to the object.
+  Transform* Parent() const;
+  // worldPositionStays true keeps the world position, rotation and scale; false keeps the local values.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int ChildCount() const;
+  Transform& GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  // A descendant by relative path "B/C" (direct children per segment), or nullptr.
+  Transform* Find(const std::string& path) const;
+
+ private:
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::One();
+};
+
+// The rectangle of an object on a canvas, as plain values.
+class RectTransform : public Transform {
+ public:
+  Vector2 AnchoredPosition() const { return anchoredPosition_; }
+  void SetAnchoredPosition(Vector2 p) { anchoredPosition_ = p; }
+  Vector2 SizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vector2 s) { sizeDelta_ = s; }
+
+ private:
+  Vector2 anchoredPosition_;
+  Vector2 sizeDelta_;
+};
+
+}  // namespace Engine

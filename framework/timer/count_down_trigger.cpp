@@ -1,0 +1,25 @@
+#include "framework/timer/count_down_trigger.h"
+
+namespace GameFramework::Timer {
+
+void CountDownTrigger::SetTriggerCount(int count) {
+  triggerCount_ = count;
+  currentCount_ = count;
+  eventTriggered_ = false;
+}
+
+void CountDownTrigger::Initial() {
+  currentCount_ = triggerCount_;
+  eventTriggered_ = false;
+}
+
+void CountDownTrigger::CountDown() {
+  --currentCount_;
+  onCountDownEvent_(currentCount_);
+  if (currentCount_ <= 0 && !eventTriggered_) {
+    eventTriggered_ = true;
+    onCountDownEndEvent_();
+  }
+}
+
+}  // namespace GameFramework::Timer

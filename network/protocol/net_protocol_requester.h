@@ -1,0 +1,35 @@
+#pragma once
+// One per command: points the web requester at itself and the error handler, then sends.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace GameNetwork {
+
+class ProtocolPackage;
+class ProtocolErrorHandler;
+class WebRequester;
+
+class NetProtocolRequester {
+ public:
+  NetProtocolRequester(std::shared_ptr<WebRequester> webRequester,
+                       std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler);
+
+  // Throws ProtocolException when another request is in flight (the one in flight keeps its receiver).
+  void Request(std::shared_ptr<ProtocolPackage> package);
+  // Replaces the raw-answer listener (the owning command's).
+  void RegisterOnReceiveRawPackage(std::function<void(const std::string&)> action);
+  // The command could not read the answer: reported as a receive failure of the request.
+  void ReportUnreadableAnswer(const std::exception& exception);
+
+ private:
+  void OnRecvRawString_(const std::string& raw);
+
+  std::shared_ptr<WebRequester> webRequester_;
+  std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler_;
+  std::function<void(const std::string&)> onReceiveRawPackage_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace GameNetwork

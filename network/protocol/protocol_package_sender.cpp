@@ -1,0 +1,55 @@
+#include "network/protocol/protocol_package_sender.h"
+
+#include "engine/http/http_client.h"
+#include "network/protocol/protocol_exception.h"
+#include "network/records/protocol_headers.h"
+#include "network/records/protocol_package.h"
+
+namespace GameNetwork {
+
+ProtocolPackageSender::ProtocolPackageSender(std::shared_ptr<Engine::IHttpTransport> transport)
+    : transport_(std::move(transport)),
+      onRespondEvent_([](const std::string&) {}),
+      onRecvErrorEvent_([](const std::exception&) {}) {}
+
+void ProtocolPackageSender::SendPackage(std::shared_ptr<const ProtocolPackage> package,
+                                        const std::string& requestId) {
+  requestPackage_ = package;
+  Engine::HttpRequest request;
+  request.url = package->url;
+  const auto bytes = package->ToBytes();
+  request.body.assign(bytes.begin(), bytes.end());
+  request.headers.push_back({ProtocolHeaders::kRequestId, requestId});
+  if (!sessionToken_.empty()) {
+    request.headers.push_back({ProtocolHeaders::kAuthorization, ProtocolHeaders::kBearerPrefix + sessionToken_});
+  }
+  std::weak_ptr<bool> alive = alive_;
+  transport_->Post(std::move(request), [this, alive](const Engine::HttpResult& result) {
+    if (!alive.lock()) return;
+    if (result.succeeded) {
+      OnServerRespond_(result.body);
+    } else {
+      OnRecvError_(HttpRequestException(result));
+    }
+  });
+}
+
+void ProtocolPackageSender::OnServerRespond_(const std::string& content) {
+  if (content.empty()) {
+    OnRecvError_(ProtocolException("recv content is empty", requestPackage_));
+    return;
+  }
+  onRespondEvent_(content);
+}
+
+void ProtocolPackageSender::OnRecvError_(const std::exception& exception) { onRecvErrorEvent_(exception); }
+
+void ProtocolPackageSender::RegisterOnRespondEvent(RespondAction action) {
+  onRespondEvent_ = action ? std::move(action) : [](const std::string&) {};
+}
+
+void ProtocolPackageSender::RegisterOnRecvErrorEvent(ErrorAction action) {
+  onRecvErrorEvent_ = action ? std::move(action) : [](const std::exception&) {};
+}
+
+}  // namespace GameNetwork

@@ -1,0 +1,43 @@
+#pragma once
+// Hands a request record to the platform's HTTP client and reports the answer text or the failure.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class IHttpTransport;
+}
+
+namespace GameNetwork {
+
+class ProtocolPackage;
+
+class ProtocolPackageSender {
+ public:
+  using RespondAction = std::function<void(const std::string& content)>;
+  using ErrorAction = std::function<void(const std::exception& exception)>;
+
+  explicit ProtocolPackageSender(std::shared_ptr<Engine::IHttpTransport> transport);
+
+  // Posts the record's JSON text to its url with the request id header (and the session token, if any).
+  // The outcome arrives in a later frame through the registered actions.
+  void SendPackage(std::shared_ptr<const ProtocolPackage> package, const std::string& requestId);
+  void RegisterOnRespondEvent(RespondAction action);
+  void RegisterOnRecvErrorEvent(ErrorAction action);
+  // Token for the "Authorization: Bearer" header of later requests; empty sends none.
+  void SetSessionToken(std::string token) { sessionToken_ = std::move(token); }
+
+ private:
+  void OnServerRespond_(const std::string& content);
+  void OnRecvError_(const std::exception& exception);
+
+  std::shared_ptr<Engine::IHttpTransport> transport_;
+  RespondAction onRespondEvent_;
+  ErrorAction onRecvErrorEvent_;
+  std::shared_ptr<const ProtocolPackage> requestPackage_;
+  std::string sessionToken_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace GameNetwork

@@ -1,0 +1,139 @@
+#include "network/protocol/web_requester.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "engine/core/console.h"
+#include "engine/http/http_client.h"
+#include "framework/logging/game_logger.h"
+#include "network/protocol/protocol_exception.h"
+#include "network/protocol/protocol_log.h"
+#include "network/protocol/protocol_package_sender.h"
+#include "network/records/protocol_package.h"
+#include "ui/network/network_connection_presenter.h"
+
+namespace GameNetwork {
+
+using Logging::GameLogger;
+using Logging::LogLevelEnum;
+
+std::string NewRandomRequestId() {
+  static thread_local std::mt19937_64 generator{std::random_device{}()};
+  return fmt::format("{:016x}{:016x}", generator(), generator());
+}
+
+WebRequester::WebRequester(std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
+                           std::shared_ptr<ProtocolLogFileWriter> logHandler,
+                           std::shared_ptr<ProtocolPackageSender> packageSender,
+                           std::shared_ptr<Engine::Console> console)
+    : networkConnectionPresenter_(std::move(networkConnectionPresenter)),
+      logHandler_(std::move(logHandler)),
+      packageSender_(std::move(packageSender)),
+      console_(std::move(console)),
+      receivers_{[](const ProtocolPackage&, const std::exception&) {},
+                 [](const ProtocolPackage&, const std::exception&) {}, [](const std::string&) {}},
+      requestIdGenerator_(NewRandomRequestId) {
+  std::weak_ptr<bool> alive = alive_;
+  networkConnectionPresenter_->RegisterOnResendAfterFailureEvent([this, alive] {
+    if (alive.lock()) ResendFailedRequest_();
+  });
+}
+
+void WebRequester::RequestBy(std::shared_ptr<ProtocolPackage> package) { RequestBy(std::move(package), receivers_); }
+
+void WebRequester::RequestBy(std::shared_ptr<ProtocolPackage> package, Receivers receivers) {
+  // Refused before anything else: the request in flight keeps its receivers and its panels.
+  AvoidSendingPackageMultiTimes_(package);
+  receivers_ = std::move(receivers);
+  failedPackage_.reset();
+  Start_(std::move(package), requestIdGenerator_());
+}
+
+void WebRequester::AvoidSendingPackageMultiTimes_(const std::shared_ptr<ProtocolPackage>& package) const {
+  if (!sending_) return;
+  throw ProtocolException(
+      fmt::format("Only one packet can be sent at a time, protocol name : {}", package->ClassName()), package);
+}
+
+void WebRequester::Start_(std::shared_ptr<ProtocolPackage> package, std::string requestId) {
+  networkConnectionPresenter_->ShowTouchBlockPanel();
+  networkConnectionPresenter_->ShowConnectingAfterAWhile();
+  sending_ = true;
+  requestPackage_ = std::move(package);
+  requestId_ = std::move(requestId);
+  logHandler_->LogTransmit(*requestPackage_);
+  SendPackage_();
+}
+
+void WebRequester::SendPackage_() {
+  std::weak_ptr<bool> alive = alive_;
+  packageSender_->RegisterOnRecvErrorEvent([this, alive](const std::exception& e) {
+    if (alive.lock()) OnRecvError_(e);
+  });
+  packageSender_->RegisterOnRespondEvent([this, alive](const std::string& content) {
+    if (alive.lock()) OnReceiveSucceeded_(content);
+  });
+  try {
+    packageSender_->SendPackage(requestPackage_, requestId_);
+  } catch (const std::exception& e) {
+    sending_ = false;
+    Fail_(requestPackage_, receivers_.onSendError, e);
+  }
+}
+
+void WebRequester::OnReceiveSucceeded_(const std::string& content) {
+  sending_ = false;
+  networkConnectionPresenter_->HideTouchBlockPanel();
+  networkConnectionPresenter_->HideConnectingView();
+  ProtocolPackage received;
+  received.url = requestPackage_->url;
+  received.respondContext = content;
+  logHandler_->LogReceive(received);
+  RecvAction onRecv = receivers_.onRecvPackage;  // the listener may start the next request
+  onRecv(content);
+}
+
+void WebRequester::OnRecvError_(const std::exception& exception) {
+  if (auto* http = dynamic_cast<const HttpRequestException*>(&exception)) {
+    const Engine::HttpResult& result = http->Result();
+    if (console_) console_->LogError(http->FullText());
+    GameLogger::Log(LogLevelEnum::Error, result.errorMessage);
+    if (result.responseArrived) GameLogger::Log(LogLevelEnum::Error, Engine::HttpStatusName(result.statusCode));
+    for (const auto& header : result.headers) GameLogger::Log(LogLevelEnum::Error, header.name + ":" + header.value);
+  }
+  sending_ = false;
+  Fail_(requestPackage_, receivers_.onRecvError, exception);
+}
+
+void WebRequester::ReportUnreadableAnswer(const std::exception& exception) {
+  if (!requestPackage_ || sending_) return;
+  Fail_(requestPackage_, receivers_.onRecvError, exception);
+}
+
+void WebRequester::Fail_(std::shared_ptr<ProtocolPackage> package, const ErrorEvent& event,
+                         const std::exception& exception) {
+  failedPackage_ = package;
+  failedRequestId_ = requestId_;
+  failedReceivers_ = receivers_;
+  ErrorEvent handler = event;
+  handler(*package, exception);
+}
+
+void WebRequester::ResendFailedRequest_() {
+  if (!failedPackage_ || sending_) return;
+  receivers_ = failedReceivers_;
+  auto package = std::move(failedPackage_);
+  failedPackage_.reset();
+  Start_(std::move(package), failedRequestId_);
+}
+
+void WebRequester::RegisterSendErrorEvent(ErrorEvent action) { receivers_.onSendError = std::move(action); }
+void WebRequester::RegisterOnRecvErrorEvent(ErrorEvent action) { receivers_.onRecvError = std::move(action); }
+void WebRequester::RegisterOnRecvPackageEvent(RecvAction action) { receivers_.onRecvPackage = std::move(action); }
+
+void WebRequester::SetRequestIdGenerator(std::function<std::string()> generator) {
+  requestIdGenerator_ = generator ? std::move(generator) : NewRandomRequestId;
+}
+
+}  // namespace GameNetwork

@@ -1,0 +1,80 @@
+#pragma once
+// The scene's one web requester: one request in flight, the panels around it, the request log, the resend.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Console;
+}
+namespace GameUI {
+class NetworkConnectionPresenter;
+}
+
+namespace GameNetwork {
+
+class ProtocolPackage;
+class ProtocolLogFileWriter;
+class ProtocolPackageSender;
+
+class WebRequester {
+ public:
+  using RecvAction = std::function<void(const std::string& content)>;
+  using ErrorEvent = std::function<void(const ProtocolPackage& package, const std::exception& exception)>;
+  // Where the outcome of one request goes.
+  struct Receivers {
+    ErrorEvent onSendError;
+    ErrorEvent onRecvError;
+    RecvAction onRecvPackage;
+  };
+
+  WebRequester(std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
+               std::shared_ptr<ProtocolLogFileWriter> logHandler, std::shared_ptr<ProtocolPackageSender> packageSender,
+               std::shared_ptr<Engine::Console> console);
+
+  // Sends with the registered receivers. While a request is in flight it throws ProtocolException
+  // "Only one packet can be sent at a time, protocol name : <record class>" and changes nothing.
+  void RequestBy(std::shared_ptr<ProtocolPackage> package);
+  // The same, installing these receivers only once the request is accepted.
+  void RequestBy(std::shared_ptr<ProtocolPackage> package, Receivers receivers);
+  void RegisterSendErrorEvent(ErrorEvent action);
+  void RegisterOnRecvErrorEvent(ErrorEvent action);
+  void RegisterOnRecvPackageEvent(RecvAction action);
+  // The answer just delivered could not be read as its path's record: a receive failure of that request.
+  void ReportUnreadableAnswer(const std::exception& exception);
+  // Ids of new requests (the header that lets a server apply a change once); random by default.
+  void SetRequestIdGenerator(std::function<std::string()> generator);
+
+  bool IsSending() const { return sending_; }
+  bool HasFailedRequest() const { return failedPackage_ != nullptr; }
+
+ private:
+  void AvoidSendingPackageMultiTimes_(const std::shared_ptr<ProtocolPackage>& package) const;
+  void Start_(std::shared_ptr<ProtocolPackage> package, std::string requestId);
+  void SendPackage_();
+  void OnReceiveSucceeded_(const std::string& content);
+  void OnRecvError_(const std::exception& exception);
+  void Fail_(std::shared_ptr<ProtocolPackage> package, const ErrorEvent& event, const std::exception& exception);
+  void ResendFailedRequest_();
+
+  std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter_;
+  std::shared_ptr<ProtocolLogFileWriter> logHandler_;
+  std::shared_ptr<ProtocolPackageSender> packageSender_;
+  std::shared_ptr<Engine::Console> console_;
+  Receivers receivers_;
+  bool sending_ = false;
+  std::shared_ptr<ProtocolPackage> requestPackage_;
+  std::string requestId_;
+  // The last failed request, sent again when the player closes the failure message.
+  std::shared_ptr<ProtocolPackage> failedPackage_;
+  std::string failedRequestId_;
+  Receivers failedReceivers_;
+  std::function<std::string()> requestIdGenerator_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// A fresh random request id (128 bits as 32 hex digits).
+std::string NewRandomRequestId();
+
+}  // namespace GameNetwork

@@ -1,0 +1,68 @@
+#include "engine/device/device.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/console.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("device_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(DeviceTest, IdIsStablePerDataFolderAndDiffersBetweenFolders) {
+  Engine::Device first;
+  first.SetPersistentDataPath(dir_.string());
+  const std::string id = first.DeviceUniqueIdentifier();
+  EXPECT_TRUE(Engine::IsValidDeviceId(id));
+
+  Engine::Device again;
+  again.SetPersistentDataPath(dir_.string());
+  EXPECT_EQ(again.DeviceUniqueIdentifier(), id);
+
+  fs::create_directories(dir_ / "other");
+  Engine::Device other;
+  other.SetPersistentDataPath((dir_ / "other").string());
+  EXPECT_NE(other.DeviceUniqueIdentifier(), id);
+}
+
+TEST_F(DeviceTest, UnreadableIdFileIsKeptAndReplaced) {
+  { std::ofstream(dir_ / "DeviceId.txt") << "not an id\n"; }
+  Engine::Console console;
+  Engine::Device device({}, &console);
+  device.SetPersistentDataPath(dir_.string());
+  const std::string id = device.DeviceUniqueIdentifier();
+  EXPECT_TRUE(Engine::IsValidDeviceId(id));
+  EXPECT_TRUE(console.Contains("unreadable"));
+  std::ifstream kept(dir_ / "DeviceId.txt.bad");
+  std::string line;
+  std::getline(kept, line);
+  EXPECT_EQ(line, "not an id");
+}
+
+TEST(Device, ReportsSettingsAndScreenSize) {
+  Engine::Device device({"Pixel 7", "phone", "Mali", "Android OS 14", 720, 1280});
+  EXPECT_EQ(device.DeviceModel(), "Pixel 7");
+  EXPECT_EQ(device.GraphicsDeviceName(), "Mali");
+  EXPECT_EQ(device.OperatingSystem(), "Android OS 14");
+  EXPECT_EQ(device.ScreenWidth(), 720);
+  device.SetScreenSize(100, 200);
+  EXPECT_EQ(device.ScreenHeight(), 200);
+  device.SetAssetPath("/assets");
+  EXPECT_EQ(device.AssetPath(), "/assets");
+}

@@ -1,0 +1,81 @@
+#include "engine/core/scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/runtime.h"
+#include "lifecycle_recorder.h"
+
+using Engine::GameObject;
+using Engine::Runtime;
+using EngineTest::Log;
+using EngineTest::Recorder;
+
+namespace {
+
+class SceneManagerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    rt.GetSceneManager().Register("Login", [this](Runtime& r) {
+      r.CreateObject("LoginRoot").AddComponent<Recorder>(log, "login");
+    });
+    rt.GetSceneManager().Register("Main", [this](Runtime& r) {
+      GameObject& root = r.CreateObject("MainRoot");
+      root.AddComponent<Recorder>(log, "main");
+      root.CreateChild("MainChild");
+    });
+  }
+  Runtime rt;
+  Log log;
+};
+
+}  // namespace
+
+TEST_F(SceneManagerTest, AsyncLoadWaitsForActivationThenReplacesTheScene) {
+  rt.GetSceneManager().LoadScene("Login");
+  GameObject& kept = rt.CreateObject("Kept");
+  kept.AddComponent<Recorder>(log, "kept");
+  kept.DontDestroyOnLoad();
+  rt.Step();
+  log.clear();
+
+  auto op = rt.GetSceneManager().LoadSceneAsync("Main");
+  op->allowSceneActivation = false;
+  int completed = 0;
+  op->SetOnCompleted([&] { ++completed; });
+  EXPECT_FLOAT_EQ(op->progress(), 0.0f);
+  rt.Step();
+  rt.Step();
+  EXPECT_FALSE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_NE(rt.Find("LoginRoot"), nullptr);
+
+  op->allowSceneActivation = true;
+  log.clear();
+  rt.Step();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
+  EXPECT_EQ(rt.Find("LoginRoot"), nullptr);
+  EXPECT_NE(rt.Find("MainChild"), nullptr);
+  EXPECT_NE(rt.Find("Kept"), nullptr);
+  EXPECT_EQ(log, (Log{"login.OnDisable", "login.OnDestroy", "main.Awake", "main.OnEnable", "main.Start",
+                      "main.Update", "kept.Update", "main.LateUpdate", "kept.LateUpdate"}));
+}
+
+TEST_F(SceneManagerTest, LoadsRunOneAfterAnother) {
+  auto first = rt.GetSceneManager().LoadSceneAsync("Login");
+  auto second = rt.GetSceneManager().LoadSceneAsync("Main");
+  rt.Step();
+  EXPECT_TRUE(first->isDone());
+  EXPECT_FALSE(second->isDone());
+  rt.Step();
+  EXPECT_TRUE(second->isDone());
+  EXPECT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
+}
+
+TEST_F(SceneManagerTest, UnknownSceneIsRefused) {
+  EXPECT_THROW(rt.GetSceneManager().LoadSceneAsync("Nope"), std::invalid_argument);
+  EXPECT_EQ(rt.GetSceneManager().GetSceneByName("DontDestroyOnLoad"), &rt.GetSceneManager().GetKeptScene());
+  EXPECT_EQ(rt.GetSceneManager().GetSceneByName("Nope"), nullptr);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Logic of the full-screen connection panel: touch blocker at once, connecting view after 2 s, failure message.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/network/network_panel_view_interface.h"
+
+namespace GameUI {
+
+// Text of a localization key (the scene's text table).
+using TextByKey = std::function<std::string(const std::string& key)>;
+
+class NetworkConnectionPresenter {
+ public:
+  static constexpr float showConnectingDelayTime = 2.0f;
+
+  NetworkConnectionPresenter(std::shared_ptr<INetworkPanelView> protocolBlockView, TextByKey localizationText);
+
+  void ShowTouchBlockPanel();
+  void HideTouchBlockPanel();
+  // Arms "show the connecting view" 2 s of frame time from now; re-arms from zero if pending or fired.
+  void ShowConnectingAfterAWhile();
+  void HideConnectingView();
+  // The message panel with the text of "ConnectProtocolFailed".
+  void ShowConnectionError();
+  // Replaces the close handler of the failure message (single listener).
+  void RegisterOnPlayerClickCloseFailedButtonEvent(std::function<void()> action);
+  // Replaces the action that resends the failed request; runs after the close handler.
+  void RegisterOnResendAfterFailureEvent(std::function<void()> action);
+  // Advances the delay by the frame's (scaled) delta time.
+  void OnUpdate(float deltaTime);
+  // Purchase flows: show / hide the connecting view directly, leaving the request state alone.
+  void ShowConnectingPanel();
+  void HideConnectingPanel();
+
+  bool IsConnecting() const { return connecting_; }
+
+ private:
+  void ShowConnectingView_();
+  void OnPlayerClickConnectionErrorButton_();
+
+  std::shared_ptr<INetworkPanelView> protocolBlockView_;
+  TextByKey localizationTextHandler_;
+  std::function<void()> onPlayerClickConnectionErrorButton_;
+  std::function<void()> onResendAfterFailure_;
+  bool connecting_ = false;
+  // The one delayed action: armed, time passed since arming.
+  bool delayArmed_ = false;
+  float delayPassed_ = 0.0f;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace GameUI
