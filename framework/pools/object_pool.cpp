@@ -1,5 +1,7 @@
 #include "framework/pools/object_pool.h"
 
+#include "engine/core/game_object.h"
+
 namespace GameFramework {
 
 ObjectPool::ObjectPool(std::shared_ptr<FactoryBase> factory, std::shared_ptr<DIPool> pool)
@@ -17,6 +19,17 @@ ObjectPool::~ObjectPool() {
   pool_->SetOnObjectCreated(nullptr);
   pool_->SetOnObjectSetUp(nullptr);
   pool_->SetOnResetObject(nullptr);
+}
+
+PoolObject SceneObjectPool::Get() {
+  PoolObject object = ObjectPool::Get();
+  if (Engine::Component* component = object.GetComponent()) component->GetGameObject().SetActive(true);
+  return object;
+}
+
+void SceneObjectPool::OnPoolObjectCreated_(const PoolObject& object) {
+  if (Engine::Component* component = object.GetComponent())
+    component->GetTransform().SetParent(objectParentTransform_, false);
 }
 
 }  // namespace GameFramework

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "engine/core/transform.h"
 #include "framework/pools/di_pool.h"
 #include "framework/pools/object_factory.h"
 
@@ -39,6 +40,22 @@ class NormalObjectPool : public ObjectPool {
  public:
   using Inject = Engine::DI::Deps<FactoryBase, DIPool>;
   using ObjectPool::ObjectPool;
+};
+
+// A pool of template instances; new ones go under the repository object, a taken one is switched on.
+class SceneObjectPool : public ObjectPool {
+ public:
+  using Inject = Engine::DI::Deps<FactoryBase, DIPool>;
+  using ObjectPool::ObjectPool;
+  PoolObject Get() override;
+  using ObjectPool::Get;
+  void SetObjectParentTransform(Engine::Transform* parent) { objectParentTransform_ = parent; }
+
+ protected:
+  void OnPoolObjectCreated_(const PoolObject& object) override;
+
+ private:
+  Engine::Transform* objectParentTransform_ = nullptr;
 };
 
 }  // namespace GameFramework

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/container/type_name.h"
+#include "engine/core/component.h"
 #include "framework/exceptions.h"
 
 namespace GameFramework {
@@ -24,6 +25,14 @@ class PoolObject {
     return PoolObject(std::shared_ptr<void>(std::shared_ptr<void>(), object), typeid(T), describe);
   }
 
+  // A component of a template instance: borrowed, printed as "<object name> (<type>)".
+  template <class T>
+  static PoolObject OfComponent(T* component) {
+    PoolObject object = Borrowed(component, &DescribeComponent_<T>);
+    object.component_ = component;
+    return object;
+  }
+
   // The object as its exact type; another type is an error.
   template <class T>
   std::shared_ptr<T> As() const {
@@ -33,6 +42,8 @@ class PoolObject {
                                       Engine::DI::TypeName<T>());
     return std::static_pointer_cast<T>(pointer_);
   }
+  // The component when the object is one, else nullptr.
+  Engine::Component* GetComponent() const { return component_; }
   const void* Address() const { return pointer_.get(); }
   explicit operator bool() const { return pointer_ != nullptr; }
   bool operator==(const PoolObject& other) const { return pointer_.get() == other.pointer_.get(); }
@@ -47,9 +58,21 @@ class PoolObject {
     return Engine::DI::TypeName<T>();
   }
 
+  template <class T>
+  static std::string DescribeComponent_(const void* object);
+
   std::shared_ptr<void> pointer_;
+  Engine::Component* component_ = nullptr;
   const std::type_info* type_ = nullptr;
   std::string (*describe_)(const void*) = nullptr;
 };
 
 }  // namespace GameFramework
+
+#include "engine/core/game_object.h"
+
+template <class T>
+std::string GameFramework::PoolObject::DescribeComponent_(const void* object) {
+  auto* component = static_cast<const T*>(object);
+  return component->GetGameObject().Name() + " (" + Engine::DI::TypeName<T>() + ")";
+}

@@ -1,5 +1,6 @@
 #include "framework/procedures/game_logic_framework_procedure.h"
 
+#include "engine/container/kernel.h"
 #include "framework/application/application_quit.h"
 #include "network/pending_services.h"
 
@@ -22,3 +23,5 @@ void GameLogicFrameworkProcedure::SetUpHook_() {
 }
 
 }  // namespace GameFramework
+
+ENGINE_DI_FACTORY(GameFramework::GameLogicFrameworkProcedure)

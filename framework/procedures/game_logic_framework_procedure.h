@@ -34,3 +34,5 @@ class GameLogicFrameworkProcedure : public LoopBase {
 };
 
 }  // namespace GameFramework
+
+ENGINE_DI_EXTERN_FACTORY(GameFramework::GameLogicFrameworkProcedure)

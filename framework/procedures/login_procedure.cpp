@@ -1,6 +1,8 @@
 #include "framework/procedures/login_procedure.h"
 
+#include "engine/container/kernel.h"
 #include "network/pending_services.h"
+#include "ui/network/network_connection_presenter.h"
 #include "ui/pending_services.h"
 
 namespace GameFramework {
@@ -43,3 +45,5 @@ void LoginProcedure::EnterGameScene_() {
 }
 
 }  // namespace GameFramework
+
+ENGINE_DI_FACTORY(GameFramework::LoginProcedure)

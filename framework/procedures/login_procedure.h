@@ -51,3 +51,5 @@ class LoginProcedure : public LoopBase {
 };
 
 }  // namespace GameFramework
+
+ENGINE_DI_EXTERN_FACTORY(GameFramework::LoginProcedure)

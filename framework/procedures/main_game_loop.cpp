@@ -1,5 +1,6 @@
 #include "framework/procedures/main_game_loop.h"
 
+#include "engine/container/kernel.h"
 #include "ads/ads_system_procedure.h"
 #include "framework/procedures/game_logic_framework_procedure.h"
 #include "framework/procedures/network_procedure.h"
@@ -70,3 +71,5 @@ void MainGameLoop::UpdateHook_(float deltaTime) {
 }
 
 }  // namespace GameFramework
+
+ENGINE_DI_FACTORY(GameFramework::MainGameLoop)

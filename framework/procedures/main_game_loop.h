@@ -79,3 +79,5 @@ class MainGameLoop : public LoopBase {
 };
 
 }  // namespace GameFramework
+
+ENGINE_DI_EXTERN_FACTORY(GameFramework::MainGameLoop)

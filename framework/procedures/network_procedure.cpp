@@ -1,6 +1,8 @@
 #include "framework/procedures/network_procedure.h"
 
+#include "engine/container/kernel.h"
 #include "network/pending_services.h"
+#include "ui/network/network_connection_presenter.h"
 #include "ui/pending_services.h"
 
 namespace GameFramework {
@@ -25,3 +27,5 @@ void NetworkProcedure::SetUpHook_() {
 void NetworkProcedure::UpdateHook_(float deltaTime) { networkConnectionPresenter_->OnUpdate(deltaTime); }
 
 }  // namespace GameFramework
+
+ENGINE_DI_FACTORY(GameFramework::NetworkProcedure)

@@ -38,3 +38,5 @@ class NetworkProcedure : public LoopBase {
 };
 
 }  // namespace GameFramework
+
+ENGINE_DI_EXTERN_FACTORY(GameFramework::NetworkProcedure)

@@ -6,9 +6,9 @@
 #include "engine/container/kernel.h"
 #include "framework/exceptions.h"
 #include "framework/pools/di_pool.h"
-#include "framework/pools/object_pool_bind_helper.h"
+#include "framework/pools/pool_bind_helpers.h"
 
-namespace {
+namespace pool_test {
 
 using GameFramework::DIPool;
 using GameFramework::PoolObject;
@@ -67,7 +67,7 @@ TEST_F(DIPoolTest, ReturningTwiceIsRefusedAndLeavesTheStoreAsItWas) {
     pool.Return(a);
     FAIL() << "no exception";
   } catch (const GameFramework::ArgumentException& e) {
-    EXPECT_STREQ(e.what(), "Can't return object that have been returned! returnObject : {anonymous}::Coin");
+    EXPECT_STREQ(e.what(), "Can't return object that have been returned! returnObject : pool_test::Coin");
   }
   EXPECT_EQ(pool.GetTotalPoolObjectCount(), 1);
 }
@@ -94,11 +94,11 @@ struct Shooter {
 
 TEST(NormalObjectPoolBinding, EachTaggedPoolHasItsOwnStoreFactoryAndReturnHandle) {
   Engine::DI::Kernel kernel;
-  GameFramework::ToObjectPool<Ball>(kernel.Bind<GameFramework::NormalObjectPool>(), "BallPool")
+  GameFramework::SceneObjectPoolBindingExtension::ToObjectPool<Ball>(kernel.Bind<GameFramework::NormalObjectPool>(), "BallPool")
       .SetPoolCapacity(3)
       .OnPoolObjectActivation([](const PoolObject& o) { o.As<Ball>()->setUp = true; })
       .SetInjectTarget<BallPoolTag>();
-  GameFramework::ToObjectPool<Coin>(kernel.Bind<GameFramework::NormalObjectPool>(), "CoinPool")
+  GameFramework::SceneObjectPoolBindingExtension::ToObjectPool<Coin>(kernel.Bind<GameFramework::NormalObjectPool>(), "CoinPool")
       .SetInjectTarget<CoinPoolTag>();
   auto shooter = kernel.Get<Shooter>();
   ASSERT_NE(shooter->balls, shooter->coins);
@@ -117,4 +117,4 @@ TEST(NormalObjectPoolBinding, EachTaggedPoolHasItsOwnStoreFactoryAndReturnHandle
   EXPECT_THROW(shooter->balls->Get<Coin>(), GameFramework::InvalidOperationException);
 }
 
-}  // namespace
+}  // namespace pool_test
