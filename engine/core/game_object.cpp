@@ -41,13 +41,15 @@ bool Component::IsActiveAndEnabled() const { return live_ && !gameObject_->destr
 
 // ---- GameObject ----
 
-GameObject::GameObject(Runtime& runtime, std::string name, PassKey) : runtime_(runtime), name_(std::move(name)) {
+GameObject::GameObject(Runtime& runtime, std::string name, PassKey)
+    : runtime_(runtime), name_(std::move(name)), self_(std::make_shared<GameObject*>(this)) {
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = this;
   components_.push_back(std::move(transform));
 }
 
 GameObject::~GameObject() {
+  self_.reset();
   // Children first, so that a component destructor still finds its parents.
   children_.clear();
   components_.clear();

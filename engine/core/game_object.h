@@ -99,6 +99,7 @@ class GameObject {
   friend class Scene;
   friend class SceneManager;
   friend class Component;
+  friend class ObjectRef;
 
   Component* AttachComponent_(std::unique_ptr<Component> component);
   RectTransform& UseRectTransform_();
@@ -123,6 +124,23 @@ class GameObject {
   Scene* scene_ = nullptr;  // set on roots only
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
+  std::shared_ptr<GameObject*> self_;  // what ObjectRef watches
+};
+
+// A weak reference to a scene object, for holders that may outlive it (tweens, subscriptions).
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  explicit ObjectRef(const GameObject& object) : ref_(object.self_) {}
+  // nullptr once the object is destroyed (flagged or freed).
+  GameObject* Get() const {
+    auto p = ref_.lock();
+    return p != nullptr && !(*p)->IsDestroyed() ? *p : nullptr;
+  }
+  explicit operator bool() const { return Get() != nullptr; }
+
+ private:
+  std::weak_ptr<GameObject*> ref_;
 };
 
 template <class T, class... Args>

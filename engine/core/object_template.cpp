@@ -26,7 +26,9 @@ GameObject& ObjectTemplate::Build_(Runtime& runtime, GameObject* parent) const {
     root = &runtime.CreateObject(shared_->name, parent);
     if (shared_->factory) shared_->factory(*root);
   } catch (...) {
-    runtime.EndBuild(root != nullptr ? std::vector<GameObject*>{root} : std::vector<GameObject*>{});
+    // No half-built copy is left behind: it is destroyed before anything could wake it.
+    if (root != nullptr) root->Destroy();
+    runtime.EndBuild({});
     throw;
   }
   runtime.EndBuild({root});

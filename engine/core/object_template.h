@@ -24,7 +24,8 @@ class ObjectTemplate {
   const std::string& Name() const;
 
   // A fresh copy under the parent (local values kept), or a root of the active scene. Awake and OnEnable
-  // run after the whole copy is built. Throws std::logic_error for an empty template.
+  // run after the whole copy is built. Throws std::logic_error for an empty template;
+  // an exception from the factory passes through and the half-built copy is destroyed.
   GameObject& Instantiate(GameObject& parent) const;
   GameObject& Instantiate(Runtime& runtime) const;
   // The copy's component of type T on its root, or nullptr.

@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+
 namespace Engine {
 
 // ---- Time ----
@@ -48,12 +52,17 @@ std::vector<std::function<void()>> MainThreadQueue::TakeAll() {
 Runtime::Runtime(std::shared_ptr<IDeviceClock> clock, std::uint32_t seed)
     : random_(seed),
       clock_(clock != nullptr ? std::move(clock) : std::make_shared<SystemClock>()),
+      input_(std::make_unique<Input>()),
+      device_(std::make_unique<Device>(DeviceSettings{}, &console_)),
+      physics_(std::make_unique<Physics>(*this)),
       scenes_(std::make_unique<SceneManager>(*this)) {}
 
 Runtime::~Runtime() {
   // Objects are freed without lifecycle calls; Quit() is the orderly way out.
   auto scenes = std::move(scenes_);
   scenes.reset();
+  // Extensions may remove their frame hooks while they go.
+  extensions_.clear();
 }
 
 GameObject& Runtime::CreateObject(std::string name, GameObject* parent) {
@@ -86,6 +95,7 @@ void Runtime::Step(float unscaledDelta) {
       Guarded([c] { c->Start(); });
     }
   }
+  physics_->Step();
   for (Component* c : frameList_) {
     if (c->started_ && c->IsActiveAndEnabled()) Guarded([c] { c->Update(); });
   }
@@ -97,6 +107,7 @@ void Runtime::Step(float unscaledDelta) {
   frameList_.clear();
   FlushDestroyed_();
   RunHooks_(FramePhase::EndOfFrame);
+  input_->EndFrame();
 }
 
 int Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {

@@ -8,12 +8,14 @@
 //   3. scene loading: pending loads progress, an allowed activation replaces the active scene
 //   4. main-thread queue drained (work pushed by other threads)
 //   5. Start of every live component not yet started
+//      then physics: trigger enter/exit calls
 //   6. Update of every live started component (hierarchy order, active scene then kept scene)
 //   7. Update hooks (tweens, streams)
 //   8. LateUpdate of every live started component
 //   9. LateUpdate hooks
 //  10. objects destroyed during the frame are taken apart (OnDisable, OnDestroy, freed)
 //  11. EndOfFrame hooks
+//  12. the frame's input edges cleared (keys down/up, ended touches, axes)
 // An exception escaping a component callback, a hook or queued work is logged on the console as an error
 // ("<type>: <message>") and the frame goes on.
 #include <cstdint>
@@ -21,6 +23,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -32,6 +37,10 @@
 #include "engine/core/time.h"
 
 namespace Engine {
+
+class Device;
+class Input;
+class Physics;
 
 enum class FramePhase { EarlyUpdate, Update, LateUpdate, EndOfFrame };
 
@@ -52,6 +61,11 @@ class Runtime {
   IDeviceClock& GetClock() { return *clock_; }
   MainThreadQueue& GetMainThreadQueue() { return queue_; }
   SceneManager& GetSceneManager() { return *scenes_; }
+  // Input state of the frame (cleared after the EndOfFrame hooks), the device, and physics-lite
+  // (trigger calls after Start, before Update).
+  Input& GetInput() { return *input_; }
+  Device& GetDevice() { return *device_; }
+  Physics& GetPhysics() { return *physics_; }
 
   // A new active object; a root of the active scene (or of the scene being built) when parent is null.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -77,6 +91,23 @@ class Runtime {
   // The game asks to end; the runner reads this and calls Quit.
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+
+  // One instance of T per runtime, made on first use (from the runtime when T takes one) and owned by the
+  // runtime until it ends, after every object. Engine modules keep their per-runtime state here.
+  template <class T>
+  T& Extension() {
+    auto it = extensions_.find(std::type_index(typeid(T)));
+    if (it == extensions_.end()) {
+      std::shared_ptr<T> made;
+      if constexpr (std::is_constructible_v<T, Runtime&>) {
+        made = std::make_shared<T>(*this);
+      } else {
+        made = std::make_shared<T>();
+      }
+      it = extensions_.emplace(std::type_index(typeid(T)), std::move(made)).first;
+    }
+    return *static_cast<T*>(it->second.get());
+  }
 
   // Runs f, logging an escaping exception as an error line instead of letting it through.
   template <class F>
@@ -129,6 +160,10 @@ class Runtime {
   bool inFrame_ = false;
   bool quit_ = false;
   bool quitRequested_ = false;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<Physics> physics_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
   // Last: its objects go first when the runtime ends, while the services above still exist.
   std::unique_ptr<SceneManager> scenes_;
 };

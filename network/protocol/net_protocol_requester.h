@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/container/deps.h"
+
 namespace GameNetwork {
 
 class ProtocolPackage;
@@ -13,6 +15,7 @@ class WebRequester;
 
 class NetProtocolRequester {
  public:
+  using Inject = Engine::DI::Deps<WebRequester, ProtocolErrorHandler>;
   NetProtocolRequester(std::shared_ptr<WebRequester> webRequester,
                        std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler);
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/container/deps.h"
 #include "network/records/protocol_package.h"
 
 namespace GameNetwork {
@@ -15,6 +16,8 @@ using ReceivePackageAction = std::function<void(std::shared_ptr<NetProtocolPacka
 
 class ProtocolCommandBase {
  public:
+  // Path commands inherit this: each gets a requester of its own and the shared address.
+  using Inject = Engine::DI::Deps<NetProtocolRequester, WebURL>;
   ProtocolCommandBase(std::shared_ptr<NetProtocolRequester> requester, std::shared_ptr<WebURL> webUrl);
   virtual ~ProtocolCommandBase() = default;
   ProtocolCommandBase(const ProtocolCommandBase&) = delete;

@@ -3,6 +3,8 @@
 #include <exception>
 #include <memory>
 
+#include "engine/container/deps.h"
+
 namespace GameUI {
 class NetworkConnectionPresenter;
 }
@@ -13,6 +15,7 @@ class ProtocolPackage;
 
 class ProtocolErrorHandler {
  public:
+  using Inject = Engine::DI::Deps<GameUI::NetworkConnectionPresenter>;
   explicit ProtocolErrorHandler(std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter);
   void HandleSendError(const ProtocolPackage& package, const std::exception& exception);
   void HandleRecvError(const ProtocolPackage& package, const std::exception& exception);

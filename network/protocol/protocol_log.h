@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/container/deps.h"
+
 namespace GameNetwork {
 
 class ProtocolPackage;
@@ -19,6 +21,7 @@ class ProtocolLogData {
 
 class ProtocolLogFileWriter {
  public:
+  using Inject = Engine::DI::Deps<ProtocolLogData>;
   ProtocolLogFileWriter();
   explicit ProtocolLogFileWriter(std::shared_ptr<ProtocolLogData> protocolLogData);
   void LogTransmit(const ProtocolPackage& package);

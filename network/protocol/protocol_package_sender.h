@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/container/deps.h"
+
 namespace Engine {
 class IHttpTransport;
 }
@@ -18,6 +20,7 @@ class ProtocolPackageSender {
   using RespondAction = std::function<void(const std::string& content)>;
   using ErrorAction = std::function<void(const std::exception& exception)>;
 
+  using Inject = Engine::DI::Deps<Engine::IHttpTransport>;
   explicit ProtocolPackageSender(std::shared_ptr<Engine::IHttpTransport> transport);
 
   // Posts the record's JSON text to its url with the request id header (and the session token, if any).

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/container/deps.h"
+
 namespace Engine {
 class Console;
 }
@@ -29,6 +31,9 @@ class WebRequester {
     RecvAction onRecvPackage;
   };
 
+  using Inject = Engine::DI::Deps<GameUI::NetworkConnectionPresenter, ProtocolLogFileWriter, ProtocolPackageSender,
+                                  Engine::Console>;
+  // The console receives the full text of HTTP errors; it may be null.
   WebRequester(std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
                std::shared_ptr<ProtocolLogFileWriter> logHandler, std::shared_ptr<ProtocolPackageSender> packageSender,
                std::shared_ptr<Engine::Console> console);

@@ -163,3 +163,14 @@ TEST(GameObject, DontDestroyOnLoadOnlyForRoots) {
   EXPECT_TRUE(b.IsKeptAcrossLoads());
   EXPECT_EQ(a.GetScene()->Name(), "DontDestroyOnLoad");
 }
+
+TEST(ObjectRef, EmptiesWhenTheObjectIsDestroyedAndFreed) {
+  Runtime rt;
+  GameObject& o = rt.CreateObject("o");
+  Engine::ObjectRef ref(o);
+  EXPECT_EQ(ref.Get(), &o);
+  o.Destroy();
+  EXPECT_FALSE(ref);
+  rt.Step();
+  EXPECT_EQ(ref.Get(), nullptr);
+}

@@ -88,3 +88,17 @@ TEST(ObjectTemplate, InactiveTemplateRootWaitsForActivation) {
   o.SetActive(true);
   EXPECT_EQ(log, (Log{"h.Awake", "h.OnEnable"}));
 }
+
+TEST(ObjectTemplate, ThrowingFactoryLeavesNoWokenHalfCopy) {
+  Runtime rt;
+  Log log;
+  ObjectTemplate t("Broken", [&log](GameObject& root) {
+    root.AddComponent<Recorder>(log, "b");
+    throw std::runtime_error("bad settings");
+  });
+  EXPECT_THROW(t.Instantiate(rt), std::runtime_error);
+  EXPECT_EQ(rt.Find("Broken"), nullptr);
+  rt.Step();
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(rt.GetSceneManager().GetActiveScene().RootCount(), 0);
+}

@@ -100,3 +100,16 @@ TEST(Runtime, QuitRequestIsOnlyAFlag) {
   rt.Quit();
   EXPECT_TRUE(rt.HasQuit());
 }
+
+TEST(Runtime, ExtensionIsOnePerRuntime) {
+  struct Counter {
+    explicit Counter(Runtime& r) : runtime(&r) {}
+    Runtime* runtime;
+    int n = 0;
+  };
+  Runtime a, b;
+  a.Extension<Counter>().n = 3;
+  EXPECT_EQ(a.Extension<Counter>().n, 3);
+  EXPECT_EQ(b.Extension<Counter>().n, 0);
+  EXPECT_EQ(a.Extension<Counter>().runtime, &a);
+}

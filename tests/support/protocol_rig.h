@@ -8,6 +8,7 @@
 #include "engine/core/console.h"
 #include "engine/http/fake_http_transport.h"
 #include "framework/logging/game_logger.h"
+#include "framework/timer/time_event.h"
 #include "framework/logging/loggers.h"
 #include "network/protocol/net_protocol_requester.h"
 #include "network/protocol/protocol_command_base.h"
@@ -109,7 +110,8 @@ struct ProtocolRig {
   std::shared_ptr<Engine::FakeHttpTransport> transport = std::make_shared<Engine::FakeHttpTransport>();
   std::shared_ptr<FakeNetworkPanelView> view = std::make_shared<FakeNetworkPanelView>();
   std::shared_ptr<GameUI::NetworkConnectionPresenter> presenter = std::make_shared<GameUI::NetworkConnectionPresenter>(
-      view, [](const std::string& key) { return "text of " + key; });
+      view, std::make_shared<GameFramework::Timer::EventInvoker>(),
+      [](const std::string& key) { return "text of " + key; });
   std::shared_ptr<GameNetwork::WebURL> webUrl = std::make_shared<GameNetwork::WebURL>("https://game.test:8087/");
   std::shared_ptr<GameNetwork::ProtocolLogFileWriter> logWriter = std::make_shared<GameNetwork::ProtocolLogFileWriter>();
   std::shared_ptr<GameNetwork::ProtocolPackageSender> sender =

@@ -1,10 +1,14 @@
 #include "ui/network/network_connection_presenter.h"
 
+#include "framework/timer/time_event.h"
+
 namespace GameUI {
 
-NetworkConnectionPresenter::NetworkConnectionPresenter(std::shared_ptr<INetworkPanelView> protocolBlockView,
-                                                       TextByKey localizationText)
+NetworkConnectionPresenter::NetworkConnectionPresenter(
+    std::shared_ptr<INetworkPanelView> protocolBlockView,
+    std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker, TextByKey localizationText)
     : protocolBlockView_(std::move(protocolBlockView)),
+      eventInvoker_(std::move(eventInvoker)),
       localizationTextHandler_(std::move(localizationText)),
       onPlayerClickConnectionErrorButton_([] {}),
       onResendAfterFailure_([] {}) {
@@ -26,8 +30,9 @@ void NetworkConnectionPresenter::HideTouchBlockPanel() {
 }
 
 void NetworkConnectionPresenter::ShowConnectingAfterAWhile() {
-  delayArmed_ = true;
-  delayPassed_ = 0.0f;
+  // Keyed by this presenter's method: a pending or fired delay is re-armed from zero, never doubled.
+  eventInvoker_->Invoke(GameFramework::Timer::Action::Of<&NetworkConnectionPresenter::ShowConnectingView_>(this),
+                        showConnectingDelayTime);
 }
 
 void NetworkConnectionPresenter::ShowConnectingView_() {
@@ -37,8 +42,7 @@ void NetworkConnectionPresenter::ShowConnectingView_() {
 void NetworkConnectionPresenter::HideConnectingView() {
   connecting_ = false;
   protocolBlockView_->HideConnectingUI();
-  delayArmed_ = false;
-  delayPassed_ = 0.0f;
+  eventInvoker_->CancelAllInvoke();
 }
 
 void NetworkConnectionPresenter::ShowConnectionError() {
@@ -61,14 +65,7 @@ void NetworkConnectionPresenter::RegisterOnResendAfterFailureEvent(std::function
   onResendAfterFailure_ = action ? std::move(action) : [] {};
 }
 
-void NetworkConnectionPresenter::OnUpdate(float deltaTime) {
-  if (!delayArmed_) return;
-  delayPassed_ += deltaTime;
-  if (delayPassed_ >= showConnectingDelayTime) {
-    delayArmed_ = false;  // fires once; stays fired until armed again
-    ShowConnectingView_();
-  }
-}
+void NetworkConnectionPresenter::OnUpdate(float deltaTime) { eventInvoker_->OnUpdate(deltaTime); }
 
 void NetworkConnectionPresenter::ShowConnectingPanel() { protocolBlockView_->ShowConnectingUI(); }
 

@@ -4,7 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/container/deps.h"
 #include "ui/network/network_panel_view_interface.h"
+
+namespace GameFramework::Timer {
+class EventInvoker;
+}
 
 namespace GameUI {
 
@@ -15,7 +20,9 @@ class NetworkConnectionPresenter {
  public:
   static constexpr float showConnectingDelayTime = 2.0f;
 
-  NetworkConnectionPresenter(std::shared_ptr<INetworkPanelView> protocolBlockView, TextByKey localizationText);
+  NetworkConnectionPresenter(std::shared_ptr<INetworkPanelView> protocolBlockView,
+                             std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
+                             TextByKey localizationText);
 
   void ShowTouchBlockPanel();
   void HideTouchBlockPanel();
@@ -41,13 +48,11 @@ class NetworkConnectionPresenter {
   void OnPlayerClickConnectionErrorButton_();
 
   std::shared_ptr<INetworkPanelView> protocolBlockView_;
+  std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker_;
   TextByKey localizationTextHandler_;
   std::function<void()> onPlayerClickConnectionErrorButton_;
   std::function<void()> onResendAfterFailure_;
   bool connecting_ = false;
-  // The one delayed action: armed, time passed since arming.
-  bool delayArmed_ = false;
-  float delayPassed_ = 0.0f;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

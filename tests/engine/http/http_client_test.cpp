@@ -44,3 +44,21 @@ TEST(FakeHttpTransport, RecordsRequestsAndAnswersInTheNextPoll) {
 }
 
 }  // namespace
+
+#include "engine/http/http_frame_hook.h"
+
+namespace {
+
+TEST(HttpFrameHook, CompletionsRunInTheFrameAfterThePost) {
+  Engine::Runtime runtime;
+  auto fake = std::make_shared<Engine::FakeHttpTransport>();
+  Engine::PollEachFrame(runtime, fake);
+  fake->ScriptText("{}");
+  int frameOfAnswer = -1;
+  fake->Post({"u", "b", {}}, [&](const Engine::HttpResult&) { frameOfAnswer = runtime.GetTime().FrameCount(); });
+  EXPECT_EQ(frameOfAnswer, -1);
+  runtime.Step();
+  EXPECT_EQ(frameOfAnswer, runtime.GetTime().FrameCount());
+}
+
+}  // namespace

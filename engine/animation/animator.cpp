@@ -1,0 +1,183 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+
+#include "engine/core/runtime.h"
+
+namespace Engine {
+
+Animator::Animator(AnimatorSettings settings) { SetSettings(std::move(settings)); }
+
+void Animator::SetSettings(AnimatorSettings settings) {
+  settings_ = std::move(settings);
+  clips_ = settings_.clips;
+  if (clips_.empty()) {
+    for (const auto& layer : settings_.layers) {
+      for (const auto& state : layer.states) clips_.push_back({state.name, state.length});
+    }
+  }
+  Rebind();
+}
+
+void Animator::Rebind() {
+  layers_.assign(settings_.layers.size(), Layer{});
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    const auto& layer = settings_.layers[i];
+    // An unnamed or unknown default state falls back to the first state.
+    const int named = StateIndex_(static_cast<int>(i), layer.defaultState);
+    layers_[i].current = {layer.states.empty() ? -1 : std::max(named, 0), 0};
+  }
+  parameters_.clear();
+  for (const auto& p : settings_.parameters) parameters_[p.name] = {p.type, p.defaultValue};
+}
+
+int Animator::StateIndex_(int layer, const std::string& state) const {
+  if (layer < 0 || layer >= LayerCount()) return -1;
+  const auto& states = settings_.layers[static_cast<std::size_t>(layer)].states;
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    if (states[i].name == state) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int Animator::FindLayer_(const std::string& state, int layer) const {
+  if (layer >= 0) return StateIndex_(layer, state) >= 0 ? layer : -1;
+  for (int i = 0; i < LayerCount(); ++i) {
+    if (StateIndex_(i, state) >= 0) return i;
+  }
+  return -1;
+}
+
+bool Animator::HasState(int layer, const std::string& state) const { return StateIndex_(layer, state) >= 0; }
+
+void Animator::Start_(int layer, int state, float normalizedTime, float fadeSeconds) {
+  Layer& l = layers_[static_cast<std::size_t>(layer)];
+  const float length = settings_.layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].length;
+  if (fadeSeconds <= 0) {
+    l.current = {state, normalizedTime * length};
+    l.next.reset();
+    return;
+  }
+  l.next = Playing{state, 0};
+  l.fadeDuration = fadeSeconds;
+  l.fadeElapsed = 0;
+}
+
+bool Animator::Play(const std::string& state, int layer, float normalizedTime) {
+  const int found = FindLayer_(state, layer);
+  if (found < 0) return false;
+  Start_(found, StateIndex_(found, state), normalizedTime, 0);
+  return true;
+}
+
+bool Animator::CrossFade(const std::string& state, float seconds, int layer) {
+  const int found = FindLayer_(state, layer);
+  if (found < 0) return false;
+  Start_(found, StateIndex_(found, state), 0, seconds);
+  return true;
+}
+
+void Animator::Set_(const std::string& name, AnimatorParameterType type, float value) {
+  auto it = parameters_.find(name);
+  if (it != parameters_.end() && it->second.type == type) it->second.value = value;
+}
+
+float Animator::Get_(const std::string& name, AnimatorParameterType type) const {
+  auto it = parameters_.find(name);
+  return it != parameters_.end() && it->second.type == type ? it->second.value : 0;
+}
+
+void Animator::SetTrigger(const std::string& name) { Set_(name, AnimatorParameterType::Trigger, 1); }
+void Animator::ResetTrigger(const std::string& name) { Set_(name, AnimatorParameterType::Trigger, 0); }
+void Animator::SetBool(const std::string& name, bool value) { Set_(name, AnimatorParameterType::Bool, value ? 1 : 0); }
+void Animator::SetInteger(const std::string& name, int value) {
+  Set_(name, AnimatorParameterType::Int, static_cast<float>(value));
+}
+void Animator::SetFloat(const std::string& name, float value) { Set_(name, AnimatorParameterType::Float, value); }
+bool Animator::GetBool(const std::string& name) const { return Get_(name, AnimatorParameterType::Bool) != 0; }
+int Animator::GetInteger(const std::string& name) const {
+  return static_cast<int>(Get_(name, AnimatorParameterType::Int));
+}
+float Animator::GetFloat(const std::string& name) const { return Get_(name, AnimatorParameterType::Float); }
+
+AnimatorStateInfo Animator::Info_(int layer, const Playing& playing) const {
+  if (playing.state < 0) return {};
+  const auto& s = settings_.layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(playing.state)];
+  const float normalized = s.length > 0 ? playing.time / s.length : (playing.time > 0 ? 1.0f : 0.0f);
+  return {s.name, s.tag, s.length, normalized, s.loop};
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  if (layer < 0 || layer >= LayerCount()) return {};
+  return Info_(layer, layers_[static_cast<std::size_t>(layer)].current);
+}
+
+std::optional<AnimatorStateInfo> Animator::GetNextAnimatorStateInfo(int layer) const {
+  if (!IsInTransition(layer)) return std::nullopt;
+  return Info_(layer, *layers_[static_cast<std::size_t>(layer)].next);
+}
+
+bool Animator::IsInTransition(int layer) const {
+  return layer >= 0 && layer < LayerCount() && layers_[static_cast<std::size_t>(layer)].next.has_value();
+}
+
+std::optional<float> Animator::GetClipLength(const std::string& clip) const {
+  for (const auto& c : clips_) {
+    if (c.name == clip) return c.length;
+  }
+  return std::nullopt;
+}
+
+void Animator::TakeTransitions_(int layer) {
+  const Layer& l = layers_[static_cast<std::size_t>(layer)];
+  const Playing& source = l.next ? *l.next : l.current;
+  if (source.state < 0) return;
+  const auto& sourceName =
+      settings_.layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(source.state)].name;
+  for (const auto& t : settings_.transitions) {
+    if (t.layer != layer || t.trigger.empty() || (!t.from.empty() && t.from != sourceName)) continue;
+    auto p = parameters_.find(t.trigger);
+    if (p == parameters_.end() || p->second.type != AnimatorParameterType::Trigger || p->second.value == 0) continue;
+    const int to = StateIndex_(layer, t.to);
+    if (to < 0) continue;
+    p->second.value = 0;  // a trigger is used up by the transition it fires
+    Start_(layer, to, 0, t.duration);
+    return;
+  }
+}
+
+void Animator::LateUpdate() {
+  const Time& time = GetRuntime().GetTime();
+  Advance(updateMode_ == AnimatorUpdateMode::Normal ? time.DeltaTime() : time.UnscaledDeltaTime());
+}
+
+void Animator::Advance(float deltaTime) {
+  for (int i = 0; i < LayerCount(); ++i) {
+    TakeTransitions_(i);
+    Layer& l = layers_[static_cast<std::size_t>(i)];
+    if (l.current.state < 0) continue;
+    const auto& states = settings_.layers[static_cast<std::size_t>(i)].states;
+    l.current.time += deltaTime * speed_ * states[static_cast<std::size_t>(l.current.state)].speed;
+    if (l.next) {
+      l.next->time += deltaTime * speed_ * states[static_cast<std::size_t>(l.next->state)].speed;
+      l.fadeElapsed += deltaTime;
+      if (l.fadeElapsed >= l.fadeDuration) {
+        l.current = *l.next;
+        l.next.reset();
+      }
+      continue;
+    }
+    // Transitions that wait for the state to play through once.
+    const AnimatorStateInfo info = Info_(i, l.current);
+    if (info.normalizedTime < 1) continue;
+    for (const auto& t : settings_.transitions) {
+      if (t.layer != i || !t.trigger.empty() || t.from != info.name) continue;
+      const int to = StateIndex_(i, t.to);
+      if (to < 0) continue;
+      Start_(i, to, 0, t.duration);
+      break;
+    }
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,153 @@
+#pragma once
+// Animator as data: named states per layer with lengths, parameters and a transition table, advanced by the
+// frame's delta. Nothing is drawn; the game reads the current state, its tag and its normalized time.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace Engine {
+
+struct AnimatorStateSettings {
+  std::string name{};
+  float length = 1;  // seconds of one play at speed 1
+  std::string tag{};
+  bool loop = false;
+  float speed = 1;
+};
+
+struct AnimatorLayerSettings {
+  std::string name = "Base Layer";
+  std::vector<AnimatorStateSettings> states{};
+  std::string defaultState{};  // "" = the first state
+};
+
+// Layer + (state, trigger) -> state. An empty `from` means any state (a trigger is then required); an empty
+// trigger means "when `from` has played through once".
+struct AnimatorTransition {
+  int layer = 0;
+  std::string from{};
+  std::string trigger{};
+  std::string to{};
+  float duration = 0;  // cross-fade seconds
+};
+
+enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+
+struct AnimatorParameter {
+  std::string name{};
+  AnimatorParameterType type = AnimatorParameterType::Trigger;
+  float defaultValue = 0;  // bools and triggers: non-zero is set
+};
+
+struct AnimationClipInfo {
+  std::string name{};
+  float length = 0;
+};
+
+// What the template gives an animator.
+struct AnimatorSettings {
+  std::vector<AnimatorLayerSettings> layers{};
+  std::vector<AnimatorTransition> transitions{};
+  std::vector<AnimatorParameter> parameters{};
+  std::vector<AnimationClipInfo> clips{};  // empty: one clip per state, named and timed like it
+};
+
+struct AnimatorStateInfo {
+  std::string name{};
+  std::string tag{};
+  float length = 0;
+  float normalizedTime = 0;  // 0 at the start, 1 after one play; keeps growing for looping states
+  bool loop = false;
+  bool IsName(const std::string& state) const { return name == state; }
+  bool IsTag(const std::string& t) const { return tag == t; }
+};
+
+// Which frame delta moves the animator on.
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
+// Advances after every Update of the frame (in LateUpdate); switching its object off returns it to the
+// default states and parameters, as on the platform.
+class Animator : public Component {
+ public:
+  explicit Animator(AnimatorSettings settings = {});
+  void SetSettings(AnimatorSettings settings);
+
+  // Starts a state from the given normalized time at once; layer -1 = the first layer that has the state.
+  // False (and nothing changes) when no layer has it.
+  bool Play(const std::string& state, int layer = -1, float normalizedTime = 0);
+  // Blends into a state over the given seconds; the old state stays current until the blend ends.
+  bool CrossFade(const std::string& state, float seconds, int layer = -1);
+  // Triggers stay set until a transition uses them or they are reset.
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  void SetBool(const std::string& name, bool value);
+  void SetInteger(const std::string& name, int value);
+  void SetFloat(const std::string& name, float value);
+  bool GetBool(const std::string& name) const;
+  int GetInteger(const std::string& name) const;
+  float GetFloat(const std::string& name) const;
+  // False for a name the settings do not declare (such names are ignored by the setters).
+  bool HasParameter(const std::string& name) const { return parameters_.count(name) > 0; }
+
+  // State info of a layer; an out-of-range layer gives an empty info.
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  // The state being blended into, if a cross-fade runs.
+  std::optional<AnimatorStateInfo> GetNextAnimatorStateInfo(int layer) const;
+  bool IsInTransition(int layer) const;
+  bool HasState(int layer, const std::string& state) const;
+  int LayerCount() const { return static_cast<int>(layers_.size()); }
+  const std::vector<AnimationClipInfo>& AnimationClips() const { return clips_; }
+  // Length of the clip of that name, nothing when unknown.
+  std::optional<float> GetClipLength(const std::string& clip) const;
+
+  // Playback speed of every layer (1 = as authored).
+  void SetSpeed(float speed) { speed_ = speed; }
+  float Speed() const { return speed_; }
+
+  void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+  AnimatorUpdateMode UpdateMode() const { return updateMode_; }
+
+  // One frame: takes the transitions whose trigger is set (or whose state has played through), then advances time.
+  void Advance(float deltaTime);
+  // Back to every layer's default state and every parameter's default (as when the object is switched off).
+  void Rebind();
+
+ protected:
+  void LateUpdate() override;
+  void OnDisable() override { Rebind(); }
+
+ private:
+  struct Playing {
+    int state = -1;
+    float time = 0;  // seconds into the state
+  };
+  struct Layer {
+    Playing current;
+    std::optional<Playing> next;
+    float fadeDuration = 0;
+    float fadeElapsed = 0;
+  };
+  struct Parameter {
+    AnimatorParameterType type;
+    float value;
+  };
+  int StateIndex_(int layer, const std::string& state) const;
+  int FindLayer_(const std::string& state, int layer) const;
+  AnimatorStateInfo Info_(int layer, const Playing& playing) const;
+  void Start_(int layer, int state, float normalizedTime, float fadeSeconds);
+  void TakeTransitions_(int layer);
+  void Set_(const std::string& name, AnimatorParameterType type, float value);
+  float Get_(const std::string& name, AnimatorParameterType type) const;
+
+  AnimatorSettings settings_;
+  std::vector<Layer> layers_;
+  std::map<std::string, Parameter> parameters_;
+  std::vector<AnimationClipInfo> clips_;
+  float speed_ = 1;
+  AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+};
+
+}  // namespace Engine

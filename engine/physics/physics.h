@@ -1,0 +1,56 @@
+#pragma once
+// Physics-lite: ray casts against the live colliders and trigger enter/exit, stepped once per frame before
+// Update. No bodies move here; a feature with real physics brings its own.
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/physics/geometry.h"
+#include "engine/physics/layer_mask.h"
+
+namespace Engine {
+
+class Collider;
+class GameObject;
+class Runtime;
+
+struct RaycastHit {
+  Collider* collider = nullptr;
+  Vector3 point;
+  float distance = 0;
+  GameObject& GetGameObject() const;
+};
+
+class Physics {
+ public:
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+  explicit Physics(Runtime& runtime) : runtime_(runtime) {}
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+
+  // The nearest live collider on an allowed layer that the ray enters within maxDistance.
+  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
+                                    int layerMask = LayerMask::kDefaultRaycastLayers) const;
+  // Whether ray casts hit trigger colliders (they do unless switched off).
+  void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+
+  // Reports trigger pairs that began or stopped overlapping since the last step (the frame driver calls it).
+  void Step();
+
+ private:
+  friend class Collider;
+  using Pair = std::pair<Collider*, Collider*>;
+  void Register_(Collider& collider);
+  void Unregister_(Collider& collider);
+  void Dispatch_(const Pair& pair, bool enter);
+
+  Runtime& runtime_;
+  std::vector<Collider*> colliders_;  // in the order they came alive
+  std::vector<Pair> overlapping_;     // trigger pairs overlapping at the last step
+  bool queriesHitTriggers_ = true;
+};
+
+}  // namespace Engine

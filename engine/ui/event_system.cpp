@@ -1,0 +1,97 @@
+#include "engine/ui/event_system.h"
+
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/selectables.h"
+
+namespace Engine::UI {
+namespace {
+
+// The live handlers of type H on the nearest object at or above `from` that has any.
+template <class H>
+std::vector<H*> NearestHandlers(GameObject& from) {
+  for (GameObject* o = &from; o != nullptr; o = o->Parent()) {
+    std::vector<H*> found;
+    for (const auto& c : o->Components()) {
+      if (!c->IsActiveAndEnabled()) continue;
+      if (auto* h = dynamic_cast<H*>(c.get())) found.push_back(h);
+    }
+    if (!found.empty()) return found;
+  }
+  return {};
+}
+
+template <class H, class Call>
+bool Send(Runtime& runtime, GameObject& object, Call call) {
+  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return false;
+  auto handlers = NearestHandlers<H>(object);
+  for (H* h : handlers) runtime.Guarded([&] { call(*h); });
+  return !handlers.empty();
+}
+
+// Click handlers include disabled controls, so that a refused click can be told from a missing one.
+std::vector<IPointerClickHandler*> NearestClickHandlers(GameObject& from, bool& anyAccepting) {
+  anyAccepting = false;
+  for (GameObject* o = &from; o != nullptr; o = o->Parent()) {
+    std::vector<IPointerClickHandler*> found;
+    for (const auto& c : o->Components()) {
+      auto* h = dynamic_cast<IPointerClickHandler*>(c.get());
+      if (h == nullptr) continue;
+      auto* selectable = dynamic_cast<Selectable*>(c.get());
+      bool accepting = selectable != nullptr ? selectable->AcceptsClicks() : c->IsActiveAndEnabled();
+      if (selectable == nullptr && !accepting) continue;
+      anyAccepting = anyAccepting || accepting;
+      found.push_back(h);
+    }
+    if (!found.empty()) return found;
+  }
+  return {};
+}
+
+}  // namespace
+
+const char* ToString(ClickResult result) {
+  switch (result) {
+    case ClickResult::Clicked: return "clicked";
+    case ClickResult::NotFound: return "not found";
+    case ClickResult::Inactive: return "inactive";
+    case ClickResult::NotInteractable: return "not interactable";
+    case ClickResult::NoClickHandler: return "nothing to click";
+  }
+  return "?";
+}
+
+ClickResult EventSystem::Click(const std::string& nameOrPath, PointerEventData data) {
+  GameObject* object = runtime_.FindAny(nameOrPath);
+  if (object == nullptr) return ClickResult::NotFound;
+  return Click(*object, data);
+}
+
+ClickResult EventSystem::Click(GameObject& object, PointerEventData data) {
+  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return ClickResult::Inactive;
+  ObjectRef ref(object);
+  PointerDown(object, data);
+  if (ref.Get() == nullptr || !object.ActiveInHierarchy()) return ClickResult::Inactive;
+  PointerUp(object, data);
+  if (ref.Get() == nullptr || !object.ActiveInHierarchy()) return ClickResult::Inactive;
+  bool accepting = false;
+  auto handlers = NearestClickHandlers(object, accepting);
+  if (handlers.empty()) return ClickResult::NoClickHandler;
+  for (auto* h : handlers) runtime_.Guarded([&] { h->OnPointerClick(data); });
+  return accepting ? ClickResult::Clicked : ClickResult::NotInteractable;
+}
+
+bool EventSystem::PointerDown(GameObject& object, PointerEventData data) {
+  return Send<IPointerDownHandler>(runtime_, object, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+}
+
+bool EventSystem::PointerUp(GameObject& object, PointerEventData data) {
+  return Send<IPointerUpHandler>(runtime_, object, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+}
+
+bool EventSystem::PointerExit(GameObject& object, PointerEventData data) {
+  return Send<IPointerExitHandler>(runtime_, object, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+}
+
+}  // namespace Engine::UI

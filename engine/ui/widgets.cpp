@@ -1,0 +1,38 @@
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectables.h"
+
+namespace Engine::UI {
+
+const std::string& Canvas::Name() const { return GetGameObject().Name(); }
+void Canvas::SetName(std::string name) { GetGameObject().SetName(std::move(name)); }
+
+void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void Button::OnPointerClick(const PointerEventData&) {
+  if (AcceptsClicks()) onClick_.Invoke();
+}
+
+void Button::OnPointerDown(const PointerEventData&) { pressed_ = AcceptsClicks(); }
+void Button::OnPointerUp(const PointerEventData&) { pressed_ = false; }
+void Button::OnPointerExit(const PointerEventData&) { pressed_ = false; }
+
+void Toggle::SetIsOn(bool on) {
+  if (isOn_ == on) return;
+  isOn_ = on;
+  onValueChanged_.Invoke(on);
+}
+
+void Toggle::OnPointerClick(const PointerEventData&) {
+  if (AcceptsClicks()) SetIsOn(!isOn_);
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 position) {
+  normalizedPosition_ = {std::clamp(position.x, 0.0f, 1.0f), std::clamp(position.y, 0.0f, 1.0f)};
+}
+
+}  // namespace Engine::UI

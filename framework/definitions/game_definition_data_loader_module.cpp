@@ -1,0 +1,20 @@
+#include "framework/definitions/game_definition_data_loader_module.h"
+
+#include "framework/definitions/game_definition_loader.h"
+#include "framework/files/csv_table_loader.h"
+#include "framework/localization/localization_text_handler.h"
+#include "network/weblinks/web_address_table.h"
+
+namespace GameFramework {
+
+void GameDefinitionDataLoaderModule::Load() {
+  auto& kernel = GetKernel();
+  kernel.Bind<GameDefinitionLoader>().ToSelf().InSingletonScope();
+  // Stand-in parts; the owning features bind the real ones.
+  kernel.Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();
+  kernel.Bind<IFeedRoomWatchAdRemainCountsLocalTxtHolder>()
+      .To<FeedRoomWatchAdRemainCountsLocalTxtHolder>()
+      .InSingletonScope();
+}
+
+}  // namespace GameFramework

@@ -1,0 +1,13 @@
+#include "framework/localization/localization_module.h"
+
+#include "framework/files/csv_table_loader.h"
+#include "framework/localization/localization_text_handler.h"
+
+namespace GameFramework {
+
+void LocalizationModule::Load() {
+  GetKernel().Bind<LocalizationTextHandler>().ToSelf().InSingletonScope();
+  GetKernel().Bind<LocalizationNumberChanger>().ToSelf().InSingletonScope();
+}
+
+}  // namespace GameFramework

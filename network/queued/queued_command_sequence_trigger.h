@@ -1,0 +1,38 @@
+#pragma once
+// Runs queued steps one after another; an event at every started step and one after the last.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "network/queued/base_queued_command.h"
+
+namespace GameNetwork {
+
+class QueuedCommandSequenceTrigger {
+ public:
+  QueuedCommandSequenceTrigger();
+  // The step will report its end to this trigger (replacing any earlier registration), then is appended.
+  void AppendRequestCommand(std::shared_ptr<BaseQueuedCommand> command);
+  void AppendRequestCommands(const std::vector<std::shared_ptr<BaseQueuedCommand>>& commands);
+  // Executes the head step, then fires the execute event; nothing on an empty list.
+  void Request();
+  // The end action of every appended step: drops the head, fires the end event if none is left, requests.
+  void TriggerNextCommand();
+  // Drops the head without starting another step.
+  void RemoveTriggeredCommand();
+  void RegisterOnExecuteEvent(std::function<void()> action);
+  void RegisterOnEndEvent(std::function<void()> action);
+  // Steps still in the list, the running head included.
+  int GetRemainCommandsAmount() const { return static_cast<int>(requestCommands_.size()); }
+
+ private:
+  void RemoveHead_();
+
+  std::deque<std::shared_ptr<BaseQueuedCommand>> requestCommands_;
+  std::function<void()> onExecuteEvent_;
+  std::function<void()> onEndEvent_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace GameNetwork

@@ -1,0 +1,36 @@
+#include "network/records/account_records.h"
+
+#include "network/records/record_json_define.h"
+
+namespace GameNetwork {
+
+CATGAME_RECORD_FIELDS(CreateAccountPackage, DeviceID, DeviceInfo)
+CATGAME_RECORD_FIELDS(CreateAccountResultPackage, DeviceID, PlayerID, VerifyResult)
+CATGAME_RECORD_FIELDS(GetPlayerIDPackage, DeviceID)
+CATGAME_RECORD_FIELDS(GetPlayerIDResultPackage, DeviceID, PlayerID, AccountType, CurrentDataVersion, EnableAD)
+CATGAME_RECORD_FIELDS(BindFBAccountPackage, DeviceID, PlayerID, UserID, AccountType)
+CATGAME_RECORD_FIELDS(BindFBAccountResultPackage, DeviceID, PlayerID, UserID, BindResult)
+CATGAME_RECORD_FIELDS(GetAvailableClientVersionPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetAvailableClientVersionResultPackage, PlayerID, AvailableClientVersion)
+CATGAME_RECORD_FIELDS(UpdatePlayerClientVersionPackage, DeviceID, ClientVersion)
+CATGAME_RECORD_FIELDS(UpdatePlayerClientVersionResultPackage, DeviceID, ClientVersion)
+CATGAME_RECORD_FIELDS(GetServerInfoPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetServerInfoResultPackage, PlayerID, ServerVersion)
+CATGAME_RECORD_FIELDS(GetServerTimePackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetServerTimeResultPackage, ServerCurrentTime)
+CATGAME_RECORD_FIELDS(AddLoginDaysPackage, PlayerID)
+CATGAME_RECORD_FIELDS(AddLoginDaysResultPackage, PlayerID, CurrentLoginDays)
+
+std::string_view BindAccountTypeName(BindAccountType type) {
+  switch (type) {
+    case BindAccountType::None:
+      return "None";
+    case BindAccountType::Apple:
+      return "Apple";
+    case BindAccountType::FB:
+      return "FB";
+  }
+  return "None";
+}
+
+}  // namespace GameNetwork

@@ -1,0 +1,25 @@
+#include "network/records/apparel_records.h"
+
+#include "network/records/record_json_define.h"
+
+namespace GameNetwork {
+
+CATGAME_RECORD_FIELDS(PetItemDefine, ItemType, ItemID)
+CATGAME_RECORD_FIELDS(GetSpecificPlayerPetApparelsPackage, PlayerID, PetID)
+CATGAME_RECORD_FIELDS(GetSpecificPlayerPetApparelsResultPackage, PlayerID, PetID, PetItemList)
+CATGAME_RECORD_FIELDS(SwitchPlayerPetApparelsPackage, PlayerID, PetID, Apparels)
+CATGAME_RECORD_FIELDS(SwitchPlayerPetApparelsResultPackage, PlayerID, PetID, Apparels, Result)
+CATGAME_RECORD_FIELDS(AddPlayerPetOwnedApparelsPackage, PlayerID, PetID, ItemType, ItemID)
+CATGAME_RECORD_FIELDS(AddPlayerPetOwnedApparelsResultPackage, PlayerID, PetID, ItemType, ItemID, Result)
+CATGAME_RECORD_FIELDS(AddPlayerPetItemsAndCurrencyPackage, PlayerID, PetID, Apparels, Credits, Diamonds)
+CATGAME_RECORD_FIELDS(AddPlayerPetItemsAndCurrencyResultPackage, PlayerID, PetID, Apparels, Credits, Diamonds,
+                      Result)
+CATGAME_RECORD_FIELDS(GetPetsWithSpecificApparelPackage, PlayerID, ApparelID)
+CATGAME_RECORD_FIELDS(GetPetsWithSpecificApparelResultPackage, PlayerID, ApparelID, Pets)
+CATGAME_RECORD_FIELDS(AddTreasureAwardPackage, PlayerID, TreasureItemType, PetID, ItemType, ItemID,
+                      TreasureItemCount)
+CATGAME_RECORD_FIELDS(AddTreasureAwardResultPackage, PlayerID, Result)
+CATGAME_RECORD_FIELDS(GetAdSettingPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetAdSettingResultPackage, PlayerID, VungleAdCount, GoogleAdCount)
+
+}  // namespace GameNetwork

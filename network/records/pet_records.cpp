@@ -1,0 +1,31 @@
+#include "network/records/pet_records.h"
+
+#include "network/records/record_json_define.h"
+
+namespace GameNetwork {
+
+CATGAME_RECORD_FIELDS(PetState, PetID, Level, CurrentIntimacy, InteractCount, RoomSlot, Apparels)
+CATGAME_RECORD_FIELDS(GetPlayerPetListPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetPlayerPetListResultPackage, PlayerID, PetStates)
+CATGAME_RECORD_FIELDS(AddNewPetPackage, PlayerID, PetID)
+CATGAME_RECORD_FIELDS(AddNewPetResultPackage, PlayerID, PetID, Result)
+CATGAME_RECORD_FIELDS(AddPlayerPetIntimacyPackage, PlayerID, PetID, Intimacy)
+CATGAME_RECORD_FIELDS(AddPlayerPetIntimacyResultPackage, PlayerID, PetID, Level, CurrentIntimacy)
+CATGAME_RECORD_FIELDS(AddPlayerPetIntimacyCountPackage, PlayerID, PetID)
+CATGAME_RECORD_FIELDS(AddPlayerPetIntimacyCountResultPackage, PlayerID, PetID, InteractCount)
+CATGAME_RECORD_FIELDS(EnterLevelPackage, PlayerID, LevelID, ChapterID)
+CATGAME_RECORD_FIELDS(EnterLevelResultPackage, PlayerID, LevelCredits, MagnificationTableID,
+                      NormalAwardTableID, AdditionalAwardTableID, BarAwardID, CoinAwardID, TrainAwardID,
+                      FruitAwardID, Allow)
+CATGAME_RECORD_FIELDS(UpdatePlayerPetSlotPackage, PlayerID, PetID, RoomSlot)
+CATGAME_RECORD_FIELDS(UpdatePlayerPetSlotResultPackage, PlayerID, PetID, RoomSlot)
+CATGAME_RECORD_FIELDS(GetPetSlotStatusPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetPetSlotStatusResultPackage, PlayerID, States)
+CATGAME_RECORD_FIELDS(UnlockPetSlotPackage, PlayerID, SlotID)
+CATGAME_RECORD_FIELDS(UnlockPetSlotResultPackage, PlayerID, SlotID, Result)
+CATGAME_RECORD_FIELDS(AddPetRoomEXPPackage, PlayerID, AddEXP)
+CATGAME_RECORD_FIELDS(AddPetRoomEXPResultPackage, PlayerID, Level, CurrentEXP)
+CATGAME_RECORD_FIELDS(GetPetRoomInfoPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetPetRoomInfoResultPackage, PlayerID, Level, CurrentEXP)
+
+}  // namespace GameNetwork

@@ -1,0 +1,44 @@
+#include "network/records/room_object_records.h"
+
+#include "network/records/record_json_define.h"
+
+namespace GameNetwork {
+
+CATGAME_RECORD_FIELDS(SceneObjectDefine, Active, TabID, ObjectID, SetID, ObjectName, MaxCapacity, PaymentType,
+                      Price)
+namespace GetPlayerOwnedFacilityInfo {
+CATGAME_RECORD_FIELDS(SceneObjectAmountInfo, ObjectID, TotalAmount, AvlAmount)
+}  // namespace GetPlayerOwnedFacilityInfo
+namespace GetPlayerOwnedBGObjectInfo {
+CATGAME_RECORD_FIELDS(SceneObjectAmountInfo, ObjectID, TotalAmount, AvlAmount)
+}  // namespace GetPlayerOwnedBGObjectInfo
+CATGAME_RECORD_FIELDS(AreaSlotInfo, AreaID, SlotID, ObjectID, Angle)
+CATGAME_RECORD_FIELDS(RoomAreaInfo, AreaID, Activated)
+CATGAME_RECORD_FIELDS(GetSceneObjectDefineTablePackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetSceneObjectDefineResultPackage, PlayerID, Defines)
+CATGAME_RECORD_FIELDS(GetPlayerOwnedFacilityInfoPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetPlayerOwnedFacilityInfoResultPackage, PlayerID, AmountInfos)
+CATGAME_RECORD_FIELDS(GetPlayerOwnedBGObjectInfoPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetPlayerOwnedBGObjectInfoResultPackage, PlayerID, AmountInfos)
+CATGAME_RECORD_FIELDS(AddPlayerSceneObjectPackage, PlayerID, ObjectID)
+CATGAME_RECORD_FIELDS(AddPlayerSceneObjectResultPackage, PlayerID, ObjectID, TotalAmount)
+CATGAME_RECORD_FIELDS(GetPlayerAreaSlotInfoPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetPlayerAreaSlotInfoResultPackage, PlayerID, AreaSlotInfos)
+CATGAME_RECORD_FIELDS(InstallPlayerSceneObjectPackage, PlayerID, AreaID, SlotID, TargetObjectID, Angle)
+CATGAME_RECORD_FIELDS(InstallPlayerSceneObjectResultPackage, PlayerID, Result)
+CATGAME_RECORD_FIELDS(ChangeAreaSlotAnglePackage, PlayerID, AreaID, SlotID, Angle)
+CATGAME_RECORD_FIELDS(ChangeAreaSlotAngleResultPackage, PlayerID, Result)
+CATGAME_RECORD_FIELDS(GetPlayerRoomAreaInfoPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetPlayerRoomAreaInfoResultPackage, PlayerID, RoomAreaInfos)
+CATGAME_RECORD_FIELDS(LevelUpPlayerRoomAreaPackage, PlayerID)
+CATGAME_RECORD_FIELDS(LevelUpPlayerRoomAreaResultPackage, PlayerID, AreaLevel)
+
+AreaSlotInfo GetPlayerAreaSlotInfoResultPackage::GetInfo(int areaId, int slotId) const {
+  for (const auto& info : AreaSlotInfos)
+    if (info.AreaID == areaId && info.SlotID == slotId) return info;
+  AreaSlotInfo empty;
+  empty.ObjectID = -1;
+  return empty;
+}
+
+}  // namespace GameNetwork

@@ -1,0 +1,45 @@
+#include "network/records/store_records.h"
+
+#include <algorithm>
+
+#include "network/records/record_json_define.h"
+
+namespace GameNetwork {
+
+CATGAME_RECORD_FIELDS(ItemObject, Name, Description, ImageID, OnSale, PromoType, Premium, PaymentType, Price,
+                      GoodsID)
+CATGAME_RECORD_FIELDS(StoreObject, Des, Name, Items)
+CATGAME_RECORD_FIELDS(GiftPackItem, ID, GiftType, Name, Description, ImageID, PromoType, Premium, PaymentType,
+                      Price, GoodsID, LimitedPeriod, StartDate, EndDate, PurchaseLimit)
+CATGAME_RECORD_FIELDS(GoodsContent, GoodsID, Type, ItemID, Number)
+CATGAME_RECORD_FIELDS(PurchaseInfo, GiftID, PurchaseCount)
+CATGAME_RECORD_FIELDS(GetStoreInfoPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetStoreInfoResultPackage, Stores)
+CATGAME_RECORD_FIELDS(PurchaseStoreItemPackage, PlayerID, GoodsID, Payload)
+CATGAME_RECORD_FIELDS(PurchaseStoreItemResultPackage, PlayerID, GoodsID, Result)
+CATGAME_RECORD_FIELDS(GetGoodsContentPackage, PlayerID, GoodsID)
+CATGAME_RECORD_FIELDS(GetGoodsContentResultPackage, PlayerID, GoodsContent)
+CATGAME_RECORD_FIELDS(GetStoreGiftPackInfoPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetStoreGiftPackInfoResultPackage, GiftPackItems)
+CATGAME_RECORD_FIELDS(GetPlayerGiftPackPurchaseCountPackage, PlayerID)
+CATGAME_RECORD_FIELDS(GetPlayerGiftPackPurchaseCountResultPackage, PlayerID, PurchaseInfos)
+CATGAME_RECORD_FIELDS(PurchaseStoreGiftPackItemPackage, PlayerID, GiftID, Payload)
+CATGAME_RECORD_FIELDS(PurchaseStoreGiftPackItemResultPackage, PlayerID, GiftID, GoodsContentList, Result)
+CATGAME_RECORD_FIELDS(GetPlayerGiftPackPetApparelPackage, PlayerID, GiftID)
+CATGAME_RECORD_FIELDS(GetPlayerGiftPackPetApparelResultPackage, PlayerID, GiftID, Pets)
+CATGAME_RECORD_FIELDS(PurchaseStorePetApparelGiftPackItemPackage, PlayerID, GiftID, PetID, Payload)
+CATGAME_RECORD_FIELDS(PurchaseStorePetApparelGiftPackItemResultPackage, PlayerID, GiftID, PetID, ItemIDList,
+                      Result)
+
+bool StoreObject::HasItem(int goodsId) const {
+  return std::any_of(Items.begin(), Items.end(),
+                     [goodsId](const ItemObject& item) { return item.GoodsID == goodsId; });
+}
+
+std::optional<ItemObject> StoreObject::GetStoreItem(int goodsId) const {
+  for (const auto& item : Items)
+    if (item.GoodsID == goodsId) return item;
+  return std::nullopt;
+}
+
+}  // namespace GameNetwork

@@ -1,0 +1,75 @@
+#include "engine/physics/geometry.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+using Engine::OrientedBox;
+using Engine::Ray;
+using Engine::Sphere;
+using Engine::Vector3;
+
+namespace {
+
+OrientedBox Box(Vector3 center, Vector3 half = {0.5f, 0.5f, 0.5f}) {
+  OrientedBox box;
+  box.center = center;
+  box.halfExtents = half;
+  return box;
+}
+
+// A unit box turned 45 degrees about the vertical axis.
+OrientedBox TurnedBox(Vector3 center) {
+  OrientedBox box = Box(center);
+  const float s = std::sqrt(0.5f);
+  box.axes = {Vector3{s, 0, -s}, Vector3{0, 1, 0}, Vector3{s, 0, s}};
+  return box;
+}
+
+}  // namespace
+
+TEST(Geometry, RayAgainstBoxes) {
+  const Ray forward{{0, 0, 0}, {0, 0, 1}};
+  struct Case {
+    const char* what;
+    OrientedBox box;
+    std::optional<float> distance;
+  };
+  const Case cases[] = {
+      {"ahead", Box({0, 0, 5}), 4.5f},
+      {"behind", Box({0, 0, -5}), std::nullopt},
+      {"beside", Box({2, 0, 5}), std::nullopt},
+      {"grazing edge", Box({0.5f, 0, 5}), 4.5f},
+      {"origin inside", Box({0, 0, 0}), std::nullopt},
+      {"long box", Box({0, 0, 10}, {1, 1, 3}), 7.0f},
+      {"turned: corner first", TurnedBox({0, 0, 5}), 5 - std::sqrt(0.5f)},
+  };
+  for (const auto& c : cases) {
+    const auto hit = Engine::IntersectRay(forward, c.box);
+    ASSERT_EQ(hit.has_value(), c.distance.has_value()) << c.what;
+    if (hit) {
+      EXPECT_NEAR(*hit, *c.distance, 1e-5f) << c.what;
+    }
+  }
+}
+
+TEST(Geometry, RayAgainstSpheres) {
+  const Ray up{{0, -3, 0}, {0, 1, 0}};
+  EXPECT_NEAR(*Engine::IntersectRay(up, Sphere{{0, 0, 0}, 1}), 2.0f, 1e-5f);
+  EXPECT_FALSE(Engine::IntersectRay(up, Sphere{{2, 0, 0}, 1}).has_value());
+  EXPECT_FALSE(Engine::IntersectRay(up, Sphere{{0, -6, 0}, 1}).has_value());
+  EXPECT_FALSE(Engine::IntersectRay(up, Sphere{{0, -3, 0}, 1}).has_value());
+}
+
+TEST(Geometry, OverlapsOfBoxesAndSpheres) {
+  EXPECT_TRUE(Engine::Overlaps(Box({0, 0, 0}), Box({0.9f, 0, 0})));
+  EXPECT_TRUE(Engine::Overlaps(Box({0, 0, 0}), Box({1.0f, 0, 0})));  // touching faces
+  EXPECT_FALSE(Engine::Overlaps(Box({0, 0, 0}), Box({1.1f, 0, 0})));
+  // The turned box reaches sqrt(0.5) along x: it meets a box 1.2 away, an axis-aligned one would not.
+  EXPECT_TRUE(Engine::Overlaps(TurnedBox({0, 0, 0}), Box({1.2f, 0, 0})));
+  EXPECT_FALSE(Engine::Overlaps(TurnedBox({0, 0, 0}), Box({1.3f, 0, 0})));
+  EXPECT_TRUE(Engine::Overlaps(Box({0, 0, 0}), Sphere{{1.4f, 0, 0}, 1}));
+  EXPECT_FALSE(Engine::Overlaps(Box({0, 0, 0}), Sphere{{1.2f, 1.2f, 0}, 0.9f}));  // near the corner, yet apart
+  EXPECT_TRUE(Engine::Overlaps(Sphere{{0, 0, 0}, 1}, Sphere{{1.5f, 0, 0}, 0.5f}));
+  EXPECT_FALSE(Engine::Overlaps(Sphere{{0, 0, 0}, 1}, Sphere{{1.6f, 0, 0}, 0.5f}));
+}

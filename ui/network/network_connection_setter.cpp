@@ -1,0 +1,27 @@
+#include "ui/network/network_connection_setter.h"
+
+#include "ui/network/network_connection_presenter.h"
+#include "ui/network/pet_room_block.h"
+
+namespace GameUI {
+
+NetworkConnectionSetter::NetworkConnectionSetter(std::shared_ptr<NetworkConnectionPresenter> presenter,
+                                                 std::shared_ptr<IPetRoomBlock> petRoomBlock)
+    : presenter_(std::move(presenter)), petRoomBlock_(std::move(petRoomBlock)) {}
+
+void NetworkConnectionSetter::SetUp() {
+  // The handler hides the pet-room blocker, so a feature that blocked the room is not left locked.
+  std::weak_ptr<IPetRoomBlock> block = petRoomBlock_;
+  presenter_->RegisterOnPlayerClickCloseFailedButtonEvent([block] {
+    if (auto b = block.lock()) b->Hide();
+  });
+}
+
+NetworkConnectionFacade::NetworkConnectionFacade(std::shared_ptr<NetworkConnectionPresenter> presenter)
+    : presenter_(std::move(presenter)) {}
+
+void NetworkConnectionFacade::RegisterOnPlayerClickCloseFailedButtonEvent(std::function<void()> action) {
+  presenter_->RegisterOnPlayerClickCloseFailedButtonEvent(std::move(action));
+}
+
+}  // namespace GameUI

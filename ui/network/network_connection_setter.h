@@ -1,0 +1,37 @@
+#pragma once
+// Main scene: closing a connection-failure message also unlocks the pet room's touch blocker.
+#include <functional>
+#include <memory>
+
+#include "engine/container/deps.h"
+
+namespace GameUI {
+
+class IPetRoomBlock;
+class NetworkConnectionPresenter;
+
+class NetworkConnectionSetter {
+ public:
+  using Inject = Engine::DI::Deps<NetworkConnectionPresenter, IPetRoomBlock>;
+  NetworkConnectionSetter(std::shared_ptr<NetworkConnectionPresenter> presenter,
+                          std::shared_ptr<IPetRoomBlock> petRoomBlock);
+  void SetUp();
+
+ private:
+  std::shared_ptr<NetworkConnectionPresenter> presenter_;
+  std::shared_ptr<IPetRoomBlock> petRoomBlock_;
+};
+
+// The presenter's close handler for others (bound; nothing takes it in this build).
+class NetworkConnectionFacade {
+ public:
+  using Inject = Engine::DI::Deps<NetworkConnectionPresenter>;
+  explicit NetworkConnectionFacade(std::shared_ptr<NetworkConnectionPresenter> presenter);
+  // Replaces the presenter's close handler (the setter's handler is then lost).
+  void RegisterOnPlayerClickCloseFailedButtonEvent(std::function<void()> action);
+
+ private:
+  std::shared_ptr<NetworkConnectionPresenter> presenter_;
+};
+
+}  // namespace GameUI
