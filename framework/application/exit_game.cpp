@@ -2,7 +2,8 @@
 
 #include "engine/core/runtime.h"
 #include "framework/exceptions.h"
-#include "framework/pending_services.h"
+#include "framework/files/csv_table_loader.h"
+#include "framework/localization/localization_text_handler.h"
 
 namespace GameFramework {
 

@@ -3,7 +3,6 @@
 #include "engine/container/kernel.h"
 #include "network/pending_services.h"
 #include "ui/network/network_connection_presenter.h"
-#include "ui/pending_services.h"
 
 namespace GameFramework {
 

@@ -3,7 +3,8 @@
 #include "engine/container/kernel.h"
 #include "network/pending_services.h"
 #include "ui/network/network_connection_presenter.h"
-#include "ui/pending_services.h"
+#include "ui/network/network_connection_setter.h"
+#include "ui/network/pet_room_block.h"
 
 namespace GameFramework {
 

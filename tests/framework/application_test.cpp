@@ -7,7 +7,8 @@
 #include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"
 #include "framework/exceptions.h"
-#include "framework/pending_services.h"
+#include "framework/files/csv_table_loader.h"
+#include "framework/localization/localization_text_handler.h"
 #include "network/pending_services.h"
 
 namespace application_test {

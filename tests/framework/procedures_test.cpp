@@ -77,7 +77,7 @@ TEST_F(MainGameLoopTest, SetsUpEveryProcedureInItsFixedOrder) {
   EXPECT_EQ(recorder->Calls(), (Strings{"SwitchReadDataFacade.SetUp", "SwitchAnalyticSenderFacade.SetUp",
                                         "SceneBuilderProcedure.SetUp", "LittlePirrinGameProcedure.SetUp",
                                         "PinBallGameLoop.SetUp", "LoginPresenter.SetUp",
-                                        "PersistentDataCommandBuilder.SetUp", "NetworkConnectionSetter.SetUp",
+                                        "PersistentDataCommandBuilder.SetUp",
                                         "PetRoomSystemProcedure.SetUp", "ToolTipProcedure.SetUp",
                                         "ApplicationPauseHolder.SetUp", "ApplicationFocusHolder.SetUp",
                                         "IAPSystemProcedure.SetUp", "AdsSystemProcedure.SetUp",

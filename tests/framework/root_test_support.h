@@ -12,7 +12,10 @@
 #include "framework/kernel/scene_module.h"
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
+#include "framework/timer/time_event.h"
 #include "ui/network/network_connection_presenter.h"
+#include "ui/network/network_connection_setter.h"
+#include "ui/network/pet_room_block.h"
 #include "ui/network/network_panel_view_interface.h"
 
 namespace RootTest {
@@ -40,15 +43,23 @@ class RecordingPanelView : public GameUI::INetworkPanelView {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
+class NoPetRoomBlock : public GameUI::IPetRoomBlock {
+ public:
+  void Show() override {}
+  void Hide() override {}
+};
+
 // The shared recorder and a connection presenter drawing into it.
 inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel, const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
   kernel.Bind<GameUI::NetworkConnectionPresenter>()
       .ToMethod([recorder](Engine::DI::Context&) {
-        return std::make_shared<GameUI::NetworkConnectionPresenter>(std::make_shared<RecordingPanelView>(recorder),
-                                                                    [](const std::string& key) { return key; });
+        return std::make_shared<GameUI::NetworkConnectionPresenter>(
+            std::make_shared<RecordingPanelView>(recorder), std::make_shared<GameFramework::Timer::EventInvoker>(),
+            [](const std::string& key) { return key; });
       })
       .InSingletonScope();
+  kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());
 }
 
 // Every root test starts and ends with an empty container and a logger writing to memory.
