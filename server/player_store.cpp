@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 
 #include "server/request_error.h"
 #include "server/sqlite_database.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS players (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
-  device_id TEXT NOT NULL UNIQUE,
+  device_key TEXT NOT NULL UNIQUE,
   device_info TEXT NOT NULL DEFAULT '',
   account_type TEXT NOT NULL DEFAULT 'None',
   third_party_user TEXT,
@@ -129,6 +130,18 @@ std::vector<int> SplitWorn(const std::string& text) {
   return worn;
 }
 
+// The device id lets its holder log in as the player, so only its SHA-256 is kept.
+std::string DeviceKey(const std::string& deviceId) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(deviceId.data(), deviceId.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("sha-256 failed");
+  }
+  std::string key;
+  for (unsigned int i = 0; i < length; ++i) key += fmt::format("{:02x}", digest[i]);
+  return key;
+}
+
 bool Contains(const std::vector<int>& values, int value) {
   return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -155,8 +168,8 @@ void PlayerStore::SetColumn_(std::int64_t player, const char* column, std::int64
 // ---- Account -------------------------------------------------------------------------------------
 
 std::optional<std::int64_t> PlayerStore::FindPlayerByDevice(const std::string& deviceId) {
-  auto stmt = db_.Prepare("SELECT id FROM players WHERE device_id = ?1");
-  stmt.Bind(1, deviceId);
+  auto stmt = db_.Prepare("SELECT id FROM players WHERE device_key = ?1");
+  stmt.Bind(1, DeviceKey(deviceId));
   if (!stmt.Step()) return std::nullopt;
   return stmt.Int64(0);
 }
@@ -164,9 +177,9 @@ std::optional<std::int64_t> PlayerStore::FindPlayerByDevice(const std::string& d
 std::int64_t PlayerStore::CreatePlayer(const std::string& deviceId, const std::string& deviceInfo) {
   const ServerRules& rules = data_->Rules();
   auto insert = db_.Prepare(
-      "INSERT INTO players (device_id, device_info, credits, diamonds, yarns, silver_vines, room_areas, "
+      "INSERT INTO players (device_key, device_info, credits, diamonds, yarns, silver_vines, room_areas, "
       "pass_season) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-  insert.Bind(1, deviceId).Bind(2, deviceInfo).Bind(3, rules.startCredits).Bind(4, rules.startDiamonds);
+  insert.Bind(1, DeviceKey(deviceId)).Bind(2, deviceInfo).Bind(3, rules.startCredits).Bind(4, rules.startDiamonds);
   insert.Bind(5, rules.startYarns).Bind(6, rules.startSilverVines).Bind(7, rules.startRoomAreas);
   insert.Bind(8, data_->SeasonId()).Run();
   std::int64_t player = db_.LastInsertRowId();
@@ -481,19 +494,19 @@ std::vector<OwnedObject> PlayerStore::OwnedObjects(std::int64_t player, bool fac
 }
 
 int PlayerStore::AddSceneObject(std::int64_t player, int objectId) {
-  auto rule = data_->SceneObject(objectId);
-  if (!rule) throw BadRequest("unknown scene object");
+  if (!data_->HasSceneObject(objectId)) throw BadRequest("unknown scene object");
   RequirePlayer(player);
   auto stmt = db_.Prepare("SELECT total FROM scene_objects WHERE player_id = ?1 AND object_id = ?2");
   stmt.Bind(1, player).Bind(2, objectId);
-  int total = stmt.Step() ? stmt.Int(0) : 0;
-  if (rule->maxCapacity > 0 && total >= rule->maxCapacity) throw Conflict("scene object at its capacity");
+  // No capacity check here: the store blocks a full row before it takes the price, and awards add the
+  // same way, so a refusal would only lose a paid or earned object.
+  int total = AddChecked(stmt.Step() ? stmt.Int(0) : 0, 1, "object count");
   auto write = db_.Prepare(
       "INSERT INTO scene_objects (player_id, object_id, total, added) VALUES (?1, ?2, ?3, "
       "(SELECT COUNT(*) FROM scene_objects WHERE player_id = ?1)) "
       "ON CONFLICT (player_id, object_id) DO UPDATE SET total = excluded.total");
-  write.Bind(1, player).Bind(2, objectId).Bind(3, total + 1).Run();
-  return total + 1;
+  write.Bind(1, player).Bind(2, objectId).Bind(3, total).Run();
+  return total;
 }
 
 std::vector<AreaSlot> PlayerStore::AreaSlots(std::int64_t player) {
@@ -516,7 +529,7 @@ bool PlayerStore::Install(std::int64_t player, int areaId, int slotId, int objec
   auto remove = db_.Prepare("DELETE FROM area_slots WHERE player_id = ?1 AND area_id = ?2 AND slot_id = ?3");
   remove.Bind(1, player).Bind(2, areaId).Bind(3, slotId).Run();
   if (objectId == -1) return true;  // the slot is emptied; its object goes back to the bag
-  if (!data_->SceneObject(objectId)) throw BadRequest("unknown scene object");
+  if (!data_->HasSceneObject(objectId)) throw BadRequest("unknown scene object");
   if (IsFacility(objectId) != (slotId == 0)) throw BadRequest("object does not fit the slot");
   bool available = false;
   for (const auto& owned : OwnedObjects(player, IsFacility(objectId))) {
