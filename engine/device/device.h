@@ -1,6 +1,7 @@
 #pragma once
 // The device the game runs on: its identity, description, screen and the two folders it reads and writes.
 #include <string>
+#include <utility>
 
 namespace Engine {
 
@@ -19,6 +20,8 @@ struct DeviceSettings {
 class Device {
  public:
   explicit Device(DeviceSettings settings = {}, Console* console = nullptr);
+  // What the runner or a test says the hardware is (the id and folders stay).
+  void Configure(DeviceSettings settings) { settings_ = std::move(settings); }
 
   // Folder for per-player files (written by the game); set by the runner and by tests.
   void SetPersistentDataPath(const std::string& path);

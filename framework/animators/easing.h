@@ -41,7 +41,7 @@ enum class Ease {
 
 inline constexpr int kEaseCount = 32;
 
-// The value between start and end at the progress (0 gives start, 1 gives end).
+// The value between start and end at the progress, held to 0..1 (0 gives start, 1 gives end exactly).
 float EaseValue(Ease ease, float start, float end, float progress);
 
 // The curve of a numeric ease value (an editor setting); raises an argument error outside 0..31.

@@ -1,11 +1,9 @@
 #include "framework/statemachine/state_machine.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <typeinfo>
 
+#include "engine/container/type_name.h"
 #include "framework/exceptions.h"
 
 namespace GameFramework::StateMachineSystem {
@@ -15,11 +13,7 @@ const char* const kNoCurrentState = "Current State is null, initState not set?";
 }
 
 std::string TypeNameOf(const State& state) {
-  const char* mangled = typeid(state).name();
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : mangled;
-  std::free(demangled);
+  std::string name = Engine::DI::TypeName(typeid(state));
   // Drop the namespaces, keep the class name (outside any template arguments).
   int depth = 0;
   std::size_t start = 0;

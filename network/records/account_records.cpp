@@ -23,9 +23,12 @@ CATGAME_RECORD_FIELDS(AddLoginDaysResultPackage, PlayerID, CurrentLoginDays)
 
 std::string_view BindAccountTypeName(BindAccountType type) {
   switch (type) {
-    case BindAccountType::None: return "None";
-    case BindAccountType::Apple: return "Apple";
-    case BindAccountType::FB: return "FB";
+    case BindAccountType::None:
+      return "None";
+    case BindAccountType::Apple:
+      return "Apple";
+    case BindAccountType::FB:
+      return "FB";
   }
   return "None";
 }

@@ -12,10 +12,12 @@ CATGAME_RECORD_FIELDS(SwitchPlayerPetApparelsResultPackage, PlayerID, PetID, App
 CATGAME_RECORD_FIELDS(AddPlayerPetOwnedApparelsPackage, PlayerID, PetID, ItemType, ItemID)
 CATGAME_RECORD_FIELDS(AddPlayerPetOwnedApparelsResultPackage, PlayerID, PetID, ItemType, ItemID, Result)
 CATGAME_RECORD_FIELDS(AddPlayerPetItemsAndCurrencyPackage, PlayerID, PetID, Apparels, Credits, Diamonds)
-CATGAME_RECORD_FIELDS(AddPlayerPetItemsAndCurrencyResultPackage, PlayerID, PetID, Apparels, Credits, Diamonds, Result)
+CATGAME_RECORD_FIELDS(AddPlayerPetItemsAndCurrencyResultPackage, PlayerID, PetID, Apparels, Credits, Diamonds,
+                      Result)
 CATGAME_RECORD_FIELDS(GetPetsWithSpecificApparelPackage, PlayerID, ApparelID)
 CATGAME_RECORD_FIELDS(GetPetsWithSpecificApparelResultPackage, PlayerID, ApparelID, Pets)
-CATGAME_RECORD_FIELDS(AddTreasureAwardPackage, PlayerID, TreasureItemType, PetID, ItemType, ItemID, TreasureItemCount)
+CATGAME_RECORD_FIELDS(AddTreasureAwardPackage, PlayerID, TreasureItemType, PetID, ItemType, ItemID,
+                      TreasureItemCount)
 CATGAME_RECORD_FIELDS(AddTreasureAwardResultPackage, PlayerID, Result)
 CATGAME_RECORD_FIELDS(GetAdSettingPackage, PlayerID)
 CATGAME_RECORD_FIELDS(GetAdSettingResultPackage, PlayerID, VungleAdCount, GoogleAdCount)

@@ -5,7 +5,8 @@
 namespace GameNetwork {
 
 CATGAME_RECORD_FIELDS(GetAccountInfoPackage, PlayerID)
-CATGAME_RECORD_FIELDS(GetAccountInfoResultPackage, PlayerID, CurrentCredits, CurrentDiamonds, CurrentYarns, CurrentSilverVines)
+CATGAME_RECORD_FIELDS(GetAccountInfoResultPackage, PlayerID, CurrentCredits, CurrentDiamonds, CurrentYarns,
+                      CurrentSilverVines)
 CATGAME_RECORD_FIELDS(AddPlayerCreditPackage, PlayerID, AddCredit, ActionID)
 CATGAME_RECORD_FIELDS(AddPlayerCreditResultPackage, PlayerID, CurrentCredits)
 CATGAME_RECORD_FIELDS(AddPlayerDiamondPackage, PlayerID, AddDiamond, ActionID)

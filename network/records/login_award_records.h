@@ -1,11 +1,11 @@
 #pragma once
 // Daily login awards, milestones and announcements. Records of the game server paths of this group.
-#include "network/records/protocol_package.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "network/records/protocol_package.h"
 
 namespace GameNetwork {
 

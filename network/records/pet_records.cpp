@@ -14,7 +14,9 @@ CATGAME_RECORD_FIELDS(AddPlayerPetIntimacyResultPackage, PlayerID, PetID, Level,
 CATGAME_RECORD_FIELDS(AddPlayerPetIntimacyCountPackage, PlayerID, PetID)
 CATGAME_RECORD_FIELDS(AddPlayerPetIntimacyCountResultPackage, PlayerID, PetID, InteractCount)
 CATGAME_RECORD_FIELDS(EnterLevelPackage, PlayerID, LevelID, ChapterID)
-CATGAME_RECORD_FIELDS(EnterLevelResultPackage, PlayerID, LevelCredits, MagnificationTableID, NormalAwardTableID, AdditionalAwardTableID, BarAwardID, CoinAwardID, TrainAwardID, FruitAwardID, Allow)
+CATGAME_RECORD_FIELDS(EnterLevelResultPackage, PlayerID, LevelCredits, MagnificationTableID,
+                      NormalAwardTableID, AdditionalAwardTableID, BarAwardID, CoinAwardID, TrainAwardID,
+                      FruitAwardID, Allow)
 CATGAME_RECORD_FIELDS(UpdatePlayerPetSlotPackage, PlayerID, PetID, RoomSlot)
 CATGAME_RECORD_FIELDS(UpdatePlayerPetSlotResultPackage, PlayerID, PetID, RoomSlot)
 CATGAME_RECORD_FIELDS(GetPetSlotStatusPackage, PlayerID)

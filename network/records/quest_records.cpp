@@ -1,15 +1,16 @@
 #include "network/records/quest_records.h"
 
-#include "network/records/record_json_define.h"
-
 #include <fmt/format.h>
 
 #include <stdexcept>
 
+#include "network/records/record_json_define.h"
+
 namespace GameNetwork {
 
 CATGAME_RECORD_FIELDS(QuestProgress, QuestType, QuestID, Progress)
-CATGAME_RECORD_FIELDS(AwardRecord, Cherry, Apple, Orange, Lemon, Bell, Watermelon, Star, Seven, SmallBar, BigBar, BOncemore, ROncemore, Heart, Bonus)
+CATGAME_RECORD_FIELDS(AwardRecord, Cherry, Apple, Orange, Lemon, Bell, Watermelon, Star, Seven, SmallBar,
+                      BigBar, BOncemore, ROncemore, Heart, Bonus)
 CATGAME_RECORD_FIELDS(PetInteractiveRecord, Type0, Type1, Type2, Type3, Type4, Type5)
 CATGAME_RECORD_FIELDS(GetPlayerQuestProgressPackage, PlayerID)
 CATGAME_RECORD_FIELDS(GetPlayerQuestProgressResultPackage, PlayerID, Quests)
@@ -32,22 +33,25 @@ CATGAME_RECORD_FIELDS(GetPetInteractiveCountRecordResultPackage, PlayerID, Curre
 CATGAME_RECORD_FIELDS(AddPetInteractiveCountRecordPackage, PlayerID, InteractiveID)
 CATGAME_RECORD_FIELDS(AddPetInteractiveCountRecordResultPackage, PlayerID, CurrentCount)
 CATGAME_RECORD_FIELDS(GetPinBallGameRecordPackage, PlayerID)
-CATGAME_RECORD_FIELDS(GetPinBallGameRecordResultPackage, PlayerID, CurrentBallCount, CurrentFishCupCount, CurrentGoldenCupCount)
+CATGAME_RECORD_FIELDS(GetPinBallGameRecordResultPackage, PlayerID, CurrentBallCount, CurrentFishCupCount,
+                      CurrentGoldenCupCount)
 CATGAME_RECORD_FIELDS(AddPinBallGameRecordPackage, PlayerID, BallCount, FishCupCount, GoldenCupCount)
-CATGAME_RECORD_FIELDS(AddPinBallGameRecordResultPackage, PlayerID, CurrentBallCount, CurrentFishCupCount, CurrentGoldenCupCount)
+CATGAME_RECORD_FIELDS(AddPinBallGameRecordResultPackage, PlayerID, CurrentBallCount, CurrentFishCupCount,
+                      CurrentGoldenCupCount)
 CATGAME_RECORD_FIELDS(GetPurchaseInfoPackage, PlayerID)
 CATGAME_RECORD_FIELDS(GetPurchaseInfoResultPackage, PlayerID, AccumulateCredits, AccumulateDiamonds)
 
 AwardRecord::AwardRecord(const std::vector<int>& values) {
   if (values.size() < kKinds)
     throw std::out_of_range(fmt::format("AwardRecord needs {} values, got {}", kKinds, values.size()));
-  int* fields[] = {&Cherry, &Apple, &Orange, &Lemon, &Bell, &Watermelon, &Star,
-                   &Seven, &SmallBar, &BigBar, &BOncemore, &ROncemore, &Heart, &Bonus};
+  int* fields[] = {&Cherry, &Apple,    &Orange, &Lemon,     &Bell,      &Watermelon, &Star,
+                   &Seven,  &SmallBar, &BigBar, &BOncemore, &ROncemore, &Heart,      &Bonus};
   for (std::size_t i = 0; i < kKinds; ++i) *fields[i] = values[i];
 }
 
 std::vector<int> AwardRecord::GetScores() const {
-  return {Cherry, Apple, Orange, Lemon, Bell, Watermelon, Star, Seven, SmallBar, BigBar, BOncemore, ROncemore, Heart, Bonus};
+  return {Cherry, Apple,    Orange, Lemon,     Bell,      Watermelon, Star,
+          Seven,  SmallBar, BigBar, BOncemore, ROncemore, Heart,      Bonus};
 }
 
 }  // namespace GameNetwork

@@ -1,13 +1,16 @@
 #pragma once
 // Quests and the play records that achievements count. Records of the game server paths of this group.
-#include "network/records/protocol_package.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "network/records/protocol_package.h"
+
 namespace GameNetwork {
+
+// Kind of bubble game; its number is the InteractiveID of "Player/AddPetInteractiveCountRecord".
+enum class PetBubbleGameType : int { TalkingGame = 0, WatchingGame = 1, TouchingGame = 2, TeasingGame = 3 };
 
 // Progress of one quest.
 struct QuestProgress {

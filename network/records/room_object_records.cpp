@@ -4,7 +4,8 @@
 
 namespace GameNetwork {
 
-CATGAME_RECORD_FIELDS(SceneObjectDefine, Active, TabID, ObjectID, SetID, ObjectName, MaxCapacity, PaymentType, Price)
+CATGAME_RECORD_FIELDS(SceneObjectDefine, Active, TabID, ObjectID, SetID, ObjectName, MaxCapacity, PaymentType,
+                      Price)
 namespace GetPlayerOwnedFacilityInfo {
 CATGAME_RECORD_FIELDS(SceneObjectAmountInfo, ObjectID, TotalAmount, AvlAmount)
 }  // namespace GetPlayerOwnedFacilityInfo

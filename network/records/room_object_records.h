@@ -1,11 +1,12 @@
 #pragma once
-// Room objects: the scene-object catalogue, owned objects, slots and areas. Records of the game server paths of this group.
-#include "network/records/protocol_package.h"
-
+// Room objects: the scene-object catalogue, owned objects, slots and areas. Records of the game server paths
+// of this group.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "network/records/protocol_package.h"
 
 namespace GameNetwork {
 

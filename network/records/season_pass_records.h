@@ -1,11 +1,12 @@
 #pragma once
-// The season pass: level table, progress, experience, awards and ticket. Records of the game server paths of this group.
-#include "network/records/protocol_package.h"
-
+// The season pass: level table, progress, experience, awards and ticket. Records of the game server paths of
+// this group.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "network/records/protocol_package.h"
 
 namespace GameNetwork {
 

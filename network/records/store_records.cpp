@@ -1,14 +1,16 @@
 #include "network/records/store_records.h"
 
-#include "network/records/record_json_define.h"
-
 #include <algorithm>
+
+#include "network/records/record_json_define.h"
 
 namespace GameNetwork {
 
-CATGAME_RECORD_FIELDS(ItemObject, Name, Description, ImageID, OnSale, PromoType, Premium, PaymentType, Price, GoodsID)
+CATGAME_RECORD_FIELDS(ItemObject, Name, Description, ImageID, OnSale, PromoType, Premium, PaymentType, Price,
+                      GoodsID)
 CATGAME_RECORD_FIELDS(StoreObject, Des, Name, Items)
-CATGAME_RECORD_FIELDS(GiftPackItem, ID, GiftType, Name, Description, ImageID, PromoType, Premium, PaymentType, Price, GoodsID, LimitedPeriod, StartDate, EndDate, PurchaseLimit)
+CATGAME_RECORD_FIELDS(GiftPackItem, ID, GiftType, Name, Description, ImageID, PromoType, Premium, PaymentType,
+                      Price, GoodsID, LimitedPeriod, StartDate, EndDate, PurchaseLimit)
 CATGAME_RECORD_FIELDS(GoodsContent, GoodsID, Type, ItemID, Number)
 CATGAME_RECORD_FIELDS(PurchaseInfo, GiftID, PurchaseCount)
 CATGAME_RECORD_FIELDS(GetStoreInfoPackage, PlayerID)
@@ -26,10 +28,12 @@ CATGAME_RECORD_FIELDS(PurchaseStoreGiftPackItemResultPackage, PlayerID, GiftID, 
 CATGAME_RECORD_FIELDS(GetPlayerGiftPackPetApparelPackage, PlayerID, GiftID)
 CATGAME_RECORD_FIELDS(GetPlayerGiftPackPetApparelResultPackage, PlayerID, GiftID, Pets)
 CATGAME_RECORD_FIELDS(PurchaseStorePetApparelGiftPackItemPackage, PlayerID, GiftID, PetID, Payload)
-CATGAME_RECORD_FIELDS(PurchaseStorePetApparelGiftPackItemResultPackage, PlayerID, GiftID, PetID, ItemIDList, Result)
+CATGAME_RECORD_FIELDS(PurchaseStorePetApparelGiftPackItemResultPackage, PlayerID, GiftID, PetID, ItemIDList,
+                      Result)
 
 bool StoreObject::HasItem(int goodsId) const {
-  return std::any_of(Items.begin(), Items.end(), [goodsId](const ItemObject& item) { return item.GoodsID == goodsId; });
+  return std::any_of(Items.begin(), Items.end(),
+                     [goodsId](const ItemObject& item) { return item.GoodsID == goodsId; });
 }
 
 std::optional<ItemObject> StoreObject::GetStoreItem(int goodsId) const {

@@ -1,12 +1,12 @@
 #pragma once
 // Store pages, gift packs and purchases. Records of the game server paths of this group.
-#include "network/records/protocol_package.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "network/records/protocol_package.h"
 
 namespace GameNetwork {
 

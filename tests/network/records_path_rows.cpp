@@ -22,8 +22,16 @@ std::string RoundTrip(std::string_view text) {
   return ToJsonText(ParseRecord<T>(text));
 }
 
-#define ROW(path, method, Request, requestJson, Answer, answerJson) \
-  PathRow { path, #method, #Request, requestJson, #Answer, answerJson, &RoundTrip<Request>, &RoundTrip<Answer> }
+template <class T>
+std::string AnswerText(const NetProtocolPackage& answer) {
+  return ToJsonText(dynamic_cast<const T&>(answer));
+}
+
+#define ROW(path, method, Request, requestJson, Answer, answerJson)                                       \
+  PathRow {                                                                                               \
+    path, #method, #Request, requestJson, #Answer, answerJson, &RoundTrip<Request>, &RoundTrip<Answer>, \
+        &AnswerText<Answer>                                                                               \
+  }
 
 const char* const kAwardRecord =
     R"({"Cherry":1,"Apple":2,"Orange":3,"Lemon":4,"Bell":5,"Watermelon":6,"Star":7,"Seven":8,"SmallBar":9,)"

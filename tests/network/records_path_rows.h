@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+namespace GameNetwork {
+class NetProtocolPackage;
+}
+
 namespace RecordTest {
 
 struct PathRow {
@@ -16,6 +20,8 @@ struct PathRow {
   // Parses the text as the path's record and writes it again.
   std::string (*requestRoundTrip)(std::string_view);
   std::string (*answerRoundTrip)(std::string_view);
+  // JSON text of an answer that must be of the path's answer record (throws std::bad_cast otherwise).
+  std::string (*answerText)(const GameNetwork::NetProtocolPackage&);
 };
 
 // The 78 paths that have a command, in the order of the path list.

@@ -63,6 +63,9 @@ TEST(Device, ReportsSettingsAndScreenSize) {
   EXPECT_EQ(device.ScreenWidth(), 720);
   device.SetScreenSize(100, 200);
   EXPECT_EQ(device.ScreenHeight(), 200);
+  device.Configure({.model = "Tablet"});
+  EXPECT_EQ(device.DeviceModel(), "Tablet");
+  EXPECT_EQ(device.ScreenWidth(), 1080);
   device.SetAssetPath("/assets");
   EXPECT_EQ(device.AssetPath(), "/assets");
 }

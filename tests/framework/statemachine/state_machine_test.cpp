@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/exceptions.h"
+#include "support/thrown_message.h"
 
 using namespace GameFramework::StateMachineSystem;
 
@@ -47,12 +48,7 @@ struct StateMachineFixture : ::testing::Test {
 };
 
 std::string ArgumentMessage(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const GameFramework::ArgumentException& e) {
-    return e.what();
-  }
-  return "(no ArgumentException)";
+  return ThrownMessage<GameFramework::ArgumentException>(call);
 }
 
 }  // namespace

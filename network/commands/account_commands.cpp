@@ -1,0 +1,53 @@
+#include "network/commands/account_commands.h"
+
+namespace GameNetwork {
+
+void CreateAccountCommand::SendCreateAccountProtocol(const std::string& deviceId,
+                                                     const std::string& deviceInfo) {
+  auto package = std::make_shared<CreateAccountPackage>();
+  package->DeviceID = deviceId;
+  package->DeviceInfo = deviceInfo;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void GetPlayerIDCommand::SendGetPlayerIDProtocol(const std::string& deviceId) {
+  auto package = std::make_shared<GetPlayerIDPackage>();
+  package->DeviceID = deviceId;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void BindFBAccountCommand::SendBindFBAccountProtocol(const std::string& deviceID, const std::string& playerID,
+                                                     const std::string& userID, BindAccountType bindType) {
+  auto package = std::make_shared<BindFBAccountPackage>();
+  package->DeviceID = deviceID;
+  package->PlayerID = playerID;
+  package->UserID = userID;
+  package->AccountType = std::string(BindAccountTypeName(bindType));
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void GetAvailableClientVersionCommand::SendGetAvailableClientVersionProtocol(const std::string& playerId) {
+  SendPlayerRequest_<GetAvailableClientVersionPackage>(playerId);
+}
+
+void UpdatePlayerClientVersionProtocolCommand::SendUpdatePlayerClientVersionProtocol(
+    const std::string& deviceId, int clientVersion) {
+  auto package = std::make_shared<UpdatePlayerClientVersionPackage>();
+  package->DeviceID = deviceId;
+  package->ClientVersion = clientVersion;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void GetServerInfoCommand::SendGetServerInfoCommandProtocol(const std::string& playerId) {
+  SendPlayerRequest_<GetServerInfoPackage>(playerId);
+}
+
+void GetServerTimeCommand::SendGetServerTimePackage(const std::string& playerId) {
+  SendPlayerRequest_<GetServerTimePackage>(playerId);
+}
+
+void AddLoginDaysCommand::SendAddLoginDaysProtocol(const std::string& playerId) {
+  SendPlayerRequest_<AddLoginDaysPackage>(playerId);
+}
+
+}  // namespace GameNetwork

@@ -1,0 +1,71 @@
+#pragma once
+// Path commands: Account, login and server information.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "network/commands/path_command.h"
+#include "network/records/account_records.h"
+
+namespace GameNetwork {
+
+// "CreateAccount".
+class CreateAccountCommand : public PathCommand<CreateAccountResultPackage, &WebURL::CreateAccount> {
+ public:
+  using PathCommand::PathCommand;
+  void SendCreateAccountProtocol(const std::string& deviceId, const std::string& deviceInfo);
+};
+
+// "GetPlayerID".
+class GetPlayerIDCommand : public PathCommand<GetPlayerIDResultPackage, &WebURL::GetPlayerID> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetPlayerIDProtocol(const std::string& deviceId);
+};
+
+// "BindThirdPartyAccount".
+class BindFBAccountCommand : public PathCommand<BindFBAccountResultPackage, &WebURL::BindThirdPartyAccount> {
+ public:
+  using PathCommand::PathCommand;
+  void SendBindFBAccountProtocol(const std::string& deviceID, const std::string& playerID,
+                                 const std::string& userID, BindAccountType bindType);
+};
+
+// "GetAvailableClientVersion".
+class GetAvailableClientVersionCommand
+    : public PathCommand<GetAvailableClientVersionResultPackage, &WebURL::GetAvailableClientVersion> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetAvailableClientVersionProtocol(const std::string& playerId);
+};
+
+// "UpdatePlayerClientVersion".
+class UpdatePlayerClientVersionProtocolCommand
+    : public PathCommand<UpdatePlayerClientVersionResultPackage, &WebURL::UpdatePlayerClientVersion> {
+ public:
+  using PathCommand::PathCommand;
+  void SendUpdatePlayerClientVersionProtocol(const std::string& deviceId, int clientVersion);
+};
+
+// "GetServerInfo".
+class GetServerInfoCommand : public PathCommand<GetServerInfoResultPackage, &WebURL::GetServerInfo> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetServerInfoCommandProtocol(const std::string& playerId);
+};
+
+// "GetServerTime".
+class GetServerTimeCommand : public PathCommand<GetServerTimeResultPackage, &WebURL::GetServerTime> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetServerTimePackage(const std::string& playerId);
+};
+
+// "AddLoginDays".
+class AddLoginDaysCommand : public PathCommand<AddLoginDaysResultPackage, &WebURL::AddLoginDays> {
+ public:
+  using PathCommand::PathCommand;
+  void SendAddLoginDaysProtocol(const std::string& playerId);
+};
+
+}  // namespace GameNetwork

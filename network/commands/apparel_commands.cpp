@@ -1,0 +1,51 @@
+#include "network/commands/apparel_commands.h"
+
+namespace GameNetwork {
+
+void GetSpecificPlayerPetApparelsCommand::SendSpecificPetApparels(const std::string& playerId, int petId) {
+  auto package = std::make_shared<GetSpecificPlayerPetApparelsPackage>();
+  package->PlayerID = playerId;
+  package->PetID = petId;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void SwitchPlayerPetApparelsCommand::SendSwitchPlayerPetApparelsProtocol(
+    const SwitchPlayerPetApparelsPackage& package) {
+  ProtocolCommandBase::SendPackage(std::make_shared<SwitchPlayerPetApparelsPackage>(package));
+}
+
+void AddPlayerPetOwnedApparelsCommand::SendAddPlayerPetOwnedApparelsProtocol(
+    const AddPlayerPetOwnedApparelsPackage& package) {
+  ProtocolCommandBase::SendPackage(std::make_shared<AddPlayerPetOwnedApparelsPackage>(package));
+}
+
+void AddPlayerPetItemsAndCurrencyCommand::SendAddPlayerPetItemsAndCurrencyProtocol(
+    const AddPlayerPetItemsAndCurrencyPackage& package) {
+  ProtocolCommandBase::SendPackage(std::make_shared<AddPlayerPetItemsAndCurrencyPackage>(package));
+}
+
+void GetPetsWithSpecificApparelCommand::SendGetPetsWithSpecificApparelProtocol(const std::string& playerId,
+                                                                               int apparelId) {
+  auto package = std::make_shared<GetPetsWithSpecificApparelPackage>();
+  package->PlayerID = playerId;
+  package->ApparelID = apparelId;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void AddTreasureAwardCommand::SendAddTreasureAwardProtocol(const std::string& playerId,
+                                                           const TreasureAward& treasureAward) {
+  auto package = std::make_shared<AddTreasureAwardPackage>();
+  package->PlayerID = playerId;
+  package->TreasureItemType = treasureAward.TreasureItemType;
+  package->PetID = treasureAward.SelectPetId;
+  package->ItemType = treasureAward.ItemType;
+  package->ItemID = treasureAward.ItemID;
+  package->TreasureItemCount = treasureAward.TreasureItemCount;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void GetAdSettingCommand::SendGetAdSettingProtocol(const std::string& playerId) {
+  SendPlayerRequest_<GetAdSettingPackage>(playerId);
+}
+
+}  // namespace GameNetwork

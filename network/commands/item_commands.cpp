@@ -1,0 +1,30 @@
+#include "network/commands/item_commands.h"
+
+namespace GameNetwork {
+
+void GetPlayerItemCountCommand::SendGetPlayerItemCountProtocol(const std::string& playerId) {
+  SendPlayerRequest_<GetPlayerItemCountPackage>(playerId);
+}
+
+void AddItemCountCommand::SendAddCountProtocol(const std::string& playerId, int itemId, int addCount,
+                                               int actionID) {
+  auto package = std::make_shared<AddCountPackage>();
+  package->PlayerID = playerId;
+  package->ItemID = itemId;
+  package->AddCount = addCount;
+  package->ActionID = actionID;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void PlayerUseItemCommand::SendPlayerUseItemProtocol(const std::string& playerId, int itemId) {
+  auto package = std::make_shared<PlayerUseItemPackage>();
+  package->PlayerID = playerId;
+  package->ItemID = itemId;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void GetItemDescriptionCommand::SendGetItemDescriptionProtocol(const std::string& playerId) {
+  SendPlayerRequest_<GetItemDescriptionPackage>(playerId);
+}
+
+}  // namespace GameNetwork

@@ -1,0 +1,35 @@
+#include "network/commands/login_award_commands.h"
+
+namespace GameNetwork {
+
+void GetLoginAwardTableCommand::SendGetLoginAwardTableProtocol(const std::string& playerId) {
+  SendPlayerRequest_<GetLoginAwardTablePackage>(playerId);
+}
+
+void GetPlayerLoginAwardStateCommand::SendPlayerLoginAwardState(const std::string& playerID) {
+  SendPlayerRequest_<GetPlayerLoginAwardStatePackage>(playerID);
+}
+
+void PlayerReceiveAwardCommand::SendPlayerReceiveAwardProtocol(const std::string& playerID, int dayId) {
+  auto package = std::make_shared<PlayerReceiveAwardPackage>();
+  package->PlayerID = playerID;
+  package->DayID = dayId;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void GetMilestoneStateCommand::SendGetMilestoneStatePackage(const std::string& playerId) {
+  SendPlayerRequest_<GetMilestoneStatePackage>(playerId);
+}
+
+void SetMilestoneStateCommand::SendSetMilestoneStatePackage(const std::string& playerId, int awardIndex) {
+  auto package = std::make_shared<SetMilestoneStatePackage>();
+  package->PlayerID = playerId;
+  package->AwardIndex = awardIndex;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void GetAnnouncementInfoCommand::SendGetAnnouncementInfoProtocol(const std::string& playerId) {
+  SendPlayerRequest_<GetAnnouncementInfoPackage>(playerId);
+}
+
+}  // namespace GameNetwork

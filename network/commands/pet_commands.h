@@ -1,0 +1,85 @@
+#pragma once
+// Path commands: Cats, pet slots and the pet room's level.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "network/commands/path_command.h"
+#include "network/records/pet_records.h"
+
+namespace GameNetwork {
+
+// "GetPlayerPetList".
+class GetPlayerPetListCommand : public PathCommand<GetPlayerPetListResultPackage, &WebURL::GetPlayerPetList> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetPlayerPetListProtocol(const std::string& playerId);
+};
+
+// "AddNewPet".
+class AddNewPetCommand : public PathCommand<AddNewPetResultPackage, &WebURL::AddNewPet> {
+ public:
+  using PathCommand::PathCommand;
+  void SendAddNetPetProtocol(const std::string& playerId, int petId);
+};
+
+// "AddPlayerPetIntimacy".
+class AddPlayerPetIntimacyCommand
+    : public PathCommand<AddPlayerPetIntimacyResultPackage, &WebURL::AddPlayerPetIntimacy> {
+ public:
+  using PathCommand::PathCommand;
+  void SendAddPlayerPetIntimacyProtocol(const std::string& playerId, int petId, int addIntimacy);
+};
+
+// "AddPlayerPetIntimacyCount".
+class AddPlayerPetIntimacyCountCommand
+    : public PathCommand<AddPlayerPetIntimacyCountResultPackage, &WebURL::AddPlayerPetIntimacyCount> {
+ public:
+  using PathCommand::PathCommand;
+  void SendAddIntimacyCountProtocol(const std::string& playerId, int petId);
+};
+
+// "EnterLevel".
+class EnterLevelCommand : public PathCommand<EnterLevelResultPackage, &WebURL::EnterLevel> {
+ public:
+  using PathCommand::PathCommand;
+  void SendEnterLevelProtocol(const std::string& playerId, int petId, int petEmotionId);
+};
+
+// "UpdatePlayerPetSlot".
+class UpdatePlayerPetSlotCommand
+    : public PathCommand<UpdatePlayerPetSlotResultPackage, &WebURL::UpdatePlayerPetSlot> {
+ public:
+  using PathCommand::PathCommand;
+  void SendUpdatePlayerPetSlotProtocol(const std::string& playerId, int petId, int roomSlot);
+};
+
+// "GetPetSlotStatus".
+class GetPetSlotStatusCommand : public PathCommand<GetPetSlotStatusResultPackage, &WebURL::GetPetSlotStatus> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetPlayerSlotStatusProtocol(const std::string& playerId);
+};
+
+// "UnlockPetSlot".
+class UnlockPetSlotCommand : public PathCommand<UnlockPetSlotResultPackage, &WebURL::UnlockPetSlot> {
+ public:
+  using PathCommand::PathCommand;
+  void SendUnlockPetSlotProtocol(const std::string& playerId, int slotIndex);
+};
+
+// "AddPetRoomEXP".
+class AddPetRoomEXPCommand : public PathCommand<AddPetRoomEXPResultPackage, &WebURL::AddPetRoomEXP> {
+ public:
+  using PathCommand::PathCommand;
+  void SendAddPetRoomEXPProtocol(const std::string& playerId, int addExp);
+};
+
+// "GetPetRoomInfo".
+class GetPetRoomInfoCommand : public PathCommand<GetPetRoomInfoResultPackage, &WebURL::GetPetRoomInfo> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetPetRoomInfoProtocol(const std::string& playerId);
+};
+
+}  // namespace GameNetwork

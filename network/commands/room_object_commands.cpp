@@ -1,0 +1,58 @@
+#include "network/commands/room_object_commands.h"
+
+namespace GameNetwork {
+
+void GetSceneObjectDefineTableCommand::SendGetSceneObjectDefineTableProtocol(const std::string& playerId) {
+  SendPlayerRequest_<GetSceneObjectDefineTablePackage>(playerId);
+}
+
+void GetPlayerOwnedFacilityInfoCommand::SendGetPlayerOwnedFacilityInfoPackage(const std::string& playerId) {
+  SendPlayerRequest_<GetPlayerOwnedFacilityInfoPackage>(playerId);
+}
+
+void GetPlayerOwnedBGObjectInfoCommand::SendGetPlayerOwnedBGObjectInfoProtocol(const std::string& playerId) {
+  SendPlayerRequest_<GetPlayerOwnedBGObjectInfoPackage>(playerId);
+}
+
+void AddPlayerSceneObjectCommand::SendAddPlayerSceneObjectProtocol(const std::string& playerId,
+                                                                   int objectId) {
+  auto package = std::make_shared<AddPlayerSceneObjectPackage>();
+  package->PlayerID = playerId;
+  package->ObjectID = objectId;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void GetPlayerAreaSlotInfoCommand::SendGetInfoPackage(const std::string& playerId) {
+  SendPlayerRequest_<GetPlayerAreaSlotInfoPackage>(playerId);
+}
+
+void InstallPlayerSceneObjectCommand::SendInstallPackage(const std::string& playerId,
+                                                         const SceneObjectInstallData& data) {
+  auto package = std::make_shared<InstallPlayerSceneObjectPackage>();
+  package->PlayerID = playerId;
+  package->AreaID = data.AreaID;
+  package->SlotID = data.SlotID;
+  package->TargetObjectID = data.TargetObjectID;
+  package->Angle = data.Angle;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void ChangeSceneObjectAngleCommand::SendChangeAnglePackage(const std::string& playerId,
+                                                           const SceneObjectInstallData& data) {
+  auto package = std::make_shared<ChangeAreaSlotAnglePackage>();
+  package->PlayerID = playerId;
+  package->AreaID = data.AreaID;
+  package->SlotID = data.SlotID;
+  package->Angle = data.Angle;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void GetPlayerRoomAreaInfoCommand::SendGetPlayerRoomAreaInfoProtocol(const std::string& playerId) {
+  SendPlayerRequest_<GetPlayerRoomAreaInfoPackage>(playerId);
+}
+
+void LevelUpPlayerRoomAreaCommand::SendRoomAreaProtocol(const std::string& playerId) {
+  SendPlayerRequest_<LevelUpPlayerRoomAreaPackage>(playerId);
+}
+
+}  // namespace GameNetwork

@@ -1,0 +1,84 @@
+#pragma once
+// Path commands: Room objects: the scene-object catalogue, owned objects, slots and areas.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "network/commands/path_command.h"
+#include "network/records/room_object_records.h"
+
+namespace GameNetwork {
+
+// "GetSceneObjectDefineTable".
+class GetSceneObjectDefineTableCommand
+    : public PathCommand<GetSceneObjectDefineResultPackage, &WebURL::GetSceneObjectDefineTable> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetSceneObjectDefineTableProtocol(const std::string& playerId);
+};
+
+// "GetPlayerOwnedFacilityInfo".
+class GetPlayerOwnedFacilityInfoCommand
+    : public PathCommand<GetPlayerOwnedFacilityInfoResultPackage, &WebURL::GetPlayerOwnedFacilityInfo> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetPlayerOwnedFacilityInfoPackage(const std::string& playerId);
+};
+
+// "GetPlayerOwnedBGObjectInfo".
+class GetPlayerOwnedBGObjectInfoCommand
+    : public PathCommand<GetPlayerOwnedBGObjectInfoResultPackage, &WebURL::GetPlayerOwnedBGObjectInfo> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetPlayerOwnedBGObjectInfoProtocol(const std::string& playerId);
+};
+
+// "AddPlayerSceneObject".
+class AddPlayerSceneObjectCommand
+    : public PathCommand<AddPlayerSceneObjectResultPackage, &WebURL::AddPlayerSceneObject> {
+ public:
+  using PathCommand::PathCommand;
+  void SendAddPlayerSceneObjectProtocol(const std::string& playerId, int objectId);
+};
+
+// "GetPlayerAreaSlotInfo".
+class GetPlayerAreaSlotInfoCommand
+    : public PathCommand<GetPlayerAreaSlotInfoResultPackage, &WebURL::GetPlayerAreaSlotInfo> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetInfoPackage(const std::string& playerId);
+};
+
+// "InstallPlayerSceneObject".
+class InstallPlayerSceneObjectCommand
+    : public PathCommand<InstallPlayerSceneObjectResultPackage, &WebURL::InstallPlayerSceneObject> {
+ public:
+  using PathCommand::PathCommand;
+  void SendInstallPackage(const std::string& playerId, const SceneObjectInstallData& data);
+};
+
+// "ChangeAreaSlotAngle".
+class ChangeSceneObjectAngleCommand
+    : public PathCommand<ChangeAreaSlotAngleResultPackage, &WebURL::ChangeAreaSlotAngle> {
+ public:
+  using PathCommand::PathCommand;
+  void SendChangeAnglePackage(const std::string& playerId, const SceneObjectInstallData& data);
+};
+
+// "GetPlayerRoomAreaInfo".
+class GetPlayerRoomAreaInfoCommand
+    : public PathCommand<GetPlayerRoomAreaInfoResultPackage, &WebURL::GetPlayerRoomAreaInfo> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetPlayerRoomAreaInfoProtocol(const std::string& playerId);
+};
+
+// "LevelUpPlayerRoomArea".
+class LevelUpPlayerRoomAreaCommand
+    : public PathCommand<LevelUpPlayerRoomAreaResultPackage, &WebURL::LevelUpPlayerRoomArea> {
+ public:
+  using PathCommand::PathCommand;
+  void SendRoomAreaProtocol(const std::string& playerId);
+};
+
+}  // namespace GameNetwork

@@ -1,0 +1,50 @@
+#pragma once
+// Path commands: The season pass: level table, progress, experience, awards and ticket.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "network/commands/path_command.h"
+#include "network/records/season_pass_records.h"
+
+namespace GameNetwork {
+
+// "GetSeasonPassDefine".
+class GetSeasonPassDefineCommand
+    : public PathCommand<GetSeasonPassDefineResultPackage, &WebURL::GetSeasonPassDefine> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetSeasonPassDefineProtocol(const std::string& playerId);
+};
+
+// "Player/GetSeasonPassInfo".
+class GetSeasonPassInfoCommand
+    : public PathCommand<GetSeasonPassInfoResultPackage, &WebURL::GetSeasonPassInfo> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetSeasonPassInfoProtocol(const std::string& playerId);
+};
+
+// "Player/AddPassEXP".
+class AddPassEXPCommand : public PathCommand<AddPassEXPResultPackage, &WebURL::AddPassEXP> {
+ public:
+  using PathCommand::PathCommand;
+  void AddPassEXPProtocol(const std::string& playerId, int addExp);
+};
+
+// "Player/RecvPassAward".
+class RecvPassAwardCommand : public PathCommand<RecvPassAwardResultPackage, &WebURL::RecvPassAward> {
+ public:
+  using PathCommand::PathCommand;
+  void SendRecvPassAwardProtocol(const std::string& playerId, bool isPaidAward, int recvAwardId);
+};
+
+// "Player/PurchasePassTicket".
+class PurchasePassTicketCommand
+    : public PathCommand<PurchasePassTicketResultPackage, &WebURL::PurchasePassTicket> {
+ public:
+  using PathCommand::PathCommand;
+  void SendPurchasePassTicketProtocol(const std::string& playerId, const std::string& payload);
+};
+
+}  // namespace GameNetwork

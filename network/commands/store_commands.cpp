@@ -1,0 +1,62 @@
+#include "network/commands/store_commands.h"
+
+namespace GameNetwork {
+
+void GetStoreInfoCommand::SendGetStoreInfoCommand(const std::string& playerId) {
+  SendPlayerRequest_<GetStoreInfoPackage>(playerId);
+}
+
+void PurchaseStoreItemCommand::SendPurchaseStoreItemProtocol(const std::string& playerId, int goodsId,
+                                                             const std::string& payload) {
+  auto package = std::make_shared<PurchaseStoreItemPackage>();
+  package->PlayerID = playerId;
+  package->GoodsID = goodsId;
+  package->Payload = payload;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void GetGoodsContentCommand::SendGetGoodsContentPackageProtocol(const std::string& playerId, int goodsId) {
+  auto package = std::make_shared<GetGoodsContentPackage>();
+  package->PlayerID = playerId;
+  package->GoodsID = goodsId;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void GetStoreGiftPackInfoCommand::SendGetStoreGiftPackInfoProtocol(const std::string& playerId) {
+  SendPlayerRequest_<GetStoreGiftPackInfoPackage>(playerId);
+}
+
+void GetPlayerGiftPackPurchaseCountCommand::SendGetPlayerGiftPackPurchaseCountPackage(
+    const std::string& playerId) {
+  SendPlayerRequest_<GetPlayerGiftPackPurchaseCountPackage>(playerId);
+}
+
+void PurchaseStoreGiftPackItemCommand::SendPurchaseStoreGiftPackItemPackage(const std::string& playerId,
+                                                                            int giftId,
+                                                                            const std::string& payload) {
+  auto package = std::make_shared<PurchaseStoreGiftPackItemPackage>();
+  package->PlayerID = playerId;
+  package->GiftID = giftId;
+  package->Payload = payload;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void GetPlayerGiftPackPetApparelCommand::SendGetPlayerGiftPackPetApparelPackage(const std::string& playerId,
+                                                                                int giftId) {
+  auto package = std::make_shared<GetPlayerGiftPackPetApparelPackage>();
+  package->PlayerID = playerId;
+  package->GiftID = giftId;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+void PurchaseStorePetApparelGiftPackItemCommand::SendPurchaseStorePetApparelGiftPackItemPackage(
+    const std::string& playerId, int giftId, int petId, const std::string& payload) {
+  auto package = std::make_shared<PurchaseStorePetApparelGiftPackItemPackage>();
+  package->PlayerID = playerId;
+  package->GiftID = giftId;
+  package->PetID = petId;
+  package->Payload = payload;
+  ProtocolCommandBase::SendPackage(std::move(package));
+}
+
+}  // namespace GameNetwork

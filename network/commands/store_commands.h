@@ -1,0 +1,77 @@
+#pragma once
+// Path commands: Store pages, gift packs and purchases.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "network/commands/path_command.h"
+#include "network/records/store_records.h"
+
+namespace GameNetwork {
+
+// "GetStoreInfo".
+class GetStoreInfoCommand : public PathCommand<GetStoreInfoResultPackage, &WebURL::GetStoreInfo> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetStoreInfoCommand(const std::string& playerId);
+};
+
+// "PurchaseStoreItem".
+class PurchaseStoreItemCommand
+    : public PathCommand<PurchaseStoreItemResultPackage, &WebURL::PurchaseStoreItem> {
+ public:
+  using PathCommand::PathCommand;
+  void SendPurchaseStoreItemProtocol(const std::string& playerId, int goodsId, const std::string& payload);
+};
+
+// "GetGoodsContent".
+class GetGoodsContentCommand : public PathCommand<GetGoodsContentResultPackage, &WebURL::GetGoodsContent> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetGoodsContentPackageProtocol(const std::string& playerId, int goodsId);
+};
+
+// "GetStoreGiftPackInfo".
+class GetStoreGiftPackInfoCommand
+    : public PathCommand<GetStoreGiftPackInfoResultPackage, &WebURL::GetStoreGiftPackInfo> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetStoreGiftPackInfoProtocol(const std::string& playerId);
+};
+
+// "GetPlayerGiftPackPurchaseCount".
+class GetPlayerGiftPackPurchaseCountCommand : public PathCommand<GetPlayerGiftPackPurchaseCountResultPackage,
+                                                                 &WebURL::GetPlayerGiftPackPurchaseCount> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetPlayerGiftPackPurchaseCountPackage(const std::string& playerId);
+};
+
+// "PurchaseStoreGiftPackItem".
+class PurchaseStoreGiftPackItemCommand
+    : public PathCommand<PurchaseStoreGiftPackItemResultPackage, &WebURL::PurchaseStoreGiftPackItem> {
+ public:
+  using PathCommand::PathCommand;
+  void SendPurchaseStoreGiftPackItemPackage(const std::string& playerId, int giftId,
+                                            const std::string& payload);
+};
+
+// "GetPlayerGiftPackPetApparel".
+class GetPlayerGiftPackPetApparelCommand
+    : public PathCommand<GetPlayerGiftPackPetApparelResultPackage, &WebURL::GetPlayerGiftPackPetApparel> {
+ public:
+  using PathCommand::PathCommand;
+  void SendGetPlayerGiftPackPetApparelPackage(const std::string& playerId, int giftId);
+};
+
+// "PurchaseStorePetApparelGiftPackItem".
+class PurchaseStorePetApparelGiftPackItemCommand
+    : public PathCommand<PurchaseStorePetApparelGiftPackItemResultPackage,
+                         &WebURL::PurchaseStorePetApparelGiftPackItem> {
+ public:
+  using PathCommand::PathCommand;
+  void SendPurchaseStorePetApparelGiftPackItemPackage(const std::string& playerId, int giftId, int petId,
+                                                      const std::string& payload);
+};
+
+}  // namespace GameNetwork

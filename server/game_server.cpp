@@ -1,0 +1,192 @@
+#include "server/game_server.h"
+
+#include <httplib.h>
+
+#include <cstdio>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "network/records/protocol_headers.h"
+#include "server/path_table.h"
+#include "server/player_store.h"
+#include "server/request_error.h"
+#include "server/server_data.h"
+#include "server/sessions.h"
+#include "server/sqlite_database.h"
+
+namespace LocalServer {
+
+namespace {
+
+constexpr std::size_t kMaxBodyBytes = 1 << 20;
+constexpr std::size_t kMaxRequestIdLength = 128;
+
+std::int64_t ParsePlayerId(const std::string& text) {
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) {
+    throw Forbidden("unknown player");
+  }
+  return std::stoll(text);
+}
+
+std::string BearerToken(const std::string& authorization) {
+  std::string_view prefix = GameNetwork::ProtocolHeaders::kBearerPrefix;
+  if (authorization.size() <= prefix.size() || authorization.compare(0, prefix.size(), prefix) != 0) return {};
+  return authorization.substr(prefix.size());
+}
+
+}  // namespace
+
+std::int64_t RequestContext::Authorize(const std::string& playerId) {
+  std::string token = BearerToken(authorization);
+  if (token.empty()) throw Unauthorized("no session token");
+  auto owner = sessions.PlayerOf(token);
+  if (!owner) throw Unauthorized("unknown session token");
+  std::int64_t named = ParsePlayerId(playerId);
+  if (*owner != named) throw Forbidden("session token of another player");
+  store.RequirePlayer(named);
+  player = named;
+  if (changesState && !requestId.empty()) {
+    if (auto first = store.FindReply(named, requestId, path)) throw ReplayedAnswer{*first};
+  }
+  return named;
+}
+
+std::int64_t RequestContext::AuthorizeDevice(const std::string& deviceId) {
+  auto owner = store.FindPlayerByDevice(deviceId);
+  if (!owner) throw Forbidden("unknown device");
+  return Authorize(PlayerIdText(*owner));
+}
+
+void RequestContext::RequireReceipt(std::int64_t buyer, const PurchaseReceipt& receipt) {
+  if (receipt.receipt.empty()) throw BadRequest("money purchase without a receipt");
+  if (!receiptVerifier || !receiptVerifier(receipt)) throw BadRequest("receipt not confirmed by the store");
+  if (!store.UseReceipt(buyer, receipt.receipt)) throw Conflict("receipt already used");
+}
+
+struct GameServer::Impl {
+  GameServerOptions options;
+  std::shared_ptr<const ServerData> data;
+  SqliteDatabase db;
+  PlayerStore store;
+  Sessions sessions;
+  PathTable paths;
+  std::mutex mutex;  // one request at a time touches the database
+
+  std::unique_ptr<httplib::Server> http;
+  std::thread listener;
+  int port = 0;
+
+  explicit Impl(GameServerOptions o)
+      : options(std::move(o)),
+        data(ServerData::Load(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder)),
+        db(options.databasePath),
+        store(db, data) {
+    store.CreateSchema();
+    if (!options.clock) options.clock = [] { return std::chrono::system_clock::now(); };
+    if (!options.log) options.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    AddAccountPaths(paths, *data);
+    AddPetPaths(paths, *data);
+    AddRoomPaths(paths, *data);
+    AddRecordPaths(paths, *data);
+    AddStorePaths(paths, *data);
+    AddRewardPaths(paths, *data);
+  }
+
+  ServerReply Refuse(const std::string& path, int status, const std::string& reason) {
+    options.log(fmt::format("catgame-server: refused \"{}\" with {}: {}", path, status, reason));
+    return ServerReply{status, reason};
+  }
+
+  ServerReply Handle(const std::string& path, const std::string& body, const std::string& authorization,
+                     const std::string& requestId) {
+    auto route = paths.find(path);
+    if (route == paths.end()) return Refuse(path, 404, "unknown path");
+    if (requestId.size() > kMaxRequestIdLength) return Refuse(path, 400, "request id too long");
+    std::lock_guard lock(mutex);
+    try {
+      Transaction transaction(db);
+      RequestContext context{store,
+                             *data,
+                             sessions,
+                             options.receiptVerifier,
+                             options.clock(),
+                             path,
+                             authorization,
+                             requestId,
+                             route->second.effect == Effect::Change,
+                             std::nullopt,
+                             std::nullopt};
+      std::string answer = route->second.handler(context, body);
+      if (context.sessionToken) {
+        auto json = nlohmann::ordered_json::parse(answer);
+        json[GameNetwork::ProtocolHeaders::kSessionTokenMember] = *context.sessionToken;
+        answer = json.dump();
+      }
+      if (context.changesState && context.player && !requestId.empty()) {
+        store.StoreReply(*context.player, requestId, path, answer);
+      }
+      transaction.Commit();
+      return ServerReply{200, answer};
+    } catch (const ReplayedAnswer& replayed) {
+      return ServerReply{200, replayed.body};
+    } catch (const RequestError& error) {
+      return Refuse(path, error.Status(), error.what());
+    } catch (const GameNetwork::RecordParseError& error) {
+      return Refuse(path, 400, std::string("malformed body: ") + error.what());
+    } catch (const std::exception& error) {
+      options.log(fmt::format("catgame-server: \"{}\" failed: {}", path, error.what()));
+      return ServerReply{500, "internal error"};
+    }
+  }
+};
+
+GameServer::GameServer(GameServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+GameServer::~GameServer() { Stop(); }
+
+int GameServer::Start(int port) {
+  if (impl_->http) throw std::runtime_error("catgame-server: already started");
+  auto http = std::make_unique<httplib::Server>();
+  http->set_tcp_nodelay(true);
+  http->set_payload_max_length(kMaxBodyBytes);
+  http->Post(R"(/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+    ServerReply reply = impl_->Handle(request.matches[1], request.body,
+                                      request.get_header_value(GameNetwork::ProtocolHeaders::kAuthorization),
+                                      request.get_header_value(GameNetwork::ProtocolHeaders::kRequestId));
+    response.status = reply.status;
+    response.set_content(reply.body, reply.status == 200 ? "application/json" : "text/plain");
+  });
+  int bound = port == 0 ? http->bind_to_any_port(impl_->options.host)
+                        : (http->bind_to_port(impl_->options.host, port) ? port : -1);
+  if (bound <= 0) {
+    throw std::runtime_error(fmt::format("catgame-server: cannot listen on {}:{}", impl_->options.host, port));
+  }
+  impl_->port = bound;
+  httplib::Server* raw = http.get();
+  impl_->http = std::move(http);
+  impl_->listener = std::thread([raw] { raw->listen_after_bind(); });
+  // Stop() only reaches a server that is already listening.
+  while (!raw->is_running()) std::this_thread::yield();
+  return bound;
+}
+
+void GameServer::Stop() {
+  if (!impl_ || !impl_->http) return;
+  impl_->http->stop();
+  if (impl_->listener.joinable()) impl_->listener.join();
+  impl_->http.reset();
+  impl_->port = 0;
+}
+
+int GameServer::Port() const { return impl_->port; }
+
+ServerReply GameServer::Handle(const std::string& path, const std::string& body, const std::string& authorization,
+                               const std::string& requestId) {
+  return impl_->Handle(path, body, authorization, requestId);
+}
+
+}  // namespace LocalServer

@@ -1,0 +1,65 @@
+#pragma once
+// The local game server: every protocol path over HTTP on 127.0.0.1, player state in SQLite with one
+// transaction per request. Embeddable: catgame and the tests run it in-process with Start and Stop.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace LocalServer {
+
+// What a purchase sends for checking: the store's receipt and what it pays for.
+struct PurchaseReceipt {
+  enum class Kind { StoreGoods, GiftPack, PassTicket };
+  Kind kind = Kind::StoreGoods;
+  int id = 0;  // goods id, gift-pack id, 0 for the pass ticket
+  std::string receipt;
+};
+
+struct GameServerOptions {
+  // SQLite file of the player state (created when missing); ":memory:" keeps it in memory.
+  std::string databasePath = ":memory:";
+  // Folder of the served definitions and the server's rules.
+  std::string dataFolder;
+  // Address to listen on; loopback unless told otherwise.
+  std::string host = "127.0.0.1";
+  // Wall clock of the server (server time, login days); the system clock when empty.
+  std::function<std::chrono::system_clock::time_point()> clock;
+  // Checks the receipt of a money purchase; when empty every money purchase is refused.
+  std::function<bool(const PurchaseReceipt&)> receiptVerifier;
+  // Where the server's own lines go (never request bodies); standard error when empty.
+  std::function<void(const std::string&)> log;
+};
+
+// One answer: HTTP status and body.
+struct ServerReply {
+  int status = 200;
+  std::string body;
+};
+
+class GameServer {
+ public:
+  // Opens the database and reads the data folder; throws std::runtime_error naming what is broken.
+  explicit GameServer(GameServerOptions options);
+  GameServer(const GameServer&) = delete;
+  GameServer& operator=(const GameServer&) = delete;
+  ~GameServer();
+
+  // Starts listening; port 0 takes any free port. Returns the bound port; throws when it cannot bind.
+  int Start(int port = 0);
+  // Stops listening and waits for the open requests; safe to call twice.
+  void Stop();
+  int Port() const;
+
+  // Answers one request as the HTTP layer does (path without the leading "/", the raw body, the
+  // "Authorization" and request-id header values, empty when absent).
+  ServerReply Handle(const std::string& path, const std::string& body, const std::string& authorization = {},
+                     const std::string& requestId = {});
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace LocalServer

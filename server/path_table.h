@@ -1,0 +1,82 @@
+#pragma once
+// How the server's paths are written: each path parses its request record, checks who sends it, changes
+// the player state through the store and fills its answer record. Internal to the server library.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "network/records/record_json.h"
+#include "server/game_server.h"
+#include "server/player_store.h"
+#include "server/server_data.h"
+
+namespace LocalServer {
+
+class Sessions;
+
+// Thrown when a resend's first answer is found: the dispatcher answers it and changes nothing.
+struct ReplayedAnswer {
+  std::string body;
+};
+
+// What one request may use while its transaction is open.
+struct RequestContext {
+  PlayerStore& store;
+  const ServerData& data;
+  Sessions& sessions;
+  const std::function<bool(const PurchaseReceipt&)>& receiptVerifier;
+  std::chrono::system_clock::time_point now;
+  std::string path;
+  std::string authorization;
+  std::string requestId;
+  bool changesState = false;
+  // The player the request was authorized for.
+  std::optional<std::int64_t> player;
+  // Session token to add to the answer ("GetPlayerID", "CreateAccount").
+  std::optional<std::string> sessionToken;
+
+  // The player named by a request's `PlayerID`, once the bearer token is checked to belong to it; a
+  // resend of an applied change is answered from its first answer here (throws ReplayedAnswer).
+  std::int64_t Authorize(const std::string& playerId);
+  // The same for the requests that name the device instead ("UpdatePlayerClientVersion").
+  std::int64_t AuthorizeDevice(const std::string& deviceId);
+  // Refuses a money purchase whose receipt the store does not confirm, or that was used before.
+  void RequireReceipt(std::int64_t player, const PurchaseReceipt& receipt);
+};
+
+enum class Effect { Read, Change };
+
+using PathHandler = std::function<std::string(RequestContext&, std::string_view body)>;
+struct PathRoute {
+  Effect effect = Effect::Read;
+  PathHandler handler;
+};
+using PathTable = std::map<std::string, PathRoute, std::less<>>;
+
+// Registers a path whose handler takes the parsed request and fills a fresh answer.
+template <class Request, class Answer, class Handle>
+void AddPath(PathTable& table, std::string_view path, Effect effect, Handle handle) {
+  table[std::string(path)] = PathRoute{effect, [handle](RequestContext& context, std::string_view body) {
+                                         Request request = GameNetwork::ParseRecord<Request>(body);
+                                         Answer answer;
+                                         handle(context, request, answer);
+                                         return ToJsonText(answer);
+                                       }};
+}
+
+// The player id text the records carry.
+inline std::string PlayerIdText(std::int64_t player) { return std::to_string(player); }
+
+// Each group of paths adds its routes.
+void AddAccountPaths(PathTable& table, const ServerData& data);
+void AddPetPaths(PathTable& table, const ServerData& data);
+void AddRoomPaths(PathTable& table, const ServerData& data);
+void AddRecordPaths(PathTable& table, const ServerData& data);
+void AddStorePaths(PathTable& table, const ServerData& data);
+void AddRewardPaths(PathTable& table, const ServerData& data);
+
+}  // namespace LocalServer

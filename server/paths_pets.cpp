@@ -1,0 +1,262 @@
+// Paths of the boost items, the cats, the pet slots, the room's level, apparel and treasure awards.
+#include <algorithm>
+
+#include "network/records/apparel_records.h"
+#include "network/records/item_records.h"
+#include "network/records/pet_records.h"
+#include "network/records/server_paths.h"
+#include "server/path_table.h"
+#include "server/request_error.h"
+
+namespace LocalServer {
+
+namespace {
+
+using namespace GameNetwork;
+namespace Paths = GameNetwork::ServerPaths;
+
+PetState ToPetState(const PetRow& pet) {
+  PetState state;
+  state.PetID = pet.petId;
+  state.Level = pet.level;
+  state.CurrentIntimacy = pet.intimacy;
+  state.InteractCount = pet.interactCount;
+  state.RoomSlot = pet.roomSlot;
+  state.Apparels = pet.worn;
+  return state;
+}
+
+void AddItemPaths(PathTable& table, const ServerData& data) {
+  auto descriptions = std::make_shared<GetItemDescriptionResultPackage>(
+      ParseRecord<GetItemDescriptionResultPackage>(data.Definition(Paths::GetItemDescription)));
+
+  AddPath<GetPlayerItemCountPackage, GetPlayerItemCountResultPackage>(
+      table, Paths::GetPlayerItemCount, Effect::Read,
+      [descriptions](RequestContext& c, const GetPlayerItemCountPackage& r, GetPlayerItemCountResultPackage& a) {
+        std::vector<int> counts = c.store.ItemCounts(c.Authorize(r.PlayerID));
+        // Listed in item order: element i is item i.
+        for (int i = 0; i < static_cast<int>(counts.size()); ++i) {
+          Item item;
+          item.id = i;
+          if (i < static_cast<int>(descriptions->ItemDescriptions.size())) {
+            item.name = descriptions->ItemDescriptions[i].Name;
+            item.description = descriptions->ItemDescriptions[i].Description;
+          }
+          item.Count = counts[i];
+          item.itemType = static_cast<ItemEnum>(i);
+          item.spriteId = i;
+          a.Items.push_back(item);
+        }
+      });
+
+  AddPath<AddCountPackage, AddCountResultPackage>(
+      table, Paths::AddItem, Effect::Change, [](RequestContext& c, const AddCountPackage& r, AddCountResultPackage& a) {
+        std::int64_t player = c.Authorize(r.PlayerID);
+        a.PlayerID = static_cast<int>(player);
+        a.ItemID = r.ItemID;
+        a.CurrentCount = c.store.AddItem(player, r.ItemID, r.AddCount);
+      });
+
+  AddPath<PlayerUseItemPackage, PlayerUseItemResultPackage>(
+      table, Paths::PlayerUseItem, Effect::Change,
+      [](RequestContext& c, const PlayerUseItemPackage& r, PlayerUseItemResultPackage& a) {
+        c.store.UseItem(c.Authorize(r.PlayerID), r.ItemID);
+        a.PlayerID = r.PlayerID;
+        a.ItemID = r.ItemID;
+        a.Result = true;
+      });
+
+  AddPath<GetItemDescriptionPackage, GetItemDescriptionResultPackage>(
+      table, Paths::GetItemDescription, Effect::Read,
+      [descriptions](RequestContext& c, const GetItemDescriptionPackage& r, GetItemDescriptionResultPackage& a) {
+        c.Authorize(r.PlayerID);
+        a = *descriptions;
+      });
+}
+
+void AddCatPaths(PathTable& table, const ServerData& data) {
+  const ServerRules& rules = data.Rules();
+
+  AddPath<GetPlayerPetListPackage, GetPlayerPetListResultPackage>(
+      table, Paths::GetPlayerPetList, Effect::Read,
+      [](RequestContext& c, const GetPlayerPetListPackage& r, GetPlayerPetListResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        for (const auto& pet : c.store.Pets(c.Authorize(r.PlayerID))) a.PetStates.push_back(ToPetState(pet));
+      });
+
+  AddPath<AddNewPetPackage, AddNewPetResultPackage>(
+      table, Paths::AddNewPet, Effect::Change,
+      [](RequestContext& c, const AddNewPetPackage& r, AddNewPetResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        a.PetID = r.PetID;
+        a.Result = c.store.AddPet(c.Authorize(r.PlayerID), r.PetID);  // false for a cat already owned
+      });
+
+  AddPath<AddPlayerPetIntimacyPackage, AddPlayerPetIntimacyResultPackage>(
+      table, Paths::AddPlayerPetIntimacy, Effect::Change,
+      [](RequestContext& c, const AddPlayerPetIntimacyPackage& r, AddPlayerPetIntimacyResultPackage& a) {
+        PetRow pet = c.store.AddIntimacy(c.Authorize(r.PlayerID), r.PetID, r.Intimacy);
+        a.PlayerID = r.PlayerID;
+        a.PetID = r.PetID;
+        a.Level = pet.level;
+        a.CurrentIntimacy = pet.intimacy;
+      });
+
+  AddPath<AddPlayerPetIntimacyCountPackage, AddPlayerPetIntimacyCountResultPackage>(
+      table, Paths::AddPlayerPetIntimacyCount, Effect::Change,
+      [](RequestContext& c, const AddPlayerPetIntimacyCountPackage& r, AddPlayerPetIntimacyCountResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        a.PetID = r.PetID;
+        a.InteractCount = c.store.AddInteractCount(c.Authorize(r.PlayerID), r.PetID);
+      });
+
+  AddPath<EnterLevelPackage, EnterLevelResultPackage>(
+      table, Paths::EnterLevel, Effect::Read,
+      [&rules](RequestContext& c, const EnterLevelPackage& r, EnterLevelResultPackage& a) {
+        std::int64_t player = c.Authorize(r.PlayerID);
+        a.PlayerID = static_cast<int>(player);
+        a.LevelCredits = rules.levelCredits;
+        a.MagnificationTableID = rules.magnificationTableId;
+        a.NormalAwardTableID = rules.normalAwardTableId;
+        a.AdditionalAwardTableID = rules.additionalAwardTableId;
+        a.BarAwardID = rules.barAwardId;
+        a.CoinAwardID = rules.coinAwardId;
+        a.TrainAwardID = rules.trainAwardId;
+        a.FruitAwardID = rules.fruitAwardId;
+        a.Allow = c.store.Pet(player, r.ChapterID).has_value();  // the chapter is the cat
+      });
+
+  AddPath<UpdatePlayerPetSlotPackage, UpdatePlayerPetSlotResultPackage>(
+      table, Paths::UpdatePlayerPetSlot, Effect::Change,
+      [](RequestContext& c, const UpdatePlayerPetSlotPackage& r, UpdatePlayerPetSlotResultPackage& a) {
+        c.store.SetPetSlot(c.Authorize(r.PlayerID), r.PetID, r.RoomSlot);
+        a.PlayerID = r.PlayerID;
+        a.PetID = r.PetID;
+        a.RoomSlot = r.RoomSlot;
+      });
+
+  AddPath<GetPetSlotStatusPackage, GetPetSlotStatusResultPackage>(
+      table, Paths::GetPetSlotStatus, Effect::Read,
+      [](RequestContext& c, const GetPetSlotStatusPackage& r, GetPetSlotStatusResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        a.States = c.store.SlotStates(c.Authorize(r.PlayerID));
+      });
+
+  AddPath<UnlockPetSlotPackage, UnlockPetSlotResultPackage>(
+      table, Paths::UnlockPetSlot, Effect::Change,
+      [](RequestContext& c, const UnlockPetSlotPackage& r, UnlockPetSlotResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        a.SlotID = r.SlotID;
+        a.Result = c.store.UnlockSlot(c.Authorize(r.PlayerID), r.SlotID);  // false when already open
+      });
+
+  AddPath<AddPetRoomEXPPackage, AddPetRoomEXPResultPackage>(
+      table, Paths::AddPetRoomEXP, Effect::Change,
+      [](RequestContext& c, const AddPetRoomEXPPackage& r, AddPetRoomEXPResultPackage& a) {
+        auto [level, exp] = c.store.AddRoomExp(c.Authorize(r.PlayerID), r.AddEXP);
+        a.PlayerID = r.PlayerID;
+        a.Level = level;
+        a.CurrentEXP = exp;
+      });
+
+  AddPath<GetPetRoomInfoPackage, GetPetRoomInfoResultPackage>(
+      table, Paths::GetPetRoomInfo, Effect::Read,
+      [](RequestContext& c, const GetPetRoomInfoPackage& r, GetPetRoomInfoResultPackage& a) {
+        auto [level, exp] = c.store.RoomInfo(c.Authorize(r.PlayerID));
+        a.PlayerID = r.PlayerID;
+        a.Level = level;
+        a.CurrentEXP = exp;
+      });
+}
+
+void AddApparelPaths(PathTable& table) {
+  AddPath<GetSpecificPlayerPetApparelsPackage, GetSpecificPlayerPetApparelsResultPackage>(
+      table, Paths::GetSpecificPlayerPetApparels, Effect::Read,
+      [](RequestContext& c, const GetSpecificPlayerPetApparelsPackage& r,
+         GetSpecificPlayerPetApparelsResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        a.PetID = r.PetID;
+        for (const auto& owned : c.store.PetApparels(c.Authorize(r.PlayerID), r.PetID)) {
+          a.PetItemList.push_back(PetItemDefine{owned.itemType, owned.itemId});
+        }
+      });
+
+  AddPath<SwitchPlayerPetApparelsPackage, SwitchPlayerPetApparelsResultPackage>(
+      table, Paths::SwitchPlayerPetApparels, Effect::Change,
+      [](RequestContext& c, const SwitchPlayerPetApparelsPackage& r, SwitchPlayerPetApparelsResultPackage& a) {
+        c.store.SetWorn(c.Authorize(r.PlayerID), r.PetID, r.Apparels);
+        a.PlayerID = r.PlayerID;
+        a.PetID = r.PetID;
+        a.Apparels = r.Apparels;
+        a.Result = true;
+      });
+
+  AddPath<AddPlayerPetOwnedApparelsPackage, AddPlayerPetOwnedApparelsResultPackage>(
+      table, Paths::AddPlayerPetOwnedApparels, Effect::Change,
+      [](RequestContext& c, const AddPlayerPetOwnedApparelsPackage& r, AddPlayerPetOwnedApparelsResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        a.PetID = r.PetID;
+        a.ItemType = r.ItemType;
+        a.ItemID = r.ItemID;
+        a.Result = c.store.AddApparel(c.Authorize(r.PlayerID), r.PetID, r.ItemID);  // false when owned
+      });
+
+  AddPath<AddPlayerPetItemsAndCurrencyPackage, AddPlayerPetItemsAndCurrencyResultPackage>(
+      table, Paths::AddPlayerPetItemsAndCurrency, Effect::Change,
+      [](RequestContext& c, const AddPlayerPetItemsAndCurrencyPackage& r,
+         AddPlayerPetItemsAndCurrencyResultPackage& a) {
+        std::int64_t player = c.Authorize(r.PlayerID);
+        a.PlayerID = r.PlayerID;
+        a.PetID = r.PetID;
+        a.Apparels = r.Apparels;
+        a.Credits = r.Credits;
+        a.Diamonds = r.Diamonds;
+        // All or nothing: a piece the cat already owns refuses the whole draw result.
+        std::vector<int> seen;
+        for (int apparel : r.Apparels) {
+          c.store.RequireApparel(apparel);
+          if (std::find(seen.begin(), seen.end(), apparel) != seen.end()) return;
+          seen.push_back(apparel);
+        }
+        for (const auto& owned : c.store.PetApparels(player, r.PetID)) {
+          if (std::find(seen.begin(), seen.end(), owned.itemId) != seen.end()) return;
+        }
+        for (int apparel : r.Apparels) c.store.AddApparel(player, r.PetID, apparel);
+        c.store.Grant(player, Currency::Credits, r.Credits);
+        c.store.Grant(player, Currency::Diamonds, r.Diamonds);
+        a.Result = true;
+      });
+
+  AddPath<GetPetsWithSpecificApparelPackage, GetPetsWithSpecificApparelResultPackage>(
+      table, Paths::GetPetsWithSpecificApparel, Effect::Read,
+      [](RequestContext& c, const GetPetsWithSpecificApparelPackage& r, GetPetsWithSpecificApparelResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        a.ApparelID = r.ApparelID;
+        a.Pets = c.store.PetsWithApparel(c.Authorize(r.PlayerID), r.ApparelID);
+      });
+
+  AddPath<AddTreasureAwardPackage, AddTreasureAwardResultPackage>(
+      table, Paths::AddTreasureAward, Effect::Change,
+      [](RequestContext& c, const AddTreasureAwardPackage& r, AddTreasureAwardResultPackage& a) {
+        std::int64_t player = c.Authorize(r.PlayerID);
+        a.PlayerID = r.PlayerID;
+        a.Result = true;
+        switch (r.TreasureItemType) {
+          case 0: c.store.Grant(player, Currency::Credits, r.TreasureItemCount); break;
+          case 1: c.store.Grant(player, Currency::Diamonds, r.TreasureItemCount); break;
+          case 2: c.store.AddItem(player, r.ItemID, r.TreasureItemCount); break;
+          case 3: a.Result = c.store.AddApparel(player, r.PetID, r.ItemID); break;
+          default: throw BadRequest("unknown treasure type");
+        }
+      });
+}
+
+}  // namespace
+
+void AddPetPaths(PathTable& table, const ServerData& data) {
+  AddItemPaths(table, data);
+  AddCatPaths(table, data);
+  AddApparelPaths(table);
+}
+
+}  // namespace LocalServer

@@ -1,0 +1,134 @@
+// Paths of the season pass, the daily login award, milestones and announcements.
+#include <memory>
+
+#include "network/records/login_award_records.h"
+#include "network/records/season_pass_records.h"
+#include "network/records/server_paths.h"
+#include "server/path_table.h"
+#include "server/request_error.h"
+
+namespace LocalServer {
+
+namespace {
+
+using namespace GameNetwork;
+namespace Paths = GameNetwork::ServerPaths;
+
+template <class Answer>
+void FillPass(const PassState& state, Answer& a) {
+  a.Level = state.level;
+  a.CurrentEXP = state.exp;
+  a.HasTicket = state.hasTicket;
+  a.NormalAwardRecvID = state.normalRecvId;
+  a.PaidAwardRecvID = state.paidRecvId;
+  a.CurrentSeasonID = state.seasonId;
+}
+
+// The server's calendar day (UTC) that login days are counted by.
+std::int64_t DayNumber(std::chrono::system_clock::time_point now) {
+  return std::chrono::duration_cast<std::chrono::hours>(now.time_since_epoch()).count() / 24;
+}
+
+}  // namespace
+
+void AddRewardPaths(PathTable& table, const ServerData& data) {
+  auto season = std::make_shared<GetSeasonPassDefineResultPackage>(
+      ParseRecord<GetSeasonPassDefineResultPackage>(data.Definition(Paths::GetSeasonPassDefine)));
+  auto awards = std::make_shared<GetLoginAwardTableResultPackage>(
+      ParseRecord<GetLoginAwardTableResultPackage>(data.Definition(Paths::GetLoginAwardTable)));
+  auto posts = std::make_shared<GetAnnouncementInfoResultPackage>(
+      ParseRecord<GetAnnouncementInfoResultPackage>(data.Definition(Paths::GetAnnouncementInfo)));
+
+  AddPath<GetSeasonPassDefinePackage, GetSeasonPassDefineResultPackage>(
+      table, Paths::GetSeasonPassDefine, Effect::Read,
+      [season](RequestContext& c, const GetSeasonPassDefinePackage& r, GetSeasonPassDefineResultPackage& a) {
+        c.Authorize(r.PlayerID);
+        a = *season;
+      });
+
+  AddPath<GetSeasonPassInfoPackage, GetSeasonPassInfoResultPackage>(
+      table, Paths::GetSeasonPassInfo, Effect::Read,
+      [](RequestContext& c, const GetSeasonPassInfoPackage& r, GetSeasonPassInfoResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        FillPass(c.store.Pass(c.Authorize(r.PlayerID)), a);
+      });
+
+  AddPath<AddPassEXPPackage, AddPassEXPResultPackage>(
+      table, Paths::AddPassEXP, Effect::Change,
+      [](RequestContext& c, const AddPassEXPPackage& r, AddPassEXPResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        FillPass(c.store.AddPassExp(c.Authorize(r.PlayerID), r.AddEXP), a);
+      });
+
+  AddPath<RecvPassAwardPackage, RecvPassAwardResultPackage>(
+      table, Paths::RecvPassAward, Effect::Change,
+      [](RequestContext& c, const RecvPassAwardPackage& r, RecvPassAwardResultPackage& a) {
+        ClaimedPassAward claimed = c.store.ReceivePassAward(c.Authorize(r.PlayerID), r.IsPaidAward, r.RecvAwardID);
+        a.PlayerID = r.PlayerID;
+        a.Result = claimed.result;
+        a.AwardType = claimed.awardType;
+        a.AwardItemID = claimed.itemId;
+        a.AwardItemNum = claimed.itemNum;
+      });
+
+  AddPath<PurchasePassTicketPackage, PurchasePassTicketResultPackage>(
+      table, Paths::PurchasePassTicket, Effect::Change,
+      [](RequestContext& c, const PurchasePassTicketPackage& r, PurchasePassTicketResultPackage& a) {
+        std::int64_t player = c.Authorize(r.PlayerID);
+        a.PlayerID = r.PlayerID;
+        if (c.store.Pass(player).hasTicket) return;  // the season's ticket is owned already
+        c.RequireReceipt(player, PurchaseReceipt{PurchaseReceipt::Kind::PassTicket, 0, r.Payload});
+        c.store.GiveTicket(player);
+        a.Result = true;
+      });
+
+  AddPath<GetLoginAwardTablePackage, GetLoginAwardTableResultPackage>(
+      table, Paths::GetLoginAwardTable, Effect::Read,
+      [awards](RequestContext& c, const GetLoginAwardTablePackage& r, GetLoginAwardTableResultPackage& a) {
+        c.Authorize(r.PlayerID);
+        a = *awards;
+        a.PlayerID = r.PlayerID;
+      });
+
+  // Counting the day's login changes state, so a resend must not count twice.
+  AddPath<GetPlayerLoginAwardStatePackage, GetPlayerLoginAwardStateResultPackage>(
+      table, Paths::GetPlayerLoginAwardState, Effect::Change,
+      [](RequestContext& c, const GetPlayerLoginAwardStatePackage& r, GetPlayerLoginAwardStateResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        for (int state : c.store.LoginAwardStates(c.Authorize(r.PlayerID), DayNumber(c.now))) {
+          a.AwardStates.push_back(static_cast<AwardState>(state));
+        }
+      });
+
+  AddPath<PlayerReceiveAwardPackage, PlayerReceiveAwardResultPackage>(
+      table, Paths::PlayerReceiveAward, Effect::Change,
+      [](RequestContext& c, const PlayerReceiveAwardPackage& r, PlayerReceiveAwardResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        a.DayID = r.DayID;
+        a.Result = c.store.ReceiveLoginAward(c.Authorize(r.PlayerID), r.DayID);
+      });
+
+  AddPath<GetMilestoneStatePackage, GetMilestoneStateResultPackage>(
+      table, Paths::GetMilestoneState, Effect::Read,
+      [](RequestContext& c, const GetMilestoneStatePackage& r, GetMilestoneStateResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        a.States = c.store.MilestoneStates(c.Authorize(r.PlayerID));
+      });
+
+  AddPath<SetMilestoneStatePackage, SetMilestoneStateResultPackage>(
+      table, Paths::SetMilestoneState, Effect::Change,
+      [](RequestContext& c, const SetMilestoneStatePackage& r, SetMilestoneStateResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        a.Result = c.store.SetMilestone(c.Authorize(r.PlayerID), r.AwardIndex);  // false when claimed
+      });
+
+  AddPath<GetAnnouncementInfoPackage, GetAnnouncementInfoResultPackage>(
+      table, Paths::GetAnnouncementInfo, Effect::Read,
+      [posts](RequestContext& c, const GetAnnouncementInfoPackage& r, GetAnnouncementInfoResultPackage& a) {
+        c.Authorize(r.PlayerID);
+        a = *posts;
+        a.PlayerID = r.PlayerID;
+      });
+}
+
+}  // namespace LocalServer

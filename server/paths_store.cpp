@@ -1,0 +1,166 @@
+// Paths of the store catalogue, goods contents, gift packs and their purchases.
+#include <algorithm>
+#include <memory>
+
+#include "network/records/server_paths.h"
+#include "network/records/store_records.h"
+#include "server/path_table.h"
+#include "server/request_error.h"
+
+namespace LocalServer {
+
+namespace {
+
+using namespace GameNetwork;
+namespace Paths = GameNetwork::ServerPaths;
+
+constexpr int kAllocationPack = 1;
+constexpr int kApparelPagePack = 3;
+constexpr int kGoodsApparel = 6;
+
+GoodsContent ToContent(const GoodsGrant& grant) {
+  return GoodsContent{grant.goodsId, grant.type, grant.itemId, grant.number};
+}
+
+GiftPackRule RequirePack(const ServerData& data, int giftId) {
+  auto pack = data.GiftPack(giftId);
+  if (!pack) throw BadRequest("unknown gift pack");
+  return *pack;
+}
+
+bool IsApparelPack(const GiftPackRule& pack) {
+  return pack.giftType == kAllocationPack || pack.giftType == kApparelPagePack;
+}
+
+std::vector<int> PackApparels(const ServerData& data, const GiftPackRule& pack) {
+  std::vector<int> apparels;
+  for (int goods : pack.goodsIds) {
+    for (const auto& grant : data.GoodsContents(goods)) {
+      if (grant.type == kGoodsApparel) apparels.push_back(grant.itemId);
+    }
+  }
+  return apparels;
+}
+
+// Money goes through the store's receipt, currencies are taken from the balance.
+void PayFor(RequestContext& c, std::int64_t player, const Price& price, PurchaseReceipt::Kind kind, int id,
+            const std::string& payload) {
+  if (price.paymentType == 0) {
+    c.RequireReceipt(player, PurchaseReceipt{kind, id, payload});
+  } else {
+    c.store.Pay(player, price);
+  }
+}
+
+}  // namespace
+
+void AddStorePaths(PathTable& table, const ServerData& data) {
+  auto stores = std::make_shared<GetStoreInfoResultPackage>(
+      ParseRecord<GetStoreInfoResultPackage>(data.Definition(Paths::GetStoreInfo)));
+  auto packs = std::make_shared<GetStoreGiftPackInfoResultPackage>(
+      ParseRecord<GetStoreGiftPackInfoResultPackage>(data.Definition(Paths::GetStoreGiftPackInfo)));
+
+  AddPath<GetStoreInfoPackage, GetStoreInfoResultPackage>(
+      table, Paths::GetStoreInfo, Effect::Read,
+      [stores](RequestContext& c, const GetStoreInfoPackage& r, GetStoreInfoResultPackage& a) {
+        c.Authorize(r.PlayerID);
+        a = *stores;
+      });
+
+  AddPath<PurchaseStoreItemPackage, PurchaseStoreItemResultPackage>(
+      table, Paths::PurchaseStoreItem, Effect::Change,
+      [](RequestContext& c, const PurchaseStoreItemPackage& r, PurchaseStoreItemResultPackage& a) {
+        std::int64_t player = c.Authorize(r.PlayerID);
+        auto price = c.data.StorePrice(r.GoodsID);
+        if (!price) throw BadRequest("unknown goods");
+        PayFor(c, player, *price, PurchaseReceipt::Kind::StoreGoods, r.GoodsID, r.Payload);
+        c.store.GrantGoods(player, r.GoodsID, -1);
+        c.store.CountStorePurchase(player, r.GoodsID);
+        a.PlayerID = r.PlayerID;
+        a.GoodsID = r.GoodsID;
+        a.Result = true;
+      });
+
+  AddPath<GetGoodsContentPackage, GetGoodsContentResultPackage>(
+      table, Paths::GetGoodsContent, Effect::Read,
+      [](RequestContext& c, const GetGoodsContentPackage& r, GetGoodsContentResultPackage& a) {
+        c.Authorize(r.PlayerID);
+        auto grants = c.data.GoodsContents(r.GoodsID);
+        if (grants.empty()) throw BadRequest("unknown goods");
+        a.PlayerID = r.PlayerID;
+        a.GoodsContent = ToContent(grants.front());
+      });
+
+  AddPath<GetStoreGiftPackInfoPackage, GetStoreGiftPackInfoResultPackage>(
+      table, Paths::GetStoreGiftPackInfo, Effect::Read,
+      [packs](RequestContext& c, const GetStoreGiftPackInfoPackage& r, GetStoreGiftPackInfoResultPackage& a) {
+        c.Authorize(r.PlayerID);
+        a = *packs;
+      });
+
+  AddPath<GetPlayerGiftPackPurchaseCountPackage, GetPlayerGiftPackPurchaseCountResultPackage>(
+      table, Paths::GetPlayerGiftPackPurchaseCount, Effect::Read,
+      [](RequestContext& c, const GetPlayerGiftPackPurchaseCountPackage& r,
+         GetPlayerGiftPackPurchaseCountResultPackage& a) {
+        a.PlayerID = r.PlayerID;
+        for (auto [gift, count] : c.store.GiftPackPurchaseCounts(c.Authorize(r.PlayerID))) {
+          a.PurchaseInfos.push_back(PurchaseInfo{gift, count});
+        }
+      });
+
+  AddPath<PurchaseStoreGiftPackItemPackage, PurchaseStoreGiftPackItemResultPackage>(
+      table, Paths::PurchaseStoreGiftPackItem, Effect::Change,
+      [](RequestContext& c, const PurchaseStoreGiftPackItemPackage& r, PurchaseStoreGiftPackItemResultPackage& a) {
+        std::int64_t player = c.Authorize(r.PlayerID);
+        GiftPackRule pack = RequirePack(c.data, r.GiftID);
+        if (IsApparelPack(pack)) throw BadRequest("an apparel pack is bought for one cat");
+        a.PlayerID = r.PlayerID;
+        a.GiftID = r.GiftID;
+        if (pack.purchaseLimit > 0 && c.store.GiftPackPurchaseCount(player, pack.id) >= pack.purchaseLimit) return;
+        PayFor(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload);
+        for (int goods : pack.goodsIds) {
+          for (const auto& grant : c.store.GrantGoods(player, goods, -1)) a.GoodsContentList.push_back(ToContent(grant));
+        }
+        c.store.CountGiftPackPurchase(player, pack.id);
+        a.Result = true;
+      });
+
+  AddPath<GetPlayerGiftPackPetApparelPackage, GetPlayerGiftPackPetApparelResultPackage>(
+      table, Paths::GetPlayerGiftPackPetApparel, Effect::Read,
+      [](RequestContext& c, const GetPlayerGiftPackPetApparelPackage& r, GetPlayerGiftPackPetApparelResultPackage& a) {
+        std::int64_t player = c.Authorize(r.PlayerID);
+        GiftPackRule pack = RequirePack(c.data, r.GiftID);
+        a.PlayerID = r.PlayerID;
+        a.GiftID = r.GiftID;
+        for (int apparel : PackApparels(c.data, pack)) {
+          for (int pet : c.store.PetsWithApparel(player, apparel)) {
+            if (std::find(a.Pets.begin(), a.Pets.end(), pet) == a.Pets.end()) a.Pets.push_back(pet);
+          }
+        }
+      });
+
+  AddPath<PurchaseStorePetApparelGiftPackItemPackage, PurchaseStorePetApparelGiftPackItemResultPackage>(
+      table, Paths::PurchaseStorePetApparelGiftPackItem, Effect::Change,
+      [](RequestContext& c, const PurchaseStorePetApparelGiftPackItemPackage& r,
+         PurchaseStorePetApparelGiftPackItemResultPackage& a) {
+        std::int64_t player = c.Authorize(r.PlayerID);
+        GiftPackRule pack = RequirePack(c.data, r.GiftID);
+        if (!IsApparelPack(pack)) throw BadRequest("not an apparel pack");
+        a.PlayerID = r.PlayerID;
+        a.GiftID = r.GiftID;
+        a.PetID = r.PetID;
+        std::vector<int> apparels = PackApparels(c.data, pack);
+        // A cat that owns a piece of the pack already cannot be given the pack.
+        for (const auto& owned : c.store.PetApparels(player, r.PetID)) {
+          if (std::find(apparels.begin(), apparels.end(), owned.itemId) != apparels.end()) return;
+        }
+        if (pack.purchaseLimit > 0 && c.store.GiftPackPurchaseCount(player, pack.id) >= pack.purchaseLimit) return;
+        PayFor(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload);
+        for (int goods : pack.goodsIds) c.store.GrantGoods(player, goods, r.PetID);
+        c.store.CountGiftPackPurchase(player, pack.id);
+        for (size_t i = 0; i < apparels.size(); ++i) a.ItemIDList += (i == 0 ? "" : "-") + std::to_string(apparels[i]);
+        a.Result = true;
+      });
+}
+
+}  // namespace LocalServer

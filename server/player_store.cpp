@@ -1,0 +1,895 @@
+#include "server/player_store.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
+#include "server/request_error.h"
+#include "server/sqlite_database.h"
+
+namespace LocalServer {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS players (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  device_key TEXT NOT NULL UNIQUE,
+  device_info TEXT NOT NULL DEFAULT '',
+  account_type TEXT NOT NULL DEFAULT 'None',
+  third_party_user TEXT,
+  client_version INTEGER NOT NULL DEFAULT 0,
+  credits INTEGER NOT NULL DEFAULT 0,
+  diamonds INTEGER NOT NULL DEFAULT 0,
+  yarns INTEGER NOT NULL DEFAULT 0,
+  silver_vines INTEGER NOT NULL DEFAULT 0,
+  spent_credits INTEGER NOT NULL DEFAULT 0,
+  spent_diamonds INTEGER NOT NULL DEFAULT 0,
+  room_level INTEGER NOT NULL DEFAULT 1,
+  room_exp INTEGER NOT NULL DEFAULT 0,
+  room_areas INTEGER NOT NULL DEFAULT 1,
+  login_days INTEGER NOT NULL DEFAULT 0,
+  last_login_day INTEGER NOT NULL DEFAULT -1,
+  quest_intimacy INTEGER NOT NULL DEFAULT 0,
+  pinball_balls INTEGER NOT NULL DEFAULT 0,
+  pinball_fish_cups INTEGER NOT NULL DEFAULT 0,
+  pinball_golden_cups INTEGER NOT NULL DEFAULT 0,
+  pass_season INTEGER NOT NULL DEFAULT 0,
+  pass_level INTEGER NOT NULL DEFAULT 0,
+  pass_exp INTEGER NOT NULL DEFAULT 0,
+  pass_ticket INTEGER NOT NULL DEFAULT 0,
+  pass_normal_recv INTEGER NOT NULL DEFAULT 0,
+  pass_paid_recv INTEGER NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX IF NOT EXISTS players_third_party ON players(third_party_user, account_type)
+  WHERE third_party_user IS NOT NULL;
+CREATE TABLE IF NOT EXISTS pets (
+  player_id INTEGER NOT NULL REFERENCES players(id), pet_id INTEGER NOT NULL,
+  level INTEGER NOT NULL, intimacy INTEGER NOT NULL, interact_count INTEGER NOT NULL,
+  room_slot INTEGER NOT NULL, worn TEXT NOT NULL, added INTEGER NOT NULL,
+  PRIMARY KEY (player_id, pet_id));
+CREATE TABLE IF NOT EXISTS pet_apparels (
+  player_id INTEGER NOT NULL, pet_id INTEGER NOT NULL, item_type INTEGER NOT NULL, item_id INTEGER NOT NULL,
+  added INTEGER NOT NULL, PRIMARY KEY (player_id, pet_id, item_id));
+CREATE TABLE IF NOT EXISTS items (
+  player_id INTEGER NOT NULL, item_id INTEGER NOT NULL, count INTEGER NOT NULL,
+  PRIMARY KEY (player_id, item_id));
+CREATE TABLE IF NOT EXISTS pet_slots (
+  player_id INTEGER NOT NULL, slot_id INTEGER NOT NULL, PRIMARY KEY (player_id, slot_id));
+CREATE TABLE IF NOT EXISTS scene_objects (
+  player_id INTEGER NOT NULL, object_id INTEGER NOT NULL, total INTEGER NOT NULL, added INTEGER NOT NULL,
+  PRIMARY KEY (player_id, object_id));
+CREATE TABLE IF NOT EXISTS area_slots (
+  player_id INTEGER NOT NULL, area_id INTEGER NOT NULL, slot_id INTEGER NOT NULL,
+  object_id INTEGER NOT NULL, angle REAL NOT NULL, PRIMARY KEY (player_id, area_id, slot_id));
+CREATE TABLE IF NOT EXISTS quests (
+  player_id INTEGER NOT NULL, quest_type INTEGER NOT NULL, quest_id INTEGER NOT NULL, progress INTEGER NOT NULL,
+  PRIMARY KEY (player_id, quest_type, quest_id));
+CREATE TABLE IF NOT EXISTS award_records (
+  player_id INTEGER NOT NULL, kind INTEGER NOT NULL, lamp INTEGER NOT NULL, value INTEGER NOT NULL,
+  PRIMARY KEY (player_id, kind, lamp));
+CREATE TABLE IF NOT EXISTS interactions (
+  player_id INTEGER NOT NULL, type INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (player_id, type));
+CREATE TABLE IF NOT EXISTS gift_pack_purchases (
+  player_id INTEGER NOT NULL, gift_id INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (player_id, gift_id));
+CREATE TABLE IF NOT EXISTS store_purchases (
+  player_id INTEGER NOT NULL, goods_id INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (player_id, goods_id));
+CREATE TABLE IF NOT EXISTS used_receipts (receipt TEXT PRIMARY KEY, player_id INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS login_awards (
+  player_id INTEGER NOT NULL, day_id INTEGER NOT NULL, PRIMARY KEY (player_id, day_id));
+CREATE TABLE IF NOT EXISTS milestones (
+  player_id INTEGER NOT NULL, award_index INTEGER NOT NULL, PRIMARY KEY (player_id, award_index));
+CREATE TABLE IF NOT EXISTS replies (
+  seq INTEGER PRIMARY KEY AUTOINCREMENT, player_id INTEGER NOT NULL, request_id TEXT NOT NULL,
+  path TEXT NOT NULL, body TEXT NOT NULL);
+CREATE UNIQUE INDEX IF NOT EXISTS replies_request ON replies(player_id, request_id);
+)sql";
+
+constexpr int kLoginCycleDays = 7;
+// Resends are answered from the last replies of each player only.
+constexpr int kRepliesKept = 512;
+
+const char* CurrencyColumn(Currency currency) {
+  switch (currency) {
+    case Currency::Credits: return "credits";
+    case Currency::Diamonds: return "diamonds";
+    case Currency::Yarns: return "yarns";
+    case Currency::SilverVines: return "silver_vines";
+  }
+  return "credits";
+}
+
+void CheckAmount(std::int64_t amount, const char* what) {
+  if (amount < 0) throw BadRequest(fmt::format("negative {}", what));
+  if (amount > kMaxAmount) throw BadRequest(fmt::format("oversized {}", what));
+}
+
+// Adds without leaving the 32-bit range the records carry.
+int AddChecked(std::int64_t current, std::int64_t add, const char* what) {
+  std::int64_t total = current + add;
+  if (total > INT_MAX) throw BadRequest(fmt::format("{} would overflow", what));
+  return static_cast<int>(total);
+}
+
+std::string JoinWorn(const std::vector<int>& worn) {
+  std::string text;
+  for (size_t i = 0; i < worn.size(); ++i) text += (i == 0 ? "" : ",") + std::to_string(worn[i]);
+  return text;
+}
+
+std::vector<int> SplitWorn(const std::string& text) {
+  std::vector<int> worn;
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, ',')) worn.push_back(std::stoi(part));
+  return worn;
+}
+
+// The device id lets its holder log in as the player, so only its SHA-256 is kept.
+std::string DeviceKey(const std::string& deviceId) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(deviceId.data(), deviceId.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("sha-256 failed");
+  }
+  std::string key;
+  for (unsigned int i = 0; i < length; ++i) key += fmt::format("{:02x}", digest[i]);
+  return key;
+}
+
+bool Contains(const std::vector<int>& values, int value) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+}  // namespace
+
+PlayerStore::PlayerStore(SqliteDatabase& db, std::shared_ptr<const ServerData> data)
+    : db_(db), data_(std::move(data)) {}
+
+void PlayerStore::CreateSchema() { db_.Execute(kSchema); }
+
+int PlayerStore::Column_(std::int64_t player, const char* column) {
+  auto stmt = db_.Prepare(fmt::format("SELECT {} FROM players WHERE id = ?1", column));
+  stmt.Bind(1, player);
+  if (!stmt.Step()) throw Forbidden("unknown player");
+  return stmt.Int(0);
+}
+
+void PlayerStore::SetColumn_(std::int64_t player, const char* column, std::int64_t value) {
+  auto stmt = db_.Prepare(fmt::format("UPDATE players SET {} = ?2 WHERE id = ?1", column));
+  stmt.Bind(1, player).Bind(2, value).Run();
+}
+
+// ---- Account -------------------------------------------------------------------------------------
+
+std::optional<std::int64_t> PlayerStore::FindPlayerByDevice(const std::string& deviceId) {
+  auto stmt = db_.Prepare("SELECT id FROM players WHERE device_key = ?1");
+  stmt.Bind(1, DeviceKey(deviceId));
+  if (!stmt.Step()) return std::nullopt;
+  return stmt.Int64(0);
+}
+
+std::int64_t PlayerStore::CreatePlayer(const std::string& deviceId, const std::string& deviceInfo) {
+  const ServerRules& rules = data_->Rules();
+  auto insert = db_.Prepare(
+      "INSERT INTO players (device_key, device_info, credits, diamonds, yarns, silver_vines, room_areas, "
+      "pass_season) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+  insert.Bind(1, DeviceKey(deviceId)).Bind(2, deviceInfo).Bind(3, rules.startCredits).Bind(4, rules.startDiamonds);
+  insert.Bind(5, rules.startYarns).Bind(6, rules.startSilverVines).Bind(7, rules.startRoomAreas);
+  insert.Bind(8, data_->SeasonId()).Run();
+  std::int64_t player = db_.LastInsertRowId();
+  for (int slot : rules.startUnlockedSlots) UnlockSlot(player, slot);
+  for (size_t i = 0; i < rules.startPets.size(); ++i) {
+    AddPet(player, rules.startPets[i]);
+    if (i == 0) SetPetSlot(player, rules.startPets[i], 0);
+  }
+  return player;
+}
+
+void PlayerStore::RequirePlayer(std::int64_t player) { Column_(player, "id"); }
+
+std::string PlayerStore::AccountType(std::int64_t player) {
+  auto stmt = db_.Prepare("SELECT account_type FROM players WHERE id = ?1");
+  stmt.Bind(1, player);
+  if (!stmt.Step()) throw Forbidden("unknown player");
+  return stmt.Text(0);
+}
+
+bool PlayerStore::BindThirdParty(std::int64_t player, const std::string& userId, const std::string& accountType) {
+  if (accountType != "FB" && accountType != "Apple") throw BadRequest("unknown account type");
+  if (userId.empty()) throw BadRequest("empty user id");
+  auto other = db_.Prepare("SELECT id FROM players WHERE third_party_user = ?1 AND account_type = ?2");
+  other.Bind(1, userId).Bind(2, accountType);
+  if (other.Step()) return other.Int64(0) == player;  // a user id binds one account only
+  auto stmt = db_.Prepare("UPDATE players SET third_party_user = ?2, account_type = ?3 WHERE id = ?1");
+  stmt.Bind(1, player).Bind(2, userId).Bind(3, accountType).Run();
+  return true;
+}
+
+void PlayerStore::SetClientVersion(std::int64_t player, int version) {
+  if (version < 0) throw BadRequest("negative client version");
+  SetColumn_(player, "client_version", version);
+}
+
+int PlayerStore::AddLoginDay(std::int64_t player) {
+  int days = std::min(Column_(player, "login_days") + 1, kLoginCycleDays);
+  SetColumn_(player, "login_days", days);
+  return days;
+}
+
+// ---- Currencies ----------------------------------------------------------------------------------
+
+Balances PlayerStore::GetBalances(std::int64_t player) {
+  auto stmt = db_.Prepare("SELECT credits, diamonds, yarns, silver_vines FROM players WHERE id = ?1");
+  stmt.Bind(1, player);
+  if (!stmt.Step()) throw Forbidden("unknown player");
+  return Balances{stmt.Int(0), stmt.Int(1), stmt.Int(2), stmt.Int(3)};
+}
+
+int PlayerStore::Grant(std::int64_t player, Currency currency, int amount) {
+  CheckAmount(amount, "grant");
+  const char* column = CurrencyColumn(currency);
+  int total = AddChecked(Column_(player, column), amount, "balance");
+  SetColumn_(player, column, total);
+  return total;
+}
+
+int PlayerStore::Spend(std::int64_t player, Currency currency, int amount) {
+  CheckAmount(amount, "spend");
+  const char* column = CurrencyColumn(currency);
+  int balance = Column_(player, column);
+  if (amount > balance) throw Conflict("spend beyond the balance");
+  SetColumn_(player, column, balance - amount);
+  if (currency == Currency::Credits) {
+    SetColumn_(player, "spent_credits", AddChecked(Column_(player, "spent_credits"), amount, "spending"));
+  } else if (currency == Currency::Diamonds) {
+    SetColumn_(player, "spent_diamonds", AddChecked(Column_(player, "spent_diamonds"), amount, "spending"));
+  }
+  return balance - amount;
+}
+
+std::pair<int, int> PlayerStore::AccumulatedSpending(std::int64_t player) {
+  return {Column_(player, "spent_credits"), Column_(player, "spent_diamonds")};
+}
+
+// ---- Items ---------------------------------------------------------------------------------------
+
+void PlayerStore::RequireItem_(int itemId) const {
+  if (itemId < 0 || itemId >= data_->Rules().itemCount) throw BadRequest("unknown item");
+}
+
+std::vector<int> PlayerStore::ItemCounts(std::int64_t player) {
+  RequirePlayer(player);
+  std::vector<int> counts(data_->Rules().itemCount, 0);
+  auto stmt = db_.Prepare("SELECT item_id, count FROM items WHERE player_id = ?1");
+  stmt.Bind(1, player);
+  while (stmt.Step()) {
+    int id = stmt.Int(0);
+    if (id >= 0 && id < static_cast<int>(counts.size())) counts[id] = stmt.Int(1);
+  }
+  return counts;
+}
+
+int PlayerStore::AddItem(std::int64_t player, int itemId, int amount) {
+  RequireItem_(itemId);
+  CheckAmount(amount, "item amount");
+  int total = AddChecked(ItemCounts(player)[itemId], amount, "item count");
+  auto stmt = db_.Prepare(
+      "INSERT INTO items (player_id, item_id, count) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT (player_id, item_id) DO UPDATE SET count = excluded.count");
+  stmt.Bind(1, player).Bind(2, itemId).Bind(3, total).Run();
+  return total;
+}
+
+int PlayerStore::UseItem(std::int64_t player, int itemId) {
+  RequireItem_(itemId);
+  int count = ItemCounts(player)[itemId];
+  if (count <= 0) throw Conflict("no item left to use");
+  auto stmt = db_.Prepare("UPDATE items SET count = ?3 WHERE player_id = ?1 AND item_id = ?2");
+  stmt.Bind(1, player).Bind(2, itemId).Bind(3, count - 1).Run();
+  return count - 1;
+}
+
+// ---- Cats ----------------------------------------------------------------------------------------
+
+void PlayerStore::RequirePetId_(int petId) const {
+  if (!Contains(data_->Rules().petIds, petId)) throw BadRequest("unknown pet");
+}
+
+std::vector<PetRow> PlayerStore::Pets(std::int64_t player) {
+  RequirePlayer(player);
+  std::vector<PetRow> pets;
+  auto stmt = db_.Prepare(
+      "SELECT pet_id, level, intimacy, interact_count, room_slot, worn FROM pets WHERE player_id = ?1 "
+      "ORDER BY added");
+  stmt.Bind(1, player);
+  while (stmt.Step()) {
+    pets.push_back(PetRow{stmt.Int(0), stmt.Int(1), stmt.Int(2), stmt.Int(3), stmt.Int(4), SplitWorn(stmt.Text(5))});
+  }
+  return pets;
+}
+
+std::optional<PetRow> PlayerStore::Pet(std::int64_t player, int petId) {
+  auto stmt = db_.Prepare(
+      "SELECT pet_id, level, intimacy, interact_count, room_slot, worn FROM pets "
+      "WHERE player_id = ?1 AND pet_id = ?2");
+  stmt.Bind(1, player).Bind(2, petId);
+  if (!stmt.Step()) return std::nullopt;
+  return PetRow{stmt.Int(0), stmt.Int(1), stmt.Int(2), stmt.Int(3), stmt.Int(4), SplitWorn(stmt.Text(5))};
+}
+
+PetRow PlayerStore::RequirePet(std::int64_t player, int petId) {
+  RequirePlayer(player);
+  auto pet = Pet(player, petId);
+  if (!pet) throw BadRequest("pet not owned");
+  return *pet;
+}
+
+bool PlayerStore::AddPet(std::int64_t player, int petId) {
+  RequirePetId_(petId);
+  RequirePlayer(player);
+  if (Pet(player, petId)) return false;
+  auto stmt = db_.Prepare(
+      "INSERT INTO pets (player_id, pet_id, level, intimacy, interact_count, room_slot, worn, added) "
+      "VALUES (?1, ?2, 1, 0, 0, -1, ?3, (SELECT COUNT(*) FROM pets WHERE player_id = ?1))");
+  stmt.Bind(1, player).Bind(2, petId).Bind(3, JoinWorn(std::vector<int>(data_->Rules().wornSlotCount, -1))).Run();
+  return true;
+}
+
+PetRow PlayerStore::AddIntimacy(std::int64_t player, int petId, int amount) {
+  CheckAmount(amount, "intimacy");
+  PetRow pet = RequirePet(player, petId);
+  const auto& needs = data_->Rules().petLevelIntimacy;
+  int maxLevel = static_cast<int>(needs.size());
+  std::int64_t intimacy = static_cast<std::int64_t>(pet.intimacy) + amount;
+  while (pet.level < maxLevel && intimacy >= needs[pet.level - 1]) {
+    intimacy -= needs[pet.level - 1];
+    ++pet.level;
+  }
+  // At the top level the bar stays full.
+  if (pet.level >= maxLevel) intimacy = std::min<std::int64_t>(intimacy, needs[maxLevel - 1]);
+  pet.intimacy = static_cast<int>(intimacy);
+  auto stmt = db_.Prepare("UPDATE pets SET level = ?3, intimacy = ?4 WHERE player_id = ?1 AND pet_id = ?2");
+  stmt.Bind(1, player).Bind(2, petId).Bind(3, pet.level).Bind(4, pet.intimacy).Run();
+  return pet;
+}
+
+int PlayerStore::AddInteractCount(std::int64_t player, int petId) {
+  PetRow pet = RequirePet(player, petId);
+  int count = AddChecked(pet.interactCount, 1, "interaction count");
+  auto stmt = db_.Prepare("UPDATE pets SET interact_count = ?3 WHERE player_id = ?1 AND pet_id = ?2");
+  stmt.Bind(1, player).Bind(2, petId).Bind(3, count).Run();
+  return count;
+}
+
+void PlayerStore::SetPetSlot(std::int64_t player, int petId, int roomSlot) {
+  RequirePet(player, petId);
+  if (roomSlot != -1) {
+    auto states = SlotStates(player);
+    if (roomSlot < 0 || roomSlot >= static_cast<int>(states.size())) throw BadRequest("unknown room slot");
+    if (!states[roomSlot]) throw BadRequest("room slot locked");
+  }
+  auto stmt = db_.Prepare("UPDATE pets SET room_slot = ?3 WHERE player_id = ?1 AND pet_id = ?2");
+  stmt.Bind(1, player).Bind(2, petId).Bind(3, roomSlot).Run();
+}
+
+std::vector<bool> PlayerStore::SlotStates(std::int64_t player) {
+  RequirePlayer(player);
+  std::vector<bool> states(data_->Rules().petSlotCount, false);
+  auto stmt = db_.Prepare("SELECT slot_id FROM pet_slots WHERE player_id = ?1");
+  stmt.Bind(1, player);
+  while (stmt.Step()) {
+    int slot = stmt.Int(0);
+    if (slot >= 0 && slot < static_cast<int>(states.size())) states[slot] = true;
+  }
+  return states;
+}
+
+bool PlayerStore::UnlockSlot(std::int64_t player, int slotId) {
+  auto states = SlotStates(player);
+  if (slotId < 0 || slotId >= static_cast<int>(states.size())) throw BadRequest("unknown room slot");
+  if (states[slotId]) return false;
+  auto stmt = db_.Prepare("INSERT INTO pet_slots (player_id, slot_id) VALUES (?1, ?2)");
+  stmt.Bind(1, player).Bind(2, slotId).Run();
+  return true;
+}
+
+std::pair<int, int> PlayerStore::RoomInfo(std::int64_t player) {
+  return {Column_(player, "room_level"), Column_(player, "room_exp")};
+}
+
+std::pair<int, int> PlayerStore::AddRoomExp(std::int64_t player, int exp) {
+  CheckAmount(exp, "room experience");
+  auto [level, current] = RoomInfo(player);
+  const auto& needs = data_->Rules().roomLevelExp;
+  int maxLevel = static_cast<int>(needs.size());
+  std::int64_t total = static_cast<std::int64_t>(current) + exp;
+  while (level < maxLevel && total >= needs[level - 1]) {
+    total -= needs[level - 1];
+    ++level;
+  }
+  if (level >= maxLevel) total = std::min<std::int64_t>(total, needs[maxLevel - 1]);
+  SetColumn_(player, "room_level", level);
+  SetColumn_(player, "room_exp", total);
+  return {level, static_cast<int>(total)};
+}
+
+// ---- Apparel -------------------------------------------------------------------------------------
+
+void PlayerStore::RequireApparel(int apparelId) const {
+  if (data_->Rules().apparelTypes.count(apparelId) == 0) throw BadRequest("unknown apparel");
+}
+
+std::vector<OwnedApparel> PlayerStore::PetApparels(std::int64_t player, int petId) {
+  RequirePet(player, petId);
+  std::vector<OwnedApparel> owned;
+  auto stmt = db_.Prepare(
+      "SELECT item_type, item_id FROM pet_apparels WHERE player_id = ?1 AND pet_id = ?2 ORDER BY added");
+  stmt.Bind(1, player).Bind(2, petId);
+  while (stmt.Step()) owned.push_back(OwnedApparel{stmt.Int(0), stmt.Int(1)});
+  return owned;
+}
+
+bool PlayerStore::AddApparel(std::int64_t player, int petId, int apparelId) {
+  RequireApparel(apparelId);
+  for (const auto& a : PetApparels(player, petId)) {
+    if (a.itemId == apparelId) return false;
+  }
+  auto stmt = db_.Prepare(
+      "INSERT INTO pet_apparels (player_id, pet_id, item_type, item_id, added) VALUES (?1, ?2, ?3, ?4, "
+      "(SELECT COUNT(*) FROM pet_apparels WHERE player_id = ?1 AND pet_id = ?2))");
+  stmt.Bind(1, player).Bind(2, petId).Bind(3, data_->Rules().apparelTypes.at(apparelId)).Bind(4, apparelId).Run();
+  return true;
+}
+
+void PlayerStore::SetWorn(std::int64_t player, int petId, const std::vector<int>& apparels) {
+  RequirePet(player, petId);
+  if (static_cast<int>(apparels.size()) > data_->Rules().wornSlotCount) throw BadRequest("too many worn apparels");
+  std::vector<int> worn(data_->Rules().wornSlotCount, -1);
+  for (size_t i = 0; i < apparels.size(); ++i) {
+    if (apparels[i] != -1) RequireApparel(apparels[i]);
+    worn[i] = apparels[i];
+  }
+  auto stmt = db_.Prepare("UPDATE pets SET worn = ?3 WHERE player_id = ?1 AND pet_id = ?2");
+  stmt.Bind(1, player).Bind(2, petId).Bind(3, JoinWorn(worn)).Run();
+}
+
+std::vector<int> PlayerStore::PetsWithApparel(std::int64_t player, int apparelId) {
+  RequirePlayer(player);
+  RequireApparel(apparelId);
+  std::vector<int> pets;
+  auto stmt = db_.Prepare(
+      "SELECT a.pet_id FROM pet_apparels a JOIN pets p ON p.player_id = a.player_id AND p.pet_id = a.pet_id "
+      "WHERE a.player_id = ?1 AND a.item_id = ?2 ORDER BY p.added");
+  stmt.Bind(1, player).Bind(2, apparelId);
+  while (stmt.Step()) pets.push_back(stmt.Int(0));
+  return pets;
+}
+
+// ---- Scene objects -------------------------------------------------------------------------------
+
+namespace {
+// Facilities have ids below 1000, background objects from 1000.
+constexpr int kFirstBackgroundObject = 1000;
+bool IsFacility(int objectId) { return objectId < kFirstBackgroundObject; }
+}  // namespace
+
+std::vector<OwnedObject> PlayerStore::OwnedObjects(std::int64_t player, bool facilities) {
+  RequirePlayer(player);
+  std::vector<OwnedObject> owned;
+  auto stmt = db_.Prepare(
+      "SELECT o.object_id, o.total, o.total - (SELECT COUNT(*) FROM area_slots s WHERE s.player_id = o.player_id "
+      "AND s.object_id = o.object_id) FROM scene_objects o WHERE o.player_id = ?1 ORDER BY o.added");
+  stmt.Bind(1, player);
+  while (stmt.Step()) {
+    OwnedObject object{stmt.Int(0), stmt.Int(1), stmt.Int(2)};
+    if (IsFacility(object.objectId) == facilities) owned.push_back(object);
+  }
+  return owned;
+}
+
+int PlayerStore::AddSceneObject(std::int64_t player, int objectId) {
+  auto rule = data_->SceneObject(objectId);
+  if (!rule) throw BadRequest("unknown scene object");
+  RequirePlayer(player);
+  auto stmt = db_.Prepare("SELECT total FROM scene_objects WHERE player_id = ?1 AND object_id = ?2");
+  stmt.Bind(1, player).Bind(2, objectId);
+  int total = stmt.Step() ? stmt.Int(0) : 0;
+  if (rule->maxCapacity > 0 && total >= rule->maxCapacity) throw Conflict("scene object at its capacity");
+  auto write = db_.Prepare(
+      "INSERT INTO scene_objects (player_id, object_id, total, added) VALUES (?1, ?2, ?3, "
+      "(SELECT COUNT(*) FROM scene_objects WHERE player_id = ?1)) "
+      "ON CONFLICT (player_id, object_id) DO UPDATE SET total = excluded.total");
+  write.Bind(1, player).Bind(2, objectId).Bind(3, total + 1).Run();
+  return total + 1;
+}
+
+std::vector<AreaSlot> PlayerStore::AreaSlots(std::int64_t player) {
+  RequirePlayer(player);
+  std::vector<AreaSlot> slots;
+  auto stmt = db_.Prepare(
+      "SELECT area_id, slot_id, object_id, angle FROM area_slots WHERE player_id = ?1 ORDER BY area_id, slot_id");
+  stmt.Bind(1, player);
+  while (stmt.Step()) {
+    slots.push_back(AreaSlot{stmt.Int(0), stmt.Int(1), stmt.Int(2), static_cast<float>(stmt.Double(3))});
+  }
+  return slots;
+}
+
+bool PlayerStore::Install(std::int64_t player, int areaId, int slotId, int objectId, float angle) {
+  const ServerRules& rules = data_->Rules();
+  if (areaId < 0 || areaId >= RoomAreaCount(player)) throw BadRequest("area not unlocked");
+  if (slotId < 0 || slotId >= rules.slotsPerArea) throw BadRequest("unknown area slot");
+  if (!std::isfinite(angle)) throw BadRequest("angle is not a number");
+  auto remove = db_.Prepare("DELETE FROM area_slots WHERE player_id = ?1 AND area_id = ?2 AND slot_id = ?3");
+  remove.Bind(1, player).Bind(2, areaId).Bind(3, slotId).Run();
+  if (objectId == -1) return true;  // the slot is emptied; its object goes back to the bag
+  if (!data_->SceneObject(objectId)) throw BadRequest("unknown scene object");
+  if (IsFacility(objectId) != (slotId == 0)) throw BadRequest("object does not fit the slot");
+  bool available = false;
+  for (const auto& owned : OwnedObjects(player, IsFacility(objectId))) {
+    if (owned.objectId == objectId) available = owned.available > 0;
+  }
+  if (!available) throw Conflict("no such object left to install");
+  auto insert = db_.Prepare(
+      "INSERT INTO area_slots (player_id, area_id, slot_id, object_id, angle) VALUES (?1, ?2, ?3, ?4, ?5)");
+  insert.Bind(1, player).Bind(2, areaId).Bind(3, slotId).Bind(4, objectId).Bind(5, static_cast<double>(angle)).Run();
+  return true;
+}
+
+bool PlayerStore::ChangeAngle(std::int64_t player, int areaId, int slotId, float angle) {
+  RequirePlayer(player);
+  if (!std::isfinite(angle)) throw BadRequest("angle is not a number");
+  auto stmt = db_.Prepare("UPDATE area_slots SET angle = ?4 WHERE player_id = ?1 AND area_id = ?2 AND slot_id = ?3");
+  stmt.Bind(1, player).Bind(2, areaId).Bind(3, slotId).Bind(4, static_cast<double>(angle)).Run();
+  return db_.Changes() > 0;
+}
+
+int PlayerStore::RoomAreaCount(std::int64_t player) { return Column_(player, "room_areas"); }
+
+int PlayerStore::LevelUpRoomArea(std::int64_t player) {
+  int areas = RoomAreaCount(player);
+  if (areas >= data_->Rules().roomAreaCount) throw Conflict("every room area is unlocked");
+  SetColumn_(player, "room_areas", areas + 1);
+  return areas + 1;
+}
+
+// ---- Quests and records --------------------------------------------------------------------------
+
+std::vector<Quest> PlayerStore::Quests(std::int64_t player) {
+  RequirePlayer(player);
+  std::vector<Quest> quests;
+  auto stmt = db_.Prepare(
+      "SELECT quest_type, quest_id, progress FROM quests WHERE player_id = ?1 ORDER BY quest_type, quest_id");
+  stmt.Bind(1, player);
+  while (stmt.Step()) quests.push_back(Quest{stmt.Int(0), stmt.Int(1), stmt.Int(2)});
+  return quests;
+}
+
+Quest PlayerStore::UpdateQuest(std::int64_t player, const Quest& quest) {
+  RequirePlayer(player);
+  if (quest.questType < 0 || quest.questId < 0) throw BadRequest("negative quest id");
+  CheckAmount(quest.progress, "quest progress");
+  auto stmt = db_.Prepare(
+      "INSERT INTO quests (player_id, quest_type, quest_id, progress) VALUES (?1, ?2, ?3, ?4) "
+      "ON CONFLICT (player_id, quest_type, quest_id) DO UPDATE SET progress = excluded.progress");
+  stmt.Bind(1, player).Bind(2, quest.questType).Bind(3, quest.questId).Bind(4, quest.progress).Run();
+  return quest;
+}
+
+std::uint64_t PlayerStore::QuestIntimacy(std::int64_t player) {
+  auto stmt = db_.Prepare("SELECT quest_intimacy FROM players WHERE id = ?1");
+  stmt.Bind(1, player);
+  if (!stmt.Step()) throw Forbidden("unknown player");
+  return static_cast<std::uint64_t>(stmt.Int64(0));
+}
+
+std::uint64_t PlayerStore::AddQuestIntimacy(std::int64_t player, std::uint64_t amount) {
+  if (amount > static_cast<std::uint64_t>(kMaxAmount)) throw BadRequest("oversized intimacy");
+  std::uint64_t total = QuestIntimacy(player) + amount;
+  if (total > static_cast<std::uint64_t>(INT64_MAX)) throw BadRequest("intimacy would overflow");
+  SetColumn_(player, "quest_intimacy", static_cast<std::int64_t>(total));
+  return total;
+}
+
+LampValues PlayerStore::AwardRecord(std::int64_t player, AwardRecordKind kind) {
+  RequirePlayer(player);
+  LampValues values{};
+  auto stmt = db_.Prepare("SELECT lamp, value FROM award_records WHERE player_id = ?1 AND kind = ?2");
+  stmt.Bind(1, player).Bind(2, static_cast<int>(kind));
+  while (stmt.Step()) {
+    int lamp = stmt.Int(0);
+    if (lamp >= 0 && lamp < kLampCount) values[lamp] = stmt.Int(1);
+  }
+  return values;
+}
+
+LampValues PlayerStore::AddAwardRecord(std::int64_t player, AwardRecordKind kind, const LampValues& add) {
+  LampValues values = AwardRecord(player, kind);
+  for (int lamp = 0; lamp < kLampCount; ++lamp) {
+    CheckAmount(add[lamp], "lamp value");
+    values[lamp] = AddChecked(values[lamp], add[lamp], "lamp value");
+  }
+  auto stmt = db_.Prepare(
+      "INSERT INTO award_records (player_id, kind, lamp, value) VALUES (?1, ?2, ?3, ?4) "
+      "ON CONFLICT (player_id, kind, lamp) DO UPDATE SET value = excluded.value");
+  for (int lamp = 0; lamp < kLampCount; ++lamp) {
+    stmt.Bind(1, player).Bind(2, static_cast<int>(kind)).Bind(3, lamp).Bind(4, values[lamp]);
+    stmt.Run();
+    stmt.Reset();
+  }
+  return values;
+}
+
+std::vector<int> PlayerStore::InteractiveCounts(std::int64_t player) {
+  RequirePlayer(player);
+  std::vector<int> counts(data_->Rules().interactiveTypeCount, 0);
+  auto stmt = db_.Prepare("SELECT type, count FROM interactions WHERE player_id = ?1");
+  stmt.Bind(1, player);
+  while (stmt.Step()) {
+    int type = stmt.Int(0);
+    if (type >= 0 && type < static_cast<int>(counts.size())) counts[type] = stmt.Int(1);
+  }
+  return counts;
+}
+
+std::vector<int> PlayerStore::AddInteractiveCount(std::int64_t player, int type) {
+  std::vector<int> counts = InteractiveCounts(player);
+  if (type < 0 || type >= static_cast<int>(counts.size())) throw BadRequest("unknown interaction");
+  counts[type] = AddChecked(counts[type], 1, "interaction count");
+  auto stmt = db_.Prepare(
+      "INSERT INTO interactions (player_id, type, count) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT (player_id, type) DO UPDATE SET count = excluded.count");
+  stmt.Bind(1, player).Bind(2, type).Bind(3, counts[type]).Run();
+  return counts;
+}
+
+PinBallRecord PlayerStore::PinBall(std::int64_t player) {
+  return PinBallRecord{Column_(player, "pinball_balls"), Column_(player, "pinball_fish_cups"),
+                       Column_(player, "pinball_golden_cups")};
+}
+
+PinBallRecord PlayerStore::AddPinBall(std::int64_t player, const PinBallRecord& add) {
+  CheckAmount(add.balls, "ball count");
+  CheckAmount(add.fishCups, "fish cup count");
+  CheckAmount(add.goldenCups, "golden cup count");
+  PinBallRecord record = PinBall(player);
+  record.balls = AddChecked(record.balls, add.balls, "ball count");
+  record.fishCups = AddChecked(record.fishCups, add.fishCups, "fish cup count");
+  record.goldenCups = AddChecked(record.goldenCups, add.goldenCups, "golden cup count");
+  SetColumn_(player, "pinball_balls", record.balls);
+  SetColumn_(player, "pinball_fish_cups", record.fishCups);
+  SetColumn_(player, "pinball_golden_cups", record.goldenCups);
+  return record;
+}
+
+// ---- Store ---------------------------------------------------------------------------------------
+
+void PlayerStore::Pay(std::int64_t player, const Price& price) {
+  switch (price.paymentType) {
+    case 0: break;  // money: paid in the phone's store, checked through the receipt
+    case 1: Spend(player, Currency::Diamonds, price.amount); break;
+    case 2: Spend(player, Currency::Credits, price.amount); break;
+    case 3: Spend(player, Currency::Yarns, price.amount); break;
+    case 4: Spend(player, Currency::SilverVines, price.amount); break;
+    default: throw BadRequest("unknown payment type");
+  }
+}
+
+void PlayerStore::GrantGoods_(std::int64_t player, const GoodsGrant& grant, int petId) {
+  switch (grant.type) {
+    case 0: Grant(player, Currency::Diamonds, grant.number); break;
+    case 1: Grant(player, Currency::Credits, grant.number); break;
+    case 2: Grant(player, Currency::Yarns, grant.number); break;
+    case 3: Grant(player, Currency::SilverVines, grant.number); break;
+    case 4: AddItem(player, grant.itemId, grant.number); break;
+    case 5: AddSceneObject(player, grant.itemId); break;
+    case 6: AddApparel(player, petId, grant.itemId); break;
+    case 7: AddPet(player, grant.itemId); break;
+    default: break;  // special goods (draws) give nothing by themselves
+  }
+}
+
+std::vector<GoodsGrant> PlayerStore::GrantGoods(std::int64_t player, int goodsId, int petId) {
+  std::vector<GoodsGrant> grants = data_->GoodsContents(goodsId);
+  for (const auto& grant : grants) GrantGoods_(player, grant, petId);
+  return grants;
+}
+
+int PlayerStore::GiftPackPurchaseCount(std::int64_t player, int giftId) {
+  auto stmt = db_.Prepare("SELECT count FROM gift_pack_purchases WHERE player_id = ?1 AND gift_id = ?2");
+  stmt.Bind(1, player).Bind(2, giftId);
+  return stmt.Step() ? stmt.Int(0) : 0;
+}
+
+std::vector<std::pair<int, int>> PlayerStore::GiftPackPurchaseCounts(std::int64_t player) {
+  RequirePlayer(player);
+  std::vector<std::pair<int, int>> counts;
+  auto stmt = db_.Prepare("SELECT gift_id, count FROM gift_pack_purchases WHERE player_id = ?1 ORDER BY gift_id");
+  stmt.Bind(1, player);
+  while (stmt.Step()) counts.emplace_back(stmt.Int(0), stmt.Int(1));
+  return counts;
+}
+
+void PlayerStore::CountGiftPackPurchase(std::int64_t player, int giftId) {
+  auto stmt = db_.Prepare(
+      "INSERT INTO gift_pack_purchases (player_id, gift_id, count) VALUES (?1, ?2, 1) "
+      "ON CONFLICT (player_id, gift_id) DO UPDATE SET count = count + 1");
+  stmt.Bind(1, player).Bind(2, giftId).Run();
+}
+
+void PlayerStore::CountStorePurchase(std::int64_t player, int goodsId) {
+  auto stmt = db_.Prepare(
+      "INSERT INTO store_purchases (player_id, goods_id, count) VALUES (?1, ?2, 1) "
+      "ON CONFLICT (player_id, goods_id) DO UPDATE SET count = count + 1");
+  stmt.Bind(1, player).Bind(2, goodsId).Run();
+}
+
+bool PlayerStore::UseReceipt(std::int64_t player, const std::string& receipt) {
+  auto find = db_.Prepare("SELECT 1 FROM used_receipts WHERE receipt = ?1");
+  find.Bind(1, receipt);
+  if (find.Step()) return false;
+  auto stmt = db_.Prepare("INSERT INTO used_receipts (receipt, player_id) VALUES (?1, ?2)");
+  stmt.Bind(1, receipt).Bind(2, player).Run();
+  return true;
+}
+
+// ---- Season pass ---------------------------------------------------------------------------------
+
+PassState PlayerStore::Pass(std::int64_t player) {
+  auto stmt = db_.Prepare(
+      "SELECT pass_level, pass_exp, pass_ticket, pass_normal_recv, pass_paid_recv, pass_season FROM players "
+      "WHERE id = ?1");
+  stmt.Bind(1, player);
+  if (!stmt.Step()) throw Forbidden("unknown player");
+  PassState state{stmt.Int(0), stmt.Int(1), stmt.Int(2) != 0, stmt.Int(3), stmt.Int(4), stmt.Int(5)};
+  if (state.seasonId != data_->SeasonId()) {
+    // A new season starts from its first row without a ticket.
+    state = PassState{0, 0, false, 0, 0, data_->SeasonId()};
+    auto reset = db_.Prepare(
+        "UPDATE players SET pass_level = 0, pass_exp = 0, pass_ticket = 0, pass_normal_recv = 0, "
+        "pass_paid_recv = 0, pass_season = ?2 WHERE id = ?1");
+    reset.Bind(1, player).Bind(2, state.seasonId).Run();
+  }
+  return state;
+}
+
+PassState PlayerStore::AddPassExp(std::int64_t player, int exp) {
+  CheckAmount(exp, "pass experience");
+  PassState state = Pass(player);
+  const auto& rows = data_->SeasonRows();
+  std::int64_t total = static_cast<std::int64_t>(state.exp) + exp;
+  int last = static_cast<int>(rows.size()) - 1;
+  while (state.level < last && total >= rows[state.level].requiredExp) {
+    total -= rows[state.level].requiredExp;
+    ++state.level;
+  }
+  if (last >= 0 && state.level >= last) total = std::min<std::int64_t>(total, rows[last].requiredExp);
+  state.exp = static_cast<int>(total);
+  auto stmt = db_.Prepare("UPDATE players SET pass_level = ?2, pass_exp = ?3 WHERE id = ?1");
+  stmt.Bind(1, player).Bind(2, state.level).Bind(3, state.exp).Run();
+  return state;
+}
+
+ClaimedPassAward PlayerStore::ReceivePassAward(std::int64_t player, bool paid, int awardId) {
+  PassState state = Pass(player);
+  const auto& rows = data_->SeasonRows();
+  if (awardId < 0 || awardId >= static_cast<int>(rows.size())) throw BadRequest("unknown pass award");
+  int next = paid ? state.paidRecvId : state.normalRecvId;
+  // Rows are claimed in order, up to the reached row; the ticket track needs the ticket.
+  if (awardId != next || awardId > state.level || (paid && !state.hasTicket)) return ClaimedPassAward{};
+  SetColumn_(player, paid ? "pass_paid_recv" : "pass_normal_recv", next + 1);
+  const SeasonRow& row = rows[awardId];
+  if (paid) return ClaimedPassAward{true, row.paidAwardType, row.paidAwardItemId, row.paidAwardItemNum};
+  return ClaimedPassAward{true, row.normalAwardType, row.normalAwardItemId, row.normalAwardItemNum};
+}
+
+void PlayerStore::GiveTicket(std::int64_t player) {
+  Pass(player);
+  SetColumn_(player, "pass_ticket", 1);
+}
+
+// ---- Login awards and milestones -----------------------------------------------------------------
+
+std::vector<int> PlayerStore::LoginAwardStates(std::int64_t player, std::int64_t today) {
+  int days = Column_(player, "login_days");
+  std::set<int> received;
+  auto stmt = db_.Prepare("SELECT day_id FROM login_awards WHERE player_id = ?1");
+  stmt.Bind(1, player);
+  while (stmt.Step()) received.insert(stmt.Int(0));
+  if (Column_(player, "last_login_day") != today) {
+    // A new day of play: the next day of the cycle opens; a finished cycle starts again.
+    if (static_cast<int>(received.size()) >= kLoginCycleDays) {
+      auto clear = db_.Prepare("DELETE FROM login_awards WHERE player_id = ?1");
+      clear.Bind(1, player).Run();
+      received.clear();
+      days = 0;
+    }
+    days = std::min(days + 1, kLoginCycleDays);
+    SetColumn_(player, "login_days", days);
+    SetColumn_(player, "last_login_day", today);
+  }
+  std::vector<int> states(kLoginCycleDays, 0);
+  for (int day = 0; day < kLoginCycleDays; ++day) {
+    if (received.count(day) > 0) {
+      states[day] = 2;
+    } else if (day < days) {
+      states[day] = 1;
+    }
+  }
+  return states;
+}
+
+bool PlayerStore::ReceiveLoginAward(std::int64_t player, int dayId) {
+  const auto& awards = data_->LoginAwards();
+  if (dayId < 0 || dayId >= kLoginCycleDays || dayId >= static_cast<int>(awards.size())) {
+    throw BadRequest("unknown award day");
+  }
+  int days = Column_(player, "login_days");
+  auto find = db_.Prepare("SELECT 1 FROM login_awards WHERE player_id = ?1 AND day_id = ?2");
+  find.Bind(1, player).Bind(2, dayId);
+  if (dayId >= days || find.Step()) return false;
+  auto stmt = db_.Prepare("INSERT INTO login_awards (player_id, day_id) VALUES (?1, ?2)");
+  stmt.Bind(1, player).Bind(2, dayId).Run();
+  // The server grants the day's award itself: "C" coins, "D" diamonds, "I<n>" item n.
+  const LoginAward& award = awards[dayId];
+  char kind = award.awardType.empty() ? ' ' : award.awardType[0];
+  int index = award.awardType.size() > 1 ? std::stoi(award.awardType.substr(1)) : 0;
+  if (kind == 'C') {
+    Grant(player, Currency::Credits, award.count);
+  } else if (kind == 'D') {
+    Grant(player, Currency::Diamonds, award.count);
+  } else if (kind == 'I') {
+    AddItem(player, index, award.count);
+  }
+  return true;
+}
+
+std::vector<bool> PlayerStore::MilestoneStates(std::int64_t player) {
+  RequirePlayer(player);
+  std::vector<bool> states(data_->Rules().milestoneCount, false);
+  auto stmt = db_.Prepare("SELECT award_index FROM milestones WHERE player_id = ?1");
+  stmt.Bind(1, player);
+  while (stmt.Step()) {
+    int index = stmt.Int(0);
+    if (index >= 0 && index < static_cast<int>(states.size())) states[index] = true;
+  }
+  return states;
+}
+
+bool PlayerStore::SetMilestone(std::int64_t player, int index) {
+  auto states = MilestoneStates(player);
+  if (index < 0 || index >= static_cast<int>(states.size())) throw BadRequest("unknown milestone");
+  if (states[index]) return false;
+  auto stmt = db_.Prepare("INSERT INTO milestones (player_id, award_index) VALUES (?1, ?2)");
+  stmt.Bind(1, player).Bind(2, index).Run();
+  return true;
+}
+
+// ---- Replies -------------------------------------------------------------------------------------
+
+std::optional<std::string> PlayerStore::FindReply(std::int64_t player, const std::string& requestId,
+                                                  const std::string& path) {
+  auto stmt = db_.Prepare("SELECT path, body FROM replies WHERE player_id = ?1 AND request_id = ?2");
+  stmt.Bind(1, player).Bind(2, requestId);
+  if (!stmt.Step()) return std::nullopt;
+  if (stmt.Text(0) != path) throw BadRequest("request id reused for another path");
+  return stmt.Text(1);
+}
+
+void PlayerStore::StoreReply(std::int64_t player, const std::string& requestId, const std::string& path,
+                             const std::string& body) {
+  auto stmt = db_.Prepare("INSERT INTO replies (player_id, request_id, path, body) VALUES (?1, ?2, ?3, ?4)");
+  stmt.Bind(1, player).Bind(2, requestId).Bind(3, path).Bind(4, body).Run();
+  auto prune = db_.Prepare(
+      "DELETE FROM replies WHERE player_id = ?1 AND seq <= (SELECT seq FROM replies WHERE player_id = ?1 "
+      "ORDER BY seq DESC LIMIT 1 OFFSET ?2)");
+  prune.Bind(1, player).Bind(2, kRepliesKept).Run();
+}
+
+}  // namespace LocalServer

@@ -1,0 +1,124 @@
+#pragma once
+// What the local server serves and plays by: the seven server definitions (kept in their answer
+// records' JSON form), the data version, the goods contents and the server's own rules.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+
+namespace LocalServer {
+
+// One thing a goods id gives (`PurchaseGoodsType` in type).
+struct GoodsGrant {
+  int goodsId = 0;
+  int type = 0;
+  int itemId = 0;
+  int number = 0;
+};
+
+// A price in one currency (`CurrencyType`: 0 money, 1 diamond, 2 coin, 3 yarn, 4 silver vine).
+struct Price {
+  int paymentType = 0;
+  int amount = 0;
+};
+
+struct SeasonRow {
+  int requiredExp = 0;
+  std::string normalAwardType;
+  int normalAwardItemId = 0;
+  int normalAwardItemNum = 0;
+  std::string paidAwardType;
+  int paidAwardItemId = 0;
+  int paidAwardItemNum = 0;
+};
+
+struct LoginAward {
+  std::string awardType;  // "C", "D" or "I" followed by the item index
+  int count = 0;
+};
+
+struct SceneObjectRule {
+  int objectId = 0;
+  int maxCapacity = 0;
+  bool active = false;
+};
+
+struct GiftPackRule {
+  int id = 0;
+  int giftType = 0;
+  Price price;
+  std::vector<int> goodsIds;
+  int purchaseLimit = 0;  // 0 = no limit
+};
+
+// The server's rules that no definition carries (levels, slots, starting state).
+struct ServerRules {
+  int startCredits = 0, startDiamonds = 0, startYarns = 0, startSilverVines = 0;
+  std::vector<int> petIds;
+  std::vector<int> startPets;        // owned at account creation; the first stands in room slot 0
+  std::vector<int> petLevelIntimacy;  // element i: intimacy completing level i + 1
+  std::vector<int> roomLevelExp;      // element i: experience completing room level i + 1
+  int petSlotCount = 0;
+  std::vector<int> startUnlockedSlots;
+  int roomAreaCount = 0;
+  int startRoomAreas = 1;
+  int slotsPerArea = 3;  // slot 0 holds a facility, the others background objects
+  int itemCount = 4;
+  std::vector<std::string> itemNames;
+  int milestoneCount = 0;
+  int interactiveTypeCount = 6;
+  int availableClientVersion = 0;
+  std::string serverVersion;
+  bool enableAd = false;
+  int vungleAdCount = 0, googleAdCount = 0;
+  std::map<int, int> apparelTypes;  // apparel id -> worn slot (`ItemType`)
+  int wornSlotCount = 6;
+  // "EnterLevel" answer values for an owned cat.
+  int levelCredits = 0, magnificationTableId = 0, normalAwardTableId = 0, additionalAwardTableId = 0;
+  int barAwardId = 0, coinAwardId = 0, trainAwardId = 0, fruitAwardId = 0;
+};
+
+class ServerData {
+ public:
+  // Reads every file of the data folder; throws std::runtime_error naming the file that is broken.
+  static std::shared_ptr<const ServerData> Load(const std::string& folder);
+  ~ServerData();
+
+  int DataVersion() const { return dataVersion_; }
+  const ServerRules& Rules() const { return rules_; }
+
+  // The definition answer of a path ("GetStoreInfo", ...) as compact JSON text.
+  std::string Definition(std::string_view path) const;
+
+  std::vector<GoodsGrant> GoodsContents(int goodsId) const;
+  bool HasGoods(int goodsId) const;
+  // Price of a store row; none when the goods id is in no store.
+  std::optional<Price> StorePrice(int goodsId) const;
+  std::optional<GiftPackRule> GiftPack(int giftId) const;
+  std::optional<SceneObjectRule> SceneObject(int objectId) const;
+  const std::vector<SeasonRow>& SeasonRows() const { return seasonRows_; }
+  int SeasonId() const { return seasonId_; }
+  const std::vector<LoginAward>& LoginAwards() const { return loginAwards_; }
+
+ private:
+  ServerData();
+  struct Definitions;
+  std::unique_ptr<Definitions> definitions_;
+  int dataVersion_ = 0;
+  ServerRules rules_;
+  std::multimap<int, GoodsGrant> goods_;
+  std::map<int, Price> storePrices_;
+  std::map<int, GiftPackRule> giftPacks_;
+  std::map<int, SceneObjectRule> sceneObjects_;
+  std::vector<SeasonRow> seasonRows_;
+  int seasonId_ = 0;
+  std::vector<LoginAward> loginAwards_;
+};
+
+// The folder of the sample definitions in the source tree.
+std::string DefaultDataFolder();
+
+}  // namespace LocalServer

@@ -1,0 +1,93 @@
+#pragma once
+// A small SQLite wrapper for the local server: one connection, prepared statements with bound
+// parameters only, and a scoped write transaction.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace LocalServer {
+
+class SqliteDatabase;
+
+// One prepared statement; parameters are bound by 1-based index and never spliced into the text.
+class Statement {
+ public:
+  Statement(SqliteDatabase& db, sqlite3_stmt* stmt);
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  Statement(Statement&& other) noexcept;
+  ~Statement();
+
+  Statement& Bind(int index, std::int64_t value);
+  Statement& Bind(int index, int value) { return Bind(index, static_cast<std::int64_t>(value)); }
+  Statement& Bind(int index, double value);
+  Statement& Bind(int index, std::string_view value);
+  Statement& Bind(int index, const char* value) { return Bind(index, std::string_view(value)); }
+  Statement& Bind(int index, const std::string& value) { return Bind(index, std::string_view(value)); }
+
+  // Advances to the next row; false when done.
+  bool Step();
+  // Runs the statement to its end (for writes).
+  void Run();
+  // Makes the statement ready to be bound and run again.
+  void Reset();
+
+  std::int64_t Int64(int column) const;
+  int Int(int column) const { return static_cast<int>(Int64(column)); }
+  double Double(int column) const;
+  std::string Text(int column) const;
+  bool IsNull(int column) const;
+
+ private:
+  SqliteDatabase* db_;
+  sqlite3_stmt* stmt_;
+};
+
+class SqliteDatabase {
+ public:
+  // Opens (creating if needed) the file in WAL mode; ":memory:" is accepted for tests.
+  explicit SqliteDatabase(const std::string& path);
+  SqliteDatabase(const SqliteDatabase&) = delete;
+  SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+  ~SqliteDatabase();
+
+  // A statement from the cache (prepared once per text), reset and with bindings cleared.
+  Statement Prepare(std::string_view sql);
+  // Runs statements without parameters (schema, pragmas).
+  void Execute(const std::string& sql);
+  std::int64_t LastInsertRowId() const;
+  int Changes() const;
+
+  // Throws std::runtime_error with SQLite's message when code is an error.
+  void Check(int code, const char* what) const;
+
+ private:
+  friend class Statement;
+  void Release_(sqlite3_stmt* stmt);
+
+  sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> cache_;
+  std::unordered_map<sqlite3_stmt*, bool> inUse_;
+};
+
+// BEGIN IMMEDIATE on construction; rolls back unless Commit() was called.
+class Transaction {
+ public:
+  explicit Transaction(SqliteDatabase& db);
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+  void Commit();
+
+ private:
+  SqliteDatabase& db_;
+  bool done_ = false;
+};
+
+}  // namespace LocalServer

@@ -1,0 +1,195 @@
+// The local server over HTTP: accounts, balances across restarts, refusals, resends and concurrency.
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "network/records/account_records.h"
+#include "network/records/currency_records.h"
+#include "server_fixture.h"
+
+namespace ServerTest {
+
+using Json = nlohmann::json;
+
+Account ServerFixture::CreateAccount(const std::string& device) {
+  auto reply = Post("CreateAccount", Json{{"DeviceID", device}, {"DeviceInfo", "test phone"}}.dump());
+  EXPECT_EQ(reply.status, 200) << reply.body;
+  Json answer = Json::parse(reply.body);
+  EXPECT_TRUE(answer["VerifyResult"].get<bool>());
+  return Account{answer["PlayerID"].get<std::string>(),
+                 answer[GameNetwork::ProtocolHeaders::kSessionTokenMember].get<std::string>()};
+}
+
+namespace {
+
+std::string PlayerBody(const std::string& playerId, Json extra = Json::object()) {
+  extra["PlayerID"] = playerId;
+  return extra.dump();
+}
+
+int Credits(ServerFixture& f, const Account& account) {
+  auto reply = f.PostWith(*f.client_, "GetAccountInfo", PlayerBody(account.playerId), account.token, {});
+  EXPECT_EQ(reply.status, 200) << reply.body;
+  return GameNetwork::ParseRecord<GameNetwork::GetAccountInfoResultPackage>(reply.body).CurrentCredits;
+}
+
+using GameServerTest = ServerFixture;
+
+TEST_F(GameServerTest, CreatedAccountIsFoundByItsDevice) {
+  auto unknown = GameNetwork::ParseRecord<GameNetwork::GetPlayerIDResultPackage>(
+      Post("GetPlayerID", R"({"DeviceID":"device-1"})").body);
+  EXPECT_EQ(unknown.PlayerID, "-1");
+  EXPECT_FALSE(Json::parse(Post("GetPlayerID", R"({"DeviceID":"device-1"})").body)
+                   .contains(GameNetwork::ProtocolHeaders::kSessionTokenMember));
+
+  Account account = CreateAccount();
+  auto reply = Post("GetPlayerID", R"({"DeviceID":"device-1"})");
+  ASSERT_EQ(reply.status, 200);
+  auto found = GameNetwork::ParseRecord<GameNetwork::GetPlayerIDResultPackage>(reply.body);
+  EXPECT_EQ(found.PlayerID, account.playerId);
+  EXPECT_EQ(found.DeviceID, "device-1");
+  EXPECT_EQ(found.AccountType, "None");
+  EXPECT_EQ(found.CurrentDataVersion, 1);
+  EXPECT_EQ(Json::parse(reply.body)[GameNetwork::ProtocolHeaders::kSessionTokenMember], account.token);
+
+  // A second creation for the same device keeps its one account.
+  EXPECT_EQ(CreateAccount().playerId, account.playerId);
+  EXPECT_NE(CreateAccount("device-2").playerId, account.playerId);
+}
+
+TEST_F(GameServerTest, GrantsAndSpendsSurviveARestart) {
+  Account account = CreateAccount();
+  int start = Credits(*this, account);
+  EXPECT_EQ(Post("AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 500}, {"ActionID", 0}}),
+                 account.token).status,
+            200);
+  auto spend = Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", 200}}), account.token);
+  ASSERT_EQ(spend.status, 200);
+  EXPECT_EQ(GameNetwork::ParseRecord<GameNetwork::PlayerUseCreditResultPackage>(spend.body).CurrentCredits,
+            start + 300);
+
+  StopServer();
+  StartServer();
+  // Tokens live in memory only: after a restart the client logs in again.
+  EXPECT_EQ(Post("GetAccountInfo", PlayerBody(account.playerId), account.token).status, 401);
+  Account again = CreateAccount();
+  EXPECT_EQ(again.playerId, account.playerId);
+  EXPECT_EQ(Credits(*this, again), start + 300);
+}
+
+TEST_F(GameServerTest, RefusedRequestsChangeNothing) {
+  Account account = CreateAccount();
+  Account other = CreateAccount("device-2");
+  int start = Credits(*this, account);
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string body;
+    std::string token;
+    int status;
+  };
+  const Case cases[] = {
+      {"spend beyond the balance", "PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", start + 1}}),
+       account.token, 409},
+      {"no token", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 5}}), "", 401},
+      {"unknown token", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 5}}), "not-a-token", 401},
+      {"token of another player", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 5}}), other.token,
+       403},
+      {"unknown player", "AddPlayerCredit", PlayerBody("999", {{"AddCredit", 5}}), account.token, 403},
+      {"negative grant", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", -5}}), account.token, 400},
+      {"negative spend", "PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", -5}}), account.token, 400},
+      {"oversized grant", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 2000000000}}),
+       account.token, 400},
+      {"malformed JSON", "AddPlayerCredit", "{\"PlayerID\":", account.token, 400},
+      {"wrong member type", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", "5"}}), account.token,
+       400},
+      {"not an object", "AddPlayerCredit", "[1,2]", account.token, 400},
+      {"unknown path", "AddPlayerGold", PlayerBody(account.playerId, {{"AddGold", 5}}), account.token, 404},
+      {"unknown item", "Player/Item/AddCount", PlayerBody(account.playerId, {{"ItemID", 9}, {"AddCount", 1}}),
+       account.token, 400},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Post(c.path, c.body, c.token).status, c.status) << c.what;
+  }
+  EXPECT_EQ(Credits(*this, account), start);
+  EXPECT_FALSE(log_.empty());
+}
+
+TEST_F(GameServerTest, ResendWithTheSameRequestIdIsAppliedOnce) {
+  Account account = CreateAccount();
+  int start = Credits(*this, account);
+  std::string body = PlayerBody(account.playerId, {{"AddCredit", 100}, {"ActionID", 0}});
+  auto first = Post("AddPlayerCredit", body, account.token, "req-1");
+  auto resend = Post("AddPlayerCredit", body, account.token, "req-1");
+  ASSERT_EQ(first.status, 200);
+  EXPECT_EQ(resend.status, 200);
+  EXPECT_EQ(resend.body, first.body);
+  EXPECT_EQ(Credits(*this, account), start + 100);
+
+  EXPECT_EQ(Post("AddPlayerCredit", body, account.token, "req-2").status, 200);
+  EXPECT_EQ(Credits(*this, account), start + 200);
+  // The same id on another path is a client fault, not a resend.
+  EXPECT_EQ(Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", 1}}), account.token, "req-1").status,
+            400);
+  // A refused request stores nothing: the id can be used once the request is sound.
+  EXPECT_EQ(Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", 90000000}}), account.token, "req-3")
+                .status,
+            409);
+  EXPECT_EQ(Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", 1}}), account.token, "req-3").status,
+            200);
+  EXPECT_EQ(Credits(*this, account), start + 199);
+}
+
+TEST_F(GameServerTest, ConcurrentGrantsAndSpendsLoseNoUpdate) {
+  constexpr int kThreads = 8;
+  constexpr int kRequestsPerThread = 2000;
+  Account account = CreateAccount();
+  int start = Credits(*this, account);
+  std::vector<long long> applied(kThreads, 0);
+  std::vector<int> failures(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      httplib::Client client("127.0.0.1", port_);
+      client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
+      for (int i = 0; i < kRequestsPerThread; ++i) {
+        int amount = 1 + (t * 7 + i) % 50;
+        bool grant = (i + t) % 3 != 0;
+        auto reply = grant ? PostWith(client, "AddPlayerCredit",
+                                      PlayerBody(account.playerId, {{"AddCredit", amount}, {"ActionID", 0}}),
+                                      account.token, {})
+                           : PostWith(client, "PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", amount}}),
+                                      account.token, {});
+        if (reply.status == 200) {
+          applied[t] += grant ? amount : -amount;
+        } else if (reply.status != 409) {
+          ++failures[t];
+        }
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  long long expected = start;
+  for (int t = 0; t < kThreads; ++t) {
+    expected += applied[t];
+    EXPECT_EQ(failures[t], 0) << "thread " << t;
+  }
+  EXPECT_EQ(Credits(*this, account), expected);
+}
+
+TEST_F(GameServerTest, StartsOnAFreePortAndStopsTwice) {
+  EXPECT_GT(port_, 0);
+  EXPECT_EQ(server_->Port(), port_);
+  server_->Stop();
+  server_->Stop();
+  EXPECT_EQ(server_->Port(), 0);
+  int again = server_->Start(0);
+  EXPECT_GT(again, 0);
+  client_ = std::make_unique<httplib::Client>("127.0.0.1", again);
+  client_->set_tcp_nodelay(true);
+  EXPECT_EQ(Post("GetPlayerID", R"({"DeviceID":"x"})").status, 200);
+}
+
+}  // namespace
+}  // namespace ServerTest

@@ -1,0 +1,172 @@
+// The server's rules on the player state, straight on the store with a database in memory.
+#include "server/player_store.h"
+
+#include <gtest/gtest.h>
+
+#include "server/request_error.h"
+#include "server/server_data.h"
+#include "server/sqlite_database.h"
+
+namespace {
+
+using namespace LocalServer;
+
+class PlayerStoreTest : public ::testing::Test {
+ protected:
+  PlayerStoreTest() : data_(ServerData::Load(DefaultDataFolder())), db_(":memory:"), store_(db_, data_) {
+    store_.CreateSchema();
+    player_ = store_.CreatePlayer("device", "info");
+  }
+
+  int StatusOf(const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const RequestError& error) {
+      return error.Status();
+    }
+    return 200;
+  }
+
+  std::shared_ptr<const ServerData> data_;
+  SqliteDatabase db_;
+  PlayerStore store_;
+  std::int64_t player_ = 0;
+};
+
+TEST_F(PlayerStoreTest, NewPlayerStartsWithTheRulesStartingState) {
+  const ServerRules& rules = data_->Rules();
+  Balances balances = store_.GetBalances(player_);
+  EXPECT_EQ(balances.credits, rules.startCredits);
+  EXPECT_EQ(balances.diamonds, rules.startDiamonds);
+  auto pets = store_.Pets(player_);
+  ASSERT_EQ(pets.size(), 1u);
+  EXPECT_EQ(pets[0].petId, 0);
+  EXPECT_EQ(pets[0].level, 1);
+  EXPECT_EQ(pets[0].roomSlot, 0);
+  EXPECT_EQ(pets[0].worn, std::vector<int>(6, -1));
+  auto slots = store_.SlotStates(player_);
+  EXPECT_EQ(slots.size(), 9u);
+  EXPECT_TRUE(slots[0] && slots[1] && !slots[2]);
+  EXPECT_EQ(store_.ItemCounts(player_), std::vector<int>(4, 0));
+  EXPECT_EQ(store_.RoomAreaCount(player_), 1);
+}
+
+TEST_F(PlayerStoreTest, IntimacyRaisesTheCatLevelByTheLevelTableAndStopsAtTheTop) {
+  // Level 1 is completed by 500, level 2 by 1500.
+  struct Step {
+    int add, level, intimacy;
+  };
+  for (Step step : {Step{499, 1, 499}, Step{1, 2, 0}, Step{1700, 3, 200}, Step{0, 3, 200}}) {
+    PetRow pet = store_.AddIntimacy(player_, 0, step.add);
+    EXPECT_EQ(pet.level, step.level) << step.add;
+    EXPECT_EQ(pet.intimacy, step.intimacy) << step.add;
+  }
+  PetRow top = store_.AddIntimacy(player_, 0, kMaxAmount);
+  EXPECT_EQ(top.level, 10);
+  EXPECT_EQ(top.intimacy, 20000);
+  EXPECT_EQ(StatusOf([&] { store_.AddIntimacy(player_, 5, 10); }), 400);  // not owned
+  EXPECT_EQ(StatusOf([&] { store_.AddIntimacy(player_, 0, -1); }), 400);
+}
+
+TEST_F(PlayerStoreTest, RoomExperienceRaisesTheRoomLevel) {
+  EXPECT_EQ(store_.AddRoomExp(player_, 2), std::make_pair(1, 2));
+  EXPECT_EQ(store_.AddRoomExp(player_, 7), std::make_pair(3, 1));  // 3 completes level 1, 5 level 2
+  EXPECT_EQ(store_.RoomInfo(player_), std::make_pair(3, 1));
+}
+
+TEST_F(PlayerStoreTest, SpendingBeyondTheBalanceOrStockIsRefused) {
+  int credits = store_.GetBalances(player_).credits;
+  EXPECT_EQ(StatusOf([&] { store_.Spend(player_, Currency::Credits, credits + 1); }), 409);
+  EXPECT_EQ(store_.Spend(player_, Currency::Credits, credits), 0);
+  EXPECT_EQ(StatusOf([&] { store_.UseItem(player_, 1); }), 409);
+  store_.AddItem(player_, 1, 1);
+  EXPECT_EQ(store_.UseItem(player_, 1), 0);
+  EXPECT_EQ(store_.AccumulatedSpending(player_).first, credits);
+  store_.Grant(player_, Currency::Credits, kMaxAmount);
+  for (int i = 0; i < 20; ++i) store_.Grant(player_, Currency::Credits, kMaxAmount);
+  EXPECT_EQ(StatusOf([&] { store_.Grant(player_, Currency::Credits, kMaxAmount); }), 400);  // 32-bit overflow
+}
+
+TEST_F(PlayerStoreTest, PetSlotsMovesAndUnlocks) {
+  store_.AddPet(player_, 3);
+  EXPECT_FALSE(store_.AddPet(player_, 3));
+  EXPECT_EQ(StatusOf([&] { store_.AddPet(player_, 99); }), 400);
+  EXPECT_EQ(StatusOf([&] { store_.SetPetSlot(player_, 3, 4); }), 400);  // locked
+  EXPECT_TRUE(store_.UnlockSlot(player_, 4));
+  EXPECT_FALSE(store_.UnlockSlot(player_, 4));
+  store_.SetPetSlot(player_, 3, 4);
+  store_.SetPetSlot(player_, 0, -1);
+  EXPECT_EQ(store_.Pet(player_, 3)->roomSlot, 4);
+  EXPECT_EQ(store_.Pet(player_, 0)->roomSlot, -1);
+  EXPECT_EQ(StatusOf([&] { store_.UnlockSlot(player_, 9); }), 400);
+}
+
+TEST_F(PlayerStoreTest, InstalledObjectsComeFromTheBagAndGoBackWhenRemoved) {
+  EXPECT_EQ(StatusOf([&] { store_.Install(player_, 0, 0, 1, 0); }), 409);  // not owned
+  EXPECT_EQ(store_.AddSceneObject(player_, 1), 1);
+  EXPECT_EQ(StatusOf([&] { store_.Install(player_, 0, 1, 1, 0); }), 400);  // a facility in a background slot
+  EXPECT_EQ(StatusOf([&] { store_.Install(player_, 1, 0, 1, 0); }), 400);  // area not unlocked
+  EXPECT_TRUE(store_.Install(player_, 0, 0, 1, 45));
+  EXPECT_EQ(store_.OwnedObjects(player_, true)[0].available, 0);
+  EXPECT_TRUE(store_.ChangeAngle(player_, 0, 0, 90));
+  EXPECT_FALSE(store_.ChangeAngle(player_, 0, 1, 90));
+  EXPECT_EQ(store_.AreaSlots(player_)[0].angle, 90);
+  EXPECT_TRUE(store_.Install(player_, 0, 0, -1, 0));
+  EXPECT_EQ(store_.OwnedObjects(player_, true)[0].available, 1);
+  EXPECT_TRUE(store_.OwnedObjects(player_, false).empty());
+  store_.AddSceneObject(player_, 1);
+  EXPECT_EQ(StatusOf([&] { store_.AddSceneObject(player_, 1); }), 409);  // capacity 2
+}
+
+TEST_F(PlayerStoreTest, SeasonPassRowsAreReachedByExperienceAndClaimedInOrder) {
+  PassState pass = store_.AddPassExp(player_, 350);  // rows need 100, 200, 300
+  EXPECT_EQ(pass.level, 2);
+  EXPECT_EQ(pass.exp, 50);
+  EXPECT_EQ(pass.seasonId, 1);
+  EXPECT_FALSE(store_.ReceivePassAward(player_, false, 1).result);  // row 0 first
+  ClaimedPassAward first = store_.ReceivePassAward(player_, false, 0);
+  EXPECT_TRUE(first.result);
+  EXPECT_EQ(first.awardType, "C");
+  EXPECT_EQ(first.itemNum, 500);
+  EXPECT_FALSE(store_.ReceivePassAward(player_, false, 0).result);
+  EXPECT_FALSE(store_.ReceivePassAward(player_, true, 0).result);  // no ticket
+  store_.GiveTicket(player_);
+  EXPECT_TRUE(store_.ReceivePassAward(player_, true, 0).result);
+  EXPECT_TRUE(store_.ReceivePassAward(player_, false, 1).result);
+  EXPECT_TRUE(store_.ReceivePassAward(player_, false, 2).result);
+  EXPECT_FALSE(store_.ReceivePassAward(player_, false, 3).result);  // not reached
+  EXPECT_EQ(store_.Pass(player_).normalRecvId, 3);
+}
+
+TEST_F(PlayerStoreTest, LoginAwardsOpenOneDayPerDayOfPlayAndGrantTheAward) {
+  const std::int64_t day = 20000;
+  EXPECT_EQ(store_.LoginAwardStates(player_, day), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(store_.LoginAwardStates(player_, day), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
+  EXPECT_FALSE(store_.ReceiveLoginAward(player_, 1));
+  int credits = store_.GetBalances(player_).credits;
+  EXPECT_TRUE(store_.ReceiveLoginAward(player_, 0));
+  EXPECT_FALSE(store_.ReceiveLoginAward(player_, 0));
+  EXPECT_EQ(store_.GetBalances(player_).credits, credits + 500);  // day 1: "C" 500
+  EXPECT_EQ(store_.LoginAwardStates(player_, day + 1), (std::vector<int>{2, 1, 0, 0, 0, 0, 0}));
+  for (int d = 1; d < 7; ++d) {
+    store_.LoginAwardStates(player_, day + d);
+    EXPECT_TRUE(store_.ReceiveLoginAward(player_, d)) << d;
+  }
+  EXPECT_EQ(store_.ItemCounts(player_)[2], 3);  // day 7: "I2" 3
+  // A finished week starts again on the next day of play.
+  EXPECT_EQ(store_.LoginAwardStates(player_, day + 9), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(PlayerStoreTest, ApparelIsOwnedPerCatAndWornFromKnownPieces) {
+  EXPECT_TRUE(store_.AddApparel(player_, 0, 101));
+  EXPECT_FALSE(store_.AddApparel(player_, 0, 101));
+  EXPECT_EQ(StatusOf([&] { store_.AddApparel(player_, 0, 999); }), 400);
+  store_.AddPet(player_, 2);
+  store_.AddApparel(player_, 2, 101);
+  EXPECT_EQ(store_.PetsWithApparel(player_, 101), (std::vector<int>{0, 2}));
+  store_.SetWorn(player_, 0, {101, -1, 105});
+  EXPECT_EQ(store_.Pet(player_, 0)->worn, (std::vector<int>{101, -1, 105, -1, -1, -1}));
+  EXPECT_EQ(StatusOf([&] { store_.SetWorn(player_, 0, std::vector<int>(7, -1)); }), 400);
+}
+
+}  // namespace

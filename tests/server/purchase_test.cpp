@@ -1,0 +1,105 @@
+// Purchases: money through a receipt the store confirms (once), currencies from the balance, limits.
+#include <nlohmann/json.hpp>
+
+#include "server_fixture.h"
+
+namespace ServerTest {
+namespace {
+
+using Json = nlohmann::json;
+
+class PurchaseTest : public ServerFixture {
+ protected:
+  void SetUp() override {
+    ServerFixture::SetUp();
+    account_ = CreateAccount();
+  }
+
+  LocalServer::ServerReply Buy(const std::string& path, Json request) {
+    request["PlayerID"] = account_.playerId;
+    return Post(path, request.dump(), account_.token);
+  }
+
+  Json Balances() { return Json::parse(Buy("GetAccountInfo", Json::object()).body); }
+
+  Account account_;
+};
+
+TEST_F(PurchaseTest, MoneyGoodsNeedAReceiptTheStoreConfirmsAndEachReceiptCountsOnce) {
+  int diamonds = Balances()["CurrentDiamonds"];
+  // Diamond pack 2001 (60 diamonds) is paid with money.
+  EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", ""}}).status, 400);
+  EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "forged"}}).status, 400);
+  auto bought = Buy("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-receipt-1"}});
+  ASSERT_EQ(bought.status, 200) << bought.body;
+  EXPECT_TRUE(Json::parse(bought.body)["Result"].get<bool>());
+  EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-receipt-1"}}).status, 409);
+  EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 60);
+
+  verifierEnabled_ = false;
+  EXPECT_EQ(Buy("Player/PurchasePassTicket", {{"Payload", "valid-receipt-2"}}).status, 400);
+  verifierEnabled_ = true;
+  EXPECT_TRUE(Json::parse(Buy("Player/PurchasePassTicket", {{"Payload", "valid-receipt-2"}}).body)["Result"]);
+  EXPECT_TRUE(Json::parse(Buy("Player/GetSeasonPassInfo", Json::object()).body)["HasTicket"]);
+}
+
+TEST_F(PurchaseTest, CurrencyGoodsAreTakenFromTheBalance) {
+  Json before = Balances();
+  // Coin pack 1101: 10 diamonds for 1000 coins; item 1003: 15 diamonds for one firework.
+  ASSERT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 1101}, {"Payload", ""}}).status, 200);
+  ASSERT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 1003}, {"Payload", ""}}).status, 200);
+  Json after = Balances();
+  EXPECT_EQ(after["CurrentDiamonds"], before["CurrentDiamonds"].get<int>() - 25);
+  EXPECT_EQ(after["CurrentCredits"], before["CurrentCredits"].get<int>() + 1000);
+  EXPECT_EQ(Json::parse(Buy("GetPlayerItemCount", Json::object()).body)["Items"][2]["Count"], 1);
+  EXPECT_EQ(Json::parse(Buy("Player/GetPurchaseInfo", Json::object()).body)["AccumulateDiamonds"], 25);
+  EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 424242}, {"Payload", ""}}).status, 400);
+
+  Buy("PlayerUseDiamond", {{"Diamonds", after["CurrentDiamonds"]}});
+  EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 1101}, {"Payload", ""}}).status, 409);
+  EXPECT_EQ(Balances()["CurrentCredits"], after["CurrentCredits"]);
+}
+
+TEST_F(PurchaseTest, GiftPacksKeepTheirPurchaseLimitAndGiveTheirContents) {
+  // Pack 1: 100 diamonds, limit 1, gives 5000 coins and 5 cheese.
+  Json before = Balances();
+  auto first = Buy("PurchaseStoreGiftPackItem", {{"GiftID", 1}, {"Payload", ""}});
+  ASSERT_EQ(first.status, 200) << first.body;
+  Json answer = Json::parse(first.body);
+  EXPECT_TRUE(answer["Result"].get<bool>());
+  EXPECT_EQ(answer["GoodsContentList"].size(), 2u);
+  Buy("AddPlayerDiamond", {{"AddDiamond", 500}, {"ActionID", 0}});
+  auto second = Buy("PurchaseStoreGiftPackItem", {{"GiftID", 1}, {"Payload", ""}});
+  EXPECT_FALSE(Json::parse(second.body)["Result"].get<bool>());
+  Json after = Balances();
+  EXPECT_EQ(after["CurrentDiamonds"], before["CurrentDiamonds"].get<int>() - 100 + 500);
+  EXPECT_EQ(after["CurrentCredits"], before["CurrentCredits"].get<int>() + 5000);
+  EXPECT_EQ(Json::parse(Buy("GetPlayerGiftPackPurchaseCount", Json::object()).body)["PurchaseInfos"],
+            Json::parse(R"([{"GiftID":1,"PurchaseCount":1}])"));
+  // An apparel pack is bought for one cat through its own path.
+  EXPECT_EQ(Buy("PurchaseStoreGiftPackItem", {{"GiftID", 3}, {"Payload", ""}}).status, 400);
+}
+
+TEST_F(PurchaseTest, AnApparelPackGoesToACatThatOwnsNoneOfItsPieces) {
+  // Pack 3: 150 diamonds, apparel 101 and 102.
+  Buy("AddPlayerDiamond", {{"AddDiamond", 500}, {"ActionID", 0}});
+  Buy("AddPlayerPetOwnedApparels", {{"PetID", 0}, {"ItemType", 0}, {"ItemID", 102}});
+  EXPECT_EQ(Json::parse(Buy("GetPlayerGiftPackPetApparel", {{"GiftID", 3}}).body)["Pets"], Json::array({0}));
+  int diamonds = Balances()["CurrentDiamonds"];
+  auto refused = Buy("PurchaseStorePetApparelGiftPackItem", {{"GiftID", 3}, {"PetID", 0}, {"Payload", ""}});
+  EXPECT_FALSE(Json::parse(refused.body)["Result"].get<bool>());
+  EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds);
+
+  Buy("AddNewPet", {{"PetID", 4}});
+  auto bought = Buy("PurchaseStorePetApparelGiftPackItem", {{"GiftID", 3}, {"PetID", 4}, {"Payload", ""}});
+  Json answer = Json::parse(bought.body);
+  EXPECT_TRUE(answer["Result"].get<bool>());
+  EXPECT_EQ(answer["ItemIDList"], "101-102");
+  EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds - 150);
+  EXPECT_EQ(Json::parse(Buy("GetSpecificPlayerPetApparels", {{"PetID", 4}}).body)["PetItemList"].size(), 2u);
+  EXPECT_EQ(Buy("PurchaseStorePetApparelGiftPackItem", {{"GiftID", 3}, {"PetID", 6}, {"Payload", ""}}).status,
+            400);  // a cat the player does not own
+}
+
+}  // namespace
+}  // namespace ServerTest

@@ -1,0 +1,97 @@
+#pragma once
+// A local server on 127.0.0.1 on a free port with a fresh database file, and a client that talks to it.
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "network/records/protocol_headers.h"
+#include "server/game_server.h"
+
+namespace ServerTest {
+
+struct Account {
+  std::string playerId;
+  std::string token;
+};
+
+class ServerFixture : public ::testing::Test {
+ public:
+  void SetUp() override {
+    static std::atomic<int> counter{0};
+    dbPath_ = (std::filesystem::temp_directory_path() /
+               ("catgame-server-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".db"))
+                  .string();
+    RemoveDatabase();
+    StartServer();
+  }
+
+  void TearDown() override {
+    StopServer();
+    RemoveDatabase();
+  }
+
+  void StartServer() {
+    LocalServer::GameServerOptions options;
+    options.databasePath = dbPath_;
+    options.clock = [this] { return now_; };
+    options.receiptVerifier = [this](const LocalServer::PurchaseReceipt& receipt) {
+      return receipt.receipt.rfind("valid-", 0) == 0 && verifierEnabled_;
+    };
+    options.log = [this](const std::string& line) {
+      std::lock_guard lock(logMutex_);
+      log_.push_back(line);
+    };
+    server_ = std::make_unique<LocalServer::GameServer>(options);
+    port_ = server_->Start(0);
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
+    client_->set_keep_alive(true);
+    client_->set_tcp_nodelay(true);
+  }
+
+  void StopServer() {
+    client_.reset();
+    server_.reset();
+  }
+
+  void RemoveDatabase() {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dbPath_ + suffix);
+  }
+
+  LocalServer::ServerReply Post(const std::string& path, const std::string& body, const std::string& token = {},
+                                const std::string& requestId = {}) {
+    return PostWith(*client_, path, body, token, requestId);
+  }
+
+  static LocalServer::ServerReply PostWith(httplib::Client& client, const std::string& path, const std::string& body,
+                                           const std::string& token, const std::string& requestId) {
+    httplib::Headers headers;
+    if (!token.empty()) headers.emplace(GameNetwork::ProtocolHeaders::kAuthorization, "Bearer " + token);
+    if (!requestId.empty()) headers.emplace(GameNetwork::ProtocolHeaders::kRequestId, requestId);
+    auto result = client.Post(("/" + path).c_str(), headers, body, "application/x-www-form-urlencoded");
+    if (!result) return LocalServer::ServerReply{-1, "transport failure"};
+    return LocalServer::ServerReply{result->status, result->body};
+  }
+
+  // "CreateAccount" for the device; the player id and the session token of the answer.
+  Account CreateAccount(const std::string& device = "device-1");
+
+  std::string dbPath_;
+  std::unique_ptr<LocalServer::GameServer> server_;
+  std::unique_ptr<httplib::Client> client_;
+  int port_ = 0;
+  std::chrono::system_clock::time_point now_ = std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000));
+  bool verifierEnabled_ = true;
+  std::mutex logMutex_;
+  std::vector<std::string> log_;
+};
+
+}  // namespace ServerTest
