@@ -5,25 +5,15 @@
 
 #include <fmt/format.h>
 
-// The server library lands separately; until it does, catgame runs without one.
-#if __has_include("server/game_server.h")
 #include "server/game_server.h"
 #include "server/server_data.h"
-#define CATGAME_HAS_LOCAL_SERVER 1
-#else
-#define CATGAME_HAS_LOCAL_SERVER 0
-#endif
 
 namespace CatGame {
 
 struct EmbeddedServer::Impl {
-#if CATGAME_HAS_LOCAL_SERVER
   std::unique_ptr<LocalServer::GameServer> server;
-#endif
   int port = 0;
 };
-
-bool EmbeddedServer::Available() { return CATGAME_HAS_LOCAL_SERVER != 0; }
 
 std::string EmbeddedServer::DatabasePath(const std::string& dataFolder) {
   return dataFolder + "/LocalServer/catgame-server.db";
@@ -34,7 +24,6 @@ EmbeddedServer::EmbeddedServer() : impl_(std::make_unique<Impl>()) {}
 EmbeddedServer::~EmbeddedServer() { Stop(); }
 
 void EmbeddedServer::Start(const std::string& dataFolder, LogSink log) {
-#if CATGAME_HAS_LOCAL_SERVER
   Stop();
   std::string database = DatabasePath(dataFolder);
   std::error_code error;
@@ -51,20 +40,13 @@ void EmbeddedServer::Start(const std::string& dataFolder, LogSink log) {
   auto server = std::make_unique<LocalServer::GameServer>(std::move(options));
   impl_->port = server->Start(0);
   impl_->server = std::move(server);
-#else
-  (void)dataFolder;
-  (void)log;
-  throw std::runtime_error("this build has no local game server");
-#endif
 }
 
 void EmbeddedServer::Stop() {
-#if CATGAME_HAS_LOCAL_SERVER
   if (impl_->server) {
     impl_->server->Stop();
     impl_->server.reset();
   }
-#endif
   impl_->port = 0;
 }
 

@@ -11,8 +11,6 @@ class EmbeddedServer {
  public:
   using LogSink = std::function<void(const std::string&)>;
 
-  // False when this build has no local server; then Start always throws.
-  static bool Available();
   // Where the server keeps the player state: dataFolder + "/LocalServer/catgame-server.db".
   static std::string DatabasePath(const std::string& dataFolder);
 

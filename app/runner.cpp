@@ -50,14 +50,11 @@ void Runner::Start() {
   if (!options_.serverUrl.empty()) {
     serverBaseAddress_ = WithTrailingSlash(options_.serverUrl);
     status_ << "catgame: game server " << serverBaseAddress_ << "\n";
-  } else if (EmbeddedServer::Available()) {
+  } else {
     server_.Start(options_.dataFolder, nullptr);
     serverBaseAddress_ = server_.BaseAddress();
     status_ << "catgame: local game server on " << serverBaseAddress_ << " (player state in "
             << EmbeddedServer::DatabasePath(options_.dataFolder) << ")\n";
-  } else {
-    status_ << "catgame: this build has no local game server and none was named (--server URL): "
-               "running without a server\n";
   }
   status_.flush();
 

@@ -79,7 +79,6 @@ TEST_F(RunnerTest, StandInLoginSceneEntersTheMainScene) {
 }
 
 TEST_F(RunnerTest, LocalServerRunsOnLoopbackWithItsDatabaseInTheDataFolder) {
-  if (!CatGame::EmbeddedServer::Available()) GTEST_SKIP() << "no local server in this build";
   std::string base;
   {
     CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());

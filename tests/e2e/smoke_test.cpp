@@ -21,7 +21,17 @@ TEST(SmokeTest, StartsShowsTheLoginScreenAndQuits) {
   EXPECT_NE(run.output.find("--- scene Login, frame 1"), std::string::npos) << Describe(run);
   EXPECT_NE(run.output.find("> expect canvas LoginCanvas\n> quit\n"), std::string::npos) << Describe(run);
   EXPECT_NE(run.errors.find("catgame: data folder " + session.DataFolder()), std::string::npos) << Describe(run);
-  EXPECT_TRUE(std::filesystem::is_directory(session.DataFolder()));
+  // The local server ran in the process, keeping its database in the data folder.
+  EXPECT_NE(run.errors.find("catgame: local game server on http://127.0.0.1:"), std::string::npos) << Describe(run);
+  EXPECT_TRUE(std::filesystem::exists(session.DataFolder() + "/LocalServer/catgame-server.db"));
+}
+
+TEST(SmokeTest, ANamedServerReplacesTheLocalOne) {
+  CatgameSession session;
+  auto run = session.RunScript("expect server https://game.test:8087/\nquit\n", {"--server", "https://game.test:8087"});
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  EXPECT_EQ(run.errors.find("local game server"), std::string::npos) << Describe(run);
+  EXPECT_FALSE(std::filesystem::exists(session.DataFolder() + "/LocalServer"));
 }
 
 TEST(SmokeTest, AMissingExpectationFailsTheRunNamingTheLine) {
