@@ -61,10 +61,17 @@ std::int64_t RequestContext::AuthorizeDevice(const std::string& deviceId) {
   return Authorize(PlayerIdText(*owner));
 }
 
-void RequestContext::RequireReceipt(std::int64_t buyer, const PurchaseReceipt& receipt) {
-  if (receipt.receipt.empty()) throw BadRequest("money purchase without a receipt");
-  if (!receiptVerifier || !receiptVerifier(receipt)) throw BadRequest("receipt not confirmed by the store");
-  if (!store.UseReceipt(buyer, receipt.receipt)) throw Conflict("receipt already used");
+bool RequestContext::AcceptReceipt(std::int64_t buyer, const PurchaseReceipt& receipt) {
+  const char* refusal = nullptr;
+  if (receipt.receipt.empty()) {
+    refusal = "money purchase without a receipt";
+  } else if (!receiptVerifier || !receiptVerifier(receipt)) {
+    refusal = "receipt not confirmed by the store";
+  } else if (!store.UseReceipt(buyer, receipt.receipt)) {
+    refusal = "receipt already used";
+  }
+  if (refusal != nullptr) log(fmt::format("catgame-server: \"{}\" refused: {}", path, refusal));
+  return refusal == nullptr;
 }
 
 struct GameServer::Impl {
@@ -118,6 +125,7 @@ struct GameServer::Impl {
                              authorization,
                              requestId,
                              route->second.effect == Effect::Change,
+                             options.log,
                              std::nullopt,
                              std::nullopt};
       std::string answer = route->second.handler(context, body);

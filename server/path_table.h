@@ -34,6 +34,7 @@ struct RequestContext {
   std::string authorization;
   std::string requestId;
   bool changesState = false;
+  const std::function<void(const std::string&)>& log;
   // The player the request was authorized for.
   std::optional<std::int64_t> player;
   // Session token to add to the answer ("GetPlayerID", "CreateAccount").
@@ -44,8 +45,10 @@ struct RequestContext {
   std::int64_t Authorize(const std::string& playerId);
   // The same for the requests that name the device instead ("UpdatePlayerClientVersion").
   std::int64_t AuthorizeDevice(const std::string& deviceId);
-  // Refuses a money purchase whose receipt the store does not confirm, or that was used before.
-  void RequireReceipt(std::int64_t player, const PurchaseReceipt& receipt);
+  // Whether a money purchase's receipt is confirmed by the store and unused (it is then marked used).
+  // A refused receipt is answered with `Result` false, the protocol's own refusal of a purchase, which
+  // the client's purchase recovery reports and passes by; an error status would stop its loading.
+  bool AcceptReceipt(std::int64_t player, const PurchaseReceipt& receipt);
 };
 
 enum class Effect { Read, Change };

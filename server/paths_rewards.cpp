@@ -77,7 +77,7 @@ void AddRewardPaths(PathTable& table, const ServerData& data) {
         std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
         if (c.store.Pass(player).hasTicket) return;  // the season's ticket is owned already
-        c.RequireReceipt(player, PurchaseReceipt{PurchaseReceipt::Kind::PassTicket, 0, r.Payload});
+        if (!c.AcceptReceipt(player, PurchaseReceipt{PurchaseReceipt::Kind::PassTicket, 0, r.Payload})) return;
         c.store.GiveTicket(player);
         a.Result = true;
       });

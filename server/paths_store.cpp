@@ -42,14 +42,12 @@ std::vector<int> PackApparels(const ServerData& data, const GiftPackRule& pack) 
   return apparels;
 }
 
-// Money goes through the store's receipt, currencies are taken from the balance.
-void PayFor(RequestContext& c, std::int64_t player, const Price& price, PurchaseReceipt::Kind kind, int id,
+// Money goes through the store's receipt (false when refused), currencies are taken from the balance.
+bool PayFor(RequestContext& c, std::int64_t player, const Price& price, PurchaseReceipt::Kind kind, int id,
             const std::string& payload) {
-  if (price.paymentType == 0) {
-    c.RequireReceipt(player, PurchaseReceipt{kind, id, payload});
-  } else {
-    c.store.Pay(player, price);
-  }
+  if (price.paymentType == 0) return c.AcceptReceipt(player, PurchaseReceipt{kind, id, payload});
+  c.store.Pay(player, price);
+  return true;
 }
 
 }  // namespace
@@ -73,11 +71,11 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         std::int64_t player = c.Authorize(r.PlayerID);
         auto price = c.data.StorePrice(r.GoodsID);
         if (!price) throw BadRequest("unknown goods");
-        PayFor(c, player, *price, PurchaseReceipt::Kind::StoreGoods, r.GoodsID, r.Payload);
-        c.store.GrantGoods(player, r.GoodsID, -1);
-        c.store.CountStorePurchase(player, r.GoodsID);
         a.PlayerID = r.PlayerID;
         a.GoodsID = r.GoodsID;
+        if (!PayFor(c, player, *price, PurchaseReceipt::Kind::StoreGoods, r.GoodsID, r.Payload)) return;
+        c.store.GrantGoods(player, r.GoodsID, -1);
+        c.store.CountStorePurchase(player, r.GoodsID);
         a.Result = true;
       });
 
@@ -117,7 +115,7 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         a.PlayerID = r.PlayerID;
         a.GiftID = r.GiftID;
         if (pack.purchaseLimit > 0 && c.store.GiftPackPurchaseCount(player, pack.id) >= pack.purchaseLimit) return;
-        PayFor(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload);
+        if (!PayFor(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload)) return;
         for (int goods : pack.goodsIds) {
           for (const auto& grant : c.store.GrantGoods(player, goods, -1)) a.GoodsContentList.push_back(ToContent(grant));
         }
@@ -155,7 +153,7 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
           if (std::find(apparels.begin(), apparels.end(), owned.itemId) != apparels.end()) return;
         }
         if (pack.purchaseLimit > 0 && c.store.GiftPackPurchaseCount(player, pack.id) >= pack.purchaseLimit) return;
-        PayFor(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload);
+        if (!PayFor(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload)) return;
         for (int goods : pack.goodsIds) c.store.GrantGoods(player, goods, r.PetID);
         c.store.CountGiftPackPurchase(player, pack.id);
         for (size_t i = 0; i < apparels.size(); ++i) a.ItemIDList += (i == 0 ? "" : "-") + std::to_string(apparels[i]);

@@ -494,19 +494,19 @@ std::vector<OwnedObject> PlayerStore::OwnedObjects(std::int64_t player, bool fac
 }
 
 int PlayerStore::AddSceneObject(std::int64_t player, int objectId) {
-  auto rule = data_->SceneObject(objectId);
-  if (!rule) throw BadRequest("unknown scene object");
+  if (!data_->HasSceneObject(objectId)) throw BadRequest("unknown scene object");
   RequirePlayer(player);
   auto stmt = db_.Prepare("SELECT total FROM scene_objects WHERE player_id = ?1 AND object_id = ?2");
   stmt.Bind(1, player).Bind(2, objectId);
-  int total = stmt.Step() ? stmt.Int(0) : 0;
-  if (rule->maxCapacity > 0 && total >= rule->maxCapacity) throw Conflict("scene object at its capacity");
+  // No capacity check here: the store blocks a full row before it takes the price, and awards add the
+  // same way, so a refusal would only lose a paid or earned object.
+  int total = AddChecked(stmt.Step() ? stmt.Int(0) : 0, 1, "object count");
   auto write = db_.Prepare(
       "INSERT INTO scene_objects (player_id, object_id, total, added) VALUES (?1, ?2, ?3, "
       "(SELECT COUNT(*) FROM scene_objects WHERE player_id = ?1)) "
       "ON CONFLICT (player_id, object_id) DO UPDATE SET total = excluded.total");
-  write.Bind(1, player).Bind(2, objectId).Bind(3, total + 1).Run();
-  return total + 1;
+  write.Bind(1, player).Bind(2, objectId).Bind(3, total).Run();
+  return total;
 }
 
 std::vector<AreaSlot> PlayerStore::AreaSlots(std::int64_t player) {
@@ -529,7 +529,7 @@ bool PlayerStore::Install(std::int64_t player, int areaId, int slotId, int objec
   auto remove = db_.Prepare("DELETE FROM area_slots WHERE player_id = ?1 AND area_id = ?2 AND slot_id = ?3");
   remove.Bind(1, player).Bind(2, areaId).Bind(3, slotId).Run();
   if (objectId == -1) return true;  // the slot is emptied; its object goes back to the bag
-  if (!data_->SceneObject(objectId)) throw BadRequest("unknown scene object");
+  if (!data_->HasSceneObject(objectId)) throw BadRequest("unknown scene object");
   if (IsFacility(objectId) != (slotId == 0)) throw BadRequest("object does not fit the slot");
   bool available = false;
   for (const auto& owned : OwnedObjects(player, IsFacility(objectId))) {

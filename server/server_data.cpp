@@ -111,9 +111,7 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder) {
 
     current = "SceneObjectDefineTable.json";
     for (const auto& def : data->definitions_->byPath.at("GetSceneObjectDefineTable").at("Defines")) {
-      SceneObjectRule rule{def.at("ObjectID").get<int>(), def.at("MaxCapacity").get<int>(),
-                           def.at("Active").get<bool>()};
-      data->sceneObjects_[rule.objectId] = rule;
+      data->sceneObjects_.insert(def.at("ObjectID").get<int>());
     }
 
     current = "SeasonPassDefine.json";
@@ -202,12 +200,6 @@ std::optional<Price> ServerData::StorePrice(int goodsId) const {
 std::optional<GiftPackRule> ServerData::GiftPack(int giftId) const {
   auto found = giftPacks_.find(giftId);
   if (found == giftPacks_.end()) return std::nullopt;
-  return found->second;
-}
-
-std::optional<SceneObjectRule> ServerData::SceneObject(int objectId) const {
-  auto found = sceneObjects_.find(objectId);
-  if (found == sceneObjects_.end()) return std::nullopt;
   return found->second;
 }
 

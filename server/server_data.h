@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,12 +39,6 @@ struct SeasonRow {
 struct LoginAward {
   std::string awardType;  // "C", "D" or "I" followed by the item index
   int count = 0;
-};
-
-struct SceneObjectRule {
-  int objectId = 0;
-  int maxCapacity = 0;
-  bool active = false;
 };
 
 struct GiftPackRule {
@@ -98,7 +93,7 @@ class ServerData {
   // Price of a store row; none when the goods id is in no store.
   std::optional<Price> StorePrice(int goodsId) const;
   std::optional<GiftPackRule> GiftPack(int giftId) const;
-  std::optional<SceneObjectRule> SceneObject(int objectId) const;
+  bool HasSceneObject(int objectId) const { return sceneObjects_.count(objectId) > 0; }
   const std::vector<SeasonRow>& SeasonRows() const { return seasonRows_; }
   int SeasonId() const { return seasonId_; }
   const std::vector<LoginAward>& LoginAwards() const { return loginAwards_; }
@@ -112,7 +107,7 @@ class ServerData {
   std::multimap<int, GoodsGrant> goods_;
   std::map<int, Price> storePrices_;
   std::map<int, GiftPackRule> giftPacks_;
-  std::map<int, SceneObjectRule> sceneObjects_;
+  std::set<int> sceneObjects_;
   std::vector<SeasonRow> seasonRows_;
   int seasonId_ = 0;
   std::vector<LoginAward> loginAwards_;

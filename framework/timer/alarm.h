@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/container/deps.h"
+
 namespace GameFramework::Timer {
 
 class Alarm {
@@ -25,6 +27,7 @@ class Alarm {
 
 class ActionOfAlarm {
  public:
+  using Inject = Engine::DI::Deps<Alarm>;
   explicit ActionOfAlarm(std::shared_ptr<Alarm> emitDelayAlarm);
   ~ActionOfAlarm();
   ActionOfAlarm(const ActionOfAlarm&) = delete;

@@ -178,6 +178,20 @@ TEST_F(GameServerTest, ConcurrentGrantsAndSpendsLoseNoUpdate) {
   EXPECT_EQ(Credits(*this, account), expected);
 }
 
+TEST_F(GameServerTest, AnswersFollowTheServerClockAndThePlayersCats) {
+  Account account = CreateAccount();
+  now_ += std::chrono::hours(13) + std::chrono::minutes(5) + std::chrono::seconds(9);
+  EXPECT_EQ(Json::parse(Post("GetServerTime", PlayerBody(account.playerId), account.token).body)["ServerCurrentTime"],
+            "2024-10-04-13:05:09");
+  auto enter = [&](int cat) {
+    return Json::parse(
+        Post("EnterLevel", PlayerBody(account.playerId, {{"LevelID", 1}, {"ChapterID", cat}}), account.token).body);
+  };
+  EXPECT_TRUE(enter(0)["Allow"].get<bool>());
+  EXPECT_FALSE(enter(3)["Allow"].get<bool>());
+  EXPECT_EQ(enter(0)["PlayerID"], std::stoi(account.playerId));  // an int in this answer
+}
+
 TEST_F(GameServerTest, StartsOnAFreePortAndStopsTwice) {
   EXPECT_GT(port_, 0);
   EXPECT_EQ(server_->Port(), port_);

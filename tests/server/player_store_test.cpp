@@ -114,8 +114,7 @@ TEST_F(PlayerStoreTest, InstalledObjectsComeFromTheBagAndGoBackWhenRemoved) {
   EXPECT_TRUE(store_.Install(player_, 0, 0, -1, 0));
   EXPECT_EQ(store_.OwnedObjects(player_, true)[0].available, 1);
   EXPECT_TRUE(store_.OwnedObjects(player_, false).empty());
-  store_.AddSceneObject(player_, 1);
-  EXPECT_EQ(StatusOf([&] { store_.AddSceneObject(player_, 1); }), 409);  // capacity 2
+  EXPECT_EQ(StatusOf([&] { store_.AddSceneObject(player_, 77); }), 400);
 }
 
 TEST_F(PlayerStoreTest, SeasonPassRowsAreReachedByExperienceAndClaimedInOrder) {

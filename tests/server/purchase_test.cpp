@@ -27,20 +27,28 @@ class PurchaseTest : public ServerFixture {
 
 TEST_F(PurchaseTest, MoneyGoodsNeedAReceiptTheStoreConfirmsAndEachReceiptCountsOnce) {
   int diamonds = Balances()["CurrentDiamonds"];
-  // Diamond pack 2001 (60 diamonds) is paid with money.
-  EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", ""}}).status, 400);
-  EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "forged"}}).status, 400);
-  auto bought = Buy("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-receipt-1"}});
-  ASSERT_EQ(bought.status, 200) << bought.body;
-  EXPECT_TRUE(Json::parse(bought.body)["Result"].get<bool>());
-  EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-receipt-1"}}).status, 409);
+  auto result = [&](const char* path, Json request) {
+    auto reply = Buy(path, std::move(request));
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    return Json::parse(reply.body)["Result"].get<bool>();
+  };
+  // Diamond pack 2001 (60 diamonds) is paid with money. A refused receipt is the answer's `Result` false,
+  // which the client's purchase recovery reports and passes by.
+  EXPECT_FALSE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", ""}}));
+  EXPECT_FALSE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "forged"}}));
+  EXPECT_TRUE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-receipt-1"}}));
+  EXPECT_FALSE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-receipt-1"}}));
+  EXPECT_FALSE(result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-receipt-1"}}));
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 60);
 
   verifierEnabled_ = false;
-  EXPECT_EQ(Buy("Player/PurchasePassTicket", {{"Payload", "valid-receipt-2"}}).status, 400);
+  EXPECT_FALSE(result("Player/PurchasePassTicket", {{"Payload", "valid-receipt-2"}}));
+  EXPECT_FALSE(Json::parse(Buy("Player/GetSeasonPassInfo", Json::object()).body)["HasTicket"].get<bool>());
   verifierEnabled_ = true;
-  EXPECT_TRUE(Json::parse(Buy("Player/PurchasePassTicket", {{"Payload", "valid-receipt-2"}}).body)["Result"]);
-  EXPECT_TRUE(Json::parse(Buy("Player/GetSeasonPassInfo", Json::object()).body)["HasTicket"]);
+  EXPECT_TRUE(result("Player/PurchasePassTicket", {{"Payload", "valid-receipt-2"}}));
+  EXPECT_TRUE(Json::parse(Buy("Player/GetSeasonPassInfo", Json::object()).body)["HasTicket"].get<bool>());
+  EXPECT_TRUE(result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-receipt-3"}}));
+  EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 260);
 }
 
 TEST_F(PurchaseTest, CurrencyGoodsAreTakenFromTheBalance) {
