@@ -1,6 +1,8 @@
 #pragma once
 // One step of a request sequence: execute, then report the end once the work is done.
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace GameNetwork {
 
@@ -38,9 +40,17 @@ class DeferredQueuedCommand : public BaseQueuedCommand {
     EndAction end = onEndOfExecuted_;
     end();
   }
+  // Wraps a reply handler so that it does nothing once this step is gone (commands outlive their users).
+  template <class F>
+  auto WhileAlive_(F f) {
+    return [alive = std::weak_ptr<bool>(alive_), f = std::move(f)](auto&&... args) {
+      if (alive.lock()) f(std::forward<decltype(args)>(args)...);
+    };
+  }
 
  private:
   EndAction onEndOfExecuted_ = [] {};
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace GameNetwork

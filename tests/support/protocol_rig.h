@@ -89,6 +89,12 @@ struct ProtocolRig {
     return std::make_shared<ProtocolTestRecords::TestCommand>(
         std::make_shared<GameNetwork::NetProtocolRequester>(webRequester, errorHandler), webUrl, path);
   }
+  // A path command of the scene, with a requester of its own.
+  template <class Command>
+  std::shared_ptr<Command> Make() {
+    return std::make_shared<Command>(std::make_shared<GameNetwork::NetProtocolRequester>(webRequester, errorHandler),
+                                     webUrl);
+  }
   // The game log's messages without their "[time],[LEVEL]," prefix.
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;

@@ -1,0 +1,181 @@
+#include "network/queued/queued_steps.h"
+
+#include "network/account/account_info.h"
+#include "network/login/device_id_parser.h"
+#include "network/queued/game_currency_number_writer.h"
+#include "network/commands/account_commands.h"
+#include "network/commands/apparel_commands.h"
+#include "network/commands/currency_commands.h"
+#include "network/commands/item_commands.h"
+#include "network/commands/pet_commands.h"
+#include "network/commands/quest_commands.h"
+#include "network/holders/protocol_holders.h"
+
+namespace GameNetwork {
+
+namespace {
+template <class Answer>
+const Answer& As(const std::shared_ptr<NetProtocolPackage>& package) {
+  return static_cast<const Answer&>(*package);
+}
+}  // namespace
+
+GetPlayerIDQueueCommand::GetPlayerIDQueueCommand(std::shared_ptr<GetPlayerIDCommand> command,
+                                                 std::shared_ptr<AccountInfo> accountInfo,
+                                                 std::shared_ptr<DeviceIDParser> deviceIdParser)
+    : command_(std::move(command)), accountInfo_(std::move(accountInfo)), deviceIdParser_(std::move(deviceIdParser)) {}
+
+void GetPlayerIDQueueCommand::ExecuteCommand() {
+  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
+    const auto& answer = As<GetPlayerIDResultPackage>(package);
+    accountInfo_->playerId = answer.PlayerID;
+    // Bound when the type is not the name of BindAccountType value 0.
+    accountInfo_->isBindingFB = answer.AccountType != "None";
+    accountInfo_->CurrentDataVersion = answer.CurrentDataVersion;
+    accountInfo_->EnableAD = answer.EnableAD;
+    End_();
+  }));
+  command_->SendGetPlayerIDProtocol(deviceIdParser_->GetDeviceID());
+}
+
+GetAccountInfoQueueCommand::GetAccountInfoQueueCommand(std::shared_ptr<GetAccountInfoCommand> command,
+                                                       std::shared_ptr<AccountInfo> accountInfo)
+    : command_(std::move(command)), accountInfo_(std::move(accountInfo)) {}
+
+void GetAccountInfoQueueCommand::ExecuteCommand() {
+  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
+    const auto& answer = As<GetAccountInfoResultPackage>(package);
+    accountInfo_->playerId = answer.PlayerID;
+    accountInfo_->CurrentCredits = answer.CurrentCredits;
+    accountInfo_->CurrentDiamonds = answer.CurrentDiamonds;
+    accountInfo_->CurrentYarns = answer.CurrentYarns;
+    accountInfo_->CurrentSilverVines = answer.CurrentSilverVines;
+    End_();
+  }));
+  command_->SendAccountInfoProtocol(accountInfo_->playerId);
+}
+
+GetPlayerItemCountQueueCommand::GetPlayerItemCountQueueCommand(
+    std::shared_ptr<GetPlayerItemCountCommand> command, std::shared_ptr<AccountInfo> accountInfo,
+    std::shared_ptr<IGetPlayerItemCountProtocolHolder> holder)
+    : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
+
+void GetPlayerItemCountQueueCommand::ExecuteCommand() {
+  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
+    holder_->SetNetProtocolPackage(std::static_pointer_cast<GetPlayerItemCountResultPackage>(package));
+    End_();
+  }));
+  command_->SendGetPlayerItemCountProtocol(accountInfo_->playerId);
+}
+
+namespace {
+// The four bubble-game counts (Type4 and Type5 are not read).
+std::vector<int> BubbleGameProgress(const PetInteractiveRecord& record) {
+  return {record.Type0, record.Type1, record.Type2, record.Type3};
+}
+}  // namespace
+
+GetPetInteractiveCountRecordQueueCommand::GetPetInteractiveCountRecordQueueCommand(
+    std::shared_ptr<GetPetInteractiveCountRecordCommand> command, std::shared_ptr<AccountInfo> accountInfo,
+    std::shared_ptr<Holder> holder)
+    : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
+
+void GetPetInteractiveCountRecordQueueCommand::ExecuteCommand() {
+  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
+    holder_->SetProgressFromProtocol(BubbleGameProgress(As<GetPetInteractiveCountRecordResultPackage>(package).CurrentCount));
+    End_();
+  }));
+  command_->SendGetPetInteractiveCountRecordProtocol(accountInfo_->playerId);
+}
+
+AddPetInteractiveCountRecordQueueCommand::AddPetInteractiveCountRecordQueueCommand(
+    std::shared_ptr<AddPetInteractiveCountRecordCommand> command, std::shared_ptr<AccountInfo> accountInfo,
+    std::shared_ptr<Holder> holder)
+    : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
+
+void AddPetInteractiveCountRecordQueueCommand::ExecuteCommand() {
+  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
+    holder_->SetProgressFromProtocol(BubbleGameProgress(As<AddPetInteractiveCountRecordResultPackage>(package).CurrentCount));
+    End_();
+  }));
+  command_->SendPetInteractiveCountRecordProtocol(accountInfo_->playerId, interactiveType_);
+}
+
+SwitchPlayerPetApparelsQueueCommand::SwitchPlayerPetApparelsQueueCommand(
+    std::shared_ptr<SwitchPlayerPetApparelsCommand> command, std::shared_ptr<AccountInfo> accountInfo,
+    std::shared_ptr<SelectPetContent> selectPetContent,
+    std::shared_ptr<PetApparelInfoTempHolder> petApparelInfoTempHolder)
+    : command_(std::move(command)),
+      accountInfo_(std::move(accountInfo)),
+      selectPetContent_(std::move(selectPetContent)),
+      petApparelInfoTempHolder_(std::move(petApparelInfoTempHolder)) {}
+
+void SwitchPlayerPetApparelsQueueCommand::ExecuteCommand() {
+  auto package = std::make_shared<SwitchPlayerPetApparelsPackage>();
+  package->PlayerID = accountInfo_->playerId;
+  package->PetID = selectPetContent_->GetSelectPetID();
+  package->Apparels = petApparelInfoTempHolder_->GetPetApparelsId(package->PetID);
+  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage>) { End_(); }));
+  command_->SendPackage(package);
+}
+
+UpdatePlayerClientVersionProtocolQueueCommand::UpdatePlayerClientVersionProtocolQueueCommand(
+    std::shared_ptr<UpdatePlayerClientVersionProtocolCommand> command, std::shared_ptr<DeviceIDParser> deviceIdParser,
+    std::shared_ptr<GameVersionGetter> gameVersionGetter)
+    : command_(std::move(command)),
+      deviceIdParser_(std::move(deviceIdParser)),
+      gameVersionGetter_(std::move(gameVersionGetter)) {}
+
+void UpdatePlayerClientVersionProtocolQueueCommand::ExecuteCommand() {
+  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage>) { End_(); }));
+  command_->SendUpdatePlayerClientVersionProtocol(deviceIdParser_->GetDeviceID(), gameVersionGetter_->GetBuildNumber());
+}
+
+AddPlayerPetIntimacyQueueCommand::AddPlayerPetIntimacyQueueCommand(
+    std::shared_ptr<AddPlayerPetIntimacyCommand> command, std::shared_ptr<AccountInfo> accountInfo,
+    std::shared_ptr<SelectPetContent> selectPetContent,
+    std::shared_ptr<IncreasePetIntimacyHolder> increasePetIntimacyHolder,
+    std::shared_ptr<AddPlayerPetIntimacyProtocolHolder> protocolHolder,
+    std::shared_ptr<AddPassEXPQueueCommand> addPassExpQueueCommand,
+    std::shared_ptr<AddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand)
+    : command_(std::move(command)),
+      accountInfo_(std::move(accountInfo)),
+      selectPetContent_(std::move(selectPetContent)),
+      increasePetIntimacyHolder_(std::move(increasePetIntimacyHolder)),
+      protocolHolder_(std::move(protocolHolder)),
+      addPassExpQueueCommand_(std::move(addPassExpQueueCommand)),
+      addQuestIntimacyQueueCommand_(std::move(addQuestIntimacyQueueCommand)) {}
+
+void AddPlayerPetIntimacyQueueCommand::ExecuteCommand() {
+  intimacy_ = increasePetIntimacyHolder_->GetIncreaseIntimacyAmount();
+  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
+    const auto& answer = As<AddPlayerPetIntimacyResultPackage>(package);
+    protocolHolder_->SetPetState(answer.PetID, answer.Level, answer.CurrentIntimacy);
+    addPassExpQueueCommand_->SetAddExpAmount(intimacy_);
+    addPassExpQueueCommand_->RegisterOnEndOfExecuted(WhileAlive_([this] {
+      addQuestIntimacyQueueCommand_->SetIntimacy(intimacy_);
+      addQuestIntimacyQueueCommand_->RegisterOnEndOfExecuted(WhileAlive_([this] { End_(); }));
+      addQuestIntimacyQueueCommand_->Execute();
+    }));
+    addPassExpQueueCommand_->Execute();
+  }));
+  command_->SendAddPlayerPetIntimacyProtocol(accountInfo_->playerId, selectPetContent_->GetSelectPetID(), intimacy_);
+}
+
+UpdateCurrencyDisplayQueueCommand::UpdateCurrencyDisplayQueueCommand(
+    std::shared_ptr<GetAccountInfoQueueCommand> getAccountInfoQueueCommand,
+    std::shared_ptr<GameCurrencyNumberWriter> gameCurrencyNumberWriter)
+    : getAccountInfoQueueCommand_(std::move(getAccountInfoQueueCommand)),
+      gameCurrencyNumberWriter_(std::move(gameCurrencyNumberWriter)) {}
+
+void UpdateCurrencyDisplayQueueCommand::ExecuteCommand() {
+  getAccountInfoQueueCommand_->RegisterOnEndOfExecuted(WhileAlive_([this] {
+    // Ends first: inside a sequence the next step's request goes out before the counters change.
+    auto writer = gameCurrencyNumberWriter_;
+    End_();
+    writer->WriteAccountCurrency();
+  }));
+  getAccountInfoQueueCommand_->Execute();
+}
+
+}  // namespace GameNetwork

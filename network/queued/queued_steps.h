@@ -1,0 +1,177 @@
+#pragma once
+// The queued steps of the server connection: one path each (or a chain of steps), ending on the reply.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "network/queued/base_queued_command.h"
+#include "network/queued/queued_step_collaborators.h"
+#include "network/records/quest_records.h"
+
+namespace GameNetwork {
+
+class AccountInfo;
+class DeviceIDParser;
+class GameCurrencyNumberWriter;
+class GetPlayerIDCommand;
+class GetAccountInfoCommand;
+class GetPlayerItemCountCommand;
+class GetPetInteractiveCountRecordCommand;
+class AddPetInteractiveCountRecordCommand;
+class SwitchPlayerPetApparelsCommand;
+class UpdatePlayerClientVersionProtocolCommand;
+class AddPlayerPetIntimacyCommand;
+class AddPlayerPetIntimacyProtocolHolder;
+
+// GetPlayerID for this device: player id, binding flag, data version and ad switch into the account.
+class GetPlayerIDQueueCommand : public DeferredQueuedCommand {
+ public:
+  using Inject = Engine::DI::Deps<GetPlayerIDCommand, AccountInfo, DeviceIDParser>;
+  GetPlayerIDQueueCommand(std::shared_ptr<GetPlayerIDCommand> command, std::shared_ptr<AccountInfo> accountInfo,
+                          std::shared_ptr<DeviceIDParser> deviceIdParser);
+  void ExecuteCommand() override;
+
+ private:
+  std::shared_ptr<GetPlayerIDCommand> command_;
+  std::shared_ptr<AccountInfo> accountInfo_;
+  std::shared_ptr<DeviceIDParser> deviceIdParser_;
+};
+
+// GetAccountInfo: player id and the four balances into the account.
+class GetAccountInfoQueueCommand : public DeferredQueuedCommand {
+ public:
+  using Inject = Engine::DI::Deps<GetAccountInfoCommand, AccountInfo>;
+  GetAccountInfoQueueCommand(std::shared_ptr<GetAccountInfoCommand> command, std::shared_ptr<AccountInfo> accountInfo);
+  void ExecuteCommand() override;
+
+ private:
+  std::shared_ptr<GetAccountInfoCommand> command_;
+  std::shared_ptr<AccountInfo> accountInfo_;
+};
+
+// GetPlayerItemCount: the whole reply to the item-count holder.
+class GetPlayerItemCountQueueCommand : public DeferredQueuedCommand {
+ public:
+  using IGetPlayerItemCountProtocolHolder = GameLogic::IAPSystem::IGetPlayerItemCountProtocolHolder;
+  using Inject = Engine::DI::Deps<GetPlayerItemCountCommand, AccountInfo, IGetPlayerItemCountProtocolHolder>;
+  GetPlayerItemCountQueueCommand(std::shared_ptr<GetPlayerItemCountCommand> command,
+                                 std::shared_ptr<AccountInfo> accountInfo,
+                                 std::shared_ptr<IGetPlayerItemCountProtocolHolder> holder);
+  void ExecuteCommand() override;
+
+ private:
+  std::shared_ptr<GetPlayerItemCountCommand> command_;
+  std::shared_ptr<AccountInfo> accountInfo_;
+  std::shared_ptr<IGetPlayerItemCountProtocolHolder> holder_;
+};
+
+// Player/GetPetInteractiveCountRecord: the four bubble-game counts to the achievement holder.
+class GetPetInteractiveCountRecordQueueCommand : public DeferredQueuedCommand {
+ public:
+  using Holder = GameLogic::AchievementSystem::BubbleGameAchievementProtocolHolder;
+  using Inject = Engine::DI::Deps<GetPetInteractiveCountRecordCommand, AccountInfo, Holder>;
+  GetPetInteractiveCountRecordQueueCommand(std::shared_ptr<GetPetInteractiveCountRecordCommand> command,
+                                           std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<Holder> holder);
+  void ExecuteCommand() override;
+
+ private:
+  std::shared_ptr<GetPetInteractiveCountRecordCommand> command_;
+  std::shared_ptr<AccountInfo> accountInfo_;
+  std::shared_ptr<Holder> holder_;
+};
+
+// Player/AddPetInteractiveCountRecord for the set bubble game (0, the talking game, until set).
+class AddPetInteractiveCountRecordQueueCommand : public DeferredQueuedCommand {
+ public:
+  using Holder = GameLogic::AchievementSystem::BubbleGameAchievementProtocolHolder;
+  using Inject = Engine::DI::Deps<AddPetInteractiveCountRecordCommand, AccountInfo, Holder>;
+  AddPetInteractiveCountRecordQueueCommand(std::shared_ptr<AddPetInteractiveCountRecordCommand> command,
+                                           std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<Holder> holder);
+  void SetInteractiveType(PetBubbleGameType type) { interactiveType_ = type; }
+  void ExecuteCommand() override;
+
+ private:
+  std::shared_ptr<AddPetInteractiveCountRecordCommand> command_;
+  std::shared_ptr<AccountInfo> accountInfo_;
+  std::shared_ptr<Holder> holder_;
+  PetBubbleGameType interactiveType_ = PetBubbleGameType::TalkingGame;
+};
+
+// SwitchPlayerPetApparels for the selected cat with the apparel it wears; ends on the reply.
+class SwitchPlayerPetApparelsQueueCommand : public DeferredQueuedCommand {
+ public:
+  using SelectPetContent = GameLogic::PetSlotSystem::SelectPetContent;
+  using PetApparelInfoTempHolder = GameLogic::ApparelSystem::PetApparelInfoTempHolder;
+  using Inject =
+      Engine::DI::Deps<SwitchPlayerPetApparelsCommand, AccountInfo, SelectPetContent, PetApparelInfoTempHolder>;
+  SwitchPlayerPetApparelsQueueCommand(std::shared_ptr<SwitchPlayerPetApparelsCommand> command,
+                                      std::shared_ptr<AccountInfo> accountInfo,
+                                      std::shared_ptr<SelectPetContent> selectPetContent,
+                                      std::shared_ptr<PetApparelInfoTempHolder> petApparelInfoTempHolder);
+  void ExecuteCommand() override;
+
+ private:
+  std::shared_ptr<SwitchPlayerPetApparelsCommand> command_;
+  std::shared_ptr<AccountInfo> accountInfo_;
+  std::shared_ptr<SelectPetContent> selectPetContent_;
+  std::shared_ptr<PetApparelInfoTempHolder> petApparelInfoTempHolder_;
+};
+
+// UpdatePlayerClientVersion with this device's id and the build number; ends on the reply.
+class UpdatePlayerClientVersionProtocolQueueCommand : public DeferredQueuedCommand {
+ public:
+  using Inject = Engine::DI::Deps<UpdatePlayerClientVersionProtocolCommand, DeviceIDParser, GameVersionGetter>;
+  UpdatePlayerClientVersionProtocolQueueCommand(std::shared_ptr<UpdatePlayerClientVersionProtocolCommand> command,
+                                                std::shared_ptr<DeviceIDParser> deviceIdParser,
+                                                std::shared_ptr<GameVersionGetter> gameVersionGetter);
+  void ExecuteCommand() override;
+
+ private:
+  std::shared_ptr<UpdatePlayerClientVersionProtocolCommand> command_;
+  std::shared_ptr<DeviceIDParser> deviceIdParser_;
+  std::shared_ptr<GameVersionGetter> gameVersionGetter_;
+};
+
+// AddPlayerPetIntimacy for the selected cat, then the pass experience step, then the quest step.
+class AddPlayerPetIntimacyQueueCommand : public DeferredQueuedCommand {
+ public:
+  using SelectPetContent = GameLogic::PetSlotSystem::SelectPetContent;
+  using IncreasePetIntimacyHolder = GameLogic::PetRoomSystem::IncreasePetIntimacyHolder;
+  using AddPassEXPQueueCommand = GameLogic::RewardSystem::AddPassEXPQueueCommand;
+  using AddQuestIntimacyQueueCommand = GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand;
+  using Inject = Engine::DI::Deps<AddPlayerPetIntimacyCommand, AccountInfo, SelectPetContent, IncreasePetIntimacyHolder,
+                                  AddPlayerPetIntimacyProtocolHolder, AddPassEXPQueueCommand,
+                                  AddQuestIntimacyQueueCommand>;
+  AddPlayerPetIntimacyQueueCommand(std::shared_ptr<AddPlayerPetIntimacyCommand> command,
+                                   std::shared_ptr<AccountInfo> accountInfo,
+                                   std::shared_ptr<SelectPetContent> selectPetContent,
+                                   std::shared_ptr<IncreasePetIntimacyHolder> increasePetIntimacyHolder,
+                                   std::shared_ptr<AddPlayerPetIntimacyProtocolHolder> protocolHolder,
+                                   std::shared_ptr<AddPassEXPQueueCommand> addPassExpQueueCommand,
+                                   std::shared_ptr<AddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand);
+  void ExecuteCommand() override;
+
+ private:
+  std::shared_ptr<AddPlayerPetIntimacyCommand> command_;
+  std::shared_ptr<AccountInfo> accountInfo_;
+  std::shared_ptr<SelectPetContent> selectPetContent_;
+  std::shared_ptr<IncreasePetIntimacyHolder> increasePetIntimacyHolder_;
+  std::shared_ptr<AddPlayerPetIntimacyProtocolHolder> protocolHolder_;
+  std::shared_ptr<AddPassEXPQueueCommand> addPassExpQueueCommand_;
+  std::shared_ptr<AddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand_;
+  int intimacy_ = 0;
+};
+
+// Refreshes the balances through its own account step; ends first, then writes the four counters.
+class UpdateCurrencyDisplayQueueCommand : public DeferredQueuedCommand {
+ public:
+  using Inject = Engine::DI::Deps<GetAccountInfoQueueCommand, GameCurrencyNumberWriter>;
+  UpdateCurrencyDisplayQueueCommand(std::shared_ptr<GetAccountInfoQueueCommand> getAccountInfoQueueCommand,
+                                    std::shared_ptr<GameCurrencyNumberWriter> gameCurrencyNumberWriter);
+  void ExecuteCommand() override;
+
+ private:
+  std::shared_ptr<GetAccountInfoQueueCommand> getAccountInfoQueueCommand_;
+  std::shared_ptr<GameCurrencyNumberWriter> gameCurrencyNumberWriter_;
+};
+
+}  // namespace GameNetwork

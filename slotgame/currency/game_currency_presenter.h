@@ -1,0 +1,22 @@
+#pragma once
+// One counter of the currency bar. Stand-in until the currency bar lands: it keeps and records the number.
+#include <vector>
+
+namespace GameLogic::LittlePirrinGame {
+
+class GameCurrencyPresenter {
+ public:
+  // Stores the amount as the counter's current amount and shows it.
+  void SetNumber(int amount) {
+    currentAmount_ = amount;
+    setNumberCalls.push_back(amount);
+  }
+  int GetCurrentAmount() const { return currentAmount_; }
+
+  std::vector<int> setNumberCalls;
+
+ private:
+  int currentAmount_ = 0;
+};
+
+}  // namespace GameLogic::LittlePirrinGame
