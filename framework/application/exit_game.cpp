@@ -1,15 +1,42 @@
 #include "framework/application/exit_game.h"
 
 #include "engine/core/runtime.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/selectables.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
 
 namespace GameFramework {
 
-void ExitGameView::SetUpHook_() {
-  if (rectTransform_ == nullptr)
+namespace {
+
+void CheckNull(const void* part) {
+  if (part == nullptr)
     throw NullReferenceException("class ExitGameView->SetUpHook_: Object reference not set to an instance of an object");
+}
+
+}  // namespace
+
+void ExitGameView::SetParts(const Parts& parts) {
+  confirmButton_ = parts.confirmButton;
+  cancelButton_ = parts.cancelButton;
+  textContent_ = parts.textContent;
+}
+
+void ExitGameView::SetTextContent(const std::string& text) {
+  CheckNull(textContent_);
+  textContent_->SetText(text);
+}
+
+// The buttons belong to this view's object, so their listeners never outlive it.
+void ExitGameView::SetUpHook_() {
+  CheckNull(rectTransform_);
+  CheckNull(confirmButton_);
+  CheckNull(cancelButton_);
+  CheckNull(textContent_);
+  confirmButton_->OnClick().AddListener([this] { onConfirm_(); });
+  cancelButton_->OnClick().AddListener([this] { onCancel_(); });
   Hide();
 }
 

@@ -12,6 +12,10 @@
 namespace Engine {
 class Runtime;
 }
+namespace Engine::UI {
+class Button;
+class Text;
+}  // namespace Engine::UI
 
 namespace GameFramework {
 
@@ -28,25 +32,29 @@ class IExitGameView {
   virtual void RegisterClickConfirmButtonEvent(std::function<void()> action) = 0;
 };
 
-// Until the UI widgets exist the two buttons are click actions and the text a string.
+// The dialog's parts are set by its template; each button runs the one action registered for it.
 class ExitGameView : public ScreenViewBase, public IExitGameView {
  public:
+  struct Parts {
+    Engine::UI::Button* confirmButton = nullptr;
+    Engine::UI::Button* cancelButton = nullptr;
+    Engine::UI::Text* textContent = nullptr;
+  };
+  void SetParts(const Parts& parts);
   void Show() override { ScreenViewBase::Show(); }
   void Hide() override { ScreenViewBase::Hide(); }
-  void SetTextContent(const std::string& text) override { textContent_ = text; }
+  void SetTextContent(const std::string& text) override;
   void RegisterClickCancelButtonEvent(std::function<void()> action) override { onCancel_ = std::move(action); }
   void RegisterClickConfirmButtonEvent(std::function<void()> action) override { onConfirm_ = std::move(action); }
-  const std::string& TextContent() const { return textContent_; }
-  // What a click on each button does.
-  void ClickCancelButton() { onCancel_(); }
-  void ClickConfirmButton() { onConfirm_(); }
 
  protected:
-  // Checks the editor-set parts, then hides the dialog.
+  // Checks the editor-set parts, wires both buttons, then hides the dialog.
   void SetUpHook_() override;
 
  private:
-  std::string textContent_;
+  Engine::UI::Button* confirmButton_ = nullptr;
+  Engine::UI::Button* cancelButton_ = nullptr;
+  Engine::UI::Text* textContent_ = nullptr;
   std::function<void()> onCancel_ = [] {};
   std::function<void()> onConfirm_ = [] {};
 };

@@ -2,6 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/selectables.h"
 #include "framework/application/application_quit.h"
 #include "framework/application/developer_components.h"
 #include "framework/application/exit_game.h"
@@ -28,7 +31,11 @@ struct ExitGameTest : ::testing::Test {
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ExitGameModule>();
     module->SetExitGameView(Engine::ObjectTemplate("ExitGameView", [](Engine::GameObject& o) {
-      o.AddComponent<GameFramework::ExitGameView>()->SetRectTransform(o.AddComponent<Engine::RectTransform>());
+      auto* view = o.AddComponent<GameFramework::ExitGameView>();
+      view->SetRectTransform(o.AddComponent<Engine::RectTransform>());
+      view->SetParts({o.CreateChild("confirmButton_").AddComponent<Engine::UI::Button>(),
+                      o.CreateChild("cancelButton_").AddComponent<Engine::UI::Button>(),
+                      o.CreateChild("textContent_").AddComponent<Engine::UI::Text>()});
     }));
     module->SetKernel(Engine::DI::NonOwning(&kernel));
     module->Load();
@@ -46,7 +53,7 @@ struct ExitGameTest : ::testing::Test {
 
 TEST_F(ExitGameTest, HiddenFromSetUpWithTheExitGameText) {
   EXPECT_FALSE(view->IsActive());
-  EXPECT_EQ(view->TextContent(), "ExitGame");
+  EXPECT_EQ(runtime.FindAny("ExitGameView/textContent_")->GetComponent<Engine::UI::Text>()->GetText(), "ExitGame");
   presenter->Show();
   EXPECT_TRUE(view->IsActive());
 }
@@ -54,13 +61,17 @@ TEST_F(ExitGameTest, HiddenFromSetUpWithTheExitGameText) {
 TEST_F(ExitGameTest, CancelRunsTheActionEachTimeAndHidesConfirmQuits) {
   int cancels = 0;
   presenter->RegisterClickCancelButtonEvent([&] { ++cancels; });
+  auto& events = runtime.Extension<Engine::UI::EventSystem>();
   presenter->Show();
-  view->ClickCancelButton();
-  view->ClickCancelButton();
+  EXPECT_EQ(events.Click("ExitGameView/cancelButton_"), Engine::UI::ClickResult::Clicked);
+  presenter->Show();
+  events.Click("ExitGameView/cancelButton_");
   EXPECT_EQ(cancels, 2);
   EXPECT_FALSE(view->IsActive());
+  EXPECT_NE(events.Click("ExitGameView/confirmButton_"), Engine::UI::ClickResult::Clicked);  // hidden
   EXPECT_FALSE(runtime.QuitRequested());
-  view->ClickConfirmButton();
+  presenter->Show();
+  events.Click("ExitGameView/confirmButton_");
   EXPECT_TRUE(runtime.QuitRequested());
 }
 
