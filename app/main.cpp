@@ -1,7 +1,57 @@
-// catgame: the client runner (grows into the full game as features land).
-#include <cstdio>
+// catgame: the client runner with its text front end.
+#include <unistd.h>
 
-int main() {
-  std::puts("catgame: nothing to run yet");
-  return 0;
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/front_end.h"
+#include "app/options.h"
+#include "app/runner.h"
+#include "engine/core/runtime.h"
+
+int main(int argc, char** argv) {
+  CatGame::ParsedOptions parsed = CatGame::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.help) {
+    std::cout << CatGame::UsageText();
+    return 0;
+  }
+  if (!parsed.options) {
+    std::cerr << "catgame: " << parsed.error << "\n" << CatGame::UsageText();
+    return 2;
+  }
+  const CatGame::RunnerOptions& options = *parsed.options;
+  std::ifstream script;
+  if (!options.scriptFile.empty()) {
+    script.open(options.scriptFile);
+    if (!script) {
+      std::cerr << "catgame: cannot read the script " << options.scriptFile << "\n";
+      return 2;
+    }
+  }
+
+  CatGame::Runner runner(options, std::cerr);
+  try {
+    runner.Start();
+  } catch (const std::exception& error) {
+    std::cerr << "catgame: " << error.what() << "\n";
+    return 3;
+  }
+  CatGame::TextFrontEnd frontEnd(runner.GetRuntime(), std::cout);
+  frontEnd.Advance(options.frames);
+  frontEnd.Show();
+  int code = 0;
+  if (options.headless) {
+    code = 0;
+  } else if (script.is_open()) {
+    code = frontEnd.Run(script, false, options.scriptFile);
+  } else {
+    code = frontEnd.Run(std::cin, isatty(STDIN_FILENO) != 0, "input");
+  }
+  int frames = runner.GetRuntime().GetTime().FrameCount();
+  runner.Stop();
+  std::cerr << "catgame: ended after " << frames << " frames\n";
+  return code;
 }

@@ -21,7 +21,13 @@ struct Prop {};
 template <class... Ps>
 struct Props {};
 
+class Context;
+
 namespace Detail {
+
+// Makes one T with its declared dependencies (defined in kernel.h).
+template <class T>
+std::shared_ptr<void> CreateErased(Context& context);
 
 template <class D>
 struct Dependency {
@@ -47,3 +53,11 @@ struct MemberTarget<void (C::*)(std::shared_ptr<X>)> {
 
 }  // namespace Detail
 }  // namespace Engine::DI
+
+// A class's factory instantiates the factories of its unbound dependencies, and theirs in turn, so every
+// class of the graph must be complete where it is bound or resolved. For a class at the top of a large
+// graph, cut the chain: ENGINE_DI_EXTERN_FACTORY(T) after the class in its header (at global scope),
+// ENGINE_DI_FACTORY(T) in its .cpp, which includes what T's constructor takes.
+#define ENGINE_DI_EXTERN_FACTORY(T) \
+  extern template std::shared_ptr<void> Engine::DI::Detail::CreateErased<T>(Engine::DI::Context&);
+#define ENGINE_DI_FACTORY(T) template std::shared_ptr<void> Engine::DI::Detail::CreateErased<T>(Engine::DI::Context&);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/container/deps.h"
+#include "engine/core/component.h"
 
 namespace Engine::DI {
 
@@ -91,6 +92,12 @@ class Context {
   Binding* binding_;
 };
 
+// A shared_ptr that does not own: for objects someone else keeps alive (scene components, the runtime).
+template <class T>
+std::shared_ptr<T> NonOwning(T* object) {
+  return std::shared_ptr<T>(std::shared_ptr<void>(), object);
+}
+
 // A binding target that makes the object itself.
 template <class T>
 class IProvider {
@@ -115,23 +122,29 @@ class Module {
 
 namespace Detail {
 
+// Where a class is bound or resolved, it and (for unbound ones) its dependencies must be complete.
+template <class T>
+concept Complete = requires { sizeof(T); };
+
 template <class T>
 concept HasInject = requires { typename T::Inject; };
 template <class T>
 concept HasInjectProperties = requires { typename T::InjectProperties; };
 
-// Concrete classes the container can make without a binding.
+// Concrete classes the container can make without a binding. Components belong to scene objects, so
+// they come only from bindings (templates, constants).
 template <class T>
-constexpr bool kSelfBindable =
-    std::is_class_v<T> && !std::is_abstract_v<T> && (HasInject<T> || std::is_default_constructible_v<T>);
+constexpr bool kSelfBindable = std::is_class_v<T> && !std::is_abstract_v<T> &&
+                               !std::is_base_of_v<Engine::Component, T> &&
+                               (HasInject<T> || std::is_default_constructible_v<T>);
 
 template <class T>
 std::shared_ptr<T> Create(Context& context);
 
+// Fills the properties T declares (InjectProperties), if any.
 template <class T>
-std::shared_ptr<void> CreateErased(Context& context) {
-  return Create<T>(context);
-}
+void InjectDeclaredProperties(Context& context, T& object);
+
 
 }  // namespace Detail
 
@@ -258,14 +271,14 @@ class BindingTo {
   explicit BindingTo(Kernel& kernel) : kernel_(&kernel) {}
 
   BindingSyntax<T> ToSelf() const {
-    static_assert(Detail::kSelfBindable<T>, "ToSelf needs a concrete class with Inject or a default constructor");
+    static_assert(Detail::kSelfBindable<T>, "ToSelf needs a concrete non-component class with Inject or a default constructor");
     return ToFactory(&Detail::CreateErased<T>);
   }
   template <class Impl>
   BindingSyntax<T> To() const {
     static_assert(std::is_base_of_v<T, Impl> && Detail::kSelfBindable<Impl>);
     return ToFactory([](Context& context) -> std::shared_ptr<void> {
-      return std::shared_ptr<T>(Detail::Create<Impl>(context));
+      return std::shared_ptr<T>(std::static_pointer_cast<Impl>(Detail::CreateErased<Impl>(context)));
     });
   }
   // Always this object; single instance.
@@ -276,14 +289,17 @@ class BindingTo {
   BindingSyntax<T> ToProvider(std::shared_ptr<IProvider<T>> provider) const {
     return ToFactory([provider = std::move(provider)](Context& context) -> std::shared_ptr<void> {
       std::shared_ptr<T> object = provider->Create(context);
+      if (object) Detail::InjectDeclaredProperties(context, *object);
       return object;
     });
   }
-  // f(Context&) returns std::shared_ptr<T> (or of a class derived from T).
+  // f(Context&) returns std::shared_ptr<T> (or of a class derived from T). Providers' and methods'
+  // objects get the properties T declares, like constructed ones.
   template <class F>
   BindingSyntax<T> ToMethod(F f) const {
     return ToFactory([f = std::move(f)](Context& context) mutable -> std::shared_ptr<void> {
       std::shared_ptr<T> object = f(context);
+      if (object) Detail::InjectDeclaredProperties(context, *object);
       return object;
     });
   }
@@ -303,6 +319,9 @@ namespace Detail {
 template <class D>
 auto ResolveTarget(Context& context, TargetKind kind, int position, const std::type_info& owner) {
   using Dep = Dependency<D>;
+  static_assert(Complete<typename Dep::Type>,
+                "a dependency is incomplete here: include its header where the class that takes it is bound or "
+                "resolved (or cut the graph with ENGINE_DI_EXTERN_FACTORY, see engine/container/README.md)");
   Request request;
   request.service = &typeid(typename Dep::Type);
   if constexpr (!std::is_void_v<typename Dep::Tag>) request.tag = &typeid(typename Dep::Tag);
@@ -359,9 +378,19 @@ std::shared_ptr<T> Create(Context& context) {
   } else {
     object = std::make_shared<T>();
   }
-  if constexpr (HasInjectProperties<T>)
-    InjectProperties(context, *object, static_cast<typename T::InjectProperties*>(nullptr));
+  InjectDeclaredProperties(context, *object);
   return object;
+}
+
+template <class T>
+std::shared_ptr<void> CreateErased(Context& context) {
+  return Create<T>(context);
+}
+
+template <class T>
+void InjectDeclaredProperties(Context& context, T& object) {
+  if constexpr (HasInjectProperties<T>)
+    InjectProperties(context, object, static_cast<typename T::InjectProperties*>(nullptr));
 }
 
 }  // namespace Detail

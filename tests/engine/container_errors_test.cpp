@@ -30,6 +30,9 @@ struct Root {
   explicit Root(std::shared_ptr<Repository>) {}
 };
 
+// Components belong to scene objects: never made by the container on its own.
+struct AComponent : Engine::Component {};
+
 struct CycleB;
 struct CycleA {
   using Inject = Deps<CycleB>;
@@ -84,6 +87,8 @@ TEST(ContainerErrors, EachFailureSaysWhy) {
        "Error activating errors::ILogger: 2 matching bindings are available."},
       {"cycle", [](Kernel& k) { k.Get<CycleA>(); },
        "Error activating errors::CycleA: cyclical dependency detected."},
+      {"unbound component", [](Kernel& k) { k.Get<AComponent>(); },
+       "Error activating errors::AComponent: no matching bindings are available, and the type is not self-bindable."},
       {"null provider", [](Kernel& k) {
          k.Bind<ILogger>().ToMethod([](Engine::DI::Context&) { return std::shared_ptr<ILogger>(); });
          k.Get<ILogger>();

@@ -166,6 +166,14 @@ TEST_F(ContainerTest, PropertiesAreInjectedInListOrderBeforeActivationCallbacks)
   EXPECT_EQ(object->order, (std::vector<std::string>{"setter after pool", "activated after injection"}));
 }
 
+TEST_F(ContainerTest, ObjectsFromMethodsAndProvidersGetTheirPropertiesToo) {
+  kernel_.Bind<Pool>().ToConstant(std::make_shared<Pool>(Pool{"red"})).WhenTargetHas<RedTag>();
+  kernel_.Bind<Injected>().ToMethod([](Context&) { return std::make_shared<Injected>(); });
+  auto object = kernel_.Get<Injected>();
+  EXPECT_EQ(object->pool_->color, "red");
+  EXPECT_TRUE(object->other_);
+}
+
 TEST_F(ContainerTest, ActivationRunsOncePerMadeInstanceWithItsContext) {
   std::vector<std::string> calls;
   kernel_.Bind<Leaf>().ToSelf().Named("L").InSingletonScope().OnActivation(

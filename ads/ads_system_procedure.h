@@ -1,0 +1,17 @@
+#pragma once
+// The rewarded-ad procedure; a placeholder that records its calls until the feature replaces it.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/procedures/recording_procedure.h"
+
+namespace GameLogic::AdsSystem {
+
+class AdsSystemProcedure : public GameFramework::RecordingProcedure {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit AdsSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingProcedure("AdsSystemProcedure", std::move(recorder)) {}
+};
+
+}  // namespace GameLogic::AdsSystem

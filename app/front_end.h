@@ -1,0 +1,48 @@
+#pragma once
+// The text front end: prints the visible screen and plays commands against a runtime, one frame at a
+// time at the fixed 60 Hz step. Acting commands run frames so that the game sees what was done:
+//   click  - a touch-like click on the button, then one frame
+//   back   - the back key (Escape) down for one frame, up for the next
+//   touch  - a touch begins at the point for one frame and ends the next
+//   wait   - the seconds' worth of frames
+#include <iosfwd>
+#include <string>
+
+#include "app/commands.h"
+
+namespace Engine {
+class Runtime;
+}
+
+namespace CatGame {
+
+struct CommandOutcome {
+  bool ok = true;
+  bool quit = false;    // the player quit, or the game asked to end
+  std::string message;  // what went wrong, when not ok
+};
+
+class TextFrontEnd {
+ public:
+  // Writes the screen and answers to out; neither is owned.
+  TextFrontEnd(Engine::Runtime& runtime, std::ostream& out);
+
+  CommandOutcome Execute(const Command& command);
+  // Runs the commands of in until quit or its end. Interactive: prompts, shows the screen after each
+  // acting command, and goes on after a mistake. Otherwise (a script): echoes each command and stops at
+  // the first failing one, naming its line. Returns the exit code: 0, or 1 after a failure in a script.
+  int Run(std::istream& in, bool interactive, const std::string& sourceName = "script");
+
+  void Show();
+  // Steps up to the given number of frames; false when the game asked to end on the way.
+  bool Advance(int frames);
+
+ private:
+  CommandOutcome Click_(const std::string& nameOrPath);
+  CommandOutcome Expect_(const std::string& text);
+
+  Engine::Runtime& runtime_;
+  std::ostream& out_;
+};
+
+}  // namespace CatGame

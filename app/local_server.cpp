@@ -1,0 +1,59 @@
+#include "app/local_server.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "server/game_server.h"
+#include "server/server_data.h"
+
+namespace CatGame {
+
+struct EmbeddedServer::Impl {
+  std::unique_ptr<LocalServer::GameServer> server;
+  int port = 0;
+};
+
+std::string EmbeddedServer::DatabasePath(const std::string& dataFolder) {
+  return dataFolder + "/LocalServer/catgame-server.db";
+}
+
+EmbeddedServer::EmbeddedServer() : impl_(std::make_unique<Impl>()) {}
+
+EmbeddedServer::~EmbeddedServer() { Stop(); }
+
+void EmbeddedServer::Start(const std::string& dataFolder, LogSink log) {
+  Stop();
+  std::string database = DatabasePath(dataFolder);
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(database).parent_path(), error);
+  if (error) {
+    throw std::runtime_error(
+        fmt::format("cannot make the local server's folder for {}: {}", database, error.message()));
+  }
+  LocalServer::GameServerOptions options;
+  options.databasePath = database;
+  options.dataFolder = LocalServer::DefaultDataFolder();
+  options.host = "127.0.0.1";
+  options.log = std::move(log);
+  auto server = std::make_unique<LocalServer::GameServer>(std::move(options));
+  impl_->port = server->Start(0);
+  impl_->server = std::move(server);
+}
+
+void EmbeddedServer::Stop() {
+  if (impl_->server) {
+    impl_->server->Stop();
+    impl_->server.reset();
+  }
+  impl_->port = 0;
+}
+
+bool EmbeddedServer::Running() const { return impl_->port != 0; }
+
+std::string EmbeddedServer::BaseAddress() const {
+  return Running() ? fmt::format("http://127.0.0.1:{}/", impl_->port) : std::string();
+}
+
+}  // namespace CatGame

@@ -1,0 +1,35 @@
+#pragma once
+// The local game server run inside catgame: 127.0.0.1, any free port, its SQLite file under the
+// persistent-data folder, so the game works offline.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace CatGame {
+
+class EmbeddedServer {
+ public:
+  using LogSink = std::function<void(const std::string&)>;
+
+  // Where the server keeps the player state: dataFolder + "/LocalServer/catgame-server.db".
+  static std::string DatabasePath(const std::string& dataFolder);
+
+  EmbeddedServer();
+  ~EmbeddedServer();
+  EmbeddedServer(const EmbeddedServer&) = delete;
+  EmbeddedServer& operator=(const EmbeddedServer&) = delete;
+
+  // Opens (or creates) the database and starts listening; throws std::runtime_error saying what failed.
+  void Start(const std::string& dataFolder, LogSink log);
+  // Stops listening and waits for open requests; safe to call twice.
+  void Stop();
+  bool Running() const;
+  // "http://127.0.0.1:PORT/" while running.
+  std::string BaseAddress() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace CatGame

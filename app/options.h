@@ -1,0 +1,41 @@
+#pragma once
+// The command line of catgame.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CatGame {
+
+struct RunnerOptions {
+  // Base address of another game server; empty starts the local server in-process.
+  std::string serverUrl;
+  // Persistent-data folder (records, log file, the local server's database).
+  std::string dataFolder;
+  // The app's asset folder.
+  std::string assetFolder;
+  // Commands to replay; empty reads standard input (interactive on a terminal).
+  std::string scriptFile;
+  // Attach the game log's file sink.
+  bool logFile = false;
+  // Frames run after start-up, before the first command (or before quitting when headless).
+  int frames = 1;
+  // No commands: run the start-up frames, show the screen, quit.
+  bool headless = false;
+};
+
+struct ParsedOptions {
+  std::optional<RunnerOptions> options;  // empty on an error or for --help
+  std::string error;                     // what is wrong with the command line
+  bool help = false;
+};
+
+// $XDG_DATA_HOME/catgame, else $HOME/.local/share/catgame, else ./catgame-data.
+std::string DefaultDataFolder();
+// The repository's assets/ folder.
+std::string DefaultAssetFolder();
+
+// Arguments without the program name.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace CatGame

@@ -1,0 +1,50 @@
+#pragma once
+// Runs the client: prepares the folders and the log, starts the local server unless another server is
+// named, registers the scenes and opens the Login scene. Frames are stepped by whoever drives it (the
+// text front end), at the fixed 60 Hz step.
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/local_server.h"
+#include "app/options.h"
+
+namespace Engine {
+class IDeviceClock;
+class Runtime;
+}  // namespace Engine
+
+namespace CatGame {
+
+// The base address with the trailing "/" the game joins paths to.
+std::string WithTrailingSlash(std::string address);
+
+class Runner {
+ public:
+  // Status lines (folders, server) go to status; not owned. A null clock means the machine's clock.
+  Runner(RunnerOptions options, std::ostream& status, std::shared_ptr<Engine::IDeviceClock> clock = nullptr);
+  ~Runner();
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+
+  // Throws std::runtime_error when the data folder cannot be made or the local server cannot start.
+  void Start();
+  // Ends the game (quit calls to every component) and stops the local server; safe to call twice.
+  void Stop();
+
+  Engine::Runtime& GetRuntime() { return *runtime_; }
+  // The server the game talks to, ending with "/"; empty when there is none.
+  const std::string& ServerBaseAddress() const { return serverBaseAddress_; }
+  const EmbeddedServer& LocalServer() const { return server_; }
+
+ private:
+  RunnerOptions options_;
+  std::ostream& status_;
+  std::shared_ptr<Engine::IDeviceClock> clock_;
+  std::unique_ptr<Engine::Runtime> runtime_;
+  EmbeddedServer server_;
+  std::string serverBaseAddress_;
+  bool started_ = false;
+};
+
+}  // namespace CatGame

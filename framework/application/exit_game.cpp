@@ -1,0 +1,73 @@
+#include "framework/application/exit_game.h"
+
+#include "engine/core/runtime.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/selectables.h"
+#include "framework/exceptions.h"
+#include "framework/files/csv_table_loader.h"
+#include "framework/localization/localization_text_handler.h"
+
+namespace GameFramework {
+
+namespace {
+
+void CheckNull(const void* part) {
+  if (part == nullptr)
+    throw NullReferenceException("class ExitGameView->SetUpHook_: Object reference not set to an instance of an object");
+}
+
+}  // namespace
+
+void ExitGameView::SetParts(const Parts& parts) {
+  confirmButton_ = parts.confirmButton;
+  cancelButton_ = parts.cancelButton;
+  textContent_ = parts.textContent;
+}
+
+void ExitGameView::SetTextContent(const std::string& text) {
+  CheckNull(textContent_);
+  textContent_->SetText(text);
+}
+
+// The buttons belong to this view's object, so their listeners never outlive it.
+void ExitGameView::SetUpHook_() {
+  CheckNull(rectTransform_);
+  CheckNull(confirmButton_);
+  CheckNull(cancelButton_);
+  CheckNull(textContent_);
+  confirmButton_->OnClick().AddListener([this] { onConfirm_(); });
+  cancelButton_->OnClick().AddListener([this] { onCancel_(); });
+  Hide();
+}
+
+ExitGamePresenter::ExitGamePresenter(std::shared_ptr<IExitGameView> exitGameView,
+                                     std::shared_ptr<LocalizationTextHandler> localizationTextHandler,
+                                     std::shared_ptr<Engine::Runtime> runtime)
+    : exitGameView_(std::move(exitGameView)),
+      localizationTextHandler_(std::move(localizationTextHandler)),
+      runtime_(std::move(runtime)) {}
+
+void ExitGamePresenter::SetUp() {
+  std::weak_ptr<bool> alive = alive_;
+  exitGameView_->RegisterClickCancelButtonEvent([this, alive] {
+    if (alive.lock()) ClickCancelButtonEvent_();
+  });
+  exitGameView_->RegisterClickConfirmButtonEvent([this, alive] {
+    if (alive.lock()) ClickConfirmButtonEvent_();
+  });
+  exitGameView_->SetTextContent(localizationTextHandler_->GetTextByKey("ExitGame"));
+}
+
+void ExitGamePresenter::ClickCancelButtonEvent_() {
+  clickCancelButtonEvent_();
+  exitGameView_->Hide();
+}
+
+void ExitGamePresenter::ClickConfirmButtonEvent_() { runtime_->RequestQuit(); }
+
+void ExitGameModule::Load() {
+  kernel_->Bind<ExitGamePresenter>().ToSelf().InSingletonScope();
+  ToTemplate(kernel_->Bind<IExitGameView>(), exitGameView_).InSingletonScope();
+}
+
+}  // namespace GameFramework

@@ -1,0 +1,38 @@
+#pragma once
+// The call list that placeholder services of features not built yet append to; tests bind one shared
+// instance as a constant to see the order of calls across services.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GameFramework {
+
+class CallRecorder {
+ public:
+  void Record(std::string call) { calls_.push_back(std::move(call)); }
+  const std::vector<std::string>& Calls() const { return calls_; }
+  void Clear() { calls_.clear(); }
+
+ private:
+  std::vector<std::string> calls_;
+};
+
+}  // namespace GameFramework
+
+namespace GameFramework {
+
+// Base of a placeholder service: records "<Name>.<Operation>".
+class RecordingService {
+ public:
+  RecordingService(std::string name, std::shared_ptr<CallRecorder> recorder)
+      : name_(std::move(name)), recorder_(std::move(recorder)) {}
+
+ protected:
+  void Record_(const std::string& operation) const { recorder_->Record(name_ + "." + operation); }
+
+ private:
+  std::string name_;
+  std::shared_ptr<CallRecorder> recorder_;
+};
+
+}  // namespace GameFramework

@@ -1,0 +1,91 @@
+#include "framework/kernel/composition_roots.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "framework/exceptions.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "framework/kernel/scene_module.h"
+#include "framework/logging/game_logger.h"
+#include "framework/procedures/login_procedure.h"
+#include "framework/procedures/main_game_loop.h"
+
+namespace GameFramework {
+namespace {
+
+// The container's own failures name their type like the game's family does.
+std::string GuardedFullText(const std::exception& e) {
+  if (dynamic_cast<const Engine::DI::ActivationException*>(&e) != nullptr)
+    return std::string("ActivationException: ") + e.what();
+  return ExceptionFullText(e);
+}
+
+template <class F>
+void LogFailures(F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Error, GuardedFullText(e));
+  } catch (...) {
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Error, "System.Exception: unknown exception");
+  }
+}
+
+}  // namespace
+
+void CompositionRootBase::Setup() {
+  kernelInitializer_ = &KernelInitializer::GetInstance();
+  kernel_ = kernelInitializer_->GetKernel();
+  // The one engine service the container hands out; templates and engine-facing services need it.
+  kernel_->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&GetRuntime()));
+  AddSceneModulesToKernel_();
+  BeforeModuleLoad_();
+  LoadKernelModules_();
+  OnModuleLoaded_();
+}
+
+void CompositionRootBase::AddSceneModulesToKernel_() {
+  kernelInitializer_->AddSceneModules(GetGameObject().GetComponentsInChildren<SceneModule>());
+}
+
+void CompositionRootBase::LoadKernelModules_() { kernelInitializer_->LoadModules(); }
+
+void LoginCompositionRoot::BeforeModuleLoad_() {
+  Logging::GameLogger::Initialize();
+  GetRuntime().GetTime().SetNeverSleep(true);
+}
+
+void LoginCompositionRoot::OnModuleLoaded_() {
+  loginProcedure_ = kernel_->Get<LoginProcedure>();
+  loginProcedure_->RegisterOnEnteredGameSceneEvent([this] { EnteredToGameScene_(); });
+  loginProcedure_->SetUp();
+}
+
+void LoginCompositionRoot::Start() { loginProcedure_->LoadGameScene("Main"); }
+
+void LoginCompositionRoot::Update() { loginProcedure_->OnUpdate(GetRuntime().GetTime().DeltaTime()); }
+
+void LoginCompositionRoot::EnteredToGameScene_() {
+  GetRuntime().GetConsole().Log("Released");
+  kernelInitializer_->InitialKernel();
+}
+
+void MainCompositionRoot::BeforeModuleLoad_() {
+  Logging::GameLogger::Initialize();
+  GetRuntime().GetTime().SetTargetFrameRate(60);
+}
+
+void MainCompositionRoot::OnModuleLoaded_() {
+  LogFailures([this] {
+    mainGameLoop_ = kernel_->Get<MainGameLoop>();
+    mainGameLoop_->SetUp();
+  });
+}
+
+void MainCompositionRoot::Update() {
+  LogFailures([this] {
+    if (!mainGameLoop_) throw NullReferenceException("Object reference not set to an instance of an object");
+    mainGameLoop_->OnUpdate(GetRuntime().GetTime().DeltaTime());
+  });
+}
+
+}  // namespace GameFramework

@@ -1,0 +1,61 @@
+#pragma once
+// Return handles that pooled objects receive from the container, and the interfaces they implement.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "engine/core/transform.h"
+#include "framework/pools/di_pool.h"
+
+namespace GameFramework {
+
+// The return handle of one plain-object pool.
+class NormalObjectReturnHelper {
+ public:
+  using Inject = Engine::DI::Deps<DIPool>;
+  explicit NormalObjectReturnHelper(std::shared_ptr<DIPool> pool) : pool_(std::move(pool)) {}
+  void ReturnToPool(const PoolObject& object) { pool_->Return(object); }
+  template <class T>
+  void ReturnToPool(T* object) {
+    ReturnToPool(PoolObject::Borrowed(object));
+  }
+
+ private:
+  std::shared_ptr<DIPool> pool_;
+};
+
+// A plain pooled object: keeps its handle and hands itself back.
+class INormalPoolObject {
+ public:
+  virtual ~INormalPoolObject() = default;
+  // Stores the handle the container injects.
+  virtual void SetReturnHelper(std::shared_ptr<NormalObjectReturnHelper> helper) = 0;
+  // Hides itself and gives itself back to its pool.
+  virtual void Return() = 0;
+};
+
+// The return handle of one scene-object pool: returned objects go back under the repository object.
+class PoolObjectReturnHelper {
+ public:
+  using Inject = Engine::DI::Deps<DIPool>;
+  explicit PoolObjectReturnHelper(std::shared_ptr<DIPool> pool) : pool_(std::move(pool)) {}
+  void SetReturnParentTransform(Engine::Transform* parent) { returnParentTransform_ = parent; }
+  void ReturnToPool(const PoolObject& object);
+  template <class T>
+  void ReturnToPool(T* component) {
+    ReturnToPool(PoolObject::OfComponent(component));
+  }
+
+ private:
+  std::shared_ptr<DIPool> pool_;
+  Engine::Transform* returnParentTransform_ = nullptr;
+};
+
+// A pooled template instance: keeps its handle, hides itself and hands itself back.
+class IPoolObject {
+ public:
+  virtual ~IPoolObject() = default;
+  virtual void SetReturnHelper(std::shared_ptr<PoolObjectReturnHelper> helper) = 0;
+  virtual void Return() = 0;
+};
+
+}  // namespace GameFramework

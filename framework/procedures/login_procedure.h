@@ -1,0 +1,55 @@
+#pragma once
+// The login scene's root procedure: sets up the login page, drives the scene preload, hands over.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/container/deps.h"
+#include "framework/procedures/loop_base.h"
+
+namespace GameNetwork {
+class LoginSceneFacade;
+class LoadSceneHandler;
+class SwitchSenderAnalyticFacade;
+}  // namespace GameNetwork
+namespace GameUI {
+class NetworkConnectionPresenter;
+}
+
+namespace GameFramework {
+
+class LoginProcedure : public LoopBase {
+ public:
+  using Inject = Engine::DI::Deps<GameNetwork::LoginSceneFacade, GameNetwork::LoadSceneHandler,
+                                  GameUI::NetworkConnectionPresenter, GameNetwork::SwitchSenderAnalyticFacade>;
+  LoginProcedure(std::shared_ptr<GameNetwork::LoginSceneFacade> loginSceneFacade,
+                 std::shared_ptr<GameNetwork::LoadSceneHandler> loadSceneHandler,
+                 std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
+                 std::shared_ptr<GameNetwork::SwitchSenderAnalyticFacade> switchSenderAnalyticFacade);
+  ~LoginProcedure() override;
+
+  // Starts the background load of the scene with activation held back.
+  void LoadGameScene(const std::string& sceneName);
+  // The action run after the player entered the game (the login root's hand-over).
+  void RegisterOnEnteredGameSceneEvent(std::function<void()> action) { onEnterGameScene_ = std::move(action); }
+  // Becomes the scene loader's loaded event.
+  void RegisterOnEnterGameEvent(std::function<void()> action);
+
+ protected:
+  void SetUpHook_() override;
+  void UpdateHook_(float deltaTime) override;
+
+ private:
+  void EnterGameScene_();
+
+  std::shared_ptr<GameNetwork::LoginSceneFacade> loginSceneFacade_;
+  std::shared_ptr<GameNetwork::LoadSceneHandler> loadSceneHandler_;
+  std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter_;
+  std::shared_ptr<GameNetwork::SwitchSenderAnalyticFacade> switchSenderAnalyticFacade_;
+  std::function<void()> onEnterGameScene_;
+  bool handlerRegistered_ = false;  // the facade holds our handler
+};
+
+}  // namespace GameFramework
+
+ENGINE_DI_EXTERN_FACTORY(GameFramework::LoginProcedure)

@@ -1,0 +1,42 @@
+#pragma once
+// The main scene's server-connection procedure: prepares the loading sequence, ticks the connection panel.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/procedures/loop_base.h"
+
+namespace GameNetwork {
+class LoginPresenter;
+class PersistentDataCommandBuilder;
+}  // namespace GameNetwork
+namespace GameUI {
+class NetworkConnectionPresenter;
+class NetworkConnectionSetter;
+}  // namespace GameUI
+
+namespace GameFramework {
+
+class NetworkProcedure : public LoopBase {
+ public:
+  using Inject = Engine::DI::Deps<GameNetwork::LoginPresenter, GameNetwork::PersistentDataCommandBuilder,
+                                  GameUI::NetworkConnectionPresenter, GameUI::NetworkConnectionSetter>;
+  NetworkProcedure(std::shared_ptr<GameNetwork::LoginPresenter> loginPresenter,
+                   std::shared_ptr<GameNetwork::PersistentDataCommandBuilder> persistentDataCommandBuilder,
+                   std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
+                   std::shared_ptr<GameUI::NetworkConnectionSetter> networkConnectionSetter);
+  ~NetworkProcedure() override;
+
+ protected:
+  void SetUpHook_() override;
+  void UpdateHook_(float deltaTime) override;
+
+ private:
+  std::shared_ptr<GameNetwork::LoginPresenter> loginPresenter_;
+  std::shared_ptr<GameNetwork::PersistentDataCommandBuilder> persistentDataCommandBuilder_;
+  std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter_;
+  std::shared_ptr<GameUI::NetworkConnectionSetter> networkConnectionSetter_;
+};
+
+}  // namespace GameFramework
+
+ENGINE_DI_EXTERN_FACTORY(GameFramework::NetworkProcedure)

@@ -1,0 +1,90 @@
+#include "framework/templates/template_binding.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "framework/exceptions.h"
+
+namespace GameFramework {
+namespace {
+
+// Lives on a shared template instance; its end tells the table entry the instance is gone.
+class TemplateInstanceMark : public Engine::Component {
+ public:
+  explicit TemplateInstanceMark(std::shared_ptr<bool> alive) : alive_(std::move(alive)) {}
+  ~TemplateInstanceMark() override { *alive_ = false; }
+
+ private:
+  std::shared_ptr<bool> alive_;
+};
+
+}  // namespace
+
+void BindingTemplateVerifier::ThrowNullTemplate_(const std::string& caller, const std::string& function) {
+  throw BindingException(fmt::format("Module {}: Function {} pass null.", caller, function));
+}
+
+void BindingTemplateVerifier::ThrowMissingComponent_(const std::string& caller, const std::string& component,
+                                                     const std::string& templateName) {
+  throw BindingException(fmt::format("Module {}: Can't find {} in ObjectTemplate {}.", caller, component, templateName));
+}
+
+bool BindingTemplateVerifier::HasComponent_(Engine::Runtime& runtime, const Engine::ObjectTemplate& objectTemplate,
+                                            bool (*has)(Engine::GameObject&)) {
+  Engine::GameObject& probe = runtime.CreateObject("BindingTemplateVerifier");
+  probe.SetActive(false);
+  bool found = false;
+  try {
+    found = has(objectTemplate.Instantiate(probe));
+  } catch (...) {
+    probe.Destroy();
+    throw;
+  }
+  probe.Destroy();
+  return found;
+}
+
+TemplateContainer::TemplateContainer(Engine::ObjectTemplate objectTemplate) : targetTemplate_(std::move(objectTemplate)) {
+  if (!targetTemplate_) throw std::invalid_argument("");
+}
+
+void TemplateContainer::SetScope(std::uint64_t scope) {
+  if (scope != scope_) created_ = false;
+  scope_ = scope;
+}
+
+Engine::GameObject& TemplateContainer::GetCreateTemplate(Engine::Runtime& runtime) {
+  if (!created_ || !*createdAlive_) CreateTemplate_(runtime);
+  return *createdTemplate_;
+}
+
+void TemplateContainer::CreateTemplate_(Engine::Runtime& runtime) {
+  created_ = true;
+  createdTemplate_ = &targetTemplate_.Instantiate(runtime);
+  createdAlive_ = std::make_shared<bool>(true);
+  createdTemplate_->AddComponent<TemplateInstanceMark>(createdAlive_);
+}
+
+void TemplateContainerTable::AddContainer(const Engine::ObjectTemplate& objectTemplate) {
+  templateContainers_.push_back(std::make_unique<TemplateContainer>(objectTemplate));
+}
+
+TemplateContainer* TemplateContainerTable::FindContainer(const Engine::ObjectTemplate& objectTemplate) {
+  for (auto& entry : templateContainers_)
+    if (entry->GetTargetTemplate() == objectTemplate) return entry.get();
+  return nullptr;
+}
+
+Engine::Runtime& TemplateBindingExtension::RuntimeOf_(Engine::DI::Kernel& kernel) {
+  return *kernel.Get<Engine::Runtime>();
+}
+
+TemplateContainer& TemplateBindingExtension::SharedContainer_(const Engine::ObjectTemplate& objectTemplate) {
+  // Made once per process and never emptied; entries are told apart by scope, so they survive scene changes.
+  static TemplateContainerTable containerTable_;
+  if (!containerTable_.FindContainer(objectTemplate)) containerTable_.AddContainer(objectTemplate);
+  return *containerTable_.FindContainer(objectTemplate);
+}
+
+}  // namespace GameFramework

@@ -1,0 +1,124 @@
+#pragma once
+// Bindings of views to object templates: a new instance per activation (ToTemplate) or one instance per
+// template and container shared by every binding naming it (ToSameTemplate).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/container/kernel.h"
+#include "engine/container/type_name.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
+#include "engine/core/runtime.h"
+
+namespace GameFramework {
+
+// Checks a template before it is bound; failures raise BindingException.
+class BindingTemplateVerifier {
+ public:
+  // caller: the module's class; function: the binding extension that received the template.
+  template <class T>
+  static void VerifyTemplate(Engine::Runtime& runtime, const Engine::ObjectTemplate& objectTemplate,
+                             const std::string& caller, const std::string& function) {
+    if (!objectTemplate) ThrowNullTemplate_(caller, function);
+    if (!HasComponent_(runtime, objectTemplate, [](Engine::GameObject& o) { return o.GetComponent<T>() != nullptr; }))
+      ThrowMissingComponent_(caller, Engine::DI::TypeName<T>(), objectTemplate.Name());
+  }
+
+ private:
+  [[noreturn]] static void ThrowNullTemplate_(const std::string& caller, const std::string& function);
+  [[noreturn]] static void ThrowMissingComponent_(const std::string& caller, const std::string& component,
+                                                  const std::string& templateName);
+  // Builds a copy under an inactive probe (no lifecycle calls), asks it, destroys it.
+  static bool HasComponent_(Engine::Runtime& runtime, const Engine::ObjectTemplate& objectTemplate,
+                            bool (*has)(Engine::GameObject&));
+};
+
+// Makes one instance of its template per activation.
+template <class T>
+class TemplateProvider : public Engine::DI::IProvider<T> {
+ public:
+  explicit TemplateProvider(Engine::ObjectTemplate objectTemplate) : template_(std::move(objectTemplate)) {}
+  std::shared_ptr<T> Create(Engine::DI::Context& context) override {
+    Engine::GameObject& copy = template_.Instantiate(*context.GetKernel().Get<Engine::Runtime>());
+    // Borrowed: the component lives as long as its scene object.
+    return Engine::DI::NonOwning(copy.GetComponent<T>());
+  }
+
+ private:
+  Engine::ObjectTemplate template_;
+};
+
+// One template and its current instance, remade when the scope of the activation changes.
+class TemplateContainer {
+ public:
+  // An empty template raises std::invalid_argument.
+  explicit TemplateContainer(Engine::ObjectTemplate objectTemplate);
+  void SetScope(std::uint64_t scope);
+  Engine::GameObject& GetCreateTemplate(Engine::Runtime& runtime);
+  const Engine::ObjectTemplate& GetTargetTemplate() const { return targetTemplate_; }
+
+ private:
+  void CreateTemplate_(Engine::Runtime& runtime);
+
+  Engine::ObjectTemplate targetTemplate_;
+  Engine::GameObject* createdTemplate_ = nullptr;
+  // Cleared by the instance itself when it is freed, so a destroyed instance is never handed out.
+  std::shared_ptr<bool> createdAlive_;
+  bool created_ = false;
+  std::uint64_t scope_ = 0;
+};
+
+class TemplateContainerTable {
+ public:
+  void AddContainer(const Engine::ObjectTemplate& objectTemplate);
+  // The entry of the template, or nullptr.
+  TemplateContainer* FindContainer(const Engine::ObjectTemplate& objectTemplate);
+
+ private:
+  bool IsContainerExist_(const Engine::ObjectTemplate& objectTemplate) { return FindContainer(objectTemplate) != nullptr; }
+  std::vector<std::unique_ptr<TemplateContainer>> templateContainers_;
+};
+
+// The component T of the shared instance of the template in the activation's scope.
+template <class T>
+class SameTemplateProvider : public Engine::DI::IProvider<T> {
+ public:
+  explicit SameTemplateProvider(TemplateContainer& templateContainer) : templateContainer_(&templateContainer) {}
+  std::shared_ptr<T> Create(Engine::DI::Context& context) override {
+    templateContainer_->SetScope(context.ScopeId());
+    Engine::GameObject& instance = templateContainer_->GetCreateTemplate(*context.GetKernel().Get<Engine::Runtime>());
+    // Borrowed: the component lives as long as its scene object.
+    return Engine::DI::NonOwning(instance.GetComponent<T>());
+  }
+
+ private:
+  TemplateContainer* templateContainer_;
+};
+
+class TemplateBindingExtension {
+ public:
+  // caller names the module in error texts.
+  template <class T>
+  static Engine::DI::BindingSyntax<T> ToTemplate(const Engine::DI::BindingTo<T>& binding,
+                                                 const Engine::ObjectTemplate& objectTemplate,
+                                                 const std::string& caller) {
+    BindingTemplateVerifier::VerifyTemplate<T>(RuntimeOf_(binding.GetKernel()), objectTemplate, caller, "ToTemplate");
+    return binding.ToProvider(std::make_shared<TemplateProvider<T>>(objectTemplate));
+  }
+  template <class T>
+  static Engine::DI::BindingSyntax<T> ToSameTemplate(const Engine::DI::BindingTo<T>& binding,
+                                                     const Engine::ObjectTemplate& objectTemplate,
+                                                     const std::string& caller) {
+    BindingTemplateVerifier::VerifyTemplate<T>(RuntimeOf_(binding.GetKernel()), objectTemplate, caller,
+                                               "ToSameTemplate");
+    return binding.ToProvider(std::make_shared<SameTemplateProvider<T>>(SharedContainer_(objectTemplate)));
+  }
+
+ private:
+  static Engine::Runtime& RuntimeOf_(Engine::DI::Kernel& kernel);
+  static TemplateContainer& SharedContainer_(const Engine::ObjectTemplate& objectTemplate);
+};
+
+}  // namespace GameFramework

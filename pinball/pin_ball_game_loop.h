@@ -1,0 +1,17 @@
+#pragma once
+// The pin-ball game's procedure; a placeholder that records its calls until the feature replaces it.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/procedures/recording_procedure.h"
+
+namespace GameLogic::PinBall {
+
+class PinBallGameLoop : public GameFramework::RecordingProcedure {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PinBallGameLoop(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingProcedure("PinBallGameLoop", std::move(recorder)) {}
+};
+
+}  // namespace GameLogic::PinBall

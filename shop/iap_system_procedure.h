@@ -1,0 +1,17 @@
+#pragma once
+// The purchase procedure (never updated); a placeholder that records its calls until the feature replaces it.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/procedures/recording_procedure.h"
+
+namespace GameLogic::IAPSystem {
+
+class IAPSystemProcedure : public GameFramework::RecordingProcedure {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit IAPSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingProcedure("IAPSystemProcedure", std::move(recorder), false) {}
+};
+
+}  // namespace GameLogic::IAPSystem

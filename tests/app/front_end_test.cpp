@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/front_end.h"
+#include "app/screen_text.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/selectables.h"
+#include "engine/ui/visible_screen.h"
+
+using CatGame::TextFrontEnd;
+using Engine::GameObject;
+
+namespace {
+
+// Records, per frame, what the game would see of the player's input.
+struct InputProbe : Engine::Component {
+  std::vector<std::string> seen;
+  void Update() override {
+    auto& input = GetRuntime().GetInput();
+    if (input.GetKeyDown(Engine::KeyCode::Escape)) seen.push_back("back down");
+    if (input.GetKeyUp(Engine::KeyCode::Escape)) seen.push_back("back up");
+    for (int i = 0; i < input.TouchCount(); ++i) {
+      const auto& t = input.GetTouch(i);
+      seen.push_back("touch " + std::to_string(static_cast<int>(t.phase)) + " at " +
+                     std::to_string(static_cast<int>(t.position.x)) + "," +
+                     std::to_string(static_cast<int>(t.position.y)));
+    }
+  }
+};
+
+class FrontEndTest : public testing::Test {
+ protected:
+  FrontEndTest() {
+    GameObject& canvasObject = rt.CreateObject("LoginCanvas");
+    canvasObject.AddComponent<Engine::RectTransform>();
+    canvasObject.AddComponent<Engine::UI::Canvas>();
+    canvasObject.CreateChild("Title").AddComponent<Engine::UI::Text>()->SetText("Welcome");
+    GameObject& page = canvasObject.CreateChild("LoginPageView");
+    GameObject& login = page.CreateChild("localLoginBtn_");
+    login.AddComponent<Engine::UI::Button>()->OnClick().AddListener([this] {
+      ++clicks;
+      if (quitOnClick) rt.RequestQuit();
+    });
+    login.CreateChild("Label").AddComponent<Engine::UI::Text>()->SetText("Log in");
+    probe = rt.CreateObject("Probe").AddComponent<InputProbe>();
+  }
+
+  int Run(const std::string& script, bool interactive = false) {
+    std::istringstream in(script);
+    return frontEnd.Run(in, interactive);
+  }
+
+  Engine::Runtime rt;
+  std::ostringstream out;
+  TextFrontEnd frontEnd{rt, out};
+  InputProbe* probe = nullptr;
+  int clicks = 0;
+  bool quitOnClick = false;
+};
+
+}  // namespace
+
+TEST(ScreenTextTest, ListsTextsButtonsAndTogglesOfEachCanvas) {
+  Engine::UI::VisibleCanvas canvas;
+  canvas.path = "Shop";
+  canvas.sortingOrder = 3;
+  auto element = [](Engine::UI::VisibleKind kind, std::string path, std::string text, bool interactable = true,
+                    bool isOn = false) {
+    Engine::UI::VisibleElement e;
+    e.kind = kind;
+    e.path = std::move(path);
+    e.text = std::move(text);
+    e.interactable = interactable;
+    e.isOn = isOn;
+    return e;
+  };
+  using K = Engine::UI::VisibleKind;
+  canvas.elements = {element(K::Text, "Shop/Title", "Two\nlines"), element(K::Text, "Shop/Empty", ""),
+                     element(K::Image, "Shop/Icon", "CoinSprite"), element(K::Button, "Shop/Buy", ""),
+                     element(K::Button, "Shop/Sold", "", false), element(K::Toggle, "Shop/Sound", "", true, true)};
+  std::vector<std::string> expected = {"canvas Shop (order 3)",      "  text Shop/Title: Two\\nlines",
+                                       "  button Shop/Buy",          "  button Shop/Sold [not interactable]",
+                                       "  toggle Shop/Sound: on"};
+  EXPECT_EQ(CatGame::ScreenLines({canvas}), expected);
+  EXPECT_EQ(CatGame::ScreenLines({}), std::vector<std::string>{"(nothing visible)"});
+}
+
+TEST_F(FrontEndTest, ShowPrintsTheSceneFrameAndVisibleScreen) {
+  frontEnd.Advance(2);
+  frontEnd.Show();
+  EXPECT_EQ(out.str(),
+            "--- no scene, frame 2, 0.03 s ---\n"
+            "canvas LoginCanvas (order 0)\n"
+            "  text LoginCanvas/Title: Welcome\n"
+            "  button LoginCanvas/LoginPageView/localLoginBtn_\n"
+            "  text LoginCanvas/LoginPageView/localLoginBtn_/Label: Log in\n");
+}
+
+TEST_F(FrontEndTest, ClickRunsTheButtonAndOneFrame) {
+  for (const char* name : {"localLoginBtn_", "LoginPageView/localLoginBtn_", "LoginPageView.localLoginBtn_"}) {
+    int frame = rt.GetTime().FrameCount();
+    auto outcome = frontEnd.Execute(CatGame::ParseCommand(std::string("click ") + name).command);
+    EXPECT_TRUE(outcome.ok) << name << ": " << outcome.message;
+    EXPECT_EQ(rt.GetTime().FrameCount(), frame + 1) << name;
+  }
+  EXPECT_EQ(clicks, 3);
+
+  rt.Find("localLoginBtn_")->GetComponent<Engine::UI::Button>()->SetInteractable(false);
+  auto refused = frontEnd.Execute(CatGame::ParseCommand("click localLoginBtn_").command);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.message, "click localLoginBtn_: not interactable");
+  EXPECT_EQ(frontEnd.Execute(CatGame::ParseCommand("click Nowhere.btn_").command).message,
+            "click Nowhere.btn_: not found");
+  EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(FrontEndTest, BackAndTouchReachTheGameInTheFollowingFrames) {
+  frontEnd.Execute(CatGame::ParseCommand("back").command);
+  frontEnd.Execute(CatGame::ParseCommand("touch 540 960").command);
+  EXPECT_EQ(probe->seen, (std::vector<std::string>{"back down", "back up", "touch 0 at 540,960", "touch 3 at 540,960"}));
+  EXPECT_EQ(rt.GetTime().FrameCount(), 4);
+}
+
+TEST_F(FrontEndTest, WaitRunsTheSecondsAtSixtyFramesASecond) {
+  frontEnd.Execute(CatGame::ParseCommand("wait 1.5").command);
+  EXPECT_EQ(rt.GetTime().FrameCount(), 90);
+  EXPECT_NEAR(rt.GetTime().UnscaledTimeSinceStart(), 1.5f, 1e-4f);
+}
+
+TEST_F(FrontEndTest, ScriptPassesWhenEveryExpectationIsShown) {
+  EXPECT_EQ(Run("# log in\nexpect Welcome\nexpect button LoginCanvas/LoginPageView/localLoginBtn_\n"
+                "click LoginPageView.localLoginBtn_\nquit\nexpect never reached\n"),
+            0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(out.str(),
+            "> expect Welcome\n> expect button LoginCanvas/LoginPageView/localLoginBtn_\n"
+            "> click LoginPageView.localLoginBtn_\n> quit\n");
+}
+
+TEST_F(FrontEndTest, ScriptStopsAtTheFirstFailureNamingItsLine) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"expect Welcome\n\nexpect Goodbye\nclick localLoginBtn_\n",
+       "script line 3: expected \"Goodbye\" on the screen, but it is not shown\n"},
+      {"click Missing\n", "script line 1: click Missing: not found\n"},
+      {"wait soon\n", "script line 1: wait needs a number of seconds from 0 to 3600\n"},
+  };
+  for (const auto& c : cases) {
+    out.str("");
+    EXPECT_EQ(Run(c.script), 1) << c.script;
+    EXPECT_NE(out.str().find(c.message), std::string::npos) << out.str();
+    // The screen is shown after the failure, to see what was there instead.
+    EXPECT_NE(out.str().find("text LoginCanvas/Title: Welcome"), std::string::npos) << out.str();
+  }
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(FrontEndTest, InteractiveGoesOnAfterMistakesAndShowsTheScreenAfterActing) {
+  EXPECT_EQ(Run("jump\nexpect Goodbye\nclick localLoginBtn_\n", true), 0);
+  EXPECT_EQ(clicks, 1);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("> unknown command \"jump\" (try help)\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("> expected \"Goodbye\" on the screen, but it is not shown\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("--- no scene, frame 1"), std::string::npos) << text;
+}
+
+TEST_F(FrontEndTest, AGameThatAsksToEndStopsTheCommands) {
+  quitOnClick = true;
+  EXPECT_EQ(Run("click localLoginBtn_\nexpect never checked\n"), 0);
+  EXPECT_NE(out.str().find("the game asked to end"), std::string::npos);
+  EXPECT_EQ(clicks, 1);
+}

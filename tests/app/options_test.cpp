@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/options.h"
+
+using CatGame::ParseOptions;
+
+TEST(OptionsTest, DefaultsAndEveryOption) {
+  auto defaults = ParseOptions({});
+  ASSERT_TRUE(defaults.options);
+  EXPECT_EQ(defaults.options->serverUrl, "");
+  EXPECT_EQ(defaults.options->dataFolder, CatGame::DefaultDataFolder());
+  EXPECT_EQ(defaults.options->assetFolder, std::string(CATGAME_SOURCE_DIR) + "/assets");
+  EXPECT_EQ(defaults.options->frames, 1);
+  EXPECT_FALSE(defaults.options->headless);
+  EXPECT_FALSE(defaults.options->logFile);
+
+  auto all = ParseOptions({"--server", "https://example.org:8087", "--data", "/tmp/d", "--assets", "/tmp/a",
+                           "--script", "s.txt", "--log-file", "--frames", "120"});
+  ASSERT_TRUE(all.options) << all.error;
+  EXPECT_EQ(all.options->serverUrl, "https://example.org:8087");
+  EXPECT_EQ(all.options->dataFolder, "/tmp/d");
+  EXPECT_EQ(all.options->assetFolder, "/tmp/a");
+  EXPECT_EQ(all.options->scriptFile, "s.txt");
+  EXPECT_TRUE(all.options->logFile);
+  EXPECT_EQ(all.options->frames, 120);
+
+  auto headless = ParseOptions({"--headless", "--frames", "0"});
+  ASSERT_TRUE(headless.options);
+  EXPECT_TRUE(headless.options->headless);
+  EXPECT_EQ(headless.options->frames, 0);
+
+  auto help = ParseOptions({"--data", "x", "--help"});
+  EXPECT_TRUE(help.help);
+  EXPECT_FALSE(help.options);
+}
+
+TEST(OptionsTest, MistakesAreRefusedWithTheReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--data"}, "--data needs a value"},
+      {{"--server", ""}, "--server needs a value"},
+      {{"--frames", "-3"}, "--frames needs a whole number of frames, not \"-3\""},
+      {{"--frames", "10x"}, "--frames needs a whole number of frames, not \"10x\""},
+      {{"--frames", "99999999999"}, "--frames needs a whole number of frames, not \"99999999999\""},
+      {{"--verbose"}, "unknown argument \"--verbose\""},
+      {{"--headless", "--script", "s.txt"}, "--headless takes no commands, so it cannot replay --script"},
+  };
+  for (const auto& c : cases) {
+    auto parsed = ParseOptions(c.args);
+    EXPECT_FALSE(parsed.options) << c.error;
+    EXPECT_EQ(parsed.error, c.error);
+  }
+}
+
+TEST(OptionsTest, DefaultDataFolderFollowsTheEnvironment) {
+  std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+  std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("XDG_DATA_HOME", "/xdg", 1);
+  setenv("HOME", "/home/cat", 1);
+  EXPECT_EQ(CatGame::DefaultDataFolder(), "/xdg/catgame");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(CatGame::DefaultDataFolder(), "/home/cat/.local/share/catgame");
+  unsetenv("HOME");
+  EXPECT_EQ(CatGame::DefaultDataFolder(), "catgame-data");
+  if (!savedXdg.empty()) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  if (!savedHome.empty()) setenv("HOME", savedHome.c_str(), 1);
+}

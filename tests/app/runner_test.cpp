@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <httplib.h>
+
+#include "app/runner.h"
+#include "app/screen_text.h"
+#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
+#include "engine/device/device.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/visible_screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RunnerTest : public testing::Test {
+ protected:
+  RunnerTest() {
+    folder = fs::temp_directory_path() / fs::path("catgame-runner-" + std::to_string(::getpid()) + "-" +
+                                                  testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    options.dataFolder = (folder / "data").string();
+    options.assetFolder = (folder / "assets").string();
+  }
+  ~RunnerTest() override { fs::remove_all(folder); }
+
+  bool Shows(Engine::Runtime& rt, const std::string& text) {
+    return CatGame::ScreenShows(CatGame::ScreenLines(Engine::UI::ListVisible(rt)), text);
+  }
+
+  fs::path folder;
+  CatGame::RunnerOptions options;
+  std::ostringstream status;
+};
+
+}  // namespace
+
+TEST(RunnerAddressTest, BaseAddressEndsWithOneSlash) {
+  EXPECT_EQ(CatGame::WithTrailingSlash("http://127.0.0.1:8087"), "http://127.0.0.1:8087/");
+  EXPECT_EQ(CatGame::WithTrailingSlash("https://game.test:8087/"), "https://game.test:8087/");
+  EXPECT_EQ(CatGame::WithTrailingSlash(""), "");
+}
+
+TEST_F(RunnerTest, NamedServerOpensTheLoginSceneWithTheFoldersSet) {
+  options.serverUrl = "https://game.test:8087";
+  CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+  runner.Start();
+  Engine::Runtime& rt = runner.GetRuntime();
+  EXPECT_TRUE(fs::is_directory(options.dataFolder));
+  EXPECT_EQ(rt.GetDevice().PersistentDataPath(), options.dataFolder);
+  EXPECT_EQ(rt.GetDevice().AssetPath(), options.assetFolder);
+  EXPECT_EQ(runner.ServerBaseAddress(), "https://game.test:8087/");
+  EXPECT_FALSE(runner.LocalServer().Running());
+  EXPECT_NE(status.str().find("catgame: game server https://game.test:8087/"), std::string::npos);
+
+  rt.Step();
+  EXPECT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Login");
+  runner.Stop();
+  EXPECT_TRUE(rt.HasQuit());
+  runner.Stop();
+}
+
+TEST_F(RunnerTest, StandInLoginSceneEntersTheMainScene) {
+  options.serverUrl = "https://game.test:8087/";
+  CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+  runner.Start();
+  Engine::Runtime& rt = runner.GetRuntime();
+  rt.Step();
+  EXPECT_TRUE(Shows(rt, "server https://game.test:8087/"));
+  EXPECT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("EnterButton"), Engine::UI::ClickResult::Clicked);
+  rt.Step();
+  EXPECT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
+  EXPECT_TRUE(Shows(rt, "canvas MainCanvas"));
+  EXPECT_FALSE(Shows(rt, "LoginCanvas"));
+}
+
+TEST_F(RunnerTest, LocalServerRunsOnLoopbackWithItsDatabaseInTheDataFolder) {
+  std::string base;
+  {
+    CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+    runner.Start();
+    ASSERT_TRUE(runner.LocalServer().Running());
+    base = runner.ServerBaseAddress();
+    ASSERT_EQ(base.rfind("http://127.0.0.1:", 0), 0u) << base;
+    EXPECT_TRUE(fs::exists(CatGame::EmbeddedServer::DatabasePath(options.dataFolder)));
+
+    int port = std::stoi(base.substr(std::string("http://127.0.0.1:").size()));
+    httplib::Client client("127.0.0.1", port);
+    auto answer = client.Post("/GetPlayerID", R"({"DeviceID":"0123456789abcdef0123456789abcdef"})",
+                              "application/x-www-form-urlencoded");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200) << answer->body;
+  }
+  // Stopped with the runner: the port no longer answers.
+  int port = std::stoi(base.substr(std::string("http://127.0.0.1:").size()));
+  httplib::Client client("127.0.0.1", port);
+  client.set_connection_timeout(1);
+  EXPECT_FALSE(client.Post("/GetPlayerID", "{}", "application/x-www-form-urlencoded"));
+}

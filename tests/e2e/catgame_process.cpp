@@ -1,0 +1,84 @@
+#include "catgame_process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace E2E {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+std::string CatgameSession::BinaryPath() {
+  const char* dir = std::getenv("CATGAME_BINARY_DIR");
+  if (dir == nullptr || *dir == '\0') throw std::runtime_error("CATGAME_BINARY_DIR is not set (run through ctest)");
+  return std::string(dir) + "/catgame";
+}
+
+CatgameSession::CatgameSession() {
+  std::string pattern = (fs::temp_directory_path() / "catgame-e2e-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+  root_ = pattern;
+  dataFolder_ = root_ + "/data";
+}
+
+CatgameSession::~CatgameSession() {
+  std::error_code ignored;
+  fs::remove_all(root_, ignored);
+}
+
+CatgameRun CatgameSession::RunScript(const std::string& script, const std::vector<std::string>& extraArgs) {
+  std::string file = root_ + "/script" + std::to_string(++scripts_) + ".txt";
+  std::ofstream(file) << script;
+  std::vector<std::string> args = {"--data", dataFolder_, "--script", file};
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  return Run(args);
+}
+
+CatgameRun CatgameSession::Run(const std::vector<std::string>& args) {
+  std::string binary = BinaryPath();
+  std::string outPath = root_ + "/stdout.txt";
+  std::string errPath = root_ + "/stderr.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> argv;
+  argv.push_back(binary.data());
+  std::vector<std::string> copies = args;
+  for (auto& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start " + binary);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+  }
+  CatgameRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.output = ReadFile(outPath);
+  run.errors = ReadFile(errPath);
+  return run;
+}
+
+}  // namespace E2E

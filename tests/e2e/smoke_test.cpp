@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "catgame_process.h"
+
+using E2E::CatgameSession;
+
+namespace {
+
+std::string Describe(const E2E::CatgameRun& run) {
+  return "exit " + std::to_string(run.exitCode) + "\n--- output\n" + run.output + "--- errors\n" + run.errors;
+}
+
+}  // namespace
+
+TEST(SmokeTest, StartsShowsTheLoginScreenAndQuits) {
+  CatgameSession session;
+  auto run = session.RunScript("show\nexpect canvas LoginCanvas\nquit\n");
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  EXPECT_NE(run.output.find("--- scene Login, frame 1"), std::string::npos) << Describe(run);
+  EXPECT_NE(run.output.find("> expect canvas LoginCanvas\n> quit\n"), std::string::npos) << Describe(run);
+  EXPECT_NE(run.errors.find("catgame: data folder " + session.DataFolder()), std::string::npos) << Describe(run);
+  // The local server ran in the process, keeping its database in the data folder.
+  EXPECT_NE(run.errors.find("catgame: local game server on http://127.0.0.1:"), std::string::npos) << Describe(run);
+  EXPECT_TRUE(std::filesystem::exists(session.DataFolder() + "/LocalServer/catgame-server.db"));
+}
+
+TEST(SmokeTest, ANamedServerReplacesTheLocalOne) {
+  CatgameSession session;
+  auto run = session.RunScript("expect server https://game.test:8087/\nquit\n", {"--server", "https://game.test:8087"});
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  EXPECT_EQ(run.errors.find("local game server"), std::string::npos) << Describe(run);
+  EXPECT_FALSE(std::filesystem::exists(session.DataFolder() + "/LocalServer"));
+}
+
+TEST(SmokeTest, AMissingExpectationFailsTheRunNamingTheLine) {
+  CatgameSession session;
+  auto run = session.RunScript("wait 0.5\nexpect There is no such text\nquit\n");
+  EXPECT_EQ(run.exitCode, 1) << Describe(run);
+  EXPECT_NE(run.output.find("line 2: expected \"There is no such text\" on the screen, but it is not shown"),
+            std::string::npos)
+      << Describe(run);
+}
+
+TEST(SmokeTest, CommandLineMistakesExitWithUsage) {
+  CatgameSession session;
+  auto run = session.Run({"--frames", "many"});
+  EXPECT_EQ(run.exitCode, 2) << Describe(run);
+  EXPECT_NE(run.errors.find("usage: catgame"), std::string::npos) << Describe(run);
+  auto missing = session.Run({"--data", session.DataFolder(), "--script", session.DataFolder() + "/none.txt"});
+  EXPECT_EQ(missing.exitCode, 2) << Describe(missing);
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/selectables.h"
+#include "framework/application/application_quit.h"
+#include "framework/application/developer_components.h"
+#include "framework/application/exit_game.h"
+#include "framework/application/time_scale.h"
+#include "framework/exceptions.h"
+#include "framework/files/csv_table_loader.h"
+#include "framework/localization/localization_text_handler.h"
+#include "network/pending_services.h"
+
+namespace application_test {
+
+TEST(TimeScaleConsole, LastCallWinsWithoutCounting) {
+  Engine::Runtime runtime;
+  GameFramework::TimeScaleConsole console(Engine::DI::NonOwning(&runtime));
+  console.StopTime();
+  console.StopTime();
+  EXPECT_EQ(runtime.GetTime().TimeScale(), 0.0f);
+  console.StartTime();
+  EXPECT_EQ(runtime.GetTime().TimeScale(), 1.0f);
+}
+
+struct ExitGameTest : ::testing::Test {
+  void SetUp() override {
+    kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ExitGameModule>();
+    module->SetExitGameView(Engine::ObjectTemplate("ExitGameView", [](Engine::GameObject& o) {
+      auto* view = o.AddComponent<GameFramework::ExitGameView>();
+      view->SetRectTransform(o.AddComponent<Engine::RectTransform>());
+      view->SetParts({o.CreateChild("confirmButton_").AddComponent<Engine::UI::Button>(),
+                      o.CreateChild("cancelButton_").AddComponent<Engine::UI::Button>(),
+                      o.CreateChild("textContent_").AddComponent<Engine::UI::Text>()});
+    }));
+    module->SetKernel(Engine::DI::NonOwning(&kernel));
+    module->Load();
+    presenter = kernel.Get<GameFramework::ExitGamePresenter>();
+    view = dynamic_cast<GameFramework::ExitGameView*>(kernel.Get<GameFramework::IExitGameView>().get());
+    ASSERT_NE(view, nullptr);
+    view->SetUp();
+    presenter->SetUp();
+  }
+  Engine::Runtime runtime;
+  Engine::DI::Kernel kernel;
+  std::shared_ptr<GameFramework::ExitGamePresenter> presenter;
+  GameFramework::ExitGameView* view = nullptr;
+};
+
+TEST_F(ExitGameTest, HiddenFromSetUpWithTheExitGameText) {
+  EXPECT_FALSE(view->IsActive());
+  EXPECT_EQ(runtime.FindAny("ExitGameView/textContent_")->GetComponent<Engine::UI::Text>()->GetText(), "ExitGame");
+  presenter->Show();
+  EXPECT_TRUE(view->IsActive());
+}
+
+TEST_F(ExitGameTest, CancelRunsTheActionEachTimeAndHidesConfirmQuits) {
+  int cancels = 0;
+  presenter->RegisterClickCancelButtonEvent([&] { ++cancels; });
+  auto& events = runtime.Extension<Engine::UI::EventSystem>();
+  presenter->Show();
+  EXPECT_EQ(events.Click("ExitGameView/cancelButton_"), Engine::UI::ClickResult::Clicked);
+  presenter->Show();
+  events.Click("ExitGameView/cancelButton_");
+  EXPECT_EQ(cancels, 2);
+  EXPECT_FALSE(view->IsActive());
+  EXPECT_NE(events.Click("ExitGameView/confirmButton_"), Engine::UI::ClickResult::Clicked);  // hidden
+  EXPECT_FALSE(runtime.QuitRequested());
+  presenter->Show();
+  events.Click("ExitGameView/confirmButton_");
+  EXPECT_TRUE(runtime.QuitRequested());
+}
+
+TEST(ExitGameView, SetUpWithoutItsRectangleRaisesNullReference) {
+  Engine::Runtime runtime;
+  auto* view = runtime.CreateObject("ExitGameView").AddComponent<GameFramework::ExitGameView>();
+  EXPECT_THROW(view->SetUp(), GameFramework::NullReferenceException);
+}
+
+TEST(ApplicationQuitHolder, QuitReachesTheSharedTriggerAndRunsNoGameCode) {
+  Engine::Runtime runtime;
+  Engine::DI::Kernel kernel;
+  kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+  auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ApplicationEventModule>();
+  module->SetApplicationEventTrigger(Engine::ObjectTemplate(
+      "ApplicationEventTrigger", [](Engine::GameObject& o) { o.AddComponent<GameFramework::ApplicationQuitView>(); }));
+  module->SetKernel(Engine::DI::NonOwning(&kernel));
+  module->Load();
+  kernel.Get<GameFramework::ApplicationQuitHolder>()->SetUp();
+  EXPECT_NE(runtime.Find("ApplicationEventTrigger"), nullptr);
+  runtime.Quit();
+  EXPECT_TRUE(runtime.HasQuit());
+}
+
+TEST(FPSDisplayer, CountsFramesOverWindowsOfUnscaledTime) {
+  Engine::Runtime runtime;
+  auto* display = runtime.CreateObject("FPS").AddComponent<GameFramework::FPSDisplayer>();
+  runtime.GetTime().SetTimeScale(0.0f);
+  for (int i = 0; i < 4; ++i) runtime.Step(0.1f);  // Start runs in the first frame, updates follow
+  for (int i = 0; i < 4; ++i) runtime.Step(0.1f);
+  EXPECT_NEAR(display->Fps(), 10.0f, 0.01f);
+  EXPECT_EQ(display->TextColour(), GameFramework::FPSDisplayer::Colour::Yellow);
+}
+
+}  // namespace application_test

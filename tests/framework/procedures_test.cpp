@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "framework/application/application_quit.h"
+#include "framework/kernel/procedure_module.h"
+#include "framework/procedures/loop_base.h"
+#include "framework/procedures/main_game_loop.h"
+#include "framework/procedures/network_procedure.h"
+#include "network/pending_services.h"
+#include "root_test_support.h"
+#include "ui/network/network_connection_presenter.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class CountingLoop : public GameFramework::LoopBase {
+ public:
+  bool failSetUp = false;
+  int setUps = 0;
+  std::vector<float> updates;
+
+ protected:
+  void SetUpHook_() override {
+    ++setUps;
+    if (failSetUp) throw std::runtime_error("set-up failed");
+  }
+  void UpdateHook_(float deltaTime) override { updates.push_back(deltaTime); }
+};
+
+TEST(LoopBase, UpdatesOnlyAfterASetUpThatReturned) {
+  CountingLoop loop;
+  loop.OnUpdate(1.0f);
+  EXPECT_TRUE(loop.updates.empty());
+
+  CountingLoop failing;
+  failing.failSetUp = true;
+  EXPECT_THROW(failing.SetUp(), std::runtime_error);
+  failing.OnUpdate(1.0f);
+  EXPECT_TRUE(failing.updates.empty());
+  EXPECT_FALSE(failing.IsSetUp());
+
+  loop.SetUp();
+  loop.SetUp();  // no guard: the hook runs again
+  loop.OnUpdate(0.25f);
+  EXPECT_EQ(loop.setUps, 2);
+  EXPECT_EQ(loop.updates, std::vector<float>{0.25f});
+}
+
+// The main loop resolved the way the main scene does, its features still recording placeholders.
+struct MainGameLoopTest : ::testing::Test {
+  void SetUp() override {
+    RootTest::BindRecorderAndPanel(kernel, recorder);
+    kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    Engine::GameObject& trigger = runtime.CreateObject("ApplicationEventTrigger");
+    kernel.Bind<GameFramework::ApplicationQuitView>().ToConstant(
+        Engine::DI::NonOwning(trigger.AddComponent<GameFramework::ApplicationQuitView>()));
+    kernel.Bind<GameNetwork::ApplicationPauseHolder>().ToSelf().InSingletonScope();
+    kernel.Bind<GameNetwork::ApplicationFocusHolder>().ToSelf().InSingletonScope();
+    Engine::GameObject& modules = runtime.CreateObject("Modules");
+    auto* module = modules.AddComponent<GameFramework::ProcedureModule>();
+    module->SetKernel(Engine::DI::NonOwning(&kernel));
+    module->Load();
+    loop = kernel.Get<GameFramework::MainGameLoop>();
+  }
+  Engine::Runtime runtime;
+  Engine::DI::Kernel kernel;
+  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<GameFramework::MainGameLoop> loop;
+};
+
+TEST_F(MainGameLoopTest, SetsUpEveryProcedureInItsFixedOrder) {
+  loop->SetUp();
+  EXPECT_EQ(recorder->Calls(), (Strings{"SwitchReadDataFacade.SetUp", "SwitchAnalyticSenderFacade.SetUp",
+                                        "SceneBuilderProcedure.SetUp", "LittlePirrinGameProcedure.SetUp",
+                                        "PinBallGameLoop.SetUp", "LoginPresenter.SetUp",
+                                        "PersistentDataCommandBuilder.SetUp",
+                                        "PetRoomSystemProcedure.SetUp", "ToolTipProcedure.SetUp",
+                                        "ApplicationPauseHolder.SetUp", "ApplicationFocusHolder.SetUp",
+                                        "IAPSystemProcedure.SetUp", "AdsSystemProcedure.SetUp",
+                                        "GameSystemProcedure.SetUp"}));
+}
+
+TEST_F(MainGameLoopTest, UpdatesInItsOwnOrderWithTheSameDelta) {
+  loop->SetUp();
+  // The connection panel's delay ends within this frame, so the network procedure's tick shows.
+  auto panel = kernel.Get<GameUI::NetworkConnectionPresenter>();
+  panel->ShowTouchBlockPanel();
+  panel->ShowConnectingAfterAWhile();
+  recorder->Clear();
+  loop->OnUpdate(2.0f);
+  EXPECT_EQ(recorder->Calls(),
+            (Strings{"SceneBuilderProcedure.OnUpdate(2)", "LittlePirrinGameProcedure.OnUpdate(2)",
+                     "PinBallGameLoop.OnUpdate(2)", "PetRoomSystemProcedure.OnUpdate(2)",
+                     "AdsSystemProcedure.OnUpdate(2)", "Panel.ShowConnectingUI", "ToolTipProcedure.OnUpdate(2)",
+                     "GameSystemProcedure.OnUpdate(2)"}));
+}
+
+TEST_F(MainGameLoopTest, ProceduresAreSingleInstancesOfTheContainer) {
+  EXPECT_EQ(kernel.Get<GameFramework::MainGameLoop>(), loop);
+  EXPECT_EQ(kernel.Get<GameFramework::NetworkProcedure>(), kernel.Get<GameFramework::NetworkProcedure>());
+}
+
+}  // namespace

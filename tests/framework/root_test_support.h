@@ -1,0 +1,84 @@
+#pragma once
+// Shared pieces of the scene-root tests: a memory log sink, a recording connection panel, and the
+// bindings a scene needs before the real features exist.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/container/kernel.h"
+#include "engine/core/runtime.h"
+#include "framework/call_recorder.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "framework/kernel/scene_module.h"
+#include "framework/logging/game_logger.h"
+#include "framework/logging/loggers.h"
+#include "framework/timer/time_event.h"
+#include "support/shipped_texts.h"
+#include "ui/network/network_connection_presenter.h"
+#include "ui/network/network_connection_setter.h"
+#include "ui/network/pet_room_block.h"
+#include "ui/network/network_panel_view_interface.h"
+
+namespace RootTest {
+
+class MemorySink : public Logging::Logger {
+ public:
+  std::vector<std::pair<Logging::LogLevelEnum, std::string>> lines;
+
+ protected:
+  void LogMessageImp_(Logging::LogLevelEnum level, const std::string& text) override { lines.emplace_back(level, text); }
+};
+
+// Records what the connection panel is asked to show.
+class RecordingPanelView : public GameUI::INetworkPanelView {
+ public:
+  explicit RecordingPanelView(std::shared_ptr<GameFramework::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
+  void RegisterCloseNetworkMessageEvent(std::function<void()>) override {}
+  void ShowTouchBlock() override { recorder_->Record("Panel.ShowTouchBlock"); }
+  void HideTouchBlock() override {}
+  void ShowConnectingUI() override { recorder_->Record("Panel.ShowConnectingUI"); }
+  void HideConnectingUI() override {}
+  void ShowMessageConfirmPanel(const std::string&) override {}
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+class NoPetRoomBlock : public GameUI::IPetRoomBlock {
+ public:
+  void Show() override {}
+  void Hide() override {}
+};
+
+// The shared recorder and a connection presenter drawing into it.
+inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel, const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  kernel.Bind<GameUI::NetworkConnectionPresenter>()
+      .ToMethod([recorder](Engine::DI::Context&) {
+        return std::make_shared<GameUI::NetworkConnectionPresenter>(
+            std::make_shared<RecordingPanelView>(recorder), std::make_shared<GameFramework::Timer::EventInvoker>(),
+            TestSupport::ShippedEnglishTexts());
+      })
+      .InSingletonScope();
+  kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());
+}
+
+// Every root test starts and ends with an empty container and a logger writing to memory.
+class RootFixture {
+ public:
+  RootFixture() {
+    GameFramework::KernelInitializer::GetInstance().InitialKernel();
+    Logging::GameLoggerSettings settings;
+    settings.extraSinks.push_back(sink);
+    Logging::GameLogger::Configure(settings);
+  }
+  ~RootFixture() {
+    GameFramework::KernelInitializer::GetInstance().InitialKernel();
+    Logging::GameLogger::Configure({});
+    Logging::GameLogger::Initialize();
+  }
+  std::shared_ptr<MemorySink> sink = std::make_shared<MemorySink>();
+  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+};
+
+}  // namespace RootTest
