@@ -122,6 +122,10 @@ class Module {
 
 namespace Detail {
 
+// Where a class is bound or resolved, it and (for unbound ones) its dependencies must be complete.
+template <class T>
+concept Complete = requires { sizeof(T); };
+
 template <class T>
 concept HasInject = requires { typename T::Inject; };
 template <class T>
@@ -315,6 +319,9 @@ namespace Detail {
 template <class D>
 auto ResolveTarget(Context& context, TargetKind kind, int position, const std::type_info& owner) {
   using Dep = Dependency<D>;
+  static_assert(Complete<typename Dep::Type>,
+                "a dependency is incomplete here: include its header where the class that takes it is bound or "
+                "resolved (or cut the graph with ENGINE_DI_EXTERN_FACTORY, see engine/container/README.md)");
   Request request;
   request.service = &typeid(typename Dep::Type);
   if constexpr (!std::is_void_v<typename Dep::Tag>) request.tag = &typeid(typename Dep::Tag);

@@ -6,10 +6,7 @@
 #include <string>
 
 #include "engine/container/deps.h"
-
-namespace Engine {
-class IHttpTransport;
-}
+#include "engine/http/http_client.h"
 
 namespace GameNetwork {
 

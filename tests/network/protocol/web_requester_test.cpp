@@ -121,7 +121,7 @@ TEST_F(WebRequesterTest, FailuresLogThePartsLinesInOrderAndShowThePanel) {
     EXPECT_EQ(local.console->Contains(c.consoleText) && !c.consoleText.empty(), !c.consoleText.empty());
     EXPECT_FALSE(called);
     EXPECT_EQ(local.view->visible, Part::Message);
-    EXPECT_EQ(local.view->message, "text of ConnectProtocolFailed");
+    EXPECT_EQ(local.view->message, TestSupport::kConnectProtocolFailedEnglish);
     EXPECT_FALSE(local.webRequester->IsSending());
     // The next request is accepted.
     command->SendGetPlayerIDProtocol("abc");
