@@ -2,8 +2,10 @@
 
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
+#include "engine/device/device.h"
 #include "engine/http/http_client.h"
 #include "engine/ui/selectables.h"
+#include "framework/application_folders.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/procedures/login_procedure.h"
@@ -44,6 +46,10 @@ class NoPetRoomBlock : public GameUI::IPetRoomBlock {
 }  // namespace
 
 void PlatformModule::Load() {
+  auto folders = std::make_shared<GameFramework::ApplicationFolders>();
+  folders->persistentDataPath = GetRuntime().GetDevice().PersistentDataPath();
+  folders->assetPath = GetRuntime().GetDevice().AssetPath();
+  kernel_->Bind<GameFramework::ApplicationFolders>().ToConstant(folders);
   kernel_->Bind<Engine::IHttpTransport>().ToConstant(transport_);
   kernel_->Bind<GameNetwork::WebURL>().ToConstant(std::make_shared<GameNetwork::WebURL>(serverBaseAddress_));
 }
@@ -51,14 +57,8 @@ void PlatformModule::Load() {
 void PendingServicesModule::Load() {
   recorder_ = std::make_shared<GameFramework::CallRecorder>();
   kernel_->Bind<GameFramework::CallRecorder>().ToConstant(recorder_);
-  Engine::Runtime* runtime = &GetRuntime();
-  kernel_->Bind<GameUI::NetworkConnectionPresenter>()
-      .ToMethod([runtime](Engine::DI::Context&) {
-        return std::make_shared<GameUI::NetworkConnectionPresenter>(
-            std::make_shared<ConsoleNetworkPanelView>(*runtime), std::make_shared<GameFramework::Timer::EventInvoker>(),
-            [](const std::string& key) { return key; });
-      })
-      .InSingletonScope();
+  kernel_->Bind<GameUI::INetworkPanelView>().ToConstant(std::make_shared<ConsoleNetworkPanelView>(GetRuntime()));
+  kernel_->Bind<GameUI::NetworkConnectionPresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());
 }
 

@@ -16,7 +16,7 @@ class CallRecorder;
 
 namespace CatGame {
 
-// What the platform hands the game: the HTTP client and the game server's base address.
+// What the platform hands the game: its folders, the HTTP client and the game server's base address.
 class PlatformModule : public GameFramework::SceneModule {
  public:
   PlatformModule(std::shared_ptr<Engine::IHttpTransport> transport, std::string serverBaseAddress)
