@@ -12,6 +12,9 @@
 #include "engine/device/device.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/visible_screen.h"
+#include "framework/kernel/composition_roots.h"
+#include "framework/logging/loggers.h"
+#include "framework/procedures/main_game_loop.h"
 
 namespace fs = std::filesystem;
 
@@ -64,18 +67,32 @@ TEST_F(RunnerTest, NamedServerOpensTheLoginSceneWithTheFoldersSet) {
   runner.Stop();
 }
 
-TEST_F(RunnerTest, StandInLoginSceneEntersTheMainScene) {
+TEST_F(RunnerTest, LoginRootHandsOverToTheMainRootWhichSetsUpItsLoop) {
   options.serverUrl = "https://game.test:8087/";
   CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+  auto log = std::make_shared<Logging::MemoryLogger>();
+  runner.AddLogSink(log);
   runner.Start();
   Engine::Runtime& rt = runner.GetRuntime();
   rt.Step();
+  ASSERT_NE(rt.Find("LoginCompositionRoot"), nullptr);
+  EXPECT_NE(rt.Find("LoginCompositionRoot")->GetComponent<GameFramework::LoginCompositionRoot>()->GetLoginProcedure(),
+            nullptr);
   EXPECT_TRUE(Shows(rt, "server https://game.test:8087/"));
+
   EXPECT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("EnterButton"), Engine::UI::ClickResult::Clicked);
+  EXPECT_TRUE(rt.GetConsole().Contains("Released"));
   rt.Step();
   EXPECT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
   EXPECT_TRUE(Shows(rt, "canvas MainCanvas"));
   EXPECT_FALSE(Shows(rt, "LoginCanvas"));
+  Engine::GameObject* mainRoot = rt.Find("MainCompositionRoot");
+  ASSERT_NE(mainRoot, nullptr);
+  auto loop = mainRoot->GetComponent<GameFramework::MainCompositionRoot>()->GetMainGameLoop();
+  ASSERT_NE(loop, nullptr);
+  EXPECT_TRUE(loop->IsSetUp());
+  for (int i = 0; i < 10; ++i) rt.Step();
+  for (const auto& line : log->Lines()) EXPECT_LT(line.level, Logging::LogLevelEnum::Warn) << line.text;
 }
 
 TEST_F(RunnerTest, LocalServerRunsOnLoopbackWithItsDatabaseInTheDataFolder) {
