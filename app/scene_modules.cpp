@@ -6,44 +6,16 @@
 #include "engine/http/http_client.h"
 #include "engine/ui/selectables.h"
 #include "framework/application_folders.h"
+#include "framework/bases/views.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/procedures/login_procedure.h"
 #include "framework/timer/time_event.h"
 #include "network/pending_services.h"
-#include "network/protocol/web_url.h"
 #include "ui/network/network_connection_presenter.h"
-#include "ui/network/network_panel_view_interface.h"
-#include "ui/network/pet_room_block.h"
+#include "ui/network/network_panel_view.h"
 
 namespace CatGame {
-namespace {
-
-// Until the panel's scene view exists: what it is asked to show goes to the engine console.
-class ConsoleNetworkPanelView : public GameUI::INetworkPanelView {
- public:
-  explicit ConsoleNetworkPanelView(Engine::Runtime& runtime) : runtime_(runtime) {}
-  void RegisterCloseNetworkMessageEvent(std::function<void()> action) override { onClose_ = std::move(action); }
-  void ShowTouchBlock() override {}
-  void HideTouchBlock() override {}
-  void ShowConnectingUI() override { runtime_.GetConsole().Log("connection panel: connecting"); }
-  void HideConnectingUI() override {}
-  void ShowMessageConfirmPanel(const std::string& content) override {
-    runtime_.GetConsole().LogWarning("connection panel: " + content);
-  }
-
- private:
-  Engine::Runtime& runtime_;
-  std::function<void()> onClose_ = [] {};
-};
-
-class NoPetRoomBlock : public GameUI::IPetRoomBlock {
- public:
-  void Show() override {}
-  void Hide() override {}
-};
-
-}  // namespace
 
 void PlatformModule::Load() {
   auto folders = std::make_shared<GameFramework::ApplicationFolders>();
@@ -51,15 +23,14 @@ void PlatformModule::Load() {
   folders->assetPath = GetRuntime().GetDevice().AssetPath();
   kernel_->Bind<GameFramework::ApplicationFolders>().ToConstant(folders);
   kernel_->Bind<Engine::IHttpTransport>().ToConstant(transport_);
-  kernel_->Bind<GameNetwork::WebURL>().ToConstant(std::make_shared<GameNetwork::WebURL>(serverBaseAddress_));
+  kernel_->Bind<Engine::Console>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetConsole()));
 }
 
 void PendingServicesModule::Load() {
   recorder_ = std::make_shared<GameFramework::CallRecorder>();
   kernel_->Bind<GameFramework::CallRecorder>().ToConstant(recorder_);
-  kernel_->Bind<GameUI::INetworkPanelView>().ToConstant(std::make_shared<ConsoleNetworkPanelView>(GetRuntime()));
   kernel_->Bind<GameUI::NetworkConnectionPresenter>().ToSelf().InSingletonScope();
-  kernel_->Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());
+  ToTemplate(kernel_->Bind<GameUI::IPetRoomBlock>(), GameUI::PetRoomBlockTemplate()).InSingletonScope();
 }
 
 void PendingServicesModule::LateUpdate() {
@@ -71,6 +42,17 @@ void PendingLoginModule::Load() {
   kernel_->Bind<GameNetwork::LoginSceneFacade>().ToSelf().InSingletonScope();
   kernel_->Bind<GameNetwork::LoadSceneHandler>().ToSelf().InSingletonScope();
   kernel_->Bind<GameNetwork::SwitchSenderAnalyticFacade>().ToSelf().InSingletonScope();
+}
+
+void PlaceholderCanvasBuilder::Start() {
+  for (const auto& name : viewNames_) {
+    Engine::GameObject* view = GetRuntime().FindAny("/" + name);
+    if (view == nullptr || view == &GetGameObject()) continue;
+    view->SetParent(&GetGameObject(), false);
+    for (const auto& component : view->Components()) {
+      if (auto* setUp = dynamic_cast<GameFramework::ISetUp*>(component.get())) setUp->SetUp();
+    }
+  }
 }
 
 void StandInLoginButton::Awake() {

@@ -4,6 +4,7 @@
 // binds it).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/kernel/scene_module.h"
 
@@ -16,21 +17,19 @@ class CallRecorder;
 
 namespace CatGame {
 
-// What the platform hands the game: its folders, the HTTP client and the game server's base address.
+// What the platform hands the game: its folders, the HTTP client and the engine console.
 class PlatformModule : public GameFramework::SceneModule {
  public:
-  PlatformModule(std::shared_ptr<Engine::IHttpTransport> transport, std::string serverBaseAddress)
-      : transport_(std::move(transport)), serverBaseAddress_(std::move(serverBaseAddress)) {}
+  explicit PlatformModule(std::shared_ptr<Engine::IHttpTransport> transport) : transport_(std::move(transport)) {}
   void Load() override;
 
  private:
   std::shared_ptr<Engine::IHttpTransport> transport_;
-  std::string serverBaseAddress_;
 };
 
 // Bindings both scenes need until their features bind them: the call log of the placeholder services
-// (emptied every frame, so a long run does not grow it), the connection panel (its view writes to the
-// engine console) and the pet-room touch blocker.
+// (emptied every frame, so a long run does not grow it), the connection panel's logic and the pet-room
+// touch blocker.
 class PendingServicesModule : public GameFramework::SceneModule {
  public:
   void Load() override;
@@ -47,6 +46,19 @@ class PendingServicesModule : public GameFramework::SceneModule {
 class PendingLoginModule : public GameFramework::SceneModule {
  public:
   void Load() override;
+};
+
+// Stands in for the scene builder: at Start, moves the named root objects (views that templates made)
+// under this object's canvas, keeping their local values, and sets each view up once.
+class PlaceholderCanvasBuilder : public Engine::Component {
+ public:
+  explicit PlaceholderCanvasBuilder(std::vector<std::string> viewNames) : viewNames_(std::move(viewNames)) {}
+
+ protected:
+  void Start() override;
+
+ private:
+  std::vector<std::string> viewNames_;
 };
 
 // The login button of the placeholder login page: raises the login scene's login event, then loads

@@ -11,6 +11,8 @@
 #include "framework/application/time_scale.h"
 #include "framework/kernel/composition_roots.h"
 #include "framework/kernel/procedure_module.h"
+#include "network/protocol/protocol_layer_module.h"
+#include "ui/network/network_panel_view.h"
 
 namespace CatGame {
 namespace {
@@ -24,16 +26,30 @@ Engine::GameObject& PlaceholderCanvas(Engine::Runtime& runtime, const std::strin
   return canvasObject;
 }
 
-void AddPlatformModules(Engine::GameObject& root, const SceneSettings& settings) {
-  root.AddComponent<PlatformModule>(settings.httpTransport, settings.serverBaseAddress);
+// The modules both scenes hold: the platform, the protocol layer and the connection panel.
+void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
+  root.AddComponent<PlatformModule>(settings.httpTransport);
   root.AddComponent<PendingServicesModule>();
+  GameNetwork::ProtocolLayerModule::Settings protocol;
+  if (!settings.serverBaseAddress.empty()) protocol.serverBaseAddress = settings.serverBaseAddress;
+  root.AddComponent<GameNetwork::ProtocolLayerModule>()->SetSettings(protocol);
+  root.AddComponent<GameUI::NetworkDisconnectConfirmViewModule>();
+}
+
+// Draws the views that templates made (until the scene builder places them), above the pages.
+void AddViewCanvas(Engine::Runtime& runtime) {
+  Engine::GameObject& canvasObject = runtime.CreateObject("ViewCanvas");
+  canvasObject.AddComponent<Engine::RectTransform>();
+  canvasObject.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(100);
+  canvasObject.AddComponent<PlaceholderCanvasBuilder>(std::vector<std::string>{"NetworkPanelView", "PetRoomBlock"});
 }
 
 void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   Engine::GameObject& root = runtime.CreateObject("LoginCompositionRoot");
   root.AddComponent<GameFramework::LoginCompositionRoot>();
-  AddPlatformModules(root, settings);
+  AddSharedModules(root, settings);
   root.AddComponent<PendingLoginModule>();
+  AddViewCanvas(runtime);
 
   Engine::GameObject& page = PlaceholderCanvas(runtime, "LoginCanvas", "catgame: login scene (placeholder page)");
   page.CreateChild("Server").AddComponent<Engine::UI::Text>()->SetText(
@@ -47,13 +63,14 @@ void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
 void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   Engine::GameObject& root = runtime.CreateObject("MainCompositionRoot");
   root.AddComponent<GameFramework::MainCompositionRoot>();
-  AddPlatformModules(root, settings);
+  AddSharedModules(root, settings);
   root.AddComponent<GameFramework::ProcedureModule>();
   root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
       Engine::ObjectTemplate("ApplicationEventTrigger", [](Engine::GameObject& o) {
         o.AddComponent<GameFramework::ApplicationQuitView>();
       }));
   root.AddComponent<GameFramework::TimeScaleModule>();
+  AddViewCanvas(runtime);
 
   PlaceholderCanvas(runtime, "MainCanvas", "catgame: main scene (placeholder page)");
 }

@@ -13,6 +13,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/visible_screen.h"
 #include "framework/kernel/composition_roots.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "ui/network/network_connection_presenter.h"
 #include "framework/logging/loggers.h"
 #include "framework/procedures/main_game_loop.h"
 
@@ -117,4 +119,20 @@ TEST_F(RunnerTest, LocalServerRunsOnLoopbackWithItsDatabaseInTheDataFolder) {
   httplib::Client client("127.0.0.1", port);
   client.set_connection_timeout(1);
   EXPECT_FALSE(client.Post("/GetPlayerID", "{}", "application/x-www-form-urlencoded"));
+}
+
+TEST_F(RunnerTest, ConnectionPanelIsDrawnSetUpAndShowsItsMessage) {
+  options.serverUrl = "https://game.test:8087/";
+  CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+  runner.Start();
+  Engine::Runtime& rt = runner.GetRuntime();
+  rt.Step();
+  // Set up: every part hidden, and drawn on the view canvas.
+  EXPECT_FALSE(Shows(rt, "networkMessagePanel_"));
+  auto presenter = GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<GameUI::NetworkConnectionPresenter>();
+  presenter->ShowConnectionError();
+  EXPECT_TRUE(Shows(rt, "button ViewCanvas/NetworkPanelView/networkMessagePanel_/confirmBtn_"));
+  EXPECT_TRUE(Shows(rt, "text ViewCanvas/NetworkPanelView/networkMessagePanel_/descriptionTxt_: "));
+  EXPECT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("confirmBtn_"), Engine::UI::ClickResult::Clicked);
+  EXPECT_FALSE(Shows(rt, "networkMessagePanel_"));
 }
