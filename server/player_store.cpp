@@ -670,15 +670,19 @@ PinBallRecord PlayerStore::AddPinBall(std::int64_t player, const PinBallRecord& 
 
 // ---- Store ---------------------------------------------------------------------------------------
 
-void PlayerStore::Pay(std::int64_t player, const Price& price) {
+bool PlayerStore::Pay(std::int64_t player, const Price& price) {
+  Currency currency = Currency::Diamonds;
   switch (price.paymentType) {
-    case 0: break;  // money: paid in the phone's store, checked through the receipt
-    case 1: Spend(player, Currency::Diamonds, price.amount); break;
-    case 2: Spend(player, Currency::Credits, price.amount); break;
-    case 3: Spend(player, Currency::Yarns, price.amount); break;
-    case 4: Spend(player, Currency::SilverVines, price.amount); break;
+    case 0: return true;  // money: paid in the phone's store, checked through the receipt
+    case 1: currency = Currency::Diamonds; break;
+    case 2: currency = Currency::Credits; break;
+    case 3: currency = Currency::Yarns; break;
+    case 4: currency = Currency::SilverVines; break;
     default: throw BadRequest("unknown payment type");
   }
+  if (price.amount > Column_(player, CurrencyColumn(currency))) return false;
+  Spend(player, currency, price.amount);
+  return true;
 }
 
 void PlayerStore::GrantGoods_(std::int64_t player, const GoodsGrant& grant, int petId) {
