@@ -554,7 +554,9 @@ int PlayerStore::RoomAreaCount(std::int64_t player) { return Column_(player, "ro
 
 int PlayerStore::LevelUpRoomArea(std::int64_t player) {
   int areas = RoomAreaCount(player);
-  if (areas >= data_->Rules().roomAreaCount) throw Conflict("every room area is unlocked");
+  // Every facility award asks for the next area; once all are open the room expects an answer that
+  // changes nothing, so this is no refusal.
+  if (areas >= data_->Rules().roomAreaCount) return areas;
   SetColumn_(player, "room_areas", areas + 1);
   return areas + 1;
 }

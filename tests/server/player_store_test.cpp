@@ -117,6 +117,12 @@ TEST_F(PlayerStoreTest, InstalledObjectsComeFromTheBagAndGoBackWhenRemoved) {
   EXPECT_EQ(StatusOf([&] { store_.AddSceneObject(player_, 77); }), 400);
 }
 
+TEST_F(PlayerStoreTest, RoomAreasOpenOneByOneAndALevelUpPastTheLastChangesNothing) {
+  // Five areas, one open at the start; every facility award asks for the next one.
+  for (int expected : {2, 3, 4, 5, 5, 5}) EXPECT_EQ(store_.LevelUpRoomArea(player_), expected);
+  EXPECT_EQ(store_.RoomAreaCount(player_), 5);
+}
+
 TEST_F(PlayerStoreTest, SeasonPassRowsAreReachedByExperienceAndClaimedInOrder) {
   PassState pass = store_.AddPassExp(player_, 350);  // rows need 100, 200, 300
   EXPECT_EQ(pass.level, 2);
