@@ -106,9 +106,9 @@ TEST_F(PurchaseTest, GiftPacksKeepTheirPurchaseLimitAndGiveTheirContents) {
 }
 
 TEST_F(PurchaseTest, AnApparelPackGoesToACatThatOwnsNoneOfItsPieces) {
-  // Pack 3: 150 diamonds, apparel 101 and 102.
+  // Pack 3: 150 diamonds, apparel 10001 and 20001.
   Buy("AddPlayerDiamond", {{"AddDiamond", 500}, {"ActionID", 0}});
-  Buy("AddPlayerPetOwnedApparels", {{"PetID", 0}, {"ItemType", 0}, {"ItemID", 102}});
+  Buy("AddPlayerPetOwnedApparels", {{"PetID", 0}, {"ItemType", 1}, {"ItemID", 20001}});
   EXPECT_EQ(Json::parse(Buy("GetPlayerGiftPackPetApparel", {{"GiftID", 3}}).body)["Pets"], Json::array({0}));
   int diamonds = Balances()["CurrentDiamonds"];
   auto refused = Buy("PurchaseStorePetApparelGiftPackItem", {{"GiftID", 3}, {"PetID", 0}, {"Payload", ""}});
@@ -119,7 +119,7 @@ TEST_F(PurchaseTest, AnApparelPackGoesToACatThatOwnsNoneOfItsPieces) {
   auto bought = Buy("PurchaseStorePetApparelGiftPackItem", {{"GiftID", 3}, {"PetID", 4}, {"Payload", ""}});
   Json answer = Json::parse(bought.body);
   EXPECT_TRUE(answer["Result"].get<bool>());
-  EXPECT_EQ(answer["ItemIDList"], "101-102");
+  EXPECT_EQ(answer["ItemIDList"], "10001-20001");
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds - 150);
   EXPECT_EQ(Json::parse(Buy("GetSpecificPlayerPetApparels", {{"PetID", 4}}).body)["PetItemList"].size(), 2u);
   EXPECT_EQ(Buy("PurchaseStorePetApparelGiftPackItem", {{"GiftID", 3}, {"PetID", 6}, {"Payload", ""}}).status,
