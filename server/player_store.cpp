@@ -245,10 +245,13 @@ int PlayerStore::Spend(std::int64_t player, Currency currency, int amount) {
   int balance = Column_(player, column);
   if (amount > balance) throw Conflict("spend beyond the balance");
   SetColumn_(player, column, balance - amount);
-  if (currency == Currency::Credits) {
-    SetColumn_(player, "spent_credits", AddChecked(Column_(player, "spent_credits"), amount, "spending"));
-  } else if (currency == Currency::Diamonds) {
-    SetColumn_(player, "spent_diamonds", AddChecked(Column_(player, "spent_diamonds"), amount, "spending"));
+  // The spending totals are statistics: they stop at the top of their 32-bit field rather than
+  // refuse a spend the balance covers.
+  const char* total = currency == Currency::Credits    ? "spent_credits"
+                      : currency == Currency::Diamonds ? "spent_diamonds"
+                                                       : nullptr;
+  if (total != nullptr) {
+    SetColumn_(player, total, std::min<std::int64_t>(std::int64_t{Column_(player, total)} + amount, INT_MAX));
   }
   return balance - amount;
 }

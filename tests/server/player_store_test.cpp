@@ -1,6 +1,8 @@
 // The server's rules on the player state, straight on the store with a database in memory.
 #include "server/player_store.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "server/request_error.h"
@@ -85,6 +87,11 @@ TEST_F(PlayerStoreTest, SpendingBeyondTheBalanceOrStockIsRefused) {
   store_.Grant(player_, Currency::Credits, kMaxAmount);
   for (int i = 0; i < 20; ++i) store_.Grant(player_, Currency::Credits, kMaxAmount);
   EXPECT_EQ(StatusOf([&] { store_.Grant(player_, Currency::Credits, kMaxAmount); }), 400);  // 32-bit overflow
+  // The spending total stops at its top; spends the balance covers still go through.
+  for (int i = 0; i < 21; ++i) store_.Spend(player_, Currency::Credits, kMaxAmount);
+  store_.Grant(player_, Currency::Credits, kMaxAmount);
+  EXPECT_EQ(store_.Spend(player_, Currency::Credits, kMaxAmount), 0);
+  EXPECT_EQ(store_.AccumulatedSpending(player_).first, INT_MAX);
 }
 
 TEST_F(PlayerStoreTest, PetSlotsMovesAndUnlocks) {
