@@ -144,7 +144,8 @@ struct GameServer::Impl {
     } catch (const RequestError& error) {
       return Refuse(path, error.Status(), error.what());
     } catch (const GameNetwork::RecordParseError& error) {
-      return Refuse(path, 400, std::string("malformed body: ") + error.what());
+      // Only where the body broke: the parser's own text quotes the body, device ids and receipts included.
+      return Refuse(path, 400, "malformed body" + (error.Path().empty() ? "" : " at " + error.Path()));
     } catch (const std::exception& error) {
       options.log(fmt::format("catgame-server: \"{}\" failed: {}", path, error.what()));
       return ServerReply{500, "internal error"};

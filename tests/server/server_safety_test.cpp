@@ -27,6 +27,9 @@ TEST_F(ServerSafetyTest, TheDeviceIdIsNeitherStoredNorLogged) {
                 .status,
             400);
   EXPECT_EQ(Post("GetPlayerID", nlohmann::json{{"DeviceID", device}}.dump()).status, 200);
+  // A body cut off inside the id is refused without quoting it.
+  EXPECT_EQ(Post("GetPlayerID", R"({"DeviceID":"device-secret-5f1d2c)").status, 400);
+  EXPECT_EQ(Post("CreateAccount", "{\"DeviceID\":\"device-secret-5f1d2c\x01\"}").status, 400);
   StopServer();
   for (const char* suffix : {"", "-wal"}) {
     EXPECT_EQ(ReadAll(dbPath_ + suffix).find(device), std::string::npos) << suffix;
