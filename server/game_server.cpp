@@ -104,7 +104,8 @@ struct GameServer::Impl {
   }
 
   ServerReply Refuse(const std::string& path, int status, const std::string& reason) {
-    options.log(fmt::format("catgame-server: refused \"{}\" with {}: {}", path, status, reason));
+    // The path comes from the request line: escaped, so that it cannot forge log lines.
+    options.log(fmt::format("catgame-server: refused {:?} with {}: {}", path, status, reason));
     return ServerReply{status, reason};
   }
 

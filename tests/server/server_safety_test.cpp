@@ -39,6 +39,17 @@ TEST_F(ServerSafetyTest, TheDeviceIdIsNeitherStoredNorLogged) {
   EXPECT_EQ(CreateAccount(device).playerId, account.playerId);  // still found by its device
 }
 
+TEST_F(ServerSafetyTest, AnUnknownPathCannotForgeLogLines) {
+  EXPECT_EQ(server_->Handle("Nothing\ncatgame-server: \x1b[2Jforged", "{}").status, 404);
+  // Over HTTP the request line's %1B arrives decoded as an escape character.
+  EXPECT_EQ(Post("Nothing%1B[2Jforged", "{}").status, 404);
+  ASSERT_EQ(log_.size(), 2u);
+  for (const auto& line : log_) {
+    EXPECT_EQ(line.find_first_of("\n\x1b"), std::string::npos) << line;
+    EXPECT_EQ(line.find("refused \"Nothing\\"), 16u) << line;
+  }
+}
+
 TEST_F(ServerSafetyTest, ABrokenDataFileStopsTheStartNamingTheFile) {
   auto folder = std::filesystem::path(dbPath_ + "-data");
   std::filesystem::copy(LocalServer::DefaultDataFolder(), folder);
