@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "network/records/server_paths.h"
 #include "network/records/store_records.h"
 #include "server/path_table.h"
@@ -43,11 +45,14 @@ std::vector<int> PackApparels(const ServerData& data, const GiftPackRule& pack) 
 }
 
 // Money goes through the store's receipt (false when refused), currencies are taken from the balance.
+// A balance short of the price is also `Result` false: the shop leaves that check to the server and
+// answers it with its "not sufficient" tip, where an error status would show a connection error.
 bool PayFor(RequestContext& c, std::int64_t player, const Price& price, PurchaseReceipt::Kind kind, int id,
             const std::string& payload) {
   if (price.paymentType == 0) return c.AcceptReceipt(player, PurchaseReceipt{kind, id, payload});
-  c.store.Pay(player, price);
-  return true;
+  if (c.store.Pay(player, price)) return true;
+  c.log(fmt::format("catgame-server: \"{}\" refused: balance short of the price", c.path));
+  return false;
 }
 
 }  // namespace
