@@ -107,3 +107,43 @@ TEST(FPSDisplayer, CountsFramesOverWindowsOfUnscaledTime) {
 }
 
 }  // namespace application_test
+
+namespace application_test {
+
+// A tool scene holding a switcher that keeps "Keep" and moves on to "Main", unless told not to.
+TEST(EditorSceneSwitcher, KeepsItsObjectsAndSwitchesUnlessToldNotTo) {
+  for (bool doNotSwitch : {false, true}) {
+    Engine::Runtime runtime;
+    auto& scenes = runtime.GetSceneManager();
+    scenes.Register("Main", [](Engine::Runtime& r) { r.CreateObject("MainRoot"); });
+    scenes.Register("Tool", [doNotSwitch](Engine::Runtime& r) {
+      Engine::GameObject& keep = r.CreateObject("Keep");
+      auto* switcher = r.CreateObject("Switcher").AddComponent<GameFramework::EditorSceneSwitcher>();
+      switcher->DoNotSwitchScene = doNotSwitch;
+      switcher->SetRetainObjects({&keep});
+    });
+    scenes.LoadScene("Tool");
+    runtime.Step();
+    EXPECT_EQ(scenes.GetActiveScene().Name(), doNotSwitch ? "Tool" : "Main");
+    EXPECT_EQ(runtime.Find("Switcher") != nullptr, doNotSwitch);
+    ASSERT_NE(runtime.Find("Keep"), nullptr);
+    EXPECT_EQ(runtime.Find("Keep")->IsKeptAcrossLoads(), !doNotSwitch);
+  }
+}
+
+TEST(GameSceneLoader, LoadsItsTargetSceneInSingleMode) {
+  Engine::Runtime runtime;
+  auto& scenes = runtime.GetSceneManager();
+  scenes.Register("Main", [](Engine::Runtime& r) { r.CreateObject("MainRoot"); });
+  scenes.Register("Other", [](Engine::Runtime& r) { r.CreateObject("OtherRoot"); });
+  scenes.LoadScene("Main");
+  auto* loader = runtime.CreateObject("Loader").AddComponent<GameFramework::GameSceneLoader>();
+  EXPECT_EQ(loader->targetScene, "Main");
+  loader->targetScene = "Other";
+  loader->Load();
+  runtime.Step();
+  EXPECT_EQ(scenes.GetActiveScene().Name(), "Other");
+  EXPECT_EQ(runtime.Find("MainRoot"), nullptr);
+}
+
+}  // namespace application_test
