@@ -96,6 +96,23 @@ TEST(ApplicationQuitHolder, QuitReachesTheSharedTriggerAndRunsNoGameCode) {
   EXPECT_TRUE(runtime.HasQuit());
 }
 
+TEST(ApplicationQuitPresenter, TheEnginesQuitRunsTheRegisteredAction) {
+  Engine::Runtime runtime;
+  Engine::DI::Kernel kernel;
+  kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+  auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ApplicationEventModule>();
+  module->SetApplicationEventTrigger(Engine::ObjectTemplate(
+      "ApplicationEventTrigger", [](Engine::GameObject& o) { o.AddComponent<GameFramework::ApplicationQuitView>(); }));
+  module->SetKernel(Engine::DI::NonOwning(&kernel));
+  module->Load();
+  int quits = 0;
+  kernel.Get<GameFramework::ApplicationQuitPresenter>()->RegisterOnApplicationQuitEvent([&] { ++quits; });
+  runtime.Step();
+  EXPECT_EQ(quits, 0);
+  runtime.Quit();
+  EXPECT_EQ(quits, 1);
+}
+
 TEST(FPSDisplayer, CountsFramesOverWindowsOfUnscaledTime) {
   Engine::Runtime runtime;
   auto* display = runtime.CreateObject("FPS").AddComponent<GameFramework::FPSDisplayer>();
