@@ -6,13 +6,37 @@
 
 #include <fmt/format.h>
 
+#include "app/lockstep_http_transport.h"
 #include "app/scenes.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
+#include "engine/http/http_frame_hook.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "framework/logging/loggers.h"
 #include "framework/logging/game_logger.h"
 
 namespace CatGame {
+namespace {
+
+// How long one frame waits for the server's answers before letting the game go on without them.
+constexpr std::chrono::milliseconds kHttpWaitLimit{10000};
+
+// Warnings and errors of the game log also go to the status stream, so a failing start-up is seen.
+class StatusLogSink : public Logging::Logger {
+ public:
+  explicit StatusLogSink(std::ostream& out) : out_(out) {}
+
+ protected:
+  void LogMessageImp_(Logging::LogLevelEnum level, const std::string& text) override {
+    if (level >= Logging::LogLevelEnum::Warn) out_ << text << std::endl;
+  }
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace
 
 std::string WithTrailingSlash(std::string address) {
   if (!address.empty() && address.back() != '/') address += '/';
@@ -28,6 +52,8 @@ Runner::Runner(RunnerOptions options, std::ostream& status, std::shared_ptr<Engi
 Runner::~Runner() { Stop(); }
 
 void Runner::Start() {
+  started_ = true;  // from here on Stop has something to undo
+  GameFramework::KernelInitializer::GetInstance().InitialKernel();
   std::error_code error;
   std::filesystem::create_directories(options_.dataFolder, error);
   if (error) {
@@ -43,6 +69,8 @@ void Runner::Start() {
   log.attachFileSink = options_.logFile;
   log.persistentDataPath = options_.dataFolder;
   log.clock = clock_;
+  log.extraSinks.push_back(std::make_shared<StatusLogSink>(status_));
+  log.extraSinks.insert(log.extraSinks.end(), extraLogSinks_.begin(), extraLogSinks_.end());
   Logging::GameLogger::Configure(log);
   Logging::GameLogger::Initialize();
   if (options_.logFile) status_ << "catgame: game log " << Logging::GameLogger::LogFilePath() << "\n";
@@ -58,16 +86,28 @@ void Runner::Start() {
   }
   status_.flush();
 
+  transport_ = MakeLockstepCurlTransport(kHttpWaitLimit);
+  pollHook_ = Engine::PollEachFrame(*runtime_, transport_);
+
   SceneSettings scenes;
   scenes.serverBaseAddress = serverBaseAddress_;
+  scenes.httpTransport = transport_;
   RegisterScenes(*runtime_, scenes);
   runtime_->GetSceneManager().LoadScene(kLoginSceneName);
-  started_ = true;
 }
 
 void Runner::Stop() {
-  if (started_ && !runtime_->HasQuit()) runtime_->Quit();
+  if (!started_) return;
   started_ = false;
+  if (!runtime_->HasQuit()) runtime_->Quit();
+  // The container and the log are process-wide: release the game's objects and sinks with the game.
+  GameFramework::KernelInitializer::GetInstance().InitialKernel();
+  Logging::GameLogger::Configure({});
+  Logging::GameLogger::Initialize();
+  // The client's kept-alive connections close first, so the server does not wait them out.
+  if (pollHook_ != 0) runtime_->RemoveFrameHook(pollHook_);
+  pollHook_ = 0;
+  transport_.reset();
   server_.Stop();
 }
 

@@ -5,14 +5,19 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/local_server.h"
 #include "app/options.h"
 
 namespace Engine {
 class IDeviceClock;
+class IHttpTransport;
 class Runtime;
 }  // namespace Engine
+namespace Logging {
+class Logger;
+}
 
 namespace CatGame {
 
@@ -27,6 +32,8 @@ class Runner {
   Runner(const Runner&) = delete;
   Runner& operator=(const Runner&) = delete;
 
+  // Another sink for the game log (tests); before Start.
+  void AddLogSink(std::shared_ptr<Logging::Logger> sink) { extraLogSinks_.push_back(std::move(sink)); }
   // Throws std::runtime_error when the data folder cannot be made or the local server cannot start.
   void Start();
   // Ends the game (quit calls to every component) and stops the local server; safe to call twice.
@@ -42,6 +49,9 @@ class Runner {
   std::ostream& status_;
   std::shared_ptr<Engine::IDeviceClock> clock_;
   std::unique_ptr<Engine::Runtime> runtime_;
+  std::shared_ptr<Engine::IHttpTransport> transport_;
+  int pollHook_ = 0;
+  std::vector<std::shared_ptr<Logging::Logger>> extraLogSinks_;
   EmbeddedServer server_;
   std::string serverBaseAddress_;
   bool started_ = false;

@@ -1,16 +1,24 @@
 #include "app/scenes.h"
 
+#include "app/scene_modules.h"
+#include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "framework/application/application_quit.h"
+#include "framework/application/time_scale.h"
+#include "framework/kernel/composition_roots.h"
+#include "framework/kernel/procedure_module.h"
+#include "network/protocol/protocol_layer_module.h"
+#include "ui/network/network_panel_view.h"
 
 namespace CatGame {
 namespace {
 
-// Until the scene roots exist: a canvas with a title, so the runner and its tests have a screen.
-Engine::GameObject& StandInCanvas(Engine::Runtime& runtime, const std::string& name, const std::string& title) {
+// Until the scenes' own views exist: a canvas with a title, so the runner and its tests have a screen.
+Engine::GameObject& PlaceholderCanvas(Engine::Runtime& runtime, const std::string& name, const std::string& title) {
   Engine::GameObject& canvasObject = runtime.CreateObject(name);
   canvasObject.AddComponent<Engine::RectTransform>();
   canvasObject.AddComponent<Engine::UI::Canvas>();
@@ -18,27 +26,65 @@ Engine::GameObject& StandInCanvas(Engine::Runtime& runtime, const std::string& n
   return canvasObject;
 }
 
-void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
-  Engine::GameObject& canvas = StandInCanvas(runtime, "LoginCanvas", "catgame: login scene (stand-in)");
-  canvas.CreateChild("Server").AddComponent<Engine::UI::Text>()->SetText(
-      settings.serverBaseAddress.empty() ? "no server" : "server " + settings.serverBaseAddress);
-  Engine::GameObject& enter = canvas.CreateChild("EnterButton");
-  enter.CreateChild("Label").AddComponent<Engine::UI::Text>()->SetText("Enter");
-  Engine::Runtime* rt = &runtime;
-  enter.AddComponent<Engine::UI::Button>()->OnClick().AddListener(
-      [rt] { rt->GetSceneManager().LoadScene(kMainSceneName); });
+// The modules both scenes hold: the platform, the protocol layer and the connection panel.
+void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
+  root.AddComponent<PlatformModule>(settings.httpTransport);
+  root.AddComponent<PendingServicesModule>();
+  GameNetwork::ProtocolLayerModule::Settings protocol;
+  if (!settings.serverBaseAddress.empty()) protocol.serverBaseAddress = settings.serverBaseAddress;
+  root.AddComponent<GameNetwork::ProtocolLayerModule>()->SetSettings(protocol);
+  root.AddComponent<GameUI::NetworkDisconnectConfirmViewModule>();
 }
 
-void BuildMainScene(Engine::Runtime& runtime) {
-  StandInCanvas(runtime, "MainCanvas", "catgame: main scene (stand-in)");
+// Draws the views that templates made (until the scene builder places them), above the pages.
+void AddViewCanvas(Engine::Runtime& runtime) {
+  Engine::GameObject& canvasObject = runtime.CreateObject("ViewCanvas");
+  canvasObject.AddComponent<Engine::RectTransform>();
+  canvasObject.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(100);
+  canvasObject.AddComponent<PlaceholderCanvasBuilder>(std::vector<std::string>{"NetworkPanelView", "PetRoomBlock"});
+}
+
+void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
+  Engine::GameObject& root = runtime.CreateObject("LoginCompositionRoot");
+  root.AddComponent<GameFramework::LoginCompositionRoot>();
+  AddSharedModules(root, settings);
+  root.AddComponent<PendingLoginModule>();
+  AddViewCanvas(runtime);
+
+  Engine::GameObject& page = PlaceholderCanvas(runtime, "LoginCanvas", "catgame: login scene (placeholder page)");
+  page.CreateChild("Server").AddComponent<Engine::UI::Text>()->SetText(
+      settings.serverBaseAddress.empty() ? "no server" : "server " + settings.serverBaseAddress);
+  Engine::GameObject& enter = page.CreateChild("EnterButton");
+  enter.AddComponent<Engine::UI::Button>();
+  enter.AddComponent<StandInLoginButton>();
+  enter.CreateChild("Label").AddComponent<Engine::UI::Text>()->SetText("Enter");
+}
+
+void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
+  Engine::GameObject& root = runtime.CreateObject("MainCompositionRoot");
+  root.AddComponent<GameFramework::MainCompositionRoot>();
+  AddSharedModules(root, settings);
+  root.AddComponent<GameFramework::ProcedureModule>();
+  root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
+      Engine::ObjectTemplate("ApplicationEventTrigger", [](Engine::GameObject& o) {
+        o.AddComponent<GameFramework::ApplicationQuitView>();
+      }));
+  root.AddComponent<GameFramework::TimeScaleModule>();
+  AddViewCanvas(runtime);
+
+  PlaceholderCanvas(runtime, "MainCanvas", "catgame: main scene (placeholder page)");
 }
 
 }  // namespace
 
 void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings) {
+  // The builders outlive the game's run; they must not keep the HTTP client (and its connections) alive.
+  std::string server = settings.serverBaseAddress;
+  std::weak_ptr<Engine::IHttpTransport> http = settings.httpTransport;
+  auto current = [server, http] { return SceneSettings{server, http.lock()}; };
   auto& scenes = runtime.GetSceneManager();
-  scenes.Register(kLoginSceneName, [settings](Engine::Runtime& rt) { BuildLoginScene(rt, settings); });
-  scenes.Register(kMainSceneName, [](Engine::Runtime& rt) { BuildMainScene(rt); });
+  scenes.Register(kLoginSceneName, [current](Engine::Runtime& rt) { BuildLoginScene(rt, current()); });
+  scenes.Register(kMainSceneName, [current](Engine::Runtime& rt) { BuildMainScene(rt, current()); });
 }
 
 }  // namespace CatGame

@@ -1,10 +1,14 @@
 #pragma once
 // The game's two scenes and what they are built from; the one place where scene content is wired.
+// Each scene holds one composition root with its feature modules under it; a feature that lands adds
+// its module here (and drops its placeholder bindings from app/scene_modules.cpp).
+#include <memory>
 #include <string>
 
 namespace Engine {
+class IHttpTransport;
 class Runtime;
-}
+}  // namespace Engine
 
 namespace CatGame {
 
@@ -13,8 +17,10 @@ inline constexpr const char* kMainSceneName = "Main";
 
 // What the runner hands to the scenes.
 struct SceneSettings {
-  // Base address of the game server, ending with "/".
+  // Base address of the game server, ending with "/"; empty when there is none.
   std::string serverBaseAddress;
+  // The platform's HTTP client (polled by the runner every frame).
+  std::shared_ptr<Engine::IHttpTransport> httpTransport;
 };
 
 // Registers the "Login" and "Main" scenes with the runtime's scene manager.

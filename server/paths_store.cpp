@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "network/records/server_paths.h"
 #include "network/records/store_records.h"
 #include "server/path_table.h"
@@ -17,6 +19,7 @@ namespace Paths = GameNetwork::ServerPaths;
 constexpr int kAllocationPack = 1;
 constexpr int kApparelPagePack = 3;
 constexpr int kGoodsApparel = 6;
+constexpr int kGoodsPet = 7;
 
 GoodsContent ToContent(const GoodsGrant& grant) {
   return GoodsContent{grant.goodsId, grant.type, grant.itemId, grant.number};
@@ -43,11 +46,14 @@ std::vector<int> PackApparels(const ServerData& data, const GiftPackRule& pack) 
 }
 
 // Money goes through the store's receipt (false when refused), currencies are taken from the balance.
+// A balance short of the price is also `Result` false: the shop leaves that check to the server and
+// answers it with its "not sufficient" tip, where an error status would show a connection error.
 bool PayFor(RequestContext& c, std::int64_t player, const Price& price, PurchaseReceipt::Kind kind, int id,
             const std::string& payload) {
   if (price.paymentType == 0) return c.AcceptReceipt(player, PurchaseReceipt{kind, id, payload});
-  c.store.Pay(player, price);
-  return true;
+  if (c.store.Pay(player, price)) return true;
+  c.log(fmt::format("catgame-server: \"{}\" refused: balance short of the price", c.path));
+  return false;
 }
 
 }  // namespace
@@ -115,6 +121,12 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         a.PlayerID = r.PlayerID;
         a.GiftID = r.GiftID;
         if (pack.purchaseLimit > 0 && c.store.GiftPackPurchaseCount(player, pack.id) >= pack.purchaseLimit) return;
+        // A cat is given once: a pack with a cat the player has is refused before it is paid.
+        for (int goods : pack.goodsIds) {
+          for (const auto& grant : c.data.GoodsContents(goods)) {
+            if (grant.type == kGoodsPet && c.store.Pet(player, grant.itemId)) return;
+          }
+        }
         if (!PayFor(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload)) return;
         for (int goods : pack.goodsIds) {
           for (const auto& grant : c.store.GrantGoods(player, goods, -1)) a.GoodsContentList.push_back(ToContent(grant));

@@ -245,10 +245,13 @@ int PlayerStore::Spend(std::int64_t player, Currency currency, int amount) {
   int balance = Column_(player, column);
   if (amount > balance) throw Conflict("spend beyond the balance");
   SetColumn_(player, column, balance - amount);
-  if (currency == Currency::Credits) {
-    SetColumn_(player, "spent_credits", AddChecked(Column_(player, "spent_credits"), amount, "spending"));
-  } else if (currency == Currency::Diamonds) {
-    SetColumn_(player, "spent_diamonds", AddChecked(Column_(player, "spent_diamonds"), amount, "spending"));
+  // The spending totals are statistics: they stop at the top of their 32-bit field rather than
+  // refuse a spend the balance covers.
+  const char* total = currency == Currency::Credits    ? "spent_credits"
+                      : currency == Currency::Diamonds ? "spent_diamonds"
+                                                       : nullptr;
+  if (total != nullptr) {
+    SetColumn_(player, total, std::min<std::int64_t>(std::int64_t{Column_(player, total)} + amount, INT_MAX));
   }
   return balance - amount;
 }
@@ -554,7 +557,9 @@ int PlayerStore::RoomAreaCount(std::int64_t player) { return Column_(player, "ro
 
 int PlayerStore::LevelUpRoomArea(std::int64_t player) {
   int areas = RoomAreaCount(player);
-  if (areas >= data_->Rules().roomAreaCount) throw Conflict("every room area is unlocked");
+  // Every facility award asks for the next area; once all are open the room expects an answer that
+  // changes nothing, so this is no refusal.
+  if (areas >= data_->Rules().roomAreaCount) return areas;
   SetColumn_(player, "room_areas", areas + 1);
   return areas + 1;
 }
@@ -670,15 +675,19 @@ PinBallRecord PlayerStore::AddPinBall(std::int64_t player, const PinBallRecord& 
 
 // ---- Store ---------------------------------------------------------------------------------------
 
-void PlayerStore::Pay(std::int64_t player, const Price& price) {
+bool PlayerStore::Pay(std::int64_t player, const Price& price) {
+  Currency currency = Currency::Diamonds;
   switch (price.paymentType) {
-    case 0: break;  // money: paid in the phone's store, checked through the receipt
-    case 1: Spend(player, Currency::Diamonds, price.amount); break;
-    case 2: Spend(player, Currency::Credits, price.amount); break;
-    case 3: Spend(player, Currency::Yarns, price.amount); break;
-    case 4: Spend(player, Currency::SilverVines, price.amount); break;
+    case 0: return true;  // money: paid in the phone's store, checked through the receipt
+    case 1: currency = Currency::Diamonds; break;
+    case 2: currency = Currency::Credits; break;
+    case 3: currency = Currency::Yarns; break;
+    case 4: currency = Currency::SilverVines; break;
     default: throw BadRequest("unknown payment type");
   }
+  if (price.amount > Column_(player, CurrencyColumn(currency))) return false;
+  Spend(player, currency, price.amount);
+  return true;
 }
 
 void PlayerStore::GrantGoods_(std::int64_t player, const GoodsGrant& grant, int petId) {

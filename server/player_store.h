@@ -150,8 +150,9 @@ class PlayerStore {
   PinBallRecord PinBall(std::int64_t player);
   PinBallRecord AddPinBall(std::int64_t player, const PinBallRecord& add);
 
-  // Store and gift packs. The receipt has already been verified when money is the payment.
-  void Pay(std::int64_t player, const Price& price);
+  // Store and gift packs. The receipt has already been verified when money is the payment. False,
+  // changing nothing, when the balance does not cover a currency price.
+  bool Pay(std::int64_t player, const Price& price);
   std::vector<GoodsGrant> GrantGoods(std::int64_t player, int goodsId, int petId);
   int GiftPackPurchaseCount(std::int64_t player, int giftId);
   std::vector<std::pair<int, int>> GiftPackPurchaseCounts(std::int64_t player);

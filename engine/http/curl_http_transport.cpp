@@ -139,15 +139,17 @@ void CurlHttpTransport::Collect_() {
   int left = 0;
   while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
     if (message->msg != CURLMSG_DONE) continue;
-    auto it = transfers_.find(message->easy_handle);
+    // The message does not survive removing its handle: read it first.
+    CURL* easy = message->easy_handle;
+    const CURLcode code = message->data.result;
+    auto it = transfers_.find(easy);
     if (it == transfers_.end()) continue;
     std::unique_ptr<Transfer> transfer = std::move(it->second);
     transfers_.erase(it);
-    curl_multi_remove_handle(Multi(multi_), transfer->easy);
+    curl_multi_remove_handle(Multi(multi_), easy);
     HttpResult& result = transfer->result;
     long status = 0;
-    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
-    CURLcode code = message->data.result;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     result.statusCode = static_cast<int>(status);
     result.responseArrived = status != 0;
     if (code != CURLE_OK) {

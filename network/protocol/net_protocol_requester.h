@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/container/deps.h"
+#include "network/protocol/protocol_error_handler.h"
+#include "network/protocol/web_requester.h"
 
 namespace GameNetwork {
 
 class ProtocolPackage;
-class ProtocolErrorHandler;
-class WebRequester;
 
 class NetProtocolRequester {
  public:

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "engine/container/deps.h"
+#include "network/protocol/net_protocol_requester.h"
+#include "network/protocol/web_url.h"
 #include "network/records/protocol_package.h"
 
 namespace GameNetwork {
-
-class NetProtocolRequester;
-class WebURL;
 
 using ReceivePackageAction = std::function<void(std::shared_ptr<NetProtocolPackage> package)>;
 

@@ -4,10 +4,7 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-
-namespace GameUI {
-class NetworkConnectionPresenter;
-}
+#include "ui/network/network_connection_presenter.h"
 
 namespace GameNetwork {
 

@@ -1,5 +1,7 @@
 #include "network/protocol/protocol_package_sender.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/http/http_client.h"
 #include "network/protocol/protocol_exception.h"
 #include "network/records/protocol_headers.h"
@@ -39,7 +41,18 @@ void ProtocolPackageSender::OnServerRespond_(const std::string& content) {
     OnRecvError_(ProtocolException("recv content is empty", requestPackage_));
     return;
   }
+  CaptureSessionToken_(content);
   onRespondEvent_(content);
+}
+
+void ProtocolPackageSender::CaptureSessionToken_(const std::string& content) {
+  if (content.find(ProtocolHeaders::kSessionTokenMember) == std::string::npos) return;
+  auto json = nlohmann::json::parse(content, nullptr, false);
+  if (!json.is_object()) return;
+  auto token = json.find(ProtocolHeaders::kSessionTokenMember);
+  if (token != json.end() && token->is_string() && !token->get_ref<const std::string&>().empty()) {
+    sessionToken_ = token->get<std::string>();
+  }
 }
 
 void ProtocolPackageSender::OnRecvError_(const std::exception& exception) { onRecvErrorEvent_(exception); }

@@ -6,10 +6,7 @@
 #include <string>
 
 #include "engine/container/deps.h"
-
-namespace Engine {
-class IHttpTransport;
-}
+#include "engine/http/http_client.h"
 
 namespace GameNetwork {
 
@@ -28,12 +25,15 @@ class ProtocolPackageSender {
   void SendPackage(std::shared_ptr<const ProtocolPackage> package, const std::string& requestId);
   void RegisterOnRespondEvent(RespondAction action);
   void RegisterOnRecvErrorEvent(ErrorAction action);
-  // Token for the "Authorization: Bearer" header of later requests; empty sends none.
+  // Token for the "Authorization: Bearer" header of later requests; empty sends none. An answer that
+  // carries a "SessionToken" member (the local server's account answers) sets it too; memory only.
   void SetSessionToken(std::string token) { sessionToken_ = std::move(token); }
+  bool HasSessionToken() const { return !sessionToken_.empty(); }
 
  private:
   void OnServerRespond_(const std::string& content);
   void OnRecvError_(const std::exception& exception);
+  void CaptureSessionToken_(const std::string& content);
 
   std::shared_ptr<Engine::IHttpTransport> transport_;
   RespondAction onRespondEvent_;

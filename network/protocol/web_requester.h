@@ -5,20 +5,16 @@
 #include <memory>
 #include <string>
 
+// The container needs the complete types of every injected class, so the dependencies are included.
 #include "engine/container/deps.h"
-
-namespace Engine {
-class Console;
-}
-namespace GameUI {
-class NetworkConnectionPresenter;
-}
+#include "engine/core/console.h"
+#include "network/protocol/protocol_log.h"
+#include "network/protocol/protocol_package_sender.h"
+#include "ui/network/network_connection_presenter.h"
 
 namespace GameNetwork {
 
 class ProtocolPackage;
-class ProtocolLogFileWriter;
-class ProtocolPackageSender;
 
 class WebRequester {
  public:

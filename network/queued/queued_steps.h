@@ -2,25 +2,23 @@
 // The queued steps of the server connection: one path each (or a chain of steps), ending on the reply.
 #include <memory>
 
+// The container needs the complete types of every injected class, so the dependencies are included.
 #include "engine/container/deps.h"
+#include "network/account/account_info.h"
+#include "network/commands/account_commands.h"
+#include "network/commands/apparel_commands.h"
+#include "network/commands/currency_commands.h"
+#include "network/commands/item_commands.h"
+#include "network/commands/pet_commands.h"
+#include "network/commands/quest_commands.h"
+#include "network/holders/protocol_holders.h"
+#include "network/login/device_id_parser.h"
 #include "network/queued/base_queued_command.h"
+#include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_step_collaborators.h"
 #include "network/records/quest_records.h"
 
 namespace GameNetwork {
-
-class AccountInfo;
-class DeviceIDParser;
-class GameCurrencyNumberWriter;
-class GetPlayerIDCommand;
-class GetAccountInfoCommand;
-class GetPlayerItemCountCommand;
-class GetPetInteractiveCountRecordCommand;
-class AddPetInteractiveCountRecordCommand;
-class SwitchPlayerPetApparelsCommand;
-class UpdatePlayerClientVersionProtocolCommand;
-class AddPlayerPetIntimacyCommand;
-class AddPlayerPetIntimacyProtocolHolder;
 
 // GetPlayerID for this device: player id, binding flag, data version and ad switch into the account.
 class GetPlayerIDQueueCommand : public DeferredQueuedCommand {

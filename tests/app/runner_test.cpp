@@ -10,8 +10,14 @@
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
+#include "engine/http/http_client.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/visible_screen.h"
+#include "framework/kernel/composition_roots.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "ui/network/network_connection_presenter.h"
+#include "framework/logging/loggers.h"
+#include "framework/procedures/main_game_loop.h"
 
 namespace fs = std::filesystem;
 
@@ -64,18 +70,32 @@ TEST_F(RunnerTest, NamedServerOpensTheLoginSceneWithTheFoldersSet) {
   runner.Stop();
 }
 
-TEST_F(RunnerTest, StandInLoginSceneEntersTheMainScene) {
+TEST_F(RunnerTest, LoginRootHandsOverToTheMainRootWhichSetsUpItsLoop) {
   options.serverUrl = "https://game.test:8087/";
   CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+  auto log = std::make_shared<Logging::MemoryLogger>();
+  runner.AddLogSink(log);
   runner.Start();
   Engine::Runtime& rt = runner.GetRuntime();
   rt.Step();
+  ASSERT_NE(rt.Find("LoginCompositionRoot"), nullptr);
+  EXPECT_NE(rt.Find("LoginCompositionRoot")->GetComponent<GameFramework::LoginCompositionRoot>()->GetLoginProcedure(),
+            nullptr);
   EXPECT_TRUE(Shows(rt, "server https://game.test:8087/"));
+
   EXPECT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("EnterButton"), Engine::UI::ClickResult::Clicked);
+  EXPECT_TRUE(rt.GetConsole().Contains("Released"));
   rt.Step();
   EXPECT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
   EXPECT_TRUE(Shows(rt, "canvas MainCanvas"));
   EXPECT_FALSE(Shows(rt, "LoginCanvas"));
+  Engine::GameObject* mainRoot = rt.Find("MainCompositionRoot");
+  ASSERT_NE(mainRoot, nullptr);
+  auto loop = mainRoot->GetComponent<GameFramework::MainCompositionRoot>()->GetMainGameLoop();
+  ASSERT_NE(loop, nullptr);
+  EXPECT_TRUE(loop->IsSetUp());
+  for (int i = 0; i < 10; ++i) rt.Step();
+  for (const auto& line : log->Lines()) EXPECT_LT(line.level, Logging::LogLevelEnum::Warn) << line.text;
 }
 
 TEST_F(RunnerTest, LocalServerRunsOnLoopbackWithItsDatabaseInTheDataFolder) {
@@ -94,10 +114,40 @@ TEST_F(RunnerTest, LocalServerRunsOnLoopbackWithItsDatabaseInTheDataFolder) {
                               "application/x-www-form-urlencoded");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200) << answer->body;
+
+    // The game's HTTP client: a request sent in one frame is answered in the next, however long it takes.
+    auto transport = GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<Engine::IHttpTransport>();
+    Engine::HttpResult result;
+    bool answered = false;
+    transport->Post({base + "GetPlayerID", R"({"DeviceID":"0123456789abcdef0123456789abcdef"})", {}},
+                    [&](const Engine::HttpResult& r) {
+                      result = r;
+                      answered = true;
+                    });
+    runner.GetRuntime().Step();
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(result.succeeded) << result.errorMessage;
+    EXPECT_NE(result.body.find("\"PlayerID\":\"-1\""), std::string::npos) << result.body;
   }
   // Stopped with the runner: the port no longer answers.
   int port = std::stoi(base.substr(std::string("http://127.0.0.1:").size()));
   httplib::Client client("127.0.0.1", port);
   client.set_connection_timeout(1);
   EXPECT_FALSE(client.Post("/GetPlayerID", "{}", "application/x-www-form-urlencoded"));
+}
+
+TEST_F(RunnerTest, ConnectionPanelIsDrawnSetUpAndShowsItsMessage) {
+  options.serverUrl = "https://game.test:8087/";
+  CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+  runner.Start();
+  Engine::Runtime& rt = runner.GetRuntime();
+  rt.Step();
+  // Set up: every part hidden, and drawn on the view canvas.
+  EXPECT_FALSE(Shows(rt, "networkMessagePanel_"));
+  auto presenter = GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<GameUI::NetworkConnectionPresenter>();
+  presenter->ShowConnectionError();
+  EXPECT_TRUE(Shows(rt, "button ViewCanvas/NetworkPanelView/networkMessagePanel_/confirmBtn_"));
+  EXPECT_TRUE(Shows(rt, "text ViewCanvas/NetworkPanelView/networkMessagePanel_/descriptionTxt_: "));
+  EXPECT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("confirmBtn_"), Engine::UI::ClickResult::Clicked);
+  EXPECT_FALSE(Shows(rt, "networkMessagePanel_"));
 }

@@ -51,3 +51,14 @@ TEST(SmokeTest, CommandLineMistakesExitWithUsage) {
   auto missing = session.Run({"--data", session.DataFolder(), "--script", session.DataFolder() + "/none.txt"});
   EXPECT_EQ(missing.exitCode, 2) << Describe(missing);
 }
+
+TEST(SmokeTest, LoggingInHandsOverToTheMainScene) {
+  CatgameSession session;
+  auto run = session.RunScript("click EnterButton\nexpect canvas MainCanvas\nwait 1\nshow\nquit\n", {"--log-file"});
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  EXPECT_NE(run.output.find("--- scene Main, frame 62"), std::string::npos) << Describe(run);
+  EXPECT_NE(run.errors.find("Released\n"), std::string::npos) << Describe(run);
+  EXPECT_NE(run.errors.find("catgame: game log " + session.DataFolder() + "/AccountData/GameLog.txt"),
+            std::string::npos)
+      << Describe(run);
+}

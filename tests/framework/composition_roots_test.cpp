@@ -226,7 +226,8 @@ TEST_F(MainRootTest, ThrowingFrameSkipsTheRestOfThatFrameOnly) {
 TEST_F(MainRootTest, FailedResolveIsLoggedOnceAndThenEveryFrame) {
   Start(/*bindPanel=*/false);
   ASSERT_EQ(ErrorLines().size(), 1u);
-  EXPECT_NE(ErrorLines()[0].find("ActivationException: Error activating GameUI::NetworkConnectionPresenter"),
+  // The presenter is made by the container; what is missing without the panel is its view.
+  EXPECT_NE(ErrorLines()[0].find("ActivationException: Error activating GameUI::INetworkPanelView"),
             std::string::npos);
   EXPECT_EQ(mainRoot->GetMainGameLoop(), nullptr);
   runtime.Step();

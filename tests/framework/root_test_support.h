@@ -13,6 +13,7 @@
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
 #include "framework/timer/time_event.h"
+#include "support/shipped_texts.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_connection_setter.h"
 #include "ui/network/pet_room_block.h"
@@ -56,7 +57,7 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel, const std::shared_p
       .ToMethod([recorder](Engine::DI::Context&) {
         return std::make_shared<GameUI::NetworkConnectionPresenter>(
             std::make_shared<RecordingPanelView>(recorder), std::make_shared<GameFramework::Timer::EventInvoker>(),
-            [](const std::string& key) { return key; });
+            TestSupport::ShippedEnglishTexts());
       })
       .InSingletonScope();
   kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());

@@ -104,6 +104,8 @@ TEST_F(GameServerTest, RefusedRequestsChangeNothing) {
       {"wrong member type", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", "5"}}), account.token,
        400},
       {"not an object", "AddPlayerCredit", "[1,2]", account.token, 400},
+      {"oversized body", "AddPlayerCredit",
+       PlayerBody(account.playerId, {{"AddCredit", 5}, {"Padding", std::string(2 << 20, 'x')}}), account.token, 413},
       {"unknown path", "AddPlayerGold", PlayerBody(account.playerId, {{"AddGold", 5}}), account.token, 404},
       {"unknown item", "Player/Item/AddCount", PlayerBody(account.playerId, {{"ItemID", 9}, {"AddCount", 1}}),
        account.token, 400},

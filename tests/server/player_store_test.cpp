@@ -1,6 +1,8 @@
 // The server's rules on the player state, straight on the store with a database in memory.
 #include "server/player_store.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "server/request_error.h"
@@ -85,6 +87,11 @@ TEST_F(PlayerStoreTest, SpendingBeyondTheBalanceOrStockIsRefused) {
   store_.Grant(player_, Currency::Credits, kMaxAmount);
   for (int i = 0; i < 20; ++i) store_.Grant(player_, Currency::Credits, kMaxAmount);
   EXPECT_EQ(StatusOf([&] { store_.Grant(player_, Currency::Credits, kMaxAmount); }), 400);  // 32-bit overflow
+  // The spending total stops at its top; spends the balance covers still go through.
+  for (int i = 0; i < 21; ++i) store_.Spend(player_, Currency::Credits, kMaxAmount);
+  store_.Grant(player_, Currency::Credits, kMaxAmount);
+  EXPECT_EQ(store_.Spend(player_, Currency::Credits, kMaxAmount), 0);
+  EXPECT_EQ(store_.AccumulatedSpending(player_).first, INT_MAX);
 }
 
 TEST_F(PlayerStoreTest, PetSlotsMovesAndUnlocks) {
@@ -115,6 +122,12 @@ TEST_F(PlayerStoreTest, InstalledObjectsComeFromTheBagAndGoBackWhenRemoved) {
   EXPECT_EQ(store_.OwnedObjects(player_, true)[0].available, 1);
   EXPECT_TRUE(store_.OwnedObjects(player_, false).empty());
   EXPECT_EQ(StatusOf([&] { store_.AddSceneObject(player_, 77); }), 400);
+}
+
+TEST_F(PlayerStoreTest, RoomAreasOpenOneByOneAndALevelUpPastTheLastChangesNothing) {
+  // Five areas, one open at the start; every facility award asks for the next one.
+  for (int expected : {2, 3, 4, 5, 5, 5}) EXPECT_EQ(store_.LevelUpRoomArea(player_), expected);
+  EXPECT_EQ(store_.RoomAreaCount(player_), 5);
 }
 
 TEST_F(PlayerStoreTest, SeasonPassRowsAreReachedByExperienceAndClaimedInOrder) {
@@ -156,15 +169,42 @@ TEST_F(PlayerStoreTest, LoginAwardsOpenOneDayPerDayOfPlayAndGrantTheAward) {
   EXPECT_EQ(store_.LoginAwardStates(player_, day + 9), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
 }
 
+// The client reads an apparel's worn slot from the first digit of its five-digit id; the sample
+// apparel and every goods or season award that names one must follow that rule.
+TEST_F(PlayerStoreTest, SampleApparelIdsNameTheirSlotAsTheClientReadsIt) {
+  const int slotOfFirstDigit[] = {-1, 0, 1, 2, 4, 4, 5, 5, 5, 3};
+  const auto& apparels = data_->Rules().apparelTypes;
+  ASSERT_FALSE(apparels.empty());
+  for (auto [id, slot] : apparels) {
+    ASSERT_TRUE(id >= 10000 && id <= 99999) << id;
+    EXPECT_EQ(slot, slotOfFirstDigit[id / 10000]) << id;
+  }
+  for (int goods = 4001; goods <= 4008; ++goods) {
+    for (const auto& grant : data_->GoodsContents(goods)) {
+      if (grant.type == 6) {
+        EXPECT_EQ(apparels.count(grant.itemId), 1u) << "goods " << goods;
+      }
+    }
+  }
+  for (const auto& row : data_->SeasonRows()) {
+    if (row.normalAwardType == "A") {
+      EXPECT_EQ(apparels.count(row.normalAwardItemId), 1u);
+    }
+    if (row.paidAwardType == "A") {
+      EXPECT_EQ(apparels.count(row.paidAwardItemId), 1u);
+    }
+  }
+}
+
 TEST_F(PlayerStoreTest, ApparelIsOwnedPerCatAndWornFromKnownPieces) {
-  EXPECT_TRUE(store_.AddApparel(player_, 0, 101));
-  EXPECT_FALSE(store_.AddApparel(player_, 0, 101));
+  EXPECT_TRUE(store_.AddApparel(player_, 0, 10001));
+  EXPECT_FALSE(store_.AddApparel(player_, 0, 10001));
   EXPECT_EQ(StatusOf([&] { store_.AddApparel(player_, 0, 999); }), 400);
   store_.AddPet(player_, 2);
-  store_.AddApparel(player_, 2, 101);
-  EXPECT_EQ(store_.PetsWithApparel(player_, 101), (std::vector<int>{0, 2}));
-  store_.SetWorn(player_, 0, {101, -1, 105});
-  EXPECT_EQ(store_.Pet(player_, 0)->worn, (std::vector<int>{101, -1, 105, -1, -1, -1}));
+  store_.AddApparel(player_, 2, 10001);
+  EXPECT_EQ(store_.PetsWithApparel(player_, 10001), (std::vector<int>{0, 2}));
+  store_.SetWorn(player_, 0, {10001, -1, 30001});
+  EXPECT_EQ(store_.Pet(player_, 0)->worn, (std::vector<int>{10001, -1, 30001, -1, -1, -1}));
   EXPECT_EQ(StatusOf([&] { store_.SetWorn(player_, 0, std::vector<int>(7, -1)); }), 400);
 }
 

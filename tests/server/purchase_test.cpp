@@ -63,9 +63,26 @@ TEST_F(PurchaseTest, CurrencyGoodsAreTakenFromTheBalance) {
   EXPECT_EQ(Json::parse(Buy("Player/GetPurchaseInfo", Json::object()).body)["AccumulateDiamonds"], 25);
   EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 424242}, {"Payload", ""}}).status, 400);
 
+  // The shop leaves the balance check to the server and answers `Result` false with its own tip: a
+  // short balance is that refusal, not an error status, on every purchase path.
   Buy("PlayerUseDiamond", {{"Diamonds", after["CurrentDiamonds"]}});
-  EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 1101}, {"Payload", ""}}).status, 409);
-  EXPECT_EQ(Balances()["CurrentCredits"], after["CurrentCredits"]);
+  Buy("PlayerUseCredit", {{"Credits", after["CurrentCredits"]}});
+  struct Case {
+    const char* path;
+    Json request;
+  };
+  for (const Case& c : {Case{"PurchaseStoreItem", {{"GoodsID", 1101}, {"Payload", ""}}},
+                        Case{"PurchaseStoreGiftPackItem", {{"GiftID", 1}, {"Payload", ""}}},
+                        Case{"PurchaseStorePetApparelGiftPackItem", {{"GiftID", 5}, {"PetID", 0}, {"Payload", ""}}}}) {
+    auto reply = Buy(c.path, c.request);
+    ASSERT_EQ(reply.status, 200) << c.path << ": " << reply.body;
+    EXPECT_FALSE(Json::parse(reply.body)["Result"].get<bool>()) << c.path;
+  }
+  Json refused = Balances();
+  EXPECT_EQ(refused["CurrentDiamonds"], 0);
+  EXPECT_EQ(refused["CurrentCredits"], 0);
+  EXPECT_EQ(Json::parse(Buy("GetPlayerGiftPackPurchaseCount", Json::object()).body)["PurchaseInfos"], Json::array());
+  EXPECT_TRUE(Json::parse(Buy("GetSpecificPlayerPetApparels", {{"PetID", 0}}).body)["PetItemList"].empty());
 }
 
 TEST_F(PurchaseTest, GiftPacksKeepTheirPurchaseLimitAndGiveTheirContents) {
@@ -84,14 +101,19 @@ TEST_F(PurchaseTest, GiftPacksKeepTheirPurchaseLimitAndGiveTheirContents) {
   EXPECT_EQ(after["CurrentCredits"], before["CurrentCredits"].get<int>() + 5000);
   EXPECT_EQ(Json::parse(Buy("GetPlayerGiftPackPurchaseCount", Json::object()).body)["PurchaseInfos"],
             Json::parse(R"([{"GiftID":1,"PurchaseCount":1}])"));
+  // Pack 4 (300 diamonds) gives cat 3: refused unpaid once the player has that cat.
+  Buy("AddNewPet", {{"PetID", 3}});
+  int diamonds = Balances()["CurrentDiamonds"];
+  EXPECT_FALSE(Json::parse(Buy("PurchaseStoreGiftPackItem", {{"GiftID", 4}, {"Payload", ""}}).body)["Result"].get<bool>());
+  EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds);
   // An apparel pack is bought for one cat through its own path.
   EXPECT_EQ(Buy("PurchaseStoreGiftPackItem", {{"GiftID", 3}, {"Payload", ""}}).status, 400);
 }
 
 TEST_F(PurchaseTest, AnApparelPackGoesToACatThatOwnsNoneOfItsPieces) {
-  // Pack 3: 150 diamonds, apparel 101 and 102.
+  // Pack 3: 150 diamonds, apparel 10001 and 20001.
   Buy("AddPlayerDiamond", {{"AddDiamond", 500}, {"ActionID", 0}});
-  Buy("AddPlayerPetOwnedApparels", {{"PetID", 0}, {"ItemType", 0}, {"ItemID", 102}});
+  Buy("AddPlayerPetOwnedApparels", {{"PetID", 0}, {"ItemType", 1}, {"ItemID", 20001}});
   EXPECT_EQ(Json::parse(Buy("GetPlayerGiftPackPetApparel", {{"GiftID", 3}}).body)["Pets"], Json::array({0}));
   int diamonds = Balances()["CurrentDiamonds"];
   auto refused = Buy("PurchaseStorePetApparelGiftPackItem", {{"GiftID", 3}, {"PetID", 0}, {"Payload", ""}});
@@ -102,7 +124,7 @@ TEST_F(PurchaseTest, AnApparelPackGoesToACatThatOwnsNoneOfItsPieces) {
   auto bought = Buy("PurchaseStorePetApparelGiftPackItem", {{"GiftID", 3}, {"PetID", 4}, {"Payload", ""}});
   Json answer = Json::parse(bought.body);
   EXPECT_TRUE(answer["Result"].get<bool>());
-  EXPECT_EQ(answer["ItemIDList"], "101-102");
+  EXPECT_EQ(answer["ItemIDList"], "10001-20001");
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds - 150);
   EXPECT_EQ(Json::parse(Buy("GetSpecificPlayerPetApparels", {{"PetID", 4}}).body)["PetItemList"].size(), 2u);
   EXPECT_EQ(Buy("PurchaseStorePetApparelGiftPackItem", {{"GiftID", 3}, {"PetID", 6}, {"Payload", ""}}).status,

@@ -18,6 +18,7 @@
 #include "network/protocol/web_requester.h"
 #include "network/protocol/web_url.h"
 #include "support/fake_network_panel_view.h"
+#include "support/shipped_texts.h"
 #include "ui/network/network_connection_presenter.h"
 
 namespace ProtocolTestRecords {
@@ -116,8 +117,7 @@ struct ProtocolRig {
   std::shared_ptr<Engine::FakeHttpTransport> transport = std::make_shared<Engine::FakeHttpTransport>();
   std::shared_ptr<FakeNetworkPanelView> view = std::make_shared<FakeNetworkPanelView>();
   std::shared_ptr<GameUI::NetworkConnectionPresenter> presenter = std::make_shared<GameUI::NetworkConnectionPresenter>(
-      view, std::make_shared<GameFramework::Timer::EventInvoker>(),
-      [](const std::string& key) { return "text of " + key; });
+      view, std::make_shared<GameFramework::Timer::EventInvoker>(), ShippedEnglishTexts());
   std::shared_ptr<GameNetwork::WebURL> webUrl = std::make_shared<GameNetwork::WebURL>("https://game.test:8087/");
   std::shared_ptr<GameNetwork::ProtocolLogFileWriter> logWriter = std::make_shared<GameNetwork::ProtocolLogFileWriter>();
   std::shared_ptr<GameNetwork::ProtocolPackageSender> sender =

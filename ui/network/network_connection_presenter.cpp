@@ -1,15 +1,17 @@
 #include "ui/network/network_connection_presenter.h"
 
+#include "framework/localization/localization_text_handler.h"
 #include "framework/timer/time_event.h"
 
 namespace GameUI {
 
 NetworkConnectionPresenter::NetworkConnectionPresenter(
     std::shared_ptr<INetworkPanelView> protocolBlockView,
-    std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker, TextByKey localizationText)
+    std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler)
     : protocolBlockView_(std::move(protocolBlockView)),
       eventInvoker_(std::move(eventInvoker)),
-      localizationTextHandler_(std::move(localizationText)),
+      localizationTextHandler_(std::move(localizationTextHandler)),
       onPlayerClickConnectionErrorButton_([] {}),
       onResendAfterFailure_([] {}) {
   std::weak_ptr<bool> alive = alive_;
@@ -47,7 +49,7 @@ void NetworkConnectionPresenter::HideConnectingView() {
 
 void NetworkConnectionPresenter::ShowConnectionError() {
   connecting_ = false;
-  protocolBlockView_->ShowMessageConfirmPanel(localizationTextHandler_("ConnectProtocolFailed"));
+  protocolBlockView_->ShowMessageConfirmPanel(localizationTextHandler_->GetTextByKey("ConnectProtocolFailed"));
 }
 
 void NetworkConnectionPresenter::OnPlayerClickConnectionErrorButton_() {

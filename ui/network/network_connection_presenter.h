@@ -4,25 +4,24 @@
 #include <memory>
 #include <string>
 
+// The container needs the complete types of every injected class, so the dependencies are included.
 #include "engine/container/deps.h"
+#include "framework/files/csv_table_loader.h"
+#include "framework/localization/localization_text_handler.h"
+#include "framework/timer/time_event.h"
 #include "ui/network/network_panel_view_interface.h"
 
-namespace GameFramework::Timer {
-class EventInvoker;
-}
-
 namespace GameUI {
-
-// Text of a localization key (the scene's text table).
-using TextByKey = std::function<std::string(const std::string& key)>;
 
 class NetworkConnectionPresenter {
  public:
   static constexpr float showConnectingDelayTime = 2.0f;
 
+  using Inject = Engine::DI::Deps<INetworkPanelView, GameFramework::Timer::EventInvoker,
+                                  GameFramework::LocalizationTextHandler>;
   NetworkConnectionPresenter(std::shared_ptr<INetworkPanelView> protocolBlockView,
                              std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
-                             TextByKey localizationText);
+                             std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler);
 
   void ShowTouchBlockPanel();
   void HideTouchBlockPanel();
@@ -49,7 +48,7 @@ class NetworkConnectionPresenter {
 
   std::shared_ptr<INetworkPanelView> protocolBlockView_;
   std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker_;
-  TextByKey localizationTextHandler_;
+  std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler_;
   std::function<void()> onPlayerClickConnectionErrorButton_;
   std::function<void()> onResendAfterFailure_;
   bool connecting_ = false;

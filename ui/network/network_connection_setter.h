@@ -4,11 +4,10 @@
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "ui/network/network_connection_presenter.h"
+#include "ui/network/pet_room_block.h"
 
 namespace GameUI {
-
-class IPetRoomBlock;
-class NetworkConnectionPresenter;
 
 class NetworkConnectionSetter {
  public:

@@ -57,6 +57,19 @@ TEST_F(WebRequesterTest, RecordAtDefaultsWritesEveryMemberAndTokenGoesInAHeader)
   for (const auto& text : LogTexts()) EXPECT_EQ(text.find("s3cret"), std::string::npos);
 }
 
+TEST_F(WebRequesterTest, SessionTokenOfAnAnswerGoesInLaterRequestsOnlyAndIsNeverLogged) {
+  auto command = rig.MakeCommand();
+  rig.transport->ScriptText(R"({"PlayerID":"5","SessionToken":"tok-123"})");
+  command->SendGetPlayerIDProtocol("abc");
+  EXPECT_EQ(rig.transport->LastRequest().headers.size(), 1u);
+  rig.Frame();
+  command->SendGetPlayerIDProtocol("abc");
+  ASSERT_EQ(rig.transport->LastRequest().headers.size(), 2u);
+  EXPECT_EQ(rig.transport->LastRequest().headers[1].value, "Bearer tok-123");
+  EXPECT_FALSE(rig.log->Contains("tok-123"));
+  EXPECT_TRUE(rig.log->Contains(R"("SessionToken":"***")"));
+}
+
 TEST_F(WebRequesterTest, EmptyObjectAnswerReachesListenerWithDefaultsInALaterFrame) {
   auto command = rig.MakeCommand();
   command->RegisterOnReceivePackageEvent(Collect());
@@ -121,7 +134,7 @@ TEST_F(WebRequesterTest, FailuresLogThePartsLinesInOrderAndShowThePanel) {
     EXPECT_EQ(local.console->Contains(c.consoleText) && !c.consoleText.empty(), !c.consoleText.empty());
     EXPECT_FALSE(called);
     EXPECT_EQ(local.view->visible, Part::Message);
-    EXPECT_EQ(local.view->message, "text of ConnectProtocolFailed");
+    EXPECT_EQ(local.view->message, TestSupport::kConnectProtocolFailedEnglish);
     EXPECT_FALSE(local.webRequester->IsSending());
     // The next request is accepted.
     command->SendGetPlayerIDProtocol("abc");

@@ -4,6 +4,7 @@
 
 #include "framework/timer/time_event.h"
 #include "support/fake_network_panel_view.h"
+#include "support/shipped_texts.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using Part = TestSupport::FakeNetworkPanelView::Part;
 struct PresenterRig {
   std::shared_ptr<TestSupport::FakeNetworkPanelView> view = std::make_shared<TestSupport::FakeNetworkPanelView>();
   GameUI::NetworkConnectionPresenter presenter{view, std::make_shared<GameFramework::Timer::EventInvoker>(),
-                                               [](const std::string& key) { return "[" + key + "]"; }};
+                                               TestSupport::ShippedEnglishTexts()};
 };
 
 TEST(NetworkConnectionPresenter, RepeatedStartChangesNothingButRestartsTheDelay) {
@@ -42,7 +43,7 @@ TEST(NetworkConnectionPresenter, EarlyFailureLeavesTheDelayHarmlessAndCloseHides
   rig.presenter.OnUpdate(1.0f);
   rig.presenter.ShowConnectionError();
   EXPECT_EQ(rig.view->visible, Part::Message);
-  EXPECT_EQ(rig.view->message, "[ConnectProtocolFailed]");
+  EXPECT_EQ(rig.view->message, TestSupport::kConnectProtocolFailedEnglish);
   rig.presenter.OnUpdate(5.0f);
   EXPECT_EQ(rig.view->visible, Part::Message);
   rig.view->PressConfirm();  // no handler registered yet

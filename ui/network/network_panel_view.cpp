@@ -1,0 +1,140 @@
+#include "ui/network/network_panel_view.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/selectables.h"
+#include "framework/exceptions.h"
+
+namespace GameUI {
+
+namespace {
+
+// The null-reference text of a missing editor-set part: "class {0}->{1}: {2}".
+void CheckNull(const void* part, const char* className, const char* method) {
+  if (part == nullptr) {
+    throw GameFramework::NullReferenceException(std::string("class ") + className + "->" + method +
+                                                ": Object reference not set to an instance of an object");
+  }
+}
+
+}  // namespace
+
+void NetworkConfirmView::SetParts(Engine::UI::Button* confirmBtn, Engine::UI::Text* descriptionTxt) {
+  confirmBtn_ = confirmBtn;
+  descriptionTxt_ = descriptionTxt;
+}
+
+// The button belongs to this view's object, so its listener never outlives it.
+void NetworkConfirmView::SetUpHook_() {
+  CheckNull(confirmBtn_, "NetworkConfirmView", "SetUpHook_");
+  CheckNull(descriptionTxt_, "NetworkConfirmView", "SetUpHook_");
+  confirmBtn_->OnClick().RemoveAllListeners();
+  confirmBtn_->OnClick().AddListener([this] {
+    auto action = onClickConfirm_;
+    action();
+  });
+  Hide();
+}
+
+void NetworkConfirmView::RegisterOnclickConfirmButton(std::function<void()> action) {
+  onClickConfirm_ = action ? std::move(action) : [] {};
+}
+
+void NetworkConfirmView::SetDescriptionContent(const std::string& text) { descriptionTxt_->SetText(text); }
+void NetworkConfirmView::ShowConfirmButton() { confirmBtn_->GetGameObject().SetActive(true); }
+void NetworkConfirmView::HideConfirmButton() { confirmBtn_->GetGameObject().SetActive(false); }
+
+void NetworkInfoView::SetUpHook_() {
+  CheckNull(descriptionTxt_, "NetworkInfoView", "SetUpHook_");
+  Hide();
+}
+
+void NetworkInfoView::SetDescriptionContent(const std::string& text) { descriptionTxt_->SetText(text); }
+
+void NetworkPanelView::SetParts(NetworkConfirmView* networkMessagePanel, ProtocolBlockView* protocolBlockView,
+                                NetworkWaitingView* networkWaitingView) {
+  networkMessagePanel_ = networkMessagePanel;
+  protocolBlockView_ = protocolBlockView;
+  networkWaitingView_ = networkWaitingView;
+}
+
+void NetworkPanelView::SetUpHook_() {
+  CheckNull(rectTransform_, "NetworkPanelView", "SetUpHook_");
+  CheckNull(networkMessagePanel_, "NetworkPanelView", "SetUpHook_");
+  CheckNull(protocolBlockView_, "NetworkPanelView", "SetUpHook_");
+  CheckNull(networkWaitingView_, "NetworkPanelView", "SetUpHook_");
+  protocolBlockView_->SetUp();
+  networkWaitingView_->SetUp();
+  networkMessagePanel_->SetUp();
+  networkMessagePanel_->RegisterOnclickConfirmButton([this] { HideConfirmPanel_(); });
+  HideAll_();
+}
+
+void NetworkPanelView::HideAll_() {
+  networkMessagePanel_->Hide();
+  protocolBlockView_->Hide();
+  networkWaitingView_->Hide();
+}
+
+void NetworkPanelView::ShowTouchBlock() {
+  HideAll_();
+  protocolBlockView_->Show();
+}
+
+void NetworkPanelView::HideTouchBlock() { protocolBlockView_->Hide(); }
+
+void NetworkPanelView::ShowConnectingUI() {
+  HideAll_();
+  networkWaitingView_->Show();
+}
+
+void NetworkPanelView::HideConnectingUI() { networkWaitingView_->Hide(); }
+
+void NetworkPanelView::ShowMessageConfirmPanel(const std::string& content) {
+  HideAll_();
+  networkMessagePanel_->SetDescriptionContent(content);
+  networkMessagePanel_->Show();
+  networkMessagePanel_->ShowConfirmButton();
+}
+
+void NetworkPanelView::HideConfirmPanel_() {
+  networkMessagePanel_->Hide();
+  auto action = onCloseMessageEvent_;
+  action();
+}
+
+void NetworkPanelView::RegisterCloseNetworkMessageEvent(std::function<void()> action) {
+  onCloseMessageEvent_ = action ? std::move(action) : [] {};
+}
+
+void PetRoomBlock::SetUpHook_() {
+  CheckNull(rectTransform_, "PetRoomBlock", "SetUpHook_");
+  Hide();
+}
+
+Engine::ObjectTemplate NetworkPanelTemplate() {
+  return Engine::ObjectTemplate("NetworkPanelView", [](Engine::GameObject& panel) {
+    auto* view = panel.AddComponent<NetworkPanelView>();
+    view->SetRectTransform(panel.AddComponent<Engine::RectTransform>());
+    auto& message = panel.CreateChild("networkMessagePanel_");
+    auto* confirm = message.AddComponent<NetworkConfirmView>();
+    confirm->SetParts(message.CreateChild("confirmBtn_").AddComponent<Engine::UI::Button>(),
+                      message.CreateChild("descriptionTxt_").AddComponent<Engine::UI::Text>());
+    auto* block = panel.CreateChild("protocolBlockView_").AddComponent<ProtocolBlockView>();
+    auto* waiting = panel.CreateChild("networkWaitingView_").AddComponent<NetworkWaitingView>();
+    view->SetParts(confirm, block, waiting);
+  });
+}
+
+Engine::ObjectTemplate PetRoomBlockTemplate() {
+  return Engine::ObjectTemplate("PetRoomBlock", [](Engine::GameObject& object) {
+    object.AddComponent<PetRoomBlock>()->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+  });
+}
+
+void NetworkDisconnectConfirmViewModule::Load() {
+  ToTemplate(kernel_->Bind<INetworkPanelView>(), networkConfirmTemplate_).InSingletonScope();
+}
+
+}  // namespace GameUI
