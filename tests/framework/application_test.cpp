@@ -81,15 +81,24 @@ TEST(ExitGameView, SetUpWithoutItsRectangleRaisesNullReference) {
   EXPECT_THROW(view->SetUp(), GameFramework::NullReferenceException);
 }
 
-TEST(ApplicationQuitHolder, QuitReachesTheSharedTriggerAndRunsNoGameCode) {
+// The application-event module loaded into a container of its own.
+struct ApplicationEventScene {
+  ApplicationEventScene() {
+    kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ApplicationEventModule>();
+    module->SetApplicationEventTrigger(Engine::ObjectTemplate(
+        "ApplicationEventTrigger", [](Engine::GameObject& o) { o.AddComponent<GameFramework::ApplicationQuitView>(); }));
+    module->SetKernel(Engine::DI::NonOwning(&kernel));
+    module->Load();
+  }
   Engine::Runtime runtime;
   Engine::DI::Kernel kernel;
-  kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
-  auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ApplicationEventModule>();
-  module->SetApplicationEventTrigger(Engine::ObjectTemplate(
-      "ApplicationEventTrigger", [](Engine::GameObject& o) { o.AddComponent<GameFramework::ApplicationQuitView>(); }));
-  module->SetKernel(Engine::DI::NonOwning(&kernel));
-  module->Load();
+};
+
+TEST(ApplicationQuitHolder, QuitReachesTheSharedTriggerAndRunsNoGameCode) {
+  ApplicationEventScene scene;
+  auto& runtime = scene.runtime;
+  auto& kernel = scene.kernel;
   kernel.Get<GameFramework::ApplicationQuitHolder>()->SetUp();
   EXPECT_NE(runtime.Find("ApplicationEventTrigger"), nullptr);
   runtime.Quit();
@@ -97,14 +106,9 @@ TEST(ApplicationQuitHolder, QuitReachesTheSharedTriggerAndRunsNoGameCode) {
 }
 
 TEST(ApplicationQuitPresenter, TheEnginesQuitRunsTheRegisteredAction) {
-  Engine::Runtime runtime;
-  Engine::DI::Kernel kernel;
-  kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
-  auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ApplicationEventModule>();
-  module->SetApplicationEventTrigger(Engine::ObjectTemplate(
-      "ApplicationEventTrigger", [](Engine::GameObject& o) { o.AddComponent<GameFramework::ApplicationQuitView>(); }));
-  module->SetKernel(Engine::DI::NonOwning(&kernel));
-  module->Load();
+  ApplicationEventScene scene;
+  auto& runtime = scene.runtime;
+  auto& kernel = scene.kernel;
   int quits = 0;
   kernel.Get<GameFramework::ApplicationQuitPresenter>()->RegisterOnApplicationQuitEvent([&] { ++quits; });
   runtime.Step();
