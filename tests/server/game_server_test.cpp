@@ -49,7 +49,7 @@ TEST_F(GameServerTest, CreatedAccountIsFoundByItsDevice) {
   EXPECT_EQ(found.PlayerID, account.playerId);
   EXPECT_EQ(found.DeviceID, "device-1");
   EXPECT_EQ(found.AccountType, "None");
-  EXPECT_EQ(found.CurrentDataVersion, 1);
+  EXPECT_EQ(found.CurrentDataVersion, 2);  // server/data/DataVersion.txt
   EXPECT_EQ(Json::parse(reply.body)[GameNetwork::ProtocolHeaders::kSessionTokenMember], account.token);
 
   // A second creation for the same device keeps its one account.

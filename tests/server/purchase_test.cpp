@@ -104,7 +104,8 @@ TEST_F(PurchaseTest, GiftPacksKeepTheirPurchaseLimitAndGiveTheirContents) {
   // Pack 4 (300 diamonds) gives cat 3: refused unpaid once the player has that cat.
   Buy("AddNewPet", {{"PetID", 3}});
   int diamonds = Balances()["CurrentDiamonds"];
-  EXPECT_FALSE(Json::parse(Buy("PurchaseStoreGiftPackItem", {{"GiftID", 4}, {"Payload", ""}}).body)["Result"].get<bool>());
+  auto catPack = Buy("PurchaseStoreGiftPackItem", {{"GiftID", 4}, {"Payload", ""}});
+  EXPECT_FALSE(Json::parse(catPack.body)["Result"].get<bool>());
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds);
   // An apparel pack is bought for one cat through its own path.
   EXPECT_EQ(Buy("PurchaseStoreGiftPackItem", {{"GiftID", 3}, {"Payload", ""}}).status, 400);
