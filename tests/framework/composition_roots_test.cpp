@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "framework/application/application_quit.h"
 #include "framework/exceptions.h"
+#include "framework/kernel/module_manager.h"
 #include "framework/kernel/procedure_module.h"
 #include "framework/procedures/login_procedure.h"
 #include "framework/procedures/main_game_loop.h"
@@ -242,6 +243,45 @@ TEST_F(MainRootTest, ProceduresRunEveryFrameWithZeroDeltaWhileTimeIsStopped) {
   runtime.Step(0.5f);
   EXPECT_EQ(recorder->Calls().front(), "SceneBuilderProcedure.OnUpdate(0)");
   EXPECT_EQ(recorder->Calls().back(), "GameSystemProcedure.OnUpdate(0)");
+}
+
+// A plain container module that records its load.
+class RecordingPlainModule : public Engine::DI::Module {
+ public:
+  explicit RecordingPlainModule(std::shared_ptr<CallRecorder> recorder) : recorder_(std::move(recorder)) {}
+  void Load() override { recorder_->Record("Load plain"); }
+
+ private:
+  std::shared_ptr<CallRecorder> recorder_;
+};
+
+TEST_F(CompositionRootTest, PlainModulesLoadBeforeSceneModulesAndInitialKernelEmptiesBothLists) {
+  auto& initializer = KernelInitializer::GetInstance();
+  auto* module = runtime.CreateObject("Modules").AddComponent<RecordingModule>("scene", recorder);
+  initializer.AddSceneModule(module);
+  initializer.AddInjectModules(std::make_shared<RecordingPlainModule>(recorder));
+  initializer.LoadModules();
+  EXPECT_EQ(recorder->Calls(), (Strings{"Load plain", "Load scene"}));
+  EXPECT_TRUE(initializer.IsModuleLoaded());
+
+  recorder->Clear();
+  initializer.InitialKernel();
+  initializer.LoadModules();
+  EXPECT_TRUE(recorder->Calls().empty());
+  EXPECT_TRUE(initializer.IsModuleLoaded());
+}
+
+TEST_F(CompositionRootTest, ModuleManagerInstantiatesTheEnabledModulesUnderItselfInListOrder) {
+  auto* manager = runtime.CreateObject("ModuleManager").AddComponent<GameFramework::ModuleManager>();
+  auto entry = [](bool enable, std::string name) {
+    return GameFramework::InjectModuleInfo{enable, name, Engine::ObjectTemplate(name, [](Engine::GameObject&) {})};
+  };
+  manager->GetInjectModuleList() = {entry(true, "First"), entry(false, "Off"), entry(true, "Second")};
+  manager->LoadModules();
+  Engine::GameObject& object = manager->GetGameObject();
+  ASSERT_EQ(object.ChildCount(), 2);
+  EXPECT_EQ(object.GetChild(0).Name(), "First");
+  EXPECT_EQ(object.GetChild(1).Name(), "Second");
 }
 
 }  // namespace
