@@ -8,13 +8,15 @@
 namespace GameFramework {
 
 void GameDefinitionDataLoaderModule::Load() {
-  auto& kernel = GetKernel();
+  auto& kernel = *kernel_;
   kernel.Bind<GameDefinitionLoader>().ToSelf().InSingletonScope();
   // Stand-in parts; the owning features bind the real ones.
   kernel.Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();
   kernel.Bind<IFeedRoomWatchAdRemainCountsLocalTxtHolder>()
       .To<FeedRoomWatchAdRemainCountsLocalTxtHolder>()
       .InSingletonScope();
+  kernel.Bind<IFeedRoomWatchAdRemainCountsLocalTxtReader>().To<FeedRoomWatchAdRemainCountsLocalTxtReader>().InSingletonScope();
+  kernel.Bind<FeedRoomWatchAdRemainCountsLocalTempReader>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameFramework
