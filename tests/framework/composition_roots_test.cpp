@@ -130,6 +130,31 @@ TEST_F(CompositionRootTest, LoginRootSetsUpPreloadsMainAndHandsOverWithANewConta
   EXPECT_NE(loginRoot->GetLoginProcedure(), nullptr);
 }
 
+// A module that cannot bind, the way a missing template stops it.
+class FailingModule : public GameFramework::SceneModule {
+ public:
+  void Load() override { throw GameFramework::BindingException("Module FailingModule: Function ToTemplate pass null."); }
+};
+
+// Nothing guards the login root: a failed start-up is the engine's error report, frame after frame.
+TEST_F(CompositionRootTest, LoginStartUpThatFailsIsReportedByTheEngineEveryFrame) {
+  Build([&](Engine::GameObject& root) {
+    root.AddComponent<GameFramework::LoginCompositionRoot>();
+    root.AddComponent<FailingModule>();
+    root.AddComponent<LoginTestModule>(recorder);
+  });
+  EXPECT_TRUE(runtime.GetConsole().Contains("BindingException: Module FailingModule: Function ToTemplate pass null."));
+  EXPECT_TRUE(recorder->Calls().empty());  // later modules and OnModuleLoaded_ did not run
+  runtime.GetConsole().Clear();
+  runtime.Step();
+  runtime.Step();
+  int nullReferences = 0;
+  for (const auto& line : runtime.GetConsole().Lines())
+    if (line.level == Engine::ConsoleLevel::Error && line.text.find("NullReferenceException") != std::string::npos)
+      ++nullReferences;
+  EXPECT_EQ(nullReferences, 3);  // the start, then each frame's update
+}
+
 // A tool-tip procedure that fails on demand.
 class FailingToolTipProcedure : public GameUI::ToolTipProcedure {
  public:
