@@ -1,0 +1,133 @@
+#pragma once
+// The seven cached server replies: a cache-file reader ("/AccountData/ServerData/<name>.txt"), a reader
+// of the copy shipped in the asset folder ("/ServerData/<name>.txt") and the persistent-data object the
+// reader switch gives one of them.
+#include <memory>
+#include <string>
+
+#include "engine/container/deps.h"
+#include "framework/application_folders.h"
+#include "network/records/protocol_package.h"
+#include "network/records/record_json.h"
+
+namespace GameFramework {
+class LocalDataLoader;
+class LocalDataSaver;
+}  // namespace GameFramework
+
+namespace GameNetwork {
+
+class IPersistentDataLocalTxtReader {
+ public:
+  virtual ~IPersistentDataLocalTxtReader() = default;
+  virtual void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) = 0;
+  // The parsed reply; throws when the file is missing or does not parse.
+  virtual std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() = 0;
+  virtual bool IsValidate() = 0;
+};
+
+class IProtocolPersistentData {
+ public:
+  virtual ~IProtocolPersistentData() = default;
+  virtual void SetReader(std::shared_ptr<IPersistentDataLocalTxtReader> reader) = 0;
+  virtual bool IsFileValidate() = 0;
+  virtual void LoadFromFile() = 0;
+  virtual void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) = 0;
+  virtual std::shared_ptr<NetProtocolPackage> GetNetProtocolPackage() = 0;
+};
+
+// Reads and writes one cached reply file (one line: the reply's JSON).
+class ReceivePackageIOHandler {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::LocalDataLoader, GameFramework::LocalDataSaver>;
+  ReceivePackageIOHandler(std::shared_ptr<GameFramework::LocalDataLoader> loader,
+                          std::shared_ptr<GameFramework::LocalDataSaver> saver);
+  // Replaces the file (atomically) with the line.
+  void SaveToFile(const std::string& jsonText, const std::string& filePath);
+  std::string LoadFirstLine(const std::string& filePath) const;
+  template <class Reply>
+  std::shared_ptr<Reply> LoadFromFile(const std::string& filePath) const {
+    return std::make_shared<Reply>(ParseRecord<Reply>(LoadFirstLine(filePath)));
+  }
+  // True when the first line parses as the reply; false on any failure.
+  template <class Reply>
+  bool IsValidate(const std::string& filePath) const {
+    try {
+      LoadFromFile<Reply>(filePath);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+
+ private:
+  std::shared_ptr<GameFramework::LocalDataLoader> loader_;
+  std::shared_ptr<GameFramework::LocalDataSaver> saver_;
+};
+
+// Raises the I/O error that names a missing or broken shipped copy.
+[[noreturn]] void ThrowBrokenShippedCopy(const std::string& filePath, const std::exception& error);
+
+// Cache folder and shipped-copy folder.
+std::string CacheFolder(const GameFramework::ApplicationFolders& folders);
+std::string ShippedCopyFolder(const GameFramework::ApplicationFolders& folders);
+
+template <class Reply>
+class PersistentDataLocalTxtReader : public IPersistentDataLocalTxtReader {
+ public:
+  PersistentDataLocalTxtReader(std::shared_ptr<ReceivePackageIOHandler> io, const GameFramework::ApplicationFolders& folders,
+                               const char* fileName)
+      : io_(std::move(io)), filePath_(CacheFolder(folders) + fileName) {}
+  void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) override {
+    io_->SaveToFile(ToJsonText(static_cast<const Reply&>(*reply)), filePath_);
+  }
+  std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() override { return io_->LoadFromFile<Reply>(filePath_); }
+  bool IsValidate() override { return io_->IsValidate<Reply>(filePath_); }
+  const std::string& FilePath() const { return filePath_; }
+
+ private:
+  std::shared_ptr<ReceivePackageIOHandler> io_;
+  std::string filePath_;
+};
+
+// The shipped copy is read-only and always counts as valid; a missing or broken copy fails the read
+// with an I/O error naming it, which stops the loading.
+template <class Reply>
+class PersistentDataLocalAssetReader : public IPersistentDataLocalTxtReader {
+ public:
+  PersistentDataLocalAssetReader(std::shared_ptr<ReceivePackageIOHandler> io,
+                                 const GameFramework::ApplicationFolders& folders, const char* fileName)
+      : io_(std::move(io)), filePath_(ShippedCopyFolder(folders) + fileName) {}
+  void SaveToFile(std::shared_ptr<NetProtocolPackage>) override {}
+  std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() override {
+    try {
+      return io_->LoadFromFile<Reply>(filePath_);
+    } catch (const std::exception& error) {
+      ThrowBrokenShippedCopy(filePath_, error);
+    }
+  }
+  bool IsValidate() override { return true; }
+  const std::string& FilePath() const { return filePath_; }
+
+ private:
+  std::shared_ptr<ReceivePackageIOHandler> io_;
+  std::string filePath_;
+};
+
+// Holds the current reader (none until the switch sets one) and the last loaded reply.
+class ProtocolPersistentData : public IProtocolPersistentData {
+ public:
+  void SetReader(std::shared_ptr<IPersistentDataLocalTxtReader> reader) override { reader_ = std::move(reader); }
+  bool IsFileValidate() override { return Reader_().IsValidate(); }
+  void LoadFromFile() override { package_ = Reader_().GetLocalTxtFileData(); }
+  void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) override { Reader_().SaveToFile(std::move(reply)); }
+  std::shared_ptr<NetProtocolPackage> GetNetProtocolPackage() override { return package_; }
+  const std::shared_ptr<IPersistentDataLocalTxtReader>& Reader() const { return reader_; }
+
+ private:
+  IPersistentDataLocalTxtReader& Reader_() const;
+  std::shared_ptr<IPersistentDataLocalTxtReader> reader_;
+  std::shared_ptr<NetProtocolPackage> package_;
+};
+
+}  // namespace GameNetwork
