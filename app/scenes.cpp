@@ -16,6 +16,7 @@
 #include "framework/localdata/io_module.h"
 #include "framework/localization/localization_module.h"
 #include "network/protocol/protocol_layer_module.h"
+#include "network/serverdata/server_data_module.h"
 #include "ui/network/network_panel_view.h"
 
 namespace CatGame {
@@ -30,7 +31,8 @@ Engine::GameObject& PlaceholderCanvas(Engine::Runtime& runtime, const std::strin
   return canvasObject;
 }
 
-// The modules both scenes hold: the platform, files and texts, the protocol layer and the connection panel.
+// The modules both scenes hold: the platform, files and texts, the protocol layer, the server-data cache
+// and the connection panel.
 void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<PlatformModule>(settings.httpTransport);
   root.AddComponent<PendingServicesModule>();
@@ -39,6 +41,7 @@ void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   GameNetwork::ProtocolLayerModule::Settings protocol;
   if (!settings.serverBaseAddress.empty()) protocol.serverBaseAddress = settings.serverBaseAddress;
   root.AddComponent<GameNetwork::ProtocolLayerModule>()->SetSettings(protocol);
+  root.AddComponent<GameNetwork::ServerDataModule>();
   root.AddComponent<GameUI::NetworkDisconnectConfirmViewModule>();
 }
 
