@@ -8,7 +8,7 @@
 namespace GameFramework {
 
 void GameDefinitionDataLoaderModule::Load() {
-  auto& kernel = GetKernel();
+  auto& kernel = *kernel_;
   kernel.Bind<GameDefinitionLoader>().ToSelf().InSingletonScope();
   // Stand-in parts; the owning features bind the real ones.
   kernel.Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();

@@ -1,10 +1,10 @@
 #pragma once
 // Binds the definition-table loader (and, until their features land, the stand-ins' shared parts).
-#include "engine/container/kernel.h"
+#include "framework/kernel/scene_module.h"
 
 namespace GameFramework {
 
-class GameDefinitionDataLoaderModule : public Engine::DI::Module {
+class GameDefinitionDataLoaderModule : public SceneModule {
  public:
   void Load() override;
 };

@@ -9,7 +9,7 @@ namespace GameFramework {
 void IOModule::Load() { BindProtocolPackets_(); }
 
 void IOModule::BindProtocolPackets_() {
-  auto& kernel = GetKernel();
+  auto& kernel = *kernel_;
   kernel.Bind<LocalDataSaver>().ToSelf().WhenTargetHas<ProtocolLogFileWriterTag>().InSingletonScope();
   kernel.Bind<CsvTableLoader>().ToSelf().InSingletonScope();
   kernel.Bind<CSVTransposeHandler>().ToSelf().InSingletonScope();

@@ -1,13 +1,13 @@
 #pragma once
 // Binds the file and table services every scene needs.
-#include "engine/container/kernel.h"
+#include "framework/kernel/scene_module.h"
 
 namespace GameFramework {
 
 // Marks the request log's parameter: the one shared LocalDataSaver.
 struct ProtocolLogFileWriterTag {};
 
-class IOModule : public Engine::DI::Module {
+class IOModule : public SceneModule {
  public:
   void Load() override;
 

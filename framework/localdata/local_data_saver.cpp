@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "framework/exceptions.h"
 
 namespace GameFramework {
@@ -48,6 +50,35 @@ void LocalDataSaver::AppendLine(const std::string& text) {
   int savedErrno = errno;
   ok = std::fclose(file) == 0 && ok;
   if (!ok) throw IOException("Can't write " + filePath_ + ": " + std::strerror(savedErrno));
+}
+
+void LocalDataSaver::WriteRecordLine(const std::string& text) {
+  CheckFilePath_();
+  const std::string temp = filePath_ + ".tmp";
+  try {
+    WriteTemporary_(temp, "\xEF\xBB\xBF" + text + "\n");
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    throw;
+  }
+  std::error_code error;
+  fs::rename(temp, filePath_, error);
+  if (error) {
+    fs::remove(temp, error);
+    throw IOException("Can't replace " + filePath_ + ": " + error.message());
+  }
+}
+
+void LocalDataSaver::WriteTemporary_(const std::string& tempPath, const std::string& bytes) {
+  std::FILE* file = std::fopen(tempPath.c_str(), "wb");
+  if (file == nullptr) throw IOException("Can't open " + tempPath + ": " + std::strerror(errno));
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = fsync(fileno(file)) == 0 && ok;
+  int savedErrno = errno;
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok) throw IOException("Can't write " + tempPath + ": " + std::strerror(savedErrno));
 }
 
 void LocalDataSaver::CheckFilePath_() const {

@@ -15,10 +15,16 @@ class LocalDataSaver {
   void DeleteFileIfExist();
   // Appends the text and a line feed, flushed at once; a new file starts with the UTF-8 mark.
   virtual void AppendLine(const std::string& text);
+  // Replaces the file with one record line: the mark, the text and a line feed go to a temporary
+  // file in the same folder, flushed, then renamed over the old file. A failed write leaves the old
+  // file as it was.
+  void WriteRecordLine(const std::string& text);
   const std::string& FilePath() const { return filePath_; }
 
  protected:
   void CheckFilePath_() const;
+  // Writes and flushes the bytes to a new file; throws IOException on failure.
+  virtual void WriteTemporary_(const std::string& tempPath, const std::string& bytes);
 
  private:
   std::string filePath_;

@@ -6,8 +6,8 @@
 namespace GameFramework {
 
 void LocalizationModule::Load() {
-  GetKernel().Bind<LocalizationTextHandler>().ToSelf().InSingletonScope();
-  GetKernel().Bind<LocalizationNumberChanger>().ToSelf().InSingletonScope();
+  kernel_->Bind<LocalizationTextHandler>().ToSelf().InSingletonScope();
+  kernel_->Bind<LocalizationNumberChanger>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameFramework

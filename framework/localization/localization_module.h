@@ -1,10 +1,10 @@
 #pragma once
 // Binds the scene's text table and the digit-name helper.
-#include "engine/container/kernel.h"
+#include "framework/kernel/scene_module.h"
 
 namespace GameFramework {
 
-class LocalizationModule : public Engine::DI::Module {
+class LocalizationModule : public SceneModule {
  public:
   void Load() override;
 };

@@ -89,16 +89,21 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     Asset("/TreasureBox/ApparelBoxProbability.csv", "h,a,b\nx,1,2\ny,3,4\n");
     Asset("/TreasureBox/StoreBoxProbability.csv", "h,a\nx,1\n");
   }
-  void Bind(Engine::DI::Kernel& kernel) {
-    kernel.Bind<ApplicationFolders>().ToConstant(dirs_.Folders());
-    kernel.Bind<GameNetwork::WebAddressTable>().ToSelf().InSingletonScope();
-    kernel.Load({std::make_shared<IOModule>(), std::make_shared<LocalizationModule>(),
-                 std::make_shared<GameDefinitionDataLoaderModule>()});
+  void Bind(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
+    kernel->Bind<ApplicationFolders>().ToConstant(dirs_.Folders());
+    kernel->Bind<GameNetwork::WebAddressTable>().ToSelf().InSingletonScope();
+    IOModule io;
+    LocalizationModule localization;
+    GameDefinitionDataLoaderModule definitions;
+    for (SceneModule* module : std::initializer_list<SceneModule*>{&io, &localization, &definitions}) {
+      module->SetKernel(kernel);
+      module->Load();
+    }
   }
   void Asset(const std::string& relative, const std::string& bytes) { dirs_.Write(dirs_.Asset(relative), bytes); }
-  std::vector<std::pair<std::string, std::string>> Recorded(Engine::DI::Kernel& kernel) {
+  std::vector<std::pair<std::string, std::string>> Recorded(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
     std::vector<std::pair<std::string, std::string>> calls;
-    for (const auto& call : kernel.Get<StandInLoadRecorder>()->Calls()) {
+    for (const auto& call : kernel->Get<StandInLoadRecorder>()->Calls()) {
       std::string path = call.path.empty() ? "" : call.path.substr(dirs_.Folders()->assetPath.size());
       calls.emplace_back(call.name, path);
     }
@@ -110,17 +115,17 @@ class GameDefinitionLoaderTest : public ::testing::Test {
 
   TestSupport::TestFolders dirs_;
   TestSupport::CapturedLog log_;
-  Engine::DI::Kernel kernel_;
+  std::shared_ptr<Engine::DI::Kernel> kernel_ = std::make_shared<Engine::DI::Kernel>();
 };
 
 }  // namespace
 
 TEST_F(GameDefinitionLoaderTest, RunsTheFortyStepsInOrder) {
-  kernel_.Get<GameDefinitionLoader>()->SetUp();
+  kernel_->Get<GameDefinitionLoader>()->SetUp();
   EXPECT_EQ(Recorded(kernel_), kStandInCalls);
-  EXPECT_EQ(kernel_.Get<LocalizationTextHandler>()->GetTextByKey("ExitGame"), "zh-exit");
-  EXPECT_EQ(kernel_.Get<GameNetwork::WebAddressTable>()->Get("PlayStore")->webAddress, "https://store.example");
-  const auto& calls = kernel_.Get<StandInLoadRecorder>()->Calls();
+  EXPECT_EQ(kernel_->Get<LocalizationTextHandler>()->GetTextByKey("ExitGame"), "zh-exit");
+  EXPECT_EQ(kernel_->Get<GameNetwork::WebAddressTable>()->Get("PlayStore")->webAddress, "https://store.example");
+  const auto& calls = kernel_->Get<StandInLoadRecorder>()->Calls();
   EXPECT_EQ(calls[20].rows, 3);  // Gold
   EXPECT_EQ(calls[23].rows, 0);  // a missing table reads as empty, without error
   EXPECT_EQ(calls[25].rows, 3);  // Train, after the shared table was refilled by two other files
@@ -138,10 +143,10 @@ TEST_F(GameDefinitionLoaderTest, StopsAtTheFirstFailure) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    Engine::DI::Kernel kernel;
+    auto kernel = std::make_shared<Engine::DI::Kernel>();
     Bind(kernel);
     TestSupport::TestFolders::Write(dirs_.Asset(c.file), "");  // too short for the mark test
-    EXPECT_THROW(kernel.Get<GameDefinitionLoader>()->SetUp(), IndexOutOfRangeException);
+    EXPECT_THROW(kernel->Get<GameDefinitionLoader>()->SetUp(), IndexOutOfRangeException);
     EXPECT_EQ(Recorded(kernel), First(c.callsBefore));
     dirs_.Write(dirs_.Asset(c.file), "h\n");
   }

@@ -1,0 +1,13 @@
+#include "framework/localdata/local_data_loader.h"
+
+#include "framework/exceptions.h"
+
+namespace GameFramework {
+
+std::string LocalDataLoader::LoadFirstLine(const std::string& path) const {
+  auto lines = LoadFile(path);
+  if (lines.empty()) throw IOException("file has no first line: " + path);
+  return lines.front();
+}
+
+}  // namespace GameFramework

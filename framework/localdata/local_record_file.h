@@ -1,0 +1,40 @@
+#pragma once
+// The file side shared by every record's file reader: one line under "/AccountData/", read with
+// repair, rewritten whole.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/application_folders.h"
+
+namespace GameFramework {
+
+class LocalDataLoader;
+class LocalDataSaver;
+
+class LocalRecordFile {
+ public:
+  // relativePath below the persistent-data folder ("/AccountData/AudioMute.txt"); fileName as the
+  // repair line names it ("AudioMute.txt").
+  LocalRecordFile(std::shared_ptr<LocalDataLoader> loader, std::shared_ptr<LocalDataSaver> saver,
+                  const ApplicationFolders& folders, const std::string& relativePath, std::string fileName);
+  const std::string& Path() const { return filePath_; }
+  bool Exists() const;
+  // The first line; throws when the file is missing or empty.
+  std::string ReadFirstLine() const;
+  // Replaces the file with the line (atomically).
+  void Write(const std::string& line) const;
+  // Logs "Cannot analyze <fileName> file." and the failure's full text, both at Error.
+  void LogCannotAnalyze(const std::exception& failure) const;
+  // parse(first line); on any failure logs, calls repair (which rewrites the default) and returns false.
+  bool ReadOrRepair(const std::function<void(const std::string&)>& parse, const std::function<void()>& repair) const;
+
+ private:
+  std::shared_ptr<LocalDataLoader> loader_;
+  std::shared_ptr<LocalDataSaver> saver_;
+  std::string filePath_;
+  std::string fileName_;
+};
+
+}  // namespace GameFramework
