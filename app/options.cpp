@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/http/http_client.h"
+
 namespace CatGame {
 namespace {
 
@@ -15,6 +17,26 @@ std::optional<int> ParseCount(const std::string& text) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+// The game talks to its server over https; plain http only to this machine. Empty when the URL is fine.
+std::string ServerUrlProblem(const std::string& url) {
+  const bool https = url.rfind("https://", 0) == 0;
+  const bool http = url.rfind("http://", 0) == 0;
+  if (!https && !http) return "--server needs an https:// URL (or http:// to this machine), not \"" + url + "\"";
+  std::string rest = url.substr(url.find("://") + 3);
+  std::string authority = rest.substr(0, rest.find_first_of("/?#"));
+  std::string host = authority;
+  if (!host.empty() && host.front() == '[') {
+    host = host.substr(0, host.find(']') + 1);
+  } else {
+    host = host.substr(0, host.find(':'));
+  }
+  if (host.empty() || authority.find('@') != std::string::npos) return "--server has no plain host in \"" + url + "\"";
+  if (http && !Engine::IsLoopbackHost(host)) {
+    return "--server may use plain http only to this machine; use https for " + host;
+  }
+  return {};
 }
 
 std::string EnvOrEmpty(const char* name) {
@@ -66,6 +88,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return parsed;
     } else if (arg == "--server") {
       if (!value(options.serverUrl)) return parsed;
+      if (std::string problem = ServerUrlProblem(options.serverUrl); !problem.empty()) {
+        parsed.error = problem;
+        return parsed;
+      }
     } else if (arg == "--data") {
       if (!value(options.dataFolder)) return parsed;
     } else if (arg == "--assets") {

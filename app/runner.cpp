@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "app/lockstep_http_transport.h"
 #include "app/scenes.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
-#include "engine/http/curl_http_transport.h"
 #include "engine/http/http_frame_hook.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/loggers.h"
@@ -18,6 +18,9 @@
 
 namespace CatGame {
 namespace {
+
+// How long one frame waits for the server's answers before letting the game go on without them.
+constexpr std::chrono::milliseconds kHttpWaitLimit{10000};
 
 // Warnings and errors of the game log also go to the status stream, so a failing start-up is seen.
 class StatusLogSink : public Logging::Logger {
@@ -83,9 +86,8 @@ void Runner::Start() {
   }
   status_.flush();
 
-  auto transport = std::make_shared<Engine::CurlHttpTransport>();
-  transport_ = transport;
-  Engine::PollEachFrame(*runtime_, transport_);
+  transport_ = MakeLockstepCurlTransport(kHttpWaitLimit);
+  pollHook_ = Engine::PollEachFrame(*runtime_, transport_);
 
   SceneSettings scenes;
   scenes.serverBaseAddress = serverBaseAddress_;
@@ -102,6 +104,10 @@ void Runner::Stop() {
   GameFramework::KernelInitializer::GetInstance().InitialKernel();
   Logging::GameLogger::Configure({});
   Logging::GameLogger::Initialize();
+  // The client's kept-alive connections close first, so the server does not wait them out.
+  if (pollHook_ != 0) runtime_->RemoveFrameHook(pollHook_);
+  pollHook_ = 0;
+  transport_.reset();
   server_.Stop();
 }
 

@@ -50,6 +50,7 @@ class Runner {
   std::shared_ptr<Engine::IDeviceClock> clock_;
   std::unique_ptr<Engine::Runtime> runtime_;
   std::shared_ptr<Engine::IHttpTransport> transport_;
+  int pollHook_ = 0;
   std::vector<std::shared_ptr<Logging::Logger>> extraLogSinks_;
   EmbeddedServer server_;
   std::string serverBaseAddress_;

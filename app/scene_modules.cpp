@@ -23,6 +23,7 @@ void PlatformModule::Load() {
   folders->assetPath = GetRuntime().GetDevice().AssetPath();
   kernel_->Bind<GameFramework::ApplicationFolders>().ToConstant(folders);
   kernel_->Bind<Engine::IHttpTransport>().ToConstant(transport_);
+  transport_.reset();  // the container holds it for as long as the scene's services live
   kernel_->Bind<Engine::Console>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetConsole()));
 }
 

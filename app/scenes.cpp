@@ -78,9 +78,13 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
 }  // namespace
 
 void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings) {
+  // The builders outlive the game's run; they must not keep the HTTP client (and its connections) alive.
+  std::string server = settings.serverBaseAddress;
+  std::weak_ptr<Engine::IHttpTransport> http = settings.httpTransport;
+  auto current = [server, http] { return SceneSettings{server, http.lock()}; };
   auto& scenes = runtime.GetSceneManager();
-  scenes.Register(kLoginSceneName, [settings](Engine::Runtime& rt) { BuildLoginScene(rt, settings); });
-  scenes.Register(kMainSceneName, [settings](Engine::Runtime& rt) { BuildMainScene(rt, settings); });
+  scenes.Register(kLoginSceneName, [current](Engine::Runtime& rt) { BuildLoginScene(rt, current()); });
+  scenes.Register(kMainSceneName, [current](Engine::Runtime& rt) { BuildMainScene(rt, current()); });
 }
 
 }  // namespace CatGame

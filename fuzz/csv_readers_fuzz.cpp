@@ -1,8 +1,6 @@
 // fuzz-sources: framework/files framework/logging framework/localdata framework/localization network/weblinks engine/core
 // Arbitrary bytes as a table file, read through every text and CSV reader on both routes. Only the
 // game's own exceptions may come out; anything else (or a sanitizer report) is a finding.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "framework/exceptions.h"
+#include "fuzz/fuzz_temp_folder.h"
 #include "framework/files/csv_loader.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/files/int_parser.h"
@@ -25,12 +24,7 @@ using namespace GameFramework;
 
 struct Fixture {
   Fixture() {
-    // Memory-backed when the machine has it: the run is mostly file writes and reads.
-    std::error_code error;
-    auto base = std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
-                                                                 : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "catgame_fuzz_XXXXXX").string();
-    root = mkdtemp(pattern.data());
+    root = temp.Root();
     folders = std::make_shared<ApplicationFolders>();
     folders->assetPath = root + "/Assets";
     folders->persistentDataPath = root + "/Data";
@@ -39,13 +33,13 @@ struct Fixture {
     assetFile = folders->assetPath + "/Table.csv";
     diskFile = folders->persistentDataPath + "/Table.csv";
   }
-  ~Fixture() { std::filesystem::remove_all(root); }
   std::shared_ptr<CsvTableLoader> MakeLoader() const {
     auto transpose = std::make_shared<CSVTransposeHandler>(std::make_shared<FileScanner>(folders),
                                                            std::make_shared<Logging::CsvContentBuilder>());
     return std::make_shared<CsvTableLoader>(std::make_shared<FileScanner>(folders), transpose,
                                             std::make_shared<CsvTable>());
   }
+  FuzzSupport::TempFolder temp;
   std::string root;
   std::shared_ptr<ApplicationFolders> folders;
   std::string assetFile;

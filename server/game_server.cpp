@@ -104,7 +104,8 @@ struct GameServer::Impl {
   }
 
   ServerReply Refuse(const std::string& path, int status, const std::string& reason) {
-    options.log(fmt::format("catgame-server: refused \"{}\" with {}: {}", path, status, reason));
+    // The path comes from the request line: escaped, so that it cannot forge log lines.
+    options.log(fmt::format("catgame-server: refused {:?} with {}: {}", path, status, reason));
     return ServerReply{status, reason};
   }
 
@@ -144,7 +145,8 @@ struct GameServer::Impl {
     } catch (const RequestError& error) {
       return Refuse(path, error.Status(), error.what());
     } catch (const GameNetwork::RecordParseError& error) {
-      return Refuse(path, 400, std::string("malformed body: ") + error.what());
+      // Only where the body broke: the parser's own text quotes the body, device ids and receipts included.
+      return Refuse(path, 400, "malformed body" + (error.Path().empty() ? "" : " at " + error.Path()));
     } catch (const std::exception& error) {
       options.log(fmt::format("catgame-server: \"{}\" failed: {}", path, error.what()));
       return ServerReply{500, "internal error"};

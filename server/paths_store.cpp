@@ -19,6 +19,7 @@ namespace Paths = GameNetwork::ServerPaths;
 constexpr int kAllocationPack = 1;
 constexpr int kApparelPagePack = 3;
 constexpr int kGoodsApparel = 6;
+constexpr int kGoodsPet = 7;
 
 GoodsContent ToContent(const GoodsGrant& grant) {
   return GoodsContent{grant.goodsId, grant.type, grant.itemId, grant.number};
@@ -120,6 +121,12 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         a.PlayerID = r.PlayerID;
         a.GiftID = r.GiftID;
         if (pack.purchaseLimit > 0 && c.store.GiftPackPurchaseCount(player, pack.id) >= pack.purchaseLimit) return;
+        // A cat is given once: a pack with a cat the player has is refused before it is paid.
+        for (int goods : pack.goodsIds) {
+          for (const auto& grant : c.data.GoodsContents(goods)) {
+            if (grant.type == kGoodsPet && c.store.Pet(player, grant.itemId)) return;
+          }
+        }
         if (!PayFor(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload)) return;
         for (int goods : pack.goodsIds) {
           for (const auto& grant : c.store.GrantGoods(player, goods, -1)) a.GoodsContentList.push_back(ToContent(grant));

@@ -529,16 +529,23 @@ bool PlayerStore::Install(std::int64_t player, int areaId, int slotId, int objec
   if (areaId < 0 || areaId >= RoomAreaCount(player)) throw BadRequest("area not unlocked");
   if (slotId < 0 || slotId >= rules.slotsPerArea) throw BadRequest("unknown area slot");
   if (!std::isfinite(angle)) throw BadRequest("angle is not a number");
+  if (objectId != -1) {
+    if (!data_->HasSceneObject(objectId)) throw BadRequest("unknown scene object");
+    if (IsFacility(objectId) != (slotId == 0)) throw BadRequest("object does not fit the slot");
+    int available = 0;
+    for (const auto& owned : OwnedObjects(player, IsFacility(objectId))) {
+      if (owned.objectId == objectId) available = owned.available;
+    }
+    auto current =
+        db_.Prepare("SELECT object_id FROM area_slots WHERE player_id = ?1 AND area_id = ?2 AND slot_id = ?3");
+    current.Bind(1, player).Bind(2, areaId).Bind(3, slotId);
+    if (current.Step() && current.Int(0) == objectId) ++available;
+    // None left in the bag: `Result` false, the slot unchanged; the room then reads the slots again.
+    if (available <= 0) return false;
+  }
   auto remove = db_.Prepare("DELETE FROM area_slots WHERE player_id = ?1 AND area_id = ?2 AND slot_id = ?3");
   remove.Bind(1, player).Bind(2, areaId).Bind(3, slotId).Run();
   if (objectId == -1) return true;  // the slot is emptied; its object goes back to the bag
-  if (!data_->HasSceneObject(objectId)) throw BadRequest("unknown scene object");
-  if (IsFacility(objectId) != (slotId == 0)) throw BadRequest("object does not fit the slot");
-  bool available = false;
-  for (const auto& owned : OwnedObjects(player, IsFacility(objectId))) {
-    if (owned.objectId == objectId) available = owned.available > 0;
-  }
-  if (!available) throw Conflict("no such object left to install");
   auto insert = db_.Prepare(
       "INSERT INTO area_slots (player_id, area_id, slot_id, object_id, angle) VALUES (?1, ?2, ?3, ?4, ?5)");
   insert.Bind(1, player).Bind(2, areaId).Bind(3, slotId).Bind(4, objectId).Bind(5, static_cast<double>(angle)).Run();

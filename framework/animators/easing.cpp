@@ -73,11 +73,12 @@ float OwnCurve(Ease ease, float t) {
 
 float EaseValue(Ease ease, float start, float end, float progress) {
   float t = std::clamp(progress, 0.0f, 1.0f);
+  // The ends as given: start + (end - start) need not round back to end in float.
+  if (t <= 0.0f) return start;
+  if (t >= 1.0f) return end;
   float eased;
   if (auto curve = EngineCurve(ease)) {
     eased = Engine::Evaluate(*curve, t);
-  } else if (t == 0.0f || t == 1.0f) {
-    eased = t;
   } else {
     eased = OwnCurve(ease, t);
   }

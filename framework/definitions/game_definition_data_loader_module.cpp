@@ -15,6 +15,8 @@ void GameDefinitionDataLoaderModule::Load() {
   kernel.Bind<IFeedRoomWatchAdRemainCountsLocalTxtHolder>()
       .To<FeedRoomWatchAdRemainCountsLocalTxtHolder>()
       .InSingletonScope();
+  kernel.Bind<IFeedRoomWatchAdRemainCountsLocalTxtReader>().To<FeedRoomWatchAdRemainCountsLocalTxtReader>().InSingletonScope();
+  kernel.Bind<FeedRoomWatchAdRemainCountsLocalTempReader>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameFramework

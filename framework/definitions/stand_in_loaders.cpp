@@ -35,8 +35,8 @@ void AchievementCsvLoader::Load() {
 }
 
 FeedRoomWatchAdRemainCountsLocalTxtHolder::FeedRoomWatchAdRemainCountsLocalTxtHolder(
-    std::shared_ptr<StandInLoadRecorder> recorder)
-    : recorder_(std::move(recorder)) {}
+    std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader> reader, std::shared_ptr<StandInLoadRecorder> recorder)
+    : reader_(std::move(reader)), recorder_(std::move(recorder)) {}
 
 void FeedRoomWatchAdRemainCountsLocalTxtHolder::SetUp() {
   recorder_->Record({"FeedRoomWatchAdRemainCountsLocalTxtHolder::SetUp", "", 0});

@@ -9,6 +9,7 @@
 
 #include "engine/container/deps.h"
 #include "framework/application_folders.h"
+#include "framework/localdata/record_stand_ins.h"
 
 namespace GameFramework {
 
@@ -133,18 +134,27 @@ class AchievementCsvLoader : public StandInFolderLoader {
 class IFeedRoomWatchAdRemainCountsLocalTxtHolder {
  public:
   virtual ~IFeedRoomWatchAdRemainCountsLocalTxtHolder() = default;
+  virtual void SetReader(std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader> reader) = 0;
+  virtual void WriteDefaultData() = 0;
   virtual void SetUp() = 0;
   virtual void Load() = 0;
 };
 
 class FeedRoomWatchAdRemainCountsLocalTxtHolder : public IFeedRoomWatchAdRemainCountsLocalTxtHolder {
  public:
-  using Inject = Engine::DI::Deps<StandInLoadRecorder>;
-  explicit FeedRoomWatchAdRemainCountsLocalTxtHolder(std::shared_ptr<StandInLoadRecorder> recorder);
+  using Inject = Engine::DI::Deps<IFeedRoomWatchAdRemainCountsLocalTxtReader, StandInLoadRecorder>;
+  FeedRoomWatchAdRemainCountsLocalTxtHolder(std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader> reader,
+                                            std::shared_ptr<StandInLoadRecorder> recorder);
+  void SetReader(std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader> reader) override {
+    reader_ = std::move(reader);
+  }
+  void WriteDefaultData() override { reader_->WriteDefaultData(); }
   void SetUp() override;
   void Load() override;
+  const std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader>& Reader() const { return reader_; }
 
  private:
+  std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader> reader_;
   std::shared_ptr<StandInLoadRecorder> recorder_;
 };
 

@@ -83,10 +83,8 @@ int LotContainer::Draw() {
 void LotContainer::EnumCandidates_() {
   std::int64_t total = 0;
   for (const auto& lot : lots_) total += lot.count_;
-  if (total == kCountResetTotal) {
-    ClearAllCounts();
-    total = 0;
-  }
+  // The total stays as it was, so every share of this draw is 0 (a negative tolerance still counts).
+  if (total == kCountResetTotal) ClearAllCounts();
   numberofCandidates_ = 0;
   sumOfPercentageOfAllCandidates_ = 0.0f;
   float unit = total == 0 ? 0.0f : 1.0f / static_cast<float>(total);

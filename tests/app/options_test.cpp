@@ -26,6 +26,11 @@ TEST(OptionsTest, DefaultsAndEveryOption) {
   EXPECT_TRUE(all.options->logFile);
   EXPECT_EQ(all.options->frames, 120);
 
+  for (const char* url : {"http://127.0.0.1:8087", "http://localhost:8087/", "http://[::1]:8087/", "https://game.test"}) {
+    auto server = ParseOptions({"--server", url});
+    EXPECT_TRUE(server.options) << url << ": " << server.error;
+  }
+
   auto headless = ParseOptions({"--headless", "--frames", "0"});
   ASSERT_TRUE(headless.options);
   EXPECT_TRUE(headless.options->headless);
@@ -48,6 +53,10 @@ TEST(OptionsTest, MistakesAreRefusedWithTheReason) {
       {{"--frames", "10x"}, "--frames needs a whole number of frames, not \"10x\""},
       {{"--frames", "99999999999"}, "--frames needs a whole number of frames, not \"99999999999\""},
       {{"--verbose"}, "unknown argument \"--verbose\""},
+      {{"--server", "game.test:8087"}, "--server needs an https:// URL (or http:// to this machine), not \"game.test:8087\""},
+      {{"--server", "http://game.test:8087/"}, "--server may use plain http only to this machine; use https for game.test"},
+      {{"--server", "https://:8087/"}, "--server has no plain host in \"https://:8087/\""},
+      {{"--server", "https://user@game.test/"}, "--server has no plain host in \"https://user@game.test/\""},
       {{"--headless", "--script", "s.txt"}, "--headless takes no commands, so it cannot replay --script"},
   };
   for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
+#include "engine/http/http_client.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/visible_screen.h"
 #include "framework/kernel/composition_roots.h"
@@ -113,6 +114,20 @@ TEST_F(RunnerTest, LocalServerRunsOnLoopbackWithItsDatabaseInTheDataFolder) {
                               "application/x-www-form-urlencoded");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200) << answer->body;
+
+    // The game's HTTP client: a request sent in one frame is answered in the next, however long it takes.
+    auto transport = GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<Engine::IHttpTransport>();
+    Engine::HttpResult result;
+    bool answered = false;
+    transport->Post({base + "GetPlayerID", R"({"DeviceID":"0123456789abcdef0123456789abcdef"})", {}},
+                    [&](const Engine::HttpResult& r) {
+                      result = r;
+                      answered = true;
+                    });
+    runner.GetRuntime().Step();
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(result.succeeded) << result.errorMessage;
+    EXPECT_NE(result.body.find("\"PlayerID\":\"-1\""), std::string::npos) << result.body;
   }
   // Stopped with the runner: the port no longer answers.
   int port = std::stoi(base.substr(std::string("http://127.0.0.1:").size()));

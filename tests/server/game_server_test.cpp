@@ -49,7 +49,7 @@ TEST_F(GameServerTest, CreatedAccountIsFoundByItsDevice) {
   EXPECT_EQ(found.PlayerID, account.playerId);
   EXPECT_EQ(found.DeviceID, "device-1");
   EXPECT_EQ(found.AccountType, "None");
-  EXPECT_EQ(found.CurrentDataVersion, 1);
+  EXPECT_EQ(found.CurrentDataVersion, 2);  // server/data/DataVersion.txt
   EXPECT_EQ(Json::parse(reply.body)[GameNetwork::ProtocolHeaders::kSessionTokenMember], account.token);
 
   // A second creation for the same device keeps its one account.
@@ -104,6 +104,8 @@ TEST_F(GameServerTest, RefusedRequestsChangeNothing) {
       {"wrong member type", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", "5"}}), account.token,
        400},
       {"not an object", "AddPlayerCredit", "[1,2]", account.token, 400},
+      {"oversized body", "AddPlayerCredit",
+       PlayerBody(account.playerId, {{"AddCredit", 5}, {"Padding", std::string(2 << 20, 'x')}}), account.token, 413},
       {"unknown path", "AddPlayerGold", PlayerBody(account.playerId, {{"AddGold", 5}}), account.token, 404},
       {"unknown item", "Player/Item/AddCount", PlayerBody(account.playerId, {{"ItemID", 9}, {"AddCount", 1}}),
        account.token, 400},

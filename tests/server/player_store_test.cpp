@@ -109,12 +109,18 @@ TEST_F(PlayerStoreTest, PetSlotsMovesAndUnlocks) {
 }
 
 TEST_F(PlayerStoreTest, InstalledObjectsComeFromTheBagAndGoBackWhenRemoved) {
-  EXPECT_EQ(StatusOf([&] { store_.Install(player_, 0, 0, 1, 0); }), 409);  // not owned
+  EXPECT_FALSE(store_.Install(player_, 0, 0, 1, 0));  // not owned: refused in the answer
   EXPECT_EQ(store_.AddSceneObject(player_, 1), 1);
   EXPECT_EQ(StatusOf([&] { store_.Install(player_, 0, 1, 1, 0); }), 400);  // a facility in a background slot
   EXPECT_EQ(StatusOf([&] { store_.Install(player_, 1, 0, 1, 0); }), 400);  // area not unlocked
   EXPECT_TRUE(store_.Install(player_, 0, 0, 1, 45));
   EXPECT_EQ(store_.OwnedObjects(player_, true)[0].available, 0);
+  EXPECT_TRUE(store_.Install(player_, 0, 0, 1, 30));  // the same object again, turned
+  EXPECT_FALSE(store_.Install(player_, 0, 0, 2, 0));  // none of object 2: the slot keeps object 1
+  ASSERT_EQ(store_.AreaSlots(player_).size(), 1u);
+  EXPECT_EQ(store_.AreaSlots(player_)[0].objectId, 1);
+  EXPECT_EQ(store_.AreaSlots(player_)[0].angle, 30);
+  EXPECT_TRUE(store_.ChangeAngle(player_, 0, 0, 45));
   EXPECT_TRUE(store_.ChangeAngle(player_, 0, 0, 90));
   EXPECT_FALSE(store_.ChangeAngle(player_, 0, 1, 90));
   EXPECT_EQ(store_.AreaSlots(player_)[0].angle, 90);

@@ -101,6 +101,12 @@ TEST_F(PurchaseTest, GiftPacksKeepTheirPurchaseLimitAndGiveTheirContents) {
   EXPECT_EQ(after["CurrentCredits"], before["CurrentCredits"].get<int>() + 5000);
   EXPECT_EQ(Json::parse(Buy("GetPlayerGiftPackPurchaseCount", Json::object()).body)["PurchaseInfos"],
             Json::parse(R"([{"GiftID":1,"PurchaseCount":1}])"));
+  // Pack 4 (300 diamonds) gives cat 3: refused unpaid once the player has that cat.
+  Buy("AddNewPet", {{"PetID", 3}});
+  int diamonds = Balances()["CurrentDiamonds"];
+  auto catPack = Buy("PurchaseStoreGiftPackItem", {{"GiftID", 4}, {"Payload", ""}});
+  EXPECT_FALSE(Json::parse(catPack.body)["Result"].get<bool>());
+  EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds);
   // An apparel pack is bought for one cat through its own path.
   EXPECT_EQ(Buy("PurchaseStoreGiftPackItem", {{"GiftID", 3}, {"Payload", ""}}).status, 400);
 }

@@ -27,6 +27,9 @@ TEST_F(ServerSafetyTest, TheDeviceIdIsNeitherStoredNorLogged) {
                 .status,
             400);
   EXPECT_EQ(Post("GetPlayerID", nlohmann::json{{"DeviceID", device}}.dump()).status, 200);
+  // A body cut off inside the id is refused without quoting it.
+  EXPECT_EQ(Post("GetPlayerID", R"({"DeviceID":"device-secret-5f1d2c)").status, 400);
+  EXPECT_EQ(Post("CreateAccount", "{\"DeviceID\":\"device-secret-5f1d2c\x01\"}").status, 400);
   StopServer();
   for (const char* suffix : {"", "-wal"}) {
     EXPECT_EQ(ReadAll(dbPath_ + suffix).find(device), std::string::npos) << suffix;
@@ -34,6 +37,17 @@ TEST_F(ServerSafetyTest, TheDeviceIdIsNeitherStoredNorLogged) {
   for (const auto& line : log_) EXPECT_EQ(line.find(device), std::string::npos) << line;
   StartServer();
   EXPECT_EQ(CreateAccount(device).playerId, account.playerId);  // still found by its device
+}
+
+TEST_F(ServerSafetyTest, AnUnknownPathCannotForgeLogLines) {
+  EXPECT_EQ(server_->Handle("Nothing\ncatgame-server: \x1b[2Jforged", "{}").status, 404);
+  // Over HTTP the request line's %1B arrives decoded as an escape character.
+  EXPECT_EQ(Post("Nothing%1B[2Jforged", "{}").status, 404);
+  ASSERT_EQ(log_.size(), 2u);
+  for (const auto& line : log_) {
+    EXPECT_EQ(line.find_first_of("\n\x1b"), std::string::npos) << line;
+    EXPECT_EQ(line.find("refused \"Nothing\\"), 16u) << line;
+  }
 }
 
 TEST_F(ServerSafetyTest, ABrokenDataFileStopsTheStartNamingTheFile) {

@@ -93,3 +93,30 @@ TEST(EasingValueHandler, StartDoesNotRewindButInitializeDoes) {
   handler.OnUpdate(0.5f);
   EXPECT_FLOAT_EQ(handler.GetCurrentValue(), 0.25f);
 }
+
+TEST(Ease, EndsAreExactlyTheGivenValuesInFloat) {
+  // Pairs where start + (end - start) does not round back to end in float.
+  const float pairs[][2] = {{0.3f, 0.1f}, {0.7f, 0.001f}, {0.1f, 1e-7f}, {-2.5f, 0.1f}, {123.456f, 0.3f}};
+  for (int e = 0; e < kEaseCount; ++e) {
+    for (const auto& pair : pairs) {
+      EXPECT_EQ(EaseValue(EaseFromInt(e), pair[0], pair[1], 0.0f), pair[0]) << "ease " << e;
+      EXPECT_EQ(EaseValue(EaseFromInt(e), pair[0], pair[1], 1.0f), pair[1]) << "ease " << e;
+      EXPECT_EQ(EaseValue(EaseFromInt(e), pair[0], pair[1], 1.3f), pair[1]) << "ease " << e;
+    }
+  }
+}
+
+TEST(EasingValueHandler, LastValueIsExactlyTheEndValue) {
+  EasingValueHandler handler;
+  float last = 0.0f;
+  handler.SetDuration(1.0f);
+  handler.SetStartValue(0.3f);
+  handler.SetEndValue(0.1f);
+  handler.SetEasingType(Ease::EaseOutQuart);
+  handler.RegisterValueChangedEvent([&](float v) { last = v; });
+  handler.Initialize();
+  handler.StartEasing();
+  for (int i = 0; i < 3; ++i) handler.OnUpdate(0.4f);
+  EXPECT_EQ(last, 0.1f);
+  EXPECT_EQ(handler.GetCurrentValue(), 0.1f);
+}

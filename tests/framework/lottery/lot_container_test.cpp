@@ -173,3 +173,15 @@ TEST(LotContainer, ShortRunsFollowTheShares) {
     EXPECT_NEAR(lots.GetCount(i) / 1000.0, kTestWeights[i], 0.01) << "lot " << i;
   }
 }
+
+TEST(LotContainer, DrawAtTheResetTakesEveryShareAsZeroAgainstTheTolerance) {
+  // A negative tolerance admits only lots whose weight is at least its size: 0 - (-0.3) <= p.
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    LotContainer lots({0.5f, 0.25f, 0.25f}, std::make_shared<Engine::Random>(seed));
+    lots.SetTolerance(-0.3f);
+    lots.SetCount(1, 600000000);
+    lots.SetCount(2, 400000000);
+    EXPECT_EQ(lots.Draw(), 0) << "seed " << seed;
+    EXPECT_EQ(lots.GetCount(1), 0);
+  }
+}

@@ -1,0 +1,60 @@
+#include "app/lockstep_http_transport.h"
+
+#include "engine/http/curl_http_transport.h"
+
+namespace CatGame {
+namespace {
+
+class CurlInner final : public LockstepHttpTransport::Inner {
+ public:
+  void Post(Engine::HttpRequest request, Engine::HttpCompletion done) override {
+    curl_.Post(std::move(request), std::move(done));
+  }
+  void Poll() override { curl_.Poll(); }
+  std::size_t OpenCount() const override { return curl_.OpenCount(); }
+  void Wait(std::chrono::milliseconds atMost) override { curl_.Wait(atMost); }
+
+ private:
+  Engine::CurlHttpTransport curl_;
+};
+
+}  // namespace
+
+LockstepHttpTransport::LockstepHttpTransport(std::shared_ptr<Inner> inner, std::chrono::milliseconds waitLimit)
+    : inner_(std::move(inner)), waitLimit_(waitLimit) {}
+
+void LockstepHttpTransport::Post(Engine::HttpRequest request, Engine::HttpCompletion done) {
+  ++open_;
+  // The answer is parked here and delivered by this transport's Poll, never by the inner one's.
+  std::weak_ptr<std::deque<Ready>> ready = ready_;
+  inner_->Post(std::move(request), [this, ready, done = std::move(done)](const Engine::HttpResult& result) {
+    if (auto queue = ready.lock()) {
+      --open_;
+      queue->push_back({done, result});
+    }
+  });
+}
+
+void LockstepHttpTransport::Poll() {
+  const auto deadline = std::chrono::steady_clock::now() + waitLimit_;
+  inner_->Poll();
+  while (open_ > 0) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    inner_->Wait(left);
+    inner_->Poll();
+  }
+  // Only what arrived so far; answers to requests that these completions post wait for the next frame.
+  std::size_t count = ready_->size();
+  for (std::size_t i = 0; i < count && !ready_->empty(); ++i) {
+    Ready item = std::move(ready_->front());
+    ready_->pop_front();
+    if (item.done) item.done(item.result);
+  }
+}
+
+std::shared_ptr<Engine::IHttpTransport> MakeLockstepCurlTransport(std::chrono::milliseconds waitLimit) {
+  return std::make_shared<LockstepHttpTransport>(std::make_shared<CurlInner>(), waitLimit);
+}
+
+}  // namespace CatGame

@@ -1,0 +1,83 @@
+// fuzz-sources: framework/localdata framework/files framework/logging network/records engine/core
+// Arbitrary bytes as a per-player record file, read with repair, and as date and number texts. A read
+// must always leave a file that reads back cleanly; only the game's own failures may come out elsewhere.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "framework/exceptions.h"
+#include "fuzz/fuzz_temp_folder.h"
+#include "framework/localdata/audio_mute_records.h"
+#include "framework/localdata/json_helper.h"
+#include "framework/localdata/local_data_loader.h"
+#include "framework/localdata/local_data_saver.h"
+#include "framework/localdata/regulate_date_time_parser.h"
+#include "framework/logging/game_logger.h"
+#include "framework/logging/loggers.h"
+
+namespace {
+
+using namespace GameFramework;
+
+struct Fixture {
+  Fixture() {
+    root = temp.Root();
+    folders = std::make_shared<ApplicationFolders>();
+    folders->persistentDataPath = root;
+    path = root + "/AccountData/AudioMute.txt";
+    std::filesystem::create_directories(root + "/AccountData");
+    sink = std::make_shared<Logging::MemoryLogger>();
+    Logging::GameLoggerSettings settings;
+    settings.clock = std::make_shared<Engine::FakeClock>();
+    settings.extraSinks.push_back(sink);
+    Logging::GameLogger::Configure(settings);
+    Logging::GameLogger::Initialize();
+  }
+  std::shared_ptr<AudioMuteLocalTxtReader> Reader() const {
+    return std::make_shared<AudioMuteLocalTxtReader>(std::make_shared<LocalDataLoader>(folders),
+                                                     std::make_shared<LocalDataSaver>(), folders);
+  }
+  FuzzSupport::TempFolder temp;
+  std::string root;
+  std::string path;
+  std::shared_ptr<ApplicationFolders> folders;
+  std::shared_ptr<Logging::MemoryLogger> sink;
+};
+
+template <class F>
+void Expect(F read) {
+  try {
+    read();
+  } catch (const GameFramework::Exception&) {
+  } catch (const GameNetwork::RecordParseError&) {
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Fixture fixture;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::ofstream(fixture.path, std::ios::binary | std::ios::trunc) << bytes;
+  fixture.sink->Clear();
+  auto reader = fixture.Reader();
+  bool effect = reader->GetEffectMuteStatus();
+  const bool repaired = !fixture.sink->Lines().empty();
+  // After the read the file is sound: a fresh reader reads it without a repair and sees the same value.
+  fixture.sink->Clear();
+  if (fixture.Reader()->GetEffectMuteStatus() != effect || !fixture.sink->Lines().empty()) std::abort();
+  if (repaired && effect) std::abort();
+  reader->WriteBgmAudioIsMute();
+  if (!fixture.Reader()->GetBgmMuteStatus() || fixture.Reader()->GetEffectMuteStatus() != effect) std::abort();
+
+  RegulateDateTimeParser parser;
+  Expect([&] { parser.ConvertDateTimeToString(parser.ConvertTextToDateTime(bytes)); });
+  Expect([&] { parser.ParseRecordText(bytes); });
+  Expect([&] { JsonHelper::ItemInts(bytes); });
+  Expect([&] { JsonHelper::FromJson<AudioMuteStatusData>(bytes); });
+  return 0;
+}

@@ -1,0 +1,71 @@
+#include "framework/localdata/game_local_txt_holder_module.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/definitions/stand_in_loaders.h"
+#include "framework/localdata/audio_mute_records.h"
+#include "framework/localdata/local_data_loader.h"
+#include "framework/localdata/local_data_saver.h"
+#include "framework/localdata/record_stand_ins.h"
+#include "support/test_folders.h"
+
+using namespace GameFramework;
+
+namespace {
+
+template <class T, class Tag>
+std::shared_ptr<T> GetTagged(Engine::DI::Kernel& kernel) {
+  Engine::DI::Request request;
+  request.service = &typeid(T);
+  request.tag = &typeid(Tag);
+  return kernel.Resolve<T>(request);
+}
+
+class GameLocalTxtHolderModuleTest : public ::testing::Test {
+ protected:
+  GameLocalTxtHolderModuleTest() {
+    kernel_->Bind<ApplicationFolders>().ToConstant(dirs_.Folders());
+    kernel_->Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();
+    module_.SetKernel(kernel_);
+    module_.Load();
+  }
+  TestSupport::TestFolders dirs_;
+  std::shared_ptr<Engine::DI::Kernel> kernel_ = std::make_shared<Engine::DI::Kernel>();
+  GameLocalTxtHolderModule module_;
+};
+
+}  // namespace
+
+TEST_F(GameLocalTxtHolderModuleTest, HoldersStartOnTheirSingleFileReaders) {
+  auto audio = kernel_->Get<IAudioMuteLocalTxtHolder>();
+  EXPECT_EQ(audio, kernel_->Get<IAudioMuteLocalTxtHolder>());
+  auto* holder = dynamic_cast<AudioMuteLocalTxtHolder*>(audio.get());
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->Reader(), kernel_->Get<IAudioMuteLocalTxtReader>());
+  EXPECT_NE(std::dynamic_pointer_cast<AudioMuteLocalTxtReader>(holder->Reader()), nullptr);
+  EXPECT_EQ(kernel_->Get<AudioMuteLocalTempReader>(), kernel_->Get<AudioMuteLocalTempReader>());
+
+  auto login = std::dynamic_pointer_cast<ClientLoginTimeLocalTxtHolder>(kernel_->Get<IClientLoginTimeLocalTxtHolder>());
+  ASSERT_NE(login, nullptr);
+  EXPECT_EQ(login->Reader()->FilePath(), dirs_.Data("/AccountData/PlayerLoginTime.txt"));
+  auto feedRoom = std::dynamic_pointer_cast<FeedRoomWatchAdRemainCountsLocalTxtHolder>(
+      kernel_->Get<IFeedRoomWatchAdRemainCountsLocalTxtHolder>());
+  ASSERT_NE(feedRoom, nullptr);
+  EXPECT_EQ(feedRoom->Reader()->FilePath(), dirs_.Data("/AccountData/FeedRoomWatchAdRemainCounts.txt"));
+}
+
+TEST_F(GameLocalTxtHolderModuleTest, EachLampScoreTagHasItsOwnHolderAndReaders) {
+  auto normal = GetTagged<IPersistentLampScoreLocalCSVHolder, NormalAwardScoreDataTableHandlerTag>(*kernel_);
+  auto additional = GetTagged<IPersistentLampScoreLocalCSVHolder, AdditionalAwardScoreRecordTableHandlerTag>(*kernel_);
+  auto onceMore = GetTagged<IPersistentLampScoreLocalCSVHolder, OnceMoreAwardScoreRecordTableHandlerTag>(*kernel_);
+  EXPECT_NE(normal, additional);
+  EXPECT_NE(additional, onceMore);
+  EXPECT_EQ(normal, (GetTagged<IPersistentLampScoreLocalCSVHolder, NormalAwardScoreDataTableHandlerTag>(*kernel_)));
+  auto normalReader = std::dynamic_pointer_cast<PersistentLampScoreLocalCSVHolder>(normal)->Reader();
+  auto additionalReader = std::dynamic_pointer_cast<PersistentLampScoreLocalCSVHolder>(additional)->Reader();
+  EXPECT_NE(normalReader, additionalReader);
+  EXPECT_EQ(normalReader,
+            (GetTagged<IPersistentLampScoreLocalCSVReader, NormalAwardScoreDataTableHandlerTag>(*kernel_)));
+  EXPECT_NE((GetTagged<DailyLampScoreLocalTempReader, NormalAwardScoreDataTableHandlerTag>(*kernel_)),
+            (GetTagged<DailyLampScoreLocalTempReader, OnceMoreAwardScoreRecordTableHandlerTag>(*kernel_)));
+}
