@@ -66,9 +66,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   AddSharedModules(root, settings);
   root.AddComponent<GameFramework::ProcedureModule>();
   root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
-      Engine::ObjectTemplate("ApplicationEventTrigger", [](Engine::GameObject& o) {
-        o.AddComponent<GameFramework::ApplicationQuitView>();
-      }));
+      GameFramework::ApplicationEventTriggerTemplate());
   root.AddComponent<GameFramework::TimeScaleModule>();
   AddViewCanvas(runtime);
 

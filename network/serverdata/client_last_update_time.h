@@ -6,12 +6,9 @@
 
 #include "engine/container/deps.h"
 #include "framework/application_folders.h"
+#include "framework/localdata/local_data_loader.h"
+#include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/local_record_file.h"
-
-namespace GameFramework {
-class LocalDataLoader;
-class LocalDataSaver;
-}  // namespace GameFramework
 
 namespace GameNetwork {
 

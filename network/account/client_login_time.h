@@ -1,0 +1,106 @@
+#pragma once
+// The device time of the last login, kept in "/AccountData/PlayerLoginTime.txt" (record form
+// "yyyy-MM-dd HH:mm:ss") or, when nothing may be written, in memory.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "engine/core/runtime.h"
+#include "framework/application_folders.h"
+#include "framework/localdata/local_data_loader.h"
+#include "framework/localdata/local_data_saver.h"
+#include "framework/localdata/local_record_file.h"
+#include "framework/localdata/regulate_date_time_parser.h"
+
+namespace GameNetwork {
+
+using GameFramework::DateTime;
+
+// The device's local time to the second, as the login-time record keeps it.
+DateTime DeviceNowToTheSecond(Engine::Runtime& runtime);
+
+class IClientLoginTimeLocalTxtReader {
+ public:
+  virtual ~IClientLoginTimeLocalTxtReader() = default;
+  virtual void WriteServerTime(DateTime time) = 0;
+  // Stores now unless a login time is stored.
+  virtual void WriteDefaultData() = 0;
+  // Stores now.
+  virtual void WriteLoginTime() = 0;
+  virtual bool IsLogoutFileExist() = 0;
+  virtual DateTime GetLoginDateTime() = 0;
+};
+
+class ClientLoginTimeLocalTxtReader : public IClientLoginTimeLocalTxtReader {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::LocalDataSaver, GameFramework::LocalDataLoader,
+                                  GameFramework::RegulateDateTimeParser, GameFramework::ApplicationFolders,
+                                  Engine::Runtime>;
+  ClientLoginTimeLocalTxtReader(std::shared_ptr<GameFramework::LocalDataSaver> localDataSaver,
+                                std::shared_ptr<GameFramework::LocalDataLoader> dataLoader,
+                                std::shared_ptr<GameFramework::RegulateDateTimeParser> regulateDateTimeParser,
+                                std::shared_ptr<const GameFramework::ApplicationFolders> folders,
+                                std::shared_ptr<Engine::Runtime> runtime);
+  void WriteServerTime(DateTime time) override;
+  void WriteDefaultData() override;
+  void WriteLoginTime() override;
+  bool IsLogoutFileExist() override { return file_.Exists(); }
+  // An unreadable record logs "Cannot analyze PlayerLoginTime.txt file." and the failure at Error, is
+  // rewritten with now and reads now.
+  DateTime GetLoginDateTime() override;
+  const std::string& Path() const { return file_.Path(); }
+
+ private:
+  void FixLogoutDateTimeFile_(DateTime now);
+
+  std::shared_ptr<GameFramework::RegulateDateTimeParser> regulateDateTimeParser_;
+  std::shared_ptr<Engine::Runtime> runtime_;
+  GameFramework::LocalRecordFile file_;
+};
+
+class ClientLoginTimeLocalTempReader : public IClientLoginTimeLocalTxtReader {
+ public:
+  using Inject = Engine::DI::Deps<Engine::Runtime>;
+  explicit ClientLoginTimeLocalTempReader(std::shared_ptr<Engine::Runtime> runtime);
+  void WriteServerTime(DateTime time) override { currentTime_ = time; }
+  void WriteDefaultData() override { currentTime_ = DeviceNowToTheSecond(*runtime_); }
+  void WriteLoginTime() override { currentTime_ = DeviceNowToTheSecond(*runtime_); }
+  bool IsLogoutFileExist() override { return true; }
+  DateTime GetLoginDateTime() override { return currentTime_; }
+
+ private:
+  std::shared_ptr<Engine::Runtime> runtime_;
+  DateTime currentTime_;
+};
+
+class IClientLoginTimeLocalTxtHolder {
+ public:
+  virtual ~IClientLoginTimeLocalTxtHolder() = default;
+  virtual void SetReader(std::shared_ptr<IClientLoginTimeLocalTxtReader> reader) = 0;
+  virtual void WriteServerTime(DateTime time) = 0;
+  virtual void WriteDefaultData() = 0;
+  virtual void WriteLoginTime() = 0;
+  virtual bool IsLogoutFileExist() = 0;
+  virtual DateTime GetLoginDateTime() = 0;
+};
+
+// Forwards to the file reader or, after the reader switch, the in-memory one.
+class ClientLoginTimeLocalTxtHolder : public IClientLoginTimeLocalTxtHolder {
+ public:
+  using Inject = Engine::DI::Deps<IClientLoginTimeLocalTxtReader>;
+  explicit ClientLoginTimeLocalTxtHolder(std::shared_ptr<IClientLoginTimeLocalTxtReader> reader)
+      : clientLoginTimeLocalTxtReader_(std::move(reader)) {}
+  void SetReader(std::shared_ptr<IClientLoginTimeLocalTxtReader> reader) override {
+    clientLoginTimeLocalTxtReader_ = std::move(reader);
+  }
+  void WriteServerTime(DateTime time) override { clientLoginTimeLocalTxtReader_->WriteServerTime(time); }
+  void WriteDefaultData() override { clientLoginTimeLocalTxtReader_->WriteDefaultData(); }
+  void WriteLoginTime() override { clientLoginTimeLocalTxtReader_->WriteLoginTime(); }
+  bool IsLogoutFileExist() override { return clientLoginTimeLocalTxtReader_->IsLogoutFileExist(); }
+  DateTime GetLoginDateTime() override { return clientLoginTimeLocalTxtReader_->GetLoginDateTime(); }
+  const std::shared_ptr<IClientLoginTimeLocalTxtReader>& Reader() const { return clientLoginTimeLocalTxtReader_; }
+
+ private:
+  std::shared_ptr<IClientLoginTimeLocalTxtReader> clientLoginTimeLocalTxtReader_;
+};
+
+}  // namespace GameNetwork
