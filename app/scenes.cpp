@@ -10,7 +10,11 @@
 #include "framework/application/application_quit.h"
 #include "framework/application/time_scale.h"
 #include "framework/kernel/composition_roots.h"
+#include "framework/definitions/game_definition_data_loader_module.h"
 #include "framework/kernel/procedure_module.h"
+#include "framework/localdata/game_local_txt_holder_module.h"
+#include "framework/localdata/io_module.h"
+#include "framework/localization/localization_module.h"
 #include "network/protocol/protocol_layer_module.h"
 #include "ui/network/network_panel_view.h"
 
@@ -26,10 +30,12 @@ Engine::GameObject& PlaceholderCanvas(Engine::Runtime& runtime, const std::strin
   return canvasObject;
 }
 
-// The modules both scenes hold: the platform, the protocol layer and the connection panel.
+// The modules both scenes hold: the platform, files and texts, the protocol layer and the connection panel.
 void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<PlatformModule>(settings.httpTransport);
   root.AddComponent<PendingServicesModule>();
+  root.AddComponent<GameFramework::IOModule>();
+  root.AddComponent<GameFramework::LocalizationModule>();
   GameNetwork::ProtocolLayerModule::Settings protocol;
   if (!settings.serverBaseAddress.empty()) protocol.serverBaseAddress = settings.serverBaseAddress;
   root.AddComponent<GameNetwork::ProtocolLayerModule>()->SetSettings(protocol);
@@ -48,6 +54,7 @@ void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   Engine::GameObject& root = runtime.CreateObject("LoginCompositionRoot");
   root.AddComponent<GameFramework::LoginCompositionRoot>();
   AddSharedModules(root, settings);
+  root.AddComponent<GameFramework::GameLocalTxtHolderModule>();
   root.AddComponent<PendingLoginModule>();
   AddViewCanvas(runtime);
 
@@ -65,6 +72,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::MainCompositionRoot>();
   AddSharedModules(root, settings);
   root.AddComponent<GameFramework::ProcedureModule>();
+  root.AddComponent<GameFramework::GameDefinitionDataLoaderModule>();
   root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
       GameFramework::ApplicationEventTriggerTemplate());
   root.AddComponent<GameFramework::TimeScaleModule>();

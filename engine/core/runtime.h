@@ -77,6 +77,8 @@ class Runtime {
   void Step() { Step(kFixedStep); }
   void Step(float unscaledDelta);
   bool InFrame() const { return inFrame_; }
+  // Inside a component callback, a hook or other Guarded work.
+  bool InCallback() const { return callbackDepth_ > 0; }
 
   // Code run at a fixed point of every frame (see the frame order above). Returns an id for removal.
   int AddFrameHook(FramePhase phase, std::function<void()> hook);
@@ -112,6 +114,11 @@ class Runtime {
   // Runs f, logging an escaping exception as an error line instead of letting it through.
   template <class F>
   void Guarded(F&& f) {
+    struct Depth {
+      int& depth;
+      explicit Depth(int& d) : depth(d) { ++depth; }
+      ~Depth() { --depth; }
+    } depth(callbackDepth_);
     try {
       f();
     } catch (const std::exception& e) {
@@ -158,6 +165,7 @@ class Runtime {
   std::vector<GameObject*> deferredSync_;
   std::vector<Component*> frameList_;
   bool inFrame_ = false;
+  int callbackDepth_ = 0;
   bool quit_ = false;
   bool quitRequested_ = false;
   std::unique_ptr<Input> input_;

@@ -51,7 +51,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 void SceneManager::LoadScene(const std::string& name) {
   auto operation = LoadSceneAsync(name);
-  if (runtime_.InFrame()) return;
+  if (runtime_.InFrame() || runtime_.InCallback()) return;
   pending_.pop_back();
   Activate_(*operation);
 }

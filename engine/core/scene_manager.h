@@ -63,8 +63,9 @@ class SceneManager {
   bool IsRegistered(const std::string& name) const { return builders_.count(name) != 0; }
   // Queues a single-mode load; loads run one after another. Throws std::invalid_argument for an unknown name.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
-  // Outside a frame: loads and activates now. Inside a frame: the same as an async load that is allowed
-  // to activate (it completes in the next frame).
+  // Outside a frame: loads and activates now. Inside a frame or a callback (Awake of a scene's object, a
+  // click handler): the same as an async load that is allowed to activate (it completes in the next frame),
+  // so that the caller's object is not taken apart under it.
   void LoadScene(const std::string& name);
 
   Scene& GetActiveScene() const { return *active_; }

@@ -1,11 +1,14 @@
 #include "framework/application/application_quit.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "framework/localdata/local_data_loader.h"
+#include "framework/localdata/local_data_saver.h"
 #include "network/account/application_pause_focus.h"
-#include "network/account/client_login_time.h"
-#include "network/clock/server_clock.h"
+#include "network/serverdata/client_login_time.h"
+#include "network/serverdata/server_clock.h"
 #include "network/holders/protocol_holders.h"
-#include "network/serverdata/client_last_update_time.h"
+#include "network/serverdata/server_version.h"
 
 namespace GameFramework {
 

@@ -30,6 +30,14 @@ void LogFailures(F&& call) {
   }
 }
 
+// A root whose start-up failed holds no procedure; using it is a null reference, reported like any other
+// failure instead of ending the process.
+template <class T>
+T& Existing(const std::shared_ptr<T>& procedure) {
+  if (!procedure) throw NullReferenceException("Object reference not set to an instance of an object");
+  return *procedure;
+}
+
 }  // namespace
 
 void CompositionRootBase::Setup() {
@@ -60,9 +68,9 @@ void LoginCompositionRoot::OnModuleLoaded_() {
   loginProcedure_->SetUp();
 }
 
-void LoginCompositionRoot::Start() { loginProcedure_->LoadGameScene("Main"); }
+void LoginCompositionRoot::Start() { Existing(loginProcedure_).LoadGameScene("Main"); }
 
-void LoginCompositionRoot::Update() { loginProcedure_->OnUpdate(GetRuntime().GetTime().DeltaTime()); }
+void LoginCompositionRoot::Update() { Existing(loginProcedure_).OnUpdate(GetRuntime().GetTime().DeltaTime()); }
 
 void LoginCompositionRoot::EnteredToGameScene_() {
   GetRuntime().GetConsole().Log("Released");
@@ -83,8 +91,7 @@ void MainCompositionRoot::OnModuleLoaded_() {
 
 void MainCompositionRoot::Update() {
   LogFailures([this] {
-    if (!mainGameLoop_) throw NullReferenceException("Object reference not set to an instance of an object");
-    mainGameLoop_->OnUpdate(GetRuntime().GetTime().DeltaTime());
+    Existing(mainGameLoop_).OnUpdate(GetRuntime().GetTime().DeltaTime());
   });
 }
 

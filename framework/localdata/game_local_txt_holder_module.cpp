@@ -5,6 +5,9 @@
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/record_stand_ins.h"
+#include "engine/core/runtime.h"
+#include "network/serverdata/client_login_time.h"
+#include "network/serverdata/server_version.h"
 
 namespace GameFramework {
 
@@ -36,13 +39,17 @@ void GameLocalTxtHolderModule::Load() {
   BindRecord_<IAnnouncementAwardLocalTxtHolder, AnnouncementAwardLocalTxtHolder, IAnnouncementAwardLocalTxtReader, AnnouncementAwardLocalTxtReader, AnnouncementAwardLocalTempReader>();
   BindRecord_<IRecordPurchasedHistoryLocalTxtHolder, RecordPurchasedHistoryLocalTxtHolder, IRecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTempReader>();
   BindRecord_<IPetAwardCreditStatusLocalTxtHolder, PetAwardCreditStatusLocalTxtHolder, IPetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTempReader>();
-  BindRecord_<IClientLoginTimeLocalTxtHolder, ClientLoginTimeLocalTxtHolder, IClientLoginTimeLocalTxtReader, ClientLoginTimeLocalTxtReader, ClientLoginTimeLocalTempReader>();
+  BindRecord_<GameNetwork::IClientLoginTimeLocalTxtHolder, GameNetwork::ClientLoginTimeLocalTxtHolder,
+              GameNetwork::IClientLoginTimeLocalTxtReader, GameNetwork::ClientLoginTimeLocalTxtReader,
+              GameNetwork::ClientLoginTimeLocalTempReader>();
   BindRecord_<IAdsDailyAmountLocalTxtHolder, AdsDailyAmountLocalTxtHolder, IAdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTempReader>();
   BindRecord_<INewFacilityHintLocalTxtHolder, NewFacilityHintLocalTxtHolder, INewFacilityHintLocalTxtReader, NewFacilityHintLocalTxtReader, NewFacilityHintLocalTempReader>();
   BindRecord_<INewApparelHintLocalTxtHolder, NewApparelHintLocalTxtHolder, INewApparelHintLocalTxtReader, NewApparelHintLocalTxtReader, NewApparelHintLocalTempReader>();
   BindRecord_<INewFacilityAreaHintLocalTxtHolder, NewFacilityAreaHintLocalTxtHolder, INewFacilityAreaHintLocalTxtReader, NewFacilityAreaHintLocalTxtReader, NewFacilityAreaHintLocalTempReader>();
   BindRecord_<IPetCardSelectedStatusLocalTxtHolder, PetCardSelectedStatusLocalTxtHolder, IPetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTempReader>();
-  BindRecord_<IClientLastUpdateTimeLocalTxtHolder, ClientLastUpdateTimeLocalTxtHolder, IClientLastUpdateTimeLocalTxtReader, ClientLastUpdateTimeLocalTxtReader, ClientLastUpdateTimeLocalTempReader>();
+  BindRecord_<GameNetwork::IClientLastUpdateTimeLocalTxtHolder, GameNetwork::ClientLastUpdateTimeLocalTxtHolder,
+              GameNetwork::IClientLastUpdateTimeLocalTxtReader, GameNetwork::ClientLastUpdateTimeLocalTxtReader,
+              GameNetwork::ClientLastUpdateTimeLocalTempReader>();
   BindRecord_<IFeedRoomWatchAdRemainCountsLocalTxtHolder, FeedRoomWatchAdRemainCountsLocalTxtHolder, IFeedRoomWatchAdRemainCountsLocalTxtReader, FeedRoomWatchAdRemainCountsLocalTxtReader, FeedRoomWatchAdRemainCountsLocalTempReader>();
   BindRecord_<IAdsUIButtonRestTimeLocalTxtHolder, AdsUIButtonRestTimeLocalTxtHolder, IAdsUIButtonRestTimeLocalTxtReader, AdsUIButtonRestTimeLocalTxtReader, AdsUIButtonRestTimeLocalTempReader>();
   BindRecord_<INewDateLocalTxtHolder, NewDateLocalTxtHolder, INewDateLocalTxtReader, NewDateLocalTxtReader, NewDateLocalTempReader>();

@@ -70,8 +70,6 @@ CATGAME_STAND_IN_RECORD(RecordPurchasedHistoryLocalTxtHolder, IRecordPurchasedHi
                         "/AccountData/PurchasedCreditItemHistory.txt")
 CATGAME_STAND_IN_RECORD(PetAwardCreditStatusLocalTxtHolder, IPetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTempReader,
                         "/AccountData/PetsAwardCreditStatus.txt")
-CATGAME_STAND_IN_RECORD(ClientLoginTimeLocalTxtHolder, IClientLoginTimeLocalTxtReader, ClientLoginTimeLocalTxtReader, ClientLoginTimeLocalTempReader,
-                        "/AccountData/PlayerLoginTime.txt")
 CATGAME_STAND_IN_RECORD(AdsDailyAmountLocalTxtHolder, IAdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTempReader,
                         "/AccountData/AdsDailyAmount.txt")
 CATGAME_STAND_IN_RECORD(NewFacilityHintLocalTxtHolder, INewFacilityHintLocalTxtReader, NewFacilityHintLocalTxtReader, NewFacilityHintLocalTempReader,
@@ -82,8 +80,6 @@ CATGAME_STAND_IN_RECORD(NewFacilityAreaHintLocalTxtHolder, INewFacilityAreaHintL
                         "/AccountData/NewFacilityAreaHintStatus.txt")
 CATGAME_STAND_IN_RECORD(PetCardSelectedStatusLocalTxtHolder, IPetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTempReader,
                         "/AccountData/PlayerSelectedInteractiveItem.txt")
-CATGAME_STAND_IN_RECORD(ClientLastUpdateTimeLocalTxtHolder, IClientLastUpdateTimeLocalTxtReader, ClientLastUpdateTimeLocalTxtReader, ClientLastUpdateTimeLocalTempReader,
-                        "/AccountData/ServerLastUpdateVersion.txt")
 // The feed-room counter's holder is the definition loader's stand-in (it also has SetUp and Load).
 CATGAME_STAND_IN_RECORD_READERS(IFeedRoomWatchAdRemainCountsLocalTxtReader, FeedRoomWatchAdRemainCountsLocalTxtReader,
                                 FeedRoomWatchAdRemainCountsLocalTempReader,

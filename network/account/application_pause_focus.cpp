@@ -1,5 +1,7 @@
 #include "network/account/application_pause_focus.h"
 
+#include "engine/core/runtime.h"
+
 namespace GameNetwork {
 
 int PlayerLogoutPassedTimeCalculator::GetPlayerLoginDurationTime() {
@@ -7,7 +9,10 @@ int PlayerLogoutPassedTimeCalculator::GetPlayerLoginDurationTime() {
     clientLoginTimeLocalTxtHolder_->WriteLoginTime();
     return 0;
   }
-  return WholeSeconds(DeviceLocalNow(runtime_->GetClock()) - clientLoginTimeLocalTxtHolder_->GetLoginDateTime());
+  // duration_cast truncates toward zero.
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
+                              DeviceLocalNow(runtime_->GetClock()) - clientLoginTimeLocalTxtHolder_->GetLoginDateTime())
+                              .count());
 }
 
 void ApplicationPauseHolder::SetUp() {

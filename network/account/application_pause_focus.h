@@ -8,8 +8,9 @@
 #include "engine/container/deps.h"
 #include "framework/bases/views.h"
 #include "network/account/application_event_collaborators.h"
-#include "network/account/client_login_time.h"
-#include "network/clock/server_clock.h"
+#include "engine/core/runtime.h"
+#include "network/serverdata/client_login_time.h"
+#include "network/serverdata/server_clock.h"
 
 namespace GameNetwork {
 

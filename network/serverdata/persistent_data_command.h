@@ -6,32 +6,16 @@
 #include <vector>
 
 #include "engine/container/deps.h"
+// The container needs the complete types of the whole graph.
+#include "engine/core/runtime.h"
 #include "network/account/account_info.h"
 #include "network/protocol/protocol_command_base.h"
 #include "network/queued/base_queued_command.h"
-#include "network/serverdata/client_last_update_time.h"
 #include "network/serverdata/persistent_data.h"
 #include "network/serverdata/persistent_data_rows.h"
-#include "network/serverdata/server_version_recorder.h"
+#include "network/serverdata/server_version.h"
 
 namespace GameNetwork {
-
-// Stale when the cache was fetched for another server data version than the server's.
-class PersistentDataUpdateChecker {
- public:
-  using Inject = Engine::DI::Deps<IClientLastUpdateTimeLocalTxtHolder, RecordServerVersionTool>;
-  PersistentDataUpdateChecker(std::shared_ptr<IClientLastUpdateTimeLocalTxtHolder> clientVersionHolder,
-                              std::shared_ptr<RecordServerVersionTool> recordServerVersionTool)
-      : clientVersionHolder_(std::move(clientVersionHolder)),
-        recordServerVersionTool_(std::move(recordServerVersionTool)) {}
-  bool NeedUpdateDataFromServer() const {
-    return clientVersionHolder_->GetUpdateDataVersion() != recordServerVersionTool_->GetServerDataVersion();
-  }
-
- private:
-  std::shared_ptr<IClientLastUpdateTimeLocalTxtHolder> clientVersionHolder_;
-  std::shared_ptr<RecordServerVersionTool> recordServerVersionTool_;
-};
 
 using ReplyAction = std::function<void(std::shared_ptr<NetProtocolPackage>)>;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/runtime.h"
 #include "lifecycle_recorder.h"
 
@@ -78,4 +80,36 @@ TEST_F(SceneManagerTest, UnknownSceneIsRefused) {
   EXPECT_THROW(rt.GetSceneManager().LoadSceneAsync("Nope"), std::invalid_argument);
   EXPECT_EQ(rt.GetSceneManager().GetSceneByName("DontDestroyOnLoad"), &rt.GetSceneManager().GetKeptScene());
   EXPECT_EQ(rt.GetSceneManager().GetSceneByName("Nope"), nullptr);
+}
+
+namespace {
+
+// Switches to "Main" from its own Awake, the way a scene's tool object does.
+class SwitchOnAwake : public Engine::Component {
+ protected:
+  void Awake() override { GetRuntime().GetSceneManager().LoadScene("Main"); }
+};
+
+}  // namespace
+
+// A load asked for from inside a callback waits for the next frame, so the caller is not freed under it.
+TEST_F(SceneManagerTest, LoadFromACallbackOutsideAFrameCompletesInTheNextFrame) {
+  const std::vector<std::function<void()>> callers = {
+      // Awake of an object of the scene being built.
+      [this] {
+        rt.GetSceneManager().Register("Tool", [](Runtime& r) { r.CreateObject("Tool").AddComponent<SwitchOnAwake>(); });
+        rt.GetSceneManager().LoadScene("Tool");
+      },
+      // Awake of an object added to the running scene.
+      [this] { rt.CreateObject("Tool").AddComponent<SwitchOnAwake>(); },
+  };
+  for (const auto& call : callers) {
+    rt.GetSceneManager().LoadScene("Login");
+    call();
+    EXPECT_NE(rt.Find("Tool"), nullptr);
+    EXPECT_NE(rt.GetSceneManager().GetActiveScene().Name(), "Main");
+    rt.Step();
+    EXPECT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
+    EXPECT_EQ(rt.Find("Tool"), nullptr);
+  }
 }

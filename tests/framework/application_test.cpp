@@ -82,20 +82,40 @@ TEST(ExitGameView, SetUpWithoutItsRectangleRaisesNullReference) {
   EXPECT_THROW(view->SetUp(), GameFramework::NullReferenceException);
 }
 
-TEST(ApplicationQuitHolder, QuitReachesTheSharedTriggerAndRunsNoGameCode) {
+// The application-event module loaded into a container of its own.
+struct ApplicationEventScene {
+  ApplicationEventScene() {
+    kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(std::make_shared<GameFramework::ApplicationFolders>());
+    auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ApplicationEventModule>();
+    module->SetApplicationEventTrigger(GameFramework::ApplicationEventTriggerTemplate());
+    module->SetKernel(Engine::DI::NonOwning(&kernel));
+    module->Load();
+  }
   Engine::Runtime runtime;
   Engine::DI::Kernel kernel;
-  kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
-  kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(std::make_shared<GameFramework::ApplicationFolders>());
-  auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ApplicationEventModule>();
-  module->SetApplicationEventTrigger(
-      GameFramework::ApplicationEventTriggerTemplate());
-  module->SetKernel(Engine::DI::NonOwning(&kernel));
-  module->Load();
+};
+
+TEST(ApplicationQuitHolder, QuitReachesTheSharedTriggerAndRunsNoGameCode) {
+  ApplicationEventScene scene;
+  auto& runtime = scene.runtime;
+  auto& kernel = scene.kernel;
   kernel.Get<GameFramework::ApplicationQuitHolder>()->SetUp();
   EXPECT_NE(runtime.Find("ApplicationEventTrigger"), nullptr);
   runtime.Quit();
   EXPECT_TRUE(runtime.HasQuit());
+}
+
+TEST(ApplicationQuitPresenter, TheEnginesQuitRunsTheRegisteredAction) {
+  ApplicationEventScene scene;
+  auto& runtime = scene.runtime;
+  auto& kernel = scene.kernel;
+  int quits = 0;
+  kernel.Get<GameFramework::ApplicationQuitPresenter>()->RegisterOnApplicationQuitEvent([&] { ++quits; });
+  runtime.Step();
+  EXPECT_EQ(quits, 0);
+  runtime.Quit();
+  EXPECT_EQ(quits, 1);
 }
 
 TEST(FPSDisplayer, CountsFramesOverWindowsOfUnscaledTime) {
@@ -106,6 +126,46 @@ TEST(FPSDisplayer, CountsFramesOverWindowsOfUnscaledTime) {
   for (int i = 0; i < 4; ++i) runtime.Step(0.1f);
   EXPECT_NEAR(display->Fps(), 10.0f, 0.01f);
   EXPECT_EQ(display->TextColour(), GameFramework::FPSDisplayer::Colour::Yellow);
+}
+
+}  // namespace application_test
+
+namespace application_test {
+
+// A tool scene holding a switcher that keeps "Keep" and moves on to "Main", unless told not to.
+TEST(EditorSceneSwitcher, KeepsItsObjectsAndSwitchesUnlessToldNotTo) {
+  for (bool doNotSwitch : {false, true}) {
+    Engine::Runtime runtime;
+    auto& scenes = runtime.GetSceneManager();
+    scenes.Register("Main", [](Engine::Runtime& r) { r.CreateObject("MainRoot"); });
+    scenes.Register("Tool", [doNotSwitch](Engine::Runtime& r) {
+      Engine::GameObject& keep = r.CreateObject("Keep");
+      auto* switcher = r.CreateObject("Switcher").AddComponent<GameFramework::EditorSceneSwitcher>();
+      switcher->DoNotSwitchScene = doNotSwitch;
+      switcher->SetRetainObjects({&keep});
+    });
+    scenes.LoadScene("Tool");
+    runtime.Step();
+    EXPECT_EQ(scenes.GetActiveScene().Name(), doNotSwitch ? "Tool" : "Main");
+    EXPECT_EQ(runtime.Find("Switcher") != nullptr, doNotSwitch);
+    ASSERT_NE(runtime.Find("Keep"), nullptr);
+    EXPECT_EQ(runtime.Find("Keep")->IsKeptAcrossLoads(), !doNotSwitch);
+  }
+}
+
+TEST(GameSceneLoader, LoadsItsTargetSceneInSingleMode) {
+  Engine::Runtime runtime;
+  auto& scenes = runtime.GetSceneManager();
+  scenes.Register("Main", [](Engine::Runtime& r) { r.CreateObject("MainRoot"); });
+  scenes.Register("Other", [](Engine::Runtime& r) { r.CreateObject("OtherRoot"); });
+  scenes.LoadScene("Main");
+  auto* loader = runtime.CreateObject("Loader").AddComponent<GameFramework::GameSceneLoader>();
+  EXPECT_EQ(loader->targetScene, "Main");
+  loader->targetScene = "Other";
+  loader->Load();
+  runtime.Step();
+  EXPECT_EQ(scenes.GetActiveScene().Name(), "Other");
+  EXPECT_EQ(runtime.Find("MainRoot"), nullptr);
 }
 
 }  // namespace application_test

@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "framework/application/application_quit.h"
 #include "framework/exceptions.h"
+#include "framework/kernel/module_manager.h"
 #include "framework/kernel/procedure_module.h"
 #include "framework/procedures/login_procedure.h"
 #include "framework/procedures/main_game_loop.h"
@@ -129,6 +130,31 @@ TEST_F(CompositionRootTest, LoginRootSetsUpPreloadsMainAndHandsOverWithANewConta
   EXPECT_NE(loginRoot->GetLoginProcedure(), nullptr);
 }
 
+// A module that cannot bind, the way a missing template stops it.
+class FailingModule : public GameFramework::SceneModule {
+ public:
+  void Load() override { throw GameFramework::BindingException("Module FailingModule: Function ToTemplate pass null."); }
+};
+
+// Nothing guards the login root: a failed start-up is the engine's error report, frame after frame.
+TEST_F(CompositionRootTest, LoginStartUpThatFailsIsReportedByTheEngineEveryFrame) {
+  Build([&](Engine::GameObject& root) {
+    root.AddComponent<GameFramework::LoginCompositionRoot>();
+    root.AddComponent<FailingModule>();
+    root.AddComponent<LoginTestModule>(recorder);
+  });
+  EXPECT_TRUE(runtime.GetConsole().Contains("BindingException: Module FailingModule: Function ToTemplate pass null."));
+  EXPECT_TRUE(recorder->Calls().empty());  // later modules and OnModuleLoaded_ did not run
+  runtime.GetConsole().Clear();
+  runtime.Step();
+  runtime.Step();
+  int nullReferences = 0;
+  for (const auto& line : runtime.GetConsole().Lines())
+    if (line.level == Engine::ConsoleLevel::Error && line.text.find("NullReferenceException") != std::string::npos)
+      ++nullReferences;
+  EXPECT_EQ(nullReferences, 3);  // the start, then each frame's update
+}
+
 // A tool-tip procedure that fails on demand.
 class FailingToolTipProcedure : public GameUI::ToolTipProcedure {
  public:
@@ -243,6 +269,45 @@ TEST_F(MainRootTest, ProceduresRunEveryFrameWithZeroDeltaWhileTimeIsStopped) {
   runtime.Step(0.5f);
   EXPECT_EQ(recorder->Calls().front(), "SceneBuilderProcedure.OnUpdate(0)");
   EXPECT_EQ(recorder->Calls().back(), "GameSystemProcedure.OnUpdate(0)");
+}
+
+// A plain container module that records its load.
+class RecordingPlainModule : public Engine::DI::Module {
+ public:
+  explicit RecordingPlainModule(std::shared_ptr<CallRecorder> recorder) : recorder_(std::move(recorder)) {}
+  void Load() override { recorder_->Record("Load plain"); }
+
+ private:
+  std::shared_ptr<CallRecorder> recorder_;
+};
+
+TEST_F(CompositionRootTest, PlainModulesLoadBeforeSceneModulesAndInitialKernelEmptiesBothLists) {
+  auto& initializer = KernelInitializer::GetInstance();
+  auto* module = runtime.CreateObject("Modules").AddComponent<RecordingModule>("scene", recorder);
+  initializer.AddSceneModule(module);
+  initializer.AddInjectModules(std::make_shared<RecordingPlainModule>(recorder));
+  initializer.LoadModules();
+  EXPECT_EQ(recorder->Calls(), (Strings{"Load plain", "Load scene"}));
+  EXPECT_TRUE(initializer.IsModuleLoaded());
+
+  recorder->Clear();
+  initializer.InitialKernel();
+  initializer.LoadModules();
+  EXPECT_TRUE(recorder->Calls().empty());
+  EXPECT_TRUE(initializer.IsModuleLoaded());
+}
+
+TEST_F(CompositionRootTest, ModuleManagerInstantiatesTheEnabledModulesUnderItselfInListOrder) {
+  auto* manager = runtime.CreateObject("ModuleManager").AddComponent<GameFramework::ModuleManager>();
+  auto entry = [](bool enable, std::string name) {
+    return GameFramework::InjectModuleInfo{enable, name, Engine::ObjectTemplate(name, [](Engine::GameObject&) {})};
+  };
+  manager->GetInjectModuleList() = {entry(true, "First"), entry(false, "Off"), entry(true, "Second")};
+  manager->LoadModules();
+  Engine::GameObject& object = manager->GetGameObject();
+  ASSERT_EQ(object.ChildCount(), 2);
+  EXPECT_EQ(object.GetChild(0).Name(), "First");
+  EXPECT_EQ(object.GetChild(1).Name(), "Second");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "framework/application/application_quit.h"
 #include "framework/kernel/procedure_module.h"
+#include "framework/procedures/login_procedure.h"
 #include "framework/procedures/loop_base.h"
 #include "framework/procedures/main_game_loop.h"
 #include "framework/procedures/network_procedure.h"
@@ -101,6 +102,23 @@ TEST_F(MainGameLoopTest, UpdatesInItsOwnOrderWithTheSameDelta) {
 TEST_F(MainGameLoopTest, ProceduresAreSingleInstancesOfTheContainer) {
   EXPECT_EQ(kernel.Get<GameFramework::MainGameLoop>(), loop);
   EXPECT_EQ(kernel.Get<GameFramework::NetworkProcedure>(), kernel.Get<GameFramework::NetworkProcedure>());
+}
+
+// In the login scene the login procedure ticks the connection panel, after the scene preload.
+TEST(LoginProcedure, TicksTheScenePreloadThenTheConnectionPanel) {
+  Engine::DI::Kernel kernel;
+  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  RootTest::BindRecorderAndPanel(kernel, recorder);
+  kernel.Bind<GameNetwork::LoginSceneFacade>().ToSelf().InSingletonScope();
+  kernel.Bind<GameNetwork::LoadSceneHandler>().ToSelf().InSingletonScope();
+  auto procedure = kernel.Get<GameFramework::LoginProcedure>();
+  procedure->SetUp();
+  auto panel = kernel.Get<GameUI::NetworkConnectionPresenter>();
+  panel->ShowTouchBlockPanel();
+  panel->ShowConnectingAfterAWhile();
+  recorder->Clear();
+  procedure->OnUpdate(2.0f);
+  EXPECT_EQ(recorder->Calls(), (Strings{"LoadSceneHandler.OnUpdate(2)", "Panel.ShowConnectingUI"}));
 }
 
 }  // namespace

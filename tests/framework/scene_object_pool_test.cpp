@@ -115,3 +115,55 @@ TEST_F(SceneObjectPoolTest, PoolsFromTemplatesWithTheSameNameCollide) {
 }
 
 }  // namespace scene_pool_test
+
+namespace scene_pool_test {
+
+// A scene component that a pool can take its repository from.
+struct Shelf : Engine::Component {};
+
+// Where new and returned objects lie, for each way a module names the repository.
+TEST(SceneObjectPoolRepository, NewAndReturnedObjectsLieUnderOneRepository) {
+  enum class Form { TypeAndName, TypeOnly, NameOnly, Nothing };
+  struct Case {
+    Form form;
+    std::string parentName;    // the repository's name
+    std::string grandParent;   // its parent's name, "" for a scene root
+  };
+  const std::vector<Case> cases = {
+      {Form::TypeAndName, "Balls", "Shelf"},
+      {Form::TypeOnly, "Shelf", ""},
+      {Form::NameOnly, "Balls", ""},
+      {Form::Nothing, "", ""},
+  };
+  for (const auto& c : cases) {
+    Engine::Runtime runtime;
+    Engine::DI::Kernel kernel;
+    kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    kernel.Bind<Shelf>().ToConstant(Engine::DI::NonOwning(runtime.CreateObject("Shelf").AddComponent<Shelf>()));
+    Engine::ObjectTemplate ball{"Ball", [](Engine::GameObject& o) { o.AddComponent<BallView>(); }};
+    auto helper = GameFramework::SceneObjectPoolBindingExtension::ToSceneObjectPool<BallView>(
+        kernel.Bind<SceneObjectPool>(), ball, "Module");
+    switch (c.form) {
+      case Form::TypeAndName: helper.CreatePoolRepository<Shelf>("Balls"); break;
+      case Form::TypeOnly: helper.GetPoolRepositoryFromObject<Shelf>(); break;
+      case Form::NameOnly: helper.CreatePoolRepository("Balls"); break;
+      case Form::Nothing: break;
+    }
+    helper.SetInjectTarget<BallPoolTag>();
+
+    auto pool = kernel.Get<Shooter>()->balls;
+    auto made = pool->Get<BallView>();
+    Engine::Transform* repository = made->GetTransform().Parent();
+    ASSERT_NE(repository, nullptr);
+    EXPECT_EQ(repository->GetGameObject().Name(), c.parentName);
+    Engine::Transform* above = repository->Parent();
+    EXPECT_EQ(above != nullptr ? above->GetGameObject().Name() : "", c.grandParent);
+
+    made->GetTransform().SetParent(nullptr);
+    made->Return();
+    EXPECT_EQ(made->GetTransform().Parent(), repository);
+    EXPECT_EQ(pool->Get<BallView>()->GetTransform().Parent(), repository);
+  }
+}
+
+}  // namespace scene_pool_test

@@ -7,6 +7,9 @@
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/record_stand_ins.h"
+#include "engine/core/runtime.h"
+#include "framework/localdata/regulate_date_time_parser.h"
+#include "network/serverdata/client_login_time.h"
 #include "support/test_folders.h"
 
 using namespace GameFramework;
@@ -26,10 +29,12 @@ class GameLocalTxtHolderModuleTest : public ::testing::Test {
   GameLocalTxtHolderModuleTest() {
     kernel_->Bind<ApplicationFolders>().ToConstant(dirs_.Folders());
     kernel_->Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();
+    kernel_->Bind<Engine::Runtime>().ToConstant(runtime_);
     module_.SetKernel(kernel_);
     module_.Load();
   }
   TestSupport::TestFolders dirs_;
+  std::shared_ptr<Engine::Runtime> runtime_ = std::make_shared<Engine::Runtime>();
   std::shared_ptr<Engine::DI::Kernel> kernel_ = std::make_shared<Engine::DI::Kernel>();
   GameLocalTxtHolderModule module_;
 };
@@ -45,9 +50,13 @@ TEST_F(GameLocalTxtHolderModuleTest, HoldersStartOnTheirSingleFileReaders) {
   EXPECT_NE(std::dynamic_pointer_cast<AudioMuteLocalTxtReader>(holder->Reader()), nullptr);
   EXPECT_EQ(kernel_->Get<AudioMuteLocalTempReader>(), kernel_->Get<AudioMuteLocalTempReader>());
 
-  auto login = std::dynamic_pointer_cast<ClientLoginTimeLocalTxtHolder>(kernel_->Get<IClientLoginTimeLocalTxtHolder>());
+  auto ads = std::dynamic_pointer_cast<AdsDailyAmountLocalTxtHolder>(kernel_->Get<IAdsDailyAmountLocalTxtHolder>());
+  ASSERT_NE(ads, nullptr);
+  EXPECT_EQ(ads->Reader()->FilePath(), dirs_.Data("/AccountData/AdsDailyAmount.txt"));
+  auto login = std::dynamic_pointer_cast<GameNetwork::ClientLoginTimeLocalTxtHolder>(
+      kernel_->Get<GameNetwork::IClientLoginTimeLocalTxtHolder>());
   ASSERT_NE(login, nullptr);
-  EXPECT_EQ(login->Reader()->FilePath(), dirs_.Data("/AccountData/PlayerLoginTime.txt"));
+  EXPECT_NE(std::dynamic_pointer_cast<GameNetwork::ClientLoginTimeLocalTxtReader>(login->Reader()), nullptr);
   auto feedRoom = std::dynamic_pointer_cast<FeedRoomWatchAdRemainCountsLocalTxtHolder>(
       kernel_->Get<IFeedRoomWatchAdRemainCountsLocalTxtHolder>());
   ASSERT_NE(feedRoom, nullptr);

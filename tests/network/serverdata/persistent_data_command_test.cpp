@@ -36,6 +36,7 @@ class PersistentDataCommandTest : public ::testing::Test {
  protected:
   PersistentDataCommandTest() {
     folders.Folders()->assetPath = kShipped;
+    ServerVersionRecorder::Ensure(*runtime);
     account->playerId = "p1";
     std::apply([this](auto&... row) { (Wire_(row), ...); }, rows);
   }

@@ -1,25 +1,31 @@
-#include "network/account/client_login_time.h"
+#include "network/serverdata/client_login_time.h"
 
-#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
-#include "network/clock/server_clock.h"
+#include "network/serverdata/server_clock.h"
 
 namespace GameNetwork {
+
+namespace {
 
 DateTime DeviceNowToTheSecond(Engine::Runtime& runtime) {
   return std::chrono::floor<std::chrono::seconds>(DeviceLocalNow(runtime.GetClock()));
 }
+
+}  // namespace
 
 ClientLoginTimeLocalTxtReader::ClientLoginTimeLocalTxtReader(
     std::shared_ptr<GameFramework::LocalDataSaver> localDataSaver,
     std::shared_ptr<GameFramework::LocalDataLoader> dataLoader,
     std::shared_ptr<GameFramework::RegulateDateTimeParser> regulateDateTimeParser,
     std::shared_ptr<const GameFramework::ApplicationFolders> folders, std::shared_ptr<Engine::Runtime> runtime)
-    : regulateDateTimeParser_(std::move(regulateDateTimeParser)),
-      runtime_(std::move(runtime)),
-      file_(std::move(dataLoader), std::move(localDataSaver), *folders, "/AccountData/PlayerLoginTime.txt",
-            "PlayerLoginTime.txt") {}
+    : file_(std::move(dataLoader), std::move(localDataSaver), *folders, "/AccountData/PlayerLoginTime.txt",
+            "PlayerLoginTime.txt"),
+      regulateDateTimeParser_(std::move(regulateDateTimeParser)),
+      runtime_(std::move(runtime)) {}
+
+DateTime ClientLoginTimeLocalTxtReader::Now_() const { return DeviceNowToTheSecond(*runtime_); }
 
 void ClientLoginTimeLocalTxtReader::WriteServerTime(DateTime time) {
   file_.Write(regulateDateTimeParser_->ConvertDateTimeToString(time));
@@ -29,21 +35,19 @@ void ClientLoginTimeLocalTxtReader::WriteDefaultData() {
   if (!file_.Exists()) WriteLoginTime();
 }
 
-void ClientLoginTimeLocalTxtReader::WriteLoginTime() { WriteServerTime(DeviceNowToTheSecond(*runtime_)); }
+void ClientLoginTimeLocalTxtReader::WriteLoginTime() { WriteServerTime(Now_()); }
 
 DateTime ClientLoginTimeLocalTxtReader::GetLoginDateTime() {
-  DateTime stored;
-  if (file_.ReadOrRepair([&](const std::string& line) { stored = regulateDateTimeParser_->ParseRecordText(line); },
-                         [] {}))
-    return stored;
-  const DateTime now = DeviceNowToTheSecond(*runtime_);
-  FixLogoutDateTimeFile_(now);
-  return now;
+  DateTime time = Now_();
+  file_.ReadOrRepair([&](const std::string& line) { time = regulateDateTimeParser_->ParseRecordText(line); },
+                     [&] { WriteServerTime(time); });
+  return time;
 }
 
-void ClientLoginTimeLocalTxtReader::FixLogoutDateTimeFile_(DateTime now) { WriteServerTime(now); }
-
 ClientLoginTimeLocalTempReader::ClientLoginTimeLocalTempReader(std::shared_ptr<Engine::Runtime> runtime)
-    : runtime_(std::move(runtime)), currentTime_(MinDateTime()) {}
+    : runtime_(std::move(runtime)), currentTime_(MinimumDateTime()) {}
+
+void ClientLoginTimeLocalTempReader::WriteDefaultData() { currentTime_ = DeviceNowToTheSecond(*runtime_); }
+void ClientLoginTimeLocalTempReader::WriteLoginTime() { currentTime_ = DeviceNowToTheSecond(*runtime_); }
 
 }  // namespace GameNetwork

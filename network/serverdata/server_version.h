@@ -1,21 +1,59 @@
 #pragma once
-// The server data version the cache files were last brought up to date for: in
-// "/AccountData/ServerLastUpdateVersion.txt" or, when nothing may be written, in memory.
+// The server's data version, kept from the login scene to the end of the process on the scene object
+// "ServerVersionRecorder", and the client data version: the server version the cache was last brought
+// up to date for ("/AccountData/ServerLastUpdateVersion.txt" or memory).
 #include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
+#include "engine/core/component.h"
 #include "framework/application_folders.h"
-#include "framework/localdata/local_data_loader.h"
-#include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/local_record_file.h"
 
+namespace Engine {
+class Runtime;
+}
+namespace GameFramework {
+class LocalDataLoader;
+class LocalDataSaver;
+}  // namespace GameFramework
+
 namespace GameNetwork {
+
+class ServerVersionRecorder : public Engine::Component {
+ public:
+  static constexpr const char* kObjectName = "ServerVersionRecorder";
+  void SetServerDataVersion(int version) { serverDataVersion_ = version; }
+  int GetServerDataVersion() const { return serverDataVersion_; }
+  // The recorder object, made (kept across scene loads) in the active scene when there is none yet.
+  static ServerVersionRecorder& Ensure(Engine::Runtime& runtime);
+
+ protected:
+  void Awake() override;
+
+ private:
+  int serverDataVersion_ = 0;
+};
+
+// Reaches the recorder by its object's name on every access.
+class RecordServerVersionTool {
+ public:
+  using Inject = Engine::DI::Deps<Engine::Runtime>;
+  explicit RecordServerVersionTool(std::shared_ptr<Engine::Runtime> runtime) : runtime_(std::move(runtime)) {}
+  int GetServerDataVersion() const { return GetRecorder().GetServerDataVersion(); }
+  void RecordBoundAccount(int version) { GetRecorder().SetServerDataVersion(version); }
+  // Raises NullReferenceException when the scene has no "ServerVersionRecorder".
+  ServerVersionRecorder& GetRecorder() const;
+  void DestroyServerVersionRecorder();
+
+ private:
+  std::shared_ptr<Engine::Runtime> runtime_;
+};
 
 class IClientLastUpdateTimeLocalTxtReader {
  public:
   virtual ~IClientLastUpdateTimeLocalTxtReader() = default;
-  // Stores the default 0 unless a version is stored.
+  // Writes 0 unless the record exists.
   virtual void WriteDefaultData() = 0;
   virtual void WriteUpdateTime(int version) = 0;
   virtual int GetUpdateDataVersion() = 0;
@@ -23,7 +61,6 @@ class IClientLastUpdateTimeLocalTxtReader {
 
 class ClientLastUpdateTimeLocalTxtReader : public IClientLastUpdateTimeLocalTxtReader {
  public:
-  static constexpr int defaultVersion_ = 0;
   using Inject = Engine::DI::Deps<GameFramework::LocalDataLoader, GameFramework::LocalDataSaver,
                                   GameFramework::ApplicationFolders>;
   ClientLastUpdateTimeLocalTxtReader(std::shared_ptr<GameFramework::LocalDataLoader> dataLoader,
@@ -31,13 +68,12 @@ class ClientLastUpdateTimeLocalTxtReader : public IClientLastUpdateTimeLocalTxtR
                                      std::shared_ptr<const GameFramework::ApplicationFolders> folders);
   void WriteDefaultData() override;
   void WriteUpdateTime(int version) override;
-  // A missing or unreadable file logs "Cannot find file path : <path>" at Error, is rewritten with 0
-  // and reads 0.
+  // A missing or unreadable file logs "Cannot find file path : " + path, is rewritten with 0, reads 0.
   int GetUpdateDataVersion() override;
-  const std::string& Path() const { return file_.Path(); }
 
  private:
   GameFramework::LocalRecordFile file_;
+  int defaultVersion_ = 0;
 };
 
 class ClientLastUpdateTimeLocalTempReader : public IClientLastUpdateTimeLocalTxtReader {
@@ -59,7 +95,6 @@ class IClientLastUpdateTimeLocalTxtHolder {
   virtual void SetReader(std::shared_ptr<IClientLastUpdateTimeLocalTxtReader> reader) = 0;
 };
 
-// Forwards to the file reader or, after the reader switch, the in-memory one.
 class ClientLastUpdateTimeLocalTxtHolder : public IClientLastUpdateTimeLocalTxtHolder {
  public:
   using Inject = Engine::DI::Deps<IClientLastUpdateTimeLocalTxtReader>;
@@ -73,6 +108,22 @@ class ClientLastUpdateTimeLocalTxtHolder : public IClientLastUpdateTimeLocalTxtH
 
  private:
   std::shared_ptr<IClientLastUpdateTimeLocalTxtReader> reader_;
+};
+
+// Whether the cached server replies are out of date: the two data versions differ.
+class PersistentDataUpdateChecker {
+ public:
+  using Inject = Engine::DI::Deps<IClientLastUpdateTimeLocalTxtHolder, RecordServerVersionTool>;
+  PersistentDataUpdateChecker(std::shared_ptr<IClientLastUpdateTimeLocalTxtHolder> clientVersion,
+                              std::shared_ptr<RecordServerVersionTool> serverVersion)
+      : clientVersion_(std::move(clientVersion)), serverVersion_(std::move(serverVersion)) {}
+  bool NeedUpdateDataFromServer() const {
+    return clientVersion_->GetUpdateDataVersion() != serverVersion_->GetServerDataVersion();
+  }
+
+ private:
+  std::shared_ptr<IClientLastUpdateTimeLocalTxtHolder> clientVersion_;
+  std::shared_ptr<RecordServerVersionTool> serverVersion_;
 };
 
 }  // namespace GameNetwork

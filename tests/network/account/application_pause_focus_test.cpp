@@ -1,12 +1,15 @@
-// The login-time record, the login saver and the application's pause and focus handlers.
-#include "network/account/client_login_time.h"
+// The login saver, the logout duration and the application's pause and focus handlers.
+#include "network/account/application_pause_focus.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/container/kernel.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
-#include "network/account/application_pause_focus.h"
+#include "engine/core/runtime.h"
+#include "framework/localdata/local_data_loader.h"
+#include "framework/localdata/local_data_saver.h"
+#include "network/serverdata/client_login_time.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
 
@@ -17,8 +20,8 @@ using namespace std::chrono;
 using GameFramework::MakeDateTime;
 using TestSupport::TestFolders;
 
-struct ClientLoginTimeTest : ::testing::Test {
-  ClientLoginTimeTest() { DeviceAt(MakeDateTime(2021, 5, 1, 9, 5, 7), milliseconds(900)); }
+struct LoginTimeFixture : ::testing::Test {
+  LoginTimeFixture() { DeviceAt(MakeDateTime(2021, 5, 1, 9, 5, 7), milliseconds(900)); }
   // The device's local time (its zone two hours behind UTC).
   void DeviceAt(DateTime local, milliseconds extra = {}) {
     clock->Set(sys_time<milliseconds>{(local + hours(2)).time_since_epoch()} + extra);
@@ -36,46 +39,7 @@ struct ClientLoginTimeTest : ::testing::Test {
   std::shared_ptr<ClientLoginTimeLocalTxtHolder> holder = std::make_shared<ClientLoginTimeLocalTxtHolder>(reader);
 };
 
-TEST_F(ClientLoginTimeTest, WritesTheDeviceTimeInTheRecordFormAndReadsItBack) {
-  EXPECT_FALSE(holder->IsLogoutFileExist());
-  holder->WriteDefaultData();
-  EXPECT_EQ(TestFolders::Read(Path()), "\xEF\xBB\xBF" "2021-05-01 09:05:07\n");
-  DeviceAt(MakeDateTime(2021, 5, 2, 0, 0, 0));
-  holder->WriteDefaultData();  // an existing record stays
-  EXPECT_EQ(holder->GetLoginDateTime(), MakeDateTime(2021, 5, 1, 9, 5, 7));
-  holder->WriteLoginTime();
-  EXPECT_EQ(holder->GetLoginDateTime(), MakeDateTime(2021, 5, 2, 0, 0, 0));
-  holder->WriteServerTime(MakeDateTime(1999, 12, 31, 23, 59, 59));
-  EXPECT_EQ(TestFolders::Read(Path()), "\xEF\xBB\xBF" "1999-12-31 23:59:59\n");
-  EXPECT_TRUE(log.Sink().Lines().empty());
-}
-
-TEST_F(ClientLoginTimeTest, AnUnreadableRecordIsLoggedRewrittenWithNowAndReadsNow) {
-  const std::optional<std::string> contents[] = {"not a date\n", "", "2021-05-01-09:05:07\n", std::nullopt};
-  for (const auto& content : contents) {
-    log.Sink().Clear();
-    std::filesystem::remove(Path());
-    if (content) TestFolders::Write(Path(), *content);
-    EXPECT_EQ(holder->GetLoginDateTime(), MakeDateTime(2021, 5, 1, 9, 5, 7)) << content.value_or("(missing)");
-    EXPECT_EQ(TestFolders::Read(Path()), "\xEF\xBB\xBF" "2021-05-01 09:05:07\n");
-    ASSERT_EQ(log.Sink().Lines().size(), 2u);
-    EXPECT_NE(log.Sink().Lines()[0].text.find("Cannot analyze PlayerLoginTime.txt file."), std::string::npos);
-    for (const auto& line : log.Sink().Lines()) EXPECT_EQ(line.level, Logging::LogLevelEnum::Error);
-  }
-}
-
-TEST_F(ClientLoginTimeTest, TheInMemoryReaderKeepsTheTimeWithoutAFile) {
-  holder->SetReader(std::make_shared<ClientLoginTimeLocalTempReader>(runtime));
-  EXPECT_TRUE(holder->IsLogoutFileExist());
-  EXPECT_EQ(holder->GetLoginDateTime(), MinDateTime());
-  holder->WriteDefaultData();
-  EXPECT_EQ(holder->GetLoginDateTime(), MakeDateTime(2021, 5, 1, 9, 5, 7));
-  holder->WriteServerTime(MakeDateTime(2000, 1, 1));
-  EXPECT_EQ(holder->GetLoginDateTime(), MakeDateTime(2000, 1, 1));
-  EXPECT_FALSE(std::filesystem::exists(Path()));
-}
-
-TEST_F(ClientLoginTimeTest, TheLogoutDurationCountsWholeSecondsOrStartsTheRecord) {
+TEST_F(LoginTimeFixture, TheLogoutDurationCountsWholeSecondsOrStartsTheRecord) {
   PlayerLogoutPassedTimeCalculator calculator(holder, runtime);
   EXPECT_EQ(calculator.GetPlayerLoginDurationTime(), 0);
   EXPECT_EQ(holder->GetLoginDateTime(), MakeDateTime(2021, 5, 1, 9, 5, 7));
@@ -83,7 +47,7 @@ TEST_F(ClientLoginTimeTest, TheLogoutDurationCountsWholeSecondsOrStartsTheRecord
   EXPECT_EQ(calculator.GetPlayerLoginDurationTime(), 10);
 }
 
-struct ApplicationEventsTest : ClientLoginTimeTest {
+struct ApplicationEventsTest : LoginTimeFixture {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<GameLogic::PetRoomSystem::PetRoomModel> room = std::make_shared<GameLogic::PetRoomSystem::PetRoomModel>();
   std::shared_ptr<PlayerLoginSaver> saver = std::make_shared<PlayerLoginSaver>(holder, room);

@@ -1,30 +1,31 @@
 #pragma once
-// The device time of the last login, kept in "/AccountData/PlayerLoginTime.txt" (record form
-// "yyyy-MM-dd HH:mm:ss") or, when nothing may be written, in memory.
+// The last login time, "/AccountData/PlayerLoginTime.txt" (record date form) or memory.
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "engine/core/runtime.h"
 #include "framework/application_folders.h"
-#include "framework/localdata/local_data_loader.h"
-#include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/local_record_file.h"
 #include "framework/localdata/regulate_date_time_parser.h"
+
+namespace Engine {
+class Runtime;
+}
+namespace GameFramework {
+class LocalDataLoader;
+class LocalDataSaver;
+}  // namespace GameFramework
 
 namespace GameNetwork {
 
 using GameFramework::DateTime;
 
-// The device's local time to the second, as the login-time record keeps it.
-DateTime DeviceNowToTheSecond(Engine::Runtime& runtime);
-
 class IClientLoginTimeLocalTxtReader {
  public:
   virtual ~IClientLoginTimeLocalTxtReader() = default;
   virtual void WriteServerTime(DateTime time) = 0;
-  // Stores now unless a login time is stored.
+  // Writes now unless the record exists.
   virtual void WriteDefaultData() = 0;
-  // Stores now.
+  // Writes the device's current local time.
   virtual void WriteLoginTime() = 0;
   virtual bool IsLogoutFileExist() = 0;
   virtual DateTime GetLoginDateTime() = 0;
@@ -44,17 +45,14 @@ class ClientLoginTimeLocalTxtReader : public IClientLoginTimeLocalTxtReader {
   void WriteDefaultData() override;
   void WriteLoginTime() override;
   bool IsLogoutFileExist() override { return file_.Exists(); }
-  // An unreadable record logs "Cannot analyze PlayerLoginTime.txt file." and the failure at Error, is
-  // rewritten with now and reads now.
+  // An unreadable record is logged, rewritten with now, and reads as now.
   DateTime GetLoginDateTime() override;
-  const std::string& Path() const { return file_.Path(); }
 
  private:
-  void FixLogoutDateTimeFile_(DateTime now);
-
+  DateTime Now_() const;
+  GameFramework::LocalRecordFile file_;
   std::shared_ptr<GameFramework::RegulateDateTimeParser> regulateDateTimeParser_;
   std::shared_ptr<Engine::Runtime> runtime_;
-  GameFramework::LocalRecordFile file_;
 };
 
 class ClientLoginTimeLocalTempReader : public IClientLoginTimeLocalTxtReader {
@@ -62,8 +60,8 @@ class ClientLoginTimeLocalTempReader : public IClientLoginTimeLocalTxtReader {
   using Inject = Engine::DI::Deps<Engine::Runtime>;
   explicit ClientLoginTimeLocalTempReader(std::shared_ptr<Engine::Runtime> runtime);
   void WriteServerTime(DateTime time) override { currentTime_ = time; }
-  void WriteDefaultData() override { currentTime_ = DeviceNowToTheSecond(*runtime_); }
-  void WriteLoginTime() override { currentTime_ = DeviceNowToTheSecond(*runtime_); }
+  void WriteDefaultData() override;
+  void WriteLoginTime() override;
   bool IsLogoutFileExist() override { return true; }
   DateTime GetLoginDateTime() override { return currentTime_; }
 
@@ -83,7 +81,6 @@ class IClientLoginTimeLocalTxtHolder {
   virtual DateTime GetLoginDateTime() = 0;
 };
 
-// Forwards to the file reader or, after the reader switch, the in-memory one.
 class ClientLoginTimeLocalTxtHolder : public IClientLoginTimeLocalTxtHolder {
  public:
   using Inject = Engine::DI::Deps<IClientLoginTimeLocalTxtReader>;

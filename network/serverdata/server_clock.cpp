@@ -1,0 +1,74 @@
+#include "network/serverdata/server_clock.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
+#include "framework/exceptions.h"
+#include "network/account/account_info.h"
+#include "network/commands/account_commands.h"
+#include "network/protocol/protocol_error_handler.h"
+#include "network/records/account_records.h"
+
+namespace GameNetwork {
+
+using namespace std::chrono;
+
+DeviceTime DeviceLocalNow(const Engine::IDeviceClock& clock) {
+  auto local = clock.Now() + clock.UtcOffset();
+  return DeviceTime{duration_cast<milliseconds>(local.time_since_epoch())};
+}
+
+DateTime MinimumDateTime() { return GameFramework::MakeDateTime(1, 1, 1); }
+
+GameDateTimeTempHolder::GameDateTimeTempHolder(std::shared_ptr<ClientTimeTempHolder> clientTimeTempHolder,
+                                               std::shared_ptr<GetServerTimeTempHolder> getServerTimeTempHolder,
+                                               std::shared_ptr<Engine::Runtime> runtime)
+    : clientTimeTempHolder_(std::move(clientTimeTempHolder)),
+      getServerTimeTempHolder_(std::move(getServerTimeTempHolder)),
+      runtime_(std::move(runtime)) {}
+
+DateTime GameDateTimeTempHolder::GetAccuracyServerTime() const {
+  milliseconds elapsed = DeviceLocalNow(runtime_->GetClock()) - clientTimeTempHolder_->GetClientOnApplicationFocusTime();
+  // duration_cast truncates toward zero: 2.9 s -> 2 s, -2.9 s -> -2 s.
+  return getServerTimeTempHolder_->GetServerDateTime() + duration_cast<seconds>(elapsed);
+}
+
+GetServerTimeQueueCommand::GetServerTimeQueueCommand(
+    std::shared_ptr<GetServerTimeCommand> getServerTimeCommand,
+    std::shared_ptr<GameDateTimeTempHolder> gameDateTimeTempHolder, std::shared_ptr<AccountInfo> accountInfo,
+    std::shared_ptr<ApplicationGettingCorrectTimePresenter> applicationGettingCorrectTimePresenter,
+    std::shared_ptr<GameFramework::RegulateDateTimeParser> regulateDateTimeParser,
+    std::shared_ptr<Engine::Runtime> runtime, std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler)
+    : getServerTimeCommand_(std::move(getServerTimeCommand)),
+      gameDateTimeTempHolder_(std::move(gameDateTimeTempHolder)),
+      accountInfo_(std::move(accountInfo)),
+      applicationGettingCorrectTimePresenter_(std::move(applicationGettingCorrectTimePresenter)),
+      regulateDateTimeParser_(std::move(regulateDateTimeParser)),
+      runtime_(std::move(runtime)),
+      protocolErrorHandler_(std::move(protocolErrorHandler)) {}
+
+void GetServerTimeQueueCommand::RegisterOnEndOfExecuted(EndAction action) {
+  DeferredQueuedCommand::RegisterOnEndOfExecuted(std::move(action));
+  getServerTimeCommand_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
+    auto reply = std::static_pointer_cast<GetServerTimeResultPackage>(package);
+    DateTime serverTime;
+    try {
+      serverTime = regulateDateTimeParser_->ConvertTextToDateTime(reply->ServerCurrentTime);
+    } catch (const GameFramework::FormatException& error) {
+      GetServerTimePackage request;
+      request.PlayerID = accountInfo_->PlayerIdText();
+      request.url = "GetServerTime";
+      protocolErrorHandler_->HandleRecvError(request, error);
+      return;
+    }
+    gameDateTimeTempHolder_->SetServerFocusTime(serverTime);
+    gameDateTimeTempHolder_->SetClientFocusTime(DeviceLocalNow(runtime_->GetClock()));
+    applicationGettingCorrectTimePresenter_->ResetPassingGameTime();
+    End_();
+  }));
+}
+
+void GetServerTimeQueueCommand::ExecuteCommand() {
+  getServerTimeCommand_->SendGetServerTimePackage(accountInfo_->PlayerIdText());
+}
+
+}  // namespace GameNetwork
