@@ -1,26 +1,28 @@
 #pragma once
-// The cached server replies: readers of the cache file and of the shipped copy, and the persistent-data
-// object through which the steps read and write whichever reader the reader switch installed.
+// The seven cached server replies: a cache-file reader ("/AccountData/ServerData/<name>.txt"), a reader
+// of the copy shipped in the asset folder ("/ServerData/<name>.txt") and the persistent-data object the
+// reader switch gives one of them.
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/container/deps.h"
 #include "framework/application_folders.h"
-#include "framework/exceptions.h"
 #include "network/records/protocol_package.h"
-#include "network/serverdata/receive_package_io_handler.h"
+#include "network/records/record_json.h"
+
+namespace GameFramework {
+class LocalDataLoader;
+class LocalDataSaver;
+}  // namespace GameFramework
 
 namespace GameNetwork {
 
 class IPersistentDataLocalTxtReader {
  public:
   virtual ~IPersistentDataLocalTxtReader() = default;
-  // Keeps the reply (the shipped copy ignores it).
-  virtual void SaveToFile(const NetProtocolPackage& reply) = 0;
-  // The reply as last kept; read errors go to the caller.
+  virtual void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) = 0;
+  // The parsed reply; throws when the file is missing or does not parse.
   virtual std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() = 0;
-  // Whether GetLocalTxtFileData can read a reply.
   virtual bool IsValidate() = 0;
 };
 
@@ -29,81 +31,101 @@ class IProtocolPersistentData {
   virtual ~IProtocolPersistentData() = default;
   virtual void SetReader(std::shared_ptr<IPersistentDataLocalTxtReader> reader) = 0;
   virtual bool IsFileValidate() = 0;
-  // Reads the reply through the reader and keeps it.
   virtual void LoadFromFile() = 0;
-  virtual void SaveToFile(const NetProtocolPackage& reply) = 0;
-  // The reply last loaded (null before the first load).
+  virtual void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) = 0;
   virtual std::shared_ptr<NetProtocolPackage> GetNetProtocolPackage() = 0;
 };
 
-// The reply typed as a row's record; a reply of another type is a programming error.
-template <class Reply>
-const Reply& AsReply(const NetProtocolPackage& reply) {
-  auto* typed = dynamic_cast<const Reply*>(&reply);
-  if (typed == nullptr) throw GameFramework::ArgumentException("reply is not a " + std::string(RecordName(typed)));
-  return *typed;
-}
+// Reads and writes one cached reply file (one line: the reply's JSON).
+class ReceivePackageIOHandler {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::LocalDataLoader, GameFramework::LocalDataSaver>;
+  ReceivePackageIOHandler(std::shared_ptr<GameFramework::LocalDataLoader> loader,
+                          std::shared_ptr<GameFramework::LocalDataSaver> saver);
+  // Replaces the file (atomically) with the line.
+  void SaveToFile(const std::string& jsonText, const std::string& filePath);
+  std::string LoadFirstLine(const std::string& filePath) const;
+  template <class Reply>
+  std::shared_ptr<Reply> LoadFromFile(const std::string& filePath) const {
+    return std::make_shared<Reply>(ParseRecord<Reply>(LoadFirstLine(filePath)));
+  }
+  // True when the first line parses as the reply; false on any failure.
+  template <class Reply>
+  bool IsValidate(const std::string& filePath) const {
+    try {
+      LoadFromFile<Reply>(filePath);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
 
-// Cache file reader: persistent-data folder + "/AccountData/ServerData" + the row's file name.
-template <class Row>
+ private:
+  std::shared_ptr<GameFramework::LocalDataLoader> loader_;
+  std::shared_ptr<GameFramework::LocalDataSaver> saver_;
+};
+
+// Raises the I/O error that names a missing or broken shipped copy.
+[[noreturn]] void ThrowBrokenShippedCopy(const std::string& filePath, const std::exception& error);
+
+// Cache folder and shipped-copy folder.
+std::string CacheFolder(const GameFramework::ApplicationFolders& folders);
+std::string ShippedCopyFolder(const GameFramework::ApplicationFolders& folders);
+
+template <class Reply>
 class PersistentDataLocalTxtReader : public IPersistentDataLocalTxtReader {
  public:
-  using Inject = Engine::DI::Deps<ReceivePackageIOHandler, GameFramework::ApplicationFolders>;
-  PersistentDataLocalTxtReader(std::shared_ptr<ReceivePackageIOHandler> handler,
-                               std::shared_ptr<const GameFramework::ApplicationFolders> folders)
-      : handler_(std::move(handler)), path_(PersistentDataFilePath::CacheFolder(*folders) + Row::kFileName) {}
-  void SaveToFile(const NetProtocolPackage& reply) override {
-    handler_->SaveToFile(AsReply<typename Row::Reply>(reply), path_);
+  PersistentDataLocalTxtReader(std::shared_ptr<ReceivePackageIOHandler> io, const GameFramework::ApplicationFolders& folders,
+                               const char* fileName)
+      : io_(std::move(io)), filePath_(CacheFolder(folders) + fileName) {}
+  void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) override {
+    io_->SaveToFile(ToJsonText(static_cast<const Reply&>(*reply)), filePath_);
   }
-  std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() override {
-    return std::make_shared<typename Row::Reply>(handler_->LoadFromFile<typename Row::Reply>(path_));
-  }
-  bool IsValidate() override { return handler_->IsValidate<typename Row::Reply>(path_); }
-  const std::string& Path() const { return path_; }
+  std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() override { return io_->LoadFromFile<Reply>(filePath_); }
+  bool IsValidate() override { return io_->IsValidate<Reply>(filePath_); }
+  const std::string& FilePath() const { return filePath_; }
 
  private:
-  std::shared_ptr<ReceivePackageIOHandler> handler_;
-  std::string path_;
+  std::shared_ptr<ReceivePackageIOHandler> io_;
+  std::string filePath_;
 };
 
-// Shipped-copy reader: asset folder + "/ServerData" + the row's file name; read-only.
-template <class Row>
+// The shipped copy is read-only and always counts as valid; a missing or broken copy fails the read
+// with an I/O error naming it, which stops the loading.
+template <class Reply>
 class PersistentDataLocalAssetReader : public IPersistentDataLocalTxtReader {
  public:
-  using Inject = Engine::DI::Deps<ReceivePackageIOHandler, GameFramework::ApplicationFolders>;
-  PersistentDataLocalAssetReader(std::shared_ptr<ReceivePackageIOHandler> handler,
-                                 std::shared_ptr<const GameFramework::ApplicationFolders> folders)
-      : handler_(std::move(handler)), path_(PersistentDataFilePath::ShippedCopyFolder(*folders) + Row::kFileName) {}
-  void SaveToFile(const NetProtocolPackage&) override {}
+  PersistentDataLocalAssetReader(std::shared_ptr<ReceivePackageIOHandler> io,
+                                 const GameFramework::ApplicationFolders& folders, const char* fileName)
+      : io_(std::move(io)), filePath_(ShippedCopyFolder(folders) + fileName) {}
+  void SaveToFile(std::shared_ptr<NetProtocolPackage>) override {}
   std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() override {
-    return std::make_shared<typename Row::Reply>(handler_->LoadFromFile<typename Row::Reply>(path_));
+    try {
+      return io_->LoadFromFile<Reply>(filePath_);
+    } catch (const std::exception& error) {
+      ThrowBrokenShippedCopy(filePath_, error);
+    }
   }
-  // Never stale: the copy ships with the application.
   bool IsValidate() override { return true; }
-  const std::string& Path() const { return path_; }
+  const std::string& FilePath() const { return filePath_; }
 
  private:
-  std::shared_ptr<ReceivePackageIOHandler> handler_;
-  std::string path_;
+  std::shared_ptr<ReceivePackageIOHandler> io_;
+  std::string filePath_;
 };
 
-// Holds the reader installed by the reader switch (none before) and the last loaded reply.
-template <class Row>
+// Holds the current reader (none until the switch sets one) and the last loaded reply.
 class ProtocolPersistentData : public IProtocolPersistentData {
  public:
   void SetReader(std::shared_ptr<IPersistentDataLocalTxtReader> reader) override { reader_ = std::move(reader); }
   bool IsFileValidate() override { return Reader_().IsValidate(); }
   void LoadFromFile() override { package_ = Reader_().GetLocalTxtFileData(); }
-  void SaveToFile(const NetProtocolPackage& reply) override { Reader_().SaveToFile(reply); }
+  void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) override { Reader_().SaveToFile(std::move(reply)); }
   std::shared_ptr<NetProtocolPackage> GetNetProtocolPackage() override { return package_; }
   const std::shared_ptr<IPersistentDataLocalTxtReader>& Reader() const { return reader_; }
 
  private:
-  IPersistentDataLocalTxtReader& Reader_() {
-    if (!reader_)
-      throw GameFramework::NullReferenceException(std::string("no reader set for ") + Row::kFileName);
-    return *reader_;
-  }
+  IPersistentDataLocalTxtReader& Reader_() const;
   std::shared_ptr<IPersistentDataLocalTxtReader> reader_;
   std::shared_ptr<NetProtocolPackage> package_;
 };

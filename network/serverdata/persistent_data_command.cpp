@@ -44,7 +44,7 @@ void PersistentDataCommandChecker::ListenToCommand_() {
 }
 
 void PersistentDataCommandChecker::InvokeOnReceiveFromServer_(const std::shared_ptr<NetProtocolPackage>& reply) {
-  persistentData_->SaveToFile(*reply);
+  persistentData_->SaveToFile(reply);
   ReplyAction end = onEndOfExecuted_;
   end(reply);
 }

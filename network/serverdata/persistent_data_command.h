@@ -11,7 +11,6 @@
 #include "network/account/account_info.h"
 #include "network/protocol/protocol_command_base.h"
 #include "network/queued/base_queued_command.h"
-#include "network/serverdata/persistent_data.h"
 #include "network/serverdata/persistent_data_rows.h"
 #include "network/serverdata/server_version.h"
 
@@ -54,10 +53,10 @@ class PersistentDataCommand : public DeferredQueuedCommand {
  public:
   using Command = typename Row::Command;
   using Holder = typename Row::Holder;
-  using Inject = Engine::DI::Deps<PersistentDataCommandChecker, Command, ProtocolPersistentData<Row>, Holder,
-                                  AccountInfo>;
+  using PersistentData = typename Row::PersistentData;
+  using Inject = Engine::DI::Deps<PersistentDataCommandChecker, Command, PersistentData, Holder, AccountInfo>;
   PersistentDataCommand(std::shared_ptr<PersistentDataCommandChecker> checker, std::shared_ptr<Command> command,
-                        std::shared_ptr<ProtocolPersistentData<Row>> persistentData, std::shared_ptr<Holder> holder,
+                        std::shared_ptr<typename Row::PersistentData> persistentData, std::shared_ptr<Holder> holder,
                         std::shared_ptr<AccountInfo> accountInfo)
       : checker_(std::move(checker)),
         command_(std::move(command)),
@@ -93,7 +92,7 @@ class PersistentDataCommand : public DeferredQueuedCommand {
 
   std::shared_ptr<PersistentDataCommandChecker> checker_;
   std::shared_ptr<Command> command_;
-  std::shared_ptr<ProtocolPersistentData<Row>> persistentData_;
+  std::shared_ptr<typename Row::PersistentData> persistentData_;
   std::shared_ptr<Holder> holder_;
   std::shared_ptr<AccountInfo> accountInfo_;
 };

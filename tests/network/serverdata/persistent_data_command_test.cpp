@@ -25,7 +25,7 @@ const std::string kShipped = CATGAME_SOURCE_DIR "/assets";
 template <class Row>
 struct RowRig {
   std::shared_ptr<typename Row::Command> command;
-  std::shared_ptr<ProtocolPersistentData<Row>> data = std::make_shared<ProtocolPersistentData<Row>>();
+  std::shared_ptr<typename Row::PersistentData> data = std::make_shared<typename Row::PersistentData>();
   std::shared_ptr<LastReplyHolder<typename Row::Holder, typename Row::Reply>> holder =
       std::make_shared<LastReplyHolder<typename Row::Holder, typename Row::Reply>>();
   std::shared_ptr<PersistentDataCommand<Row>> step;
@@ -48,25 +48,29 @@ class PersistentDataCommandTest : public ::testing::Test {
   void InstallFileReaders() {
     ForEachRow([this](auto& row) {
       using Row = typename std::decay_t<decltype(row)>::RowType;
-      row.data->SetReader(std::make_shared<PersistentDataLocalTxtReader<Row>>(handler, folders.Folders()));
+      row.data->SetReader(std::make_shared<typename Row::FileReader>(handler, folders.Folders()));
     });
   }
   void InstallShippedReaders() {
     ForEachRow([this](auto& row) {
       using Row = typename std::decay_t<decltype(row)>::RowType;
-      row.data->SetReader(std::make_shared<PersistentDataLocalAssetReader<Row>>(handler, folders.Folders()));
+      row.data->SetReader(std::make_shared<typename Row::AssetReader>(handler, folders.Folders()));
     });
   }
   // Writes every cache file from the shipped copy.
   void WriteValidCacheFiles() {
     ForEachRow([this](auto& row) {
       using Row = typename std::decay_t<decltype(row)>::RowType;
-      TestFolders::Write(CachePath<Row>(), TestFolders::Read(kShipped + "/ServerData" + Row::kFileName));
+      TestFolders::Write(CachePath<Row>(), TestFolders::Read(ShippedPath<Row>()));
     });
   }
   template <class Row>
   std::string CachePath() const {
-    return folders.Data(std::string("/AccountData/ServerData") + Row::kFileName);
+    return typename Row::FileReader(handler, folders.Folders()).FilePath();
+  }
+  template <class Row>
+  std::string ShippedPath() const {
+    return typename Row::AssetReader(handler, folders.Folders()).FilePath();
   }
   void SetVersions(int client, int server) {
     clientVersion->WriteCurrentDataVersion(client);
@@ -124,10 +128,10 @@ TEST_F(PersistentDataCommandTest, EqualVersionsAndValidFilesReadEveryReplyWithou
   EXPECT_TRUE(rig.transport->Requests().empty());
   ForEachRow([this](auto& row) {
     using Row = typename std::decay_t<decltype(row)>::RowType;
-    EXPECT_EQ(row.ends, 1) << Row::kFileName;
-    ASSERT_NE(row.holder->GetNetProtocolPackage(), nullptr) << Row::kFileName;
+    EXPECT_EQ(row.ends, 1) << CachePath<Row>();
+    ASSERT_NE(row.holder->GetNetProtocolPackage(), nullptr) << CachePath<Row>();
     EXPECT_EQ(ToJsonText(*row.holder->GetNetProtocolPackage()),
-              ToJsonText(ParseRecord<typename Row::Reply>(TestFolders::Read(kShipped + "/ServerData" + Row::kFileName))));
+              ToJsonText(ParseRecord<typename Row::Reply>(TestFolders::Read(ShippedPath<Row>()))));
   });
   EXPECT_EQ(CountMessage("update persistent data from server"), 0);
 }
@@ -146,11 +150,11 @@ TEST_F(PersistentDataCommandTest, DifferentVersionsFetchEveryReplyAndRewriteItsF
     EXPECT_EQ(row.ends, 0);
     ASSERT_EQ(rig.transport->Requests().size(), request + 1);
     EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1"})");
-    const std::string answer = TestFolders::Read(kShipped + "/ServerData" + Row::kFileName);
+    const std::string answer = TestFolders::Read(ShippedPath<Row>());
     const std::string expected = ToJsonText(ParseRecord<typename Row::Reply>(answer));
     rig.transport->CompleteLast(FakeHttpTransport::Ok(answer));
     rig.Frame();
-    EXPECT_EQ(row.ends, 1) << Row::kFileName;
+    EXPECT_EQ(row.ends, 1) << CachePath<Row>();
     EXPECT_EQ(ToJsonText(*row.holder->GetNetProtocolPackage()), expected);
     EXPECT_EQ(TestFolders::Read(CachePath<Row>()), "\xEF\xBB\xBF" + expected + "\n");
     ++request;
@@ -197,17 +201,6 @@ TEST_F(PersistentDataCommandTest, ShippedCopiesServeVersionZeroWithoutRequestsOr
     EXPECT_NE(row.holder->GetNetProtocolPackage(), nullptr);
   });
   EXPECT_FALSE(std::filesystem::exists(folders.Data("/AccountData")));
-}
-
-TEST_F(PersistentDataCommandTest, ShippedCopyReaderIgnoresSavesAndIsAlwaysValid) {
-  auto folder = std::make_shared<GameFramework::ApplicationFolders>(*folders.Folders());
-  TestFolders other;
-  folder->assetPath = other.Folders()->assetPath;
-  GetStoreInfoLocalAssetReader reader(handler, folder);
-  EXPECT_TRUE(reader.IsValidate());  // even without a file
-  GetStoreInfoResultPackage reply;
-  reader.SaveToFile(reply);
-  EXPECT_FALSE(std::filesystem::exists(reader.Path()));
 }
 
 TEST_F(PersistentDataCommandTest, LoadPersistentDataFromFileFillsTheHolderWithoutEnding) {

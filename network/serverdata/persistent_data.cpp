@@ -1,0 +1,42 @@
+#include "network/serverdata/persistent_data.h"
+
+#include "framework/exceptions.h"
+#include "framework/localdata/local_data_loader.h"
+#include "framework/localdata/local_data_saver.h"
+
+namespace GameNetwork {
+
+ReceivePackageIOHandler::ReceivePackageIOHandler(std::shared_ptr<GameFramework::LocalDataLoader> loader,
+                                                 std::shared_ptr<GameFramework::LocalDataSaver> saver)
+    : loader_(std::move(loader)), saver_(std::move(saver)) {}
+
+void ReceivePackageIOHandler::SaveToFile(const std::string& jsonText, const std::string& filePath) {
+  saver_->SetFilePath(filePath);
+  saver_->WriteRecordLine(jsonText);
+}
+
+std::string ReceivePackageIOHandler::LoadFirstLine(const std::string& filePath) const {
+  return loader_->LoadFirstLine(filePath);
+}
+
+std::string CacheFolder(const GameFramework::ApplicationFolders& folders) {
+  return folders.persistentDataPath + "/AccountData/ServerData";
+}
+
+std::string ShippedCopyFolder(const GameFramework::ApplicationFolders& folders) {
+  return folders.assetPath + "/ServerData";
+}
+
+void ThrowBrokenShippedCopy(const std::string& filePath, const std::exception& error) {
+  throw GameFramework::IOException("shipped server data " + filePath + " is missing or unreadable: " + error.what());
+}
+
+IPersistentDataLocalTxtReader& ProtocolPersistentData::Reader_() const {
+  if (!reader_) {
+    throw GameFramework::NullReferenceException(
+        "class ProtocolPersistentData->Reader_: no reader set (the reader switch runs first)");
+  }
+  return *reader_;
+}
+
+}  // namespace GameNetwork

@@ -1,0 +1,183 @@
+#pragma once
+// The reader switch's six columns: each installs, in order, the file readers or the in-memory and
+// shipped-copy readers in every local record holder and cached-reply object.
+#include <memory>
+#include <tuple>
+
+#include "engine/container/deps.h"
+#include "framework/definitions/stand_in_loaders.h"
+#include "framework/localdata/audio_mute_records.h"
+#include "framework/localdata/record_stand_ins.h"
+#include "network/serverdata/client_login_time.h"
+#include "network/serverdata/persistent_data_records.h"
+#include "network/serverdata/server_version.h"
+
+namespace GameNetwork {
+
+// Installs one reader in one holder (both the container's single instances).
+template <class Holder, class Reader>
+class ReaderSwitch {
+ public:
+  using Inject = Engine::DI::Deps<Holder, Reader>;
+  ReaderSwitch(std::shared_ptr<Holder> holder, std::shared_ptr<Reader> reader)
+      : holder_(std::move(holder)), reader_(std::move(reader)) {}
+  void Install() { holder_->SetReader(reader_); }
+
+ private:
+  std::shared_ptr<Holder> holder_;
+  std::shared_ptr<Reader> reader_;
+};
+
+// The same for the instance of a holder bound for a marker tag.
+template <class Holder, class Reader, class Tag>
+class TaggedReaderSwitch : public ReaderSwitch<Holder, Reader> {
+ public:
+  using Inject = Engine::DI::Deps<Engine::DI::Tagged<Holder, Tag>, Engine::DI::Tagged<Reader, Tag>>;
+  using ReaderSwitch<Holder, Reader>::ReaderSwitch;
+};
+
+// A column of installations, run in declaration order.
+template <class... Switches>
+class ReaderSwitchList {
+ public:
+  using Inject = Engine::DI::Deps<Switches...>;
+  explicit ReaderSwitchList(std::shared_ptr<Switches>... switches) : switches_(std::move(switches)...) {}
+
+ protected:
+  void InstallAll_() {
+    std::apply([](auto&... each) { (each->Install(), ...); }, switches_);
+  }
+
+ private:
+  std::tuple<std::shared_ptr<Switches>...> switches_;
+};
+
+class ReadPersistentDataFromFileHandler : public ReaderSwitchList<
+    ReaderSwitch<GetStoreInfoProtocolPersistentData, GetStoreInfoLocalTxtReader>,
+    ReaderSwitch<GetStoreGiftPackInfoProtocolPersistentData, GetStoreGiftPackInfoLocalTxtReader>,
+    ReaderSwitch<GetItemDescriptionProtocolPersistentData, GetItemDescriptionLocalTxtReader>,
+    ReaderSwitch<GetLoginAwardTableProtocolPersistentData, GetLoginAwardTableLocalTxtReader>,
+    ReaderSwitch<GetSceneObjectDefineProtocolPersistentData, GetSceneObjectDefineLocalTxtReader>,
+    ReaderSwitch<GetAnnouncementInfoProtocolPersistentData, GetAnnouncementInfoLocalTxtReader>,
+    ReaderSwitch<GetSeasonPassDefineProtocolPersistentData, GetSeasonPassDefineLocalTxtReader>> {
+ public:
+  using ReaderSwitchList::ReaderSwitchList;
+  void SetFromFile() { InstallAll_(); }
+};
+
+class ReadPersistentDataFromAssetHandler : public ReaderSwitchList<
+    ReaderSwitch<GetStoreInfoProtocolPersistentData, GetStoreInfoLocalAssetReader>,
+    ReaderSwitch<GetStoreGiftPackInfoProtocolPersistentData, GetStoreGiftPackInfoLocalAssetReader>,
+    ReaderSwitch<GetItemDescriptionProtocolPersistentData, GetItemDescriptionLocalAssetReader>,
+    ReaderSwitch<GetLoginAwardTableProtocolPersistentData, GetLoginAwardTableLocalAssetReader>,
+    ReaderSwitch<GetSceneObjectDefineProtocolPersistentData, GetSceneObjectDefineLocalAssetReader>,
+    ReaderSwitch<GetAnnouncementInfoProtocolPersistentData, GetAnnouncementInfoLocalAssetReader>,
+    ReaderSwitch<GetSeasonPassDefineProtocolPersistentData, GetSeasonPassDefineLocalAssetReader>> {
+ public:
+  using ReaderSwitchList::ReaderSwitchList;
+  void SetFromAsset() { InstallAll_(); }
+};
+
+class ReadClientDataFromFileHandler : public ReaderSwitchList<
+    ReaderSwitch<GameFramework::INewApparelHintLocalTxtHolder, GameFramework::INewApparelHintLocalTxtReader>,
+    ReaderSwitch<GameNetwork::IClientLoginTimeLocalTxtHolder, GameNetwork::IClientLoginTimeLocalTxtReader>,
+    ReaderSwitch<GameFramework::INewFacilityAreaHintLocalTxtHolder, GameFramework::INewFacilityAreaHintLocalTxtReader>,
+    ReaderSwitch<GameFramework::IAdsDailyAmountLocalTxtHolder, GameFramework::IAdsDailyAmountLocalTxtReader>,
+    ReaderSwitch<GameFramework::IRecordPurchasedHistoryLocalTxtHolder, GameFramework::IRecordPurchasedHistoryLocalTxtReader>,
+    ReaderSwitch<GameFramework::IAnnouncementAwardLocalTxtHolder, GameFramework::IAnnouncementAwardLocalTxtReader>,
+    ReaderSwitch<GameFramework::IPetCardSelectedStatusLocalTxtHolder, GameFramework::IPetCardSelectedStatusLocalTxtReader>,
+    ReaderSwitch<GameFramework::IPetAwardCreditStatusLocalTxtHolder, GameFramework::IPetAwardCreditStatusLocalTxtReader>,
+    ReaderSwitch<GameFramework::INewFacilityHintLocalTxtHolder, GameFramework::INewFacilityHintLocalTxtReader>,
+    ReaderSwitch<GameNetwork::IClientLastUpdateTimeLocalTxtHolder, GameNetwork::IClientLastUpdateTimeLocalTxtReader>,
+    ReaderSwitch<GameFramework::IFeedRoomWatchAdRemainCountsLocalTxtHolder, GameFramework::IFeedRoomWatchAdRemainCountsLocalTxtReader>,
+    ReaderSwitch<GameFramework::IAdsUIButtonRestTimeLocalTxtHolder, GameFramework::IAdsUIButtonRestTimeLocalTxtReader>,
+    ReaderSwitch<GameFramework::INewDateLocalTxtHolder, GameFramework::INewDateLocalTxtReader>,
+    ReaderSwitch<GameFramework::INewHourLocalTxtHolder, GameFramework::INewHourLocalTxtReader>,
+    ReaderSwitch<GameFramework::IInnateConversationProgressLocalTxtHolder, GameFramework::IInnateConversationProgressLocalTxtReader>,
+    ReaderSwitch<GameFramework::ILevelConversationProgressLocalTxtHolder, GameFramework::ILevelConversationProgressLocalTxtReader>,
+    ReaderSwitch<GameFramework::IAudioMuteLocalTxtHolder, GameFramework::IAudioMuteLocalTxtReader>,
+    ReaderSwitch<GameFramework::IPurchaseProductLimitHolder, GameFramework::IPurchaseProductLimitLocalTxtReader>,
+    ReaderSwitch<GameFramework::IDiminishingIntimacyHolder, GameFramework::IDiminishingIntimacyLocalTxtReader>,
+    ReaderSwitch<GameFramework::IDailyScreenShotAwardLocalTxtHolder, GameFramework::IDailyScreenShotAwardLocalTxtReader>,
+    ReaderSwitch<GameFramework::IDailyAdMobLocalTxtHolder, GameFramework::IDailyAdMobLocalTxtReader>> {
+ public:
+  using ReaderSwitchList::ReaderSwitchList;
+  void SetFromFile() { InstallAll_(); }
+};
+
+class ReadClientDataFromTempHandler : public ReaderSwitchList<
+    ReaderSwitch<GameFramework::INewApparelHintLocalTxtHolder, GameFramework::NewApparelHintLocalTempReader>,
+    ReaderSwitch<GameNetwork::IClientLoginTimeLocalTxtHolder, GameNetwork::ClientLoginTimeLocalTempReader>,
+    ReaderSwitch<GameFramework::INewFacilityAreaHintLocalTxtHolder, GameFramework::NewFacilityAreaHintLocalTempReader>,
+    ReaderSwitch<GameFramework::IAdsDailyAmountLocalTxtHolder, GameFramework::AdsDailyAmountLocalTempReader>,
+    ReaderSwitch<GameFramework::IRecordPurchasedHistoryLocalTxtHolder, GameFramework::RecordPurchasedHistoryLocalTempReader>,
+    ReaderSwitch<GameFramework::IAnnouncementAwardLocalTxtHolder, GameFramework::AnnouncementAwardLocalTempReader>,
+    ReaderSwitch<GameFramework::IPetCardSelectedStatusLocalTxtHolder, GameFramework::PetCardSelectedStatusLocalTempReader>,
+    ReaderSwitch<GameFramework::IPetAwardCreditStatusLocalTxtHolder, GameFramework::PetAwardCreditStatusLocalTempReader>,
+    ReaderSwitch<GameFramework::INewFacilityHintLocalTxtHolder, GameFramework::NewFacilityHintLocalTempReader>,
+    ReaderSwitch<GameNetwork::IClientLastUpdateTimeLocalTxtHolder, GameNetwork::ClientLastUpdateTimeLocalTempReader>,
+    ReaderSwitch<GameFramework::IFeedRoomWatchAdRemainCountsLocalTxtHolder, GameFramework::FeedRoomWatchAdRemainCountsLocalTempReader>,
+    ReaderSwitch<GameFramework::IAdsUIButtonRestTimeLocalTxtHolder, GameFramework::AdsUIButtonRestTimeLocalTempReader>,
+    ReaderSwitch<GameFramework::INewDateLocalTxtHolder, GameFramework::NewDateLocalTempReader>,
+    ReaderSwitch<GameFramework::INewHourLocalTxtHolder, GameFramework::NewHourLocalTempReader>,
+    ReaderSwitch<GameFramework::IInnateConversationProgressLocalTxtHolder, GameFramework::InnateConversationProgressTempReader>,
+    ReaderSwitch<GameFramework::ILevelConversationProgressLocalTxtHolder, GameFramework::LevelConversationProgressTempReader>,
+    ReaderSwitch<GameFramework::IAudioMuteLocalTxtHolder, GameFramework::AudioMuteLocalTempReader>,
+    ReaderSwitch<GameFramework::IPurchaseProductLimitHolder, GameFramework::PurchaseProductLimitTempReader>,
+    ReaderSwitch<GameFramework::IDiminishingIntimacyHolder, GameFramework::DiminishingIntimacyLocalTempReader>,
+    ReaderSwitch<GameFramework::IDailyScreenShotAwardLocalTxtHolder, GameFramework::DailyScreenShotAwardLocalTempReader>,
+    ReaderSwitch<GameFramework::IDailyAdMobLocalTxtHolder, GameFramework::DailyAdMobLocalTempReader>> {
+ public:
+  using ReaderSwitchList::ReaderSwitchList;
+  void SetFromAsset() { InstallAll_(); }
+};
+
+class ReadAchievementDataFromFileHandler : public ReaderSwitchList<
+    ReaderSwitch<GameFramework::IDailyConsumeTreasureLocalCsvHolder, GameFramework::IDailyConsumedTreasureLocalCSVReader>,
+    TaggedReaderSwitch<GameFramework::IPersistentLampScoreLocalCSVHolder, GameFramework::IPersistentLampScoreLocalCSVReader, GameFramework::NormalAwardScoreDataTableHandlerTag>,
+    TaggedReaderSwitch<GameFramework::IPersistentLampScoreLocalCSVHolder, GameFramework::IPersistentLampScoreLocalCSVReader, GameFramework::AdditionalAwardScoreRecordTableHandlerTag>,
+    TaggedReaderSwitch<GameFramework::IPersistentLampScoreLocalCSVHolder, GameFramework::IPersistentLampScoreLocalCSVReader, GameFramework::OnceMoreAwardScoreRecordTableHandlerTag>,
+    TaggedReaderSwitch<GameFramework::IDailyLampScoreLocalCSVHolder, GameFramework::IDailyLampScoreLocalCSVReader, GameFramework::NormalAwardScoreDataTableHandlerTag>,
+    TaggedReaderSwitch<GameFramework::IDailyLampScoreLocalCSVHolder, GameFramework::IDailyLampScoreLocalCSVReader, GameFramework::AdditionalAwardScoreRecordTableHandlerTag>,
+    TaggedReaderSwitch<GameFramework::IDailyLampScoreLocalCSVHolder, GameFramework::IDailyLampScoreLocalCSVReader, GameFramework::OnceMoreAwardScoreRecordTableHandlerTag>,
+    ReaderSwitch<GameFramework::IPersistentLampCountLocalCSVHolder, GameFramework::IPersistentLampCountRecordLocalCSVReader>,
+    ReaderSwitch<GameFramework::IDailyLampCountLocalCSVHolder, GameFramework::IDailyLampCountRecordLocalCSVReader>,
+    ReaderSwitch<GameFramework::IPersistentLevelClearedRecordLocalCSVHolder, GameFramework::IPersistentLevelClearedRecordLocalCSVReader>,
+    ReaderSwitch<GameFramework::IDailyLevelClearedRecordLocalCSVHolder, GameFramework::IDailyLevelClearedRecordLocalCSVReader>,
+    ReaderSwitch<GameFramework::IInteractiveAchievementRecordLocalTxtHolder, GameFramework::IInteractiveAchievementRecordLocalTxtReader>,
+    ReaderSwitch<GameFramework::IPetLevelAchievementRecordLocalTxtHolder, GameFramework::IPetAchievementRecordLocalTxtReader>,
+    ReaderSwitch<GameFramework::IDailyAchievementRecordLocalTxtHolder, GameFramework::IDailyAchievementRecordLocalTxtReader>,
+    ReaderSwitch<GameFramework::IDailyPetBubbleGameLocalTxtHolder, GameFramework::IDailyPetBubbleGameRecordLocalTxtReader>,
+    ReaderSwitch<GameFramework::IBubbleGameAchievementRecordLocalTxtHolder, GameFramework::IBubbleGameAchievementRecordLocalTxtReader>,
+    ReaderSwitch<GameFramework::IDailyPinBallGameLocalTxtHolder, GameFramework::IDailyPinBallGameRecordLocalTxtReader>,
+    ReaderSwitch<GameFramework::IDailyGainIntimacyRecordLocalTxtHolder, GameFramework::IDailyGainIntimacyRecordLocalTxtReader>> {
+ public:
+  using ReaderSwitchList::ReaderSwitchList;
+  void SetFromFile() { InstallAll_(); }
+};
+
+class ReadAchievementDataFromTempHandler : public ReaderSwitchList<
+    ReaderSwitch<GameFramework::IDailyConsumeTreasureLocalCsvHolder, GameFramework::DailyConsumedTreasureLocalTempReader>,
+    TaggedReaderSwitch<GameFramework::IPersistentLampScoreLocalCSVHolder, GameFramework::PersistentLampScoreLocalTempReader, GameFramework::NormalAwardScoreDataTableHandlerTag>,
+    TaggedReaderSwitch<GameFramework::IPersistentLampScoreLocalCSVHolder, GameFramework::PersistentLampScoreLocalTempReader, GameFramework::AdditionalAwardScoreRecordTableHandlerTag>,
+    TaggedReaderSwitch<GameFramework::IPersistentLampScoreLocalCSVHolder, GameFramework::PersistentLampScoreLocalTempReader, GameFramework::OnceMoreAwardScoreRecordTableHandlerTag>,
+    TaggedReaderSwitch<GameFramework::IDailyLampScoreLocalCSVHolder, GameFramework::DailyLampScoreLocalTempReader, GameFramework::NormalAwardScoreDataTableHandlerTag>,
+    TaggedReaderSwitch<GameFramework::IDailyLampScoreLocalCSVHolder, GameFramework::DailyLampScoreLocalTempReader, GameFramework::AdditionalAwardScoreRecordTableHandlerTag>,
+    TaggedReaderSwitch<GameFramework::IDailyLampScoreLocalCSVHolder, GameFramework::DailyLampScoreLocalTempReader, GameFramework::OnceMoreAwardScoreRecordTableHandlerTag>,
+    ReaderSwitch<GameFramework::IPersistentLampCountLocalCSVHolder, GameFramework::PersistentLampCountRecordLocalTempReader>,
+    ReaderSwitch<GameFramework::IDailyLampCountLocalCSVHolder, GameFramework::DailyLampCountRecordLocalTempReader>,
+    ReaderSwitch<GameFramework::IPersistentLevelClearedRecordLocalCSVHolder, GameFramework::PersistentLevelClearedRecordLocalTempReader>,
+    ReaderSwitch<GameFramework::IDailyLevelClearedRecordLocalCSVHolder, GameFramework::DailyLevelClearedRecordLocalTempReader>,
+    ReaderSwitch<GameFramework::IInteractiveAchievementRecordLocalTxtHolder, GameFramework::InteractiveAchievementRecordLocalTempReader>,
+    ReaderSwitch<GameFramework::IPetLevelAchievementRecordLocalTxtHolder, GameFramework::PetAchievementRecordLocalTempReader>,
+    ReaderSwitch<GameFramework::IDailyAchievementRecordLocalTxtHolder, GameFramework::DailyAchievementRecordLocalTempReader>,
+    ReaderSwitch<GameFramework::IDailyPetBubbleGameLocalTxtHolder, GameFramework::DailyPetBubbleGameRecordLocalTempReader>,
+    ReaderSwitch<GameFramework::IBubbleGameAchievementRecordLocalTxtHolder, GameFramework::BubbleGameAchievementRecordLocalTempReader>,
+    ReaderSwitch<GameFramework::IDailyPinBallGameLocalTxtHolder, GameFramework::DailyPinBallGameRecordLocalTempReader>,
+    ReaderSwitch<GameFramework::IDailyGainIntimacyRecordLocalTxtHolder, GameFramework::DailyGainIntimacyRecordLocalTempReader>> {
+ public:
+  using ReaderSwitchList::ReaderSwitchList;
+  void SetFromAsset() { InstallAll_(); }
+};
+
+}  // namespace GameNetwork
