@@ -4,6 +4,7 @@
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
+#include "network/serverdata/persistent_data_steps.h"
 #include "network/serverdata/reader_switch_handlers.h"
 
 namespace GameNetwork {
@@ -28,6 +29,14 @@ void ServerDataModule::Load() {
   BindPersistentData<GetSceneObjectDefineProtocolPersistentData, GetSceneObjectDefineLocalTxtReader, GetSceneObjectDefineLocalAssetReader>(kernel);
   BindPersistentData<GetAnnouncementInfoProtocolPersistentData, GetAnnouncementInfoLocalTxtReader, GetAnnouncementInfoLocalAssetReader>(kernel);
   BindPersistentData<GetSeasonPassDefineProtocolPersistentData, GetSeasonPassDefineLocalTxtReader, GetSeasonPassDefineLocalAssetReader>(kernel);
+  // Stand-in reply holders; each goes when its feature's module binds the real one.
+  kernel.Bind<IGetStoreInfoProtocolHolder>().To<GetStoreInfoProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetItemDescriptionProtocolHolder>().To<GetItemDescriptionProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetLoginAwardTableProtocolHolder>().To<GetLoginAwardTableProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetSceneObjectDefineTableProtocolHolder>().To<GetSceneObjectDefineTableProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetStoreGiftPackInfoProtocolHolder>().To<GetStoreGiftPackInfoProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetAnnouncementInfoProtocolHolder>().To<GetAnnouncementInfoProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetSeasonPassDefineProtocolHolder>().To<GetSeasonPassDefineProtocolHolder>().InSingletonScope();
   kernel.Bind<RecordServerVersionTool>().ToSelf().InSingletonScope();
   kernel.Bind<ReadPersistentDataFromFileHandler>().ToSelf().InSingletonScope();
   kernel.Bind<ReadPersistentDataFromAssetHandler>().ToSelf().InSingletonScope();

@@ -1,0 +1,157 @@
+#pragma once
+// The queued steps that bring each cached reply to its holder: read from its file when fresh, fetched
+// from the server (and the file rewritten) when stale.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/container/deps.h"
+#include "network/account/account_info.h"
+#include "network/commands/item_commands.h"
+#include "network/commands/login_award_commands.h"
+#include "network/commands/room_object_commands.h"
+#include "network/commands/season_pass_commands.h"
+#include "network/commands/store_commands.h"
+#include "network/queued/base_queued_command.h"
+#include "network/serverdata/persistent_data_records.h"
+#include "network/serverdata/server_version.h"
+
+namespace GameNetwork {
+
+using PackageAction = std::function<void(std::shared_ptr<NetProtocolPackage>)>;
+
+// One per step: decides between the file and the server, and delivers the reply either way.
+class PersistentDataCommandChecker {
+ public:
+  using Inject = Engine::DI::Deps<PersistentDataUpdateChecker>;
+  explicit PersistentDataCommandChecker(std::shared_ptr<PersistentDataUpdateChecker> updateChecker);
+  void SetCommand(std::shared_ptr<ProtocolCommandBase> command) { command_ = std::move(command); }
+  void SetProtocolPersistentData(std::shared_ptr<IProtocolPersistentData> data) { data_ = std::move(data); }
+  void RegisterOnExecuteCommandEvent(std::function<void()> send);
+  // Keeps the finish action and makes this checker the command's listener (SetCommand first).
+  void RegisterOnEndOfExecuted(PackageAction finish);
+  // Versions differ, or (versions equal) the reply's file does not parse.
+  bool IsDataNeedUpdate() const;
+  void ExecuteCommand();
+
+ private:
+  void ListenToCommand_();
+  void InvokeOnReceiveFromServer_(std::shared_ptr<NetProtocolPackage> reply);
+
+  std::shared_ptr<PersistentDataUpdateChecker> updateChecker_;
+  std::shared_ptr<ProtocolCommandBase> command_;
+  std::shared_ptr<IProtocolPersistentData> data_;
+  std::function<void()> send_ = [] {};
+  PackageAction finish_ = [](std::shared_ptr<NetProtocolPackage>) {};
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// A cached reply's step, for the path's command and send operation, its persistent-data object and the
+// holder that receives the reply.
+template <class Command, void (Command::*Send)(const std::string&), class PersistentData, class Holder>
+class PersistentDataCommand : public DeferredQueuedCommand {
+ public:
+  using Reply = typename Command::AnswerPackage;
+  using Inject = Engine::DI::Deps<PersistentDataCommandChecker, Command, PersistentData, Holder, AccountInfo>;
+  PersistentDataCommand(std::shared_ptr<PersistentDataCommandChecker> checker, std::shared_ptr<Command> command,
+                        std::shared_ptr<PersistentData> data, std::shared_ptr<Holder> holder,
+                        std::shared_ptr<AccountInfo> accountInfo)
+      : checker_(std::move(checker)),
+        command_(std::move(command)),
+        data_(std::move(data)),
+        holder_(std::move(holder)),
+        accountInfo_(std::move(accountInfo)) {}
+  // Before the step is appended to a trigger.
+  void SetUp() {
+    checker_->SetCommand(command_);
+    checker_->SetProtocolPersistentData(data_);
+    checker_->RegisterOnExecuteCommandEvent([command = command_, account = accountInfo_] {
+      ((*command).*Send)(account->playerId);
+    });
+  }
+  void RegisterOnEndOfExecuted(EndAction action) override {
+    DeferredQueuedCommand::RegisterOnEndOfExecuted(std::move(action));
+    checker_->RegisterOnEndOfExecuted(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> reply) {
+      holder_->SetNetProtocolPackage(std::static_pointer_cast<Reply>(reply));
+      End_();
+    }));
+  }
+  void ExecuteCommand() override { checker_->ExecuteCommand(); }
+  bool IsDataNeedUpdate() const { return checker_->IsDataNeedUpdate(); }
+  // Reads the file into the holder; no request, no end action.
+  void LoadPersistentDataFromFile() {
+    data_->LoadFromFile();
+    holder_->SetNetProtocolPackage(std::static_pointer_cast<Reply>(data_->GetNetProtocolPackage()));
+  }
+
+ private:
+  std::shared_ptr<PersistentDataCommandChecker> checker_;
+  std::shared_ptr<Command> command_;
+  std::shared_ptr<PersistentData> data_;
+  std::shared_ptr<Holder> holder_;
+  std::shared_ptr<AccountInfo> accountInfo_;
+};
+
+// Stand-in reply holders until their features (store, rewards, facilities) bind the real ones: they keep
+// the last reply.
+#define CATGAME_REPLY_HOLDER(Interface, Holder, Reply)                                                  \
+  class Interface {                                                                                     \
+   public:                                                                                              \
+    virtual ~Interface() = default;                                                                     \
+    virtual void SetNetProtocolPackage(std::shared_ptr<Reply> reply) = 0;                               \
+  };                                                                                                    \
+  class Holder : public Interface {                                                                     \
+   public:                                                                                              \
+    void SetNetProtocolPackage(std::shared_ptr<Reply> reply) override { reply_ = std::move(reply); }    \
+    const std::shared_ptr<Reply>& GetNetProtocolPackage() const { return reply_; }                      \
+                                                                                                        \
+   private:                                                                                             \
+    std::shared_ptr<Reply> reply_;                                                                      \
+  };
+
+CATGAME_REPLY_HOLDER(IGetStoreInfoProtocolHolder, GetStoreInfoProtocolHolder, GetStoreInfoResultPackage)
+CATGAME_REPLY_HOLDER(IGetItemDescriptionProtocolHolder, GetItemDescriptionProtocolHolder,
+                     GetItemDescriptionResultPackage)
+CATGAME_REPLY_HOLDER(IGetLoginAwardTableProtocolHolder, GetLoginAwardTableProtocolHolder,
+                     GetLoginAwardTableResultPackage)
+CATGAME_REPLY_HOLDER(IGetSceneObjectDefineTableProtocolHolder, GetSceneObjectDefineTableProtocolHolder,
+                     GetSceneObjectDefineResultPackage)
+CATGAME_REPLY_HOLDER(IGetStoreGiftPackInfoProtocolHolder, GetStoreGiftPackInfoProtocolHolder,
+                     GetStoreGiftPackInfoResultPackage)
+CATGAME_REPLY_HOLDER(IGetAnnouncementInfoProtocolHolder, GetAnnouncementInfoProtocolHolder,
+                     GetAnnouncementInfoResultPackage)
+CATGAME_REPLY_HOLDER(IGetSeasonPassDefineProtocolHolder, GetSeasonPassDefineProtocolHolder,
+                     GetSeasonPassDefineResultPackage)
+
+#undef CATGAME_REPLY_HOLDER
+
+#define CATGAME_PERSISTENT_DATA_STEP(Step, Command, Send, PersistentData, Holder)          \
+  class Step : public PersistentDataCommand<Command, &Command::Send, PersistentData, Holder> { \
+   public:                                                                                    \
+    using PersistentDataCommand::PersistentDataCommand;                                       \
+  };
+
+CATGAME_PERSISTENT_DATA_STEP(GetStoreInfoPersistentDataCommand, GetStoreInfoCommand, SendGetStoreInfoCommand,
+                             GetStoreInfoProtocolPersistentData, IGetStoreInfoProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP(GetItemDescriptionPersistentDataCommand, GetItemDescriptionCommand,
+                             SendGetItemDescriptionProtocol, GetItemDescriptionProtocolPersistentData,
+                             IGetItemDescriptionProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP(GetLoginAwardTablePersistentDataCommand, GetLoginAwardTableCommand,
+                             SendGetLoginAwardTableProtocol, GetLoginAwardTableProtocolPersistentData,
+                             IGetLoginAwardTableProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP(GetSceneObjectDefineTablePersistentDataCommand, GetSceneObjectDefineTableCommand,
+                             SendGetSceneObjectDefineTableProtocol, GetSceneObjectDefineProtocolPersistentData,
+                             IGetSceneObjectDefineTableProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP(GetStoreGiftPackInfoPersistentDataCommand, GetStoreGiftPackInfoCommand,
+                             SendGetStoreGiftPackInfoProtocol, GetStoreGiftPackInfoProtocolPersistentData,
+                             IGetStoreGiftPackInfoProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP(GetAnnouncementInfoPersistentDataCommand, GetAnnouncementInfoCommand,
+                             SendGetAnnouncementInfoProtocol, GetAnnouncementInfoProtocolPersistentData,
+                             IGetAnnouncementInfoProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP(GetSeasonPassDefinePersistentDataCommand, GetSeasonPassDefineCommand,
+                             SendGetSeasonPassDefineProtocol, GetSeasonPassDefineProtocolPersistentData,
+                             IGetSeasonPassDefineProtocolHolder)
+
+#undef CATGAME_PERSISTENT_DATA_STEP
+
+}  // namespace GameNetwork
