@@ -76,10 +76,9 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   AddSharedModules(root, settings);
   root.AddComponent<GameFramework::ProcedureModule>();
   root.AddComponent<GameFramework::GameDefinitionDataLoaderModule>();
+  root.AddComponent<GameNetwork::ServerDataModule>();
   root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
-      Engine::ObjectTemplate("ApplicationEventTrigger", [](Engine::GameObject& o) {
-        o.AddComponent<GameFramework::ApplicationQuitView>();
-      }));
+      GameFramework::ApplicationEventTriggerTemplate());
   root.AddComponent<GameFramework::TimeScaleModule>();
   AddViewCanvas(runtime);
 

@@ -7,6 +7,7 @@
 #include "network/protocol/protocol_package_sender.h"
 #include "network/protocol/web_requester.h"
 #include "network/queued/queued_command_sequence_trigger.h"
+#include "network/serverdata/persistent_data_command_builder.h"
 
 namespace GameNetwork {
 
