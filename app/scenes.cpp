@@ -31,8 +31,7 @@ Engine::GameObject& PlaceholderCanvas(Engine::Runtime& runtime, const std::strin
   return canvasObject;
 }
 
-// The modules both scenes hold: the platform, files and texts, the protocol layer, the server-data cache
-// and the connection panel.
+// The modules both scenes hold: the platform, files and texts, the protocol layer and the connection panel.
 void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<PlatformModule>(settings.httpTransport);
   root.AddComponent<PendingServicesModule>();
@@ -41,7 +40,6 @@ void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   GameNetwork::ProtocolLayerModule::Settings protocol;
   if (!settings.serverBaseAddress.empty()) protocol.serverBaseAddress = settings.serverBaseAddress;
   root.AddComponent<GameNetwork::ProtocolLayerModule>()->SetSettings(protocol);
-  root.AddComponent<GameNetwork::ServerDataModule>();
   root.AddComponent<GameUI::NetworkDisconnectConfirmViewModule>();
 }
 
@@ -58,6 +56,7 @@ void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::LoginCompositionRoot>();
   AddSharedModules(root, settings);
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>();
+  root.AddComponent<GameNetwork::ServerDataModule>();
   root.AddComponent<PendingLoginModule>();
   AddViewCanvas(runtime);
 

@@ -58,6 +58,9 @@ TEST(SmokeTest, LoggingInHandsOverToTheMainScene) {
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
   EXPECT_NE(run.output.find("--- scene Main, frame 62"), std::string::npos) << Describe(run);
   EXPECT_NE(run.errors.find("Released\n"), std::string::npos) << Describe(run);
+  // Both scenes wire up: no game-log warning or error (a failed resolve of the main loop would be one).
+  EXPECT_EQ(run.errors.find("[ERROR]"), std::string::npos) << Describe(run);
+  EXPECT_EQ(run.errors.find("[WARN]"), std::string::npos) << Describe(run);
   EXPECT_NE(run.errors.find("catgame: game log " + session.DataFolder() + "/AccountData/GameLog.txt"),
             std::string::npos)
       << Describe(run);
