@@ -74,9 +74,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::ProcedureModule>();
   root.AddComponent<GameFramework::GameDefinitionDataLoaderModule>();
   root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
-      Engine::ObjectTemplate("ApplicationEventTrigger", [](Engine::GameObject& o) {
-        o.AddComponent<GameFramework::ApplicationQuitView>();
-      }));
+      GameFramework::ApplicationEventTriggerTemplate());
   root.AddComponent<GameFramework::TimeScaleModule>();
   AddViewCanvas(runtime);
 

@@ -25,14 +25,8 @@ CATGAME_SET_UP_ONLY_SERVICE(SwitchReadDataFacade)
 CATGAME_SET_UP_ONLY_SERVICE(SwitchAnalyticSenderFacade)
 CATGAME_SET_UP_ONLY_SERVICE(SwitchSenderAnalyticFacade)
 CATGAME_SET_UP_ONLY_SERVICE(LoginPresenter)
-CATGAME_SET_UP_ONLY_SERVICE(PersistentDataCommandBuilder)
-CATGAME_SET_UP_ONLY_SERVICE(ApplicationPauseHolder)
-CATGAME_SET_UP_ONLY_SERVICE(ApplicationFocusHolder)
 
 #undef CATGAME_SET_UP_ONLY_SERVICE
-
-// Saves the login time when the game pauses; nothing here yet.
-class PlayerLoginSaver {};
 
 // The login scene's controller; raises the enter-game event when the player logs in.
 class LoginSceneFacade : public GameFramework::RecordingService {

@@ -56,6 +56,9 @@ class ApplicationQuitHolder {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the view may outlive this holder
 };
 
+// The one object carrying the quit, pause and focus views, as the main scene places it.
+Engine::ObjectTemplate ApplicationEventTriggerTemplate();
+
 class ApplicationEventModule : public SceneModule {
  public:
   // One object carrying the quit, pause and focus views.

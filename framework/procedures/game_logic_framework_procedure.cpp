@@ -2,6 +2,7 @@
 
 #include "engine/container/kernel.h"
 #include "framework/application/application_quit.h"
+#include "network/account/application_pause_focus.h"
 #include "network/pending_services.h"
 
 namespace GameFramework {

@@ -1,5 +1,8 @@
 #include "network/commands/account_commands.h"
 
+#include "framework/exceptions.h"
+#include "framework/localdata/regulate_date_time_parser.h"
+
 namespace GameNetwork {
 
 void CreateAccountCommand::SendCreateAccountProtocol(const std::string& deviceId,
@@ -44,6 +47,17 @@ void GetServerInfoCommand::SendGetServerInfoCommandProtocol(const std::string& p
 
 void GetServerTimeCommand::SendGetServerTimePackage(const std::string& playerId) {
   SendPlayerRequest_<GetServerTimePackage>(playerId);
+}
+
+std::shared_ptr<NetProtocolPackage> GetServerTimeCommand::ConvertRawDataToPackage_(const std::string& rawPackage) {
+  auto answer = PathCommand::ConvertRawDataToPackage_(rawPackage);
+  const auto& time = static_cast<const GetServerTimeResultPackage&>(*answer).ServerCurrentTime;
+  try {
+    GameFramework::RegulateDateTimeParser().ConvertTextToDateTime(time);
+  } catch (const GameFramework::FormatException& error) {
+    throw RecordParseError("ServerCurrentTime", error.what());
+  }
+  return answer;
 }
 
 void AddLoginDaysCommand::SendAddLoginDaysProtocol(const std::string& playerId) {

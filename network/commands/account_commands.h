@@ -54,11 +54,15 @@ class GetServerInfoCommand : public PathCommand<GetServerInfoResultPackage, &Web
   void SendGetServerInfoCommandProtocol(const std::string& playerId);
 };
 
-// "GetServerTime".
+// "GetServerTime". An answer whose time is in neither date form is unreadable: it fails the request
+// (logged, connection error shown) instead of reaching the listener.
 class GetServerTimeCommand : public PathCommand<GetServerTimeResultPackage, &WebURL::GetServerTime> {
  public:
   using PathCommand::PathCommand;
   void SendGetServerTimePackage(const std::string& playerId);
+
+ protected:
+  std::shared_ptr<NetProtocolPackage> ConvertRawDataToPackage_(const std::string& rawPackage) override;
 };
 
 // "AddLoginDays".

@@ -20,7 +20,7 @@ void GetUnlockAreaCommand::ExecuteCommand() {
   // The command is this step's own (the module does not share it), so it never outlives `this`.
   getPlayerRoomAreaInfoCommand_->RegisterOnReceivePackageEvent(
       [this](std::shared_ptr<NetProtocolPackage> answer) { TriggerEndOfExecution(answer); });
-  getPlayerRoomAreaInfoCommand_->SendGetPlayerRoomAreaInfoProtocol(account_->playerId);
+  getPlayerRoomAreaInfoCommand_->SendGetPlayerRoomAreaInfoProtocol(account_->PlayerIdText());
 }
 
 void GetUnlockAreaCommand::TriggerEndOfExecution(const std::shared_ptr<NetProtocolPackage>& answer) {

@@ -31,26 +31,26 @@ void AddQuestIntimacyCommand::SendAddQuestIntimacyProtocol(const std::string& pl
 
 void GetAwardCountRecordProtocolCommand::SendPackage() {
   auto package = std::make_shared<GetAwardCountRecordPackage>();
-  package->PlayerID = accountInfo_->playerId;
+  package->PlayerID = accountInfo_->PlayerIdText();
   ProtocolCommandBase::SendPackage(std::move(package));
 }
 
 void AddAwardCountRecordCommand::SendPackage(const std::vector<int>& counts) {
   auto package = std::make_shared<AddAwardCountRecordPackage>();
-  package->PlayerID = accountInfo_->playerId;
+  package->PlayerID = accountInfo_->PlayerIdText();
   package->AppendCount = AwardRecord(counts);
   ProtocolCommandBase::SendPackage(std::move(package));
 }
 
 void GetAwardScoreRecordCommand::SendPackage() {
   auto package = std::make_shared<GetAwardScorePackage>();
-  package->PlayerID = accountInfo_->playerId;
+  package->PlayerID = accountInfo_->PlayerIdText();
   ProtocolCommandBase::SendPackage(std::move(package));
 }
 
 void AddAwardScoreRecordCommand::SendPackage(const std::vector<int>& record) {
   auto package = std::make_shared<AddAwardScoreRecordPackage>();
-  package->PlayerID = accountInfo_->playerId;
+  package->PlayerID = accountInfo_->PlayerIdText();
   package->AppendScore = AwardRecord(record);
   ProtocolCommandBase::SendPackage(std::move(package));
 }

@@ -52,7 +52,7 @@ void GetAccountInfoQueueCommand::ExecuteCommand() {
     accountInfo_->CurrentSilverVines = answer.CurrentSilverVines;
     End_();
   }));
-  command_->SendAccountInfoProtocol(accountInfo_->playerId);
+  command_->SendAccountInfoProtocol(accountInfo_->PlayerIdText());
 }
 
 GetPlayerItemCountQueueCommand::GetPlayerItemCountQueueCommand(
@@ -65,7 +65,7 @@ void GetPlayerItemCountQueueCommand::ExecuteCommand() {
     holder_->SetNetProtocolPackage(std::static_pointer_cast<GetPlayerItemCountResultPackage>(package));
     End_();
   }));
-  command_->SendGetPlayerItemCountProtocol(accountInfo_->playerId);
+  command_->SendGetPlayerItemCountProtocol(accountInfo_->PlayerIdText());
 }
 
 namespace {
@@ -85,7 +85,7 @@ void GetPetInteractiveCountRecordQueueCommand::ExecuteCommand() {
     holder_->SetProgressFromProtocol(BubbleGameProgress(As<GetPetInteractiveCountRecordResultPackage>(package).CurrentCount));
     End_();
   }));
-  command_->SendGetPetInteractiveCountRecordProtocol(accountInfo_->playerId);
+  command_->SendGetPetInteractiveCountRecordProtocol(accountInfo_->PlayerIdText());
 }
 
 AddPetInteractiveCountRecordQueueCommand::AddPetInteractiveCountRecordQueueCommand(
@@ -98,7 +98,7 @@ void AddPetInteractiveCountRecordQueueCommand::ExecuteCommand() {
     holder_->SetProgressFromProtocol(BubbleGameProgress(As<AddPetInteractiveCountRecordResultPackage>(package).CurrentCount));
     End_();
   }));
-  command_->SendPetInteractiveCountRecordProtocol(accountInfo_->playerId, interactiveType_);
+  command_->SendPetInteractiveCountRecordProtocol(accountInfo_->PlayerIdText(), interactiveType_);
 }
 
 SwitchPlayerPetApparelsQueueCommand::SwitchPlayerPetApparelsQueueCommand(
@@ -112,7 +112,7 @@ SwitchPlayerPetApparelsQueueCommand::SwitchPlayerPetApparelsQueueCommand(
 
 void SwitchPlayerPetApparelsQueueCommand::ExecuteCommand() {
   auto package = std::make_shared<SwitchPlayerPetApparelsPackage>();
-  package->PlayerID = accountInfo_->playerId;
+  package->PlayerID = accountInfo_->PlayerIdText();
   package->PetID = selectPetContent_->GetSelectPetID();
   package->Apparels = petApparelInfoTempHolder_->GetPetApparelsId(package->PetID);
   command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage>) { End_(); }));
@@ -159,7 +159,7 @@ void AddPlayerPetIntimacyQueueCommand::ExecuteCommand() {
     }));
     addPassExpQueueCommand_->Execute();
   }));
-  command_->SendAddPlayerPetIntimacyProtocol(accountInfo_->playerId, selectPetContent_->GetSelectPetID(), intimacy_);
+  command_->SendAddPlayerPetIntimacyProtocol(accountInfo_->PlayerIdText(), selectPetContent_->GetSelectPetID(), intimacy_);
 }
 
 UpdateCurrencyDisplayQueueCommand::UpdateCurrencyDisplayQueueCommand(

@@ -55,7 +55,7 @@ void GetServerTimeQueueCommand::RegisterOnEndOfExecuted(EndAction action) {
       serverTime = regulateDateTimeParser_->ConvertTextToDateTime(reply->ServerCurrentTime);
     } catch (const GameFramework::FormatException& error) {
       GetServerTimePackage request;
-      request.PlayerID = accountInfo_->playerId;
+      request.PlayerID = accountInfo_->PlayerIdText();
       request.url = "GetServerTime";
       protocolErrorHandler_->HandleRecvError(request, error);
       return;
@@ -68,7 +68,7 @@ void GetServerTimeQueueCommand::RegisterOnEndOfExecuted(EndAction action) {
 }
 
 void GetServerTimeQueueCommand::ExecuteCommand() {
-  getServerTimeCommand_->SendGetServerTimePackage(accountInfo_->playerId);
+  getServerTimeCommand_->SendGetServerTimePackage(accountInfo_->PlayerIdText());
 }
 
 }  // namespace GameNetwork

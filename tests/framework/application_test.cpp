@@ -12,6 +12,7 @@
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
+#include "network/account/application_pause_focus.h"
 #include "network/pending_services.h"
 
 namespace application_test {
@@ -85,9 +86,9 @@ TEST(ExitGameView, SetUpWithoutItsRectangleRaisesNullReference) {
 struct ApplicationEventScene {
   ApplicationEventScene() {
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(std::make_shared<GameFramework::ApplicationFolders>());
     auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ApplicationEventModule>();
-    module->SetApplicationEventTrigger(Engine::ObjectTemplate(
-        "ApplicationEventTrigger", [](Engine::GameObject& o) { o.AddComponent<GameFramework::ApplicationQuitView>(); }));
+    module->SetApplicationEventTrigger(GameFramework::ApplicationEventTriggerTemplate());
     module->SetKernel(Engine::DI::NonOwning(&kernel));
     module->Load();
   }

@@ -187,6 +187,7 @@ class MainTestModule : public GameFramework::SceneModule {
     } else {
       kernel_->Bind<CallRecorder>().ToConstant(recorder_);
     }
+    RootTest::BindIdleNetworkRecords(*kernel_);
     // A satisfied condition wins over the procedure module's own binding.
     kernel_->Bind<GameUI::ToolTipProcedure>().ToConstant(toolTip_).When([](const Engine::DI::Request&) { return true; });
   }
@@ -202,8 +203,8 @@ struct MainRootTest : CompositionRootTest {
     Build([&](Engine::GameObject& root) {
       mainRoot = root.AddComponent<GameFramework::MainCompositionRoot>();
       root.AddComponent<GameFramework::ProcedureModule>();
-      root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(Engine::ObjectTemplate(
-          "ApplicationEventTrigger", [](Engine::GameObject& o) { o.AddComponent<GameFramework::ApplicationQuitView>(); }));
+      root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
+      GameFramework::ApplicationEventTriggerTemplate());
       root.AddComponent<MainTestModule>(recorder, toolTip, bindPanel);
     });
   }

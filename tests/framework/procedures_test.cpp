@@ -10,6 +10,7 @@
 #include "framework/procedures/loop_base.h"
 #include "framework/procedures/main_game_loop.h"
 #include "framework/procedures/network_procedure.h"
+#include "network/account/application_pause_focus.h"
 #include "network/pending_services.h"
 #include "root_test_support.h"
 #include "ui/network/network_connection_presenter.h"
@@ -56,12 +57,12 @@ struct MainGameLoopTest : ::testing::Test {
   void SetUp() override {
     RootTest::BindRecorderAndPanel(kernel, recorder);
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
-    Engine::GameObject& trigger = runtime.CreateObject("ApplicationEventTrigger");
-    kernel.Bind<GameFramework::ApplicationQuitView>().ToConstant(
-        Engine::DI::NonOwning(trigger.AddComponent<GameFramework::ApplicationQuitView>()));
-    kernel.Bind<GameNetwork::ApplicationPauseHolder>().ToSelf().InSingletonScope();
-    kernel.Bind<GameNetwork::ApplicationFocusHolder>().ToSelf().InSingletonScope();
+    RootTest::BindIdleNetworkRecords(kernel);
     Engine::GameObject& modules = runtime.CreateObject("Modules");
+    auto* events = modules.AddComponent<GameFramework::ApplicationEventModule>();
+    events->SetApplicationEventTrigger(GameFramework::ApplicationEventTriggerTemplate());
+    events->SetKernel(Engine::DI::NonOwning(&kernel));
+    events->Load();
     auto* module = modules.AddComponent<GameFramework::ProcedureModule>();
     module->SetKernel(Engine::DI::NonOwning(&kernel));
     module->Load();
@@ -78,9 +79,7 @@ TEST_F(MainGameLoopTest, SetsUpEveryProcedureInItsFixedOrder) {
   EXPECT_EQ(recorder->Calls(), (Strings{"SwitchReadDataFacade.SetUp", "SwitchAnalyticSenderFacade.SetUp",
                                         "SceneBuilderProcedure.SetUp", "LittlePirrinGameProcedure.SetUp",
                                         "PinBallGameLoop.SetUp", "LoginPresenter.SetUp",
-                                        "PersistentDataCommandBuilder.SetUp",
                                         "PetRoomSystemProcedure.SetUp", "ToolTipProcedure.SetUp",
-                                        "ApplicationPauseHolder.SetUp", "ApplicationFocusHolder.SetUp",
                                         "IAPSystemProcedure.SetUp", "AdsSystemProcedure.SetUp",
                                         "GameSystemProcedure.SetUp"}));
 }

@@ -13,6 +13,7 @@
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
 #include "framework/timer/time_event.h"
+#include "network/serverdata/persistent_data_command.h"
 #include "support/shipped_texts.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_connection_setter.h"
@@ -61,6 +62,16 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel, const std::shared_p
       })
       .InSingletonScope();
   kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());
+}
+
+// The loading sequence's announcement step with nothing behind it (these scenes send no request), and the
+// folders the record readers name.
+inline void BindIdleNetworkRecords(Engine::DI::Kernel& kernel) {
+  auto step = std::make_shared<GameNetwork::GetAnnouncementInfoPersistentDataCommand>(
+      std::make_shared<GameNetwork::PersistentDataCommandChecker>(nullptr), nullptr, nullptr, nullptr, nullptr);
+  kernel.Bind<GameNetwork::PersistentDataCommandBuilder>().ToConstant(
+      std::make_shared<GameNetwork::PersistentDataCommandBuilder>(step));
+  kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(std::make_shared<GameFramework::ApplicationFolders>());
 }
 
 // Every root test starts and ends with an empty container and a logger writing to memory.

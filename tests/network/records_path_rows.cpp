@@ -62,7 +62,7 @@ std::vector<PathRow> MakeRows() {
       ROW("GetServerInfo", GetServerInfo, GetServerInfoPackage, R"({"PlayerID":"p1"})", GetServerInfoResultPackage,
           R"({"PlayerID":"p1","ServerVersion":"1.2.3"})"),
       ROW("GetServerTime", GetServerTime, GetServerTimePackage, R"({"PlayerID":"p1"})", GetServerTimeResultPackage,
-          R"({"ServerCurrentTime":"2026/12/27 12:00:00"})"),
+          R"({"ServerCurrentTime":"2026-12-27-12:00:00"})"),
       ROW("AddLoginDays", AddLoginDays, AddLoginDaysPackage, R"({"PlayerID":"p1"})", AddLoginDaysResultPackage,
           R"({"PlayerID":"p1","CurrentLoginDays":6})"),
       // Currencies.

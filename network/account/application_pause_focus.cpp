@@ -1,0 +1,47 @@
+#include "network/account/application_pause_focus.h"
+
+#include "engine/core/runtime.h"
+
+namespace GameNetwork {
+
+int PlayerLogoutPassedTimeCalculator::GetPlayerLoginDurationTime() {
+  if (!clientLoginTimeLocalTxtHolder_->IsLogoutFileExist()) {
+    clientLoginTimeLocalTxtHolder_->WriteLoginTime();
+    return 0;
+  }
+  // duration_cast truncates toward zero.
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
+                              DeviceLocalNow(runtime_->GetClock()) - clientLoginTimeLocalTxtHolder_->GetLoginDateTime())
+                              .count());
+}
+
+void ApplicationPauseHolder::SetUp() {
+  applicationPausePresenter_->RegisterOnApplicationPauseEvent([this, alive = std::weak_ptr<bool>(alive_)](bool p) {
+    if (alive.lock()) OnApplicationPauseEvent_(p);
+  });
+}
+
+void ApplicationPauseHolder::OnApplicationPauseEvent_(bool paused) {
+  playerLoginSaver_->SaveLoginTime();
+  if (paused)
+    adsUiPresenter_->OnPause();
+  else
+    adsUiPresenter_->OnResume();
+}
+
+void ApplicationFocusHolder::SetUp() {
+  applicationFocusPresenter_->RegisterOnApplicationFocusEvent([this, alive = std::weak_ptr<bool>(alive_)](bool f) {
+    if (alive.lock()) OnApplicationFocusEvent_(f);
+  });
+}
+
+void ApplicationFocusHolder::OnApplicationFocusEvent_(bool focused) {
+  if (!focused || !playerLoginChecker_->IsPlayerLogin()) return;
+  applicationGettingCorrectTimePresenter_->ResetGetServerTimeStatus();
+  petBubbleFacade_->ResetBubbleOpenEventWithApplicationFocus();
+  petBubbleFacade_->RegulateConversationBubbleEvent();
+  newDateInvoker_->CheckNewDateTimer();
+  newHourFacade_->CheckNewHourTimer();
+}
+
+}  // namespace GameNetwork
