@@ -16,6 +16,7 @@
 #include "framework/localdata/io_module.h"
 #include "framework/localization/localization_module.h"
 #include "network/protocol/protocol_layer_module.h"
+#include "network/serverdata/server_data_module.h"
 #include "ui/network/network_panel_view.h"
 
 namespace CatGame {
@@ -73,6 +74,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   AddSharedModules(root, settings);
   root.AddComponent<GameFramework::ProcedureModule>();
   root.AddComponent<GameFramework::GameDefinitionDataLoaderModule>();
+  root.AddComponent<GameNetwork::ServerDataModule>();
   root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
       GameFramework::ApplicationEventTriggerTemplate());
   root.AddComponent<GameFramework::TimeScaleModule>();

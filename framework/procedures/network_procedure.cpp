@@ -2,7 +2,7 @@
 
 #include "engine/container/kernel.h"
 #include "network/pending_services.h"
-#include "network/serverdata/persistent_data_command.h"
+#include "network/serverdata/persistent_data_command_builder.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_connection_setter.h"
 #include "ui/network/pet_room_block.h"

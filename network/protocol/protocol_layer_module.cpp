@@ -7,12 +7,12 @@
 #include "network/protocol/protocol_package_sender.h"
 #include "network/protocol/web_requester.h"
 #include "network/queued/queued_command_sequence_trigger.h"
-#include "network/serverdata/persistent_data_step_bindings.h"
+#include "network/serverdata/persistent_data_command_builder.h"
 
 namespace GameNetwork {
 
 void ProtocolLayerModule::Load() {
-  BindPersistentDataSteps(*kernel_);
+  kernel_->Bind<PersistentDataCommandBuilder>().ToSelf().InSingletonScope();
   kernel_->Bind<WebURL>().ToConstant(std::make_shared<WebURL>(settings_.serverBaseAddress));
   kernel_->Bind<ProtocolLogFileWriter>().ToSelf().InSingletonScope();
   kernel_->Bind<WebRequester>().ToSelf().InSingletonScope();

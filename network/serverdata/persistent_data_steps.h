@@ -66,7 +66,7 @@ class PersistentDataCommand : public DeferredQueuedCommand {
     checker_->SetCommand(command_);
     checker_->SetProtocolPersistentData(data_);
     checker_->RegisterOnExecuteCommandEvent([command = command_, account = accountInfo_] {
-      ((*command).*Send)(account->playerId);
+      ((*command).*Send)(account->PlayerIdText());
     });
   }
   void RegisterOnEndOfExecuted(EndAction action) override {

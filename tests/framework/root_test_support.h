@@ -13,7 +13,7 @@
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
 #include "framework/timer/time_event.h"
-#include "network/serverdata/persistent_data_command.h"
+#include "network/serverdata/persistent_data_command_builder.h"
 #include "support/shipped_texts.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_connection_setter.h"
