@@ -1,11 +1,13 @@
 #include "framework/localdata/game_local_txt_holder_module.h"
 
+#include <type_traits>
+
+#include "engine/core/runtime.h"
 #include "framework/definitions/stand_in_loaders.h"
 #include "framework/localdata/audio_mute_records.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/record_stand_ins.h"
-#include "engine/core/runtime.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_version.h"
 
@@ -13,7 +15,11 @@ namespace GameFramework {
 
 template <class IHolder, class Holder, class IReader, class FileReader, class TempReader>
 void GameLocalTxtHolderModule::BindRecord_() {
-  kernel_->Bind<IHolder>().template To<Holder>().InSingletonScope();
+  if constexpr (std::is_same_v<IHolder, Holder>) {
+    kernel_->Bind<Holder>().ToSelf().InSingletonScope();
+  } else {
+    kernel_->Bind<IHolder>().template To<Holder>().InSingletonScope();
+  }
   kernel_->Bind<IReader>().template To<FileReader>().InSingletonScope();
   kernel_->Bind<TempReader>().ToSelf().InSingletonScope();
 }
@@ -76,9 +82,9 @@ void GameLocalTxtHolderModule::Load() {
   BindRecord_<IDailyPinBallGameLocalTxtHolder, DailyPinBallGameLocalTxtHolder, IDailyPinBallGameRecordLocalTxtReader, DailyPinBallGameRecordLocalTxtReader, DailyPinBallGameRecordLocalTempReader>();
   BindRecord_<IAudioMuteLocalTxtHolder, AudioMuteLocalTxtHolder, IAudioMuteLocalTxtReader, AudioMuteLocalTxtReader, AudioMuteLocalTempReader>();
   BindRecord_<IPurchaseProductLimitHolder, PurchaseProductLimitHolder, IPurchaseProductLimitLocalTxtReader, PurchaseProductLimitLocalTxtReader, PurchaseProductLimitTempReader>();
-  BindRecord_<IDiminishingIntimacyHolder, DiminishingIntimacyHolder, IDiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTempReader>();
-  BindRecord_<IDailyScreenShotAwardLocalTxtHolder, DailyScreenShotAwardLocalTxtHolder, IDailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTempReader>();
-  BindRecord_<IDailyAdMobLocalTxtHolder, DailyAdMobLocalTxtHolder, IDailyAdMobLocalTxtReader, DailyAdMobLocalTxtReader, DailyAdMobLocalTempReader>();
+  BindRecord_<DiminishingIntimacyHolder, DiminishingIntimacyHolder, IDiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTempReader>();
+  BindRecord_<DailyScreenShotAwardLocalTxtHolder, DailyScreenShotAwardLocalTxtHolder, IDailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTempReader>();
+  BindRecord_<DailyAdMobLocalTxtHolder, DailyAdMobLocalTxtHolder, IDailyAdMobLocalTxtReader, DailyAdMobLocalTxtReader, DailyAdMobLocalTempReader>();
 }
 
 }  // namespace GameFramework

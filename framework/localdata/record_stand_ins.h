@@ -59,6 +59,21 @@ class IStandInRecordReader {
     std::shared_ptr<ReaderInterface> reader_;                                                           \
   };
 
+// A record whose holder is a class without an interface (bound to itself).
+#define CATGAME_STAND_IN_RECORD_CLASS_HOLDER(Holder, ReaderInterface, FileReader, TempReader, RelativePath) \
+  CATGAME_STAND_IN_RECORD_READERS(ReaderInterface, FileReader, TempReader, RelativePath)                 \
+  class Holder {                                                                                         \
+   public:                                                                                               \
+    using Inject = Engine::DI::Deps<ReaderInterface>;                                                    \
+    explicit Holder(std::shared_ptr<ReaderInterface> reader) : reader_(std::move(reader)) {}             \
+    void SetReader(std::shared_ptr<ReaderInterface> reader) { reader_ = std::move(reader); }             \
+    void WriteDefaultData() { reader_->WriteDefaultData(); }                                             \
+    const std::shared_ptr<ReaderInterface>& Reader() const { return reader_; }                           \
+                                                                                                         \
+   private:                                                                                              \
+    std::shared_ptr<ReaderInterface> reader_;                                                            \
+  };
+
 // Marker tags of the three lamp-score tables (each tag gets its own holder and readers).
 struct NormalAwardScoreDataTableHandlerTag {};
 struct AdditionalAwardScoreRecordTableHandlerTag {};
@@ -124,14 +139,15 @@ CATGAME_STAND_IN_RECORD(DailyPinBallGameLocalTxtHolder, IDailyPinBallGameRecordL
                         "/AccountData/Achievement/DailyRecords/DailyPinBallGame.txt")
 CATGAME_STAND_IN_RECORD(PurchaseProductLimitHolder, IPurchaseProductLimitLocalTxtReader, PurchaseProductLimitLocalTxtReader, PurchaseProductLimitTempReader,
                         "/AccountData/PurchaseProductLimitRecorder.txt")
-CATGAME_STAND_IN_RECORD(DiminishingIntimacyHolder, IDiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTempReader,
+CATGAME_STAND_IN_RECORD_CLASS_HOLDER(DiminishingIntimacyHolder, IDiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTempReader,
                         "/AccountData/InteractConversationAmount.txt")
-CATGAME_STAND_IN_RECORD(DailyScreenShotAwardLocalTxtHolder, IDailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTempReader,
+CATGAME_STAND_IN_RECORD_CLASS_HOLDER(DailyScreenShotAwardLocalTxtHolder, IDailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTempReader,
                         "/AccountData/DailyScreenShotAward.txt")
-CATGAME_STAND_IN_RECORD(DailyAdMobLocalTxtHolder, IDailyAdMobLocalTxtReader, DailyAdMobLocalTxtReader, DailyAdMobLocalTempReader,
+CATGAME_STAND_IN_RECORD_CLASS_HOLDER(DailyAdMobLocalTxtHolder, IDailyAdMobLocalTxtReader, DailyAdMobLocalTxtReader, DailyAdMobLocalTempReader,
                         "/AccountData/DailyWatchAdMobAmount.txt")
 
 #undef CATGAME_STAND_IN_RECORD
 #undef CATGAME_STAND_IN_RECORD_READERS
+#undef CATGAME_STAND_IN_RECORD_CLASS_HOLDER
 
 }  // namespace GameFramework

@@ -97,9 +97,9 @@ class ReadClientDataFromFileHandler : public ReaderSwitchList<
     ReaderSwitch<GameFramework::ILevelConversationProgressLocalTxtHolder, GameFramework::ILevelConversationProgressLocalTxtReader>,
     ReaderSwitch<GameFramework::IAudioMuteLocalTxtHolder, GameFramework::IAudioMuteLocalTxtReader>,
     ReaderSwitch<GameFramework::IPurchaseProductLimitHolder, GameFramework::IPurchaseProductLimitLocalTxtReader>,
-    ReaderSwitch<GameFramework::IDiminishingIntimacyHolder, GameFramework::IDiminishingIntimacyLocalTxtReader>,
-    ReaderSwitch<GameFramework::IDailyScreenShotAwardLocalTxtHolder, GameFramework::IDailyScreenShotAwardLocalTxtReader>,
-    ReaderSwitch<GameFramework::IDailyAdMobLocalTxtHolder, GameFramework::IDailyAdMobLocalTxtReader>> {
+    ReaderSwitch<GameFramework::DiminishingIntimacyHolder, GameFramework::IDiminishingIntimacyLocalTxtReader>,
+    ReaderSwitch<GameFramework::DailyScreenShotAwardLocalTxtHolder, GameFramework::IDailyScreenShotAwardLocalTxtReader>,
+    ReaderSwitch<GameFramework::DailyAdMobLocalTxtHolder, GameFramework::IDailyAdMobLocalTxtReader>> {
  public:
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromFile() { InstallAll_(); }
@@ -124,9 +124,9 @@ class ReadClientDataFromTempHandler : public ReaderSwitchList<
     ReaderSwitch<GameFramework::ILevelConversationProgressLocalTxtHolder, GameFramework::LevelConversationProgressTempReader>,
     ReaderSwitch<GameFramework::IAudioMuteLocalTxtHolder, GameFramework::AudioMuteLocalTempReader>,
     ReaderSwitch<GameFramework::IPurchaseProductLimitHolder, GameFramework::PurchaseProductLimitTempReader>,
-    ReaderSwitch<GameFramework::IDiminishingIntimacyHolder, GameFramework::DiminishingIntimacyLocalTempReader>,
-    ReaderSwitch<GameFramework::IDailyScreenShotAwardLocalTxtHolder, GameFramework::DailyScreenShotAwardLocalTempReader>,
-    ReaderSwitch<GameFramework::IDailyAdMobLocalTxtHolder, GameFramework::DailyAdMobLocalTempReader>> {
+    ReaderSwitch<GameFramework::DiminishingIntimacyHolder, GameFramework::DiminishingIntimacyLocalTempReader>,
+    ReaderSwitch<GameFramework::DailyScreenShotAwardLocalTxtHolder, GameFramework::DailyScreenShotAwardLocalTempReader>,
+    ReaderSwitch<GameFramework::DailyAdMobLocalTxtHolder, GameFramework::DailyAdMobLocalTempReader>> {
  public:
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromAsset() { InstallAll_(); }

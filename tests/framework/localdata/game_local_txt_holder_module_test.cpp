@@ -57,6 +57,10 @@ TEST_F(GameLocalTxtHolderModuleTest, HoldersStartOnTheirSingleFileReaders) {
       kernel_->Get<GameNetwork::IClientLoginTimeLocalTxtHolder>());
   ASSERT_NE(login, nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<GameNetwork::ClientLoginTimeLocalTxtReader>(login->Reader()), nullptr);
+  // A holder without an interface is bound to itself.
+  auto diminishing = kernel_->Get<DiminishingIntimacyHolder>();
+  EXPECT_EQ(diminishing, kernel_->Get<DiminishingIntimacyHolder>());
+  EXPECT_EQ(diminishing->Reader()->FilePath(), dirs_.Data("/AccountData/InteractConversationAmount.txt"));
   auto feedRoom = std::dynamic_pointer_cast<FeedRoomWatchAdRemainCountsLocalTxtHolder>(
       kernel_->Get<IFeedRoomWatchAdRemainCountsLocalTxtHolder>());
   ASSERT_NE(feedRoom, nullptr);
