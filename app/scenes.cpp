@@ -11,12 +11,15 @@
 #include "framework/application/time_scale.h"
 #include "framework/kernel/composition_roots.h"
 #include "framework/definitions/game_definition_data_loader_module.h"
+#include "framework/definitions/stand_in_loaders.h"
 #include "framework/kernel/procedure_module.h"
 #include "framework/localdata/game_local_txt_holder_module.h"
 #include "framework/localdata/io_module.h"
 #include "framework/localization/localization_module.h"
 #include "network/protocol/protocol_layer_module.h"
+#include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
+#include "network/serverdata/server_version.h"
 #include "ui/network/network_panel_view.h"
 
 namespace CatGame {
@@ -58,6 +61,9 @@ void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>();
   root.AddComponent<GameNetwork::ServerDataModule>();
   root.AddComponent<PendingLoginModule>();
+  // Kept across scene loads: the login scene records the server data version, the main scene's reader
+  // switch reads it.
+  GameNetwork::ServerVersionRecorder::Ensure(runtime);
   AddViewCanvas(runtime);
 
   Engine::GameObject& page = PlaceholderCanvas(runtime, "LoginCanvas", "catgame: login scene (placeholder page)");
@@ -79,6 +85,11 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
       GameFramework::ApplicationEventTriggerTemplate());
   root.AddComponent<GameFramework::TimeScaleModule>();
+  // The records whose features have no module here yet; the modules above bind the others.
+  root.AddComponent<GameFramework::GameLocalTxtHolderModule>()
+      ->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()
+      .LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>()
+      .LeaveOut<GameFramework::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
   AddViewCanvas(runtime);
 
   PlaceholderCanvas(runtime, "MainCanvas", "catgame: main scene (placeholder page)");

@@ -21,7 +21,6 @@ namespace GameNetwork {
     void SetUp() { Record_("SetUp"); }                                                      \
   };
 
-CATGAME_SET_UP_ONLY_SERVICE(SwitchReadDataFacade)
 CATGAME_SET_UP_ONLY_SERVICE(SwitchAnalyticSenderFacade)
 CATGAME_SET_UP_ONLY_SERVICE(SwitchSenderAnalyticFacade)
 CATGAME_SET_UP_ONLY_SERVICE(LoginPresenter)

@@ -15,6 +15,7 @@ namespace GameFramework {
 
 template <class IHolder, class Holder, class IReader, class FileReader, class TempReader>
 void GameLocalTxtHolderModule::BindRecord_() {
+  if (leftOut_.count(typeid(IHolder)) != 0) return;
   if constexpr (std::is_same_v<IHolder, Holder>) {
     kernel_->Bind<Holder>().ToSelf().InSingletonScope();
   } else {
@@ -27,6 +28,7 @@ void GameLocalTxtHolderModule::BindRecord_() {
 // Each tag gets its own holder, file reader and in-memory reader.
 template <class IHolder, class Holder, class IReader, class FileReader, class TempReader, class Tag>
 void GameLocalTxtHolderModule::BindTaggedRecord_() {
+  if (leftOut_.count(typeid(IHolder)) != 0) return;
   kernel_->Bind<IHolder>()
       .ToMethod([](Engine::DI::Context& context) {
         Engine::DI::Request request;

@@ -1,6 +1,9 @@
 #pragma once
 // Binds every per-player record's holder, file reader and in-memory reader, for a container without the
 // records' feature modules (the login scene). In "Main" each feature's module binds its own records.
+#include <set>
+#include <typeindex>
+
 #include "framework/kernel/scene_module.h"
 
 namespace GameFramework {
@@ -8,12 +11,21 @@ namespace GameFramework {
 class GameLocalTxtHolderModule : public SceneModule {
  public:
   void Load() override;
+  // Leaves a record to another module of the scene that binds it (holder interface, or the holder class
+  // where it has none): a container never holds both bindings of one record.
+  template <class IHolder>
+  GameLocalTxtHolderModule& LeaveOut() {
+    leftOut_.insert(typeid(IHolder));
+    return *this;
+  }
 
  private:
   template <class IHolder, class Holder, class IReader, class FileReader, class TempReader>
   void BindRecord_();
   template <class IHolder, class Holder, class IReader, class FileReader, class TempReader, class Tag>
   void BindTaggedRecord_();
+
+  std::set<std::type_index> leftOut_;
 };
 
 }  // namespace GameFramework

@@ -5,6 +5,7 @@
 #include "framework/procedures/game_logic_framework_procedure.h"
 #include "framework/procedures/network_procedure.h"
 #include "network/pending_services.h"
+#include "network/serverdata/switch_read_data_facade.h"
 #include "petroom/pet_room_system_procedure.h"
 #include "pinball/pin_ball_game_loop.h"
 #include "shop/iap_system_procedure.h"

@@ -202,6 +202,7 @@ struct MainRootTest : CompositionRootTest {
   void Start(bool bindPanel = true) {
     Build([&](Engine::GameObject& root) {
       mainRoot = root.AddComponent<GameFramework::MainCompositionRoot>();
+      RootTest::AddReaderSwitchModules(runtime, root);
       root.AddComponent<GameFramework::ProcedureModule>();
       root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
       GameFramework::ApplicationEventTriggerTemplate());

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "framework/application/application_quit.h"
 #include "framework/kernel/procedure_module.h"
+#include "framework/localdata/audio_mute_records.h"
 #include "framework/procedures/login_procedure.h"
 #include "framework/procedures/loop_base.h"
 #include "framework/procedures/main_game_loop.h"
@@ -66,6 +67,10 @@ struct MainGameLoopTest : ::testing::Test {
     auto* module = modules.AddComponent<GameFramework::ProcedureModule>();
     module->SetKernel(Engine::DI::NonOwning(&kernel));
     module->Load();
+    for (auto* each : RootTest::AddReaderSwitchModules(runtime, modules)) {
+      each->SetKernel(Engine::DI::NonOwning(&kernel));
+      each->Load();
+    }
     loop = kernel.Get<GameFramework::MainGameLoop>();
   }
   Engine::Runtime runtime;
@@ -76,12 +81,17 @@ struct MainGameLoopTest : ::testing::Test {
 
 TEST_F(MainGameLoopTest, SetsUpEveryProcedureInItsFixedOrder) {
   loop->SetUp();
-  EXPECT_EQ(recorder->Calls(), (Strings{"SwitchReadDataFacade.SetUp", "SwitchAnalyticSenderFacade.SetUp",
+  EXPECT_EQ(recorder->Calls(), (Strings{"SwitchAnalyticSenderFacade.SetUp",
                                         "SceneBuilderProcedure.SetUp", "LittlePirrinGameProcedure.SetUp",
                                         "PinBallGameLoop.SetUp", "LoginPresenter.SetUp",
                                         "PetRoomSystemProcedure.SetUp", "ToolTipProcedure.SetUp",
                                         "IAPSystemProcedure.SetUp", "AdsSystemProcedure.SetUp",
                                         "GameSystemProcedure.SetUp"}));
+  // The reader switch records nothing; at version 0 it put the records in memory.
+  auto audio = std::dynamic_pointer_cast<GameFramework::AudioMuteLocalTxtHolder>(
+      kernel.Get<GameFramework::IAudioMuteLocalTxtHolder>());
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(audio->Reader(), kernel.Get<GameFramework::AudioMuteLocalTempReader>());
 }
 
 TEST_F(MainGameLoopTest, UpdatesInItsOwnOrderWithTheSameDelta) {

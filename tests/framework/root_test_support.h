@@ -6,14 +6,20 @@
 #include <vector>
 
 #include "engine/container/kernel.h"
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/kernel/scene_module.h"
+#include "framework/localdata/game_local_txt_holder_module.h"
+#include "framework/localdata/io_module.h"
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
 #include "framework/timer/time_event.h"
+#include "network/serverdata/client_login_time.h"
 #include "network/serverdata/persistent_data_command_builder.h"
+#include "network/serverdata/server_data_module.h"
+#include "network/serverdata/server_version.h"
 #include "support/shipped_texts.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_connection_setter.h"
@@ -72,6 +78,16 @@ inline void BindIdleNetworkRecords(Engine::DI::Kernel& kernel) {
   kernel.Bind<GameNetwork::PersistentDataCommandBuilder>().ToConstant(
       std::make_shared<GameNetwork::PersistentDataCommandBuilder>(step));
   kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(std::make_shared<GameFramework::ApplicationFolders>());
+}
+
+// What the main loop's reader switch needs, as the main scene has it beside the application-event module
+// (which binds the login-time and client-version records): the record registry, the server-data cache and
+// the version recorder object (at version 0 the records stay in memory). Returns the modules to load.
+inline std::vector<GameFramework::SceneModule*> AddReaderSwitchModules(Engine::Runtime& runtime, Engine::GameObject& root) {
+  GameNetwork::ServerVersionRecorder::Ensure(runtime);
+  auto* records = root.AddComponent<GameFramework::GameLocalTxtHolderModule>();
+  records->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>().LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>();
+  return {root.AddComponent<GameFramework::IOModule>(), records, root.AddComponent<GameNetwork::ServerDataModule>()};
 }
 
 // Every root test starts and ends with an empty container and a logger writing to memory.

@@ -82,3 +82,19 @@ TEST_F(GameLocalTxtHolderModuleTest, EachLampScoreTagHasItsOwnHolderAndReaders) 
   EXPECT_NE((GetTagged<DailyLampScoreLocalTempReader, NormalAwardScoreDataTableHandlerTag>(*kernel_)),
             (GetTagged<DailyLampScoreLocalTempReader, OnceMoreAwardScoreRecordTableHandlerTag>(*kernel_)));
 }
+
+TEST(GameLocalTxtHolderModule, LeavesOutTheRecordsAnotherModuleBinds) {
+  TestSupport::TestFolders dirs;
+  auto kernel = std::make_shared<Engine::DI::Kernel>();
+  kernel->Bind<ApplicationFolders>().ToConstant(dirs.Folders());
+  GameLocalTxtHolderModule module;
+  module.LeaveOut<IAudioMuteLocalTxtHolder>().LeaveOut<DailyAdMobLocalTxtHolder>();
+  module.SetKernel(kernel);
+  module.Load();
+  // Only the other module's bindings would make these now; none of the record's three is bound.
+  EXPECT_ANY_THROW(kernel->Get<IAudioMuteLocalTxtHolder>());
+  EXPECT_ANY_THROW(kernel->Get<IAudioMuteLocalTxtReader>());
+  EXPECT_NE(kernel->Get<AudioMuteLocalTempReader>(), kernel->Get<AudioMuteLocalTempReader>());
+  EXPECT_ANY_THROW(kernel->Get<IDailyAdMobLocalTxtReader>());
+  EXPECT_EQ(kernel->Get<IAdsDailyAmountLocalTxtHolder>(), kernel->Get<IAdsDailyAmountLocalTxtHolder>());
+}
