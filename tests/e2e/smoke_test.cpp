@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "catgame_process.h"
 
@@ -50,6 +51,17 @@ TEST(SmokeTest, CommandLineMistakesExitWithUsage) {
   EXPECT_NE(run.errors.find("usage: catgame"), std::string::npos) << Describe(run);
   auto missing = session.Run({"--data", session.DataFolder(), "--script", session.DataFolder() + "/none.txt"});
   EXPECT_EQ(missing.exitCode, 2) << Describe(missing);
+}
+
+TEST(SmokeTest, ADataFolderThatCannotBeMadeStopsTheStart) {
+  CatgameSession session;
+  std::filesystem::create_directories(session.DataFolder());
+  std::string blocker = session.DataFolder() + "/file";
+  std::ofstream(blocker) << "not a folder";
+  auto run = session.Run({"--data", blocker + "/data", "--headless"});
+  EXPECT_EQ(run.exitCode, 3) << Describe(run);
+  EXPECT_NE(run.errors.find("catgame: cannot make the data folder " + blocker + "/data"), std::string::npos)
+      << Describe(run);
 }
 
 TEST(SmokeTest, LoggingInHandsOverToTheMainScene) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -103,21 +104,26 @@ TEST_F(CurlHttpTransportTest, ErrorStatusCarriesRawMessageStatusAndHeaders) {
 }
 
 TEST_F(CurlHttpTransportTest, WholeRequestTimeOutIsATransportError) {
-  std::mutex m;
-  std::condition_variable released;
-  bool release = false;
-  server_.Http().Post("/slow", [&](const httplib::Request&, httplib::Response& res) {
-    std::unique_lock lock(m);
-    released.wait(lock, [&] { return release; });
+  // The gate outlives the test body: the server's handler thread may still be waking from it after
+  // the test has read its result.
+  struct Gate {
+    std::mutex m;
+    std::condition_variable released;
+    bool release = false;
+  };
+  auto gate = std::make_shared<Gate>();
+  server_.Http().Post("/slow", [gate](const httplib::Request&, httplib::Response& res) {
+    std::unique_lock lock(gate->m);
+    gate->released.wait(lock, [&] { return gate->release; });
     res.set_content("late", "text/plain");
   });
   CurlHttpTransport transport({std::chrono::milliseconds(2000), std::chrono::milliseconds(200)});
   HttpResult result = PostAndWait(transport, {server_.Url("/slow"), "{}", {}});
   {
-    std::lock_guard lock(m);
-    release = true;
+    std::lock_guard lock(gate->m);
+    gate->release = true;
   }
-  released.notify_all();
+  gate->released.notify_all();
   EXPECT_FALSE(result.succeeded);
   EXPECT_FALSE(result.responseArrived);
   EXPECT_EQ(result.statusCode, 0);
