@@ -34,23 +34,15 @@ std::string ServerTimeText(std::chrono::system_clock::time_point now) {
                      utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
+// A currency path: grants or spends the request's amount and answers the new balance.
 template <class Request, class Answer>
-void AddGrantPath(PathTable& table, std::string_view path, Currency currency, int Request::*amount,
-                  int Answer::*balance) {
+void AddBalancePath(PathTable& table, std::string_view path,
+                    int (PlayerStore::*change)(std::int64_t, Currency, int), Currency currency,
+                    int Request::*amount, int Answer::*balance) {
   AddPath<Request, Answer>(table, path, Effect::Change, [=](RequestContext& c, const Request& r, Answer& a) {
     std::int64_t player = c.Authorize(r.PlayerID);
     a.PlayerID = r.PlayerID;
-    a.*balance = c.store.Grant(player, currency, r.*amount);
-  });
-}
-
-template <class Request, class Answer>
-void AddSpendPath(PathTable& table, std::string_view path, Currency currency, int Request::*amount,
-                  int Answer::*balance) {
-  AddPath<Request, Answer>(table, path, Effect::Change, [=](RequestContext& c, const Request& r, Answer& a) {
-    std::int64_t player = c.Authorize(r.PlayerID);
-    a.PlayerID = r.PlayerID;
-    a.*balance = c.store.Spend(player, currency, r.*amount);
+    a.*balance = (c.store.*change)(player, currency, r.*amount);
   });
 }
 
@@ -157,20 +149,20 @@ void AddAccountPaths(PathTable& table, const ServerData& data) {
         a.CurrentSilverVines = balances.silverVines;
       });
 
-  AddGrantPath(table, Paths::AddPlayerCredit, Currency::Credits, &AddPlayerCreditPackage::AddCredit,
-               &AddPlayerCreditResultPackage::CurrentCredits);
-  AddGrantPath(table, Paths::AddPlayerDiamond, Currency::Diamonds, &AddPlayerDiamondPackage::AddDiamond,
-               &AddPlayerDiamondResultPackage::CurrentDiamond);
-  AddGrantPath(table, Paths::AddPlayerYarn, Currency::Yarns, &AddPlayerYarnPackage::AddYarn,
-               &AddPlayerYarnResultPackage::CurrentYarns);
-  AddGrantPath(table, Paths::AddPlayerSilverVine, Currency::SilverVines, &AddPlayerSilverVinePackage::AddSilverVine,
-               &AddPlayerSilverVineResultPackage::CurrentSilverVines);
-  AddSpendPath(table, Paths::PlayerUseCredit, Currency::Credits, &PlayerUseCreditPackage::Credits,
-               &PlayerUseCreditResultPackage::CurrentCredits);
-  AddSpendPath(table, Paths::PlayerUseDiamond, Currency::Diamonds, &PlayerUseDiamondPackage::Diamonds,
-               &PlayerUseDiamondResultPackage::CurrentDiamonds);
-  AddSpendPath(table, Paths::PlayerUseSilverVine, Currency::SilverVines, &PlayerUseSilverVinePackage::SilverVines,
-               &PlayerUseSilverVineResultPackage::CurrentSilverVines);
+  AddBalancePath(table, Paths::AddPlayerCredit, &PlayerStore::Grant, Currency::Credits,
+                 &AddPlayerCreditPackage::AddCredit, &AddPlayerCreditResultPackage::CurrentCredits);
+  AddBalancePath(table, Paths::AddPlayerDiamond, &PlayerStore::Grant, Currency::Diamonds,
+                 &AddPlayerDiamondPackage::AddDiamond, &AddPlayerDiamondResultPackage::CurrentDiamond);
+  AddBalancePath(table, Paths::AddPlayerYarn, &PlayerStore::Grant, Currency::Yarns,
+                 &AddPlayerYarnPackage::AddYarn, &AddPlayerYarnResultPackage::CurrentYarns);
+  AddBalancePath(table, Paths::AddPlayerSilverVine, &PlayerStore::Grant, Currency::SilverVines,
+                 &AddPlayerSilverVinePackage::AddSilverVine, &AddPlayerSilverVineResultPackage::CurrentSilverVines);
+  AddBalancePath(table, Paths::PlayerUseCredit, &PlayerStore::Spend, Currency::Credits,
+                 &PlayerUseCreditPackage::Credits, &PlayerUseCreditResultPackage::CurrentCredits);
+  AddBalancePath(table, Paths::PlayerUseDiamond, &PlayerStore::Spend, Currency::Diamonds,
+                 &PlayerUseDiamondPackage::Diamonds, &PlayerUseDiamondResultPackage::CurrentDiamonds);
+  AddBalancePath(table, Paths::PlayerUseSilverVine, &PlayerStore::Spend, Currency::SilverVines,
+                 &PlayerUseSilverVinePackage::SilverVines, &PlayerUseSilverVineResultPackage::CurrentSilverVines);
 
   AddPath<GetAdSettingPackage, GetAdSettingResultPackage>(
       table, Paths::GetAdSetting, Effect::Read,
