@@ -2,6 +2,7 @@
 // Loads every definition table of the main scene, in one fixed order, before any feature sets up.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/container/deps.h"
 #include "framework/application_folders.h"
@@ -95,7 +96,47 @@ class GameDefinitionLoader {
       std::shared_ptr<PetConversationIntimacyLoader> petConversationIntimacyLoader,
       std::shared_ptr<ConversationDiminishingLoader> conversationDiminishingLoader,
       std::shared_ptr<UnlockPetSlotLoader> unlockPetSlotLoader,
-      std::shared_ptr<const ApplicationFolders> folders);
+      std::shared_ptr<const ApplicationFolders> folders)
+      : petInfoLoader_(std::move(petInfoLoader)),
+        petLevelUpgradeSettingLoader_(std::move(petLevelUpgradeSettingLoader)),
+        emotionDefinitionLoader_(std::move(emotionDefinitionLoader)),
+        petRoomLevelLoader_(std::move(petRoomLevelLoader)),
+        petRoomSettingLoader_(std::move(petRoomSettingLoader)),
+        facilitySettingLoader_(std::move(facilitySettingLoader)),
+        mileStoneSettingLoader_(std::move(mileStoneSettingLoader)),
+        storeDefinitionLoader_(std::move(storeDefinitionLoader)),
+        treasureBoxDefinitionLoader_(std::move(treasureBoxDefinitionLoader)),
+        treasureBoxLevelLoader_(std::move(treasureBoxLevelLoader)),
+        apparelDefinitionLoader_(std::move(apparelDefinitionLoader)),
+        localizationTextHandler_(std::move(localizationTextHandler)),
+        apparelRoomSettingLoader_(std::move(apparelRoomSettingLoader)),
+        goldSettingLoader_(std::move(goldSettingLoader)),
+        fruitSettingLoader_(std::move(fruitSettingLoader)),
+        barProbabilityLoader_(std::move(barProbabilityLoader)),
+        itemSettingLoader_(std::move(itemSettingLoader)),
+        apparelBoxProbabilityLoader_(std::move(apparelBoxProbabilityLoader)),
+        petUpgradeLevelAwardLoader_(std::move(petUpgradeLevelAwardLoader)),
+        storeBoxProbabilityLoader_(std::move(storeBoxProbabilityLoader)),
+        additionalProbabilityLoader_(std::move(additionalProbabilityLoader)),
+        normalProbabilityLoader_(std::move(normalProbabilityLoader)),
+        trainSettingLoader_(std::move(trainSettingLoader)),
+        petAwardCreditLoader_(std::move(petAwardCreditLoader)),
+        webAddressLoader_(std::move(webAddressLoader)),
+        storeIapProductLoader_(std::move(storeIapProductLoader)),
+        achievementCsvLoader_(std::move(achievementCsvLoader)),
+        gainBackgroundObjectLoader_(std::move(gainBackgroundObjectLoader)),
+        adsPrizeWheelLoader_(std::move(adsPrizeWheelLoader)),
+        stackCoinSpriteSettingLoader_(std::move(stackCoinSpriteSettingLoader)),
+        stackDiamondSpriteSettingLoader_(std::move(stackDiamondSpriteSettingLoader)),
+        feedRoomWatchAdRemainCountsLocalTxtHolder_(std::move(feedRoomWatchAdRemainCountsLocalTxtHolder)),
+        outfitDefinitionLoader_(std::move(outfitDefinitionLoader)),
+        petConversationLoader_(std::move(petConversationLoader)),
+        petConversationIntervalLoader_(std::move(petConversationIntervalLoader)),
+        petConversationIntimacyLoader_(std::move(petConversationIntimacyLoader)),
+        conversationDiminishingLoader_(std::move(conversationDiminishingLoader)),
+        unlockPetSlotLoader_(std::move(unlockPetSlotLoader)),
+        folders_(std::move(folders)) {}
+
   // The 40 steps in order; the first failure ends it and propagates.
   void SetUp();
 
