@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,12 @@ void AddPath(PathTable& table, std::string_view path, Effect effect, Handle hand
                                          handle(context, request, answer);
                                          return ToJsonText(answer);
                                        }};
+}
+
+// A table the server ships as it is, parsed once when the paths are set up.
+template <class Answer>
+std::shared_ptr<const Answer> ShippedDefinition(const ServerData& data, std::string_view path) {
+  return std::make_shared<const Answer>(GameNetwork::ParseRecord<Answer>(data.Definition(path)));
 }
 
 // The player id text the records carry.

@@ -27,8 +27,7 @@ PetState ToPetState(const PetRow& pet) {
 }
 
 void AddItemPaths(PathTable& table, const ServerData& data) {
-  auto descriptions = std::make_shared<GetItemDescriptionResultPackage>(
-      ParseRecord<GetItemDescriptionResultPackage>(data.Definition(Paths::GetItemDescription)));
+  auto descriptions = ShippedDefinition<GetItemDescriptionResultPackage>(data, Paths::GetItemDescription);
 
   AddPath<GetPlayerItemCountPackage, GetPlayerItemCountResultPackage>(
       table, Paths::GetPlayerItemCount, Effect::Read,

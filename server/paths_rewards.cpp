@@ -32,12 +32,9 @@ std::int64_t DayNumber(std::chrono::system_clock::time_point now) {
 }  // namespace
 
 void AddRewardPaths(PathTable& table, const ServerData& data) {
-  auto season = std::make_shared<GetSeasonPassDefineResultPackage>(
-      ParseRecord<GetSeasonPassDefineResultPackage>(data.Definition(Paths::GetSeasonPassDefine)));
-  auto awards = std::make_shared<GetLoginAwardTableResultPackage>(
-      ParseRecord<GetLoginAwardTableResultPackage>(data.Definition(Paths::GetLoginAwardTable)));
-  auto posts = std::make_shared<GetAnnouncementInfoResultPackage>(
-      ParseRecord<GetAnnouncementInfoResultPackage>(data.Definition(Paths::GetAnnouncementInfo)));
+  auto season = ShippedDefinition<GetSeasonPassDefineResultPackage>(data, Paths::GetSeasonPassDefine);
+  auto awards = ShippedDefinition<GetLoginAwardTableResultPackage>(data, Paths::GetLoginAwardTable);
+  auto posts = ShippedDefinition<GetAnnouncementInfoResultPackage>(data, Paths::GetAnnouncementInfo);
 
   AddPath<GetSeasonPassDefinePackage, GetSeasonPassDefineResultPackage>(
       table, Paths::GetSeasonPassDefine, Effect::Read,

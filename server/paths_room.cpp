@@ -26,8 +26,7 @@ void FillOwned(RequestContext& c, std::int64_t player, bool facilities, Answer& 
 }  // namespace
 
 void AddRoomPaths(PathTable& table, const ServerData& data) {
-  auto catalogue = std::make_shared<GetSceneObjectDefineResultPackage>(
-      ParseRecord<GetSceneObjectDefineResultPackage>(data.Definition(Paths::GetSceneObjectDefineTable)));
+  auto catalogue = ShippedDefinition<GetSceneObjectDefineResultPackage>(data, Paths::GetSceneObjectDefineTable);
 
   AddPath<GetSceneObjectDefineTablePackage, GetSceneObjectDefineResultPackage>(
       table, Paths::GetSceneObjectDefineTable, Effect::Read,

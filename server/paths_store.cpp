@@ -59,10 +59,8 @@ bool PayFor(RequestContext& c, std::int64_t player, const Price& price, Purchase
 }  // namespace
 
 void AddStorePaths(PathTable& table, const ServerData& data) {
-  auto stores = std::make_shared<GetStoreInfoResultPackage>(
-      ParseRecord<GetStoreInfoResultPackage>(data.Definition(Paths::GetStoreInfo)));
-  auto packs = std::make_shared<GetStoreGiftPackInfoResultPackage>(
-      ParseRecord<GetStoreGiftPackInfoResultPackage>(data.Definition(Paths::GetStoreGiftPackInfo)));
+  auto stores = ShippedDefinition<GetStoreInfoResultPackage>(data, Paths::GetStoreInfo);
+  auto packs = ShippedDefinition<GetStoreGiftPackInfoResultPackage>(data, Paths::GetStoreGiftPackInfo);
 
   AddPath<GetStoreInfoPackage, GetStoreInfoResultPackage>(
       table, Paths::GetStoreInfo, Effect::Read,
