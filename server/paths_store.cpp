@@ -35,6 +35,11 @@ bool IsApparelPack(const GiftPackRule& pack) {
   return pack.giftType == kAllocationPack || pack.giftType == kApparelPagePack;
 }
 
+// Whether the player has bought the pack as often as it may be bought (a limit of 0 is none).
+bool LimitReached(RequestContext& c, std::int64_t player, const GiftPackRule& pack) {
+  return pack.purchaseLimit > 0 && c.store.GiftPackPurchaseCount(player, pack.id) >= pack.purchaseLimit;
+}
+
 std::vector<int> PackApparels(const ServerData& data, const GiftPackRule& pack) {
   std::vector<int> apparels;
   for (int goods : pack.goodsIds) {
@@ -118,7 +123,7 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         if (IsApparelPack(pack)) throw BadRequest("an apparel pack is bought for one cat");
         a.PlayerID = r.PlayerID;
         a.GiftID = r.GiftID;
-        if (pack.purchaseLimit > 0 && c.store.GiftPackPurchaseCount(player, pack.id) >= pack.purchaseLimit) return;
+        if (LimitReached(c, player, pack)) return;
         // A cat is given once: a pack with a cat the player has is refused before it is paid.
         for (int goods : pack.goodsIds) {
           for (const auto& grant : c.data.GoodsContents(goods)) {
@@ -162,7 +167,7 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         for (const auto& owned : c.store.PetApparels(player, r.PetID)) {
           if (std::find(apparels.begin(), apparels.end(), owned.itemId) != apparels.end()) return;
         }
-        if (pack.purchaseLimit > 0 && c.store.GiftPackPurchaseCount(player, pack.id) >= pack.purchaseLimit) return;
+        if (LimitReached(c, player, pack)) return;
         if (!PayFor(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload)) return;
         for (int goods : pack.goodsIds) c.store.GrantGoods(player, goods, r.PetID);
         c.store.CountGiftPackPurchase(player, pack.id);
