@@ -151,3 +151,27 @@ TEST_F(RunnerTest, ConnectionPanelIsDrawnSetUpAndShowsItsMessage) {
   EXPECT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("confirmBtn_"), Engine::UI::ClickResult::Clicked);
   EXPECT_FALSE(Shows(rt, "networkMessagePanel_"));
 }
+
+TEST_F(RunnerTest, PlayerStateOfTheLocalServerSurvivesTheNextRunOnTheSameDataFolder) {
+  const std::string device = R"({"DeviceID":"0123456789abcdef0123456789abcdef")";
+  auto post = [](CatGame::Runner& runner, const std::string& path, const std::string& body) {
+    const std::string base = runner.ServerBaseAddress();
+    httplib::Client client("127.0.0.1", std::stoi(base.substr(std::string("http://127.0.0.1:").size())));
+    auto answer = client.Post(("/" + path).c_str(), body, "application/x-www-form-urlencoded");
+    return answer ? answer->body : std::string("no answer");
+  };
+  std::string created;
+  {
+    CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+    runner.Start();
+    created = post(runner, "CreateAccount", device + R"(,"DeviceInfo":"test"})");
+    ASSERT_NE(created.find("\"PlayerID\""), std::string::npos) << created;
+  }
+  CatGame::Runner again(options, status, std::make_shared<Engine::FakeClock>());
+  again.Start();
+  std::string found = post(again, "GetPlayerID", device + "}");
+  EXPECT_EQ(found.find("\"PlayerID\":\"-1\""), std::string::npos) << found;
+  std::string id = created.substr(created.find("\"PlayerID\""));
+  id = id.substr(0, id.find(',') == std::string::npos ? id.find('}') : id.find(','));
+  EXPECT_NE(found.find(id), std::string::npos) << id << " in " << found;
+}
