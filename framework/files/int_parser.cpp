@@ -24,12 +24,22 @@ std::string_view Trimmed(const std::string& text) {
   throw FormatException("Input string was not in a correct format: \"" + text + "\"");
 }
 
+// The trimmed text with one optional '+' taken off; from_chars reads a '-' itself, so a "+-" pair or an empty
+// text is refused here.
+std::string_view NumberText(const std::string& text) {
+  std::string_view view = Trimmed(text);
+  if (!view.empty() && view.front() == '+') {
+    view.remove_prefix(1);
+    if (!view.empty() && view.front() == '-') ThrowFormat(text);
+  }
+  if (view.empty()) ThrowFormat(text);
+  return view;
+}
+
 }  // namespace
 
 int ParseIntCell(const std::string& text) {
-  std::string_view view = Trimmed(text);
-  if (!view.empty() && view.front() == '+') view.remove_prefix(1);
-  if (view.empty()) ThrowFormat(text);
+  std::string_view view = NumberText(text);
   int value = 0;
   auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
   if (error == std::errc::result_out_of_range) {
@@ -40,9 +50,7 @@ int ParseIntCell(const std::string& text) {
 }
 
 float ParseFloatCell(const std::string& text) {
-  std::string_view view = Trimmed(text);
-  if (!view.empty() && view.front() == '+') view.remove_prefix(1);
-  if (view.empty()) ThrowFormat(text);
+  std::string_view view = NumberText(text);
   float value = 0.0f;
   auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
   if (error != std::errc() || end != view.data() + view.size() || !std::isfinite(value)) ThrowFormat(text);

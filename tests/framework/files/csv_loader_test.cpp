@@ -95,10 +95,20 @@ TEST(ColumnsExtractor, SetsOfColumns) {
   EXPECT_THROW(extractor.ParseSetting(2), ArgumentException);
 }
 
+TEST(ParseFloatCell, ReadsDecimalCellsAndRefusesTheRest) {
+  EXPECT_EQ(ParseFloatCell(" 1.5 "), 1.5f);
+  EXPECT_EQ(ParseFloatCell("+.5"), 0.5f);
+  EXPECT_EQ(ParseFloatCell("-2"), -2.0f);
+  EXPECT_EQ(ParseFloatCell("1e2"), 100.0f);
+  for (std::string bad : {"", "+", "+-1", "--1", "nan", "inf", "1.5x", "1e"}) {
+    EXPECT_THROW(ParseFloatCell(bad), FormatException) << bad;
+  }
+}
+
 TEST(IntParser, ParsesSignedTrimmedIntegersOnly) {
   IntParser parser;
   EXPECT_EQ(parser.Parse({" 12", "-3 ", "+4", "0"}), (std::vector<int>{12, -3, 4, 0}));
-  for (std::string bad : {"", " ", "1.5", "x", "1x", "99999999999"}) {
+  for (std::string bad : {"", " ", "1.5", "x", "1x", "99999999999", "+-5", "-+5", "+ 5", "--5"}) {
     EXPECT_THROW(parser.Parse({bad}), FormatException) << bad;
   }
 }
