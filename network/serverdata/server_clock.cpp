@@ -14,7 +14,7 @@ using namespace std::chrono;
 
 DeviceTime DeviceLocalNow(const Engine::IDeviceClock& clock) {
   auto local = clock.Now() + clock.UtcOffset();
-  return DeviceTime{duration_cast<milliseconds>(local.time_since_epoch())};
+  return DeviceTime{duration_cast<microseconds>(local.time_since_epoch())};
 }
 
 DateTime MinimumDateTime() { return GameFramework::MakeDateTime(1, 1, 1); }
@@ -27,7 +27,7 @@ GameDateTimeTempHolder::GameDateTimeTempHolder(std::shared_ptr<ClientTimeTempHol
       runtime_(std::move(runtime)) {}
 
 DateTime GameDateTimeTempHolder::GetAccuracyServerTime() const {
-  milliseconds elapsed = DeviceLocalNow(runtime_->GetClock()) - clientTimeTempHolder_->GetClientOnApplicationFocusTime();
+  microseconds elapsed = DeviceLocalNow(runtime_->GetClock()) - clientTimeTempHolder_->GetClientOnApplicationFocusTime();
   // duration_cast truncates toward zero: 2.9 s -> 2 s, -2.9 s -> -2 s.
   return getServerTimeTempHolder_->GetServerDateTime() + duration_cast<seconds>(elapsed);
 }

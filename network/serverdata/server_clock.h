@@ -20,8 +20,9 @@ class GetServerTimeCommand;
 class ProtocolErrorHandler;
 
 using GameFramework::DateTime;
-// The device's local time to the millisecond.
-using DeviceTime = std::chrono::local_time<std::chrono::milliseconds>;
+// The device's local time to the microsecond, fine enough that the whole seconds between two readings
+// are never rounded up.
+using DeviceTime = std::chrono::local_time<std::chrono::microseconds>;
 DeviceTime DeviceLocalNow(const Engine::IDeviceClock& clock);
 // The smallest date, held until the first server answer.
 DateTime MinimumDateTime();
@@ -41,7 +42,7 @@ class ClientTimeTempHolder {
   DeviceTime GetClientOnApplicationFocusTime() const { return clientDateTime_; }
 
  private:
-  DeviceTime clientDateTime_ = std::chrono::time_point_cast<std::chrono::milliseconds>(MinimumDateTime());
+  DeviceTime clientDateTime_ = std::chrono::time_point_cast<std::chrono::microseconds>(MinimumDateTime());
 };
 
 class GameDateTimeTempHolder {

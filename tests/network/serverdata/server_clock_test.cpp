@@ -58,6 +58,14 @@ TEST_F(ServerClockTest, AddsWholeDeviceSecondsOnly) {
   EXPECT_EQ(clock->GetAccuracyServerTime(), MakeDateTime(2020, 1, 1, 11, 59, 58));
 }
 
+TEST_F(ServerClockTest, SubMillisecondPartsNeverRoundTheSecondsUp) {
+  deviceClock->Set(Utc(8, 0, 0, 999) + microseconds{500});
+  clock->SetServerFocusTime(MakeDateTime(2020, 1, 1, 12, 0, 0));
+  clock->SetClientFocusTime(DeviceLocalNow(*deviceClock));
+  deviceClock->Set(Utc(8, 0, 3, 999));  // 2.9995 s later
+  EXPECT_EQ(clock->GetAccuracyServerTime(), MakeDateTime(2020, 1, 1, 12, 0, 2));
+}
+
 TEST_F(ServerClockTest, StepStoresBothTimesAndMarksTheClockFresh) {
   auto step = MakeStep();
   EXPECT_FALSE(freshness->AlreadyGetServerTimeAfterOnFocus());
