@@ -78,6 +78,19 @@ std::shared_ptr<const Answer> ShippedDefinition(const ServerData& data, std::str
   return std::make_shared<const Answer>(GameNetwork::ParseRecord<Answer>(data.Definition(path)));
 }
 
+// A path that answers a table the server ships as it is: parsed once here, copied into every answer
+// (with the asker's id where the answer carries one).
+template <class Request, class Answer>
+void AddDefinitionPath(PathTable& table, const ServerData& data, std::string_view path) {
+  auto definition = ShippedDefinition<Answer>(data, path);
+  AddPath<Request, Answer>(table, path, Effect::Read,
+                           [definition](RequestContext& c, const Request& r, Answer& a) {
+                             c.Authorize(r.PlayerID);
+                             a = *definition;
+                             if constexpr (requires { a.PlayerID; }) a.PlayerID = r.PlayerID;
+                           });
+}
+
 // The player id text the records carry.
 inline std::string PlayerIdText(std::int64_t player) { return std::to_string(player); }
 

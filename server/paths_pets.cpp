@@ -65,12 +65,8 @@ void AddItemPaths(PathTable& table, const ServerData& data) {
         a.Result = true;
       });
 
-  AddPath<GetItemDescriptionPackage, GetItemDescriptionResultPackage>(
-      table, Paths::GetItemDescription, Effect::Read,
-      [descriptions](RequestContext& c, const GetItemDescriptionPackage& r, GetItemDescriptionResultPackage& a) {
-        c.Authorize(r.PlayerID);
-        a = *descriptions;
-      });
+  AddDefinitionPath<GetItemDescriptionPackage, GetItemDescriptionResultPackage>(table, data,
+                                                                                Paths::GetItemDescription);
 }
 
 void AddCatPaths(PathTable& table, const ServerData& data) {

@@ -32,16 +32,8 @@ std::int64_t DayNumber(std::chrono::system_clock::time_point now) {
 }  // namespace
 
 void AddRewardPaths(PathTable& table, const ServerData& data) {
-  auto season = ShippedDefinition<GetSeasonPassDefineResultPackage>(data, Paths::GetSeasonPassDefine);
-  auto awards = ShippedDefinition<GetLoginAwardTableResultPackage>(data, Paths::GetLoginAwardTable);
-  auto posts = ShippedDefinition<GetAnnouncementInfoResultPackage>(data, Paths::GetAnnouncementInfo);
-
-  AddPath<GetSeasonPassDefinePackage, GetSeasonPassDefineResultPackage>(
-      table, Paths::GetSeasonPassDefine, Effect::Read,
-      [season](RequestContext& c, const GetSeasonPassDefinePackage& r, GetSeasonPassDefineResultPackage& a) {
-        c.Authorize(r.PlayerID);
-        a = *season;
-      });
+  AddDefinitionPath<GetSeasonPassDefinePackage, GetSeasonPassDefineResultPackage>(table, data,
+                                                                                  Paths::GetSeasonPassDefine);
 
   AddPath<GetSeasonPassInfoPackage, GetSeasonPassInfoResultPackage>(
       table, Paths::GetSeasonPassInfo, Effect::Read,
@@ -79,13 +71,8 @@ void AddRewardPaths(PathTable& table, const ServerData& data) {
         a.Result = true;
       });
 
-  AddPath<GetLoginAwardTablePackage, GetLoginAwardTableResultPackage>(
-      table, Paths::GetLoginAwardTable, Effect::Read,
-      [awards](RequestContext& c, const GetLoginAwardTablePackage& r, GetLoginAwardTableResultPackage& a) {
-        c.Authorize(r.PlayerID);
-        a = *awards;
-        a.PlayerID = r.PlayerID;
-      });
+  AddDefinitionPath<GetLoginAwardTablePackage, GetLoginAwardTableResultPackage>(table, data,
+                                                                                Paths::GetLoginAwardTable);
 
   // Counting the day's login changes state, so a resend must not count twice.
   AddPath<GetPlayerLoginAwardStatePackage, GetPlayerLoginAwardStateResultPackage>(
@@ -119,13 +106,8 @@ void AddRewardPaths(PathTable& table, const ServerData& data) {
         a.Result = c.store.SetMilestone(c.Authorize(r.PlayerID), r.AwardIndex);  // false when claimed
       });
 
-  AddPath<GetAnnouncementInfoPackage, GetAnnouncementInfoResultPackage>(
-      table, Paths::GetAnnouncementInfo, Effect::Read,
-      [posts](RequestContext& c, const GetAnnouncementInfoPackage& r, GetAnnouncementInfoResultPackage& a) {
-        c.Authorize(r.PlayerID);
-        a = *posts;
-        a.PlayerID = r.PlayerID;
-      });
+  AddDefinitionPath<GetAnnouncementInfoPackage, GetAnnouncementInfoResultPackage>(table, data,
+                                                                                  Paths::GetAnnouncementInfo);
 }
 
 }  // namespace LocalServer

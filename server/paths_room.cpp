@@ -26,15 +26,8 @@ void FillOwned(RequestContext& c, std::int64_t player, bool facilities, Answer& 
 }  // namespace
 
 void AddRoomPaths(PathTable& table, const ServerData& data) {
-  auto catalogue = ShippedDefinition<GetSceneObjectDefineResultPackage>(data, Paths::GetSceneObjectDefineTable);
-
-  AddPath<GetSceneObjectDefineTablePackage, GetSceneObjectDefineResultPackage>(
-      table, Paths::GetSceneObjectDefineTable, Effect::Read,
-      [catalogue](RequestContext& c, const GetSceneObjectDefineTablePackage& r, GetSceneObjectDefineResultPackage& a) {
-        c.Authorize(r.PlayerID);
-        a = *catalogue;
-        a.PlayerID = r.PlayerID;
-      });
+  AddDefinitionPath<GetSceneObjectDefineTablePackage, GetSceneObjectDefineResultPackage>(
+      table, data, Paths::GetSceneObjectDefineTable);
 
   AddPath<GetPlayerOwnedFacilityInfoPackage, GetPlayerOwnedFacilityInfoResultPackage>(
       table, Paths::GetPlayerOwnedFacilityInfo, Effect::Read,

@@ -64,15 +64,7 @@ bool PayFor(RequestContext& c, std::int64_t player, const Price& price, Purchase
 }  // namespace
 
 void AddStorePaths(PathTable& table, const ServerData& data) {
-  auto stores = ShippedDefinition<GetStoreInfoResultPackage>(data, Paths::GetStoreInfo);
-  auto packs = ShippedDefinition<GetStoreGiftPackInfoResultPackage>(data, Paths::GetStoreGiftPackInfo);
-
-  AddPath<GetStoreInfoPackage, GetStoreInfoResultPackage>(
-      table, Paths::GetStoreInfo, Effect::Read,
-      [stores](RequestContext& c, const GetStoreInfoPackage& r, GetStoreInfoResultPackage& a) {
-        c.Authorize(r.PlayerID);
-        a = *stores;
-      });
+  AddDefinitionPath<GetStoreInfoPackage, GetStoreInfoResultPackage>(table, data, Paths::GetStoreInfo);
 
   AddPath<PurchaseStoreItemPackage, PurchaseStoreItemResultPackage>(
       table, Paths::PurchaseStoreItem, Effect::Change,
@@ -98,12 +90,8 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         a.GoodsContent = ToContent(grants.front());
       });
 
-  AddPath<GetStoreGiftPackInfoPackage, GetStoreGiftPackInfoResultPackage>(
-      table, Paths::GetStoreGiftPackInfo, Effect::Read,
-      [packs](RequestContext& c, const GetStoreGiftPackInfoPackage& r, GetStoreGiftPackInfoResultPackage& a) {
-        c.Authorize(r.PlayerID);
-        a = *packs;
-      });
+  AddDefinitionPath<GetStoreGiftPackInfoPackage, GetStoreGiftPackInfoResultPackage>(
+      table, data, Paths::GetStoreGiftPackInfo);
 
   AddPath<GetPlayerGiftPackPurchaseCountPackage, GetPlayerGiftPackPurchaseCountResultPackage>(
       table, Paths::GetPlayerGiftPackPurchaseCount, Effect::Read,
