@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/services/store_purchase.h"
 #include "server/game_server.h"
 #include "server/server_data.h"
 
@@ -23,7 +24,8 @@ EmbeddedServer::EmbeddedServer() : impl_(std::make_unique<Impl>()) {}
 
 EmbeddedServer::~EmbeddedServer() { Stop(); }
 
-void EmbeddedServer::Start(const std::string& dataFolder, LogSink log) {
+void EmbeddedServer::Start(const std::string& dataFolder, LogSink log,
+                           std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner) {
   Stop();
   std::string database = DatabasePath(dataFolder);
   std::error_code error;
@@ -37,6 +39,12 @@ void EmbeddedServer::Start(const std::string& dataFolder, LogSink log) {
   options.dataFolder = LocalServer::DefaultDataFolder();
   options.host = "127.0.0.1";
   options.log = std::move(log);
+  if (serviceSigner) {
+    options.receiptVerifier = [receipts = Engine::StoreReceiptSigner(std::move(serviceSigner))](
+                                  const LocalServer::PurchaseReceipt& purchase) {
+      return receipts.Verify(purchase.receipt).has_value();
+    };
+  }
   auto server = std::make_unique<LocalServer::GameServer>(std::move(options));
   impl_->port = server->Start(0);
   impl_->server = std::move(server);

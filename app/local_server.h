@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+namespace Engine {
+class IdentityTokenSigner;
+}
+
 namespace CatGame {
 
 class EmbeddedServer {
@@ -20,7 +24,10 @@ class EmbeddedServer {
   EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
   // Opens (or creates) the database and starts listening; throws std::runtime_error saying what failed.
-  void Start(const std::string& dataFolder, LogSink log);
+  // The signer holds the run's key of the engine's service fakes: money purchases are confirmed by the
+  // store fake's receipts signed with it; without one every money purchase is refused.
+  void Start(const std::string& dataFolder, LogSink log,
+             std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner = nullptr);
   // Stops listening and waits for open requests; safe to call twice.
   void Stop();
   bool Running() const;

@@ -12,6 +12,7 @@
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
 #include "engine/http/http_frame_hook.h"
+#include "engine/services/identity_token.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/loggers.h"
 #include "framework/logging/game_logger.h"
@@ -47,7 +48,8 @@ Runner::Runner(RunnerOptions options, std::ostream& status, std::shared_ptr<Engi
     : options_(std::move(options)),
       status_(status),
       clock_(clock ? std::move(clock) : std::make_shared<Engine::SystemClock>()),
-      runtime_(std::make_unique<Engine::Runtime>(clock_)) {}
+      runtime_(std::make_unique<Engine::Runtime>(clock_)),
+      serviceSigner_(std::make_shared<Engine::IdentityTokenSigner>(Engine::GenerateIdentityKey())) {}
 
 Runner::~Runner() { Stop(); }
 
@@ -79,7 +81,7 @@ void Runner::Start() {
     serverBaseAddress_ = WithTrailingSlash(options_.serverUrl);
     status_ << "catgame: game server " << serverBaseAddress_ << "\n";
   } else {
-    server_.Start(options_.dataFolder, nullptr);
+    server_.Start(options_.dataFolder, nullptr, serviceSigner_);
     serverBaseAddress_ = server_.BaseAddress();
     status_ << "catgame: local game server on " << serverBaseAddress_ << " (player state in "
             << EmbeddedServer::DatabasePath(options_.dataFolder) << ")\n";

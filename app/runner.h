@@ -13,6 +13,7 @@
 namespace Engine {
 class IDeviceClock;
 class IHttpTransport;
+class IdentityTokenSigner;
 class Runtime;
 }  // namespace Engine
 namespace Logging {
@@ -43,6 +44,9 @@ class Runner {
   // The server the game talks to, ending with "/"; empty when there is none.
   const std::string& ServerBaseAddress() const { return serverBaseAddress_; }
   const EmbeddedServer& LocalServer() const { return server_; }
+  // This run's key of the engine's service fakes (login tokens, store receipts), shared with the local
+  // server; made anew for every run and never stored.
+  std::shared_ptr<const Engine::IdentityTokenSigner> ServiceSigner() const { return serviceSigner_; }
 
  private:
   RunnerOptions options_;
@@ -52,6 +56,7 @@ class Runner {
   std::shared_ptr<Engine::IHttpTransport> transport_;
   int pollHook_ = 0;
   std::vector<std::shared_ptr<Logging::Logger>> extraLogSinks_;
+  std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner_;
   EmbeddedServer server_;
   std::string serverBaseAddress_;
   bool started_ = false;

@@ -66,7 +66,8 @@ bool RequestContext::AcceptReceipt(std::int64_t buyer, const PurchaseReceipt& re
   if (receipt.receipt.empty()) {
     refusal = "money purchase without a receipt";
   } else if (!receiptVerifier || !receiptVerifier(receipt)) {
-    refusal = "receipt not confirmed by the store";
+    // Not from the store this server trusts (made up, or a server started without the store's key).
+    throw Forbidden("receipt not confirmed by the store");
   } else if (!store.UseReceipt(buyer, receipt.receipt)) {
     refusal = "receipt already used";
   }

@@ -26,8 +26,8 @@ struct GameServerOptions {
   std::string host = "127.0.0.1";
   // Wall clock of the server (server time, login days); the system clock when empty.
   std::function<std::chrono::system_clock::time_point()> clock;
-  // Checks the receipt of a money purchase; when empty every money purchase is refused. Called inside
-  // the request's transaction: it must answer at once and not call the server.
+  // Checks the receipt of a money purchase; when empty every money purchase is refused (403). Called
+  // inside the request's transaction: it must answer at once and not call the server.
   std::function<bool(const PurchaseReceipt&)> receiptVerifier;
   // Where the server's own lines go (never request bodies); standard error when empty.
   std::function<void(const std::string&)> log;

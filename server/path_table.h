@@ -46,9 +46,10 @@ struct RequestContext {
   std::int64_t Authorize(const std::string& playerId);
   // The same for the requests that name the device instead ("UpdatePlayerClientVersion").
   std::int64_t AuthorizeDevice(const std::string& deviceId);
-  // Whether a money purchase's receipt is confirmed by the store and unused (it is then marked used).
-  // A refused receipt is answered with `Result` false, the protocol's own refusal of a purchase, which
-  // the client's purchase recovery reports and passes by; an error status would stop its loading.
+  // Whether a money purchase's receipt is confirmed by the store and unused (it is then marked used, in
+  // the request's transaction, so a counted purchase stays counted across restarts). No receipt (the
+  // client's purchase recovery sends none) or a used one is the purchase's `Result` false, which that
+  // recovery reports and passes by; a receipt the store did not confirm throws Forbidden (403).
   bool AcceptReceipt(std::int64_t player, const PurchaseReceipt& receipt);
 };
 

@@ -50,7 +50,8 @@ std::vector<int> PackApparels(const ServerData& data, const GiftPackRule& pack) 
   return apparels;
 }
 
-// Money goes through the store's receipt (false when refused), currencies are taken from the balance.
+// Money goes through the store's receipt (false when missing or used, 403 when the store did not issue
+// it), currencies are taken from the balance.
 // A balance short of the price is also `Result` false: the shop leaves that check to the server and
 // answers it with its "not sufficient" tip, where an error status would show a connection error.
 bool PayFor(RequestContext& c, std::int64_t player, const Price& price, PurchaseReceipt::Kind kind, int id,

@@ -18,6 +18,13 @@ namespace GameNetwork {
 using Logging::GameLogger;
 using Logging::LogLevelEnum;
 
+bool IsRetryable(const std::exception& exception) {
+  auto* http = dynamic_cast<const HttpRequestException*>(&exception);
+  if (http == nullptr) return false;  // an empty or unreadable answer: the server did answer
+  const Engine::HttpResult& result = http->Result();
+  return !result.responseArrived || result.statusCode >= 500;
+}
+
 std::string NewRandomRequestId() {
   static thread_local std::mt19937_64 generator{std::random_device{}()};
   return fmt::format("{:016x}{:016x}", generator(), generator());
@@ -78,7 +85,7 @@ void WebRequester::SendPackage_() {
     packageSender_->SendPackage(requestPackage_, requestId_);
   } catch (const std::exception& e) {
     sending_ = false;
-    Fail_(requestPackage_, receivers_.onSendError, e);
+    Fail_(requestPackage_, receivers_.onSendError, e, true);  // nothing reached the server
   }
 }
 
@@ -103,19 +110,25 @@ void WebRequester::OnRecvError_(const std::exception& exception) {
     for (const auto& header : result.headers) GameLogger::Log(LogLevelEnum::Error, header.name + ":" + header.value);
   }
   sending_ = false;
-  Fail_(requestPackage_, receivers_.onRecvError, exception);
+  Fail_(requestPackage_, receivers_.onRecvError, exception, IsRetryable(exception));
 }
 
 void WebRequester::ReportUnreadableAnswer(const std::exception& exception) {
   if (!requestPackage_ || sending_) return;
-  Fail_(requestPackage_, receivers_.onRecvError, exception);
+  Fail_(requestPackage_, receivers_.onRecvError, exception, false);
 }
 
 void WebRequester::Fail_(std::shared_ptr<ProtocolPackage> package, const ErrorEvent& event,
-                         const std::exception& exception) {
-  failedPackage_ = package;
-  failedRequestId_ = requestId_;
-  failedReceivers_ = receivers_;
+                         const std::exception& exception, bool retryable) {
+  if (retryable) {
+    failedPackage_ = package;
+    failedRequestId_ = requestId_;
+    failedReceivers_ = receivers_;
+  } else {
+    // The server gave its answer; sending it again would get the same one and the panel would never end.
+    failedPackage_.reset();
+    failedReceivers_ = {};
+  }
   ErrorEvent handler = event;
   handler(*package, exception);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The scene's one web requester: one request in flight, the panels around it, the request log, the resend.
+// The scene's one web requester: one request in flight, the panels around it, the request log, the resend
+// of a request that got no answer or a server failure.
 #include <exception>
 #include <functional>
 #include <memory>
@@ -48,6 +49,7 @@ class WebRequester {
   void SetRequestIdGenerator(std::function<std::string()> generator);
 
   bool IsSending() const { return sending_; }
+  // A retryable failed request waits to be sent again when the player closes the failure message.
   bool HasFailedRequest() const { return failedPackage_ != nullptr; }
 
  private:
@@ -56,7 +58,9 @@ class WebRequester {
   void SendPackage_();
   void OnReceiveSucceeded_(const std::string& content);
   void OnRecvError_(const std::exception& exception);
-  void Fail_(std::shared_ptr<ProtocolPackage> package, const ErrorEvent& event, const std::exception& exception);
+  // A retryable failure is kept for the resend; a final one is dropped, so closing the panel only frees the screen.
+  void Fail_(std::shared_ptr<ProtocolPackage> package, const ErrorEvent& event, const std::exception& exception,
+             bool retryable);
   void ResendFailedRequest_();
 
   std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter_;
@@ -67,13 +71,17 @@ class WebRequester {
   bool sending_ = false;
   std::shared_ptr<ProtocolPackage> requestPackage_;
   std::string requestId_;
-  // The last failed request, sent again when the player closes the failure message.
+  // The last retryable failed request, sent again when the player closes the failure message.
   std::shared_ptr<ProtocolPackage> failedPackage_;
   std::string failedRequestId_;
   Receivers failedReceivers_;
   std::function<std::string()> requestIdGenerator_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+// Whether a failed request may be sent again: no answer came (connect failure, time-out, reset) or the
+// server failed (5xx). A 4xx, an empty or an unreadable answer is final.
+bool IsRetryable(const std::exception& exception);
 
 // A fresh random request id (128 bits as 32 hex digits).
 std::string NewRandomRequestId();

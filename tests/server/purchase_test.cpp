@@ -32,17 +32,18 @@ TEST_F(PurchaseTest, MoneyGoodsNeedAReceiptTheStoreConfirmsAndEachReceiptCountsO
     EXPECT_EQ(reply.status, 200) << reply.body;
     return Json::parse(reply.body)["Result"].get<bool>();
   };
-  // Diamond pack 2001 (60 diamonds) is paid with money. A refused receipt is the answer's `Result` false,
-  // which the client's purchase recovery reports and passes by.
+  // Diamond pack 2001 (60 diamonds) is paid with money. No receipt (the client's purchase recovery sends
+  // none) or a used one is the answer's `Result` false, which that recovery reports and passes by; a
+  // receipt the store did not issue is refused outright.
   EXPECT_FALSE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", ""}}));
-  EXPECT_FALSE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "forged"}}));
+  EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "forged"}}).status, 403);
   EXPECT_TRUE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-receipt-1"}}));
   EXPECT_FALSE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-receipt-1"}}));
   EXPECT_FALSE(result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-receipt-1"}}));
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 60);
 
   verifierEnabled_ = false;
-  EXPECT_FALSE(result("Player/PurchasePassTicket", {{"Payload", "valid-receipt-2"}}));
+  EXPECT_EQ(Buy("Player/PurchasePassTicket", {{"Payload", "valid-receipt-2"}}).status, 403);
   EXPECT_FALSE(Json::parse(Buy("Player/GetSeasonPassInfo", Json::object()).body)["HasTicket"].get<bool>());
   verifierEnabled_ = true;
   EXPECT_TRUE(result("Player/PurchasePassTicket", {{"Payload", "valid-receipt-2"}}));

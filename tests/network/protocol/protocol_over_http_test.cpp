@@ -71,6 +71,54 @@ TEST_F(ProtocolOverHttpTest, UnknownPathLogsTheRealStatusAndShowsThePanel) {
   EXPECT_TRUE(rig.console->Contains("HttpRequestException: HTTP/1.1 404 Not Found"));
 }
 
+TEST_F(ProtocolOverHttpTest, ServerFailureIsResentWithItsIdARefusalIsNotAndNoServerIsRetryable) {
+  int flakyCalls = 0, refusals = 0;
+  std::vector<std::string> flakyIds;
+  server.Http().Post("/Flaky", [&](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(mutex);
+    flakyIds.push_back(req.get_header_value("X-Request-Id"));
+    if (++flakyCalls == 1) {
+      res.status = 503;
+      return;
+    }
+    res.set_content(R"({"PlayerID":"3"})", "application/json");
+  });
+  server.Http().Post("/Refuse", [&](const httplib::Request&, httplib::Response& res) {
+    std::lock_guard lock(mutex);
+    ++refusals;
+    res.status = 409;
+  });
+  int answers = 0;
+  auto flaky = rig.MakeCommand("Flaky");
+  flaky->RegisterOnReceivePackageEvent([&](auto) { ++answers; });
+  flaky->SendGetPlayerIDProtocol("abc");
+  Pump([&] { return rig.view->visible == Part::Message; });
+  rig.view->PressConfirm();
+  Pump([&] { return answers == 1; });
+  ASSERT_EQ(flakyIds.size(), 2u);
+  EXPECT_EQ(flakyIds[0], flakyIds[1]);
+
+  auto refuse = rig.MakeCommand("Refuse");
+  refuse->RegisterOnReceivePackageEvent([&](auto) { ++answers; });
+  refuse->SendGetPlayerIDProtocol("abc");
+  Pump([&] { return rig.view->visible == Part::Message; });
+  rig.view->PressConfirm();
+  EXPECT_FALSE(rig.webRequester->IsSending());
+  EXPECT_FALSE(rig.webRequester->HasFailedRequest());
+  EXPECT_EQ(rig.view->visible, Part::None);
+
+  // Nobody listens on the port any more: no answer at all, kept for the resend.
+  TestSupport::LoopbackServer gone;
+  gone.Start();
+  gone.Stop();
+  rig.webUrl->SetWebUrl(gone.Url("/"));
+  flaky->SendGetPlayerIDProtocol("abc");
+  Pump([&] { return rig.view->visible == Part::Message; });
+  EXPECT_TRUE(rig.webRequester->HasFailedRequest());
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(answers, 1);
+}
+
 // A client whose hand-over fails at once.
 struct BrokenTransport : Engine::IHttpTransport {
   void Post(Engine::HttpRequest, Engine::HttpCompletion) override {

@@ -4,6 +4,7 @@
 
 #include "network/protocol/protocol_exception.h"
 #include "support/protocol_rig.h"
+#include "ui/network/network_connection_setter.h"
 
 namespace {
 
@@ -238,6 +239,105 @@ TEST_F(WebRequesterTest, ClosingTheFailurePanelResendsSameRecordIdAndListener) {
   // A new request gets a new id.
   command->SendGetPlayerIDProtocol("abc");
   EXPECT_EQ(rig.transport->LastRequest().headers[0].value, "req-2");
+}
+
+// A pet-room blocker that a feature showed before its request.
+struct ShownPetRoomBlock : GameUI::IPetRoomBlock {
+  void Show() override { shown = true; }
+  void Hide() override { shown = false; }
+  bool shown = true;
+};
+
+TEST(FailedRequest, NoAnswerOrServerFailureIsResentOnCloseAndAnyOtherAnswerIsFinal) {
+  // The server fails the first two requests in the given way and answers "{}" afterwards.
+  struct Case {
+    const char* kind;
+    Engine::HttpResult failure;
+    int closes;             // presses of the message panel's button, each while it is shown
+    std::size_t requests;   // requests the server got
+    int listenerCalls;
+  };
+  const Case cases[] = {
+      {"connect failure",
+       FakeHttpTransport::TransportError("Failed to connect to 127.0.0.1 port 9: Connection refused"), 2, 3, 1},
+      {"time-out", FakeHttpTransport::TransportError("Operation timed out after 30000 milliseconds"), 2, 3, 1},
+      {"reset, still failing", FakeHttpTransport::TransportError("Recv failure: Connection reset by peer"), 1, 2, 0},
+      {"500", FakeHttpTransport::Status(500, "internal error"), 2, 3, 1},
+      {"503", FakeHttpTransport::Status(503), 2, 3, 1},
+      {"400", FakeHttpTransport::Status(400, "malformed body"), 2, 1, 0},
+      {"401", FakeHttpTransport::Status(401, "unknown session token"), 2, 1, 0},
+      {"409", FakeHttpTransport::Status(409, "spending beyond the balance"), 2, 1, 0},
+      {"unparsable 200 answer", FakeHttpTransport::Ok(R"({"CurrentDataVersion":"seven"})"), 2, 1, 0},
+      {"empty answer", FakeHttpTransport::Ok(""), 2, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TestSupport::ProtocolRig rig;
+    auto block = std::make_shared<ShownPetRoomBlock>();
+    GameUI::NetworkConnectionSetter(rig.presenter, block).SetUp();
+    auto command = rig.MakeCommand();
+    int calls = 0;
+    command->RegisterOnReceivePackageEvent([&](auto) { ++calls; });
+    rig.transport->Script(c.failure);
+    rig.transport->Script(c.failure);
+    for (int i = 0; i < 8; ++i) rig.transport->ScriptText("{}");
+    command->SendGetPlayerIDProtocol("abc");
+    rig.Frame();
+    for (int close = 0; close < c.closes && rig.view->visible == Part::Message; ++close) {
+      rig.view->PressConfirm();
+      rig.Frame();
+    }
+    EXPECT_EQ(rig.transport->Requests().size(), c.requests);
+    EXPECT_EQ(calls, c.listenerCalls);
+    for (const auto& posted : rig.transport->Requests()) {
+      EXPECT_EQ(posted.request.body, R"({"DeviceID":"abc"})");
+      EXPECT_EQ(posted.request.headers[0].value, "req-1");
+    }
+    EXPECT_FALSE(rig.webRequester->IsSending());
+    EXPECT_FALSE(block->shown);
+    // A request still failing shows the panel again; otherwise the screen is free.
+    bool stillFailing = c.requests == 2;
+    EXPECT_EQ(rig.view->visible, stillFailing ? Part::Message : Part::None);
+    EXPECT_EQ(rig.webRequester->HasFailedRequest(), stillFailing);
+  }
+}
+
+TEST(FailedRequest, ARefusalClosedFiveTimesIsSentOnceAndTheNextRequestGoesThrough) {
+  TestSupport::ProtocolRig rig;
+  auto block = std::make_shared<ShownPetRoomBlock>();
+  GameUI::NetworkConnectionSetter(rig.presenter, block).SetUp();
+  auto command = rig.MakeCommand("InstallPlayerSceneObject");
+  int calls = 0;
+  command->RegisterOnReceivePackageEvent([&](auto) { ++calls; });
+  rig.transport->Script(FakeHttpTransport::Status(400, "slot does not fit"));
+  command->SendGetPlayerIDProtocol("abc");
+  rig.Frame();
+  ASSERT_EQ(rig.view->visible, Part::Message);
+  for (int close = 0; close < 5; ++close) {
+    rig.view->PressConfirm();
+    rig.Frame(1.0f);
+  }
+  EXPECT_EQ(rig.transport->Requests().size(), 1u);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(rig.view->Count("ShowMessageConfirmPanel:" + std::string(TestSupport::kConnectProtocolFailedEnglish)), 1);
+  EXPECT_EQ(rig.view->visible, Part::None);
+  EXPECT_FALSE(block->shown);
+  EXPECT_FALSE(rig.presenter->IsConnecting());
+  // The refusal is logged once, as any failed request.
+  EXPECT_EQ(rig.log->Count(LogLevelEnum::Error, "Recv protocol failed: https://game.test:8087/InstallPlayerSceneObject"), 1);
+
+  auto next = rig.MakeCommand("GetAccountInfo");
+  std::shared_ptr<GetPlayerIDResultPackage> answer;
+  next->RegisterOnReceivePackageEvent([&](auto p) { answer = std::static_pointer_cast<GetPlayerIDResultPackage>(p); });
+  next->SendGetPlayerIDProtocol("abc");
+  EXPECT_EQ(rig.view->visible, Part::TouchBlock);
+  rig.transport->CompleteLast(FakeHttpTransport::Ok(R"({"PlayerID":"4"})"));
+  rig.Frame();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->PlayerID, "4");
+  EXPECT_EQ(rig.transport->LastRequest().headers[0].value, "req-2");
+  EXPECT_EQ(rig.view->visible, Part::None);
+  EXPECT_EQ(calls, 0);
 }
 
 TEST(ProtocolLog, MasksReceiptsAndTokensAtAnyDepth) {
