@@ -10,7 +10,7 @@ namespace {
 using Engine::FakeHttpTransport;
 using TestSupport::FakeNetworkPanelView;
 
-TEST(GetServerTimeCommand, AnAnswerInNeitherDateFormFailsTheRequestUntilResent) {
+TEST(GetServerTimeCommand, AnAnswerInNeitherDateFormFailsTheRequestForGood) {
   for (const char* text : {"2020/01/01 12:00:00", "2020-01-01T12:00:00", "2020-01-01 12:00:00", ""}) {
     TestSupport::ProtocolRig rig;
     auto command = rig.Make<GameNetwork::GetServerTimeCommand>();
@@ -24,7 +24,11 @@ TEST(GetServerTimeCommand, AnAnswerInNeitherDateFormFailsTheRequestUntilResent) 
     EXPECT_TRUE(received.empty()) << text;
     EXPECT_EQ(rig.view->visible, FakeNetworkPanelView::Part::Message) << text;
     EXPECT_TRUE(rig.log->Contains("ServerCurrentTime")) << text;
+    // The server did answer: closing frees the screen and sends nothing; the next request goes through.
     rig.view->PressConfirm();
+    EXPECT_EQ(rig.transport->Requests().size(), 1u) << text;
+    EXPECT_EQ(rig.view->visible, FakeNetworkPanelView::Part::None) << text;
+    command->SendGetServerTimePackage("p1");
     ASSERT_EQ(rig.transport->Requests().size(), 2u);
     rig.transport->CompleteLast(FakeHttpTransport::Ok(R"({"ServerCurrentTime":"2020-01-01T12:00:00Z"})"));
     rig.Frame();
