@@ -11,6 +11,8 @@
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
 #include "engine/http/http_client.h"
+#include "engine/services/identity_token.h"
+#include "engine/services/store_purchase.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/visible_screen.h"
 #include "framework/kernel/composition_roots.h"
@@ -134,6 +136,41 @@ TEST_F(RunnerTest, LocalServerRunsOnLoopbackWithItsDatabaseInTheDataFolder) {
   httplib::Client client("127.0.0.1", port);
   client.set_connection_timeout(1);
   EXPECT_FALSE(client.Post("/GetPlayerID", "{}", "application/x-www-form-urlencoded"));
+}
+
+TEST_F(RunnerTest, TheLocalServerConfirmsTheReceiptsOfThisRunsStoreOnly) {
+  CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+  runner.Start();
+  ASSERT_TRUE(runner.ServiceSigner());
+  CatGame::Runner other(CatGame::RunnerOptions{}, status);  // another run: another key
+  EXPECT_NE(Engine::StoreReceiptSigner(other.ServiceSigner()).Issue({"p", "t"}),
+            Engine::StoreReceiptSigner(runner.ServiceSigner()).Issue({"p", "t"}));
+
+  const std::string base = runner.ServerBaseAddress();
+  httplib::Client client("127.0.0.1", std::stoi(base.substr(std::string("http://127.0.0.1:").size())));
+  auto created = client.Post("/CreateAccount", R"({"DeviceID":"0123456789abcdef0123456789abcdef","DeviceInfo":"t"})",
+                             "application/x-www-form-urlencoded");
+  ASSERT_TRUE(created && created->status == 200);
+  auto member = [](const std::string& json, const std::string& name) {
+    auto start = json.find("\"" + name + "\":\"") + name.size() + 4;
+    return json.substr(start, json.find('"', start) - start);
+  };
+  httplib::Headers headers{{"Authorization", "Bearer " + member(created->body, "SessionToken")}};
+  auto buy = [&](const std::shared_ptr<const Engine::IdentityTokenSigner>& key) {
+    Engine::FakeStorePurchaseService store(key);
+    store.Initialize({"diamond_60"}, nullptr);
+    store.Update();
+    std::string receipt;
+    store.Purchase("diamond_60", [&](const std::string& r) { receipt = r; }, nullptr);
+    store.Update();
+    std::string body = R"({"PlayerID":")" + member(created->body, "PlayerID") + R"(","GoodsID":2001,"Payload":")" +
+                       receipt + R"("})";
+    auto answer = client.Post("/PurchaseStoreItem", headers, body, "application/x-www-form-urlencoded");
+    if (!answer) return std::string("no answer");
+    return answer->status == 200 ? answer->body : std::to_string(answer->status);
+  };
+  EXPECT_NE(buy(runner.ServiceSigner()).find(R"("Result":true)"), std::string::npos);
+  EXPECT_EQ(buy(other.ServiceSigner()), "403");
 }
 
 TEST_F(RunnerTest, ConnectionPanelIsDrawnSetUpAndShowsItsMessage) {
