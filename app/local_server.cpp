@@ -23,7 +23,7 @@ EmbeddedServer::EmbeddedServer() : impl_(std::make_unique<Impl>()) {}
 
 EmbeddedServer::~EmbeddedServer() { Stop(); }
 
-void EmbeddedServer::Start(const std::string& dataFolder, LogSink log) {
+void EmbeddedServer::Start(const std::string& dataFolder, const std::string& assetFolder, LogSink log) {
   Stop();
   std::string database = DatabasePath(dataFolder);
   std::error_code error;
@@ -35,6 +35,7 @@ void EmbeddedServer::Start(const std::string& dataFolder, LogSink log) {
   LocalServer::GameServerOptions options;
   options.databasePath = database;
   options.dataFolder = LocalServer::DefaultDataFolder();
+  options.assetFolder = assetFolder;
   options.host = "127.0.0.1";
   options.log = std::move(log);
   auto server = std::make_unique<LocalServer::GameServer>(std::move(options));

@@ -19,8 +19,9 @@ class EmbeddedServer {
   EmbeddedServer(const EmbeddedServer&) = delete;
   EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
-  // Opens (or creates) the database and starts listening; throws std::runtime_error saying what failed.
-  void Start(const std::string& dataFolder, LogSink log);
+  // Opens (or creates) the database, reads the definition tables of the client's asset folder and starts
+  // listening; throws std::runtime_error saying what failed.
+  void Start(const std::string& dataFolder, const std::string& assetFolder, LogSink log);
   // Stops listening and waits for open requests; safe to call twice.
   void Stop();
   bool Running() const;
