@@ -24,7 +24,7 @@ EmbeddedServer::EmbeddedServer() : impl_(std::make_unique<Impl>()) {}
 
 EmbeddedServer::~EmbeddedServer() { Stop(); }
 
-void EmbeddedServer::Start(const std::string& dataFolder, LogSink log,
+void EmbeddedServer::Start(const std::string& dataFolder, const std::string& assetFolder, LogSink log,
                            std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner) {
   Stop();
   std::string database = DatabasePath(dataFolder);
@@ -37,9 +37,13 @@ void EmbeddedServer::Start(const std::string& dataFolder, LogSink log,
   LocalServer::GameServerOptions options;
   options.databasePath = database;
   options.dataFolder = LocalServer::DefaultDataFolder();
+  options.assetFolder = assetFolder;
   options.host = "127.0.0.1";
   options.log = std::move(log);
   if (serviceSigner) {
+    options.identityVerifier = [serviceSigner](const std::string& provider, const std::string& token) {
+      return serviceSigner->Verify(provider, token);
+    };
     options.receiptVerifier = [receipts = Engine::StoreReceiptSigner(std::move(serviceSigner))](
                                   const LocalServer::PurchaseReceipt& purchase) {
       return receipts.Verify(purchase.receipt).has_value();

@@ -23,10 +23,11 @@ class EmbeddedServer {
   EmbeddedServer(const EmbeddedServer&) = delete;
   EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
-  // Opens (or creates) the database and starts listening; throws std::runtime_error saying what failed.
-  // The signer holds the run's key of the engine's service fakes: money purchases are confirmed by the
-  // store fake's receipts signed with it; without one every money purchase is refused.
-  void Start(const std::string& dataFolder, LogSink log,
+  // Opens (or creates) the database, reads the definition tables of the client's asset folder and starts
+  // listening; throws std::runtime_error saying what failed. The signer holds the run's key of the
+  // engine's service fakes: third-party identity tokens and the store fake's receipts signed with it are
+  // accepted; without one every binding and every money purchase is refused.
+  void Start(const std::string& dataFolder, const std::string& assetFolder, LogSink log,
              std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner = nullptr);
   // Stops listening and waits for open requests; safe to call twice.
   void Stop();

@@ -81,7 +81,7 @@ void Runner::Start() {
     serverBaseAddress_ = WithTrailingSlash(options_.serverUrl);
     status_ << "catgame: game server " << serverBaseAddress_ << "\n";
   } else {
-    server_.Start(options_.dataFolder, nullptr, serviceSigner_);
+    server_.Start(options_.dataFolder, options_.assetFolder, nullptr, serviceSigner_);
     serverBaseAddress_ = server_.BaseAddress();
     status_ << "catgame: local game server on " << serverBaseAddress_ << " (player state in "
             << EmbeddedServer::DatabasePath(options_.dataFolder) << ")\n";

@@ -75,6 +75,10 @@ bool RequestContext::AcceptReceipt(std::int64_t buyer, const PurchaseReceipt& re
   return refusal == nullptr;
 }
 
+void RequestContext::Decline(const std::string& reason) const {
+  log(fmt::format("catgame-server: \"{}\" refused: {}", path, reason));
+}
+
 struct GameServer::Impl {
   GameServerOptions options;
   std::shared_ptr<const ServerData> data;
@@ -90,10 +94,13 @@ struct GameServer::Impl {
 
   explicit Impl(GameServerOptions o)
       : options(std::move(o)),
-        data(ServerData::Load(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder)),
+        data(ServerData::Load(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
+                             options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder)),
         db(options.databasePath),
-        store(db, data) {
+        store(db, data),
+        sessions(db) {
     store.CreateSchema();
+    sessions.CreateSchema();
     if (!options.clock) options.clock = [] { return std::chrono::system_clock::now(); };
     if (!options.log) options.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     AddAccountPaths(paths, *data);
@@ -122,6 +129,7 @@ struct GameServer::Impl {
                              *data,
                              sessions,
                              options.receiptVerifier,
+                             options.identityVerifier,
                              options.clock(),
                              path,
                              authorization,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace LocalServer {
@@ -20,8 +21,11 @@ struct PurchaseReceipt {
 struct GameServerOptions {
   // SQLite file of the player state (created when missing); ":memory:" keeps it in memory.
   std::string databasePath = ":memory:";
-  // Folder of the served definitions and the server's rules.
+  // Folder of the served definitions and the server's rules; the source tree's sample when empty.
   std::string dataFolder;
+  // The client's asset folder, whose definition tables (cats, apparel, facilities) the server checks
+  // ids against; the source tree's assets/ when empty.
+  std::string assetFolder;
   // Address to listen on; loopback unless told otherwise.
   std::string host = "127.0.0.1";
   // Wall clock of the server (server time, login days); the system clock when empty.
@@ -29,6 +33,9 @@ struct GameServerOptions {
   // Checks the receipt of a money purchase; when empty every money purchase is refused (403). Called
   // inside the request's transaction: it must answer at once and not call the server.
   std::function<bool(const PurchaseReceipt&)> receiptVerifier;
+  // The user id of a third-party login's identity token ("FB" or "Apple" as provider), nothing when the
+  // token was not issued by that login; when empty every binding is refused.
+  std::function<std::optional<std::string>(const std::string& provider, const std::string& token)> identityVerifier;
   // Where the server's own lines go (never request bodies); standard error when empty.
   std::function<void(const std::string&)> log;
 };

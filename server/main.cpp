@@ -7,7 +7,13 @@
 #include <cstring>
 #include <string>
 
+#include <fstream>
+#include <memory>
+#include <sstream>
+
 #include <fmt/format.h>
+
+#include "engine/services/identity_token.h"
 
 #include "server/game_server.h"
 #include "server/server_data.h"
@@ -16,11 +22,13 @@ namespace {
 
 void PrintUsage() {
   std::puts(
-      "usage: catgame-server [--port N] [--db FILE] [--data DIR] [--host ADDRESS]\n"
+      "usage: catgame-server [--port N] [--db FILE] [--data DIR] [--assets DIR] [--host ADDRESS]\n"
       "  --port  port to listen on (default 8087; 0 takes any free port)\n"
       "  --db    SQLite file of the player state (default catgame-server.db)\n"
       "  --data  folder of the served definitions (default the sample data of the source tree)\n"
-      "  --host  address to listen on (default 127.0.0.1)");
+      "  --assets the client's asset folder, whose tables name the valid ids (default the repository's assets/)\n"
+      "  --host  address to listen on (default 127.0.0.1)\n"
+      "  --identity-key-file FILE  key shared with the third-party logins; without it bindings are refused");
 }
 
 }  // namespace
@@ -29,6 +37,7 @@ int main(int argc, char** argv) {
   LocalServer::GameServerOptions options;
   options.databasePath = "catgame-server.db";
   options.dataFolder = LocalServer::DefaultDataFolder();
+  options.assetFolder = LocalServer::DefaultAssetFolder();
   int port = 8087;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -48,6 +57,22 @@ int main(int argc, char** argv) {
       options.databasePath = argv[++i];
     } else if (arg == "--data" && hasValue) {
       options.dataFolder = argv[++i];
+    } else if (arg == "--assets" && hasValue) {
+      options.assetFolder = argv[++i];
+    } else if (arg == "--identity-key-file" && hasValue) {
+      std::ifstream in(argv[++i]);
+      std::stringstream key;
+      key << in.rdbuf();
+      std::string text = key.str();
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      if (!in || text.empty()) {
+        std::fprintf(stderr, "catgame-server: cannot read an identity key from %s\n", argv[i]);
+        return 2;
+      }
+      auto signer = std::make_shared<const Engine::IdentityTokenSigner>(text);
+      options.identityVerifier = [signer](const std::string& provider, const std::string& token) {
+        return signer->Verify(provider, token);
+      };
     } else if (arg == "--host" && hasValue) {
       options.host = argv[++i];
     } else {

@@ -30,6 +30,7 @@ struct RequestContext {
   const ServerData& data;
   Sessions& sessions;
   const std::function<bool(const PurchaseReceipt&)>& receiptVerifier;
+  const std::function<std::optional<std::string>(const std::string&, const std::string&)>& identityVerifier;
   std::chrono::system_clock::time_point now;
   std::string path;
   std::string authorization;
@@ -51,6 +52,9 @@ struct RequestContext {
   // client's purchase recovery sends none) or a used one is the purchase's `Result` false, which that
   // recovery reports and passes by; a receipt the store did not confirm throws Forbidden (403).
   bool AcceptReceipt(std::int64_t player, const PurchaseReceipt& receipt);
+  // Logs a game refusal that is answered as a result (`Result` false or the unchanged state): what a
+  // correct client may send in ordinary play is no error.
+  void Decline(const std::string& reason) const;
 };
 
 enum class Effect { Read, Change };

@@ -1,5 +1,6 @@
 // Paths of the account, login, server information, the four currencies and the ad settings.
 #include <ctime>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -34,16 +35,44 @@ std::string ServerTimeText(std::chrono::system_clock::time_point now) {
                      utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
-// A currency path: grants or spends the request's amount and answers the new balance.
+int BalanceOf(const Balances& balances, Currency currency) {
+  switch (currency) {
+    case Currency::Credits: return balances.credits;
+    case Currency::Diamonds: return balances.diamonds;
+    case Currency::Yarns: return balances.yarns;
+    case Currency::SilverVines: return balances.silverVines;
+  }
+  return 0;
+}
+
+enum class BalanceChange { Grant, Spend };
+
+// A currency path: grants or spends the request's amount and answers the new balance. A spend the
+// balance cannot cover answers the balance unchanged: the client's own check can be out of date.
 template <class Request, class Answer>
-void AddBalancePath(PathTable& table, std::string_view path,
-                    int (PlayerStore::*change)(std::int64_t, Currency, int), Currency currency,
+void AddBalancePath(PathTable& table, std::string_view path, BalanceChange change, Currency currency,
                     int Request::*amount, int Answer::*balance) {
   AddPath<Request, Answer>(table, path, Effect::Change, [=](RequestContext& c, const Request& r, Answer& a) {
     std::int64_t player = c.Authorize(r.PlayerID);
     a.PlayerID = r.PlayerID;
-    a.*balance = (c.store.*change)(player, currency, r.*amount);
+    if (change == BalanceChange::Grant) {
+      a.*balance = c.store.Grant(player, currency, r.*amount);
+      return;
+    }
+    int current = BalanceOf(c.store.GetBalances(player), currency);
+    if (r.*amount >= 0 && r.*amount <= kMaxAmount && r.*amount > current) {
+      c.Decline("spend beyond the balance");
+      a.*balance = current;
+      return;
+    }
+    a.*balance = c.store.Spend(player, currency, r.*amount);
   });
+}
+
+// The user id a binding's identity token names, checked with the login's key.
+std::optional<std::string> VerifiedUser(RequestContext& c, const BindFBAccountPackage& r) {
+  if (!c.identityVerifier) return std::nullopt;
+  return c.identityVerifier(r.AccountType, r.UserID);
 }
 
 }  // namespace
@@ -63,7 +92,7 @@ void AddAccountPaths(PathTable& table, const ServerData& data) {
         a.DeviceID = r.DeviceID;
         a.PlayerID = PlayerIdText(id);
         a.VerifyResult = true;
-        c.sessionToken = c.sessions.TokenFor(id);
+        c.sessionToken = c.sessions.Issue(id);
       });
 
   AddPath<GetPlayerIDPackage, GetPlayerIDResultPackage>(
@@ -81,19 +110,38 @@ void AddAccountPaths(PathTable& table, const ServerData& data) {
         }
         a.PlayerID = PlayerIdText(*player);
         a.AccountType = c.store.AccountType(*player);
-        c.sessionToken = c.sessions.TokenFor(*player);
+        c.sessionToken = c.sessions.Issue(*player);
       });
 
+  // `UserID` carries the login's identity token, which names the user id. An identity bound to another
+  // player recovers that player: the device moves to it and the answer carries its id and a session
+  // token for it.
   AddPath<BindFBAccountPackage, BindFBAccountResultPackage>(
       table, Paths::BindThirdPartyAccount, Effect::Change,
       [](RequestContext& c, const BindFBAccountPackage& r, BindFBAccountResultPackage& a) {
+        CheckDeviceId(r.DeviceID);
         std::int64_t player = c.Authorize(r.PlayerID);
         auto deviceOwner = c.store.FindPlayerByDevice(r.DeviceID);
         if (!deviceOwner || *deviceOwner != player) throw Forbidden("device of another player");
+        if (r.AccountType != "FB" && r.AccountType != "Apple") throw BadRequest("unknown account type");
         a.DeviceID = r.DeviceID;
         a.PlayerID = r.PlayerID;
         a.UserID = r.UserID;
-        a.BindResult = c.store.BindThirdParty(player, r.UserID, r.AccountType);
+        auto user = VerifiedUser(c, r);
+        if (!user || user->empty()) {
+          c.Decline("identity token not issued by the login");
+          return;
+        }
+        a.UserID = *user;
+        auto owner = c.store.FindPlayerByThirdParty(*user, r.AccountType);
+        if (owner && *owner != player) {
+          c.store.MoveDevice(r.DeviceID, *owner);
+          a.PlayerID = PlayerIdText(*owner);
+          a.BindResult = true;
+          c.sessionToken = c.sessions.Issue(*owner);
+          return;
+        }
+        a.BindResult = c.store.BindThirdParty(player, *user, r.AccountType);
       });
 
   AddPath<GetAvailableClientVersionPackage, GetAvailableClientVersionResultPackage>(
@@ -149,19 +197,19 @@ void AddAccountPaths(PathTable& table, const ServerData& data) {
         a.CurrentSilverVines = balances.silverVines;
       });
 
-  AddBalancePath(table, Paths::AddPlayerCredit, &PlayerStore::Grant, Currency::Credits,
+  AddBalancePath(table, Paths::AddPlayerCredit, BalanceChange::Grant, Currency::Credits,
                  &AddPlayerCreditPackage::AddCredit, &AddPlayerCreditResultPackage::CurrentCredits);
-  AddBalancePath(table, Paths::AddPlayerDiamond, &PlayerStore::Grant, Currency::Diamonds,
+  AddBalancePath(table, Paths::AddPlayerDiamond, BalanceChange::Grant, Currency::Diamonds,
                  &AddPlayerDiamondPackage::AddDiamond, &AddPlayerDiamondResultPackage::CurrentDiamond);
-  AddBalancePath(table, Paths::AddPlayerYarn, &PlayerStore::Grant, Currency::Yarns,
+  AddBalancePath(table, Paths::AddPlayerYarn, BalanceChange::Grant, Currency::Yarns,
                  &AddPlayerYarnPackage::AddYarn, &AddPlayerYarnResultPackage::CurrentYarns);
-  AddBalancePath(table, Paths::AddPlayerSilverVine, &PlayerStore::Grant, Currency::SilverVines,
+  AddBalancePath(table, Paths::AddPlayerSilverVine, BalanceChange::Grant, Currency::SilverVines,
                  &AddPlayerSilverVinePackage::AddSilverVine, &AddPlayerSilverVineResultPackage::CurrentSilverVines);
-  AddBalancePath(table, Paths::PlayerUseCredit, &PlayerStore::Spend, Currency::Credits,
+  AddBalancePath(table, Paths::PlayerUseCredit, BalanceChange::Spend, Currency::Credits,
                  &PlayerUseCreditPackage::Credits, &PlayerUseCreditResultPackage::CurrentCredits);
-  AddBalancePath(table, Paths::PlayerUseDiamond, &PlayerStore::Spend, Currency::Diamonds,
+  AddBalancePath(table, Paths::PlayerUseDiamond, BalanceChange::Spend, Currency::Diamonds,
                  &PlayerUseDiamondPackage::Diamonds, &PlayerUseDiamondResultPackage::CurrentDiamonds);
-  AddBalancePath(table, Paths::PlayerUseSilverVine, &PlayerStore::Spend, Currency::SilverVines,
+  AddBalancePath(table, Paths::PlayerUseSilverVine, BalanceChange::Spend, Currency::SilverVines,
                  &PlayerUseSilverVinePackage::SilverVines, &PlayerUseSilverVineResultPackage::CurrentSilverVines);
 
   AddPath<GetAdSettingPackage, GetAdSettingResultPackage>(

@@ -1,5 +1,6 @@
 // Paths of the boost items, the cats, the pet slots, the room's level, apparel and treasure awards.
 #include <algorithm>
+#include <optional>
 
 #include "network/records/apparel_records.h"
 #include "network/records/item_records.h"
@@ -24,6 +25,20 @@ PetState ToPetState(const PetRow& pet) {
   state.RoomSlot = pet.roomSlot;
   state.Apparels = pet.worn;
   return state;
+}
+
+// The cat a request names, or nothing (logged) when the player lacks it: a stale client list, no error.
+std::optional<PetRow> OwnedPet(RequestContext& c, std::int64_t player, int petId) {
+  auto pet = c.store.OwnedPet(player, petId);
+  if (!pet) c.Decline("cat not owned");
+  return pet;
+}
+
+bool OwnsApparel(RequestContext& c, std::int64_t player, int petId, int apparelId) {
+  for (const auto& owned : c.store.PetApparels(player, petId)) {
+    if (owned.itemId == apparelId) return true;
+  }
+  return false;
 }
 
 void AddItemPaths(PathTable& table, const ServerData& data) {
@@ -59,9 +74,15 @@ void AddItemPaths(PathTable& table, const ServerData& data) {
   AddPath<PlayerUseItemPackage, PlayerUseItemResultPackage>(
       table, Paths::PlayerUseItem, Effect::Change,
       [](RequestContext& c, const PlayerUseItemPackage& r, PlayerUseItemResultPackage& a) {
-        c.store.UseItem(c.Authorize(r.PlayerID), r.ItemID);
+        std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
         a.ItemID = r.ItemID;
+        std::vector<int> counts = c.store.ItemCounts(player);
+        if (r.ItemID >= 0 && r.ItemID < static_cast<int>(counts.size()) && counts[r.ItemID] <= 0) {
+          c.Decline("no item left to use");
+          return;
+        }
+        c.store.UseItem(player, r.ItemID);
         a.Result = true;
       });
 
@@ -90,9 +111,11 @@ void AddCatPaths(PathTable& table, const ServerData& data) {
   AddPath<AddPlayerPetIntimacyPackage, AddPlayerPetIntimacyResultPackage>(
       table, Paths::AddPlayerPetIntimacy, Effect::Change,
       [](RequestContext& c, const AddPlayerPetIntimacyPackage& r, AddPlayerPetIntimacyResultPackage& a) {
-        PetRow pet = c.store.AddIntimacy(c.Authorize(r.PlayerID), r.PetID, r.Intimacy);
+        std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
         a.PetID = r.PetID;
+        if (!OwnedPet(c, player, r.PetID)) return;  // level 0: no such cat
+        PetRow pet = c.store.AddIntimacy(player, r.PetID, r.Intimacy);
         a.Level = pet.level;
         a.CurrentIntimacy = pet.intimacy;
       });
@@ -100,9 +123,11 @@ void AddCatPaths(PathTable& table, const ServerData& data) {
   AddPath<AddPlayerPetIntimacyCountPackage, AddPlayerPetIntimacyCountResultPackage>(
       table, Paths::AddPlayerPetIntimacyCount, Effect::Change,
       [](RequestContext& c, const AddPlayerPetIntimacyCountPackage& r, AddPlayerPetIntimacyCountResultPackage& a) {
+        std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
         a.PetID = r.PetID;
-        a.InteractCount = c.store.AddInteractCount(c.Authorize(r.PlayerID), r.PetID);
+        if (!OwnedPet(c, player, r.PetID)) return;
+        a.InteractCount = c.store.AddInteractCount(player, r.PetID);
       });
 
   AddPath<EnterLevelPackage, EnterLevelResultPackage>(
@@ -124,9 +149,20 @@ void AddCatPaths(PathTable& table, const ServerData& data) {
   AddPath<UpdatePlayerPetSlotPackage, UpdatePlayerPetSlotResultPackage>(
       table, Paths::UpdatePlayerPetSlot, Effect::Change,
       [](RequestContext& c, const UpdatePlayerPetSlotPackage& r, UpdatePlayerPetSlotResultPackage& a) {
-        c.store.SetPetSlot(c.Authorize(r.PlayerID), r.PetID, r.RoomSlot);
+        std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
         a.PetID = r.PetID;
+        a.RoomSlot = -1;
+        auto pet = OwnedPet(c, player, r.PetID);
+        if (!pet) return;
+        // A locked slot keeps the cat where it stands; a slot no room has is an error of the store.
+        std::vector<bool> slots = c.store.SlotStates(player);
+        if (r.RoomSlot >= 0 && r.RoomSlot < static_cast<int>(slots.size()) && !slots[r.RoomSlot]) {
+          c.Decline("room slot locked");
+          a.RoomSlot = pet->roomSlot;
+          return;
+        }
+        c.store.SetPetSlot(player, r.PetID, r.RoomSlot);
         a.RoomSlot = r.RoomSlot;
       });
 
@@ -169,9 +205,11 @@ void AddApparelPaths(PathTable& table) {
       table, Paths::GetSpecificPlayerPetApparels, Effect::Read,
       [](RequestContext& c, const GetSpecificPlayerPetApparelsPackage& r,
          GetSpecificPlayerPetApparelsResultPackage& a) {
+        std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
         a.PetID = r.PetID;
-        for (const auto& owned : c.store.PetApparels(c.Authorize(r.PlayerID), r.PetID)) {
+        if (!OwnedPet(c, player, r.PetID)) return;
+        for (const auto& owned : c.store.PetApparels(player, r.PetID)) {
           a.PetItemList.push_back(PetItemDefine{owned.itemType, owned.itemId});
         }
       });
@@ -179,9 +217,22 @@ void AddApparelPaths(PathTable& table) {
   AddPath<SwitchPlayerPetApparelsPackage, SwitchPlayerPetApparelsResultPackage>(
       table, Paths::SwitchPlayerPetApparels, Effect::Change,
       [](RequestContext& c, const SwitchPlayerPetApparelsPackage& r, SwitchPlayerPetApparelsResultPackage& a) {
-        c.store.SetWorn(c.Authorize(r.PlayerID), r.PetID, r.Apparels);
+        std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
         a.PetID = r.PetID;
+        auto pet = OwnedPet(c, player, r.PetID);
+        if (!pet) return;
+        // Only pieces the cat owns are worn; otherwise it keeps what it wears.
+        for (int apparel : r.Apparels) {
+          if (apparel == -1) continue;
+          c.store.RequireApparel(apparel);
+          if (!OwnsApparel(c, player, r.PetID, apparel)) {
+            c.Decline("apparel not owned by the cat");
+            a.Apparels = pet->worn;
+            return;
+          }
+        }
+        c.store.SetWorn(player, r.PetID, r.Apparels);
         a.Apparels = r.Apparels;
         a.Result = true;
       });
@@ -193,7 +244,10 @@ void AddApparelPaths(PathTable& table) {
         a.PetID = r.PetID;
         a.ItemType = r.ItemType;
         a.ItemID = r.ItemID;
-        a.Result = c.store.AddApparel(c.Authorize(r.PlayerID), r.PetID, r.ItemID);  // false when owned
+        std::int64_t player = c.Authorize(r.PlayerID);
+        c.store.RequireApparel(r.ItemID);
+        if (!OwnedPet(c, player, r.PetID)) return;
+        a.Result = c.store.AddApparel(player, r.PetID, r.ItemID);  // false when owned
       });
 
   AddPath<AddPlayerPetItemsAndCurrencyPackage, AddPlayerPetItemsAndCurrencyResultPackage>(
@@ -207,9 +261,10 @@ void AddApparelPaths(PathTable& table) {
         a.Credits = r.Credits;
         a.Diamonds = r.Diamonds;
         // All or nothing: a piece the cat already owns refuses the whole draw result.
+        for (int apparel : r.Apparels) c.store.RequireApparel(apparel);
+        if (!OwnedPet(c, player, r.PetID)) return;
         std::vector<int> seen;
         for (int apparel : r.Apparels) {
-          c.store.RequireApparel(apparel);
           if (std::find(seen.begin(), seen.end(), apparel) != seen.end()) return;
           seen.push_back(apparel);
         }
@@ -240,7 +295,10 @@ void AddApparelPaths(PathTable& table) {
           case 0: c.store.Grant(player, Currency::Credits, r.TreasureItemCount); break;
           case 1: c.store.Grant(player, Currency::Diamonds, r.TreasureItemCount); break;
           case 2: c.store.AddItem(player, r.ItemID, r.TreasureItemCount); break;
-          case 3: a.Result = c.store.AddApparel(player, r.PetID, r.ItemID); break;
+          case 3:
+            c.store.RequireApparel(r.ItemID);
+            a.Result = OwnedPet(c, player, r.PetID) && c.store.AddApparel(player, r.PetID, r.ItemID);
+            break;
           default: throw BadRequest("unknown treasure type");
         }
       });

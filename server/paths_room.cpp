@@ -65,6 +65,7 @@ void AddRoomPaths(PathTable& table, const ServerData& data) {
       [](RequestContext& c, const InstallPlayerSceneObjectPackage& r, InstallPlayerSceneObjectResultPackage& a) {
         a.PlayerID = r.PlayerID;
         a.Result = c.store.Install(c.Authorize(r.PlayerID), r.AreaID, r.SlotID, r.TargetObjectID, r.Angle);
+        if (!a.Result) c.Decline("area locked, object unfitting or none left in the bag");
       });
 
   AddPath<ChangeAreaSlotAnglePackage, ChangeAreaSlotAngleResultPackage>(

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include "server/request_error.h"
+#include "server/sessions.h"
 #include "server/sqlite_database.h"
 
 namespace LocalServer {
@@ -48,6 +48,9 @@ CREATE TABLE IF NOT EXISTS players (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS players_third_party ON players(third_party_user, account_type)
   WHERE third_party_user IS NOT NULL;
+CREATE TABLE IF NOT EXISTS devices (
+  device_key TEXT PRIMARY KEY, player_id INTEGER NOT NULL REFERENCES players(id));
+INSERT OR IGNORE INTO devices (device_key, player_id) SELECT device_key, id FROM players;
 CREATE TABLE IF NOT EXISTS pets (
   player_id INTEGER NOT NULL REFERENCES players(id), pet_id INTEGER NOT NULL,
   level INTEGER NOT NULL, intimacy INTEGER NOT NULL, interact_count INTEGER NOT NULL,
@@ -131,16 +134,7 @@ std::vector<int> SplitWorn(const std::string& text) {
 }
 
 // The device id lets its holder log in as the player, so only its SHA-256 is kept.
-std::string DeviceKey(const std::string& deviceId) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(deviceId.data(), deviceId.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-    throw std::runtime_error("sha-256 failed");
-  }
-  std::string key;
-  for (unsigned int i = 0; i < length; ++i) key += fmt::format("{:02x}", digest[i]);
-  return key;
-}
+std::string DeviceKey(const std::string& deviceId) { return Sha256Hex(deviceId); }
 
 bool Contains(const std::vector<int>& values, int value) {
   return std::find(values.begin(), values.end(), value) != values.end();
@@ -168,10 +162,18 @@ void PlayerStore::SetColumn_(std::int64_t player, const char* column, std::int64
 // ---- Account -------------------------------------------------------------------------------------
 
 std::optional<std::int64_t> PlayerStore::FindPlayerByDevice(const std::string& deviceId) {
-  auto stmt = db_.Prepare("SELECT id FROM players WHERE device_key = ?1");
+  auto stmt = db_.Prepare("SELECT player_id FROM devices WHERE device_key = ?1");
   stmt.Bind(1, DeviceKey(deviceId));
   if (!stmt.Step()) return std::nullopt;
   return stmt.Int64(0);
+}
+
+void PlayerStore::MoveDevice(const std::string& deviceId, std::int64_t player) {
+  RequirePlayer(player);
+  auto stmt = db_.Prepare(
+      "INSERT INTO devices (device_key, player_id) VALUES (?1, ?2) "
+      "ON CONFLICT (device_key) DO UPDATE SET player_id = excluded.player_id");
+  stmt.Bind(1, DeviceKey(deviceId)).Bind(2, player).Run();
 }
 
 std::int64_t PlayerStore::CreatePlayer(const std::string& deviceId, const std::string& deviceInfo) {
@@ -183,6 +185,7 @@ std::int64_t PlayerStore::CreatePlayer(const std::string& deviceId, const std::s
   insert.Bind(5, rules.startYarns).Bind(6, rules.startSilverVines).Bind(7, rules.startRoomAreas);
   insert.Bind(8, data_->SeasonId()).Run();
   std::int64_t player = db_.LastInsertRowId();
+  MoveDevice(deviceId, player);
   for (int slot : rules.startUnlockedSlots) UnlockSlot(player, slot);
   for (size_t i = 0; i < rules.startPets.size(); ++i) {
     AddPet(player, rules.startPets[i]);
@@ -200,12 +203,18 @@ std::string PlayerStore::AccountType(std::int64_t player) {
   return stmt.Text(0);
 }
 
+std::optional<std::int64_t> PlayerStore::FindPlayerByThirdParty(const std::string& userId,
+                                                                const std::string& accountType) {
+  auto stmt = db_.Prepare("SELECT id FROM players WHERE third_party_user = ?1 AND account_type = ?2");
+  stmt.Bind(1, userId).Bind(2, accountType);
+  if (!stmt.Step()) return std::nullopt;
+  return stmt.Int64(0);
+}
+
 bool PlayerStore::BindThirdParty(std::int64_t player, const std::string& userId, const std::string& accountType) {
   if (accountType != "FB" && accountType != "Apple") throw BadRequest("unknown account type");
   if (userId.empty()) throw BadRequest("empty user id");
-  auto other = db_.Prepare("SELECT id FROM players WHERE third_party_user = ?1 AND account_type = ?2");
-  other.Bind(1, userId).Bind(2, accountType);
-  if (other.Step()) return other.Int64(0) == player;  // a user id binds one account only
+  if (auto other = FindPlayerByThirdParty(userId, accountType)) return *other == player;  // one account per user
   auto stmt = db_.Prepare("UPDATE players SET third_party_user = ?2, account_type = ?3 WHERE id = ?1");
   stmt.Bind(1, player).Bind(2, userId).Bind(3, accountType).Run();
   return true;
@@ -331,6 +340,12 @@ PetRow PlayerStore::RequirePet(std::int64_t player, int petId) {
   auto pet = Pet(player, petId);
   if (!pet) throw BadRequest("pet not owned");
   return *pet;
+}
+
+std::optional<PetRow> PlayerStore::OwnedPet(std::int64_t player, int petId) {
+  RequirePetId_(petId);
+  RequirePlayer(player);
+  return Pet(player, petId);
 }
 
 bool PlayerStore::AddPet(std::int64_t player, int petId) {
@@ -526,12 +541,15 @@ std::vector<AreaSlot> PlayerStore::AreaSlots(std::int64_t player) {
 
 bool PlayerStore::Install(std::int64_t player, int areaId, int slotId, int objectId, float angle) {
   const ServerRules& rules = data_->Rules();
-  if (areaId < 0 || areaId >= RoomAreaCount(player)) throw BadRequest("area not unlocked");
+  // Areas and slots no room has are errors; a locked area or an object that does not fit the slot is
+  // what a stale client may ask: `Result` false, nothing changed.
+  if (areaId < 0 || areaId >= rules.roomAreaCount) throw BadRequest("unknown area");
   if (slotId < 0 || slotId >= rules.slotsPerArea) throw BadRequest("unknown area slot");
   if (!std::isfinite(angle)) throw BadRequest("angle is not a number");
+  if (objectId != -1 && !data_->HasSceneObject(objectId)) throw BadRequest("unknown scene object");
+  if (areaId >= RoomAreaCount(player)) return false;
   if (objectId != -1) {
-    if (!data_->HasSceneObject(objectId)) throw BadRequest("unknown scene object");
-    if (IsFacility(objectId) != (slotId == 0)) throw BadRequest("object does not fit the slot");
+    if (IsFacility(objectId) != (slotId == 0)) return false;
     int available = 0;
     for (const auto& owned : OwnedObjects(player, IsFacility(objectId))) {
       if (owned.objectId == objectId) available = owned.available;

@@ -90,10 +90,14 @@ class PlayerStore {
 
   // Account.
   std::optional<std::int64_t> FindPlayerByDevice(const std::string& deviceId);
+  // Attaches the device to the player (account recovery); the player it had keeps its state.
+  void MoveDevice(const std::string& deviceId, std::int64_t player);
+  std::optional<std::int64_t> FindPlayerByThirdParty(const std::string& userId, const std::string& accountType);
   std::int64_t CreatePlayer(const std::string& deviceId, const std::string& deviceInfo);
   // Throws 403 when the player does not exist.
   void RequirePlayer(std::int64_t player);
   std::string AccountType(std::int64_t player);
+  // False when the user is bound to another player.
   bool BindThirdParty(std::int64_t player, const std::string& userId, const std::string& accountType);
   void SetClientVersion(std::int64_t player, int version);
   int AddLoginDay(std::int64_t player);
@@ -113,6 +117,8 @@ class PlayerStore {
   std::vector<PetRow> Pets(std::int64_t player);
   std::optional<PetRow> Pet(std::int64_t player, int petId);
   PetRow RequirePet(std::int64_t player, int petId);
+  // The player's cat; nothing when the player lacks it, a 400 for a pet id no table has.
+  std::optional<PetRow> OwnedPet(std::int64_t player, int petId);
   bool AddPet(std::int64_t player, int petId);
   PetRow AddIntimacy(std::int64_t player, int petId, int amount);
   int AddInteractCount(std::int64_t player, int petId);

@@ -1,10 +1,14 @@
 #include "server/server_data.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "server/csv_table.h"
 
 namespace LocalServer {
 
@@ -60,6 +64,43 @@ std::vector<int> SplitGoodsIds(const std::string& text) {
   return ids;
 }
 
+// Facilities have ids below 1000, background objects from 1000.
+constexpr int kFirstBackgroundObject = 1000;
+constexpr int kGoodsSceneObject = 5;
+constexpr int kGoodsApparel = 6;
+constexpr int kGoodsPet = 7;
+
+// The cats, apparel and facilities of the client's tables, in the columns the client reads.
+void ReadDefinitionTables(const std::string& assetFolder, ServerRules& r) {
+  CsvTable pets(assetFolder + "/Pet/PetSetting.csv", 10);
+  for (const auto& row : pets.Rows()) r.petIds.push_back(pets.Int(row, 0));
+
+  CsvTable apparels(assetFolder + "/Apparel/ApparelDefinition.csv", 12);
+  for (const auto& row : apparels.Rows()) {
+    int slot = apparels.Int(row, 1);
+    if (slot < 0 || slot >= r.wornSlotCount) {
+      throw std::runtime_error(fmt::format("definition table {}: line {}: slot {} is no worn slot", apparels.Path(),
+                                           row.line, slot));
+    }
+    r.apparelTypes[apparels.Int(row, 2)] = slot;
+  }
+
+  CsvTable facilities(assetFolder + "/Facility/FacilitySetting.csv", 9);
+  int lastArea = -1;
+  for (const auto& row : facilities.Rows()) {
+    int area = facilities.Int(row, 1);
+    if (area < 0) {
+      throw std::runtime_error(
+          fmt::format("definition table {}: line {}: negative area {}", facilities.Path(), row.line, area));
+    }
+    r.facilityIds.insert(facilities.Int(row, 0));
+    lastArea = std::max(lastArea, area);
+  }
+  r.roomAreaCount = lastArea + 1;
+}
+
+bool HasPet(const ServerRules& r, int pet) { return std::find(r.petIds.begin(), r.petIds.end(), pet) != r.petIds.end(); }
+
 }  // namespace
 
 struct ServerData::Definitions {
@@ -69,7 +110,7 @@ struct ServerData::Definitions {
 ServerData::ServerData() : definitions_(std::make_unique<Definitions>()) {}
 ServerData::~ServerData() = default;
 
-std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder) {
+std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder, const std::string& assetFolder) {
   std::shared_ptr<ServerData> data(new ServerData());
   for (const auto& [path, file] : kDefinitionFiles) data->definitions_->byPath[path] = ReadJson(folder, file);
 
@@ -137,17 +178,14 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder) {
     r.startDiamonds = rules.at("StartDiamonds").get<int>();
     r.startYarns = rules.at("StartYarns").get<int>();
     r.startSilverVines = rules.at("StartSilverVines").get<int>();
-    r.petIds = IntList(rules, "PetIDs");
     r.startPets = IntList(rules, "StartPets");
     r.petLevelIntimacy = IntList(rules, "PetLevelIntimacy");
     r.roomLevelExp = IntList(rules, "RoomLevelEXP");
     r.petSlotCount = rules.at("PetSlotCount").get<int>();
     r.startUnlockedSlots = IntList(rules, "StartUnlockedSlots");
-    r.roomAreaCount = rules.at("RoomAreaCount").get<int>();
     r.startRoomAreas = rules.at("StartRoomAreas").get<int>();
     r.slotsPerArea = rules.at("SlotsPerArea").get<int>();
-    for (const auto& name : rules.at("ItemNames")) r.itemNames.push_back(name.get<std::string>());
-    r.itemCount = static_cast<int>(r.itemNames.size());
+    r.itemCount = static_cast<int>(data->definitions_->byPath.at("GetItemDescription").at("ItemDescriptions").size());
     r.milestoneCount = rules.at("MilestoneCount").get<int>();
     r.interactiveTypeCount = rules.at("InteractiveTypeCount").get<int>();
     r.availableClientVersion = rules.at("AvailableClientVersion").get<int>();
@@ -156,7 +194,6 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder) {
     r.vungleAdCount = rules.at("VungleAdCount").get<int>();
     r.googleAdCount = rules.at("GoogleAdCount").get<int>();
     r.wornSlotCount = rules.at("WornSlotCount").get<int>();
-    for (const auto& a : rules.at("Apparels")) r.apparelTypes[a.at("ItemID").get<int>()] = a.at("ItemType").get<int>();
     const Json& enter = rules.at("EnterLevel");
     r.levelCredits = enter.at("LevelCredits").get<int>();
     r.magnificationTableId = enter.at("MagnificationTableID").get<int>();
@@ -167,11 +204,42 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder) {
     r.trainAwardId = enter.at("TrainAwardID").get<int>();
     r.fruitAwardId = enter.at("FruitAwardID").get<int>();
     if (r.petLevelIntimacy.empty() || r.roomLevelExp.empty() || r.startPets.empty() || r.petSlotCount <= 0 ||
-        r.roomAreaCount <= 0 || r.itemCount < 4) {
-      throw std::runtime_error("a level table, the start pets, the slot or area count or the items are missing");
+        r.itemCount < 4) {
+      throw std::runtime_error("a level table, the start pets, the slot count or the items are missing");
     }
   } catch (const std::exception& e) {
     throw std::runtime_error("server data: " + folder + "/" + current + ": " + e.what());
+  }
+  ServerRules& r = data->rules_;
+  ReadDefinitionTables(assetFolder, r);
+  if (r.startRoomAreas < 1 || r.startRoomAreas > r.roomAreaCount) {
+    throw std::runtime_error(fmt::format("server data: {}/Rules.json: StartRoomAreas {} outside the {} areas of {}",
+                                         folder, r.startRoomAreas, r.roomAreaCount,
+                                         assetFolder + "/Facility/FacilitySetting.csv"));
+  }
+  // Every id the server's own files name must be one the client's tables know.
+  auto unknown = [&](const char* table, const std::string& what) {
+    return std::runtime_error(fmt::format("definition table {}/{}: {} is not in it", assetFolder, table, what));
+  };
+  for (int pet : r.startPets) {
+    if (!HasPet(r, pet)) throw unknown("Pet/PetSetting.csv", fmt::format("start pet {} of Rules.json", pet));
+  }
+  for (const auto& [goods, grant] : data->goods_) {
+    if (grant.type == kGoodsPet && !HasPet(r, grant.itemId)) {
+      throw unknown("Pet/PetSetting.csv", fmt::format("pet {} of goods {}", grant.itemId, goods));
+    }
+    if (grant.type == kGoodsApparel && r.apparelTypes.count(grant.itemId) == 0) {
+      throw unknown("Apparel/ApparelDefinition.csv", fmt::format("apparel {} of goods {}", grant.itemId, goods));
+    }
+    if (grant.type == kGoodsSceneObject && data->sceneObjects_.count(grant.itemId) == 0) {
+      throw std::runtime_error(fmt::format("server data: {}/GoodsContents.json: scene object {} of goods {} is not "
+                                           "in the scene-object catalogue", folder, grant.itemId, goods));
+    }
+  }
+  for (int object : data->sceneObjects_) {
+    if (object < kFirstBackgroundObject && r.facilityIds.count(object) == 0) {
+      throw unknown("Facility/FacilitySetting.csv", fmt::format("facility {} of the scene-object catalogue", object));
+    }
   }
   return data;
 }
@@ -204,5 +272,7 @@ std::optional<GiftPackRule> ServerData::GiftPack(int giftId) const {
 }
 
 std::string DefaultDataFolder() { return std::string(CATGAME_SOURCE_DIR) + "/server/data"; }
+
+std::string DefaultAssetFolder() { return std::string(CATGAME_SOURCE_DIR) + "/assets"; }
 
 }  // namespace LocalServer

@@ -49,27 +49,28 @@ struct GiftPackRule {
   int purchaseLimit = 0;  // 0 = no limit
 };
 
-// The server's rules that no definition carries (levels, slots, starting state).
+// The server's rules: its own (levels, slots, starting state) and what it takes from the client's
+// definition tables (cats, apparel, facilities and the room's areas, items).
 struct ServerRules {
   int startCredits = 0, startDiamonds = 0, startYarns = 0, startSilverVines = 0;
-  std::vector<int> petIds;
+  std::vector<int> petIds;            // the pet table, in file order
   std::vector<int> startPets;        // owned at account creation; the first stands in room slot 0
   std::vector<int> petLevelIntimacy;  // element i: intimacy completing level i + 1
   std::vector<int> roomLevelExp;      // element i: experience completing room level i + 1
   int petSlotCount = 0;
   std::vector<int> startUnlockedSlots;
-  int roomAreaCount = 0;
+  int roomAreaCount = 0;  // areas 0 .. the largest area of the facility table
   int startRoomAreas = 1;
   int slotsPerArea = 3;  // slot 0 holds a facility, the others background objects
-  int itemCount = 4;
-  std::vector<std::string> itemNames;
+  int itemCount = 4;  // the boost items of the item descriptions
   int milestoneCount = 0;
   int interactiveTypeCount = 6;
   int availableClientVersion = 0;
   std::string serverVersion;
   bool enableAd = false;
   int vungleAdCount = 0, googleAdCount = 0;
-  std::map<int, int> apparelTypes;  // apparel id -> worn slot (`ItemType`)
+  std::map<int, int> apparelTypes;  // apparel id -> worn slot (`ItemType`), from the apparel table
+  std::set<int> facilityIds;         // the facility table
   int wornSlotCount = 6;
   // "EnterLevel" answer values for an owned cat.
   int levelCredits = 0, magnificationTableId = 0, normalAwardTableId = 0, additionalAwardTableId = 0;
@@ -78,8 +79,9 @@ struct ServerRules {
 
 class ServerData {
  public:
-  // Reads every file of the data folder; throws std::runtime_error naming the file that is broken.
-  static std::shared_ptr<const ServerData> Load(const std::string& folder);
+  // Reads every file of the data folder and the definition tables of the client's asset folder; throws
+  // std::runtime_error naming the file that is missing or broken, or that names an id no table has.
+  static std::shared_ptr<const ServerData> Load(const std::string& folder, const std::string& assetFolder);
   ~ServerData();
 
   int DataVersion() const { return dataVersion_; }
@@ -115,5 +117,7 @@ class ServerData {
 
 // The folder of the sample definitions in the source tree.
 std::string DefaultDataFolder();
+// The client's asset folder in the source tree (its definition tables).
+std::string DefaultAssetFolder();
 
 }  // namespace LocalServer

@@ -1,8 +1,21 @@
 #include "server/sessions.h"
 
 #include <random>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
+#include "server/sqlite_database.h"
 
 namespace LocalServer {
+
+namespace {
+
+// A player signs in from a few devices at most; older tokens of the player are dropped.
+constexpr int kTokensKept = 8;
+
+}  // namespace
 
 std::string RandomToken() {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -18,21 +31,42 @@ std::string RandomToken() {
   return token;
 }
 
-std::string Sessions::TokenFor(std::int64_t player) {
-  std::lock_guard lock(mutex_);
-  auto found = tokens_.find(player);
-  if (found != tokens_.end()) return found->second;
+std::string Sha256Hex(const std::string& text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("sha-256 failed");
+  }
+  std::string hex;
+  for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
+  return hex;
+}
+
+Sessions::Sessions(SqliteDatabase& db) : db_(db) {}
+
+void Sessions::CreateSchema() {
+  db_.Execute(
+      "CREATE TABLE IF NOT EXISTS sessions (seq INTEGER PRIMARY KEY AUTOINCREMENT, token_hash TEXT NOT NULL UNIQUE, "
+      "player_id INTEGER NOT NULL);"
+      "CREATE INDEX IF NOT EXISTS sessions_player ON sessions(player_id);");
+}
+
+std::string Sessions::Issue(std::int64_t player) {
   std::string token = RandomToken();
-  tokens_[player] = token;
-  players_[token] = player;
+  auto insert = db_.Prepare("INSERT INTO sessions (token_hash, player_id) VALUES (?1, ?2)");
+  insert.Bind(1, Sha256Hex(token)).Bind(2, player).Run();
+  auto prune = db_.Prepare(
+      "DELETE FROM sessions WHERE player_id = ?1 AND seq <= (SELECT seq FROM sessions WHERE player_id = ?1 "
+      "ORDER BY seq DESC LIMIT 1 OFFSET ?2)");
+  prune.Bind(1, player).Bind(2, kTokensKept).Run();
   return token;
 }
 
-std::optional<std::int64_t> Sessions::PlayerOf(const std::string& token) const {
-  std::lock_guard lock(mutex_);
-  auto found = players_.find(token);
-  if (found == players_.end()) return std::nullopt;
-  return found->second;
+std::optional<std::int64_t> Sessions::PlayerOf(const std::string& token) {
+  auto find = db_.Prepare("SELECT player_id FROM sessions WHERE token_hash = ?1");
+  find.Bind(1, Sha256Hex(token));
+  if (!find.Step()) return std::nullopt;
+  return find.Int64(0);
 }
 
 }  // namespace LocalServer

@@ -1,28 +1,34 @@
 #pragma once
-// Session tokens of the running server, in memory only: one random token per player, handed out by
-// "GetPlayerID" and "CreateAccount" and checked on every other request.
+// Session tokens, kept in the server's database as SHA-256 hashes with their player, so a restarted
+// server keeps its clients. "GetPlayerID", "CreateAccount" and a recovering "BindThirdPartyAccount"
+// hand one out; every other request is checked against them.
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 
 namespace LocalServer {
 
+class SqliteDatabase;
+
 class Sessions {
  public:
-  // The player's token, made on first use.
-  std::string TokenFor(std::int64_t player);
+  explicit Sessions(SqliteDatabase& db);
+
+  // Creates the table when it is missing.
+  void CreateSchema();
+  // A fresh token for the player; the player's oldest tokens beyond the few kept stop working.
+  std::string Issue(std::int64_t player);
   // The player a token belongs to, if any.
-  std::optional<std::int64_t> PlayerOf(const std::string& token) const;
+  std::optional<std::int64_t> PlayerOf(const std::string& token);
 
  private:
-  mutable std::mutex mutex_;
-  std::map<std::string, std::int64_t> players_;
-  std::map<std::int64_t, std::string> tokens_;
+  SqliteDatabase& db_;
 };
 
 // 32 random bytes from the system's generator, as 64 hex digits.
 std::string RandomToken();
+
+// SHA-256 of the text as 64 lowercase hex digits.
+std::string Sha256Hex(const std::string& text);
 
 }  // namespace LocalServer

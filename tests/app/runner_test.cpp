@@ -33,6 +33,11 @@ class RunnerTest : public testing::Test {
     fs::remove_all(folder);
     options.dataFolder = (folder / "data").string();
     options.assetFolder = (folder / "assets").string();
+    // The definition tables the embedded server checks ids against.
+    for (const char* table : {"Pet", "Apparel", "Facility"}) {
+      fs::create_directories(folder / "assets" / table);
+      fs::copy(fs::path(CATGAME_SOURCE_DIR) / "assets" / table, folder / "assets" / table);
+    }
   }
   ~RunnerTest() override { fs::remove_all(folder); }
 

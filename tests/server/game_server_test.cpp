@@ -50,7 +50,10 @@ TEST_F(GameServerTest, CreatedAccountIsFoundByItsDevice) {
   EXPECT_EQ(found.DeviceID, "device-1");
   EXPECT_EQ(found.AccountType, "None");
   EXPECT_EQ(found.CurrentDataVersion, 2);  // server/data/DataVersion.txt
-  EXPECT_EQ(Json::parse(reply.body)[GameNetwork::ProtocolHeaders::kSessionTokenMember], account.token);
+  // Every login hands out a fresh token; the earlier one keeps working.
+  Account login{account.playerId, Json::parse(reply.body)[GameNetwork::ProtocolHeaders::kSessionTokenMember]};
+  EXPECT_NE(login.token, account.token);
+  EXPECT_EQ(Credits(*this, login), Credits(*this, account));
 
   // A second creation for the same device keeps its one account.
   EXPECT_EQ(CreateAccount().playerId, account.playerId);
@@ -70,8 +73,9 @@ TEST_F(GameServerTest, GrantsAndSpendsSurviveARestart) {
 
   StopServer();
   StartServer();
-  // Tokens live in memory only: after a restart the client logs in again.
-  EXPECT_EQ(Post("GetAccountInfo", PlayerBody(account.playerId), account.token).status, 401);
+  // Sessions are kept in the database: the client's token still works; a made-up one does not.
+  EXPECT_EQ(Credits(*this, account), start + 300);
+  EXPECT_EQ(Post("GetAccountInfo", PlayerBody(account.playerId), std::string(64, 'a')).status, 401);
   Account again = CreateAccount();
   EXPECT_EQ(again.playerId, account.playerId);
   EXPECT_EQ(Credits(*this, again), start + 300);
@@ -89,8 +93,9 @@ TEST_F(GameServerTest, RefusedRequestsChangeNothing) {
     int status;
   };
   const Case cases[] = {
+      // A game refusal: answered with the unchanged balance.
       {"spend beyond the balance", "PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", start + 1}}),
-       account.token, 409},
+       account.token, 200},
       {"no token", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 5}}), "", 401},
       {"unknown token", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 5}}), "not-a-token", 401},
       {"token of another player", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 5}}), other.token,
@@ -134,9 +139,8 @@ TEST_F(GameServerTest, ResendWithTheSameRequestIdIsAppliedOnce) {
   EXPECT_EQ(Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", 1}}), account.token, "req-1").status,
             400);
   // A refused request stores nothing: the id can be used once the request is sound.
-  EXPECT_EQ(Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", 90000000}}), account.token, "req-3")
-                .status,
-            409);
+  EXPECT_EQ(Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", -1}}), account.token, "req-3").status,
+            400);
   EXPECT_EQ(Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", 1}}), account.token, "req-3").status,
             200);
   EXPECT_EQ(Credits(*this, account), start + 199);

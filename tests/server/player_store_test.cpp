@@ -15,7 +15,7 @@ using namespace LocalServer;
 
 class PlayerStoreTest : public ::testing::Test {
  protected:
-  PlayerStoreTest() : data_(ServerData::Load(DefaultDataFolder())), db_(":memory:"), store_(db_, data_) {
+  PlayerStoreTest() : data_(ServerData::Load(DefaultDataFolder(), DefaultAssetFolder())), db_(":memory:"), store_(db_, data_) {
     store_.CreateSchema();
     player_ = store_.CreatePlayer("device", "info");
   }
@@ -111,8 +111,10 @@ TEST_F(PlayerStoreTest, PetSlotsMovesAndUnlocks) {
 TEST_F(PlayerStoreTest, InstalledObjectsComeFromTheBagAndGoBackWhenRemoved) {
   EXPECT_FALSE(store_.Install(player_, 0, 0, 1, 0));  // not owned: refused in the answer
   EXPECT_EQ(store_.AddSceneObject(player_, 1), 1);
-  EXPECT_EQ(StatusOf([&] { store_.Install(player_, 0, 1, 1, 0); }), 400);  // a facility in a background slot
-  EXPECT_EQ(StatusOf([&] { store_.Install(player_, 1, 0, 1, 0); }), 400);  // area not unlocked
+  EXPECT_FALSE(store_.Install(player_, 0, 1, 1, 0));  // a facility in a background slot
+  EXPECT_FALSE(store_.Install(player_, 1, 0, 1, 0));  // area not unlocked
+  EXPECT_EQ(StatusOf([&] { store_.Install(player_, 10, 0, 1, 0); }), 400);  // no room has area 10
+  EXPECT_EQ(StatusOf([&] { store_.Install(player_, 0, 3, 1000, 0); }), 400);  // nor slot 3
   EXPECT_TRUE(store_.Install(player_, 0, 0, 1, 45));
   EXPECT_EQ(store_.OwnedObjects(player_, true)[0].available, 0);
   EXPECT_TRUE(store_.Install(player_, 0, 0, 1, 30));  // the same object again, turned
@@ -131,9 +133,10 @@ TEST_F(PlayerStoreTest, InstalledObjectsComeFromTheBagAndGoBackWhenRemoved) {
 }
 
 TEST_F(PlayerStoreTest, RoomAreasOpenOneByOneAndALevelUpPastTheLastChangesNothing) {
-  // Five areas, one open at the start; every facility award asks for the next one.
-  for (int expected : {2, 3, 4, 5, 5, 5}) EXPECT_EQ(store_.LevelUpRoomArea(player_), expected);
-  EXPECT_EQ(store_.RoomAreaCount(player_), 5);
+  // The facility table's areas (0 .. 9), one open at the start; every facility award asks for the next one.
+  ASSERT_EQ(data_->Rules().roomAreaCount, 10);
+  for (int expected : {2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10}) EXPECT_EQ(store_.LevelUpRoomArea(player_), expected);
+  EXPECT_EQ(store_.RoomAreaCount(player_), 10);
 }
 
 TEST_F(PlayerStoreTest, SeasonPassRowsAreReachedByExperienceAndClaimedInOrder) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "engine/services/identity_token.h"
 #include "network/records/protocol_headers.h"
 #include "server/game_server.h"
 
@@ -45,6 +46,9 @@ class ServerFixture : public ::testing::Test {
     options.clock = [this] { return now_; };
     options.receiptVerifier = [this](const LocalServer::PurchaseReceipt& receipt) {
       return receipt.receipt.rfind("valid-", 0) == 0 && verifierEnabled_;
+    };
+    options.identityVerifier = [this](const std::string& provider, const std::string& token) {
+      return identity_.Verify(provider, token);
     };
     options.log = [this](const std::string& line) {
       std::lock_guard lock(logMutex_);
@@ -90,6 +94,8 @@ class ServerFixture : public ::testing::Test {
   int port_ = 0;
   std::chrono::system_clock::time_point now_ = std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000));
   bool verifierEnabled_ = true;
+  // Signs identity tokens as the third-party logins do.
+  Engine::IdentityTokenSigner identity_{"identity-key-of-the-tests"};
   std::mutex logMutex_;
   std::vector<std::string> log_;
 };

@@ -1,4 +1,5 @@
-// catgame-server as a process: it listens where told, answers, and stops cleanly on SIGTERM.
+// catgame-server as a process: it listens where told, answers, stops cleanly on SIGTERM, and a restart
+// on the same database keeps its clients' sessions.
 #include <httplib.h>
 
 #include <csignal>
@@ -7,51 +8,120 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-TEST(ServerProcess, ListensOnTheGivenPortAnswersAndStopsOnSigterm) {
-  const char* binaryDir = std::getenv("CATGAME_BINARY_DIR");
-  if (binaryDir == nullptr) GTEST_SKIP() << "CATGAME_BINARY_DIR not set (run through ctest)";
-  std::string binary = std::string(binaryDir) + "/catgame-server";
-  std::string db = (std::filesystem::temp_directory_path() / ("catgame-server-process-" + std::to_string(getpid()) + ".db"))
-                       .string();
-  int output[2];
-  ASSERT_EQ(pipe(output), 0);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    dup2(output[1], STDOUT_FILENO);
-    close(output[0]);
-    execl(binary.c_str(), binary.c_str(), "--port", "0", "--db", db.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+// One catgame-server child on a free port of 127.0.0.1, stopped with SIGTERM by Stop().
+class ServerChild {
+ public:
+  ServerChild(const std::string& binary, const std::string& db) {
+    int output[2];
+    if (pipe(output) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(output[1], STDOUT_FILENO);
+      close(output[0]);
+      execl(binary.c_str(), binary.c_str(), "--port", "0", "--db", db.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(output[1]);
+    output_ = output[0];
+    // The first line, written once the port is bound: "catgame-server: listening on http://127.0.0.1:<port>/".
+    char c = 0;
+    while (read(output_, &c, 1) == 1 && c != '\n') firstLine_ += c;
+    auto colon = firstLine_.rfind(':');
+    if (colon != std::string::npos) port_ = std::atoi(firstLine_.c_str() + colon + 1);
   }
-  close(output[1]);
-  // First line: "catgame-server: listening on http://127.0.0.1:<port>/".
-  std::string line;
-  char c = 0;
-  while (read(output[0], &c, 1) == 1 && c != '\n') line += c;
-  auto colon = line.rfind(':');
-  ASSERT_NE(colon, std::string::npos) << line;
-  EXPECT_EQ(line.rfind("catgame-server: listening on http://127.0.0.1:", 0), 0u) << line;
-  int port = std::atoi(line.c_str() + colon + 1);
-  ASSERT_GT(port, 0) << line;
+  ~ServerChild() {
+    if (pid_ > 0) Stop();
+  }
 
+  // The child's exit status after SIGTERM; -1 when it did not exit normally.
+  int Stop() {
+    kill(pid_, SIGTERM);
+    int status = 0;
+    pid_t waited = waitpid(pid_, &status, 0);
+    pid_ = -1;
+    close(output_);
+    return waited > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  int Port() const { return port_; }
+  const std::string& FirstLine() const { return firstLine_; }
+
+ private:
+  pid_t pid_ = -1;
+  int output_ = -1;
+  int port_ = 0;
+  std::string firstLine_;
+};
+
+class ServerProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* binaryDir = std::getenv("CATGAME_BINARY_DIR");
+    if (binaryDir == nullptr) GTEST_SKIP() << "CATGAME_BINARY_DIR not set (run through ctest)";
+    binary_ = std::string(binaryDir) + "/catgame-server";
+    db_ = (std::filesystem::temp_directory_path() /
+           ("catgame-server-process-" + std::to_string(getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name() + ".db"))
+              .string();
+  }
+  void TearDown() override {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db_ + suffix);
+  }
+
+  std::string binary_;
+  std::string db_;
+};
+
+httplib::Result Post(int port, const std::string& path, const std::string& body, const std::string& token = {}) {
   httplib::Client client("127.0.0.1", port);
-  auto reply = client.Post("/GetPlayerID", R"({"DeviceID":"process"})", "application/x-www-form-urlencoded");
+  httplib::Headers headers;
+  if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+  return client.Post(("/" + path).c_str(), headers, body, "application/x-www-form-urlencoded");
+}
+
+TEST_F(ServerProcess, ListensOnTheGivenPortAnswersAndStopsOnSigterm) {
+  ServerChild server(binary_, db_);
+  EXPECT_EQ(server.FirstLine().rfind("catgame-server: listening on http://127.0.0.1:", 0), 0u) << server.FirstLine();
+  ASSERT_GT(server.Port(), 0) << server.FirstLine();
+
+  auto reply = Post(server.Port(), "GetPlayerID", R"({"DeviceID":"process"})");
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 200);
   EXPECT_NE(reply->body.find("\"PlayerID\":\"-1\""), std::string::npos) << reply->body;
+  EXPECT_EQ(server.Stop(), 0);
+}
 
-  kill(child, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  close(output[0]);
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db + suffix);
+TEST_F(ServerProcess, ARestartOnTheSameDatabaseKeepsTheSession) {
+  using Json = nlohmann::json;
+  std::string player, token;
+  {
+    ServerChild server(binary_, db_);
+    ASSERT_GT(server.Port(), 0) << server.FirstLine();
+    auto created = Post(server.Port(), "CreateAccount", R"({"DeviceID":"process","DeviceInfo":"test"})");
+    ASSERT_TRUE(created);
+    ASSERT_EQ(created->status, 200) << created->body;
+    Json answer = Json::parse(created->body);
+    player = answer["PlayerID"];
+    token = answer["SessionToken"];
+    EXPECT_EQ(server.Stop(), 0);
+  }
+  ServerChild restarted(binary_, db_);
+  ASSERT_GT(restarted.Port(), 0) << restarted.FirstLine();
+  std::string body = Json{{"PlayerID", player}}.dump();
+  auto kept = Post(restarted.Port(), "GetAccountInfo", body, token);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->status, 200) << kept->body;
+  EXPECT_EQ(Json::parse(kept->body)["PlayerID"], player);
+  auto madeUp = Post(restarted.Port(), "GetAccountInfo", body, std::string(64, '0'));
+  ASSERT_TRUE(madeUp);
+  EXPECT_EQ(madeUp->status, 401);
+  EXPECT_EQ(restarted.Stop(), 0);
 }
 
 }  // namespace

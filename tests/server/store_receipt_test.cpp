@@ -24,7 +24,7 @@ class StoreReceiptTest : public ::testing::Test {
 
   void StartServer(std::shared_ptr<const Engine::IdentityTokenSigner> key) {
     StopServer();
-    server_.Start(folders_.Data(""), [](const std::string&) {}, std::move(key));
+    server_.Start(folders_.Data(""), CATGAME_SOURCE_DIR "/assets", [](const std::string&) {}, std::move(key));
     std::string base = server_.BaseAddress();
     int port = std::stoi(base.substr(std::string("http://127.0.0.1:").size()));
     client_ = std::make_unique<httplib::Client>("127.0.0.1", port);

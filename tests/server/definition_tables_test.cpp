@@ -1,0 +1,124 @@
+// The server plays by the client's definition tables: its copies of the shipped server data match the
+// client's, its ids and the room's areas come from the client's CSV tables, and a missing or broken
+// table stops the start naming the file.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "server/server_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using LocalServer::ServerData;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The server's own copy of each definition the client ships under assets/ServerData.
+TEST(DefinitionTablesTest, TheServersDefinitionsAreTheOnesTheClientShips) {
+  int compared = 0;
+  for (const auto& shipped : fs::directory_iterator(LocalServer::DefaultAssetFolder() + "/ServerData")) {
+    fs::path own = fs::path(LocalServer::DefaultDataFolder()) / (shipped.path().stem().string() + ".json");
+    ASSERT_TRUE(fs::exists(own)) << own;
+    Json client = Json::parse(ReadAll(shipped.path()));
+    Json server = Json::parse(ReadAll(own));
+    client.erase("PlayerID");  // filled per request
+    server.erase("PlayerID");
+    EXPECT_EQ(server, client) << own << " differs from " << shipped.path();
+    ++compared;
+  }
+  EXPECT_EQ(compared, 7);
+}
+
+// A scratch copy of the asset folder that a test may change.
+class AssetCopyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int counter = 0;
+    folder_ = fs::temp_directory_path() /
+              ("catgame-assets-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(folder_);
+    fs::copy(LocalServer::DefaultAssetFolder(), folder_, fs::copy_options::recursive);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void Append(const std::string& table, const std::string& row) {
+    std::ofstream(folder_ / table, std::ios::app) << row << "\n";
+  }
+  std::shared_ptr<const ServerData> Load() {
+    return ServerData::Load(LocalServer::DefaultDataFolder(), folder_.string());
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(AssetCopyTest, CatsApparelAndRoomAreasFollowTheTables) {
+  auto shipped = Load();
+  const auto& rules = shipped->Rules();
+  EXPECT_EQ(rules.petIds, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(rules.apparelTypes.size(), 12u);
+  EXPECT_EQ(rules.apparelTypes.at(90001), 3);  // the table's slot column
+  EXPECT_EQ(rules.roomAreaCount, 10);
+  EXPECT_EQ(rules.itemCount, 4);
+
+  Append("Pet/PetSetting.csv", "8,Nova,8,0,0,1,10,,1,1");
+  Append("Apparel/ApparelDefinition.csv", "12,1,20003,1,2,100,1,1,1,1,1,1");
+  Append("Facility/FacilitySetting.csv", "7,13,0,Hammock,7,0,0,HammockFacility,6\r");
+  auto grown = Load();
+  EXPECT_EQ(grown->Rules().petIds.back(), 8);
+  EXPECT_EQ(grown->Rules().apparelTypes.at(20003), 1);
+  EXPECT_EQ(grown->Rules().roomAreaCount, 14);
+}
+
+TEST_F(AssetCopyTest, AMissingOrBrokenTableStopsTheStartNamingIt) {
+  struct Case {
+    const char* what;
+    const char* table;
+    std::string content;  // replaces the table; "-" removes it
+  };
+  const std::string petHeader = "Id,Name,ConversationId,UpgradeSettingIndex,TreasureLevelBoxId,Rarity,Exchange,Note,D,Y\n";
+  const Case cases[] = {
+      {"missing pet table", "Pet/PetSetting.csv", "-"},
+      {"missing apparel table", "Apparel/ApparelDefinition.csv", "-"},
+      {"missing facility table", "Facility/FacilitySetting.csv", "-"},
+      {"header only", "Pet/PetSetting.csv", petHeader},
+      {"pet id that is no number", "Pet/PetSetting.csv", petHeader + "zero,Mochi,0,0,0,1,10,,0,0\n"},
+      {"row short of cells", "Apparel/ApparelDefinition.csv", "h\n0,0,10001,1,2,100\n"},
+      {"apparel slot no cat has", "Apparel/ApparelDefinition.csv", "h\n0,6,10001,1,2,100,1,1,1,1,1,1\n"},
+      {"negative area", "Facility/FacilitySetting.csv", "h\n1,-1,0,CatTower,1,0,0,CatTowerFacility,0\n"},
+      // The start pet and the goods' cat and apparel must be in the tables.
+      {"start pet missing", "Pet/PetSetting.csv", petHeader + "3,Pudding,3,1,1,2,20,,20,20\n"},
+      {"goods apparel missing", "Apparel/ApparelDefinition.csv", "h\n0,0,10001,1,2,100,1,1,1,1,1,1\n"},
+      // The catalogue's facilities 1 .. 6 must all be in the facility table.
+      {"catalogue facility missing", "Facility/FacilitySetting.csv", "h\n1,0,0,CatTower,1,0,0,CatTowerFacility,0\n"},
+  };
+  for (const auto& c : cases) {
+    fs::path table = folder_ / c.table;
+    std::string original = ReadAll(table);
+    if (c.content == "-") {
+      fs::remove(table);
+    } else {
+      std::ofstream(table, std::ios::trunc) << c.content;
+    }
+    try {
+      Load();
+      ADD_FAILURE() << c.what << " was accepted";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(table.string()), std::string::npos) << c.what << ": " << error.what();
+    }
+    std::ofstream(table, std::ios::trunc) << original;
+  }
+  EXPECT_NO_THROW(Load());
+}
+
+}  // namespace
