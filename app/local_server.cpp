@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/services/identity_token.h"
 #include "engine/services/store_purchase.h"
 #include "server/game_server.h"
 #include "server/server_data.h"

@@ -178,6 +178,33 @@ TEST_F(RunnerTest, TheLocalServerConfirmsTheReceiptsOfThisRunsStoreOnly) {
   EXPECT_EQ(buy(other.ServiceSigner()), "403");
 }
 
+TEST_F(RunnerTest, TheLocalServerBindsTheIdentitiesOfThisRunsLoginsOnly) {
+  CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+  runner.Start();
+  ASSERT_TRUE(runner.ServiceSigner());
+  CatGame::Runner other(CatGame::RunnerOptions{}, status);  // another run: another key
+
+  const std::string base = runner.ServerBaseAddress();
+  httplib::Client client("127.0.0.1", std::stoi(base.substr(std::string("http://127.0.0.1:").size())));
+  const std::string device = "0123456789abcdef0123456789abcdef";
+  auto created = client.Post("/CreateAccount", R"({"DeviceID":")" + device + R"(","DeviceInfo":"t"})",
+                             "application/x-www-form-urlencoded");
+  ASSERT_TRUE(created && created->status == 200);
+  auto member = [](const std::string& json, const std::string& name) {
+    auto start = json.find("\"" + name + "\":\"") + name.size() + 4;
+    return json.substr(start, json.find('"', start) - start);
+  };
+  httplib::Headers headers{{"Authorization", "Bearer " + member(created->body, "SessionToken")}};
+  auto bind = [&](const std::shared_ptr<const Engine::IdentityTokenSigner>& key) {
+    std::string body = R"({"DeviceID":")" + device + R"(","PlayerID":")" + member(created->body, "PlayerID") +
+                       R"(","UserID":")" + key->Issue("FB", "cat-lover") + R"(","AccountType":"FB"})";
+    auto answer = client.Post("/BindThirdPartyAccount", headers, body, "application/x-www-form-urlencoded");
+    return answer && answer->status == 200 ? answer->body : std::string("no answer");
+  };
+  EXPECT_NE(bind(other.ServiceSigner()).find(R"("BindResult":false)"), std::string::npos);
+  EXPECT_NE(bind(runner.ServiceSigner()).find(R"("BindResult":true)"), std::string::npos);
+}
+
 TEST_F(RunnerTest, ConnectionPanelIsDrawnSetUpAndShowsItsMessage) {
   options.serverUrl = "https://game.test:8087/";
   CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
