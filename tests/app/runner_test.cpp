@@ -45,6 +45,31 @@ class RunnerTest : public testing::Test {
     return CatGame::ScreenShows(CatGame::ScreenLines(Engine::UI::ListVisible(rt)), text);
   }
 
+  // A new account on the runner's local server, reached by its own client with the session token.
+  struct LocalAccount {
+    std::unique_ptr<httplib::Client> client;
+    std::string playerId;
+    httplib::Headers headers;
+  };
+  static constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
+  static LocalAccount CreateLocalAccount(CatGame::Runner& runner) {
+    const std::string base = runner.ServerBaseAddress();
+    LocalAccount account;
+    account.client =
+        std::make_unique<httplib::Client>("127.0.0.1", std::stoi(base.substr(std::string("http://127.0.0.1:").size())));
+    auto created = account.client->Post("/CreateAccount", std::string(R"({"DeviceID":")") + kDevice + R"(","DeviceInfo":"t"})",
+                                        "application/x-www-form-urlencoded");
+    EXPECT_TRUE(created && created->status == 200);
+    if (!created) return account;
+    auto member = [&](const std::string& name) {
+      auto start = created->body.find("\"" + name + "\":\"") + name.size() + 4;
+      return created->body.substr(start, created->body.find('"', start) - start);
+    };
+    account.playerId = member("PlayerID");
+    account.headers = {{"Authorization", "Bearer " + member("SessionToken")}};
+    return account;
+  }
+
   fs::path folder;
   CatGame::RunnerOptions options;
   std::ostringstream status;
@@ -151,16 +176,7 @@ TEST_F(RunnerTest, TheLocalServerConfirmsTheReceiptsOfThisRunsStoreOnly) {
   EXPECT_NE(Engine::StoreReceiptSigner(other.ServiceSigner()).Issue({"p", "t"}),
             Engine::StoreReceiptSigner(runner.ServiceSigner()).Issue({"p", "t"}));
 
-  const std::string base = runner.ServerBaseAddress();
-  httplib::Client client("127.0.0.1", std::stoi(base.substr(std::string("http://127.0.0.1:").size())));
-  auto created = client.Post("/CreateAccount", R"({"DeviceID":"0123456789abcdef0123456789abcdef","DeviceInfo":"t"})",
-                             "application/x-www-form-urlencoded");
-  ASSERT_TRUE(created && created->status == 200);
-  auto member = [](const std::string& json, const std::string& name) {
-    auto start = json.find("\"" + name + "\":\"") + name.size() + 4;
-    return json.substr(start, json.find('"', start) - start);
-  };
-  httplib::Headers headers{{"Authorization", "Bearer " + member(created->body, "SessionToken")}};
+  LocalAccount account = CreateLocalAccount(runner);
   auto buy = [&](const std::shared_ptr<const Engine::IdentityTokenSigner>& key) {
     Engine::FakeStorePurchaseService store(key);
     store.Initialize({"diamond_60"}, nullptr);
@@ -168,9 +184,8 @@ TEST_F(RunnerTest, TheLocalServerConfirmsTheReceiptsOfThisRunsStoreOnly) {
     std::string receipt;
     store.Purchase("diamond_60", [&](const std::string& r) { receipt = r; }, nullptr);
     store.Update();
-    std::string body = R"({"PlayerID":")" + member(created->body, "PlayerID") + R"(","GoodsID":2001,"Payload":")" +
-                       receipt + R"("})";
-    auto answer = client.Post("/PurchaseStoreItem", headers, body, "application/x-www-form-urlencoded");
+    std::string body = R"({"PlayerID":")" + account.playerId + R"(","GoodsID":2001,"Payload":")" + receipt + R"("})";
+    auto answer = account.client->Post("/PurchaseStoreItem", account.headers, body, "application/x-www-form-urlencoded");
     if (!answer) return std::string("no answer");
     return answer->status == 200 ? answer->body : std::to_string(answer->status);
   };
@@ -184,21 +199,11 @@ TEST_F(RunnerTest, TheLocalServerBindsTheIdentitiesOfThisRunsLoginsOnly) {
   ASSERT_TRUE(runner.ServiceSigner());
   CatGame::Runner other(CatGame::RunnerOptions{}, status);  // another run: another key
 
-  const std::string base = runner.ServerBaseAddress();
-  httplib::Client client("127.0.0.1", std::stoi(base.substr(std::string("http://127.0.0.1:").size())));
-  const std::string device = "0123456789abcdef0123456789abcdef";
-  auto created = client.Post("/CreateAccount", R"({"DeviceID":")" + device + R"(","DeviceInfo":"t"})",
-                             "application/x-www-form-urlencoded");
-  ASSERT_TRUE(created && created->status == 200);
-  auto member = [](const std::string& json, const std::string& name) {
-    auto start = json.find("\"" + name + "\":\"") + name.size() + 4;
-    return json.substr(start, json.find('"', start) - start);
-  };
-  httplib::Headers headers{{"Authorization", "Bearer " + member(created->body, "SessionToken")}};
+  LocalAccount account = CreateLocalAccount(runner);
   auto bind = [&](const std::shared_ptr<const Engine::IdentityTokenSigner>& key) {
-    std::string body = R"({"DeviceID":")" + device + R"(","PlayerID":")" + member(created->body, "PlayerID") +
+    std::string body = std::string(R"({"DeviceID":")") + kDevice + R"(","PlayerID":")" + account.playerId +
                        R"(","UserID":")" + key->Issue("FB", "cat-lover") + R"(","AccountType":"FB"})";
-    auto answer = client.Post("/BindThirdPartyAccount", headers, body, "application/x-www-form-urlencoded");
+    auto answer = account.client->Post("/BindThirdPartyAccount", account.headers, body, "application/x-www-form-urlencoded");
     return answer && answer->status == 200 ? answer->body : std::string("no answer");
   };
   EXPECT_NE(bind(other.ServiceSigner()).find(R"("BindResult":false)"), std::string::npos);
