@@ -11,8 +11,8 @@ TEST(CountDownTrigger, EndEventRunsOnceThenCountKeepsFalling) {
   CountDownTrigger trigger;
   std::vector<int> counts;
   int ends = 0;
-  trigger.RegisterOnCountDownEvent([&](int count) { counts.push_back(count); });
-  trigger.RegisterOnCountDownEndEvent([&] { ++ends; });
+  auto countSubscription = trigger.RegisterOnCountDownEvent([&](int count) { counts.push_back(count); });
+  auto endSubscription = trigger.RegisterOnCountDownEndEvent([&] { ++ends; });
   trigger.SetTriggerCount(2);
   trigger.CountDown();
   trigger.CountDown();
@@ -29,8 +29,8 @@ TEST(CountDownTrigger, EndEventRunsOnceThenCountKeepsFalling) {
 TEST(CountDownTrigger, FreshTriggerEndsAtFirstCountDown) {
   CountDownTrigger trigger;
   int last = 99, ends = 0;
-  trigger.RegisterOnCountDownEvent([&](int count) { last = count; });
-  trigger.RegisterOnCountDownEndEvent([&] { ++ends; });
+  auto countSubscription = trigger.RegisterOnCountDownEvent([&](int count) { last = count; });
+  auto endSubscription = trigger.RegisterOnCountDownEndEvent([&] { ++ends; });
   trigger.CountDown();
   EXPECT_EQ(last, -1);
   EXPECT_EQ(ends, 1);

@@ -26,7 +26,7 @@ class QueuedStepsTest : public ::testing::Test {
   // Executes the step standalone, answers its request with `answer` and returns how often it ended.
   int RunWithAnswer(BaseQueuedCommand& step, const std::string& answer) {
     int ends = 0;
-    step.RegisterOnEndOfExecuted([&] { ++ends; });
+    auto endSubscription = step.RegisterOnEndOfExecuted([&] { ++ends; });
     step.Execute();
     EXPECT_EQ(ends, 0);
     rig.transport->CompleteLast(FakeHttpTransport::Ok(answer));
@@ -140,7 +140,7 @@ TEST_F(QueuedStepsTest, IntimacyStepRunsThePassStepThenTheQuestStepAndEndsAfterT
   AddPlayerPetIntimacyQueueCommand step(rig.Make<AddPlayerPetIntimacyCommand>(), account, select, gain, holder, pass,
                                         quest);
   int ends = 0;
-  step.RegisterOnEndOfExecuted([&] { ++ends; });
+  auto endSubscription = step.RegisterOnEndOfExecuted([&] { ++ends; });
   step.Execute();
   EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1","PetID":4,"Intimacy":250})");
   rig.transport->CompleteLast(FakeHttpTransport::Ok(R"({"PlayerID":"p1","PetID":4,"Level":2,"CurrentIntimacy":900})"));
