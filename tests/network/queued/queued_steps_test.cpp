@@ -45,6 +45,20 @@ class QueuedStepsTest : public ::testing::Test {
   std::shared_ptr<DeviceIDParser> deviceId = std::make_shared<DeviceIDParser>(device);
 };
 
+TEST_F(QueuedStepsTest, AStepGoneBeforeTheAnswerOfItsSharedCommandIsNotCalled) {
+  auto command = rig.Make<GetPlayerIDCommand>();
+  auto accountInfo = std::make_shared<AccountInfo>();
+  auto step = std::make_unique<GetPlayerIDQueueCommand>(command, accountInfo, deviceId);
+  int ends = 0;
+  auto endSubscription = step->RegisterOnEndOfExecuted([&] { ++ends; });
+  step->Execute();
+  step.reset();
+  rig.transport->CompleteLast(FakeHttpTransport::Ok(R"({"PlayerID":"42"})"));
+  rig.Frame();
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(accountInfo->playerId, AccountInfo().playerId);
+}
+
 TEST_F(QueuedStepsTest, GetPlayerIDStoresTheAccountAndBindingFlag) {
   const std::pair<const char*, bool> cases[] = {{"None", false}, {"FB", true}, {"Apple", true}};
   for (auto [type, bound] : cases) {
