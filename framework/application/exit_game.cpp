@@ -43,7 +43,7 @@ void ExitGameView::SetUpHook_() {
 ExitGamePresenter::ExitGamePresenter(std::shared_ptr<IExitGameView> exitGameView,
                                      std::shared_ptr<LocalizationTextHandler> localizationTextHandler,
                                      std::shared_ptr<Engine::Runtime> runtime)
-    : exitGameView_(std::move(exitGameView)),
+    : exitGameView_(Engine::ComponentHandle<IExitGameView>::From(std::move(exitGameView))),
       localizationTextHandler_(std::move(localizationTextHandler)),
       runtime_(std::move(runtime)) {}
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/container/deps.h"
+#include "engine/core/component_handle.h"
 #include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
 #include "framework/bases/views.h"
@@ -83,7 +84,7 @@ class ExitGamePresenter {
   // Quits at once; nothing is saved or sent first.
   void ClickConfirmButtonEvent_();
 
-  std::shared_ptr<IExitGameView> exitGameView_;
+  Engine::ComponentHandle<IExitGameView> exitGameView_;  // a scene object's view
   std::shared_ptr<LocalizationTextHandler> localizationTextHandler_;
   std::shared_ptr<Engine::Runtime> runtime_;
   Engine::SingleListener<> clickCancelButtonEvent_;

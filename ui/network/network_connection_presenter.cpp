@@ -9,7 +9,7 @@ NetworkConnectionPresenter::NetworkConnectionPresenter(
     std::shared_ptr<INetworkPanelView> protocolBlockView,
     std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
     std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler)
-    : protocolBlockView_(std::move(protocolBlockView)),
+    : protocolBlockView_(Engine::ComponentHandle<INetworkPanelView>::From(std::move(protocolBlockView))),
       eventInvoker_(std::move(eventInvoker)),
       localizationTextHandler_(std::move(localizationTextHandler)) {
   closeMessageSubscription_ =

@@ -6,6 +6,7 @@
 
 // The container needs the complete types of every injected class, so the dependencies are included.
 #include "engine/container/deps.h"
+#include "engine/core/component_handle.h"
 #include "engine/core/subscription.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
@@ -47,7 +48,7 @@ class NetworkConnectionPresenter {
   void ShowConnectingView_();
   void OnPlayerClickConnectionErrorButton_();
 
-  std::shared_ptr<INetworkPanelView> protocolBlockView_;
+  Engine::ComponentHandle<INetworkPanelView> protocolBlockView_;  // a scene object's view
   std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker_;
   std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler_;
   Engine::SingleListener<> onPlayerClickConnectionErrorButton_;

@@ -97,4 +97,13 @@ TEST(PetRoomBlock, TemplateBuildsAHiddenBlocker) {
   EXPECT_TRUE(block->IsActive());
 }
 
+TEST_F(PanelTest, APresenterWhoseViewObjectIsGoneFailsClearlyAndEndsQuietly) {
+  auto presenter = std::make_unique<GameUI::NetworkConnectionPresenter>(
+      view, std::make_shared<GameFramework::Timer::EventInvoker>(), TestSupport::ShippedEnglishTexts());
+  runtime.Find("NetworkPanelView")->Destroy();
+  runtime.Step();
+  EXPECT_THROW(presenter->ShowTouchBlockPanel(), Engine::DestroyedComponentError);
+  presenter.reset();  // its subscription on the gone view ends without touching it
+}
+
 }  // namespace
