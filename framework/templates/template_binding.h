@@ -66,7 +66,7 @@ class TemplateContainer {
   Engine::ObjectTemplate targetTemplate_;
   Engine::GameObject* createdTemplate_ = nullptr;
   // Cleared by the instance itself when it is freed, so a destroyed instance is never handed out.
-  std::shared_ptr<bool> createdAlive_;
+  std::weak_ptr<const void> createdAlive_;
   bool created_ = false;
   std::uint64_t scope_ = 0;
 };
