@@ -1,13 +1,14 @@
 #pragma once
 // Placeholders for the login, loading and analytics services of the server connection: each records
 // its calls until the real class replaces it here.
+#include <fmt/format.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 #include "framework/call_recorder.h"
 
 namespace GameNetwork {
@@ -34,14 +35,14 @@ class LoginSceneFacade : public GameFramework::RecordingService {
   explicit LoginSceneFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("LoginSceneFacade", std::move(recorder)) {}
   void SetUp() { Record_("SetUp"); }
-  void RegisterOnPlayerClickLoginButtonEvent(std::function<void()> action) {
-    onPlayerClickLoginButton_ = std::move(action);
+  Engine::Subscription RegisterOnPlayerClickLoginButtonEvent(std::function<void()> action) {
+    return onPlayerClickLoginButton_.Register(std::move(action));
   }
   // What the login button does once the account holds a player id.
-  void RaisePlayerClickLoginButton() { onPlayerClickLoginButton_(); }
+  void RaisePlayerClickLoginButton() { onPlayerClickLoginButton_.Invoke(); }
 
  private:
-  std::function<void()> onPlayerClickLoginButton_ = [] {};
+  Engine::SingleListener<> onPlayerClickLoginButton_;
 };
 
 // Preloads the next scene with activation held back.
@@ -53,10 +54,12 @@ class LoadSceneHandler : public GameFramework::RecordingService {
   void LoadGameScene(const std::string& sceneName) { Record_(fmt::format("LoadGameScene({})", sceneName)); }
   void SwitchToLoadedScene() { Record_("SwitchToLoadedScene"); }
   void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
-  void RegisterOnLoadedEvent(std::function<void()> action) { onLoadedEvent_ = std::move(action); }
+  Engine::Subscription RegisterOnLoadedEvent(std::function<void()> action) {
+    return onLoadedEvent_.Register(std::move(action));
+  }
 
  private:
-  std::function<void()> onLoadedEvent_ = [] {};
+  Engine::SingleListener<> onLoadedEvent_;
 };
 
 }  // namespace GameNetwork

@@ -8,6 +8,8 @@
 // every frame while live; OnApplicationPause / OnApplicationFocus / OnApplicationQuit when the runtime
 // reports them (live components only); at destruction OnDisable (when live) and then OnDestroy (when it was
 // awoken).
+#include <memory>
+
 namespace Engine {
 
 class GameObject;
@@ -29,6 +31,11 @@ class Component {
   void SetEnabled(bool enabled);
   // Enabled and on an object active in the hierarchy (and not destroyed).
   bool IsActiveAndEnabled() const;
+  // Expires when this component is freed: what a ComponentHandle checks before each use.
+  std::weak_ptr<const void> LivenessToken() const {
+    if (!liveness_) liveness_ = std::make_shared<char>();
+    return liveness_;
+  }
 
  protected:
   Component() = default;
@@ -52,6 +59,7 @@ class Component {
   bool awoken_ = false;
   bool live_ = false;  // OnEnable was called and OnDisable not yet
   bool started_ = false;
+  mutable std::shared_ptr<char> liveness_;  // made on first request
 };
 
 }  // namespace Engine

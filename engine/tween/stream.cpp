@@ -21,11 +21,11 @@ struct StreamEntry {
 
 using Detail::StreamEntry;
 
-void Subscription::Dispose() {
+void StreamHandle::Dispose() {
   if (entry_) entry_->disposed = true;
 }
 
-bool Subscription::IsDisposed() const { return !entry_ || entry_->disposed; }
+bool StreamHandle::IsDisposed() const { return !entry_ || entry_->disposed; }
 
 Streams::Streams(Runtime& runtime) : runtime_(runtime) {
   hook_ = runtime_.AddFrameHook(FramePhase::Update, [this] { Tick_(); });
@@ -33,19 +33,20 @@ Streams::Streams(Runtime& runtime) : runtime_(runtime) {
 
 Streams::~Streams() { runtime_.RemoveFrameHook(hook_); }
 
-Subscription Streams::Add_(std::shared_ptr<StreamEntry> entry) {
+StreamHandle Streams::Add_(std::shared_ptr<StreamEntry> entry) {
   entry->createdFrame = runtime_.InFrame() ? runtime_.GetTime().FrameCount() : -1;
   entries_.push_back(entry);
-  return Subscription(std::move(entry));
+  return StreamHandle(std::move(entry));
 }
 
-Subscription Streams::EveryUpdate(Runtime& runtime, std::function<void()> onNext) {
+StreamHandle Streams::EveryUpdate(Runtime& runtime, std::function<void()> onNext) {
   auto entry = std::make_shared<StreamEntry>();
   entry->onNext = std::move(onNext);
   return runtime.Extension<Streams>().Add_(std::move(entry));
 }
 
-Subscription Streams::Timer(Runtime& runtime, float seconds, std::function<void()> onNext, bool ignoreTimeScale) {
+StreamHandle Streams::Timer(Runtime& runtime, float seconds, std::function<void()> onNext,
+                            bool ignoreTimeScale) {
   auto entry = std::make_shared<StreamEntry>();
   entry->onNext = std::move(onNext);
   entry->once = true;

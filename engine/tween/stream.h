@@ -15,10 +15,10 @@ struct StreamEntry;
 }
 
 // Ends a subscription; copies refer to the same one. Letting it go does not end it.
-class Subscription {
+class StreamHandle {
  public:
-  Subscription() = default;
-  explicit Subscription(std::shared_ptr<Detail::StreamEntry> entry) : entry_(std::move(entry)) {}
+  StreamHandle() = default;
+  explicit StreamHandle(std::shared_ptr<Detail::StreamEntry> entry) : entry_(std::move(entry)) {}
   void Dispose();
   // Disposed, or a timer that has fired.
   bool IsDisposed() const;
@@ -35,14 +35,15 @@ class Streams {
   Streams& operator=(const Streams&) = delete;
 
   // Calls onNext once per frame.
-  static Subscription EveryUpdate(Runtime& runtime, std::function<void()> onNext);
+  static StreamHandle EveryUpdate(Runtime& runtime, std::function<void()> onNext);
   // Calls onNext once, in the first frame by which the given seconds of scaled (or unscaled) time passed.
-  static Subscription Timer(Runtime& runtime, float seconds, std::function<void()> onNext, bool ignoreTimeScale = false);
+  static StreamHandle Timer(Runtime& runtime, float seconds, std::function<void()> onNext,
+                            bool ignoreTimeScale = false);
 
   int ActiveCount() const;
 
  private:
-  Subscription Add_(std::shared_ptr<Detail::StreamEntry> entry);
+  StreamHandle Add_(std::shared_ptr<Detail::StreamEntry> entry);
   void Tick_();
 
   Runtime& runtime_;

@@ -18,7 +18,7 @@ void EasingValueHandler::OnUpdate(float deltaTime) {
   valueChangedEvent_(currentValue_);
   if (currentProgress_ >= 1.0f) {
     isStart_ = false;
-    onEndEvent_();
+    onEndEvent_.Invoke();
   }
 }
 

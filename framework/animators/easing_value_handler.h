@@ -2,6 +2,7 @@
 // Eases one float from a start to an end value over a duration, driven by the owner's frame delta.
 #include <functional>
 
+#include "engine/core/subscription.h"
 #include "framework/animators/easing.h"
 
 namespace GameFramework::Animators {
@@ -16,7 +17,9 @@ class EasingValueHandler {
   float GetCurrentProgress() const { return currentProgress_; }
   bool IsStart() const { return isStart_; }
   void RegisterValueChangedEvent(std::function<void(float)> action) { valueChangedEvent_ = std::move(action); }
-  void RegisterOnEndEvent(std::function<void()> action) { onEndEvent_ = std::move(action); }
+  Engine::Subscription RegisterOnEndEvent(std::function<void()> action) {
+    return onEndEvent_.Register(std::move(action));
+  }
 
   // Stops and rewinds to the start.
   void Initialize();
@@ -35,7 +38,7 @@ class EasingValueHandler {
   float endValue_ = 0.0f;
   Ease ease_ = Ease::EaseInQuad;
   bool isStart_ = false;
-  std::function<void()> onEndEvent_ = [] {};
+  Engine::SingleListener<> onEndEvent_;
   std::function<void(float)> valueChangedEvent_ = [](float) {};
 };
 

@@ -24,7 +24,7 @@ void MovingHandler::OnUpdate(float deltaTime) {
   isStart_ = false;
   SetPositionOnEndOfProgress();
   isStart_ = false;
-  onMoveEnd_();
+  onMoveEnd_.Invoke();
 }
 
 Vector3 MovingHandler::TranslatePosition(Ease ease) const {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/math.h"
+#include "engine/core/subscription.h"
 #include "framework/animators/easing.h"
 #include "framework/timer/moving_setting.h"
 
@@ -23,7 +24,9 @@ class MovingHandler {
   void SetFlyingDuration(float seconds) { duration_ = seconds; }
   void SetIsWorldOrdinate(bool isWorld) { isWorldOrdinate_ = isWorld; }
   void SetEasing(Ease ease) { ease_ = ease; }
-  void RegisterOnMoveEnd(std::function<void()> action) { onMoveEnd_ = std::move(action); }
+  Engine::Subscription RegisterOnMoveEnd(std::function<void()> action) {
+    return onMoveEnd_.Register(std::move(action));
+  }
   // Elapsed time 0, running.
   void Start();
   // Elapsed time 0.
@@ -48,7 +51,7 @@ class MovingHandler {
   bool isStart_ = false;
   float flyingPassedTime_ = 0.0f;
   float currentProgress_ = 0.0f;
-  std::function<void()> onMoveEnd_ = [] {};
+  Engine::SingleListener<> onMoveEnd_;
 };
 
 // Moves a scene transform's world position, or its local position when the world flag is off.

@@ -17,10 +17,8 @@ ApplicationQuitHolder::ApplicationQuitHolder(std::shared_ptr<ApplicationQuitPres
     : applicationQuitPresenter_(std::move(applicationQuitPresenter)), playerLoginSaver_(std::move(playerLoginSaver)) {}
 
 void ApplicationQuitHolder::SetUp() {
-  std::weak_ptr<bool> alive = alive_;
-  applicationQuitPresenter_->RegisterOnApplicationQuitEvent([this, alive] {
-    if (alive.lock()) OnApplicationQuitEvent();
-  });
+  quitSubscription_ =
+      applicationQuitPresenter_->RegisterOnApplicationQuitEvent([this] { OnApplicationQuitEvent(); });
 }
 
 Engine::ObjectTemplate ApplicationEventTriggerTemplate() {

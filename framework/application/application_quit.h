@@ -5,6 +5,7 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/object_template.h"
+#include "engine/core/subscription.h"
 #include "framework/bases/views.h"
 #include "framework/kernel/scene_module.h"
 
@@ -17,14 +18,16 @@ namespace GameFramework {
 // Runs its action when the engine reports that the application is quitting.
 class ApplicationQuitView : public SceneObjectViewBase {
  public:
-  void RegisterOnApplicationQuitEvent(std::function<void()> action) { onApplicationQuit_ = std::move(action); }
+  Engine::Subscription RegisterOnApplicationQuitEvent(std::function<void()> action) {
+    return onApplicationQuit_.Register(std::move(action));
+  }
 
  protected:
   void SetUpHook_() override {}
-  void OnApplicationQuit() override { onApplicationQuit_(); }
+  void OnApplicationQuit() override { onApplicationQuit_.Invoke(); }
 
  private:
-  std::function<void()> onApplicationQuit_ = [] {};
+  Engine::SingleListener<> onApplicationQuit_;
 };
 
 class ApplicationQuitPresenter {
@@ -32,8 +35,8 @@ class ApplicationQuitPresenter {
   using Inject = Engine::DI::Deps<ApplicationQuitView>;
   explicit ApplicationQuitPresenter(std::shared_ptr<ApplicationQuitView> applicationQuitView)
       : applicationQuitView_(std::move(applicationQuitView)) {}
-  void RegisterOnApplicationQuitEvent(std::function<void()> action) {
-    applicationQuitView_->RegisterOnApplicationQuitEvent(std::move(action));
+  Engine::Subscription RegisterOnApplicationQuitEvent(std::function<void()> action) {
+    return applicationQuitView_->RegisterOnApplicationQuitEvent(std::move(action));
   }
 
  private:
@@ -53,7 +56,7 @@ class ApplicationQuitHolder {
  private:
   std::shared_ptr<ApplicationQuitPresenter> applicationQuitPresenter_;
   std::shared_ptr<GameNetwork::PlayerLoginSaver> playerLoginSaver_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the view may outlive this holder
+  Engine::Subscription quitSubscription_;  // the view may outlive this holder
 };
 
 // The one object carrying the quit, pause and focus views, as the main scene places it.

@@ -35,31 +35,27 @@ void ExitGameView::SetUpHook_() {
   CheckNull(confirmButton_);
   CheckNull(cancelButton_);
   CheckNull(textContent_);
-  confirmButton_->OnClick().AddListener([this] { onConfirm_(); });
-  cancelButton_->OnClick().AddListener([this] { onCancel_(); });
+  confirmButton_->OnClick().AddListener([this] { onConfirm_.Invoke(); });
+  cancelButton_->OnClick().AddListener([this] { onCancel_.Invoke(); });
   Hide();
 }
 
 ExitGamePresenter::ExitGamePresenter(std::shared_ptr<IExitGameView> exitGameView,
                                      std::shared_ptr<LocalizationTextHandler> localizationTextHandler,
                                      std::shared_ptr<Engine::Runtime> runtime)
-    : exitGameView_(std::move(exitGameView)),
+    : exitGameView_(Engine::ComponentHandle<IExitGameView>::From(std::move(exitGameView))),
       localizationTextHandler_(std::move(localizationTextHandler)),
       runtime_(std::move(runtime)) {}
 
 void ExitGamePresenter::SetUp() {
-  std::weak_ptr<bool> alive = alive_;
-  exitGameView_->RegisterClickCancelButtonEvent([this, alive] {
-    if (alive.lock()) ClickCancelButtonEvent_();
-  });
-  exitGameView_->RegisterClickConfirmButtonEvent([this, alive] {
-    if (alive.lock()) ClickConfirmButtonEvent_();
-  });
+  cancelSubscription_ = exitGameView_->RegisterClickCancelButtonEvent([this] { ClickCancelButtonEvent_(); });
+  confirmSubscription_ =
+      exitGameView_->RegisterClickConfirmButtonEvent([this] { ClickConfirmButtonEvent_(); });
   exitGameView_->SetTextContent(localizationTextHandler_->GetTextByKey("ExitGame"));
 }
 
 void ExitGamePresenter::ClickCancelButtonEvent_() {
-  clickCancelButtonEvent_();
+  clickCancelButtonEvent_.Invoke();
   exitGameView_->Hide();
 }
 

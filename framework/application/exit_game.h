@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/container/deps.h"
+#include "engine/core/component_handle.h"
 #include "engine/core/object_template.h"
+#include "engine/core/subscription.h"
 #include "framework/bases/views.h"
 #include "framework/kernel/scene_module.h"
 
@@ -28,8 +30,8 @@ class IExitGameView {
   virtual void Hide() = 0;
   virtual void SetTextContent(const std::string& text) = 0;
   // One action per button; a later one replaces it.
-  virtual void RegisterClickCancelButtonEvent(std::function<void()> action) = 0;
-  virtual void RegisterClickConfirmButtonEvent(std::function<void()> action) = 0;
+  virtual Engine::Subscription RegisterClickCancelButtonEvent(std::function<void()> action) = 0;
+  virtual Engine::Subscription RegisterClickConfirmButtonEvent(std::function<void()> action) = 0;
 };
 
 // The dialog's parts are set by its template; each button runs the one action registered for it.
@@ -44,8 +46,12 @@ class ExitGameView : public ScreenViewBase, public IExitGameView {
   void Show() override { ScreenViewBase::Show(); }
   void Hide() override { ScreenViewBase::Hide(); }
   void SetTextContent(const std::string& text) override;
-  void RegisterClickCancelButtonEvent(std::function<void()> action) override { onCancel_ = std::move(action); }
-  void RegisterClickConfirmButtonEvent(std::function<void()> action) override { onConfirm_ = std::move(action); }
+  Engine::Subscription RegisterClickCancelButtonEvent(std::function<void()> action) override {
+    return onCancel_.Register(std::move(action));
+  }
+  Engine::Subscription RegisterClickConfirmButtonEvent(std::function<void()> action) override {
+    return onConfirm_.Register(std::move(action));
+  }
 
  protected:
   // Checks the editor-set parts, wires both buttons, then hides the dialog.
@@ -55,8 +61,8 @@ class ExitGameView : public ScreenViewBase, public IExitGameView {
   Engine::UI::Button* confirmButton_ = nullptr;
   Engine::UI::Button* cancelButton_ = nullptr;
   Engine::UI::Text* textContent_ = nullptr;
-  std::function<void()> onCancel_ = [] {};
-  std::function<void()> onConfirm_ = [] {};
+  Engine::SingleListener<> onCancel_;
+  Engine::SingleListener<> onConfirm_;
 };
 
 class ExitGamePresenter {
@@ -69,18 +75,22 @@ class ExitGamePresenter {
   void SetUp();
   void Show() { exitGameView_->Show(); }
   void Hide() { exitGameView_->Hide(); }
-  void RegisterClickCancelButtonEvent(std::function<void()> action) { clickCancelButtonEvent_ = std::move(action); }
+  Engine::Subscription RegisterClickCancelButtonEvent(std::function<void()> action) {
+    return clickCancelButtonEvent_.Register(std::move(action));
+  }
 
  private:
   void ClickCancelButtonEvent_();
   // Quits at once; nothing is saved or sent first.
   void ClickConfirmButtonEvent_();
 
-  std::shared_ptr<IExitGameView> exitGameView_;
+  Engine::ComponentHandle<IExitGameView> exitGameView_;  // a scene object's view
   std::shared_ptr<LocalizationTextHandler> localizationTextHandler_;
   std::shared_ptr<Engine::Runtime> runtime_;
-  std::function<void()> clickCancelButtonEvent_ = [] {};
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the view may outlive this presenter
+  Engine::SingleListener<> clickCancelButtonEvent_;
+  // The view may outlive this presenter.
+  Engine::Subscription cancelSubscription_;
+  Engine::Subscription confirmSubscription_;
 };
 
 class ExitGameModule : public SceneModule {

@@ -64,7 +64,8 @@ void LoginCompositionRoot::BeforeModuleLoad_() {
 
 void LoginCompositionRoot::OnModuleLoaded_() {
   loginProcedure_ = kernel_->Get<LoginProcedure>();
-  loginProcedure_->RegisterOnEnteredGameSceneEvent([this] { EnteredToGameScene_(); });
+  enteredGameSceneSubscription_ =
+      loginProcedure_->RegisterOnEnteredGameSceneEvent([this] { EnteredToGameScene_(); });
   loginProcedure_->SetUp();
 }
 

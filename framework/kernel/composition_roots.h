@@ -5,6 +5,7 @@
 
 #include "engine/container/kernel.h"
 #include "engine/core/component.h"
+#include "engine/core/subscription.h"
 
 namespace GameFramework {
 
@@ -46,6 +47,7 @@ class LoginCompositionRoot : public CompositionRootBase {
   void EnteredToGameScene_();
 
   std::shared_ptr<LoginProcedure> loginProcedure_;
+  Engine::Subscription enteredGameSceneSubscription_;
 };
 
 class MainCompositionRoot : public CompositionRootBase {

@@ -15,21 +15,16 @@ LoginProcedure::LoginProcedure(std::shared_ptr<GameNetwork::LoginSceneFacade> lo
       networkConnectionPresenter_(std::move(networkConnectionPresenter)),
       switchSenderAnalyticFacade_(std::move(switchSenderAnalyticFacade)) {}
 
-// The facade may outlive this procedure when the container releases it; drop the handler that points here.
-LoginProcedure::~LoginProcedure() {
-  if (handlerRegistered_) loginSceneFacade_->RegisterOnPlayerClickLoginButtonEvent([] {});
-}
-
 void LoginProcedure::LoadGameScene(const std::string& sceneName) { loadSceneHandler_->LoadGameScene(sceneName); }
 
-void LoginProcedure::RegisterOnEnterGameEvent(std::function<void()> action) {
-  loadSceneHandler_->RegisterOnLoadedEvent(std::move(action));
+Engine::Subscription LoginProcedure::RegisterOnEnterGameEvent(std::function<void()> action) {
+  return loadSceneHandler_->RegisterOnLoadedEvent(std::move(action));
 }
 
 void LoginProcedure::SetUpHook_() {
   loginSceneFacade_->SetUp();
-  loginSceneFacade_->RegisterOnPlayerClickLoginButtonEvent([this] { EnterGameScene_(); });
-  handlerRegistered_ = true;
+  loginButtonSubscription_ =
+      loginSceneFacade_->RegisterOnPlayerClickLoginButtonEvent([this] { EnterGameScene_(); });
   switchSenderAnalyticFacade_->SetUp();
 }
 
@@ -40,7 +35,7 @@ void LoginProcedure::UpdateHook_(float deltaTime) {
 
 void LoginProcedure::EnterGameScene_() {
   loadSceneHandler_->SwitchToLoadedScene();
-  if (onEnterGameScene_) onEnterGameScene_();
+  onEnterGameScene_.Invoke();
 }
 
 }  // namespace GameFramework

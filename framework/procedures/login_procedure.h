@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 #include "framework/procedures/loop_base.h"
 
 namespace GameNetwork {
@@ -26,14 +27,15 @@ class LoginProcedure : public LoopBase {
                  std::shared_ptr<GameNetwork::LoadSceneHandler> loadSceneHandler,
                  std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
                  std::shared_ptr<GameNetwork::SwitchSenderAnalyticFacade> switchSenderAnalyticFacade);
-  ~LoginProcedure() override;
 
   // Starts the background load of the scene with activation held back.
   void LoadGameScene(const std::string& sceneName);
   // The action run after the player entered the game (the login root's hand-over).
-  void RegisterOnEnteredGameSceneEvent(std::function<void()> action) { onEnterGameScene_ = std::move(action); }
+  Engine::Subscription RegisterOnEnteredGameSceneEvent(std::function<void()> action) {
+    return onEnterGameScene_.Register(std::move(action));
+  }
   // Becomes the scene loader's loaded event.
-  void RegisterOnEnterGameEvent(std::function<void()> action);
+  Engine::Subscription RegisterOnEnterGameEvent(std::function<void()> action);
 
  protected:
   void SetUpHook_() override;
@@ -46,8 +48,9 @@ class LoginProcedure : public LoopBase {
   std::shared_ptr<GameNetwork::LoadSceneHandler> loadSceneHandler_;
   std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter_;
   std::shared_ptr<GameNetwork::SwitchSenderAnalyticFacade> switchSenderAnalyticFacade_;
-  std::function<void()> onEnterGameScene_;
-  bool handlerRegistered_ = false;  // the facade holds our handler
+  Engine::SingleListener<> onEnterGameScene_;
+  // The facade may outlive this procedure when the container releases it.
+  Engine::Subscription loginButtonSubscription_;
 };
 
 }  // namespace GameFramework

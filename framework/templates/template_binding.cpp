@@ -9,15 +9,8 @@
 namespace GameFramework {
 namespace {
 
-// Lives on a shared template instance; its end tells the table entry the instance is gone.
-class TemplateInstanceMark : public Engine::Component {
- public:
-  explicit TemplateInstanceMark(std::shared_ptr<bool> alive) : alive_(std::move(alive)) {}
-  ~TemplateInstanceMark() override { *alive_ = false; }
-
- private:
-  std::shared_ptr<bool> alive_;
-};
+// Lives on a shared template instance; its liveness token tells the table entry the instance is gone.
+class TemplateInstanceMark : public Engine::Component {};
 
 }  // namespace
 
@@ -55,15 +48,14 @@ void TemplateContainer::SetScope(std::uint64_t scope) {
 }
 
 Engine::GameObject& TemplateContainer::GetCreateTemplate(Engine::Runtime& runtime) {
-  if (!created_ || !*createdAlive_) CreateTemplate_(runtime);
+  if (!created_ || createdAlive_.expired()) CreateTemplate_(runtime);
   return *createdTemplate_;
 }
 
 void TemplateContainer::CreateTemplate_(Engine::Runtime& runtime) {
   created_ = true;
   createdTemplate_ = &targetTemplate_.Instantiate(runtime);
-  createdAlive_ = std::make_shared<bool>(true);
-  createdTemplate_->AddComponent<TemplateInstanceMark>(createdAlive_);
+  createdAlive_ = createdTemplate_->AddComponent<TemplateInstanceMark>()->LivenessToken();
 }
 
 void TemplateContainerTable::AddContainer(const Engine::ObjectTemplate& objectTemplate) {

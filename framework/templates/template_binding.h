@@ -8,6 +8,7 @@
 
 #include "engine/container/kernel.h"
 #include "engine/container/type_name.h"
+#include "engine/core/component_handle.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
@@ -42,8 +43,8 @@ class TemplateProvider : public Engine::DI::IProvider<T> {
   explicit TemplateProvider(Engine::ObjectTemplate objectTemplate) : template_(std::move(objectTemplate)) {}
   std::shared_ptr<T> Create(Engine::DI::Context& context) override {
     Engine::GameObject& copy = template_.Instantiate(*context.GetKernel().Get<Engine::Runtime>());
-    // Borrowed: the component lives as long as its scene object.
-    return Engine::DI::NonOwning(copy.GetComponent<T>());
+    // Borrowed: the component lives as long as its scene object; a checked handle notices its end.
+    return Engine::ComponentHandle<T>(copy.GetComponent<T>()).Share();
   }
 
  private:
@@ -65,7 +66,7 @@ class TemplateContainer {
   Engine::ObjectTemplate targetTemplate_;
   Engine::GameObject* createdTemplate_ = nullptr;
   // Cleared by the instance itself when it is freed, so a destroyed instance is never handed out.
-  std::shared_ptr<bool> createdAlive_;
+  std::weak_ptr<const void> createdAlive_;
   bool created_ = false;
   std::uint64_t scope_ = 0;
 };
@@ -89,8 +90,8 @@ class SameTemplateProvider : public Engine::DI::IProvider<T> {
   std::shared_ptr<T> Create(Engine::DI::Context& context) override {
     templateContainer_->SetScope(context.ScopeId());
     Engine::GameObject& instance = templateContainer_->GetCreateTemplate(*context.GetKernel().Get<Engine::Runtime>());
-    // Borrowed: the component lives as long as its scene object.
-    return Engine::DI::NonOwning(instance.GetComponent<T>());
+    // Borrowed: the component lives as long as its scene object; a checked handle notices its end.
+    return Engine::ComponentHandle<T>(instance.GetComponent<T>()).Share();
   }
 
  private:

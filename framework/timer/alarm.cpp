@@ -11,23 +11,16 @@ void Alarm::UpdateTimer(float deltaTime) {
   countDownDuration_ = settingDuration_;
 }
 
-void Alarm::InvokeTimeUpEvent() {
-  if (timeUpEvent_) timeUpEvent_();
-}
+void Alarm::InvokeTimeUpEvent() { timeUpEvent_.Invoke(); }
 
 ActionOfAlarm::ActionOfAlarm(std::shared_ptr<Alarm> emitDelayAlarm) : emitDelayAlarm_(std::move(emitDelayAlarm)) {
   if (!emitDelayAlarm_) throw ArgumentException("ActionOfAlarm: alarm is null");
 }
 
-ActionOfAlarm::~ActionOfAlarm() {
-  // The alarm may outlive this object; its time-up event must not call back into it.
-  emitDelayAlarm_->RegisterTimeUpEvent(nullptr);
-}
-
 void ActionOfAlarm::SetActionWithAlarm(std::function<void()> action, float countdownDuration) {
   emitDelayAlarm_->SetCountDownDuration(countdownDuration);
   action_ = std::move(action);
-  emitDelayAlarm_->RegisterTimeUpEvent([this] { TriggerAction(); });
+  timeUpSubscription_ = emitDelayAlarm_->RegisterTimeUpEvent([this] { TriggerAction(); });
 }
 
 void ActionOfAlarm::StartCountDown() {

@@ -4,13 +4,16 @@
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 
 namespace GameFramework::Timer {
 
 class Alarm {
  public:
   void SetCountDownDuration(float duration) { settingDuration_ = duration; }
-  void RegisterTimeUpEvent(std::function<void()> action) { timeUpEvent_ = std::move(action); }
+  Engine::Subscription RegisterTimeUpEvent(std::function<void()> action) {
+    return timeUpEvent_.Register(std::move(action));
+  }
   // Remaining time back to the full duration.
   void Reset() { countDownDuration_ = settingDuration_; }
   // Counts down; at 0 or below runs the time-up event and starts the next cycle (no carry-over).
@@ -20,7 +23,7 @@ class Alarm {
   float GetRemainingDuration() const { return countDownDuration_; }
 
  private:
-  std::function<void()> timeUpEvent_;
+  Engine::SingleListener<> timeUpEvent_;
   float countDownDuration_ = 0.0f;
   float settingDuration_ = 0.0f;
 };
@@ -29,7 +32,6 @@ class ActionOfAlarm {
  public:
   using Inject = Engine::DI::Deps<Alarm>;
   explicit ActionOfAlarm(std::shared_ptr<Alarm> emitDelayAlarm);
-  ~ActionOfAlarm();
   ActionOfAlarm(const ActionOfAlarm&) = delete;
   ActionOfAlarm& operator=(const ActionOfAlarm&) = delete;
 
@@ -45,6 +47,7 @@ class ActionOfAlarm {
   std::shared_ptr<Alarm> emitDelayAlarm_;
   std::function<void()> action_;
   bool isStartCountingDelay_ = false;
+  Engine::Subscription timeUpSubscription_;  // the alarm may outlive this object
 };
 
 }  // namespace GameFramework::Timer

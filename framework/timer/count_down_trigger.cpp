@@ -15,10 +15,10 @@ void CountDownTrigger::Initial() {
 
 void CountDownTrigger::CountDown() {
   --currentCount_;
-  onCountDownEvent_(currentCount_);
+  onCountDownEvent_.Invoke(currentCount_);
   if (currentCount_ <= 0 && !eventTriggered_) {
     eventTriggered_ = true;
-    onCountDownEndEvent_();
+    onCountDownEndEvent_.Invoke();
   }
 }
 

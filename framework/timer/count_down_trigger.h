@@ -2,6 +2,8 @@
 // A counter with an event per step and an end event that runs once per count-down.
 #include <functional>
 
+#include "engine/core/subscription.h"
+
 namespace GameFramework::Timer {
 
 class CountDownTrigger {
@@ -10,14 +12,18 @@ class CountDownTrigger {
   void Initial();
   void CountDown();
   int GetCurrentCount() const { return currentCount_; }
-  void RegisterOnCountDownEvent(std::function<void(int)> action) { onCountDownEvent_ = std::move(action); }
-  void RegisterOnCountDownEndEvent(std::function<void()> action) { onCountDownEndEvent_ = std::move(action); }
+  Engine::Subscription RegisterOnCountDownEvent(std::function<void(int)> action) {
+    return onCountDownEvent_.Register(std::move(action));
+  }
+  Engine::Subscription RegisterOnCountDownEndEvent(std::function<void()> action) {
+    return onCountDownEndEvent_.Register(std::move(action));
+  }
 
  private:
   int triggerCount_ = 1;
   int currentCount_ = 0;
-  std::function<void(int)> onCountDownEvent_ = [](int) {};
-  std::function<void()> onCountDownEndEvent_ = [] {};
+  Engine::SingleListener<int> onCountDownEvent_;
+  Engine::SingleListener<> onCountDownEndEvent_;
   bool eventTriggered_ = false;
 };
 

@@ -22,7 +22,7 @@ void DelayEventTrigger::TriggerPreemptDelayEvent(std::function<void()> action, f
 
 void DelayEventTrigger::Play() {
   isWaiting_ = true;
-  std::erase_if(disposable_, [](const Engine::Subscription& s) { return s.IsDisposed(); });
+  std::erase_if(disposable_, [](const Engine::StreamHandle& s) { return s.IsDisposed(); });
   disposable_.push_back(Engine::Streams::Timer(*runtime_, delayDuration_, [this] {
     isWaiting_ = false;
     // A copy: the action may set a new one.

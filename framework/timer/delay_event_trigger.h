@@ -36,7 +36,7 @@ class DelayEventTrigger {
   Engine::Runtime* runtime_;
   float delayDuration_ = 0.0f;
   std::function<void()> onTriggerAction_ = [] {};
-  std::vector<Engine::Subscription> disposable_;
+  std::vector<Engine::StreamHandle> disposable_;
   bool isWaiting_ = false;
 };
 

@@ -13,11 +13,8 @@ MovingStream::MovingStream(std::shared_ptr<Animators::TransformMovingHandler> mo
   if (!movingHandler_ || !settingCreator_ || !runtime_) throw ArgumentException("MovingStream: missing dependency");
 }
 
-// The every-frame action and the mover's end action call back into this object.
-MovingStream::~MovingStream() {
-  Dispose();
-  movingHandler_->RegisterOnMoveEnd([] {});
-}
+// The every-frame action calls back into this object (the mover's end action ends with its subscription).
+MovingStream::~MovingStream() { Dispose(); }
 
 void MovingStream::SetTransform(Engine::Transform* transform) {
   movingHandler_->SetTransform(transform);
@@ -53,7 +50,7 @@ void MovingStream::SetUpLeg_(const MovingSetting& setting) {
   currentStream_ = Engine::Streams::EveryUpdate(*runtime, [runtime, handler = movingHandler_] {
     handler->OnUpdate(runtime->GetTime().DeltaTime());
   });
-  movingHandler_->RegisterOnMoveEnd([this] { OnMovingEnd_(); });
+  moveEndSubscription_ = movingHandler_->RegisterOnMoveEnd([this] { OnMovingEnd_(); });
 }
 
 void MovingStream::OnMovingEnd_() {

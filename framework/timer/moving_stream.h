@@ -6,6 +6,7 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/math.h"
+#include "engine/core/subscription.h"
 #include "engine/tween/stream.h"
 #include "framework/animators/easing.h"
 #include "framework/timer/moving_setting.h"
@@ -58,7 +59,8 @@ class MovingStream {
   std::shared_ptr<Animators::TransformMovingHandler> movingHandler_;
   std::shared_ptr<Animators::MovingSettingCreator> settingCreator_;
   std::shared_ptr<Engine::Runtime> runtime_;
-  Engine::Subscription currentStream_;
+  Engine::StreamHandle currentStream_;
+  Engine::Subscription moveEndSubscription_;
   std::vector<MovingSetting> contents_;
   int currentMovingIndex_ = 0;
 };

@@ -29,7 +29,7 @@ class TestMovingStream : public Engine::Component {
  private:
   Settings settings_;
   std::unique_ptr<MovingStream> stream_;
-  Engine::Subscription extraStream_;
+  Engine::StreamHandle extraStream_;
 };
 
 }  // namespace GameFramework::Timer

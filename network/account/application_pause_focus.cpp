@@ -16,9 +16,8 @@ int PlayerLogoutPassedTimeCalculator::GetPlayerLoginDurationTime() {
 }
 
 void ApplicationPauseHolder::SetUp() {
-  applicationPausePresenter_->RegisterOnApplicationPauseEvent([this, alive = std::weak_ptr<bool>(alive_)](bool p) {
-    if (alive.lock()) OnApplicationPauseEvent_(p);
-  });
+  pauseSubscription_ = applicationPausePresenter_->RegisterOnApplicationPauseEvent(
+      [this](bool p) { OnApplicationPauseEvent_(p); });
 }
 
 void ApplicationPauseHolder::OnApplicationPauseEvent_(bool paused) {
@@ -30,9 +29,8 @@ void ApplicationPauseHolder::OnApplicationPauseEvent_(bool paused) {
 }
 
 void ApplicationFocusHolder::SetUp() {
-  applicationFocusPresenter_->RegisterOnApplicationFocusEvent([this, alive = std::weak_ptr<bool>(alive_)](bool f) {
-    if (alive.lock()) OnApplicationFocusEvent_(f);
-  });
+  focusSubscription_ = applicationFocusPresenter_->RegisterOnApplicationFocusEvent(
+      [this](bool f) { OnApplicationFocusEvent_(f); });
 }
 
 void ApplicationFocusHolder::OnApplicationFocusEvent_(bool focused) {

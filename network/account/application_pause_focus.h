@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "engine/core/runtime.h"
+#include "engine/core/subscription.h"
 #include "framework/bases/views.h"
 #include "network/account/application_event_collaborators.h"
-#include "engine/core/runtime.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_clock.h"
 
@@ -51,14 +52,16 @@ class PlayerLogoutPassedTimeCalculator {
 
 class ApplicationPauseView : public GameFramework::SceneObjectViewBase {
  public:
-  void RegisterOnApplicationPauseEvent(std::function<void(bool)> action) { onApplicationPause_ = std::move(action); }
+  Engine::Subscription RegisterOnApplicationPauseEvent(std::function<void(bool)> action) {
+    return onApplicationPause_.Register(std::move(action));
+  }
 
  protected:
   void SetUpHook_() override {}
-  void OnApplicationPause(bool paused) override { onApplicationPause_(paused); }
+  void OnApplicationPause(bool paused) override { onApplicationPause_.Invoke(paused); }
 
  private:
-  std::function<void(bool)> onApplicationPause_ = [](bool) {};
+  Engine::SingleListener<bool> onApplicationPause_;
 };
 
 class ApplicationPausePresenter {
@@ -66,8 +69,8 @@ class ApplicationPausePresenter {
   using Inject = Engine::DI::Deps<ApplicationPauseView>;
   explicit ApplicationPausePresenter(std::shared_ptr<ApplicationPauseView> applicationPauseView)
       : applicationPauseView_(std::move(applicationPauseView)) {}
-  void RegisterOnApplicationPauseEvent(std::function<void(bool)> action) {
-    applicationPauseView_->RegisterOnApplicationPauseEvent(std::move(action));
+  Engine::Subscription RegisterOnApplicationPauseEvent(std::function<void(bool)> action) {
+    return applicationPauseView_->RegisterOnApplicationPauseEvent(std::move(action));
   }
 
  private:
@@ -93,19 +96,21 @@ class ApplicationPauseHolder {
   std::shared_ptr<ApplicationPausePresenter> applicationPausePresenter_;
   std::shared_ptr<PlayerLoginSaver> playerLoginSaver_;
   std::shared_ptr<AdsUIPresenter> adsUiPresenter_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the view may outlive this holder
+  Engine::Subscription pauseSubscription_;  // the view may outlive this holder
 };
 
 class ApplicationFocusView : public GameFramework::SceneObjectViewBase {
  public:
-  void RegisterOnApplicationFocusEvent(std::function<void(bool)> action) { onApplicationFocus_ = std::move(action); }
+  Engine::Subscription RegisterOnApplicationFocusEvent(std::function<void(bool)> action) {
+    return onApplicationFocus_.Register(std::move(action));
+  }
 
  protected:
   void SetUpHook_() override {}
-  void OnApplicationFocus(bool focused) override { onApplicationFocus_(focused); }
+  void OnApplicationFocus(bool focused) override { onApplicationFocus_.Invoke(focused); }
 
  private:
-  std::function<void(bool)> onApplicationFocus_ = [](bool) {};
+  Engine::SingleListener<bool> onApplicationFocus_;
 };
 
 class ApplicationFocusPresenter {
@@ -113,8 +118,8 @@ class ApplicationFocusPresenter {
   using Inject = Engine::DI::Deps<ApplicationFocusView>;
   explicit ApplicationFocusPresenter(std::shared_ptr<ApplicationFocusView> applicationFocusView)
       : applicationFocusView_(std::move(applicationFocusView)) {}
-  void RegisterOnApplicationFocusEvent(std::function<void(bool)> action) {
-    applicationFocusView_->RegisterOnApplicationFocusEvent(std::move(action));
+  Engine::Subscription RegisterOnApplicationFocusEvent(std::function<void(bool)> action) {
+    return applicationFocusView_->RegisterOnApplicationFocusEvent(std::move(action));
   }
 
  private:
@@ -151,7 +156,7 @@ class ApplicationFocusHolder {
   std::shared_ptr<NewHourFacade> newHourFacade_;
   std::shared_ptr<ApplicationGettingCorrectTimePresenter> applicationGettingCorrectTimePresenter_;
   std::shared_ptr<PlayerLoginChecker> playerLoginChecker_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Engine::Subscription focusSubscription_;  // the view may outlive this holder
 };
 
 }  // namespace GameNetwork

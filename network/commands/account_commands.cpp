@@ -49,9 +49,10 @@ void GetServerTimeCommand::SendGetServerTimePackage(const std::string& playerId)
   SendPlayerRequest_<GetServerTimePackage>(playerId);
 }
 
-std::shared_ptr<NetProtocolPackage> GetServerTimeCommand::ConvertRawDataToPackage_(const std::string& rawPackage) {
+std::shared_ptr<GetServerTimeResultPackage> GetServerTimeCommand::ConvertRawDataToPackage_(
+    const std::string& rawPackage) {
   auto answer = PathCommand::ConvertRawDataToPackage_(rawPackage);
-  const auto& time = static_cast<const GetServerTimeResultPackage&>(*answer).ServerCurrentTime;
+  const auto& time = answer->ServerCurrentTime;
   try {
     GameFramework::RegulateDateTimeParser().ConvertTextToDateTime(time);
   } catch (const GameFramework::FormatException& error) {

@@ -14,6 +14,10 @@ class CreateAccountCommand : public PathCommand<CreateAccountResultPackage, &Web
  public:
   using PathCommand::PathCommand;
   void SendCreateAccountProtocol(const std::string& deviceId, const std::string& deviceInfo);
+  Engine::Subscription SendCreateAccountProtocol(const std::string& deviceId, const std::string& deviceInfo,
+                                                 AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendCreateAccountProtocol(deviceId, deviceInfo); }, std::move(onAnswer));
+  }
 };
 
 // "GetPlayerID".
@@ -21,6 +25,9 @@ class GetPlayerIDCommand : public PathCommand<GetPlayerIDResultPackage, &WebURL:
  public:
   using PathCommand::PathCommand;
   void SendGetPlayerIDProtocol(const std::string& deviceId);
+  Engine::Subscription SendGetPlayerIDProtocol(const std::string& deviceId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPlayerIDProtocol(deviceId); }, std::move(onAnswer));
+  }
 };
 
 // "BindThirdPartyAccount".
@@ -29,6 +36,12 @@ class BindFBAccountCommand : public PathCommand<BindFBAccountResultPackage, &Web
   using PathCommand::PathCommand;
   void SendBindFBAccountProtocol(const std::string& deviceID, const std::string& playerID,
                                  const std::string& userID, BindAccountType bindType);
+  Engine::Subscription SendBindFBAccountProtocol(const std::string& deviceID, const std::string& playerID,
+                                                 const std::string& userID, BindAccountType bindType,
+                                                 AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendBindFBAccountProtocol(deviceID, playerID, userID, bindType); },
+                           std::move(onAnswer));
+  }
 };
 
 // "GetAvailableClientVersion".
@@ -37,6 +50,10 @@ class GetAvailableClientVersionCommand
  public:
   using PathCommand::PathCommand;
   void SendGetAvailableClientVersionProtocol(const std::string& playerId);
+  Engine::Subscription SendGetAvailableClientVersionProtocol(const std::string& playerId,
+                                                             AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetAvailableClientVersionProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "UpdatePlayerClientVersion".
@@ -45,6 +62,11 @@ class UpdatePlayerClientVersionProtocolCommand
  public:
   using PathCommand::PathCommand;
   void SendUpdatePlayerClientVersionProtocol(const std::string& deviceId, int clientVersion);
+  Engine::Subscription SendUpdatePlayerClientVersionProtocol(const std::string& deviceId, int clientVersion,
+                                                             AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendUpdatePlayerClientVersionProtocol(deviceId, clientVersion); },
+                           std::move(onAnswer));
+  }
 };
 
 // "GetServerInfo".
@@ -52,6 +74,9 @@ class GetServerInfoCommand : public PathCommand<GetServerInfoResultPackage, &Web
  public:
   using PathCommand::PathCommand;
   void SendGetServerInfoCommandProtocol(const std::string& playerId);
+  Engine::Subscription SendGetServerInfoCommandProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetServerInfoCommandProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "GetServerTime". An answer whose time is in neither date form is unreadable: it fails the request
@@ -60,9 +85,13 @@ class GetServerTimeCommand : public PathCommand<GetServerTimeResultPackage, &Web
  public:
   using PathCommand::PathCommand;
   void SendGetServerTimePackage(const std::string& playerId);
+  Engine::Subscription SendGetServerTimePackage(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetServerTimePackage(playerId); }, std::move(onAnswer));
+  }
 
  protected:
-  std::shared_ptr<NetProtocolPackage> ConvertRawDataToPackage_(const std::string& rawPackage) override;
+  std::shared_ptr<GetServerTimeResultPackage> ConvertRawDataToPackage_(
+      const std::string& rawPackage) override;
 };
 
 // "AddLoginDays".
@@ -70,6 +99,9 @@ class AddLoginDaysCommand : public PathCommand<AddLoginDaysResultPackage, &WebUR
  public:
   using PathCommand::PathCommand;
   void SendAddLoginDaysProtocol(const std::string& playerId);
+  Engine::Subscription SendAddLoginDaysProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddLoginDaysProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 }  // namespace GameNetwork

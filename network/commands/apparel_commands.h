@@ -15,6 +15,10 @@ class GetSpecificPlayerPetApparelsCommand
  public:
   using PathCommand::PathCommand;
   void SendSpecificPetApparels(const std::string& playerId, int petId);
+  Engine::Subscription SendSpecificPetApparels(const std::string& playerId, int petId,
+                                               AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendSpecificPetApparels(playerId, petId); }, std::move(onAnswer));
+  }
 };
 
 // "SwitchPlayerPetApparels".
@@ -23,6 +27,10 @@ class SwitchPlayerPetApparelsCommand
  public:
   using PathCommand::PathCommand;
   void SendSwitchPlayerPetApparelsProtocol(const SwitchPlayerPetApparelsPackage& package);
+  Engine::Subscription SendSwitchPlayerPetApparelsProtocol(const SwitchPlayerPetApparelsPackage& package,
+                                                           AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendSwitchPlayerPetApparelsProtocol(package); }, std::move(onAnswer));
+  }
 };
 
 // "AddPlayerPetOwnedApparels".
@@ -31,6 +39,10 @@ class AddPlayerPetOwnedApparelsCommand
  public:
   using PathCommand::PathCommand;
   void SendAddPlayerPetOwnedApparelsProtocol(const AddPlayerPetOwnedApparelsPackage& package);
+  Engine::Subscription SendAddPlayerPetOwnedApparelsProtocol(const AddPlayerPetOwnedApparelsPackage& package,
+                                                             AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddPlayerPetOwnedApparelsProtocol(package); }, std::move(onAnswer));
+  }
 };
 
 // "AddPlayerPetItemsAndCurrency".
@@ -39,6 +51,10 @@ class AddPlayerPetItemsAndCurrencyCommand
  public:
   using PathCommand::PathCommand;
   void SendAddPlayerPetItemsAndCurrencyProtocol(const AddPlayerPetItemsAndCurrencyPackage& package);
+  Engine::Subscription SendAddPlayerPetItemsAndCurrencyProtocol(
+      const AddPlayerPetItemsAndCurrencyPackage& package, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddPlayerPetItemsAndCurrencyProtocol(package); }, std::move(onAnswer));
+  }
 };
 
 // "GetPetsWithSpecificApparel".
@@ -47,6 +63,11 @@ class GetPetsWithSpecificApparelCommand
  public:
   using PathCommand::PathCommand;
   void SendGetPetsWithSpecificApparelProtocol(const std::string& playerId, int apparelId);
+  Engine::Subscription SendGetPetsWithSpecificApparelProtocol(const std::string& playerId, int apparelId,
+                                                              AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPetsWithSpecificApparelProtocol(playerId, apparelId); },
+                           std::move(onAnswer));
+  }
 };
 
 // "AddTreasureAward".
@@ -54,6 +75,12 @@ class AddTreasureAwardCommand : public PathCommand<AddTreasureAwardResultPackage
  public:
   using PathCommand::PathCommand;
   void SendAddTreasureAwardProtocol(const std::string& playerId, const TreasureAward& treasureAward);
+  Engine::Subscription SendAddTreasureAwardProtocol(const std::string& playerId,
+                                                    const TreasureAward& treasureAward,
+                                                    AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddTreasureAwardProtocol(playerId, treasureAward); },
+                           std::move(onAnswer));
+  }
 };
 
 // "GetAdSetting".
@@ -61,6 +88,9 @@ class GetAdSettingCommand : public PathCommand<GetAdSettingResultPackage, &WebUR
  public:
   using PathCommand::PathCommand;
   void SendGetAdSettingProtocol(const std::string& playerId);
+  Engine::Subscription SendGetAdSettingProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetAdSettingProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 }  // namespace GameNetwork

@@ -14,6 +14,9 @@ class GetAccountInfoCommand : public PathCommand<GetAccountInfoResultPackage, &W
  public:
   using PathCommand::PathCommand;
   void SendAccountInfoProtocol(const std::string& playerId);
+  Engine::Subscription SendAccountInfoProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAccountInfoProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "AddPlayerCredit".
@@ -21,6 +24,11 @@ class AddPlayerCreditCommand : public PathCommand<AddPlayerCreditResultPackage, 
  public:
   using PathCommand::PathCommand;
   void SendAddCreditProtocol(const std::string& playerId, int addCredit, int actionID);
+  Engine::Subscription SendAddCreditProtocol(const std::string& playerId, int addCredit, int actionID,
+                                             AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddCreditProtocol(playerId, addCredit, actionID); },
+                           std::move(onAnswer));
+  }
 };
 
 // "AddPlayerDiamond".
@@ -28,6 +36,11 @@ class AddPlayerDiamondCommand : public PathCommand<AddPlayerDiamondResultPackage
  public:
   using PathCommand::PathCommand;
   void SendAddDiamondProtocol(const std::string& playerId, int addDiamond, int actionID);
+  Engine::Subscription SendAddDiamondProtocol(const std::string& playerId, int addDiamond, int actionID,
+                                              AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddDiamondProtocol(playerId, addDiamond, actionID); },
+                           std::move(onAnswer));
+  }
 };
 
 // "AddPlayerYarn".
@@ -35,6 +48,11 @@ class AddPlayerYarnCommand : public PathCommand<AddPlayerYarnResultPackage, &Web
  public:
   using PathCommand::PathCommand;
   void SendAddPlayerYarnProtocol(const std::string& playerId, int addYarnAmount, int actionId);
+  Engine::Subscription SendAddPlayerYarnProtocol(const std::string& playerId, int addYarnAmount, int actionId,
+                                                 AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddPlayerYarnProtocol(playerId, addYarnAmount, actionId); },
+                           std::move(onAnswer));
+  }
 };
 
 // "AddPlayerSilverVine".
@@ -43,6 +61,11 @@ class AddPlayerSilverVineCommand
  public:
   using PathCommand::PathCommand;
   void SendAddPlayerSilverVineProtocol(const std::string& playerId, int addSilverVineAmount, int actionId);
+  Engine::Subscription SendAddPlayerSilverVineProtocol(const std::string& playerId, int addSilverVineAmount,
+                                                       int actionId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddPlayerSilverVineProtocol(playerId, addSilverVineAmount, actionId); },
+                           std::move(onAnswer));
+  }
 };
 
 // "PlayerUseCredit".
@@ -50,6 +73,10 @@ class PlayerUseCreditCommand : public PathCommand<PlayerUseCreditResultPackage, 
  public:
   using PathCommand::PathCommand;
   void SendPlayerUseCreditProtocol(const std::string& playerId, int useCredit);
+  Engine::Subscription SendPlayerUseCreditProtocol(const std::string& playerId, int useCredit,
+                                                   AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPlayerUseCreditProtocol(playerId, useCredit); }, std::move(onAnswer));
+  }
 };
 
 // "PlayerUseDiamond".
@@ -57,6 +84,10 @@ class PlayerUseDiamondCommand : public PathCommand<PlayerUseDiamondResultPackage
  public:
   using PathCommand::PathCommand;
   void SendPlayerUseDiamondProtocol(const std::string& playerId, int useDiamond);
+  Engine::Subscription SendPlayerUseDiamondProtocol(const std::string& playerId, int useDiamond,
+                                                    AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPlayerUseDiamondProtocol(playerId, useDiamond); }, std::move(onAnswer));
+  }
 };
 
 // "PlayerUseSilverVine".
@@ -65,6 +96,11 @@ class PlayerUseSilverVineCommand
  public:
   using PathCommand::PathCommand;
   void SendPlayerUseSilverVineProtocol(const std::string& playerId, int silverVines);
+  Engine::Subscription SendPlayerUseSilverVineProtocol(const std::string& playerId, int silverVines,
+                                                       AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPlayerUseSilverVineProtocol(playerId, silverVines); },
+                           std::move(onAnswer));
+  }
 };
 
 }  // namespace GameNetwork

@@ -17,15 +17,14 @@ GetUnlockAreaCommand::GetUnlockAreaCommand(
       areaUnLockInitializer_(std::move(areaUnLockInitializer)) {}
 
 void GetUnlockAreaCommand::ExecuteCommand() {
-  // The command is this step's own (the module does not share it), so it never outlives `this`.
-  getPlayerRoomAreaInfoCommand_->RegisterOnReceivePackageEvent(
-      [this](std::shared_ptr<NetProtocolPackage> answer) { TriggerEndOfExecution(answer); });
-  getPlayerRoomAreaInfoCommand_->SendGetPlayerRoomAreaInfoProtocol(account_->PlayerIdText());
+  answerSubscription_ = getPlayerRoomAreaInfoCommand_->SendGetPlayerRoomAreaInfoProtocol(
+      account_->PlayerIdText(),
+      [this](std::shared_ptr<GetPlayerRoomAreaInfoResultPackage> answer) { TriggerEndOfExecution(answer); });
 }
 
-void GetUnlockAreaCommand::TriggerEndOfExecution(const std::shared_ptr<NetProtocolPackage>& answer) {
-  auto& areas = dynamic_cast<const GetPlayerRoomAreaInfoResultPackage&>(*answer);
-  getPlayerRoomAreaInfoHolder_->SetUnlockInfo(areas.RoomAreaInfos);
+void GetUnlockAreaCommand::TriggerEndOfExecution(
+    const std::shared_ptr<GetPlayerRoomAreaInfoResultPackage>& answer) {
+  getPlayerRoomAreaInfoHolder_->SetUnlockInfo(answer->RoomAreaInfos);
   areaUnLockInitializer_->InitArea(getPlayerRoomAreaInfoHolder_->GetUnlockProgress());
   End_();
 }

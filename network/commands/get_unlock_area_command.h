@@ -11,7 +11,7 @@ class AccountInfo;
 class AreaUnLockInitializer;
 class GetPlayerRoomAreaInfoCommand;
 class GetPlayerRoomAreaInfoHolder;
-class NetProtocolPackage;
+struct GetPlayerRoomAreaInfoResultPackage;
 
 class GetUnlockAreaCommand : public DeferredQueuedCommand {
  public:
@@ -25,7 +25,7 @@ class GetUnlockAreaCommand : public DeferredQueuedCommand {
   // Sends "GetPlayerRoomAreaInfo" for the account's player; the step ends with the answer.
   void ExecuteCommand() override;
   // Stores the areas, unlocks one area per record held, then ends the step.
-  void TriggerEndOfExecution(const std::shared_ptr<NetProtocolPackage>& answer);
+  void TriggerEndOfExecution(const std::shared_ptr<GetPlayerRoomAreaInfoResultPackage>& answer);
 
  private:
   std::shared_ptr<GetPlayerRoomAreaInfoCommand> getPlayerRoomAreaInfoCommand_;

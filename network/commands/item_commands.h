@@ -15,6 +15,9 @@ class GetPlayerItemCountCommand
  public:
   using PathCommand::PathCommand;
   void SendGetPlayerItemCountProtocol(const std::string& playerId);
+  Engine::Subscription SendGetPlayerItemCountProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPlayerItemCountProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "Player/Item/AddCount".
@@ -22,6 +25,11 @@ class AddItemCountCommand : public PathCommand<AddCountResultPackage, &WebURL::A
  public:
   using PathCommand::PathCommand;
   void SendAddCountProtocol(const std::string& playerId, int itemId, int addCount, int actionID);
+  Engine::Subscription SendAddCountProtocol(const std::string& playerId, int itemId, int addCount,
+                                            int actionID, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddCountProtocol(playerId, itemId, addCount, actionID); },
+                           std::move(onAnswer));
+  }
 };
 
 // "PlayerUseItem".
@@ -29,6 +37,10 @@ class PlayerUseItemCommand : public PathCommand<PlayerUseItemResultPackage, &Web
  public:
   using PathCommand::PathCommand;
   void SendPlayerUseItemProtocol(const std::string& playerId, int itemId);
+  Engine::Subscription SendPlayerUseItemProtocol(const std::string& playerId, int itemId,
+                                                 AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPlayerUseItemProtocol(playerId, itemId); }, std::move(onAnswer));
+  }
 };
 
 // "GetItemDescription".
@@ -37,6 +49,9 @@ class GetItemDescriptionCommand
  public:
   using PathCommand::PathCommand;
   void SendGetItemDescriptionProtocol(const std::string& playerId);
+  Engine::Subscription SendGetItemDescriptionProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetItemDescriptionProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 }  // namespace GameNetwork

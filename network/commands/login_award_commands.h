@@ -15,6 +15,9 @@ class GetLoginAwardTableCommand
  public:
   using PathCommand::PathCommand;
   void SendGetLoginAwardTableProtocol(const std::string& playerId);
+  Engine::Subscription SendGetLoginAwardTableProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetLoginAwardTableProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "GetPlayerLoginAwardState".
@@ -23,6 +26,9 @@ class GetPlayerLoginAwardStateCommand
  public:
   using PathCommand::PathCommand;
   void SendPlayerLoginAwardState(const std::string& playerID);
+  Engine::Subscription SendPlayerLoginAwardState(const std::string& playerID, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPlayerLoginAwardState(playerID); }, std::move(onAnswer));
+  }
 };
 
 // "PlayerReceiveAward".
@@ -31,6 +37,10 @@ class PlayerReceiveAwardCommand
  public:
   using PathCommand::PathCommand;
   void SendPlayerReceiveAwardProtocol(const std::string& playerID, int dayId);
+  Engine::Subscription SendPlayerReceiveAwardProtocol(const std::string& playerID, int dayId,
+                                                      AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPlayerReceiveAwardProtocol(playerID, dayId); }, std::move(onAnswer));
+  }
 };
 
 // "GetMilestoneState".
@@ -39,6 +49,9 @@ class GetMilestoneStateCommand
  public:
   using PathCommand::PathCommand;
   void SendGetMilestoneStatePackage(const std::string& playerId);
+  Engine::Subscription SendGetMilestoneStatePackage(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetMilestoneStatePackage(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "SetMilestoneState".
@@ -47,6 +60,10 @@ class SetMilestoneStateCommand
  public:
   using PathCommand::PathCommand;
   void SendSetMilestoneStatePackage(const std::string& playerId, int awardIndex);
+  Engine::Subscription SendSetMilestoneStatePackage(const std::string& playerId, int awardIndex,
+                                                    AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendSetMilestoneStatePackage(playerId, awardIndex); }, std::move(onAnswer));
+  }
 };
 
 // "GetAnnouncementInfo".
@@ -55,6 +72,9 @@ class GetAnnouncementInfoCommand
  public:
   using PathCommand::PathCommand;
   void SendGetAnnouncementInfoProtocol(const std::string& playerId);
+  Engine::Subscription SendGetAnnouncementInfoProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetAnnouncementInfoProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 }  // namespace GameNetwork

@@ -14,6 +14,9 @@ class GetPlayerPetListCommand : public PathCommand<GetPlayerPetListResultPackage
  public:
   using PathCommand::PathCommand;
   void SendGetPlayerPetListProtocol(const std::string& playerId);
+  Engine::Subscription SendGetPlayerPetListProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPlayerPetListProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "AddNewPet".
@@ -21,6 +24,9 @@ class AddNewPetCommand : public PathCommand<AddNewPetResultPackage, &WebURL::Add
  public:
   using PathCommand::PathCommand;
   void SendAddNetPetProtocol(const std::string& playerId, int petId);
+  Engine::Subscription SendAddNetPetProtocol(const std::string& playerId, int petId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddNetPetProtocol(playerId, petId); }, std::move(onAnswer));
+  }
 };
 
 // "AddPlayerPetIntimacy".
@@ -29,6 +35,11 @@ class AddPlayerPetIntimacyCommand
  public:
   using PathCommand::PathCommand;
   void SendAddPlayerPetIntimacyProtocol(const std::string& playerId, int petId, int addIntimacy);
+  Engine::Subscription SendAddPlayerPetIntimacyProtocol(const std::string& playerId, int petId,
+                                                        int addIntimacy, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddPlayerPetIntimacyProtocol(playerId, petId, addIntimacy); },
+                           std::move(onAnswer));
+  }
 };
 
 // "AddPlayerPetIntimacyCount".
@@ -37,6 +48,10 @@ class AddPlayerPetIntimacyCountCommand
  public:
   using PathCommand::PathCommand;
   void SendAddIntimacyCountProtocol(const std::string& playerId, int petId);
+  Engine::Subscription SendAddIntimacyCountProtocol(const std::string& playerId, int petId,
+                                                    AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddIntimacyCountProtocol(playerId, petId); }, std::move(onAnswer));
+  }
 };
 
 // "EnterLevel".
@@ -44,6 +59,11 @@ class EnterLevelCommand : public PathCommand<EnterLevelResultPackage, &WebURL::E
  public:
   using PathCommand::PathCommand;
   void SendEnterLevelProtocol(const std::string& playerId, int petId, int petEmotionId);
+  Engine::Subscription SendEnterLevelProtocol(const std::string& playerId, int petId, int petEmotionId,
+                                              AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendEnterLevelProtocol(playerId, petId, petEmotionId); },
+                           std::move(onAnswer));
+  }
 };
 
 // "UpdatePlayerPetSlot".
@@ -52,6 +72,11 @@ class UpdatePlayerPetSlotCommand
  public:
   using PathCommand::PathCommand;
   void SendUpdatePlayerPetSlotProtocol(const std::string& playerId, int petId, int roomSlot);
+  Engine::Subscription SendUpdatePlayerPetSlotProtocol(const std::string& playerId, int petId, int roomSlot,
+                                                       AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendUpdatePlayerPetSlotProtocol(playerId, petId, roomSlot); },
+                           std::move(onAnswer));
+  }
 };
 
 // "GetPetSlotStatus".
@@ -59,6 +84,9 @@ class GetPetSlotStatusCommand : public PathCommand<GetPetSlotStatusResultPackage
  public:
   using PathCommand::PathCommand;
   void SendGetPlayerSlotStatusProtocol(const std::string& playerId);
+  Engine::Subscription SendGetPlayerSlotStatusProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPlayerSlotStatusProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "UnlockPetSlot".
@@ -66,6 +94,10 @@ class UnlockPetSlotCommand : public PathCommand<UnlockPetSlotResultPackage, &Web
  public:
   using PathCommand::PathCommand;
   void SendUnlockPetSlotProtocol(const std::string& playerId, int slotIndex);
+  Engine::Subscription SendUnlockPetSlotProtocol(const std::string& playerId, int slotIndex,
+                                                 AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendUnlockPetSlotProtocol(playerId, slotIndex); }, std::move(onAnswer));
+  }
 };
 
 // "AddPetRoomEXP".
@@ -73,6 +105,10 @@ class AddPetRoomEXPCommand : public PathCommand<AddPetRoomEXPResultPackage, &Web
  public:
   using PathCommand::PathCommand;
   void SendAddPetRoomEXPProtocol(const std::string& playerId, int addExp);
+  Engine::Subscription SendAddPetRoomEXPProtocol(const std::string& playerId, int addExp,
+                                                 AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddPetRoomEXPProtocol(playerId, addExp); }, std::move(onAnswer));
+  }
 };
 
 // "GetPetRoomInfo".
@@ -80,6 +116,9 @@ class GetPetRoomInfoCommand : public PathCommand<GetPetRoomInfoResultPackage, &W
  public:
   using PathCommand::PathCommand;
   void SendGetPetRoomInfoProtocol(const std::string& playerId);
+  Engine::Subscription SendGetPetRoomInfoProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPetRoomInfoProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 }  // namespace GameNetwork

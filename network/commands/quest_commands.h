@@ -15,6 +15,10 @@ class GetPlayerQuestProgressCommand
  public:
   using PathCommand::PathCommand;
   void SendGetPlayerQuestProgressProtocol(const std::string& playerId);
+  Engine::Subscription SendGetPlayerQuestProgressProtocol(const std::string& playerId,
+                                                          AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPlayerQuestProgressProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "UpdatePlayerQuestProgress".
@@ -24,6 +28,12 @@ class UpdatePlayerQuestProgressCommand
   using PathCommand::PathCommand;
   void SendUpdatePlayerQuestProgressProtocol(const std::string& playerId,
                                              const QuestProgressSendData& questProgress);
+  Engine::Subscription SendUpdatePlayerQuestProgressProtocol(const std::string& playerId,
+                                                             const QuestProgressSendData& questProgress,
+                                                             AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendUpdatePlayerQuestProgressProtocol(playerId, questProgress); },
+                           std::move(onAnswer));
+  }
 };
 
 // "Player/GetQuestIntimacy".
@@ -31,6 +41,9 @@ class GetQuestIntimacyCommand : public PathCommand<GetQuestIntimacyResultPackage
  public:
   using PathCommand::PathCommand;
   void SendGetQuestIntimacyProtocol(const std::string& playerId);
+  Engine::Subscription SendGetQuestIntimacyProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetQuestIntimacyProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "Player/AddQuestIntimacy".
@@ -38,6 +51,10 @@ class AddQuestIntimacyCommand : public PathCommand<AddQuestIntimacyResultPackage
  public:
   using PathCommand::PathCommand;
   void SendAddQuestIntimacyProtocol(const std::string& playerId, int intimacy);
+  Engine::Subscription SendAddQuestIntimacyProtocol(const std::string& playerId, int intimacy,
+                                                    AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddQuestIntimacyProtocol(playerId, intimacy); }, std::move(onAnswer));
+  }
 };
 
 // "Player/GetAwardCountRecord".
@@ -46,6 +63,9 @@ class GetAwardCountRecordProtocolCommand
  public:
   using AccountPathCommand::AccountPathCommand;
   void SendPackage();
+  Engine::Subscription SendPackage(AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPackage(); }, std::move(onAnswer));
+  }
 };
 
 // "Player/AddAwardCountRecord".
@@ -54,6 +74,9 @@ class AddAwardCountRecordCommand
  public:
   using AccountPathCommand::AccountPathCommand;
   void SendPackage(const std::vector<int>& counts);
+  Engine::Subscription SendPackage(const std::vector<int>& counts, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPackage(counts); }, std::move(onAnswer));
+  }
 };
 
 // "Player/GetAwardScoreRecord".
@@ -62,6 +85,9 @@ class GetAwardScoreRecordCommand
  public:
   using AccountPathCommand::AccountPathCommand;
   void SendPackage();
+  Engine::Subscription SendPackage(AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPackage(); }, std::move(onAnswer));
+  }
 };
 
 // "Player/AddAwardScoreRecord".
@@ -70,6 +96,9 @@ class AddAwardScoreRecordCommand
  public:
   using AccountPathCommand::AccountPathCommand;
   void SendPackage(const std::vector<int>& record);
+  Engine::Subscription SendPackage(const std::vector<int>& record, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPackage(record); }, std::move(onAnswer));
+  }
 };
 
 // "Player/GetPetInteractiveCountRecord".
@@ -78,6 +107,10 @@ class GetPetInteractiveCountRecordCommand
  public:
   using PathCommand::PathCommand;
   void SendGetPetInteractiveCountRecordProtocol(const std::string& playerId);
+  Engine::Subscription SendGetPetInteractiveCountRecordProtocol(const std::string& playerId,
+                                                                AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPetInteractiveCountRecordProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "Player/AddPetInteractiveCountRecord".
@@ -86,6 +119,11 @@ class AddPetInteractiveCountRecordCommand
  public:
   using PathCommand::PathCommand;
   void SendPetInteractiveCountRecordProtocol(const std::string& playerId, PetBubbleGameType type);
+  Engine::Subscription SendPetInteractiveCountRecordProtocol(const std::string& playerId,
+                                                             PetBubbleGameType type, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPetInteractiveCountRecordProtocol(playerId, type); },
+                           std::move(onAnswer));
+  }
 };
 
 // "Player/GetPinBallGameRecord".
@@ -94,6 +132,9 @@ class GetPinBallGameRecordCommand
  public:
   using PathCommand::PathCommand;
   void SendGetPinBallGameRecordProtocol(const std::string& playerId);
+  Engine::Subscription SendGetPinBallGameRecordProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPinBallGameRecordProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "Player/AddPinBallGameRecord".
@@ -102,6 +143,10 @@ class AddPinBallGameRecordCommand
  public:
   using PathCommand::PathCommand;
   void SendAddPinBallGameRecordProtocol(const AddPinBallGameRecordPackage& package);
+  Engine::Subscription SendAddPinBallGameRecordProtocol(const AddPinBallGameRecordPackage& package,
+                                                        AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddPinBallGameRecordProtocol(package); }, std::move(onAnswer));
+  }
 };
 
 // "Player/GetPurchaseInfo".
@@ -110,6 +155,9 @@ class GetPurchaseInfoProtocolCommand
  public:
   using PathCommand::PathCommand;
   void SendGetPurchaseInfoProtocol(const std::string& playerId);
+  Engine::Subscription SendGetPurchaseInfoProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPurchaseInfoProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 }  // namespace GameNetwork

@@ -15,6 +15,10 @@ class GetSceneObjectDefineTableCommand
  public:
   using PathCommand::PathCommand;
   void SendGetSceneObjectDefineTableProtocol(const std::string& playerId);
+  Engine::Subscription SendGetSceneObjectDefineTableProtocol(const std::string& playerId,
+                                                             AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetSceneObjectDefineTableProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "GetPlayerOwnedFacilityInfo".
@@ -23,6 +27,10 @@ class GetPlayerOwnedFacilityInfoCommand
  public:
   using PathCommand::PathCommand;
   void SendGetPlayerOwnedFacilityInfoPackage(const std::string& playerId);
+  Engine::Subscription SendGetPlayerOwnedFacilityInfoPackage(const std::string& playerId,
+                                                             AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPlayerOwnedFacilityInfoPackage(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "GetPlayerOwnedBGObjectInfo".
@@ -31,6 +39,10 @@ class GetPlayerOwnedBGObjectInfoCommand
  public:
   using PathCommand::PathCommand;
   void SendGetPlayerOwnedBGObjectInfoProtocol(const std::string& playerId);
+  Engine::Subscription SendGetPlayerOwnedBGObjectInfoProtocol(const std::string& playerId,
+                                                              AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPlayerOwnedBGObjectInfoProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "AddPlayerSceneObject".
@@ -39,6 +51,11 @@ class AddPlayerSceneObjectCommand
  public:
   using PathCommand::PathCommand;
   void SendAddPlayerSceneObjectProtocol(const std::string& playerId, int objectId);
+  Engine::Subscription SendAddPlayerSceneObjectProtocol(const std::string& playerId, int objectId,
+                                                        AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendAddPlayerSceneObjectProtocol(playerId, objectId); },
+                           std::move(onAnswer));
+  }
 };
 
 // "GetPlayerAreaSlotInfo".
@@ -47,6 +64,9 @@ class GetPlayerAreaSlotInfoCommand
  public:
   using PathCommand::PathCommand;
   void SendGetInfoPackage(const std::string& playerId);
+  Engine::Subscription SendGetInfoPackage(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetInfoPackage(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "InstallPlayerSceneObject".
@@ -55,6 +75,10 @@ class InstallPlayerSceneObjectCommand
  public:
   using PathCommand::PathCommand;
   void SendInstallPackage(const std::string& playerId, const SceneObjectInstallData& data);
+  Engine::Subscription SendInstallPackage(const std::string& playerId, const SceneObjectInstallData& data,
+                                          AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendInstallPackage(playerId, data); }, std::move(onAnswer));
+  }
 };
 
 // "ChangeAreaSlotAngle".
@@ -63,6 +87,10 @@ class ChangeSceneObjectAngleCommand
  public:
   using PathCommand::PathCommand;
   void SendChangeAnglePackage(const std::string& playerId, const SceneObjectInstallData& data);
+  Engine::Subscription SendChangeAnglePackage(const std::string& playerId, const SceneObjectInstallData& data,
+                                              AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendChangeAnglePackage(playerId, data); }, std::move(onAnswer));
+  }
 };
 
 // "GetPlayerRoomAreaInfo".
@@ -71,6 +99,9 @@ class GetPlayerRoomAreaInfoCommand
  public:
   using PathCommand::PathCommand;
   void SendGetPlayerRoomAreaInfoProtocol(const std::string& playerId);
+  Engine::Subscription SendGetPlayerRoomAreaInfoProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPlayerRoomAreaInfoProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "LevelUpPlayerRoomArea".
@@ -79,6 +110,9 @@ class LevelUpPlayerRoomAreaCommand
  public:
   using PathCommand::PathCommand;
   void SendRoomAreaProtocol(const std::string& playerId);
+  Engine::Subscription SendRoomAreaProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendRoomAreaProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 }  // namespace GameNetwork

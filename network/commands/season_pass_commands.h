@@ -15,6 +15,9 @@ class GetSeasonPassDefineCommand
  public:
   using PathCommand::PathCommand;
   void SendGetSeasonPassDefineProtocol(const std::string& playerId);
+  Engine::Subscription SendGetSeasonPassDefineProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetSeasonPassDefineProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "Player/GetSeasonPassInfo".
@@ -23,6 +26,9 @@ class GetSeasonPassInfoCommand
  public:
   using PathCommand::PathCommand;
   void SendGetSeasonPassInfoProtocol(const std::string& playerId);
+  Engine::Subscription SendGetSeasonPassInfoProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetSeasonPassInfoProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "Player/AddPassEXP".
@@ -37,6 +43,11 @@ class RecvPassAwardCommand : public PathCommand<RecvPassAwardResultPackage, &Web
  public:
   using PathCommand::PathCommand;
   void SendRecvPassAwardProtocol(const std::string& playerId, bool isPaidAward, int recvAwardId);
+  Engine::Subscription SendRecvPassAwardProtocol(const std::string& playerId, bool isPaidAward,
+                                                 int recvAwardId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendRecvPassAwardProtocol(playerId, isPaidAward, recvAwardId); },
+                           std::move(onAnswer));
+  }
 };
 
 // "Player/PurchasePassTicket".
@@ -45,6 +56,10 @@ class PurchasePassTicketCommand
  public:
   using PathCommand::PathCommand;
   void SendPurchasePassTicketProtocol(const std::string& playerId, const std::string& payload);
+  Engine::Subscription SendPurchasePassTicketProtocol(const std::string& playerId, const std::string& payload,
+                                                      AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPurchasePassTicketProtocol(playerId, payload); }, std::move(onAnswer));
+  }
 };
 
 }  // namespace GameNetwork

@@ -14,6 +14,9 @@ class GetStoreInfoCommand : public PathCommand<GetStoreInfoResultPackage, &WebUR
  public:
   using PathCommand::PathCommand;
   void SendGetStoreInfoCommand(const std::string& playerId);
+  Engine::Subscription SendGetStoreInfoCommand(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetStoreInfoCommand(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "PurchaseStoreItem".
@@ -22,6 +25,11 @@ class PurchaseStoreItemCommand
  public:
   using PathCommand::PathCommand;
   void SendPurchaseStoreItemProtocol(const std::string& playerId, int goodsId, const std::string& payload);
+  Engine::Subscription SendPurchaseStoreItemProtocol(const std::string& playerId, int goodsId,
+                                                     const std::string& payload, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPurchaseStoreItemProtocol(playerId, goodsId, payload); },
+                           std::move(onAnswer));
+  }
 };
 
 // "GetGoodsContent".
@@ -29,6 +37,11 @@ class GetGoodsContentCommand : public PathCommand<GetGoodsContentResultPackage, 
  public:
   using PathCommand::PathCommand;
   void SendGetGoodsContentPackageProtocol(const std::string& playerId, int goodsId);
+  Engine::Subscription SendGetGoodsContentPackageProtocol(const std::string& playerId, int goodsId,
+                                                          AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetGoodsContentPackageProtocol(playerId, goodsId); },
+                           std::move(onAnswer));
+  }
 };
 
 // "GetStoreGiftPackInfo".
@@ -37,6 +50,9 @@ class GetStoreGiftPackInfoCommand
  public:
   using PathCommand::PathCommand;
   void SendGetStoreGiftPackInfoProtocol(const std::string& playerId);
+  Engine::Subscription SendGetStoreGiftPackInfoProtocol(const std::string& playerId, AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetStoreGiftPackInfoProtocol(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "GetPlayerGiftPackPurchaseCount".
@@ -45,6 +61,10 @@ class GetPlayerGiftPackPurchaseCountCommand : public PathCommand<GetPlayerGiftPa
  public:
   using PathCommand::PathCommand;
   void SendGetPlayerGiftPackPurchaseCountPackage(const std::string& playerId);
+  Engine::Subscription SendGetPlayerGiftPackPurchaseCountPackage(const std::string& playerId,
+                                                                 AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPlayerGiftPackPurchaseCountPackage(playerId); }, std::move(onAnswer));
+  }
 };
 
 // "PurchaseStoreGiftPackItem".
@@ -54,6 +74,12 @@ class PurchaseStoreGiftPackItemCommand
   using PathCommand::PathCommand;
   void SendPurchaseStoreGiftPackItemPackage(const std::string& playerId, int giftId,
                                             const std::string& payload);
+  Engine::Subscription SendPurchaseStoreGiftPackItemPackage(const std::string& playerId, int giftId,
+                                                            const std::string& payload,
+                                                            AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendPurchaseStoreGiftPackItemPackage(playerId, giftId, payload); },
+                           std::move(onAnswer));
+  }
 };
 
 // "GetPlayerGiftPackPetApparel".
@@ -62,6 +88,11 @@ class GetPlayerGiftPackPetApparelCommand
  public:
   using PathCommand::PathCommand;
   void SendGetPlayerGiftPackPetApparelPackage(const std::string& playerId, int giftId);
+  Engine::Subscription SendGetPlayerGiftPackPetApparelPackage(const std::string& playerId, int giftId,
+                                                              AnswerAction onAnswer) {
+    return SendThenListen_([&] { SendGetPlayerGiftPackPetApparelPackage(playerId, giftId); },
+                           std::move(onAnswer));
+  }
 };
 
 // "PurchaseStorePetApparelGiftPackItem".
@@ -72,6 +103,13 @@ class PurchaseStorePetApparelGiftPackItemCommand
   using PathCommand::PathCommand;
   void SendPurchaseStorePetApparelGiftPackItemPackage(const std::string& playerId, int giftId, int petId,
                                                       const std::string& payload);
+  Engine::Subscription SendPurchaseStorePetApparelGiftPackItemPackage(const std::string& playerId, int giftId,
+                                                                      int petId, const std::string& payload,
+                                                                      AnswerAction onAnswer) {
+    return SendThenListen_(
+        [&] { SendPurchaseStorePetApparelGiftPackItemPackage(playerId, giftId, petId, payload); },
+        std::move(onAnswer));
+  }
 };
 
 }  // namespace GameNetwork

@@ -8,30 +8,23 @@ namespace GameNetwork {
 
 NetProtocolRequester::NetProtocolRequester(std::shared_ptr<WebRequester> webRequester,
                                            std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler)
-    : webRequester_(std::move(webRequester)),
-      protocolErrorHandler_(std::move(protocolErrorHandler)),
-      onReceiveRawPackage_([](const std::string&) {}) {}
+    : webRequester_(std::move(webRequester)), protocolErrorHandler_(std::move(protocolErrorHandler)) {}
 
 void NetProtocolRequester::Request(std::shared_ptr<ProtocolPackage> package) {
   // The receivers take effect only when the web requester accepts the request.
-  std::weak_ptr<bool> alive = alive_;
   auto handler = protocolErrorHandler_;
   WebRequester::Receivers receivers{
       [handler](const ProtocolPackage& p, const std::exception& e) { handler->HandleSendError(p, e); },
       [handler](const ProtocolPackage& p, const std::exception& e) { handler->HandleRecvError(p, e); },
-      [this, alive](const std::string& raw) {
-        if (alive.lock()) OnRecvRawString_(raw);
-      }};
+      lifetime_.Guard([this](const std::string& raw) { OnRecvRawString_(raw); })};
   webRequester_->RequestBy(std::move(package), std::move(receivers));
 }
 
-void NetProtocolRequester::OnRecvRawString_(const std::string& raw) {
-  auto listener = onReceiveRawPackage_;
-  listener(raw);
-}
+void NetProtocolRequester::OnRecvRawString_(const std::string& raw) { onReceiveRawPackage_.Invoke(raw); }
 
-void NetProtocolRequester::RegisterOnReceiveRawPackage(std::function<void(const std::string&)> action) {
-  onReceiveRawPackage_ = action ? std::move(action) : [](const std::string&) {};
+Engine::Subscription NetProtocolRequester::RegisterOnReceiveRawPackage(
+    std::function<void(const std::string&)> action) {
+  return onReceiveRawPackage_.Register(std::move(action));
 }
 
 void NetProtocolRequester::ReportUnreadableAnswer(const std::exception& exception) {

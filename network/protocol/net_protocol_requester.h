@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 #include "network/protocol/protocol_error_handler.h"
 #include "network/protocol/web_requester.h"
 
@@ -22,7 +23,7 @@ class NetProtocolRequester {
   // Throws ProtocolException when another request is in flight (the one in flight keeps its receiver).
   void Request(std::shared_ptr<ProtocolPackage> package);
   // Replaces the raw-answer listener (the owning command's).
-  void RegisterOnReceiveRawPackage(std::function<void(const std::string&)> action);
+  Engine::Subscription RegisterOnReceiveRawPackage(std::function<void(const std::string&)> action);
   // The command could not read the answer: reported as a receive failure of the request.
   void ReportUnreadableAnswer(const std::exception& exception);
 
@@ -31,8 +32,8 @@ class NetProtocolRequester {
 
   std::shared_ptr<WebRequester> webRequester_;
   std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler_;
-  std::function<void(const std::string&)> onReceiveRawPackage_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Engine::SingleListener<const std::string&> onReceiveRawPackage_;
+  Engine::Subscription lifetime_;  // ends the receivers handed to the web requester
 };
 
 }  // namespace GameNetwork

@@ -8,11 +8,9 @@ namespace GameNetwork {
 
 ProtocolCommandBase::ProtocolCommandBase(std::shared_ptr<NetProtocolRequester> requester,
                                          std::shared_ptr<WebURL> webUrl)
-    : requester_(std::move(requester)),
-      webUrl_(std::move(webUrl)),
-      onReceivePackage_([](std::shared_ptr<NetProtocolPackage>) {}) {
-  // The requester belongs to this command alone, so it never outlives it.
-  requester_->RegisterOnReceiveRawPackage([this](const std::string& raw) { OnReceiveRawPackageFromServer_(raw); });
+    : requester_(std::move(requester)), webUrl_(std::move(webUrl)) {
+  rawPackageSubscription_ = requester_->RegisterOnReceiveRawPackage(
+      [this](const std::string& raw) { OnReceiveRawPackageFromServer_(raw); });
 }
 
 void ProtocolCommandBase::SendPackage(std::shared_ptr<ProtocolPackage> package) {
@@ -21,20 +19,8 @@ void ProtocolCommandBase::SendPackage(std::shared_ptr<ProtocolPackage> package) 
   lastSent_ = std::move(package);
 }
 
-void ProtocolCommandBase::RegisterOnReceivePackageEvent(ReceivePackageAction action) {
-  onReceivePackage_ = action ? std::move(action) : [](std::shared_ptr<NetProtocolPackage>) {};
-}
-
-void ProtocolCommandBase::OnReceiveRawPackageFromServer_(const std::string& rawPackage) {
-  std::shared_ptr<NetProtocolPackage> answer;
-  try {
-    answer = ConvertRawDataToPackage_(rawPackage);
-  } catch (const RecordParseError& error) {
-    requester_->ReportUnreadableAnswer(ProtocolException(error.what(), lastSent_));
-    return;
-  }
-  ReceivePackageAction listener = onReceivePackage_;
-  listener(std::move(answer));
+void ProtocolCommandBase::ReportUnreadableAnswer_(const RecordParseError& error) {
+  requester_->ReportUnreadableAnswer(ProtocolException(error.what(), lastSent_));
 }
 
 }  // namespace GameNetwork

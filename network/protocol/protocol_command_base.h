@@ -5,13 +5,12 @@
 #include <string>
 
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 #include "network/protocol/net_protocol_requester.h"
 #include "network/protocol/web_url.h"
 #include "network/records/protocol_package.h"
 
 namespace GameNetwork {
-
-using ReceivePackageAction = std::function<void(std::shared_ptr<NetProtocolPackage> package)>;
 
 class ProtocolCommandBase {
  public:
@@ -24,23 +23,21 @@ class ProtocolCommandBase {
 
   // Sets the url and sends; throws ProtocolException while another request is in flight.
   void SendPackage(std::shared_ptr<ProtocolPackage> package);
-  // Replaces the one listener; register immediately before each send (commands are shared).
-  void RegisterOnReceivePackageEvent(ReceivePackageAction action);
 
  protected:
   // Sets package.url from the WebURL path method of this command's path.
   virtual void SetURLForSendPackage_(ProtocolPackage& package) = 0;
-  // The answer record parsed from the text; throws RecordParseError when the text does not fit.
-  virtual std::shared_ptr<NetProtocolPackage> ConvertRawDataToPackage_(const std::string& rawPackage) = 0;
+  // Parses the answer text and hands the record to the listener.
+  virtual void OnReceiveRawPackageFromServer_(const std::string& rawPackage) = 0;
+  // The answer did not fit its record: a receive failure of the last request.
+  void ReportUnreadableAnswer_(const RecordParseError& error);
 
   std::shared_ptr<NetProtocolRequester> requester_;
   std::shared_ptr<WebURL> webUrl_;
 
  private:
-  void OnReceiveRawPackageFromServer_(const std::string& rawPackage);
-
-  ReceivePackageAction onReceivePackage_;
   std::shared_ptr<ProtocolPackage> lastSent_;
+  Engine::Subscription rawPackageSubscription_;
 };
 
 // A command whose answer record is `Answer`: the parse is the record's own JSON reading.
@@ -49,11 +46,45 @@ class ProtocolCommand : public ProtocolCommandBase {
  public:
   using ProtocolCommandBase::ProtocolCommandBase;
   using AnswerPackage = Answer;
+  using AnswerAction = std::function<void(std::shared_ptr<Answer> package)>;
+  using ProtocolCommandBase::SendPackage;
+
+  // Replaces the one listener (commands are shared); it hears answers while the subscription lasts.
+  Engine::Subscription RegisterOnReceivePackageEvent(AnswerAction action) {
+    return onReceivePackage_.Register(std::move(action));
+  }
+  // Sends, then makes onAnswer the listener: answers come in a later frame, and a refused send throws
+  // before the listener of the request in flight is replaced.
+  Engine::Subscription SendPackage(std::shared_ptr<ProtocolPackage> package, AnswerAction onAnswer) {
+    SendPackage(std::move(package));
+    return RegisterOnReceivePackageEvent(std::move(onAnswer));
+  }
 
  protected:
-  std::shared_ptr<NetProtocolPackage> ConvertRawDataToPackage_(const std::string& rawPackage) override {
+  // The answer record parsed from the text; throws RecordParseError when the text does not fit.
+  virtual std::shared_ptr<Answer> ConvertRawDataToPackage_(const std::string& rawPackage) {
     return std::make_shared<Answer>(ParseRecord<Answer>(rawPackage));
   }
+  // The one-call form of a command's send operation.
+  template <class Send>
+  Engine::Subscription SendThenListen_(Send&& send, AnswerAction onAnswer) {
+    send();
+    return RegisterOnReceivePackageEvent(std::move(onAnswer));
+  }
+
+ private:
+  void OnReceiveRawPackageFromServer_(const std::string& rawPackage) final {
+    std::shared_ptr<Answer> answer;
+    try {
+      answer = ConvertRawDataToPackage_(rawPackage);
+    } catch (const RecordParseError& error) {
+      ReportUnreadableAnswer_(error);
+      return;
+    }
+    onReceivePackage_.Invoke(std::move(answer));
+  }
+
+  Engine::SingleListener<std::shared_ptr<Answer>> onReceivePackage_;
 };
 
 }  // namespace GameNetwork

@@ -10,9 +10,7 @@
 namespace GameNetwork {
 
 ProtocolPackageSender::ProtocolPackageSender(std::shared_ptr<Engine::IHttpTransport> transport)
-    : transport_(std::move(transport)),
-      onRespondEvent_([](const std::string&) {}),
-      onRecvErrorEvent_([](const std::exception&) {}) {}
+    : transport_(std::move(transport)) {}
 
 void ProtocolPackageSender::SendPackage(std::shared_ptr<const ProtocolPackage> package,
                                         const std::string& requestId) {
@@ -25,15 +23,13 @@ void ProtocolPackageSender::SendPackage(std::shared_ptr<const ProtocolPackage> p
   if (!sessionToken_.empty()) {
     request.headers.push_back({ProtocolHeaders::kAuthorization, ProtocolHeaders::kBearerPrefix + sessionToken_});
   }
-  std::weak_ptr<bool> alive = alive_;
-  transport_->Post(std::move(request), [this, alive](const Engine::HttpResult& result) {
-    if (!alive.lock()) return;
+  transport_->Post(std::move(request), lifetime_.Guard([this](const Engine::HttpResult& result) {
     if (result.succeeded) {
       OnServerRespond_(result.body);
     } else {
       OnRecvError_(HttpRequestException(result));
     }
-  });
+  }));
 }
 
 void ProtocolPackageSender::OnServerRespond_(const std::string& content) {
@@ -42,7 +38,7 @@ void ProtocolPackageSender::OnServerRespond_(const std::string& content) {
     return;
   }
   CaptureSessionToken_(content);
-  onRespondEvent_(content);
+  onRespondEvent_.Invoke(content);
 }
 
 void ProtocolPackageSender::CaptureSessionToken_(const std::string& content) {
@@ -55,14 +51,16 @@ void ProtocolPackageSender::CaptureSessionToken_(const std::string& content) {
   }
 }
 
-void ProtocolPackageSender::OnRecvError_(const std::exception& exception) { onRecvErrorEvent_(exception); }
-
-void ProtocolPackageSender::RegisterOnRespondEvent(RespondAction action) {
-  onRespondEvent_ = action ? std::move(action) : [](const std::string&) {};
+void ProtocolPackageSender::OnRecvError_(const std::exception& exception) {
+  onRecvErrorEvent_.Invoke(exception);
 }
 
-void ProtocolPackageSender::RegisterOnRecvErrorEvent(ErrorAction action) {
-  onRecvErrorEvent_ = action ? std::move(action) : [](const std::exception&) {};
+Engine::Subscription ProtocolPackageSender::RegisterOnRespondEvent(RespondAction action) {
+  return onRespondEvent_.Register(std::move(action));
+}
+
+Engine::Subscription ProtocolPackageSender::RegisterOnRecvErrorEvent(ErrorAction action) {
+  return onRecvErrorEvent_.Register(std::move(action));
 }
 
 }  // namespace GameNetwork

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 #include "engine/http/http_client.h"
 
 namespace GameNetwork {
@@ -23,8 +24,8 @@ class ProtocolPackageSender {
   // Posts the record's JSON text to its url with the request id header (and the session token, if any).
   // The outcome arrives in a later frame through the registered actions.
   void SendPackage(std::shared_ptr<const ProtocolPackage> package, const std::string& requestId);
-  void RegisterOnRespondEvent(RespondAction action);
-  void RegisterOnRecvErrorEvent(ErrorAction action);
+  Engine::Subscription RegisterOnRespondEvent(RespondAction action);
+  Engine::Subscription RegisterOnRecvErrorEvent(ErrorAction action);
   // Token for the "Authorization: Bearer" header of later requests; empty sends none. An answer that
   // carries a "SessionToken" member (the local server's account answers) sets it too; memory only.
   void SetSessionToken(std::string token) { sessionToken_ = std::move(token); }
@@ -36,11 +37,11 @@ class ProtocolPackageSender {
   void CaptureSessionToken_(const std::string& content);
 
   std::shared_ptr<Engine::IHttpTransport> transport_;
-  RespondAction onRespondEvent_;
-  ErrorAction onRecvErrorEvent_;
+  Engine::SingleListener<const std::string&> onRespondEvent_;
+  Engine::SingleListener<const std::exception&> onRecvErrorEvent_;
   std::shared_ptr<const ProtocolPackage> requestPackage_;
   std::string sessionToken_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Engine::Subscription lifetime_;  // ends the completions handed to the transport
 };
 
 }  // namespace GameNetwork

@@ -41,10 +41,8 @@ WebRequester::WebRequester(std::shared_ptr<GameUI::NetworkConnectionPresenter> n
       receivers_{[](const ProtocolPackage&, const std::exception&) {},
                  [](const ProtocolPackage&, const std::exception&) {}, [](const std::string&) {}},
       requestIdGenerator_(NewRandomRequestId) {
-  std::weak_ptr<bool> alive = alive_;
-  networkConnectionPresenter_->RegisterOnResendAfterFailureEvent([this, alive] {
-    if (alive.lock()) ResendFailedRequest_();
-  });
+  resendSubscription_ =
+      networkConnectionPresenter_->RegisterOnResendAfterFailureEvent([this] { ResendFailedRequest_(); });
 }
 
 void WebRequester::RequestBy(std::shared_ptr<ProtocolPackage> package) { RequestBy(std::move(package), receivers_); }
@@ -74,13 +72,10 @@ void WebRequester::Start_(std::shared_ptr<ProtocolPackage> package, std::string 
 }
 
 void WebRequester::SendPackage_() {
-  std::weak_ptr<bool> alive = alive_;
-  packageSender_->RegisterOnRecvErrorEvent([this, alive](const std::exception& e) {
-    if (alive.lock()) OnRecvError_(e);
-  });
-  packageSender_->RegisterOnRespondEvent([this, alive](const std::string& content) {
-    if (alive.lock()) OnReceiveSucceeded_(content);
-  });
+  recvErrorSubscription_ =
+      packageSender_->RegisterOnRecvErrorEvent([this](const std::exception& e) { OnRecvError_(e); });
+  respondSubscription_ = packageSender_->RegisterOnRespondEvent(
+      [this](const std::string& content) { OnReceiveSucceeded_(content); });
   try {
     packageSender_->SendPackage(requestPackage_, requestId_);
   } catch (const std::exception& e) {
@@ -141,9 +136,26 @@ void WebRequester::ResendFailedRequest_() {
   Start_(std::move(package), failedRequestId_);
 }
 
-void WebRequester::RegisterSendErrorEvent(ErrorEvent action) { receivers_.onSendError = std::move(action); }
-void WebRequester::RegisterOnRecvErrorEvent(ErrorEvent action) { receivers_.onRecvError = std::move(action); }
-void WebRequester::RegisterOnRecvPackageEvent(RecvAction action) { receivers_.onRecvPackage = std::move(action); }
+namespace {
+// The receiver acts only while the returned subscription lasts; an empty action does nothing.
+template <class Receiver>
+Engine::Subscription SetReceiver(Receiver& receiver, Receiver action) {
+  Engine::Subscription subscription;
+  if (!action) action = [](auto&&...) {};
+  receiver = subscription.Guard(std::move(action));
+  return subscription;
+}
+}  // namespace
+
+Engine::Subscription WebRequester::RegisterSendErrorEvent(ErrorEvent action) {
+  return SetReceiver(receivers_.onSendError, std::move(action));
+}
+Engine::Subscription WebRequester::RegisterOnRecvErrorEvent(ErrorEvent action) {
+  return SetReceiver(receivers_.onRecvError, std::move(action));
+}
+Engine::Subscription WebRequester::RegisterOnRecvPackageEvent(RecvAction action) {
+  return SetReceiver(receivers_.onRecvPackage, std::move(action));
+}
 
 void WebRequester::SetRequestIdGenerator(std::function<std::string()> generator) {
   requestIdGenerator_ = generator ? std::move(generator) : NewRandomRequestId;

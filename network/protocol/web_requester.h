@@ -9,6 +9,7 @@
 // The container needs the complete types of every injected class, so the dependencies are included.
 #include "engine/container/deps.h"
 #include "engine/core/console.h"
+#include "engine/core/subscription.h"
 #include "network/protocol/protocol_log.h"
 #include "network/protocol/protocol_package_sender.h"
 #include "ui/network/network_connection_presenter.h"
@@ -40,9 +41,10 @@ class WebRequester {
   void RequestBy(std::shared_ptr<ProtocolPackage> package);
   // The same, installing these receivers only once the request is accepted.
   void RequestBy(std::shared_ptr<ProtocolPackage> package, Receivers receivers);
-  void RegisterSendErrorEvent(ErrorEvent action);
-  void RegisterOnRecvErrorEvent(ErrorEvent action);
-  void RegisterOnRecvPackageEvent(RecvAction action);
+  // Each replaces that receiver of the next requests; it acts while the subscription lasts.
+  Engine::Subscription RegisterSendErrorEvent(ErrorEvent action);
+  Engine::Subscription RegisterOnRecvErrorEvent(ErrorEvent action);
+  Engine::Subscription RegisterOnRecvPackageEvent(RecvAction action);
   // The answer just delivered could not be read as its path's record: a receive failure of that request.
   void ReportUnreadableAnswer(const std::exception& exception);
   // Ids of new requests (the header that lets a server apply a change once); random by default.
@@ -76,7 +78,9 @@ class WebRequester {
   std::string failedRequestId_;
   Receivers failedReceivers_;
   std::function<std::string()> requestIdGenerator_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Engine::Subscription resendSubscription_;
+  Engine::Subscription respondSubscription_;
+  Engine::Subscription recvErrorSubscription_;
 };
 
 // Whether a failed request may be sent again: no answer came (connect failure, time-out, reset) or the

@@ -4,53 +4,48 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/subscription.h"
+
 namespace GameNetwork {
 
 using EndAction = std::function<void()>;
 
 class BaseQueuedCommand {
  public:
-  BaseQueuedCommand() : onEndOfExecutionEvent_([] {}) {}
+  BaseQueuedCommand() = default;
   virtual ~BaseQueuedCommand() = default;
 
   // Runs the step's work, then the base end action (a deferred-end step leaves that a no-op and ends later).
   void Execute() {
     ExecuteCommand();
-    EndAction end = onEndOfExecutionEvent_;
-    end();
+    onEndOfExecutionEvent_.Invoke();
   }
   virtual void ExecuteCommand() {}
   // Deferred-end steps override this to keep the action for when their work is done.
-  virtual void RegisterOnEndOfExecuted(EndAction action) { onEndOfExecutionEvent_ = Or_(std::move(action)); }
-
- protected:
-  static EndAction Or_(EndAction action) { return action ? std::move(action) : [] {}; }
+  // A later registration replaces the earlier one.
+  virtual Engine::Subscription RegisterOnEndOfExecuted(EndAction action) {
+    return onEndOfExecutionEvent_.Register(std::move(action));
+  }
 
  private:
-  EndAction onEndOfExecutionEvent_;
+  Engine::SingleListener<> onEndOfExecutionEvent_;
 };
 
 // Base of the deferred-end steps: the end action is kept here and run by End_() when the work is done.
 class DeferredQueuedCommand : public BaseQueuedCommand {
  public:
-  void RegisterOnEndOfExecuted(EndAction action) override { onEndOfExecuted_ = Or_(std::move(action)); }
+  Engine::Subscription RegisterOnEndOfExecuted(EndAction action) override {
+    return onEndOfExecuted_.Register(std::move(action));
+  }
 
  protected:
-  void End_() {
-    EndAction end = onEndOfExecuted_;
-    end();
-  }
-  // Wraps a reply handler so that it does nothing once this step is gone (commands outlive their users).
-  template <class F>
-  auto WhileAlive_(F f) {
-    return [alive = std::weak_ptr<bool>(alive_), f = std::move(f)](auto&&... args) {
-      if (alive.lock()) f(std::forward<decltype(args)>(args)...);
-    };
-  }
+  void End_() { onEndOfExecuted_.Invoke(); }
+
+  // The step's listening on its shared command (commands outlive their users): it ends with the step.
+  Engine::Subscription answerSubscription_;
 
  private:
-  EndAction onEndOfExecuted_ = [] {};
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Engine::SingleListener<> onEndOfExecuted_;
 };
 
 }  // namespace GameNetwork

@@ -2,13 +2,10 @@
 
 namespace GameNetwork {
 
-QueuedCommandSequenceTrigger::QueuedCommandSequenceTrigger() : onExecuteEvent_([] {}), onEndEvent_([] {}) {}
+QueuedCommandSequenceTrigger::QueuedCommandSequenceTrigger() = default;
 
 void QueuedCommandSequenceTrigger::AppendRequestCommand(std::shared_ptr<BaseQueuedCommand> command) {
-  std::weak_ptr<bool> alive = alive_;
-  command->RegisterOnEndOfExecuted([this, alive] {
-    if (alive.lock()) TriggerNextCommand();
-  });
+  stepSubscriptions_.push_back(command->RegisterOnEndOfExecuted([this] { TriggerNextCommand(); }));
   requestCommands_.push_back(std::move(command));
 }
 
@@ -21,16 +18,14 @@ void QueuedCommandSequenceTrigger::Request() {
   if (requestCommands_.empty()) return;
   std::shared_ptr<BaseQueuedCommand> head = requestCommands_.front();  // kept alive while it runs
   head->Execute();
-  auto onExecute = onExecuteEvent_;
-  onExecute();
+  onExecuteEvent_.Invoke();
 }
 
 void QueuedCommandSequenceTrigger::RemoveHead_() {
   if (requestCommands_.empty()) return;
   requestCommands_.pop_front();
   if (requestCommands_.empty()) {
-    auto onEnd = onEndEvent_;
-    onEnd();
+    onEndEvent_.Invoke();
   }
 }
 
@@ -41,12 +36,12 @@ void QueuedCommandSequenceTrigger::TriggerNextCommand() {
 
 void QueuedCommandSequenceTrigger::RemoveTriggeredCommand() { RemoveHead_(); }
 
-void QueuedCommandSequenceTrigger::RegisterOnExecuteEvent(std::function<void()> action) {
-  onExecuteEvent_ = action ? std::move(action) : [] {};
+Engine::Subscription QueuedCommandSequenceTrigger::RegisterOnExecuteEvent(std::function<void()> action) {
+  return onExecuteEvent_.Register(std::move(action));
 }
 
-void QueuedCommandSequenceTrigger::RegisterOnEndEvent(std::function<void()> action) {
-  onEndEvent_ = action ? std::move(action) : [] {};
+Engine::Subscription QueuedCommandSequenceTrigger::RegisterOnEndEvent(std::function<void()> action) {
+  return onEndEvent_.Register(std::move(action));
 }
 
 }  // namespace GameNetwork

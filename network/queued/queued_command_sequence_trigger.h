@@ -21,8 +21,8 @@ class QueuedCommandSequenceTrigger {
   void TriggerNextCommand();
   // Drops the head without starting another step.
   void RemoveTriggeredCommand();
-  void RegisterOnExecuteEvent(std::function<void()> action);
-  void RegisterOnEndEvent(std::function<void()> action);
+  Engine::Subscription RegisterOnExecuteEvent(std::function<void()> action);
+  Engine::Subscription RegisterOnEndEvent(std::function<void()> action);
   // Steps still in the list, the running head included.
   int GetRemainCommandsAmount() const { return static_cast<int>(requestCommands_.size()); }
 
@@ -30,9 +30,10 @@ class QueuedCommandSequenceTrigger {
   void RemoveHead_();
 
   std::deque<std::shared_ptr<BaseQueuedCommand>> requestCommands_;
-  std::function<void()> onExecuteEvent_;
-  std::function<void()> onEndEvent_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Engine::SingleListener<> onExecuteEvent_;
+  Engine::SingleListener<> onEndEvent_;
+  // This trigger's end listening on each appended step (a step may be appended again).
+  std::vector<Engine::Subscription> stepSubscriptions_;
 };
 
 }  // namespace GameNetwork

@@ -13,29 +13,21 @@
 
 namespace GameNetwork {
 
-namespace {
-template <class Answer>
-const Answer& As(const std::shared_ptr<NetProtocolPackage>& package) {
-  return static_cast<const Answer&>(*package);
-}
-}  // namespace
-
 GetPlayerIDQueueCommand::GetPlayerIDQueueCommand(std::shared_ptr<GetPlayerIDCommand> command,
                                                  std::shared_ptr<AccountInfo> accountInfo,
                                                  std::shared_ptr<DeviceIDParser> deviceIdParser)
     : command_(std::move(command)), accountInfo_(std::move(accountInfo)), deviceIdParser_(std::move(deviceIdParser)) {}
 
 void GetPlayerIDQueueCommand::ExecuteCommand() {
-  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
-    const auto& answer = As<GetPlayerIDResultPackage>(package);
-    accountInfo_->playerId = answer.PlayerID;
-    // Bound when the type is not the name of BindAccountType value 0.
-    accountInfo_->isBindingFB = answer.AccountType != "None";
-    accountInfo_->CurrentDataVersion = answer.CurrentDataVersion;
-    accountInfo_->EnableAD = answer.EnableAD;
-    End_();
-  }));
-  command_->SendGetPlayerIDProtocol(deviceIdParser_->GetDeviceID());
+  answerSubscription_ = command_->SendGetPlayerIDProtocol(
+      deviceIdParser_->GetDeviceID(), [this](std::shared_ptr<GetPlayerIDResultPackage> answer) {
+        accountInfo_->playerId = answer->PlayerID;
+        // Bound when the type is not the name of BindAccountType value 0.
+        accountInfo_->isBindingFB = answer->AccountType != "None";
+        accountInfo_->CurrentDataVersion = answer->CurrentDataVersion;
+        accountInfo_->EnableAD = answer->EnableAD;
+        End_();
+      });
 }
 
 GetAccountInfoQueueCommand::GetAccountInfoQueueCommand(std::shared_ptr<GetAccountInfoCommand> command,
@@ -43,16 +35,15 @@ GetAccountInfoQueueCommand::GetAccountInfoQueueCommand(std::shared_ptr<GetAccoun
     : command_(std::move(command)), accountInfo_(std::move(accountInfo)) {}
 
 void GetAccountInfoQueueCommand::ExecuteCommand() {
-  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
-    const auto& answer = As<GetAccountInfoResultPackage>(package);
-    accountInfo_->playerId = answer.PlayerID;
-    accountInfo_->CurrentCredits = answer.CurrentCredits;
-    accountInfo_->CurrentDiamonds = answer.CurrentDiamonds;
-    accountInfo_->CurrentYarns = answer.CurrentYarns;
-    accountInfo_->CurrentSilverVines = answer.CurrentSilverVines;
-    End_();
-  }));
-  command_->SendAccountInfoProtocol(accountInfo_->PlayerIdText());
+  answerSubscription_ = command_->SendAccountInfoProtocol(
+      accountInfo_->PlayerIdText(), [this](std::shared_ptr<GetAccountInfoResultPackage> answer) {
+        accountInfo_->playerId = answer->PlayerID;
+        accountInfo_->CurrentCredits = answer->CurrentCredits;
+        accountInfo_->CurrentDiamonds = answer->CurrentDiamonds;
+        accountInfo_->CurrentYarns = answer->CurrentYarns;
+        accountInfo_->CurrentSilverVines = answer->CurrentSilverVines;
+        End_();
+      });
 }
 
 GetPlayerItemCountQueueCommand::GetPlayerItemCountQueueCommand(
@@ -61,11 +52,11 @@ GetPlayerItemCountQueueCommand::GetPlayerItemCountQueueCommand(
     : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
 
 void GetPlayerItemCountQueueCommand::ExecuteCommand() {
-  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
-    holder_->SetNetProtocolPackage(std::static_pointer_cast<GetPlayerItemCountResultPackage>(package));
-    End_();
-  }));
-  command_->SendGetPlayerItemCountProtocol(accountInfo_->PlayerIdText());
+  answerSubscription_ = command_->SendGetPlayerItemCountProtocol(
+      accountInfo_->PlayerIdText(), [this](std::shared_ptr<GetPlayerItemCountResultPackage> answer) {
+        holder_->SetNetProtocolPackage(std::move(answer));
+        End_();
+      });
 }
 
 namespace {
@@ -81,11 +72,12 @@ GetPetInteractiveCountRecordQueueCommand::GetPetInteractiveCountRecordQueueComma
     : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
 
 void GetPetInteractiveCountRecordQueueCommand::ExecuteCommand() {
-  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
-    holder_->SetProgressFromProtocol(BubbleGameProgress(As<GetPetInteractiveCountRecordResultPackage>(package).CurrentCount));
-    End_();
-  }));
-  command_->SendGetPetInteractiveCountRecordProtocol(accountInfo_->PlayerIdText());
+  answerSubscription_ = command_->SendGetPetInteractiveCountRecordProtocol(
+      accountInfo_->PlayerIdText(),
+      [this](std::shared_ptr<GetPetInteractiveCountRecordResultPackage> answer) {
+        holder_->SetProgressFromProtocol(BubbleGameProgress(answer->CurrentCount));
+        End_();
+      });
 }
 
 AddPetInteractiveCountRecordQueueCommand::AddPetInteractiveCountRecordQueueCommand(
@@ -94,11 +86,12 @@ AddPetInteractiveCountRecordQueueCommand::AddPetInteractiveCountRecordQueueComma
     : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
 
 void AddPetInteractiveCountRecordQueueCommand::ExecuteCommand() {
-  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
-    holder_->SetProgressFromProtocol(BubbleGameProgress(As<AddPetInteractiveCountRecordResultPackage>(package).CurrentCount));
-    End_();
-  }));
-  command_->SendPetInteractiveCountRecordProtocol(accountInfo_->PlayerIdText(), interactiveType_);
+  answerSubscription_ = command_->SendPetInteractiveCountRecordProtocol(
+      accountInfo_->PlayerIdText(), interactiveType_,
+      [this](std::shared_ptr<AddPetInteractiveCountRecordResultPackage> answer) {
+        holder_->SetProgressFromProtocol(BubbleGameProgress(answer->CurrentCount));
+        End_();
+      });
 }
 
 SwitchPlayerPetApparelsQueueCommand::SwitchPlayerPetApparelsQueueCommand(
@@ -115,8 +108,8 @@ void SwitchPlayerPetApparelsQueueCommand::ExecuteCommand() {
   package->PlayerID = accountInfo_->PlayerIdText();
   package->PetID = selectPetContent_->GetSelectPetID();
   package->Apparels = petApparelInfoTempHolder_->GetPetApparelsId(package->PetID);
-  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage>) { End_(); }));
-  command_->SendPackage(package);
+  answerSubscription_ = command_->SendPackage(
+      package, [this](std::shared_ptr<SwitchPlayerPetApparelsResultPackage>) { End_(); });
 }
 
 UpdatePlayerClientVersionProtocolQueueCommand::UpdatePlayerClientVersionProtocolQueueCommand(
@@ -127,8 +120,9 @@ UpdatePlayerClientVersionProtocolQueueCommand::UpdatePlayerClientVersionProtocol
       gameVersionGetter_(std::move(gameVersionGetter)) {}
 
 void UpdatePlayerClientVersionProtocolQueueCommand::ExecuteCommand() {
-  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage>) { End_(); }));
-  command_->SendUpdatePlayerClientVersionProtocol(deviceIdParser_->GetDeviceID(), gameVersionGetter_->GetBuildNumber());
+  answerSubscription_ = command_->SendUpdatePlayerClientVersionProtocol(
+      deviceIdParser_->GetDeviceID(), gameVersionGetter_->GetBuildNumber(),
+      [this](std::shared_ptr<UpdatePlayerClientVersionResultPackage>) { End_(); });
 }
 
 AddPlayerPetIntimacyQueueCommand::AddPlayerPetIntimacyQueueCommand(
@@ -148,18 +142,18 @@ AddPlayerPetIntimacyQueueCommand::AddPlayerPetIntimacyQueueCommand(
 
 void AddPlayerPetIntimacyQueueCommand::ExecuteCommand() {
   intimacy_ = increasePetIntimacyHolder_->GetIncreaseIntimacyAmount();
-  command_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
-    const auto& answer = As<AddPlayerPetIntimacyResultPackage>(package);
-    protocolHolder_->SetPetState(answer.PetID, answer.Level, answer.CurrentIntimacy);
-    addPassExpQueueCommand_->SetAddExpAmount(intimacy_);
-    addPassExpQueueCommand_->RegisterOnEndOfExecuted(WhileAlive_([this] {
-      addQuestIntimacyQueueCommand_->SetIntimacy(intimacy_);
-      addQuestIntimacyQueueCommand_->RegisterOnEndOfExecuted(WhileAlive_([this] { End_(); }));
-      addQuestIntimacyQueueCommand_->Execute();
-    }));
-    addPassExpQueueCommand_->Execute();
-  }));
-  command_->SendAddPlayerPetIntimacyProtocol(accountInfo_->PlayerIdText(), selectPetContent_->GetSelectPetID(), intimacy_);
+  answerSubscription_ = command_->SendAddPlayerPetIntimacyProtocol(
+      accountInfo_->PlayerIdText(), selectPetContent_->GetSelectPetID(), intimacy_,
+      [this](std::shared_ptr<AddPlayerPetIntimacyResultPackage> answer) {
+        protocolHolder_->SetPetState(answer->PetID, answer->Level, answer->CurrentIntimacy);
+        addPassExpQueueCommand_->SetAddExpAmount(intimacy_);
+        passEndSubscription_ = addPassExpQueueCommand_->RegisterOnEndOfExecuted([this] {
+          addQuestIntimacyQueueCommand_->SetIntimacy(intimacy_);
+          questEndSubscription_ = addQuestIntimacyQueueCommand_->RegisterOnEndOfExecuted([this] { End_(); });
+          addQuestIntimacyQueueCommand_->Execute();
+        });
+        addPassExpQueueCommand_->Execute();
+      });
 }
 
 UpdateCurrencyDisplayQueueCommand::UpdateCurrencyDisplayQueueCommand(
@@ -169,12 +163,12 @@ UpdateCurrencyDisplayQueueCommand::UpdateCurrencyDisplayQueueCommand(
       gameCurrencyNumberWriter_(std::move(gameCurrencyNumberWriter)) {}
 
 void UpdateCurrencyDisplayQueueCommand::ExecuteCommand() {
-  getAccountInfoQueueCommand_->RegisterOnEndOfExecuted(WhileAlive_([this] {
+  answerSubscription_ = getAccountInfoQueueCommand_->RegisterOnEndOfExecuted([this] {
     // Ends first: inside a sequence the next step's request goes out before the counters change.
     auto writer = gameCurrencyNumberWriter_;
     End_();
     writer->WriteAccountCurrency();
-  }));
+  });
   getAccountInfoQueueCommand_->Execute();
 }
 

@@ -157,6 +157,8 @@ class AddPlayerPetIntimacyQueueCommand : public DeferredQueuedCommand {
   std::shared_ptr<AddPassEXPQueueCommand> addPassExpQueueCommand_;
   std::shared_ptr<AddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand_;
   int intimacy_ = 0;
+  Engine::Subscription passEndSubscription_;
+  Engine::Subscription questEndSubscription_;
 };
 
 // Refreshes the balances through its own account step; ends first, then writes the four counters.

@@ -7,20 +7,13 @@ namespace GameNetwork {
 PersistentDataCommandChecker::PersistentDataCommandChecker(std::shared_ptr<PersistentDataUpdateChecker> updateChecker)
     : updateChecker_(std::move(updateChecker)) {}
 
-void PersistentDataCommandChecker::RegisterOnExecuteCommandEvent(std::function<void()> send) {
-  send_ = send ? std::move(send) : [] {};
+Engine::Subscription PersistentDataCommandChecker::RegisterOnExecuteCommandEvent(std::function<void()> send) {
+  return send_.Register(std::move(send));
 }
 
-void PersistentDataCommandChecker::RegisterOnEndOfExecuted(PackageAction finish) {
-  finish_ = finish ? std::move(finish) : [](std::shared_ptr<NetProtocolPackage>) {};
-  ListenToCommand_();
-}
-
-void PersistentDataCommandChecker::ListenToCommand_() {
-  command_->RegisterOnReceivePackageEvent(
-      [this, alive = std::weak_ptr<bool>(alive_)](std::shared_ptr<NetProtocolPackage> reply) {
-        if (alive.lock()) InvokeOnReceiveFromServer_(std::move(reply));
-      });
+Engine::Subscription PersistentDataCommandChecker::RegisterOnLoadedFromFileEvent(
+    std::function<void()> loaded) {
+  return loaded_.Register(std::move(loaded));
 }
 
 bool PersistentDataCommandChecker::IsDataNeedUpdate() const {
@@ -30,20 +23,11 @@ bool PersistentDataCommandChecker::IsDataNeedUpdate() const {
 void PersistentDataCommandChecker::ExecuteCommand() {
   if (IsDataNeedUpdate()) {
     Logging::GameLogger::Log(Logging::LogLevelEnum::Info, "update persistent data from server");
-    // Commands are shared: listen again right before sending.
-    ListenToCommand_();
-    send_();
+    send_.Invoke();
     return;
   }
   data_->LoadFromFile();
-  PackageAction finish = finish_;
-  finish(data_->GetNetProtocolPackage());
-}
-
-void PersistentDataCommandChecker::InvokeOnReceiveFromServer_(std::shared_ptr<NetProtocolPackage> reply) {
-  data_->SaveToFile(reply);
-  PackageAction finish = finish_;
-  finish(std::move(reply));
+  loaded_.Invoke();
 }
 
 }  // namespace GameNetwork

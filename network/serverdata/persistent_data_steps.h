@@ -18,32 +18,27 @@
 
 namespace GameNetwork {
 
-using PackageAction = std::function<void(std::shared_ptr<NetProtocolPackage>)>;
-
-// One per step: decides between the file and the server, and delivers the reply either way.
+// One per step: decides between the file and the server; the step listens to its own command.
 class PersistentDataCommandChecker {
  public:
   using Inject = Engine::DI::Deps<PersistentDataUpdateChecker>;
   explicit PersistentDataCommandChecker(std::shared_ptr<PersistentDataUpdateChecker> updateChecker);
-  void SetCommand(std::shared_ptr<ProtocolCommandBase> command) { command_ = std::move(command); }
   void SetProtocolPersistentData(std::shared_ptr<IProtocolPersistentData> data) { data_ = std::move(data); }
-  void RegisterOnExecuteCommandEvent(std::function<void()> send);
-  // Keeps the finish action and makes this checker the command's listener (SetCommand first).
-  void RegisterOnEndOfExecuted(PackageAction finish);
+  // The request to the server, made when the data is stale.
+  Engine::Subscription RegisterOnExecuteCommandEvent(std::function<void()> send);
+  // Run once the file has been read into the persistent data (the data was fresh).
+  Engine::Subscription RegisterOnLoadedFromFileEvent(std::function<void()> loaded);
   // Versions differ, or (versions equal) the reply's file does not parse.
   bool IsDataNeedUpdate() const;
   void ExecuteCommand();
+  // A reply from the server: rewrites the file.
+  void SaveReplyFromServer(std::shared_ptr<NetProtocolPackage> reply) { data_->SaveToFile(std::move(reply)); }
 
  private:
-  void ListenToCommand_();
-  void InvokeOnReceiveFromServer_(std::shared_ptr<NetProtocolPackage> reply);
-
   std::shared_ptr<PersistentDataUpdateChecker> updateChecker_;
-  std::shared_ptr<ProtocolCommandBase> command_;
   std::shared_ptr<IProtocolPersistentData> data_;
-  std::function<void()> send_ = [] {};
-  PackageAction finish_ = [](std::shared_ptr<NetProtocolPackage>) {};
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Engine::SingleListener<> send_;
+  Engine::SingleListener<> loaded_;
 };
 
 // A cached reply's step, for the path's command and send operation, its persistent-data object and the
@@ -63,33 +58,50 @@ class PersistentDataCommand : public DeferredQueuedCommand {
         accountInfo_(std::move(accountInfo)) {}
   // Before the step is appended to a trigger.
   void SetUp() {
-    checker_->SetCommand(command_);
     checker_->SetProtocolPersistentData(data_);
-    checker_->RegisterOnExecuteCommandEvent([command = command_, account = accountInfo_] {
-      ((*command).*Send)(account->PlayerIdText());
+    sendSubscription_ = checker_->RegisterOnExecuteCommandEvent([this] {
+      ((*command_).*Send)(accountInfo_->PlayerIdText());
+      // Commands are shared: listen again once the request is out.
+      ListenToCommand_();
     });
+    loadedSubscription_ = checker_->RegisterOnLoadedFromFileEvent([this] { Finish_(FileReply_()); });
   }
-  void RegisterOnEndOfExecuted(EndAction action) override {
-    DeferredQueuedCommand::RegisterOnEndOfExecuted(std::move(action));
-    checker_->RegisterOnEndOfExecuted(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> reply) {
-      holder_->SetNetProtocolPackage(std::static_pointer_cast<Reply>(reply));
-      End_();
-    }));
+  Engine::Subscription RegisterOnEndOfExecuted(EndAction action) override {
+    auto subscription = DeferredQueuedCommand::RegisterOnEndOfExecuted(std::move(action));
+    ListenToCommand_();
+    return subscription;
   }
   void ExecuteCommand() override { checker_->ExecuteCommand(); }
   bool IsDataNeedUpdate() const { return checker_->IsDataNeedUpdate(); }
   // Reads the file into the holder; no request, no end action.
   void LoadPersistentDataFromFile() {
     data_->LoadFromFile();
-    holder_->SetNetProtocolPackage(std::static_pointer_cast<Reply>(data_->GetNetProtocolPackage()));
+    holder_->SetNetProtocolPackage(FileReply_());
   }
 
  private:
+  void ListenToCommand_() {
+    answerSubscription_ = command_->RegisterOnReceivePackageEvent([this](std::shared_ptr<Reply> reply) {
+      checker_->SaveReplyFromServer(reply);
+      Finish_(std::move(reply));
+    });
+  }
+  void Finish_(std::shared_ptr<Reply> reply) {
+    holder_->SetNetProtocolPackage(std::move(reply));
+    End_();
+  }
+  // The persistent data keeps the reply type-erased; its reader for this step's file makes a Reply.
+  std::shared_ptr<Reply> FileReply_() const {
+    return std::static_pointer_cast<Reply>(data_->GetNetProtocolPackage());
+  }
+
   std::shared_ptr<PersistentDataCommandChecker> checker_;
   std::shared_ptr<Command> command_;
   std::shared_ptr<PersistentData> data_;
   std::shared_ptr<Holder> holder_;
   std::shared_ptr<AccountInfo> accountInfo_;
+  Engine::Subscription sendSubscription_;
+  Engine::Subscription loadedSubscription_;
 };
 
 // Stand-in reply holders until their features (store, rewards, facilities) bind the real ones: they keep

@@ -46,25 +46,26 @@ GetServerTimeQueueCommand::GetServerTimeQueueCommand(
       runtime_(std::move(runtime)),
       protocolErrorHandler_(std::move(protocolErrorHandler)) {}
 
-void GetServerTimeQueueCommand::RegisterOnEndOfExecuted(EndAction action) {
-  DeferredQueuedCommand::RegisterOnEndOfExecuted(std::move(action));
-  getServerTimeCommand_->RegisterOnReceivePackageEvent(WhileAlive_([this](std::shared_ptr<NetProtocolPackage> package) {
-    auto reply = std::static_pointer_cast<GetServerTimeResultPackage>(package);
-    DateTime serverTime;
-    try {
-      serverTime = regulateDateTimeParser_->ConvertTextToDateTime(reply->ServerCurrentTime);
-    } catch (const GameFramework::FormatException& error) {
-      GetServerTimePackage request;
-      request.PlayerID = accountInfo_->PlayerIdText();
-      request.url = "GetServerTime";
-      protocolErrorHandler_->HandleRecvError(request, error);
-      return;
-    }
-    gameDateTimeTempHolder_->SetServerFocusTime(serverTime);
-    gameDateTimeTempHolder_->SetClientFocusTime(DeviceLocalNow(runtime_->GetClock()));
-    applicationGettingCorrectTimePresenter_->ResetPassingGameTime();
-    End_();
-  }));
+Engine::Subscription GetServerTimeQueueCommand::RegisterOnEndOfExecuted(EndAction action) {
+  auto subscription = DeferredQueuedCommand::RegisterOnEndOfExecuted(std::move(action));
+  answerSubscription_ = getServerTimeCommand_->RegisterOnReceivePackageEvent(
+      [this](std::shared_ptr<GetServerTimeResultPackage> reply) {
+        DateTime serverTime;
+        try {
+          serverTime = regulateDateTimeParser_->ConvertTextToDateTime(reply->ServerCurrentTime);
+        } catch (const GameFramework::FormatException& error) {
+          GetServerTimePackage request;
+          request.PlayerID = accountInfo_->PlayerIdText();
+          request.url = "GetServerTime";
+          protocolErrorHandler_->HandleRecvError(request, error);
+          return;
+        }
+        gameDateTimeTempHolder_->SetServerFocusTime(serverTime);
+        gameDateTimeTempHolder_->SetClientFocusTime(DeviceLocalNow(runtime_->GetClock()));
+        applicationGettingCorrectTimePresenter_->ResetPassingGameTime();
+        End_();
+      });
+  return subscription;
 }
 
 void GetServerTimeQueueCommand::ExecuteCommand() {

@@ -101,7 +101,7 @@ class GetServerTimeQueueCommand : public DeferredQueuedCommand {
                             std::shared_ptr<GameFramework::RegulateDateTimeParser> regulateDateTimeParser,
                             std::shared_ptr<Engine::Runtime> runtime,
                             std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler);
-  void RegisterOnEndOfExecuted(EndAction action) override;
+  Engine::Subscription RegisterOnEndOfExecuted(EndAction action) override;
   void ExecuteCommand() override;
 
  private:

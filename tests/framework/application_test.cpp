@@ -61,7 +61,7 @@ TEST_F(ExitGameTest, HiddenFromSetUpWithTheExitGameText) {
 
 TEST_F(ExitGameTest, CancelRunsTheActionEachTimeAndHidesConfirmQuits) {
   int cancels = 0;
-  presenter->RegisterClickCancelButtonEvent([&] { ++cancels; });
+  auto cancelSubscription = presenter->RegisterClickCancelButtonEvent([&] { ++cancels; });
   auto& events = runtime.Extension<Engine::UI::EventSystem>();
   presenter->Show();
   EXPECT_EQ(events.Click("ExitGameView/cancelButton_"), Engine::UI::ClickResult::Clicked);
@@ -111,7 +111,8 @@ TEST(ApplicationQuitPresenter, TheEnginesQuitRunsTheRegisteredAction) {
   auto& runtime = scene.runtime;
   auto& kernel = scene.kernel;
   int quits = 0;
-  kernel.Get<GameFramework::ApplicationQuitPresenter>()->RegisterOnApplicationQuitEvent([&] { ++quits; });
+  auto quitSubscription =
+      kernel.Get<GameFramework::ApplicationQuitPresenter>()->RegisterOnApplicationQuitEvent([&] { ++quits; });
   runtime.Step();
   EXPECT_EQ(quits, 0);
   runtime.Quit();

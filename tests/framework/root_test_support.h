@@ -40,7 +40,7 @@ class MemorySink : public Logging::Logger {
 class RecordingPanelView : public GameUI::INetworkPanelView {
  public:
   explicit RecordingPanelView(std::shared_ptr<GameFramework::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
-  void RegisterCloseNetworkMessageEvent(std::function<void()>) override {}
+  Engine::Subscription RegisterCloseNetworkMessageEvent(std::function<void()>) override { return {}; }
   void ShowTouchBlock() override { recorder_->Record("Panel.ShowTouchBlock"); }
   void HideTouchBlock() override {}
   void ShowConnectingUI() override { recorder_->Record("Panel.ShowConnectingUI"); }

@@ -35,6 +35,18 @@ struct TemplateBindingTest : ::testing::Test {
                                  }};
 };
 
+TEST_F(TemplateBindingTest, AViewUsedAfterItsObjectIsGoneIsCaught) {
+  auto kernel = NewKernel();
+  TemplateBindingExtension::ToTemplate(kernel->Bind<QuitView>(), trigger, "M").InSingletonScope();
+  auto view = Engine::ComponentHandle<QuitView>::From(kernel->Get<QuitView>());
+  EXPECT_EQ(view->GetGameObject().Name(), "Trigger");
+  view->GetGameObject().Destroy();
+  runtime.Step();
+  EXPECT_THROW(view->GetGameObject(), Engine::DestroyedComponentError);
+  EXPECT_THROW(Engine::ComponentHandle<QuitView>::From(kernel->Get<QuitView>()).Get(),
+               Engine::DestroyedComponentError);
+}
+
 TEST_F(TemplateBindingTest, ToTemplateMakesOneInstancePerBindingPerContainer) {
   auto kernel = NewKernel();
   TemplateBindingExtension::ToTemplate(kernel->Bind<QuitView>(), trigger, "M").Named("one").InSingletonScope();

@@ -12,7 +12,9 @@ class FakeNetworkPanelView : public GameUI::INetworkPanelView {
  public:
   enum class Part { None, TouchBlock, Connecting, Message };
 
-  void RegisterCloseNetworkMessageEvent(std::function<void()> action) override { onClose_ = std::move(action); }
+  Engine::Subscription RegisterCloseNetworkMessageEvent(std::function<void()> action) override {
+    return onClose_.Register(std::move(action));
+  }
   void ShowTouchBlock() override {
     Record_("ShowTouchBlock");
     visible = Part::TouchBlock;
@@ -37,7 +39,7 @@ class FakeNetworkPanelView : public GameUI::INetworkPanelView {
   // The player presses the message panel's confirm button.
   void PressConfirm() {
     visible = Part::None;
-    if (onClose_) onClose_();
+    onClose_.Invoke();
   }
   int Count(const std::string& call) const {
     int n = 0;
@@ -51,7 +53,7 @@ class FakeNetworkPanelView : public GameUI::INetworkPanelView {
 
  private:
   void Record_(std::string call) { calls.push_back(std::move(call)); }
-  std::function<void()> onClose_;
+  Engine::SingleListener<> onClose_;
 };
 
 }  // namespace TestSupport

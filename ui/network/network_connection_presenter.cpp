@@ -9,15 +9,11 @@ NetworkConnectionPresenter::NetworkConnectionPresenter(
     std::shared_ptr<INetworkPanelView> protocolBlockView,
     std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
     std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler)
-    : protocolBlockView_(std::move(protocolBlockView)),
+    : protocolBlockView_(Engine::ComponentHandle<INetworkPanelView>::From(std::move(protocolBlockView))),
       eventInvoker_(std::move(eventInvoker)),
-      localizationTextHandler_(std::move(localizationTextHandler)),
-      onPlayerClickConnectionErrorButton_([] {}),
-      onResendAfterFailure_([] {}) {
-  std::weak_ptr<bool> alive = alive_;
-  protocolBlockView_->RegisterCloseNetworkMessageEvent([this, alive] {
-    if (alive.lock()) OnPlayerClickConnectionErrorButton_();
-  });
+      localizationTextHandler_(std::move(localizationTextHandler)) {
+  closeMessageSubscription_ =
+      protocolBlockView_->RegisterCloseNetworkMessageEvent([this] { OnPlayerClickConnectionErrorButton_(); });
 }
 
 void NetworkConnectionPresenter::ShowTouchBlockPanel() {
@@ -55,16 +51,18 @@ void NetworkConnectionPresenter::ShowConnectionError() {
 void NetworkConnectionPresenter::OnPlayerClickConnectionErrorButton_() {
   connecting_ = false;
   HideTouchBlockPanel();
-  onPlayerClickConnectionErrorButton_();
-  onResendAfterFailure_();
+  onPlayerClickConnectionErrorButton_.Invoke();
+  onResendAfterFailure_.Invoke();
 }
 
-void NetworkConnectionPresenter::RegisterOnPlayerClickCloseFailedButtonEvent(std::function<void()> action) {
-  onPlayerClickConnectionErrorButton_ = action ? std::move(action) : [] {};
+Engine::Subscription NetworkConnectionPresenter::RegisterOnPlayerClickCloseFailedButtonEvent(
+    std::function<void()> action) {
+  return onPlayerClickConnectionErrorButton_.Register(std::move(action));
 }
 
-void NetworkConnectionPresenter::RegisterOnResendAfterFailureEvent(std::function<void()> action) {
-  onResendAfterFailure_ = action ? std::move(action) : [] {};
+Engine::Subscription NetworkConnectionPresenter::RegisterOnResendAfterFailureEvent(
+    std::function<void()> action) {
+  return onResendAfterFailure_.Register(std::move(action));
 }
 
 void NetworkConnectionPresenter::OnUpdate(float deltaTime) { eventInvoker_->OnUpdate(deltaTime); }

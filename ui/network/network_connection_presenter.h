@@ -6,6 +6,8 @@
 
 // The container needs the complete types of every injected class, so the dependencies are included.
 #include "engine/container/deps.h"
+#include "engine/core/component_handle.h"
+#include "engine/core/subscription.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/timer/time_event.h"
@@ -31,9 +33,9 @@ class NetworkConnectionPresenter {
   // The message panel with the text of "ConnectProtocolFailed".
   void ShowConnectionError();
   // Replaces the close handler of the failure message (single listener).
-  void RegisterOnPlayerClickCloseFailedButtonEvent(std::function<void()> action);
+  Engine::Subscription RegisterOnPlayerClickCloseFailedButtonEvent(std::function<void()> action);
   // Replaces the action that resends the failed request; runs after the close handler.
-  void RegisterOnResendAfterFailureEvent(std::function<void()> action);
+  Engine::Subscription RegisterOnResendAfterFailureEvent(std::function<void()> action);
   // Advances the delay by the frame's (scaled) delta time.
   void OnUpdate(float deltaTime);
   // Purchase flows: show / hide the connecting view directly, leaving the request state alone.
@@ -46,13 +48,13 @@ class NetworkConnectionPresenter {
   void ShowConnectingView_();
   void OnPlayerClickConnectionErrorButton_();
 
-  std::shared_ptr<INetworkPanelView> protocolBlockView_;
+  Engine::ComponentHandle<INetworkPanelView> protocolBlockView_;  // a scene object's view
   std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker_;
   std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler_;
-  std::function<void()> onPlayerClickConnectionErrorButton_;
-  std::function<void()> onResendAfterFailure_;
+  Engine::SingleListener<> onPlayerClickConnectionErrorButton_;
+  Engine::SingleListener<> onResendAfterFailure_;
   bool connecting_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Engine::Subscription closeMessageSubscription_;
 };
 
 }  // namespace GameUI

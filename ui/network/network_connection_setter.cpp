@@ -12,7 +12,7 @@ NetworkConnectionSetter::NetworkConnectionSetter(std::shared_ptr<NetworkConnecti
 void NetworkConnectionSetter::SetUp() {
   // The handler hides the pet-room blocker, so a feature that blocked the room is not left locked.
   std::weak_ptr<IPetRoomBlock> block = petRoomBlock_;
-  presenter_->RegisterOnPlayerClickCloseFailedButtonEvent([block] {
+  closeSubscription_ = presenter_->RegisterOnPlayerClickCloseFailedButtonEvent([block] {
     if (auto b = block.lock()) b->Hide();
   });
 }
@@ -20,8 +20,9 @@ void NetworkConnectionSetter::SetUp() {
 NetworkConnectionFacade::NetworkConnectionFacade(std::shared_ptr<NetworkConnectionPresenter> presenter)
     : presenter_(std::move(presenter)) {}
 
-void NetworkConnectionFacade::RegisterOnPlayerClickCloseFailedButtonEvent(std::function<void()> action) {
-  presenter_->RegisterOnPlayerClickCloseFailedButtonEvent(std::move(action));
+Engine::Subscription NetworkConnectionFacade::RegisterOnPlayerClickCloseFailedButtonEvent(
+    std::function<void()> action) {
+  return presenter_->RegisterOnPlayerClickCloseFailedButtonEvent(std::move(action));
 }
 
 }  // namespace GameUI

@@ -19,6 +19,7 @@ class NetworkConnectionSetter {
  private:
   std::shared_ptr<NetworkConnectionPresenter> presenter_;
   std::shared_ptr<IPetRoomBlock> petRoomBlock_;
+  Engine::Subscription closeSubscription_;
 };
 
 // The presenter's close handler for others (bound; nothing takes it in this build).
@@ -27,7 +28,7 @@ class NetworkConnectionFacade {
   using Inject = Engine::DI::Deps<NetworkConnectionPresenter>;
   explicit NetworkConnectionFacade(std::shared_ptr<NetworkConnectionPresenter> presenter);
   // Replaces the presenter's close handler (the setter's handler is then lost).
-  void RegisterOnPlayerClickCloseFailedButtonEvent(std::function<void()> action);
+  Engine::Subscription RegisterOnPlayerClickCloseFailedButtonEvent(std::function<void()> action);
 
  private:
   std::shared_ptr<NetworkConnectionPresenter> presenter_;

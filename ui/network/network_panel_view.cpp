@@ -30,15 +30,12 @@ void NetworkConfirmView::SetUpHook_() {
   CheckNull(confirmBtn_, "NetworkConfirmView", "SetUpHook_");
   CheckNull(descriptionTxt_, "NetworkConfirmView", "SetUpHook_");
   confirmBtn_->OnClick().RemoveAllListeners();
-  confirmBtn_->OnClick().AddListener([this] {
-    auto action = onClickConfirm_;
-    action();
-  });
+  confirmBtn_->OnClick().AddListener([this] { onClickConfirm_.Invoke(); });
   Hide();
 }
 
-void NetworkConfirmView::RegisterOnclickConfirmButton(std::function<void()> action) {
-  onClickConfirm_ = action ? std::move(action) : [] {};
+Engine::Subscription NetworkConfirmView::RegisterOnclickConfirmButton(std::function<void()> action) {
+  return onClickConfirm_.Register(std::move(action));
 }
 
 void NetworkConfirmView::SetDescriptionContent(const std::string& text) { descriptionTxt_->SetText(text); }
@@ -67,7 +64,7 @@ void NetworkPanelView::SetUpHook_() {
   protocolBlockView_->SetUp();
   networkWaitingView_->SetUp();
   networkMessagePanel_->SetUp();
-  networkMessagePanel_->RegisterOnclickConfirmButton([this] { HideConfirmPanel_(); });
+  confirmSubscription_ = networkMessagePanel_->RegisterOnclickConfirmButton([this] { HideConfirmPanel_(); });
   HideAll_();
 }
 
@@ -100,12 +97,11 @@ void NetworkPanelView::ShowMessageConfirmPanel(const std::string& content) {
 
 void NetworkPanelView::HideConfirmPanel_() {
   networkMessagePanel_->Hide();
-  auto action = onCloseMessageEvent_;
-  action();
+  onCloseMessageEvent_.Invoke();
 }
 
-void NetworkPanelView::RegisterCloseNetworkMessageEvent(std::function<void()> action) {
-  onCloseMessageEvent_ = action ? std::move(action) : [] {};
+Engine::Subscription NetworkPanelView::RegisterCloseNetworkMessageEvent(std::function<void()> action) {
+  return onCloseMessageEvent_.Register(std::move(action));
 }
 
 void PetRoomBlock::SetUpHook_() {

@@ -32,7 +32,7 @@ class NetworkConfirmView : public GameFramework::SceneObjectViewBase {
  public:
   void SetParts(Engine::UI::Button* confirmBtn, Engine::UI::Text* descriptionTxt);
   // Sets the button's one click handler.
-  void RegisterOnclickConfirmButton(std::function<void()> action);
+  Engine::Subscription RegisterOnclickConfirmButton(std::function<void()> action);
   void SetDescriptionContent(const std::string& text);
   void ShowConfirmButton();
   void HideConfirmButton();
@@ -44,7 +44,7 @@ class NetworkConfirmView : public GameFramework::SceneObjectViewBase {
  private:
   Engine::UI::Button* confirmBtn_ = nullptr;
   Engine::UI::Text* descriptionTxt_ = nullptr;
-  std::function<void()> onClickConfirm_ = [] {};
+  Engine::SingleListener<> onClickConfirm_;
 };
 
 // A text panel that no feature uses.
@@ -67,7 +67,7 @@ class NetworkPanelView : public GameFramework::ScreenViewBase, public INetworkPa
  public:
   void SetParts(NetworkConfirmView* networkMessagePanel, ProtocolBlockView* protocolBlockView,
                 NetworkWaitingView* networkWaitingView);
-  void RegisterCloseNetworkMessageEvent(std::function<void()> action) override;
+  Engine::Subscription RegisterCloseNetworkMessageEvent(std::function<void()> action) override;
   void ShowTouchBlock() override;
   void HideTouchBlock() override;
   void ShowConnectingUI() override;
@@ -84,7 +84,8 @@ class NetworkPanelView : public GameFramework::ScreenViewBase, public INetworkPa
   NetworkConfirmView* networkMessagePanel_ = nullptr;
   ProtocolBlockView* protocolBlockView_ = nullptr;
   NetworkWaitingView* networkWaitingView_ = nullptr;
-  std::function<void()> onCloseMessageEvent_ = [] {};
+  Engine::SingleListener<> onCloseMessageEvent_;
+  Engine::Subscription confirmSubscription_;
 };
 
 // The full-screen blocker over the pet room and its screens.

@@ -3,13 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/subscription.h"
+
 namespace GameUI {
 
 class INetworkPanelView {
  public:
   virtual ~INetworkPanelView() = default;
   // Replaces the action run after the player closed the message panel.
-  virtual void RegisterCloseNetworkMessageEvent(std::function<void()> action) = 0;
+  virtual Engine::Subscription RegisterCloseNetworkMessageEvent(std::function<void()> action) = 0;
   // Hides every part, then shows the touch blocker.
   virtual void ShowTouchBlock() = 0;
   // Hides the touch blocker only.

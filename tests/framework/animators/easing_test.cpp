@@ -62,7 +62,7 @@ TEST(EasingValueHandler, LinearWithLongFramesEndsExactlyOnTheEndValue) {
   handler.SetEndValue(10.0f);
   handler.SetEasingType(Ease::Linear);
   handler.RegisterValueChangedEvent([&](float v) { values.push_back(v); });
-  handler.RegisterOnEndEvent([&] { ++ends; });
+  auto endSubscription = handler.RegisterOnEndEvent([&] { ++ends; });
   handler.Initialize();
   handler.StartEasing();
   for (int i = 0; i < 4; ++i) handler.OnUpdate(0.4f);

@@ -18,6 +18,7 @@ struct MovingFixture : ::testing::Test {
   Engine::Transform& transform = object.GetTransform();
   TransformMovingHandler handler;
   int ends = 0;
+  Engine::Subscription endSubscription;
 
   void Prepare(Vector3 start, Vector3 end, float duration, Ease ease = Ease::Linear) {
     handler.SetTransform(&transform);
@@ -25,7 +26,7 @@ struct MovingFixture : ::testing::Test {
     handler.SetFlyingDestination(end);
     handler.SetFlyingDuration(duration);
     handler.SetEasing(ease);
-    handler.RegisterOnMoveEnd([this] { ++ends; });
+    endSubscription = handler.RegisterOnMoveEnd([this] { ++ends; });
   }
 };
 
@@ -83,7 +84,7 @@ TEST_F(MovingFixture, LocalFlagMovesRelativeToAMovedParent) {
 
 TEST_F(MovingFixture, EndActionMayStartTheSameTweenAgain) {
   Prepare({0, 0, 0}, {1, 0, 0}, 1.0f);
-  handler.RegisterOnMoveEnd([this] {
+  endSubscription = handler.RegisterOnMoveEnd([this] {
     if (++ends == 1) handler.Start();
   });
   handler.Start();

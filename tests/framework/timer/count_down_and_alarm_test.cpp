@@ -11,8 +11,8 @@ TEST(CountDownTrigger, EndEventRunsOnceThenCountKeepsFalling) {
   CountDownTrigger trigger;
   std::vector<int> counts;
   int ends = 0;
-  trigger.RegisterOnCountDownEvent([&](int count) { counts.push_back(count); });
-  trigger.RegisterOnCountDownEndEvent([&] { ++ends; });
+  auto countSubscription = trigger.RegisterOnCountDownEvent([&](int count) { counts.push_back(count); });
+  auto endSubscription = trigger.RegisterOnCountDownEndEvent([&] { ++ends; });
   trigger.SetTriggerCount(2);
   trigger.CountDown();
   trigger.CountDown();
@@ -29,8 +29,8 @@ TEST(CountDownTrigger, EndEventRunsOnceThenCountKeepsFalling) {
 TEST(CountDownTrigger, FreshTriggerEndsAtFirstCountDown) {
   CountDownTrigger trigger;
   int last = 99, ends = 0;
-  trigger.RegisterOnCountDownEvent([&](int count) { last = count; });
-  trigger.RegisterOnCountDownEndEvent([&] { ++ends; });
+  auto countSubscription = trigger.RegisterOnCountDownEvent([&](int count) { last = count; });
+  auto endSubscription = trigger.RegisterOnCountDownEndEvent([&] { ++ends; });
   trigger.CountDown();
   EXPECT_EQ(last, -1);
   EXPECT_EQ(ends, 1);
@@ -40,7 +40,7 @@ TEST(Alarm, FirstUpdateFiresAtOnceThenCyclesWithoutCarryOver) {
   Alarm alarm;
   int fired = 0;
   alarm.SetCountDownDuration(1.0f);
-  alarm.RegisterTimeUpEvent([&] { ++fired; });
+  auto timeUpSubscription = alarm.RegisterTimeUpEvent([&] { ++fired; });
   alarm.UpdateTimer(0.1f);
   EXPECT_EQ(fired, 1);
   EXPECT_FLOAT_EQ(alarm.GetRemainingDuration(), 1.0f);
@@ -78,4 +78,17 @@ TEST(ActionOfAlarm, AlarmOutlivingItNoLongerCallsBack) {
   }
   alarm->UpdateTimer(2.0f);  // must not touch the destroyed object
   SUCCEED();
+}
+
+TEST(ActionOfAlarm, OneGoneLeavesTheAlarmsNewerListenerInPlace) {
+  auto alarm = std::make_shared<Alarm>();
+  auto earlier = std::make_unique<ActionOfAlarm>(alarm);
+  earlier->SetActionWithAlarm([] {}, 1.0f);
+  ActionOfAlarm later(alarm);
+  int ran = 0;
+  later.SetActionWithAlarm([&] { ++ran; }, 1.0f);
+  later.StartCountDown();
+  earlier.reset();
+  later.CountDownAlarm(1.0f);
+  EXPECT_EQ(ran, 1);
 }

@@ -15,9 +15,10 @@ TEST(GetServerTimeCommand, AnAnswerInNeitherDateFormFailsTheRequestForGood) {
     TestSupport::ProtocolRig rig;
     auto command = rig.Make<GameNetwork::GetServerTimeCommand>();
     std::vector<std::string> received;
-    command->RegisterOnReceivePackageEvent([&](std::shared_ptr<GameNetwork::NetProtocolPackage> package) {
-      received.push_back(std::static_pointer_cast<GameNetwork::GetServerTimeResultPackage>(package)->ServerCurrentTime);
-    });
+    auto answerSubscription = command->RegisterOnReceivePackageEvent(
+        [&](std::shared_ptr<GameNetwork::GetServerTimeResultPackage> package) {
+          received.push_back(package->ServerCurrentTime);
+        });
     command->SendGetServerTimePackage("p1");
     rig.transport->CompleteLast(FakeHttpTransport::Ok(std::string(R"({"ServerCurrentTime":")") + text + "\"}"));
     rig.Frame();

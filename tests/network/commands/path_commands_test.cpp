@@ -42,14 +42,22 @@ struct Maker {
   }
 };
 
-using Send = std::function<std::shared_ptr<ProtocolCommandBase>(Maker&)>;
+// A sent command and the way to listen to its answer record.
+struct Sent {
+  std::shared_ptr<ProtocolCommandBase> command;
+  std::function<Engine::Subscription(std::function<void(std::shared_ptr<NetProtocolPackage>)>)> listen;
+};
+using Send = std::function<Sent(Maker&)>;
 
 template <class Command, class F>
 Send Sending(F send) {
-  return [send](Maker& maker) -> std::shared_ptr<ProtocolCommandBase> {
+  return [send](Maker& maker) -> Sent {
     auto command = maker.Make<Command>();
     send(*command);
-    return command;
+    return {command, [command](auto onAnswer) {
+              return command->RegisterOnReceivePackageEvent(
+                  [onAnswer](std::shared_ptr<typename Command::AnswerPackage> answer) { onAnswer(answer); });
+            }};
   };
 }
 
@@ -249,14 +257,14 @@ TEST_P(PathCommands, SendPostsTheExactRequestAndTheListenerGetsTheAnswerRecord) 
   const PathRow& row = GetParam();
   auto send = Sends().find(row.path);
   ASSERT_NE(send, Sends().end()) << "no send for " << row.path;
-  auto command = send->second(maker);
+  auto sent = send->second(maker);
   ASSERT_EQ(rig.transport->Requests().size(), 1u);
   EXPECT_EQ(rig.transport->LastRequest().url, "https://game.test:8087/" + std::string(row.path));
   EXPECT_EQ(rig.transport->LastRequest().body, row.request);
 
   std::string received;
-  command->RegisterOnReceivePackageEvent(
-      [&](std::shared_ptr<NetProtocolPackage> answer) { received = row.answerText(*answer); });
+  auto subscription =
+      sent.listen([&](std::shared_ptr<NetProtocolPackage> answer) { received = row.answerText(*answer); });
   rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(row.answer));
   rig.Frame();
   EXPECT_EQ(received, row.answer);

@@ -84,7 +84,7 @@ class GetUnlockAreaCommandTest : public ::testing::Test {
  protected:
   GetUnlockAreaCommandTest() {
     account->playerId = "p1";
-    step->RegisterOnEndOfExecuted([this] { ++ends; });
+    endSubscription = step->RegisterOnEndOfExecuted([this] { ++ends; });
   }
 
   TestSupport::ProtocolRig rig;
@@ -96,6 +96,7 @@ class GetUnlockAreaCommandTest : public ::testing::Test {
           std::make_shared<NetProtocolRequester>(rig.webRequester, rig.errorHandler), rig.webUrl),
       account, holder, initializer);
   int ends = 0;
+  Engine::Subscription endSubscription;
 };
 
 TEST_F(GetUnlockAreaCommandTest, UnlocksOneAreaPerRecordWhateverItsFlagThenEnds) {

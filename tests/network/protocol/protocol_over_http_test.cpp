@@ -45,8 +45,8 @@ struct ProtocolOverHttpTest : ::testing::Test {
 TEST_F(ProtocolOverHttpTest, GetPlayerIDRoundTripReachesTheListener) {
   auto command = rig.Make<GameNetwork::GetPlayerIDCommand>();
   std::shared_ptr<GameNetwork::GetPlayerIDResultPackage> answer;
-  command->RegisterOnReceivePackageEvent(
-      [&](auto p) { answer = std::static_pointer_cast<GameNetwork::GetPlayerIDResultPackage>(p); });
+  auto answerSubscription = command->RegisterOnReceivePackageEvent(
+      [&](std::shared_ptr<GameNetwork::GetPlayerIDResultPackage> p) { answer = p; });
   command->SendGetPlayerIDProtocol("abc");
   Pump([&] { return answer != nullptr; });
   EXPECT_EQ(answer->PlayerID, "17");
@@ -168,9 +168,8 @@ TEST(ProtocolWithLocalServer, AccountAnswerTokenAuthorizesTheNextRequests) {
 
     auto create = rig.Make<GameNetwork::CreateAccountCommand>();
     std::string playerId;
-    create->RegisterOnReceivePackageEvent([&](auto p) {
-      playerId = std::static_pointer_cast<GameNetwork::CreateAccountResultPackage>(p)->PlayerID;
-    });
+    auto createSubscription = create->RegisterOnReceivePackageEvent(
+        [&](std::shared_ptr<GameNetwork::CreateAccountResultPackage> p) { playerId = p->PlayerID; });
     create->SendCreateAccountProtocol("0123456789abcdef0123456789abcdef", "test device");
     ASSERT_TRUE(TestSupport::PollUntil(
         *transport, [&] { return !playerId.empty() || rig.view->visible == Part::Message; }));
@@ -179,8 +178,8 @@ TEST(ProtocolWithLocalServer, AccountAnswerTokenAuthorizesTheNextRequests) {
 
     auto account = rig.Make<GameNetwork::GetAccountInfoCommand>();
     std::shared_ptr<GameNetwork::GetAccountInfoResultPackage> balances;
-    account->RegisterOnReceivePackageEvent(
-        [&](auto p) { balances = std::static_pointer_cast<GameNetwork::GetAccountInfoResultPackage>(p); });
+    auto accountSubscription = account->RegisterOnReceivePackageEvent(
+        [&](std::shared_ptr<GameNetwork::GetAccountInfoResultPackage> p) { balances = p; });
     account->SendAccountInfoProtocol(playerId);
     ASSERT_TRUE(
         TestSupport::PollUntil(*transport, [&] { return balances || rig.view->visible == Part::Message; }));

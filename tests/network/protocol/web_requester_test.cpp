@@ -20,17 +20,15 @@ class WebRequesterTest : public ::testing::Test {
   TestSupport::ProtocolRig rig;
   std::vector<std::shared_ptr<GetPlayerIDResultPackage>> answers;
 
-  GameNetwork::ReceivePackageAction Collect() {
-    return [this](std::shared_ptr<GameNetwork::NetProtocolPackage> p) {
-      answers.push_back(std::static_pointer_cast<GetPlayerIDResultPackage>(p));
-    };
+  ProtocolTestRecords::TestCommand::AnswerAction Collect() {
+    return [this](std::shared_ptr<GetPlayerIDResultPackage> p) { answers.push_back(std::move(p)); };
   }
   std::vector<std::string> LogTexts() const { return rig.Messages(); }
 };
 
 TEST_F(WebRequesterTest, GetPlayerIDPostsExactJsonToBaseAddressPlusPath) {
   auto command = rig.MakeCommand();
-  command->RegisterOnReceivePackageEvent(Collect());
+  auto subscription = command->RegisterOnReceivePackageEvent(Collect());
   command->SendGetPlayerIDProtocol("abc");
 
   ASSERT_EQ(rig.transport->Requests().size(), 1u);
@@ -73,7 +71,7 @@ TEST_F(WebRequesterTest, SessionTokenOfAnAnswerGoesInLaterRequestsOnlyAndIsNever
 
 TEST_F(WebRequesterTest, EmptyObjectAnswerReachesListenerWithDefaultsInALaterFrame) {
   auto command = rig.MakeCommand();
-  command->RegisterOnReceivePackageEvent(Collect());
+  auto subscription = command->RegisterOnReceivePackageEvent(Collect());
   rig.transport->ScriptText("{}");
   command->SendGetPlayerIDProtocol("abc");
   EXPECT_TRUE(answers.empty());
@@ -119,7 +117,7 @@ TEST_F(WebRequesterTest, FailuresLogThePartsLinesInOrderAndShowThePanel) {
     TestSupport::ProtocolRig local;
     auto command = local.MakeCommand();
     bool called = false;
-    command->RegisterOnReceivePackageEvent([&](auto) { called = true; });
+    auto subscription = command->RegisterOnReceivePackageEvent([&](auto) { called = true; });
     local.transport->Script(c.result);
     command->SendGetPlayerIDProtocol("abc");
     local.Frame();
@@ -147,8 +145,9 @@ TEST_F(WebRequesterTest, ListenerMaySendTheNextRequest) {
   auto first = rig.MakeCommand();
   auto second = rig.MakeCommand("GetAccountInfo");
   bool secondAnswered = false;
-  second->RegisterOnReceivePackageEvent([&](auto) { secondAnswered = true; });
-  first->RegisterOnReceivePackageEvent([&](auto) { second->SendGetPlayerIDProtocol("abc"); });
+  auto secondSubscription = second->RegisterOnReceivePackageEvent([&](auto) { secondAnswered = true; });
+  auto firstSubscription =
+      first->RegisterOnReceivePackageEvent([&](auto) { second->SendGetPlayerIDProtocol("abc"); });
   rig.transport->ScriptText("{}");
   rig.transport->ScriptText("{}");
   first->SendGetPlayerIDProtocol("abc");
@@ -164,9 +163,9 @@ TEST_F(WebRequesterTest, ListenerMaySendTheNextRequest) {
 TEST_F(WebRequesterTest, SecondRequestIsRefusedAndChangesNothing) {
   auto first = rig.MakeCommand();
   auto other = rig.MakeCommand("GetAccountInfo");
-  first->RegisterOnReceivePackageEvent(Collect());
+  auto firstSubscription = first->RegisterOnReceivePackageEvent(Collect());
   bool otherCalled = false;
-  other->RegisterOnReceivePackageEvent([&](auto) { otherCalled = true; });
+  auto otherSubscription = other->RegisterOnReceivePackageEvent([&](auto) { otherCalled = true; });
   first->SendGetPlayerIDProtocol("abc");
   rig.Frame(1.5f);
   std::size_t lines = rig.log->Lines().size();
@@ -215,9 +214,10 @@ TEST_F(WebRequesterTest, ConnectingViewOnlyAfterTwoSecondsOfScaledTime) {
 
 TEST_F(WebRequesterTest, ClosingTheFailurePanelResendsSameRecordIdAndListener) {
   auto command = rig.MakeCommand();
-  command->RegisterOnReceivePackageEvent(Collect());
+  auto subscription = command->RegisterOnReceivePackageEvent(Collect());
   bool closeHandlerRan = false;
-  rig.presenter->RegisterOnPlayerClickCloseFailedButtonEvent([&] { closeHandlerRan = true; });
+  auto closeSubscription =
+      rig.presenter->RegisterOnPlayerClickCloseFailedButtonEvent([&] { closeHandlerRan = true; });
   rig.transport->Script(FakeHttpTransport::Status(503));
   command->SendGetPlayerIDProtocol("abc");
   rig.Frame();

@@ -34,10 +34,13 @@ class ImmediateStep : public BaseQueuedCommand {
 
 struct Recorder {
   explicit Recorder(QueuedCommandSequenceTrigger& trigger) {
-    trigger.RegisterOnExecuteEvent([&] { log.push_back("exec " + std::to_string(trigger.GetRemainCommandsAmount())); });
-    trigger.RegisterOnEndEvent([&] { log.push_back("end"); });
+    executeSubscription = trigger.RegisterOnExecuteEvent(
+        [&] { log.push_back("exec " + std::to_string(trigger.GetRemainCommandsAmount())); });
+    endSubscription = trigger.RegisterOnEndEvent([&] { log.push_back("end"); });
   }
   std::vector<std::string> log;
+  Engine::Subscription executeSubscription;
+  Engine::Subscription endSubscription;
 };
 
 TEST(QueuedCommandSequenceTrigger, EmptyRequestFiresNothing) {
@@ -67,8 +70,9 @@ TEST(QueuedCommandSequenceTrigger, StepsRunInTurnAndTheEndFiresOnceAfterTheLast)
 TEST(QueuedCommandSequenceTrigger, NestedImmediateEndsFireTheEndFirstThenExecuteEventsInnermostFirst) {
   QueuedCommandSequenceTrigger trigger;
   std::vector<std::string> log;
-  trigger.RegisterOnExecuteEvent([&] { log.push_back("exec " + std::to_string(trigger.GetRemainCommandsAmount())); });
-  trigger.RegisterOnEndEvent([&] { log.push_back("end"); });
+  auto executeSubscription = trigger.RegisterOnExecuteEvent(
+      [&] { log.push_back("exec " + std::to_string(trigger.GetRemainCommandsAmount())); });
+  auto endSubscription = trigger.RegisterOnEndEvent([&] { log.push_back("end"); });
   trigger.AppendRequestCommands({std::make_shared<ImmediateStep>(log, "a"), std::make_shared<ImmediateStep>(log, "b"),
                                  std::make_shared<ImmediateStep>(log, "c")});
   trigger.Request();
@@ -78,7 +82,7 @@ TEST(QueuedCommandSequenceTrigger, NestedImmediateEndsFireTheEndFirstThenExecute
 TEST(QueuedCommandSequenceTrigger, ImmediateStepBetweenWaitingStepsEndsOnce) {
   QueuedCommandSequenceTrigger trigger;
   std::vector<std::string> log;
-  trigger.RegisterOnEndEvent([&] { log.push_back("end"); });
+  auto endSubscription = trigger.RegisterOnEndEvent([&] { log.push_back("end"); });
   auto first = std::make_shared<WaitingStep>(), last = std::make_shared<WaitingStep>();
   trigger.AppendRequestCommands({first, std::make_shared<ImmediateStep>(log, "middle"), last});
   trigger.Request();
@@ -117,7 +121,7 @@ class SendStep : public DeferredQueuedCommand {
  public:
   explicit SendStep(std::shared_ptr<ProtocolTestRecords::TestCommand> command) : command_(std::move(command)) {}
   void ExecuteCommand() override {
-    command_->RegisterOnReceivePackageEvent([this](auto) { End_(); });
+    answerSubscription_ = command_->RegisterOnReceivePackageEvent([this](auto) { End_(); });
     command_->SendGetPlayerIDProtocol("abc");
   }
 
@@ -129,7 +133,7 @@ TEST(QueuedCommandSequenceTrigger, ResendAfterClosingTheFailurePanelCompletesThe
   TestSupport::ProtocolRig rig;
   QueuedCommandSequenceTrigger trigger;
   int ends = 0;
-  trigger.RegisterOnEndEvent([&] { ++ends; });
+  auto endSubscription = trigger.RegisterOnEndEvent([&] { ++ends; });
   auto command = rig.MakeCommand();
   trigger.AppendRequestCommands({std::make_shared<SendStep>(command), std::make_shared<SendStep>(command)});
   rig.transport->ScriptText("{}");

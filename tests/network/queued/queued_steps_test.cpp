@@ -26,7 +26,7 @@ class QueuedStepsTest : public ::testing::Test {
   // Executes the step standalone, answers its request with `answer` and returns how often it ended.
   int RunWithAnswer(BaseQueuedCommand& step, const std::string& answer) {
     int ends = 0;
-    step.RegisterOnEndOfExecuted([&] { ++ends; });
+    auto endSubscription = step.RegisterOnEndOfExecuted([&] { ++ends; });
     step.Execute();
     EXPECT_EQ(ends, 0);
     rig.transport->CompleteLast(FakeHttpTransport::Ok(answer));
@@ -44,6 +44,20 @@ class QueuedStepsTest : public ::testing::Test {
   std::shared_ptr<Engine::Device> device = std::make_shared<Engine::Device>();
   std::shared_ptr<DeviceIDParser> deviceId = std::make_shared<DeviceIDParser>(device);
 };
+
+TEST_F(QueuedStepsTest, AStepGoneBeforeTheAnswerOfItsSharedCommandIsNotCalled) {
+  auto command = rig.Make<GetPlayerIDCommand>();
+  auto accountInfo = std::make_shared<AccountInfo>();
+  auto step = std::make_unique<GetPlayerIDQueueCommand>(command, accountInfo, deviceId);
+  int ends = 0;
+  auto endSubscription = step->RegisterOnEndOfExecuted([&] { ++ends; });
+  step->Execute();
+  step.reset();
+  rig.transport->CompleteLast(FakeHttpTransport::Ok(R"({"PlayerID":"42"})"));
+  rig.Frame();
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(accountInfo->playerId, AccountInfo().playerId);
+}
 
 TEST_F(QueuedStepsTest, GetPlayerIDStoresTheAccountAndBindingFlag) {
   const std::pair<const char*, bool> cases[] = {{"None", false}, {"FB", true}, {"Apple", true}};
@@ -140,7 +154,7 @@ TEST_F(QueuedStepsTest, IntimacyStepRunsThePassStepThenTheQuestStepAndEndsAfterT
   AddPlayerPetIntimacyQueueCommand step(rig.Make<AddPlayerPetIntimacyCommand>(), account, select, gain, holder, pass,
                                         quest);
   int ends = 0;
-  step.RegisterOnEndOfExecuted([&] { ++ends; });
+  auto endSubscription = step.RegisterOnEndOfExecuted([&] { ++ends; });
   step.Execute();
   EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1","PetID":4,"Intimacy":250})");
   rig.transport->CompleteLast(FakeHttpTransport::Ok(R"({"PlayerID":"p1","PetID":4,"Level":2,"CurrentIntimacy":900})"));

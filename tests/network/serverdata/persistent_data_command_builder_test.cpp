@@ -71,7 +71,7 @@ TEST_F(CachedReplyStepsTest, EachStepAsksItsOwnPathWithThePlayerId) {
   };
   for (auto& [step, path] : steps) {
     int ends = 0;
-    step->RegisterOnEndOfExecuted([&] { ++ends; });
+    auto endSubscription = step->RegisterOnEndOfExecuted([&] { ++ends; });
     step->Execute();
     EXPECT_EQ(LastPath(), path);
     EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1"})");
@@ -86,7 +86,7 @@ TEST_F(CachedReplyStepsTest, TheBuildersAnnouncementStepLeavesTheDownloadPassAns
   auto pass = Make<GetAnnouncementInfoPersistentDataCommand, GetAnnouncementInfoProtocolPersistentData,
                    GetAnnouncementInfoProtocolHolder>(command);
   int passEnds = 0;
-  pass->RegisterOnEndOfExecuted([&] { ++passEnds; });
+  auto passSubscription = pass->RegisterOnEndOfExecuted([&] { ++passEnds; });
   PersistentDataCommandBuilder builder(Make<GetAnnouncementInfoPersistentDataCommand,
                                             GetAnnouncementInfoProtocolPersistentData,
                                             GetAnnouncementInfoProtocolHolder>(command));
@@ -94,7 +94,8 @@ TEST_F(CachedReplyStepsTest, TheBuildersAnnouncementStepLeavesTheDownloadPassAns
   ASSERT_EQ(builder.GetSequenceCommands().size(), 1u);
   EXPECT_NE(builder.GetSequenceCommands()[0], pass);
   int builderEnds = 0;
-  builder.GetSequenceCommands()[0]->RegisterOnEndOfExecuted([&] { ++builderEnds; });  // registers last
+  auto builderSubscription =
+      builder.GetSequenceCommands()[0]->RegisterOnEndOfExecuted([&] { ++builderEnds; });  // registers last
   pass->Execute();
   rig.transport->CompleteLast(FakeHttpTransport::Ok("{}"));
   rig.Frame();

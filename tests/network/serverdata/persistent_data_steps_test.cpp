@@ -26,7 +26,7 @@ class PersistentDataStepTest : public ::testing::Test {
         clientVersion, std::make_shared<RecordServerVersionTool>(runtime)));
     auto step = std::make_shared<GetStoreInfoPersistentDataCommand>(checker, command, data, holder, account);
     step->SetUp();
-    step->RegisterOnEndOfExecuted([this] { ++ends; });
+    endSubscription = step->RegisterOnEndOfExecuted([this] { ++ends; });
     return step;
   }
   std::string CacheFile() const { return dirs.Data("/AccountData/ServerData/StoreInfo.txt"); }
@@ -50,6 +50,7 @@ class PersistentDataStepTest : public ::testing::Test {
   std::shared_ptr<GetStoreInfoProtocolHolder> holder = std::make_shared<GetStoreInfoProtocolHolder>();
   std::shared_ptr<GetStoreInfoCommand> command = rig.Make<GetStoreInfoCommand>();
   int ends = 0;
+  Engine::Subscription endSubscription;
   const std::string reply = R"({"Stores":[{"Des":"d","Name":"Coin","Items":[]}]})";
 };
 

@@ -29,7 +29,7 @@ class ServerClockTest : public ::testing::Test {
   // Runs the step with the answer text; returns how often it ended.
   int Run(GetServerTimeQueueCommand& step, const std::string& serverText) {
     int ends = 0;
-    step.RegisterOnEndOfExecuted([&] { ++ends; });
+    auto endSubscription = step.RegisterOnEndOfExecuted([&] { ++ends; });
     step.Execute();
     rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(R"({"ServerCurrentTime":")" + serverText + "\"}"));
     rig.Frame();

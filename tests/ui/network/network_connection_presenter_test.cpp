@@ -50,7 +50,7 @@ TEST(NetworkConnectionPresenter, EarlyFailureLeavesTheDelayHarmlessAndCloseHides
   EXPECT_EQ(rig.view->visible, Part::None);
   EXPECT_FALSE(rig.presenter.IsConnecting());
 
-  rig.presenter.RegisterOnPlayerClickCloseFailedButtonEvent([&] { ++closes; });
+  auto closeSubscription = rig.presenter.RegisterOnPlayerClickCloseFailedButtonEvent([&] { ++closes; });
   rig.presenter.ShowConnectionError();
   rig.presenter.ShowConnectingPanel();  // a purchase flow: replaces the message without closing it
   EXPECT_EQ(rig.view->visible, Part::Connecting);
@@ -96,7 +96,7 @@ TEST(NetworkConnectionSetter, ClosingTheFailureHidesThePetRoomBlockUnlessTheFaca
   block->shown = true;
   GameUI::NetworkConnectionFacade facade(presenter);
   bool facadeHandler = false;
-  facade.RegisterOnPlayerClickCloseFailedButtonEvent([&] { facadeHandler = true; });
+  auto facadeSubscription = facade.RegisterOnPlayerClickCloseFailedButtonEvent([&] { facadeHandler = true; });
   rig.presenter.ShowConnectionError();
   rig.view->PressConfirm();
   EXPECT_TRUE(facadeHandler);

@@ -44,7 +44,7 @@ TEST_F(PanelTest, EachShowLeavesOnePartVisibleAndConfirmClosesTheMessage) {
   view->HideTouchBlock();
   EXPECT_EQ(Visible(), "010");
   int closes = 0;
-  view->RegisterCloseNetworkMessageEvent([&] { ++closes; });
+  auto closeSubscription = view->RegisterCloseNetworkMessageEvent([&] { ++closes; });
   view->ShowMessageConfirmPanel("failed");
   EXPECT_EQ(Visible(), "001");
   EXPECT_EQ(runtime.Find("NetworkPanelView/networkMessagePanel_/descriptionTxt_")->GetComponent<Engine::UI::Text>()->GetText(),
@@ -59,7 +59,7 @@ TEST_F(PanelTest, ThePlayerClosingTheFailureThroughThePresenterUnblocks) {
   GameUI::NetworkConnectionPresenter presenter(view, std::make_shared<GameFramework::Timer::EventInvoker>(),
                                                TestSupport::ShippedEnglishTexts());
   bool closed = false;
-  presenter.RegisterOnPlayerClickCloseFailedButtonEvent([&] { closed = true; });
+  auto closeSubscription = presenter.RegisterOnPlayerClickCloseFailedButtonEvent([&] { closed = true; });
   presenter.ShowTouchBlockPanel();
   presenter.ShowConnectingAfterAWhile();
   presenter.OnUpdate(2.0f);
@@ -95,6 +95,15 @@ TEST(PetRoomBlock, TemplateBuildsAHiddenBlocker) {
   EXPECT_FALSE(block->IsActive());
   block->Show();
   EXPECT_TRUE(block->IsActive());
+}
+
+TEST_F(PanelTest, APresenterWhoseViewObjectIsGoneFailsClearlyAndEndsQuietly) {
+  auto presenter = std::make_unique<GameUI::NetworkConnectionPresenter>(
+      view, std::make_shared<GameFramework::Timer::EventInvoker>(), TestSupport::ShippedEnglishTexts());
+  runtime.Find("NetworkPanelView")->Destroy();
+  runtime.Step();
+  EXPECT_THROW(presenter->ShowTouchBlockPanel(), Engine::DestroyedComponentError);
+  presenter.reset();  // its subscription on the gone view ends without touching it
 }
 
 }  // namespace
