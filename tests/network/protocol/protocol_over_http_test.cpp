@@ -90,7 +90,7 @@ TEST_F(ProtocolOverHttpTest, ServerFailureIsResentWithItsIdARefusalIsNotAndNoSer
   });
   int answers = 0;
   auto flaky = rig.MakeCommand("Flaky");
-  flaky->RegisterOnReceivePackageEvent([&](auto) { ++answers; });
+  auto flakySubscription = flaky->RegisterOnReceivePackageEvent([&](auto) { ++answers; });
   flaky->SendGetPlayerIDProtocol("abc");
   Pump([&] { return rig.view->visible == Part::Message; });
   rig.view->PressConfirm();
@@ -99,7 +99,7 @@ TEST_F(ProtocolOverHttpTest, ServerFailureIsResentWithItsIdARefusalIsNotAndNoSer
   EXPECT_EQ(flakyIds[0], flakyIds[1]);
 
   auto refuse = rig.MakeCommand("Refuse");
-  refuse->RegisterOnReceivePackageEvent([&](auto) { ++answers; });
+  auto refuseSubscription = refuse->RegisterOnReceivePackageEvent([&](auto) { ++answers; });
   refuse->SendGetPlayerIDProtocol("abc");
   Pump([&] { return rig.view->visible == Part::Message; });
   rig.view->PressConfirm();

@@ -274,10 +274,11 @@ TEST(FailedRequest, NoAnswerOrServerFailureIsResentOnCloseAndAnyOtherAnswerIsFin
     SCOPED_TRACE(c.kind);
     TestSupport::ProtocolRig rig;
     auto block = std::make_shared<ShownPetRoomBlock>();
-    GameUI::NetworkConnectionSetter(rig.presenter, block).SetUp();
+    GameUI::NetworkConnectionSetter setter(rig.presenter, block);
+    setter.SetUp();
     auto command = rig.MakeCommand();
     int calls = 0;
-    command->RegisterOnReceivePackageEvent([&](auto) { ++calls; });
+    auto subscription = command->RegisterOnReceivePackageEvent([&](auto) { ++calls; });
     rig.transport->Script(c.failure);
     rig.transport->Script(c.failure);
     for (int i = 0; i < 8; ++i) rig.transport->ScriptText("{}");
@@ -305,10 +306,11 @@ TEST(FailedRequest, NoAnswerOrServerFailureIsResentOnCloseAndAnyOtherAnswerIsFin
 TEST(FailedRequest, ARefusalClosedFiveTimesIsSentOnceAndTheNextRequestGoesThrough) {
   TestSupport::ProtocolRig rig;
   auto block = std::make_shared<ShownPetRoomBlock>();
-  GameUI::NetworkConnectionSetter(rig.presenter, block).SetUp();
+  GameUI::NetworkConnectionSetter setter(rig.presenter, block);
+  setter.SetUp();
   auto command = rig.MakeCommand("InstallPlayerSceneObject");
   int calls = 0;
-  command->RegisterOnReceivePackageEvent([&](auto) { ++calls; });
+  auto subscription = command->RegisterOnReceivePackageEvent([&](auto) { ++calls; });
   rig.transport->Script(FakeHttpTransport::Status(400, "slot does not fit"));
   command->SendGetPlayerIDProtocol("abc");
   rig.Frame();
@@ -328,7 +330,7 @@ TEST(FailedRequest, ARefusalClosedFiveTimesIsSentOnceAndTheNextRequestGoesThroug
 
   auto next = rig.MakeCommand("GetAccountInfo");
   std::shared_ptr<GetPlayerIDResultPackage> answer;
-  next->RegisterOnReceivePackageEvent([&](auto p) { answer = std::static_pointer_cast<GetPlayerIDResultPackage>(p); });
+  auto nextSubscription = next->RegisterOnReceivePackageEvent([&](auto p) { answer = std::move(p); });
   next->SendGetPlayerIDProtocol("abc");
   EXPECT_EQ(rig.view->visible, Part::TouchBlock);
   rig.transport->CompleteLast(FakeHttpTransport::Ok(R"({"PlayerID":"4"})"));
