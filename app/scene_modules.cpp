@@ -9,7 +9,7 @@
 #include "framework/bases/views.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
-#include "framework/procedures/login_procedure.h"
+#include "game/procedures/login_procedure.h"
 #include "framework/timer/time_event.h"
 #include "network/pending_services.h"
 #include "ui/network/network_connection_presenter.h"

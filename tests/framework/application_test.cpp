@@ -5,7 +5,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
-#include "framework/application/application_quit.h"
+#include "game/application/application_quit.h"
 #include "framework/application/developer_components.h"
 #include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"

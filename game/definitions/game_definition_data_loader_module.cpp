@@ -1,6 +1,6 @@
-#include "framework/definitions/game_definition_data_loader_module.h"
+#include "game/definitions/game_definition_data_loader_module.h"
 
-#include "framework/definitions/game_definition_loader.h"
+#include "game/definitions/game_definition_loader.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
 #include "network/weblinks/web_address_table.h"

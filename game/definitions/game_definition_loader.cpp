@@ -1,4 +1,4 @@
-#include "framework/definitions/game_definition_loader.h"
+#include "game/definitions/game_definition_loader.h"
 
 #include "framework/localization/localization_text_handler.h"
 #include "network/weblinks/web_address_table.h"

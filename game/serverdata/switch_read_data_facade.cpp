@@ -1,11 +1,11 @@
-#include "network/serverdata/switch_read_data_facade.h"
+#include "game/serverdata/switch_read_data_facade.h"
 
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
-#include "network/serverdata/reader_switch_handlers.h"
+#include "game/serverdata/reader_switch_handlers.h"
 
 namespace GameNetwork {
 

@@ -1,8 +1,8 @@
-#include "framework/kernel/procedure_module.h"
+#include "game/procedure_module.h"
 
 #include "framework/pending_services.h"
-#include "framework/procedures/main_game_loop.h"
-#include "framework/procedures/network_procedure.h"
+#include "game/procedures/main_game_loop.h"
+#include "game/procedures/network_procedure.h"
 #include "petroom/pet_room_system_procedure.h"
 #include "slotgame/little_pirrin_game_procedure.h"
 #include "ui/scene_builder_procedure.h"

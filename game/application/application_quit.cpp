@@ -1,4 +1,4 @@
-#include "framework/application/application_quit.h"
+#include "game/application/application_quit.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"

@@ -1,4 +1,4 @@
-#include "framework/procedures/login_procedure.h"
+#include "game/procedures/login_procedure.h"
 
 #include "engine/container/kernel.h"
 #include "network/pending_services.h"

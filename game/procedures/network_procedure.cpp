@@ -1,4 +1,4 @@
-#include "framework/procedures/network_procedure.h"
+#include "game/procedures/network_procedure.h"
 
 #include "engine/container/kernel.h"
 #include "network/pending_services.h"

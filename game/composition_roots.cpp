@@ -1,13 +1,12 @@
-#include "framework/kernel/composition_roots.h"
+#include "game/composition_roots.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "framework/exceptions.h"
 #include "framework/kernel/kernel_initializer.h"
-#include "framework/kernel/scene_module.h"
 #include "framework/logging/game_logger.h"
-#include "framework/procedures/login_procedure.h"
-#include "framework/procedures/main_game_loop.h"
+#include "game/procedures/login_procedure.h"
+#include "game/procedures/main_game_loop.h"
 
 namespace GameFramework {
 namespace {
@@ -39,23 +38,6 @@ T& Existing(const std::shared_ptr<T>& procedure) {
 }
 
 }  // namespace
-
-void CompositionRootBase::Setup() {
-  kernelInitializer_ = &KernelInitializer::GetInstance();
-  kernel_ = kernelInitializer_->GetKernel();
-  // The one engine service the container hands out; templates and engine-facing services need it.
-  kernel_->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&GetRuntime()));
-  AddSceneModulesToKernel_();
-  BeforeModuleLoad_();
-  LoadKernelModules_();
-  OnModuleLoaded_();
-}
-
-void CompositionRootBase::AddSceneModulesToKernel_() {
-  kernelInitializer_->AddSceneModules(GetGameObject().GetComponentsInChildren<SceneModule>());
-}
-
-void CompositionRootBase::LoadKernelModules_() { kernelInitializer_->LoadModules(); }
 
 void LoginCompositionRoot::BeforeModuleLoad_() {
   Logging::GameLogger::Initialize();

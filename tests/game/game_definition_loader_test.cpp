@@ -1,9 +1,9 @@
-#include "framework/definitions/game_definition_loader.h"
+#include "game/definitions/game_definition_loader.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/container/kernel.h"
-#include "framework/definitions/game_definition_data_loader_module.h"
+#include "game/definitions/game_definition_data_loader_module.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localdata/io_module.h"

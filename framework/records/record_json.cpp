@@ -1,4 +1,4 @@
-#include "network/records/record_json_define.h"
+#include "framework/records/record_json_define.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,7 @@
 //
 // Field types: bool, int, std::uint64_t, float, std::string, enumerations (as their integer values),
 // other records, and std::vector of any of these.
-#include "network/records/record_json.h"
+#include "framework/records/record_json.h"
 
 #include <nlohmann/json.hpp>
 

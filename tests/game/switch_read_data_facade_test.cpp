@@ -1,4 +1,4 @@
-#include "network/serverdata/switch_read_data_facade.h"
+#include "game/serverdata/switch_read_data_facade.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,13 @@
 #include "engine/core/runtime.h"
 #include "framework/definitions/stand_in_loaders.h"
 #include "framework/exceptions.h"
-#include "framework/localdata/game_local_txt_holder_module.h"
+#include "game/localdata/game_local_txt_holder_module.h"
 #include "framework/localdata/io_module.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
-#include "network/serverdata/reader_switch_handlers.h"
+#include "game/serverdata/reader_switch_handlers.h"
+#include "game/serverdata/reader_switch_module.h"
 #include "network/serverdata/server_data_module.h"
 #include "support/test_folders.h"
 
@@ -39,7 +40,8 @@ struct Scene {
     IOModule io;
     GameLocalTxtHolderModule records;
     ServerDataModule serverData;
-    for (SceneModule* module : std::initializer_list<SceneModule*>{&io, &records, &serverData}) {
+    ReaderSwitchModule readerSwitch;
+    for (SceneModule* module : std::initializer_list<SceneModule*>{&io, &records, &serverData, &readerSwitch}) {
       module->SetKernel(kernel);
       module->Load();
     }

@@ -1,4 +1,4 @@
-#include "framework/localdata/game_local_txt_holder_module.h"
+#include "game/localdata/game_local_txt_holder_module.h"
 
 #include <gtest/gtest.h>
 

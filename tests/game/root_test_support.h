@@ -11,7 +11,7 @@
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/kernel/scene_module.h"
-#include "framework/localdata/game_local_txt_holder_module.h"
+#include "game/localdata/game_local_txt_holder_module.h"
 #include "framework/localdata/io_module.h"
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
@@ -19,6 +19,7 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/persistent_data_command_builder.h"
 #include "network/serverdata/server_data_module.h"
+#include "game/serverdata/reader_switch_module.h"
 #include "network/serverdata/server_version.h"
 #include "support/shipped_texts.h"
 #include "ui/network/network_connection_presenter.h"
@@ -87,7 +88,8 @@ inline std::vector<GameFramework::SceneModule*> AddReaderSwitchModules(Engine::R
   GameNetwork::ServerVersionRecorder::Ensure(runtime);
   auto* records = root.AddComponent<GameFramework::GameLocalTxtHolderModule>();
   records->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>().LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>();
-  return {root.AddComponent<GameFramework::IOModule>(), records, root.AddComponent<GameNetwork::ServerDataModule>()};
+  return {root.AddComponent<GameFramework::IOModule>(), records, root.AddComponent<GameNetwork::ServerDataModule>(),
+          root.AddComponent<GameNetwork::ReaderSwitchModule>()};
 }
 
 // Every root test starts and ends with an empty container and a logger writing to memory.

@@ -1,7 +1,7 @@
-#include "framework/procedures/game_logic_framework_procedure.h"
+#include "game/procedures/game_logic_framework_procedure.h"
 
 #include "engine/container/kernel.h"
-#include "framework/application/application_quit.h"
+#include "game/application/application_quit.h"
 #include "network/account/application_pause_focus.h"
 #include "network/pending_services.h"
 

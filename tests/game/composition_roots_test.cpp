@@ -1,4 +1,4 @@
-#include "framework/kernel/composition_roots.h"
+#include "game/composition_roots.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "framework/application/application_quit.h"
+#include "game/application/application_quit.h"
 #include "framework/exceptions.h"
 #include "framework/kernel/module_manager.h"
-#include "framework/kernel/procedure_module.h"
-#include "framework/procedures/login_procedure.h"
-#include "framework/procedures/main_game_loop.h"
+#include "game/procedure_module.h"
+#include "game/procedures/login_procedure.h"
+#include "game/procedures/main_game_loop.h"
 #include "network/pending_services.h"
 #include "root_test_support.h"
 #include "ui/tool_tip_procedure.h"
