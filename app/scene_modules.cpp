@@ -16,6 +16,7 @@
 #include "framework/timer/time_event.h"
 #include "network/login/game_version_getter.h"
 #include "network/pending_services.h"
+#include "petroom/pet_room_model.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "ui/network/network_connection_presenter.h"
@@ -45,6 +46,7 @@ void PendingServicesModule::Load() {
   kernel_->Bind<GameLogic::ApparelSystem::IPetApparelInfoTempHolder>()
       .To<GameLogic::ApparelSystem::PetApparelInfoTempHolder>()
       .InSingletonScope();
+  kernel_->Bind<GameLogic::PetRoomSystem::IPetRoomModel>().To<GameLogic::PetRoomSystem::PetRoomModel>().InSingletonScope();
   kernel_->Bind<GameNetwork::IGameVersionGetter>().To<GameNetwork::GameVersionGetter>().InSingletonScope();
   kernel_->Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>().To<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
   kernel_->Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>()

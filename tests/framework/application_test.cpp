@@ -14,6 +14,7 @@
 #include "framework/localization/localization_text_handler.h"
 #include "network/account/application_pause_focus.h"
 #include "network/pending_services.h"
+#include "petroom/pet_room_model.h"
 
 namespace application_test {
 
@@ -87,6 +88,7 @@ struct ApplicationEventScene {
   ApplicationEventScene() {
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(std::make_shared<GameFramework::ApplicationFolders>());
+    kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>().To<GameLogic::PetRoomSystem::PetRoomModel>().InSingletonScope();
     auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ApplicationEventModule>();
     module->SetApplicationEventTrigger(GameFramework::ApplicationEventTriggerTemplate());
     module->SetKernel(Engine::DI::NonOwning(&kernel));

@@ -17,6 +17,7 @@
 #include "framework/logging/loggers.h"
 #include "framework/timer/time_event.h"
 #include "network/serverdata/client_login_time.h"
+#include "petroom/pet_room_model.h"
 #include "network/serverdata/persistent_data_command_builder.h"
 #include "network/serverdata/server_data_module.h"
 #include "game/serverdata/reader_switch_module.h"
@@ -79,6 +80,7 @@ inline void BindIdleNetworkRecords(Engine::DI::Kernel& kernel) {
   kernel.Bind<GameNetwork::PersistentDataCommandBuilder>().ToConstant(
       std::make_shared<GameNetwork::PersistentDataCommandBuilder>(step));
   kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(std::make_shared<GameFramework::ApplicationFolders>());
+  kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>().To<GameLogic::PetRoomSystem::PetRoomModel>().InSingletonScope();
 }
 
 // What the main loop's reader switch needs, as the main scene has it beside the application-event module
