@@ -1,6 +1,6 @@
 #include "game/procedure_module.h"
 
-#include "framework/pending_services.h"
+#include "framework/application/action_key_map.h"
 #include "game/procedures/main_game_loop.h"
 #include "game/procedures/network_procedure.h"
 #include "petroom/pet_room_system_procedure.h"

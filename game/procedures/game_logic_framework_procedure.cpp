@@ -3,7 +3,6 @@
 #include "engine/container/kernel.h"
 #include "game/application/application_quit.h"
 #include "network/account/application_pause_focus.h"
-#include "network/pending_services.h"
 
 namespace GameFramework {
 

@@ -1,7 +1,9 @@
 #include "game/procedures/login_procedure.h"
 
 #include "engine/container/kernel.h"
-#include "network/pending_services.h"
+#include "network/analytics/switch_sender_analytic_facade.h"
+#include "network/login/load_scene_handler.h"
+#include "network/login/login_scene_facade.h"
 #include "ui/network/network_connection_presenter.h"
 
 namespace GameFramework {

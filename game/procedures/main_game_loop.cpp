@@ -4,7 +4,7 @@
 #include "ads/ads_system_procedure.h"
 #include "game/procedures/game_logic_framework_procedure.h"
 #include "game/procedures/network_procedure.h"
-#include "network/pending_services.h"
+#include "network/analytics/switch_analytic_sender_facade.h"
 #include "game/serverdata/switch_read_data_facade.h"
 #include "petroom/pet_room_system_procedure.h"
 #include "pinball/pin_ball_game_loop.h"

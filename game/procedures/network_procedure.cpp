@@ -1,7 +1,7 @@
 #include "game/procedures/network_procedure.h"
 
 #include "engine/container/kernel.h"
-#include "network/pending_services.h"
+#include "network/login/login_presenter.h"
 #include "network/serverdata/persistent_data_command_builder.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_connection_setter.h"

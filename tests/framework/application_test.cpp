@@ -13,7 +13,6 @@
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
 #include "network/account/application_pause_focus.h"
-#include "network/pending_services.h"
 #include "petroom/pet_room_model.h"
 
 namespace application_test {

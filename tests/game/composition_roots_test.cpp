@@ -12,7 +12,9 @@
 #include "game/procedure_module.h"
 #include "game/procedures/login_procedure.h"
 #include "game/procedures/main_game_loop.h"
-#include "network/pending_services.h"
+#include "network/analytics/switch_sender_analytic_facade.h"
+#include "network/login/load_scene_handler.h"
+#include "network/login/login_scene_facade.h"
 #include "root_test_support.h"
 #include "ui/tool_tip_procedure.h"
 

@@ -12,7 +12,10 @@
 #include "game/procedures/main_game_loop.h"
 #include "game/procedures/network_procedure.h"
 #include "network/account/application_pause_focus.h"
-#include "network/pending_services.h"
+#include "network/analytics/switch_analytic_sender_facade.h"
+#include "network/login/load_scene_handler.h"
+#include "network/login/login_presenter.h"
+#include "network/login/login_scene_facade.h"
 #include "root_test_support.h"
 #include "ui/network/network_connection_presenter.h"
 
