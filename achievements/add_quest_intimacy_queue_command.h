@@ -1,16 +1,21 @@
 #pragma once
 // The queued step that sends a cat's intimacy gain to the quest record.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
-#include "network/queued/base_queued_command.h"
 
 namespace GameLogic::AchievementSystem {
 
-class IAddQuestIntimacyQueueCommand : public GameNetwork::DeferredQueuedCommand {
+class IAddQuestIntimacyQueueCommand {
  public:
+  virtual ~IAddQuestIntimacyQueueCommand() = default;
+  // Runs the step; the end action runs once its work is done.
+  virtual void Execute() = 0;
+  // The action run at the end of the step, replacing the earlier one.
+  virtual void RegisterOnEndOfExecuted(std::function<void()> action) = 0;
   // The gain the next execution sends.
   virtual void SetIntimacy(int intimacy) = 0;
 };
@@ -22,13 +27,18 @@ class AddQuestIntimacyQueueCommand : public IAddQuestIntimacyQueueCommand {
   explicit AddQuestIntimacyQueueCommand(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SetIntimacy(int intimacy) override { intimacy_ = intimacy; }
-  void ExecuteCommand() override {
-    recorder_->Record("AddQuestIntimacyQueueCommand.ExecuteCommand(" + std::to_string(intimacy_) + ")");
-    End_();
+  void RegisterOnEndOfExecuted(std::function<void()> action) override {
+    onEndOfExecuted_ = action ? std::move(action) : [] {};
+  }
+  void Execute() override {
+    recorder_->Record("AddQuestIntimacyQueueCommand.Execute(" + std::to_string(intimacy_) + ")");
+    std::function<void()> end = onEndOfExecuted_;
+    end();
   }
 
  private:
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::function<void()> onEndOfExecuted_ = [] {};
   int intimacy_ = 0;
 };
 

@@ -1,16 +1,21 @@
 #pragma once
 // The queued step that sends the season-pass experience a cat's intimacy gain brings.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
-#include "network/queued/base_queued_command.h"
 
 namespace GameLogic::RewardSystem {
 
-class IAddPassEXPQueueCommand : public GameNetwork::DeferredQueuedCommand {
+class IAddPassEXPQueueCommand {
  public:
+  virtual ~IAddPassEXPQueueCommand() = default;
+  // Runs the step; the end action runs once its work is done.
+  virtual void Execute() = 0;
+  // The action run at the end of the step, replacing the earlier one.
+  virtual void RegisterOnEndOfExecuted(std::function<void()> action) = 0;
   // The experience the next execution sends.
   virtual void SetAddExpAmount(int amount) = 0;
 };
@@ -22,13 +27,18 @@ class AddPassEXPQueueCommand : public IAddPassEXPQueueCommand {
   explicit AddPassEXPQueueCommand(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SetAddExpAmount(int amount) override { amount_ = amount; }
-  void ExecuteCommand() override {
-    recorder_->Record("AddPassEXPQueueCommand.ExecuteCommand(" + std::to_string(amount_) + ")");
-    End_();
+  void RegisterOnEndOfExecuted(std::function<void()> action) override {
+    onEndOfExecuted_ = action ? std::move(action) : [] {};
+  }
+  void Execute() override {
+    recorder_->Record("AddPassEXPQueueCommand.Execute(" + std::to_string(amount_) + ")");
+    std::function<void()> end = onEndOfExecuted_;
+    end();
   }
 
  private:
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::function<void()> onEndOfExecuted_ = [] {};
   int amount_ = 0;
 };
 

@@ -2,7 +2,10 @@
 // Keeps the last "GetPlayerItemCount" answer for the boost items.
 #include <memory>
 
-#include "network/records/item_records.h"
+
+namespace GameNetwork {
+struct GetPlayerItemCountResultPackage;
+}
 
 namespace GameLogic::IAPSystem {
 

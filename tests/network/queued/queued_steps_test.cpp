@@ -100,10 +100,12 @@ struct FakeGameVersionGetter : IGameVersionGetter {
 // A chained step that notes what it was executed with and ends when the test says so.
 template <class Interface>
 struct FakeChainedStep : Interface {
-  void ExecuteCommand() override { executedWith.push_back(amount); }
-  void Finish() { this->End_(); }
+  void Execute() override { executedWith.push_back(amount); }
+  void RegisterOnEndOfExecuted(std::function<void()> action) override { onEnd = std::move(action); }
+  void Finish() { onEnd(); }
   std::vector<int> executedWith;
   int amount = 0;
+  std::function<void()> onEnd = [] {};
 };
 struct FakeAddPassEXPQueueCommand : FakeChainedStep<GameLogic::RewardSystem::IAddPassEXPQueueCommand> {
   void SetAddExpAmount(int value) override { amount = value; }
@@ -240,6 +242,6 @@ TEST_F(QueuedStepsTest, IntimacyStepEndsThroughTheChainedStandIns) {
                                         std::make_shared<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>(recorder));
   EXPECT_EQ(RunWithAnswer(step, R"({"PlayerID":"p1","PetID":0,"Level":1,"CurrentIntimacy":30})"), 1);
   EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1","PetID":0,"Intimacy":30})");
-  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{"AddPassEXPQueueCommand.ExecuteCommand(30)",
-                                                          "AddQuestIntimacyQueueCommand.ExecuteCommand(30)"}));
+  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{"AddPassEXPQueueCommand.Execute(30)",
+                                                          "AddQuestIntimacyQueueCommand.Execute(30)"}));
 }
