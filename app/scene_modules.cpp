@@ -1,5 +1,7 @@
 #include "app/scene_modules.h"
 
+#include "achievements/add_quest_intimacy_queue_command.h"
+#include "apparel/pet_apparel_info_temp_holder.h"
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
@@ -9,9 +11,16 @@
 #include "framework/bases/views.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
-#include "framework/procedures/login_procedure.h"
+#include "game/procedures/login_procedure.h"
+#include "facilities/area_unlock_initializer.h"
 #include "framework/timer/time_event.h"
-#include "network/pending_services.h"
+#include "network/login/game_version_getter.h"
+#include "network/analytics/switch_sender_analytic_facade.h"
+#include "network/login/load_scene_handler.h"
+#include "network/login/login_scene_facade.h"
+#include "petroom/pet_room_model.h"
+#include "petslots/select_pet_content.h"
+#include "rewards/add_pass_exp_queue_command.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_panel_view.h"
 
@@ -32,6 +41,18 @@ void PendingServicesModule::Load() {
   kernel_->Bind<GameFramework::CallRecorder>().ToConstant(recorder_);
   kernel_->Bind<GameUI::NetworkConnectionPresenter>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<GameUI::IPetRoomBlock>(), GameUI::PetRoomBlockTemplate()).InSingletonScope();
+  kernel_->Bind<GameLogic::FacilitySystem::IAreaUnLockInitializer>()
+      .To<GameLogic::FacilitySystem::AreaUnLockInitializer>()
+      .InSingletonScope();
+  kernel_->Bind<GameLogic::PetSlotSystem::ISelectPetContent>().To<GameLogic::PetSlotSystem::SelectPetContent>().InSingletonScope();
+  kernel_->Bind<GameLogic::ApparelSystem::IPetApparelInfoTempHolder>()
+      .To<GameLogic::ApparelSystem::PetApparelInfoTempHolder>()
+      .InSingletonScope();
+  kernel_->Bind<GameLogic::PetRoomSystem::IPetRoomModel>().To<GameLogic::PetRoomSystem::PetRoomModel>().InSingletonScope();
+  kernel_->Bind<GameNetwork::IGameVersionGetter>().To<GameNetwork::GameVersionGetter>().InSingletonScope();
+  kernel_->Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>().To<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
+  kernel_->Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>()
+      .To<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>();
 }
 
 void PendingServicesModule::LateUpdate() {

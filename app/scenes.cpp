@@ -7,19 +7,20 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
-#include "framework/application/application_quit.h"
+#include "game/application/application_quit.h"
 #include "framework/application/time_scale.h"
-#include "framework/kernel/composition_roots.h"
-#include "framework/definitions/game_definition_data_loader_module.h"
+#include "game/composition_roots.h"
+#include "game/definitions/game_definition_data_loader_module.h"
 #include "framework/definitions/stand_in_loaders.h"
-#include "framework/kernel/procedure_module.h"
-#include "framework/localdata/game_local_txt_holder_module.h"
+#include "game/procedure_module.h"
+#include "game/localdata/game_local_txt_holder_module.h"
 #include "framework/localdata/io_module.h"
 #include "framework/localization/localization_module.h"
 #include "network/protocol/protocol_layer_module.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "game/serverdata/reader_switch_module.h"
 #include "ui/network/network_panel_view.h"
 
 namespace CatGame {
@@ -60,6 +61,7 @@ void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   AddSharedModules(root, settings);
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>();
   root.AddComponent<GameNetwork::ServerDataModule>();
+  root.AddComponent<GameNetwork::ReaderSwitchModule>();
   root.AddComponent<PendingLoginModule>();
   // Kept across scene loads: the login scene records the server data version, the main scene's reader
   // switch reads it.
@@ -82,6 +84,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::ProcedureModule>();
   root.AddComponent<GameFramework::GameDefinitionDataLoaderModule>();
   root.AddComponent<GameNetwork::ServerDataModule>();
+  root.AddComponent<GameNetwork::ReaderSwitchModule>();
   root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
       GameFramework::ApplicationEventTriggerTemplate());
   root.AddComponent<GameFramework::TimeScaleModule>();

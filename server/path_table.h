@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "network/records/record_json.h"
+#include "framework/records/record_json.h"
 #include "server/game_server.h"
 #include "server/player_store.h"
 #include "server/server_data.h"

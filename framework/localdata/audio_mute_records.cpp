@@ -4,7 +4,7 @@
 #include "framework/localdata/json_helper.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
-#include "network/records/record_json_define.h"
+#include "framework/records/record_json_define.h"
 
 namespace GameFramework {
 

@@ -5,7 +5,7 @@
 
 #include "engine/container/deps.h"
 #include "framework/localdata/local_record_file.h"
-#include "network/records/record_json.h"
+#include "framework/records/record_json.h"
 
 namespace GameFramework {
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "network/records/record_json.h"
+#include "framework/records/record_json.h"
 
 namespace GameFramework {
 

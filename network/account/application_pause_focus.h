@@ -9,7 +9,13 @@
 #include "engine/core/runtime.h"
 #include "engine/core/subscription.h"
 #include "framework/bases/views.h"
-#include "network/account/application_event_collaborators.h"
+#include "ads/ads_ui_presenter.h"
+#include "bubbles/pet_bubble_facade.h"
+#include "network/login/player_login_checker.h"
+#include "petroom/pet_room_model.h"
+#include "rewards/new_date_invoker.h"
+#include "rewards/new_hour_facade.h"
+#include "engine/core/runtime.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_clock.h"
 
@@ -18,10 +24,10 @@ namespace GameNetwork {
 // Whether the login time may be saved: not before the room holds an active cat.
 class PlayerLoginSaver {
  public:
-  using PetRoomModel = GameLogic::PetRoomSystem::PetRoomModel;
-  using Inject = Engine::DI::Deps<IClientLoginTimeLocalTxtHolder, PetRoomModel>;
+  using IPetRoomModel = GameLogic::PetRoomSystem::IPetRoomModel;
+  using Inject = Engine::DI::Deps<IClientLoginTimeLocalTxtHolder, IPetRoomModel>;
   PlayerLoginSaver(std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTimeLocalTxtHolder,
-                   std::shared_ptr<PetRoomModel> petRoomModel)
+                   std::shared_ptr<IPetRoomModel> petRoomModel)
       : clientLoginTimeLocalTxtHolder_(std::move(clientLoginTimeLocalTxtHolder)),
         petRoomModel_(std::move(petRoomModel)) {}
   // True while the pet room has no active cat.
@@ -33,7 +39,7 @@ class PlayerLoginSaver {
 
  private:
   std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTimeLocalTxtHolder_;
-  std::shared_ptr<PetRoomModel> petRoomModel_;
+  std::shared_ptr<IPetRoomModel> petRoomModel_;
 };
 
 class PlayerLogoutPassedTimeCalculator {

@@ -1,7 +1,8 @@
 #include "network/commands/get_unlock_area_command.h"
 
 #include "network/account/account_info.h"
-#include "network/commands/room_area_stand_ins.h"
+#include "facilities/area_unlock_initializer.h"
+#include "facilities/get_player_room_area_info_holder.h"
 #include "network/commands/room_object_commands.h"
 
 namespace GameNetwork {
@@ -10,7 +11,7 @@ GetUnlockAreaCommand::GetUnlockAreaCommand(
     std::shared_ptr<GetPlayerRoomAreaInfoCommand> getPlayerRoomAreaInfoCommand,
     std::shared_ptr<AccountInfo> account,
     std::shared_ptr<GetPlayerRoomAreaInfoHolder> getPlayerRoomAreaInfoHolder,
-    std::shared_ptr<AreaUnLockInitializer> areaUnLockInitializer)
+    std::shared_ptr<IAreaUnLockInitializer> areaUnLockInitializer)
     : getPlayerRoomAreaInfoCommand_(std::move(getPlayerRoomAreaInfoCommand)),
       account_(std::move(account)),
       getPlayerRoomAreaInfoHolder_(std::move(getPlayerRoomAreaInfoHolder)),

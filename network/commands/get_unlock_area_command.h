@@ -5,22 +5,27 @@
 #include "engine/container/deps.h"
 #include "network/queued/base_queued_command.h"
 
+namespace GameLogic::FacilitySystem {
+class IAreaUnLockInitializer;
+class GetPlayerRoomAreaInfoHolder;
+}  // namespace GameLogic::FacilitySystem
+
 namespace GameNetwork {
 
 class AccountInfo;
-class AreaUnLockInitializer;
 class GetPlayerRoomAreaInfoCommand;
-class GetPlayerRoomAreaInfoHolder;
 struct GetPlayerRoomAreaInfoResultPackage;
 
 class GetUnlockAreaCommand : public DeferredQueuedCommand {
  public:
+  using GetPlayerRoomAreaInfoHolder = GameLogic::FacilitySystem::GetPlayerRoomAreaInfoHolder;
+  using IAreaUnLockInitializer = GameLogic::FacilitySystem::IAreaUnLockInitializer;
   using Inject = Engine::DI::Deps<GetPlayerRoomAreaInfoCommand, AccountInfo, GetPlayerRoomAreaInfoHolder,
-                                  AreaUnLockInitializer>;
+                                  IAreaUnLockInitializer>;
   GetUnlockAreaCommand(std::shared_ptr<GetPlayerRoomAreaInfoCommand> getPlayerRoomAreaInfoCommand,
                        std::shared_ptr<AccountInfo> account,
                        std::shared_ptr<GetPlayerRoomAreaInfoHolder> getPlayerRoomAreaInfoHolder,
-                       std::shared_ptr<AreaUnLockInitializer> areaUnLockInitializer);
+                       std::shared_ptr<IAreaUnLockInitializer> areaUnLockInitializer);
 
   // Sends "GetPlayerRoomAreaInfo" for the account's player; the step ends with the answer.
   void ExecuteCommand() override;
@@ -31,7 +36,7 @@ class GetUnlockAreaCommand : public DeferredQueuedCommand {
   std::shared_ptr<GetPlayerRoomAreaInfoCommand> getPlayerRoomAreaInfoCommand_;
   std::shared_ptr<AccountInfo> account_;
   std::shared_ptr<GetPlayerRoomAreaInfoHolder> getPlayerRoomAreaInfoHolder_;
-  std::shared_ptr<AreaUnLockInitializer> areaUnLockInitializer_;
+  std::shared_ptr<IAreaUnLockInitializer> areaUnLockInitializer_;
 };
 
 }  // namespace GameNetwork

@@ -1,7 +1,6 @@
 #include "network/protocol/protocol_layer_module.h"
 
 #include "network/commands/protocol_command_bindings.h"
-#include "network/pending_services.h"
 #include "network/protocol/protocol_error_handler.h"
 #include "network/protocol/protocol_log.h"
 #include "network/protocol/protocol_package_sender.h"

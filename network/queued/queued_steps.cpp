@@ -96,8 +96,8 @@ void AddPetInteractiveCountRecordQueueCommand::ExecuteCommand() {
 
 SwitchPlayerPetApparelsQueueCommand::SwitchPlayerPetApparelsQueueCommand(
     std::shared_ptr<SwitchPlayerPetApparelsCommand> command, std::shared_ptr<AccountInfo> accountInfo,
-    std::shared_ptr<SelectPetContent> selectPetContent,
-    std::shared_ptr<PetApparelInfoTempHolder> petApparelInfoTempHolder)
+    std::shared_ptr<ISelectPetContent> selectPetContent,
+    std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder)
     : command_(std::move(command)),
       accountInfo_(std::move(accountInfo)),
       selectPetContent_(std::move(selectPetContent)),
@@ -114,7 +114,7 @@ void SwitchPlayerPetApparelsQueueCommand::ExecuteCommand() {
 
 UpdatePlayerClientVersionProtocolQueueCommand::UpdatePlayerClientVersionProtocolQueueCommand(
     std::shared_ptr<UpdatePlayerClientVersionProtocolCommand> command, std::shared_ptr<DeviceIDParser> deviceIdParser,
-    std::shared_ptr<GameVersionGetter> gameVersionGetter)
+    std::shared_ptr<IGameVersionGetter> gameVersionGetter)
     : command_(std::move(command)),
       deviceIdParser_(std::move(deviceIdParser)),
       gameVersionGetter_(std::move(gameVersionGetter)) {}
@@ -127,11 +127,11 @@ void UpdatePlayerClientVersionProtocolQueueCommand::ExecuteCommand() {
 
 AddPlayerPetIntimacyQueueCommand::AddPlayerPetIntimacyQueueCommand(
     std::shared_ptr<AddPlayerPetIntimacyCommand> command, std::shared_ptr<AccountInfo> accountInfo,
-    std::shared_ptr<SelectPetContent> selectPetContent,
+    std::shared_ptr<ISelectPetContent> selectPetContent,
     std::shared_ptr<IncreasePetIntimacyHolder> increasePetIntimacyHolder,
     std::shared_ptr<AddPlayerPetIntimacyProtocolHolder> protocolHolder,
-    std::shared_ptr<AddPassEXPQueueCommand> addPassExpQueueCommand,
-    std::shared_ptr<AddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand)
+    std::shared_ptr<IAddPassEXPQueueCommand> addPassExpQueueCommand,
+    std::shared_ptr<IAddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand)
     : command_(std::move(command)),
       accountInfo_(std::move(accountInfo)),
       selectPetContent_(std::move(selectPetContent)),

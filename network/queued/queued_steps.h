@@ -15,7 +15,14 @@
 #include "network/login/device_id_parser.h"
 #include "network/queued/base_queued_command.h"
 #include "network/queued/game_currency_number_writer.h"
-#include "network/queued/queued_step_collaborators.h"
+#include "achievements/add_quest_intimacy_queue_command.h"
+#include "achievements/bubble_game_achievement_protocol_holder.h"
+#include "apparel/pet_apparel_info_temp_holder.h"
+#include "network/login/game_version_getter.h"
+#include "petroom/increase_pet_intimacy_holder.h"
+#include "petslots/select_pet_content.h"
+#include "rewards/add_pass_exp_queue_command.h"
+#include "shop/get_player_item_count_protocol_holder.h"
 #include "network/records/quest_records.h"
 
 namespace GameNetwork {
@@ -97,65 +104,65 @@ class AddPetInteractiveCountRecordQueueCommand : public DeferredQueuedCommand {
 // SwitchPlayerPetApparels for the selected cat with the apparel it wears; ends on the reply.
 class SwitchPlayerPetApparelsQueueCommand : public DeferredQueuedCommand {
  public:
-  using SelectPetContent = GameLogic::PetSlotSystem::SelectPetContent;
-  using PetApparelInfoTempHolder = GameLogic::ApparelSystem::PetApparelInfoTempHolder;
+  using ISelectPetContent = GameLogic::PetSlotSystem::ISelectPetContent;
+  using IPetApparelInfoTempHolder = GameLogic::ApparelSystem::IPetApparelInfoTempHolder;
   using Inject =
-      Engine::DI::Deps<SwitchPlayerPetApparelsCommand, AccountInfo, SelectPetContent, PetApparelInfoTempHolder>;
+      Engine::DI::Deps<SwitchPlayerPetApparelsCommand, AccountInfo, ISelectPetContent, IPetApparelInfoTempHolder>;
   SwitchPlayerPetApparelsQueueCommand(std::shared_ptr<SwitchPlayerPetApparelsCommand> command,
                                       std::shared_ptr<AccountInfo> accountInfo,
-                                      std::shared_ptr<SelectPetContent> selectPetContent,
-                                      std::shared_ptr<PetApparelInfoTempHolder> petApparelInfoTempHolder);
+                                      std::shared_ptr<ISelectPetContent> selectPetContent,
+                                      std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder);
   void ExecuteCommand() override;
 
  private:
   std::shared_ptr<SwitchPlayerPetApparelsCommand> command_;
   std::shared_ptr<AccountInfo> accountInfo_;
-  std::shared_ptr<SelectPetContent> selectPetContent_;
-  std::shared_ptr<PetApparelInfoTempHolder> petApparelInfoTempHolder_;
+  std::shared_ptr<ISelectPetContent> selectPetContent_;
+  std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder_;
 };
 
 // UpdatePlayerClientVersion with this device's id and the build number; ends on the reply.
 class UpdatePlayerClientVersionProtocolQueueCommand : public DeferredQueuedCommand {
  public:
-  using Inject = Engine::DI::Deps<UpdatePlayerClientVersionProtocolCommand, DeviceIDParser, GameVersionGetter>;
+  using Inject = Engine::DI::Deps<UpdatePlayerClientVersionProtocolCommand, DeviceIDParser, IGameVersionGetter>;
   UpdatePlayerClientVersionProtocolQueueCommand(std::shared_ptr<UpdatePlayerClientVersionProtocolCommand> command,
                                                 std::shared_ptr<DeviceIDParser> deviceIdParser,
-                                                std::shared_ptr<GameVersionGetter> gameVersionGetter);
+                                                std::shared_ptr<IGameVersionGetter> gameVersionGetter);
   void ExecuteCommand() override;
 
  private:
   std::shared_ptr<UpdatePlayerClientVersionProtocolCommand> command_;
   std::shared_ptr<DeviceIDParser> deviceIdParser_;
-  std::shared_ptr<GameVersionGetter> gameVersionGetter_;
+  std::shared_ptr<IGameVersionGetter> gameVersionGetter_;
 };
 
 // AddPlayerPetIntimacy for the selected cat, then the pass experience step, then the quest step.
 class AddPlayerPetIntimacyQueueCommand : public DeferredQueuedCommand {
  public:
-  using SelectPetContent = GameLogic::PetSlotSystem::SelectPetContent;
+  using ISelectPetContent = GameLogic::PetSlotSystem::ISelectPetContent;
   using IncreasePetIntimacyHolder = GameLogic::PetRoomSystem::IncreasePetIntimacyHolder;
-  using AddPassEXPQueueCommand = GameLogic::RewardSystem::AddPassEXPQueueCommand;
-  using AddQuestIntimacyQueueCommand = GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand;
-  using Inject = Engine::DI::Deps<AddPlayerPetIntimacyCommand, AccountInfo, SelectPetContent, IncreasePetIntimacyHolder,
-                                  AddPlayerPetIntimacyProtocolHolder, AddPassEXPQueueCommand,
-                                  AddQuestIntimacyQueueCommand>;
+  using IAddPassEXPQueueCommand = GameLogic::RewardSystem::IAddPassEXPQueueCommand;
+  using IAddQuestIntimacyQueueCommand = GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand;
+  using Inject = Engine::DI::Deps<AddPlayerPetIntimacyCommand, AccountInfo, ISelectPetContent, IncreasePetIntimacyHolder,
+                                  AddPlayerPetIntimacyProtocolHolder, IAddPassEXPQueueCommand,
+                                  IAddQuestIntimacyQueueCommand>;
   AddPlayerPetIntimacyQueueCommand(std::shared_ptr<AddPlayerPetIntimacyCommand> command,
                                    std::shared_ptr<AccountInfo> accountInfo,
-                                   std::shared_ptr<SelectPetContent> selectPetContent,
+                                   std::shared_ptr<ISelectPetContent> selectPetContent,
                                    std::shared_ptr<IncreasePetIntimacyHolder> increasePetIntimacyHolder,
                                    std::shared_ptr<AddPlayerPetIntimacyProtocolHolder> protocolHolder,
-                                   std::shared_ptr<AddPassEXPQueueCommand> addPassExpQueueCommand,
-                                   std::shared_ptr<AddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand);
+                                   std::shared_ptr<IAddPassEXPQueueCommand> addPassExpQueueCommand,
+                                   std::shared_ptr<IAddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand);
   void ExecuteCommand() override;
 
  private:
   std::shared_ptr<AddPlayerPetIntimacyCommand> command_;
   std::shared_ptr<AccountInfo> accountInfo_;
-  std::shared_ptr<SelectPetContent> selectPetContent_;
+  std::shared_ptr<ISelectPetContent> selectPetContent_;
   std::shared_ptr<IncreasePetIntimacyHolder> increasePetIntimacyHolder_;
   std::shared_ptr<AddPlayerPetIntimacyProtocolHolder> protocolHolder_;
-  std::shared_ptr<AddPassEXPQueueCommand> addPassExpQueueCommand_;
-  std::shared_ptr<AddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand_;
+  std::shared_ptr<IAddPassEXPQueueCommand> addPassExpQueueCommand_;
+  std::shared_ptr<IAddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand_;
   int intimacy_ = 0;
   Engine::Subscription passEndSubscription_;
   Engine::Subscription questEndSubscription_;

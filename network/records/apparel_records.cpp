@@ -1,6 +1,6 @@
 #include "network/records/apparel_records.h"
 
-#include "network/records/record_json_define.h"
+#include "framework/records/record_json_define.h"
 
 namespace GameNetwork {
 

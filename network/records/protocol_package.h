@@ -1,6 +1,6 @@
 #pragma once
 // Bases of the request records (ProtocolPackage) and answer records (NetProtocolPackage).
-#include "network/records/record_json.h"
+#include "framework/records/record_json.h"
 
 #include <cstdint>
 #include <memory>

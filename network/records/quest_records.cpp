@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "network/records/record_json_define.h"
+#include "framework/records/record_json_define.h"
 
 namespace GameNetwork {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "network/records/record_json_define.h"
+#include "framework/records/record_json_define.h"
 
 namespace GameNetwork {
 

@@ -8,7 +8,7 @@
 #include "engine/container/deps.h"
 #include "framework/application_folders.h"
 #include "network/records/protocol_package.h"
-#include "network/records/record_json.h"
+#include "framework/records/record_json.h"
 
 namespace GameFramework {
 class LocalDataLoader;

@@ -5,7 +5,8 @@
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "network/serverdata/persistent_data_steps.h"
-#include "network/serverdata/reader_switch_handlers.h"
+#include "network/serverdata/persistent_data_records.h"
+#include "network/serverdata/server_version.h"
 
 namespace GameNetwork {
 
@@ -38,12 +39,6 @@ void ServerDataModule::Load() {
   kernel.Bind<IGetAnnouncementInfoProtocolHolder>().To<GetAnnouncementInfoProtocolHolder>().InSingletonScope();
   kernel.Bind<IGetSeasonPassDefineProtocolHolder>().To<GetSeasonPassDefineProtocolHolder>().InSingletonScope();
   kernel.Bind<RecordServerVersionTool>().ToSelf().InSingletonScope();
-  kernel.Bind<ReadPersistentDataFromFileHandler>().ToSelf().InSingletonScope();
-  kernel.Bind<ReadPersistentDataFromAssetHandler>().ToSelf().InSingletonScope();
-  kernel.Bind<ReadClientDataFromFileHandler>().ToSelf().InSingletonScope();
-  kernel.Bind<ReadClientDataFromTempHandler>().ToSelf().InSingletonScope();
-  kernel.Bind<ReadAchievementDataFromFileHandler>().ToSelf().InSingletonScope();
-  kernel.Bind<ReadAchievementDataFromTempHandler>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameNetwork

@@ -1,6 +1,6 @@
 #pragma once
-// Binds the server-data cache (the seven replies' objects and readers), the server version tool and the
-// reader switch's columns, each as a single instance of the scene.
+// Binds the server-data cache (the seven replies' objects and readers) and the server version tool, each
+// as a single instance of the scene (game/ binds the reader switch's columns).
 #include "framework/kernel/scene_module.h"
 
 namespace GameNetwork {

@@ -15,11 +15,11 @@
 #include "engine/services/store_purchase.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/visible_screen.h"
-#include "framework/kernel/composition_roots.h"
+#include "game/composition_roots.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "ui/network/network_connection_presenter.h"
 #include "framework/logging/loggers.h"
-#include "framework/procedures/main_game_loop.h"
+#include "game/procedures/main_game_loop.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
-#include "framework/application/application_quit.h"
+#include "game/application/application_quit.h"
 #include "framework/application/developer_components.h"
 #include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"
@@ -13,7 +13,7 @@
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
 #include "network/account/application_pause_focus.h"
-#include "network/pending_services.h"
+#include "petroom/pet_room_model.h"
 
 namespace application_test {
 
@@ -87,6 +87,7 @@ struct ApplicationEventScene {
   ApplicationEventScene() {
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(std::make_shared<GameFramework::ApplicationFolders>());
+    kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>().To<GameLogic::PetRoomSystem::PetRoomModel>().InSingletonScope();
     auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ApplicationEventModule>();
     module->SetApplicationEventTrigger(GameFramework::ApplicationEventTriggerTemplate());
     module->SetKernel(Engine::DI::NonOwning(&kernel));

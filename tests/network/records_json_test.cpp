@@ -1,6 +1,6 @@
 // The JSON form shared by every protocol record, shown on small records of its own.
 #include "network/records/protocol_package.h"
-#include "network/records/record_json_define.h"
+#include "framework/records/record_json_define.h"
 
 #include <gtest/gtest.h>
 

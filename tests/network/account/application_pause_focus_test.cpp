@@ -47,9 +47,15 @@ TEST_F(LoginTimeFixture, TheLogoutDurationCountsWholeSecondsOrStartsTheRecord) {
   EXPECT_EQ(calculator.GetPlayerLoginDurationTime(), 10);
 }
 
+// The cats in the room, as the test sets them.
+struct FakePetRoomModel : GameLogic::PetRoomSystem::IPetRoomModel {
+  const std::vector<int>& GetActivationModels() const override { return activationModels; }
+  std::vector<int> activationModels;
+};
+
 struct ApplicationEventsTest : LoginTimeFixture {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
-  std::shared_ptr<GameLogic::PetRoomSystem::PetRoomModel> room = std::make_shared<GameLogic::PetRoomSystem::PetRoomModel>();
+  std::shared_ptr<FakePetRoomModel> room = std::make_shared<FakePetRoomModel>();
   std::shared_ptr<PlayerLoginSaver> saver = std::make_shared<PlayerLoginSaver>(holder, room);
   Engine::GameObject& trigger = runtime->CreateObject("ApplicationEventTrigger");
   ApplicationPauseView* pauseView = trigger.AddComponent<ApplicationPauseView>();

@@ -10,7 +10,8 @@
 #include "network/commands/pet_commands.h"
 #include "network/commands/protocol_command_bindings.h"
 #include "network/commands/quest_commands.h"
-#include "network/commands/room_area_stand_ins.h"
+#include "facilities/area_unlock_initializer.h"
+#include "facilities/get_player_room_area_info_holder.h"
 #include "network/commands/room_object_commands.h"
 #include "support/protocol_rig.h"
 
@@ -80,6 +81,13 @@ TEST(WebURL, PathMethodsJoinTheBaseAddressAndThePathText) {
   EXPECT_EQ(url.GetDeleteAccountURL(), "https://host:8087/DeleteAccount");
 }
 
+// Notes the areas it was asked to open.
+struct FakeAreaUnLockInitializer : GameLogic::FacilitySystem::IAreaUnLockInitializer {
+  void InitArea(int unlockProgress) override { calls.push_back(unlockProgress); }
+  const std::vector<int>& Calls() const { return calls; }
+  std::vector<int> calls;
+};
+
 class GetUnlockAreaCommandTest : public ::testing::Test {
  protected:
   GetUnlockAreaCommandTest() {
@@ -89,8 +97,9 @@ class GetUnlockAreaCommandTest : public ::testing::Test {
 
   TestSupport::ProtocolRig rig;
   std::shared_ptr<AccountInfo> account = std::make_shared<AccountInfo>();
-  std::shared_ptr<GetPlayerRoomAreaInfoHolder> holder = std::make_shared<GetPlayerRoomAreaInfoHolder>();
-  std::shared_ptr<AreaUnLockInitializer> initializer = std::make_shared<AreaUnLockInitializer>();
+  std::shared_ptr<GameLogic::FacilitySystem::GetPlayerRoomAreaInfoHolder> holder =
+      std::make_shared<GameLogic::FacilitySystem::GetPlayerRoomAreaInfoHolder>();
+  std::shared_ptr<FakeAreaUnLockInitializer> initializer = std::make_shared<FakeAreaUnLockInitializer>();
   std::shared_ptr<GetUnlockAreaCommand> step = std::make_shared<GetUnlockAreaCommand>(
       std::make_shared<GetPlayerRoomAreaInfoCommand>(
           std::make_shared<NetProtocolRequester>(rig.webRequester, rig.errorHandler), rig.webUrl),
@@ -128,6 +137,8 @@ TEST(ProtocolCommandBindings, SharedCommandsAreOnePerSceneAndHolderCommandsOwnTh
   kernel.Bind<WebRequester>().ToConstant(rig.webRequester);
   kernel.Bind<ProtocolErrorHandler>().ToConstant(rig.errorHandler);
   kernel.Bind<AccountInfo>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::FacilitySystem::IAreaUnLockInitializer>().ToConstant(
+      std::make_shared<FakeAreaUnLockInitializer>());
   BindPathCommands(kernel);
   BindAwardRecordCommands(kernel);
 

@@ -1,5 +1,5 @@
 // Field lists of the small records the protocol tests send.
-#include "network/records/record_json_define.h"
+#include "framework/records/record_json_define.h"
 #include "support/protocol_rig.h"
 
 namespace ProtocolTestRecords {

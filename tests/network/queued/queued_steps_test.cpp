@@ -13,6 +13,7 @@
 #include "network/login/device_id_parser.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_command_sequence_trigger.h"
+#include "framework/call_recorder.h"
 #include "slotgame/currency/game_currency_presenter.h"
 #include "support/protocol_rig.h"
 
@@ -89,6 +90,46 @@ TEST_F(QueuedStepsTest, GetAccountInfoStoresTheFourBalances) {
   EXPECT_EQ(account->CurrentSilverVines, 40);
 }
 
+// The selected cat, as the test sets it.
+struct FakeSelectPetContent : GameLogic::PetSlotSystem::ISelectPetContent {
+  int GetSelectPetID() const override { return selectPetId; }
+  int selectPetId = 0;
+};
+
+// Worn apparel as the test sets it; notes the cats asked for.
+struct FakePetApparelInfoTempHolder : GameLogic::ApparelSystem::IPetApparelInfoTempHolder {
+  std::vector<int> GetPetApparelsId(int petId) const override {
+    requestedPetIds.push_back(petId);
+    return apparels;
+  }
+  std::vector<int> apparels;
+  mutable std::vector<int> requestedPetIds;
+};
+
+struct FakeGameVersionGetter : IGameVersionGetter {
+  int GetBuildNumber() const override { return buildNumber; }
+  int buildNumber = 0;
+};
+
+// A chained step that notes what it was executed with and ends when the test says so.
+template <class Interface>
+struct FakeChainedStep : Interface {
+  void Execute() override { executedWith.push_back(amount); }
+  Engine::Subscription RegisterOnEndOfExecuted(std::function<void()> action) override {
+    return onEnd.Register(std::move(action));
+  }
+  void Finish() { onEnd.Invoke(); }
+  std::vector<int> executedWith;
+  int amount = 0;
+  Engine::SingleListener<> onEnd;
+};
+struct FakeAddPassEXPQueueCommand : FakeChainedStep<GameLogic::RewardSystem::IAddPassEXPQueueCommand> {
+  void SetAddExpAmount(int value) override { amount = value; }
+};
+struct FakeAddQuestIntimacyQueueCommand : FakeChainedStep<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand> {
+  void SetIntimacy(int value) override { amount = value; }
+};
+
 struct RecordingItemHolder : GameLogic::IAPSystem::IGetPlayerItemCountProtocolHolder {
   void SetNetProtocolPackage(std::shared_ptr<GetPlayerItemCountResultPackage> reply) override { last = reply; }
   std::shared_ptr<GetPlayerItemCountResultPackage> last;
@@ -123,9 +164,9 @@ TEST_F(QueuedStepsTest, InteractiveCountStepsStoreTheFirstFourCounts) {
 }
 
 TEST_F(QueuedStepsTest, SwitchApparelsAndClientVersionSendTheirRecordsAndEndOnTheReply) {
-  auto select = std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>();
+  auto select = std::make_shared<FakeSelectPetContent>();
   select->selectPetId = 7;
-  auto apparel = std::make_shared<GameLogic::ApparelSystem::PetApparelInfoTempHolder>();
+  auto apparel = std::make_shared<FakePetApparelInfoTempHolder>();
   apparel->apparels = {1, -1, 3, -1, -1, 6};
   SwitchPlayerPetApparelsQueueCommand switchStep(rig.Make<SwitchPlayerPetApparelsCommand>(), account, select, apparel);
   EXPECT_EQ(RunWithAnswer(switchStep, "{}"), 1);
@@ -133,7 +174,7 @@ TEST_F(QueuedStepsTest, SwitchApparelsAndClientVersionSendTheirRecordsAndEndOnTh
   EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1","PetID":7,"Apparels":[1,-1,3,-1,-1,6]})");
   EXPECT_EQ(apparel->requestedPetIds, std::vector<int>{7});
 
-  auto version = std::make_shared<GameVersionGetter>();
+  auto version = std::make_shared<FakeGameVersionGetter>();
   version->buildNumber = 12;
   UpdatePlayerClientVersionProtocolQueueCommand versionStep(rig.Make<UpdatePlayerClientVersionProtocolCommand>(),
                                                             deviceId, version);
@@ -144,13 +185,13 @@ TEST_F(QueuedStepsTest, SwitchApparelsAndClientVersionSendTheirRecordsAndEndOnTh
 }
 
 TEST_F(QueuedStepsTest, IntimacyStepRunsThePassStepThenTheQuestStepAndEndsAfterTheQuest) {
-  auto select = std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>();
+  auto select = std::make_shared<FakeSelectPetContent>();
   select->selectPetId = 4;
   auto gain = std::make_shared<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder>();
   gain->AddIntimacy(250);
   auto holder = std::make_shared<AddPlayerPetIntimacyProtocolHolder>();
-  auto pass = std::make_shared<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
-  auto quest = std::make_shared<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>();
+  auto pass = std::make_shared<FakeAddPassEXPQueueCommand>();
+  auto quest = std::make_shared<FakeAddQuestIntimacyQueueCommand>();
   AddPlayerPetIntimacyQueueCommand step(rig.Make<AddPlayerPetIntimacyCommand>(), account, select, gain, holder, pass,
                                         quest);
   int ends = 0;
@@ -204,3 +245,19 @@ TEST_F(QueuedStepsTest, CurrencyDisplayStepEndsBeforeTheCountersAreWritten) {
 }
 
 }  // namespace
+
+// The stand-ins of the chained steps note their amounts and end, so the intimacy step ends in the game too.
+TEST_F(QueuedStepsTest, IntimacyStepEndsThroughTheChainedStandIns) {
+  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto gain = std::make_shared<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder>();
+  gain->AddIntimacy(30);
+  AddPlayerPetIntimacyQueueCommand step(rig.Make<AddPlayerPetIntimacyCommand>(), account,
+                                        std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>(), gain,
+                                        std::make_shared<AddPlayerPetIntimacyProtocolHolder>(),
+                                        std::make_shared<GameLogic::RewardSystem::AddPassEXPQueueCommand>(recorder),
+                                        std::make_shared<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>(recorder));
+  EXPECT_EQ(RunWithAnswer(step, R"({"PlayerID":"p1","PetID":0,"Level":1,"CurrentIntimacy":30})"), 1);
+  EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1","PetID":0,"Intimacy":30})");
+  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{"AddPassEXPQueueCommand.Execute(30)",
+                                                          "AddQuestIntimacyQueueCommand.Execute(30)"}));
+}

@@ -3,15 +3,16 @@
 #include <filesystem>
 
 #include "engine/core/runtime.h"
-#include "framework/definitions/game_definition_data_loader_module.h"
+#include "game/definitions/game_definition_data_loader_module.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
-#include "framework/localdata/game_local_txt_holder_module.h"
+#include "game/localdata/game_local_txt_holder_module.h"
 #include "framework/localdata/io_module.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
-#include "network/serverdata/reader_switch_handlers.h"
+#include "game/serverdata/reader_switch_handlers.h"
+#include "game/serverdata/reader_switch_module.h"
 #include "network/serverdata/server_data_module.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
@@ -106,8 +107,9 @@ class ReaderSwitchTest : public ::testing::Test {
     GameFramework::IOModule io;
     GameFramework::GameLocalTxtHolderModule records;
     ServerDataModule serverData;
+    ReaderSwitchModule readerSwitch;
     for (GameFramework::SceneModule* module :
-         std::initializer_list<GameFramework::SceneModule*>{&io, &records, &serverData}) {
+         std::initializer_list<GameFramework::SceneModule*>{&io, &records, &serverData, &readerSwitch}) {
       module->SetKernel(kernel);
       module->Load();
     }

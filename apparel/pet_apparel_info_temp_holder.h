@@ -1,0 +1,20 @@
+#pragma once
+// The apparel each cat wears, as the apparel feature keeps it in memory.
+#include <vector>
+
+namespace GameLogic::ApparelSystem {
+
+class IPetApparelInfoTempHolder {
+ public:
+  virtual ~IPetApparelInfoTempHolder() = default;
+  // The six worn apparel ids of a cat, -1 for an empty slot.
+  virtual std::vector<int> GetPetApparelsId(int petId) const = 0;
+};
+
+// Stand-in until apparel lands: every slot empty.
+class PetApparelInfoTempHolder : public IPetApparelInfoTempHolder {
+ public:
+  std::vector<int> GetPetApparelsId(int) const override { return std::vector<int>(6, -1); }
+};
+
+}  // namespace GameLogic::ApparelSystem

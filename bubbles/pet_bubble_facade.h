@@ -1,0 +1,20 @@
+#pragma once
+// The pet bubbles' entry for other features.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+
+namespace GameLogic::PetBubbleSystem {
+
+// Stand-in until pet bubbles land: records its calls.
+class PetBubbleFacade : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetBubbleFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetBubbleFacade", std::move(recorder)) {}
+  void ResetBubbleOpenEventWithApplicationFocus() { Record_("ResetBubbleOpenEventWithApplicationFocus"); }
+  void RegulateConversationBubbleEvent() { Record_("RegulateConversationBubbleEvent"); }
+};
+
+}  // namespace GameLogic::PetBubbleSystem

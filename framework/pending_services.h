@@ -1,8 +1,0 @@
-#pragma once
-// Placeholders for framework services built elsewhere; each is replaced here when the real one lands.
-namespace GameFramework {
-
-// Developer key map of the toolkit.
-class ActionKeyMap {};
-
-}  // namespace GameFramework

@@ -1,0 +1,146 @@
+#include "framework/records/record_json_define.h"
+
+#include <fmt/format.h>
+
+#include <cfloat>
+#include <cmath>
+#include <charconv>
+#include <limits>
+
+namespace GameNetwork {
+
+namespace {
+
+std::string Compose(const std::string& path, const std::string& detail) {
+  return path.empty() ? detail : path + ": " + detail;
+}
+
+}  // namespace
+
+RecordParseError::RecordParseError(std::string path, std::string detail)
+    : std::runtime_error(Compose(path, detail)), path_(std::move(path)), detail_(std::move(detail)) {}
+
+namespace Json {
+
+namespace {
+
+// A short picture of an offending value for the message: its kind, and the value when it is small.
+template <class J>
+std::string Describe(const J& value) {
+  if (value.is_number() || value.is_boolean()) return fmt::format("{} {}", value.type_name(), value.dump());
+  return value.type_name();
+}
+
+template <class J>
+int ReadIntOf(const J& value) {
+  if (value.is_number_integer()) {
+    // Both signed and unsigned storage; an unsigned beyond int64 is out of range anyway.
+    if (value.is_number_unsigned()) {
+      auto number = value.template get<std::uint64_t>();
+      if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(number);
+    } else {
+      auto number = value.template get<std::int64_t>();
+      if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+        return static_cast<int>(number);
+    }
+    throw RecordParseError("", fmt::format("expected int, got {} (out of range)", Describe(value)));
+  }
+  if (value.is_number_float()) {
+    // Numbers are read by value: 3.0 is the int 3, 3.5 is not an int.
+    double number = value.template get<double>();
+    if (number == std::floor(number) && number >= std::numeric_limits<int>::min() &&
+        number <= std::numeric_limits<int>::max())
+      return static_cast<int>(number);
+    throw RecordParseError("", fmt::format("expected int, got {}", Describe(value)));
+  }
+  ThrowWrongType("int", value);
+}
+
+template <class J>
+std::uint64_t ReadUInt64Of(const J& value) {
+  if (value.is_number_unsigned()) return value.template get<std::uint64_t>();
+  if (value.is_number_integer()) {
+    auto number = value.template get<std::int64_t>();
+    if (number >= 0) return static_cast<std::uint64_t>(number);
+    throw RecordParseError("", fmt::format("expected uint64, got {} (out of range)", Describe(value)));
+  }
+  if (value.is_number_float()) {
+    double number = value.template get<double>();
+    // 2^64 itself is not representable; the largest double below it is.
+    if (number == std::floor(number) && number >= 0 && number < 18446744073709551616.0)
+      return static_cast<std::uint64_t>(number);
+    throw RecordParseError("", fmt::format("expected uint64, got {}", Describe(value)));
+  }
+  ThrowWrongType("uint64", value);
+}
+
+template <class J>
+float ReadFloatOf(const J& value) {
+  if (value.is_number_float()) {
+    double number = value.template get<double>();
+    if (std::isfinite(number) && std::fabs(number) <= FLT_MAX) return static_cast<float>(number);
+    throw RecordParseError("", fmt::format("expected float, got {} (out of range)", Describe(value)));
+  }
+  if (value.is_number_unsigned()) return static_cast<float>(value.template get<std::uint64_t>());
+  if (value.is_number_integer()) return static_cast<float>(value.template get<std::int64_t>());
+  ThrowWrongType("float", value);
+}
+
+}  // namespace
+
+std::string Dump(const nlohmann::ordered_json& json) {
+  return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+nlohmann::json ParseObject(std::string_view text, std::string_view recordName) {
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::exception& error) {
+    throw RecordParseError(std::string(recordName), fmt::format("not valid JSON ({})", error.what()));
+  }
+  if (!json.is_object())
+    throw RecordParseError(std::string(recordName), fmt::format("expected object, got {}", Describe(json)));
+  return json;
+}
+
+void ThrowWrongType(std::string_view expected, const nlohmann::json& value) {
+  throw RecordParseError("", fmt::format("expected {}, got {}", expected, Describe(value)));
+}
+
+void ThrowWrongType(std::string_view expected, const nlohmann::ordered_json& value) {
+  throw RecordParseError("", fmt::format("expected {}, got {}", expected, Describe(value)));
+}
+
+void RethrowWithin(const RecordParseError& error, std::string_view member) {
+  const std::string& inner = error.Path();
+  std::string path(member);
+  if (!inner.empty()) path += (inner.front() == '[' ? "" : ".") + inner;
+  throw RecordParseError(std::move(path), error.Detail());
+}
+
+void RethrowWithinIndex(const RecordParseError& error, std::size_t index) {
+  const std::string& inner = error.Path();
+  std::string path = fmt::format("[{}]", index);
+  if (!inner.empty()) path += (inner.front() == '[' ? "" : ".") + inner;
+  throw RecordParseError(std::move(path), error.Detail());
+}
+
+double ShortestFloat(float value) {
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  // Locale-free both ways: fmt writes the shortest form, from_chars reads it back as a double.
+  std::string text = fmt::format("{}", value);
+  double result = 0;
+  std::from_chars(text.data(), text.data() + text.size(), result);
+  return result;
+}
+
+int ReadInt(const nlohmann::json& value) { return ReadIntOf(value); }
+int ReadInt(const nlohmann::ordered_json& value) { return ReadIntOf(value); }
+std::uint64_t ReadUInt64(const nlohmann::json& value) { return ReadUInt64Of(value); }
+std::uint64_t ReadUInt64(const nlohmann::ordered_json& value) { return ReadUInt64Of(value); }
+float ReadFloat(const nlohmann::json& value) { return ReadFloatOf(value); }
+float ReadFloat(const nlohmann::ordered_json& value) { return ReadFloatOf(value); }
+
+}  // namespace Json
+}  // namespace GameNetwork

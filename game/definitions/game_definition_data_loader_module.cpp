@@ -1,0 +1,22 @@
+#include "game/definitions/game_definition_data_loader_module.h"
+
+#include "game/definitions/game_definition_loader.h"
+#include "framework/files/csv_table_loader.h"
+#include "framework/localization/localization_text_handler.h"
+#include "network/weblinks/web_address_table.h"
+
+namespace GameFramework {
+
+void GameDefinitionDataLoaderModule::Load() {
+  auto& kernel = *kernel_;
+  kernel.Bind<GameDefinitionLoader>().ToSelf().InSingletonScope();
+  // Stand-in parts; the owning features bind the real ones.
+  kernel.Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();
+  kernel.Bind<IFeedRoomWatchAdRemainCountsLocalTxtHolder>()
+      .To<FeedRoomWatchAdRemainCountsLocalTxtHolder>()
+      .InSingletonScope();
+  kernel.Bind<IFeedRoomWatchAdRemainCountsLocalTxtReader>().To<FeedRoomWatchAdRemainCountsLocalTxtReader>().InSingletonScope();
+  kernel.Bind<FeedRoomWatchAdRemainCountsLocalTempReader>().ToSelf().InSingletonScope();
+}
+
+}  // namespace GameFramework

@@ -1,0 +1,27 @@
+#include "game/procedures/game_logic_framework_procedure.h"
+
+#include "engine/container/kernel.h"
+#include "game/application/application_quit.h"
+#include "network/account/application_pause_focus.h"
+
+namespace GameFramework {
+
+GameLogicFrameworkProcedure::GameLogicFrameworkProcedure(
+    std::shared_ptr<GameNetwork::ApplicationPauseHolder> applicationPauseHolder,
+    std::shared_ptr<ApplicationQuitHolder> applicationQuitHolder,
+    std::shared_ptr<GameNetwork::ApplicationFocusHolder> applicationFocusHolder)
+    : applicationPauseHolder_(std::move(applicationPauseHolder)),
+      applicationQuitHolder_(std::move(applicationQuitHolder)),
+      applicationFocusHolder_(std::move(applicationFocusHolder)) {}
+
+GameLogicFrameworkProcedure::~GameLogicFrameworkProcedure() = default;
+
+void GameLogicFrameworkProcedure::SetUpHook_() {
+  applicationPauseHolder_->SetUp();
+  applicationQuitHolder_->SetUp();
+  applicationFocusHolder_->SetUp();
+}
+
+}  // namespace GameFramework
+
+ENGINE_DI_FACTORY(GameFramework::GameLogicFrameworkProcedure)

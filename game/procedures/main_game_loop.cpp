@@ -1,0 +1,76 @@
+#include "game/procedures/main_game_loop.h"
+
+#include "engine/container/kernel.h"
+#include "ads/ads_system_procedure.h"
+#include "game/procedures/game_logic_framework_procedure.h"
+#include "game/procedures/network_procedure.h"
+#include "network/analytics/switch_analytic_sender_facade.h"
+#include "game/serverdata/switch_read_data_facade.h"
+#include "petroom/pet_room_system_procedure.h"
+#include "pinball/pin_ball_game_loop.h"
+#include "shop/iap_system_procedure.h"
+#include "slotgame/game_system_procedure.h"
+#include "slotgame/little_pirrin_game_procedure.h"
+#include "ui/scene_builder_procedure.h"
+#include "ui/tool_tip_procedure.h"
+
+namespace GameFramework {
+
+MainGameLoop::MainGameLoop(
+    std::shared_ptr<GameUI::SceneBuilderProcedure> sceneBuilderProcedure,
+    std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameProcedure> littlePirrinGameProcedure,
+    std::shared_ptr<NetworkProcedure> networkProcedure,
+    std::shared_ptr<GameLogic::PetRoomSystem::PetRoomSystemProcedure> petRoomSystemProcedure,
+    std::shared_ptr<GameUI::ToolTipProcedure> toolTipProcedure,
+    std::shared_ptr<GameLogicFrameworkProcedure> gameLogicFrameworkProcedure,
+    std::shared_ptr<GameLogic::IAPSystem::IAPSystemProcedure> iapSystemProcedure,
+    std::shared_ptr<GameLogic::AdsSystem::AdsSystemProcedure> adsSystemProcedure,
+    std::shared_ptr<GameNetwork::SwitchReadDataFacade> switchReadDataFacade,
+    std::shared_ptr<GameNetwork::SwitchAnalyticSenderFacade> switchAnalyticSenderFacade,
+    std::shared_ptr<GameLogic::PinBall::PinBallGameLoop> pinBallGameLoop,
+    std::shared_ptr<GameLogic::GameSystem::GameSystemProcedure> gameSystemProcedure)
+    : sceneBuilderProcedure_(std::move(sceneBuilderProcedure)),
+      littlePirrinGameProcedure_(std::move(littlePirrinGameProcedure)),
+      networkProcedure_(std::move(networkProcedure)),
+      petRoomSystemProcedure_(std::move(petRoomSystemProcedure)),
+      toolTipProcedure_(std::move(toolTipProcedure)),
+      gameLogicFrameworkProcedure_(std::move(gameLogicFrameworkProcedure)),
+      iapSystemProcedure_(std::move(iapSystemProcedure)),
+      adsSystemProcedure_(std::move(adsSystemProcedure)),
+      switchReadDataFacade_(std::move(switchReadDataFacade)),
+      switchAnalyticSenderFacade_(std::move(switchAnalyticSenderFacade)),
+      pinBallGameLoop_(std::move(pinBallGameLoop)),
+      gameSystemProcedure_(std::move(gameSystemProcedure)) {}
+
+MainGameLoop::~MainGameLoop() = default;
+
+void MainGameLoop::SetUpHook_() {
+  switchReadDataFacade_->SetUp();
+  switchAnalyticSenderFacade_->SetUp();
+  sceneBuilderProcedure_->SetUp();
+  littlePirrinGameProcedure_->SetUp();
+  pinBallGameLoop_->SetUp();
+  networkProcedure_->SetUp();
+  petRoomSystemProcedure_->SetUp();
+  toolTipProcedure_->SetUp();
+  gameLogicFrameworkProcedure_->SetUp();
+  iapSystemProcedure_->SetUp();
+  adsSystemProcedure_->SetUp();
+  gameSystemProcedure_->SetUp();
+}
+
+// Not the set-up order: the pet room goes before ads and network; framework and purchases never update.
+void MainGameLoop::UpdateHook_(float deltaTime) {
+  sceneBuilderProcedure_->OnUpdate(deltaTime);
+  littlePirrinGameProcedure_->OnUpdate(deltaTime);
+  pinBallGameLoop_->OnUpdate(deltaTime);
+  petRoomSystemProcedure_->OnUpdate(deltaTime);
+  adsSystemProcedure_->OnUpdate(deltaTime);
+  networkProcedure_->OnUpdate(deltaTime);
+  toolTipProcedure_->OnUpdate(deltaTime);
+  gameSystemProcedure_->OnUpdate(deltaTime);
+}
+
+}  // namespace GameFramework
+
+ENGINE_DI_FACTORY(GameFramework::MainGameLoop)

@@ -1,0 +1,33 @@
+#include "game/procedures/network_procedure.h"
+
+#include "engine/container/kernel.h"
+#include "network/login/login_presenter.h"
+#include "network/serverdata/persistent_data_command_builder.h"
+#include "ui/network/network_connection_presenter.h"
+#include "ui/network/network_connection_setter.h"
+#include "ui/network/pet_room_block.h"
+
+namespace GameFramework {
+
+NetworkProcedure::NetworkProcedure(std::shared_ptr<GameNetwork::LoginPresenter> loginPresenter,
+                                   std::shared_ptr<GameNetwork::PersistentDataCommandBuilder> persistentDataCommandBuilder,
+                                   std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
+                                   std::shared_ptr<GameUI::NetworkConnectionSetter> networkConnectionSetter)
+    : loginPresenter_(std::move(loginPresenter)),
+      persistentDataCommandBuilder_(std::move(persistentDataCommandBuilder)),
+      networkConnectionPresenter_(std::move(networkConnectionPresenter)),
+      networkConnectionSetter_(std::move(networkConnectionSetter)) {}
+
+NetworkProcedure::~NetworkProcedure() = default;
+
+void NetworkProcedure::SetUpHook_() {
+  loginPresenter_->SetUp();
+  persistentDataCommandBuilder_->SetUp();
+  networkConnectionSetter_->SetUp();
+}
+
+void NetworkProcedure::UpdateHook_(float deltaTime) { networkConnectionPresenter_->OnUpdate(deltaTime); }
+
+}  // namespace GameFramework
+
+ENGINE_DI_FACTORY(GameFramework::NetworkProcedure)

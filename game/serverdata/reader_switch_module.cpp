@@ -1,0 +1,21 @@
+#include "game/serverdata/reader_switch_module.h"
+
+#include "engine/core/runtime.h"
+#include "framework/localdata/local_data_loader.h"
+#include "framework/localdata/local_data_saver.h"
+#include "framework/localdata/regulate_date_time_parser.h"
+#include "game/serverdata/reader_switch_handlers.h"
+
+namespace GameNetwork {
+
+void ReaderSwitchModule::Load() {
+  auto& kernel = *kernel_;
+  kernel.Bind<ReadPersistentDataFromFileHandler>().ToSelf().InSingletonScope();
+  kernel.Bind<ReadPersistentDataFromAssetHandler>().ToSelf().InSingletonScope();
+  kernel.Bind<ReadClientDataFromFileHandler>().ToSelf().InSingletonScope();
+  kernel.Bind<ReadClientDataFromTempHandler>().ToSelf().InSingletonScope();
+  kernel.Bind<ReadAchievementDataFromFileHandler>().ToSelf().InSingletonScope();
+  kernel.Bind<ReadAchievementDataFromTempHandler>().ToSelf().InSingletonScope();
+}
+
+}  // namespace GameNetwork

@@ -1,0 +1,45 @@
+#include "game/serverdata/switch_read_data_facade.h"
+
+#include "engine/container/kernel.h"
+#include "engine/core/runtime.h"
+#include "framework/localdata/local_data_loader.h"
+#include "framework/localdata/local_data_saver.h"
+#include "framework/localdata/regulate_date_time_parser.h"
+#include "game/serverdata/reader_switch_handlers.h"
+
+namespace GameNetwork {
+
+SwitchReadDataFacade::SwitchReadDataFacade(
+    std::shared_ptr<ReadPersistentDataFromFileHandler> readPersistentDataFromFileHandler,
+    std::shared_ptr<ReadPersistentDataFromAssetHandler> readPersistentDataFromAssetHandler,
+    std::shared_ptr<ReadClientDataFromFileHandler> readClientDataFromFileHandler,
+    std::shared_ptr<ReadClientDataFromTempHandler> readClientDataFromTempHandler,
+    std::shared_ptr<ReadAchievementDataFromFileHandler> readAchievementDataFromFileHandler,
+    std::shared_ptr<ReadAchievementDataFromTempHandler> readAchievementDataFromTempHandler,
+    std::shared_ptr<RecordServerVersionTool> recordServerVersionTool)
+    : readPersistentDataFromFileHandler_(std::move(readPersistentDataFromFileHandler)),
+      readPersistentDataFromAssetHandler_(std::move(readPersistentDataFromAssetHandler)),
+      readClientDataFromFileHandler_(std::move(readClientDataFromFileHandler)),
+      readClientDataFromTempHandler_(std::move(readClientDataFromTempHandler)),
+      readAchievementDataFromFileHandler_(std::move(readAchievementDataFromFileHandler)),
+      readAchievementDataFromTempHandler_(std::move(readAchievementDataFromTempHandler)),
+      recordServerVersionTool_(std::move(recordServerVersionTool)) {}
+
+SwitchReadDataFacade::~SwitchReadDataFacade() = default;
+
+void SwitchReadDataFacade::SetUp() {
+  // Only 0 keeps the run off the disk; negative versions play from files as well.
+  if (recordServerVersionTool_->GetServerDataVersion() != 0) {
+    readPersistentDataFromFileHandler_->SetFromFile();
+    readClientDataFromFileHandler_->SetFromFile();
+    readAchievementDataFromFileHandler_->SetFromFile();
+  } else {
+    readPersistentDataFromAssetHandler_->SetFromAsset();
+    readClientDataFromTempHandler_->SetFromAsset();
+    readAchievementDataFromTempHandler_->SetFromAsset();
+  }
+}
+
+}  // namespace GameNetwork
+
+ENGINE_DI_FACTORY(GameNetwork::SwitchReadDataFacade)

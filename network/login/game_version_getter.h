@@ -1,0 +1,18 @@
+#pragma once
+// The client's build number as the login scene's version files give it.
+namespace GameNetwork {
+
+class IGameVersionGetter {
+ public:
+  virtual ~IGameVersionGetter() = default;
+  // The build number this client reports to the server.
+  virtual int GetBuildNumber() const = 0;
+};
+
+// Stand-in until the version files are read: build 0.
+class GameVersionGetter : public IGameVersionGetter {
+ public:
+  int GetBuildNumber() const override { return 0; }
+};
+
+}  // namespace GameNetwork

@@ -1,0 +1,17 @@
+#pragma once
+// The intimacy gain pending for the selected cat, never below 0.
+#include <algorithm>
+
+namespace GameLogic::PetRoomSystem {
+
+class IncreasePetIntimacyHolder {
+ public:
+  int GetIncreaseIntimacyAmount() const { return std::max(0, amount_); }
+  void AddIntimacy(int amount) { amount_ += amount; }
+  void ResetIntimacyAmount() { amount_ = 0; }
+
+ private:
+  int amount_ = 0;
+};
+
+}  // namespace GameLogic::PetRoomSystem

@@ -1,0 +1,18 @@
+#pragma once
+// The cat the player has selected.
+namespace GameLogic::PetSlotSystem {
+
+class ISelectPetContent {
+ public:
+  virtual ~ISelectPetContent() = default;
+  // Id of the selected cat.
+  virtual int GetSelectPetID() const = 0;
+};
+
+// Stand-in until pet selection lands: cat 0.
+class SelectPetContent : public ISelectPetContent {
+ public:
+  int GetSelectPetID() const override { return 0; }
+};
+
+}  // namespace GameLogic::PetSlotSystem

@@ -1,0 +1,19 @@
+#pragma once
+// The new-day timer.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+
+namespace GameLogic::RewardSystem {
+
+// Stand-in until rewards land: records its calls.
+class NewDateInvoker : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit NewDateInvoker(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("NewDateInvoker", std::move(recorder)) {}
+  void CheckNewDateTimer() { Record_("CheckNewDateTimer"); }
+};
+
+}  // namespace GameLogic::RewardSystem

@@ -1,0 +1,19 @@
+#pragma once
+// The six-hour timer.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+
+namespace GameLogic::RewardSystem {
+
+// Stand-in until rewards land: records its calls.
+class NewHourFacade : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit NewHourFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("NewHourFacade", std::move(recorder)) {}
+  void CheckNewHourTimer() { Record_("CheckNewHourTimer"); }
+};
+
+}  // namespace GameLogic::RewardSystem

@@ -1,0 +1,115 @@
+#pragma once
+// Shared pieces of the scene-root tests: a memory log sink, a recording connection panel, and the
+// bindings a scene needs before the real features exist.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/container/kernel.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "framework/call_recorder.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "framework/kernel/scene_module.h"
+#include "game/localdata/game_local_txt_holder_module.h"
+#include "framework/localdata/io_module.h"
+#include "framework/logging/game_logger.h"
+#include "framework/logging/loggers.h"
+#include "framework/timer/time_event.h"
+#include "network/serverdata/client_login_time.h"
+#include "petroom/pet_room_model.h"
+#include "network/serverdata/persistent_data_command_builder.h"
+#include "network/serverdata/server_data_module.h"
+#include "game/serverdata/reader_switch_module.h"
+#include "network/serverdata/server_version.h"
+#include "support/shipped_texts.h"
+#include "ui/network/network_connection_presenter.h"
+#include "ui/network/network_connection_setter.h"
+#include "ui/network/pet_room_block.h"
+#include "ui/network/network_panel_view_interface.h"
+
+namespace RootTest {
+
+class MemorySink : public Logging::Logger {
+ public:
+  std::vector<std::pair<Logging::LogLevelEnum, std::string>> lines;
+
+ protected:
+  void LogMessageImp_(Logging::LogLevelEnum level, const std::string& text) override { lines.emplace_back(level, text); }
+};
+
+// Records what the connection panel is asked to show.
+class RecordingPanelView : public GameUI::INetworkPanelView {
+ public:
+  explicit RecordingPanelView(std::shared_ptr<GameFramework::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
+  Engine::Subscription RegisterCloseNetworkMessageEvent(std::function<void()>) override { return {}; }
+  void ShowTouchBlock() override { recorder_->Record("Panel.ShowTouchBlock"); }
+  void HideTouchBlock() override {}
+  void ShowConnectingUI() override { recorder_->Record("Panel.ShowConnectingUI"); }
+  void HideConnectingUI() override {}
+  void ShowMessageConfirmPanel(const std::string&) override {}
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+class NoPetRoomBlock : public GameUI::IPetRoomBlock {
+ public:
+  void Show() override {}
+  void Hide() override {}
+};
+
+// The shared recorder and a connection presenter drawing into it.
+inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel, const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  kernel.Bind<GameUI::NetworkConnectionPresenter>()
+      .ToMethod([recorder](Engine::DI::Context&) {
+        return std::make_shared<GameUI::NetworkConnectionPresenter>(
+            std::make_shared<RecordingPanelView>(recorder), std::make_shared<GameFramework::Timer::EventInvoker>(),
+            TestSupport::ShippedEnglishTexts());
+      })
+      .InSingletonScope();
+  kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());
+}
+
+// The loading sequence's announcement step with nothing behind it (these scenes send no request), and the
+// folders the record readers name.
+inline void BindIdleNetworkRecords(Engine::DI::Kernel& kernel) {
+  auto step = std::make_shared<GameNetwork::GetAnnouncementInfoPersistentDataCommand>(
+      std::make_shared<GameNetwork::PersistentDataCommandChecker>(nullptr), nullptr, nullptr, nullptr, nullptr);
+  kernel.Bind<GameNetwork::PersistentDataCommandBuilder>().ToConstant(
+      std::make_shared<GameNetwork::PersistentDataCommandBuilder>(step));
+  kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(std::make_shared<GameFramework::ApplicationFolders>());
+  kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>().To<GameLogic::PetRoomSystem::PetRoomModel>().InSingletonScope();
+}
+
+// What the main loop's reader switch needs, as the main scene has it beside the application-event module
+// (which binds the login-time and client-version records): the record registry, the server-data cache and
+// the version recorder object (at version 0 the records stay in memory). Returns the modules to load.
+inline std::vector<GameFramework::SceneModule*> AddReaderSwitchModules(Engine::Runtime& runtime, Engine::GameObject& root) {
+  GameNetwork::ServerVersionRecorder::Ensure(runtime);
+  auto* records = root.AddComponent<GameFramework::GameLocalTxtHolderModule>();
+  records->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>().LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>();
+  return {root.AddComponent<GameFramework::IOModule>(), records, root.AddComponent<GameNetwork::ServerDataModule>(),
+          root.AddComponent<GameNetwork::ReaderSwitchModule>()};
+}
+
+// Every root test starts and ends with an empty container and a logger writing to memory.
+class RootFixture {
+ public:
+  RootFixture() {
+    GameFramework::KernelInitializer::GetInstance().InitialKernel();
+    Logging::GameLoggerSettings settings;
+    settings.extraSinks.push_back(sink);
+    Logging::GameLogger::Configure(settings);
+  }
+  ~RootFixture() {
+    GameFramework::KernelInitializer::GetInstance().InitialKernel();
+    Logging::GameLogger::Configure({});
+    Logging::GameLogger::Initialize();
+  }
+  std::shared_ptr<MemorySink> sink = std::make_shared<MemorySink>();
+  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+};
+
+}  // namespace RootTest
