@@ -1,4 +1,4 @@
-// fuzz-sources: network/records
+// fuzz-sources: network/records framework/records
 // Parses arbitrary text as every answer record of the game server: a clear error or a record, never a
 // crash or a leak; a parsed record writes a text that reads back to the same text.
 #include "network/records/account_records.h"
