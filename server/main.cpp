@@ -3,59 +3,25 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+#include <vector>
 
-#include <fmt/format.h>
-
+#include "server/command_line.h"
 #include "server/game_server.h"
-#include "server/server_data.h"
-
-namespace {
-
-void PrintUsage() {
-  std::puts(
-      "usage: catgame-server [--port N] [--db FILE] [--data DIR] [--host ADDRESS]\n"
-      "  --port  port to listen on (default 8087; 0 takes any free port)\n"
-      "  --db    SQLite file of the player state (default catgame-server.db)\n"
-      "  --data  folder of the served definitions (default the sample data of the source tree)\n"
-      "  --host  address to listen on (default 127.0.0.1)");
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
-  LocalServer::GameServerOptions options;
-  options.databasePath = "catgame-server.db";
-  options.dataFolder = LocalServer::DefaultDataFolder();
-  int port = 8087;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    bool hasValue = i + 1 < argc;
-    if (arg == "--help" || arg == "-h") {
-      PrintUsage();
-      return 0;
-    } else if (arg == "--port" && hasValue) {
-      char* end = nullptr;
-      long value = std::strtol(argv[++i], &end, 10);
-      if (*end != '\0' || value < 0 || value > 65535) {
-        std::fprintf(stderr, "catgame-server: bad port %s\n", argv[i]);
-        return 2;
-      }
-      port = static_cast<int>(value);
-    } else if (arg == "--db" && hasValue) {
-      options.databasePath = argv[++i];
-    } else if (arg == "--data" && hasValue) {
-      options.dataFolder = argv[++i];
-    } else if (arg == "--host" && hasValue) {
-      options.host = argv[++i];
-    } else {
-      std::fprintf(stderr, "catgame-server: unknown argument %s\n", arg.c_str());
-      PrintUsage();
-      return 2;
-    }
+  LocalServer::ServerCommandLine parsed =
+      LocalServer::ParseServerCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.help) {
+    std::fputs(LocalServer::ServerUsageText(), stdout);
+    return 0;
   }
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "catgame-server: %s\n%s", parsed.error.c_str(), LocalServer::ServerUsageText());
+    return 2;
+  }
+  const LocalServer::GameServerOptions& options = parsed.options;
+  const int port = parsed.port;
   // The stop signals are taken by this thread only: blocked before the server's threads start.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);

@@ -54,4 +54,30 @@ TEST(ServerProcess, ListensOnTheGivenPortAnswersAndStopsOnSigterm) {
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db + suffix);
 }
 
+TEST(ServerProcess, APortWithoutItsValueIsNamedAndStopsTheStart) {
+  const char* binaryDir = std::getenv("CATGAME_BINARY_DIR");
+  if (binaryDir == nullptr) GTEST_SKIP() << "CATGAME_BINARY_DIR not set (run through ctest)";
+  std::string binary = std::string(binaryDir) + "/catgame-server";
+  int errors[2];
+  ASSERT_EQ(pipe(errors), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    dup2(errors[1], STDERR_FILENO);
+    close(errors[0]);
+    execl(binary.c_str(), binary.c_str(), "--port", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(errors[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(errors[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  close(errors[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(text.rfind("catgame-server: --port needs a value\nusage: catgame-server", 0), 0u) << text;
+}
+
 }  // namespace
