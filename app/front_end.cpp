@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/screen_text.h"
 #include "engine/core/runtime.h"
@@ -65,12 +68,26 @@ CommandOutcome TextFrontEnd::Click_(const std::string& nameOrPath) {
     std::replace(path.begin(), path.end(), '.', '/');
     result = events.Click(path);
   }
+  if (result == Engine::UI::ClickResult::NotFound) {
+    return Failed(fmt::format("click {}: not found; {}", nameOrPath, VisibleButtons_()));
+  }
   if (result != Engine::UI::ClickResult::Clicked) {
     return Failed(fmt::format("click {}: {}", nameOrPath, Engine::UI::ToString(result)));
   }
   CommandOutcome outcome;
   outcome.quit = !Advance(1);
   return outcome;
+}
+
+std::string TextFrontEnd::VisibleButtons_() {
+  std::vector<std::string> paths;
+  for (const auto& canvas : Engine::UI::ListVisible(runtime_)) {
+    for (const auto& element : canvas.elements) {
+      if (element.kind == Engine::UI::VisibleKind::Button) paths.push_back(element.path);
+    }
+  }
+  if (paths.empty()) return "no button is visible";
+  return fmt::format("visible buttons: {}", fmt::join(paths, ", "));
 }
 
 CommandOutcome TextFrontEnd::Expect_(const std::string& text) {

@@ -39,6 +39,8 @@ class TextFrontEnd {
 
  private:
   CommandOutcome Click_(const std::string& nameOrPath);
+  // "visible buttons: PATH, PATH" (or "no button is visible"), for a click that found nothing.
+  std::string VisibleButtons_();
   CommandOutcome Expect_(const std::string& text);
 
   Engine::Runtime& runtime_;

@@ -1,40 +1,28 @@
 #include "app/options.h"
 
 #include <cstdlib>
-#include <string_view>
+#include <limits>
 
+#include "engine/cli/command_line.h"
 #include "engine/http/http_client.h"
+#include "engine/http/url.h"
 
 namespace CatGame {
 namespace {
 
-// Whole text as a non-negative int, no sign, no trailing characters.
-std::optional<int> ParseCount(const std::string& text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 // The game talks to its server over https; plain http only to this machine. Empty when the URL is fine.
 std::string ServerUrlProblem(const std::string& url) {
-  const bool https = url.rfind("https://", 0) == 0;
-  const bool http = url.rfind("http://", 0) == 0;
-  if (!https && !http) return "--server needs an https:// URL (or http:// to this machine), not \"" + url + "\"";
-  std::string rest = url.substr(url.find("://") + 3);
-  std::string authority = rest.substr(0, rest.find_first_of("/?#"));
-  std::string host = authority;
-  if (!host.empty() && host.front() == '[') {
-    host = host.substr(0, host.find(']') + 1);
-  } else {
-    host = host.substr(0, host.find(':'));
+  const Engine::ParsedUrl parsed = Engine::ParseUrl(url);
+  const bool web = parsed.scheme == "https" || parsed.scheme == "http";
+  if (parsed.outcome == Engine::ParsedUrl::Outcome::NoScheme ||
+      (parsed.outcome == Engine::ParsedUrl::Outcome::Parsed && !web)) {
+    return "--server needs an https:// URL (or http:// to this machine), not \"" + url + "\"";
   }
-  if (host.empty() || authority.find('@') != std::string::npos) return "--server has no plain host in \"" + url + "\"";
-  if (http && !Engine::IsLoopbackHost(host)) {
-    return "--server may use plain http only to this machine; use https for " + host;
+  if (parsed.outcome != Engine::ParsedUrl::Outcome::Parsed || parsed.hasUserInfo) {
+    return "--server has no plain host in \"" + url + "\"";
+  }
+  if (parsed.scheme == "http" && !Engine::IsLoopbackHost(parsed.host)) {
+    return "--server may use plain http only to this machine; use https for " + parsed.host;
   }
   return {};
 }
@@ -73,51 +61,40 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   RunnerOptions options;
   options.dataFolder = DefaultDataFolder();
   options.assetFolder = DefaultAssetFolder();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        parsed.error = arg + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    if (arg == "--help" || arg == "-h") {
+  Engine::CommandLineReader reader(args);
+  while (auto arg = reader.Next()) {
+    if (*arg == "--help" || *arg == "-h") {
       parsed.help = true;
       return parsed;
-    } else if (arg == "--server") {
-      if (!value(options.serverUrl)) return parsed;
-      if (std::string problem = ServerUrlProblem(options.serverUrl); !problem.empty()) {
-        parsed.error = problem;
-        return parsed;
+    } else if (*arg == "--server") {
+      reader.ValueInto(options.serverUrl);
+      if (std::string problem = reader.Failed() ? "" : ServerUrlProblem(options.serverUrl);
+          !problem.empty()) {
+        reader.Fail(problem);
       }
-    } else if (arg == "--data") {
-      if (!value(options.dataFolder)) return parsed;
-    } else if (arg == "--assets") {
-      if (!value(options.assetFolder)) return parsed;
-    } else if (arg == "--script") {
-      if (!value(options.scriptFile)) return parsed;
-    } else if (arg == "--frames") {
-      std::string text;
-      if (!value(text)) return parsed;
-      auto count = ParseCount(text);
-      if (!count) {
-        parsed.error = "--frames needs a whole number of frames, not \"" + text + "\"";
-        return parsed;
+    } else if (*arg == "--data") {
+      reader.ValueInto(options.dataFolder);
+    } else if (*arg == "--assets") {
+      reader.ValueInto(options.assetFolder);
+    } else if (*arg == "--script") {
+      reader.ValueInto(options.scriptFile);
+    } else if (*arg == "--frames") {
+      if (auto count = reader.WholeNumber(std::numeric_limits<int>::max(), "a whole number of frames")) {
+        options.frames = *count;
       }
-      options.frames = *count;
-    } else if (arg == "--log-file") {
+    } else if (*arg == "--log-file") {
       options.logFile = true;
-    } else if (arg == "--headless") {
+    } else if (*arg == "--headless") {
       options.headless = true;
     } else {
-      parsed.error = "unknown argument \"" + arg + "\"";
-      return parsed;
+      reader.Fail("unknown argument \"" + *arg + "\"");
     }
   }
-  if (options.headless && !options.scriptFile.empty()) {
-    parsed.error = "--headless takes no commands, so it cannot replay --script";
+  if (!reader.Failed() && options.headless && !options.scriptFile.empty()) {
+    reader.Fail("--headless takes no commands, so it cannot replay --script");
+  }
+  if (reader.Failed()) {
+    parsed.error = reader.Error();
     return parsed;
   }
   parsed.options = std::move(options);

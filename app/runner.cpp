@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <stdexcept>
 
@@ -37,6 +38,41 @@ class StatusLogSink : public Logging::Logger {
   std::ostream& out_;
 };
 
+// The tables the game reads from its asset folder that ship with it; without them it cannot start.
+constexpr const char* kShippedTables[] = {
+    "LocalizationText.csv",
+    "WebAddress/GoogleFormAddress.csv",
+    "ServerData/AnnouncementInfo.txt",
+    "ServerData/ItemDescription.txt",
+    "ServerData/LoginAwardTable.txt",
+    "ServerData/SceneObjectDefineTable.txt",
+    "ServerData/SeasonPassDefine.txt",
+    "ServerData/StoreGiftPackInfo.txt",
+    "ServerData/StoreInfo.txt",
+};
+
+// Throws std::runtime_error naming the path when the folder is missing or lacks a shipped table.
+void CheckAssetFolder(const std::string& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    throw std::runtime_error(fmt::format("the asset folder {} does not exist", folder));
+  }
+  for (const char* table : kShippedTables) {
+    std::string path = folder + "/" + table;
+    if (!std::filesystem::is_regular_file(path, error)) {
+      throw std::runtime_error(fmt::format("the asset folder {} lacks the shipped table {}", folder, path));
+    }
+  }
+}
+
+// The file sink writes only when something is logged; the announced file exists from the start.
+void CreateLogFile(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  std::ofstream file(path, std::ios::app);
+  if (error || !file) throw std::runtime_error(fmt::format("cannot make the game log {}", path));
+}
+
 }  // namespace
 
 std::string WithTrailingSlash(std::string address) {
@@ -56,6 +92,7 @@ Runner::~Runner() { Stop(); }
 void Runner::Start() {
   started_ = true;  // from here on Stop has something to undo
   GameFramework::KernelInitializer::GetInstance().InitialKernel();
+  CheckAssetFolder(options_.assetFolder);
   std::error_code error;
   std::filesystem::create_directories(options_.dataFolder, error);
   if (error) {
@@ -75,7 +112,10 @@ void Runner::Start() {
   log.extraSinks.insert(log.extraSinks.end(), extraLogSinks_.begin(), extraLogSinks_.end());
   Logging::GameLogger::Configure(log);
   Logging::GameLogger::Initialize();
-  if (options_.logFile) status_ << "catgame: game log " << Logging::GameLogger::LogFilePath() << "\n";
+  if (options_.logFile) {
+    CreateLogFile(Logging::GameLogger::LogFilePath());
+    status_ << "catgame: game log " << Logging::GameLogger::LogFilePath() << "\n";
+  }
 
   if (!options_.serverUrl.empty()) {
     serverBaseAddress_ = WithTrailingSlash(options_.serverUrl);

@@ -35,7 +35,8 @@ class Runner {
 
   // Another sink for the game log (tests); before Start.
   void AddLogSink(std::shared_ptr<Logging::Logger> sink) { extraLogSinks_.push_back(std::move(sink)); }
-  // Throws std::runtime_error when the data folder cannot be made or the local server cannot start.
+  // Throws std::runtime_error when the asset folder is missing or lacks a shipped table, when the data folder
+  // or the announced game log cannot be made, or when the local server cannot start.
   void Start();
   // Ends the game (quit calls to every component) and stops the local server; safe to call twice.
   void Stop();

@@ -69,9 +69,16 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
     throw std::runtime_error("cannot open database " + path + ": " + message);
   }
   sqlite3_busy_timeout(db_, 5000);
-  Execute("PRAGMA journal_mode=WAL");
-  Execute("PRAGMA synchronous=NORMAL");
-  Execute("PRAGMA foreign_keys=ON");
+  try {
+    Execute("PRAGMA journal_mode=WAL");
+    Execute("PRAGMA synchronous=NORMAL");
+    Execute("PRAGMA foreign_keys=ON");
+  } catch (...) {
+    // A file that is no database opens but fails here; no destructor runs for a throwing constructor.
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
 }
 
 SqliteDatabase::~SqliteDatabase() {

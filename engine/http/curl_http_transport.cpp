@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/http/url.h"
+
 namespace Engine {
 
 struct CurlHttpTransport::Transfer {
@@ -61,23 +63,14 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 // Empty when the URL may be fetched, else why not.
 std::string CheckUrl(const std::string& url) {
-  CURLU* parsed = curl_url();
-  std::string refusal;
-  char* scheme = nullptr;
-  char* host = nullptr;
-  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-      curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
-      curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
-    refusal = "Malformed URL: " + url;
-  } else if (std::string(scheme) == "http") {
-    if (!IsLoopbackHost(host)) refusal = std::string("Plain http is refused for a non-loopback host: ") + host;
-  } else if (std::string(scheme) != "https") {
-    refusal = std::string("Unsupported URL scheme: ") + scheme;
+  ParsedUrl parsed = ParseUrl(url);
+  if (parsed.outcome != ParsedUrl::Outcome::Parsed) return "Malformed URL: " + url;
+  if (parsed.scheme == "http") {
+    if (!IsLoopbackHost(parsed.host)) return "Plain http is refused for a non-loopback host: " + parsed.host;
+  } else if (parsed.scheme != "https") {
+    return "Unsupported URL scheme: " + parsed.scheme;
   }
-  curl_free(scheme);
-  curl_free(host);
-  curl_url_cleanup(parsed);
-  return refusal;
+  return {};
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 namespace GameFramework {
 
 void PoolObjectReturnHelper::ReturnToPool(const PoolObject& object) {
+  // Without its pool the repository may be gone too: leave the object where it is.
+  auto pool = pool_.lock();
+  if (!pool) return;
   if (returnParentTransform_ != nullptr && object.GetComponent() != nullptr)
     object.GetComponent()->GetTransform().SetParent(returnParentTransform_, true);
-  pool_->Return(object);
+  pool->Return(object);
 }
 
 }  // namespace GameFramework

@@ -8,19 +8,23 @@
 
 namespace GameFramework {
 
-// The return handle of one plain-object pool.
+// The return handle of one plain-object pool. It only points at the store: the store owns the objects
+// that hold this handle, so owning the store back would keep all of them alive for ever.
 class NormalObjectReturnHelper {
  public:
   using Inject = Engine::DI::Deps<DIPool>;
-  explicit NormalObjectReturnHelper(std::shared_ptr<DIPool> pool) : pool_(std::move(pool)) {}
-  void ReturnToPool(const PoolObject& object) { pool_->Return(object); }
+  explicit NormalObjectReturnHelper(const std::shared_ptr<DIPool>& pool) : pool_(pool) {}
+  // Once the pool is gone there is nothing to return to, and the object simply ends with its last owner.
+  void ReturnToPool(const PoolObject& object) {
+    if (auto pool = pool_.lock()) pool->Return(object);
+  }
   template <class T>
   void ReturnToPool(T* object) {
     ReturnToPool(PoolObject::Borrowed(object));
   }
 
  private:
-  std::shared_ptr<DIPool> pool_;
+  std::weak_ptr<DIPool> pool_;
 };
 
 // A plain pooled object: keeps its handle and hands itself back.
@@ -34,10 +38,11 @@ class INormalPoolObject {
 };
 
 // The return handle of one scene-object pool: returned objects go back under the repository object.
+// Like the plain handle it does not keep the store alive.
 class PoolObjectReturnHelper {
  public:
   using Inject = Engine::DI::Deps<DIPool>;
-  explicit PoolObjectReturnHelper(std::shared_ptr<DIPool> pool) : pool_(std::move(pool)) {}
+  explicit PoolObjectReturnHelper(const std::shared_ptr<DIPool>& pool) : pool_(pool) {}
   void SetReturnParentTransform(Engine::Transform* parent) { returnParentTransform_ = parent; }
   void ReturnToPool(const PoolObject& object);
   template <class T>
@@ -46,7 +51,7 @@ class PoolObjectReturnHelper {
   }
 
  private:
-  std::shared_ptr<DIPool> pool_;
+  std::weak_ptr<DIPool> pool_;
   Engine::Transform* returnParentTransform_ = nullptr;
 };
 

@@ -114,8 +114,19 @@ TEST_F(FrontEndTest, ClickRunsTheButtonAndOneFrame) {
   EXPECT_FALSE(refused.ok);
   EXPECT_EQ(refused.message, "click localLoginBtn_: not interactable");
   EXPECT_EQ(frontEnd.Execute(CatGame::ParseCommand("click Nowhere.btn_").command).message,
-            "click Nowhere.btn_: not found");
+            "click Nowhere.btn_: not found; visible buttons: LoginCanvas/LoginPageView/localLoginBtn_");
   EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(FrontEndTest, AClickThatFindsNothingListsTheVisibleButtons) {
+  GameObject& extra = rt.Find("LoginPageView")->CreateChild("guestLoginBtn_");
+  extra.AddComponent<Engine::UI::Button>();
+  EXPECT_EQ(frontEnd.Execute(CatGame::ParseCommand("click loginBtn_").command).message,
+            "click loginBtn_: not found; visible buttons: LoginCanvas/LoginPageView/localLoginBtn_, "
+            "LoginCanvas/LoginPageView/guestLoginBtn_");
+  rt.Find("LoginCanvas")->SetActive(false);
+  EXPECT_EQ(frontEnd.Execute(CatGame::ParseCommand("click loginBtn_").command).message,
+            "click loginBtn_: not found; no button is visible");
 }
 
 TEST_F(FrontEndTest, BackAndTouchReachTheGameInTheFollowingFrames) {
@@ -149,7 +160,8 @@ TEST_F(FrontEndTest, ScriptStopsAtTheFirstFailureNamingItsLine) {
   const Case cases[] = {
       {"expect Welcome\n\nexpect Goodbye\nclick localLoginBtn_\n",
        "script line 3: expected \"Goodbye\" on the screen, but it is not shown\n"},
-      {"click Missing\n", "script line 1: click Missing: not found\n"},
+      {"click Missing\n",
+       "script line 1: click Missing: not found; visible buttons: LoginCanvas/LoginPageView/localLoginBtn_\n"},
       {"wait soon\n", "script line 1: wait needs a number of seconds from 0 to 3600\n"},
   };
   for (const auto& c : cases) {

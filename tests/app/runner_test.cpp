@@ -33,11 +33,19 @@ class RunnerTest : public testing::Test {
     fs::remove_all(folder);
     options.dataFolder = (folder / "data").string();
     options.assetFolder = (folder / "assets").string();
-    // The definition tables the embedded server checks ids against.
-    for (const char* table : {"Pet", "Apparel", "Facility"}) {
-      fs::create_directories(folder / "assets" / table);
-      fs::copy(fs::path(CATGAME_SOURCE_DIR) / "assets" / table, folder / "assets" / table);
+    fs::create_directories(folder);
+    fs::copy(CatGame::DefaultAssetFolder(), options.assetFolder, fs::copy_options::recursive);
+  }
+
+  // The message of the runtime_error that Start throws; empty when it starts.
+  std::string StartError() {
+    try {
+      CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+      runner.Start();
+    } catch (const std::runtime_error& error) {
+      return error.what();
     }
+    return {};
   }
   ~RunnerTest() override { fs::remove_all(folder); }
 
@@ -248,4 +256,31 @@ TEST_F(RunnerTest, PlayerStateOfTheLocalServerSurvivesTheNextRunOnTheSameDataFol
   std::string id = created.substr(created.find("\"PlayerID\""));
   id = id.substr(0, id.find(',') == std::string::npos ? id.find('}') : id.find(','));
   EXPECT_NE(found.find(id), std::string::npos) << id << " in " << found;
+}
+
+TEST_F(RunnerTest, AnAssetFolderWithoutTheShippedTablesStopsTheStartNamingThePath) {
+  options.serverUrl = "https://game.test:8087/";
+  const std::string table = options.assetFolder + "/ServerData/StoreInfo.txt";
+  fs::remove(table);
+  EXPECT_EQ(StartError(), "the asset folder " + options.assetFolder + " lacks the shipped table " + table);
+  options.assetFolder = (folder / "none").string();
+  EXPECT_EQ(StartError(), "the asset folder " + options.assetFolder + " does not exist");
+  EXPECT_FALSE(fs::exists(options.dataFolder));  // refused before anything is made
+}
+
+TEST_F(RunnerTest, TheAnnouncedGameLogExistsFromTheStart) {
+  options.serverUrl = "https://game.test:8087/";
+  options.logFile = true;
+  CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+  runner.Start();
+  const std::string path = options.dataFolder + "/AccountData/GameLog.txt";
+  EXPECT_NE(status.str().find("catgame: game log " + path + "\n"), std::string::npos) << status.str();
+  EXPECT_TRUE(fs::is_regular_file(path));
+}
+
+TEST_F(RunnerTest, AGameLogThatCannotBeMadeStopsTheStart) {
+  options.serverUrl = "https://game.test:8087/";
+  options.logFile = true;
+  fs::create_directories(options.dataFolder + "/AccountData/GameLog.txt");  // a folder where the file goes
+  EXPECT_EQ(StartError(), "cannot make the game log " + options.dataFolder + "/AccountData/GameLog.txt");
 }

@@ -77,3 +77,29 @@ TEST(SmokeTest, LoggingInHandsOverToTheMainScene) {
             std::string::npos)
       << Describe(run);
 }
+
+TEST(SmokeTest, AMissingAssetFolderStopsTheStartNamingIt) {
+  CatgameSession session;
+  std::string missing = session.DataFolder() + "-assets";
+  auto run = session.Run({"--data", session.DataFolder(), "--assets", missing, "--headless"});
+  EXPECT_EQ(run.exitCode, 3) << Describe(run);
+  EXPECT_NE(run.errors.find("catgame: the asset folder " + missing + " does not exist"), std::string::npos)
+      << Describe(run);
+}
+
+TEST(SmokeTest, TheAnnouncedGameLogIsMadeAtTheStart) {
+  CatgameSession session;
+  auto run = session.Run({"--data", session.DataFolder(), "--log-file", "--headless", "--frames", "0"});
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  std::string path = session.DataFolder() + "/AccountData/GameLog.txt";
+  EXPECT_NE(run.errors.find("catgame: game log " + path), std::string::npos) << Describe(run);
+  EXPECT_TRUE(std::filesystem::is_regular_file(path)) << Describe(run);
+}
+
+TEST(SmokeTest, AClickThatFindsNothingListsTheVisibleButtons) {
+  CatgameSession session;
+  auto run = session.RunScript("click NoSuchButton\n");
+  EXPECT_EQ(run.exitCode, 1) << Describe(run);
+  EXPECT_NE(run.output.find("click NoSuchButton: not found; visible buttons: "), std::string::npos) << Describe(run);
+  EXPECT_NE(run.output.find("EnterButton"), std::string::npos) << Describe(run);
+}

@@ -117,4 +117,34 @@ TEST(NormalObjectPoolBinding, EachTaggedPoolHasItsOwnStoreFactoryAndReturnHandle
   EXPECT_THROW(shooter->balls->Get<Coin>(), GameFramework::InvalidOperationException);
 }
 
+struct Launcher {
+  using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameFramework::NormalObjectPool, BallPoolTag>>;
+  explicit Launcher(std::shared_ptr<GameFramework::NormalObjectPool> b) : balls(std::move(b)) {}
+  std::shared_ptr<GameFramework::NormalObjectPool> balls;
+};
+
+TEST(NormalObjectPoolBinding, ObjectsEndWithTheirPoolAndOneKeptLongerReturnsToNothing) {
+  std::weak_ptr<Ball> idle;
+  std::shared_ptr<Ball> kept;
+  {
+    Engine::DI::Kernel kernel;
+    GameFramework::SceneObjectPoolBindingExtension::ToObjectPool<Ball>(kernel.Bind<GameFramework::NormalObjectPool>(),
+                                                                       "BallPool")
+        .SetPoolCapacity(2)
+        .SetInjectTarget<BallPoolTag>();
+    auto launcher = kernel.Get<Launcher>();
+    launcher->balls->InstantiatePoolObject();
+    kept = launcher->balls->Get<Ball>();
+    idle = launcher->balls->Get<Ball>();
+    idle.lock()->Return();
+    ASSERT_EQ(launcher->balls->Store().GetTotalPoolObjectCount(), 1);
+  }
+  // The idle ball held its pool's return handle; neither keeps the other alive.
+  EXPECT_TRUE(idle.expired());
+  kept->Return();
+  std::weak_ptr<Ball> last = kept;
+  kept.reset();
+  EXPECT_TRUE(last.expired());
+}
+
 }  // namespace pool_test

@@ -124,4 +124,26 @@ TEST_F(ServerProcess, ARestartOnTheSameDatabaseKeepsTheSession) {
   EXPECT_EQ(restarted.Stop(), 0);
 }
 
+TEST_F(ServerProcess, APortWithoutItsValueIsNamedAndStopsTheStart) {
+  int errors[2];
+  ASSERT_EQ(pipe(errors), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(errors[1], STDERR_FILENO);
+    close(errors[0]);
+    execl(binary_.c_str(), binary_.c_str(), "--port", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(errors[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(errors[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  close(errors[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(text.rfind("catgame-server: --port needs a value\nusage: catgame-server", 0), 0u) << text;
+}
+
 }  // namespace
