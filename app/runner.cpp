@@ -42,6 +42,9 @@ class StatusLogSink : public Logging::Logger {
 constexpr const char* kShippedTables[] = {
     "LocalizationText.csv",
     "WebAddress/GoogleFormAddress.csv",
+    "Pet/PetSetting.csv",
+    "Apparel/ApparelDefinition.csv",
+    "Facility/FacilitySetting.csv",
     "ServerData/AnnouncementInfo.txt",
     "ServerData/ItemDescription.txt",
     "ServerData/LoginAwardTable.txt",
