@@ -16,6 +16,7 @@ struct CurlHttpTransport::Transfer {
   HttpCompletion done;
   HttpResult result;
   std::string statusLine;
+  std::size_t maxAnswerBytes = 0;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -44,7 +45,14 @@ std::string Trim(std::string text) {
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<HttpResult*>(user)->body.append(data, size * count);
+  auto* transfer = static_cast<CurlHttpTransport::Transfer*>(user);
+  std::string& body = transfer->result.body;
+  // Stops the transfer as soon as the cap is passed: an endless answer must not fill the memory.
+  if (size * count > transfer->maxAnswerBytes - body.size()) {
+    transfer->result.answerTooLarge = true;
+    return 0;
+  }
+  body.append(data, size * count);
   return size * count;
 }
 
@@ -61,16 +69,32 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-// Empty when the URL may be fetched, else why not.
-std::string CheckUrl(const std::string& url) {
+struct UrlCheck {
+  std::string refusal;  // empty when the URL may be fetched, else why not
+  bool loopback = false;
+};
+
+UrlCheck CheckUrl(const std::string& url) {
+  UrlCheck check;
   ParsedUrl parsed = ParseUrl(url);
-  if (parsed.outcome != ParsedUrl::Outcome::Parsed) return "Malformed URL: " + url;
-  if (parsed.scheme == "http") {
-    if (!IsLoopbackHost(parsed.host)) return "Plain http is refused for a non-loopback host: " + parsed.host;
-  } else if (parsed.scheme != "https") {
-    return "Unsupported URL scheme: " + parsed.scheme;
+  if (parsed.outcome != ParsedUrl::Outcome::Parsed) {
+    check.refusal = "Malformed URL: " + url;
+    return check;
   }
-  return {};
+  check.loopback = IsLoopbackHost(parsed.host);
+  if (parsed.scheme == "http") {
+    if (!check.loopback) check.refusal = "Plain http is refused for a non-loopback host: " + parsed.host;
+  } else if (parsed.scheme != "https") {
+    check.refusal = "Unsupported URL scheme: " + parsed.scheme;
+  }
+  return check;
+}
+
+bool HasHeader(const std::vector<HttpHeader>& headers, const char* name) {
+  for (const auto& header : headers) {
+    if (curl_strequal(header.name.c_str(), name)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -88,37 +112,47 @@ CurlHttpTransport::~CurlHttpTransport() {
 }
 
 void CurlHttpTransport::Post(HttpRequest request, HttpCompletion done) {
-  if (std::string refusal = CheckUrl(request.url); !refusal.empty()) {
+  const UrlCheck check = CheckUrl(request.url);
+  if (!check.refusal.empty()) {
     HttpResult result;
-    result.errorMessage = refusal;
+    result.errorMessage = check.refusal;
     refused_.push_back({std::move(done), std::move(result)});
     return;
   }
   auto transfer = std::make_unique<Transfer>();
   transfer->done = std::move(done);
+  transfer->maxAnswerBytes = settings_.maxAnswerBytes;
   CURL* easy = curl_easy_init();
   if (!easy) throw std::runtime_error("curl_easy_init failed");
   transfer->easy = easy;
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  // A proxy from the environment would see loopback traffic, bearer token included.
+  if (check.loopback) curl_easy_setopt(easy, CURLOPT_PROXY, "");
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.requestTimeout.count()));
+  // Refuses up front an answer whose announced length passes the cap; OnBody catches the rest.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxAnswerBytes));
   curl_easy_setopt(easy, CURLOPT_POST, 1L);
   curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
   for (const auto& header : request.headers) {
     transfer->headerList = curl_slist_append(transfer->headerList, (header.name + ": " + header.value).c_str());
   }
+  // Labelled as what it is: a form content type would make the server parse it as form fields.
+  if (!HasHeader(request.headers, "Content-Type")) {
+    transfer->headerList = curl_slist_append(transfer->headerList, "Content-Type: application/json");
+  }
   // No "Expect: 100-continue" round trip for larger bodies.
   transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->result);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
@@ -145,7 +179,12 @@ void CurlHttpTransport::Collect_() {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     result.statusCode = static_cast<int>(status);
     result.responseArrived = status != 0;
-    if (code != CURLE_OK) {
+    if (code == CURLE_FILESIZE_EXCEEDED || result.answerTooLarge) {
+      result.succeeded = false;
+      result.answerTooLarge = true;
+      result.body.clear();
+      result.errorMessage = "The answer passed the limit of " + std::to_string(transfer->maxAnswerBytes) + " bytes";
+    } else if (code != CURLE_OK) {
       result.succeeded = false;
       result.errorMessage = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
     } else if (status < 200 || status >= 300) {

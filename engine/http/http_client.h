@@ -1,6 +1,7 @@
 #pragma once
 // The platform's HTTP client: posts a body to a URL and reports the outcome later, on the main thread.
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ struct HttpHeader {
 
 struct HttpRequest {
   std::string url;
-  std::string body;                 // sent as is; the client's default content type labels it
+  std::string body;                 // sent as is, labelled "application/json" unless a header says otherwise
   std::vector<HttpHeader> headers;  // extra headers of this request only
 };
 
@@ -25,6 +26,7 @@ struct HttpResult {
   std::vector<HttpHeader> headers;   // of the final response, in arrival order
   std::string body;                  // the answer text
   std::string errorMessage;          // raw message of a failure; empty on success
+  bool answerTooLarge = false;       // the answer passed the size cap and was cut off: asking again gets the same
 };
 
 using HttpCompletion = std::function<void(const HttpResult&)>;
@@ -43,6 +45,7 @@ class IHttpTransport {
 struct HttpClientSettings {
   std::chrono::milliseconds connectTimeout{10000};
   std::chrono::milliseconds requestTimeout{30000};  // the whole request, connect included
+  std::size_t maxAnswerBytes = 16 * 1024 * 1024;    // a longer answer body is cut off and fails
 };
 
 // Name of a status code as the common HTTP status enumeration spells it ("NotFound"); else the number.

@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "framework/exceptions.h"
@@ -13,6 +15,53 @@
 namespace GameFramework {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// "<file>.<pid>.XXXXXX.tmp": unique per writer, so writers sharing a data folder never share a temp file.
+std::string ReserveTemporary(const std::string& filePath) {
+  std::string name = filePath + "." + std::to_string(getpid()) + ".XXXXXX.tmp";
+  int fd = mkstemps(name.data(), 4);
+  if (fd < 0) throw IOException("Can't create a temporary file for " + filePath + ": " + std::strerror(errno));
+  close(fd);
+  return name;
+}
+
+// A temp file of this record whose writer is gone: the fixed "<file>.tmp" of older builds, or one whose
+// process has ended (killed mid-write). Temps of live processes, this one included, are in use.
+bool IsStaleTemporary(const std::string& name, const std::string& recordName) {
+  const std::string suffix = ".tmp";
+  if (name == recordName + suffix) return true;
+  if (name.size() <= recordName.size() + 1 + suffix.size() || name.rfind(recordName + ".", 0) != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    return false;
+  }
+  const std::string middle = name.substr(recordName.size() + 1, name.size() - recordName.size() - 1 - suffix.size());
+  const auto dot = middle.find('.');
+  if (dot == std::string::npos || dot + 1 == middle.size()) return false;
+  const std::string digits = middle.substr(0, dot);
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  const auto pid = static_cast<pid_t>(std::stol(digits));
+  return pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+void RemoveStaleTemporaries(const std::string& filePath) {
+  const fs::path record(filePath);
+  const std::string recordName = record.filename().string();
+  std::error_code error;
+  // Best effort: the write itself reports a folder that cannot be used.
+  fs::directory_iterator entry(record.has_parent_path() ? record.parent_path() : fs::path("."), error);
+  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    if (IsStaleTemporary(entry->path().filename().string(), recordName)) {
+      std::error_code ignored;
+      fs::remove(entry->path(), ignored);
+    }
+  }
+}
+
+}  // namespace
 
 void LocalDataSaver::SetFilePath(const std::string& path) {
   fs::path folder = fs::path(path).parent_path();
@@ -54,7 +103,8 @@ void LocalDataSaver::AppendLine(const std::string& text) {
 
 void LocalDataSaver::WriteRecordLine(const std::string& text) {
   CheckFilePath_();
-  const std::string temp = filePath_ + ".tmp";
+  RemoveStaleTemporaries(filePath_);
+  const std::string temp = ReserveTemporary(filePath_);
   try {
     WriteTemporary_(temp, "\xEF\xBB\xBF" + text + "\n");
   } catch (...) {
@@ -65,7 +115,8 @@ void LocalDataSaver::WriteRecordLine(const std::string& text) {
   std::error_code error;
   fs::rename(temp, filePath_, error);
   if (error) {
-    fs::remove(temp, error);
+    std::error_code ignored;  // the rename's failure is the one to report
+    fs::remove(temp, ignored);
     throw IOException("Can't replace " + filePath_ + ": " + error.message());
   }
 }

@@ -16,8 +16,8 @@ class LocalDataSaver {
   // Appends the text and a line feed, flushed at once; a new file starts with the UTF-8 mark.
   virtual void AppendLine(const std::string& text);
   // Replaces the file with one record line: the mark, the text and a line feed go to a temporary
-  // file in the same folder, flushed, then renamed over the old file. A failed write leaves the old
-  // file as it was.
+  // file of this writer's own in the same folder, flushed, then renamed over the old file. A failed
+  // write leaves the old file as it was. Temporary files of this record left by ended writers go first.
   void WriteRecordLine(const std::string& text);
   const std::string& FilePath() const { return filePath_; }
 

@@ -22,6 +22,7 @@ bool IsRetryable(const std::exception& exception) {
   auto* http = dynamic_cast<const HttpRequestException*>(&exception);
   if (http == nullptr) return false;  // an empty or unreadable answer: the server did answer
   const Engine::HttpResult& result = http->Result();
+  if (result.answerTooLarge) return false;  // the same request would get the same oversized answer
   return !result.responseArrived || result.statusCode >= 500;
 }
 

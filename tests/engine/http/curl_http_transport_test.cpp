@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <strings.h>
+
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "support/http_wait.h"
 #include "support/loopback_server.h"
@@ -57,7 +61,7 @@ class CurlHttpTransportTest : public ::testing::Test {
   LoopbackServer server_;
 };
 
-TEST_F(CurlHttpTransportTest, PostsBodyAsFormContentAndReportsAnswerInALaterPoll) {
+TEST_F(CurlHttpTransportTest, PostsBodyAsJsonAndReportsAnswerInALaterPoll) {
   CurlHttpTransport transport;
   std::optional<HttpResult> result;
   transport.Post({server_.Url("/echo"), "{\"DeviceID\":\"abc\"}", {{"X-Request-Id", "r-1"}}},
@@ -76,9 +80,118 @@ TEST_F(CurlHttpTransportTest, PostsBodyAsFormContentAndReportsAnswerInALaterPoll
   EXPECT_TRUE(sawHeader);
   ASSERT_EQ(received_.size(), 1u);
   EXPECT_EQ(received_[0].body, "{\"DeviceID\":\"abc\"}");
-  EXPECT_EQ(received_[0].contentType, "application/x-www-form-urlencoded");
+  EXPECT_EQ(received_[0].contentType, "application/json");
   EXPECT_EQ(received_[0].requestId, "r-1");
   EXPECT_EQ(transport.OpenCount(), 0u);
+
+  // A request's own label replaces the default instead of joining it.
+  EXPECT_TRUE(PostAndWait(transport, {server_.Url("/echo"), "x", {{"content-type", "text/plain"}}}).succeeded);
+  ASSERT_EQ(received_.size(), 2u);
+  EXPECT_EQ(received_[1].contentType, "text/plain");
+}
+
+// Sets proxy variables for the test's lifetime and restores the previous ones.
+class ProxyEnvironment {
+ public:
+  explicit ProxyEnvironment(const std::string& proxyUrl) {
+    for (const char* name : {"http_proxy", "https_proxy", "ALL_PROXY", "all_proxy", "no_proxy", "NO_PROXY"}) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+      if (strncasecmp(name, "no_", 3) == 0) {
+        unsetenv(name);
+      } else {
+        setenv(name, proxyUrl.c_str(), 1);
+      }
+    }
+  }
+  ~ProxyEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(CurlHttpTransportTest, LoopbackRequestsNeverGoThroughAProxyFromTheEnvironment) {
+  std::atomic<int> proxied{0};
+  LoopbackServer proxy;
+  proxy.Http().set_pre_routing_handler([&](const httplib::Request&, httplib::Response& res) {
+    ++proxied;
+    res.status = 502;
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  proxy.Start();
+  ProxyEnvironment environment(proxy.Url("/").substr(0, proxy.Url("/").size() - 1));
+  const std::string port = std::to_string(server_.Port());
+  CurlHttpTransport transport;
+  for (const std::string& url : {"http://127.0.0.1:" + port + "/echo", "http://localhost:" + port + "/echo"}) {
+    HttpResult result = PostAndWait(transport, {url, "{}", {{"Authorization", "Bearer secret-token"}}});
+    EXPECT_TRUE(result.succeeded) << url << ": " << result.errorMessage;
+  }
+  EXPECT_EQ(proxied, 0);
+  EXPECT_EQ(received_.size(), 2u);
+}
+
+TEST_F(CurlHttpTransportTest, AnswersOverTheCapAreCutOffAsFinalFailures) {
+  constexpr std::size_t kSafetyBound = 64 * 1024 * 1024;  // the server gives up here if the client never does
+  std::atomic<std::size_t> sent{0};
+  const std::string chunk(16 * 1024, 'x');
+  server_.Http().Post("/endless", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("application/json", [&](std::size_t, httplib::DataSink& sink) {
+      if (sent >= kSafetyBound || !sink.write(chunk.data(), chunk.size())) return false;
+      sent += chunk.size();
+      return true;
+    });
+  });
+  server_.Http().Post("/sized", [&](const httplib::Request& req, httplib::Response& res) {
+    const std::size_t length = std::stoul(req.body);
+    res.status = std::stoi(req.get_header_value("X-Status"));
+    res.set_content_provider(length, "application/json",
+                             [&, length](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                               const std::size_t n = std::min(chunk.size(), length - offset);
+                               return sink.write(chunk.data(), n);
+                             });
+  });
+  struct Case {
+    const char* name;
+    std::string path;
+    std::size_t length;  // asked of "/sized"
+    const char* status;
+    std::size_t cap;
+    bool tooLarge;
+  };
+  const std::size_t kDefaultCap = Engine::HttpClientSettings{}.maxAnswerBytes;
+  const Case cases[] = {
+      {"endless, default cap", "/endless", 0, "200", kDefaultCap, true},
+      {"announced over the cap", "/sized", 100001, "200", 100000, true},
+      {"server failure over the cap", "/sized", 100001, "503", 100000, true},
+      {"exactly the cap", "/sized", 100000, "200", 100000, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::HttpClientSettings settings;
+    settings.maxAnswerBytes = c.cap;
+    CurlHttpTransport transport(settings);
+    HttpResult result =
+        PostAndWait(transport, {server_.Url(c.path), std::to_string(c.length), {{"X-Status", c.status}}});
+    EXPECT_EQ(result.answerTooLarge, c.tooLarge);
+    if (c.tooLarge) {
+      EXPECT_FALSE(result.succeeded);
+      EXPECT_TRUE(result.responseArrived);
+      EXPECT_TRUE(result.body.empty());
+      EXPECT_EQ(result.errorMessage, "The answer passed the limit of " + std::to_string(c.cap) + " bytes");
+    } else {
+      EXPECT_TRUE(result.succeeded) << result.errorMessage;
+      EXPECT_EQ(result.body.size(), c.length);
+    }
+  }
+  EXPECT_LT(sent, kSafetyBound);
 }
 
 TEST_F(CurlHttpTransportTest, ReusesTheConnectionForLaterRequests) {

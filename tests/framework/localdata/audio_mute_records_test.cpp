@@ -120,6 +120,9 @@ TEST_F(AudioMuteTest, AFailingWriteLeavesTheOldFile) {
   EXPECT_THROW(reader->WriteBgmAudioIsUnMute(), IOException);
   EXPECT_EQ(Content(), old);
   EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(Path()).parent_path())) {
+    EXPECT_EQ(entry.path(), std::filesystem::path(Path()));  // no temporary left behind
+  }
 }
 
 TEST_F(AudioMuteTest, HolderForwardsToTheReaderItIsGiven) {

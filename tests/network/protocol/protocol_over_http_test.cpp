@@ -119,6 +119,26 @@ TEST_F(ProtocolOverHttpTest, ServerFailureIsResentWithItsIdARefusalIsNotAndNoSer
   EXPECT_EQ(answers, 1);
 }
 
+TEST_F(ProtocolOverHttpTest, AnAnswerOverTheCapIsFinalEvenFromAFailingServer) {
+  Engine::HttpClientSettings settings;
+  settings.maxAnswerBytes = 1000;
+  transport->SetSettings(settings);
+  int calls = 0;
+  server.Http().Post("/Huge", [&](const httplib::Request&, httplib::Response& res) {
+    std::lock_guard lock(mutex);
+    ++calls;
+    res.status = 503;
+    res.set_content(std::string(1001, 'x'), "text/plain");
+  });
+  auto command = rig.MakeCommand("Huge");
+  command->SendGetPlayerIDProtocol("abc");
+  Pump([&] { return rig.view->visible == Part::Message; });
+  EXPECT_FALSE(rig.webRequester->HasFailedRequest());
+  rig.view->PressConfirm();
+  EXPECT_FALSE(rig.webRequester->IsSending());
+  EXPECT_EQ(calls, 1);
+}
+
 // A client whose hand-over fails at once.
 struct BrokenTransport : Engine::IHttpTransport {
   void Post(Engine::HttpRequest, Engine::HttpCompletion) override {
