@@ -11,7 +11,7 @@
 #include "framework/application/time_scale.h"
 #include "game/composition_roots.h"
 #include "game/definitions/game_definition_data_loader_module.h"
-#include "framework/definitions/stand_in_loaders.h"
+#include "ads/localdata/ads_records.h"
 #include "game/procedure_module.h"
 #include "game/localdata/game_local_txt_holder_module.h"
 #include "framework/localdata/io_module.h"
@@ -92,7 +92,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>()
       ->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()
       .LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>()
-      .LeaveOut<GameFramework::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
+      .LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
   AddViewCanvas(runtime);
 
   PlaceholderCanvas(runtime, "MainCanvas", "catgame: main scene (placeholder page)");
