@@ -1,5 +1,5 @@
 #pragma once
-// The achievement tables, each at its step of the main scene's definition-table load.
+// The achievement tables: the steps of the main scene's definition-table load they take.
 #include "achievements/definitions/achievement_csv_loader.h"
 #include "framework/definitions/table_list.h"
 

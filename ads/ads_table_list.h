@@ -1,5 +1,6 @@
 #pragma once
-// The ad prize wheel's table and, after every table, the feed-room ad counter, each at its step of the main scene's definition-table load.
+// The ad prize wheel's table and, after every table, the feed-room ad counter: the steps of the main scene's
+// definition-table load they take.
 #include "ads/definitions/ads_prize_wheel_loader.h"
 #include "ads/localdata/ads_records.h"
 #include "framework/definitions/table_list.h"

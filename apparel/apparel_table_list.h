@@ -1,5 +1,5 @@
 #pragma once
-// The apparel tables, each at its step of the main scene's definition-table load.
+// The apparel tables: the steps of the main scene's definition-table load they take.
 #include "apparel/definitions/apparel_loaders.h"
 #include "framework/definitions/table_list.h"
 

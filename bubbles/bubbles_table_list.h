@@ -1,5 +1,5 @@
 #pragma once
-// The conversation tables, each at its step of the main scene's definition-table load.
+// The conversation tables: the steps of the main scene's definition-table load they take.
 #include "bubbles/definitions/conversation_loaders.h"
 #include "framework/definitions/table_list.h"
 

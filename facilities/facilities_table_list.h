@@ -1,5 +1,5 @@
 #pragma once
-// The facility and background-object tables, each at its step of the main scene's definition-table load.
+// The facility and background-object tables: the steps of the main scene's definition-table load they take.
 #include "facilities/definitions/facility_loaders.h"
 #include "framework/definitions/table_list.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The localization table, each at its step of the main scene's definition-table load.
+// The localization table: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
 #include "framework/localization/localization_text_handler.h"
 

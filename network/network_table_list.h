@@ -1,5 +1,5 @@
 #pragma once
-// The web address table, each at its step of the main scene's definition-table load.
+// The web address table: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
 #include "network/weblinks/web_address_table.h"
 

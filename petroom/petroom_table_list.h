@@ -1,5 +1,5 @@
 #pragma once
-// The pet and pet-room tables, each at its step of the main scene's definition-table load.
+// The pet and pet-room tables: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
 #include "petroom/definitions/pet_room_loaders.h"
 

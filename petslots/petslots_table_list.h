@@ -1,5 +1,5 @@
 #pragma once
-// The coin-yield and slot-unlock tables, each at its step of the main scene's definition-table load.
+// The coin-yield and slot-unlock tables: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The store, treasure-box and box-probability tables, each at its step of the main scene's definition-table load.
+// The store, treasure-box and box-probability tables: the steps of the main scene's definition-table load
+// they take.
 #include "framework/definitions/table_list.h"
 #include "rewards/definitions/treasure_box_loaders.h"
 

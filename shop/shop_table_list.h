@@ -1,5 +1,5 @@
 #pragma once
-// The item and store-product tables, each at its step of the main scene's definition-table load.
+// The item and store-product tables: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
 #include "shop/definitions/shop_loaders.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The wheel-award tables, each at its step of the main scene's definition-table load.
+// The wheel-award tables: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
 #include "slotgame/definitions/wheel_award_loaders.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The stack sprite thresholds, each at its step of the main scene's definition-table load.
+// The stack sprite thresholds: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
 #include "ui/definitions/stack_sprite_setting_loaders.h"
 
