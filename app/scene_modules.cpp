@@ -66,30 +66,4 @@ void PendingLoginModule::Load() {
   kernel_->Bind<GameNetwork::SwitchSenderAnalyticFacade>().ToSelf().InSingletonScope();
 }
 
-void PlaceholderCanvasBuilder::Start() {
-  for (const auto& name : viewNames_) {
-    Engine::GameObject* view = GetRuntime().FindAny("/" + name);
-    if (view == nullptr || view == &GetGameObject()) continue;
-    view->SetParent(&GetGameObject(), false);
-    for (const auto& component : view->Components()) {
-      if (auto* setUp = dynamic_cast<GameFramework::ISetUp*>(component.get())) setUp->SetUp();
-    }
-  }
-}
-
-void StandInLoginButton::Awake() {
-  if (auto* button = GetGameObject().GetComponent<Engine::UI::Button>()) {
-    button->OnClick().AddListener([this] { Press(); });
-  }
-}
-
-void StandInLoginButton::Press() {
-  if (pressed_) return;
-  pressed_ = true;
-  // Still the login scene's container: the hand-over below replaces it.
-  GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<GameNetwork::LoginSceneFacade>()
-      ->RaisePlayerClickLoginButton();
-  GetRuntime().GetSceneManager().LoadSceneAsync("Main");
-}
-
 }  // namespace CatGame

@@ -3,8 +3,6 @@
 // stand-ins for services whose feature has not landed yet (each binding goes once its feature's module
 // binds it).
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "framework/kernel/scene_module.h"
 
@@ -46,32 +44,6 @@ class PendingServicesModule : public GameFramework::SceneModule {
 class PendingLoginModule : public GameFramework::SceneModule {
  public:
   void Load() override;
-};
-
-// Stands in for the scene builder: at Start, moves the named root objects (views that templates made)
-// under this object's canvas, keeping their local values, and sets each view up once.
-class PlaceholderCanvasBuilder : public Engine::Component {
- public:
-  explicit PlaceholderCanvasBuilder(std::vector<std::string> viewNames) : viewNames_(std::move(viewNames)) {}
-
- protected:
-  void Start() override;
-
- private:
-  std::vector<std::string> viewNames_;
-};
-
-// The login button of the placeholder login page: raises the login scene's login event, then loads
-// "Main" itself, since the placeholder scene loader does not. Later presses do nothing.
-class StandInLoginButton : public Engine::Component {
- public:
-  void Press();
-
- protected:
-  void Awake() override;
-
- private:
-  bool pressed_ = false;
 };
 
 }  // namespace CatGame

@@ -11,7 +11,7 @@
 #include "framework/application/time_scale.h"
 #include "game/composition_roots.h"
 #include "game/definitions/game_definition_data_loader_module.h"
-#include "framework/definitions/stand_in_loaders.h"
+#include "ads/localdata/ads_records.h"
 #include "game/procedure_module.h"
 #include "game/localdata/game_local_txt_holder_module.h"
 #include "framework/localdata/io_module.h"
@@ -19,9 +19,11 @@
 #include "network/protocol/protocol_layer_module.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
+#include "network/login/stand_in_login_button.h"
 #include "network/serverdata/server_version.h"
 #include "game/serverdata/reader_switch_module.h"
 #include "ui/network/network_panel_view.h"
+#include "ui/placeholder_canvas_builder.h"
 
 namespace CatGame {
 namespace {
@@ -52,7 +54,7 @@ void AddViewCanvas(Engine::Runtime& runtime) {
   Engine::GameObject& canvasObject = runtime.CreateObject("ViewCanvas");
   canvasObject.AddComponent<Engine::RectTransform>();
   canvasObject.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(100);
-  canvasObject.AddComponent<PlaceholderCanvasBuilder>(std::vector<std::string>{"NetworkPanelView", "PetRoomBlock"});
+  canvasObject.AddComponent<GameUI::PlaceholderCanvasBuilder>(std::vector<std::string>{"NetworkPanelView", "PetRoomBlock"});
 }
 
 void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
@@ -73,7 +75,7 @@ void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
       settings.serverBaseAddress.empty() ? "no server" : "server " + settings.serverBaseAddress);
   Engine::GameObject& enter = page.CreateChild("EnterButton");
   enter.AddComponent<Engine::UI::Button>();
-  enter.AddComponent<StandInLoginButton>();
+  enter.AddComponent<GameNetwork::StandInLoginButton>();
   enter.CreateChild("Label").AddComponent<Engine::UI::Text>()->SetText("Enter");
 }
 
@@ -92,7 +94,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>()
       ->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()
       .LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>()
-      .LeaveOut<GameFramework::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
+      .LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
   AddViewCanvas(runtime);
 
   PlaceholderCanvas(runtime, "MainCanvas", "catgame: main scene (placeholder page)");

@@ -18,32 +18,4 @@ StandInFolderLoader::StandInFolderLoader(std::shared_ptr<CsvTableLoader> csvTabl
                                          std::shared_ptr<const ApplicationFolders> folders)
     : StandInTableLoader(std::move(csvTableLoader), std::move(recorder)), folders_(std::move(folders)) {}
 
-void ItemSettingLoader::Load() {
-  for (const char* file : {"/Item/SkillRoundItem.csv", "/Item/AttackItem.csv", "/Item/CreditItem.csv",
-                           "/Item/IncreaseAdditionalAwardItem.csv", "/Item/IncreaseMagItem.csv"}) {
-    ReadAsset_("ItemSettingLoader::Load", file);
-  }
-}
-
-void AchievementCsvLoader::Load() {
-  for (int quest = 0; quest < 8; ++quest) {
-    ReadAsset_("AchievementCsvLoader::Load", "/Achievement/Quest" + std::to_string(quest) + "_def.csv");
-  }
-  ReadAsset_("AchievementCsvLoader::Load", "/Achievement/AchievementUI/Quest_tag_def.csv");
-  ReadAsset_("AchievementCsvLoader::Load", "/Achievement/AchievementUI/Daily_quest_tag_def.csv");
-  RecordCall_("AchievementCsvLoader::PrepareRecords");
-}
-
-FeedRoomWatchAdRemainCountsLocalTxtHolder::FeedRoomWatchAdRemainCountsLocalTxtHolder(
-    std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader> reader, std::shared_ptr<StandInLoadRecorder> recorder)
-    : reader_(std::move(reader)), recorder_(std::move(recorder)) {}
-
-void FeedRoomWatchAdRemainCountsLocalTxtHolder::SetUp() {
-  recorder_->Record({"FeedRoomWatchAdRemainCountsLocalTxtHolder::SetUp", "", 0});
-}
-
-void FeedRoomWatchAdRemainCountsLocalTxtHolder::Load() {
-  recorder_->Record({"FeedRoomWatchAdRemainCountsLocalTxtHolder::Load", "", 0});
-}
-
 }  // namespace GameFramework

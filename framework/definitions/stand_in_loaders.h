@@ -1,15 +1,14 @@
 #pragma once
-// Stand-ins for the table loaders of features not built yet. Each keeps the feature's class name,
-// records its call and path, and reads its table the way the real loader will (so the shared table,
-// missing files and broken files behave as in the game). Replace a class here by the feature's real
-// loader when its subsystem lands, and drop it from this file.
+// The shape of a stand-in for a table loader of a feature not built yet. Each keeps the feature's class
+// name, records its call and path, and reads its table the way the real loader will (so the shared table,
+// missing files and broken files behave as in the game). Each owner declares its stand-ins in its own
+// namespace and replaces them by the real loaders when it lands.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/container/deps.h"
 #include "framework/application_folders.h"
-#include "framework/localdata/record_stand_ins.h"
 
 namespace GameFramework {
 
@@ -45,63 +44,6 @@ class StandInTableLoader {
   std::shared_ptr<StandInLoadRecorder> recorder_;
 };
 
-#define CATGAME_STAND_IN_LOADER(Name)                                  \
-  class Name : public StandInTableLoader {                             \
-   public:                                                             \
-    using StandInTableLoader::StandInTableLoader;                      \
-    void Load(const std::string& path) { Read_(#Name "::Load", path); } \
-  };
-#define CATGAME_STAND_IN_TRANSPOSE_LOADER(Name)                              \
-  class Name : public StandInTableLoader {                                   \
-   public:                                                                   \
-    using StandInTableLoader::StandInTableLoader;                            \
-    void Load(const std::string& path) { Read_(#Name "::Load", path, true); } \
-  };
-
-CATGAME_STAND_IN_LOADER(PetInfoTableLoader)
-CATGAME_STAND_IN_LOADER(PetLevelUpgradeSettingLoader)
-CATGAME_STAND_IN_LOADER(EmotionDefinitionLoader)
-CATGAME_STAND_IN_LOADER(PetAwardCreditLoader)
-CATGAME_STAND_IN_LOADER(PetConversationIntimacyLoader)
-CATGAME_STAND_IN_LOADER(ConversationDiminishingLoader)
-CATGAME_STAND_IN_LOADER(UnlockPetSlotLoader)
-CATGAME_STAND_IN_LOADER(PetRoomLevelLoader)
-CATGAME_STAND_IN_LOADER(PetRoomSettingLoader)
-CATGAME_STAND_IN_LOADER(PetConversationLoader)
-CATGAME_STAND_IN_LOADER(PetConversationIntervalLoader)
-CATGAME_STAND_IN_LOADER(MileStoneSettingLoader)
-CATGAME_STAND_IN_LOADER(StoreDefinitionLoader)
-CATGAME_STAND_IN_LOADER(TreasureBoxDefinitionLoader)
-CATGAME_STAND_IN_LOADER(TreasureBoxLevelLoader)
-CATGAME_STAND_IN_LOADER(ApparelDefinitionLoader)
-CATGAME_STAND_IN_LOADER(ApparelRoomSettingLoader)
-CATGAME_STAND_IN_LOADER(OutfitDefinitionLoader)
-CATGAME_STAND_IN_LOADER(GoldSettingLoader)
-CATGAME_STAND_IN_LOADER(FruitSettingLoader)
-CATGAME_STAND_IN_LOADER(BarProbabilityLoader)
-CATGAME_STAND_IN_LOADER(AdditionalProbabilityLoader)
-CATGAME_STAND_IN_LOADER(NormalProbabilityLoader)
-CATGAME_STAND_IN_LOADER(TrainSettingLoader)
-CATGAME_STAND_IN_TRANSPOSE_LOADER(ApparelBoxProbabilityLoader)
-CATGAME_STAND_IN_TRANSPOSE_LOADER(StoreBoxProbabilityLoader)
-CATGAME_STAND_IN_LOADER(StackCoinSpriteSettingLoader)
-CATGAME_STAND_IN_LOADER(StackDiamondSpriteSettingLoader)
-CATGAME_STAND_IN_LOADER(PetUpgradeLevelAwardLoader)
-CATGAME_STAND_IN_LOADER(StoreIAPProductLoader)
-CATGAME_STAND_IN_LOADER(GainBackgroundObjectLoader)
-CATGAME_STAND_IN_LOADER(AdsPrizeWheelLoader)
-
-#undef CATGAME_STAND_IN_LOADER
-#undef CATGAME_STAND_IN_TRANSPOSE_LOADER
-
-class FacilitySettingLoader : public StandInTableLoader {
- public:
-  using StandInTableLoader::StandInTableLoader;
-  // The real one sets the facility table's area amount to 5.
-  void SetEmptyFacility() { RecordCall_("FacilitySettingLoader::SetEmptyFacility"); }
-  void Load(const std::string& path) { Read_("FacilitySettingLoader::Load", path); }
-};
-
 // Loaders that build their own paths under the asset folder.
 class StandInFolderLoader : public StandInTableLoader {
  public:
@@ -116,46 +58,17 @@ class StandInFolderLoader : public StandInTableLoader {
   std::shared_ptr<const ApplicationFolders> folders_;
 };
 
-class ItemSettingLoader : public StandInFolderLoader {
- public:
-  using StandInFolderLoader::StandInFolderLoader;
-  // The five item tables.
-  void Load();
-};
-
-class AchievementCsvLoader : public StandInFolderLoader {
- public:
-  using StandInFolderLoader::StandInFolderLoader;
-  // Ten tables, then the per-player achievement records are prepared.
-  void Load();
-};
-
-// The feed-room ad counter record (a per-player file, not a table).
-class IFeedRoomWatchAdRemainCountsLocalTxtHolder {
- public:
-  virtual ~IFeedRoomWatchAdRemainCountsLocalTxtHolder() = default;
-  virtual void SetReader(std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader> reader) = 0;
-  virtual void WriteDefaultData() = 0;
-  virtual void SetUp() = 0;
-  virtual void Load() = 0;
-};
-
-class FeedRoomWatchAdRemainCountsLocalTxtHolder : public IFeedRoomWatchAdRemainCountsLocalTxtHolder {
- public:
-  using Inject = Engine::DI::Deps<IFeedRoomWatchAdRemainCountsLocalTxtReader, StandInLoadRecorder>;
-  FeedRoomWatchAdRemainCountsLocalTxtHolder(std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader> reader,
-                                            std::shared_ptr<StandInLoadRecorder> recorder);
-  void SetReader(std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader> reader) override {
-    reader_ = std::move(reader);
-  }
-  void WriteDefaultData() override { reader_->WriteDefaultData(); }
-  void SetUp() override;
-  void Load() override;
-  const std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader>& Reader() const { return reader_; }
-
- private:
-  std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader> reader_;
-  std::shared_ptr<StandInLoadRecorder> recorder_;
-};
-
 }  // namespace GameFramework
+
+#define CATGAME_STAND_IN_LOADER(Name)                                  \
+  class Name : public GameFramework::StandInTableLoader {              \
+   public:                                                             \
+    using StandInTableLoader::StandInTableLoader;                      \
+    void Load(const std::string& path) { Read_(#Name "::Load", path); } \
+  };
+#define CATGAME_STAND_IN_TRANSPOSE_LOADER(Name)                              \
+  class Name : public GameFramework::StandInTableLoader {                    \
+   public:                                                                   \
+    using StandInTableLoader::StandInTableLoader;                            \
+    void Load(const std::string& path) { Read_(#Name "::Load", path, true); } \
+  };

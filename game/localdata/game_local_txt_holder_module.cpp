@@ -3,13 +3,9 @@
 #include <type_traits>
 
 #include "engine/core/runtime.h"
-#include "framework/definitions/stand_in_loaders.h"
-#include "framework/localdata/audio_mute_records.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
-#include "framework/localdata/record_stand_ins.h"
-#include "network/serverdata/client_login_time.h"
-#include "network/serverdata/server_version.h"
+#include "game/localdata/game_local_records.h"
 
 namespace GameFramework {
 
@@ -43,50 +39,23 @@ void GameLocalTxtHolderModule::BindTaggedRecord_() {
   kernel_->Bind<TempReader>().ToSelf().template WhenTargetHas<Tag>().InSingletonScope();
 }
 
-void GameLocalTxtHolderModule::Load() {
-  BindRecord_<IAnnouncementAwardLocalTxtHolder, AnnouncementAwardLocalTxtHolder, IAnnouncementAwardLocalTxtReader, AnnouncementAwardLocalTxtReader, AnnouncementAwardLocalTempReader>();
-  BindRecord_<IRecordPurchasedHistoryLocalTxtHolder, RecordPurchasedHistoryLocalTxtHolder, IRecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTempReader>();
-  BindRecord_<IPetAwardCreditStatusLocalTxtHolder, PetAwardCreditStatusLocalTxtHolder, IPetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTempReader>();
-  BindRecord_<GameNetwork::IClientLoginTimeLocalTxtHolder, GameNetwork::ClientLoginTimeLocalTxtHolder,
-              GameNetwork::IClientLoginTimeLocalTxtReader, GameNetwork::ClientLoginTimeLocalTxtReader,
-              GameNetwork::ClientLoginTimeLocalTempReader>();
-  BindRecord_<IAdsDailyAmountLocalTxtHolder, AdsDailyAmountLocalTxtHolder, IAdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTempReader>();
-  BindRecord_<INewFacilityHintLocalTxtHolder, NewFacilityHintLocalTxtHolder, INewFacilityHintLocalTxtReader, NewFacilityHintLocalTxtReader, NewFacilityHintLocalTempReader>();
-  BindRecord_<INewApparelHintLocalTxtHolder, NewApparelHintLocalTxtHolder, INewApparelHintLocalTxtReader, NewApparelHintLocalTxtReader, NewApparelHintLocalTempReader>();
-  BindRecord_<INewFacilityAreaHintLocalTxtHolder, NewFacilityAreaHintLocalTxtHolder, INewFacilityAreaHintLocalTxtReader, NewFacilityAreaHintLocalTxtReader, NewFacilityAreaHintLocalTempReader>();
-  BindRecord_<IPetCardSelectedStatusLocalTxtHolder, PetCardSelectedStatusLocalTxtHolder, IPetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTempReader>();
-  BindRecord_<GameNetwork::IClientLastUpdateTimeLocalTxtHolder, GameNetwork::ClientLastUpdateTimeLocalTxtHolder,
-              GameNetwork::IClientLastUpdateTimeLocalTxtReader, GameNetwork::ClientLastUpdateTimeLocalTxtReader,
-              GameNetwork::ClientLastUpdateTimeLocalTempReader>();
-  BindRecord_<IFeedRoomWatchAdRemainCountsLocalTxtHolder, FeedRoomWatchAdRemainCountsLocalTxtHolder, IFeedRoomWatchAdRemainCountsLocalTxtReader, FeedRoomWatchAdRemainCountsLocalTxtReader, FeedRoomWatchAdRemainCountsLocalTempReader>();
-  BindRecord_<IAdsUIButtonRestTimeLocalTxtHolder, AdsUIButtonRestTimeLocalTxtHolder, IAdsUIButtonRestTimeLocalTxtReader, AdsUIButtonRestTimeLocalTxtReader, AdsUIButtonRestTimeLocalTempReader>();
-  BindRecord_<INewDateLocalTxtHolder, NewDateLocalTxtHolder, INewDateLocalTxtReader, NewDateLocalTxtReader, NewDateLocalTempReader>();
-  BindRecord_<INewHourLocalTxtHolder, NewHourLocalTxtHolder, INewHourLocalTxtReader, NewHourLocalTxtReader, NewHourLocalTempReader>();
-  BindRecord_<IDailyConsumeTreasureLocalCsvHolder, DailyConsumeTreasureLocalCsvHolder, IDailyConsumedTreasureLocalCSVReader, DailyConsumedTreasureLocalCSVReader, DailyConsumedTreasureLocalTempReader>();
-  BindTaggedRecord_<IPersistentLampScoreLocalCSVHolder, PersistentLampScoreLocalCSVHolder, IPersistentLampScoreLocalCSVReader, PersistentLampScoreLocalCSVReader, PersistentLampScoreLocalTempReader, NormalAwardScoreDataTableHandlerTag>();
-  BindTaggedRecord_<IPersistentLampScoreLocalCSVHolder, PersistentLampScoreLocalCSVHolder, IPersistentLampScoreLocalCSVReader, PersistentLampScoreLocalCSVReader, PersistentLampScoreLocalTempReader, AdditionalAwardScoreRecordTableHandlerTag>();
-  BindTaggedRecord_<IPersistentLampScoreLocalCSVHolder, PersistentLampScoreLocalCSVHolder, IPersistentLampScoreLocalCSVReader, PersistentLampScoreLocalCSVReader, PersistentLampScoreLocalTempReader, OnceMoreAwardScoreRecordTableHandlerTag>();
-  BindTaggedRecord_<IDailyLampScoreLocalCSVHolder, DailyLampScoreLocalCSVHolder, IDailyLampScoreLocalCSVReader, DailyLampScoreLocalCSVReader, DailyLampScoreLocalTempReader, NormalAwardScoreDataTableHandlerTag>();
-  BindTaggedRecord_<IDailyLampScoreLocalCSVHolder, DailyLampScoreLocalCSVHolder, IDailyLampScoreLocalCSVReader, DailyLampScoreLocalCSVReader, DailyLampScoreLocalTempReader, AdditionalAwardScoreRecordTableHandlerTag>();
-  BindTaggedRecord_<IDailyLampScoreLocalCSVHolder, DailyLampScoreLocalCSVHolder, IDailyLampScoreLocalCSVReader, DailyLampScoreLocalCSVReader, DailyLampScoreLocalTempReader, OnceMoreAwardScoreRecordTableHandlerTag>();
-  BindRecord_<IPersistentLampCountLocalCSVHolder, PersistentLampCountLocalCSVHolder, IPersistentLampCountRecordLocalCSVReader, PersistentLampCountRecordLocalCSVReader, PersistentLampCountRecordLocalTempReader>();
-  BindRecord_<IDailyLampCountLocalCSVHolder, DailyLampCountLocalCSVHolder, IDailyLampCountRecordLocalCSVReader, DailyLampCountRecordLocalCSVReader, DailyLampCountRecordLocalTempReader>();
-  BindRecord_<IPersistentLevelClearedRecordLocalCSVHolder, PersistentLevelClearedRecordLocalCSVHolder, IPersistentLevelClearedRecordLocalCSVReader, PersistentLevelClearedRecordLocalCSVReader, PersistentLevelClearedRecordLocalTempReader>();
-  BindRecord_<IDailyLevelClearedRecordLocalCSVHolder, DailyLevelClearedRecordLocalCSVHolder, IDailyLevelClearedRecordLocalCSVReader, DailyLevelClearedRecordLocalCSVReader, DailyLevelClearedRecordLocalTempReader>();
-  BindRecord_<IInteractiveAchievementRecordLocalTxtHolder, InteractiveAchievementRecordLocalTxtHolder, IInteractiveAchievementRecordLocalTxtReader, InteractiveAchievementRecordLocalTxtReader, InteractiveAchievementRecordLocalTempReader>();
-  BindRecord_<IPetLevelAchievementRecordLocalTxtHolder, PetLevelAchievementRecordLocalTxtHolder, IPetAchievementRecordLocalTxtReader, PetAchievementRecordLocalTxtReader, PetAchievementRecordLocalTempReader>();
-  BindRecord_<IDailyAchievementRecordLocalTxtHolder, DailyAchievementRecordLocalTxtHolder, IDailyAchievementRecordLocalTxtReader, DailyAchievementRecordLocalTxtReader, DailyAchievementRecordLocalTempReader>();
-  BindRecord_<IBubbleGameAchievementRecordLocalTxtHolder, BubbleGameAchievementRecordLocalTxtHolder, IBubbleGameAchievementRecordLocalTxtReader, BubbleGameAchievementRecordLocalTxtReader, BubbleGameAchievementRecordLocalTempReader>();
-  BindRecord_<IInnateConversationProgressLocalTxtHolder, InnateConversationProgressLocalTxtHolder, IInnateConversationProgressLocalTxtReader, InnateConversationProgressLocalTxtReader, InnateConversationProgressTempReader>();
-  BindRecord_<ILevelConversationProgressLocalTxtHolder, LevelConversationProgressLocalTxtHolder, ILevelConversationProgressLocalTxtReader, LevelConversationProgressLocalTxtReader, LevelConversationProgressTempReader>();
-  BindRecord_<IDailyPetBubbleGameLocalTxtHolder, DailyPetBubbleGameLocalTxtHolder, IDailyPetBubbleGameRecordLocalTxtReader, DailyPetBubbleGameRecordLocalTxtReader, DailyPetBubbleGameRecordLocalTempReader>();
-  BindRecord_<IDailyGainIntimacyRecordLocalTxtHolder, DailyGainIntimacyRecordLocalTxtHolder, IDailyGainIntimacyRecordLocalTxtReader, DailyGainIntimacyRecordLocalTxtReader, DailyGainIntimacyRecordLocalTempReader>();
-  BindRecord_<IDailyPinBallGameLocalTxtHolder, DailyPinBallGameLocalTxtHolder, IDailyPinBallGameRecordLocalTxtReader, DailyPinBallGameRecordLocalTxtReader, DailyPinBallGameRecordLocalTempReader>();
-  BindRecord_<IAudioMuteLocalTxtHolder, AudioMuteLocalTxtHolder, IAudioMuteLocalTxtReader, AudioMuteLocalTxtReader, AudioMuteLocalTempReader>();
-  BindRecord_<IPurchaseProductLimitHolder, PurchaseProductLimitHolder, IPurchaseProductLimitLocalTxtReader, PurchaseProductLimitLocalTxtReader, PurchaseProductLimitTempReader>();
-  BindRecord_<DiminishingIntimacyHolder, DiminishingIntimacyHolder, IDiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTempReader>();
-  BindRecord_<DailyScreenShotAwardLocalTxtHolder, DailyScreenShotAwardLocalTxtHolder, IDailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTempReader>();
-  BindRecord_<DailyAdMobLocalTxtHolder, DailyAdMobLocalTxtHolder, IDailyAdMobLocalTxtReader, DailyAdMobLocalTxtReader, DailyAdMobLocalTempReader>();
+void GameLocalTxtHolderModule::Load() { BindAll_(GameLocalRecords{}); }
+
+template <class... Records>
+void GameLocalTxtHolderModule::BindAll_(TypeList<Records...>) {
+  (BindEntry_<Records>(), ...);
+}
+
+template <class Record>
+void GameLocalTxtHolderModule::BindEntry_() {
+  using R = Record;
+  if constexpr (std::is_void_v<typename R::MarkerTag>) {
+    BindRecord_<typename R::HolderInterface, typename R::HolderClass, typename R::ReaderInterface,
+                typename R::FileReaderClass, typename R::TempReaderClass>();
+  } else {
+    BindTaggedRecord_<typename R::HolderInterface, typename R::HolderClass, typename R::ReaderInterface,
+                      typename R::FileReaderClass, typename R::TempReaderClass, typename R::MarkerTag>();
+  }
 }
 
 }  // namespace GameFramework

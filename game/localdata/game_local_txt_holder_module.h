@@ -1,10 +1,12 @@
 #pragma once
-// Binds every per-player record's holder, file reader and in-memory reader, for a container without the
-// records' feature modules (the login scene). In "Main" each feature's module binds its own records.
+// Binds the holder, file reader and in-memory reader of every record in the features' joined record list,
+// for a container without the records' feature modules (the login scene). In "Main" a feature's module
+// that binds its own records has them left out here.
 #include <set>
 #include <typeindex>
 
 #include "framework/kernel/scene_module.h"
+#include "framework/lists/type_list.h"
 
 namespace GameFramework {
 
@@ -20,6 +22,10 @@ class GameLocalTxtHolderModule : public SceneModule {
   }
 
  private:
+  template <class... Records>
+  void BindAll_(TypeList<Records...>);
+  template <class Record>
+  void BindEntry_();
   template <class IHolder, class Holder, class IReader, class FileReader, class TempReader>
   void BindRecord_();
   template <class IHolder, class Holder, class IReader, class FileReader, class TempReader, class Tag>

@@ -1,16 +1,13 @@
 #pragma once
-// The reader switch's six columns: each installs, in order, the file readers or the in-memory and
-// shipped-copy readers in every local record holder and cached-reply object.
+// The reader switch's six handlers: for each of its three columns (the features' joined record lists), one
+// installs the file readers and one the in-memory or shipped-copy readers, in the column's order.
 #include <memory>
 #include <tuple>
 
+#include <type_traits>
+
 #include "engine/container/deps.h"
-#include "framework/definitions/stand_in_loaders.h"
-#include "framework/localdata/audio_mute_records.h"
-#include "framework/localdata/record_stand_ins.h"
-#include "network/serverdata/client_login_time.h"
-#include "network/serverdata/persistent_data_records.h"
-#include "network/serverdata/server_version.h"
+#include "game/localdata/game_local_records.h"
 
 namespace GameNetwork {
 
@@ -52,129 +49,65 @@ class ReaderSwitchList {
   std::tuple<std::shared_ptr<Switches>...> switches_;
 };
 
-class ReadPersistentDataFromFileHandler : public ReaderSwitchList<
-    ReaderSwitch<GetStoreInfoProtocolPersistentData, GetStoreInfoLocalTxtReader>,
-    ReaderSwitch<GetStoreGiftPackInfoProtocolPersistentData, GetStoreGiftPackInfoLocalTxtReader>,
-    ReaderSwitch<GetItemDescriptionProtocolPersistentData, GetItemDescriptionLocalTxtReader>,
-    ReaderSwitch<GetLoginAwardTableProtocolPersistentData, GetLoginAwardTableLocalTxtReader>,
-    ReaderSwitch<GetSceneObjectDefineProtocolPersistentData, GetSceneObjectDefineLocalTxtReader>,
-    ReaderSwitch<GetAnnouncementInfoProtocolPersistentData, GetAnnouncementInfoLocalTxtReader>,
-    ReaderSwitch<GetSeasonPassDefineProtocolPersistentData, GetSeasonPassDefineLocalTxtReader>> {
+// The installation of one entry in file mode or in memory mode.
+template <class Entry, bool FileMode>
+using EntrySwitch = std::conditional_t<
+    std::is_void_v<typename Entry::MarkerTag>,
+    ReaderSwitch<typename Entry::HolderInterface,
+                 std::conditional_t<FileMode, typename Entry::FileModeReader, typename Entry::MemoryModeReader>>,
+    TaggedReaderSwitch<typename Entry::HolderInterface,
+                       std::conditional_t<FileMode, typename Entry::FileModeReader, typename Entry::MemoryModeReader>,
+                       typename Entry::MarkerTag>>;
+
+template <class Column, bool FileMode>
+struct ColumnSwitchesT;
+template <class... Entries, bool FileMode>
+struct ColumnSwitchesT<GameFramework::TypeList<Entries...>, FileMode> {
+  using type = ReaderSwitchList<EntrySwitch<Entries, FileMode>...>;
+};
+
+// The installations of one column of the joined lists, in its order.
+template <GameFramework::ReaderColumn Column, bool FileMode>
+using ColumnSwitches = typename ColumnSwitchesT<GameFramework::ReaderSwitchColumn<Column>, FileMode>::type;
+
+inline constexpr bool kFileMode = true;
+inline constexpr bool kMemoryMode = false;
+
+class ReadPersistentDataFromFileHandler
+    : public ColumnSwitches<GameFramework::ReaderColumn::ServerReplies, kFileMode> {
  public:
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromFile() { InstallAll_(); }
 };
 
-class ReadPersistentDataFromAssetHandler : public ReaderSwitchList<
-    ReaderSwitch<GetStoreInfoProtocolPersistentData, GetStoreInfoLocalAssetReader>,
-    ReaderSwitch<GetStoreGiftPackInfoProtocolPersistentData, GetStoreGiftPackInfoLocalAssetReader>,
-    ReaderSwitch<GetItemDescriptionProtocolPersistentData, GetItemDescriptionLocalAssetReader>,
-    ReaderSwitch<GetLoginAwardTableProtocolPersistentData, GetLoginAwardTableLocalAssetReader>,
-    ReaderSwitch<GetSceneObjectDefineProtocolPersistentData, GetSceneObjectDefineLocalAssetReader>,
-    ReaderSwitch<GetAnnouncementInfoProtocolPersistentData, GetAnnouncementInfoLocalAssetReader>,
-    ReaderSwitch<GetSeasonPassDefineProtocolPersistentData, GetSeasonPassDefineLocalAssetReader>> {
+class ReadPersistentDataFromAssetHandler
+    : public ColumnSwitches<GameFramework::ReaderColumn::ServerReplies, kMemoryMode> {
  public:
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromAsset() { InstallAll_(); }
 };
 
-class ReadClientDataFromFileHandler : public ReaderSwitchList<
-    ReaderSwitch<GameFramework::INewApparelHintLocalTxtHolder, GameFramework::INewApparelHintLocalTxtReader>,
-    ReaderSwitch<GameNetwork::IClientLoginTimeLocalTxtHolder, GameNetwork::IClientLoginTimeLocalTxtReader>,
-    ReaderSwitch<GameFramework::INewFacilityAreaHintLocalTxtHolder, GameFramework::INewFacilityAreaHintLocalTxtReader>,
-    ReaderSwitch<GameFramework::IAdsDailyAmountLocalTxtHolder, GameFramework::IAdsDailyAmountLocalTxtReader>,
-    ReaderSwitch<GameFramework::IRecordPurchasedHistoryLocalTxtHolder, GameFramework::IRecordPurchasedHistoryLocalTxtReader>,
-    ReaderSwitch<GameFramework::IAnnouncementAwardLocalTxtHolder, GameFramework::IAnnouncementAwardLocalTxtReader>,
-    ReaderSwitch<GameFramework::IPetCardSelectedStatusLocalTxtHolder, GameFramework::IPetCardSelectedStatusLocalTxtReader>,
-    ReaderSwitch<GameFramework::IPetAwardCreditStatusLocalTxtHolder, GameFramework::IPetAwardCreditStatusLocalTxtReader>,
-    ReaderSwitch<GameFramework::INewFacilityHintLocalTxtHolder, GameFramework::INewFacilityHintLocalTxtReader>,
-    ReaderSwitch<GameNetwork::IClientLastUpdateTimeLocalTxtHolder, GameNetwork::IClientLastUpdateTimeLocalTxtReader>,
-    ReaderSwitch<GameFramework::IFeedRoomWatchAdRemainCountsLocalTxtHolder, GameFramework::IFeedRoomWatchAdRemainCountsLocalTxtReader>,
-    ReaderSwitch<GameFramework::IAdsUIButtonRestTimeLocalTxtHolder, GameFramework::IAdsUIButtonRestTimeLocalTxtReader>,
-    ReaderSwitch<GameFramework::INewDateLocalTxtHolder, GameFramework::INewDateLocalTxtReader>,
-    ReaderSwitch<GameFramework::INewHourLocalTxtHolder, GameFramework::INewHourLocalTxtReader>,
-    ReaderSwitch<GameFramework::IInnateConversationProgressLocalTxtHolder, GameFramework::IInnateConversationProgressLocalTxtReader>,
-    ReaderSwitch<GameFramework::ILevelConversationProgressLocalTxtHolder, GameFramework::ILevelConversationProgressLocalTxtReader>,
-    ReaderSwitch<GameFramework::IAudioMuteLocalTxtHolder, GameFramework::IAudioMuteLocalTxtReader>,
-    ReaderSwitch<GameFramework::IPurchaseProductLimitHolder, GameFramework::IPurchaseProductLimitLocalTxtReader>,
-    ReaderSwitch<GameFramework::DiminishingIntimacyHolder, GameFramework::IDiminishingIntimacyLocalTxtReader>,
-    ReaderSwitch<GameFramework::DailyScreenShotAwardLocalTxtHolder, GameFramework::IDailyScreenShotAwardLocalTxtReader>,
-    ReaderSwitch<GameFramework::DailyAdMobLocalTxtHolder, GameFramework::IDailyAdMobLocalTxtReader>> {
+class ReadClientDataFromFileHandler : public ColumnSwitches<GameFramework::ReaderColumn::ClientData, kFileMode> {
  public:
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromFile() { InstallAll_(); }
 };
 
-class ReadClientDataFromTempHandler : public ReaderSwitchList<
-    ReaderSwitch<GameFramework::INewApparelHintLocalTxtHolder, GameFramework::NewApparelHintLocalTempReader>,
-    ReaderSwitch<GameNetwork::IClientLoginTimeLocalTxtHolder, GameNetwork::ClientLoginTimeLocalTempReader>,
-    ReaderSwitch<GameFramework::INewFacilityAreaHintLocalTxtHolder, GameFramework::NewFacilityAreaHintLocalTempReader>,
-    ReaderSwitch<GameFramework::IAdsDailyAmountLocalTxtHolder, GameFramework::AdsDailyAmountLocalTempReader>,
-    ReaderSwitch<GameFramework::IRecordPurchasedHistoryLocalTxtHolder, GameFramework::RecordPurchasedHistoryLocalTempReader>,
-    ReaderSwitch<GameFramework::IAnnouncementAwardLocalTxtHolder, GameFramework::AnnouncementAwardLocalTempReader>,
-    ReaderSwitch<GameFramework::IPetCardSelectedStatusLocalTxtHolder, GameFramework::PetCardSelectedStatusLocalTempReader>,
-    ReaderSwitch<GameFramework::IPetAwardCreditStatusLocalTxtHolder, GameFramework::PetAwardCreditStatusLocalTempReader>,
-    ReaderSwitch<GameFramework::INewFacilityHintLocalTxtHolder, GameFramework::NewFacilityHintLocalTempReader>,
-    ReaderSwitch<GameNetwork::IClientLastUpdateTimeLocalTxtHolder, GameNetwork::ClientLastUpdateTimeLocalTempReader>,
-    ReaderSwitch<GameFramework::IFeedRoomWatchAdRemainCountsLocalTxtHolder, GameFramework::FeedRoomWatchAdRemainCountsLocalTempReader>,
-    ReaderSwitch<GameFramework::IAdsUIButtonRestTimeLocalTxtHolder, GameFramework::AdsUIButtonRestTimeLocalTempReader>,
-    ReaderSwitch<GameFramework::INewDateLocalTxtHolder, GameFramework::NewDateLocalTempReader>,
-    ReaderSwitch<GameFramework::INewHourLocalTxtHolder, GameFramework::NewHourLocalTempReader>,
-    ReaderSwitch<GameFramework::IInnateConversationProgressLocalTxtHolder, GameFramework::InnateConversationProgressTempReader>,
-    ReaderSwitch<GameFramework::ILevelConversationProgressLocalTxtHolder, GameFramework::LevelConversationProgressTempReader>,
-    ReaderSwitch<GameFramework::IAudioMuteLocalTxtHolder, GameFramework::AudioMuteLocalTempReader>,
-    ReaderSwitch<GameFramework::IPurchaseProductLimitHolder, GameFramework::PurchaseProductLimitTempReader>,
-    ReaderSwitch<GameFramework::DiminishingIntimacyHolder, GameFramework::DiminishingIntimacyLocalTempReader>,
-    ReaderSwitch<GameFramework::DailyScreenShotAwardLocalTxtHolder, GameFramework::DailyScreenShotAwardLocalTempReader>,
-    ReaderSwitch<GameFramework::DailyAdMobLocalTxtHolder, GameFramework::DailyAdMobLocalTempReader>> {
+class ReadClientDataFromTempHandler : public ColumnSwitches<GameFramework::ReaderColumn::ClientData, kMemoryMode> {
  public:
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromAsset() { InstallAll_(); }
 };
 
-class ReadAchievementDataFromFileHandler : public ReaderSwitchList<
-    ReaderSwitch<GameFramework::IDailyConsumeTreasureLocalCsvHolder, GameFramework::IDailyConsumedTreasureLocalCSVReader>,
-    TaggedReaderSwitch<GameFramework::IPersistentLampScoreLocalCSVHolder, GameFramework::IPersistentLampScoreLocalCSVReader, GameFramework::NormalAwardScoreDataTableHandlerTag>,
-    TaggedReaderSwitch<GameFramework::IPersistentLampScoreLocalCSVHolder, GameFramework::IPersistentLampScoreLocalCSVReader, GameFramework::AdditionalAwardScoreRecordTableHandlerTag>,
-    TaggedReaderSwitch<GameFramework::IPersistentLampScoreLocalCSVHolder, GameFramework::IPersistentLampScoreLocalCSVReader, GameFramework::OnceMoreAwardScoreRecordTableHandlerTag>,
-    TaggedReaderSwitch<GameFramework::IDailyLampScoreLocalCSVHolder, GameFramework::IDailyLampScoreLocalCSVReader, GameFramework::NormalAwardScoreDataTableHandlerTag>,
-    TaggedReaderSwitch<GameFramework::IDailyLampScoreLocalCSVHolder, GameFramework::IDailyLampScoreLocalCSVReader, GameFramework::AdditionalAwardScoreRecordTableHandlerTag>,
-    TaggedReaderSwitch<GameFramework::IDailyLampScoreLocalCSVHolder, GameFramework::IDailyLampScoreLocalCSVReader, GameFramework::OnceMoreAwardScoreRecordTableHandlerTag>,
-    ReaderSwitch<GameFramework::IPersistentLampCountLocalCSVHolder, GameFramework::IPersistentLampCountRecordLocalCSVReader>,
-    ReaderSwitch<GameFramework::IDailyLampCountLocalCSVHolder, GameFramework::IDailyLampCountRecordLocalCSVReader>,
-    ReaderSwitch<GameFramework::IPersistentLevelClearedRecordLocalCSVHolder, GameFramework::IPersistentLevelClearedRecordLocalCSVReader>,
-    ReaderSwitch<GameFramework::IDailyLevelClearedRecordLocalCSVHolder, GameFramework::IDailyLevelClearedRecordLocalCSVReader>,
-    ReaderSwitch<GameFramework::IInteractiveAchievementRecordLocalTxtHolder, GameFramework::IInteractiveAchievementRecordLocalTxtReader>,
-    ReaderSwitch<GameFramework::IPetLevelAchievementRecordLocalTxtHolder, GameFramework::IPetAchievementRecordLocalTxtReader>,
-    ReaderSwitch<GameFramework::IDailyAchievementRecordLocalTxtHolder, GameFramework::IDailyAchievementRecordLocalTxtReader>,
-    ReaderSwitch<GameFramework::IDailyPetBubbleGameLocalTxtHolder, GameFramework::IDailyPetBubbleGameRecordLocalTxtReader>,
-    ReaderSwitch<GameFramework::IBubbleGameAchievementRecordLocalTxtHolder, GameFramework::IBubbleGameAchievementRecordLocalTxtReader>,
-    ReaderSwitch<GameFramework::IDailyPinBallGameLocalTxtHolder, GameFramework::IDailyPinBallGameRecordLocalTxtReader>,
-    ReaderSwitch<GameFramework::IDailyGainIntimacyRecordLocalTxtHolder, GameFramework::IDailyGainIntimacyRecordLocalTxtReader>> {
+class ReadAchievementDataFromFileHandler
+    : public ColumnSwitches<GameFramework::ReaderColumn::AchievementData, kFileMode> {
  public:
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromFile() { InstallAll_(); }
 };
 
-class ReadAchievementDataFromTempHandler : public ReaderSwitchList<
-    ReaderSwitch<GameFramework::IDailyConsumeTreasureLocalCsvHolder, GameFramework::DailyConsumedTreasureLocalTempReader>,
-    TaggedReaderSwitch<GameFramework::IPersistentLampScoreLocalCSVHolder, GameFramework::PersistentLampScoreLocalTempReader, GameFramework::NormalAwardScoreDataTableHandlerTag>,
-    TaggedReaderSwitch<GameFramework::IPersistentLampScoreLocalCSVHolder, GameFramework::PersistentLampScoreLocalTempReader, GameFramework::AdditionalAwardScoreRecordTableHandlerTag>,
-    TaggedReaderSwitch<GameFramework::IPersistentLampScoreLocalCSVHolder, GameFramework::PersistentLampScoreLocalTempReader, GameFramework::OnceMoreAwardScoreRecordTableHandlerTag>,
-    TaggedReaderSwitch<GameFramework::IDailyLampScoreLocalCSVHolder, GameFramework::DailyLampScoreLocalTempReader, GameFramework::NormalAwardScoreDataTableHandlerTag>,
-    TaggedReaderSwitch<GameFramework::IDailyLampScoreLocalCSVHolder, GameFramework::DailyLampScoreLocalTempReader, GameFramework::AdditionalAwardScoreRecordTableHandlerTag>,
-    TaggedReaderSwitch<GameFramework::IDailyLampScoreLocalCSVHolder, GameFramework::DailyLampScoreLocalTempReader, GameFramework::OnceMoreAwardScoreRecordTableHandlerTag>,
-    ReaderSwitch<GameFramework::IPersistentLampCountLocalCSVHolder, GameFramework::PersistentLampCountRecordLocalTempReader>,
-    ReaderSwitch<GameFramework::IDailyLampCountLocalCSVHolder, GameFramework::DailyLampCountRecordLocalTempReader>,
-    ReaderSwitch<GameFramework::IPersistentLevelClearedRecordLocalCSVHolder, GameFramework::PersistentLevelClearedRecordLocalTempReader>,
-    ReaderSwitch<GameFramework::IDailyLevelClearedRecordLocalCSVHolder, GameFramework::DailyLevelClearedRecordLocalTempReader>,
-    ReaderSwitch<GameFramework::IInteractiveAchievementRecordLocalTxtHolder, GameFramework::InteractiveAchievementRecordLocalTempReader>,
-    ReaderSwitch<GameFramework::IPetLevelAchievementRecordLocalTxtHolder, GameFramework::PetAchievementRecordLocalTempReader>,
-    ReaderSwitch<GameFramework::IDailyAchievementRecordLocalTxtHolder, GameFramework::DailyAchievementRecordLocalTempReader>,
-    ReaderSwitch<GameFramework::IDailyPetBubbleGameLocalTxtHolder, GameFramework::DailyPetBubbleGameRecordLocalTempReader>,
-    ReaderSwitch<GameFramework::IBubbleGameAchievementRecordLocalTxtHolder, GameFramework::BubbleGameAchievementRecordLocalTempReader>,
-    ReaderSwitch<GameFramework::IDailyPinBallGameLocalTxtHolder, GameFramework::DailyPinBallGameRecordLocalTempReader>,
-    ReaderSwitch<GameFramework::IDailyGainIntimacyRecordLocalTxtHolder, GameFramework::DailyGainIntimacyRecordLocalTempReader>> {
+class ReadAchievementDataFromTempHandler
+    : public ColumnSwitches<GameFramework::ReaderColumn::AchievementData, kMemoryMode> {
  public:
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromAsset() { InstallAll_(); }

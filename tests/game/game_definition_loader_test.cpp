@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/container/kernel.h"
+#include "engine/container/type_name.h"
 #include "game/definitions/game_definition_data_loader_module.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
@@ -17,65 +18,55 @@ using namespace GameFramework;
 
 namespace {
 
-// The stand-in calls of the 40 steps, in order (the two real steps, 18-19 and 35, are not recorded).
-const std::vector<std::pair<std::string, std::string>> kStandInCalls = {
-    {"PetInfoTableLoader::Load", "/Pet/PetSetting.csv"},
-    {"PetLevelUpgradeSettingLoader::Load", "/Pet/PetLevel.csv"},
-    {"EmotionDefinitionLoader::Load", "/Pet/EmotionDefinition.csv"},
-    {"PetAwardCreditLoader::Load", "/Pet/PetAwardCredit.csv"},
-    {"PetConversationIntimacyLoader::Load", "/Pet/ConversationIntimacy.csv"},
-    {"ConversationDiminishingLoader::Load", "/Pet/ConversationDiminishing.csv"},
-    {"UnlockPetSlotLoader::Load", "/Pet/UnlockPetSlot.csv"},
-    {"PetRoomLevelLoader::Load", "/PetRoom/PetRoomLevel.csv"},
-    {"PetRoomSettingLoader::Load", "/PetRoom/PetRoomSetting.csv"},
-    {"PetConversationLoader::Load", "/PetConversations/PetConversation.csv"},
-    {"PetConversationIntervalLoader::Load", "/PetConversations/PetConversationInterval.csv"},
-    {"FacilitySettingLoader::SetEmptyFacility", ""},
-    {"FacilitySettingLoader::Load", "/Facility/FacilitySetting.csv"},
-    {"MileStoneSettingLoader::Load", "/MileStone/MileStoneSetting.csv"},
-    {"StoreDefinitionLoader::Load", "/TreasureBox/StoreDefinition.csv"},
-    {"TreasureBoxDefinitionLoader::Load", "/TreasureBox/TreasureBoxDefinition.csv"},
-    {"TreasureBoxLevelLoader::Load", "/TreasureBox/TreasureBoxLevel.csv"},
-    // 18, 19: localization
-    {"ApparelDefinitionLoader::Load", "/Apparel/ApparelDefinition.csv"},
-    {"ApparelRoomSettingLoader::Load", "/Apparel/ApparelRoomSetting.csv"},
-    {"OutfitDefinitionLoader::Load", "/Apparel/OutfitDefinition.csv"},
-    {"GoldSettingLoader::Load", "/WheelAward/SpecialAwardProbabilities.csv"},
-    {"FruitSettingLoader::Load", "/WheelAward/SpecialAwardProbabilities.csv"},
-    {"BarProbabilityLoader::Load", "/WheelAward/SpecialAwardProbabilities.csv"},
-    {"AdditionalProbabilityLoader::Load", "/WheelAward/AdditionalAwardProbabilities.csv"},
-    {"NormalProbabilityLoader::Load", "/WheelAward/NormalAwardProbabilities.csv"},
-    {"TrainSettingLoader::Load", "/WheelAward/SpecialAwardProbabilities.csv"},
-    {"ApparelBoxProbabilityLoader::Load", "/TreasureBox/ApparelBoxProbability.csv"},
-    {"StoreBoxProbabilityLoader::Load", "/TreasureBox/StoreBoxProbability.csv"},
-    {"StackCoinSpriteSettingLoader::Load", "/Product/StackCoinSpriteSetting.csv"},
-    {"StackDiamondSpriteSettingLoader::Load", "/Product/StackDiamondSpriteSetting.csv"},
-    {"ItemSettingLoader::Load", "/Item/SkillRoundItem.csv"},
-    {"ItemSettingLoader::Load", "/Item/AttackItem.csv"},
-    {"ItemSettingLoader::Load", "/Item/CreditItem.csv"},
-    {"ItemSettingLoader::Load", "/Item/IncreaseAdditionalAwardItem.csv"},
-    {"ItemSettingLoader::Load", "/Item/IncreaseMagItem.csv"},
-    {"PetUpgradeLevelAwardLoader::Load", "/Pet/UpgradeLevelAward.csv"},
-    // 35: web addresses
-    {"StoreIAPProductLoader::Load", "/Product/GooglePlayProduct.csv"},
-    {"AchievementCsvLoader::Load", "/Achievement/Quest0_def.csv"},
-    {"AchievementCsvLoader::Load", "/Achievement/Quest1_def.csv"},
-    {"AchievementCsvLoader::Load", "/Achievement/Quest2_def.csv"},
-    {"AchievementCsvLoader::Load", "/Achievement/Quest3_def.csv"},
-    {"AchievementCsvLoader::Load", "/Achievement/Quest4_def.csv"},
-    {"AchievementCsvLoader::Load", "/Achievement/Quest5_def.csv"},
-    {"AchievementCsvLoader::Load", "/Achievement/Quest6_def.csv"},
-    {"AchievementCsvLoader::Load", "/Achievement/Quest7_def.csv"},
-    {"AchievementCsvLoader::Load", "/Achievement/AchievementUI/Quest_tag_def.csv"},
-    {"AchievementCsvLoader::Load", "/Achievement/AchievementUI/Daily_quest_tag_def.csv"},
-    {"AchievementCsvLoader::PrepareRecords", ""},
-    {"GainBackgroundObjectLoader::Load", "/BackgroundObject/GainBackgroundObjectSetting.csv"},
-    {"AdsPrizeWheelLoader::Load", "/Ads/AdsPrizeAwardProbability.csv"},
-    {"FeedRoomWatchAdRemainCountsLocalTxtHolder::SetUp", ""},
-    {"FeedRoomWatchAdRemainCountsLocalTxtHolder::Load", ""},
+using Calls = std::vector<std::pair<std::string, std::string>>;
+using Strings = std::vector<std::string>;
+
+struct Step {
+  int first;           // the entry's first global step
+  int steps;           // how many it takes
+  std::string loader;  // the loader's class name, without its namespace
 };
-constexpr std::size_t kBeforeLocalization = 17;
-constexpr std::size_t kBeforeWebAddresses = 36;
+
+std::string Unqualified(const std::string& name) { return name.substr(name.rfind(':') + 1); }
+
+template <class... Tables>
+std::vector<Step> StepsOf(TypeList<Tables...>) {
+  return {Step{Tables::kPosition, Tables::kSteps, Unqualified(Engine::DI::TypeName<typename Tables::Loader>())}...};
+}
+
+// The real loaders, which record nothing: their steps show in what they filled.
+bool IsStandIn(const Step& step) {
+  return step.loader != "LocalizationTextHandler" && step.loader != "WebAddressLoader";
+}
+
+// The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
+// interface records under its class's name.
+int StepOf(const std::string& call) {
+  const std::string name = call.substr(0, call.find("::"));
+  for (const auto& step : StepsOf(GameDefinitionTables{})) {
+    if (step.loader == name || step.loader == "I" + name) return step.first;
+  }
+  return 0;
+}
+
+// The first steps of the stand-in entries that ran, one per run of calls.
+std::vector<int> RunSteps(const Calls& calls) {
+  std::vector<int> steps;
+  for (const auto& [call, path] : calls) {
+    const int step = StepOf(call);
+    if (steps.empty() || steps.back() != step) steps.push_back(step);
+  }
+  return steps;
+}
+
+// The first steps of the stand-in entries before the given step.
+std::vector<int> StandInStepsBefore(int last) {
+  std::vector<int> steps;
+  for (const auto& step : StepsOf(GameDefinitionTables{})) {
+    if (step.first < last && IsStandIn(step)) steps.push_back(step.first);
+  }
+  return steps;
+}
 
 class GameDefinitionLoaderTest : public ::testing::Test {
  protected:
@@ -101,16 +92,19 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     }
   }
   void Asset(const std::string& relative, const std::string& bytes) { dirs_.Write(dirs_.Asset(relative), bytes); }
-  std::vector<std::pair<std::string, std::string>> Recorded(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
-    std::vector<std::pair<std::string, std::string>> calls;
+  Calls Recorded(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
+    Calls calls;
     for (const auto& call : kernel->Get<StandInLoadRecorder>()->Calls()) {
       std::string path = call.path.empty() ? "" : call.path.substr(dirs_.Folders()->assetPath.size());
       calls.emplace_back(call.name, path);
     }
     return calls;
   }
-  static std::vector<std::pair<std::string, std::string>> First(std::size_t count) {
-    return {kStandInCalls.begin(), kStandInCalls.begin() + static_cast<std::ptrdiff_t>(count)};
+  int RowsOf(const std::string& name) {
+    for (const auto& call : kernel_->Get<StandInLoadRecorder>()->Calls()) {
+      if (call.name == name) return call.rows;
+    }
+    return -1;
   }
 
   TestSupport::TestFolders dirs_;
@@ -120,26 +114,67 @@ class GameDefinitionLoaderTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(GameDefinitionLoaderTest, RunsTheFortyStepsInOrder) {
+// The entries' steps are 1 to 40 (checked where the lists are joined); each loader runs once, in step order.
+TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
   kernel_->Get<GameDefinitionLoader>()->SetUp();
-  EXPECT_EQ(Recorded(kernel_), kStandInCalls);
+  const Calls calls = Recorded(kernel_);
+  for (const auto& [call, path] : calls) EXPECT_NE(StepOf(call), 0) << call;
+  EXPECT_EQ(RunSteps(calls), StandInStepsBefore(41));
+  const Step last = StepsOf(GameDefinitionTables{}).back();
+  EXPECT_EQ(last.first + last.steps - 1, 40);
+
   EXPECT_EQ(kernel_->Get<LocalizationTextHandler>()->GetTextByKey("ExitGame"), "zh-exit");
   EXPECT_EQ(kernel_->Get<GameNetwork::WebAddressTable>()->Get("PlayStore")->webAddress, "https://store.example");
-  const auto& calls = kernel_->Get<StandInLoadRecorder>()->Calls();
-  EXPECT_EQ(calls[20].rows, 3);  // Gold
-  EXPECT_EQ(calls[23].rows, 0);  // a missing table reads as empty, without error
-  EXPECT_EQ(calls[25].rows, 3);  // Train, after the shared table was refilled by two other files
-  EXPECT_EQ(calls[26].rows, 2);  // transposed: two value columns
+  EXPECT_EQ(calls.front(), Calls::value_type("PetInfoTableLoader::Load", "/Pet/PetSetting.csv"));
+  EXPECT_EQ(calls.back(), Calls::value_type("FeedRoomWatchAdRemainCountsLocalTxtHolder::Load", ""));
+
+  EXPECT_EQ(RowsOf("GoldSettingLoader::Load"), 3);
+  EXPECT_EQ(RowsOf("AdditionalProbabilityLoader::Load"), 0);  // a missing table reads as empty, without error
+  EXPECT_EQ(RowsOf("TrainSettingLoader::Load"), 3);  // after the shared table was refilled by two other files
+  EXPECT_EQ(RowsOf("ApparelBoxProbabilityLoader::Load"), 2);  // transposed: two value columns
 }
 
+// What the loaders that take several files or calls do within their step.
+TEST_F(GameDefinitionLoaderTest, MultiFileLoadersReadTheirFilesInOrder) {
+  kernel_->Get<GameDefinitionLoader>()->SetUp();
+  const Calls calls = Recorded(kernel_);
+  auto callsOf = [&calls](const std::string& loader) {
+    Calls of;
+    for (const auto& call : calls) {
+      if (call.first.rfind(loader + "::", 0) == 0) of.push_back(call);
+    }
+    return of;
+  };
+  EXPECT_EQ(callsOf("FacilitySettingLoader"), (Calls{{"FacilitySettingLoader::SetEmptyFacility", ""},
+                                                    {"FacilitySettingLoader::Load", "/Facility/FacilitySetting.csv"}}));
+  Calls items;
+  for (const char* file : {"/Item/SkillRoundItem.csv", "/Item/AttackItem.csv", "/Item/CreditItem.csv",
+                           "/Item/IncreaseAdditionalAwardItem.csv", "/Item/IncreaseMagItem.csv"}) {
+    items.emplace_back("ItemSettingLoader::Load", file);
+  }
+  EXPECT_EQ(callsOf("ItemSettingLoader"), items);
+  Calls achievements;
+  for (int quest = 0; quest < 8; ++quest) {
+    achievements.emplace_back("AchievementCsvLoader::Load", "/Achievement/Quest" + std::to_string(quest) + "_def.csv");
+  }
+  achievements.emplace_back("AchievementCsvLoader::Load", "/Achievement/AchievementUI/Quest_tag_def.csv");
+  achievements.emplace_back("AchievementCsvLoader::Load", "/Achievement/AchievementUI/Daily_quest_tag_def.csv");
+  achievements.emplace_back("AchievementCsvLoader::PrepareRecords", "");
+  EXPECT_EQ(callsOf("AchievementCsvLoader"), achievements);
+  EXPECT_EQ(callsOf("FeedRoomWatchAdRemainCountsLocalTxtHolder"),
+            (Calls{{"FeedRoomWatchAdRemainCountsLocalTxtHolder::SetUp", ""},
+                   {"FeedRoomWatchAdRemainCountsLocalTxtHolder::Load", ""}}));
+}
+
+// No step catches: the first failure ends the load, and only the steps before it ran.
 TEST_F(GameDefinitionLoaderTest, StopsAtTheFirstFailure) {
   struct Case {
     const char* file;
-    std::size_t callsBefore;
+    int step;
   } cases[] = {
-      {"/Pet/PetSetting.csv", 0},
-      {"/LocalizationText.csv", kBeforeLocalization},
-      {"/WebAddress/GoogleFormAddress.csv", kBeforeWebAddresses},
+      {"/Pet/PetSetting.csv", 1},
+      {"/LocalizationText.csv", 18},
+      {"/WebAddress/GoogleFormAddress.csv", 35},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -147,7 +182,7 @@ TEST_F(GameDefinitionLoaderTest, StopsAtTheFirstFailure) {
     Bind(kernel);
     TestSupport::TestFolders::Write(dirs_.Asset(c.file), "");  // too short for the mark test
     EXPECT_THROW(kernel->Get<GameDefinitionLoader>()->SetUp(), IndexOutOfRangeException);
-    EXPECT_EQ(Recorded(kernel), First(c.callsBefore));
+    EXPECT_EQ(RunSteps(Recorded(kernel)), StandInStepsBefore(c.step));
     dirs_.Write(dirs_.Asset(c.file), "h\n");
   }
 }

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/definitions/stand_in_loaders.h"
-#include "framework/localdata/audio_mute_records.h"
+#include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
-#include "framework/localdata/record_stand_ins.h"
-#include "engine/core/runtime.h"
 #include "framework/localdata/regulate_date_time_parser.h"
-#include "network/serverdata/client_login_time.h"
+#include "game/localdata/game_local_records.h"
 #include "support/test_folders.h"
 
 using namespace GameFramework;
+using namespace GameLogic::AchievementSystem;
+using namespace GameLogic::AdsSystem;
+using namespace GameLogic::PetBubbleSystem;
 
 namespace {
 

@@ -2,19 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <type_traits>
 
 #include "engine/container/type_name.h"
 #include "engine/core/runtime.h"
-#include "framework/definitions/stand_in_loaders.h"
 #include "framework/exceptions.h"
 #include "game/localdata/game_local_txt_holder_module.h"
 #include "framework/localdata/io_module.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
+#include "game/localdata/game_local_records.h"
 #include "game/serverdata/reader_switch_handlers.h"
 #include "game/serverdata/reader_switch_module.h"
 #include "network/serverdata/server_data_module.h"
@@ -22,6 +23,8 @@
 
 using namespace GameNetwork;
 using namespace GameFramework;
+using GameLogic::AdsSystem::DailyAdMobLocalTxtHolder;
+using GameLogic::AdsSystem::IAdsDailyAmountLocalTxtHolder;
 using Engine::DI::Kernel;
 
 namespace {
@@ -71,87 +74,47 @@ std::shared_ptr<T> Get(Kernel& kernel) {
   }
 }
 
-// Whether the holder (of the tag's instance) forwards to the file reader or to the in-memory reader.
-template <class IHolder, class Holder, class IReader, class TempReader, class Tag = void>
-bool OnReader(Kernel& kernel, bool fileReader) {
-  std::shared_ptr<Holder> holder;
-  if constexpr (std::is_same_v<IHolder, Holder>) {
-    holder = Get<Holder, Tag>(kernel);
-  } else {
-    holder = std::dynamic_pointer_cast<Holder>(Get<IHolder, Tag>(kernel));
-  }
-  std::shared_ptr<IReader> expected =
-      fileReader ? Get<IReader, Tag>(kernel) : std::shared_ptr<IReader>(Get<TempReader, Tag>(kernel));
-  return holder != nullptr && holder->Reader() == expected;
-}
+// Every object the switch installs a reader in: the cached replies and all features' records.
+using EveryEntry = Join<NetworkCachedReplies, GameLocalRecords>;
 
-template <class PersistentData, class FileReader, class AssetReader>
-bool OnCacheReader(Kernel& kernel, bool fileReader) {
-  std::shared_ptr<IPersistentDataLocalTxtReader> expected =
-      fileReader ? std::shared_ptr<IPersistentDataLocalTxtReader>(kernel.Get<FileReader>())
-                 : std::shared_ptr<IPersistentDataLocalTxtReader>(kernel.Get<AssetReader>());
-  return kernel.Get<PersistentData>()->Reader() == expected;
+// Whether the entry's holder (of its tag's instance) forwards to the reader of the given mode.
+template <class Entry>
+bool OnReader(Kernel& kernel, bool fileMode) {
+  using Tag = typename Entry::MarkerTag;
+  auto holder = std::dynamic_pointer_cast<typename Entry::HolderClass>(Get<typename Entry::HolderInterface, Tag>(kernel));
+  if (holder == nullptr) return false;
+  if (fileMode) return holder->Reader() == Get<typename Entry::FileModeReader, Tag>(kernel);
+  return holder->Reader() == Get<typename Entry::MemoryModeReader, Tag>(kernel);
 }
 
 struct Installed {
-  const char* object;
-  bool (*onReader)(Kernel&, bool fileReader);
+  std::string object;
+  ReaderColumn column;
+  int position;
+  // A holder whose SetReader a test holder can override (untagged, with a virtual SetReader).
+  bool overridable;
+  bool (*onReader)(Kernel&, bool fileMode);
 };
 
-// All 46 objects of the switch.
-const Installed kEveryObject[] = {
-    {"StoreInfo", OnCacheReader<GetStoreInfoProtocolPersistentData, GetStoreInfoLocalTxtReader, GetStoreInfoLocalAssetReader>},
-    {"StoreGiftPackInfo", OnCacheReader<GetStoreGiftPackInfoProtocolPersistentData, GetStoreGiftPackInfoLocalTxtReader, GetStoreGiftPackInfoLocalAssetReader>},
-    {"ItemDescription", OnCacheReader<GetItemDescriptionProtocolPersistentData, GetItemDescriptionLocalTxtReader, GetItemDescriptionLocalAssetReader>},
-    {"LoginAwardTable", OnCacheReader<GetLoginAwardTableProtocolPersistentData, GetLoginAwardTableLocalTxtReader, GetLoginAwardTableLocalAssetReader>},
-    {"SceneObjectDefine", OnCacheReader<GetSceneObjectDefineProtocolPersistentData, GetSceneObjectDefineLocalTxtReader, GetSceneObjectDefineLocalAssetReader>},
-    {"AnnouncementInfo", OnCacheReader<GetAnnouncementInfoProtocolPersistentData, GetAnnouncementInfoLocalTxtReader, GetAnnouncementInfoLocalAssetReader>},
-    {"SeasonPassDefine", OnCacheReader<GetSeasonPassDefineProtocolPersistentData, GetSeasonPassDefineLocalTxtReader, GetSeasonPassDefineLocalAssetReader>},
-    {"NewApparelHint", OnReader<INewApparelHintLocalTxtHolder, NewApparelHintLocalTxtHolder, INewApparelHintLocalTxtReader, NewApparelHintLocalTempReader>},
-    {"ClientLoginTime", OnReader<IClientLoginTimeLocalTxtHolder, ClientLoginTimeLocalTxtHolder, IClientLoginTimeLocalTxtReader, ClientLoginTimeLocalTempReader>},
-    {"NewFacilityAreaHint", OnReader<INewFacilityAreaHintLocalTxtHolder, NewFacilityAreaHintLocalTxtHolder, INewFacilityAreaHintLocalTxtReader, NewFacilityAreaHintLocalTempReader>},
-    {"AdsDailyAmount", OnReader<IAdsDailyAmountLocalTxtHolder, AdsDailyAmountLocalTxtHolder, IAdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTempReader>},
-    {"RecordPurchasedHistory", OnReader<IRecordPurchasedHistoryLocalTxtHolder, RecordPurchasedHistoryLocalTxtHolder, IRecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTempReader>},
-    {"AnnouncementAward", OnReader<IAnnouncementAwardLocalTxtHolder, AnnouncementAwardLocalTxtHolder, IAnnouncementAwardLocalTxtReader, AnnouncementAwardLocalTempReader>},
-    {"PetCardSelectedStatus", OnReader<IPetCardSelectedStatusLocalTxtHolder, PetCardSelectedStatusLocalTxtHolder, IPetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTempReader>},
-    {"PetAwardCreditStatus", OnReader<IPetAwardCreditStatusLocalTxtHolder, PetAwardCreditStatusLocalTxtHolder, IPetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTempReader>},
-    {"NewFacilityHint", OnReader<INewFacilityHintLocalTxtHolder, NewFacilityHintLocalTxtHolder, INewFacilityHintLocalTxtReader, NewFacilityHintLocalTempReader>},
-    {"ClientLastUpdateTime", OnReader<IClientLastUpdateTimeLocalTxtHolder, ClientLastUpdateTimeLocalTxtHolder, IClientLastUpdateTimeLocalTxtReader, ClientLastUpdateTimeLocalTempReader>},
-    {"FeedRoomWatchAdRemainCounts", OnReader<IFeedRoomWatchAdRemainCountsLocalTxtHolder, FeedRoomWatchAdRemainCountsLocalTxtHolder, IFeedRoomWatchAdRemainCountsLocalTxtReader, FeedRoomWatchAdRemainCountsLocalTempReader>},
-    {"AdsUIButtonRestTime", OnReader<IAdsUIButtonRestTimeLocalTxtHolder, AdsUIButtonRestTimeLocalTxtHolder, IAdsUIButtonRestTimeLocalTxtReader, AdsUIButtonRestTimeLocalTempReader>},
-    {"NewDate", OnReader<INewDateLocalTxtHolder, NewDateLocalTxtHolder, INewDateLocalTxtReader, NewDateLocalTempReader>},
-    {"NewHour", OnReader<INewHourLocalTxtHolder, NewHourLocalTxtHolder, INewHourLocalTxtReader, NewHourLocalTempReader>},
-    {"InnateConversationProgress", OnReader<IInnateConversationProgressLocalTxtHolder, InnateConversationProgressLocalTxtHolder, IInnateConversationProgressLocalTxtReader, InnateConversationProgressTempReader>},
-    {"LevelConversationProgress", OnReader<ILevelConversationProgressLocalTxtHolder, LevelConversationProgressLocalTxtHolder, ILevelConversationProgressLocalTxtReader, LevelConversationProgressTempReader>},
-    {"AudioMute", OnReader<IAudioMuteLocalTxtHolder, AudioMuteLocalTxtHolder, IAudioMuteLocalTxtReader, AudioMuteLocalTempReader>},
-    {"PurchaseProductLimit", OnReader<IPurchaseProductLimitHolder, PurchaseProductLimitHolder, IPurchaseProductLimitLocalTxtReader, PurchaseProductLimitTempReader>},
-    {"DiminishingIntimacy", OnReader<DiminishingIntimacyHolder, DiminishingIntimacyHolder, IDiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTempReader>},
-    {"DailyScreenShotAward", OnReader<DailyScreenShotAwardLocalTxtHolder, DailyScreenShotAwardLocalTxtHolder, IDailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTempReader>},
-    {"DailyAdMob", OnReader<DailyAdMobLocalTxtHolder, DailyAdMobLocalTxtHolder, IDailyAdMobLocalTxtReader, DailyAdMobLocalTempReader>},
-    {"DailyConsumeTreasure", OnReader<IDailyConsumeTreasureLocalCsvHolder, DailyConsumeTreasureLocalCsvHolder, IDailyConsumedTreasureLocalCSVReader, DailyConsumedTreasureLocalTempReader>},
-    {"PersistentLampScore normal", OnReader<IPersistentLampScoreLocalCSVHolder, PersistentLampScoreLocalCSVHolder, IPersistentLampScoreLocalCSVReader, PersistentLampScoreLocalTempReader, NormalAwardScoreDataTableHandlerTag>},
-    {"PersistentLampScore additional", OnReader<IPersistentLampScoreLocalCSVHolder, PersistentLampScoreLocalCSVHolder, IPersistentLampScoreLocalCSVReader, PersistentLampScoreLocalTempReader, AdditionalAwardScoreRecordTableHandlerTag>},
-    {"PersistentLampScore once more", OnReader<IPersistentLampScoreLocalCSVHolder, PersistentLampScoreLocalCSVHolder, IPersistentLampScoreLocalCSVReader, PersistentLampScoreLocalTempReader, OnceMoreAwardScoreRecordTableHandlerTag>},
-    {"DailyLampScore normal", OnReader<IDailyLampScoreLocalCSVHolder, DailyLampScoreLocalCSVHolder, IDailyLampScoreLocalCSVReader, DailyLampScoreLocalTempReader, NormalAwardScoreDataTableHandlerTag>},
-    {"DailyLampScore additional", OnReader<IDailyLampScoreLocalCSVHolder, DailyLampScoreLocalCSVHolder, IDailyLampScoreLocalCSVReader, DailyLampScoreLocalTempReader, AdditionalAwardScoreRecordTableHandlerTag>},
-    {"DailyLampScore once more", OnReader<IDailyLampScoreLocalCSVHolder, DailyLampScoreLocalCSVHolder, IDailyLampScoreLocalCSVReader, DailyLampScoreLocalTempReader, OnceMoreAwardScoreRecordTableHandlerTag>},
-    {"PersistentLampCount", OnReader<IPersistentLampCountLocalCSVHolder, PersistentLampCountLocalCSVHolder, IPersistentLampCountRecordLocalCSVReader, PersistentLampCountRecordLocalTempReader>},
-    {"DailyLampCount", OnReader<IDailyLampCountLocalCSVHolder, DailyLampCountLocalCSVHolder, IDailyLampCountRecordLocalCSVReader, DailyLampCountRecordLocalTempReader>},
-    {"PersistentLevelCleared", OnReader<IPersistentLevelClearedRecordLocalCSVHolder, PersistentLevelClearedRecordLocalCSVHolder, IPersistentLevelClearedRecordLocalCSVReader, PersistentLevelClearedRecordLocalTempReader>},
-    {"DailyLevelCleared", OnReader<IDailyLevelClearedRecordLocalCSVHolder, DailyLevelClearedRecordLocalCSVHolder, IDailyLevelClearedRecordLocalCSVReader, DailyLevelClearedRecordLocalTempReader>},
-    {"InteractiveAchievement", OnReader<IInteractiveAchievementRecordLocalTxtHolder, InteractiveAchievementRecordLocalTxtHolder, IInteractiveAchievementRecordLocalTxtReader, InteractiveAchievementRecordLocalTempReader>},
-    {"PetLevelAchievement", OnReader<IPetLevelAchievementRecordLocalTxtHolder, PetLevelAchievementRecordLocalTxtHolder, IPetAchievementRecordLocalTxtReader, PetAchievementRecordLocalTempReader>},
-    {"DailyAchievement", OnReader<IDailyAchievementRecordLocalTxtHolder, DailyAchievementRecordLocalTxtHolder, IDailyAchievementRecordLocalTxtReader, DailyAchievementRecordLocalTempReader>},
-    {"DailyPetBubbleGame", OnReader<IDailyPetBubbleGameLocalTxtHolder, DailyPetBubbleGameLocalTxtHolder, IDailyPetBubbleGameRecordLocalTxtReader, DailyPetBubbleGameRecordLocalTempReader>},
-    {"BubbleGameAchievement", OnReader<IBubbleGameAchievementRecordLocalTxtHolder, BubbleGameAchievementRecordLocalTxtHolder, IBubbleGameAchievementRecordLocalTxtReader, BubbleGameAchievementRecordLocalTempReader>},
-    {"DailyPinBallGame", OnReader<IDailyPinBallGameLocalTxtHolder, DailyPinBallGameLocalTxtHolder, IDailyPinBallGameRecordLocalTxtReader, DailyPinBallGameRecordLocalTempReader>},
-    {"DailyGainIntimacy", OnReader<IDailyGainIntimacyRecordLocalTxtHolder, DailyGainIntimacyRecordLocalTxtHolder, IDailyGainIntimacyRecordLocalTxtReader, DailyGainIntimacyRecordLocalTempReader>},
-};
+template <class Entry>
+Installed Describe() {
+  std::string name = Engine::DI::TypeName<typename Entry::HolderClass>();
+  if constexpr (!std::is_void_v<typename Entry::MarkerTag>) name += " " + Engine::DI::TypeName<typename Entry::MarkerTag>();
+  return {name, Entry::kColumn, Entry::kPosition,
+          std::is_void_v<typename Entry::MarkerTag> && std::is_polymorphic_v<typename Entry::HolderClass>,
+          OnReader<Entry>};
+}
+
+template <class... Entries>
+std::vector<Installed> DescribeAll(TypeList<Entries...>) {
+  return {Describe<Entries>()...};
+}
 
 }  // namespace
 
 TEST_F(SwitchReadDataFacadeTest, EveryObjectGetsTheReaderOfTheVersionsMode) {
-  static_assert(std::size(kEveryObject) == 46);
+  const auto objects = DescribeAll(EveryEntry{});
+  EXPECT_EQ(objects.size(), 46u);
   struct Case {
     int version;
     bool files;
@@ -167,7 +130,7 @@ TEST_F(SwitchReadDataFacadeTest, EveryObjectGetsTheReaderOfTheVersionsMode) {
     }
     SetVersion(c.version);
     scene.Facade()->SetUp();
-    for (const auto& object : kEveryObject) EXPECT_TRUE(object.onReader(*scene.kernel, c.files)) << object.object;
+    for (const auto& object : objects) EXPECT_TRUE(object.onReader(*scene.kernel, c.files)) << object.object;
   }
 }
 
@@ -179,98 +142,51 @@ Strings& InstallLog() {
 }
 
 // A holder that notes each reader installation, bound over the registry's own binding.
-template <class Holder, class IReader>
+template <class Holder>
 class LoggingHolder : public Holder {
  public:
+  using Reader = typename std::decay_t<decltype(std::declval<Holder&>().Reader())>::element_type;
   using Holder::Holder;
-  void SetReader(std::shared_ptr<IReader> reader) override {
+  void SetReader(std::shared_ptr<Reader> reader) override {
     InstallLog().push_back(Engine::DI::TypeName<Holder>());
     Holder::SetReader(std::move(reader));
   }
 };
 
-template <class IHolder, class Holder, class IReader>
+template <class Entry>
 void BindLogging(Kernel& kernel) {
-  kernel.Bind<IHolder>()
-      .template To<LoggingHolder<Holder, IReader>>()
-      .When([](const Engine::DI::Request&) { return true; })
-      .InSingletonScope();
+  using Holder = typename Entry::HolderClass;
+  if constexpr (std::is_void_v<typename Entry::MarkerTag> && std::is_polymorphic_v<Holder>) {
+    kernel.Bind<typename Entry::HolderInterface>()
+        .template To<LoggingHolder<Holder>>()
+        .When([](const Engine::DI::Request&) { return true; })
+        .InSingletonScope();
+  }
 }
 
-template <class PersistentData>
-void BindLoggingCache(Kernel& kernel) {
-  BindLogging<PersistentData, PersistentData, IPersistentDataLocalTxtReader>(kernel);
-}
-
-void BindLoggingHolders(Kernel& kernel) {
-  BindLoggingCache<GetStoreInfoProtocolPersistentData>(kernel);
-  BindLoggingCache<GetStoreGiftPackInfoProtocolPersistentData>(kernel);
-  BindLoggingCache<GetItemDescriptionProtocolPersistentData>(kernel);
-  BindLoggingCache<GetLoginAwardTableProtocolPersistentData>(kernel);
-  BindLoggingCache<GetSceneObjectDefineProtocolPersistentData>(kernel);
-  BindLoggingCache<GetAnnouncementInfoProtocolPersistentData>(kernel);
-  BindLoggingCache<GetSeasonPassDefineProtocolPersistentData>(kernel);
-  BindLogging<INewApparelHintLocalTxtHolder, NewApparelHintLocalTxtHolder, INewApparelHintLocalTxtReader>(kernel);
-  BindLogging<IClientLoginTimeLocalTxtHolder, ClientLoginTimeLocalTxtHolder, IClientLoginTimeLocalTxtReader>(kernel);
-  BindLogging<INewFacilityAreaHintLocalTxtHolder, NewFacilityAreaHintLocalTxtHolder, INewFacilityAreaHintLocalTxtReader>(kernel);
-  BindLogging<IAdsDailyAmountLocalTxtHolder, AdsDailyAmountLocalTxtHolder, IAdsDailyAmountLocalTxtReader>(kernel);
-  BindLogging<IRecordPurchasedHistoryLocalTxtHolder, RecordPurchasedHistoryLocalTxtHolder, IRecordPurchasedHistoryLocalTxtReader>(kernel);
-  BindLogging<IAnnouncementAwardLocalTxtHolder, AnnouncementAwardLocalTxtHolder, IAnnouncementAwardLocalTxtReader>(kernel);
-  BindLogging<IPetCardSelectedStatusLocalTxtHolder, PetCardSelectedStatusLocalTxtHolder, IPetCardSelectedStatusLocalTxtReader>(kernel);
-  BindLogging<IPetAwardCreditStatusLocalTxtHolder, PetAwardCreditStatusLocalTxtHolder, IPetAwardCreditStatusLocalTxtReader>(kernel);
-  BindLogging<INewFacilityHintLocalTxtHolder, NewFacilityHintLocalTxtHolder, INewFacilityHintLocalTxtReader>(kernel);
-  BindLogging<IClientLastUpdateTimeLocalTxtHolder, ClientLastUpdateTimeLocalTxtHolder, IClientLastUpdateTimeLocalTxtReader>(kernel);
-  BindLogging<IFeedRoomWatchAdRemainCountsLocalTxtHolder, FeedRoomWatchAdRemainCountsLocalTxtHolder, IFeedRoomWatchAdRemainCountsLocalTxtReader>(kernel);
-  BindLogging<IAdsUIButtonRestTimeLocalTxtHolder, AdsUIButtonRestTimeLocalTxtHolder, IAdsUIButtonRestTimeLocalTxtReader>(kernel);
-  BindLogging<INewDateLocalTxtHolder, NewDateLocalTxtHolder, INewDateLocalTxtReader>(kernel);
-  BindLogging<INewHourLocalTxtHolder, NewHourLocalTxtHolder, INewHourLocalTxtReader>(kernel);
-  BindLogging<IInnateConversationProgressLocalTxtHolder, InnateConversationProgressLocalTxtHolder, IInnateConversationProgressLocalTxtReader>(kernel);
-  BindLogging<ILevelConversationProgressLocalTxtHolder, LevelConversationProgressLocalTxtHolder, ILevelConversationProgressLocalTxtReader>(kernel);
-  BindLogging<IAudioMuteLocalTxtHolder, AudioMuteLocalTxtHolder, IAudioMuteLocalTxtReader>(kernel);
-  BindLogging<IPurchaseProductLimitHolder, PurchaseProductLimitHolder, IPurchaseProductLimitLocalTxtReader>(kernel);
-  BindLogging<IDailyConsumeTreasureLocalCsvHolder, DailyConsumeTreasureLocalCsvHolder, IDailyConsumedTreasureLocalCSVReader>(kernel);
-  BindLogging<IPersistentLampCountLocalCSVHolder, PersistentLampCountLocalCSVHolder, IPersistentLampCountRecordLocalCSVReader>(kernel);
-  BindLogging<IDailyLampCountLocalCSVHolder, DailyLampCountLocalCSVHolder, IDailyLampCountRecordLocalCSVReader>(kernel);
-  BindLogging<IPersistentLevelClearedRecordLocalCSVHolder, PersistentLevelClearedRecordLocalCSVHolder, IPersistentLevelClearedRecordLocalCSVReader>(kernel);
-  BindLogging<IDailyLevelClearedRecordLocalCSVHolder, DailyLevelClearedRecordLocalCSVHolder, IDailyLevelClearedRecordLocalCSVReader>(kernel);
-  BindLogging<IInteractiveAchievementRecordLocalTxtHolder, InteractiveAchievementRecordLocalTxtHolder, IInteractiveAchievementRecordLocalTxtReader>(kernel);
-  BindLogging<IPetLevelAchievementRecordLocalTxtHolder, PetLevelAchievementRecordLocalTxtHolder, IPetAchievementRecordLocalTxtReader>(kernel);
-  BindLogging<IDailyAchievementRecordLocalTxtHolder, DailyAchievementRecordLocalTxtHolder, IDailyAchievementRecordLocalTxtReader>(kernel);
-  BindLogging<IDailyPetBubbleGameLocalTxtHolder, DailyPetBubbleGameLocalTxtHolder, IDailyPetBubbleGameRecordLocalTxtReader>(kernel);
-  BindLogging<IBubbleGameAchievementRecordLocalTxtHolder, BubbleGameAchievementRecordLocalTxtHolder, IBubbleGameAchievementRecordLocalTxtReader>(kernel);
-  BindLogging<IDailyPinBallGameLocalTxtHolder, DailyPinBallGameLocalTxtHolder, IDailyPinBallGameRecordLocalTxtReader>(kernel);
-  BindLogging<IDailyGainIntimacyRecordLocalTxtHolder, DailyGainIntimacyRecordLocalTxtHolder, IDailyGainIntimacyRecordLocalTxtReader>(kernel);
+template <class... Entries>
+void BindLoggingHolders(Kernel& kernel, TypeList<Entries...>) {
+  (BindLogging<Entries>(kernel), ...);
 }
 
 }  // namespace
 
-// Cached replies, then client records, then achievement records, each column in its fixed order (the
-// class holders without an interface and the tagged lamp-score instances are not overridable here).
-TEST_F(SwitchReadDataFacadeTest, InstallsInTheFixedOrderInEitherMode) {
-  const Strings expected = {
-      "GameNetwork::GetStoreInfoProtocolPersistentData", "GameNetwork::GetStoreGiftPackInfoProtocolPersistentData",
-      "GameNetwork::GetItemDescriptionProtocolPersistentData", "GameNetwork::GetLoginAwardTableProtocolPersistentData",
-      "GameNetwork::GetSceneObjectDefineProtocolPersistentData", "GameNetwork::GetAnnouncementInfoProtocolPersistentData",
-      "GameNetwork::GetSeasonPassDefineProtocolPersistentData",
-      "GameFramework::NewApparelHintLocalTxtHolder", "GameNetwork::ClientLoginTimeLocalTxtHolder",
-      "GameFramework::NewFacilityAreaHintLocalTxtHolder", "GameFramework::AdsDailyAmountLocalTxtHolder",
-      "GameFramework::RecordPurchasedHistoryLocalTxtHolder", "GameFramework::AnnouncementAwardLocalTxtHolder",
-      "GameFramework::PetCardSelectedStatusLocalTxtHolder", "GameFramework::PetAwardCreditStatusLocalTxtHolder",
-      "GameFramework::NewFacilityHintLocalTxtHolder", "GameNetwork::ClientLastUpdateTimeLocalTxtHolder",
-      "GameFramework::FeedRoomWatchAdRemainCountsLocalTxtHolder", "GameFramework::AdsUIButtonRestTimeLocalTxtHolder",
-      "GameFramework::NewDateLocalTxtHolder", "GameFramework::NewHourLocalTxtHolder",
-      "GameFramework::InnateConversationProgressLocalTxtHolder", "GameFramework::LevelConversationProgressLocalTxtHolder",
-      "GameFramework::AudioMuteLocalTxtHolder", "GameFramework::PurchaseProductLimitHolder",
-      "GameFramework::DailyConsumeTreasureLocalCsvHolder", "GameFramework::PersistentLampCountLocalCSVHolder",
-      "GameFramework::DailyLampCountLocalCSVHolder", "GameFramework::PersistentLevelClearedRecordLocalCSVHolder",
-      "GameFramework::DailyLevelClearedRecordLocalCSVHolder", "GameFramework::InteractiveAchievementRecordLocalTxtHolder",
-      "GameFramework::PetLevelAchievementRecordLocalTxtHolder", "GameFramework::DailyAchievementRecordLocalTxtHolder",
-      "GameFramework::DailyPetBubbleGameLocalTxtHolder", "GameFramework::BubbleGameAchievementRecordLocalTxtHolder",
-      "GameFramework::DailyPinBallGameLocalTxtHolder", "GameFramework::DailyGainIntimacyRecordLocalTxtHolder",
-  };
+// Cached replies, then client records, then achievement records, each column in the order of its entries'
+// places (the class holders without an interface and the tagged lamp-score instances are not overridable
+// here).
+TEST_F(SwitchReadDataFacadeTest, InstallsInTheColumnsOrderInEitherMode) {
+  auto objects = DescribeAll(EveryEntry{});
+  std::stable_sort(objects.begin(), objects.end(), [](const Installed& a, const Installed& b) {
+    return std::pair(a.column, a.position) < std::pair(b.column, b.position);
+  });
+  Strings expected;
+  for (const auto& object : objects) {
+    if (object.overridable) expected.push_back(object.object);
+  }
+  EXPECT_EQ(expected.size(), 37u);
   for (int version : {5, 0}) {
     SCOPED_TRACE(version);
-    Scene scene(folders, runtime, BindLoggingHolders);
+    Scene scene(folders, runtime, [](Kernel& kernel) { BindLoggingHolders(kernel, EveryEntry{}); });
     SetVersion(version);
     InstallLog().clear();
     scene.Facade()->SetUp();

@@ -146,10 +146,10 @@ TEST_F(ReaderSwitchTest, MemoryColumnsInstallShippedCopiesAndMemoryReadersThatWr
   EXPECT_EQ(version->GetUpdateDataVersion(), 0);
   kernel->Get<IClientLoginTimeLocalTxtHolder>()->WriteLoginTime();
   Engine::DI::Request request;
-  request.service = &typeid(GameFramework::IDailyLampScoreLocalCSVHolder);
-  request.tag = &typeid(GameFramework::OnceMoreAwardScoreRecordTableHandlerTag);
-  auto lamp = std::dynamic_pointer_cast<GameFramework::DailyLampScoreLocalCSVHolder>(
-      kernel->Resolve<GameFramework::IDailyLampScoreLocalCSVHolder>(request));
-  EXPECT_NE(std::dynamic_pointer_cast<GameFramework::DailyLampScoreLocalTempReader>(lamp->Reader()), nullptr);
+  request.service = &typeid(GameLogic::AchievementSystem::IDailyLampScoreLocalCSVHolder);
+  request.tag = &typeid(GameLogic::AchievementSystem::OnceMoreAwardScoreRecordTableHandlerTag);
+  auto lamp = std::dynamic_pointer_cast<GameLogic::AchievementSystem::DailyLampScoreLocalCSVHolder>(
+      kernel->Resolve<GameLogic::AchievementSystem::IDailyLampScoreLocalCSVHolder>(request));
+  EXPECT_NE(std::dynamic_pointer_cast<GameLogic::AchievementSystem::DailyLampScoreLocalTempReader>(lamp->Reader()), nullptr);
   EXPECT_FALSE(std::filesystem::exists(dirs.Data("/AccountData")));
 }

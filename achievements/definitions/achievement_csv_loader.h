@@ -1,0 +1,14 @@
+#pragma once
+// The achievement tables' loader. A stand-in until the feature lands.
+#include "framework/definitions/stand_in_loaders.h"
+
+namespace GameLogic::AchievementSystem {
+
+class AchievementCsvLoader : public GameFramework::StandInFolderLoader {
+ public:
+  using StandInFolderLoader::StandInFolderLoader;
+  // Ten tables, then the per-player achievement records are prepared.
+  void Load();
+};
+
+}  // namespace GameLogic::AchievementSystem

@@ -1,0 +1,9 @@
+#pragma once
+// The ad prize wheel's probability table loader. Stand-ins until the feature lands.
+#include "framework/definitions/stand_in_loaders.h"
+
+namespace GameLogic::AdsSystem {
+
+CATGAME_STAND_IN_LOADER(AdsPrizeWheelLoader)
+
+}  // namespace GameLogic::AdsSystem

@@ -1,0 +1,12 @@
+#pragma once
+// The conversation table loaders. Stand-ins until the feature lands.
+#include "framework/definitions/stand_in_loaders.h"
+
+namespace GameLogic::PetBubbleSystem {
+
+CATGAME_STAND_IN_LOADER(PetConversationIntimacyLoader)
+CATGAME_STAND_IN_LOADER(ConversationDiminishingLoader)
+CATGAME_STAND_IN_LOADER(PetConversationLoader)
+CATGAME_STAND_IN_LOADER(PetConversationIntervalLoader)
+
+}  // namespace GameLogic::PetBubbleSystem

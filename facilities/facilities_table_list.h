@@ -1,0 +1,23 @@
+#pragma once
+// The facility and background-object tables: the steps of the main scene's definition-table load they take.
+#include "facilities/definitions/facility_loaders.h"
+#include "framework/definitions/table_list.h"
+
+namespace GameLogic::FacilitySystem {
+
+// Steps 12 and 13: the empty facility first, then the table.
+struct FacilitySettingTable {
+  static constexpr int kPosition = 12;
+  static constexpr int kSteps = 2;
+  using Loader = FacilitySettingLoader;
+  static void Run(Loader& loader, const GameFramework::ApplicationFolders& folders) {
+    loader.SetEmptyFacility();
+    loader.Load(folders.assetPath + "/Facility/FacilitySetting.csv");
+  }
+};
+
+using FacilityDefinitionTables = GameFramework::TypeList<
+    FacilitySettingTable,
+    GameFramework::LoadTable<38, GainBackgroundObjectLoader, "/BackgroundObject/GainBackgroundObjectSetting.csv">>;
+
+}  // namespace GameLogic::FacilitySystem

@@ -1,0 +1,13 @@
+#pragma once
+// The store, treasure-box and box-probability table loaders. Stand-ins until the feature lands.
+#include "framework/definitions/stand_in_loaders.h"
+
+namespace GameLogic::RewardSystem {
+
+CATGAME_STAND_IN_LOADER(StoreDefinitionLoader)
+CATGAME_STAND_IN_LOADER(TreasureBoxDefinitionLoader)
+CATGAME_STAND_IN_LOADER(TreasureBoxLevelLoader)
+CATGAME_STAND_IN_TRANSPOSE_LOADER(ApparelBoxProbabilityLoader)
+CATGAME_STAND_IN_TRANSPOSE_LOADER(StoreBoxProbabilityLoader)
+
+}  // namespace GameLogic::RewardSystem

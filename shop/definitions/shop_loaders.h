@@ -1,0 +1,16 @@
+#pragma once
+// The item and store-product table loaders. Stand-ins until the feature lands.
+#include "framework/definitions/stand_in_loaders.h"
+
+namespace GameLogic::IAPSystem {
+
+class ItemSettingLoader : public GameFramework::StandInFolderLoader {
+ public:
+  using StandInFolderLoader::StandInFolderLoader;
+  // The five item tables.
+  void Load();
+};
+
+CATGAME_STAND_IN_LOADER(StoreIAPProductLoader)
+
+}  // namespace GameLogic::IAPSystem

@@ -1,0 +1,16 @@
+#pragma once
+// The wheel-award tables: the steps of the main scene's definition-table load they take.
+#include "framework/definitions/table_list.h"
+#include "slotgame/definitions/wheel_award_loaders.h"
+
+namespace GameLogic::LittlePirrinGame {
+
+using SlotGameDefinitionTables = GameFramework::TypeList<
+    GameFramework::LoadTable<23, GoldSettingLoader, "/WheelAward/SpecialAwardProbabilities.csv">,
+    GameFramework::LoadTable<24, FruitSettingLoader, "/WheelAward/SpecialAwardProbabilities.csv">,
+    GameFramework::LoadTable<25, BarProbabilityLoader, "/WheelAward/SpecialAwardProbabilities.csv">,
+    GameFramework::LoadTable<26, AdditionalProbabilityLoader, "/WheelAward/AdditionalAwardProbabilities.csv">,
+    GameFramework::LoadTable<27, NormalProbabilityLoader, "/WheelAward/NormalAwardProbabilities.csv">,
+    GameFramework::LoadTable<28, TrainSettingLoader, "/WheelAward/SpecialAwardProbabilities.csv">>;
+
+}  // namespace GameLogic::LittlePirrinGame
