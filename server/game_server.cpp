@@ -1,16 +1,14 @@
 #include "server/game_server.h"
 
-#include <httplib.h>
-
 #include <cstdio>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "network/records/protocol_headers.h"
+#include "server/http_listener.h"
 #include "server/path_table.h"
 #include "server/player_store.h"
 #include "server/request_error.h"
@@ -22,7 +20,6 @@ namespace LocalServer {
 
 namespace {
 
-constexpr std::size_t kMaxBodyBytes = 1 << 20;
 constexpr std::size_t kMaxRequestIdLength = 128;
 
 std::int64_t ParsePlayerId(const std::string& text) {
@@ -88,8 +85,7 @@ struct GameServer::Impl {
   PathTable paths;
   std::mutex mutex;  // one request at a time touches the database
 
-  std::unique_ptr<httplib::Server> http;
-  std::thread listener;
+  std::unique_ptr<HttpListener> http;
   int port = 0;
 
   explicit Impl(GameServerOptions o)
@@ -169,34 +165,20 @@ GameServer::~GameServer() { Stop(); }
 
 int GameServer::Start(int port) {
   if (impl_->http) throw std::runtime_error("catgame-server: already started");
-  auto http = std::make_unique<httplib::Server>();
-  http->set_tcp_nodelay(true);
-  http->set_payload_max_length(kMaxBodyBytes);
-  http->Post(R"(/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
-    ServerReply reply = impl_->Handle(request.matches[1], request.body,
-                                      request.get_header_value(GameNetwork::ProtocolHeaders::kAuthorization),
-                                      request.get_header_value(GameNetwork::ProtocolHeaders::kRequestId));
-    response.status = reply.status;
-    response.set_content(reply.body, reply.status == 200 ? "application/json" : "text/plain");
-  });
-  int bound = port == 0 ? http->bind_to_any_port(impl_->options.host)
-                        : (http->bind_to_port(impl_->options.host, port) ? port : -1);
-  if (bound <= 0) {
-    throw std::runtime_error(fmt::format("catgame-server: cannot listen on {}:{}", impl_->options.host, port));
-  }
-  impl_->port = bound;
-  httplib::Server* raw = http.get();
+  HttpLimits limits;
+  limits.requestDeadline = impl_->options.requestDeadline;
+  limits.keepAliveTimeout = impl_->options.keepAliveTimeout;
+  auto http = std::make_unique<HttpListener>(
+      limits, [this](const std::string& path, const std::string& body, const std::string& authorization,
+                     const std::string& requestId) { return impl_->Handle(path, body, authorization, requestId); });
+  impl_->port = http->Start(impl_->options.host, port);
   impl_->http = std::move(http);
-  impl_->listener = std::thread([raw] { raw->listen_after_bind(); });
-  // Stop() only reaches a server that is already listening.
-  while (!raw->is_running()) std::this_thread::yield();
-  return bound;
+  return impl_->port;
 }
 
 void GameServer::Stop() {
   if (!impl_ || !impl_->http) return;
-  impl_->http->stop();
-  if (impl_->listener.joinable()) impl_->listener.join();
+  impl_->http->Stop();
   impl_->http.reset();
   impl_->port = 0;
 }
