@@ -35,6 +35,10 @@ std::string BearerToken(const std::string& authorization) {
   return authorization.substr(prefix.size());
 }
 
+std::int64_t UnixSeconds(std::chrono::system_clock::time_point time) {
+  return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
 }  // namespace
 
 std::int64_t RequestContext::Authorize(const std::string& playerId) {
@@ -47,7 +51,9 @@ std::int64_t RequestContext::Authorize(const std::string& playerId) {
   store.RequirePlayer(named);
   player = named;
   if (changesState && !requestId.empty()) {
-    if (auto first = store.FindReply(named, requestId, path)) throw ReplayedAnswer{*first};
+    if (auto first = store.FindReply(named, requestId, path, bodyDigest, UnixSeconds(now))) {
+      throw ReplayedAnswer{*first};
+    }
   }
   return named;
 }
@@ -130,6 +136,7 @@ struct GameServer::Impl {
                              path,
                              authorization,
                              requestId,
+                             requestId.empty() ? std::string() : Sha256Hex(body),
                              route->second.effect == Effect::Change,
                              options.log,
                              std::nullopt,
@@ -141,7 +148,7 @@ struct GameServer::Impl {
         answer = json.dump();
       }
       if (context.changesState && context.player && !requestId.empty()) {
-        store.StoreReply(*context.player, requestId, path, answer);
+        store.StoreReply(*context.player, requestId, path, context.bodyDigest, answer, UnixSeconds(context.now));
       }
       transaction.Commit();
       return ServerReply{200, answer};

@@ -141,6 +141,8 @@ struct ConnectionState {
   ConnectionStream* stream = nullptr;
   bool closeAfter = false;
   bool drainAfter = false;
+  // Whether the request reached this listener's handlers; the library answers a broken head itself.
+  bool routed = false;
 };
 thread_local ConnectionState* currentConnection = nullptr;
 
@@ -258,6 +260,10 @@ class BoundedServer final : public httplib::Server {
     set_tcp_nodelay(true);
   }
 
+  // The library listens with a backlog of 5: a burst of connections would wait for the clients' SYN
+  // retries (a second each). Listening again on the bound socket widens it.
+  void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
  private:
   bool process_and_close_socket(socket_t sock) override {
     if (registry_.Add(sock)) {
@@ -269,7 +275,9 @@ class BoundedServer final : public httplib::Server {
         stream.BeginRequest(Clock::now() + limits_.requestDeadline, limits_.maxHeadBytes);
         bool closed = false;
         bool last = served + 1 == limits_.requestsPerConnection;
-        if (!process_request(stream, last, closed, nullptr) || closed || state.closeAfter) break;
+        state.routed = false;
+        bool answered = process_request(stream, last, closed, nullptr);
+        if (!answered || closed || !state.routed || state.closeAfter) break;
       }
       if (state.drainAfter) stream.DrainBeforeClose();
       currentConnection = nullptr;
@@ -388,7 +396,10 @@ int HttpListener::Start(const std::string& host, int port) {
     return status != 0 ? status : 100;
   });
   http->set_pre_routing_handler([precheck](const httplib::Request& request, httplib::Response& response) {
-    if (currentConnection != nullptr) currentConnection->stream->EndOfHead();
+    if (currentConnection != nullptr) {
+      currentConnection->routed = true;
+      currentConnection->stream->EndOfHead();
+    }
     return precheck(request, response) != 0 ? httplib::Server::HandlerResponse::Handled
                                             : httplib::Server::HandlerResponse::Unhandled;
   });
@@ -396,6 +407,7 @@ int HttpListener::Start(const std::string& host, int port) {
                                 const httplib::ContentReader& reader) { impl->Serve(request, response, reader); });
   int bound = port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);
   if (bound <= 0) throw std::runtime_error(fmt::format("catgame-server: cannot listen on {}:{}", host, port));
+  http->WidenBacklog();
   BoundedServer* raw = http.get();
   impl_->http = std::move(http);
   impl_->acceptor = std::thread([raw] { raw->listen_after_bind(); });
