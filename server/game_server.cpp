@@ -1,16 +1,14 @@
 #include "server/game_server.h"
 
-#include <httplib.h>
-
 #include <cstdio>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "network/records/protocol_headers.h"
+#include "server/http_listener.h"
 #include "server/path_table.h"
 #include "server/player_store.h"
 #include "server/request_error.h"
@@ -22,7 +20,6 @@ namespace LocalServer {
 
 namespace {
 
-constexpr std::size_t kMaxBodyBytes = 1 << 20;
 constexpr std::size_t kMaxRequestIdLength = 128;
 
 std::int64_t ParsePlayerId(const std::string& text) {
@@ -38,6 +35,10 @@ std::string BearerToken(const std::string& authorization) {
   return authorization.substr(prefix.size());
 }
 
+std::int64_t UnixSeconds(std::chrono::system_clock::time_point time) {
+  return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
 }  // namespace
 
 std::int64_t RequestContext::Authorize(const std::string& playerId) {
@@ -50,7 +51,9 @@ std::int64_t RequestContext::Authorize(const std::string& playerId) {
   store.RequirePlayer(named);
   player = named;
   if (changesState && !requestId.empty()) {
-    if (auto first = store.FindReply(named, requestId, path)) throw ReplayedAnswer{*first};
+    if (auto first = store.FindReply(named, requestId, path, bodyDigest, UnixSeconds(now))) {
+      throw ReplayedAnswer{*first};
+    }
   }
   return named;
 }
@@ -88,8 +91,7 @@ struct GameServer::Impl {
   PathTable paths;
   std::mutex mutex;  // one request at a time touches the database
 
-  std::unique_ptr<httplib::Server> http;
-  std::thread listener;
+  std::unique_ptr<HttpListener> http;
   int port = 0;
 
   explicit Impl(GameServerOptions o)
@@ -134,6 +136,7 @@ struct GameServer::Impl {
                              path,
                              authorization,
                              requestId,
+                             requestId.empty() ? std::string() : Sha256Hex(body),
                              route->second.effect == Effect::Change,
                              options.log,
                              std::nullopt,
@@ -145,7 +148,7 @@ struct GameServer::Impl {
         answer = json.dump();
       }
       if (context.changesState && context.player && !requestId.empty()) {
-        store.StoreReply(*context.player, requestId, path, answer);
+        store.StoreReply(*context.player, requestId, path, context.bodyDigest, answer, UnixSeconds(context.now));
       }
       transaction.Commit();
       return ServerReply{200, answer};
@@ -169,34 +172,20 @@ GameServer::~GameServer() { Stop(); }
 
 int GameServer::Start(int port) {
   if (impl_->http) throw std::runtime_error("catgame-server: already started");
-  auto http = std::make_unique<httplib::Server>();
-  http->set_tcp_nodelay(true);
-  http->set_payload_max_length(kMaxBodyBytes);
-  http->Post(R"(/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
-    ServerReply reply = impl_->Handle(request.matches[1], request.body,
-                                      request.get_header_value(GameNetwork::ProtocolHeaders::kAuthorization),
-                                      request.get_header_value(GameNetwork::ProtocolHeaders::kRequestId));
-    response.status = reply.status;
-    response.set_content(reply.body, reply.status == 200 ? "application/json" : "text/plain");
-  });
-  int bound = port == 0 ? http->bind_to_any_port(impl_->options.host)
-                        : (http->bind_to_port(impl_->options.host, port) ? port : -1);
-  if (bound <= 0) {
-    throw std::runtime_error(fmt::format("catgame-server: cannot listen on {}:{}", impl_->options.host, port));
-  }
-  impl_->port = bound;
-  httplib::Server* raw = http.get();
+  HttpLimits limits;
+  limits.requestDeadline = impl_->options.requestDeadline;
+  limits.keepAliveTimeout = impl_->options.keepAliveTimeout;
+  auto http = std::make_unique<HttpListener>(
+      limits, [this](const std::string& path, const std::string& body, const std::string& authorization,
+                     const std::string& requestId) { return impl_->Handle(path, body, authorization, requestId); });
+  impl_->port = http->Start(impl_->options.host, port);
   impl_->http = std::move(http);
-  impl_->listener = std::thread([raw] { raw->listen_after_bind(); });
-  // Stop() only reaches a server that is already listening.
-  while (!raw->is_running()) std::this_thread::yield();
-  return bound;
+  return impl_->port;
 }
 
 void GameServer::Stop() {
   if (!impl_ || !impl_->http) return;
-  impl_->http->stop();
-  if (impl_->listener.joinable()) impl_->listener.join();
+  impl_->http->Stop();
   impl_->http.reset();
   impl_->port = 0;
 }

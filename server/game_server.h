@@ -38,6 +38,10 @@ struct GameServerOptions {
   std::function<std::optional<std::string>(const std::string& provider, const std::string& token)> identityVerifier;
   // Where the server's own lines go (never request bodies); standard error when empty.
   std::function<void(const std::string&)> log;
+  // From a request's first byte to its last body byte; a slower request loses its connection.
+  std::chrono::milliseconds requestDeadline{10'000};
+  // How long a kept-alive connection may wait for its next request.
+  std::chrono::milliseconds keepAliveTimeout{5'000};
 };
 
 // One answer: HTTP status and body.

@@ -35,6 +35,8 @@ struct RequestContext {
   std::string path;
   std::string authorization;
   std::string requestId;
+  // SHA-256 of the body, for telling a resend from a reused request id.
+  std::string bodyDigest;
   bool changesState = false;
   const std::function<void(const std::string&)>& log;
   // The player the request was authorized for.

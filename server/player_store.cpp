@@ -87,15 +87,17 @@ CREATE TABLE IF NOT EXISTS login_awards (
   player_id INTEGER NOT NULL, day_id INTEGER NOT NULL, PRIMARY KEY (player_id, day_id));
 CREATE TABLE IF NOT EXISTS milestones (
   player_id INTEGER NOT NULL, award_index INTEGER NOT NULL, PRIMARY KEY (player_id, award_index));
-CREATE TABLE IF NOT EXISTS replies (
-  seq INTEGER PRIMARY KEY AUTOINCREMENT, player_id INTEGER NOT NULL, request_id TEXT NOT NULL,
-  path TEXT NOT NULL, body TEXT NOT NULL);
-CREATE UNIQUE INDEX IF NOT EXISTS replies_request ON replies(player_id, request_id);
+DROP TABLE IF EXISTS replies;
+CREATE TABLE IF NOT EXISTS request_replies (
+  player_id INTEGER NOT NULL, request_id TEXT NOT NULL, path TEXT NOT NULL, body_digest TEXT NOT NULL,
+  answered_at INTEGER NOT NULL, body TEXT NOT NULL, PRIMARY KEY (player_id, request_id)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS request_replies_age ON request_replies(answered_at);
 )sql";
 
 constexpr int kLoginCycleDays = 7;
-// Resends are answered from the last replies of each player only.
-constexpr int kRepliesKept = 512;
+// Resends are answered from the replies of this window; older ones are removed now and then, not per write.
+constexpr std::int64_t kReplyWindowSeconds = 24 * 60 * 60;
+constexpr std::int64_t kReplyPruneEverySeconds = 60 * 60;
 
 const char* CurrencyColumn(Currency currency) {
   switch (currency) {
@@ -908,22 +910,30 @@ bool PlayerStore::SetMilestone(std::int64_t player, int index) {
 // ---- Replies -------------------------------------------------------------------------------------
 
 std::optional<std::string> PlayerStore::FindReply(std::int64_t player, const std::string& requestId,
-                                                  const std::string& path) {
-  auto stmt = db_.Prepare("SELECT path, body FROM replies WHERE player_id = ?1 AND request_id = ?2");
-  stmt.Bind(1, player).Bind(2, requestId);
+                                                  const std::string& path, const std::string& bodyDigest,
+                                                  std::int64_t now) {
+  auto stmt = db_.Prepare(
+      "SELECT path, body_digest, body FROM request_replies WHERE player_id = ?1 AND request_id = ?2 "
+      "AND answered_at > ?3");
+  stmt.Bind(1, player).Bind(2, requestId).Bind(3, now - kReplyWindowSeconds);
   if (!stmt.Step()) return std::nullopt;
   if (stmt.Text(0) != path) throw BadRequest("request id reused for another path");
-  return stmt.Text(1);
+  // Answering the first body's reply would tell the client a change it did not ask for was made.
+  if (stmt.Text(1) != bodyDigest) throw Conflict("request id reused with a different body");
+  return stmt.Text(2);
 }
 
 void PlayerStore::StoreReply(std::int64_t player, const std::string& requestId, const std::string& path,
-                             const std::string& body) {
-  auto stmt = db_.Prepare("INSERT INTO replies (player_id, request_id, path, body) VALUES (?1, ?2, ?3, ?4)");
-  stmt.Bind(1, player).Bind(2, requestId).Bind(3, path).Bind(4, body).Run();
-  auto prune = db_.Prepare(
-      "DELETE FROM replies WHERE player_id = ?1 AND seq <= (SELECT seq FROM replies WHERE player_id = ?1 "
-      "ORDER BY seq DESC LIMIT 1 OFFSET ?2)");
-  prune.Bind(1, player).Bind(2, kRepliesKept).Run();
+                             const std::string& bodyDigest, const std::string& body, std::int64_t now) {
+  // A row past the window may still hold the id: it is replaced.
+  auto stmt = db_.Prepare(
+      "INSERT OR REPLACE INTO request_replies (player_id, request_id, path, body_digest, answered_at, body) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  stmt.Bind(1, player).Bind(2, requestId).Bind(3, path).Bind(4, bodyDigest).Bind(5, now).Bind(6, body).Run();
+  if (lastReplyPrune_ && now - *lastReplyPrune_ < kReplyPruneEverySeconds && now >= *lastReplyPrune_) return;
+  auto prune = db_.Prepare("DELETE FROM request_replies WHERE answered_at <= ?1");
+  prune.Bind(1, now - kReplyWindowSeconds).Run();
+  lastReplyPrune_ = now;
 }
 
 }  // namespace LocalServer

@@ -179,10 +179,12 @@ class PlayerStore {
   std::vector<bool> MilestoneStates(std::int64_t player);
   bool SetMilestone(std::int64_t player, int index);
 
-  // Answers of applied requests, for resends with the same request id.
-  std::optional<std::string> FindReply(std::int64_t player, const std::string& requestId, const std::string& path);
+  // Answers of applied requests for resends with the same request id, kept for 24 hours (`now` in
+  // seconds of the server clock). The id with another path is a 400, with another body a 409.
+  std::optional<std::string> FindReply(std::int64_t player, const std::string& requestId, const std::string& path,
+                                       const std::string& bodyDigest, std::int64_t now);
   void StoreReply(std::int64_t player, const std::string& requestId, const std::string& path,
-                  const std::string& body);
+                  const std::string& bodyDigest, const std::string& body, std::int64_t now);
 
  private:
   int Column_(std::int64_t player, const char* column);
@@ -193,6 +195,7 @@ class PlayerStore {
 
   SqliteDatabase& db_;
   std::shared_ptr<const ServerData> data_;
+  std::optional<std::int64_t> lastReplyPrune_;
 };
 
 }  // namespace LocalServer

@@ -64,27 +64,33 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
                              nullptr);
   if (code != SQLITE_OK) {
     std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
-    sqlite3_close(db_);
-    db_ = nullptr;
+    Close_();
     throw std::runtime_error("cannot open database " + path + ": " + message);
   }
-  sqlite3_busy_timeout(db_, 5000);
   try {
+    sqlite3_busy_timeout(db_, 5000);
+    // The server is the file's only user: exclusive locking takes the file lock once instead of per
+    // transaction, and keeps WAL's index in memory. Set before WAL mode so WAL never uses shared memory.
+    Execute("PRAGMA locking_mode=EXCLUSIVE");
     Execute("PRAGMA journal_mode=WAL");
-    Execute("PRAGMA synchronous=NORMAL");
+    // An answered request is on disk: a power cut cannot undo a purchase the client was told of.
+    Execute("PRAGMA synchronous=FULL");
     Execute("PRAGMA foreign_keys=ON");
   } catch (...) {
-    // A file that is no database opens but fails here; no destructor runs for a throwing constructor.
-    sqlite3_close(db_);
-    db_ = nullptr;
+    Close_();  // the destructor does not run for a constructor that throws
     throw;
   }
 }
 
-SqliteDatabase::~SqliteDatabase() {
+void SqliteDatabase::Close_() {
   for (auto& [text, stmt] : cache_) sqlite3_finalize(stmt);
+  cache_.clear();
+  inUse_.clear();
   sqlite3_close(db_);
+  db_ = nullptr;
 }
+
+SqliteDatabase::~SqliteDatabase() { Close_(); }
 
 Statement SqliteDatabase::Prepare(std::string_view sql) {
   std::string key(sql);
@@ -136,19 +142,20 @@ void SqliteDatabase::Check(int code, const char* what) const {
   throw std::runtime_error(std::string("sqlite ") + what + ": " + sqlite3_errmsg(db_));
 }
 
-Transaction::Transaction(SqliteDatabase& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }
+// Prepared once and kept in the statement cache like any other statement.
+Transaction::Transaction(SqliteDatabase& db) : db_(db) { db_.Prepare("BEGIN IMMEDIATE").Run(); }
 
 Transaction::~Transaction() {
   if (!done_) {
     try {
-      db_.Execute("ROLLBACK");
+      db_.Prepare("ROLLBACK").Run();
     } catch (...) {
     }
   }
 }
 
 void Transaction::Commit() {
-  db_.Execute("COMMIT");
+  db_.Prepare("COMMIT").Run();
   done_ = true;
 }
 

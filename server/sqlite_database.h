@@ -51,7 +51,8 @@ class Statement {
 
 class SqliteDatabase {
  public:
-  // Opens (creating if needed) the file in WAL mode; ":memory:" is accepted for tests.
+  // Opens (creating if needed) the file in WAL mode, exclusively locked and synced on every commit;
+  // ":memory:" is accepted for tests.
   explicit SqliteDatabase(const std::string& path);
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -70,6 +71,7 @@ class SqliteDatabase {
  private:
   friend class Statement;
   void Release_(sqlite3_stmt* stmt);
+  void Close_();
 
   sqlite3* db_ = nullptr;
   std::unordered_map<std::string, sqlite3_stmt*> cache_;

@@ -146,6 +146,46 @@ TEST_F(GameServerTest, ResendWithTheSameRequestIdIsAppliedOnce) {
   EXPECT_EQ(Credits(*this, account), start + 199);
 }
 
+TEST_F(GameServerTest, ARequestIdReusedWithAnotherBodyIsRefusedAndLogged) {
+  Account account = CreateAccount();
+  int start = Credits(*this, account);
+  ASSERT_EQ(Post("AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 100}, {"ActionID", 0}}),
+                 account.token, "req-1")
+                .status,
+            200);
+  log_.clear();
+  EXPECT_EQ(Post("AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 900}, {"ActionID", 0}}),
+                 account.token, "req-1")
+                .status,
+            409);
+  EXPECT_EQ(Credits(*this, account), start + 100);
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find("request id reused with a different body"), std::string::npos) << log_[0];
+}
+
+TEST_F(GameServerTest, RepliesAreKeptForADayWhateverCameBetween) {
+  Account account = CreateAccount();
+  int start = Credits(*this, account);
+  const std::string body = PlayerBody(account.playerId, {{"AddCredit", 100}, {"ActionID", 0}});
+  const std::string authorization = "Bearer " + account.token;
+  auto first = server_->Handle("AddPlayerCredit", body, authorization, "late");
+  ASSERT_EQ(first.status, 200);
+  const std::string one = PlayerBody(account.playerId, {{"AddCredit", 1}, {"ActionID", 0}});
+  for (int i = 0; i < 600; ++i) {
+    ASSERT_EQ(server_->Handle("AddPlayerCredit", one, authorization, "other-" + std::to_string(i)).status, 200);
+  }
+  now_ += std::chrono::hours(23);
+  auto resend = server_->Handle("AddPlayerCredit", body, authorization, "late");
+  EXPECT_EQ(resend.status, 200);
+  EXPECT_EQ(resend.body, first.body);
+  EXPECT_EQ(Credits(*this, account), start + 700);
+  // Past the day the id is forgotten: the request is applied as a new one.
+  now_ += std::chrono::hours(2);
+  EXPECT_EQ(server_->Handle("AddPlayerCredit", one, authorization, "after-the-day").status, 200);
+  EXPECT_EQ(server_->Handle("AddPlayerCredit", body, authorization, "late").status, 200);
+  EXPECT_EQ(Credits(*this, account), start + 801);
+}
+
 TEST_F(GameServerTest, ConcurrentGrantsAndSpendsLoseNoUpdate) {
   constexpr int kThreads = 8;
   constexpr int kRequestsPerThread = 2000;

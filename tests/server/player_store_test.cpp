@@ -1,7 +1,11 @@
 // The server's rules on the player state, straight on the store with a database in memory.
 #include "server/player_store.h"
 
+#include <sqlite3.h>
+
 #include <climits>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +219,38 @@ TEST_F(PlayerStoreTest, ApparelIsOwnedPerCatAndWornFromKnownPieces) {
   store_.SetWorn(player_, 0, {10001, -1, 30001});
   EXPECT_EQ(store_.Pet(player_, 0)->worn, (std::vector<int>{10001, -1, 30001, -1, -1, -1}));
   EXPECT_EQ(StatusOf([&] { store_.SetWorn(player_, 0, std::vector<int>(7, -1)); }), 400);
+}
+
+// The server is the only user of its file, and every answered change is on disk before the answer.
+TEST(SqliteDatabaseTest, CommitsAreSyncedAndTheFileIsTheServersAlone) {
+  auto path = (std::filesystem::temp_directory_path() / ("catgame-sqlite-test-" + std::to_string(getpid()) + ".db"))
+                  .string();
+  auto remove = [&] {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  };
+  remove();
+  {
+    SqliteDatabase db(path);
+    auto pragma = [&](const char* name) {
+      auto stmt = db.Prepare(std::string("PRAGMA ") + name);
+      EXPECT_TRUE(stmt.Step()) << name;
+      return stmt.Text(0);
+    };
+    EXPECT_EQ(pragma("synchronous"), "2");  // FULL
+    EXPECT_EQ(pragma("journal_mode"), "wal");
+    EXPECT_EQ(pragma("locking_mode"), "exclusive");
+    db.Execute("CREATE TABLE t (v INTEGER)");
+    Transaction transaction(db);
+    db.Prepare("INSERT INTO t (v) VALUES (1)").Run();
+    transaction.Commit();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    EXPECT_NE(sqlite3_exec(other, "SELECT v FROM t", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
+  remove();
 }
 
 }  // namespace

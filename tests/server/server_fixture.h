@@ -28,11 +28,18 @@ class ServerFixture : public ::testing::Test {
  public:
   void SetUp() override {
     static std::atomic<int> counter{0};
-    dbPath_ = (std::filesystem::temp_directory_path() /
+    dbPath_ = (DatabaseFolder() /
                ("catgame-server-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".db"))
                   .string();
     RemoveDatabase();
     StartServer();
+  }
+
+  // Every commit is synced: on a memory file system that costs nothing, so the tests stay quick.
+  static std::filesystem::path DatabaseFolder() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
   }
 
   void TearDown() override {
@@ -54,6 +61,8 @@ class ServerFixture : public ::testing::Test {
       std::lock_guard lock(logMutex_);
       log_.push_back(line);
     };
+    options.requestDeadline = requestDeadline_;
+    options.keepAliveTimeout = keepAliveTimeout_;
     server_ = std::make_unique<LocalServer::GameServer>(options);
     port_ = server_->Start(0);
     client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
@@ -94,6 +103,8 @@ class ServerFixture : public ::testing::Test {
   int port_ = 0;
   std::chrono::system_clock::time_point now_ = std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000));
   bool verifierEnabled_ = true;
+  std::chrono::milliseconds requestDeadline_ = LocalServer::GameServerOptions{}.requestDeadline;
+  std::chrono::milliseconds keepAliveTimeout_ = LocalServer::GameServerOptions{}.keepAliveTimeout;
   // Signs identity tokens as the third-party logins do.
   Engine::IdentityTokenSigner identity_{"identity-key-of-the-tests"};
   std::mutex logMutex_;

@@ -1,0 +1,427 @@
+#include "server/http_listener.h"
+
+#include <httplib.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <list>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "network/records/protocol_headers.h"
+
+namespace LocalServer {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kWriteTimeout{5'000};
+// A worker with no connection for this long ends; a later burst starts new ones.
+constexpr std::chrono::seconds kWorkerIdleLifetime{30};
+// How long a refused request's remaining body is read and dropped, and the longest pause within it.
+constexpr std::chrono::seconds kLingerTime{5};
+constexpr std::chrono::milliseconds kLingerQuiet{1'000};
+
+bool WaitFor(int fd, short events, std::chrono::milliseconds timeout) {
+  pollfd entry{fd, events, 0};
+  int ms = static_cast<int>(std::max<std::int64_t>(0, timeout.count()));
+  for (;;) {
+    int ready = ::poll(&entry, 1, ms);
+    if (ready >= 0) return ready > 0;
+    if (errno != EINTR) return false;
+  }
+}
+
+void PeerAddress(int fd, bool local, std::string& ip, int& port) {
+  sockaddr_storage address{};
+  socklen_t length = sizeof(address);
+  auto* raw = reinterpret_cast<sockaddr*>(&address);
+  if ((local ? ::getsockname(fd, raw, &length) : ::getpeername(fd, raw, &length)) != 0) return;
+  char host[NI_MAXHOST];
+  char service[NI_MAXSERV];
+  if (::getnameinfo(raw, length, host, sizeof(host), service, sizeof(service), NI_NUMERICHOST | NI_NUMERICSERV) ==
+      0) {
+    ip = host;
+    port = std::atoi(service);
+  }
+}
+
+// A connection's socket as the HTTP library reads it: every read ends at the request's deadline, and the
+// request line and headers together get a byte budget.
+class ConnectionStream final : public httplib::Stream {
+ public:
+  explicit ConnectionStream(int fd) : fd_(fd) {}
+
+  bool is_readable() const override { return begin_ < end_ || WaitFor(fd_, POLLIN, Remaining_()); }
+  bool is_writable() const override { return WaitFor(fd_, POLLOUT, kWriteTimeout); }
+
+  ssize_t read(char* ptr, size_t size) override {
+    if (begin_ == end_) {
+      if (!WaitFor(fd_, POLLIN, Remaining_())) return -1;
+      ssize_t received;
+      do {
+        received = ::recv(fd_, buffer_, sizeof(buffer_), 0);
+      } while (received < 0 && errno == EINTR);
+      if (received <= 0) return received;
+      begin_ = 0;
+      end_ = static_cast<size_t>(received);
+    }
+    size_t n = std::min(size, end_ - begin_);
+    if (inHead_) {
+      if (n > headLeft_) return -1;
+      headLeft_ -= n;
+    }
+    std::memcpy(ptr, buffer_ + begin_, n);
+    begin_ += n;
+    return static_cast<ssize_t>(n);
+  }
+
+  ssize_t write(const char* ptr, size_t size) override {
+    if (!WaitFor(fd_, POLLOUT, kWriteTimeout)) return -1;
+    ssize_t sent;
+    do {
+      sent = ::send(fd_, ptr, size, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    return sent;
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { PeerAddress(fd_, false, ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { PeerAddress(fd_, true, ip, port); }
+  socket_t socket() const override { return fd_; }
+
+  // True when a byte (or the peer's close) arrives within the time-out.
+  bool WaitForRequest(std::chrono::milliseconds timeout) const {
+    return begin_ < end_ || WaitFor(fd_, POLLIN, timeout);
+  }
+  void BeginRequest(Clock::time_point deadline, size_t headBudget) {
+    deadline_ = deadline;
+    headLeft_ = headBudget;
+    inHead_ = true;
+  }
+  // The body is bounded by its reader, not by the head's budget.
+  void EndOfHead() { inHead_ = false; }
+
+  // After a refusal that left the body unread: ends the sending side and reads what the client still sends,
+  // for a bounded time, so that closing does not reset the connection before the client has read the answer.
+  void DrainBeforeClose() {
+    ::shutdown(fd_, SHUT_WR);
+    auto until = Clock::now() + kLingerTime;
+    while (Clock::now() < until && WaitFor(fd_, POLLIN, kLingerQuiet)) {
+      ssize_t received = ::recv(fd_, buffer_, sizeof(buffer_), 0);
+      if (received == 0 || (received < 0 && errno != EINTR)) break;
+    }
+  }
+
+ private:
+  std::chrono::milliseconds Remaining_() const {
+    return std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
+  }
+
+  int fd_;
+  char buffer_[4096];
+  size_t begin_ = 0, end_ = 0;
+  Clock::time_point deadline_ = Clock::now();
+  size_t headLeft_ = 0;
+  bool inHead_ = true;
+};
+
+// What the handlers of the connection being served tell its loop; one per worker thread.
+struct ConnectionState {
+  ConnectionStream* stream = nullptr;
+  bool closeAfter = false;
+  bool drainAfter = false;
+  // Whether the request reached this listener's handlers; the library answers a broken head itself.
+  bool routed = false;
+};
+thread_local ConnectionState* currentConnection = nullptr;
+
+// The open connections, so that Stop ends their waits at once.
+class ConnectionRegistry {
+ public:
+  void Reset() {
+    std::lock_guard lock(mutex_);
+    stopping_ = false;
+  }
+  bool Add(int fd) {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return false;
+    open_.insert(fd);
+    return true;
+  }
+  void Remove(int fd) {
+    std::lock_guard lock(mutex_);
+    open_.erase(fd);
+  }
+  bool Stopping() {
+    std::lock_guard lock(mutex_);
+    return stopping_;
+  }
+  // Reads end (a waiting read sees the end of the stream); a running handler can still answer.
+  void StopAll() {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    for (int fd : open_) ::shutdown(fd, SHUT_RD);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::set<int> open_;
+  bool stopping_ = false;
+};
+
+// Workers started as connections arrive, up to a cap; beyond it connections wait in order.
+class GrowingPool final : public httplib::TaskQueue {
+ public:
+  explicit GrowingPool(size_t maxWorkers) : maxWorkers_(std::max<size_t>(1, maxWorkers)) {}
+  ~GrowingPool() override { shutdown(); }
+
+  void enqueue(std::function<void()> job) override {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+    ReapRetired_();
+    if (jobs_.size() > idle_ && workers_.size() < maxWorkers_) workers_.emplace_back([this] { Work_(); });
+    wake_.notify_one();
+  }
+
+  void shutdown() override {
+    {
+      std::lock_guard lock(mutex_);
+      if (shutdown_) return;
+      shutdown_ = true;
+    }
+    wake_.notify_all();
+    for (auto& worker : workers_) worker.join();
+    workers_.clear();
+  }
+
+ private:
+  void Work_() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      ++idle_;
+      bool woken = wake_.wait_for(lock, kWorkerIdleLifetime, [this] { return !jobs_.empty() || shutdown_; });
+      --idle_;
+      if (jobs_.empty()) {
+        if (shutdown_ || !woken) break;
+        continue;
+      }
+      auto job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+    if (!shutdown_) retired_.push_back(std::this_thread::get_id());
+  }
+
+  // Joins workers that ended for want of work (each has left its loop and only returns).
+  void ReapRetired_() {
+    for (auto id : retired_) {
+      auto found = std::find_if(workers_.begin(), workers_.end(), [id](auto& t) { return t.get_id() == id; });
+      if (found != workers_.end()) {
+        found->join();
+        workers_.erase(found);
+      }
+    }
+    retired_.clear();
+  }
+
+  const size_t maxWorkers_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::list<std::function<void()>> jobs_;
+  std::list<std::thread> workers_;
+  std::vector<std::thread::id> retired_;
+  size_t idle_ = 0;
+  bool shutdown_ = false;
+};
+
+// The library's server with this listener's connection loop in place of its own.
+class BoundedServer final : public httplib::Server {
+ public:
+  BoundedServer(const HttpLimits& limits, ConnectionRegistry& registry) : limits_(limits), registry_(registry) {
+    size_t workers = limits.maxWorkers;
+    new_task_queue = [workers] { return new GrowingPool(workers); };
+    // What the library advertises in its Keep-Alive header.
+    set_keep_alive_max_count(limits.requestsPerConnection);
+    set_keep_alive_timeout(std::max<time_t>(1, limits.keepAliveTimeout.count() / 1000));
+    set_payload_max_length(limits.maxBodyBytes);
+    set_tcp_nodelay(true);
+  }
+
+  // The library listens with a backlog of 5: a burst of connections would wait for the clients' SYN
+  // retries (a second each). Listening again on the bound socket widens it.
+  void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+ private:
+  bool process_and_close_socket(socket_t sock) override {
+    if (registry_.Add(sock)) {
+      ConnectionStream stream(sock);
+      ConnectionState state{&stream};
+      currentConnection = &state;
+      for (size_t served = 0; served < limits_.requestsPerConnection; ++served) {
+        if (!stream.WaitForRequest(limits_.keepAliveTimeout) || registry_.Stopping()) break;
+        stream.BeginRequest(Clock::now() + limits_.requestDeadline, limits_.maxHeadBytes);
+        bool closed = false;
+        bool last = served + 1 == limits_.requestsPerConnection;
+        state.routed = false;
+        bool answered = process_request(stream, last, closed, nullptr);
+        if (!answered || closed || !state.routed || state.closeAfter) break;
+      }
+      if (state.drainAfter) stream.DrainBeforeClose();
+      currentConnection = nullptr;
+      registry_.Remove(sock);
+    }
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+    return true;
+  }
+
+  const HttpLimits limits_;
+  ConnectionRegistry& registry_;
+};
+
+bool EqualsIgnoringCase(const std::string& a, const char* b) {
+  return a.size() == std::strlen(b) && std::equal(a.begin(), a.end(), b, [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// Ends the connection after this answer: the rest of the request may still be on the wire.
+void RefuseAndClose(httplib::Response& response, int status, const char* reason) {
+  if (currentConnection != nullptr) currentConnection->closeAfter = currentConnection->drainAfter = true;
+  response.status = status;
+  response.set_header("Connection", "close");
+  response.set_content(reason, "text/plain");
+}
+
+// What is refused from the head alone, before a byte of the body is read.
+int RefusalBeforeBody(const httplib::Request& request, size_t maxBodyBytes, const char*& reason) {
+  if (request.method != "POST") {
+    reason = "only POST is served";
+    return 405;
+  }
+  std::string encoding = request.get_header_value("Content-Encoding");
+  if (!encoding.empty() && !EqualsIgnoringCase(encoding, "identity")) {
+    reason = "content encodings are not accepted";
+    return 415;
+  }
+  if (request.get_header_value("Content-Type").rfind("multipart/", 0) == 0) {
+    reason = "multipart bodies are not accepted";
+    return 415;
+  }
+  std::string transfer = request.get_header_value("Transfer-Encoding");
+  if (!transfer.empty() && !EqualsIgnoringCase(transfer, "chunked")) {
+    reason = "transfer encodings other than chunked are not accepted";
+    return 501;
+  }
+  if (request.has_header("Content-Length")) {
+    const std::string length = request.get_header_value("Content-Length");
+    if (length.empty() || length.size() > 19 || length.find_first_not_of("0123456789") != std::string::npos) {
+      reason = "bad Content-Length";
+      return 400;
+    }
+    if (std::stoull(length) > maxBodyBytes) {
+      reason = "body too large";
+      return 413;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+struct HttpListener::Impl {
+  HttpLimits limits;
+  Handler handler;
+  ConnectionRegistry registry;
+  std::unique_ptr<BoundedServer> http;
+  std::thread acceptor;
+
+  void Serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
+    std::string body;
+    bool tooLarge = false;
+    bool complete = reader([&](const char* data, size_t length) {
+      if (length > limits.maxBodyBytes - body.size()) {
+        tooLarge = true;
+        return false;
+      }
+      body.append(data, length);
+      return true;
+    });
+    if (tooLarge) return RefuseAndClose(response, 413, "body too large");
+    if (!complete) return RefuseAndClose(response, 400, "unreadable body");
+    ServerReply reply = handler(request.matches[1], body,
+                                request.get_header_value(GameNetwork::ProtocolHeaders::kAuthorization),
+                                request.get_header_value(GameNetwork::ProtocolHeaders::kRequestId));
+    response.status = reply.status;
+    response.set_content(reply.body, reply.status == 200 ? "application/json" : "text/plain");
+    if (EqualsIgnoringCase(request.get_header_value("Connection"), "close") && currentConnection != nullptr) {
+      currentConnection->closeAfter = true;
+    }
+  }
+};
+
+HttpListener::HttpListener(HttpLimits limits, Handler handler) : impl_(std::make_unique<Impl>()) {
+  impl_->limits = limits;
+  impl_->handler = std::move(handler);
+}
+
+HttpListener::~HttpListener() { Stop(); }
+
+int HttpListener::Start(const std::string& host, int port) {
+  if (impl_->http) throw std::runtime_error("catgame-server: already started");
+  impl_->registry.Reset();
+  auto http = std::make_unique<BoundedServer>(impl_->limits, impl_->registry);
+  Impl* impl = impl_.get();
+  auto precheck = [impl](const httplib::Request& request, httplib::Response& response) {
+    const char* reason = "";
+    int status = RefusalBeforeBody(request, impl->limits.maxBodyBytes, reason);
+    if (status != 0) RefuseAndClose(response, status, reason);
+    return status;
+  };
+  http->set_expect_100_continue_handler([precheck](const httplib::Request& request, httplib::Response& response) {
+    int status = precheck(request, response);
+    return status != 0 ? status : 100;
+  });
+  http->set_pre_routing_handler([precheck](const httplib::Request& request, httplib::Response& response) {
+    if (currentConnection != nullptr) {
+      currentConnection->routed = true;
+      currentConnection->stream->EndOfHead();
+    }
+    return precheck(request, response) != 0 ? httplib::Server::HandlerResponse::Handled
+                                            : httplib::Server::HandlerResponse::Unhandled;
+  });
+  http->Post(R"(/(.+))", [impl](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& reader) { impl->Serve(request, response, reader); });
+  int bound = port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);
+  if (bound <= 0) throw std::runtime_error(fmt::format("catgame-server: cannot listen on {}:{}", host, port));
+  http->WidenBacklog();
+  BoundedServer* raw = http.get();
+  impl_->http = std::move(http);
+  impl_->acceptor = std::thread([raw] { raw->listen_after_bind(); });
+  // Stop() only reaches a server that is already listening.
+  while (!raw->is_running()) std::this_thread::yield();
+  return bound;
+}
+
+void HttpListener::Stop() {
+  if (!impl_ || !impl_->http) return;
+  impl_->registry.StopAll();
+  impl_->http->stop();
+  if (impl_->acceptor.joinable()) impl_->acceptor.join();
+  impl_->http.reset();
+}
+
+}  // namespace LocalServer

@@ -1,0 +1,50 @@
+#pragma once
+// The server's HTTP side: POST requests on one address, each connection on its own worker, with the
+// limits that keep slow, idle or oversized requests from holding the server.
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/game_server.h"
+
+namespace LocalServer {
+
+struct HttpLimits {
+  // Decoded request body, whatever the framing.
+  std::size_t maxBodyBytes = 1 << 20;
+  // Request line and header block together.
+  std::size_t maxHeadBytes = 64 << 10;
+  // From a request's first byte to its last body byte.
+  std::chrono::milliseconds requestDeadline{10'000};
+  // How long a kept-alive connection may wait for its next request.
+  std::chrono::milliseconds keepAliveTimeout{5'000};
+  // Requests served on one connection before it is closed.
+  std::size_t requestsPerConnection = 10'000;
+  // Connections served at once; later ones wait for a free worker.
+  std::size_t maxWorkers = 256;
+};
+
+class HttpListener {
+ public:
+  // Answers one request: path without the leading "/", body, "Authorization" and request-id values.
+  using Handler = std::function<ServerReply(const std::string& path, const std::string& body,
+                                            const std::string& authorization, const std::string& requestId)>;
+
+  HttpListener(HttpLimits limits, Handler handler);
+  HttpListener(const HttpListener&) = delete;
+  HttpListener& operator=(const HttpListener&) = delete;
+  ~HttpListener();
+
+  // Listens on host:port (0 takes any free port) and returns the bound port; throws when it cannot bind.
+  int Start(const std::string& host, int port);
+  // Stops accepting, ends idle and unfinished requests at once, lets running handlers answer.
+  void Stop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace LocalServer
