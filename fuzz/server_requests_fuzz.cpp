@@ -1,4 +1,4 @@
-// fuzz-sources: server network/records
+// fuzz-sources: server network/records framework/records
 // fuzz-libraries: sqlite3 httplib_debian
 // Sends arbitrary requests to the local server's dispatcher, with and without the session token and
 // with request ids that repeat: every answer is a refusal with a client-error status or a JSON record,
