@@ -27,6 +27,10 @@ CATGAME_SET_UP_ONLY_SERVICE(LoginPresenter)
 
 #undef CATGAME_SET_UP_ONLY_SERVICE
 
+ENGINE_DI_FACTORY_DECL(SwitchAnalyticSenderFacade)
+ENGINE_DI_FACTORY_DECL(SwitchSenderAnalyticFacade)
+ENGINE_DI_FACTORY_DECL(LoginPresenter)
+
 // The login scene's controller; raises the enter-game event when the player logs in.
 class LoginSceneFacade : public GameFramework::RecordingService {
  public:
@@ -43,6 +47,7 @@ class LoginSceneFacade : public GameFramework::RecordingService {
  private:
   std::function<void()> onPlayerClickLoginButton_ = [] {};
 };
+ENGINE_DI_FACTORY_DECL(LoginSceneFacade)
 
 // Preloads the next scene with activation held back.
 class LoadSceneHandler : public GameFramework::RecordingService {
@@ -58,5 +63,6 @@ class LoadSceneHandler : public GameFramework::RecordingService {
  private:
   std::function<void()> onLoadedEvent_ = [] {};
 };
+ENGINE_DI_FACTORY_DECL(LoadSceneHandler)
 
 }  // namespace GameNetwork

@@ -1,5 +1,6 @@
 #include "framework/application/application_quit.h"
 
+#include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
@@ -57,5 +58,8 @@ void ApplicationEventModule::Load() {
   kernel_->Bind<ApplicationGettingCorrectTimeModel>().ToSelf().InSingletonScope();
   kernel_->Bind<ApplicationGettingCorrectTimePresenter>().ToSelf().InSingletonScope();
 }
+
+ENGINE_DI_FACTORY(ApplicationQuitHolder)
+ENGINE_DI_FACTORY(ApplicationQuitPresenter)
 
 }  // namespace GameFramework

@@ -82,6 +82,7 @@ class ExitGamePresenter {
   std::function<void()> clickCancelButtonEvent_ = [] {};
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the view may outlive this presenter
 };
+ENGINE_DI_FACTORY_DECL(ExitGamePresenter)
 
 class ExitGameModule : public SceneModule {
  public:

@@ -1,5 +1,6 @@
 #include "framework/definitions/game_definition_loader.h"
 
+#include "engine/container/factory.h"
 #include "framework/localization/localization_text_handler.h"
 #include "network/weblinks/web_address_table.h"
 
@@ -88,5 +89,7 @@ void GameDefinitionLoader::LoadStackPurchaseSpriteSetting_() {
   stackCoinSpriteSettingLoader_->Load(Path_("/Product/StackCoinSpriteSetting.csv"));
   stackDiamondSpriteSettingLoader_->Load(Path_("/Product/StackDiamondSpriteSetting.csv"));
 }
+
+ENGINE_DI_FACTORY(GameDefinitionLoader)
 
 }  // namespace GameFramework

@@ -193,5 +193,6 @@ class GameDefinitionLoader {
   std::shared_ptr<UnlockPetSlotLoader> unlockPetSlotLoader_;
   std::shared_ptr<const ApplicationFolders> folders_;
 };
+ENGINE_DI_FACTORY_DECL(GameDefinitionLoader)
 
 }  // namespace GameFramework

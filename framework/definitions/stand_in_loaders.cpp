@@ -1,3 +1,5 @@
+#include "engine/container/factory.h"
+#define CATGAME_STAND_IN_LOADER_FACTORY_DEFINE
 #include "framework/definitions/stand_in_loaders.h"
 
 #include "framework/files/csv_table_loader.h"
@@ -45,5 +47,11 @@ void FeedRoomWatchAdRemainCountsLocalTxtHolder::SetUp() {
 void FeedRoomWatchAdRemainCountsLocalTxtHolder::Load() {
   recorder_->Record({"FeedRoomWatchAdRemainCountsLocalTxtHolder::Load", "", 0});
 }
+
+ENGINE_DI_FACTORY(FeedRoomWatchAdRemainCountsLocalTxtHolder)
+ENGINE_DI_FACTORY(StandInLoadRecorder)
+ENGINE_DI_FACTORY(AchievementCsvLoader)
+ENGINE_DI_FACTORY(FacilitySettingLoader)
+ENGINE_DI_FACTORY(ItemSettingLoader)
 
 }  // namespace GameFramework

@@ -29,6 +29,7 @@ class StandInLoadRecorder {
  private:
   std::vector<Call> calls_;
 };
+ENGINE_DI_FACTORY_DECL(StandInLoadRecorder)
 
 // One table read row-wise from start row 1, or column-wise (start row 1, start column 1).
 class StandInTableLoader {
@@ -45,18 +46,28 @@ class StandInTableLoader {
   std::shared_ptr<StandInLoadRecorder> recorder_;
 };
 
+// Each class's factory: declared here, defined in stand_in_loaders.cpp (which sets the _DEFINE switch and
+// includes this header first).
+#ifdef CATGAME_STAND_IN_LOADER_FACTORY_DEFINE
+#define CATGAME_STAND_IN_LOADER_FACTORY_(T) ENGINE_DI_FACTORY(T)
+#else
+#define CATGAME_STAND_IN_LOADER_FACTORY_(T) ENGINE_DI_FACTORY_DECL(T)
+#endif
+
 #define CATGAME_STAND_IN_LOADER(Name)                                  \
   class Name : public StandInTableLoader {                             \
    public:                                                             \
     using StandInTableLoader::StandInTableLoader;                      \
     void Load(const std::string& path) { Read_(#Name "::Load", path); } \
-  };
+  };                                                                   \
+  CATGAME_STAND_IN_LOADER_FACTORY_(Name)
 #define CATGAME_STAND_IN_TRANSPOSE_LOADER(Name)                              \
   class Name : public StandInTableLoader {                                   \
    public:                                                                   \
     using StandInTableLoader::StandInTableLoader;                            \
     void Load(const std::string& path) { Read_(#Name "::Load", path, true); } \
-  };
+  };                                                                         \
+  CATGAME_STAND_IN_LOADER_FACTORY_(Name)
 
 CATGAME_STAND_IN_LOADER(PetInfoTableLoader)
 CATGAME_STAND_IN_LOADER(PetLevelUpgradeSettingLoader)
@@ -93,6 +104,7 @@ CATGAME_STAND_IN_LOADER(AdsPrizeWheelLoader)
 
 #undef CATGAME_STAND_IN_LOADER
 #undef CATGAME_STAND_IN_TRANSPOSE_LOADER
+#undef CATGAME_STAND_IN_LOADER_FACTORY_
 
 class FacilitySettingLoader : public StandInTableLoader {
  public:
@@ -101,6 +113,7 @@ class FacilitySettingLoader : public StandInTableLoader {
   void SetEmptyFacility() { RecordCall_("FacilitySettingLoader::SetEmptyFacility"); }
   void Load(const std::string& path) { Read_("FacilitySettingLoader::Load", path); }
 };
+ENGINE_DI_FACTORY_DECL(FacilitySettingLoader)
 
 // Loaders that build their own paths under the asset folder.
 class StandInFolderLoader : public StandInTableLoader {
@@ -122,6 +135,7 @@ class ItemSettingLoader : public StandInFolderLoader {
   // The five item tables.
   void Load();
 };
+ENGINE_DI_FACTORY_DECL(ItemSettingLoader)
 
 class AchievementCsvLoader : public StandInFolderLoader {
  public:
@@ -129,6 +143,7 @@ class AchievementCsvLoader : public StandInFolderLoader {
   // Ten tables, then the per-player achievement records are prepared.
   void Load();
 };
+ENGINE_DI_FACTORY_DECL(AchievementCsvLoader)
 
 // The feed-room ad counter record (a per-player file, not a table).
 class IFeedRoomWatchAdRemainCountsLocalTxtHolder {
@@ -157,5 +172,6 @@ class FeedRoomWatchAdRemainCountsLocalTxtHolder : public IFeedRoomWatchAdRemainC
   std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader> reader_;
   std::shared_ptr<StandInLoadRecorder> recorder_;
 };
+ENGINE_DI_FACTORY_DECL(FeedRoomWatchAdRemainCountsLocalTxtHolder)
 
 }  // namespace GameFramework

@@ -11,6 +11,14 @@
 
 namespace GameFramework {
 
+// Each class's factory: declared here, defined in record_stand_ins.cpp (which sets the _DEFINE switch
+// and includes this header first).
+#ifdef CATGAME_RECORD_STAND_IN_FACTORY_DEFINE
+#define CATGAME_RECORD_STAND_IN_FACTORY_(T) ENGINE_DI_FACTORY(T)
+#else
+#define CATGAME_RECORD_STAND_IN_FACTORY_(T) ENGINE_DI_FACTORY_DECL(T)
+#endif
+
 // The part of a reader every stand-in has.
 class IStandInRecordReader {
  public:
@@ -33,11 +41,13 @@ class IStandInRecordReader {
    private:                                                                                             \
     std::string filePath_;                                                                              \
   };                                                                                                    \
+  CATGAME_RECORD_STAND_IN_FACTORY_(FileReader)                                                          \
   class TempReader : public ReaderInterface {                                                           \
    public:                                                                                              \
     void WriteDefaultData() override {}                                                                 \
     std::string FilePath() const override { return ""; }                                                \
-  };
+  };                                                                                                    \
+  CATGAME_RECORD_STAND_IN_FACTORY_(TempReader)
 
 #define CATGAME_STAND_IN_RECORD(Holder, ReaderInterface, FileReader, TempReader, RelativePath)         \
   CATGAME_STAND_IN_RECORD_READERS(ReaderInterface, FileReader, TempReader, RelativePath)                \
@@ -57,7 +67,8 @@ class IStandInRecordReader {
                                                                                                         \
    private:                                                                                             \
     std::shared_ptr<ReaderInterface> reader_;                                                           \
-  };
+  };                                                                                                    \
+  CATGAME_RECORD_STAND_IN_FACTORY_(Holder)
 
 // A record whose holder is a class without an interface (bound to itself).
 #define CATGAME_STAND_IN_RECORD_CLASS_HOLDER(Holder, ReaderInterface, FileReader, TempReader, RelativePath) \
@@ -72,7 +83,8 @@ class IStandInRecordReader {
                                                                                                          \
    private:                                                                                              \
     std::shared_ptr<ReaderInterface> reader_;                                                            \
-  };
+  };                                                                                                     \
+  CATGAME_RECORD_STAND_IN_FACTORY_(Holder)
 
 // Marker tags of the three lamp-score tables (each tag gets its own holder and readers).
 struct NormalAwardScoreDataTableHandlerTag {};
@@ -149,5 +161,6 @@ CATGAME_STAND_IN_RECORD_CLASS_HOLDER(DailyAdMobLocalTxtHolder, IDailyAdMobLocalT
 #undef CATGAME_STAND_IN_RECORD
 #undef CATGAME_STAND_IN_RECORD_READERS
 #undef CATGAME_STAND_IN_RECORD_CLASS_HOLDER
+#undef CATGAME_RECORD_STAND_IN_FACTORY_
 
 }  // namespace GameFramework

@@ -22,6 +22,7 @@ class NormalObjectReturnHelper {
  private:
   std::shared_ptr<DIPool> pool_;
 };
+ENGINE_DI_FACTORY_DECL(NormalObjectReturnHelper)
 
 // A plain pooled object: keeps its handle and hands itself back.
 class INormalPoolObject {
@@ -49,6 +50,7 @@ class PoolObjectReturnHelper {
   std::shared_ptr<DIPool> pool_;
   Engine::Transform* returnParentTransform_ = nullptr;
 };
+ENGINE_DI_FACTORY_DECL(PoolObjectReturnHelper)
 
 // A pooled template instance: keeps its handle, hides itself and hands itself back.
 class IPoolObject {

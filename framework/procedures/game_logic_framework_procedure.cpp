@@ -1,5 +1,6 @@
 #include "framework/procedures/game_logic_framework_procedure.h"
 
+#include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "framework/application/application_quit.h"
 #include "network/account/application_pause_focus.h"
@@ -23,6 +24,6 @@ void GameLogicFrameworkProcedure::SetUpHook_() {
   applicationFocusHolder_->SetUp();
 }
 
-}  // namespace GameFramework
+ENGINE_DI_FACTORY(GameLogicFrameworkProcedure)
 
-ENGINE_DI_FACTORY(GameFramework::GameLogicFrameworkProcedure)
+}  // namespace GameFramework

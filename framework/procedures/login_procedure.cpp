@@ -1,5 +1,6 @@
 #include "framework/procedures/login_procedure.h"
 
+#include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "network/pending_services.h"
 #include "ui/network/network_connection_presenter.h"
@@ -43,6 +44,6 @@ void LoginProcedure::EnterGameScene_() {
   if (onEnterGameScene_) onEnterGameScene_();
 }
 
-}  // namespace GameFramework
+ENGINE_DI_FACTORY(LoginProcedure)
 
-ENGINE_DI_FACTORY(GameFramework::LoginProcedure)
+}  // namespace GameFramework

@@ -49,7 +49,6 @@ class LoginProcedure : public LoopBase {
   std::function<void()> onEnterGameScene_;
   bool handlerRegistered_ = false;  // the facade holds our handler
 };
+ENGINE_DI_FACTORY_DECL(LoginProcedure)
 
 }  // namespace GameFramework
-
-ENGINE_DI_EXTERN_FACTORY(GameFramework::LoginProcedure)

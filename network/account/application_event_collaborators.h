@@ -15,6 +15,7 @@ class PetRoomModel {
   const std::vector<int>& GetActivationModels() const { return activationModels; }
   std::vector<int> activationModels;
 };
+ENGINE_DI_FACTORY_DECL(PetRoomModel)
 
 }  // namespace GameLogic::PetRoomSystem
 
@@ -29,6 +30,7 @@ class AdsUIPresenter : public GameFramework::RecordingService {
   void OnPause() { Record_("OnPause"); }
   void OnResume() { Record_("OnResume"); }
 };
+ENGINE_DI_FACTORY_DECL(AdsUIPresenter)
 
 }  // namespace GameLogic::AdsSystem
 
@@ -43,6 +45,7 @@ class PetBubbleFacade : public GameFramework::RecordingService {
   void ResetBubbleOpenEventWithApplicationFocus() { Record_("ResetBubbleOpenEventWithApplicationFocus"); }
   void RegulateConversationBubbleEvent() { Record_("RegulateConversationBubbleEvent"); }
 };
+ENGINE_DI_FACTORY_DECL(PetBubbleFacade)
 
 }  // namespace GameLogic::PetBubbleSystem
 
@@ -56,6 +59,7 @@ class NewDateInvoker : public GameFramework::RecordingService {
       : RecordingService("NewDateInvoker", std::move(recorder)) {}
   void CheckNewDateTimer() { Record_("CheckNewDateTimer"); }
 };
+ENGINE_DI_FACTORY_DECL(NewDateInvoker)
 
 class NewHourFacade : public GameFramework::RecordingService {
  public:
@@ -64,6 +68,7 @@ class NewHourFacade : public GameFramework::RecordingService {
       : RecordingService("NewHourFacade", std::move(recorder)) {}
   void CheckNewHourTimer() { Record_("CheckNewHourTimer"); }
 };
+ENGINE_DI_FACTORY_DECL(NewHourFacade)
 
 }  // namespace GameLogic::RewardSystem
 
@@ -78,5 +83,6 @@ class PlayerLoginChecker {
  private:
   bool isPlayerLogin_ = false;
 };
+ENGINE_DI_FACTORY_DECL(PlayerLoginChecker)
 
 }  // namespace GameNetwork

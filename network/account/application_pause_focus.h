@@ -34,6 +34,7 @@ class PlayerLoginSaver {
   std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTimeLocalTxtHolder_;
   std::shared_ptr<PetRoomModel> petRoomModel_;
 };
+ENGINE_DI_FACTORY_DECL(PlayerLoginSaver)
 
 class PlayerLogoutPassedTimeCalculator {
  public:
@@ -48,6 +49,7 @@ class PlayerLogoutPassedTimeCalculator {
   std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTimeLocalTxtHolder_;
   std::shared_ptr<Engine::Runtime> runtime_;
 };
+ENGINE_DI_FACTORY_DECL(PlayerLogoutPassedTimeCalculator)
 
 class ApplicationPauseView : public GameFramework::SceneObjectViewBase {
  public:
@@ -73,6 +75,7 @@ class ApplicationPausePresenter {
  private:
   std::shared_ptr<ApplicationPauseView> applicationPauseView_;
 };
+ENGINE_DI_FACTORY_DECL(ApplicationPausePresenter)
 
 class ApplicationPauseHolder {
  public:
@@ -95,6 +98,7 @@ class ApplicationPauseHolder {
   std::shared_ptr<AdsUIPresenter> adsUiPresenter_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the view may outlive this holder
 };
+ENGINE_DI_FACTORY_DECL(ApplicationPauseHolder)
 
 class ApplicationFocusView : public GameFramework::SceneObjectViewBase {
  public:
@@ -120,6 +124,7 @@ class ApplicationFocusPresenter {
  private:
   std::shared_ptr<ApplicationFocusView> applicationFocusView_;
 };
+ENGINE_DI_FACTORY_DECL(ApplicationFocusPresenter)
 
 class ApplicationFocusHolder {
  public:
@@ -153,5 +158,6 @@ class ApplicationFocusHolder {
   std::shared_ptr<PlayerLoginChecker> playerLoginChecker_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+ENGINE_DI_FACTORY_DECL(ApplicationFocusHolder)
 
 }  // namespace GameNetwork

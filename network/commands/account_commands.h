@@ -15,6 +15,7 @@ class CreateAccountCommand : public PathCommand<CreateAccountResultPackage, &Web
   using PathCommand::PathCommand;
   void SendCreateAccountProtocol(const std::string& deviceId, const std::string& deviceInfo);
 };
+ENGINE_DI_FACTORY_DECL(CreateAccountCommand)
 
 // "GetPlayerID".
 class GetPlayerIDCommand : public PathCommand<GetPlayerIDResultPackage, &WebURL::GetPlayerID> {
@@ -22,6 +23,7 @@ class GetPlayerIDCommand : public PathCommand<GetPlayerIDResultPackage, &WebURL:
   using PathCommand::PathCommand;
   void SendGetPlayerIDProtocol(const std::string& deviceId);
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerIDCommand)
 
 // "BindThirdPartyAccount".
 class BindFBAccountCommand : public PathCommand<BindFBAccountResultPackage, &WebURL::BindThirdPartyAccount> {
@@ -30,6 +32,7 @@ class BindFBAccountCommand : public PathCommand<BindFBAccountResultPackage, &Web
   void SendBindFBAccountProtocol(const std::string& deviceID, const std::string& playerID,
                                  const std::string& userID, BindAccountType bindType);
 };
+ENGINE_DI_FACTORY_DECL(BindFBAccountCommand)
 
 // "GetAvailableClientVersion".
 class GetAvailableClientVersionCommand
@@ -38,6 +41,7 @@ class GetAvailableClientVersionCommand
   using PathCommand::PathCommand;
   void SendGetAvailableClientVersionProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetAvailableClientVersionCommand)
 
 // "UpdatePlayerClientVersion".
 class UpdatePlayerClientVersionProtocolCommand
@@ -46,6 +50,7 @@ class UpdatePlayerClientVersionProtocolCommand
   using PathCommand::PathCommand;
   void SendUpdatePlayerClientVersionProtocol(const std::string& deviceId, int clientVersion);
 };
+ENGINE_DI_FACTORY_DECL(UpdatePlayerClientVersionProtocolCommand)
 
 // "GetServerInfo".
 class GetServerInfoCommand : public PathCommand<GetServerInfoResultPackage, &WebURL::GetServerInfo> {
@@ -53,6 +58,7 @@ class GetServerInfoCommand : public PathCommand<GetServerInfoResultPackage, &Web
   using PathCommand::PathCommand;
   void SendGetServerInfoCommandProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetServerInfoCommand)
 
 // "GetServerTime". An answer whose time is in neither date form is unreadable: it fails the request
 // (logged, connection error shown) instead of reaching the listener.
@@ -64,6 +70,7 @@ class GetServerTimeCommand : public PathCommand<GetServerTimeResultPackage, &Web
  protected:
   std::shared_ptr<NetProtocolPackage> ConvertRawDataToPackage_(const std::string& rawPackage) override;
 };
+ENGINE_DI_FACTORY_DECL(GetServerTimeCommand)
 
 // "AddLoginDays".
 class AddLoginDaysCommand : public PathCommand<AddLoginDaysResultPackage, &WebURL::AddLoginDays> {
@@ -71,5 +78,6 @@ class AddLoginDaysCommand : public PathCommand<AddLoginDaysResultPackage, &WebUR
   using PathCommand::PathCommand;
   void SendAddLoginDaysProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(AddLoginDaysCommand)
 
 }  // namespace GameNetwork

@@ -16,6 +16,7 @@ class GetSpecificPlayerPetApparelsCommand
   using PathCommand::PathCommand;
   void SendSpecificPetApparels(const std::string& playerId, int petId);
 };
+ENGINE_DI_FACTORY_DECL(GetSpecificPlayerPetApparelsCommand)
 
 // "SwitchPlayerPetApparels".
 class SwitchPlayerPetApparelsCommand
@@ -24,6 +25,7 @@ class SwitchPlayerPetApparelsCommand
   using PathCommand::PathCommand;
   void SendSwitchPlayerPetApparelsProtocol(const SwitchPlayerPetApparelsPackage& package);
 };
+ENGINE_DI_FACTORY_DECL(SwitchPlayerPetApparelsCommand)
 
 // "AddPlayerPetOwnedApparels".
 class AddPlayerPetOwnedApparelsCommand
@@ -32,6 +34,7 @@ class AddPlayerPetOwnedApparelsCommand
   using PathCommand::PathCommand;
   void SendAddPlayerPetOwnedApparelsProtocol(const AddPlayerPetOwnedApparelsPackage& package);
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerPetOwnedApparelsCommand)
 
 // "AddPlayerPetItemsAndCurrency".
 class AddPlayerPetItemsAndCurrencyCommand
@@ -40,6 +43,7 @@ class AddPlayerPetItemsAndCurrencyCommand
   using PathCommand::PathCommand;
   void SendAddPlayerPetItemsAndCurrencyProtocol(const AddPlayerPetItemsAndCurrencyPackage& package);
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerPetItemsAndCurrencyCommand)
 
 // "GetPetsWithSpecificApparel".
 class GetPetsWithSpecificApparelCommand
@@ -48,6 +52,7 @@ class GetPetsWithSpecificApparelCommand
   using PathCommand::PathCommand;
   void SendGetPetsWithSpecificApparelProtocol(const std::string& playerId, int apparelId);
 };
+ENGINE_DI_FACTORY_DECL(GetPetsWithSpecificApparelCommand)
 
 // "AddTreasureAward".
 class AddTreasureAwardCommand : public PathCommand<AddTreasureAwardResultPackage, &WebURL::AddTreasureAward> {
@@ -55,6 +60,7 @@ class AddTreasureAwardCommand : public PathCommand<AddTreasureAwardResultPackage
   using PathCommand::PathCommand;
   void SendAddTreasureAwardProtocol(const std::string& playerId, const TreasureAward& treasureAward);
 };
+ENGINE_DI_FACTORY_DECL(AddTreasureAwardCommand)
 
 // "GetAdSetting".
 class GetAdSettingCommand : public PathCommand<GetAdSettingResultPackage, &WebURL::GetAdSetting> {
@@ -62,5 +68,6 @@ class GetAdSettingCommand : public PathCommand<GetAdSettingResultPackage, &WebUR
   using PathCommand::PathCommand;
   void SendGetAdSettingProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetAdSettingCommand)
 
 }  // namespace GameNetwork

@@ -15,6 +15,7 @@ class GetAccountInfoCommand : public PathCommand<GetAccountInfoResultPackage, &W
   using PathCommand::PathCommand;
   void SendAccountInfoProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetAccountInfoCommand)
 
 // "AddPlayerCredit".
 class AddPlayerCreditCommand : public PathCommand<AddPlayerCreditResultPackage, &WebURL::AddPlayerCredit> {
@@ -22,6 +23,7 @@ class AddPlayerCreditCommand : public PathCommand<AddPlayerCreditResultPackage, 
   using PathCommand::PathCommand;
   void SendAddCreditProtocol(const std::string& playerId, int addCredit, int actionID);
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerCreditCommand)
 
 // "AddPlayerDiamond".
 class AddPlayerDiamondCommand : public PathCommand<AddPlayerDiamondResultPackage, &WebURL::AddPlayerDiamond> {
@@ -29,6 +31,7 @@ class AddPlayerDiamondCommand : public PathCommand<AddPlayerDiamondResultPackage
   using PathCommand::PathCommand;
   void SendAddDiamondProtocol(const std::string& playerId, int addDiamond, int actionID);
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerDiamondCommand)
 
 // "AddPlayerYarn".
 class AddPlayerYarnCommand : public PathCommand<AddPlayerYarnResultPackage, &WebURL::AddPlayerYarn> {
@@ -36,6 +39,7 @@ class AddPlayerYarnCommand : public PathCommand<AddPlayerYarnResultPackage, &Web
   using PathCommand::PathCommand;
   void SendAddPlayerYarnProtocol(const std::string& playerId, int addYarnAmount, int actionId);
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerYarnCommand)
 
 // "AddPlayerSilverVine".
 class AddPlayerSilverVineCommand
@@ -44,6 +48,7 @@ class AddPlayerSilverVineCommand
   using PathCommand::PathCommand;
   void SendAddPlayerSilverVineProtocol(const std::string& playerId, int addSilverVineAmount, int actionId);
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerSilverVineCommand)
 
 // "PlayerUseCredit".
 class PlayerUseCreditCommand : public PathCommand<PlayerUseCreditResultPackage, &WebURL::PlayerUseCredit> {
@@ -51,6 +56,7 @@ class PlayerUseCreditCommand : public PathCommand<PlayerUseCreditResultPackage, 
   using PathCommand::PathCommand;
   void SendPlayerUseCreditProtocol(const std::string& playerId, int useCredit);
 };
+ENGINE_DI_FACTORY_DECL(PlayerUseCreditCommand)
 
 // "PlayerUseDiamond".
 class PlayerUseDiamondCommand : public PathCommand<PlayerUseDiamondResultPackage, &WebURL::PlayerUseDiamond> {
@@ -58,6 +64,7 @@ class PlayerUseDiamondCommand : public PathCommand<PlayerUseDiamondResultPackage
   using PathCommand::PathCommand;
   void SendPlayerUseDiamondProtocol(const std::string& playerId, int useDiamond);
 };
+ENGINE_DI_FACTORY_DECL(PlayerUseDiamondCommand)
 
 // "PlayerUseSilverVine".
 class PlayerUseSilverVineCommand
@@ -66,5 +73,6 @@ class PlayerUseSilverVineCommand
   using PathCommand::PathCommand;
   void SendPlayerUseSilverVineProtocol(const std::string& playerId, int silverVines);
 };
+ENGINE_DI_FACTORY_DECL(PlayerUseSilverVineCommand)
 
 }  // namespace GameNetwork

@@ -1,5 +1,6 @@
 #include "network/commands/get_unlock_area_command.h"
 
+#include "engine/container/factory.h"
 #include "network/account/account_info.h"
 #include "network/commands/room_area_stand_ins.h"
 #include "network/commands/room_object_commands.h"
@@ -29,5 +30,7 @@ void GetUnlockAreaCommand::TriggerEndOfExecution(const std::shared_ptr<NetProtoc
   areaUnLockInitializer_->InitArea(getPlayerRoomAreaInfoHolder_->GetUnlockProgress());
   End_();
 }
+
+ENGINE_DI_FACTORY(GetUnlockAreaCommand)
 
 }  // namespace GameNetwork

@@ -16,6 +16,7 @@ class GetPlayerItemCountCommand
   using PathCommand::PathCommand;
   void SendGetPlayerItemCountProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerItemCountCommand)
 
 // "Player/Item/AddCount".
 class AddItemCountCommand : public PathCommand<AddCountResultPackage, &WebURL::AddItem> {
@@ -23,6 +24,7 @@ class AddItemCountCommand : public PathCommand<AddCountResultPackage, &WebURL::A
   using PathCommand::PathCommand;
   void SendAddCountProtocol(const std::string& playerId, int itemId, int addCount, int actionID);
 };
+ENGINE_DI_FACTORY_DECL(AddItemCountCommand)
 
 // "PlayerUseItem".
 class PlayerUseItemCommand : public PathCommand<PlayerUseItemResultPackage, &WebURL::PlayerUseItem> {
@@ -30,6 +32,7 @@ class PlayerUseItemCommand : public PathCommand<PlayerUseItemResultPackage, &Web
   using PathCommand::PathCommand;
   void SendPlayerUseItemProtocol(const std::string& playerId, int itemId);
 };
+ENGINE_DI_FACTORY_DECL(PlayerUseItemCommand)
 
 // "GetItemDescription".
 class GetItemDescriptionCommand
@@ -38,5 +41,6 @@ class GetItemDescriptionCommand
   using PathCommand::PathCommand;
   void SendGetItemDescriptionProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetItemDescriptionCommand)
 
 }  // namespace GameNetwork

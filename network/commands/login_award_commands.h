@@ -16,6 +16,7 @@ class GetLoginAwardTableCommand
   using PathCommand::PathCommand;
   void SendGetLoginAwardTableProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetLoginAwardTableCommand)
 
 // "GetPlayerLoginAwardState".
 class GetPlayerLoginAwardStateCommand
@@ -24,6 +25,7 @@ class GetPlayerLoginAwardStateCommand
   using PathCommand::PathCommand;
   void SendPlayerLoginAwardState(const std::string& playerID);
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerLoginAwardStateCommand)
 
 // "PlayerReceiveAward".
 class PlayerReceiveAwardCommand
@@ -32,6 +34,7 @@ class PlayerReceiveAwardCommand
   using PathCommand::PathCommand;
   void SendPlayerReceiveAwardProtocol(const std::string& playerID, int dayId);
 };
+ENGINE_DI_FACTORY_DECL(PlayerReceiveAwardCommand)
 
 // "GetMilestoneState".
 class GetMilestoneStateCommand
@@ -40,6 +43,7 @@ class GetMilestoneStateCommand
   using PathCommand::PathCommand;
   void SendGetMilestoneStatePackage(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetMilestoneStateCommand)
 
 // "SetMilestoneState".
 class SetMilestoneStateCommand
@@ -48,6 +52,7 @@ class SetMilestoneStateCommand
   using PathCommand::PathCommand;
   void SendSetMilestoneStatePackage(const std::string& playerId, int awardIndex);
 };
+ENGINE_DI_FACTORY_DECL(SetMilestoneStateCommand)
 
 // "GetAnnouncementInfo".
 class GetAnnouncementInfoCommand
@@ -56,5 +61,6 @@ class GetAnnouncementInfoCommand
   using PathCommand::PathCommand;
   void SendGetAnnouncementInfoProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetAnnouncementInfoCommand)
 
 }  // namespace GameNetwork

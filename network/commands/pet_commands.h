@@ -15,6 +15,7 @@ class GetPlayerPetListCommand : public PathCommand<GetPlayerPetListResultPackage
   using PathCommand::PathCommand;
   void SendGetPlayerPetListProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerPetListCommand)
 
 // "AddNewPet".
 class AddNewPetCommand : public PathCommand<AddNewPetResultPackage, &WebURL::AddNewPet> {
@@ -22,6 +23,7 @@ class AddNewPetCommand : public PathCommand<AddNewPetResultPackage, &WebURL::Add
   using PathCommand::PathCommand;
   void SendAddNetPetProtocol(const std::string& playerId, int petId);
 };
+ENGINE_DI_FACTORY_DECL(AddNewPetCommand)
 
 // "AddPlayerPetIntimacy".
 class AddPlayerPetIntimacyCommand
@@ -30,6 +32,7 @@ class AddPlayerPetIntimacyCommand
   using PathCommand::PathCommand;
   void SendAddPlayerPetIntimacyProtocol(const std::string& playerId, int petId, int addIntimacy);
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerPetIntimacyCommand)
 
 // "AddPlayerPetIntimacyCount".
 class AddPlayerPetIntimacyCountCommand
@@ -38,6 +41,7 @@ class AddPlayerPetIntimacyCountCommand
   using PathCommand::PathCommand;
   void SendAddIntimacyCountProtocol(const std::string& playerId, int petId);
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerPetIntimacyCountCommand)
 
 // "EnterLevel".
 class EnterLevelCommand : public PathCommand<EnterLevelResultPackage, &WebURL::EnterLevel> {
@@ -45,6 +49,7 @@ class EnterLevelCommand : public PathCommand<EnterLevelResultPackage, &WebURL::E
   using PathCommand::PathCommand;
   void SendEnterLevelProtocol(const std::string& playerId, int petId, int petEmotionId);
 };
+ENGINE_DI_FACTORY_DECL(EnterLevelCommand)
 
 // "UpdatePlayerPetSlot".
 class UpdatePlayerPetSlotCommand
@@ -53,6 +58,7 @@ class UpdatePlayerPetSlotCommand
   using PathCommand::PathCommand;
   void SendUpdatePlayerPetSlotProtocol(const std::string& playerId, int petId, int roomSlot);
 };
+ENGINE_DI_FACTORY_DECL(UpdatePlayerPetSlotCommand)
 
 // "GetPetSlotStatus".
 class GetPetSlotStatusCommand : public PathCommand<GetPetSlotStatusResultPackage, &WebURL::GetPetSlotStatus> {
@@ -60,6 +66,7 @@ class GetPetSlotStatusCommand : public PathCommand<GetPetSlotStatusResultPackage
   using PathCommand::PathCommand;
   void SendGetPlayerSlotStatusProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPetSlotStatusCommand)
 
 // "UnlockPetSlot".
 class UnlockPetSlotCommand : public PathCommand<UnlockPetSlotResultPackage, &WebURL::UnlockPetSlot> {
@@ -67,6 +74,7 @@ class UnlockPetSlotCommand : public PathCommand<UnlockPetSlotResultPackage, &Web
   using PathCommand::PathCommand;
   void SendUnlockPetSlotProtocol(const std::string& playerId, int slotIndex);
 };
+ENGINE_DI_FACTORY_DECL(UnlockPetSlotCommand)
 
 // "AddPetRoomEXP".
 class AddPetRoomEXPCommand : public PathCommand<AddPetRoomEXPResultPackage, &WebURL::AddPetRoomEXP> {
@@ -74,6 +82,7 @@ class AddPetRoomEXPCommand : public PathCommand<AddPetRoomEXPResultPackage, &Web
   using PathCommand::PathCommand;
   void SendAddPetRoomEXPProtocol(const std::string& playerId, int addExp);
 };
+ENGINE_DI_FACTORY_DECL(AddPetRoomEXPCommand)
 
 // "GetPetRoomInfo".
 class GetPetRoomInfoCommand : public PathCommand<GetPetRoomInfoResultPackage, &WebURL::GetPetRoomInfo> {
@@ -81,5 +90,6 @@ class GetPetRoomInfoCommand : public PathCommand<GetPetRoomInfoResultPackage, &W
   using PathCommand::PathCommand;
   void SendGetPetRoomInfoProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPetRoomInfoCommand)
 
 }  // namespace GameNetwork

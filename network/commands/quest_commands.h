@@ -16,6 +16,7 @@ class GetPlayerQuestProgressCommand
   using PathCommand::PathCommand;
   void SendGetPlayerQuestProgressProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerQuestProgressCommand)
 
 // "UpdatePlayerQuestProgress".
 class UpdatePlayerQuestProgressCommand
@@ -25,6 +26,7 @@ class UpdatePlayerQuestProgressCommand
   void SendUpdatePlayerQuestProgressProtocol(const std::string& playerId,
                                              const QuestProgressSendData& questProgress);
 };
+ENGINE_DI_FACTORY_DECL(UpdatePlayerQuestProgressCommand)
 
 // "Player/GetQuestIntimacy".
 class GetQuestIntimacyCommand : public PathCommand<GetQuestIntimacyResultPackage, &WebURL::GetQuestIntimacy> {
@@ -32,6 +34,7 @@ class GetQuestIntimacyCommand : public PathCommand<GetQuestIntimacyResultPackage
   using PathCommand::PathCommand;
   void SendGetQuestIntimacyProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetQuestIntimacyCommand)
 
 // "Player/AddQuestIntimacy".
 class AddQuestIntimacyCommand : public PathCommand<AddQuestIntimacyResultPackage, &WebURL::AddQuestIntimacy> {
@@ -39,6 +42,7 @@ class AddQuestIntimacyCommand : public PathCommand<AddQuestIntimacyResultPackage
   using PathCommand::PathCommand;
   void SendAddQuestIntimacyProtocol(const std::string& playerId, int intimacy);
 };
+ENGINE_DI_FACTORY_DECL(AddQuestIntimacyCommand)
 
 // "Player/GetAwardCountRecord".
 class GetAwardCountRecordProtocolCommand
@@ -47,6 +51,7 @@ class GetAwardCountRecordProtocolCommand
   using AccountPathCommand::AccountPathCommand;
   void SendPackage();
 };
+ENGINE_DI_FACTORY_DECL(GetAwardCountRecordProtocolCommand)
 
 // "Player/AddAwardCountRecord".
 class AddAwardCountRecordCommand
@@ -55,6 +60,7 @@ class AddAwardCountRecordCommand
   using AccountPathCommand::AccountPathCommand;
   void SendPackage(const std::vector<int>& counts);
 };
+ENGINE_DI_FACTORY_DECL(AddAwardCountRecordCommand)
 
 // "Player/GetAwardScoreRecord".
 class GetAwardScoreRecordCommand
@@ -63,6 +69,7 @@ class GetAwardScoreRecordCommand
   using AccountPathCommand::AccountPathCommand;
   void SendPackage();
 };
+ENGINE_DI_FACTORY_DECL(GetAwardScoreRecordCommand)
 
 // "Player/AddAwardScoreRecord".
 class AddAwardScoreRecordCommand
@@ -71,6 +78,7 @@ class AddAwardScoreRecordCommand
   using AccountPathCommand::AccountPathCommand;
   void SendPackage(const std::vector<int>& record);
 };
+ENGINE_DI_FACTORY_DECL(AddAwardScoreRecordCommand)
 
 // "Player/GetPetInteractiveCountRecord".
 class GetPetInteractiveCountRecordCommand
@@ -79,6 +87,7 @@ class GetPetInteractiveCountRecordCommand
   using PathCommand::PathCommand;
   void SendGetPetInteractiveCountRecordProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPetInteractiveCountRecordCommand)
 
 // "Player/AddPetInteractiveCountRecord".
 class AddPetInteractiveCountRecordCommand
@@ -87,6 +96,7 @@ class AddPetInteractiveCountRecordCommand
   using PathCommand::PathCommand;
   void SendPetInteractiveCountRecordProtocol(const std::string& playerId, PetBubbleGameType type);
 };
+ENGINE_DI_FACTORY_DECL(AddPetInteractiveCountRecordCommand)
 
 // "Player/GetPinBallGameRecord".
 class GetPinBallGameRecordCommand
@@ -95,6 +105,7 @@ class GetPinBallGameRecordCommand
   using PathCommand::PathCommand;
   void SendGetPinBallGameRecordProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPinBallGameRecordCommand)
 
 // "Player/AddPinBallGameRecord".
 class AddPinBallGameRecordCommand
@@ -103,6 +114,7 @@ class AddPinBallGameRecordCommand
   using PathCommand::PathCommand;
   void SendAddPinBallGameRecordProtocol(const AddPinBallGameRecordPackage& package);
 };
+ENGINE_DI_FACTORY_DECL(AddPinBallGameRecordCommand)
 
 // "Player/GetPurchaseInfo".
 class GetPurchaseInfoProtocolCommand
@@ -111,5 +123,6 @@ class GetPurchaseInfoProtocolCommand
   using PathCommand::PathCommand;
   void SendGetPurchaseInfoProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPurchaseInfoProtocolCommand)
 
 }  // namespace GameNetwork

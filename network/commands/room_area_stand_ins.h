@@ -3,6 +3,7 @@
 // lands: keep the class names and operations, and move them to that feature (dropping this file) then.
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "network/records/room_object_records.h"
 
 namespace GameNetwork {
@@ -17,6 +18,7 @@ class GetPlayerRoomAreaInfoHolder {
  private:
   std::vector<RoomAreaInfo> roomAreaInfos_;
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerRoomAreaInfoHolder)
 
 // Unlocks the first areas of the room; this stand-in only remembers what it was asked.
 class AreaUnLockInitializer {
@@ -27,5 +29,6 @@ class AreaUnLockInitializer {
  private:
   std::vector<int> calls_;
 };
+ENGINE_DI_FACTORY_DECL(AreaUnLockInitializer)
 
 }  // namespace GameNetwork

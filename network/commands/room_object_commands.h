@@ -16,6 +16,7 @@ class GetSceneObjectDefineTableCommand
   using PathCommand::PathCommand;
   void SendGetSceneObjectDefineTableProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetSceneObjectDefineTableCommand)
 
 // "GetPlayerOwnedFacilityInfo".
 class GetPlayerOwnedFacilityInfoCommand
@@ -24,6 +25,7 @@ class GetPlayerOwnedFacilityInfoCommand
   using PathCommand::PathCommand;
   void SendGetPlayerOwnedFacilityInfoPackage(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerOwnedFacilityInfoCommand)
 
 // "GetPlayerOwnedBGObjectInfo".
 class GetPlayerOwnedBGObjectInfoCommand
@@ -32,6 +34,7 @@ class GetPlayerOwnedBGObjectInfoCommand
   using PathCommand::PathCommand;
   void SendGetPlayerOwnedBGObjectInfoProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerOwnedBGObjectInfoCommand)
 
 // "AddPlayerSceneObject".
 class AddPlayerSceneObjectCommand
@@ -40,6 +43,7 @@ class AddPlayerSceneObjectCommand
   using PathCommand::PathCommand;
   void SendAddPlayerSceneObjectProtocol(const std::string& playerId, int objectId);
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerSceneObjectCommand)
 
 // "GetPlayerAreaSlotInfo".
 class GetPlayerAreaSlotInfoCommand
@@ -48,6 +52,7 @@ class GetPlayerAreaSlotInfoCommand
   using PathCommand::PathCommand;
   void SendGetInfoPackage(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerAreaSlotInfoCommand)
 
 // "InstallPlayerSceneObject".
 class InstallPlayerSceneObjectCommand
@@ -56,6 +61,7 @@ class InstallPlayerSceneObjectCommand
   using PathCommand::PathCommand;
   void SendInstallPackage(const std::string& playerId, const SceneObjectInstallData& data);
 };
+ENGINE_DI_FACTORY_DECL(InstallPlayerSceneObjectCommand)
 
 // "ChangeAreaSlotAngle".
 class ChangeSceneObjectAngleCommand
@@ -64,6 +70,7 @@ class ChangeSceneObjectAngleCommand
   using PathCommand::PathCommand;
   void SendChangeAnglePackage(const std::string& playerId, const SceneObjectInstallData& data);
 };
+ENGINE_DI_FACTORY_DECL(ChangeSceneObjectAngleCommand)
 
 // "GetPlayerRoomAreaInfo".
 class GetPlayerRoomAreaInfoCommand
@@ -72,6 +79,7 @@ class GetPlayerRoomAreaInfoCommand
   using PathCommand::PathCommand;
   void SendGetPlayerRoomAreaInfoProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerRoomAreaInfoCommand)
 
 // "LevelUpPlayerRoomArea".
 class LevelUpPlayerRoomAreaCommand
@@ -80,5 +88,6 @@ class LevelUpPlayerRoomAreaCommand
   using PathCommand::PathCommand;
   void SendRoomAreaProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(LevelUpPlayerRoomAreaCommand)
 
 }  // namespace GameNetwork

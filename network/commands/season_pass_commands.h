@@ -16,6 +16,7 @@ class GetSeasonPassDefineCommand
   using PathCommand::PathCommand;
   void SendGetSeasonPassDefineProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetSeasonPassDefineCommand)
 
 // "Player/GetSeasonPassInfo".
 class GetSeasonPassInfoCommand
@@ -24,6 +25,7 @@ class GetSeasonPassInfoCommand
   using PathCommand::PathCommand;
   void SendGetSeasonPassInfoProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetSeasonPassInfoCommand)
 
 // "Player/AddPassEXP".
 class AddPassEXPCommand : public PathCommand<AddPassEXPResultPackage, &WebURL::AddPassEXP> {
@@ -31,6 +33,7 @@ class AddPassEXPCommand : public PathCommand<AddPassEXPResultPackage, &WebURL::A
   using PathCommand::PathCommand;
   void AddPassEXPProtocol(const std::string& playerId, int addExp);
 };
+ENGINE_DI_FACTORY_DECL(AddPassEXPCommand)
 
 // "Player/RecvPassAward".
 class RecvPassAwardCommand : public PathCommand<RecvPassAwardResultPackage, &WebURL::RecvPassAward> {
@@ -38,6 +41,7 @@ class RecvPassAwardCommand : public PathCommand<RecvPassAwardResultPackage, &Web
   using PathCommand::PathCommand;
   void SendRecvPassAwardProtocol(const std::string& playerId, bool isPaidAward, int recvAwardId);
 };
+ENGINE_DI_FACTORY_DECL(RecvPassAwardCommand)
 
 // "Player/PurchasePassTicket".
 class PurchasePassTicketCommand
@@ -46,5 +50,6 @@ class PurchasePassTicketCommand
   using PathCommand::PathCommand;
   void SendPurchasePassTicketProtocol(const std::string& playerId, const std::string& payload);
 };
+ENGINE_DI_FACTORY_DECL(PurchasePassTicketCommand)
 
 }  // namespace GameNetwork

@@ -15,6 +15,7 @@ class GetStoreInfoCommand : public PathCommand<GetStoreInfoResultPackage, &WebUR
   using PathCommand::PathCommand;
   void SendGetStoreInfoCommand(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetStoreInfoCommand)
 
 // "PurchaseStoreItem".
 class PurchaseStoreItemCommand
@@ -23,6 +24,7 @@ class PurchaseStoreItemCommand
   using PathCommand::PathCommand;
   void SendPurchaseStoreItemProtocol(const std::string& playerId, int goodsId, const std::string& payload);
 };
+ENGINE_DI_FACTORY_DECL(PurchaseStoreItemCommand)
 
 // "GetGoodsContent".
 class GetGoodsContentCommand : public PathCommand<GetGoodsContentResultPackage, &WebURL::GetGoodsContent> {
@@ -30,6 +32,7 @@ class GetGoodsContentCommand : public PathCommand<GetGoodsContentResultPackage, 
   using PathCommand::PathCommand;
   void SendGetGoodsContentPackageProtocol(const std::string& playerId, int goodsId);
 };
+ENGINE_DI_FACTORY_DECL(GetGoodsContentCommand)
 
 // "GetStoreGiftPackInfo".
 class GetStoreGiftPackInfoCommand
@@ -38,6 +41,7 @@ class GetStoreGiftPackInfoCommand
   using PathCommand::PathCommand;
   void SendGetStoreGiftPackInfoProtocol(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetStoreGiftPackInfoCommand)
 
 // "GetPlayerGiftPackPurchaseCount".
 class GetPlayerGiftPackPurchaseCountCommand : public PathCommand<GetPlayerGiftPackPurchaseCountResultPackage,
@@ -46,6 +50,7 @@ class GetPlayerGiftPackPurchaseCountCommand : public PathCommand<GetPlayerGiftPa
   using PathCommand::PathCommand;
   void SendGetPlayerGiftPackPurchaseCountPackage(const std::string& playerId);
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerGiftPackPurchaseCountCommand)
 
 // "PurchaseStoreGiftPackItem".
 class PurchaseStoreGiftPackItemCommand
@@ -55,6 +60,7 @@ class PurchaseStoreGiftPackItemCommand
   void SendPurchaseStoreGiftPackItemPackage(const std::string& playerId, int giftId,
                                             const std::string& payload);
 };
+ENGINE_DI_FACTORY_DECL(PurchaseStoreGiftPackItemCommand)
 
 // "GetPlayerGiftPackPetApparel".
 class GetPlayerGiftPackPetApparelCommand
@@ -63,6 +69,7 @@ class GetPlayerGiftPackPetApparelCommand
   using PathCommand::PathCommand;
   void SendGetPlayerGiftPackPetApparelPackage(const std::string& playerId, int giftId);
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerGiftPackPetApparelCommand)
 
 // "PurchaseStorePetApparelGiftPackItem".
 class PurchaseStorePetApparelGiftPackItemCommand
@@ -73,5 +80,6 @@ class PurchaseStorePetApparelGiftPackItemCommand
   void SendPurchaseStorePetApparelGiftPackItemPackage(const std::string& playerId, int giftId, int petId,
                                                       const std::string& payload);
 };
+ENGINE_DI_FACTORY_DECL(PurchaseStorePetApparelGiftPackItemCommand)
 
 }  // namespace GameNetwork

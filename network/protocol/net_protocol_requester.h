@@ -34,5 +34,6 @@ class NetProtocolRequester {
   std::function<void(const std::string&)> onReceiveRawPackage_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+ENGINE_DI_FACTORY_DECL(NetProtocolRequester)
 
 }  // namespace GameNetwork

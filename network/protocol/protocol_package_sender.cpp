@@ -1,5 +1,6 @@
 #include "network/protocol/protocol_package_sender.h"
 
+#include "engine/container/factory.h"
 #include <nlohmann/json.hpp>
 
 #include "engine/http/http_client.h"
@@ -64,5 +65,7 @@ void ProtocolPackageSender::RegisterOnRespondEvent(RespondAction action) {
 void ProtocolPackageSender::RegisterOnRecvErrorEvent(ErrorAction action) {
   onRecvErrorEvent_ = action ? std::move(action) : [](const std::exception&) {};
 }
+
+ENGINE_DI_FACTORY(ProtocolPackageSender)
 
 }  // namespace GameNetwork

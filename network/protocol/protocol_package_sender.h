@@ -42,5 +42,6 @@ class ProtocolPackageSender {
   std::string sessionToken_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+ENGINE_DI_FACTORY_DECL(ProtocolPackageSender)
 
 }  // namespace GameNetwork

@@ -1,5 +1,6 @@
 #include "network/protocol/web_requester.h"
 
+#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include <random>
@@ -135,5 +136,7 @@ void WebRequester::RegisterOnRecvPackageEvent(RecvAction action) { receivers_.on
 void WebRequester::SetRequestIdGenerator(std::function<std::string()> generator) {
   requestIdGenerator_ = generator ? std::move(generator) : NewRandomRequestId;
 }
+
+ENGINE_DI_FACTORY(WebRequester)
 
 }  // namespace GameNetwork

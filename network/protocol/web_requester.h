@@ -74,6 +74,7 @@ class WebRequester {
   std::function<std::string()> requestIdGenerator_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+ENGINE_DI_FACTORY_DECL(WebRequester)
 
 // A fresh random request id (128 bits as 32 hex digits).
 std::string NewRandomRequestId();

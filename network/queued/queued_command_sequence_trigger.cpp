@@ -1,5 +1,7 @@
 #include "network/queued/queued_command_sequence_trigger.h"
 
+#include "engine/container/factory.h"
+
 namespace GameNetwork {
 
 QueuedCommandSequenceTrigger::QueuedCommandSequenceTrigger() : onExecuteEvent_([] {}), onEndEvent_([] {}) {}
@@ -48,5 +50,7 @@ void QueuedCommandSequenceTrigger::RegisterOnExecuteEvent(std::function<void()> 
 void QueuedCommandSequenceTrigger::RegisterOnEndEvent(std::function<void()> action) {
   onEndEvent_ = action ? std::move(action) : [] {};
 }
+
+ENGINE_DI_FACTORY(QueuedCommandSequenceTrigger)
 
 }  // namespace GameNetwork

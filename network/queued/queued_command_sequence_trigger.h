@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "network/queued/base_queued_command.h"
 
 namespace GameNetwork {
@@ -34,5 +35,6 @@ class QueuedCommandSequenceTrigger {
   std::function<void()> onEndEvent_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+ENGINE_DI_FACTORY_DECL(QueuedCommandSequenceTrigger)
 
 }  // namespace GameNetwork

@@ -1,5 +1,6 @@
 #include "network/serverdata/persistent_data_steps.h"
 
+#include "engine/container/factory.h"
 #include "framework/logging/game_logger.h"
 
 namespace GameNetwork {
@@ -45,5 +46,21 @@ void PersistentDataCommandChecker::InvokeOnReceiveFromServer_(std::shared_ptr<Ne
   PackageAction finish = finish_;
   finish(std::move(reply));
 }
+
+ENGINE_DI_FACTORY(GetStoreInfoProtocolHolder)
+ENGINE_DI_FACTORY(GetItemDescriptionProtocolHolder)
+ENGINE_DI_FACTORY(GetLoginAwardTableProtocolHolder)
+ENGINE_DI_FACTORY(GetSceneObjectDefineTableProtocolHolder)
+ENGINE_DI_FACTORY(GetStoreGiftPackInfoProtocolHolder)
+ENGINE_DI_FACTORY(GetAnnouncementInfoProtocolHolder)
+ENGINE_DI_FACTORY(GetSeasonPassDefineProtocolHolder)
+ENGINE_DI_FACTORY(GetStoreInfoPersistentDataCommand)
+ENGINE_DI_FACTORY(GetItemDescriptionPersistentDataCommand)
+ENGINE_DI_FACTORY(GetLoginAwardTablePersistentDataCommand)
+ENGINE_DI_FACTORY(GetSceneObjectDefineTablePersistentDataCommand)
+ENGINE_DI_FACTORY(GetStoreGiftPackInfoPersistentDataCommand)
+ENGINE_DI_FACTORY(GetAnnouncementInfoPersistentDataCommand)
+ENGINE_DI_FACTORY(GetSeasonPassDefinePersistentDataCommand)
+ENGINE_DI_FACTORY(PersistentDataCommandChecker)
 
 }  // namespace GameNetwork

@@ -3,6 +3,7 @@
 // shipped-copy readers in every local record holder and cached-reply object.
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "engine/container/deps.h"
 #include "framework/definitions/stand_in_loaders.h"
@@ -18,7 +19,8 @@ namespace GameNetwork {
 template <class Holder, class Reader>
 class ReaderSwitch {
  public:
-  using Inject = Engine::DI::Deps<Holder, Reader>;
+  // The list's injected holder and reader, in this order.
+  using Targets = Engine::DI::Deps<Holder, Reader>;
   ReaderSwitch(std::shared_ptr<Holder> holder, std::shared_ptr<Reader> reader)
       : holder_(std::move(holder)), reader_(std::move(reader)) {}
   void Install() { holder_->SetReader(reader_); }
@@ -32,24 +34,45 @@ class ReaderSwitch {
 template <class Holder, class Reader, class Tag>
 class TaggedReaderSwitch : public ReaderSwitch<Holder, Reader> {
  public:
-  using Inject = Engine::DI::Deps<Engine::DI::Tagged<Holder, Tag>, Engine::DI::Tagged<Reader, Tag>>;
+  using Targets = Engine::DI::Deps<Engine::DI::Tagged<Holder, Tag>, Engine::DI::Tagged<Reader, Tag>>;
   using ReaderSwitch<Holder, Reader>::ReaderSwitch;
 };
 
-// A column of installations, run in declaration order.
+template <class... Lists>
+struct JoinedDeps;
+template <>
+struct JoinedDeps<> {
+  using Type = Engine::DI::Deps<>;
+};
+template <class... As, class... Bs, class... Rest>
+struct JoinedDeps<Engine::DI::Deps<As...>, Engine::DI::Deps<Bs...>, Rest...>
+    : JoinedDeps<Engine::DI::Deps<As..., Bs...>, Rest...> {};
+template <class... As>
+struct JoinedDeps<Engine::DI::Deps<As...>> {
+  using Type = Engine::DI::Deps<As...>;
+};
+
+// A column of installations, run in declaration order. The column makes its switches itself from the
+// holders and readers it is given (two per switch, in order), so only those come from the container.
 template <class... Switches>
 class ReaderSwitchList {
  public:
-  using Inject = Engine::DI::Deps<Switches...>;
-  explicit ReaderSwitchList(std::shared_ptr<Switches>... switches) : switches_(std::move(switches)...) {}
+  using Inject = typename JoinedDeps<typename Switches::Targets...>::Type;
+  template <class... Targets>
+  explicit ReaderSwitchList(std::shared_ptr<Targets>... targets)
+      : ReaderSwitchList(std::index_sequence_for<Switches...>{}, std::make_tuple(std::move(targets)...)) {}
 
  protected:
   void InstallAll_() {
-    std::apply([](auto&... each) { (each->Install(), ...); }, switches_);
+    std::apply([](auto&... each) { (each.Install(), ...); }, switches_);
   }
 
  private:
-  std::tuple<std::shared_ptr<Switches>...> switches_;
+  template <std::size_t... Is, class Tuple>
+  ReaderSwitchList(std::index_sequence<Is...>, Tuple targets)
+      : switches_(Switches(std::get<2 * Is>(targets), std::get<2 * Is + 1>(targets))...) {}
+
+  std::tuple<Switches...> switches_;
 };
 
 class ReadPersistentDataFromFileHandler : public ReaderSwitchList<
@@ -64,6 +87,7 @@ class ReadPersistentDataFromFileHandler : public ReaderSwitchList<
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromFile() { InstallAll_(); }
 };
+ENGINE_DI_FACTORY_DECL(ReadPersistentDataFromFileHandler)
 
 class ReadPersistentDataFromAssetHandler : public ReaderSwitchList<
     ReaderSwitch<GetStoreInfoProtocolPersistentData, GetStoreInfoLocalAssetReader>,
@@ -77,6 +101,7 @@ class ReadPersistentDataFromAssetHandler : public ReaderSwitchList<
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromAsset() { InstallAll_(); }
 };
+ENGINE_DI_FACTORY_DECL(ReadPersistentDataFromAssetHandler)
 
 class ReadClientDataFromFileHandler : public ReaderSwitchList<
     ReaderSwitch<GameFramework::INewApparelHintLocalTxtHolder, GameFramework::INewApparelHintLocalTxtReader>,
@@ -104,6 +129,7 @@ class ReadClientDataFromFileHandler : public ReaderSwitchList<
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromFile() { InstallAll_(); }
 };
+ENGINE_DI_FACTORY_DECL(ReadClientDataFromFileHandler)
 
 class ReadClientDataFromTempHandler : public ReaderSwitchList<
     ReaderSwitch<GameFramework::INewApparelHintLocalTxtHolder, GameFramework::NewApparelHintLocalTempReader>,
@@ -131,6 +157,7 @@ class ReadClientDataFromTempHandler : public ReaderSwitchList<
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromAsset() { InstallAll_(); }
 };
+ENGINE_DI_FACTORY_DECL(ReadClientDataFromTempHandler)
 
 class ReadAchievementDataFromFileHandler : public ReaderSwitchList<
     ReaderSwitch<GameFramework::IDailyConsumeTreasureLocalCsvHolder, GameFramework::IDailyConsumedTreasureLocalCSVReader>,
@@ -155,6 +182,7 @@ class ReadAchievementDataFromFileHandler : public ReaderSwitchList<
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromFile() { InstallAll_(); }
 };
+ENGINE_DI_FACTORY_DECL(ReadAchievementDataFromFileHandler)
 
 class ReadAchievementDataFromTempHandler : public ReaderSwitchList<
     ReaderSwitch<GameFramework::IDailyConsumeTreasureLocalCsvHolder, GameFramework::DailyConsumedTreasureLocalTempReader>,
@@ -179,5 +207,6 @@ class ReadAchievementDataFromTempHandler : public ReaderSwitchList<
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromAsset() { InstallAll_(); }
 };
+ENGINE_DI_FACTORY_DECL(ReadAchievementDataFromTempHandler)
 
 }  // namespace GameNetwork

@@ -54,5 +54,6 @@ class NetworkConnectionPresenter {
   bool connecting_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+ENGINE_DI_FACTORY_DECL(NetworkConnectionPresenter)
 
 }  // namespace GameUI

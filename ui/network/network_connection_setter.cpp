@@ -1,5 +1,6 @@
 #include "ui/network/network_connection_setter.h"
 
+#include "engine/container/factory.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/pet_room_block.h"
 
@@ -23,5 +24,7 @@ NetworkConnectionFacade::NetworkConnectionFacade(std::shared_ptr<NetworkConnecti
 void NetworkConnectionFacade::RegisterOnPlayerClickCloseFailedButtonEvent(std::function<void()> action) {
   presenter_->RegisterOnPlayerClickCloseFailedButtonEvent(std::move(action));
 }
+
+ENGINE_DI_FACTORY(NetworkConnectionSetter)
 
 }  // namespace GameUI

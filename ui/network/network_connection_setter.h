@@ -20,6 +20,7 @@ class NetworkConnectionSetter {
   std::shared_ptr<NetworkConnectionPresenter> presenter_;
   std::shared_ptr<IPetRoomBlock> petRoomBlock_;
 };
+ENGINE_DI_FACTORY_DECL(NetworkConnectionSetter)
 
 // The presenter's close handler for others (bound; nothing takes it in this build).
 class NetworkConnectionFacade {

@@ -1,3 +1,4 @@
+#include "engine/container/factory.h"
 #include "network/serverdata/switch_read_data_facade.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,10 @@ class LoggingHolder : public Holder {
     Holder::SetReader(std::move(reader));
   }
 };
+template <class Holder, class IReader>
+std::shared_ptr<void> EngineDIFactory(Engine::DI::FactoryOf<LoggingHolder<Holder, IReader>>, Engine::DI::Context& context) {
+  return Engine::DI::Detail::MakeErased<LoggingHolder<Holder, IReader>>(context);
+}
 
 template <class IHolder, class Holder, class IReader>
 void BindLogging(Kernel& kernel) {
