@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "network/account/application_event_collaborators.h"
 #include "network/account/application_pause_focus.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_clock.h"
@@ -39,6 +40,14 @@ void ApplicationEventModule::Load() {
   kernel_->Bind<ApplicationQuitPresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<ApplicationQuitHolder>().ToSelf().InSingletonScope();
   kernel_->Bind<PlayerLogoutPassedTimeCalculator>().ToSelf().InSingletonScope();
+  kernel_->Bind<PlayerLoginSaver>().ToSelf();
+  // Stand-ins of the pause and focus holders' collaborators; their features bind the real ones.
+  kernel_->Bind<GameLogic::PetRoomSystem::PetRoomModel>().ToSelf();
+  kernel_->Bind<GameLogic::AdsSystem::AdsUIPresenter>().ToSelf();
+  kernel_->Bind<GameLogic::PetBubbleSystem::PetBubbleFacade>().ToSelf();
+  kernel_->Bind<GameLogic::RewardSystem::NewDateInvoker>().ToSelf();
+  kernel_->Bind<GameLogic::RewardSystem::NewHourFacade>().ToSelf();
+  kernel_->Bind<PlayerLoginChecker>().ToSelf();
   ToSameTemplate(kernel_->Bind<ApplicationPauseView>(), applicationEventTrigger_).InSingletonScope();
   kernel_->Bind<ApplicationPausePresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<ApplicationPauseHolder>().ToSelf().InSingletonScope();

@@ -1,10 +1,17 @@
 #include "framework/kernel/procedure_module.h"
 
+#include "ads/ads_system_procedure.h"
 #include "framework/pending_services.h"
+#include "framework/procedures/game_logic_framework_procedure.h"
 #include "framework/procedures/main_game_loop.h"
 #include "framework/procedures/network_procedure.h"
+#include "network/pending_services.h"
 #include "petroom/pet_room_system_procedure.h"
+#include "pinball/pin_ball_game_loop.h"
+#include "shop/iap_system_procedure.h"
+#include "slotgame/game_system_procedure.h"
 #include "slotgame/little_pirrin_game_procedure.h"
+#include "ui/network/network_connection_setter.h"
 #include "ui/scene_builder_procedure.h"
 #include "ui/tool_tip_procedure.h"
 
@@ -18,6 +25,16 @@ void ProcedureModule::Load() {
   kernel_->Bind<GameLogic::LittlePirrinGame::LittlePirrinGameProcedure>().ToSelf().InSingletonScope();
   kernel_->Bind<GameLogic::PetRoomSystem::PetRoomSystemProcedure>().ToSelf().InSingletonScope();
   kernel_->Bind<GameUI::ToolTipProcedure>().ToSelf().InSingletonScope();
+  // What the procedures take from features that have no module here yet (a scene's container makes
+  // only what is bound); each line goes when its feature's module binds the class.
+  kernel_->Bind<GameNetwork::LoginPresenter>().ToSelf().InSingletonScope();
+  kernel_->Bind<GameUI::NetworkConnectionSetter>().ToSelf();
+  kernel_->Bind<GameLogicFrameworkProcedure>().ToSelf();
+  kernel_->Bind<GameLogic::IAPSystem::IAPSystemProcedure>().ToSelf();
+  kernel_->Bind<GameLogic::AdsSystem::AdsSystemProcedure>().ToSelf();
+  kernel_->Bind<GameLogic::PinBall::PinBallGameLoop>().ToSelf();
+  kernel_->Bind<GameLogic::GameSystem::GameSystemProcedure>().ToSelf();
+  kernel_->Bind<GameNetwork::SwitchAnalyticSenderFacade>().ToSelf();
 }
 
 }  // namespace GameFramework

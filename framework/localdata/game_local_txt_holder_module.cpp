@@ -59,6 +59,9 @@ void GameLocalTxtHolderModule::Load() {
               GameNetwork::IClientLastUpdateTimeLocalTxtReader, GameNetwork::ClientLastUpdateTimeLocalTxtReader,
               GameNetwork::ClientLastUpdateTimeLocalTempReader>();
   BindRecord_<IFeedRoomWatchAdRemainCountsLocalTxtHolder, FeedRoomWatchAdRemainCountsLocalTxtHolder, IFeedRoomWatchAdRemainCountsLocalTxtReader, FeedRoomWatchAdRemainCountsLocalTxtReader, FeedRoomWatchAdRemainCountsLocalTempReader>();
+  // The feed-room counter's stand-in holder notes its calls (where the definition loader's module
+  // binds the counter, it binds the note-taker too).
+  if (leftOut_.count(typeid(IFeedRoomWatchAdRemainCountsLocalTxtHolder)) == 0) kernel_->Bind<StandInLoadRecorder>().ToSelf();
   BindRecord_<IAdsUIButtonRestTimeLocalTxtHolder, AdsUIButtonRestTimeLocalTxtHolder, IAdsUIButtonRestTimeLocalTxtReader, AdsUIButtonRestTimeLocalTxtReader, AdsUIButtonRestTimeLocalTempReader>();
   BindRecord_<INewDateLocalTxtHolder, NewDateLocalTxtHolder, INewDateLocalTxtReader, NewDateLocalTxtReader, NewDateLocalTempReader>();
   BindRecord_<INewHourLocalTxtHolder, NewHourLocalTxtHolder, INewHourLocalTxtReader, NewHourLocalTxtReader, NewHourLocalTempReader>();

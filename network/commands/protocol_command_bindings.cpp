@@ -96,6 +96,12 @@ void BindPathCommands(Engine::DI::Kernel& kernel) {
   kernel.Bind<SetMilestoneStateCommand>().ToSelf().InSingletonScope();
   kernel.Bind<GetAnnouncementInfoCommand>().ToSelf().InSingletonScope();
   kernel.Bind<GetUnlockAreaCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<GetPlayerRoomAreaInfoHolder>().ToSelf();
+  kernel.Bind<AreaUnLockInitializer>().ToSelf();
+  kernel.Bind<AddLoginDaysCommand>().ToSelf();
+  kernel.Bind<GetPlayerRoomAreaInfoCommand>().ToSelf();
+  kernel.Bind<GetPlayerPetListCommand>().ToSelf();
+  kernel.Bind<InstallPlayerSceneObjectCommand>().ToSelf();
 }
 
 void BindAwardRecordCommands(Engine::DI::Kernel& kernel) {

@@ -6,6 +6,7 @@
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "network/serverdata/persistent_data_steps.h"
 #include "network/serverdata/reader_switch_handlers.h"
+#include "network/serverdata/switch_read_data_facade.h"
 
 namespace GameNetwork {
 
@@ -37,6 +38,7 @@ void ServerDataModule::Load() {
   kernel.Bind<IGetStoreGiftPackInfoProtocolHolder>().To<GetStoreGiftPackInfoProtocolHolder>().InSingletonScope();
   kernel.Bind<IGetAnnouncementInfoProtocolHolder>().To<GetAnnouncementInfoProtocolHolder>().InSingletonScope();
   kernel.Bind<IGetSeasonPassDefineProtocolHolder>().To<GetSeasonPassDefineProtocolHolder>().InSingletonScope();
+  kernel.Bind<ReceivePackageIOHandler>().ToSelf();
   kernel.Bind<RecordServerVersionTool>().ToSelf().InSingletonScope();
   kernel.Bind<ReadPersistentDataFromFileHandler>().ToSelf().InSingletonScope();
   kernel.Bind<ReadPersistentDataFromAssetHandler>().ToSelf().InSingletonScope();
@@ -44,6 +46,7 @@ void ServerDataModule::Load() {
   kernel.Bind<ReadClientDataFromTempHandler>().ToSelf().InSingletonScope();
   kernel.Bind<ReadAchievementDataFromFileHandler>().ToSelf().InSingletonScope();
   kernel.Bind<ReadAchievementDataFromTempHandler>().ToSelf().InSingletonScope();
+  kernel.Bind<SwitchReadDataFacade>().ToSelf();
 }
 
 }  // namespace GameNetwork

@@ -12,8 +12,10 @@
 #include "framework/kernel/procedure_module.h"
 #include "framework/procedures/login_procedure.h"
 #include "framework/procedures/main_game_loop.h"
+#include "framework/timer/time_event.h"
 #include "network/pending_services.h"
 #include "root_test_support.h"
+#include "ui/network/network_connection_presenter.h"
 #include "ui/tool_tip_procedure.h"
 
 namespace {
@@ -186,6 +188,9 @@ class MainTestModule : public GameFramework::SceneModule {
       RootTest::BindRecorderAndPanel(*kernel_, recorder_);
     } else {
       kernel_->Bind<CallRecorder>().ToConstant(recorder_);
+      // Bound as the app binds it, so that what is missing is the panel.
+      kernel_->Bind<GameUI::NetworkConnectionPresenter>().ToSelf().InSingletonScope();
+      kernel_->Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
     // A satisfied condition wins over the procedure module's own binding.

@@ -35,7 +35,6 @@ struct Scene {
         const std::function<void(Kernel&)>& extra = {}) {
     kernel->Bind<ApplicationFolders>().ToConstant(folders);
     kernel->Bind<Engine::Runtime>().ToConstant(runtime);
-    kernel->Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();
     if (extra) extra(*kernel);
     IOModule io;
     GameLocalTxtHolderModule records;
