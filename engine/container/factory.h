@@ -14,9 +14,9 @@ std::shared_ptr<T> ConstructWith(Context& context, std::index_sequence<Is...>) {
   if constexpr (sizeof...(Ds) == 0) {
     return std::make_shared<T>();
   } else {
-    // Braced initialisation resolves the parameters left to right.
-    std::shared_ptr<void> args[] = {
-        ResolveTarget<Ds>(context, TargetKind::Parameter, static_cast<int>(Is), typeid(T))...};
+    static constexpr Target targets[] = {kTarget<Ds>...};
+    std::shared_ptr<void> args[sizeof...(Ds)];
+    ResolveTargets(context, targets, sizeof...(Ds), TargetKind::Parameter, typeid(T), args);
     return std::make_shared<T>(std::static_pointer_cast<typename Dependency<Ds>::Type>(std::move(args[Is]))...);
   }
 }

@@ -47,6 +47,25 @@ std::string DescribeStep(const Request& request) {
 
 }  // namespace
 
+namespace Detail {
+
+void ResolveTargets(Context& context, const Target* targets, std::size_t count, TargetKind kind,
+                    const std::type_info& owner, std::shared_ptr<void>* out) {
+  // In order: a later parameter is made after an earlier one.
+  for (std::size_t i = 0; i < count; ++i) {
+    Request request;
+    request.service = targets[i].service;
+    request.tag = targets[i].tag;
+    request.parent = &context;
+    request.kind = kind;
+    request.position = static_cast<int>(i);
+    request.owner = &owner;
+    out[i] = context.GetKernel().Resolve_(request, targets[i].self);
+  }
+}
+
+}  // namespace Detail
+
 bool Binding::Matches(const Request& request) const {
   if (request.name != nullptr && *request.name != name_) return false;
   return std::all_of(conditions_.begin(), conditions_.end(),

@@ -1,6 +1,7 @@
 #pragma once
 // The dependency-injection container: bindings by service type, scopes, conditions, providers,
 // activation callbacks and modules. Classes state their dependencies with Deps/Props (deps.h).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -144,6 +145,13 @@ constexpr bool kSelfBindable = std::is_class_v<T> && !std::is_abstract_v<T> &&
 template <class T>
 void InjectDeclaredProperties(Context& context, T& object);
 
+// Impl's factory, its object handed out as a T (a plain function, so every binding shares one std::function
+// target type).
+template <class T, class Impl>
+std::shared_ptr<void> CallFactoryAs(Context& context) {
+  return std::shared_ptr<T>(std::static_pointer_cast<Impl>(CallFactory<Impl>(context)));
+}
+
 // What the container knows of making an unbound T: its declared factory, or why there is none.
 struct SelfFactory {
   std::shared_ptr<void> (*make)(Context&) = nullptr;
@@ -158,6 +166,30 @@ constexpr SelfFactory SelfFactoryOf() {
   else
     return {nullptr, "the type is not self-bindable."};
 }
+
+// One constructor parameter or property as the container sees it: the service, the marker tag of the
+// target and the service's declared factory.
+struct Target {
+  const std::type_info* service = nullptr;
+  const std::type_info* tag = nullptr;
+  SelfFactory self;
+};
+template <class D>
+constexpr Target TargetOf() {
+  using Dep = Dependency<D>;
+  static_assert(Complete<typename Dep::Type>,
+                "a dependency is incomplete here: include its header in the .cpp that defines the factory of the "
+                "class that takes it");
+  Target target{&typeid(typename Dep::Type), nullptr, SelfFactoryOf<typename Dep::Type>()};
+  if constexpr (!std::is_void_v<typename Dep::Tag>) target.tag = &typeid(typename Dep::Tag);
+  return target;
+}
+template <class D>
+inline constexpr Target kTarget = TargetOf<D>();
+
+// Resolves the targets of one activation in order, into out[0..count).
+void ResolveTargets(Context& context, const Target* targets, std::size_t count, TargetKind kind,
+                    const std::type_info& owner, std::shared_ptr<void>* out);
 
 }  // namespace Detail
 
@@ -220,6 +252,8 @@ class Kernel {
   Binding& AddBinding(std::unique_ptr<Binding> binding);
 
  private:
+  friend void Detail::ResolveTargets(Context&, const Detail::Target*, std::size_t, TargetKind, const std::type_info&,
+                                     std::shared_ptr<void>*);
   std::shared_ptr<void> Resolve_(const Request& request, const Detail::SelfFactory& self);
   std::shared_ptr<void> Activate_(Binding& binding, const Request& request);
 
@@ -300,13 +334,10 @@ class [[nodiscard]] BindingTo {
   BindingSyntax<T> To() const {
     static_assert(std::is_base_of_v<T, Impl>);
     static_assert(Detail::DeclaresFactory<Impl>, "To<Impl>: Impl declares no factory (ENGINE_DI_FACTORY_DECL)");
-    if constexpr (std::is_same_v<T, Impl>) {
+    if constexpr (std::is_same_v<T, Impl>)
       return ToFactory(&Detail::CallFactory<Impl>);
-    } else {
-      return ToFactory([](Context& context) -> std::shared_ptr<void> {
-        return std::shared_ptr<T>(std::static_pointer_cast<Impl>(Detail::CallFactory<Impl>(context)));
-      });
-    }
+    else
+      return ToFactory(&Detail::CallFactoryAs<T, Impl>);
   }
   // Always this object; single instance.
   BindingSyntax<T> ToConstant(std::shared_ptr<T> value) const {
@@ -343,40 +374,32 @@ class [[nodiscard]] BindingTo {
 
 namespace Detail {
 
-template <class D>
-auto ResolveTarget(Context& context, TargetKind kind, int position, const std::type_info& owner) {
-  using Dep = Dependency<D>;
-  static_assert(Complete<typename Dep::Type>,
-                "a dependency is incomplete here: include its header in the .cpp that defines the factory of the "
-                "class that takes it");
-  Request request;
-  request.service = &typeid(typename Dep::Type);
-  if constexpr (!std::is_void_v<typename Dep::Tag>) request.tag = &typeid(typename Dep::Tag);
-  request.parent = &context;
-  request.kind = kind;
-  request.position = position;
-  request.owner = &owner;
-  return context.GetKernel().Resolve<typename Dep::Type>(request);
+template <auto Member, class Tag>
+constexpr Target PropertyTarget() {
+  using Service = typename MemberTarget<decltype(Member)>::Type;
+  if constexpr (std::is_void_v<Tag>)
+    return TargetOf<Service>();
+  else
+    return TargetOf<Tagged<Service, Tag>>();
 }
 
-template <auto Member, class Tag, class T>
-void InjectProperty(Context& context, T& object, int position) {
-  using Target = typename MemberTarget<decltype(Member)>::Type;
-  std::shared_ptr<Target> value;
-  if constexpr (std::is_void_v<Tag>)
-    value = ResolveTarget<Target>(context, TargetKind::Property, position, typeid(T));
-  else
-    value = ResolveTarget<Tagged<Target, Tag>>(context, TargetKind::Property, position, typeid(T));
+template <auto Member, class T>
+void InjectProperty(T& object, std::shared_ptr<void> value) {
+  using Service = typename MemberTarget<decltype(Member)>::Type;
+  auto typed = std::static_pointer_cast<Service>(std::move(value));
   if constexpr (std::is_member_function_pointer_v<decltype(Member)>)
-    (object.*Member)(std::move(value));
+    (object.*Member)(std::move(typed));
   else
-    object.*Member = std::move(value);
+    object.*Member = std::move(typed);
 }
 
 template <class T, auto... Members, class... Tags>
 void InjectProperties(Context& context, T& object, Props<Prop<Members, Tags>...>*) {
-  int position = 0;
-  (InjectProperty<Members, Tags>(context, object, position++), ...);
+  static constexpr Target targets[] = {PropertyTarget<Members, Tags>()...};
+  std::shared_ptr<void> values[sizeof...(Members)];
+  ResolveTargets(context, targets, sizeof...(Members), TargetKind::Property, typeid(T), values);
+  std::size_t i = 0;
+  (InjectProperty<Members>(object, std::move(values[i++])), ...);
 }
 
 template <class T>

@@ -1,9 +1,10 @@
 #pragma once
 // The reader switch's six columns: each installs, in order, the file readers or the in-memory and
 // shipped-copy readers in every local record holder and cached-reply object.
+#include <cstddef>
+#include <functional>
 #include <memory>
-#include <tuple>
-#include <utility>
+#include <vector>
 
 #include "engine/container/deps.h"
 #include "framework/definitions/stand_in_loaders.h"
@@ -16,26 +17,18 @@
 namespace GameNetwork {
 
 // Installs one reader in one holder (both the container's single instances).
-template <class Holder, class Reader>
-class ReaderSwitch {
- public:
-  // The list's injected holder and reader, in this order.
+template <class HolderType, class ReaderType>
+struct ReaderSwitch {
+  using Holder = HolderType;
+  using Reader = ReaderType;
+  // What the column is given for this switch, in this order.
   using Targets = Engine::DI::Deps<Holder, Reader>;
-  ReaderSwitch(std::shared_ptr<Holder> holder, std::shared_ptr<Reader> reader)
-      : holder_(std::move(holder)), reader_(std::move(reader)) {}
-  void Install() { holder_->SetReader(reader_); }
-
- private:
-  std::shared_ptr<Holder> holder_;
-  std::shared_ptr<Reader> reader_;
 };
 
 // The same for the instance of a holder bound for a marker tag.
-template <class Holder, class Reader, class Tag>
-class TaggedReaderSwitch : public ReaderSwitch<Holder, Reader> {
- public:
-  using Targets = Engine::DI::Deps<Engine::DI::Tagged<Holder, Tag>, Engine::DI::Tagged<Reader, Tag>>;
-  using ReaderSwitch<Holder, Reader>::ReaderSwitch;
+template <class HolderType, class ReaderType, class Tag>
+struct TaggedReaderSwitch : ReaderSwitch<HolderType, ReaderType> {
+  using Targets = Engine::DI::Deps<Engine::DI::Tagged<HolderType, Tag>, Engine::DI::Tagged<ReaderType, Tag>>;
 };
 
 template <class... Lists>
@@ -44,35 +37,43 @@ template <>
 struct JoinedDeps<> {
   using Type = Engine::DI::Deps<>;
 };
-template <class... As, class... Bs, class... Rest>
-struct JoinedDeps<Engine::DI::Deps<As...>, Engine::DI::Deps<Bs...>, Rest...>
-    : JoinedDeps<Engine::DI::Deps<As..., Bs...>, Rest...> {};
 template <class... As>
 struct JoinedDeps<Engine::DI::Deps<As...>> {
   using Type = Engine::DI::Deps<As...>;
 };
+template <class... As, class... Bs, class... Rest>
+struct JoinedDeps<Engine::DI::Deps<As...>, Engine::DI::Deps<Bs...>, Rest...>
+    : JoinedDeps<Engine::DI::Deps<As..., Bs...>, Rest...> {};
 
-// A column of installations, run in declaration order. The column makes its switches itself from the
-// holders and readers it is given (two per switch, in order), so only those come from the container.
+// A column of installations, run in declaration order. It is given each switch's holder and reader (two
+// per switch, in order) and keeps one installation per switch.
 template <class... Switches>
 class ReaderSwitchList {
  public:
   using Inject = typename JoinedDeps<typename Switches::Targets...>::Type;
   template <class... Targets>
-  explicit ReaderSwitchList(std::shared_ptr<Targets>... targets)
-      : ReaderSwitchList(std::index_sequence_for<Switches...>{}, std::make_tuple(std::move(targets)...)) {}
+  explicit ReaderSwitchList(std::shared_ptr<Targets>... targets) {
+    static_assert(sizeof...(Targets) == 2 * sizeof...(Switches));
+    const std::shared_ptr<void> given[] = {std::move(targets)...};
+    std::size_t next = 0;
+    (Add_<Switches>(given, next), ...);
+  }
 
  protected:
   void InstallAll_() {
-    std::apply([](auto&... each) { (each.Install(), ...); }, switches_);
+    for (const auto& install : installs_) install();
   }
 
  private:
-  template <std::size_t... Is, class Tuple>
-  ReaderSwitchList(std::index_sequence<Is...>, Tuple targets)
-      : switches_(Switches(std::get<2 * Is>(targets), std::get<2 * Is + 1>(targets))...) {}
+  template <class Switch>
+  void Add_(const std::shared_ptr<void>* given, std::size_t& next) {
+    auto holder = std::static_pointer_cast<typename Switch::Holder>(given[next]);
+    auto reader = std::static_pointer_cast<typename Switch::Reader>(given[next + 1]);
+    next += 2;
+    installs_.push_back([holder = std::move(holder), reader = std::move(reader)] { holder->SetReader(reader); });
+  }
 
-  std::tuple<Switches...> switches_;
+  std::vector<std::function<void()>> installs_;
 };
 
 class ReadPersistentDataFromFileHandler : public ReaderSwitchList<
