@@ -2,7 +2,6 @@
 // The reader switch's six columns: each installs, in order, the file readers or the in-memory and
 // shipped-copy readers in every local record holder and cached-reply object.
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,19 +60,29 @@ class ReaderSwitchList {
 
  protected:
   void InstallAll_() {
-    for (const auto& install : installs_) install();
+    for (const auto& each : installs_) each.install(each.holder, each.reader);
   }
 
  private:
+  // A plain function per switch, not a closure: one std::function target type per switch would cost
+  // more to compile than the switch itself.
+  struct Install {
+    std::shared_ptr<void> holder;
+    std::shared_ptr<void> reader;
+    void (*install)(const std::shared_ptr<void>& holder, const std::shared_ptr<void>& reader);
+  };
+  template <class Switch>
+  static void InstallOne_(const std::shared_ptr<void>& holder, const std::shared_ptr<void>& reader) {
+    static_cast<typename Switch::Holder*>(holder.get())
+        ->SetReader(std::static_pointer_cast<typename Switch::Reader>(reader));
+  }
   template <class Switch>
   void Add_(const std::shared_ptr<void>* given, std::size_t& next) {
-    auto holder = std::static_pointer_cast<typename Switch::Holder>(given[next]);
-    auto reader = std::static_pointer_cast<typename Switch::Reader>(given[next + 1]);
+    installs_.push_back({given[next], given[next + 1], &InstallOne_<Switch>});
     next += 2;
-    installs_.push_back([holder = std::move(holder), reader = std::move(reader)] { holder->SetReader(reader); });
   }
 
-  std::vector<std::function<void()>> installs_;
+  std::vector<Install> installs_;
 };
 
 class ReadPersistentDataFromFileHandler : public ReaderSwitchList<
