@@ -191,11 +191,14 @@ std::shared_ptr<void> EngineDIFactory(Engine::DI::FactoryOf<LoggingHolder<Holder
   return Engine::DI::Detail::MakeErased<LoggingHolder<Holder, IReader>>(context);
 }
 
+// A condition that always holds wins over the registry's own unconditional binding.
+bool Always(const Engine::DI::Request&) { return true; }
+
 template <class IHolder, class Holder, class IReader>
 void BindLogging(Kernel& kernel) {
   kernel.Bind<IHolder>()
       .template To<LoggingHolder<Holder, IReader>>()
-      .When([](const Engine::DI::Request&) { return true; })
+      .When(&Always)
       .InSingletonScope();
 }
 
