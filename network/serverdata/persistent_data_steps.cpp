@@ -1,7 +1,9 @@
 #include "network/serverdata/persistent_data_steps.h"
 
 #include "engine/container/factory.h"
+#include "engine/container/kernel.h"
 #include "framework/logging/game_logger.h"
+#include "network/serverdata/server_data_bindings.h"
 
 namespace GameNetwork {
 
@@ -45,6 +47,17 @@ void PersistentDataCommandChecker::InvokeOnReceiveFromServer_(std::shared_ptr<Ne
   data_->SaveToFile(reply);
   PackageAction finish = finish_;
   finish(std::move(reply));
+}
+
+void BindStandInReplyHolders(Engine::DI::Kernel& kernel) {
+  // Each goes when its feature's module binds the real one.
+  kernel.Bind<IGetStoreInfoProtocolHolder>().To<GetStoreInfoProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetItemDescriptionProtocolHolder>().To<GetItemDescriptionProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetLoginAwardTableProtocolHolder>().To<GetLoginAwardTableProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetSceneObjectDefineTableProtocolHolder>().To<GetSceneObjectDefineTableProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetStoreGiftPackInfoProtocolHolder>().To<GetStoreGiftPackInfoProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetAnnouncementInfoProtocolHolder>().To<GetAnnouncementInfoProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetSeasonPassDefineProtocolHolder>().To<GetSeasonPassDefineProtocolHolder>().InSingletonScope();
 }
 
 ENGINE_DI_FACTORY(GetStoreInfoProtocolHolder)

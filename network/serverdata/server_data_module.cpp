@@ -1,11 +1,9 @@
 #include "network/serverdata/server_data_module.h"
 
-#include "engine/core/runtime.h"
-#include "framework/localdata/local_data_loader.h"
-#include "framework/localdata/local_data_saver.h"
-#include "framework/localdata/regulate_date_time_parser.h"
-#include "network/serverdata/persistent_data_steps.h"
-#include "network/serverdata/reader_switch_handlers.h"
+#include "engine/container/kernel.h"
+#include "network/serverdata/persistent_data_records.h"
+#include "network/serverdata/server_data_bindings.h"
+#include "network/serverdata/server_version.h"
 #include "network/serverdata/switch_read_data_facade.h"
 
 namespace GameNetwork {
@@ -30,22 +28,10 @@ void ServerDataModule::Load() {
   BindPersistentData<GetSceneObjectDefineProtocolPersistentData, GetSceneObjectDefineLocalTxtReader, GetSceneObjectDefineLocalAssetReader>(kernel);
   BindPersistentData<GetAnnouncementInfoProtocolPersistentData, GetAnnouncementInfoLocalTxtReader, GetAnnouncementInfoLocalAssetReader>(kernel);
   BindPersistentData<GetSeasonPassDefineProtocolPersistentData, GetSeasonPassDefineLocalTxtReader, GetSeasonPassDefineLocalAssetReader>(kernel);
-  // Stand-in reply holders; each goes when its feature's module binds the real one.
-  kernel.Bind<IGetStoreInfoProtocolHolder>().To<GetStoreInfoProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetItemDescriptionProtocolHolder>().To<GetItemDescriptionProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetLoginAwardTableProtocolHolder>().To<GetLoginAwardTableProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetSceneObjectDefineTableProtocolHolder>().To<GetSceneObjectDefineTableProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetStoreGiftPackInfoProtocolHolder>().To<GetStoreGiftPackInfoProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetAnnouncementInfoProtocolHolder>().To<GetAnnouncementInfoProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetSeasonPassDefineProtocolHolder>().To<GetSeasonPassDefineProtocolHolder>().InSingletonScope();
+  BindStandInReplyHolders(kernel);
   kernel.Bind<ReceivePackageIOHandler>().ToSelf();
   kernel.Bind<RecordServerVersionTool>().ToSelf().InSingletonScope();
-  kernel.Bind<ReadPersistentDataFromFileHandler>().ToSelf().InSingletonScope();
-  kernel.Bind<ReadPersistentDataFromAssetHandler>().ToSelf().InSingletonScope();
-  kernel.Bind<ReadClientDataFromFileHandler>().ToSelf().InSingletonScope();
-  kernel.Bind<ReadClientDataFromTempHandler>().ToSelf().InSingletonScope();
-  kernel.Bind<ReadAchievementDataFromFileHandler>().ToSelf().InSingletonScope();
-  kernel.Bind<ReadAchievementDataFromTempHandler>().ToSelf().InSingletonScope();
+  BindReaderSwitchColumns(kernel);
   kernel.Bind<SwitchReadDataFacade>().ToSelf();
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/container/factory.h"
 #include "engine/container/kernel.h"
+#include "support/thrown_message.h"
 
 namespace container_verify {
 
@@ -47,15 +47,6 @@ struct NeedsUnmade {
 };
 ENGINE_DI_FACTORY(NeedsUnmade)
 
-std::string MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ActivationException& e) {
-    return e.what();
-  }
-  return "no exception";
-}
-
 class ContainerModes : public testing::Test {
  protected:
   void SetUp() override { made.clear(); }
@@ -66,12 +57,12 @@ TEST_F(ContainerModes, StrictContainerMakesOnlyBoundClasses) {
   kernel_.SetStrict(true);
   kernel_.Bind<IClock>().To<Clock>().InSingletonScope();
   kernel_.Bind<Cart>().ToSelf();
-  EXPECT_EQ(MessageOf([&] { kernel_.Get<Wheel>(); }),
+  EXPECT_EQ(ThrownMessage<ActivationException>([&] { kernel_.Get<Wheel>(); }),
             "Error activating container_verify::Wheel: no matching bindings are available, and the container is "
             "strict: bind the class.\n"
             "Activation path:\n"
             "  1) Request for container_verify::Wheel");
-  EXPECT_EQ(MessageOf([&] { kernel_.Get<Cart>(); }).rfind(
+  EXPECT_EQ(ThrownMessage<ActivationException>([&] { kernel_.Get<Cart>(); }).rfind(
                 "Error activating container_verify::Wheel: no matching bindings are available, and the container is "
                 "strict",
                 0),
@@ -85,7 +76,7 @@ TEST_F(ContainerModes, StrictContainerMakesOnlyBoundClasses) {
 }
 
 TEST_F(ContainerModes, AClassWithoutAFactoryIsNeverMadeImplicitly) {
-  EXPECT_EQ(MessageOf([&] { kernel_.Get<NeedsUnmade>(); }).rfind(
+  EXPECT_EQ(ThrownMessage<ActivationException>([&] { kernel_.Get<NeedsUnmade>(); }).rfind(
                 "Error activating container_verify::Unmade: no matching bindings are available, and the type "
                 "declares no factory (ENGINE_DI_FACTORY_DECL).\nActivation path:\n  2) Injection of dependency "
                 "container_verify::Unmade into parameter 1 of constructor of type container_verify::NeedsUnmade",
@@ -120,7 +111,7 @@ TEST_F(ContainerModes, VerifyReportsEveryFailingBindingInOneException) {
   kernel_.Bind<IClock>().To<Clock>();                       // fine
   kernel_.Bind<NeedsUnmade>().ToSelf();                     // Unmade is unbound
   kernel_.Bind<Axle>().ToMethod([](Engine::DI::Context&) { return std::shared_ptr<Axle>(); }).Named("Spare");
-  const std::string message = MessageOf([&] { kernel_.Verify(); });
+  const std::string message = ThrownMessage<ActivationException>([&] { kernel_.Verify(); });
   EXPECT_EQ(message.rfind("Verifying the container: 3 of 4 bindings failed.\n\n"
                           "Error activating container_verify::Wheel: no matching bindings are available, and the "
                           "container is strict",
@@ -133,7 +124,7 @@ TEST_F(ContainerModes, VerifyReportsEveryFailingBindingInOneException) {
   EXPECT_EQ(message.find("Error activating container_verify::IClock"), std::string::npos);
 
   kernel_.Dispose();
-  EXPECT_EQ(MessageOf([&] { kernel_.Verify(); }), "Error verifying the container: it has been disposed.");
+  EXPECT_EQ(ThrownMessage<ActivationException>([&] { kernel_.Verify(); }), "Error verifying the container: it has been disposed.");
 }
 
 }  // namespace container_verify
