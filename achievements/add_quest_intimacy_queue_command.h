@@ -41,5 +41,6 @@ class AddQuestIntimacyQueueCommand : public IAddQuestIntimacyQueueCommand {
   Engine::SingleListener<> onEndOfExecuted_;
   int intimacy_ = 0;
 };
+ENGINE_DI_FACTORY_DECL(AddQuestIntimacyQueueCommand)
 
 }  // namespace GameLogic::AchievementSystem

@@ -13,5 +13,6 @@ class AdsSystemProcedure : public GameFramework::RecordingProcedure {
   explicit AdsSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingProcedure("AdsSystemProcedure", std::move(recorder)) {}
 };
+ENGINE_DI_FACTORY_DECL(AdsSystemProcedure)
 
 }  // namespace GameLogic::AdsSystem

@@ -16,5 +16,6 @@ class AdsUIPresenter : public GameFramework::RecordingService {
   void OnPause() { Record_("OnPause"); }
   void OnResume() { Record_("OnResume"); }
 };
+ENGINE_DI_FACTORY_DECL(AdsUIPresenter)
 
 }  // namespace GameLogic::AdsSystem

@@ -40,6 +40,7 @@ void PendingServicesModule::Load() {
   recorder_ = std::make_shared<GameFramework::CallRecorder>();
   kernel_->Bind<GameFramework::CallRecorder>().ToConstant(recorder_);
   kernel_->Bind<GameUI::NetworkConnectionPresenter>().ToSelf().InSingletonScope();
+  kernel_->Bind<GameFramework::Timer::EventInvoker>().ToSelf();
   ToTemplate(kernel_->Bind<GameUI::IPetRoomBlock>(), GameUI::PetRoomBlockTemplate()).InSingletonScope();
   kernel_->Bind<GameLogic::FacilitySystem::IAreaUnLockInitializer>()
       .To<GameLogic::FacilitySystem::AreaUnLockInitializer>()

@@ -1,5 +1,6 @@
 #pragma once
 // The apparel each cat wears, as the apparel feature keeps it in memory.
+#include "engine/container/deps.h"
 #include <vector>
 
 namespace GameLogic::ApparelSystem {
@@ -16,5 +17,6 @@ class PetApparelInfoTempHolder : public IPetApparelInfoTempHolder {
  public:
   std::vector<int> GetPetApparelsId(int) const override { return std::vector<int>(6, -1); }
 };
+ENGINE_DI_FACTORY_DECL(PetApparelInfoTempHolder)
 
 }  // namespace GameLogic::ApparelSystem

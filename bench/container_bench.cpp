@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 
 namespace {
@@ -21,6 +22,10 @@ struct Node {
   std::shared_ptr<Node<N - 1>> first;
   std::shared_ptr<Node<N / 2>> second;
 };
+template <int N>
+std::shared_ptr<void> EngineDIFactory(Engine::DI::FactoryOf<Node<N>>, Engine::DI::Context& context) {
+  return Engine::DI::Detail::MakeErased<Node<N>>(context);
+}
 
 constexpr int kNodes = 200;
 

@@ -16,5 +16,6 @@ class PetBubbleFacade : public GameFramework::RecordingService {
   void ResetBubbleOpenEventWithApplicationFocus() { Record_("ResetBubbleOpenEventWithApplicationFocus"); }
   void RegulateConversationBubbleEvent() { Record_("RegulateConversationBubbleEvent"); }
 };
+ENGINE_DI_FACTORY_DECL(PetBubbleFacade)
 
 }  // namespace GameLogic::PetBubbleSystem

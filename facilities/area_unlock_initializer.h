@@ -23,5 +23,6 @@ class AreaUnLockInitializer : public IAreaUnLockInitializer, public GameFramewor
       : RecordingService("AreaUnLockInitializer", std::move(recorder)) {}
   void InitArea(int unlockProgress) override { Record_("InitArea(" + std::to_string(unlockProgress) + ")"); }
 };
+ENGINE_DI_FACTORY_DECL(AreaUnLockInitializer)
 
 }  // namespace GameLogic::FacilitySystem

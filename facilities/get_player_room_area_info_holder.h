@@ -1,5 +1,6 @@
 #pragma once
 // The room areas of the last "GetPlayerRoomAreaInfo" answer.
+#include "engine/container/deps.h"
 #include <vector>
 
 #include "network/records/room_object_records.h"
@@ -15,5 +16,6 @@ class GetPlayerRoomAreaInfoHolder {
  private:
   std::vector<GameNetwork::RoomAreaInfo> roomAreaInfos_;
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerRoomAreaInfoHolder)
 
 }  // namespace GameLogic::FacilitySystem

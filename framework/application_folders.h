@@ -2,6 +2,8 @@
 // Where the game finds its read-only assets and its per-player files; the runner and tests fill it.
 #include <string>
 
+#include "engine/container/deps.h"
+
 namespace GameFramework {
 
 struct ApplicationFolders {
@@ -10,5 +12,6 @@ struct ApplicationFolders {
   // Read-only shipped tables; a path containing it is read through the asset route.
   std::string assetPath;
 };
+ENGINE_DI_FACTORY_DECL(ApplicationFolders)
 
 }  // namespace GameFramework

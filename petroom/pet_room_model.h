@@ -1,5 +1,6 @@
 #pragma once
 // The pet room's model: which cats are active in the room.
+#include "engine/container/deps.h"
 #include <vector>
 
 namespace GameLogic::PetRoomSystem {
@@ -19,5 +20,6 @@ class PetRoomModel : public IPetRoomModel {
  private:
   std::vector<int> activationModels_;
 };
+ENGINE_DI_FACTORY_DECL(PetRoomModel)
 
 }  // namespace GameLogic::PetRoomSystem

@@ -13,5 +13,6 @@ class PetRoomSystemProcedure : public GameFramework::RecordingProcedure {
   explicit PetRoomSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingProcedure("PetRoomSystemProcedure", std::move(recorder)) {}
 };
+ENGINE_DI_FACTORY_DECL(PetRoomSystemProcedure)
 
 }  // namespace GameLogic::PetRoomSystem

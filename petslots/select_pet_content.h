@@ -1,5 +1,7 @@
 #pragma once
 // The cat the player has selected.
+#include "engine/container/deps.h"
+
 namespace GameLogic::PetSlotSystem {
 
 class ISelectPetContent {
@@ -14,5 +16,6 @@ class SelectPetContent : public ISelectPetContent {
  public:
   int GetSelectPetID() const override { return 0; }
 };
+ENGINE_DI_FACTORY_DECL(SelectPetContent)
 
 }  // namespace GameLogic::PetSlotSystem

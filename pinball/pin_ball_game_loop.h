@@ -13,5 +13,6 @@ class PinBallGameLoop : public GameFramework::RecordingProcedure {
   explicit PinBallGameLoop(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingProcedure("PinBallGameLoop", std::move(recorder)) {}
 };
+ENGINE_DI_FACTORY_DECL(PinBallGameLoop)
 
 }  // namespace GameLogic::PinBall

@@ -41,5 +41,6 @@ class AddPassEXPQueueCommand : public IAddPassEXPQueueCommand {
   Engine::SingleListener<> onEndOfExecuted_;
   int amount_ = 0;
 };
+ENGINE_DI_FACTORY_DECL(AddPassEXPQueueCommand)
 
 }  // namespace GameLogic::RewardSystem

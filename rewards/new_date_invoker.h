@@ -15,5 +15,6 @@ class NewDateInvoker : public GameFramework::RecordingService {
       : RecordingService("NewDateInvoker", std::move(recorder)) {}
   void CheckNewDateTimer() { Record_("CheckNewDateTimer"); }
 };
+ENGINE_DI_FACTORY_DECL(NewDateInvoker)
 
 }  // namespace GameLogic::RewardSystem

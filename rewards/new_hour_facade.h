@@ -15,5 +15,6 @@ class NewHourFacade : public GameFramework::RecordingService {
       : RecordingService("NewHourFacade", std::move(recorder)) {}
   void CheckNewHourTimer() { Record_("CheckNewHourTimer"); }
 };
+ENGINE_DI_FACTORY_DECL(NewHourFacade)
 
 }  // namespace GameLogic::RewardSystem

@@ -13,5 +13,6 @@ class IAPSystemProcedure : public GameFramework::RecordingProcedure {
   explicit IAPSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingProcedure("IAPSystemProcedure", std::move(recorder), false) {}
 };
+ENGINE_DI_FACTORY_DECL(IAPSystemProcedure)
 
 }  // namespace GameLogic::IAPSystem

@@ -13,5 +13,6 @@ class GameSystemProcedure : public GameFramework::RecordingProcedure {
   explicit GameSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingProcedure("GameSystemProcedure", std::move(recorder)) {}
 };
+ENGINE_DI_FACTORY_DECL(GameSystemProcedure)
 
 }  // namespace GameLogic::GameSystem

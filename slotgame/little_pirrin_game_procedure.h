@@ -13,5 +13,6 @@ class LittlePirrinGameProcedure : public GameFramework::RecordingProcedure {
   explicit LittlePirrinGameProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingProcedure("LittlePirrinGameProcedure", std::move(recorder)) {}
 };
+ENGINE_DI_FACTORY_DECL(LittlePirrinGameProcedure)
 
 }  // namespace GameLogic::LittlePirrinGame

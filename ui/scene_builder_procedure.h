@@ -13,5 +13,6 @@ class SceneBuilderProcedure : public GameFramework::RecordingProcedure {
   explicit SceneBuilderProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingProcedure("SceneBuilderProcedure", std::move(recorder)) {}
 };
+ENGINE_DI_FACTORY_DECL(SceneBuilderProcedure)
 
 }  // namespace GameUI

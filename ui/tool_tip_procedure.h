@@ -13,5 +13,6 @@ class ToolTipProcedure : public GameFramework::RecordingProcedure {
   explicit ToolTipProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingProcedure("ToolTipProcedure", std::move(recorder)) {}
 };
+ENGINE_DI_FACTORY_DECL(ToolTipProcedure)
 
 }  // namespace GameUI

@@ -1,5 +1,8 @@
 #include "achievements/definitions/achievement_csv_loader.h"
 
+#include "engine/container/factory.h"
+#include "framework/files/csv_table_loader.h"
+
 #include <string>
 
 namespace GameLogic::AchievementSystem {
@@ -12,5 +15,7 @@ void AchievementCsvLoader::Load() {
   ReadAsset_("AchievementCsvLoader::Load", "/Achievement/AchievementUI/Daily_quest_tag_def.csv");
   RecordCall_("AchievementCsvLoader::PrepareRecords");
 }
+
+ENGINE_DI_FACTORY(AchievementCsvLoader)
 
 }  // namespace GameLogic::AchievementSystem

@@ -1,5 +1,6 @@
 #pragma once
 // The achievement tables' loader. A stand-in until the feature lands.
+#include "engine/container/deps.h"
 #include "framework/definitions/stand_in_loaders.h"
 
 namespace GameLogic::AchievementSystem {
@@ -10,5 +11,6 @@ class AchievementCsvLoader : public GameFramework::StandInFolderLoader {
   // Ten tables, then the per-player achievement records are prepared.
   void Load();
 };
+ENGINE_DI_FACTORY_DECL(AchievementCsvLoader)
 
 }  // namespace GameLogic::AchievementSystem

@@ -1,6 +1,7 @@
 #pragma once
 // The rewarded-ad counters and rest times kept per player. Stand-ins until the feature lands: each keeps the
 // record's class names and file and writes nothing.
+#include "engine/container/deps.h"
 #include "framework/localdata/record_stand_ins.h"
 #include "framework/definitions/stand_in_loaders.h"
 
@@ -43,5 +44,6 @@ class FeedRoomWatchAdRemainCountsLocalTxtHolder : public IFeedRoomWatchAdRemainC
   std::shared_ptr<IFeedRoomWatchAdRemainCountsLocalTxtReader> reader_;
   std::shared_ptr<GameFramework::StandInLoadRecorder> recorder_;
 };
+ENGINE_DI_FACTORY_DECL(FeedRoomWatchAdRemainCountsLocalTxtHolder)
 
 }  // namespace GameLogic::AdsSystem

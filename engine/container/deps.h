@@ -23,11 +23,22 @@ struct Props {};
 
 class Context;
 
+// Names the class whose factory a declaration is about (the factory is found by argument-dependent
+// lookup, so it lives in the class's own namespace).
+template <class T>
+struct FactoryOf {};
+
 namespace Detail {
 
-// Makes one T with its declared dependencies (defined in kernel.h).
+// T's factory is declared: ENGINE_DI_FACTORY_DECL(T) right after the class in its header.
 template <class T>
-std::shared_ptr<void> CreateErased(Context& context);
+concept DeclaresFactory = requires(Context& context) { EngineDIFactory(FactoryOf<T>{}, context); };
+
+// The declared factory as a plain function pointer.
+template <class T>
+std::shared_ptr<void> CallFactory(Context& context) {
+  return EngineDIFactory(FactoryOf<T>{}, context);
+}
 
 template <class D>
 struct Dependency {
@@ -54,10 +65,15 @@ struct MemberTarget<void (C::*)(std::shared_ptr<X>)> {
 }  // namespace Detail
 }  // namespace Engine::DI
 
-// A class's factory instantiates the factories of its unbound dependencies, and theirs in turn, so every
-// class of the graph must be complete where it is bound or resolved. For a class at the top of a large
-// graph, cut the chain: ENGINE_DI_EXTERN_FACTORY(T) after the class in its header (at global scope),
-// ENGINE_DI_FACTORY(T) in its .cpp, which includes what T's constructor takes.
-#define ENGINE_DI_EXTERN_FACTORY(T) \
-  extern template std::shared_ptr<void> Engine::DI::Detail::CreateErased<T>(Engine::DI::Context&);
-#define ENGINE_DI_FACTORY(T) template std::shared_ptr<void> Engine::DI::Detail::CreateErased<T>(Engine::DI::Context&);
+// The factory of a class: declared right after the class, in its namespace, in its header
+// (ENGINE_DI_FACTORY_DECL(T)), and defined once, in the same namespace, in its .cpp (ENGINE_DI_FACTORY(T),
+// which needs engine/container/factory.h and the headers of what the constructor takes). The container
+// calls it through a function pointer, so binding or resolving T never compiles T's construction, nor
+// that of its dependencies, at the caller. A class template takes one pair per specialisation (the
+// argument may contain commas).
+#define ENGINE_DI_FACTORY_DECL(...) \
+  std::shared_ptr<void> EngineDIFactory(::Engine::DI::FactoryOf<__VA_ARGS__>, ::Engine::DI::Context&);
+#define ENGINE_DI_FACTORY(...)                                                                               \
+  std::shared_ptr<void> EngineDIFactory(::Engine::DI::FactoryOf<__VA_ARGS__>, ::Engine::DI::Context& context) { \
+    return ::Engine::DI::Detail::MakeErased<__VA_ARGS__>(context);                                           \
+  }

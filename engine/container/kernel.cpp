@@ -47,6 +47,25 @@ std::string DescribeStep(const Request& request) {
 
 }  // namespace
 
+namespace Detail {
+
+void ResolveTargets(Context& context, const Target* targets, std::size_t count, TargetKind kind,
+                    const std::type_info& owner, std::shared_ptr<void>* out) {
+  // In order: a later parameter is made after an earlier one.
+  for (std::size_t i = 0; i < count; ++i) {
+    Request request;
+    request.service = targets[i].service;
+    request.tag = targets[i].tag;
+    request.parent = &context;
+    request.kind = kind;
+    request.position = static_cast<int>(i);
+    request.owner = &owner;
+    out[i] = context.GetKernel().Resolve_(request, targets[i].self);
+  }
+}
+
+}  // namespace Detail
+
 bool Binding::Matches(const Request& request) const {
   if (request.name != nullptr && *request.name != name_) return false;
   return std::all_of(conditions_.begin(), conditions_.end(),
@@ -89,7 +108,7 @@ void Kernel::Dispose() {
   modules_.clear();
 }
 
-std::shared_ptr<void> Kernel::Resolve_(const Request& request, SelfFactory self) {
+std::shared_ptr<void> Kernel::Resolve_(const Request& request, const Detail::SelfFactory& self) {
   if (disposed_) Fail(request, "the container has been disposed.");
   std::vector<Binding*> conditional;
   std::vector<Binding*> plain;
@@ -101,13 +120,40 @@ std::shared_ptr<void> Kernel::Resolve_(const Request& request, SelfFactory self)
   const std::vector<Binding*>& chosen = conditional.empty() ? plain : conditional;
   if (chosen.size() == 1) return Activate_(*chosen.front(), request);
   if (chosen.size() > 1) Fail(request, fmt::format("{} matching bindings are available.", chosen.size()));
-  if (self == nullptr || request.name != nullptr)
-    Fail(request, "no matching bindings are available, and the type is not self-bindable.");
+  if (self.make == nullptr)
+    Fail(request, fmt::format("no matching bindings are available, and {}", self.whyNot));
+  if (request.name != nullptr)
+    Fail(request, "no matching bindings are available, and a named request is never made implicitly.");
+  if (strict_) Fail(request, "no matching bindings are available, and the container is strict: bind the class.");
   auto& implicit = implicit_[std::type_index(*request.service)];
   if (!implicit) {
-    implicit = std::make_unique<Binding>(*request.service, self);
+    implicit = std::make_unique<Binding>(*request.service, self.make);
   }
   return Activate_(*implicit, request);
+}
+
+void Kernel::Verify() {
+  if (disposed_) throw ActivationException("Error verifying the container: it has been disposed.");
+  std::vector<std::string> failures;
+  // Only the bindings the modules made; a factory that adds bindings does not extend the walk.
+  const std::size_t count = bindings_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Binding& binding = *bindings_[i];
+    Request request;
+    request.service = &binding.Service();
+    if (!binding.Name().empty()) request.name = &binding.Name();
+    request.tag = binding.targetTag_;
+    try {
+      // Directly, not through selection: a conditional binding is checked as if its conditions held.
+      Activate_(binding, request);
+    } catch (const std::exception& e) {
+      failures.emplace_back(e.what());
+    }
+  }
+  if (failures.empty()) return;
+  std::string text = fmt::format("Verifying the container: {} of {} bindings failed.", failures.size(), count);
+  for (const auto& failure : failures) text += "\n\n" + failure;
+  throw ActivationException(text);
 }
 
 std::shared_ptr<void> Kernel::Activate_(Binding& binding, const Request& request) {

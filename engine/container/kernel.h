@@ -1,6 +1,7 @@
 #pragma once
 // The dependency-injection container: bindings by service type, scopes, conditions, providers,
 // activation callbacks and modules. Classes state their dependencies with Deps/Props (deps.h).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +71,7 @@ class Binding {
   Factory factory_;
   std::vector<Condition> conditions_;
   std::vector<Activation> activations_;
+  const std::type_info* targetTag_ = nullptr;  // WhenTargetHas's marker, for verification
   std::shared_ptr<void> instance_;  // the single instance, once made
 };
 
@@ -122,7 +124,8 @@ class Module {
 
 namespace Detail {
 
-// Where a class is bound or resolved, it and (for unbound ones) its dependencies must be complete.
+// Where a class is resolved, or its factory defined, it and its dependencies must be complete (their
+// headers say whether they declare a factory).
 template <class T>
 concept Complete = requires { sizeof(T); };
 
@@ -138,13 +141,55 @@ constexpr bool kSelfBindable = std::is_class_v<T> && !std::is_abstract_v<T> &&
                                !std::is_base_of_v<Engine::Component, T> &&
                                (HasInject<T> || std::is_default_constructible_v<T>);
 
-template <class T>
-std::shared_ptr<T> Create(Context& context);
-
 // Fills the properties T declares (InjectProperties), if any.
 template <class T>
 void InjectDeclaredProperties(Context& context, T& object);
 
+// Impl's factory, its object handed out as a T (a plain function, so every binding shares one std::function
+// target type).
+template <class T, class Impl>
+std::shared_ptr<void> CallFactoryAs(Context& context) {
+  return std::shared_ptr<T>(std::static_pointer_cast<Impl>(CallFactory<Impl>(context)));
+}
+
+// What the container knows of making an unbound T: its declared factory, or why there is none.
+struct SelfFactory {
+  std::shared_ptr<void> (*make)(Context&) = nullptr;
+  const char* whyNot = nullptr;
+};
+template <class T>
+constexpr SelfFactory SelfFactoryOf() {
+  if constexpr (DeclaresFactory<T>)
+    return {&CallFactory<T>, nullptr};
+  else if constexpr (kSelfBindable<T>)
+    return {nullptr, "the type declares no factory (ENGINE_DI_FACTORY_DECL)."};
+  else
+    return {nullptr, "the type is not self-bindable."};
+}
+
+// One constructor parameter or property as the container sees it: the service, the marker tag of the
+// target and the service's declared factory.
+struct Target {
+  const std::type_info* service = nullptr;
+  const std::type_info* tag = nullptr;
+  SelfFactory self;
+};
+template <class D>
+constexpr Target TargetOf() {
+  using Dep = Dependency<D>;
+  static_assert(Complete<typename Dep::Type>,
+                "a dependency is incomplete here: include its header in the .cpp that defines the factory of the "
+                "class that takes it");
+  Target target{&typeid(typename Dep::Type), nullptr, SelfFactoryOf<typename Dep::Type>()};
+  if constexpr (!std::is_void_v<typename Dep::Tag>) target.tag = &typeid(typename Dep::Tag);
+  return target;
+}
+template <class D>
+inline constexpr Target kTarget = TargetOf<D>();
+
+// Resolves the targets of one activation in order, into out[0..count).
+void ResolveTargets(Context& context, const Target* targets, std::size_t count, TargetKind kind,
+                    const std::type_info& owner, std::shared_ptr<void>* out);
 
 }  // namespace Detail
 
@@ -162,7 +207,7 @@ class Kernel {
 
   // Opens a binding of T; it takes effect once a target (To..., ToSelf, ...) is given.
   template <class T>
-  BindingTo<T> Bind() {
+  [[nodiscard]] BindingTo<T> Bind() {
     return BindingTo<T>(*this);
   }
 
@@ -183,10 +228,18 @@ class Kernel {
   }
   template <class T>
   std::shared_ptr<T> Resolve(const Request& request) {
-    SelfFactory self = nullptr;
-    if constexpr (Detail::kSelfBindable<T>) self = &Detail::CreateErased<T>;
+    static_assert(Detail::Complete<T>, "resolve a class where its header is included");
+    static constexpr Detail::SelfFactory self = Detail::SelfFactoryOf<T>();
     return std::static_pointer_cast<T>(Resolve_(request, self));
   }
+
+  // Strict: an unbound class is an error instead of a new instance (the scenes' containers).
+  void SetStrict(bool strict) { strict_ = strict; }
+  bool IsStrict() const { return strict_; }
+  // Activates every binding once, in the order they were added: single instances are made and kept,
+  // per-request ones made and dropped, conditional ones activated as if their conditions held. Throws one
+  // ActivationException listing every failure.
+  void Verify();
 
   // Loads plain modules in order.
   void Load(const std::vector<std::shared_ptr<Module>>& modules);
@@ -199,12 +252,14 @@ class Kernel {
   Binding& AddBinding(std::unique_ptr<Binding> binding);
 
  private:
-  using SelfFactory = std::shared_ptr<void> (*)(Context&);
-  std::shared_ptr<void> Resolve_(const Request& request, SelfFactory self);
+  friend void Detail::ResolveTargets(Context&, const Detail::Target*, std::size_t, TargetKind, const std::type_info&,
+                                     std::shared_ptr<void>*);
+  std::shared_ptr<void> Resolve_(const Request& request, const Detail::SelfFactory& self);
   std::shared_ptr<void> Activate_(Binding& binding, const Request& request);
 
   std::uint64_t id_;
   bool disposed_ = false;
+  bool strict_ = false;
   std::vector<std::unique_ptr<Binding>> bindings_;
   std::unordered_map<std::type_index, std::vector<Binding*>> byService_;
   std::unordered_map<std::type_index, std::unique_ptr<Binding>> implicit_;
@@ -233,6 +288,7 @@ class BindingSyntax {
   // Applies only where the injection target carries the marker Tag.
   template <class Tag>
   BindingSyntax WhenTargetHas() const {
+    binding_->targetTag_ = &typeid(Tag);
     return When([](const Request& request) { return request.TargetHas(typeid(Tag)); });
   }
   // Applies only to dependencies of an activation whose binding is named `name`.
@@ -264,22 +320,24 @@ class BindingSyntax {
   Binding* binding_;
 };
 
-// An opened binding of T, waiting for its target.
+// An opened binding of T, waiting for its target; a binding without one would be lost, hence nodiscard.
 template <class T>
-class BindingTo {
+class [[nodiscard]] BindingTo {
  public:
   explicit BindingTo(Kernel& kernel) : kernel_(&kernel) {}
 
   BindingSyntax<T> ToSelf() const {
-    static_assert(Detail::kSelfBindable<T>, "ToSelf needs a concrete non-component class with Inject or a default constructor");
-    return ToFactory(&Detail::CreateErased<T>);
+    static_assert(Detail::DeclaresFactory<T>, "ToSelf: the class declares no factory (ENGINE_DI_FACTORY_DECL)");
+    return ToFactory(&Detail::CallFactory<T>);
   }
   template <class Impl>
   BindingSyntax<T> To() const {
-    static_assert(std::is_base_of_v<T, Impl> && Detail::kSelfBindable<Impl>);
-    return ToFactory([](Context& context) -> std::shared_ptr<void> {
-      return std::shared_ptr<T>(std::static_pointer_cast<Impl>(Detail::CreateErased<Impl>(context)));
-    });
+    static_assert(std::is_base_of_v<T, Impl>);
+    static_assert(Detail::DeclaresFactory<Impl>, "To<Impl>: Impl declares no factory (ENGINE_DI_FACTORY_DECL)");
+    if constexpr (std::is_same_v<T, Impl>)
+      return ToFactory(&Detail::CallFactory<Impl>);
+    else
+      return ToFactory(&Detail::CallFactoryAs<T, Impl>);
   }
   // Always this object; single instance.
   BindingSyntax<T> ToConstant(std::shared_ptr<T> value) const {
@@ -316,75 +374,32 @@ class BindingTo {
 
 namespace Detail {
 
-template <class D>
-auto ResolveTarget(Context& context, TargetKind kind, int position, const std::type_info& owner) {
-  using Dep = Dependency<D>;
-  static_assert(Complete<typename Dep::Type>,
-                "a dependency is incomplete here: include its header where the class that takes it is bound or "
-                "resolved (or cut the graph with ENGINE_DI_EXTERN_FACTORY, see engine/container/README.md)");
-  Request request;
-  request.service = &typeid(typename Dep::Type);
-  if constexpr (!std::is_void_v<typename Dep::Tag>) request.tag = &typeid(typename Dep::Tag);
-  request.parent = &context;
-  request.kind = kind;
-  request.position = position;
-  request.owner = &owner;
-  return context.GetKernel().Resolve<typename Dep::Type>(request);
-}
-
-template <class T, class... Ds, std::size_t... Is>
-std::shared_ptr<T> ConstructWith(Context& context, std::index_sequence<Is...>) {
-  if constexpr (sizeof...(Ds) == 0) {
-    return std::make_shared<T>();
-  } else {
-    // Braced initialisation resolves the parameters left to right.
-    std::shared_ptr<void> args[] = {
-        ResolveTarget<Ds>(context, TargetKind::Parameter, static_cast<int>(Is), typeid(T))...};
-    return std::make_shared<T>(
-        std::static_pointer_cast<typename Dependency<Ds>::Type>(std::move(args[Is]))...);
-  }
-}
-
-template <class T, class... Ds>
-std::shared_ptr<T> Construct(Context& context, Deps<Ds...>*) {
-  return ConstructWith<T, Ds...>(context, std::index_sequence_for<Ds...>{});
-}
-
-template <auto Member, class Tag, class T>
-void InjectProperty(Context& context, T& object, int position) {
-  using Target = typename MemberTarget<decltype(Member)>::Type;
-  std::shared_ptr<Target> value;
+template <auto Member, class Tag>
+constexpr Target PropertyTarget() {
+  using Service = typename MemberTarget<decltype(Member)>::Type;
   if constexpr (std::is_void_v<Tag>)
-    value = ResolveTarget<Target>(context, TargetKind::Property, position, typeid(T));
+    return TargetOf<Service>();
   else
-    value = ResolveTarget<Tagged<Target, Tag>>(context, TargetKind::Property, position, typeid(T));
+    return TargetOf<Tagged<Service, Tag>>();
+}
+
+template <auto Member, class T>
+void InjectProperty(T& object, std::shared_ptr<void> value) {
+  using Service = typename MemberTarget<decltype(Member)>::Type;
+  auto typed = std::static_pointer_cast<Service>(std::move(value));
   if constexpr (std::is_member_function_pointer_v<decltype(Member)>)
-    (object.*Member)(std::move(value));
+    (object.*Member)(std::move(typed));
   else
-    object.*Member = std::move(value);
+    object.*Member = std::move(typed);
 }
 
 template <class T, auto... Members, class... Tags>
 void InjectProperties(Context& context, T& object, Props<Prop<Members, Tags>...>*) {
-  int position = 0;
-  (InjectProperty<Members, Tags>(context, object, position++), ...);
-}
-
-template <class T>
-std::shared_ptr<T> Create(Context& context) {
-  std::shared_ptr<T> object;
-  if constexpr (HasInject<T>) {
-    object = Construct<T>(context, static_cast<typename T::Inject*>(nullptr));
-  } else {
-    object = std::make_shared<T>();
-  }
-  InjectDeclaredProperties(context, *object);
-  return object;
-}
-
-template <class T>
-std::shared_ptr<void> CreateErased(Context& context) {
-  return Create<T>(context);
+  static constexpr Target targets[] = {PropertyTarget<Members, Tags>()...};
+  std::shared_ptr<void> values[sizeof...(Members)];
+  ResolveTargets(context, targets, sizeof...(Members), TargetKind::Property, typeid(T), values);
+  std::size_t i = 0;
+  (InjectProperty<Members>(object, std::move(values[i++])), ...);
 }
 
 template <class T>

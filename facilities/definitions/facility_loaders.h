@@ -1,5 +1,6 @@
 #pragma once
 // The facility and background-object table loaders. Stand-ins until the feature lands.
+#include "engine/container/deps.h"
 #include "framework/definitions/stand_in_loaders.h"
 
 namespace GameLogic::FacilitySystem {
@@ -11,6 +12,7 @@ class FacilitySettingLoader : public GameFramework::StandInTableLoader {
   void SetEmptyFacility() { RecordCall_("FacilitySettingLoader::SetEmptyFacility"); }
   void Load(const std::string& path) { Read_("FacilitySettingLoader::Load", path); }
 };
+ENGINE_DI_FACTORY_DECL(FacilitySettingLoader)
 
 CATGAME_STAND_IN_LOADER(GainBackgroundObjectLoader)
 

@@ -1,5 +1,6 @@
 #include "framework/application/exit_game.h"
 
+#include "engine/container/factory.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
@@ -65,5 +66,7 @@ void ExitGameModule::Load() {
   kernel_->Bind<ExitGamePresenter>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<IExitGameView>(), exitGameView_).InSingletonScope();
 }
+
+ENGINE_DI_FACTORY(ExitGamePresenter)
 
 }  // namespace GameFramework

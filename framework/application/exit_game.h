@@ -92,6 +92,7 @@ class ExitGamePresenter {
   Engine::Subscription cancelSubscription_;
   Engine::Subscription confirmSubscription_;
 };
+ENGINE_DI_FACTORY_DECL(ExitGamePresenter)
 
 class ExitGameModule : public SceneModule {
  public:

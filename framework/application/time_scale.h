@@ -30,6 +30,7 @@ class TimeScaleConsole : public ITimeScaleConsole {
  private:
   std::shared_ptr<Engine::Runtime> runtime_;
 };
+ENGINE_DI_FACTORY_DECL(TimeScaleConsole)
 
 class TimeScaleModule : public SceneModule {
  public:

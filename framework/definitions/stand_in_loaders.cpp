@@ -1,5 +1,7 @@
 #include "framework/definitions/stand_in_loaders.h"
 
+#include "engine/container/factory.h"
+
 #include "framework/files/csv_table_loader.h"
 
 namespace GameFramework {
@@ -17,5 +19,7 @@ StandInFolderLoader::StandInFolderLoader(std::shared_ptr<CsvTableLoader> csvTabl
                                          std::shared_ptr<StandInLoadRecorder> recorder,
                                          std::shared_ptr<const ApplicationFolders> folders)
     : StandInTableLoader(std::move(csvTableLoader), std::move(recorder)), folders_(std::move(folders)) {}
+
+ENGINE_DI_FACTORY(StandInLoadRecorder)
 
 }  // namespace GameFramework

@@ -28,6 +28,7 @@ class StandInLoadRecorder {
  private:
   std::vector<Call> calls_;
 };
+ENGINE_DI_FACTORY_DECL(StandInLoadRecorder)
 
 // One table read row-wise from start row 1, or column-wise (start row 1, start column 1).
 class StandInTableLoader {
@@ -65,10 +66,12 @@ class StandInFolderLoader : public StandInTableLoader {
    public:                                                             \
     using StandInTableLoader::StandInTableLoader;                      \
     void Load(const std::string& path) { Read_(#Name "::Load", path); } \
-  };
+  };                                                                   \
+  ENGINE_DI_FACTORY_DECL(Name)
 #define CATGAME_STAND_IN_TRANSPOSE_LOADER(Name)                              \
   class Name : public GameFramework::StandInTableLoader {                    \
    public:                                                                   \
     using StandInTableLoader::StandInTableLoader;                            \
     void Load(const std::string& path) { Read_(#Name "::Load", path, true); } \
-  };
+  };                                                                         \
+  ENGINE_DI_FACTORY_DECL(Name)

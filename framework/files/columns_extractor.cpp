@@ -1,5 +1,6 @@
 #include "framework/files/columns_extractor.h"
 
+#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 namespace GameFramework {
@@ -30,5 +31,7 @@ std::vector<float> ColumnsExtractor::ExtractIndexOfColumns(int column) const {
   for (int set = 0; set < sets; ++set) values.push_back(ParseSetting(set)[static_cast<std::size_t>(column)]);
   return values;
 }
+
+ENGINE_DI_FACTORY(ColumnsExtractor)
 
 }  // namespace GameFramework

@@ -28,5 +28,6 @@ class ColumnsExtractor {
   int columnsOfOneSet_ = 0;
   std::shared_ptr<SegmentValueGetter<float>> segmentGetter_;
 };
+ENGINE_DI_FACTORY_DECL(ColumnsExtractor)
 
 }  // namespace GameFramework

@@ -1,5 +1,6 @@
 #include "framework/files/csv_table.h"
 
+#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include "framework/exceptions.h"
@@ -28,5 +29,7 @@ const std::string& CsvTable::GetRowData(int index) const {
 }
 
 RowDataSet CsvTable::GetRowDataSet(int index) const { return RowDataSet(extractor_, SplitAt(GetRowData(index), ',')); }
+
+ENGINE_DI_FACTORY(CsvTable)
 
 }  // namespace GameFramework

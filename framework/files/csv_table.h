@@ -37,5 +37,6 @@ class CsvTable {
   std::vector<std::string> rowData_;
   SegmentValueGetter<std::string> extractor_;
 };
+ENGINE_DI_FACTORY_DECL(CsvTable)
 
 }  // namespace GameFramework

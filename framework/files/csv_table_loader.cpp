@@ -1,5 +1,6 @@
 #include "framework/files/csv_table_loader.h"
 
+#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include "framework/exceptions.h"
@@ -73,5 +74,8 @@ std::shared_ptr<CsvTable> CsvTableLoader::LoadTranspose(const std::string& fileP
   csvTransposeHandler_->Transpose(filePath);
   return csvTransposeHandler_->GetCsvRowTable();
 }
+
+ENGINE_DI_FACTORY(CSVTransposeHandler)
+ENGINE_DI_FACTORY(CsvTableLoader)
 
 }  // namespace GameFramework

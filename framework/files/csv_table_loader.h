@@ -33,6 +33,7 @@ class CSVTransposeHandler {
   int startColumnIndex_ = 0;
   std::string filePath_;
 };
+ENGINE_DI_FACTORY_DECL(CSVTransposeHandler)
 
 // The scene's one table loader. Every Load clears and refills the same table, so a caller reads the
 // returned table completely before anyone loads again, and never keeps it.
@@ -49,5 +50,6 @@ class CsvTableLoader {
   std::shared_ptr<CSVTransposeHandler> csvTransposeHandler_;
   std::shared_ptr<CsvTable> table_;
 };
+ENGINE_DI_FACTORY_DECL(CsvTableLoader)
 
 }  // namespace GameFramework

@@ -1,5 +1,6 @@
 #include "framework/files/game_file_loader.h"
 
+#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -109,5 +110,7 @@ void FileScanner::ScanFileLineByLine(const std::string& path) {
   }
   if (lines.empty()) throw IOException(fmt::format("file:{} has is empty", path));
 }
+
+ENGINE_DI_FACTORY(FileScanner)
 
 }  // namespace GameFramework

@@ -46,5 +46,6 @@ class FileScanner : public GameFileLoader {
   ParseCallback onParseStringEvent_;
   int startingRowIndex_ = 0;
 };
+ENGINE_DI_FACTORY_DECL(FileScanner)
 
 }  // namespace GameFramework

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "framework/exceptions.h"
 
 namespace GameFramework {
@@ -22,5 +23,6 @@ class SegmentValueGetter {
     return std::vector<T>(values.begin() + from, values.begin() + from + totalCounts);
   }
 };
+ENGINE_DI_FACTORY_DECL(SegmentValueGetter<float>)
 
 }  // namespace GameFramework

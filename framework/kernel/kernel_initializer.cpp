@@ -11,8 +11,19 @@ void SceneModuleManager::LoadModules(const std::shared_ptr<Engine::DI::Kernel>& 
   }
 }
 
+namespace {
+
+// A scene's container makes only what its modules bind: an unbound class is an error, not a new instance.
+std::shared_ptr<Engine::DI::Kernel> SceneKernel() {
+  auto kernel = std::make_shared<Engine::DI::Kernel>();
+  kernel->SetStrict(true);
+  return kernel;
+}
+
+}  // namespace
+
 KernelInitializer::KernelInitializer()
-    : kernel_(std::make_shared<Engine::DI::Kernel>()),
+    : kernel_(SceneKernel()),
       sceneModuleManager_(std::make_unique<SceneModuleManager>()),
       injectModuleManager_(std::make_unique<InjectModuleManager>()) {}
 
@@ -30,7 +41,7 @@ void KernelInitializer::InitialKernel() {
   kernel_->Dispose();
   sceneModuleManager_ = std::make_unique<SceneModuleManager>();
   injectModuleManager_ = std::make_unique<InjectModuleManager>();
-  kernel_ = std::make_shared<Engine::DI::Kernel>();
+  kernel_ = SceneKernel();
 }
 
 }  // namespace GameFramework

@@ -1,5 +1,6 @@
 #include "framework/localdata/audio_mute_records.h"
 
+#include "engine/container/factory.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/json_helper.h"
 #include "framework/localdata/local_data_loader.h"
@@ -49,5 +50,9 @@ void AudioMuteLocalTxtReader::WriteFlag_(bool AudioMuteStatusData::*flag, bool v
 }
 
 void AudioMuteLocalTxtReader::Save_() { file_.Write(JsonHelper::ToJson(audioMuteStatusData_)); }
+
+ENGINE_DI_FACTORY(AudioMuteLocalTempReader)
+ENGINE_DI_FACTORY(AudioMuteLocalTxtHolder)
+ENGINE_DI_FACTORY(AudioMuteLocalTxtReader)
 
 }  // namespace GameFramework

@@ -54,6 +54,7 @@ class AudioMuteLocalTxtReader : public IAudioMuteLocalTxtReader {
   LocalRecordFile file_;
   std::vector<AudioMuteStatusData> audioMuteStatusData_;
 };
+ENGINE_DI_FACTORY_DECL(AudioMuteLocalTxtReader)
 
 class AudioMuteLocalTempReader : public IAudioMuteLocalTxtReader {
  public:
@@ -69,6 +70,7 @@ class AudioMuteLocalTempReader : public IAudioMuteLocalTxtReader {
   bool effectIsMute_ = false;
   bool bgmIsMute_ = false;
 };
+ENGINE_DI_FACTORY_DECL(AudioMuteLocalTempReader)
 
 class IAudioMuteLocalTxtHolder {
  public:
@@ -104,5 +106,6 @@ class AudioMuteLocalTxtHolder : public IAudioMuteLocalTxtHolder {
  private:
   std::shared_ptr<IAudioMuteLocalTxtReader> audioMuteLocalTxtReader_;
 };
+ENGINE_DI_FACTORY_DECL(AudioMuteLocalTxtHolder)
 
 }  // namespace GameFramework

@@ -1,8 +1,13 @@
 #include "framework/localdata/io_module.h"
 
 #include "framework/files/columns_extractor.h"
+#include "framework/files/csv_table.h"
+#include "framework/files/game_file_loader.h"
 #include "framework/files/csv_table_loader.h"
+#include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "framework/localdata/regulate_date_time_parser.h"
+#include "framework/logging/content_builder.h"
 
 namespace GameFramework {
 
@@ -11,6 +16,13 @@ void IOModule::Load() { BindProtocolPackets_(); }
 void IOModule::BindProtocolPackets_() {
   auto& kernel = *kernel_;
   kernel.Bind<LocalDataSaver>().ToSelf().WhenTargetHas<ProtocolLogFileWriterTag>().InSingletonScope();
+  // Per request: every other reader and writer gets its own.
+  kernel.Bind<LocalDataSaver>().ToSelf();
+  kernel.Bind<LocalDataLoader>().ToSelf();
+  kernel.Bind<FileScanner>().ToSelf();
+  kernel.Bind<CsvTable>().ToSelf();
+  kernel.Bind<RegulateDateTimeParser>().ToSelf();
+  kernel.Bind<Logging::CsvContentBuilder>().ToSelf();
   kernel.Bind<CsvTableLoader>().ToSelf().InSingletonScope();
   kernel.Bind<CSVTransposeHandler>().ToSelf().InSingletonScope();
   kernel.Bind<ColumnsExtractor>().ToSelf();

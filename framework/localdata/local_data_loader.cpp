@@ -1,5 +1,6 @@
 #include "framework/localdata/local_data_loader.h"
 
+#include "engine/container/factory.h"
 #include "framework/exceptions.h"
 
 namespace GameFramework {
@@ -9,5 +10,7 @@ std::string LocalDataLoader::LoadFirstLine(const std::string& path) const {
   if (lines.empty()) throw IOException("file has no first line: " + path);
   return lines.front();
 }
+
+ENGINE_DI_FACTORY(LocalDataLoader)
 
 }  // namespace GameFramework

@@ -15,5 +15,6 @@ class LocalDataLoader : public GameFileLoader {
   // The first line (mark dropped); a missing or empty file raises an I/O error.
   std::string LoadFirstLine(const std::string& path) const;
 };
+ENGINE_DI_FACTORY_DECL(LocalDataLoader)
 
 }  // namespace GameFramework

@@ -1,5 +1,6 @@
 #include "framework/localdata/local_data_saver.h"
 
+#include "engine/container/factory.h"
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -135,5 +136,7 @@ void LocalDataSaver::WriteTemporary_(const std::string& tempPath, const std::str
 void LocalDataSaver::CheckFilePath_() const {
   if (filePath_.empty()) throw IOException("filePath is null");
 }
+
+ENGINE_DI_FACTORY(LocalDataSaver)
 
 }  // namespace GameFramework

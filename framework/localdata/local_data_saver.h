@@ -2,6 +2,8 @@
 // Writes one per-player text file (records, the log file); each reader owns its own saver.
 #include <string>
 
+#include "engine/container/deps.h"
+
 namespace GameFramework {
 
 class LocalDataSaver {
@@ -29,5 +31,6 @@ class LocalDataSaver {
  private:
   std::string filePath_;
 };
+ENGINE_DI_FACTORY_DECL(LocalDataSaver)
 
 }  // namespace GameFramework

@@ -11,6 +11,9 @@
 
 namespace GameFramework {
 
+// Each class's factory is declared with it; the owner's .cpp defines it (ENGINE_DI_FACTORY).
+#define CATGAME_RECORD_STAND_IN_FACTORY_(T) ENGINE_DI_FACTORY_DECL(T)
+
 // The part of a reader every stand-in has.
 class IStandInRecordReader {
  public:
@@ -35,11 +38,13 @@ class IStandInRecordReader {
    private:                                                                                             \
     std::string filePath_;                                                                              \
   };                                                                                                    \
+  CATGAME_RECORD_STAND_IN_FACTORY_(FileReader)                                                          \
   class TempReader : public ReaderInterface {                                                           \
    public:                                                                                              \
     void WriteDefaultData() override {}                                                                 \
     std::string FilePath() const override { return ""; }                                                \
-  };
+  };                                                                                                    \
+  CATGAME_RECORD_STAND_IN_FACTORY_(TempReader)
 
 #define CATGAME_STAND_IN_RECORD(Holder, ReaderInterface, FileReader, TempReader, RelativePath)         \
   CATGAME_STAND_IN_RECORD_READERS(ReaderInterface, FileReader, TempReader, RelativePath)                \
@@ -59,7 +64,8 @@ class IStandInRecordReader {
                                                                                                         \
    private:                                                                                             \
     std::shared_ptr<ReaderInterface> reader_;                                                           \
-  };
+  };                                                                                                    \
+  CATGAME_RECORD_STAND_IN_FACTORY_(Holder)
 
 // A record whose holder is a class without an interface (bound to itself).
 #define CATGAME_STAND_IN_RECORD_CLASS_HOLDER(Holder, ReaderInterface, FileReader, TempReader, RelativePath) \
@@ -74,4 +80,5 @@ class IStandInRecordReader {
                                                                                                          \
    private:                                                                                              \
     std::shared_ptr<ReaderInterface> reader_;                                                            \
-  };
+  };                                                                                                     \
+  CATGAME_RECORD_STAND_IN_FACTORY_(Holder)

@@ -1,5 +1,6 @@
 #include "framework/localdata/regulate_date_time_parser.h"
 
+#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include <cctype>
@@ -60,5 +61,7 @@ std::string RegulateDateTimeParser::ConvertDateTimeToString(DateTime dateTime) c
 DateTime RegulateDateTimeParser::ParseRecordText(const std::string& text) const {
   return ParseExact(text, "yyyy-MM-dd HH:mm:ss");
 }
+
+ENGINE_DI_FACTORY(RegulateDateTimeParser)
 
 }  // namespace GameFramework

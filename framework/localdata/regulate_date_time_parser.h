@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "engine/container/deps.h"
+
 namespace GameFramework {
 
 // A civil date and time to the second, without a time zone (as the texts carry none).
@@ -21,5 +23,6 @@ class RegulateDateTimeParser {
   // Reads the record form back; anything else raises FormatException.
   DateTime ParseRecordText(const std::string& text) const;
 };
+ENGINE_DI_FACTORY_DECL(RegulateDateTimeParser)
 
 }  // namespace GameFramework

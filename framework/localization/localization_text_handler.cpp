@@ -1,5 +1,6 @@
 #include "framework/localization/localization_text_handler.h"
 
+#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include "framework/exceptions.h"
@@ -63,5 +64,8 @@ std::string LocalizationNumberChanger::GetNumberFromUnitsDigit(int number) const
   if (number < 0 || number > 9) return "Not units digit.";
   return localizationTextHandler_->GetTextByKey(kDigits[number]);
 }
+
+ENGINE_DI_FACTORY(LocalizationNumberChanger)
+ENGINE_DI_FACTORY(LocalizationTextHandler)
 
 }  // namespace GameFramework

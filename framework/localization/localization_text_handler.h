@@ -33,6 +33,7 @@ class LocalizationTextHandler {
   std::vector<std::string> englishIds;
   int selectLanguage_ = 0;
 };
+ENGINE_DI_FACTORY_DECL(LocalizationTextHandler)
 
 class LocalizationNumberChanger {
  public:
@@ -44,5 +45,6 @@ class LocalizationNumberChanger {
  private:
   std::shared_ptr<LocalizationTextHandler> localizationTextHandler_;
 };
+ENGINE_DI_FACTORY_DECL(LocalizationNumberChanger)
 
 }  // namespace GameFramework

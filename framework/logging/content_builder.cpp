@@ -1,5 +1,6 @@
 #include "framework/logging/content_builder.h"
 
+#include "engine/container/factory.h"
 #include "framework/exceptions.h"
 #include "framework/files/int_parser.h"
 #include "framework/files/text_split.h"
@@ -34,5 +35,7 @@ std::vector<std::string> ContentBreaker::Break(const std::string& text) const {
 std::vector<int> ContentBreaker::BreakToInt(const std::string& text) const {
   return GameFramework::IntParser().Parse(Break(text));
 }
+
+ENGINE_DI_FACTORY(CsvContentBuilder)
 
 }  // namespace Logging

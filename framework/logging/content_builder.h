@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/container/deps.h"
+
 namespace Logging {
 
 class ContentBuilder {
@@ -23,6 +25,7 @@ class CsvContentBuilder {
  private:
   ContentBuilder contentBuilder_;
 };
+ENGINE_DI_FACTORY_DECL(CsvContentBuilder)
 
 // Joins with " ".
 class SpaceContentBuilder {

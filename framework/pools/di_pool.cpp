@@ -1,5 +1,6 @@
 #include "framework/pools/di_pool.h"
 
+#include "engine/container/factory.h"
 #include <algorithm>
 
 namespace GameFramework {
@@ -31,5 +32,7 @@ void DIPool::OnCreateObject_() {
   if (onObjectSetUp_) onObjectSetUp_(object);
   Return(object);
 }
+
+ENGINE_DI_FACTORY(DIPool)
 
 }  // namespace GameFramework

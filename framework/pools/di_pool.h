@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "framework/pools/pool_object.h"
 
 namespace GameFramework {
@@ -41,5 +42,6 @@ class DIPool {
   ObjectAction onObjectSetUp_;
   ResetAction onResetObject_;
 };
+ENGINE_DI_FACTORY_DECL(DIPool)
 
 }  // namespace GameFramework

@@ -2,6 +2,7 @@
 // Factories that make, set up and reset the objects of one pool.
 #include <functional>
 
+#include "engine/container/deps.h"
 #include "framework/pools/pool_object.h"
 
 namespace GameFramework {
@@ -31,5 +32,6 @@ class DefaultObjectFactory : public FactoryBase {
   std::function<void(const PoolObject&)> onSetUpObject_;
   std::function<PoolObject(const PoolObject&)> onResetObject_;
 };
+ENGINE_DI_FACTORY_DECL(DefaultObjectFactory)
 
 }  // namespace GameFramework

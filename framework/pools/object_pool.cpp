@@ -1,5 +1,6 @@
 #include "framework/pools/object_pool.h"
 
+#include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 
 namespace GameFramework {
@@ -31,5 +32,8 @@ void SceneObjectPool::OnPoolObjectCreated_(const PoolObject& object) {
   if (Engine::Component* component = object.GetComponent())
     component->GetTransform().SetParent(objectParentTransform_, false);
 }
+
+ENGINE_DI_FACTORY(NormalObjectPool)
+ENGINE_DI_FACTORY(SceneObjectPool)
 
 }  // namespace GameFramework

@@ -41,6 +41,7 @@ class NormalObjectPool : public ObjectPool {
   using Inject = Engine::DI::Deps<FactoryBase, DIPool>;
   using ObjectPool::ObjectPool;
 };
+ENGINE_DI_FACTORY_DECL(NormalObjectPool)
 
 // A pool of template instances; new ones go under the repository object, a taken one is switched on.
 class SceneObjectPool : public ObjectPool {
@@ -57,5 +58,6 @@ class SceneObjectPool : public ObjectPool {
  private:
   Engine::Transform* objectParentTransform_ = nullptr;
 };
+ENGINE_DI_FACTORY_DECL(SceneObjectPool)
 
 }  // namespace GameFramework

@@ -1,5 +1,7 @@
 #include "framework/pools/return_helpers.h"
 
+#include "engine/container/factory.h"
+
 namespace GameFramework {
 
 void PoolObjectReturnHelper::ReturnToPool(const PoolObject& object) {
@@ -10,5 +12,8 @@ void PoolObjectReturnHelper::ReturnToPool(const PoolObject& object) {
     object.GetComponent()->GetTransform().SetParent(returnParentTransform_, true);
   pool->Return(object);
 }
+
+ENGINE_DI_FACTORY(NormalObjectReturnHelper)
+ENGINE_DI_FACTORY(PoolObjectReturnHelper)
 
 }  // namespace GameFramework

@@ -26,6 +26,7 @@ class NormalObjectReturnHelper {
  private:
   std::weak_ptr<DIPool> pool_;
 };
+ENGINE_DI_FACTORY_DECL(NormalObjectReturnHelper)
 
 // A plain pooled object: keeps its handle and hands itself back.
 class INormalPoolObject {
@@ -54,6 +55,7 @@ class PoolObjectReturnHelper {
   std::weak_ptr<DIPool> pool_;
   Engine::Transform* returnParentTransform_ = nullptr;
 };
+ENGINE_DI_FACTORY_DECL(PoolObjectReturnHelper)
 
 // A pooled template instance: keeps its handle, hides itself and hands itself back.
 class IPoolObject {

@@ -1,5 +1,6 @@
 #include "framework/timer/time_event.h"
 
+#include "engine/container/factory.h"
 #include <algorithm>
 
 namespace GameFramework::Timer {
@@ -81,5 +82,7 @@ std::shared_ptr<TimeEvent> EventInvoker::Find(const Action& action) const {
   }
   return nullptr;
 }
+
+ENGINE_DI_FACTORY(EventInvoker)
 
 }  // namespace GameFramework::Timer

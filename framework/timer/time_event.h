@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "framework/timer/action.h"
 
 namespace GameFramework::Timer {
@@ -55,5 +56,6 @@ class EventInvoker {
  private:
   std::vector<std::shared_ptr<TimeEvent>> events_;
 };
+ENGINE_DI_FACTORY_DECL(EventInvoker)
 
 }  // namespace GameFramework::Timer

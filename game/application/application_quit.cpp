@@ -1,9 +1,16 @@
 #include "game/application/application_quit.h"
 
+#include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "ads/ads_ui_presenter.h"
+#include "bubbles/pet_bubble_facade.h"
+#include "network/login/player_login_checker.h"
+#include "petroom/pet_room_model.h"
+#include "rewards/new_date_invoker.h"
+#include "rewards/new_hour_facade.h"
 #include "network/account/application_pause_focus.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_clock.h"
@@ -36,6 +43,14 @@ void ApplicationEventModule::Load() {
   kernel_->Bind<ApplicationQuitPresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<ApplicationQuitHolder>().ToSelf().InSingletonScope();
   kernel_->Bind<PlayerLogoutPassedTimeCalculator>().ToSelf().InSingletonScope();
+  kernel_->Bind<PlayerLoginSaver>().ToSelf();
+  // Stand-ins of the pause and focus holders' collaborators; their features bind the real ones.
+  kernel_->Bind<GameLogic::PetRoomSystem::PetRoomModel>().ToSelf();
+  kernel_->Bind<GameLogic::AdsSystem::AdsUIPresenter>().ToSelf();
+  kernel_->Bind<GameLogic::PetBubbleSystem::PetBubbleFacade>().ToSelf();
+  kernel_->Bind<GameLogic::RewardSystem::NewDateInvoker>().ToSelf();
+  kernel_->Bind<GameLogic::RewardSystem::NewHourFacade>().ToSelf();
+  kernel_->Bind<PlayerLoginChecker>().ToSelf();
   ToSameTemplate(kernel_->Bind<ApplicationPauseView>(), applicationEventTrigger_).InSingletonScope();
   kernel_->Bind<ApplicationPausePresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<ApplicationPauseHolder>().ToSelf().InSingletonScope();
@@ -55,5 +70,8 @@ void ApplicationEventModule::Load() {
   kernel_->Bind<ApplicationGettingCorrectTimeModel>().ToSelf().InSingletonScope();
   kernel_->Bind<ApplicationGettingCorrectTimePresenter>().ToSelf().InSingletonScope();
 }
+
+ENGINE_DI_FACTORY(ApplicationQuitHolder)
+ENGINE_DI_FACTORY(ApplicationQuitPresenter)
 
 }  // namespace GameFramework

@@ -42,6 +42,7 @@ class ApplicationQuitPresenter {
  private:
   std::shared_ptr<ApplicationQuitView> applicationQuitView_;
 };
+ENGINE_DI_FACTORY_DECL(ApplicationQuitPresenter)
 
 class ApplicationQuitHolder {
  public:
@@ -58,6 +59,7 @@ class ApplicationQuitHolder {
   std::shared_ptr<GameNetwork::PlayerLoginSaver> playerLoginSaver_;
   Engine::Subscription quitSubscription_;  // the view may outlive this holder
 };
+ENGINE_DI_FACTORY_DECL(ApplicationQuitHolder)
 
 // The one object carrying the quit, pause and focus views, as the main scene places it.
 Engine::ObjectTemplate ApplicationEventTriggerTemplate();

@@ -1,5 +1,7 @@
 #include "game/definitions/game_definition_data_loader_module.h"
 
+#include <type_traits>
+
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
 #include "game/definitions/game_definition_loader.h"
@@ -7,9 +9,30 @@
 
 namespace GameFramework {
 
+namespace {
+
+// One loader per table entry, made for the definition loader that takes it. The localization table is the
+// localization module's single instance, and an entry whose loader is an interface (a record holder that
+// loads itself) is bound with its record below.
+template <class Loader>
+void BindLoader(Engine::DI::Kernel& kernel) {
+  if constexpr (!std::is_abstract_v<Loader> && !std::is_same_v<Loader, LocalizationTextHandler>) {
+    static_cast<void>(kernel.Bind<Loader>().ToSelf());
+  }
+}
+template <class... Loaders>
+void BindLoaders(Engine::DI::Kernel& kernel, TypeList<Loaders...>) {
+  (BindLoader<Loaders>(kernel), ...);
+}
+
+}  // namespace
+
 void GameDefinitionDataLoaderModule::Load() {
   auto& kernel = *kernel_;
   kernel.Bind<GameDefinitionLoader>().ToSelf().InSingletonScope();
+  BindLoaders(kernel, TableListDetail::LoadersOf<GameDefinitionTables>::type{});
+  // The web links the loader fills are the scene's one table.
+  kernel.Bind<GameNetwork::WebAddressTable>().ToSelf().InSingletonScope();
   // Stand-in parts; the owning features bind the real ones.
   namespace Ads = GameLogic::AdsSystem;
   kernel.Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();

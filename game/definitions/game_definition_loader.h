@@ -37,5 +37,6 @@ class GameDefinitionLoader : public DefinitionTableRunner<GameDefinitionTables> 
   // The 40 steps in order; the first failure ends it and propagates.
   void SetUp();
 };
+ENGINE_DI_FACTORY_DECL(GameDefinitionLoader)
 
 }  // namespace GameFramework

@@ -5,6 +5,8 @@
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "ads/localdata/ads_records.h"
+#include "framework/definitions/stand_in_loaders.h"
 #include "game/localdata/game_local_records.h"
 
 namespace GameFramework {
@@ -39,7 +41,14 @@ void GameLocalTxtHolderModule::BindTaggedRecord_() {
   kernel_->Bind<TempReader>().ToSelf().template WhenTargetHas<Tag>().InSingletonScope();
 }
 
-void GameLocalTxtHolderModule::Load() { BindAll_(GameLocalRecords{}); }
+void GameLocalTxtHolderModule::Load() {
+  BindAll_(GameLocalRecords{});
+  // The feed-room counter's stand-in holder notes its calls (where the definition loader's module binds
+  // the counter, it binds the note-taker too).
+  if (leftOut_.count(typeid(GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder)) == 0) {
+    kernel_->Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();
+  }
+}
 
 template <class... Records>
 void GameLocalTxtHolderModule::BindAll_(TypeList<Records...>) {

@@ -1,5 +1,6 @@
 #include "game/procedures/game_logic_framework_procedure.h"
 
+#include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "game/application/application_quit.h"
 #include "network/account/application_pause_focus.h"
@@ -22,6 +23,6 @@ void GameLogicFrameworkProcedure::SetUpHook_() {
   applicationFocusHolder_->SetUp();
 }
 
-}  // namespace GameFramework
+ENGINE_DI_FACTORY(GameLogicFrameworkProcedure)
 
-ENGINE_DI_FACTORY(GameFramework::GameLogicFrameworkProcedure)
+}  // namespace GameFramework

@@ -32,7 +32,6 @@ class GameLogicFrameworkProcedure : public LoopBase {
   std::shared_ptr<ApplicationQuitHolder> applicationQuitHolder_;
   std::shared_ptr<GameNetwork::ApplicationFocusHolder> applicationFocusHolder_;
 };
+ENGINE_DI_FACTORY_DECL(GameLogicFrameworkProcedure)
 
 }  // namespace GameFramework
-
-ENGINE_DI_EXTERN_FACTORY(GameFramework::GameLogicFrameworkProcedure)

@@ -1,5 +1,6 @@
 #include "game/procedures/login_procedure.h"
 
+#include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "network/analytics/switch_sender_analytic_facade.h"
 #include "network/login/load_scene_handler.h"
@@ -40,6 +41,6 @@ void LoginProcedure::EnterGameScene_() {
   onEnterGameScene_.Invoke();
 }
 
-}  // namespace GameFramework
+ENGINE_DI_FACTORY(LoginProcedure)
 
-ENGINE_DI_FACTORY(GameFramework::LoginProcedure)
+}  // namespace GameFramework

@@ -52,7 +52,6 @@ class LoginProcedure : public LoopBase {
   // The facade may outlive this procedure when the container releases it.
   Engine::Subscription loginButtonSubscription_;
 };
+ENGINE_DI_FACTORY_DECL(LoginProcedure)
 
 }  // namespace GameFramework
-
-ENGINE_DI_EXTERN_FACTORY(GameFramework::LoginProcedure)

@@ -1,5 +1,6 @@
 #include "game/procedures/main_game_loop.h"
 
+#include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "ads/ads_system_procedure.h"
 #include "game/procedures/game_logic_framework_procedure.h"
@@ -71,6 +72,6 @@ void MainGameLoop::UpdateHook_(float deltaTime) {
   gameSystemProcedure_->OnUpdate(deltaTime);
 }
 
-}  // namespace GameFramework
+ENGINE_DI_FACTORY(MainGameLoop)
 
-ENGINE_DI_FACTORY(GameFramework::MainGameLoop)
+}  // namespace GameFramework

@@ -77,7 +77,6 @@ class MainGameLoop : public LoopBase {
   std::shared_ptr<GameLogic::PinBall::PinBallGameLoop> pinBallGameLoop_;
   std::shared_ptr<GameLogic::GameSystem::GameSystemProcedure> gameSystemProcedure_;
 };
+ENGINE_DI_FACTORY_DECL(MainGameLoop)
 
 }  // namespace GameFramework
-
-ENGINE_DI_EXTERN_FACTORY(GameFramework::MainGameLoop)

@@ -1,5 +1,6 @@
 #include "game/procedures/network_procedure.h"
 
+#include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "network/login/login_presenter.h"
 #include "network/serverdata/persistent_data_command_builder.h"
@@ -28,6 +29,6 @@ void NetworkProcedure::SetUpHook_() {
 
 void NetworkProcedure::UpdateHook_(float deltaTime) { networkConnectionPresenter_->OnUpdate(deltaTime); }
 
-}  // namespace GameFramework
+ENGINE_DI_FACTORY(NetworkProcedure)
 
-ENGINE_DI_FACTORY(GameFramework::NetworkProcedure)
+}  // namespace GameFramework

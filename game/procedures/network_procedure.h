@@ -36,7 +36,6 @@ class NetworkProcedure : public LoopBase {
   std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter_;
   std::shared_ptr<GameUI::NetworkConnectionSetter> networkConnectionSetter_;
 };
+ENGINE_DI_FACTORY_DECL(NetworkProcedure)
 
 }  // namespace GameFramework
-
-ENGINE_DI_EXTERN_FACTORY(GameFramework::NetworkProcedure)

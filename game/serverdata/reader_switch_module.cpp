@@ -1,10 +1,12 @@
 #include "game/serverdata/reader_switch_module.h"
 
+#include "engine/container/factory.h"
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "game/serverdata/reader_switch_handlers.h"
+#include "game/serverdata/switch_read_data_facade.h"
 
 namespace GameNetwork {
 
@@ -16,6 +18,14 @@ void ReaderSwitchModule::Load() {
   kernel.Bind<ReadClientDataFromTempHandler>().ToSelf().InSingletonScope();
   kernel.Bind<ReadAchievementDataFromFileHandler>().ToSelf().InSingletonScope();
   kernel.Bind<ReadAchievementDataFromTempHandler>().ToSelf().InSingletonScope();
+  kernel.Bind<SwitchReadDataFacade>().ToSelf();
 }
+
+ENGINE_DI_FACTORY(ReadAchievementDataFromFileHandler)
+ENGINE_DI_FACTORY(ReadAchievementDataFromTempHandler)
+ENGINE_DI_FACTORY(ReadClientDataFromFileHandler)
+ENGINE_DI_FACTORY(ReadClientDataFromTempHandler)
+ENGINE_DI_FACTORY(ReadPersistentDataFromAssetHandler)
+ENGINE_DI_FACTORY(ReadPersistentDataFromFileHandler)
 
 }  // namespace GameNetwork

@@ -1,5 +1,6 @@
 #include "game/serverdata/switch_read_data_facade.h"
 
+#include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
@@ -40,6 +41,6 @@ void SwitchReadDataFacade::SetUp() {
   }
 }
 
-}  // namespace GameNetwork
+ENGINE_DI_FACTORY(SwitchReadDataFacade)
 
-ENGINE_DI_FACTORY(GameNetwork::SwitchReadDataFacade)
+}  // namespace GameNetwork

@@ -43,7 +43,6 @@ class SwitchReadDataFacade {
   std::shared_ptr<ReadAchievementDataFromTempHandler> readAchievementDataFromTempHandler_;
   std::shared_ptr<RecordServerVersionTool> recordServerVersionTool_;
 };
+ENGINE_DI_FACTORY_DECL(SwitchReadDataFacade)
 
 }  // namespace GameNetwork
-
-ENGINE_DI_EXTERN_FACTORY(GameNetwork::SwitchReadDataFacade)

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/container/deps.h"
+
 namespace GameNetwork {
 
 class AccountInfo {
@@ -30,5 +32,6 @@ class AccountInfo {
     return playerId ? *playerId : kNone;
   }
 };
+ENGINE_DI_FACTORY_DECL(AccountInfo)
 
 }  // namespace GameNetwork

@@ -1,5 +1,6 @@
 #include "network/account/application_pause_focus.h"
 
+#include "engine/container/factory.h"
 #include "engine/core/runtime.h"
 
 namespace GameNetwork {
@@ -41,5 +42,12 @@ void ApplicationFocusHolder::OnApplicationFocusEvent_(bool focused) {
   newDateInvoker_->CheckNewDateTimer();
   newHourFacade_->CheckNewHourTimer();
 }
+
+ENGINE_DI_FACTORY(ApplicationFocusHolder)
+ENGINE_DI_FACTORY(ApplicationFocusPresenter)
+ENGINE_DI_FACTORY(ApplicationPauseHolder)
+ENGINE_DI_FACTORY(ApplicationPausePresenter)
+ENGINE_DI_FACTORY(PlayerLogoutPassedTimeCalculator)
+ENGINE_DI_FACTORY(PlayerLoginSaver)
 
 }  // namespace GameNetwork

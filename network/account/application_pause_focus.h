@@ -41,6 +41,7 @@ class PlayerLoginSaver {
   std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTimeLocalTxtHolder_;
   std::shared_ptr<IPetRoomModel> petRoomModel_;
 };
+ENGINE_DI_FACTORY_DECL(PlayerLoginSaver)
 
 class PlayerLogoutPassedTimeCalculator {
  public:
@@ -55,6 +56,7 @@ class PlayerLogoutPassedTimeCalculator {
   std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTimeLocalTxtHolder_;
   std::shared_ptr<Engine::Runtime> runtime_;
 };
+ENGINE_DI_FACTORY_DECL(PlayerLogoutPassedTimeCalculator)
 
 class ApplicationPauseView : public GameFramework::SceneObjectViewBase {
  public:
@@ -82,6 +84,7 @@ class ApplicationPausePresenter {
  private:
   std::shared_ptr<ApplicationPauseView> applicationPauseView_;
 };
+ENGINE_DI_FACTORY_DECL(ApplicationPausePresenter)
 
 class ApplicationPauseHolder {
  public:
@@ -104,6 +107,7 @@ class ApplicationPauseHolder {
   std::shared_ptr<AdsUIPresenter> adsUiPresenter_;
   Engine::Subscription pauseSubscription_;  // the view may outlive this holder
 };
+ENGINE_DI_FACTORY_DECL(ApplicationPauseHolder)
 
 class ApplicationFocusView : public GameFramework::SceneObjectViewBase {
  public:
@@ -131,6 +135,7 @@ class ApplicationFocusPresenter {
  private:
   std::shared_ptr<ApplicationFocusView> applicationFocusView_;
 };
+ENGINE_DI_FACTORY_DECL(ApplicationFocusPresenter)
 
 class ApplicationFocusHolder {
  public:
@@ -164,5 +169,6 @@ class ApplicationFocusHolder {
   std::shared_ptr<PlayerLoginChecker> playerLoginChecker_;
   Engine::Subscription focusSubscription_;  // the view may outlive this holder
 };
+ENGINE_DI_FACTORY_DECL(ApplicationFocusHolder)
 
 }  // namespace GameNetwork

@@ -15,5 +15,6 @@ class SwitchAnalyticSenderFacade : public GameFramework::RecordingService {
       : RecordingService("SwitchAnalyticSenderFacade", std::move(recorder)) {}
   void SetUp() { Record_("SetUp"); }
 };
+ENGINE_DI_FACTORY_DECL(SwitchAnalyticSenderFacade)
 
 }  // namespace GameNetwork

@@ -15,5 +15,6 @@ class SwitchSenderAnalyticFacade : public GameFramework::RecordingService {
       : RecordingService("SwitchSenderAnalyticFacade", std::move(recorder)) {}
   void SetUp() { Record_("SetUp"); }
 };
+ENGINE_DI_FACTORY_DECL(SwitchSenderAnalyticFacade)
 
 }  // namespace GameNetwork

@@ -1,5 +1,6 @@
 #include "network/commands/account_commands.h"
 
+#include "engine/container/factory.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/regulate_date_time_parser.h"
 
@@ -64,5 +65,14 @@ std::shared_ptr<GetServerTimeResultPackage> GetServerTimeCommand::ConvertRawData
 void AddLoginDaysCommand::SendAddLoginDaysProtocol(const std::string& playerId) {
   SendPlayerRequest_<AddLoginDaysPackage>(playerId);
 }
+
+ENGINE_DI_FACTORY(BindFBAccountCommand)
+ENGINE_DI_FACTORY(CreateAccountCommand)
+ENGINE_DI_FACTORY(GetAvailableClientVersionCommand)
+ENGINE_DI_FACTORY(GetPlayerIDCommand)
+ENGINE_DI_FACTORY(GetServerInfoCommand)
+ENGINE_DI_FACTORY(GetServerTimeCommand)
+ENGINE_DI_FACTORY(UpdatePlayerClientVersionProtocolCommand)
+ENGINE_DI_FACTORY(AddLoginDaysCommand)
 
 }  // namespace GameNetwork

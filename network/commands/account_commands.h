@@ -19,6 +19,7 @@ class CreateAccountCommand : public PathCommand<CreateAccountResultPackage, &Web
     return SendThenListen_([&] { SendCreateAccountProtocol(deviceId, deviceInfo); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(CreateAccountCommand)
 
 // "GetPlayerID".
 class GetPlayerIDCommand : public PathCommand<GetPlayerIDResultPackage, &WebURL::GetPlayerID> {
@@ -29,6 +30,7 @@ class GetPlayerIDCommand : public PathCommand<GetPlayerIDResultPackage, &WebURL:
     return SendThenListen_([&] { SendGetPlayerIDProtocol(deviceId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerIDCommand)
 
 // "BindThirdPartyAccount".
 class BindFBAccountCommand : public PathCommand<BindFBAccountResultPackage, &WebURL::BindThirdPartyAccount> {
@@ -43,6 +45,7 @@ class BindFBAccountCommand : public PathCommand<BindFBAccountResultPackage, &Web
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(BindFBAccountCommand)
 
 // "GetAvailableClientVersion".
 class GetAvailableClientVersionCommand
@@ -55,6 +58,7 @@ class GetAvailableClientVersionCommand
     return SendThenListen_([&] { SendGetAvailableClientVersionProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetAvailableClientVersionCommand)
 
 // "UpdatePlayerClientVersion".
 class UpdatePlayerClientVersionProtocolCommand
@@ -68,6 +72,7 @@ class UpdatePlayerClientVersionProtocolCommand
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(UpdatePlayerClientVersionProtocolCommand)
 
 // "GetServerInfo".
 class GetServerInfoCommand : public PathCommand<GetServerInfoResultPackage, &WebURL::GetServerInfo> {
@@ -78,6 +83,7 @@ class GetServerInfoCommand : public PathCommand<GetServerInfoResultPackage, &Web
     return SendThenListen_([&] { SendGetServerInfoCommandProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetServerInfoCommand)
 
 // "GetServerTime". An answer whose time is in neither date form is unreadable: it fails the request
 // (logged, connection error shown) instead of reaching the listener.
@@ -93,6 +99,7 @@ class GetServerTimeCommand : public PathCommand<GetServerTimeResultPackage, &Web
   std::shared_ptr<GetServerTimeResultPackage> ConvertRawDataToPackage_(
       const std::string& rawPackage) override;
 };
+ENGINE_DI_FACTORY_DECL(GetServerTimeCommand)
 
 // "AddLoginDays".
 class AddLoginDaysCommand : public PathCommand<AddLoginDaysResultPackage, &WebURL::AddLoginDays> {
@@ -103,5 +110,6 @@ class AddLoginDaysCommand : public PathCommand<AddLoginDaysResultPackage, &WebUR
     return SendThenListen_([&] { SendAddLoginDaysProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddLoginDaysCommand)
 
 }  // namespace GameNetwork

@@ -1,5 +1,7 @@
 #include "network/commands/apparel_commands.h"
 
+#include "engine/container/factory.h"
+
 namespace GameNetwork {
 
 void GetSpecificPlayerPetApparelsCommand::SendSpecificPetApparels(const std::string& playerId, int petId) {
@@ -47,5 +49,13 @@ void AddTreasureAwardCommand::SendAddTreasureAwardProtocol(const std::string& pl
 void GetAdSettingCommand::SendGetAdSettingProtocol(const std::string& playerId) {
   SendPlayerRequest_<GetAdSettingPackage>(playerId);
 }
+
+ENGINE_DI_FACTORY(AddPlayerPetItemsAndCurrencyCommand)
+ENGINE_DI_FACTORY(AddPlayerPetOwnedApparelsCommand)
+ENGINE_DI_FACTORY(AddTreasureAwardCommand)
+ENGINE_DI_FACTORY(GetAdSettingCommand)
+ENGINE_DI_FACTORY(GetPetsWithSpecificApparelCommand)
+ENGINE_DI_FACTORY(GetSpecificPlayerPetApparelsCommand)
+ENGINE_DI_FACTORY(SwitchPlayerPetApparelsCommand)
 
 }  // namespace GameNetwork

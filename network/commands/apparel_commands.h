@@ -20,6 +20,7 @@ class GetSpecificPlayerPetApparelsCommand
     return SendThenListen_([&] { SendSpecificPetApparels(playerId, petId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetSpecificPlayerPetApparelsCommand)
 
 // "SwitchPlayerPetApparels".
 class SwitchPlayerPetApparelsCommand
@@ -32,6 +33,7 @@ class SwitchPlayerPetApparelsCommand
     return SendThenListen_([&] { SendSwitchPlayerPetApparelsProtocol(package); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(SwitchPlayerPetApparelsCommand)
 
 // "AddPlayerPetOwnedApparels".
 class AddPlayerPetOwnedApparelsCommand
@@ -44,6 +46,7 @@ class AddPlayerPetOwnedApparelsCommand
     return SendThenListen_([&] { SendAddPlayerPetOwnedApparelsProtocol(package); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerPetOwnedApparelsCommand)
 
 // "AddPlayerPetItemsAndCurrency".
 class AddPlayerPetItemsAndCurrencyCommand
@@ -56,6 +59,7 @@ class AddPlayerPetItemsAndCurrencyCommand
     return SendThenListen_([&] { SendAddPlayerPetItemsAndCurrencyProtocol(package); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerPetItemsAndCurrencyCommand)
 
 // "GetPetsWithSpecificApparel".
 class GetPetsWithSpecificApparelCommand
@@ -69,6 +73,7 @@ class GetPetsWithSpecificApparelCommand
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPetsWithSpecificApparelCommand)
 
 // "AddTreasureAward".
 class AddTreasureAwardCommand : public PathCommand<AddTreasureAwardResultPackage, &WebURL::AddTreasureAward> {
@@ -82,6 +87,7 @@ class AddTreasureAwardCommand : public PathCommand<AddTreasureAwardResultPackage
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddTreasureAwardCommand)
 
 // "GetAdSetting".
 class GetAdSettingCommand : public PathCommand<GetAdSettingResultPackage, &WebURL::GetAdSetting> {
@@ -92,5 +98,6 @@ class GetAdSettingCommand : public PathCommand<GetAdSettingResultPackage, &WebUR
     return SendThenListen_([&] { SendGetAdSettingProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetAdSettingCommand)
 
 }  // namespace GameNetwork

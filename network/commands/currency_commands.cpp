@@ -1,5 +1,7 @@
 #include "network/commands/currency_commands.h"
 
+#include "engine/container/factory.h"
+
 namespace GameNetwork {
 
 void GetAccountInfoCommand::SendAccountInfoProtocol(const std::string& playerId) {
@@ -62,5 +64,14 @@ void PlayerUseSilverVineCommand::SendPlayerUseSilverVineProtocol(const std::stri
   package->SilverVines = silverVines;
   ProtocolCommandBase::SendPackage(std::move(package));
 }
+
+ENGINE_DI_FACTORY(AddPlayerCreditCommand)
+ENGINE_DI_FACTORY(AddPlayerDiamondCommand)
+ENGINE_DI_FACTORY(AddPlayerSilverVineCommand)
+ENGINE_DI_FACTORY(AddPlayerYarnCommand)
+ENGINE_DI_FACTORY(GetAccountInfoCommand)
+ENGINE_DI_FACTORY(PlayerUseCreditCommand)
+ENGINE_DI_FACTORY(PlayerUseDiamondCommand)
+ENGINE_DI_FACTORY(PlayerUseSilverVineCommand)
 
 }  // namespace GameNetwork

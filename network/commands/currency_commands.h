@@ -18,6 +18,7 @@ class GetAccountInfoCommand : public PathCommand<GetAccountInfoResultPackage, &W
     return SendThenListen_([&] { SendAccountInfoProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetAccountInfoCommand)
 
 // "AddPlayerCredit".
 class AddPlayerCreditCommand : public PathCommand<AddPlayerCreditResultPackage, &WebURL::AddPlayerCredit> {
@@ -30,6 +31,7 @@ class AddPlayerCreditCommand : public PathCommand<AddPlayerCreditResultPackage, 
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerCreditCommand)
 
 // "AddPlayerDiamond".
 class AddPlayerDiamondCommand : public PathCommand<AddPlayerDiamondResultPackage, &WebURL::AddPlayerDiamond> {
@@ -42,6 +44,7 @@ class AddPlayerDiamondCommand : public PathCommand<AddPlayerDiamondResultPackage
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerDiamondCommand)
 
 // "AddPlayerYarn".
 class AddPlayerYarnCommand : public PathCommand<AddPlayerYarnResultPackage, &WebURL::AddPlayerYarn> {
@@ -54,6 +57,7 @@ class AddPlayerYarnCommand : public PathCommand<AddPlayerYarnResultPackage, &Web
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerYarnCommand)
 
 // "AddPlayerSilverVine".
 class AddPlayerSilverVineCommand
@@ -67,6 +71,7 @@ class AddPlayerSilverVineCommand
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerSilverVineCommand)
 
 // "PlayerUseCredit".
 class PlayerUseCreditCommand : public PathCommand<PlayerUseCreditResultPackage, &WebURL::PlayerUseCredit> {
@@ -78,6 +83,7 @@ class PlayerUseCreditCommand : public PathCommand<PlayerUseCreditResultPackage, 
     return SendThenListen_([&] { SendPlayerUseCreditProtocol(playerId, useCredit); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(PlayerUseCreditCommand)
 
 // "PlayerUseDiamond".
 class PlayerUseDiamondCommand : public PathCommand<PlayerUseDiamondResultPackage, &WebURL::PlayerUseDiamond> {
@@ -89,6 +95,7 @@ class PlayerUseDiamondCommand : public PathCommand<PlayerUseDiamondResultPackage
     return SendThenListen_([&] { SendPlayerUseDiamondProtocol(playerId, useDiamond); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(PlayerUseDiamondCommand)
 
 // "PlayerUseSilverVine".
 class PlayerUseSilverVineCommand
@@ -102,5 +109,6 @@ class PlayerUseSilverVineCommand
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(PlayerUseSilverVineCommand)
 
 }  // namespace GameNetwork

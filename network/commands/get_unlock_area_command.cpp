@@ -1,5 +1,6 @@
 #include "network/commands/get_unlock_area_command.h"
 
+#include "engine/container/factory.h"
 #include "network/account/account_info.h"
 #include "facilities/area_unlock_initializer.h"
 #include "facilities/get_player_room_area_info_holder.h"
@@ -29,5 +30,7 @@ void GetUnlockAreaCommand::TriggerEndOfExecution(
   areaUnLockInitializer_->InitArea(getPlayerRoomAreaInfoHolder_->GetUnlockProgress());
   End_();
 }
+
+ENGINE_DI_FACTORY(GetUnlockAreaCommand)
 
 }  // namespace GameNetwork

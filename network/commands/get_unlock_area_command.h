@@ -38,5 +38,6 @@ class GetUnlockAreaCommand : public DeferredQueuedCommand {
   std::shared_ptr<GetPlayerRoomAreaInfoHolder> getPlayerRoomAreaInfoHolder_;
   std::shared_ptr<IAreaUnLockInitializer> areaUnLockInitializer_;
 };
+ENGINE_DI_FACTORY_DECL(GetUnlockAreaCommand)
 
 }  // namespace GameNetwork

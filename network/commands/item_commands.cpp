@@ -1,5 +1,7 @@
 #include "network/commands/item_commands.h"
 
+#include "engine/container/factory.h"
+
 namespace GameNetwork {
 
 void GetPlayerItemCountCommand::SendGetPlayerItemCountProtocol(const std::string& playerId) {
@@ -26,5 +28,10 @@ void PlayerUseItemCommand::SendPlayerUseItemProtocol(const std::string& playerId
 void GetItemDescriptionCommand::SendGetItemDescriptionProtocol(const std::string& playerId) {
   SendPlayerRequest_<GetItemDescriptionPackage>(playerId);
 }
+
+ENGINE_DI_FACTORY(AddItemCountCommand)
+ENGINE_DI_FACTORY(GetItemDescriptionCommand)
+ENGINE_DI_FACTORY(GetPlayerItemCountCommand)
+ENGINE_DI_FACTORY(PlayerUseItemCommand)
 
 }  // namespace GameNetwork

@@ -19,6 +19,7 @@ class GetPlayerItemCountCommand
     return SendThenListen_([&] { SendGetPlayerItemCountProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerItemCountCommand)
 
 // "Player/Item/AddCount".
 class AddItemCountCommand : public PathCommand<AddCountResultPackage, &WebURL::AddItem> {
@@ -31,6 +32,7 @@ class AddItemCountCommand : public PathCommand<AddCountResultPackage, &WebURL::A
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddItemCountCommand)
 
 // "PlayerUseItem".
 class PlayerUseItemCommand : public PathCommand<PlayerUseItemResultPackage, &WebURL::PlayerUseItem> {
@@ -42,6 +44,7 @@ class PlayerUseItemCommand : public PathCommand<PlayerUseItemResultPackage, &Web
     return SendThenListen_([&] { SendPlayerUseItemProtocol(playerId, itemId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(PlayerUseItemCommand)
 
 // "GetItemDescription".
 class GetItemDescriptionCommand
@@ -53,5 +56,6 @@ class GetItemDescriptionCommand
     return SendThenListen_([&] { SendGetItemDescriptionProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetItemDescriptionCommand)
 
 }  // namespace GameNetwork

@@ -1,5 +1,7 @@
 #include "network/commands/login_award_commands.h"
 
+#include "engine/container/factory.h"
+
 namespace GameNetwork {
 
 void GetLoginAwardTableCommand::SendGetLoginAwardTableProtocol(const std::string& playerId) {
@@ -31,5 +33,12 @@ void SetMilestoneStateCommand::SendSetMilestoneStatePackage(const std::string& p
 void GetAnnouncementInfoCommand::SendGetAnnouncementInfoProtocol(const std::string& playerId) {
   SendPlayerRequest_<GetAnnouncementInfoPackage>(playerId);
 }
+
+ENGINE_DI_FACTORY(GetAnnouncementInfoCommand)
+ENGINE_DI_FACTORY(GetLoginAwardTableCommand)
+ENGINE_DI_FACTORY(GetMilestoneStateCommand)
+ENGINE_DI_FACTORY(GetPlayerLoginAwardStateCommand)
+ENGINE_DI_FACTORY(PlayerReceiveAwardCommand)
+ENGINE_DI_FACTORY(SetMilestoneStateCommand)
 
 }  // namespace GameNetwork

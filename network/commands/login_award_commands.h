@@ -19,6 +19,7 @@ class GetLoginAwardTableCommand
     return SendThenListen_([&] { SendGetLoginAwardTableProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetLoginAwardTableCommand)
 
 // "GetPlayerLoginAwardState".
 class GetPlayerLoginAwardStateCommand
@@ -30,6 +31,7 @@ class GetPlayerLoginAwardStateCommand
     return SendThenListen_([&] { SendPlayerLoginAwardState(playerID); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerLoginAwardStateCommand)
 
 // "PlayerReceiveAward".
 class PlayerReceiveAwardCommand
@@ -42,6 +44,7 @@ class PlayerReceiveAwardCommand
     return SendThenListen_([&] { SendPlayerReceiveAwardProtocol(playerID, dayId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(PlayerReceiveAwardCommand)
 
 // "GetMilestoneState".
 class GetMilestoneStateCommand
@@ -53,6 +56,7 @@ class GetMilestoneStateCommand
     return SendThenListen_([&] { SendGetMilestoneStatePackage(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetMilestoneStateCommand)
 
 // "SetMilestoneState".
 class SetMilestoneStateCommand
@@ -65,6 +69,7 @@ class SetMilestoneStateCommand
     return SendThenListen_([&] { SendSetMilestoneStatePackage(playerId, awardIndex); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(SetMilestoneStateCommand)
 
 // "GetAnnouncementInfo".
 class GetAnnouncementInfoCommand
@@ -76,5 +81,6 @@ class GetAnnouncementInfoCommand
     return SendThenListen_([&] { SendGetAnnouncementInfoProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetAnnouncementInfoCommand)
 
 }  // namespace GameNetwork

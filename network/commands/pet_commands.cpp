@@ -1,5 +1,7 @@
 #include "network/commands/pet_commands.h"
 
+#include "engine/container/factory.h"
+
 namespace GameNetwork {
 
 void GetPlayerPetListCommand::SendGetPlayerPetListProtocol(const std::string& playerId) {
@@ -67,5 +69,16 @@ void AddPetRoomEXPCommand::SendAddPetRoomEXPProtocol(const std::string& playerId
 void GetPetRoomInfoCommand::SendGetPetRoomInfoProtocol(const std::string& playerId) {
   SendPlayerRequest_<GetPetRoomInfoPackage>(playerId);
 }
+
+ENGINE_DI_FACTORY(AddNewPetCommand)
+ENGINE_DI_FACTORY(AddPetRoomEXPCommand)
+ENGINE_DI_FACTORY(AddPlayerPetIntimacyCommand)
+ENGINE_DI_FACTORY(AddPlayerPetIntimacyCountCommand)
+ENGINE_DI_FACTORY(EnterLevelCommand)
+ENGINE_DI_FACTORY(GetPetRoomInfoCommand)
+ENGINE_DI_FACTORY(GetPetSlotStatusCommand)
+ENGINE_DI_FACTORY(UnlockPetSlotCommand)
+ENGINE_DI_FACTORY(UpdatePlayerPetSlotCommand)
+ENGINE_DI_FACTORY(GetPlayerPetListCommand)
 
 }  // namespace GameNetwork

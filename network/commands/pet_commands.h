@@ -18,6 +18,7 @@ class GetPlayerPetListCommand : public PathCommand<GetPlayerPetListResultPackage
     return SendThenListen_([&] { SendGetPlayerPetListProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerPetListCommand)
 
 // "AddNewPet".
 class AddNewPetCommand : public PathCommand<AddNewPetResultPackage, &WebURL::AddNewPet> {
@@ -28,6 +29,7 @@ class AddNewPetCommand : public PathCommand<AddNewPetResultPackage, &WebURL::Add
     return SendThenListen_([&] { SendAddNetPetProtocol(playerId, petId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddNewPetCommand)
 
 // "AddPlayerPetIntimacy".
 class AddPlayerPetIntimacyCommand
@@ -41,6 +43,7 @@ class AddPlayerPetIntimacyCommand
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerPetIntimacyCommand)
 
 // "AddPlayerPetIntimacyCount".
 class AddPlayerPetIntimacyCountCommand
@@ -53,6 +56,7 @@ class AddPlayerPetIntimacyCountCommand
     return SendThenListen_([&] { SendAddIntimacyCountProtocol(playerId, petId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerPetIntimacyCountCommand)
 
 // "EnterLevel".
 class EnterLevelCommand : public PathCommand<EnterLevelResultPackage, &WebURL::EnterLevel> {
@@ -65,6 +69,7 @@ class EnterLevelCommand : public PathCommand<EnterLevelResultPackage, &WebURL::E
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(EnterLevelCommand)
 
 // "UpdatePlayerPetSlot".
 class UpdatePlayerPetSlotCommand
@@ -78,6 +83,7 @@ class UpdatePlayerPetSlotCommand
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(UpdatePlayerPetSlotCommand)
 
 // "GetPetSlotStatus".
 class GetPetSlotStatusCommand : public PathCommand<GetPetSlotStatusResultPackage, &WebURL::GetPetSlotStatus> {
@@ -88,6 +94,7 @@ class GetPetSlotStatusCommand : public PathCommand<GetPetSlotStatusResultPackage
     return SendThenListen_([&] { SendGetPlayerSlotStatusProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPetSlotStatusCommand)
 
 // "UnlockPetSlot".
 class UnlockPetSlotCommand : public PathCommand<UnlockPetSlotResultPackage, &WebURL::UnlockPetSlot> {
@@ -99,6 +106,7 @@ class UnlockPetSlotCommand : public PathCommand<UnlockPetSlotResultPackage, &Web
     return SendThenListen_([&] { SendUnlockPetSlotProtocol(playerId, slotIndex); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(UnlockPetSlotCommand)
 
 // "AddPetRoomEXP".
 class AddPetRoomEXPCommand : public PathCommand<AddPetRoomEXPResultPackage, &WebURL::AddPetRoomEXP> {
@@ -110,6 +118,7 @@ class AddPetRoomEXPCommand : public PathCommand<AddPetRoomEXPResultPackage, &Web
     return SendThenListen_([&] { SendAddPetRoomEXPProtocol(playerId, addExp); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddPetRoomEXPCommand)
 
 // "GetPetRoomInfo".
 class GetPetRoomInfoCommand : public PathCommand<GetPetRoomInfoResultPackage, &WebURL::GetPetRoomInfo> {
@@ -120,5 +129,6 @@ class GetPetRoomInfoCommand : public PathCommand<GetPetRoomInfoResultPackage, &W
     return SendThenListen_([&] { SendGetPetRoomInfoProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPetRoomInfoCommand)
 
 }  // namespace GameNetwork

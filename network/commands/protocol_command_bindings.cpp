@@ -97,6 +97,11 @@ void BindPathCommands(Engine::DI::Kernel& kernel) {
   kernel.Bind<SetMilestoneStateCommand>().ToSelf().InSingletonScope();
   kernel.Bind<GetAnnouncementInfoCommand>().ToSelf().InSingletonScope();
   kernel.Bind<GetUnlockAreaCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::FacilitySystem::GetPlayerRoomAreaInfoHolder>().ToSelf();
+  kernel.Bind<AddLoginDaysCommand>().ToSelf();
+  kernel.Bind<GetPlayerRoomAreaInfoCommand>().ToSelf();
+  kernel.Bind<GetPlayerPetListCommand>().ToSelf();
+  kernel.Bind<InstallPlayerSceneObjectCommand>().ToSelf();
 }
 
 void BindAwardRecordCommands(Engine::DI::Kernel& kernel) {

@@ -6,8 +6,8 @@ class Kernel;
 
 namespace GameNetwork {
 
-// Step 3: the 69 path commands shared by the whole scene and the room-area step, as single instances.
-// Not bound, so that each holder gets a command of its own: AddLoginDaysCommand,
+// Step 3: the 69 path commands shared by the whole scene and the room-area step, as single instances;
+// per request, so that each holder gets a command of its own: AddLoginDaysCommand,
 // GetPlayerRoomAreaInfoCommand, GetPlayerPetListCommand, InstallPlayerSceneObjectCommand.
 // ChangeSceneObjectAngleCommand is bound by the facility module.
 void BindPathCommands(Engine::DI::Kernel& kernel);

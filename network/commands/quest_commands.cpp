@@ -1,5 +1,6 @@
 #include "network/commands/quest_commands.h"
 
+#include "engine/container/factory.h"
 #include "network/account/account_info.h"
 
 namespace GameNetwork {
@@ -80,5 +81,19 @@ void AddPinBallGameRecordCommand::SendAddPinBallGameRecordProtocol(
 void GetPurchaseInfoProtocolCommand::SendGetPurchaseInfoProtocol(const std::string& playerId) {
   SendPlayerRequest_<GetPurchaseInfoPackage>(playerId);
 }
+
+ENGINE_DI_FACTORY(AddAwardCountRecordCommand)
+ENGINE_DI_FACTORY(AddAwardScoreRecordCommand)
+ENGINE_DI_FACTORY(AddPetInteractiveCountRecordCommand)
+ENGINE_DI_FACTORY(AddPinBallGameRecordCommand)
+ENGINE_DI_FACTORY(AddQuestIntimacyCommand)
+ENGINE_DI_FACTORY(GetAwardCountRecordProtocolCommand)
+ENGINE_DI_FACTORY(GetAwardScoreRecordCommand)
+ENGINE_DI_FACTORY(GetPetInteractiveCountRecordCommand)
+ENGINE_DI_FACTORY(GetPinBallGameRecordCommand)
+ENGINE_DI_FACTORY(GetPlayerQuestProgressCommand)
+ENGINE_DI_FACTORY(GetPurchaseInfoProtocolCommand)
+ENGINE_DI_FACTORY(GetQuestIntimacyCommand)
+ENGINE_DI_FACTORY(UpdatePlayerQuestProgressCommand)
 
 }  // namespace GameNetwork

@@ -20,6 +20,7 @@ class GetPlayerQuestProgressCommand
     return SendThenListen_([&] { SendGetPlayerQuestProgressProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerQuestProgressCommand)
 
 // "UpdatePlayerQuestProgress".
 class UpdatePlayerQuestProgressCommand
@@ -35,6 +36,7 @@ class UpdatePlayerQuestProgressCommand
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(UpdatePlayerQuestProgressCommand)
 
 // "Player/GetQuestIntimacy".
 class GetQuestIntimacyCommand : public PathCommand<GetQuestIntimacyResultPackage, &WebURL::GetQuestIntimacy> {
@@ -45,6 +47,7 @@ class GetQuestIntimacyCommand : public PathCommand<GetQuestIntimacyResultPackage
     return SendThenListen_([&] { SendGetQuestIntimacyProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetQuestIntimacyCommand)
 
 // "Player/AddQuestIntimacy".
 class AddQuestIntimacyCommand : public PathCommand<AddQuestIntimacyResultPackage, &WebURL::AddQuestIntimacy> {
@@ -56,6 +59,7 @@ class AddQuestIntimacyCommand : public PathCommand<AddQuestIntimacyResultPackage
     return SendThenListen_([&] { SendAddQuestIntimacyProtocol(playerId, intimacy); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddQuestIntimacyCommand)
 
 // "Player/GetAwardCountRecord".
 class GetAwardCountRecordProtocolCommand
@@ -67,6 +71,7 @@ class GetAwardCountRecordProtocolCommand
     return SendThenListen_([&] { SendPackage(); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetAwardCountRecordProtocolCommand)
 
 // "Player/AddAwardCountRecord".
 class AddAwardCountRecordCommand
@@ -78,6 +83,7 @@ class AddAwardCountRecordCommand
     return SendThenListen_([&] { SendPackage(counts); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddAwardCountRecordCommand)
 
 // "Player/GetAwardScoreRecord".
 class GetAwardScoreRecordCommand
@@ -89,6 +95,7 @@ class GetAwardScoreRecordCommand
     return SendThenListen_([&] { SendPackage(); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetAwardScoreRecordCommand)
 
 // "Player/AddAwardScoreRecord".
 class AddAwardScoreRecordCommand
@@ -100,6 +107,7 @@ class AddAwardScoreRecordCommand
     return SendThenListen_([&] { SendPackage(record); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddAwardScoreRecordCommand)
 
 // "Player/GetPetInteractiveCountRecord".
 class GetPetInteractiveCountRecordCommand
@@ -112,6 +120,7 @@ class GetPetInteractiveCountRecordCommand
     return SendThenListen_([&] { SendGetPetInteractiveCountRecordProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPetInteractiveCountRecordCommand)
 
 // "Player/AddPetInteractiveCountRecord".
 class AddPetInteractiveCountRecordCommand
@@ -125,6 +134,7 @@ class AddPetInteractiveCountRecordCommand
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddPetInteractiveCountRecordCommand)
 
 // "Player/GetPinBallGameRecord".
 class GetPinBallGameRecordCommand
@@ -136,6 +146,7 @@ class GetPinBallGameRecordCommand
     return SendThenListen_([&] { SendGetPinBallGameRecordProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPinBallGameRecordCommand)
 
 // "Player/AddPinBallGameRecord".
 class AddPinBallGameRecordCommand
@@ -148,6 +159,7 @@ class AddPinBallGameRecordCommand
     return SendThenListen_([&] { SendAddPinBallGameRecordProtocol(package); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddPinBallGameRecordCommand)
 
 // "Player/GetPurchaseInfo".
 class GetPurchaseInfoProtocolCommand
@@ -159,5 +171,6 @@ class GetPurchaseInfoProtocolCommand
     return SendThenListen_([&] { SendGetPurchaseInfoProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPurchaseInfoProtocolCommand)
 
 }  // namespace GameNetwork

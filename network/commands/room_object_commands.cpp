@@ -1,5 +1,7 @@
 #include "network/commands/room_object_commands.h"
 
+#include "engine/container/factory.h"
+
 namespace GameNetwork {
 
 void GetSceneObjectDefineTableCommand::SendGetSceneObjectDefineTableProtocol(const std::string& playerId) {
@@ -54,5 +56,15 @@ void GetPlayerRoomAreaInfoCommand::SendGetPlayerRoomAreaInfoProtocol(const std::
 void LevelUpPlayerRoomAreaCommand::SendRoomAreaProtocol(const std::string& playerId) {
   SendPlayerRequest_<LevelUpPlayerRoomAreaPackage>(playerId);
 }
+
+ENGINE_DI_FACTORY(AddPlayerSceneObjectCommand)
+ENGINE_DI_FACTORY(GetPlayerAreaSlotInfoCommand)
+ENGINE_DI_FACTORY(GetPlayerOwnedBGObjectInfoCommand)
+ENGINE_DI_FACTORY(GetPlayerOwnedFacilityInfoCommand)
+ENGINE_DI_FACTORY(GetSceneObjectDefineTableCommand)
+ENGINE_DI_FACTORY(LevelUpPlayerRoomAreaCommand)
+ENGINE_DI_FACTORY(GetPlayerRoomAreaInfoCommand)
+ENGINE_DI_FACTORY(InstallPlayerSceneObjectCommand)
+ENGINE_DI_FACTORY(ChangeSceneObjectAngleCommand)
 
 }  // namespace GameNetwork

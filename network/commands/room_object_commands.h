@@ -20,6 +20,7 @@ class GetSceneObjectDefineTableCommand
     return SendThenListen_([&] { SendGetSceneObjectDefineTableProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetSceneObjectDefineTableCommand)
 
 // "GetPlayerOwnedFacilityInfo".
 class GetPlayerOwnedFacilityInfoCommand
@@ -32,6 +33,7 @@ class GetPlayerOwnedFacilityInfoCommand
     return SendThenListen_([&] { SendGetPlayerOwnedFacilityInfoPackage(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerOwnedFacilityInfoCommand)
 
 // "GetPlayerOwnedBGObjectInfo".
 class GetPlayerOwnedBGObjectInfoCommand
@@ -44,6 +46,7 @@ class GetPlayerOwnedBGObjectInfoCommand
     return SendThenListen_([&] { SendGetPlayerOwnedBGObjectInfoProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerOwnedBGObjectInfoCommand)
 
 // "AddPlayerSceneObject".
 class AddPlayerSceneObjectCommand
@@ -57,6 +60,7 @@ class AddPlayerSceneObjectCommand
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerSceneObjectCommand)
 
 // "GetPlayerAreaSlotInfo".
 class GetPlayerAreaSlotInfoCommand
@@ -68,6 +72,7 @@ class GetPlayerAreaSlotInfoCommand
     return SendThenListen_([&] { SendGetInfoPackage(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerAreaSlotInfoCommand)
 
 // "InstallPlayerSceneObject".
 class InstallPlayerSceneObjectCommand
@@ -80,6 +85,7 @@ class InstallPlayerSceneObjectCommand
     return SendThenListen_([&] { SendInstallPackage(playerId, data); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(InstallPlayerSceneObjectCommand)
 
 // "ChangeAreaSlotAngle".
 class ChangeSceneObjectAngleCommand
@@ -92,6 +98,7 @@ class ChangeSceneObjectAngleCommand
     return SendThenListen_([&] { SendChangeAnglePackage(playerId, data); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(ChangeSceneObjectAngleCommand)
 
 // "GetPlayerRoomAreaInfo".
 class GetPlayerRoomAreaInfoCommand
@@ -103,6 +110,7 @@ class GetPlayerRoomAreaInfoCommand
     return SendThenListen_([&] { SendGetPlayerRoomAreaInfoProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerRoomAreaInfoCommand)
 
 // "LevelUpPlayerRoomArea".
 class LevelUpPlayerRoomAreaCommand
@@ -114,5 +122,6 @@ class LevelUpPlayerRoomAreaCommand
     return SendThenListen_([&] { SendRoomAreaProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(LevelUpPlayerRoomAreaCommand)
 
 }  // namespace GameNetwork

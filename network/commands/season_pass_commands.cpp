@@ -1,5 +1,7 @@
 #include "network/commands/season_pass_commands.h"
 
+#include "engine/container/factory.h"
+
 namespace GameNetwork {
 
 void GetSeasonPassDefineCommand::SendGetSeasonPassDefineProtocol(const std::string& playerId) {
@@ -33,5 +35,11 @@ void PurchasePassTicketCommand::SendPurchasePassTicketProtocol(const std::string
   package->Payload = payload;
   ProtocolCommandBase::SendPackage(std::move(package));
 }
+
+ENGINE_DI_FACTORY(AddPassEXPCommand)
+ENGINE_DI_FACTORY(GetSeasonPassDefineCommand)
+ENGINE_DI_FACTORY(GetSeasonPassInfoCommand)
+ENGINE_DI_FACTORY(PurchasePassTicketCommand)
+ENGINE_DI_FACTORY(RecvPassAwardCommand)
 
 }  // namespace GameNetwork

@@ -19,6 +19,7 @@ class GetSeasonPassDefineCommand
     return SendThenListen_([&] { SendGetSeasonPassDefineProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetSeasonPassDefineCommand)
 
 // "Player/GetSeasonPassInfo".
 class GetSeasonPassInfoCommand
@@ -30,6 +31,7 @@ class GetSeasonPassInfoCommand
     return SendThenListen_([&] { SendGetSeasonPassInfoProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetSeasonPassInfoCommand)
 
 // "Player/AddPassEXP".
 class AddPassEXPCommand : public PathCommand<AddPassEXPResultPackage, &WebURL::AddPassEXP> {
@@ -37,6 +39,7 @@ class AddPassEXPCommand : public PathCommand<AddPassEXPResultPackage, &WebURL::A
   using PathCommand::PathCommand;
   void AddPassEXPProtocol(const std::string& playerId, int addExp);
 };
+ENGINE_DI_FACTORY_DECL(AddPassEXPCommand)
 
 // "Player/RecvPassAward".
 class RecvPassAwardCommand : public PathCommand<RecvPassAwardResultPackage, &WebURL::RecvPassAward> {
@@ -49,6 +52,7 @@ class RecvPassAwardCommand : public PathCommand<RecvPassAwardResultPackage, &Web
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(RecvPassAwardCommand)
 
 // "Player/PurchasePassTicket".
 class PurchasePassTicketCommand
@@ -61,5 +65,6 @@ class PurchasePassTicketCommand
     return SendThenListen_([&] { SendPurchasePassTicketProtocol(playerId, payload); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(PurchasePassTicketCommand)
 
 }  // namespace GameNetwork

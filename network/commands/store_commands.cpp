@@ -1,5 +1,7 @@
 #include "network/commands/store_commands.h"
 
+#include "engine/container/factory.h"
+
 namespace GameNetwork {
 
 void GetStoreInfoCommand::SendGetStoreInfoCommand(const std::string& playerId) {
@@ -58,5 +60,14 @@ void PurchaseStorePetApparelGiftPackItemCommand::SendPurchaseStorePetApparelGift
   package->Payload = payload;
   ProtocolCommandBase::SendPackage(std::move(package));
 }
+
+ENGINE_DI_FACTORY(GetGoodsContentCommand)
+ENGINE_DI_FACTORY(GetPlayerGiftPackPetApparelCommand)
+ENGINE_DI_FACTORY(GetPlayerGiftPackPurchaseCountCommand)
+ENGINE_DI_FACTORY(GetStoreGiftPackInfoCommand)
+ENGINE_DI_FACTORY(GetStoreInfoCommand)
+ENGINE_DI_FACTORY(PurchaseStoreGiftPackItemCommand)
+ENGINE_DI_FACTORY(PurchaseStoreItemCommand)
+ENGINE_DI_FACTORY(PurchaseStorePetApparelGiftPackItemCommand)
 
 }  // namespace GameNetwork

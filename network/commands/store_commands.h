@@ -18,6 +18,7 @@ class GetStoreInfoCommand : public PathCommand<GetStoreInfoResultPackage, &WebUR
     return SendThenListen_([&] { SendGetStoreInfoCommand(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetStoreInfoCommand)
 
 // "PurchaseStoreItem".
 class PurchaseStoreItemCommand
@@ -31,6 +32,7 @@ class PurchaseStoreItemCommand
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(PurchaseStoreItemCommand)
 
 // "GetGoodsContent".
 class GetGoodsContentCommand : public PathCommand<GetGoodsContentResultPackage, &WebURL::GetGoodsContent> {
@@ -43,6 +45,7 @@ class GetGoodsContentCommand : public PathCommand<GetGoodsContentResultPackage, 
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetGoodsContentCommand)
 
 // "GetStoreGiftPackInfo".
 class GetStoreGiftPackInfoCommand
@@ -54,6 +57,7 @@ class GetStoreGiftPackInfoCommand
     return SendThenListen_([&] { SendGetStoreGiftPackInfoProtocol(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetStoreGiftPackInfoCommand)
 
 // "GetPlayerGiftPackPurchaseCount".
 class GetPlayerGiftPackPurchaseCountCommand : public PathCommand<GetPlayerGiftPackPurchaseCountResultPackage,
@@ -66,6 +70,7 @@ class GetPlayerGiftPackPurchaseCountCommand : public PathCommand<GetPlayerGiftPa
     return SendThenListen_([&] { SendGetPlayerGiftPackPurchaseCountPackage(playerId); }, std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerGiftPackPurchaseCountCommand)
 
 // "PurchaseStoreGiftPackItem".
 class PurchaseStoreGiftPackItemCommand
@@ -81,6 +86,7 @@ class PurchaseStoreGiftPackItemCommand
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(PurchaseStoreGiftPackItemCommand)
 
 // "GetPlayerGiftPackPetApparel".
 class GetPlayerGiftPackPetApparelCommand
@@ -94,6 +100,7 @@ class GetPlayerGiftPackPetApparelCommand
                            std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerGiftPackPetApparelCommand)
 
 // "PurchaseStorePetApparelGiftPackItem".
 class PurchaseStorePetApparelGiftPackItemCommand
@@ -111,5 +118,6 @@ class PurchaseStorePetApparelGiftPackItemCommand
         std::move(onAnswer));
   }
 };
+ENGINE_DI_FACTORY_DECL(PurchaseStorePetApparelGiftPackItemCommand)
 
 }  // namespace GameNetwork

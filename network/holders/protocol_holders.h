@@ -2,6 +2,8 @@
 // Holders of the last answers of "AddPlayerPetIntimacy" and "GetServerInfo", read by several features.
 #include <string>
 
+#include "engine/container/deps.h"
+
 namespace GameNetwork {
 
 // A cat's id, level and intimacy after its last intimacy change (or its current values when it gained
@@ -32,5 +34,6 @@ class GetServerInfoProtocolHolder {
  private:
   std::string serverVersion_;
 };
+ENGINE_DI_FACTORY_DECL(GetServerInfoProtocolHolder)
 
 }  // namespace GameNetwork

@@ -1,5 +1,7 @@
 #pragma once
 // The client's build number as the login scene's version files give it.
+#include "engine/container/deps.h"
+
 namespace GameNetwork {
 
 class IGameVersionGetter {
@@ -14,5 +16,6 @@ class GameVersionGetter : public IGameVersionGetter {
  public:
   int GetBuildNumber() const override { return 0; }
 };
+ENGINE_DI_FACTORY_DECL(GameVersionGetter)
 
 }  // namespace GameNetwork

@@ -28,5 +28,6 @@ class LoadSceneHandler : public GameFramework::RecordingService {
  private:
   Engine::SingleListener<> onLoadedEvent_;
 };
+ENGINE_DI_FACTORY_DECL(LoadSceneHandler)
 
 }  // namespace GameNetwork

@@ -15,5 +15,6 @@ class LoginPresenter : public GameFramework::RecordingService {
       : RecordingService("LoginPresenter", std::move(recorder)) {}
   void SetUp() { Record_("SetUp"); }
 };
+ENGINE_DI_FACTORY_DECL(LoginPresenter)
 
 }  // namespace GameNetwork

@@ -28,5 +28,6 @@ class LoginSceneFacade : public GameFramework::RecordingService {
  private:
   Engine::SingleListener<> onPlayerClickLoginButton_;
 };
+ENGINE_DI_FACTORY_DECL(LoginSceneFacade)
 
 }  // namespace GameNetwork

@@ -1,5 +1,7 @@
 #pragma once
 // Set once the player has entered the main scene.
+#include "engine/container/deps.h"
+
 namespace GameNetwork {
 
 class PlayerLoginChecker {
@@ -10,5 +12,6 @@ class PlayerLoginChecker {
  private:
   bool isPlayerLogin_ = false;
 };
+ENGINE_DI_FACTORY_DECL(PlayerLoginChecker)
 
 }  // namespace GameNetwork

@@ -1,5 +1,6 @@
 #include "network/protocol/net_protocol_requester.h"
 
+#include "engine/container/factory.h"
 #include "network/protocol/protocol_error_handler.h"
 #include "network/protocol/web_requester.h"
 #include "network/records/protocol_package.h"
@@ -30,5 +31,7 @@ Engine::Subscription NetProtocolRequester::RegisterOnReceiveRawPackage(
 void NetProtocolRequester::ReportUnreadableAnswer(const std::exception& exception) {
   webRequester_->ReportUnreadableAnswer(exception);
 }
+
+ENGINE_DI_FACTORY(NetProtocolRequester)
 
 }  // namespace GameNetwork

@@ -35,5 +35,6 @@ class NetProtocolRequester {
   Engine::SingleListener<const std::string&> onReceiveRawPackage_;
   Engine::Subscription lifetime_;  // ends the receivers handed to the web requester
 };
+ENGINE_DI_FACTORY_DECL(NetProtocolRequester)
 
 }  // namespace GameNetwork

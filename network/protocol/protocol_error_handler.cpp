@@ -1,5 +1,6 @@
 #include "network/protocol/protocol_error_handler.h"
 
+#include "engine/container/factory.h"
 #include "framework/logging/game_logger.h"
 #include "network/protocol/protocol_exception.h"
 #include "network/protocol/protocol_log.h"
@@ -31,5 +32,7 @@ void ProtocolErrorHandler::Handle_(const char* what, const ProtocolPackage& pack
 }
 
 void ProtocolErrorHandler::ShowConnectionError_() { networkConnectionPresenter_->ShowConnectionError(); }
+
+ENGINE_DI_FACTORY(ProtocolErrorHandler)
 
 }  // namespace GameNetwork

@@ -23,5 +23,6 @@ class ProtocolErrorHandler {
 
   std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter_;
 };
+ENGINE_DI_FACTORY_DECL(ProtocolErrorHandler)
 
 }  // namespace GameNetwork

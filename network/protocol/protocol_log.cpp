@@ -1,5 +1,6 @@
 #include "network/protocol/protocol_log.h"
 
+#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -72,5 +73,8 @@ void ProtocolLogFileWriter::LogReceive(const ProtocolPackage& package) {
 void ProtocolLogFileWriter::WriteToLogFile(const std::string& line) {
   Logging::GameLogger::Log(Logging::LogLevelEnum::Info, line);
 }
+
+ENGINE_DI_FACTORY(ProtocolLogFileWriter)
+ENGINE_DI_FACTORY(ProtocolLogData)
 
 }  // namespace GameNetwork

@@ -18,6 +18,7 @@ class ProtocolLogData {
   // "[Status]:{0} [URL]:{1} [Content]:{2} " (ends with a blank).
   std::string ToString() const;
 };
+ENGINE_DI_FACTORY_DECL(ProtocolLogData)
 
 class ProtocolLogFileWriter {
  public:
@@ -31,6 +32,7 @@ class ProtocolLogFileWriter {
  private:
   std::shared_ptr<ProtocolLogData> protocolLogData_;
 };
+ENGINE_DI_FACTORY_DECL(ProtocolLogFileWriter)
 
 // The JSON text with the values of members that carry receipts or tokens replaced by "***", at any depth.
 // Such members: "Payload", and every member whose name holds "token" or "receipt" (any case).

@@ -1,5 +1,6 @@
 #include "network/protocol/protocol_package_sender.h"
 
+#include "engine/container/factory.h"
 #include <nlohmann/json.hpp>
 
 #include "engine/http/http_client.h"
@@ -62,5 +63,7 @@ Engine::Subscription ProtocolPackageSender::RegisterOnRespondEvent(RespondAction
 Engine::Subscription ProtocolPackageSender::RegisterOnRecvErrorEvent(ErrorAction action) {
   return onRecvErrorEvent_.Register(std::move(action));
 }
+
+ENGINE_DI_FACTORY(ProtocolPackageSender)
 
 }  // namespace GameNetwork

@@ -43,5 +43,6 @@ class ProtocolPackageSender {
   std::string sessionToken_;
   Engine::Subscription lifetime_;  // ends the completions handed to the transport
 };
+ENGINE_DI_FACTORY_DECL(ProtocolPackageSender)
 
 }  // namespace GameNetwork

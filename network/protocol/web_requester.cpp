@@ -1,5 +1,6 @@
 #include "network/protocol/web_requester.h"
 
+#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include <random>
@@ -161,5 +162,7 @@ Engine::Subscription WebRequester::RegisterOnRecvPackageEvent(RecvAction action)
 void WebRequester::SetRequestIdGenerator(std::function<std::string()> generator) {
   requestIdGenerator_ = generator ? std::move(generator) : NewRandomRequestId;
 }
+
+ENGINE_DI_FACTORY(WebRequester)
 
 }  // namespace GameNetwork

@@ -82,6 +82,7 @@ class WebRequester {
   Engine::Subscription respondSubscription_;
   Engine::Subscription recvErrorSubscription_;
 };
+ENGINE_DI_FACTORY_DECL(WebRequester)
 
 // Whether a failed request may be sent again: no answer came (connect failure, time-out, reset) or the
 // server failed (5xx). A 4xx, an empty or an unreadable answer is final.

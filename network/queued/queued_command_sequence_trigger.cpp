@@ -1,5 +1,7 @@
 #include "network/queued/queued_command_sequence_trigger.h"
 
+#include "engine/container/factory.h"
+
 namespace GameNetwork {
 
 QueuedCommandSequenceTrigger::QueuedCommandSequenceTrigger() = default;
@@ -43,5 +45,7 @@ Engine::Subscription QueuedCommandSequenceTrigger::RegisterOnExecuteEvent(std::f
 Engine::Subscription QueuedCommandSequenceTrigger::RegisterOnEndEvent(std::function<void()> action) {
   return onEndEvent_.Register(std::move(action));
 }
+
+ENGINE_DI_FACTORY(QueuedCommandSequenceTrigger)
 
 }  // namespace GameNetwork

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "network/queued/base_queued_command.h"
 
 namespace GameNetwork {
@@ -35,5 +36,6 @@ class QueuedCommandSequenceTrigger {
   // This trigger's end listening on each appended step (a step may be appended again).
   std::vector<Engine::Subscription> stepSubscriptions_;
 };
+ENGINE_DI_FACTORY_DECL(QueuedCommandSequenceTrigger)
 
 }  // namespace GameNetwork

@@ -1,5 +1,6 @@
 #include "network/serverdata/client_login_time.h"
 
+#include "engine/container/factory.h"
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
@@ -49,5 +50,9 @@ ClientLoginTimeLocalTempReader::ClientLoginTimeLocalTempReader(std::shared_ptr<E
 
 void ClientLoginTimeLocalTempReader::WriteDefaultData() { currentTime_ = DeviceNowToTheSecond(*runtime_); }
 void ClientLoginTimeLocalTempReader::WriteLoginTime() { currentTime_ = DeviceNowToTheSecond(*runtime_); }
+
+ENGINE_DI_FACTORY(ClientLoginTimeLocalTempReader)
+ENGINE_DI_FACTORY(ClientLoginTimeLocalTxtHolder)
+ENGINE_DI_FACTORY(ClientLoginTimeLocalTxtReader)
 
 }  // namespace GameNetwork

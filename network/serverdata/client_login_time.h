@@ -54,6 +54,7 @@ class ClientLoginTimeLocalTxtReader : public IClientLoginTimeLocalTxtReader {
   std::shared_ptr<GameFramework::RegulateDateTimeParser> regulateDateTimeParser_;
   std::shared_ptr<Engine::Runtime> runtime_;
 };
+ENGINE_DI_FACTORY_DECL(ClientLoginTimeLocalTxtReader)
 
 class ClientLoginTimeLocalTempReader : public IClientLoginTimeLocalTxtReader {
  public:
@@ -69,6 +70,7 @@ class ClientLoginTimeLocalTempReader : public IClientLoginTimeLocalTxtReader {
   std::shared_ptr<Engine::Runtime> runtime_;
   DateTime currentTime_;
 };
+ENGINE_DI_FACTORY_DECL(ClientLoginTimeLocalTempReader)
 
 class IClientLoginTimeLocalTxtHolder {
  public:
@@ -99,5 +101,6 @@ class ClientLoginTimeLocalTxtHolder : public IClientLoginTimeLocalTxtHolder {
  private:
   std::shared_ptr<IClientLoginTimeLocalTxtReader> clientLoginTimeLocalTxtReader_;
 };
+ENGINE_DI_FACTORY_DECL(ClientLoginTimeLocalTxtHolder)
 
 }  // namespace GameNetwork

@@ -1,5 +1,6 @@
 #include "network/serverdata/persistent_data.h"
 
+#include "engine/container/factory.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
@@ -38,5 +39,7 @@ IPersistentDataLocalTxtReader& ProtocolPersistentData::Reader_() const {
   }
   return *reader_;
 }
+
+ENGINE_DI_FACTORY(ReceivePackageIOHandler)
 
 }  // namespace GameNetwork

@@ -64,6 +64,7 @@ class ReceivePackageIOHandler {
   std::shared_ptr<GameFramework::LocalDataLoader> loader_;
   std::shared_ptr<GameFramework::LocalDataSaver> saver_;
 };
+ENGINE_DI_FACTORY_DECL(ReceivePackageIOHandler)
 
 // Raises the I/O error that names a missing or broken shipped copy.
 [[noreturn]] void ThrowBrokenShippedCopy(const std::string& filePath, const std::exception& error);

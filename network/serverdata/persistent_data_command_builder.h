@@ -28,5 +28,6 @@ class PersistentDataCommandBuilder {
   std::shared_ptr<GetAnnouncementInfoPersistentDataCommand> announcement_;
   std::vector<std::shared_ptr<BaseQueuedCommand>> commands_;
 };
+ENGINE_DI_FACTORY_DECL(PersistentDataCommandBuilder)
 
 }  // namespace GameNetwork

@@ -9,6 +9,14 @@
 
 namespace GameNetwork {
 
+// Each class's factory: declared here, defined in persistent_data_records.cpp (which sets the _DEFINE switch and
+// includes this header first).
+#ifdef CATGAME_PERSISTENT_DATA_FACTORY_DEFINE
+#define CATGAME_PERSISTENT_DATA_FACTORY_(T) ENGINE_DI_FACTORY(T)
+#else
+#define CATGAME_PERSISTENT_DATA_FACTORY_(T) ENGINE_DI_FACTORY_DECL(T)
+#endif
+
 #define CATGAME_PERSISTENT_DATA(Reply, FileName, PersistentData, FileReader, AssetReader)            \
   class FileReader : public PersistentDataLocalTxtReader<Reply> {                                     \
    public:                                                                                            \
@@ -17,6 +25,7 @@ namespace GameNetwork {
                std::shared_ptr<const GameFramework::ApplicationFolders> folders)                      \
         : PersistentDataLocalTxtReader<Reply>(std::move(io), *folders, FileName) {}                   \
   };                                                                                                  \
+  CATGAME_PERSISTENT_DATA_FACTORY_(FileReader)                                                        \
   class AssetReader : public PersistentDataLocalAssetReader<Reply> {                                  \
    public:                                                                                            \
     using Inject = Engine::DI::Deps<ReceivePackageIOHandler, GameFramework::ApplicationFolders>;      \
@@ -24,7 +33,9 @@ namespace GameNetwork {
                 std::shared_ptr<const GameFramework::ApplicationFolders> folders)                     \
         : PersistentDataLocalAssetReader<Reply>(std::move(io), *folders, FileName) {}                 \
   };                                                                                                  \
-  class PersistentData : public ProtocolPersistentData {};
+  CATGAME_PERSISTENT_DATA_FACTORY_(AssetReader)                                                       \
+  class PersistentData : public ProtocolPersistentData {};                                            \
+  CATGAME_PERSISTENT_DATA_FACTORY_(PersistentData)
 
 CATGAME_PERSISTENT_DATA(GetStoreInfoResultPackage, "/StoreInfo.txt", GetStoreInfoProtocolPersistentData,
                         GetStoreInfoLocalTxtReader, GetStoreInfoLocalAssetReader)

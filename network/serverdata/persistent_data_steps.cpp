@@ -1,6 +1,9 @@
 #include "network/serverdata/persistent_data_steps.h"
 
+#include "engine/container/factory.h"
+#include "engine/container/kernel.h"
 #include "framework/logging/game_logger.h"
+#include "network/serverdata/server_data_bindings.h"
 
 namespace GameNetwork {
 
@@ -29,5 +32,32 @@ void PersistentDataCommandChecker::ExecuteCommand() {
   data_->LoadFromFile();
   loaded_.Invoke();
 }
+
+void BindStandInReplyHolders(Engine::DI::Kernel& kernel) {
+  // Each goes when its feature's module binds the real one.
+  kernel.Bind<IGetStoreInfoProtocolHolder>().To<GetStoreInfoProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetItemDescriptionProtocolHolder>().To<GetItemDescriptionProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetLoginAwardTableProtocolHolder>().To<GetLoginAwardTableProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetSceneObjectDefineTableProtocolHolder>().To<GetSceneObjectDefineTableProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetStoreGiftPackInfoProtocolHolder>().To<GetStoreGiftPackInfoProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetAnnouncementInfoProtocolHolder>().To<GetAnnouncementInfoProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetSeasonPassDefineProtocolHolder>().To<GetSeasonPassDefineProtocolHolder>().InSingletonScope();
+}
+
+ENGINE_DI_FACTORY(GetStoreInfoProtocolHolder)
+ENGINE_DI_FACTORY(GetItemDescriptionProtocolHolder)
+ENGINE_DI_FACTORY(GetLoginAwardTableProtocolHolder)
+ENGINE_DI_FACTORY(GetSceneObjectDefineTableProtocolHolder)
+ENGINE_DI_FACTORY(GetStoreGiftPackInfoProtocolHolder)
+ENGINE_DI_FACTORY(GetAnnouncementInfoProtocolHolder)
+ENGINE_DI_FACTORY(GetSeasonPassDefineProtocolHolder)
+ENGINE_DI_FACTORY(GetStoreInfoPersistentDataCommand)
+ENGINE_DI_FACTORY(GetItemDescriptionPersistentDataCommand)
+ENGINE_DI_FACTORY(GetLoginAwardTablePersistentDataCommand)
+ENGINE_DI_FACTORY(GetSceneObjectDefineTablePersistentDataCommand)
+ENGINE_DI_FACTORY(GetStoreGiftPackInfoPersistentDataCommand)
+ENGINE_DI_FACTORY(GetAnnouncementInfoPersistentDataCommand)
+ENGINE_DI_FACTORY(GetSeasonPassDefinePersistentDataCommand)
+ENGINE_DI_FACTORY(PersistentDataCommandChecker)
 
 }  // namespace GameNetwork

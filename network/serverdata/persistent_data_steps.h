@@ -40,6 +40,7 @@ class PersistentDataCommandChecker {
   Engine::SingleListener<> send_;
   Engine::SingleListener<> loaded_;
 };
+ENGINE_DI_FACTORY_DECL(PersistentDataCommandChecker)
 
 // A cached reply's step, for the path's command and send operation, its persistent-data object and the
 // holder that receives the reply.
@@ -137,6 +138,14 @@ CATGAME_REPLY_HOLDER(IGetSeasonPassDefineProtocolHolder, GetSeasonPassDefineProt
 
 #undef CATGAME_REPLY_HOLDER
 
+ENGINE_DI_FACTORY_DECL(GetStoreInfoProtocolHolder)
+ENGINE_DI_FACTORY_DECL(GetItemDescriptionProtocolHolder)
+ENGINE_DI_FACTORY_DECL(GetLoginAwardTableProtocolHolder)
+ENGINE_DI_FACTORY_DECL(GetSceneObjectDefineTableProtocolHolder)
+ENGINE_DI_FACTORY_DECL(GetStoreGiftPackInfoProtocolHolder)
+ENGINE_DI_FACTORY_DECL(GetAnnouncementInfoProtocolHolder)
+ENGINE_DI_FACTORY_DECL(GetSeasonPassDefineProtocolHolder)
+
 #define CATGAME_PERSISTENT_DATA_STEP(Step, Command, Send, PersistentData, Holder)          \
   class Step : public PersistentDataCommand<Command, &Command::Send, PersistentData, Holder> { \
    public:                                                                                    \
@@ -165,5 +174,13 @@ CATGAME_PERSISTENT_DATA_STEP(GetSeasonPassDefinePersistentDataCommand, GetSeason
                              IGetSeasonPassDefineProtocolHolder)
 
 #undef CATGAME_PERSISTENT_DATA_STEP
+
+ENGINE_DI_FACTORY_DECL(GetStoreInfoPersistentDataCommand)
+ENGINE_DI_FACTORY_DECL(GetItemDescriptionPersistentDataCommand)
+ENGINE_DI_FACTORY_DECL(GetLoginAwardTablePersistentDataCommand)
+ENGINE_DI_FACTORY_DECL(GetSceneObjectDefineTablePersistentDataCommand)
+ENGINE_DI_FACTORY_DECL(GetStoreGiftPackInfoPersistentDataCommand)
+ENGINE_DI_FACTORY_DECL(GetAnnouncementInfoPersistentDataCommand)
+ENGINE_DI_FACTORY_DECL(GetSeasonPassDefinePersistentDataCommand)
 
 }  // namespace GameNetwork

@@ -1,5 +1,6 @@
 #include "network/serverdata/server_clock.h"
 
+#include "engine/container/factory.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "framework/exceptions.h"
@@ -71,5 +72,11 @@ Engine::Subscription GetServerTimeQueueCommand::RegisterOnEndOfExecuted(EndActio
 void GetServerTimeQueueCommand::ExecuteCommand() {
   getServerTimeCommand_->SendGetServerTimePackage(accountInfo_->PlayerIdText());
 }
+
+ENGINE_DI_FACTORY(ApplicationGettingCorrectTimeModel)
+ENGINE_DI_FACTORY(ApplicationGettingCorrectTimePresenter)
+ENGINE_DI_FACTORY(ClientTimeTempHolder)
+ENGINE_DI_FACTORY(GameDateTimeTempHolder)
+ENGINE_DI_FACTORY(GetServerTimeTempHolder)
 
 }  // namespace GameNetwork

@@ -35,6 +35,7 @@ class GetServerTimeTempHolder {
  private:
   DateTime serverDateTime_ = MinimumDateTime();
 };
+ENGINE_DI_FACTORY_DECL(GetServerTimeTempHolder)
 
 class ClientTimeTempHolder {
  public:
@@ -44,6 +45,7 @@ class ClientTimeTempHolder {
  private:
   DeviceTime clientDateTime_ = std::chrono::time_point_cast<std::chrono::microseconds>(MinimumDateTime());
 };
+ENGINE_DI_FACTORY_DECL(ClientTimeTempHolder)
 
 class GameDateTimeTempHolder {
  public:
@@ -62,6 +64,7 @@ class GameDateTimeTempHolder {
   std::shared_ptr<GetServerTimeTempHolder> getServerTimeTempHolder_;
   std::shared_ptr<Engine::Runtime> runtime_;
 };
+ENGINE_DI_FACTORY_DECL(GameDateTimeTempHolder)
 
 class ApplicationGettingCorrectTimeModel {
  public:
@@ -72,6 +75,7 @@ class ApplicationGettingCorrectTimeModel {
  private:
   bool isGetServerTimeInGaming_ = false;
 };
+ENGINE_DI_FACTORY_DECL(ApplicationGettingCorrectTimeModel)
 
 class ApplicationGettingCorrectTimePresenter {
  public:
@@ -86,6 +90,7 @@ class ApplicationGettingCorrectTimePresenter {
  private:
   std::shared_ptr<ApplicationGettingCorrectTimeModel> model_;
 };
+ENGINE_DI_FACTORY_DECL(ApplicationGettingCorrectTimePresenter)
 
 // Fetches "GetServerTime" into the clock. An answer in neither date form leaves the clock as it was,
 // is logged at Error and shown as a failed request, and the step does not end.

@@ -1,11 +1,8 @@
 #include "network/serverdata/server_data_module.h"
 
-#include "engine/core/runtime.h"
-#include "framework/localdata/local_data_loader.h"
-#include "framework/localdata/local_data_saver.h"
-#include "framework/localdata/regulate_date_time_parser.h"
-#include "network/serverdata/persistent_data_steps.h"
+#include "engine/container/kernel.h"
 #include "network/serverdata/persistent_data_records.h"
+#include "network/serverdata/server_data_bindings.h"
 #include "network/serverdata/server_version.h"
 
 namespace GameNetwork {
@@ -30,14 +27,8 @@ void ServerDataModule::Load() {
   BindPersistentData<GetSceneObjectDefineProtocolPersistentData, GetSceneObjectDefineLocalTxtReader, GetSceneObjectDefineLocalAssetReader>(kernel);
   BindPersistentData<GetAnnouncementInfoProtocolPersistentData, GetAnnouncementInfoLocalTxtReader, GetAnnouncementInfoLocalAssetReader>(kernel);
   BindPersistentData<GetSeasonPassDefineProtocolPersistentData, GetSeasonPassDefineLocalTxtReader, GetSeasonPassDefineLocalAssetReader>(kernel);
-  // Stand-in reply holders; each goes when its feature's module binds the real one.
-  kernel.Bind<IGetStoreInfoProtocolHolder>().To<GetStoreInfoProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetItemDescriptionProtocolHolder>().To<GetItemDescriptionProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetLoginAwardTableProtocolHolder>().To<GetLoginAwardTableProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetSceneObjectDefineTableProtocolHolder>().To<GetSceneObjectDefineTableProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetStoreGiftPackInfoProtocolHolder>().To<GetStoreGiftPackInfoProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetAnnouncementInfoProtocolHolder>().To<GetAnnouncementInfoProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetSeasonPassDefineProtocolHolder>().To<GetSeasonPassDefineProtocolHolder>().InSingletonScope();
+  BindStandInReplyHolders(kernel);
+  kernel.Bind<ReceivePackageIOHandler>().ToSelf();
   kernel.Bind<RecordServerVersionTool>().ToSelf().InSingletonScope();
 }
 

@@ -1,5 +1,6 @@
 #include "network/serverdata/server_version.h"
 
+#include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "framework/exceptions.h"
@@ -53,5 +54,11 @@ int ClientLastUpdateTimeLocalTxtReader::GetUpdateDataVersion() {
   WriteUpdateTime(defaultVersion_);
   return defaultVersion_;
 }
+
+ENGINE_DI_FACTORY(ClientLastUpdateTimeLocalTempReader)
+ENGINE_DI_FACTORY(ClientLastUpdateTimeLocalTxtHolder)
+ENGINE_DI_FACTORY(ClientLastUpdateTimeLocalTxtReader)
+ENGINE_DI_FACTORY(RecordServerVersionTool)
+ENGINE_DI_FACTORY(PersistentDataUpdateChecker)
 
 }  // namespace GameNetwork

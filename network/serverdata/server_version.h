@@ -49,6 +49,7 @@ class RecordServerVersionTool {
  private:
   std::shared_ptr<Engine::Runtime> runtime_;
 };
+ENGINE_DI_FACTORY_DECL(RecordServerVersionTool)
 
 class IClientLastUpdateTimeLocalTxtReader {
  public:
@@ -75,6 +76,7 @@ class ClientLastUpdateTimeLocalTxtReader : public IClientLastUpdateTimeLocalTxtR
   GameFramework::LocalRecordFile file_;
   int defaultVersion_ = 0;
 };
+ENGINE_DI_FACTORY_DECL(ClientLastUpdateTimeLocalTxtReader)
 
 class ClientLastUpdateTimeLocalTempReader : public IClientLastUpdateTimeLocalTxtReader {
  public:
@@ -85,6 +87,7 @@ class ClientLastUpdateTimeLocalTempReader : public IClientLastUpdateTimeLocalTxt
  private:
   int serverDataVersion_ = 0;
 };
+ENGINE_DI_FACTORY_DECL(ClientLastUpdateTimeLocalTempReader)
 
 class IClientLastUpdateTimeLocalTxtHolder {
  public:
@@ -109,6 +112,7 @@ class ClientLastUpdateTimeLocalTxtHolder : public IClientLastUpdateTimeLocalTxtH
  private:
   std::shared_ptr<IClientLastUpdateTimeLocalTxtReader> reader_;
 };
+ENGINE_DI_FACTORY_DECL(ClientLastUpdateTimeLocalTxtHolder)
 
 // Whether the cached server replies are out of date: the two data versions differ.
 class PersistentDataUpdateChecker {
@@ -125,5 +129,6 @@ class PersistentDataUpdateChecker {
   std::shared_ptr<IClientLastUpdateTimeLocalTxtHolder> clientVersion_;
   std::shared_ptr<RecordServerVersionTool> serverVersion_;
 };
+ENGINE_DI_FACTORY_DECL(PersistentDataUpdateChecker)
 
 }  // namespace GameNetwork

@@ -1,5 +1,6 @@
 #include "network/weblinks/web_address_table.h"
 
+#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include "framework/files/csv_table_loader.h"
@@ -40,5 +41,8 @@ void WebAddressLoader::Load(const std::string& fileName) {
     webAddressTable_->Add({cells[2], cells[3]});
   }
 }
+
+ENGINE_DI_FACTORY(WebAddressTable)
+ENGINE_DI_FACTORY(WebAddressLoader)
 
 }  // namespace GameNetwork

@@ -29,6 +29,7 @@ class WebAddressTable {
  private:
   std::vector<WebAddressData> dataSlot_;
 };
+ENGINE_DI_FACTORY_DECL(WebAddressTable)
 
 class WebAddressLoader {
  public:
@@ -43,5 +44,6 @@ class WebAddressLoader {
   std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader_;
   std::shared_ptr<WebAddressTable> webAddressTable_;
 };
+ENGINE_DI_FACTORY_DECL(WebAddressLoader)
 
 }  // namespace GameNetwork

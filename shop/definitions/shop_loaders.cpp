@@ -1,5 +1,8 @@
 #include "shop/definitions/shop_loaders.h"
 
+#include "engine/container/factory.h"
+#include "framework/files/csv_table_loader.h"
+
 namespace GameLogic::IAPSystem {
 
 void ItemSettingLoader::Load() {
@@ -8,5 +11,9 @@ void ItemSettingLoader::Load() {
     ReadAsset_("ItemSettingLoader::Load", file);
   }
 }
+
+ENGINE_DI_FACTORY(StoreIAPProductLoader)
+
+ENGINE_DI_FACTORY(ItemSettingLoader)
 
 }  // namespace GameLogic::IAPSystem

@@ -1,5 +1,6 @@
 #pragma once
 // The item and store-product table loaders. Stand-ins until the feature lands.
+#include "engine/container/deps.h"
 #include "framework/definitions/stand_in_loaders.h"
 
 namespace GameLogic::IAPSystem {
@@ -10,6 +11,7 @@ class ItemSettingLoader : public GameFramework::StandInFolderLoader {
   // The five item tables.
   void Load();
 };
+ENGINE_DI_FACTORY_DECL(ItemSettingLoader)
 
 CATGAME_STAND_IN_LOADER(StoreIAPProductLoader)
 

@@ -1,5 +1,7 @@
 #include "engine/container/kernel.h"
 
+#include "engine/container/factory.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +44,19 @@ struct CycleB {
   using Inject = Deps<CycleA>;
   explicit CycleB(std::shared_ptr<CycleA>) {}
 };
+
+ENGINE_DI_FACTORY_DECL(ConsoleLogger)
+ENGINE_DI_FACTORY_DECL(Repository)
+ENGINE_DI_FACTORY_DECL(Service)
+ENGINE_DI_FACTORY_DECL(Root)
+ENGINE_DI_FACTORY_DECL(CycleA)
+ENGINE_DI_FACTORY_DECL(CycleB)
+ENGINE_DI_FACTORY(ConsoleLogger)
+ENGINE_DI_FACTORY(Repository)
+ENGINE_DI_FACTORY(Service)
+ENGINE_DI_FACTORY(Root)
+ENGINE_DI_FACTORY(CycleA)
+ENGINE_DI_FACTORY(CycleB)
 
 std::string MessageOf(const std::function<void()>& action) {
   try {

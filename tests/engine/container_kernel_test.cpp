@@ -1,5 +1,7 @@
 #include "engine/container/kernel.h"
 
+#include "engine/container/factory.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +45,17 @@ struct ServiceA : IService {
 struct ServiceB : IService {
   std::string Name() const override { return "B"; }
 };
+
+ENGINE_DI_FACTORY_DECL(Leaf)
+ENGINE_DI_FACTORY_DECL(Other)
+ENGINE_DI_FACTORY_DECL(Branch)
+ENGINE_DI_FACTORY_DECL(ServiceA)
+ENGINE_DI_FACTORY_DECL(ServiceB)
+ENGINE_DI_FACTORY(Leaf)
+ENGINE_DI_FACTORY(Other)
+ENGINE_DI_FACTORY(Branch)
+ENGINE_DI_FACTORY(ServiceA)
+ENGINE_DI_FACTORY(ServiceB)
 
 class ContainerTest : public ::testing::Test {
  protected:
@@ -111,6 +124,9 @@ struct Painter {
   std::shared_ptr<Pool> red, blue, plain;
 };
 
+ENGINE_DI_FACTORY_DECL(Painter)
+ENGINE_DI_FACTORY(Painter)
+
 TEST_F(ContainerTest, MarkerTagOnTheTargetSelectsTheConditionalBinding) {
   kernel_.Bind<Pool>().ToConstant(std::make_shared<Pool>(Pool{"plain"}));
   kernel_.Bind<Pool>().ToConstant(std::make_shared<Pool>(Pool{"red"})).WhenTargetHas<RedTag>();
@@ -129,6 +145,9 @@ struct Helper {
   explicit Helper(std::shared_ptr<Store> s) : store(std::move(s)) {}
   std::shared_ptr<Store> store;
 };
+
+ENGINE_DI_FACTORY_DECL(Helper)
+ENGINE_DI_FACTORY(Helper)
 
 TEST_F(ContainerTest, ParentNameSelectsTheDependencyAndNamesResolveByTypeAndName) {
   kernel_.Bind<Helper>().ToSelf().Named("Ball").InSingletonScope();
@@ -153,6 +172,9 @@ struct Injected {
   using InjectProperties =
       Props<Prop<&Injected::leaf_>, Prop<&Injected::pool_, RedTag>, Prop<&Injected::SetOther>>;
 };
+
+ENGINE_DI_FACTORY_DECL(Injected)
+ENGINE_DI_FACTORY(Injected)
 
 TEST_F(ContainerTest, PropertiesAreInjectedInListOrderBeforeActivationCallbacks) {
   kernel_.Bind<Pool>().ToConstant(std::make_shared<Pool>(Pool{"red"})).WhenTargetHas<RedTag>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "framework/bases/presenter_base.h"
@@ -91,6 +92,7 @@ class CountingPresenter : public GameFramework::PresenterBase {
   void OnHide_() override {}
   void OnUpdate_() override { ++updates; }
 };
+ENGINE_DI_FACTORY(CountingPresenter)
 
 TEST(PresenterBase, UpdatesOnlyWhileShown) {
   CountingPresenter presenter;

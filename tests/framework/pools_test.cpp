@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "framework/exceptions.h"
 #include "framework/pools/di_pool.h"
@@ -16,6 +17,7 @@ using GameFramework::PoolObject;
 struct Coin {
   int id = 0;
 };
+ENGINE_DI_FACTORY(Coin)
 
 struct DIPoolTest : ::testing::Test {
   void SetUp() override {
@@ -84,6 +86,7 @@ struct Ball : GameFramework::INormalPoolObject {
   std::shared_ptr<GameFramework::NormalObjectReturnHelper> helper_;
   bool setUp = false;
 };
+ENGINE_DI_FACTORY(Ball)
 struct Shooter {
   using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameFramework::NormalObjectPool, BallPoolTag>,
                                   Engine::DI::Tagged<GameFramework::NormalObjectPool, CoinPoolTag>>;
@@ -91,6 +94,7 @@ struct Shooter {
       : balls(std::move(b)), coins(std::move(c)) {}
   std::shared_ptr<GameFramework::NormalObjectPool> balls, coins;
 };
+ENGINE_DI_FACTORY(Shooter)
 
 TEST(NormalObjectPoolBinding, EachTaggedPoolHasItsOwnStoreFactoryAndReturnHandle) {
   Engine::DI::Kernel kernel;
@@ -122,6 +126,7 @@ struct Launcher {
   explicit Launcher(std::shared_ptr<GameFramework::NormalObjectPool> b) : balls(std::move(b)) {}
   std::shared_ptr<GameFramework::NormalObjectPool> balls;
 };
+ENGINE_DI_FACTORY(Launcher)
 
 TEST(NormalObjectPoolBinding, ObjectsEndWithTheirPoolAndOneKeptLongerReturnsToNothing) {
   std::weak_ptr<Ball> idle;

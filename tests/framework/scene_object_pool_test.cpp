@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "framework/bases/views.h"
@@ -40,6 +41,7 @@ struct Shooter {
   explicit Shooter(std::shared_ptr<SceneObjectPool> pool) : balls(std::move(pool)) {}
   std::shared_ptr<SceneObjectPool> balls;
 };
+ENGINE_DI_FACTORY(Shooter)
 
 class PoolModule : public GameFramework::SceneModule {
  public:

@@ -15,7 +15,9 @@
 #include "network/analytics/switch_sender_analytic_facade.h"
 #include "network/login/load_scene_handler.h"
 #include "network/login/login_scene_facade.h"
+#include "framework/timer/time_event.h"
 #include "root_test_support.h"
+#include "ui/network/network_connection_presenter.h"
 #include "ui/tool_tip_procedure.h"
 
 namespace {
@@ -188,6 +190,9 @@ class MainTestModule : public GameFramework::SceneModule {
       RootTest::BindRecorderAndPanel(*kernel_, recorder_);
     } else {
       kernel_->Bind<CallRecorder>().ToConstant(recorder_);
+      // Bound as the app binds it, so that what is missing is the panel.
+      kernel_->Bind<GameUI::NetworkConnectionPresenter>().ToSelf().InSingletonScope();
+      kernel_->Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
     // A satisfied condition wins over the procedure module's own binding.

@@ -82,7 +82,6 @@ class GameDefinitionLoaderTest : public ::testing::Test {
   }
   void Bind(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
     kernel->Bind<ApplicationFolders>().ToConstant(dirs_.Folders());
-    kernel->Bind<GameNetwork::WebAddressTable>().ToSelf().InSingletonScope();
     IOModule io;
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;

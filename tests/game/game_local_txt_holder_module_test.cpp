@@ -28,7 +28,6 @@ class GameLocalTxtHolderModuleTest : public ::testing::Test {
  protected:
   GameLocalTxtHolderModuleTest() {
     kernel_->Bind<ApplicationFolders>().ToConstant(dirs_.Folders());
-    kernel_->Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();
     kernel_->Bind<Engine::Runtime>().ToConstant(runtime_);
     module_.SetKernel(kernel_);
     module_.Load();

@@ -1,3 +1,4 @@
+#include "engine/container/factory.h"
 #include "game/serverdata/switch_read_data_facade.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,6 @@ struct Scene {
         const std::function<void(Kernel&)>& extra = {}) {
     kernel->Bind<ApplicationFolders>().ToConstant(folders);
     kernel->Bind<Engine::Runtime>().ToConstant(runtime);
-    kernel->Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();
     if (extra) extra(*kernel);
     IOModule io;
     GameLocalTxtHolderModule records;
@@ -153,13 +153,21 @@ class LoggingHolder : public Holder {
   }
 };
 
+template <class Holder>
+std::shared_ptr<void> EngineDIFactory(Engine::DI::FactoryOf<LoggingHolder<Holder>>, Engine::DI::Context& context) {
+  return Engine::DI::Detail::MakeErased<LoggingHolder<Holder>>(context);
+}
+
+// A condition that always holds wins over the registry's own unconditional binding.
+bool Always(const Engine::DI::Request&) { return true; }
+
 template <class Entry>
 void BindLogging(Kernel& kernel) {
   using Holder = typename Entry::HolderClass;
   if constexpr (std::is_void_v<typename Entry::MarkerTag> && std::is_polymorphic_v<Holder>) {
     kernel.Bind<typename Entry::HolderInterface>()
         .template To<LoggingHolder<Holder>>()
-        .When([](const Engine::DI::Request&) { return true; })
+        .When(&Always)
         .InSingletonScope();
   }
 }

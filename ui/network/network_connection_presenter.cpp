@@ -1,5 +1,6 @@
 #include "ui/network/network_connection_presenter.h"
 
+#include "engine/container/factory.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/timer/time_event.h"
 
@@ -70,5 +71,7 @@ void NetworkConnectionPresenter::OnUpdate(float deltaTime) { eventInvoker_->OnUp
 void NetworkConnectionPresenter::ShowConnectingPanel() { protocolBlockView_->ShowConnectingUI(); }
 
 void NetworkConnectionPresenter::HideConnectingPanel() { protocolBlockView_->HideConnectingUI(); }
+
+ENGINE_DI_FACTORY(NetworkConnectionPresenter)
 
 }  // namespace GameUI

@@ -56,5 +56,6 @@ class NetworkConnectionPresenter {
   bool connecting_ = false;
   Engine::Subscription closeMessageSubscription_;
 };
+ENGINE_DI_FACTORY_DECL(NetworkConnectionPresenter)
 
 }  // namespace GameUI

@@ -1,5 +1,6 @@
 #include "ui/network/network_connection_setter.h"
 
+#include "engine/container/factory.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/pet_room_block.h"
 
@@ -24,5 +25,7 @@ Engine::Subscription NetworkConnectionFacade::RegisterOnPlayerClickCloseFailedBu
     std::function<void()> action) {
   return presenter_->RegisterOnPlayerClickCloseFailedButtonEvent(std::move(action));
 }
+
+ENGINE_DI_FACTORY(NetworkConnectionSetter)
 
 }  // namespace GameUI

@@ -21,6 +21,7 @@ class NetworkConnectionSetter {
   std::shared_ptr<IPetRoomBlock> petRoomBlock_;
   Engine::Subscription closeSubscription_;
 };
+ENGINE_DI_FACTORY_DECL(NetworkConnectionSetter)
 
 // The presenter's close handler for others (bound; nothing takes it in this build).
 class NetworkConnectionFacade {

@@ -103,7 +103,6 @@ class ReaderSwitchTest : public ::testing::Test {
   ReaderSwitchTest() {
     kernel->Bind<GameFramework::ApplicationFolders>().ToConstant(dirs.Folders());
     kernel->Bind<Engine::Runtime>().ToConstant(runtime);
-    kernel->Bind<GameFramework::StandInLoadRecorder>().ToSelf().InSingletonScope();
     GameFramework::IOModule io;
     GameFramework::GameLocalTxtHolderModule records;
     ServerDataModule serverData;

@@ -1,0 +1,17 @@
+#include "bubbles/localdata/conversation_records.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::PetBubbleSystem {
+
+ENGINE_DI_FACTORY(InnateConversationProgressLocalTxtHolder)
+ENGINE_DI_FACTORY(InnateConversationProgressLocalTxtReader)
+ENGINE_DI_FACTORY(InnateConversationProgressTempReader)
+ENGINE_DI_FACTORY(LevelConversationProgressLocalTxtHolder)
+ENGINE_DI_FACTORY(LevelConversationProgressLocalTxtReader)
+ENGINE_DI_FACTORY(LevelConversationProgressTempReader)
+ENGINE_DI_FACTORY(DiminishingIntimacyHolder)
+ENGINE_DI_FACTORY(DiminishingIntimacyLocalTxtReader)
+ENGINE_DI_FACTORY(DiminishingIntimacyLocalTempReader)
+
+}  // namespace GameLogic::PetBubbleSystem

@@ -1,0 +1,3 @@
+#include "engine/container/factory.h"
+#define CATGAME_PERSISTENT_DATA_FACTORY_DEFINE
+#include "network/serverdata/persistent_data_records.h"

@@ -1,0 +1,15 @@
+#pragma once
+// Parts of ServerDataModule::Load(), each defined beside the classes it binds, so that the module's own
+// file compiles without their headers.
+namespace Engine::DI {
+class Kernel;
+}
+
+namespace GameNetwork {
+
+// The stand-in reply holders, each to its interface as a single instance (persistent_data_steps.cpp).
+void BindStandInReplyHolders(Engine::DI::Kernel& kernel);
+// The reader switch's six columns, as single instances (reader_switch_handlers.cpp).
+void BindReaderSwitchColumns(Engine::DI::Kernel& kernel);
+
+}  // namespace GameNetwork

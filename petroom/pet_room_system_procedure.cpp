@@ -1,0 +1,9 @@
+#include "petroom/pet_room_system_procedure.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::PetRoomSystem {
+
+ENGINE_DI_FACTORY(PetRoomSystemProcedure)
+
+}  // namespace GameLogic::PetRoomSystem

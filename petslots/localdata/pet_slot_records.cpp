@@ -1,0 +1,14 @@
+#include "petslots/localdata/pet_slot_records.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::PetSlotSystem {
+
+ENGINE_DI_FACTORY(PetAwardCreditStatusLocalTxtHolder)
+ENGINE_DI_FACTORY(PetAwardCreditStatusLocalTxtReader)
+ENGINE_DI_FACTORY(PetAwardCreditStatusLocalTempReader)
+ENGINE_DI_FACTORY(PetCardSelectedStatusLocalTxtHolder)
+ENGINE_DI_FACTORY(PetCardSelectedStatusLocalTxtReader)
+ENGINE_DI_FACTORY(PetCardSelectedStatusLocalTempReader)
+
+}  // namespace GameLogic::PetSlotSystem
