@@ -41,8 +41,6 @@ CommandOutcome Failed(std::string message) {
 
 }  // namespace
 
-TextFrontEnd::TextFrontEnd(Engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
-
 void TextFrontEnd::Show() {
   const std::string& scene = runtime_.GetSceneManager().GetActiveScene().Name();
   out_ << fmt::format("--- {}, frame {}, {:.2f} s ---\n", scene.empty() ? "no scene" : "scene " + scene,

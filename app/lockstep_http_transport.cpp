@@ -20,9 +20,6 @@ class CurlInner final : public LockstepHttpTransport::Inner {
 
 }  // namespace
 
-LockstepHttpTransport::LockstepHttpTransport(std::shared_ptr<Inner> inner, std::chrono::milliseconds waitLimit)
-    : inner_(std::move(inner)), waitLimit_(waitLimit) {}
-
 void LockstepHttpTransport::Post(Engine::HttpRequest request, Engine::HttpCompletion done) {
   ++open_;
   // The answer is parked here and delivered by this transport's Poll, never by the inner one's.

@@ -24,7 +24,8 @@ class LockstepHttpTransport final : public Engine::IHttpTransport {
     virtual void Wait(std::chrono::milliseconds atMost) = 0;
   };
 
-  LockstepHttpTransport(std::shared_ptr<Inner> inner, std::chrono::milliseconds waitLimit);
+  LockstepHttpTransport(std::shared_ptr<Inner> inner, std::chrono::milliseconds waitLimit)
+      : inner_(std::move(inner)), waitLimit_(waitLimit) {}
   void Post(Engine::HttpRequest request, Engine::HttpCompletion done) override;
   void Poll() override;
   std::size_t OpenCount() const override { return open_ + ready_->size(); }

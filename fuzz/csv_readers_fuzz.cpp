@@ -1,4 +1,4 @@
-// fuzz-sources: framework/files framework/logging framework/localdata framework/records framework/localization network/weblinks engine/core
+// fuzz-sources: framework network/weblinks engine/core engine/container
 // Arbitrary bytes as a table file, read through every text and CSV reader on both routes. Only the
 // game's own exceptions may come out; anything else (or a sanitizer report) is a finding.
 #include <cstdint>

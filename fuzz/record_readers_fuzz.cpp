@@ -1,4 +1,4 @@
-// fuzz-sources: framework/localdata framework/files framework/logging framework/records network/records engine/core
+// fuzz-sources: framework network/records engine/core engine/container
 // Arbitrary bytes as a per-player record file, read with repair, and as date and number texts. A read
 // must always leave a file that reads back cleanly; only the game's own failures may come out elsewhere.
 #include <cstdint>

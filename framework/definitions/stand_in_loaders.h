@@ -34,7 +34,8 @@ ENGINE_DI_FACTORY_DECL(StandInLoadRecorder)
 class StandInTableLoader {
  public:
   using Inject = Engine::DI::Deps<CsvTableLoader, StandInLoadRecorder>;
-  StandInTableLoader(std::shared_ptr<CsvTableLoader> csvTableLoader, std::shared_ptr<StandInLoadRecorder> recorder);
+  StandInTableLoader(std::shared_ptr<CsvTableLoader> csvTableLoader, std::shared_ptr<StandInLoadRecorder> recorder)
+      : csvTableLoader_(std::move(csvTableLoader)), recorder_(std::move(recorder)) {}
 
  protected:
   void Read_(const char* name, const std::string& path, bool transpose = false);
@@ -49,8 +50,8 @@ class StandInTableLoader {
 class StandInFolderLoader : public StandInTableLoader {
  public:
   using Inject = Engine::DI::Deps<CsvTableLoader, StandInLoadRecorder, ApplicationFolders>;
-  StandInFolderLoader(std::shared_ptr<CsvTableLoader> csvTableLoader, std::shared_ptr<StandInLoadRecorder> recorder,
-                      std::shared_ptr<const ApplicationFolders> folders);
+  StandInFolderLoader(std::shared_ptr<CsvTableLoader> csvTableLoader, std::shared_ptr<StandInLoadRecorder> recorder, std::shared_ptr<const ApplicationFolders> folders)
+      : StandInTableLoader(std::move(csvTableLoader), std::move(recorder)), folders_(std::move(folders)) {}
 
  protected:
   void ReadAsset_(const char* name, const std::string& relative) { Read_(name, folders_->assetPath + relative); }

@@ -5,9 +5,6 @@
 
 namespace GameFramework {
 
-ColumnsExtractor::ColumnsExtractor(std::shared_ptr<SegmentValueGetter<float>> segmentGetter)
-    : segmentGetter_(std::move(segmentGetter)) {}
-
 const std::vector<float>& ColumnsExtractor::RawDatas_() const {
   if (!rawDatas_) throw Exception("setting is null, please specify first");
   return *rawDatas_;

@@ -12,7 +12,8 @@ namespace GameFramework {
 class ColumnsExtractor {
  public:
   using Inject = Engine::DI::Deps<SegmentValueGetter<float>>;
-  explicit ColumnsExtractor(std::shared_ptr<SegmentValueGetter<float>> segmentGetter);
+  explicit ColumnsExtractor(std::shared_ptr<SegmentValueGetter<float>> segmentGetter)
+      : segmentGetter_(std::move(segmentGetter)) {}
   void SetRawDatas(std::vector<float> rawDatas) { rawDatas_ = std::move(rawDatas); }
   void SetColumnsOfOneSet(int columns) { columnsOfOneSet_ = columns; }
   // Whole sets only; a set size <= 0 raises "column of one set must greater than zero".

@@ -47,8 +47,6 @@ std::vector<std::string> FileContentLinesFilter::GetFilteredContentLines(const s
   return lines;
 }
 
-CSVLoader::CSVLoader(std::shared_ptr<const ApplicationFolders> folders) : folders_(std::move(folders)) {}
-
 std::vector<std::string> CSVLoader::LoadCSVFile(const std::string& fileName) const {
   std::vector<std::string> lines = GameFileLoader(folders_).IsAssetPath(fileName)
                                        ? UsingWWWOriginalContentFinder().GetOriginalContentByWWW(fileName)

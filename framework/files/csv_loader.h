@@ -30,7 +30,8 @@ class FileContentLinesFilter {
 class CSVLoader {
  public:
   using Inject = Engine::DI::Deps<ApplicationFolders>;
-  explicit CSVLoader(std::shared_ptr<const ApplicationFolders> folders);
+  explicit CSVLoader(std::shared_ptr<const ApplicationFolders> folders)
+      : folders_(std::move(folders)) {}
   std::vector<std::string> LoadCSVFile(const std::string& fileName) const;
 
  private:

@@ -8,9 +8,6 @@
 
 namespace GameFramework {
 
-RowDataSet::RowDataSet(SegmentValueGetter<std::string> extractor, std::vector<std::string> data)
-    : extractor_(extractor), data_(std::move(data)) {}
-
 const std::string& RowDataSet::Get(int index) const {
   if (index < 0) throw IndexOutOfRangeException(fmt::format("cell index {} is negative", index));
   if (index >= GetTotal()) throw Exception(fmt::format("index out of range, index: {}, total:{}", index, GetTotal()));

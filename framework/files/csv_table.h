@@ -11,7 +11,8 @@ namespace GameFramework {
 // The cells of one row, in column order.
 class RowDataSet {
  public:
-  RowDataSet(SegmentValueGetter<std::string> extractor, std::vector<std::string> data);
+  RowDataSet(SegmentValueGetter<std::string> extractor, std::vector<std::string> data)
+      : extractor_(extractor), data_(std::move(data)) {}
   // Cell at index; at or past the cell count a general error, negative an index error.
   const std::string& Get(int index) const;
   std::vector<std::string> GetSegmentData(int fromIndex, int total) const;

@@ -52,13 +52,6 @@ void CSVTransposeHandler::Transpose(const std::string& filePath) {
   }
 }
 
-CsvTableLoader::CsvTableLoader(std::shared_ptr<FileScanner> fileScanner,
-                               std::shared_ptr<CSVTransposeHandler> csvTransposeHandler,
-                               std::shared_ptr<CsvTable> table)
-    : fileScanner_(std::move(fileScanner)),
-      csvTransposeHandler_(std::move(csvTransposeHandler)),
-      table_(std::move(table)) {}
-
 std::shared_ptr<CsvTable> CsvTableLoader::Load(const std::string& filePath, int startRowIndex) {
   table_->Clear();
   fileScanner_->SetStartReadingRowIndex(startRowIndex);

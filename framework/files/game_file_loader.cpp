@@ -83,8 +83,6 @@ std::vector<std::string> ReadDiskLines(const std::string& path) {
   return lines;
 }
 
-GameFileLoader::GameFileLoader(std::shared_ptr<const ApplicationFolders> folders) : folders_(std::move(folders)) {}
-
 bool GameFileLoader::IsAssetPath(const std::string& path) const {
   // An unset asset folder would match every path; treat it as "no asset folder".
   return folders_ && !folders_->assetPath.empty() && path.find(folders_->assetPath) != std::string::npos;

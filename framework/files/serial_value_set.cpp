@@ -71,9 +71,6 @@ std::shared_ptr<RawSerialValueSet> RawSerialValueSetTable::GetValueSet(int index
   return std::dynamic_pointer_cast<RawSerialValueSet>(FindSet_(index));
 }
 
-RawSerialValueSetLoader::RawSerialValueSetLoader(std::shared_ptr<const ApplicationFolders> folders)
-    : folders_(std::move(folders)) {}
-
 std::shared_ptr<RawSerialValueSetTable> RawSerialValueSetLoader::Load(const std::string& fileName) const {
   auto table = std::make_shared<RawSerialValueSetTable>();
   std::vector<std::string> lines = CSVLoader(folders_).LoadCSVFile(fileName);

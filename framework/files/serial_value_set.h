@@ -69,7 +69,8 @@ class RawSerialValueSetTable : public SerialValueSetTableBase {
 class RawSerialValueSetLoader {
  public:
   using Inject = Engine::DI::Deps<ApplicationFolders>;
-  explicit RawSerialValueSetLoader(std::shared_ptr<const ApplicationFolders> folders);
+  explicit RawSerialValueSetLoader(std::shared_ptr<const ApplicationFolders> folders)
+      : folders_(std::move(folders)) {}
   std::shared_ptr<RawSerialValueSetTable> Load(const std::string& fileName) const;
 
  private:

@@ -20,8 +20,6 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 }  // namespace
 
-LocalizationTextHandler::LocalizationTextHandler(std::shared_ptr<CsvTableLoader> loader) : loader_(std::move(loader)) {}
-
 void LocalizationTextHandler::Load(const std::string& file) {
   auto table = loader_->Load(file, 1);
   const auto column = static_cast<std::size_t>(selectLanguage_);
@@ -54,9 +52,6 @@ int LocalizationTextHandler::FindIdOfEnglishID(const std::string& englishId) con
   }
   return -1;
 }
-
-LocalizationNumberChanger::LocalizationNumberChanger(std::shared_ptr<LocalizationTextHandler> localizationTextHandler)
-    : localizationTextHandler_(std::move(localizationTextHandler)) {}
 
 std::string LocalizationNumberChanger::GetNumberFromUnitsDigit(int number) const {
   static const char* const kDigits[] = {"Zero", "One", "Two", "Three", "Four",

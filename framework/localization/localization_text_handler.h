@@ -16,7 +16,8 @@ enum class Language { Chinese = 2, English = 3, Vietnam = 4, Philippines = 5, In
 class LocalizationTextHandler {
  public:
   using Inject = Engine::DI::Deps<CsvTableLoader>;
-  explicit LocalizationTextHandler(std::shared_ptr<CsvTableLoader> loader);
+  explicit LocalizationTextHandler(std::shared_ptr<CsvTableLoader> loader)
+      : loader_(std::move(loader)) {}
   // Affects later Load calls only.
   void SetLanguage(Language language) { selectLanguage_ = static_cast<int>(language); }
   // Appends the file's rows (header skipped); a row without the key or the language cell raises an
@@ -38,7 +39,8 @@ ENGINE_DI_FACTORY_DECL(LocalizationTextHandler)
 class LocalizationNumberChanger {
  public:
   using Inject = Engine::DI::Deps<LocalizationTextHandler>;
-  explicit LocalizationNumberChanger(std::shared_ptr<LocalizationTextHandler> localizationTextHandler);
+  explicit LocalizationNumberChanger(std::shared_ptr<LocalizationTextHandler> localizationTextHandler)
+      : localizationTextHandler_(std::move(localizationTextHandler)) {}
   // The texts of "Zero" .. "Nine"; any other number gives "Not units digit.".
   std::string GetNumberFromUnitsDigit(int number) const;
 

@@ -5,9 +5,6 @@
 
 namespace Logging {
 
-LogFileReader::LogFileReader(std::shared_ptr<GameFramework::GameFileLoader> gameFileLoader)
-    : gameFileLoader_(std::move(gameFileLoader)) {}
-
 std::vector<std::string> LogFileReader::ReadContent() const { return gameFileLoader_->LoadFile(filePath_); }
 
 std::vector<std::string> LogFileReader::ReadContentByLevel(LogLevelEnum level) const {

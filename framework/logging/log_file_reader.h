@@ -16,7 +16,8 @@ namespace Logging {
 class LogFileReader {
  public:
   using Inject = Engine::DI::Deps<GameFramework::GameFileLoader>;
-  explicit LogFileReader(std::shared_ptr<GameFramework::GameFileLoader> gameFileLoader);
+  explicit LogFileReader(std::shared_ptr<GameFramework::GameFileLoader> gameFileLoader)
+      : gameFileLoader_(std::move(gameFileLoader)) {}
   void SetLogFilePath(const std::string& path) { filePath_ = path; }
   // Every line; a missing file raises FileNotFoundException.
   std::vector<std::string> ReadContent() const;

@@ -18,8 +18,6 @@ const char* LogLevelName(LogLevelEnum level) {
   return "UNKNOWN";
 }
 
-Timestamp::Timestamp(std::shared_ptr<const Engine::IDeviceClock> clock) : clock_(std::move(clock)) {}
-
 std::string Timestamp::GetTimeStamp() const {
   using namespace std::chrono;
   auto local = clock_->Now() + clock_->UtcOffset();
@@ -40,9 +38,6 @@ std::string LogLevelFormatter::FormatPadded(LogLevelEnum level) const {
   if (static_cast<int>(text.size()) < _maxLogLevelLength) text.resize(_maxLogLevelLength, ' ');
   return text;
 }
-
-CsvLogMessageMessageFormatter::CsvLogMessageMessageFormatter(std::shared_ptr<const Engine::IDeviceClock> clock)
-    : timestamp_(std::move(clock)) {}
 
 std::string CsvLogMessageMessageFormatter::FormatMessage(LogLevelEnum level, const std::string& message) {
   return csvContentBuilder_.Format(

@@ -22,7 +22,8 @@ class ILogMessageFormatter {
 // Local time of the device as "MM/dd/hh:mm:ss:fff" (12-hour clock, no AM/PM mark).
 class Timestamp {
  public:
-  explicit Timestamp(std::shared_ptr<const Engine::IDeviceClock> clock);
+  explicit Timestamp(std::shared_ptr<const Engine::IDeviceClock> clock)
+      : clock_(std::move(clock)) {}
   std::string GetTimeStamp() const;
 
  private:
@@ -42,7 +43,8 @@ class LogLevelFormatter {
 // "[time],[LEVEL],message": the line format of every sink.
 class CsvLogMessageMessageFormatter : public ILogMessageFormatter {
  public:
-  explicit CsvLogMessageMessageFormatter(std::shared_ptr<const Engine::IDeviceClock> clock);
+  explicit CsvLogMessageMessageFormatter(std::shared_ptr<const Engine::IDeviceClock> clock)
+      : timestamp_(std::move(clock)) {}
   std::string FormatMessage(LogLevelEnum level, const std::string& message) override;
 
  private:

@@ -11,8 +11,6 @@ void Logger::Log(LogLevelEnum level, const std::string& message) {
   LogMessageImp_(level, text);
 }
 
-ConsoleLogger::ConsoleLogger(std::shared_ptr<Engine::Console> console) : console_(std::move(console)) {}
-
 void ConsoleLogger::LogMessageImp_(LogLevelEnum level, const std::string& text) {
   if (!console_) return;
   if (level >= LogLevelEnum::Error) {

@@ -19,10 +19,6 @@
 
 namespace GameFramework {
 
-ApplicationQuitHolder::ApplicationQuitHolder(std::shared_ptr<ApplicationQuitPresenter> applicationQuitPresenter,
-                                             std::shared_ptr<GameNetwork::PlayerLoginSaver> playerLoginSaver)
-    : applicationQuitPresenter_(std::move(applicationQuitPresenter)), playerLoginSaver_(std::move(playerLoginSaver)) {}
-
 void ApplicationQuitHolder::SetUp() {
   quitSubscription_ =
       applicationQuitPresenter_->RegisterOnApplicationQuitEvent([this] { OnApplicationQuitEvent(); });

@@ -47,8 +47,8 @@ ENGINE_DI_FACTORY_DECL(ApplicationQuitPresenter)
 class ApplicationQuitHolder {
  public:
   using Inject = Engine::DI::Deps<ApplicationQuitPresenter, GameNetwork::PlayerLoginSaver>;
-  ApplicationQuitHolder(std::shared_ptr<ApplicationQuitPresenter> applicationQuitPresenter,
-                        std::shared_ptr<GameNetwork::PlayerLoginSaver> playerLoginSaver);
+  ApplicationQuitHolder(std::shared_ptr<ApplicationQuitPresenter> applicationQuitPresenter, std::shared_ptr<GameNetwork::PlayerLoginSaver> playerLoginSaver)
+      : applicationQuitPresenter_(std::move(applicationQuitPresenter)), playerLoginSaver_(std::move(playerLoginSaver)) {}
   // Makes OnApplicationQuitEvent the quit view's action.
   void SetUp();
   // Quitting runs no game code.

@@ -7,14 +7,6 @@
 
 namespace GameFramework {
 
-GameLogicFrameworkProcedure::GameLogicFrameworkProcedure(
-    std::shared_ptr<GameNetwork::ApplicationPauseHolder> applicationPauseHolder,
-    std::shared_ptr<ApplicationQuitHolder> applicationQuitHolder,
-    std::shared_ptr<GameNetwork::ApplicationFocusHolder> applicationFocusHolder)
-    : applicationPauseHolder_(std::move(applicationPauseHolder)),
-      applicationQuitHolder_(std::move(applicationQuitHolder)),
-      applicationFocusHolder_(std::move(applicationFocusHolder)) {}
-
 GameLogicFrameworkProcedure::~GameLogicFrameworkProcedure() = default;
 
 void GameLogicFrameworkProcedure::SetUpHook_() {

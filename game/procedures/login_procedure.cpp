@@ -9,15 +9,6 @@
 
 namespace GameFramework {
 
-LoginProcedure::LoginProcedure(std::shared_ptr<GameNetwork::LoginSceneFacade> loginSceneFacade,
-                               std::shared_ptr<GameNetwork::LoadSceneHandler> loadSceneHandler,
-                               std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
-                               std::shared_ptr<GameNetwork::SwitchSenderAnalyticFacade> switchSenderAnalyticFacade)
-    : loginSceneFacade_(std::move(loginSceneFacade)),
-      loadSceneHandler_(std::move(loadSceneHandler)),
-      networkConnectionPresenter_(std::move(networkConnectionPresenter)),
-      switchSenderAnalyticFacade_(std::move(switchSenderAnalyticFacade)) {}
-
 void LoginProcedure::LoadGameScene(const std::string& sceneName) { loadSceneHandler_->LoadGameScene(sceneName); }
 
 Engine::Subscription LoginProcedure::RegisterOnEnterGameEvent(std::function<void()> action) {

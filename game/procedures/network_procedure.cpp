@@ -10,15 +10,6 @@
 
 namespace GameFramework {
 
-NetworkProcedure::NetworkProcedure(std::shared_ptr<GameNetwork::LoginPresenter> loginPresenter,
-                                   std::shared_ptr<GameNetwork::PersistentDataCommandBuilder> persistentDataCommandBuilder,
-                                   std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
-                                   std::shared_ptr<GameUI::NetworkConnectionSetter> networkConnectionSetter)
-    : loginPresenter_(std::move(loginPresenter)),
-      persistentDataCommandBuilder_(std::move(persistentDataCommandBuilder)),
-      networkConnectionPresenter_(std::move(networkConnectionPresenter)),
-      networkConnectionSetter_(std::move(networkConnectionSetter)) {}
-
 NetworkProcedure::~NetworkProcedure() = default;
 
 void NetworkProcedure::SetUpHook_() {

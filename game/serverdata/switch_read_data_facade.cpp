@@ -10,22 +10,6 @@
 
 namespace GameNetwork {
 
-SwitchReadDataFacade::SwitchReadDataFacade(
-    std::shared_ptr<ReadPersistentDataFromFileHandler> readPersistentDataFromFileHandler,
-    std::shared_ptr<ReadPersistentDataFromAssetHandler> readPersistentDataFromAssetHandler,
-    std::shared_ptr<ReadClientDataFromFileHandler> readClientDataFromFileHandler,
-    std::shared_ptr<ReadClientDataFromTempHandler> readClientDataFromTempHandler,
-    std::shared_ptr<ReadAchievementDataFromFileHandler> readAchievementDataFromFileHandler,
-    std::shared_ptr<ReadAchievementDataFromTempHandler> readAchievementDataFromTempHandler,
-    std::shared_ptr<RecordServerVersionTool> recordServerVersionTool)
-    : readPersistentDataFromFileHandler_(std::move(readPersistentDataFromFileHandler)),
-      readPersistentDataFromAssetHandler_(std::move(readPersistentDataFromAssetHandler)),
-      readClientDataFromFileHandler_(std::move(readClientDataFromFileHandler)),
-      readClientDataFromTempHandler_(std::move(readClientDataFromTempHandler)),
-      readAchievementDataFromFileHandler_(std::move(readAchievementDataFromFileHandler)),
-      readAchievementDataFromTempHandler_(std::move(readAchievementDataFromTempHandler)),
-      recordServerVersionTool_(std::move(recordServerVersionTool)) {}
-
 SwitchReadDataFacade::~SwitchReadDataFacade() = default;
 
 void SwitchReadDataFacade::SetUp() {

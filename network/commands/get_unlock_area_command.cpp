@@ -8,16 +8,6 @@
 
 namespace GameNetwork {
 
-GetUnlockAreaCommand::GetUnlockAreaCommand(
-    std::shared_ptr<GetPlayerRoomAreaInfoCommand> getPlayerRoomAreaInfoCommand,
-    std::shared_ptr<AccountInfo> account,
-    std::shared_ptr<GetPlayerRoomAreaInfoHolder> getPlayerRoomAreaInfoHolder,
-    std::shared_ptr<IAreaUnLockInitializer> areaUnLockInitializer)
-    : getPlayerRoomAreaInfoCommand_(std::move(getPlayerRoomAreaInfoCommand)),
-      account_(std::move(account)),
-      getPlayerRoomAreaInfoHolder_(std::move(getPlayerRoomAreaInfoHolder)),
-      areaUnLockInitializer_(std::move(areaUnLockInitializer)) {}
-
 void GetUnlockAreaCommand::ExecuteCommand() {
   answerSubscription_ = getPlayerRoomAreaInfoCommand_->SendGetPlayerRoomAreaInfoProtocol(
       account_->PlayerIdText(),

@@ -7,10 +7,6 @@
 
 namespace GameNetwork {
 
-NetProtocolRequester::NetProtocolRequester(std::shared_ptr<WebRequester> webRequester,
-                                           std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler)
-    : webRequester_(std::move(webRequester)), protocolErrorHandler_(std::move(protocolErrorHandler)) {}
-
 void NetProtocolRequester::Request(std::shared_ptr<ProtocolPackage> package) {
   // The receivers take effect only when the web requester accepts the request.
   auto handler = protocolErrorHandler_;

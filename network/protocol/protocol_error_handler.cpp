@@ -12,10 +12,6 @@ namespace GameNetwork {
 using Logging::GameLogger;
 using Logging::LogLevelEnum;
 
-ProtocolErrorHandler::ProtocolErrorHandler(
-    std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter)
-    : networkConnectionPresenter_(std::move(networkConnectionPresenter)) {}
-
 void ProtocolErrorHandler::HandleSendError(const ProtocolPackage& package, const std::exception& exception) {
   Handle_("Send protocol failed: ", package, exception);
 }

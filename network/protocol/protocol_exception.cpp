@@ -4,9 +4,6 @@
 
 namespace GameNetwork {
 
-ProtocolException::ProtocolException(const std::string& message, std::shared_ptr<const ProtocolPackage> package)
-    : GameFramework::ProtocolException(message), package_(std::move(package)) {}
-
 std::string ProtocolException::Text() const { return (package_ ? package_->url : std::string()) + " " + what(); }
 
 HttpRequestException::HttpRequestException(Engine::HttpResult result)

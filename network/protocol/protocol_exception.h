@@ -13,7 +13,8 @@ class ProtocolPackage;
 // A request the protocol refused or whose answer it could not use.
 class ProtocolException : public GameFramework::ProtocolException {
  public:
-  ProtocolException(const std::string& message, std::shared_ptr<const ProtocolPackage> package);
+  ProtocolException(const std::string& message, std::shared_ptr<const ProtocolPackage> package)
+      : GameFramework::ProtocolException(message), package_(std::move(package)) {}
   std::shared_ptr<const ProtocolPackage> GetPackage() const { return package_; }
   // The record's url, a blank, and the message (what the error handler logs).
   std::string Text() const;

@@ -53,9 +53,6 @@ std::string MaskSecrets(const std::string& jsonText) {
 
 ProtocolLogFileWriter::ProtocolLogFileWriter() : ProtocolLogFileWriter(std::make_shared<ProtocolLogData>()) {}
 
-ProtocolLogFileWriter::ProtocolLogFileWriter(std::shared_ptr<ProtocolLogData> protocolLogData)
-    : protocolLogData_(std::move(protocolLogData)) {}
-
 void ProtocolLogFileWriter::LogTransmit(const ProtocolPackage& package) {
   protocolLogData_->status = "Send";
   protocolLogData_->url = package.url;

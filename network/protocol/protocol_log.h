@@ -24,7 +24,8 @@ class ProtocolLogFileWriter {
  public:
   using Inject = Engine::DI::Deps<ProtocolLogData>;
   ProtocolLogFileWriter();
-  explicit ProtocolLogFileWriter(std::shared_ptr<ProtocolLogData> protocolLogData);
+  explicit ProtocolLogFileWriter(std::shared_ptr<ProtocolLogData> protocolLogData)
+      : protocolLogData_(std::move(protocolLogData)) {}
   void LogTransmit(const ProtocolPackage& package);
   void LogReceive(const ProtocolPackage& package);
   static void WriteToLogFile(const std::string& line);

@@ -10,9 +10,6 @@
 
 namespace GameNetwork {
 
-ProtocolPackageSender::ProtocolPackageSender(std::shared_ptr<Engine::IHttpTransport> transport)
-    : transport_(std::move(transport)) {}
-
 void ProtocolPackageSender::SendPackage(std::shared_ptr<const ProtocolPackage> package,
                                         const std::string& requestId) {
   requestPackage_ = package;

@@ -19,7 +19,8 @@ class ProtocolPackageSender {
   using ErrorAction = std::function<void(const std::exception& exception)>;
 
   using Inject = Engine::DI::Deps<Engine::IHttpTransport>;
-  explicit ProtocolPackageSender(std::shared_ptr<Engine::IHttpTransport> transport);
+  explicit ProtocolPackageSender(std::shared_ptr<Engine::IHttpTransport> transport)
+      : transport_(std::move(transport)) {}
 
   // Posts the record's JSON text to its url with the request id header (and the session token, if any).
   // The outcome arrives in a later frame through the registered actions.

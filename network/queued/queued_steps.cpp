@@ -13,11 +13,6 @@
 
 namespace GameNetwork {
 
-GetPlayerIDQueueCommand::GetPlayerIDQueueCommand(std::shared_ptr<GetPlayerIDCommand> command,
-                                                 std::shared_ptr<AccountInfo> accountInfo,
-                                                 std::shared_ptr<DeviceIDParser> deviceIdParser)
-    : command_(std::move(command)), accountInfo_(std::move(accountInfo)), deviceIdParser_(std::move(deviceIdParser)) {}
-
 void GetPlayerIDQueueCommand::ExecuteCommand() {
   answerSubscription_ = command_->SendGetPlayerIDProtocol(
       deviceIdParser_->GetDeviceID(), [this](std::shared_ptr<GetPlayerIDResultPackage> answer) {
@@ -30,10 +25,6 @@ void GetPlayerIDQueueCommand::ExecuteCommand() {
       });
 }
 
-GetAccountInfoQueueCommand::GetAccountInfoQueueCommand(std::shared_ptr<GetAccountInfoCommand> command,
-                                                       std::shared_ptr<AccountInfo> accountInfo)
-    : command_(std::move(command)), accountInfo_(std::move(accountInfo)) {}
-
 void GetAccountInfoQueueCommand::ExecuteCommand() {
   answerSubscription_ = command_->SendAccountInfoProtocol(
       accountInfo_->PlayerIdText(), [this](std::shared_ptr<GetAccountInfoResultPackage> answer) {
@@ -45,11 +36,6 @@ void GetAccountInfoQueueCommand::ExecuteCommand() {
         End_();
       });
 }
-
-GetPlayerItemCountQueueCommand::GetPlayerItemCountQueueCommand(
-    std::shared_ptr<GetPlayerItemCountCommand> command, std::shared_ptr<AccountInfo> accountInfo,
-    std::shared_ptr<IGetPlayerItemCountProtocolHolder> holder)
-    : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
 
 void GetPlayerItemCountQueueCommand::ExecuteCommand() {
   answerSubscription_ = command_->SendGetPlayerItemCountProtocol(
@@ -66,11 +52,6 @@ std::vector<int> BubbleGameProgress(const PetInteractiveRecord& record) {
 }
 }  // namespace
 
-GetPetInteractiveCountRecordQueueCommand::GetPetInteractiveCountRecordQueueCommand(
-    std::shared_ptr<GetPetInteractiveCountRecordCommand> command, std::shared_ptr<AccountInfo> accountInfo,
-    std::shared_ptr<Holder> holder)
-    : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
-
 void GetPetInteractiveCountRecordQueueCommand::ExecuteCommand() {
   answerSubscription_ = command_->SendGetPetInteractiveCountRecordProtocol(
       accountInfo_->PlayerIdText(),
@@ -79,11 +60,6 @@ void GetPetInteractiveCountRecordQueueCommand::ExecuteCommand() {
         End_();
       });
 }
-
-AddPetInteractiveCountRecordQueueCommand::AddPetInteractiveCountRecordQueueCommand(
-    std::shared_ptr<AddPetInteractiveCountRecordCommand> command, std::shared_ptr<AccountInfo> accountInfo,
-    std::shared_ptr<Holder> holder)
-    : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
 
 void AddPetInteractiveCountRecordQueueCommand::ExecuteCommand() {
   answerSubscription_ = command_->SendPetInteractiveCountRecordProtocol(
@@ -94,15 +70,6 @@ void AddPetInteractiveCountRecordQueueCommand::ExecuteCommand() {
       });
 }
 
-SwitchPlayerPetApparelsQueueCommand::SwitchPlayerPetApparelsQueueCommand(
-    std::shared_ptr<SwitchPlayerPetApparelsCommand> command, std::shared_ptr<AccountInfo> accountInfo,
-    std::shared_ptr<ISelectPetContent> selectPetContent,
-    std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder)
-    : command_(std::move(command)),
-      accountInfo_(std::move(accountInfo)),
-      selectPetContent_(std::move(selectPetContent)),
-      petApparelInfoTempHolder_(std::move(petApparelInfoTempHolder)) {}
-
 void SwitchPlayerPetApparelsQueueCommand::ExecuteCommand() {
   auto package = std::make_shared<SwitchPlayerPetApparelsPackage>();
   package->PlayerID = accountInfo_->PlayerIdText();
@@ -112,33 +79,11 @@ void SwitchPlayerPetApparelsQueueCommand::ExecuteCommand() {
       package, [this](std::shared_ptr<SwitchPlayerPetApparelsResultPackage>) { End_(); });
 }
 
-UpdatePlayerClientVersionProtocolQueueCommand::UpdatePlayerClientVersionProtocolQueueCommand(
-    std::shared_ptr<UpdatePlayerClientVersionProtocolCommand> command, std::shared_ptr<DeviceIDParser> deviceIdParser,
-    std::shared_ptr<IGameVersionGetter> gameVersionGetter)
-    : command_(std::move(command)),
-      deviceIdParser_(std::move(deviceIdParser)),
-      gameVersionGetter_(std::move(gameVersionGetter)) {}
-
 void UpdatePlayerClientVersionProtocolQueueCommand::ExecuteCommand() {
   answerSubscription_ = command_->SendUpdatePlayerClientVersionProtocol(
       deviceIdParser_->GetDeviceID(), gameVersionGetter_->GetBuildNumber(),
       [this](std::shared_ptr<UpdatePlayerClientVersionResultPackage>) { End_(); });
 }
-
-AddPlayerPetIntimacyQueueCommand::AddPlayerPetIntimacyQueueCommand(
-    std::shared_ptr<AddPlayerPetIntimacyCommand> command, std::shared_ptr<AccountInfo> accountInfo,
-    std::shared_ptr<ISelectPetContent> selectPetContent,
-    std::shared_ptr<IncreasePetIntimacyHolder> increasePetIntimacyHolder,
-    std::shared_ptr<AddPlayerPetIntimacyProtocolHolder> protocolHolder,
-    std::shared_ptr<IAddPassEXPQueueCommand> addPassExpQueueCommand,
-    std::shared_ptr<IAddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand)
-    : command_(std::move(command)),
-      accountInfo_(std::move(accountInfo)),
-      selectPetContent_(std::move(selectPetContent)),
-      increasePetIntimacyHolder_(std::move(increasePetIntimacyHolder)),
-      protocolHolder_(std::move(protocolHolder)),
-      addPassExpQueueCommand_(std::move(addPassExpQueueCommand)),
-      addQuestIntimacyQueueCommand_(std::move(addQuestIntimacyQueueCommand)) {}
 
 void AddPlayerPetIntimacyQueueCommand::ExecuteCommand() {
   intimacy_ = increasePetIntimacyHolder_->GetIncreaseIntimacyAmount();
@@ -155,12 +100,6 @@ void AddPlayerPetIntimacyQueueCommand::ExecuteCommand() {
         addPassExpQueueCommand_->Execute();
       });
 }
-
-UpdateCurrencyDisplayQueueCommand::UpdateCurrencyDisplayQueueCommand(
-    std::shared_ptr<GetAccountInfoQueueCommand> getAccountInfoQueueCommand,
-    std::shared_ptr<GameCurrencyNumberWriter> gameCurrencyNumberWriter)
-    : getAccountInfoQueueCommand_(std::move(getAccountInfoQueueCommand)),
-      gameCurrencyNumberWriter_(std::move(gameCurrencyNumberWriter)) {}
 
 void UpdateCurrencyDisplayQueueCommand::ExecuteCommand() {
   answerSubscription_ = getAccountInfoQueueCommand_->RegisterOnEndOfExecuted([this] {

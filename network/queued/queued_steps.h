@@ -31,8 +31,8 @@ namespace GameNetwork {
 class GetPlayerIDQueueCommand : public DeferredQueuedCommand {
  public:
   using Inject = Engine::DI::Deps<GetPlayerIDCommand, AccountInfo, DeviceIDParser>;
-  GetPlayerIDQueueCommand(std::shared_ptr<GetPlayerIDCommand> command, std::shared_ptr<AccountInfo> accountInfo,
-                          std::shared_ptr<DeviceIDParser> deviceIdParser);
+  GetPlayerIDQueueCommand(std::shared_ptr<GetPlayerIDCommand> command, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<DeviceIDParser> deviceIdParser)
+      : command_(std::move(command)), accountInfo_(std::move(accountInfo)), deviceIdParser_(std::move(deviceIdParser)) {}
   void ExecuteCommand() override;
 
  private:
@@ -45,7 +45,8 @@ class GetPlayerIDQueueCommand : public DeferredQueuedCommand {
 class GetAccountInfoQueueCommand : public DeferredQueuedCommand {
  public:
   using Inject = Engine::DI::Deps<GetAccountInfoCommand, AccountInfo>;
-  GetAccountInfoQueueCommand(std::shared_ptr<GetAccountInfoCommand> command, std::shared_ptr<AccountInfo> accountInfo);
+  GetAccountInfoQueueCommand(std::shared_ptr<GetAccountInfoCommand> command, std::shared_ptr<AccountInfo> accountInfo)
+      : command_(std::move(command)), accountInfo_(std::move(accountInfo)) {}
   void ExecuteCommand() override;
 
  private:
@@ -58,9 +59,8 @@ class GetPlayerItemCountQueueCommand : public DeferredQueuedCommand {
  public:
   using IGetPlayerItemCountProtocolHolder = GameLogic::IAPSystem::IGetPlayerItemCountProtocolHolder;
   using Inject = Engine::DI::Deps<GetPlayerItemCountCommand, AccountInfo, IGetPlayerItemCountProtocolHolder>;
-  GetPlayerItemCountQueueCommand(std::shared_ptr<GetPlayerItemCountCommand> command,
-                                 std::shared_ptr<AccountInfo> accountInfo,
-                                 std::shared_ptr<IGetPlayerItemCountProtocolHolder> holder);
+  GetPlayerItemCountQueueCommand(std::shared_ptr<GetPlayerItemCountCommand> command, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<IGetPlayerItemCountProtocolHolder> holder)
+      : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
   void ExecuteCommand() override;
 
  private:
@@ -74,8 +74,8 @@ class GetPetInteractiveCountRecordQueueCommand : public DeferredQueuedCommand {
  public:
   using Holder = GameLogic::AchievementSystem::BubbleGameAchievementProtocolHolder;
   using Inject = Engine::DI::Deps<GetPetInteractiveCountRecordCommand, AccountInfo, Holder>;
-  GetPetInteractiveCountRecordQueueCommand(std::shared_ptr<GetPetInteractiveCountRecordCommand> command,
-                                           std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<Holder> holder);
+  GetPetInteractiveCountRecordQueueCommand(std::shared_ptr<GetPetInteractiveCountRecordCommand> command, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<Holder> holder)
+      : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
   void ExecuteCommand() override;
 
  private:
@@ -89,8 +89,8 @@ class AddPetInteractiveCountRecordQueueCommand : public DeferredQueuedCommand {
  public:
   using Holder = GameLogic::AchievementSystem::BubbleGameAchievementProtocolHolder;
   using Inject = Engine::DI::Deps<AddPetInteractiveCountRecordCommand, AccountInfo, Holder>;
-  AddPetInteractiveCountRecordQueueCommand(std::shared_ptr<AddPetInteractiveCountRecordCommand> command,
-                                           std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<Holder> holder);
+  AddPetInteractiveCountRecordQueueCommand(std::shared_ptr<AddPetInteractiveCountRecordCommand> command, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<Holder> holder)
+      : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
   void SetInteractiveType(PetBubbleGameType type) { interactiveType_ = type; }
   void ExecuteCommand() override;
 
@@ -108,10 +108,8 @@ class SwitchPlayerPetApparelsQueueCommand : public DeferredQueuedCommand {
   using IPetApparelInfoTempHolder = GameLogic::ApparelSystem::IPetApparelInfoTempHolder;
   using Inject =
       Engine::DI::Deps<SwitchPlayerPetApparelsCommand, AccountInfo, ISelectPetContent, IPetApparelInfoTempHolder>;
-  SwitchPlayerPetApparelsQueueCommand(std::shared_ptr<SwitchPlayerPetApparelsCommand> command,
-                                      std::shared_ptr<AccountInfo> accountInfo,
-                                      std::shared_ptr<ISelectPetContent> selectPetContent,
-                                      std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder);
+  SwitchPlayerPetApparelsQueueCommand(std::shared_ptr<SwitchPlayerPetApparelsCommand> command, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<ISelectPetContent> selectPetContent, std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder)
+      : command_(std::move(command)), accountInfo_(std::move(accountInfo)), selectPetContent_(std::move(selectPetContent)), petApparelInfoTempHolder_(std::move(petApparelInfoTempHolder)) {}
   void ExecuteCommand() override;
 
  private:
@@ -125,9 +123,8 @@ class SwitchPlayerPetApparelsQueueCommand : public DeferredQueuedCommand {
 class UpdatePlayerClientVersionProtocolQueueCommand : public DeferredQueuedCommand {
  public:
   using Inject = Engine::DI::Deps<UpdatePlayerClientVersionProtocolCommand, DeviceIDParser, IGameVersionGetter>;
-  UpdatePlayerClientVersionProtocolQueueCommand(std::shared_ptr<UpdatePlayerClientVersionProtocolCommand> command,
-                                                std::shared_ptr<DeviceIDParser> deviceIdParser,
-                                                std::shared_ptr<IGameVersionGetter> gameVersionGetter);
+  UpdatePlayerClientVersionProtocolQueueCommand(std::shared_ptr<UpdatePlayerClientVersionProtocolCommand> command, std::shared_ptr<DeviceIDParser> deviceIdParser, std::shared_ptr<IGameVersionGetter> gameVersionGetter)
+      : command_(std::move(command)), deviceIdParser_(std::move(deviceIdParser)), gameVersionGetter_(std::move(gameVersionGetter)) {}
   void ExecuteCommand() override;
 
  private:
@@ -146,13 +143,8 @@ class AddPlayerPetIntimacyQueueCommand : public DeferredQueuedCommand {
   using Inject = Engine::DI::Deps<AddPlayerPetIntimacyCommand, AccountInfo, ISelectPetContent, IncreasePetIntimacyHolder,
                                   AddPlayerPetIntimacyProtocolHolder, IAddPassEXPQueueCommand,
                                   IAddQuestIntimacyQueueCommand>;
-  AddPlayerPetIntimacyQueueCommand(std::shared_ptr<AddPlayerPetIntimacyCommand> command,
-                                   std::shared_ptr<AccountInfo> accountInfo,
-                                   std::shared_ptr<ISelectPetContent> selectPetContent,
-                                   std::shared_ptr<IncreasePetIntimacyHolder> increasePetIntimacyHolder,
-                                   std::shared_ptr<AddPlayerPetIntimacyProtocolHolder> protocolHolder,
-                                   std::shared_ptr<IAddPassEXPQueueCommand> addPassExpQueueCommand,
-                                   std::shared_ptr<IAddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand);
+  AddPlayerPetIntimacyQueueCommand(std::shared_ptr<AddPlayerPetIntimacyCommand> command, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<ISelectPetContent> selectPetContent, std::shared_ptr<IncreasePetIntimacyHolder> increasePetIntimacyHolder, std::shared_ptr<AddPlayerPetIntimacyProtocolHolder> protocolHolder, std::shared_ptr<IAddPassEXPQueueCommand> addPassExpQueueCommand, std::shared_ptr<IAddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand)
+      : command_(std::move(command)), accountInfo_(std::move(accountInfo)), selectPetContent_(std::move(selectPetContent)), increasePetIntimacyHolder_(std::move(increasePetIntimacyHolder)), protocolHolder_(std::move(protocolHolder)), addPassExpQueueCommand_(std::move(addPassExpQueueCommand)), addQuestIntimacyQueueCommand_(std::move(addQuestIntimacyQueueCommand)) {}
   void ExecuteCommand() override;
 
  private:
@@ -172,8 +164,8 @@ class AddPlayerPetIntimacyQueueCommand : public DeferredQueuedCommand {
 class UpdateCurrencyDisplayQueueCommand : public DeferredQueuedCommand {
  public:
   using Inject = Engine::DI::Deps<GetAccountInfoQueueCommand, GameCurrencyNumberWriter>;
-  UpdateCurrencyDisplayQueueCommand(std::shared_ptr<GetAccountInfoQueueCommand> getAccountInfoQueueCommand,
-                                    std::shared_ptr<GameCurrencyNumberWriter> gameCurrencyNumberWriter);
+  UpdateCurrencyDisplayQueueCommand(std::shared_ptr<GetAccountInfoQueueCommand> getAccountInfoQueueCommand, std::shared_ptr<GameCurrencyNumberWriter> gameCurrencyNumberWriter)
+      : getAccountInfoQueueCommand_(std::move(getAccountInfoQueueCommand)), gameCurrencyNumberWriter_(std::move(gameCurrencyNumberWriter)) {}
   void ExecuteCommand() override;
 
  private:

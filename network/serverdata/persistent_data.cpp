@@ -7,10 +7,6 @@
 
 namespace GameNetwork {
 
-ReceivePackageIOHandler::ReceivePackageIOHandler(std::shared_ptr<GameFramework::LocalDataLoader> loader,
-                                                 std::shared_ptr<GameFramework::LocalDataSaver> saver)
-    : loader_(std::move(loader)), saver_(std::move(saver)) {}
-
 void ReceivePackageIOHandler::SaveToFile(const std::string& jsonText, const std::string& filePath) {
   saver_->SetFilePath(filePath);
   saver_->WriteRecordLine(jsonText);

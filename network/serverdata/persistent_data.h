@@ -40,8 +40,8 @@ class IProtocolPersistentData {
 class ReceivePackageIOHandler {
  public:
   using Inject = Engine::DI::Deps<GameFramework::LocalDataLoader, GameFramework::LocalDataSaver>;
-  ReceivePackageIOHandler(std::shared_ptr<GameFramework::LocalDataLoader> loader,
-                          std::shared_ptr<GameFramework::LocalDataSaver> saver);
+  ReceivePackageIOHandler(std::shared_ptr<GameFramework::LocalDataLoader> loader, std::shared_ptr<GameFramework::LocalDataSaver> saver)
+      : loader_(std::move(loader)), saver_(std::move(saver)) {}
   // Replaces the file (atomically) with the line.
   void SaveToFile(const std::string& jsonText, const std::string& filePath);
   std::string LoadFirstLine(const std::string& filePath) const;

@@ -7,9 +7,6 @@
 
 namespace GameNetwork {
 
-PersistentDataCommandChecker::PersistentDataCommandChecker(std::shared_ptr<PersistentDataUpdateChecker> updateChecker)
-    : updateChecker_(std::move(updateChecker)) {}
-
 Engine::Subscription PersistentDataCommandChecker::RegisterOnExecuteCommandEvent(std::function<void()> send) {
   return send_.Register(std::move(send));
 }

@@ -22,7 +22,8 @@ namespace GameNetwork {
 class PersistentDataCommandChecker {
  public:
   using Inject = Engine::DI::Deps<PersistentDataUpdateChecker>;
-  explicit PersistentDataCommandChecker(std::shared_ptr<PersistentDataUpdateChecker> updateChecker);
+  explicit PersistentDataCommandChecker(std::shared_ptr<PersistentDataUpdateChecker> updateChecker)
+      : updateChecker_(std::move(updateChecker)) {}
   void SetProtocolPersistentData(std::shared_ptr<IProtocolPersistentData> data) { data_ = std::move(data); }
   // The request to the server, made when the data is stale.
   Engine::Subscription RegisterOnExecuteCommandEvent(std::function<void()> send);

@@ -20,32 +20,11 @@ DeviceTime DeviceLocalNow(const Engine::IDeviceClock& clock) {
 
 DateTime MinimumDateTime() { return GameFramework::MakeDateTime(1, 1, 1); }
 
-GameDateTimeTempHolder::GameDateTimeTempHolder(std::shared_ptr<ClientTimeTempHolder> clientTimeTempHolder,
-                                               std::shared_ptr<GetServerTimeTempHolder> getServerTimeTempHolder,
-                                               std::shared_ptr<Engine::Runtime> runtime)
-    : clientTimeTempHolder_(std::move(clientTimeTempHolder)),
-      getServerTimeTempHolder_(std::move(getServerTimeTempHolder)),
-      runtime_(std::move(runtime)) {}
-
 DateTime GameDateTimeTempHolder::GetAccuracyServerTime() const {
   microseconds elapsed = DeviceLocalNow(runtime_->GetClock()) - clientTimeTempHolder_->GetClientOnApplicationFocusTime();
   // duration_cast truncates toward zero: 2.9 s -> 2 s, -2.9 s -> -2 s.
   return getServerTimeTempHolder_->GetServerDateTime() + duration_cast<seconds>(elapsed);
 }
-
-GetServerTimeQueueCommand::GetServerTimeQueueCommand(
-    std::shared_ptr<GetServerTimeCommand> getServerTimeCommand,
-    std::shared_ptr<GameDateTimeTempHolder> gameDateTimeTempHolder, std::shared_ptr<AccountInfo> accountInfo,
-    std::shared_ptr<ApplicationGettingCorrectTimePresenter> applicationGettingCorrectTimePresenter,
-    std::shared_ptr<GameFramework::RegulateDateTimeParser> regulateDateTimeParser,
-    std::shared_ptr<Engine::Runtime> runtime, std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler)
-    : getServerTimeCommand_(std::move(getServerTimeCommand)),
-      gameDateTimeTempHolder_(std::move(gameDateTimeTempHolder)),
-      accountInfo_(std::move(accountInfo)),
-      applicationGettingCorrectTimePresenter_(std::move(applicationGettingCorrectTimePresenter)),
-      regulateDateTimeParser_(std::move(regulateDateTimeParser)),
-      runtime_(std::move(runtime)),
-      protocolErrorHandler_(std::move(protocolErrorHandler)) {}
 
 Engine::Subscription GetServerTimeQueueCommand::RegisterOnEndOfExecuted(EndAction action) {
   auto subscription = DeferredQueuedCommand::RegisterOnEndOfExecuted(std::move(action));

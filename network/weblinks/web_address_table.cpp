@@ -25,10 +25,6 @@ std::string WebAddressTable::GetAddressOrEmpty(const std::string& webSymbol) con
   return "";
 }
 
-WebAddressLoader::WebAddressLoader(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
-                                   std::shared_ptr<WebAddressTable> webAddressTable)
-    : csvTableLoader_(std::move(csvTableLoader)), webAddressTable_(std::move(webAddressTable)) {}
-
 void WebAddressLoader::Load(const std::string& fileName) {
   auto table = csvTableLoader_->Load(fileName, 1);
   for (int i = 0; i < table->GetTotalCounts(); ++i) {

@@ -6,10 +6,6 @@
 
 namespace GameUI {
 
-NetworkConnectionSetter::NetworkConnectionSetter(std::shared_ptr<NetworkConnectionPresenter> presenter,
-                                                 std::shared_ptr<IPetRoomBlock> petRoomBlock)
-    : presenter_(std::move(presenter)), petRoomBlock_(std::move(petRoomBlock)) {}
-
 void NetworkConnectionSetter::SetUp() {
   // The handler hides the pet-room blocker, so a feature that blocked the room is not left locked.
   std::weak_ptr<IPetRoomBlock> block = petRoomBlock_;
@@ -17,9 +13,6 @@ void NetworkConnectionSetter::SetUp() {
     if (auto b = block.lock()) b->Hide();
   });
 }
-
-NetworkConnectionFacade::NetworkConnectionFacade(std::shared_ptr<NetworkConnectionPresenter> presenter)
-    : presenter_(std::move(presenter)) {}
 
 Engine::Subscription NetworkConnectionFacade::RegisterOnPlayerClickCloseFailedButtonEvent(
     std::function<void()> action) {

@@ -12,8 +12,8 @@ namespace GameUI {
 class NetworkConnectionSetter {
  public:
   using Inject = Engine::DI::Deps<NetworkConnectionPresenter, IPetRoomBlock>;
-  NetworkConnectionSetter(std::shared_ptr<NetworkConnectionPresenter> presenter,
-                          std::shared_ptr<IPetRoomBlock> petRoomBlock);
+  NetworkConnectionSetter(std::shared_ptr<NetworkConnectionPresenter> presenter, std::shared_ptr<IPetRoomBlock> petRoomBlock)
+      : presenter_(std::move(presenter)), petRoomBlock_(std::move(petRoomBlock)) {}
   void SetUp();
 
  private:
@@ -27,7 +27,8 @@ ENGINE_DI_FACTORY_DECL(NetworkConnectionSetter)
 class NetworkConnectionFacade {
  public:
   using Inject = Engine::DI::Deps<NetworkConnectionPresenter>;
-  explicit NetworkConnectionFacade(std::shared_ptr<NetworkConnectionPresenter> presenter);
+  explicit NetworkConnectionFacade(std::shared_ptr<NetworkConnectionPresenter> presenter)
+      : presenter_(std::move(presenter)) {}
   // Replaces the presenter's close handler (the setter's handler is then lost).
   Engine::Subscription RegisterOnPlayerClickCloseFailedButtonEvent(std::function<void()> action);
 
