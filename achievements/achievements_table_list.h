@@ -5,7 +5,7 @@
 
 namespace GameLogic::AchievementSystem {
 
-using AchievementDefinitionTables = GameFramework::TypeList<
-    GameFramework::LoadOwnTables<37, AchievementCsvLoader>>;
+using AchievementDefinitionTables =
+    GameFramework::TypeList<GameFramework::LoadOwnTables<37, AchievementCsvLoader>>;
 
 }  // namespace GameLogic::AchievementSystem

@@ -9,9 +9,15 @@ using GameFramework::LocalRecord;
 using GameFramework::ReaderColumn;
 
 using AdsLocalRecords = GameFramework::TypeList<
-    LocalRecord<ReaderColumn::ClientData, 4, IAdsDailyAmountLocalTxtHolder, AdsDailyAmountLocalTxtHolder, IAdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTempReader>,
-    LocalRecord<ReaderColumn::ClientData, 11, IFeedRoomWatchAdRemainCountsLocalTxtHolder, FeedRoomWatchAdRemainCountsLocalTxtHolder, IFeedRoomWatchAdRemainCountsLocalTxtReader, FeedRoomWatchAdRemainCountsLocalTxtReader, FeedRoomWatchAdRemainCountsLocalTempReader>,
-    LocalRecord<ReaderColumn::ClientData, 12, IAdsUIButtonRestTimeLocalTxtHolder, AdsUIButtonRestTimeLocalTxtHolder, IAdsUIButtonRestTimeLocalTxtReader, AdsUIButtonRestTimeLocalTxtReader, AdsUIButtonRestTimeLocalTempReader>,
-    LocalRecord<ReaderColumn::ClientData, 21, DailyAdMobLocalTxtHolder, DailyAdMobLocalTxtHolder, IDailyAdMobLocalTxtReader, DailyAdMobLocalTxtReader, DailyAdMobLocalTempReader>>;
+    LocalRecord<ReaderColumn::ClientData, 4, IAdsDailyAmountLocalTxtHolder, AdsDailyAmountLocalTxtHolder,
+                IAdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTempReader>,
+    LocalRecord<ReaderColumn::ClientData, 11, IFeedRoomWatchAdRemainCountsLocalTxtHolder,
+                FeedRoomWatchAdRemainCountsLocalTxtHolder, IFeedRoomWatchAdRemainCountsLocalTxtReader,
+                FeedRoomWatchAdRemainCountsLocalTxtReader, FeedRoomWatchAdRemainCountsLocalTempReader>,
+    LocalRecord<ReaderColumn::ClientData, 12, IAdsUIButtonRestTimeLocalTxtHolder,
+                AdsUIButtonRestTimeLocalTxtHolder, IAdsUIButtonRestTimeLocalTxtReader,
+                AdsUIButtonRestTimeLocalTxtReader, AdsUIButtonRestTimeLocalTempReader>,
+    LocalRecord<ReaderColumn::ClientData, 21, DailyAdMobLocalTxtHolder, DailyAdMobLocalTxtHolder,
+                IDailyAdMobLocalTxtReader, DailyAdMobLocalTxtReader, DailyAdMobLocalTempReader>>;
 
 }  // namespace GameLogic::AdsSystem

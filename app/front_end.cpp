@@ -1,13 +1,13 @@
 #include "app/front_end.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "app/screen_text.h"
 #include "engine/core/runtime.h"

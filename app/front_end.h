@@ -25,8 +25,7 @@ struct CommandOutcome {
 class TextFrontEnd {
  public:
   // Writes the screen and answers to out; neither is owned.
-  TextFrontEnd(Engine::Runtime& runtime, std::ostream& out)
-      : runtime_(runtime), out_(out) {}
+  TextFrontEnd(Engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
 
   CommandOutcome Execute(const Command& command);
   // Runs the commands of in until quit or its end. Interactive: prompts, shows the screen after each

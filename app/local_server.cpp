@@ -1,9 +1,9 @@
 #include "app/local_server.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "engine/services/identity_token.h"
 #include "engine/services/store_purchase.h"

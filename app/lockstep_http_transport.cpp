@@ -36,7 +36,8 @@ void LockstepHttpTransport::Poll() {
   const auto deadline = std::chrono::steady_clock::now() + waitLimit_;
   inner_->Poll();
   while (open_ > 0) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     inner_->Wait(left);
     inner_->Poll();

@@ -1,11 +1,11 @@
 #include "app/runner.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "app/lockstep_http_transport.h"
 #include "app/scenes.h"
@@ -15,8 +15,8 @@
 #include "engine/http/http_frame_hook.h"
 #include "engine/services/identity_token.h"
 #include "framework/kernel/kernel_initializer.h"
-#include "framework/logging/loggers.h"
 #include "framework/logging/game_logger.h"
+#include "framework/logging/loggers.h"
 
 namespace CatGame {
 namespace {
@@ -99,7 +99,8 @@ void Runner::Start() {
   std::error_code error;
   std::filesystem::create_directories(options_.dataFolder, error);
   if (error) {
-    throw std::runtime_error(fmt::format("cannot make the data folder {}: {}", options_.dataFolder, error.message()));
+    throw std::runtime_error(
+        fmt::format("cannot make the data folder {}: {}", options_.dataFolder, error.message()));
   }
   status_ << "catgame: data folder " << options_.dataFolder << "\n";
   Engine::Device& device = runtime_->GetDevice();

@@ -7,15 +7,15 @@
 #include "engine/device/device.h"
 #include "engine/http/http_client.h"
 #include "engine/ui/selectables.h"
+#include "facilities/area_unlock_initializer.h"
 #include "framework/application_folders.h"
 #include "framework/bases/views.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
-#include "game/procedures/login_procedure.h"
-#include "facilities/area_unlock_initializer.h"
 #include "framework/timer/time_event.h"
-#include "network/login/game_version_getter.h"
+#include "game/procedures/login_procedure.h"
 #include "network/analytics/switch_sender_analytic_facade.h"
+#include "network/login/game_version_getter.h"
 #include "network/login/load_scene_handler.h"
 #include "network/login/login_scene_facade.h"
 #include "petroom/pet_room_model.h"
@@ -45,13 +45,18 @@ void PendingServicesModule::Load() {
   kernel_->Bind<GameLogic::FacilitySystem::IAreaUnLockInitializer>()
       .To<GameLogic::FacilitySystem::AreaUnLockInitializer>()
       .InSingletonScope();
-  kernel_->Bind<GameLogic::PetSlotSystem::ISelectPetContent>().To<GameLogic::PetSlotSystem::SelectPetContent>().InSingletonScope();
+  kernel_->Bind<GameLogic::PetSlotSystem::ISelectPetContent>()
+      .To<GameLogic::PetSlotSystem::SelectPetContent>()
+      .InSingletonScope();
   kernel_->Bind<GameLogic::ApparelSystem::IPetApparelInfoTempHolder>()
       .To<GameLogic::ApparelSystem::PetApparelInfoTempHolder>()
       .InSingletonScope();
-  kernel_->Bind<GameLogic::PetRoomSystem::IPetRoomModel>().To<GameLogic::PetRoomSystem::PetRoomModel>().InSingletonScope();
+  kernel_->Bind<GameLogic::PetRoomSystem::IPetRoomModel>()
+      .To<GameLogic::PetRoomSystem::PetRoomModel>()
+      .InSingletonScope();
   kernel_->Bind<GameNetwork::IGameVersionGetter>().To<GameNetwork::GameVersionGetter>().InSingletonScope();
-  kernel_->Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>().To<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
+  kernel_->Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>()
+      .To<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
   kernel_->Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>()
       .To<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>();
 }

@@ -18,7 +18,8 @@ namespace CatGame {
 // What the platform hands the game: its folders, the HTTP client and the engine console.
 class PlatformModule : public GameFramework::SceneModule {
  public:
-  explicit PlatformModule(std::shared_ptr<Engine::IHttpTransport> transport) : transport_(std::move(transport)) {}
+  explicit PlatformModule(std::shared_ptr<Engine::IHttpTransport> transport)
+      : transport_(std::move(transport)) {}
   void Load() override;
 
  private:

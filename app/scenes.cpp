@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "ads/localdata/ads_records.h"
 #include "app/scene_modules.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
@@ -7,21 +8,20 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
-#include "game/application/application_quit.h"
 #include "framework/application/time_scale.h"
-#include "game/composition_roots.h"
-#include "game/definitions/game_definition_data_loader_module.h"
-#include "ads/localdata/ads_records.h"
-#include "game/procedure_module.h"
-#include "game/localdata/game_local_txt_holder_module.h"
 #include "framework/localdata/io_module.h"
 #include "framework/localization/localization_module.h"
+#include "game/application/application_quit.h"
+#include "game/composition_roots.h"
+#include "game/definitions/game_definition_data_loader_module.h"
+#include "game/localdata/game_local_txt_holder_module.h"
+#include "game/procedure_module.h"
+#include "game/serverdata/reader_switch_module.h"
+#include "network/login/stand_in_login_button.h"
 #include "network/protocol/protocol_layer_module.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
-#include "network/login/stand_in_login_button.h"
 #include "network/serverdata/server_version.h"
-#include "game/serverdata/reader_switch_module.h"
 #include "ui/network/network_panel_view.h"
 #include "ui/placeholder_canvas_builder.h"
 
@@ -29,7 +29,8 @@ namespace CatGame {
 namespace {
 
 // Until the scenes' own views exist: a canvas with a title, so the runner and its tests have a screen.
-Engine::GameObject& PlaceholderCanvas(Engine::Runtime& runtime, const std::string& name, const std::string& title) {
+Engine::GameObject& PlaceholderCanvas(Engine::Runtime& runtime, const std::string& name,
+                                      const std::string& title) {
   Engine::GameObject& canvasObject = runtime.CreateObject(name);
   canvasObject.AddComponent<Engine::RectTransform>();
   canvasObject.AddComponent<Engine::UI::Canvas>();
@@ -54,7 +55,8 @@ void AddViewCanvas(Engine::Runtime& runtime) {
   Engine::GameObject& canvasObject = runtime.CreateObject("ViewCanvas");
   canvasObject.AddComponent<Engine::RectTransform>();
   canvasObject.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(100);
-  canvasObject.AddComponent<GameUI::PlaceholderCanvasBuilder>(std::vector<std::string>{"NetworkPanelView", "PetRoomBlock"});
+  canvasObject.AddComponent<GameUI::PlaceholderCanvasBuilder>(
+      std::vector<std::string>{"NetworkPanelView", "PetRoomBlock"});
 }
 
 void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
@@ -70,7 +72,8 @@ void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   GameNetwork::ServerVersionRecorder::Ensure(runtime);
   AddViewCanvas(runtime);
 
-  Engine::GameObject& page = PlaceholderCanvas(runtime, "LoginCanvas", "catgame: login scene (placeholder page)");
+  Engine::GameObject& page =
+      PlaceholderCanvas(runtime, "LoginCanvas", "catgame: login scene (placeholder page)");
   page.CreateChild("Server").AddComponent<Engine::UI::Text>()->SetText(
       settings.serverBaseAddress.empty() ? "no server" : "server " + settings.serverBaseAddress);
   Engine::GameObject& enter = page.CreateChild("EnterButton");

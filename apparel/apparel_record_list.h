@@ -9,7 +9,10 @@ using GameFramework::LocalRecord;
 using GameFramework::ReaderColumn;
 
 using ApparelLocalRecords = GameFramework::TypeList<
-    LocalRecord<ReaderColumn::ClientData, 1, INewApparelHintLocalTxtHolder, NewApparelHintLocalTxtHolder, INewApparelHintLocalTxtReader, NewApparelHintLocalTxtReader, NewApparelHintLocalTempReader>,
-    LocalRecord<ReaderColumn::ClientData, 20, DailyScreenShotAwardLocalTxtHolder, DailyScreenShotAwardLocalTxtHolder, IDailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTempReader>>;
+    LocalRecord<ReaderColumn::ClientData, 1, INewApparelHintLocalTxtHolder, NewApparelHintLocalTxtHolder,
+                INewApparelHintLocalTxtReader, NewApparelHintLocalTxtReader, NewApparelHintLocalTempReader>,
+    LocalRecord<ReaderColumn::ClientData, 20, DailyScreenShotAwardLocalTxtHolder,
+                DailyScreenShotAwardLocalTxtHolder, IDailyScreenShotAwardLocalTxtReader,
+                DailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTempReader>>;
 
 }  // namespace GameLogic::ApparelSystem

@@ -1,7 +1,8 @@
 #pragma once
 // The apparel each cat wears, as the apparel feature keeps it in memory.
-#include "engine/container/deps.h"
 #include <vector>
+
+#include "engine/container/deps.h"
 
 namespace GameLogic::ApparelSystem {
 

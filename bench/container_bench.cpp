@@ -18,7 +18,8 @@ struct Node<0> {};
 template <int N>
 struct Node {
   using Inject = Deps<Node<N - 1>, Node<N / 2>>;
-  Node(std::shared_ptr<Node<N - 1>> a, std::shared_ptr<Node<N / 2>> b) : first(std::move(a)), second(std::move(b)) {}
+  Node(std::shared_ptr<Node<N - 1>> a, std::shared_ptr<Node<N / 2>> b)
+      : first(std::move(a)), second(std::move(b)) {}
   std::shared_ptr<Node<N - 1>> first;
   std::shared_ptr<Node<N / 2>> second;
 };

@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "engine/http/curl_http_transport.h"
 #include "../tests/support/http_wait.h"
 #include "../tests/support/loopback_server.h"
+#include "engine/http/curl_http_transport.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ void BM_HttpRoundTrip(benchmark::State& state) {
   const std::string url = server.Url("/GetPlayerID");
   for (auto _ : state) {
     std::optional<bool> ok;
-    transport.Post({url, "{\"DeviceID\":\"abc\"}", {}}, [&](const Engine::HttpResult& r) { ok = r.succeeded; });
+    transport.Post({url, "{\"DeviceID\":\"abc\"}", {}},
+                   [&](const Engine::HttpResult& r) { ok = r.succeeded; });
     TestSupport::PollUntil(transport, [&] { return ok.has_value(); });
     if (!ok.value_or(false)) {
       state.SkipWithError("request failed");

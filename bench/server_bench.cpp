@@ -2,19 +2,17 @@
 // over HTTP on loopback (one kept-alive connection) and straight through the dispatcher; beside them the
 // baselines they are held to: a bare HTTP server answering a fixed body (reads), and raw SQLite running
 // a write's statements with the server's settings (writes with a request id).
+#include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <sqlite3.h>
-
-#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "network/records/protocol_headers.h"
 #include "server/game_server.h"
@@ -23,16 +21,19 @@ namespace {
 
 struct BenchServer {
   BenchServer() {
-    path = (std::filesystem::temp_directory_path() / ("catgame-server-bench-" + std::to_string(getpid()) + ".db"))
+    path = (std::filesystem::temp_directory_path() /
+            ("catgame-server-bench-" + std::to_string(getpid()) + ".db"))
                .string();
     Remove();
     LocalServer::GameServerOptions options;
     options.databasePath = path;
     options.log = [](const std::string&) {};
     server = std::make_unique<LocalServer::GameServer>(options);
-    auto created = nlohmann::json::parse(server->Handle("CreateAccount", R"({"DeviceID":"bench","DeviceInfo":""})").body);
+    auto created = nlohmann::json::parse(
+        server->Handle("CreateAccount", R"({"DeviceID":"bench","DeviceInfo":""})").body);
     playerId = created["PlayerID"];
-    authorization = std::string("Bearer ") + created[GameNetwork::ProtocolHeaders::kSessionTokenMember].get<std::string>();
+    authorization = std::string("Bearer ") +
+                    created[GameNetwork::ProtocolHeaders::kSessionTokenMember].get<std::string>();
     readBody = nlohmann::json{{"PlayerID", playerId}}.dump();
     changeBody = nlohmann::json{{"PlayerID", playerId}, {"AddCredit", 1}, {"ActionID", 0}}.dump();
   }
@@ -83,8 +84,9 @@ void RunGrantsWithRequestIds(benchmark::State& state) {
   BenchServer bench;
   std::int64_t next = 0;
   for (auto _ : state) {
-    if (bench.server->Handle("AddPlayerCredit", bench.changeBody, bench.authorization,
-                             "bench-" + std::to_string(next++))
+    if (bench.server
+            ->Handle("AddPlayerCredit", bench.changeBody, bench.authorization,
+                     "bench-" + std::to_string(next++))
             .status != 200) {
       state.SkipWithError("request refused");
       break;
@@ -125,28 +127,30 @@ void BM_BareHttpFixedBody(benchmark::State& state) {
 // A grant with a request id as raw SQLite statements, with the server's file settings: the session and
 // player looked up, the resend checked, the balance read and written, the reply stored, one synced commit.
 void BM_RawSqliteGrantWithRequestId(benchmark::State& state) {
-  std::string path = (std::filesystem::temp_directory_path() /
-                      ("catgame-sqlite-bench-" + std::to_string(getpid()) + ".db"))
-                         .string();
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("catgame-sqlite-bench-" + std::to_string(getpid()) + ".db"))
+          .string();
   auto remove = [&] {
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
   };
   remove();
   sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_exec(db,
-               "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-               "PRAGMA foreign_keys=ON;"
-               "CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT, credits INTEGER NOT NULL);"
-               "CREATE TABLE sessions (seq INTEGER PRIMARY KEY AUTOINCREMENT, token_hash TEXT NOT NULL UNIQUE,"
-               " player_id INTEGER NOT NULL);"
-               "CREATE TABLE request_replies (player_id INTEGER NOT NULL, request_id TEXT NOT NULL,"
-               " path TEXT NOT NULL, body_digest TEXT NOT NULL, answered_at INTEGER NOT NULL, body TEXT NOT NULL,"
-               " PRIMARY KEY (player_id, request_id)) WITHOUT ROWID;"
-               "CREATE INDEX request_replies_age ON request_replies(answered_at);"
-               "INSERT INTO players (credits) VALUES (0);"
-               "INSERT INTO sessions (token_hash, player_id) VALUES ('token-hash', 1);",
-               nullptr, nullptr, nullptr);
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                  nullptr);
+  sqlite3_exec(
+      db,
+      "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+      "PRAGMA foreign_keys=ON;"
+      "CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT, credits INTEGER NOT NULL);"
+      "CREATE TABLE sessions (seq INTEGER PRIMARY KEY AUTOINCREMENT, token_hash TEXT NOT NULL UNIQUE,"
+      " player_id INTEGER NOT NULL);"
+      "CREATE TABLE request_replies (player_id INTEGER NOT NULL, request_id TEXT NOT NULL,"
+      " path TEXT NOT NULL, body_digest TEXT NOT NULL, answered_at INTEGER NOT NULL, body TEXT NOT NULL,"
+      " PRIMARY KEY (player_id, request_id)) WITHOUT ROWID;"
+      "CREATE INDEX request_replies_age ON request_replies(answered_at);"
+      "INSERT INTO players (credits) VALUES (0);"
+      "INSERT INTO sessions (token_hash, player_id) VALUES ('token-hash', 1);",
+      nullptr, nullptr, nullptr);
   const char* texts[] = {
       "BEGIN IMMEDIATE",
       "SELECT player_id FROM sessions WHERE token_hash = 'token-hash'",

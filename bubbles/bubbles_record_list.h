@@ -9,8 +9,14 @@ using GameFramework::LocalRecord;
 using GameFramework::ReaderColumn;
 
 using BubbleLocalRecords = GameFramework::TypeList<
-    LocalRecord<ReaderColumn::ClientData, 15, IInnateConversationProgressLocalTxtHolder, InnateConversationProgressLocalTxtHolder, IInnateConversationProgressLocalTxtReader, InnateConversationProgressLocalTxtReader, InnateConversationProgressTempReader>,
-    LocalRecord<ReaderColumn::ClientData, 16, ILevelConversationProgressLocalTxtHolder, LevelConversationProgressLocalTxtHolder, ILevelConversationProgressLocalTxtReader, LevelConversationProgressLocalTxtReader, LevelConversationProgressTempReader>,
-    LocalRecord<ReaderColumn::ClientData, 19, DiminishingIntimacyHolder, DiminishingIntimacyHolder, IDiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTempReader>>;
+    LocalRecord<ReaderColumn::ClientData, 15, IInnateConversationProgressLocalTxtHolder,
+                InnateConversationProgressLocalTxtHolder, IInnateConversationProgressLocalTxtReader,
+                InnateConversationProgressLocalTxtReader, InnateConversationProgressTempReader>,
+    LocalRecord<ReaderColumn::ClientData, 16, ILevelConversationProgressLocalTxtHolder,
+                LevelConversationProgressLocalTxtHolder, ILevelConversationProgressLocalTxtReader,
+                LevelConversationProgressLocalTxtReader, LevelConversationProgressTempReader>,
+    LocalRecord<ReaderColumn::ClientData, 19, DiminishingIntimacyHolder, DiminishingIntimacyHolder,
+                IDiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTxtReader,
+                DiminishingIntimacyLocalTempReader>>;
 
 }  // namespace GameLogic::PetBubbleSystem

@@ -9,6 +9,7 @@ using BubbleDefinitionTables = GameFramework::TypeList<
     GameFramework::LoadTable<5, PetConversationIntimacyLoader, "/Pet/ConversationIntimacy.csv">,
     GameFramework::LoadTable<6, ConversationDiminishingLoader, "/Pet/ConversationDiminishing.csv">,
     GameFramework::LoadTable<10, PetConversationLoader, "/PetConversations/PetConversation.csv">,
-    GameFramework::LoadTable<11, PetConversationIntervalLoader, "/PetConversations/PetConversationInterval.csv">>;
+    GameFramework::LoadTable<11, PetConversationIntervalLoader,
+                             "/PetConversations/PetConversationInterval.csv">>;
 
 }  // namespace GameLogic::PetBubbleSystem

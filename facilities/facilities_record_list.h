@@ -9,7 +9,11 @@ using GameFramework::LocalRecord;
 using GameFramework::ReaderColumn;
 
 using FacilityLocalRecords = GameFramework::TypeList<
-    LocalRecord<ReaderColumn::ClientData, 3, INewFacilityAreaHintLocalTxtHolder, NewFacilityAreaHintLocalTxtHolder, INewFacilityAreaHintLocalTxtReader, NewFacilityAreaHintLocalTxtReader, NewFacilityAreaHintLocalTempReader>,
-    LocalRecord<ReaderColumn::ClientData, 9, INewFacilityHintLocalTxtHolder, NewFacilityHintLocalTxtHolder, INewFacilityHintLocalTxtReader, NewFacilityHintLocalTxtReader, NewFacilityHintLocalTempReader>>;
+    LocalRecord<ReaderColumn::ClientData, 3, INewFacilityAreaHintLocalTxtHolder,
+                NewFacilityAreaHintLocalTxtHolder, INewFacilityAreaHintLocalTxtReader,
+                NewFacilityAreaHintLocalTxtReader, NewFacilityAreaHintLocalTempReader>,
+    LocalRecord<ReaderColumn::ClientData, 9, INewFacilityHintLocalTxtHolder, NewFacilityHintLocalTxtHolder,
+                INewFacilityHintLocalTxtReader, NewFacilityHintLocalTxtReader,
+                NewFacilityHintLocalTempReader>>;
 
 }  // namespace GameLogic::FacilitySystem

@@ -16,8 +16,9 @@ struct FacilitySettingTable {
   }
 };
 
-using FacilityDefinitionTables = GameFramework::TypeList<
-    FacilitySettingTable,
-    GameFramework::LoadTable<38, GainBackgroundObjectLoader, "/BackgroundObject/GainBackgroundObjectSetting.csv">>;
+using FacilityDefinitionTables =
+    GameFramework::TypeList<FacilitySettingTable,
+                            GameFramework::LoadTable<38, GainBackgroundObjectLoader,
+                                                     "/BackgroundObject/GainBackgroundObjectSetting.csv">>;
 
 }  // namespace GameLogic::FacilitySystem

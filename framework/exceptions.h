@@ -14,9 +14,9 @@ class Exception : public std::runtime_error {
   std::string FullText() const { return std::string(TypeName()) + ": " + what(); }
 };
 
-#define CATGAME_EXCEPTION(Name, TypeText)                                   \
-  class Name : public Exception {                                           \
-   public:                                                                  \
+#define CATGAME_EXCEPTION(Name, TypeText)                                  \
+  class Name : public Exception {                                          \
+   public:                                                                 \
     explicit Name(const std::string& message = {}) : Exception(message) {} \
     const char* TypeName() const override { return TypeText; }             \
   };

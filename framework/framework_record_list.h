@@ -6,6 +6,7 @@
 namespace GameFramework {
 
 using FrameworkLocalRecords = GameFramework::TypeList<
-    LocalRecord<ReaderColumn::ClientData, 17, IAudioMuteLocalTxtHolder, AudioMuteLocalTxtHolder, IAudioMuteLocalTxtReader, AudioMuteLocalTxtReader, AudioMuteLocalTempReader>>;
+    LocalRecord<ReaderColumn::ClientData, 17, IAudioMuteLocalTxtHolder, AudioMuteLocalTxtHolder,
+                IAudioMuteLocalTxtReader, AudioMuteLocalTxtReader, AudioMuteLocalTempReader>>;
 
 }  // namespace GameFramework

@@ -16,7 +16,6 @@ struct LocalizationTable {
   }
 };
 
-using FrameworkDefinitionTables = TypeList<
-    LocalizationTable>;
+using FrameworkDefinitionTables = TypeList<LocalizationTable>;
 
 }  // namespace GameFramework

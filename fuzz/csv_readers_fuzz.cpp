@@ -10,12 +10,12 @@
 #include <string>
 
 #include "framework/exceptions.h"
-#include "fuzz/fuzz_temp_folder.h"
 #include "framework/files/csv_loader.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/files/int_parser.h"
 #include "framework/files/serial_value_set.h"
 #include "framework/localization/localization_text_handler.h"
+#include "fuzz/fuzz_temp_folder.h"
 #include "network/weblinks/web_address_table.h"
 
 namespace {

@@ -10,7 +10,6 @@
 
 #include "engine/core/clock.h"
 #include "framework/exceptions.h"
-#include "fuzz/fuzz_temp_folder.h"
 #include "framework/localdata/audio_mute_records.h"
 #include "framework/localdata/json_helper.h"
 #include "framework/localdata/local_data_loader.h"
@@ -18,6 +17,7 @@
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
+#include "fuzz/fuzz_temp_folder.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (fixture.Reader()->GetEffectMuteStatus() != effect || !fixture.sink->Lines().empty()) std::abort();
   if (repaired && effect) std::abort();
   reader->WriteBgmAudioIsMute();
-  if (!fixture.Reader()->GetBgmMuteStatus() || fixture.Reader()->GetEffectMuteStatus() != effect) std::abort();
+  if (!fixture.Reader()->GetBgmMuteStatus() || fixture.Reader()->GetEffectMuteStatus() != effect)
+    std::abort();
 
   RegulateDateTimeParser parser;
   Expect([&] { parser.ConvertDateTimeToString(parser.ConvertTextToDateTime(bytes)); });

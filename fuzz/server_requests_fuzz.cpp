@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "network/records/protocol_headers.h"
 #include "server/game_server.h"
@@ -46,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string body = newline == std::string::npos ? std::string() : input.substr(newline + 1);
   static const char* const kRequestIds[] = {"", "id-a", "id-b", "id-c"};
   const std::string requestId = kRequestIds[(flags >> 1) & 3];
-  auto reply = target.server->Handle(path, body, (flags & 1) != 0 ? target.authorization : std::string(), requestId);
+  auto reply =
+      target.server->Handle(path, body, (flags & 1) != 0 ? target.authorization : std::string(), requestId);
   if (reply.status == 200) {
     if (!nlohmann::json::accept(reply.body)) std::abort();
   } else if (reply.status < 400 || reply.status >= 500) {

@@ -53,7 +53,9 @@ void LoginCompositionRoot::OnModuleLoaded_() {
 
 void LoginCompositionRoot::Start() { Existing(loginProcedure_).LoadGameScene("Main"); }
 
-void LoginCompositionRoot::Update() { Existing(loginProcedure_).OnUpdate(GetRuntime().GetTime().DeltaTime()); }
+void LoginCompositionRoot::Update() {
+  Existing(loginProcedure_).OnUpdate(GetRuntime().GetTime().DeltaTime());
+}
 
 void LoginCompositionRoot::EnteredToGameScene_() {
   GetRuntime().GetConsole().Log("Released");
@@ -73,9 +75,7 @@ void MainCompositionRoot::OnModuleLoaded_() {
 }
 
 void MainCompositionRoot::Update() {
-  LogFailures([this] {
-    Existing(mainGameLoop_).OnUpdate(GetRuntime().GetTime().DeltaTime());
-  });
+  LogFailures([this] { Existing(mainGameLoop_).OnUpdate(GetRuntime().GetTime().DeltaTime()); });
 }
 
 }  // namespace GameFramework

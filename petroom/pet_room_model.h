@@ -1,7 +1,8 @@
 #pragma once
 // The pet room's model: which cats are active in the room.
-#include "engine/container/deps.h"
 #include <vector>
+
+#include "engine/container/deps.h"
 
 namespace GameLogic::PetRoomSystem {
 

@@ -9,7 +9,11 @@ using GameFramework::LocalRecord;
 using GameFramework::ReaderColumn;
 
 using PetSlotLocalRecords = GameFramework::TypeList<
-    LocalRecord<ReaderColumn::ClientData, 7, IPetCardSelectedStatusLocalTxtHolder, PetCardSelectedStatusLocalTxtHolder, IPetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTempReader>,
-    LocalRecord<ReaderColumn::ClientData, 8, IPetAwardCreditStatusLocalTxtHolder, PetAwardCreditStatusLocalTxtHolder, IPetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTempReader>>;
+    LocalRecord<ReaderColumn::ClientData, 7, IPetCardSelectedStatusLocalTxtHolder,
+                PetCardSelectedStatusLocalTxtHolder, IPetCardSelectedStatusLocalTxtReader,
+                PetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTempReader>,
+    LocalRecord<ReaderColumn::ClientData, 8, IPetAwardCreditStatusLocalTxtHolder,
+                PetAwardCreditStatusLocalTxtHolder, IPetAwardCreditStatusLocalTxtReader,
+                PetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTempReader>>;
 
 }  // namespace GameLogic::PetSlotSystem

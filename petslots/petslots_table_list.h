@@ -5,8 +5,8 @@
 
 namespace GameLogic::PetSlotSystem {
 
-using PetSlotDefinitionTables = GameFramework::TypeList<
-    GameFramework::LoadTable<4, PetAwardCreditLoader, "/Pet/PetAwardCredit.csv">,
-    GameFramework::LoadTable<7, UnlockPetSlotLoader, "/Pet/UnlockPetSlot.csv">>;
+using PetSlotDefinitionTables =
+    GameFramework::TypeList<GameFramework::LoadTable<4, PetAwardCreditLoader, "/Pet/PetAwardCredit.csv">,
+                            GameFramework::LoadTable<7, UnlockPetSlotLoader, "/Pet/UnlockPetSlot.csv">>;
 
 }  // namespace GameLogic::PetSlotSystem

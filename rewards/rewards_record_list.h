@@ -9,8 +9,12 @@ using GameFramework::LocalRecord;
 using GameFramework::ReaderColumn;
 
 using RewardLocalRecords = GameFramework::TypeList<
-    LocalRecord<ReaderColumn::ClientData, 6, IAnnouncementAwardLocalTxtHolder, AnnouncementAwardLocalTxtHolder, IAnnouncementAwardLocalTxtReader, AnnouncementAwardLocalTxtReader, AnnouncementAwardLocalTempReader>,
-    LocalRecord<ReaderColumn::ClientData, 13, INewDateLocalTxtHolder, NewDateLocalTxtHolder, INewDateLocalTxtReader, NewDateLocalTxtReader, NewDateLocalTempReader>,
-    LocalRecord<ReaderColumn::ClientData, 14, INewHourLocalTxtHolder, NewHourLocalTxtHolder, INewHourLocalTxtReader, NewHourLocalTxtReader, NewHourLocalTempReader>>;
+    LocalRecord<ReaderColumn::ClientData, 6, IAnnouncementAwardLocalTxtHolder,
+                AnnouncementAwardLocalTxtHolder, IAnnouncementAwardLocalTxtReader,
+                AnnouncementAwardLocalTxtReader, AnnouncementAwardLocalTempReader>,
+    LocalRecord<ReaderColumn::ClientData, 13, INewDateLocalTxtHolder, NewDateLocalTxtHolder,
+                INewDateLocalTxtReader, NewDateLocalTxtReader, NewDateLocalTempReader>,
+    LocalRecord<ReaderColumn::ClientData, 14, INewHourLocalTxtHolder, NewHourLocalTxtHolder,
+                INewHourLocalTxtReader, NewHourLocalTxtReader, NewHourLocalTempReader>>;
 
 }  // namespace GameLogic::RewardSystem

@@ -11,7 +11,8 @@ const char* ServerUsageText() {
          "  --port    port to listen on (default 8087; 0 takes any free port)\n"
          "  --db      SQLite file of the player state (default catgame-server.db)\n"
          "  --data    folder of the served definitions (default the sample data of the source tree)\n"
-         "  --assets  the client's asset folder, whose tables name the valid ids (default the repository's assets/)\n"
+         "  --assets  the client's asset folder, whose tables name the valid ids (default the repository's "
+         "assets/)\n"
          "  --host    address to listen on (default 127.0.0.1)\n"
          "  --identity-key-file  key shared with the third-party logins; without it bindings are refused\n";
 }

@@ -1,10 +1,10 @@
 #include "server/csv_table.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <fstream>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 namespace LocalServer {
 
@@ -26,8 +26,8 @@ CsvTable::CsvTable(std::string path, std::size_t minCells) : path_(std::move(pat
       start = comma + 1;
     }
     if (row.cells.size() < minCells) {
-      throw std::runtime_error(fmt::format("definition table {}: line {} has {} cells, {} needed", path_, line,
-                                           row.cells.size(), minCells));
+      throw std::runtime_error(fmt::format("definition table {}: line {} has {} cells, {} needed", path_,
+                                           line, row.cells.size(), minCells));
     }
     rows_.push_back(std::move(row));
   }
@@ -39,8 +39,8 @@ int CsvTable::Int(const CsvRow& row, std::size_t column) const {
   int value = 0;
   auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
   if (cell.empty() || error != std::errc() || end != cell.data() + cell.size()) {
-    throw std::runtime_error(
-        fmt::format("definition table {}: line {} column {}: {:?} is not an integer", path_, row.line, column, cell));
+    throw std::runtime_error(fmt::format("definition table {}: line {} column {}: {:?} is not an integer",
+                                         path_, row.line, column, cell));
   }
   return value;
 }

@@ -1,11 +1,11 @@
 #include "server/game_server.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <mutex>
-#include <stdexcept>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "network/records/protocol_headers.h"
 #include "server/http_listener.h"
@@ -31,7 +31,8 @@ std::int64_t ParsePlayerId(const std::string& text) {
 
 std::string BearerToken(const std::string& authorization) {
   std::string_view prefix = GameNetwork::ProtocolHeaders::kBearerPrefix;
-  if (authorization.size() <= prefix.size() || authorization.compare(0, prefix.size(), prefix) != 0) return {};
+  if (authorization.size() <= prefix.size() || authorization.compare(0, prefix.size(), prefix) != 0)
+    return {};
   return authorization.substr(prefix.size());
 }
 
@@ -97,14 +98,15 @@ struct GameServer::Impl {
   explicit Impl(GameServerOptions o)
       : options(std::move(o)),
         data(ServerData::Load(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
-                             options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder)),
+                              options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder)),
         db(options.databasePath),
         store(db, data),
         sessions(db) {
     store.CreateSchema();
     sessions.CreateSchema();
     if (!options.clock) options.clock = [] { return std::chrono::system_clock::now(); };
-    if (!options.log) options.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    if (!options.log)
+      options.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     AddAccountPaths(paths, *data);
     AddPetPaths(paths, *data);
     AddRoomPaths(paths, *data);
@@ -148,7 +150,8 @@ struct GameServer::Impl {
         answer = json.dump();
       }
       if (context.changesState && context.player && !requestId.empty()) {
-        store.StoreReply(*context.player, requestId, path, context.bodyDigest, answer, UnixSeconds(context.now));
+        store.StoreReply(*context.player, requestId, path, context.bodyDigest, answer,
+                         UnixSeconds(context.now));
       }
       transaction.Commit();
       return ServerReply{200, answer};
@@ -176,8 +179,9 @@ int GameServer::Start(int port) {
   limits.requestDeadline = impl_->options.requestDeadline;
   limits.keepAliveTimeout = impl_->options.keepAliveTimeout;
   auto http = std::make_unique<HttpListener>(
-      limits, [this](const std::string& path, const std::string& body, const std::string& authorization,
-                     const std::string& requestId) { return impl_->Handle(path, body, authorization, requestId); });
+      limits,
+      [this](const std::string& path, const std::string& body, const std::string& authorization,
+             const std::string& requestId) { return impl_->Handle(path, body, authorization, requestId); });
   impl_->port = http->Start(impl_->options.host, port);
   impl_->http = std::move(http);
   return impl_->port;
@@ -192,8 +196,8 @@ void GameServer::Stop() {
 
 int GameServer::Port() const { return impl_->port; }
 
-ServerReply GameServer::Handle(const std::string& path, const std::string& body, const std::string& authorization,
-                               const std::string& requestId) {
+ServerReply GameServer::Handle(const std::string& path, const std::string& body,
+                               const std::string& authorization, const std::string& requestId) {
   return impl_->Handle(path, body, authorization, requestId);
 }
 

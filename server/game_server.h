@@ -35,7 +35,8 @@ struct GameServerOptions {
   std::function<bool(const PurchaseReceipt&)> receiptVerifier;
   // The user id of a third-party login's identity token ("FB" or "Apple" as provider), nothing when the
   // token was not issued by that login; when empty every binding is refused.
-  std::function<std::optional<std::string>(const std::string& provider, const std::string& token)> identityVerifier;
+  std::function<std::optional<std::string>(const std::string& provider, const std::string& token)>
+      identityVerifier;
   // Where the server's own lines go (never request bodies); standard error when empty.
   std::function<void(const std::string&)> log;
   // From a request's first byte to its last body byte; a slower request loses its connection.

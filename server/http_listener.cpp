@@ -1,5 +1,6 @@
 #include "server/http_listener.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 #include <netdb.h>
 #include <poll.h>
@@ -16,8 +17,6 @@
 #include <stdexcept>
 #include <thread>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "network/records/protocol_headers.h"
 
@@ -50,8 +49,8 @@ void PeerAddress(int fd, bool local, std::string& ip, int& port) {
   if ((local ? ::getsockname(fd, raw, &length) : ::getpeername(fd, raw, &length)) != 0) return;
   char host[NI_MAXHOST];
   char service[NI_MAXSERV];
-  if (::getnameinfo(raw, length, host, sizeof(host), service, sizeof(service), NI_NUMERICHOST | NI_NUMERICSERV) ==
-      0) {
+  if (::getnameinfo(raw, length, host, sizeof(host), service, sizeof(service),
+                    NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
     ip = host;
     port = std::atoi(service);
   }
@@ -96,7 +95,9 @@ class ConnectionStream final : public httplib::Stream {
     return sent;
   }
 
-  void get_remote_ip_and_port(std::string& ip, int& port) const override { PeerAddress(fd_, false, ip, port); }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    PeerAddress(fd_, false, ip, port);
+  }
   void get_local_ip_and_port(std::string& ip, int& port) const override { PeerAddress(fd_, true, ip, port); }
   socket_t socket() const override { return fd_; }
 
@@ -250,7 +251,8 @@ class GrowingPool final : public httplib::TaskQueue {
 // The library's server with this listener's connection loop in place of its own.
 class BoundedServer final : public httplib::Server {
  public:
-  BoundedServer(const HttpLimits& limits, ConnectionRegistry& registry) : limits_(limits), registry_(registry) {
+  BoundedServer(const HttpLimits& limits, ConnectionRegistry& registry)
+      : limits_(limits), registry_(registry) {
     size_t workers = limits.maxWorkers;
     new_task_queue = [workers] { return new GrowingPool(workers); };
     // What the library advertises in its Keep-Alive header.
@@ -349,7 +351,8 @@ struct HttpListener::Impl {
   std::unique_ptr<BoundedServer> http;
   std::thread acceptor;
 
-  void Serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
+  void Serve(const httplib::Request& request, httplib::Response& response,
+             const httplib::ContentReader& reader) {
     std::string body;
     bool tooLarge = false;
     bool complete = reader([&](const char* data, size_t length) {
@@ -391,10 +394,11 @@ int HttpListener::Start(const std::string& host, int port) {
     if (status != 0) RefuseAndClose(response, status, reason);
     return status;
   };
-  http->set_expect_100_continue_handler([precheck](const httplib::Request& request, httplib::Response& response) {
-    int status = precheck(request, response);
-    return status != 0 ? status : 100;
-  });
+  http->set_expect_100_continue_handler(
+      [precheck](const httplib::Request& request, httplib::Response& response) {
+        int status = precheck(request, response);
+        return status != 0 ? status : 100;
+      });
   http->set_pre_routing_handler([precheck](const httplib::Request& request, httplib::Response& response) {
     if (currentConnection != nullptr) {
       currentConnection->routed = true;
@@ -403,8 +407,9 @@ int HttpListener::Start(const std::string& host, int port) {
     return precheck(request, response) != 0 ? httplib::Server::HandlerResponse::Handled
                                             : httplib::Server::HandlerResponse::Unhandled;
   });
-  http->Post(R"(/(.+))", [impl](const httplib::Request& request, httplib::Response& response,
-                                const httplib::ContentReader& reader) { impl->Serve(request, response, reader); });
+  http->Post(R"(/(.+))",
+             [impl](const httplib::Request& request, httplib::Response& response,
+                    const httplib::ContentReader& reader) { impl->Serve(request, response, reader); });
   int bound = port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);
   if (bound <= 0) throw std::runtime_error(fmt::format("catgame-server: cannot listen on {}:{}", host, port));
   http->WidenBacklog();

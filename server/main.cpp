@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     std::string text = key.str();
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     if (!in || text.empty()) {
-      std::fprintf(stderr, "catgame-server: cannot read an identity key from %s\n", parsed.identityKeyFile.c_str());
+      std::fprintf(stderr, "catgame-server: cannot read an identity key from %s\n",
+                   parsed.identityKeyFile.c_str());
       return 2;
     }
     auto signer = std::make_shared<const Engine::IdentityTokenSigner>(text);

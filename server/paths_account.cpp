@@ -1,8 +1,8 @@
 // Paths of the account, login, server information, the four currencies and the ad settings.
+#include <fmt/format.h>
+
 #include <ctime>
 #include <optional>
-
-#include <fmt/format.h>
 
 #include "network/records/account_records.h"
 #include "network/records/apparel_records.h"
@@ -37,10 +37,14 @@ std::string ServerTimeText(std::chrono::system_clock::time_point now) {
 
 int BalanceOf(const Balances& balances, Currency currency) {
   switch (currency) {
-    case Currency::Credits: return balances.credits;
-    case Currency::Diamonds: return balances.diamonds;
-    case Currency::Yarns: return balances.yarns;
-    case Currency::SilverVines: return balances.silverVines;
+    case Currency::Credits:
+      return balances.credits;
+    case Currency::Diamonds:
+      return balances.diamonds;
+    case Currency::Yarns:
+      return balances.yarns;
+    case Currency::SilverVines:
+      return balances.silverVines;
   }
   return 0;
 }
@@ -155,7 +159,8 @@ void AddAccountPaths(PathTable& table, const ServerData& data) {
 
   AddPath<UpdatePlayerClientVersionPackage, UpdatePlayerClientVersionResultPackage>(
       table, Paths::UpdatePlayerClientVersion, Effect::Change,
-      [](RequestContext& c, const UpdatePlayerClientVersionPackage& r, UpdatePlayerClientVersionResultPackage& a) {
+      [](RequestContext& c, const UpdatePlayerClientVersionPackage& r,
+         UpdatePlayerClientVersionResultPackage& a) {
         CheckDeviceId(r.DeviceID);
         std::int64_t player = c.AuthorizeDevice(r.DeviceID);
         c.store.SetClientVersion(player, r.ClientVersion);
@@ -204,13 +209,15 @@ void AddAccountPaths(PathTable& table, const ServerData& data) {
   AddBalancePath(table, Paths::AddPlayerYarn, BalanceChange::Grant, Currency::Yarns,
                  &AddPlayerYarnPackage::AddYarn, &AddPlayerYarnResultPackage::CurrentYarns);
   AddBalancePath(table, Paths::AddPlayerSilverVine, BalanceChange::Grant, Currency::SilverVines,
-                 &AddPlayerSilverVinePackage::AddSilverVine, &AddPlayerSilverVineResultPackage::CurrentSilverVines);
+                 &AddPlayerSilverVinePackage::AddSilverVine,
+                 &AddPlayerSilverVineResultPackage::CurrentSilverVines);
   AddBalancePath(table, Paths::PlayerUseCredit, BalanceChange::Spend, Currency::Credits,
                  &PlayerUseCreditPackage::Credits, &PlayerUseCreditResultPackage::CurrentCredits);
   AddBalancePath(table, Paths::PlayerUseDiamond, BalanceChange::Spend, Currency::Diamonds,
                  &PlayerUseDiamondPackage::Diamonds, &PlayerUseDiamondResultPackage::CurrentDiamonds);
   AddBalancePath(table, Paths::PlayerUseSilverVine, BalanceChange::Spend, Currency::SilverVines,
-                 &PlayerUseSilverVinePackage::SilverVines, &PlayerUseSilverVineResultPackage::CurrentSilverVines);
+                 &PlayerUseSilverVinePackage::SilverVines,
+                 &PlayerUseSilverVineResultPackage::CurrentSilverVines);
 
   AddPath<GetAdSettingPackage, GetAdSettingResultPackage>(
       table, Paths::GetAdSetting, Effect::Read,

@@ -46,7 +46,8 @@ void AddItemPaths(PathTable& table, const ServerData& data) {
 
   AddPath<GetPlayerItemCountPackage, GetPlayerItemCountResultPackage>(
       table, Paths::GetPlayerItemCount, Effect::Read,
-      [descriptions](RequestContext& c, const GetPlayerItemCountPackage& r, GetPlayerItemCountResultPackage& a) {
+      [descriptions](RequestContext& c, const GetPlayerItemCountPackage& r,
+                     GetPlayerItemCountResultPackage& a) {
         std::vector<int> counts = c.store.ItemCounts(c.Authorize(r.PlayerID));
         // Listed in item order: element i is item i.
         for (int i = 0; i < static_cast<int>(counts.size()); ++i) {
@@ -64,7 +65,8 @@ void AddItemPaths(PathTable& table, const ServerData& data) {
       });
 
   AddPath<AddCountPackage, AddCountResultPackage>(
-      table, Paths::AddItem, Effect::Change, [](RequestContext& c, const AddCountPackage& r, AddCountResultPackage& a) {
+      table, Paths::AddItem, Effect::Change,
+      [](RequestContext& c, const AddCountPackage& r, AddCountResultPackage& a) {
         std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = static_cast<int>(player);
         a.ItemID = r.ItemID;
@@ -122,7 +124,8 @@ void AddCatPaths(PathTable& table, const ServerData& data) {
 
   AddPath<AddPlayerPetIntimacyCountPackage, AddPlayerPetIntimacyCountResultPackage>(
       table, Paths::AddPlayerPetIntimacyCount, Effect::Change,
-      [](RequestContext& c, const AddPlayerPetIntimacyCountPackage& r, AddPlayerPetIntimacyCountResultPackage& a) {
+      [](RequestContext& c, const AddPlayerPetIntimacyCountPackage& r,
+         AddPlayerPetIntimacyCountResultPackage& a) {
         std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
         a.PetID = r.PetID;
@@ -216,7 +219,8 @@ void AddApparelPaths(PathTable& table) {
 
   AddPath<SwitchPlayerPetApparelsPackage, SwitchPlayerPetApparelsResultPackage>(
       table, Paths::SwitchPlayerPetApparels, Effect::Change,
-      [](RequestContext& c, const SwitchPlayerPetApparelsPackage& r, SwitchPlayerPetApparelsResultPackage& a) {
+      [](RequestContext& c, const SwitchPlayerPetApparelsPackage& r,
+         SwitchPlayerPetApparelsResultPackage& a) {
         std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
         a.PetID = r.PetID;
@@ -239,7 +243,8 @@ void AddApparelPaths(PathTable& table) {
 
   AddPath<AddPlayerPetOwnedApparelsPackage, AddPlayerPetOwnedApparelsResultPackage>(
       table, Paths::AddPlayerPetOwnedApparels, Effect::Change,
-      [](RequestContext& c, const AddPlayerPetOwnedApparelsPackage& r, AddPlayerPetOwnedApparelsResultPackage& a) {
+      [](RequestContext& c, const AddPlayerPetOwnedApparelsPackage& r,
+         AddPlayerPetOwnedApparelsResultPackage& a) {
         a.PlayerID = r.PlayerID;
         a.PetID = r.PetID;
         a.ItemType = r.ItemType;
@@ -279,7 +284,8 @@ void AddApparelPaths(PathTable& table) {
 
   AddPath<GetPetsWithSpecificApparelPackage, GetPetsWithSpecificApparelResultPackage>(
       table, Paths::GetPetsWithSpecificApparel, Effect::Read,
-      [](RequestContext& c, const GetPetsWithSpecificApparelPackage& r, GetPetsWithSpecificApparelResultPackage& a) {
+      [](RequestContext& c, const GetPetsWithSpecificApparelPackage& r,
+         GetPetsWithSpecificApparelResultPackage& a) {
         a.PlayerID = r.PlayerID;
         a.ApparelID = r.ApparelID;
         a.Pets = c.store.PetsWithApparel(c.Authorize(r.PlayerID), r.ApparelID);
@@ -292,14 +298,21 @@ void AddApparelPaths(PathTable& table) {
         a.PlayerID = r.PlayerID;
         a.Result = true;
         switch (r.TreasureItemType) {
-          case 0: c.store.Grant(player, Currency::Credits, r.TreasureItemCount); break;
-          case 1: c.store.Grant(player, Currency::Diamonds, r.TreasureItemCount); break;
-          case 2: c.store.AddItem(player, r.ItemID, r.TreasureItemCount); break;
+          case 0:
+            c.store.Grant(player, Currency::Credits, r.TreasureItemCount);
+            break;
+          case 1:
+            c.store.Grant(player, Currency::Diamonds, r.TreasureItemCount);
+            break;
+          case 2:
+            c.store.AddItem(player, r.ItemID, r.TreasureItemCount);
+            break;
           case 3:
             c.store.RequireApparel(r.ItemID);
             a.Result = OwnedPet(c, player, r.PetID) && c.store.AddApparel(player, r.PetID, r.ItemID);
             break;
-          default: throw BadRequest("unknown treasure type");
+          default:
+            throw BadRequest("unknown treasure type");
         }
       });
 }

@@ -11,7 +11,9 @@ namespace {
 using namespace GameNetwork;
 namespace Paths = GameNetwork::ServerPaths;
 
-AwardRecord ToRecord(const LampValues& values) { return AwardRecord(std::vector<int>(values.begin(), values.end())); }
+AwardRecord ToRecord(const LampValues& values) {
+  return AwardRecord(std::vector<int>(values.begin(), values.end()));
+}
 
 LampValues ToLamps(const AwardRecord& record) {
   LampValues values{};
@@ -48,7 +50,8 @@ void AddRecordPaths(PathTable& table, const ServerData&) {
 
   AddPath<UpdatePlayerQuestProgressPackage, UpdatePlayerQuestProgressResultPackage>(
       table, Paths::UpdatePlayerQuestProgress, Effect::Change,
-      [](RequestContext& c, const UpdatePlayerQuestProgressPackage& r, UpdatePlayerQuestProgressResultPackage& a) {
+      [](RequestContext& c, const UpdatePlayerQuestProgressPackage& r,
+         UpdatePlayerQuestProgressResultPackage& a) {
         Quest quest = c.store.UpdateQuest(c.Authorize(r.PlayerID), Quest{r.QuestType, r.QuestID, r.Progress});
         a.PlayerID = r.PlayerID;
         a.QuestType = quest.questType;

@@ -52,7 +52,8 @@ void AddRewardPaths(PathTable& table, const ServerData& data) {
   AddPath<RecvPassAwardPackage, RecvPassAwardResultPackage>(
       table, Paths::RecvPassAward, Effect::Change,
       [](RequestContext& c, const RecvPassAwardPackage& r, RecvPassAwardResultPackage& a) {
-        ClaimedPassAward claimed = c.store.ReceivePassAward(c.Authorize(r.PlayerID), r.IsPaidAward, r.RecvAwardID);
+        ClaimedPassAward claimed =
+            c.store.ReceivePassAward(c.Authorize(r.PlayerID), r.IsPaidAward, r.RecvAwardID);
         a.PlayerID = r.PlayerID;
         a.Result = claimed.result;
         a.AwardType = claimed.awardType;
@@ -66,7 +67,8 @@ void AddRewardPaths(PathTable& table, const ServerData& data) {
         std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
         if (c.store.Pass(player).hasTicket) return;  // the season's ticket is owned already
-        if (!c.AcceptReceipt(player, PurchaseReceipt{PurchaseReceipt::Kind::PassTicket, 0, r.Payload})) return;
+        if (!c.AcceptReceipt(player, PurchaseReceipt{PurchaseReceipt::Kind::PassTicket, 0, r.Payload}))
+          return;
         c.store.GiveTicket(player);
         a.Result = true;
       });
@@ -77,7 +79,8 @@ void AddRewardPaths(PathTable& table, const ServerData& data) {
   // Counting the day's login changes state, so a resend must not count twice.
   AddPath<GetPlayerLoginAwardStatePackage, GetPlayerLoginAwardStateResultPackage>(
       table, Paths::GetPlayerLoginAwardState, Effect::Change,
-      [](RequestContext& c, const GetPlayerLoginAwardStatePackage& r, GetPlayerLoginAwardStateResultPackage& a) {
+      [](RequestContext& c, const GetPlayerLoginAwardStatePackage& r,
+         GetPlayerLoginAwardStateResultPackage& a) {
         a.PlayerID = r.PlayerID;
         for (int state : c.store.LoginAwardStates(c.Authorize(r.PlayerID), DayNumber(c.now))) {
           a.AwardStates.push_back(static_cast<AwardState>(state));

@@ -31,14 +31,16 @@ void AddRoomPaths(PathTable& table, const ServerData& data) {
 
   AddPath<GetPlayerOwnedFacilityInfoPackage, GetPlayerOwnedFacilityInfoResultPackage>(
       table, Paths::GetPlayerOwnedFacilityInfo, Effect::Read,
-      [](RequestContext& c, const GetPlayerOwnedFacilityInfoPackage& r, GetPlayerOwnedFacilityInfoResultPackage& a) {
+      [](RequestContext& c, const GetPlayerOwnedFacilityInfoPackage& r,
+         GetPlayerOwnedFacilityInfoResultPackage& a) {
         a.PlayerID = r.PlayerID;
         FillOwned(c, c.Authorize(r.PlayerID), true, a);
       });
 
   AddPath<GetPlayerOwnedBGObjectInfoPackage, GetPlayerOwnedBGObjectInfoResultPackage>(
       table, Paths::GetPlayerOwnedBGObjectInfo, Effect::Read,
-      [](RequestContext& c, const GetPlayerOwnedBGObjectInfoPackage& r, GetPlayerOwnedBGObjectInfoResultPackage& a) {
+      [](RequestContext& c, const GetPlayerOwnedBGObjectInfoPackage& r,
+         GetPlayerOwnedBGObjectInfoResultPackage& a) {
         a.PlayerID = r.PlayerID;
         FillOwned(c, c.Authorize(r.PlayerID), false, a);
       });
@@ -62,7 +64,8 @@ void AddRoomPaths(PathTable& table, const ServerData& data) {
 
   AddPath<InstallPlayerSceneObjectPackage, InstallPlayerSceneObjectResultPackage>(
       table, Paths::InstallPlayerSceneObject, Effect::Change,
-      [](RequestContext& c, const InstallPlayerSceneObjectPackage& r, InstallPlayerSceneObjectResultPackage& a) {
+      [](RequestContext& c, const InstallPlayerSceneObjectPackage& r,
+         InstallPlayerSceneObjectResultPackage& a) {
         a.PlayerID = r.PlayerID;
         a.Result = c.store.Install(c.Authorize(r.PlayerID), r.AreaID, r.SlotID, r.TargetObjectID, r.Angle);
         if (!a.Result) c.Decline("area locked, object unfitting or none left in the bag");
@@ -72,7 +75,8 @@ void AddRoomPaths(PathTable& table, const ServerData& data) {
       table, Paths::ChangeAreaSlotAngle, Effect::Change,
       [](RequestContext& c, const ChangeAreaSlotAnglePackage& r, ChangeAreaSlotAngleResultPackage& a) {
         a.PlayerID = r.PlayerID;
-        a.Result = c.store.ChangeAngle(c.Authorize(r.PlayerID), r.AreaID, r.SlotID, r.Angle);  // false: empty slot
+        a.Result =
+            c.store.ChangeAngle(c.Authorize(r.PlayerID), r.AreaID, r.SlotID, r.Angle);  // false: empty slot
       });
 
   AddPath<GetPlayerRoomAreaInfoPackage, GetPlayerRoomAreaInfoResultPackage>(

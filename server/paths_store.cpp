@@ -1,8 +1,8 @@
 // Paths of the store catalogue, goods contents, gift packs and their purchases.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
-
-#include <fmt/format.h>
 
 #include "network/records/server_paths.h"
 #include "network/records/store_records.h"
@@ -106,7 +106,8 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
 
   AddPath<PurchaseStoreGiftPackItemPackage, PurchaseStoreGiftPackItemResultPackage>(
       table, Paths::PurchaseStoreGiftPackItem, Effect::Change,
-      [](RequestContext& c, const PurchaseStoreGiftPackItemPackage& r, PurchaseStoreGiftPackItemResultPackage& a) {
+      [](RequestContext& c, const PurchaseStoreGiftPackItemPackage& r,
+         PurchaseStoreGiftPackItemResultPackage& a) {
         std::int64_t player = c.Authorize(r.PlayerID);
         GiftPackRule pack = RequirePack(c.data, r.GiftID);
         if (IsApparelPack(pack)) throw BadRequest("an apparel pack is bought for one cat");
@@ -121,7 +122,8 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         }
         if (!PayFor(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload)) return;
         for (int goods : pack.goodsIds) {
-          for (const auto& grant : c.store.GrantGoods(player, goods, -1)) a.GoodsContentList.push_back(ToContent(grant));
+          for (const auto& grant : c.store.GrantGoods(player, goods, -1))
+            a.GoodsContentList.push_back(ToContent(grant));
         }
         c.store.CountGiftPackPurchase(player, pack.id);
         a.Result = true;
@@ -129,7 +131,8 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
 
   AddPath<GetPlayerGiftPackPetApparelPackage, GetPlayerGiftPackPetApparelResultPackage>(
       table, Paths::GetPlayerGiftPackPetApparel, Effect::Read,
-      [](RequestContext& c, const GetPlayerGiftPackPetApparelPackage& r, GetPlayerGiftPackPetApparelResultPackage& a) {
+      [](RequestContext& c, const GetPlayerGiftPackPetApparelPackage& r,
+         GetPlayerGiftPackPetApparelResultPackage& a) {
         std::int64_t player = c.Authorize(r.PlayerID);
         GiftPackRule pack = RequirePack(c.data, r.GiftID);
         a.PlayerID = r.PlayerID;
@@ -160,7 +163,8 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         if (!PayFor(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload)) return;
         for (int goods : pack.goodsIds) c.store.GrantGoods(player, goods, r.PetID);
         c.store.CountGiftPackPurchase(player, pack.id);
-        for (size_t i = 0; i < apparels.size(); ++i) a.ItemIDList += (i == 0 ? "" : "-") + std::to_string(apparels[i]);
+        for (size_t i = 0; i < apparels.size(); ++i)
+          a.ItemIDList += (i == 0 ? "" : "-") + std::to_string(apparels[i]);
         a.Result = true;
       });
 }

@@ -1,12 +1,12 @@
 #include "server/player_store.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <set>
 #include <sstream>
-
-#include <fmt/format.h>
 
 #include "server/request_error.h"
 #include "server/sessions.h"
@@ -101,10 +101,14 @@ constexpr std::int64_t kReplyPruneEverySeconds = 60 * 60;
 
 const char* CurrencyColumn(Currency currency) {
   switch (currency) {
-    case Currency::Credits: return "credits";
-    case Currency::Diamonds: return "diamonds";
-    case Currency::Yarns: return "yarns";
-    case Currency::SilverVines: return "silver_vines";
+    case Currency::Credits:
+      return "credits";
+    case Currency::Diamonds:
+      return "diamonds";
+    case Currency::Yarns:
+      return "yarns";
+    case Currency::SilverVines:
+      return "silver_vines";
   }
   return "credits";
 }
@@ -183,7 +187,10 @@ std::int64_t PlayerStore::CreatePlayer(const std::string& deviceId, const std::s
   auto insert = db_.Prepare(
       "INSERT INTO players (device_key, device_info, credits, diamonds, yarns, silver_vines, room_areas, "
       "pass_season) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-  insert.Bind(1, DeviceKey(deviceId)).Bind(2, deviceInfo).Bind(3, rules.startCredits).Bind(4, rules.startDiamonds);
+  insert.Bind(1, DeviceKey(deviceId))
+      .Bind(2, deviceInfo)
+      .Bind(3, rules.startCredits)
+      .Bind(4, rules.startDiamonds);
   insert.Bind(5, rules.startYarns).Bind(6, rules.startSilverVines).Bind(7, rules.startRoomAreas);
   insert.Bind(8, data_->SeasonId()).Run();
   std::int64_t player = db_.LastInsertRowId();
@@ -213,10 +220,12 @@ std::optional<std::int64_t> PlayerStore::FindPlayerByThirdParty(const std::strin
   return stmt.Int64(0);
 }
 
-bool PlayerStore::BindThirdParty(std::int64_t player, const std::string& userId, const std::string& accountType) {
+bool PlayerStore::BindThirdParty(std::int64_t player, const std::string& userId,
+                                 const std::string& accountType) {
   if (accountType != "FB" && accountType != "Apple") throw BadRequest("unknown account type");
   if (userId.empty()) throw BadRequest("empty user id");
-  if (auto other = FindPlayerByThirdParty(userId, accountType)) return *other == player;  // one account per user
+  if (auto other = FindPlayerByThirdParty(userId, accountType))
+    return *other == player;  // one account per user
   auto stmt = db_.Prepare("UPDATE players SET third_party_user = ?2, account_type = ?3 WHERE id = ?1");
   stmt.Bind(1, player).Bind(2, userId).Bind(3, accountType).Run();
   return true;
@@ -323,7 +332,8 @@ std::vector<PetRow> PlayerStore::Pets(std::int64_t player) {
       "ORDER BY added");
   stmt.Bind(1, player);
   while (stmt.Step()) {
-    pets.push_back(PetRow{stmt.Int(0), stmt.Int(1), stmt.Int(2), stmt.Int(3), stmt.Int(4), SplitWorn(stmt.Text(5))});
+    pets.push_back(
+        PetRow{stmt.Int(0), stmt.Int(1), stmt.Int(2), stmt.Int(3), stmt.Int(4), SplitWorn(stmt.Text(5))});
   }
   return pets;
 }
@@ -357,7 +367,10 @@ bool PlayerStore::AddPet(std::int64_t player, int petId) {
   auto stmt = db_.Prepare(
       "INSERT INTO pets (player_id, pet_id, level, intimacy, interact_count, room_slot, worn, added) "
       "VALUES (?1, ?2, 1, 0, 0, -1, ?3, (SELECT COUNT(*) FROM pets WHERE player_id = ?1))");
-  stmt.Bind(1, player).Bind(2, petId).Bind(3, JoinWorn(std::vector<int>(data_->Rules().wornSlotCount, -1))).Run();
+  stmt.Bind(1, player)
+      .Bind(2, petId)
+      .Bind(3, JoinWorn(std::vector<int>(data_->Rules().wornSlotCount, -1)))
+      .Run();
   return true;
 }
 
@@ -463,13 +476,18 @@ bool PlayerStore::AddApparel(std::int64_t player, int petId, int apparelId) {
   auto stmt = db_.Prepare(
       "INSERT INTO pet_apparels (player_id, pet_id, item_type, item_id, added) VALUES (?1, ?2, ?3, ?4, "
       "(SELECT COUNT(*) FROM pet_apparels WHERE player_id = ?1 AND pet_id = ?2))");
-  stmt.Bind(1, player).Bind(2, petId).Bind(3, data_->Rules().apparelTypes.at(apparelId)).Bind(4, apparelId).Run();
+  stmt.Bind(1, player)
+      .Bind(2, petId)
+      .Bind(3, data_->Rules().apparelTypes.at(apparelId))
+      .Bind(4, apparelId)
+      .Run();
   return true;
 }
 
 void PlayerStore::SetWorn(std::int64_t player, int petId, const std::vector<int>& apparels) {
   RequirePet(player, petId);
-  if (static_cast<int>(apparels.size()) > data_->Rules().wornSlotCount) throw BadRequest("too many worn apparels");
+  if (static_cast<int>(apparels.size()) > data_->Rules().wornSlotCount)
+    throw BadRequest("too many worn apparels");
   std::vector<int> worn(data_->Rules().wornSlotCount, -1);
   for (size_t i = 0; i < apparels.size(); ++i) {
     if (apparels[i] != -1) RequireApparel(apparels[i]);
@@ -503,7 +521,8 @@ std::vector<OwnedObject> PlayerStore::OwnedObjects(std::int64_t player, bool fac
   RequirePlayer(player);
   std::vector<OwnedObject> owned;
   auto stmt = db_.Prepare(
-      "SELECT o.object_id, o.total, o.total - (SELECT COUNT(*) FROM area_slots s WHERE s.player_id = o.player_id "
+      "SELECT o.object_id, o.total, o.total - (SELECT COUNT(*) FROM area_slots s WHERE s.player_id = "
+      "o.player_id "
       "AND s.object_id = o.object_id) FROM scene_objects o WHERE o.player_id = ?1 ORDER BY o.added");
   stmt.Bind(1, player);
   while (stmt.Step()) {
@@ -533,7 +552,8 @@ std::vector<AreaSlot> PlayerStore::AreaSlots(std::int64_t player) {
   RequirePlayer(player);
   std::vector<AreaSlot> slots;
   auto stmt = db_.Prepare(
-      "SELECT area_id, slot_id, object_id, angle FROM area_slots WHERE player_id = ?1 ORDER BY area_id, slot_id");
+      "SELECT area_id, slot_id, object_id, angle FROM area_slots WHERE player_id = ?1 ORDER BY area_id, "
+      "slot_id");
   stmt.Bind(1, player);
   while (stmt.Step()) {
     slots.push_back(AreaSlot{stmt.Int(0), stmt.Int(1), stmt.Int(2), static_cast<float>(stmt.Double(3))});
@@ -556,8 +576,8 @@ bool PlayerStore::Install(std::int64_t player, int areaId, int slotId, int objec
     for (const auto& owned : OwnedObjects(player, IsFacility(objectId))) {
       if (owned.objectId == objectId) available = owned.available;
     }
-    auto current =
-        db_.Prepare("SELECT object_id FROM area_slots WHERE player_id = ?1 AND area_id = ?2 AND slot_id = ?3");
+    auto current = db_.Prepare(
+        "SELECT object_id FROM area_slots WHERE player_id = ?1 AND area_id = ?2 AND slot_id = ?3");
     current.Bind(1, player).Bind(2, areaId).Bind(3, slotId);
     if (current.Step() && current.Int(0) == objectId) ++available;
     // None left in the bag: `Result` false, the slot unchanged; the room then reads the slots again.
@@ -568,14 +588,20 @@ bool PlayerStore::Install(std::int64_t player, int areaId, int slotId, int objec
   if (objectId == -1) return true;  // the slot is emptied; its object goes back to the bag
   auto insert = db_.Prepare(
       "INSERT INTO area_slots (player_id, area_id, slot_id, object_id, angle) VALUES (?1, ?2, ?3, ?4, ?5)");
-  insert.Bind(1, player).Bind(2, areaId).Bind(3, slotId).Bind(4, objectId).Bind(5, static_cast<double>(angle)).Run();
+  insert.Bind(1, player)
+      .Bind(2, areaId)
+      .Bind(3, slotId)
+      .Bind(4, objectId)
+      .Bind(5, static_cast<double>(angle))
+      .Run();
   return true;
 }
 
 bool PlayerStore::ChangeAngle(std::int64_t player, int areaId, int slotId, float angle) {
   RequirePlayer(player);
   if (!std::isfinite(angle)) throw BadRequest("angle is not a number");
-  auto stmt = db_.Prepare("UPDATE area_slots SET angle = ?4 WHERE player_id = ?1 AND area_id = ?2 AND slot_id = ?3");
+  auto stmt =
+      db_.Prepare("UPDATE area_slots SET angle = ?4 WHERE player_id = ?1 AND area_id = ?2 AND slot_id = ?3");
   stmt.Bind(1, player).Bind(2, areaId).Bind(3, slotId).Bind(4, static_cast<double>(angle)).Run();
   return db_.Changes() > 0;
 }
@@ -705,12 +731,22 @@ PinBallRecord PlayerStore::AddPinBall(std::int64_t player, const PinBallRecord& 
 bool PlayerStore::Pay(std::int64_t player, const Price& price) {
   Currency currency = Currency::Diamonds;
   switch (price.paymentType) {
-    case 0: return true;  // money: paid in the phone's store, checked through the receipt
-    case 1: currency = Currency::Diamonds; break;
-    case 2: currency = Currency::Credits; break;
-    case 3: currency = Currency::Yarns; break;
-    case 4: currency = Currency::SilverVines; break;
-    default: throw BadRequest("unknown payment type");
+    case 0:
+      return true;  // money: paid in the phone's store, checked through the receipt
+    case 1:
+      currency = Currency::Diamonds;
+      break;
+    case 2:
+      currency = Currency::Credits;
+      break;
+    case 3:
+      currency = Currency::Yarns;
+      break;
+    case 4:
+      currency = Currency::SilverVines;
+      break;
+    default:
+      throw BadRequest("unknown payment type");
   }
   if (price.amount > Column_(player, CurrencyColumn(currency))) return false;
   Spend(player, currency, price.amount);
@@ -719,15 +755,32 @@ bool PlayerStore::Pay(std::int64_t player, const Price& price) {
 
 void PlayerStore::GrantGoods_(std::int64_t player, const GoodsGrant& grant, int petId) {
   switch (grant.type) {
-    case 0: Grant(player, Currency::Diamonds, grant.number); break;
-    case 1: Grant(player, Currency::Credits, grant.number); break;
-    case 2: Grant(player, Currency::Yarns, grant.number); break;
-    case 3: Grant(player, Currency::SilverVines, grant.number); break;
-    case 4: AddItem(player, grant.itemId, grant.number); break;
-    case 5: AddSceneObject(player, grant.itemId); break;
-    case 6: AddApparel(player, petId, grant.itemId); break;
-    case 7: AddPet(player, grant.itemId); break;
-    default: break;  // special goods (draws) give nothing by themselves
+    case 0:
+      Grant(player, Currency::Diamonds, grant.number);
+      break;
+    case 1:
+      Grant(player, Currency::Credits, grant.number);
+      break;
+    case 2:
+      Grant(player, Currency::Yarns, grant.number);
+      break;
+    case 3:
+      Grant(player, Currency::SilverVines, grant.number);
+      break;
+    case 4:
+      AddItem(player, grant.itemId, grant.number);
+      break;
+    case 5:
+      AddSceneObject(player, grant.itemId);
+      break;
+    case 6:
+      AddApparel(player, petId, grant.itemId);
+      break;
+    case 7:
+      AddPet(player, grant.itemId);
+      break;
+    default:
+      break;  // special goods (draws) give nothing by themselves
   }
 }
 
@@ -746,7 +799,8 @@ int PlayerStore::GiftPackPurchaseCount(std::int64_t player, int giftId) {
 std::vector<std::pair<int, int>> PlayerStore::GiftPackPurchaseCounts(std::int64_t player) {
   RequirePlayer(player);
   std::vector<std::pair<int, int>> counts;
-  auto stmt = db_.Prepare("SELECT gift_id, count FROM gift_pack_purchases WHERE player_id = ?1 ORDER BY gift_id");
+  auto stmt =
+      db_.Prepare("SELECT gift_id, count FROM gift_pack_purchases WHERE player_id = ?1 ORDER BY gift_id");
   stmt.Bind(1, player);
   while (stmt.Step()) counts.emplace_back(stmt.Int(0), stmt.Int(1));
   return counts;

@@ -92,7 +92,8 @@ class PlayerStore {
   std::optional<std::int64_t> FindPlayerByDevice(const std::string& deviceId);
   // Attaches the device to the player (account recovery); the player it had keeps its state.
   void MoveDevice(const std::string& deviceId, std::int64_t player);
-  std::optional<std::int64_t> FindPlayerByThirdParty(const std::string& userId, const std::string& accountType);
+  std::optional<std::int64_t> FindPlayerByThirdParty(const std::string& userId,
+                                                     const std::string& accountType);
   std::int64_t CreatePlayer(const std::string& deviceId, const std::string& deviceInfo);
   // Throws 403 when the player does not exist.
   void RequirePlayer(std::int64_t player);
@@ -181,8 +182,9 @@ class PlayerStore {
 
   // Answers of applied requests for resends with the same request id, kept for 24 hours (`now` in
   // seconds of the server clock). The id with another path is a 400, with another body a 409.
-  std::optional<std::string> FindReply(std::int64_t player, const std::string& requestId, const std::string& path,
-                                       const std::string& bodyDigest, std::int64_t now);
+  std::optional<std::string> FindReply(std::int64_t player, const std::string& requestId,
+                                       const std::string& path, const std::string& bodyDigest,
+                                       std::int64_t now);
   void StoreReply(std::int64_t player, const std::string& requestId, const std::string& path,
                   const std::string& bodyDigest, const std::string& body, std::int64_t now);
 

@@ -1,12 +1,12 @@
 #include "server/server_data.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "server/csv_table.h"
 
@@ -79,8 +79,8 @@ void ReadDefinitionTables(const std::string& assetFolder, ServerRules& r) {
   for (const auto& row : apparels.Rows()) {
     int slot = apparels.Int(row, 1);
     if (slot < 0 || slot >= r.wornSlotCount) {
-      throw std::runtime_error(fmt::format("definition table {}: line {}: slot {} is no worn slot", apparels.Path(),
-                                           row.line, slot));
+      throw std::runtime_error(fmt::format("definition table {}: line {}: slot {} is no worn slot",
+                                           apparels.Path(), row.line, slot));
     }
     r.apparelTypes[apparels.Int(row, 2)] = slot;
   }
@@ -99,7 +99,9 @@ void ReadDefinitionTables(const std::string& assetFolder, ServerRules& r) {
   r.roomAreaCount = lastArea + 1;
 }
 
-bool HasPet(const ServerRules& r, int pet) { return std::find(r.petIds.begin(), r.petIds.end(), pet) != r.petIds.end(); }
+bool HasPet(const ServerRules& r, int pet) {
+  return std::find(r.petIds.begin(), r.petIds.end(), pet) != r.petIds.end();
+}
 
 }  // namespace
 
@@ -110,7 +112,8 @@ struct ServerData::Definitions {
 ServerData::ServerData() : definitions_(std::make_unique<Definitions>()) {}
 ServerData::~ServerData() = default;
 
-std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder, const std::string& assetFolder) {
+std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
+                                                   const std::string& assetFolder) {
   std::shared_ptr<ServerData> data(new ServerData());
   for (const auto& [path, file] : kDefinitionFiles) data->definitions_->byPath[path] = ReadJson(folder, file);
 
@@ -159,16 +162,17 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder, co
     const Json& season = data->definitions_->byPath.at("GetSeasonPassDefine");
     data->seasonId_ = season.at("SeasonID").get<int>();
     for (const auto& row : season.at("SeasonPassLevelDefines")) {
-      data->seasonRows_.push_back(SeasonRow{
-          row.at("RequiredEXP").get<int>(), row.at("NormalAwardType").get<std::string>(),
-          row.at("NormalAwardItemID").get<int>(), row.at("NormalAwardItemNum").get<int>(),
-          row.at("PaidAwardType").get<std::string>(), row.at("PaidAwardItemID").get<int>(),
-          row.at("PaidAwardItemNum").get<int>()});
+      data->seasonRows_.push_back(
+          SeasonRow{row.at("RequiredEXP").get<int>(), row.at("NormalAwardType").get<std::string>(),
+                    row.at("NormalAwardItemID").get<int>(), row.at("NormalAwardItemNum").get<int>(),
+                    row.at("PaidAwardType").get<std::string>(), row.at("PaidAwardItemID").get<int>(),
+                    row.at("PaidAwardItemNum").get<int>()});
     }
 
     current = "LoginAwardTable.json";
     for (const auto& set : data->definitions_->byPath.at("GetLoginAwardTable").at("AwardSets")) {
-      data->loginAwards_.push_back(LoginAward{set.at("AwardType").get<std::string>(), set.at("Count").get<int>()});
+      data->loginAwards_.push_back(
+          LoginAward{set.at("AwardType").get<std::string>(), set.at("Count").get<int>()});
     }
 
     current = "Rules.json";
@@ -185,7 +189,8 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder, co
     r.startUnlockedSlots = IntList(rules, "StartUnlockedSlots");
     r.startRoomAreas = rules.at("StartRoomAreas").get<int>();
     r.slotsPerArea = rules.at("SlotsPerArea").get<int>();
-    r.itemCount = static_cast<int>(data->definitions_->byPath.at("GetItemDescription").at("ItemDescriptions").size());
+    r.itemCount =
+        static_cast<int>(data->definitions_->byPath.at("GetItemDescription").at("ItemDescriptions").size());
     r.milestoneCount = rules.at("MilestoneCount").get<int>();
     r.interactiveTypeCount = rules.at("InteractiveTypeCount").get<int>();
     r.availableClientVersion = rules.at("AvailableClientVersion").get<int>();
@@ -213,13 +218,14 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder, co
   ServerRules& r = data->rules_;
   ReadDefinitionTables(assetFolder, r);
   if (r.startRoomAreas < 1 || r.startRoomAreas > r.roomAreaCount) {
-    throw std::runtime_error(fmt::format("server data: {}/Rules.json: StartRoomAreas {} outside the {} areas of {}",
-                                         folder, r.startRoomAreas, r.roomAreaCount,
-                                         assetFolder + "/Facility/FacilitySetting.csv"));
+    throw std::runtime_error(
+        fmt::format("server data: {}/Rules.json: StartRoomAreas {} outside the {} areas of {}", folder,
+                    r.startRoomAreas, r.roomAreaCount, assetFolder + "/Facility/FacilitySetting.csv"));
   }
   // Every id the server's own files name must be one the client's tables know.
   auto unknown = [&](const char* table, const std::string& what) {
-    return std::runtime_error(fmt::format("definition table {}/{}: {} is not in it", assetFolder, table, what));
+    return std::runtime_error(
+        fmt::format("definition table {}/{}: {} is not in it", assetFolder, table, what));
   };
   for (int pet : r.startPets) {
     if (!HasPet(r, pet)) throw unknown("Pet/PetSetting.csv", fmt::format("start pet {} of Rules.json", pet));
@@ -229,16 +235,20 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder, co
       throw unknown("Pet/PetSetting.csv", fmt::format("pet {} of goods {}", grant.itemId, goods));
     }
     if (grant.type == kGoodsApparel && r.apparelTypes.count(grant.itemId) == 0) {
-      throw unknown("Apparel/ApparelDefinition.csv", fmt::format("apparel {} of goods {}", grant.itemId, goods));
+      throw unknown("Apparel/ApparelDefinition.csv",
+                    fmt::format("apparel {} of goods {}", grant.itemId, goods));
     }
     if (grant.type == kGoodsSceneObject && data->sceneObjects_.count(grant.itemId) == 0) {
-      throw std::runtime_error(fmt::format("server data: {}/GoodsContents.json: scene object {} of goods {} is not "
-                                           "in the scene-object catalogue", folder, grant.itemId, goods));
+      throw std::runtime_error(
+          fmt::format("server data: {}/GoodsContents.json: scene object {} of goods {} is not "
+                      "in the scene-object catalogue",
+                      folder, grant.itemId, goods));
     }
   }
   for (int object : data->sceneObjects_) {
     if (object < kFirstBackgroundObject && r.facilityIds.count(object) == 0) {
-      throw unknown("Facility/FacilitySetting.csv", fmt::format("facility {} of the scene-object catalogue", object));
+      throw unknown("Facility/FacilitySetting.csv",
+                    fmt::format("facility {} of the scene-object catalogue", object));
     }
   }
   return data;
@@ -246,7 +256,8 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder, co
 
 std::string ServerData::Definition(std::string_view path) const {
   auto found = definitions_->byPath.find(std::string(path));
-  if (found == definitions_->byPath.end()) throw std::runtime_error("server data: no definition for " + std::string(path));
+  if (found == definitions_->byPath.end())
+    throw std::runtime_error("server data: no definition for " + std::string(path));
   return found->second.dump();
 }
 

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace LocalServer {
 
 // One thing a goods id gives (`PurchaseGoodsType` in type).
@@ -54,7 +53,7 @@ struct GiftPackRule {
 struct ServerRules {
   int startCredits = 0, startDiamonds = 0, startYarns = 0, startSilverVines = 0;
   std::vector<int> petIds;            // the pet table, in file order
-  std::vector<int> startPets;        // owned at account creation; the first stands in room slot 0
+  std::vector<int> startPets;         // owned at account creation; the first stands in room slot 0
   std::vector<int> petLevelIntimacy;  // element i: intimacy completing level i + 1
   std::vector<int> roomLevelExp;      // element i: experience completing room level i + 1
   int petSlotCount = 0;
@@ -62,7 +61,7 @@ struct ServerRules {
   int roomAreaCount = 0;  // areas 0 .. the largest area of the facility table
   int startRoomAreas = 1;
   int slotsPerArea = 3;  // slot 0 holds a facility, the others background objects
-  int itemCount = 4;  // the boost items of the item descriptions
+  int itemCount = 4;     // the boost items of the item descriptions
   int milestoneCount = 0;
   int interactiveTypeCount = 6;
   int availableClientVersion = 0;
@@ -70,7 +69,7 @@ struct ServerRules {
   bool enableAd = false;
   int vungleAdCount = 0, googleAdCount = 0;
   std::map<int, int> apparelTypes;  // apparel id -> worn slot (`ItemType`), from the apparel table
-  std::set<int> facilityIds;         // the facility table
+  std::set<int> facilityIds;        // the facility table
   int wornSlotCount = 6;
   // "EnterLevel" answer values for an owned cat.
   int levelCredits = 0, magnificationTableId = 0, normalAwardTableId = 0, additionalAwardTableId = 0;

@@ -1,10 +1,10 @@
 #include "server/sessions.h"
 
-#include <random>
-#include <stdexcept>
-
 #include <fmt/format.h>
 #include <openssl/evp.h>
+
+#include <random>
+#include <stdexcept>
 
 #include "server/sqlite_database.h"
 
@@ -50,7 +50,8 @@ Sessions::Sessions(SqliteDatabase& db) : db_(db) {}
 
 void Sessions::CreateSchema() {
   db_.Execute(
-      "CREATE TABLE IF NOT EXISTS sessions (seq INTEGER PRIMARY KEY AUTOINCREMENT, token_hash TEXT NOT NULL UNIQUE, "
+      "CREATE TABLE IF NOT EXISTS sessions (seq INTEGER PRIMARY KEY AUTOINCREMENT, token_hash TEXT NOT NULL "
+      "UNIQUE, "
       "player_id INTEGER NOT NULL);"
       "CREATE INDEX IF NOT EXISTS sessions_player ON sessions(player_id);");
 }

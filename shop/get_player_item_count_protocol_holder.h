@@ -2,7 +2,6 @@
 // Keeps the last "GetPlayerItemCount" answer for the boost items.
 #include <memory>
 
-
 namespace GameNetwork {
 struct GetPlayerItemCountResultPackage;
 }

@@ -9,7 +9,11 @@ using GameFramework::LocalRecord;
 using GameFramework::ReaderColumn;
 
 using ShopLocalRecords = GameFramework::TypeList<
-    LocalRecord<ReaderColumn::ClientData, 5, IRecordPurchasedHistoryLocalTxtHolder, RecordPurchasedHistoryLocalTxtHolder, IRecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTempReader>,
-    LocalRecord<ReaderColumn::ClientData, 18, IPurchaseProductLimitHolder, PurchaseProductLimitHolder, IPurchaseProductLimitLocalTxtReader, PurchaseProductLimitLocalTxtReader, PurchaseProductLimitTempReader>>;
+    LocalRecord<ReaderColumn::ClientData, 5, IRecordPurchasedHistoryLocalTxtHolder,
+                RecordPurchasedHistoryLocalTxtHolder, IRecordPurchasedHistoryLocalTxtReader,
+                RecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTempReader>,
+    LocalRecord<ReaderColumn::ClientData, 18, IPurchaseProductLimitHolder, PurchaseProductLimitHolder,
+                IPurchaseProductLimitLocalTxtReader, PurchaseProductLimitLocalTxtReader,
+                PurchaseProductLimitTempReader>>;
 
 }  // namespace GameLogic::IAPSystem

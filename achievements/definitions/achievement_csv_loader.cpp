@@ -1,9 +1,9 @@
 #include "achievements/definitions/achievement_csv_loader.h"
 
+#include <string>
+
 #include "engine/container/factory.h"
 #include "framework/files/csv_table_loader.h"
-
-#include <string>
 
 namespace GameLogic::AchievementSystem {
 

@@ -5,9 +5,11 @@
 
 namespace GameLogic::ApparelSystem {
 
-CATGAME_STAND_IN_RECORD(NewApparelHintLocalTxtHolder, INewApparelHintLocalTxtReader, NewApparelHintLocalTxtReader, NewApparelHintLocalTempReader,
+CATGAME_STAND_IN_RECORD(NewApparelHintLocalTxtHolder, INewApparelHintLocalTxtReader,
+                        NewApparelHintLocalTxtReader, NewApparelHintLocalTempReader,
                         "/AccountData/NewApparelHintStatus.txt")
-CATGAME_STAND_IN_RECORD_CLASS_HOLDER(DailyScreenShotAwardLocalTxtHolder, IDailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTempReader,
+CATGAME_STAND_IN_RECORD_CLASS_HOLDER(DailyScreenShotAwardLocalTxtHolder, IDailyScreenShotAwardLocalTxtReader,
+                                     DailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTempReader,
                                      "/AccountData/DailyScreenShotAward.txt")
 
 }  // namespace GameLogic::ApparelSystem

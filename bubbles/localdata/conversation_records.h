@@ -5,11 +5,14 @@
 
 namespace GameLogic::PetBubbleSystem {
 
-CATGAME_STAND_IN_RECORD(InnateConversationProgressLocalTxtHolder, IInnateConversationProgressLocalTxtReader, InnateConversationProgressLocalTxtReader, InnateConversationProgressTempReader,
+CATGAME_STAND_IN_RECORD(InnateConversationProgressLocalTxtHolder, IInnateConversationProgressLocalTxtReader,
+                        InnateConversationProgressLocalTxtReader, InnateConversationProgressTempReader,
                         "/AccountData/PetConversation/InnateConversationProgress.txt")
-CATGAME_STAND_IN_RECORD(LevelConversationProgressLocalTxtHolder, ILevelConversationProgressLocalTxtReader, LevelConversationProgressLocalTxtReader, LevelConversationProgressTempReader,
+CATGAME_STAND_IN_RECORD(LevelConversationProgressLocalTxtHolder, ILevelConversationProgressLocalTxtReader,
+                        LevelConversationProgressLocalTxtReader, LevelConversationProgressTempReader,
                         "/AccountData/PetConversation/LevelConversationProgress.txt")
-CATGAME_STAND_IN_RECORD_CLASS_HOLDER(DiminishingIntimacyHolder, IDiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTempReader,
+CATGAME_STAND_IN_RECORD_CLASS_HOLDER(DiminishingIntimacyHolder, IDiminishingIntimacyLocalTxtReader,
+                                     DiminishingIntimacyLocalTxtReader, DiminishingIntimacyLocalTempReader,
                                      "/AccountData/InteractConversationAmount.txt")
 
 }  // namespace GameLogic::PetBubbleSystem

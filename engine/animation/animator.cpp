@@ -52,7 +52,8 @@ bool Animator::HasState(int layer, const std::string& state) const { return Stat
 
 void Animator::Start_(int layer, int state, float normalizedTime, float fadeSeconds) {
   Layer& l = layers_[static_cast<std::size_t>(layer)];
-  const float length = settings_.layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].length;
+  const float length =
+      settings_.layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].length;
   if (fadeSeconds <= 0) {
     l.current = {state, normalizedTime * length};
     l.next.reset();
@@ -89,11 +90,15 @@ float Animator::Get_(const std::string& name, AnimatorParameterType type) const 
 
 void Animator::SetTrigger(const std::string& name) { Set_(name, AnimatorParameterType::Trigger, 1); }
 void Animator::ResetTrigger(const std::string& name) { Set_(name, AnimatorParameterType::Trigger, 0); }
-void Animator::SetBool(const std::string& name, bool value) { Set_(name, AnimatorParameterType::Bool, value ? 1 : 0); }
+void Animator::SetBool(const std::string& name, bool value) {
+  Set_(name, AnimatorParameterType::Bool, value ? 1 : 0);
+}
 void Animator::SetInteger(const std::string& name, int value) {
   Set_(name, AnimatorParameterType::Int, static_cast<float>(value));
 }
-void Animator::SetFloat(const std::string& name, float value) { Set_(name, AnimatorParameterType::Float, value); }
+void Animator::SetFloat(const std::string& name, float value) {
+  Set_(name, AnimatorParameterType::Float, value);
+}
 bool Animator::GetBool(const std::string& name) const { return Get_(name, AnimatorParameterType::Bool) != 0; }
 int Animator::GetInteger(const std::string& name) const {
   return static_cast<int>(Get_(name, AnimatorParameterType::Int));
@@ -102,7 +107,8 @@ float Animator::GetFloat(const std::string& name) const { return Get_(name, Anim
 
 AnimatorStateInfo Animator::Info_(int layer, const Playing& playing) const {
   if (playing.state < 0) return {};
-  const auto& s = settings_.layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(playing.state)];
+  const auto& s =
+      settings_.layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(playing.state)];
   const float normalized = s.length > 0 ? playing.time / s.length : (playing.time > 0 ? 1.0f : 0.0f);
   return {s.name, s.tag, s.length, normalized, s.loop};
 }
@@ -137,7 +143,8 @@ void Animator::TakeTransitions_(int layer) {
   for (const auto& t : settings_.transitions) {
     if (t.layer != layer || t.trigger.empty() || (!t.from.empty() && t.from != sourceName)) continue;
     auto p = parameters_.find(t.trigger);
-    if (p == parameters_.end() || p->second.type != AnimatorParameterType::Trigger || p->second.value == 0) continue;
+    if (p == parameters_.end() || p->second.type != AnimatorParameterType::Trigger || p->second.value == 0)
+      continue;
     const int to = StateIndex_(layer, t.to);
     if (to < 0) continue;
     p->second.value = 0;  // a trigger is used up by the transition it fires

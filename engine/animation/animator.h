@@ -110,7 +110,8 @@ class Animator : public Component {
   void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
   AnimatorUpdateMode UpdateMode() const { return updateMode_; }
 
-  // One frame: takes the transitions whose trigger is set (or whose state has played through), then advances time.
+  // One frame: takes the transitions whose trigger is set (or whose state has played through), then advances
+  // time.
   void Advance(float deltaTime);
   // Back to every layer's default state and every parameter's default (as when the object is switched off).
   void Rebind();

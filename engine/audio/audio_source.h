@@ -22,7 +22,8 @@ struct AudioSourceSettings {
   bool playOnAwake = false;
 };
 
-// One call on the source: "Play", "Pause", "UnPause", "Stop", "PlayOneShot", "Clip", "Mute", "Loop", "Volume".
+// One call on the source: "Play", "Pause", "UnPause", "Stop", "PlayOneShot", "Clip", "Mute", "Loop",
+// "Volume".
 struct AudioCall {
   std::string operation{};
   std::string clip{};  // the clip's name, "" when none
@@ -65,7 +66,8 @@ class AudioSource : public Component {
   const std::vector<AudioCall>& Calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
 
-  // Moves playback on by real (unscaled) seconds: a clip without loop ends, a looping one wraps; one-shots end.
+  // Moves playback on by real (unscaled) seconds: a clip without loop ends, a looping one wraps; one-shots
+  // end.
   void Advance(float deltaTime);
   bool PlayOnAwake() const { return playOnAwake_; }
 

@@ -14,7 +14,8 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
   const Vector3 f = forward.Normalized();
   if (f.SqrMagnitude() == 0) return Quaternion::Identity();
   Vector3 r = Vector3::Cross(up, f).Normalized();
-  if (r.SqrMagnitude() == 0) r = Vector3::Cross(Vector3::Forward(), f).Normalized();  // looking straight up/down
+  if (r.SqrMagnitude() == 0)
+    r = Vector3::Cross(Vector3::Forward(), f).Normalized();  // looking straight up/down
   if (r.SqrMagnitude() == 0) r = Vector3::Right();
   const Vector3 u = Vector3::Cross(f, r);
   // Rotation matrix with columns r, u, f, turned into a quaternion.

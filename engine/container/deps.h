@@ -32,7 +32,9 @@ namespace Detail {
 
 // T's factory is declared: ENGINE_DI_FACTORY_DECL(T) right after the class in its header.
 template <class T>
-concept DeclaresFactory = requires(Context& context) { EngineDIFactory(FactoryOf<T>{}, context); };
+concept DeclaresFactory = requires(Context& context) {
+  EngineDIFactory(FactoryOf<T>{}, context);
+};
 
 // The declared factory as a plain function pointer.
 template <class T>
@@ -73,7 +75,8 @@ struct MemberTarget<void (C::*)(std::shared_ptr<X>)> {
 // argument may contain commas).
 #define ENGINE_DI_FACTORY_DECL(...) \
   std::shared_ptr<void> EngineDIFactory(::Engine::DI::FactoryOf<__VA_ARGS__>, ::Engine::DI::Context&);
-#define ENGINE_DI_FACTORY(...)                                                                               \
-  std::shared_ptr<void> EngineDIFactory(::Engine::DI::FactoryOf<__VA_ARGS__>, ::Engine::DI::Context& context) { \
-    return ::Engine::DI::Detail::MakeErased<__VA_ARGS__>(context);                                           \
+#define ENGINE_DI_FACTORY(...)                                                \
+  std::shared_ptr<void> EngineDIFactory(::Engine::DI::FactoryOf<__VA_ARGS__>, \
+                                        ::Engine::DI::Context& context) {     \
+    return ::Engine::DI::Detail::MakeErased<__VA_ARGS__>(context);            \
   }

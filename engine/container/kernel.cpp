@@ -1,7 +1,8 @@
 #include "engine/container/kernel.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/container/type_name.h"
 
@@ -39,7 +40,8 @@ std::string DescribeStep(const Request& request) {
   std::vector<const Request*> chain;
   for (const Request* r = &request; r != nullptr; r = r->parent ? &r->parent->GetRequest() : nullptr)
     chain.push_back(r);
-  std::string text = fmt::format("Error activating {}: {}\nActivation path:", DescribeService(request), reason);
+  std::string text =
+      fmt::format("Error activating {}: {}\nActivation path:", DescribeService(request), reason);
   for (std::size_t i = 0; i < chain.size(); ++i)
     text += fmt::format("\n  {}) {}", chain.size() - i, DescribeStep(*chain[i]));
   throw ActivationException(text);
@@ -124,7 +126,8 @@ std::shared_ptr<void> Kernel::Resolve_(const Request& request, const Detail::Sel
     Fail(request, fmt::format("no matching bindings are available, and {}", self.whyNot));
   if (request.name != nullptr)
     Fail(request, "no matching bindings are available, and a named request is never made implicitly.");
-  if (strict_) Fail(request, "no matching bindings are available, and the container is strict: bind the class.");
+  if (strict_)
+    Fail(request, "no matching bindings are available, and the container is strict: bind the class.");
   auto& implicit = implicit_[std::type_index(*request.service)];
   if (!implicit) {
     implicit = std::make_unique<Binding>(*request.service, self.make);
@@ -151,7 +154,8 @@ void Kernel::Verify() {
     }
   }
   if (failures.empty()) return;
-  std::string text = fmt::format("Verifying the container: {} of {} bindings failed.", failures.size(), count);
+  std::string text =
+      fmt::format("Verifying the container: {} of {} bindings failed.", failures.size(), count);
   for (const auto& failure : failures) text += "\n\n" + failure;
   throw ActivationException(text);
 }

@@ -33,12 +33,12 @@ enum class TargetKind { Root, Parameter, Property };
 // One request: the service asked for, an optional name, and the target that receives it.
 struct Request {
   const std::type_info* service = nullptr;
-  const std::string* name = nullptr;     // set when resolving by type and name
-  const std::type_info* tag = nullptr;   // marker tag on the injection target, if any
-  const Context* parent = nullptr;       // the activation that needs this dependency
+  const std::string* name = nullptr;    // set when resolving by type and name
+  const std::type_info* tag = nullptr;  // marker tag on the injection target, if any
+  const Context* parent = nullptr;      // the activation that needs this dependency
   TargetKind kind = TargetKind::Root;
-  int position = 0;                      // parameter or property index, from 0
-  const std::type_info* owner = nullptr; // class whose constructor or property receives it
+  int position = 0;                       // parameter or property index, from 0
+  const std::type_info* owner = nullptr;  // class whose constructor or property receives it
 
   bool TargetHas(const std::type_info& marker) const { return tag != nullptr && *tag == marker; }
 };
@@ -52,7 +52,8 @@ class Binding {
   using Condition = std::function<bool(const Request&)>;
   using Activation = std::function<void(Context&, void*)>;
 
-  Binding(const std::type_info& service, Factory factory) : service_(&service), factory_(std::move(factory)) {}
+  Binding(const std::type_info& service, Factory factory)
+      : service_(&service), factory_(std::move(factory)) {}
   const std::type_info& Service() const { return *service_; }
   const std::string& Name() const { return name_; }
   Scope GetScope() const { return scope_; }
@@ -72,7 +73,7 @@ class Binding {
   std::vector<Condition> conditions_;
   std::vector<Activation> activations_;
   const std::type_info* targetTag_ = nullptr;  // WhenTargetHas's marker, for verification
-  std::shared_ptr<void> instance_;  // the single instance, once made
+  std::shared_ptr<void> instance_;             // the single instance, once made
 };
 
 // What a provider or an activation callback sees of one activation.
@@ -127,19 +128,25 @@ namespace Detail {
 // Where a class is resolved, or its factory defined, it and its dependencies must be complete (their
 // headers say whether they declare a factory).
 template <class T>
-concept Complete = requires { sizeof(T); };
+concept Complete = requires {
+  sizeof(T);
+};
 
 template <class T>
-concept HasInject = requires { typename T::Inject; };
+concept HasInject = requires {
+  typename T::Inject;
+};
 template <class T>
-concept HasInjectProperties = requires { typename T::InjectProperties; };
+concept HasInjectProperties = requires {
+  typename T::InjectProperties;
+};
 
 // Concrete classes the container can make without a binding. Components belong to scene objects, so
 // they come only from bindings (templates, constants).
 template <class T>
-constexpr bool kSelfBindable = std::is_class_v<T> && !std::is_abstract_v<T> &&
-                               !std::is_base_of_v<Engine::Component, T> &&
-                               (HasInject<T> || std::is_default_constructible_v<T>);
+constexpr bool kSelfBindable =
+    std::is_class_v<T> && !std::is_abstract_v<T> && !std::is_base_of_v<Engine::Component, T> &&
+    (HasInject<T> || std::is_default_constructible_v<T>);
 
 // Fills the properties T declares (InjectProperties), if any.
 template <class T>
@@ -177,9 +184,10 @@ struct Target {
 template <class D>
 constexpr Target TargetOf() {
   using Dep = Dependency<D>;
-  static_assert(Complete<typename Dep::Type>,
-                "a dependency is incomplete here: include its header in the .cpp that defines the factory of the "
-                "class that takes it");
+  static_assert(
+      Complete<typename Dep::Type>,
+      "a dependency is incomplete here: include its header in the .cpp that defines the factory of the "
+      "class that takes it");
   Target target{&typeid(typename Dep::Type), nullptr, SelfFactoryOf<typename Dep::Type>()};
   if constexpr (!std::is_void_v<typename Dep::Tag>) target.tag = &typeid(typename Dep::Tag);
   return target;
@@ -252,8 +260,8 @@ class Kernel {
   Binding& AddBinding(std::unique_ptr<Binding> binding);
 
  private:
-  friend void Detail::ResolveTargets(Context&, const Detail::Target*, std::size_t, TargetKind, const std::type_info&,
-                                     std::shared_ptr<void>*);
+  friend void Detail::ResolveTargets(Context&, const Detail::Target*, std::size_t, TargetKind,
+                                     const std::type_info&, std::shared_ptr<void>*);
   std::shared_ptr<void> Resolve_(const Request& request, const Detail::SelfFactory& self);
   std::shared_ptr<void> Activate_(Binding& binding, const Request& request);
 
@@ -327,13 +335,15 @@ class [[nodiscard]] BindingTo {
   explicit BindingTo(Kernel& kernel) : kernel_(&kernel) {}
 
   BindingSyntax<T> ToSelf() const {
-    static_assert(Detail::DeclaresFactory<T>, "ToSelf: the class declares no factory (ENGINE_DI_FACTORY_DECL)");
+    static_assert(Detail::DeclaresFactory<T>,
+                  "ToSelf: the class declares no factory (ENGINE_DI_FACTORY_DECL)");
     return ToFactory(&Detail::CallFactory<T>);
   }
   template <class Impl>
   BindingSyntax<T> To() const {
     static_assert(std::is_base_of_v<T, Impl>);
-    static_assert(Detail::DeclaresFactory<Impl>, "To<Impl>: Impl declares no factory (ENGINE_DI_FACTORY_DECL)");
+    static_assert(Detail::DeclaresFactory<Impl>,
+                  "To<Impl>: Impl declares no factory (ENGINE_DI_FACTORY_DECL)");
     if constexpr (std::is_same_v<T, Impl>)
       return ToFactory(&Detail::CallFactory<Impl>);
     else

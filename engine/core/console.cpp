@@ -18,7 +18,9 @@ bool Console::Contains(const std::string& text) const {
 void Console::Add_(ConsoleLevel level, const std::string& text) {
   lines_.push_back({level, text});
   if (echo_) {
-    const char* tag = level == ConsoleLevel::Info ? "" : level == ConsoleLevel::Warning ? "warning: " : "error: ";
+    const char* tag = level == ConsoleLevel::Info      ? ""
+                      : level == ConsoleLevel::Warning ? "warning: "
+                                                       : "error: ";
     std::fprintf(stderr, "%s%s\n", tag, text.c_str());
   }
 }

@@ -91,7 +91,9 @@ void GameObject::DontDestroyOnLoad() {
   AttachTo_(nullptr, kept, Detach_());
 }
 
-bool GameObject::IsKeptAcrossLoads() const { return GetScene() == &runtime_.GetSceneManager().GetKeptScene(); }
+bool GameObject::IsKeptAcrossLoads() const {
+  return GetScene() == &runtime_.GetSceneManager().GetKeptScene();
+}
 
 Scene* GameObject::GetScene() const {
   const GameObject* o = this;
@@ -102,7 +104,8 @@ Scene* GameObject::GetScene() const {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   for (GameObject* p = parent; p != nullptr; p = p->parent_) {
-    if (p == this) throw std::invalid_argument("cannot parent '" + name_ + "' under itself or its descendant");
+    if (p == this)
+      throw std::invalid_argument("cannot parent '" + name_ + "' under itself or its descendant");
   }
   Transform& t = GetTransform();
   Vector3 position = t.Position();
@@ -114,7 +117,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     Vector3 parentScale = parent != nullptr ? parent->GetTransform().LossyScale() : Vector3::One();
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    t.SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
+    t.SetLocalScale(
+        {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
     t.SetRotation(rotation);
     t.SetPosition(position);
   }

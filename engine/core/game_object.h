@@ -4,7 +4,8 @@
 // Made by Runtime::CreateObject, GameObject::CreateChild, an ObjectTemplate or a scene builder; owned by its
 // parent, or by its scene when it is a root. Other code holds plain pointers that stay valid until the
 // object is destroyed. Destroy() is deferred: the object is flagged at once (it gets no further lifecycle
-// calls and Find skips it) and is taken apart at the end of the frame (OnDisable, then OnDestroy, then freed).
+// calls and Find skips it) and is taken apart at the end of the frame (OnDisable, then OnDestroy, then
+// freed).
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -108,7 +109,8 @@ class GameObject {
   void SyncComponents_();
   void SyncComponent_(Component& component);
   void CollectSubtree_(std::vector<GameObject*>& out, bool includeInactive) const;
-  // Pre-order walk; children switched off themselves (and their subtrees) are left out unless includeInactive.
+  // Pre-order walk; children switched off themselves (and their subtrees) are left out unless
+  // includeInactive.
   static void Walk_(const GameObject* from, std::vector<GameObject*>& out, bool includeInactive);
   void MarkDestroyed_();
   std::unique_ptr<GameObject> Detach_();

@@ -14,7 +14,9 @@ const std::string& ObjectTemplate::Name() const {
   return shared_ != nullptr ? shared_->name : empty;
 }
 
-GameObject& ObjectTemplate::Instantiate(GameObject& parent) const { return Build_(parent.GetRuntime(), &parent); }
+GameObject& ObjectTemplate::Instantiate(GameObject& parent) const {
+  return Build_(parent.GetRuntime(), &parent);
+}
 
 GameObject& ObjectTemplate::Instantiate(Runtime& runtime) const { return Build_(runtime, nullptr); }
 

@@ -8,7 +8,8 @@ namespace Engine {
 namespace {
 
 // Depth-first search for the first segment; inactive subtrees are pruned unless includeInactive.
-GameObject* FindFirst(GameObject& o, const std::string& first, const std::string& rest, bool includeInactive) {
+GameObject* FindFirst(GameObject& o, const std::string& first, const std::string& rest,
+                      bool includeInactive) {
   if (o.IsDestroyed() || (!includeInactive && !o.ActiveSelf())) return nullptr;
   if (o.Name() == first) {
     GameObject* hit = rest.empty() ? &o : o.FindChild(rest);
@@ -32,7 +33,9 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 SceneManager::SceneManager(Runtime& runtime)
-    : runtime_(runtime), active_(std::make_unique<Scene>("")), kept_(std::make_unique<Scene>(kKeptSceneName)) {}
+    : runtime_(runtime),
+      active_(std::make_unique<Scene>("")),
+      kept_(std::make_unique<Scene>(kKeptSceneName)) {}
 
 SceneManager::~SceneManager() {
   // Objects die before the scenes' names, and the active scene's before the kept ones.
@@ -40,7 +43,9 @@ SceneManager::~SceneManager() {
   kept_->roots_.clear();
 }
 
-void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+  builders_[name] = std::move(builder);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   if (!IsRegistered(name)) throw std::invalid_argument("Scene '" + name + "' is not registered");

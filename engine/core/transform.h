@@ -1,10 +1,10 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent; the hierarchy itself lives in
 // GameObject and is reached from here for convenience.
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-
-#include <string>
 
 namespace Engine {
 

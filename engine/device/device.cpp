@@ -1,12 +1,12 @@
 #include "engine/device/device.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
-
-#include <fmt/format.h>
 
 #include "engine/core/console.h"
 
@@ -33,11 +33,13 @@ std::string Trim(std::string text) {
 }  // namespace
 
 bool IsValidDeviceId(const std::string& text) {
-  return text.size() == 32 &&
-         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
 }
 
-Device::Device(DeviceSettings settings, Console* console) : settings_(std::move(settings)), console_(console) {}
+Device::Device(DeviceSettings settings, Console* console)
+    : settings_(std::move(settings)), console_(console) {}
 
 void Device::SetPersistentDataPath(const std::string& path) {
   if (path != persistentDataPath_) deviceId_.clear();
@@ -69,13 +71,16 @@ std::string Device::LoadOrCreateId_() {
     // The account is keyed by this id: keep the unreadable file for inspection instead of losing it.
     const fs::path kept = fs::path(persistentDataPath_) / (std::string(kIdFileName) + ".bad");
     fs::rename(file, kept, error);
-    if (console_) console_->LogError(fmt::format("Device id file {} is unreadable; kept as {}", file.string(), kept.string()));
+    if (console_)
+      console_->LogError(
+          fmt::format("Device id file {} is unreadable; kept as {}", file.string(), kept.string()));
   }
   std::string id = NewDeviceId();
   fs::create_directories(persistentDataPath_, error);
   std::ofstream out(file, std::ios::trunc);
   out << id << '\n';
-  if (!out && console_) console_->LogError(fmt::format("Could not write the device id file {}", file.string()));
+  if (!out && console_)
+    console_->LogError(fmt::format("Could not write the device id file {}", file.string()));
   return id;
 }
 

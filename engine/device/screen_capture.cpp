@@ -1,10 +1,10 @@
 #include "engine/device/screen_capture.h"
 
+#include <png.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-
-#include <png.h>
 
 #include "engine/core/console.h"
 #include "engine/device/device.h"
@@ -41,11 +41,11 @@ bool Encode(int width, int height, const std::vector<std::uint8_t>& pixels, SetO
     return false;
   }
   setOutput(png);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   for (int y = 0; y < height; ++y) {
-    rows[static_cast<std::size_t>(y)] =
-        const_cast<png_bytep>(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3);
+    rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(
+        pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3);
   }
   png_set_rows(png, info, rows.data());
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
@@ -58,7 +58,8 @@ bool Encode(int width, int height, const std::vector<std::uint8_t>& pixels, SetO
 std::vector<std::uint8_t> EncodePngRgb(int width, int height, const std::vector<std::uint8_t>& pixels) {
   std::vector<std::uint8_t> out;
   if (!ValidPicture(width, height, pixels)) return out;
-  if (!Encode(width, height, pixels, [&](png_structp png) { png_set_write_fn(png, &out, AppendBytes, NoFlush); })) {
+  if (!Encode(width, height, pixels,
+              [&](png_structp png) { png_set_write_fn(png, &out, AppendBytes, NoFlush); })) {
     out.clear();
   }
   return out;
@@ -83,7 +84,8 @@ bool WritePngRgb(const std::string& path, int width, int height, const std::vect
 bool ScreenCapture::CaptureScreenshot(const std::string& fileName) {
   namespace fs = std::filesystem;
   fs::path path(fileName);
-  if (path.is_relative() && !device_.PersistentDataPath().empty()) path = fs::path(device_.PersistentDataPath()) / path;
+  if (path.is_relative() && !device_.PersistentDataPath().empty())
+    path = fs::path(device_.PersistentDataPath()) / path;
   const int width = device_.ScreenWidth();
   const int height = device_.ScreenHeight();
   std::vector<std::uint8_t> black(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);

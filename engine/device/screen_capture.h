@@ -9,7 +9,8 @@ namespace Engine {
 class Console;
 class Device;
 
-// Writes 8-bit RGB pixels (rows top to bottom, 3 bytes each) as a PNG file; false (and a console error) on failure.
+// Writes 8-bit RGB pixels (rows top to bottom, 3 bytes each) as a PNG file; false (and a console error) on
+// failure.
 bool WritePngRgb(const std::string& path, int width, int height, const std::vector<std::uint8_t>& pixels,
                  Console* console = nullptr);
 // The same picture encoded in memory; empty on failure.

@@ -1,5 +1,6 @@
 #pragma once
-// Opens web addresses in the device's browser; headless, it records them so tests and the front end can read them.
+// Opens web addresses in the device's browser; headless, it records them so tests and the front end can read
+// them.
 #include <string>
 #include <vector>
 

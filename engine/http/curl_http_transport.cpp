@@ -32,7 +32,8 @@ CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
 void InitCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("curl_global_init failed");
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+      throw std::runtime_error("curl_global_init failed");
   });
 }
 
@@ -142,7 +143,8 @@ void CurlHttpTransport::Post(HttpRequest request, HttpCompletion done) {
   curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
   for (const auto& header : request.headers) {
-    transfer->headerList = curl_slist_append(transfer->headerList, (header.name + ": " + header.value).c_str());
+    transfer->headerList =
+        curl_slist_append(transfer->headerList, (header.name + ": " + header.value).c_str());
   }
   // Labelled as what it is: a form content type would make the server parse it as form fields.
   if (!HasHeader(request.headers, "Content-Type")) {
@@ -156,7 +158,8 @@ void CurlHttpTransport::Post(HttpRequest request, HttpCompletion done) {
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-  if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) throw std::runtime_error("curl_multi_add_handle failed");
+  if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK)
+    throw std::runtime_error("curl_multi_add_handle failed");
   transfers_.emplace(easy, std::move(transfer));
 }
 
@@ -183,13 +186,15 @@ void CurlHttpTransport::Collect_() {
       result.succeeded = false;
       result.answerTooLarge = true;
       result.body.clear();
-      result.errorMessage = "The answer passed the limit of " + std::to_string(transfer->maxAnswerBytes) + " bytes";
+      result.errorMessage =
+          "The answer passed the limit of " + std::to_string(transfer->maxAnswerBytes) + " bytes";
     } else if (code != CURLE_OK) {
       result.succeeded = false;
       result.errorMessage = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
     } else if (status < 200 || status >= 300) {
       result.succeeded = false;
-      result.errorMessage = transfer->statusLine.empty() ? "HTTP " + std::to_string(status) : transfer->statusLine;
+      result.errorMessage =
+          transfer->statusLine.empty() ? "HTTP " + std::to_string(status) : transfer->statusLine;
     } else {
       result.succeeded = true;
     }
@@ -212,7 +217,9 @@ void CurlHttpTransport::Poll() {
   }
 }
 
-std::size_t CurlHttpTransport::OpenCount() const { return transfers_.size() + refused_.size() + finished_.size(); }
+std::size_t CurlHttpTransport::OpenCount() const {
+  return transfers_.size() + refused_.size() + finished_.size();
+}
 
 void CurlHttpTransport::Wait(std::chrono::milliseconds atMost) {
   if (transfers_.empty() || !refused_.empty() || !finished_.empty()) return;

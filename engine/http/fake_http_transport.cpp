@@ -15,7 +15,8 @@ void FakeHttpTransport::Post(HttpRequest request, HttpCompletion done) {
 }
 
 void FakeHttpTransport::Complete(std::size_t index, HttpResult result) {
-  if (index >= posted_.size()) throw std::out_of_range("FakeHttpTransport: no request " + std::to_string(index));
+  if (index >= posted_.size())
+    throw std::out_of_range("FakeHttpTransport: no request " + std::to_string(index));
   if (posted_[index].delivered || posted_[index].result) {
     throw std::logic_error("FakeHttpTransport: request " + std::to_string(index) + " already answered");
   }

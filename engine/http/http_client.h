@@ -20,13 +20,13 @@ struct HttpRequest {
 };
 
 struct HttpResult {
-  bool succeeded = false;            // a 2xx answer arrived
-  bool responseArrived = false;      // the server answered with a status line (error statuses too)
-  int statusCode = 0;                // 0 when no response arrived
-  std::vector<HttpHeader> headers;   // of the final response, in arrival order
-  std::string body;                  // the answer text
-  std::string errorMessage;          // raw message of a failure; empty on success
-  bool answerTooLarge = false;       // the answer passed the size cap and was cut off: asking again gets the same
+  bool succeeded = false;           // a 2xx answer arrived
+  bool responseArrived = false;     // the server answered with a status line (error statuses too)
+  int statusCode = 0;               // 0 when no response arrived
+  std::vector<HttpHeader> headers;  // of the final response, in arrival order
+  std::string body;                 // the answer text
+  std::string errorMessage;         // raw message of a failure; empty on success
+  bool answerTooLarge = false;  // the answer passed the size cap and was cut off: asking again gets the same
 };
 
 using HttpCompletion = std::function<void(const HttpResult&)>;

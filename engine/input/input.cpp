@@ -52,7 +52,8 @@ void Input::SetMousePosition(Vector3 position) {
 }
 
 Touch* Input::FindTouch_(int fingerId) {
-  auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+  auto it =
+      std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
   return it == touches_.end() ? nullptr : &*it;
 }
 
@@ -95,7 +96,9 @@ void Input::EndFrame() {
   keysUp_.clear();
   mouseDown_.clear();
   mouseUp_.clear();
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (auto& touch : touches_) {
     touch.phase = TouchPhase::Stationary;
     touch.deltaPosition = {};

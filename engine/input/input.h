@@ -1,6 +1,6 @@
 #pragma once
-// Input state of one frame: keys, touches, mouse and named axes. The front end and tests set it before a frame;
-// the game reads it during the frame; the frame driver calls EndFrame after it.
+// Input state of one frame: keys, touches, mouse and named axes. The front end and tests set it before a
+// frame; the game reads it during the frame; the frame driver calls EndFrame after it.
 #include <map>
 #include <optional>
 #include <set>

@@ -9,7 +9,9 @@ namespace Engine {
 namespace {
 
 float Dot(const Vector3& a, const Vector3& b) { return Vector3::Dot(a, b); }
-float Half(const OrientedBox& box, int i) { return i == 0 ? box.halfExtents.x : i == 1 ? box.halfExtents.y : box.halfExtents.z; }
+float Half(const OrientedBox& box, int i) {
+  return i == 0 ? box.halfExtents.x : i == 1 ? box.halfExtents.y : box.halfExtents.z;
+}
 
 // The point of the box nearest to p.
 Vector3 ClosestPoint(const OrientedBox& box, const Vector3& p) {

@@ -11,7 +11,8 @@ namespace Engine {
 GameObject& RaycastHit::GetGameObject() const { return collider->GetGameObject(); }
 
 void Physics::Register_(Collider& collider) {
-  if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) colliders_.push_back(&collider);
+  if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end())
+    colliders_.push_back(&collider);
 }
 
 void Physics::Unregister_(Collider& collider) {

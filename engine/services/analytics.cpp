@@ -4,14 +4,22 @@ namespace Engine {
 
 const char* AnalyticsResultName(AnalyticsResult result) {
   switch (result) {
-    case AnalyticsResult::Ok: return "Ok";
-    case AnalyticsResult::NotInitialized: return "NotInitialized";
-    case AnalyticsResult::AnalyticsDisabled: return "AnalyticsDisabled";
-    case AnalyticsResult::TooManyItems: return "TooManyItems";
-    case AnalyticsResult::SizeLimitReached: return "SizeLimitReached";
-    case AnalyticsResult::TooManyRequests: return "TooManyRequests";
-    case AnalyticsResult::InvalidData: return "InvalidData";
-    case AnalyticsResult::UnsupportedPlatform: return "UnsupportedPlatform";
+    case AnalyticsResult::Ok:
+      return "Ok";
+    case AnalyticsResult::NotInitialized:
+      return "NotInitialized";
+    case AnalyticsResult::AnalyticsDisabled:
+      return "AnalyticsDisabled";
+    case AnalyticsResult::TooManyItems:
+      return "TooManyItems";
+    case AnalyticsResult::SizeLimitReached:
+      return "SizeLimitReached";
+    case AnalyticsResult::TooManyRequests:
+      return "TooManyRequests";
+    case AnalyticsResult::InvalidData:
+      return "InvalidData";
+    case AnalyticsResult::UnsupportedPlatform:
+      return "UnsupportedPlatform";
   }
   return "Unknown";
 }
@@ -21,7 +29,8 @@ AnalyticsResult FakeAnalyticsService::CustomEvent(const std::string& name) {
   return result_;
 }
 
-AnalyticsResult FakeAnalyticsService::CustomEvent(const std::string& name, const AnalyticsParameters& parameters) {
+AnalyticsResult FakeAnalyticsService::CustomEvent(const std::string& name,
+                                                  const AnalyticsParameters& parameters) {
   events_.push_back({name, parameters, true, result_});
   return result_;
 }

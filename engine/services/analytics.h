@@ -1,5 +1,6 @@
 #pragma once
-// The analytics service: custom events with named parameters. Headless it is a fake that records what was sent.
+// The analytics service: custom events with named parameters. Headless it is a fake that records what was
+// sent.
 #include <string>
 #include <utility>
 #include <variant>
@@ -8,8 +9,16 @@
 namespace Engine {
 
 // The service's answer to a send; the game writes it by name.
-enum class AnalyticsResult { Ok, NotInitialized, AnalyticsDisabled, TooManyItems, SizeLimitReached, TooManyRequests,
-                             InvalidData, UnsupportedPlatform };
+enum class AnalyticsResult {
+  Ok,
+  NotInitialized,
+  AnalyticsDisabled,
+  TooManyItems,
+  SizeLimitReached,
+  TooManyRequests,
+  InvalidData,
+  UnsupportedPlatform
+};
 // "Ok", "NotInitialized", ... as the service names them.
 const char* AnalyticsResultName(AnalyticsResult result);
 

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-FakeSignInWithApple::FakeSignInWithApple(std::shared_ptr<const IdentityTokenSigner> signer, std::string defaultUserId)
+FakeSignInWithApple::FakeSignInWithApple(std::shared_ptr<const IdentityTokenSigner> signer,
+                                         std::string defaultUserId)
     : signer_(std::move(signer)), script_(std::move(defaultUserId)) {
   if (!signer_) throw std::invalid_argument("FakeSignInWithApple needs a token signer");
 }

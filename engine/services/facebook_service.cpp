@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-FakeFacebookService::FakeFacebookService(std::shared_ptr<const IdentityTokenSigner> signer, std::string defaultUserId)
+FakeFacebookService::FakeFacebookService(std::shared_ptr<const IdentityTokenSigner> signer,
+                                         std::string defaultUserId)
     : signer_(std::move(signer)), script_(std::move(defaultUserId)) {
   if (!signer_) throw std::invalid_argument("FakeFacebookService needs a token signer");
 }

@@ -31,7 +31,8 @@ class IFacebookService {
   virtual bool IsInitialized() const = 0;
   // Starts initialisation; onInitComplete runs later whether or not it succeeded; onHideGame is told whether
   // the game is shown while the SDK covers it.
-  virtual void Init(std::function<void()> onInitComplete, std::function<void(bool isGameShown)> onHideGame) = 0;
+  virtual void Init(std::function<void()> onInitComplete,
+                    std::function<void(bool isGameShown)> onHideGame) = 0;
   // Reports an app start to Facebook.
   virtual void ActivateApp() = 0;
   // Asks the player to log in granting the permissions; the callback runs later with the result.

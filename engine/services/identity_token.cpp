@@ -1,12 +1,12 @@
 #include "engine/services/identity_token.h"
 
-#include <random>
-#include <stdexcept>
-
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+
+#include <random>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -44,8 +44,8 @@ IdentityTokenSigner::IdentityTokenSigner(std::string key) : key_(std::move(key))
 std::string IdentityTokenSigner::Sign_(const std::string& payload) const {
   unsigned char mac[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
-  HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()), reinterpret_cast<const unsigned char*>(payload.data()),
-       payload.size(), mac, &size);
+  HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()),
+       reinterpret_cast<const unsigned char*>(payload.data()), payload.size(), mac, &size);
   return ToHex(mac, size);
 }
 
@@ -54,7 +54,8 @@ std::string IdentityTokenSigner::Issue(const std::string& provider, const std::s
   return ToHex(reinterpret_cast<const unsigned char*>(payload.data()), payload.size()) + "." + Sign_(payload);
 }
 
-std::optional<std::string> IdentityTokenSigner::Verify(const std::string& provider, const std::string& token) const {
+std::optional<std::string> IdentityTokenSigner::Verify(const std::string& provider,
+                                                       const std::string& token) const {
   const auto dot = token.find('.');
   if (dot == std::string::npos) return std::nullopt;
   auto payload = FromHex(token.substr(0, dot));

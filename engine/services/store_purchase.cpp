@@ -1,10 +1,10 @@
 #include "engine/services/store_purchase.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <random>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "engine/services/identity_token.h"
 
@@ -24,12 +24,14 @@ std::string RandomTransactionId() {
 
 }  // namespace
 
-StoreReceiptSigner::StoreReceiptSigner(std::shared_ptr<const IdentityTokenSigner> signer) : signer_(std::move(signer)) {
+StoreReceiptSigner::StoreReceiptSigner(std::shared_ptr<const IdentityTokenSigner> signer)
+    : signer_(std::move(signer)) {
   if (!signer_) throw std::invalid_argument("StoreReceiptSigner needs a token signer");
 }
 
 std::string StoreReceiptSigner::Issue(const StoreReceipt& receipt) const {
-  if (receipt.productId.find('\n') != std::string::npos) throw std::invalid_argument("product id holds a line break");
+  if (receipt.productId.find('\n') != std::string::npos)
+    throw std::invalid_argument("product id holds a line break");
   return signer_->Issue(kReceiptIssuer, receipt.productId + '\n' + receipt.transactionId);
 }
 
@@ -43,9 +45,11 @@ std::optional<StoreReceipt> StoreReceiptSigner::Verify(const std::string& receip
 
 FakeStorePurchaseService::FakeStorePurchaseService(std::shared_ptr<const IdentityTokenSigner> signer,
                                                    std::function<std::string()> transactionIds)
-    : signer_(std::move(signer)), transactionIds_(transactionIds ? std::move(transactionIds) : RandomTransactionId) {}
+    : signer_(std::move(signer)),
+      transactionIds_(transactionIds ? std::move(transactionIds) : RandomTransactionId) {}
 
-void FakeStorePurchaseService::Initialize(std::vector<std::string> productIds, std::function<void(bool)> done) {
+void FakeStorePurchaseService::Initialize(std::vector<std::string> productIds,
+                                          std::function<void(bool)> done) {
   pending_.Add([this, ids = std::move(productIds), done = std::move(done)]() mutable {
     if (initSucceeds_) {
       productIds_ = std::move(ids);
@@ -55,7 +59,8 @@ void FakeStorePurchaseService::Initialize(std::vector<std::string> productIds, s
   });
 }
 
-void FakeStorePurchaseService::Purchase(const std::string& productId, Completion onComplete, Failure onFailed) {
+void FakeStorePurchaseService::Purchase(const std::string& productId, Completion onComplete,
+                                        Failure onFailed) {
   std::string failure;
   if (!initialized_) {
     failure = "PurchasingUnavailable";

@@ -56,7 +56,8 @@ StreamHandle Streams::Timer(Runtime& runtime, float seconds, std::function<void(
 }
 
 int Streams::ActiveCount() const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->disposed; }));
+  return static_cast<int>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->disposed; }));
 }
 
 void Streams::Tick_() {

@@ -19,9 +19,9 @@ struct TweenState {
   bool finished = false;
   bool completed = false;
   int createdFrame = 0;
-  ObjectRef target;   // empty for value tweens
+  ObjectRef target;  // empty for value tweens
   bool hasTarget = false;
-  std::function<void(GameObject*)> capture;      // reads the start value
+  std::function<void(GameObject*)> capture;       // reads the start value
   std::function<void(GameObject*, float)> apply;  // eased progress in 0..1
   std::function<void(GameObject*)> applyEnd;      // the exact end value
   std::function<void()> onComplete;
@@ -155,12 +155,15 @@ Tween Tweens::Fade(UI::Graphic& target, float endAlpha, float duration) {
     graphic->SetColor(c);
   };
   state->capture = [start, graphic](GameObject*) { *start = graphic->GetColor().a; };
-  state->apply = [start, endAlpha, setAlpha](GameObject*, float t) { setAlpha(*start + (endAlpha - *start) * t); };
+  state->apply = [start, endAlpha, setAlpha](GameObject*, float t) {
+    setAlpha(*start + (endAlpha - *start) * t);
+  };
   state->applyEnd = [endAlpha, setAlpha](GameObject*) { setAlpha(endAlpha); };
   return o.GetRuntime().Extension<Tweens>().Add_(std::move(state));
 }
 
-Tween Tweens::Value(Runtime& runtime, float from, float to, float duration, std::function<void(float)> setter) {
+Tween Tweens::Value(Runtime& runtime, float from, float to, float duration,
+                    std::function<void(float)> setter) {
   auto state = std::make_shared<TweenState>();
   state->duration = std::max(duration, 0.0f);
   state->capture = [](GameObject*) {};
@@ -170,7 +173,8 @@ Tween Tweens::Value(Runtime& runtime, float from, float to, float duration, std:
 }
 
 int Tweens::ActiveCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& s) { return !s->finished; }));
+  return static_cast<int>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& s) { return !s->finished; }));
 }
 
 void Tweens::KillAll() {

@@ -59,7 +59,8 @@ class Tweens {
   static Tween AnchorMove(RectTransform& target, Vector2 end, float duration);
   static Tween Scale(Transform& target, Vector3 end, float duration);
   static Tween Fade(UI::Graphic& target, float endAlpha, float duration);
-  static Tween Value(Runtime& runtime, float from, float to, float duration, std::function<void(float)> setter);
+  static Tween Value(Runtime& runtime, float from, float to, float duration,
+                     std::function<void(float)> setter);
 
   // Tweens not yet finished.
   int ActiveCount() const;

@@ -53,11 +53,16 @@ std::vector<IPointerClickHandler*> NearestClickHandlers(GameObject& from, bool& 
 
 const char* ToString(ClickResult result) {
   switch (result) {
-    case ClickResult::Clicked: return "clicked";
-    case ClickResult::NotFound: return "not found";
-    case ClickResult::Inactive: return "inactive";
-    case ClickResult::NotInteractable: return "not interactable";
-    case ClickResult::NoClickHandler: return "nothing to click";
+    case ClickResult::Clicked:
+      return "clicked";
+    case ClickResult::NotFound:
+      return "not found";
+    case ClickResult::Inactive:
+      return "inactive";
+    case ClickResult::NotInteractable:
+      return "not interactable";
+    case ClickResult::NoClickHandler:
+      return "nothing to click";
   }
   return "?";
 }

@@ -14,9 +14,9 @@ enum class VisibleKind { Text, Image, Button, Toggle };
 
 struct VisibleElement {
   VisibleKind kind = VisibleKind::Text;
-  std::string name;    // the object's name
-  std::string path;    // the object's path from its root
-  std::string text;    // texts: the string; images: the sprite name
+  std::string name;          // the object's name
+  std::string path;          // the object's path from its root
+  std::string text;          // texts: the string; images: the sprite name
   bool interactable = true;  // buttons and toggles
   bool isOn = false;         // toggles
 };

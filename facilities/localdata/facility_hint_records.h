@@ -5,9 +5,11 @@
 
 namespace GameLogic::FacilitySystem {
 
-CATGAME_STAND_IN_RECORD(NewFacilityHintLocalTxtHolder, INewFacilityHintLocalTxtReader, NewFacilityHintLocalTxtReader, NewFacilityHintLocalTempReader,
+CATGAME_STAND_IN_RECORD(NewFacilityHintLocalTxtHolder, INewFacilityHintLocalTxtReader,
+                        NewFacilityHintLocalTxtReader, NewFacilityHintLocalTempReader,
                         "/AccountData/NewFacilityHintStatus.txt")
-CATGAME_STAND_IN_RECORD(NewFacilityAreaHintLocalTxtHolder, INewFacilityAreaHintLocalTxtReader, NewFacilityAreaHintLocalTxtReader, NewFacilityAreaHintLocalTempReader,
+CATGAME_STAND_IN_RECORD(NewFacilityAreaHintLocalTxtHolder, INewFacilityAreaHintLocalTxtReader,
+                        NewFacilityAreaHintLocalTxtReader, NewFacilityAreaHintLocalTempReader,
                         "/AccountData/NewFacilityAreaHintStatus.txt")
 
 }  // namespace GameLogic::FacilitySystem

@@ -16,7 +16,9 @@ class EasingValueHandler {
   float GetCurrentValue() const { return currentValue_; }
   float GetCurrentProgress() const { return currentProgress_; }
   bool IsStart() const { return isStart_; }
-  void RegisterValueChangedEvent(std::function<void(float)> action) { valueChangedEvent_ = std::move(action); }
+  void RegisterValueChangedEvent(std::function<void(float)> action) {
+    valueChangedEvent_ = std::move(action);
+  }
   Engine::Subscription RegisterOnEndEvent(std::function<void()> action) {
     return onEndEvent_.Register(std::move(action));
   }

@@ -91,8 +91,10 @@ class MovingSettingCreator {
                                              std::function<void()> action) const;
   Timer::MovingSetting CreateWorldMovingPath(Engine::Vector3 start, Engine::Vector3 end, float duration,
                                              std::function<void()> action) const;
-  Timer::MovingSetting CreateLocalMovingPath(Engine::Vector3 end, float duration, std::function<void()> action) const;
-  Timer::MovingSetting CreateWorldMovingPath(Engine::Vector3 end, float duration, std::function<void()> action) const;
+  Timer::MovingSetting CreateLocalMovingPath(Engine::Vector3 end, float duration,
+                                             std::function<void()> action) const;
+  Timer::MovingSetting CreateWorldMovingPath(Engine::Vector3 end, float duration,
+                                             std::function<void()> action) const;
 
  private:
   const Engine::Transform& RequireTransform_() const;

@@ -26,7 +26,8 @@ Quaternion Slerp(Quaternion from, Quaternion to, float t) {
     a = std::sin((1.0f - t) * theta) / sinTheta;
     b = std::sin(t * theta) / sinTheta;
   }
-  return Quaternion(a * from.x + b * to.x, a * from.y + b * to.y, a * from.z + b * to.z, a * from.w + b * to.w)
+  return Quaternion(a * from.x + b * to.x, a * from.y + b * to.y, a * from.z + b * to.z,
+                    a * from.w + b * to.w)
       .Normalized();
 }
 

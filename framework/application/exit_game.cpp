@@ -14,7 +14,8 @@ namespace {
 
 void CheckNull(const void* part) {
   if (part == nullptr)
-    throw NullReferenceException("class ExitGameView->SetUpHook_: Object reference not set to an instance of an object");
+    throw NullReferenceException(
+        "class ExitGameView->SetUpHook_: Object reference not set to an instance of an object");
 }
 
 }  // namespace

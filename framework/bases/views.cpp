@@ -14,7 +14,9 @@ void SceneObjectViewBase::SetParentKeepLocalPosition(Engine::Transform& parent) 
   GetTransform().SetParent(&parent, false);
 }
 
-void SceneObjectViewBase::AddChild(SceneObjectViewBase& child) { child.SetParentKeepLocalPosition(GetTransform()); }
+void SceneObjectViewBase::AddChild(SceneObjectViewBase& child) {
+  child.SetParentKeepLocalPosition(GetTransform());
+}
 
 bool SceneObjectViewBase::IsActive() const { return GetGameObject().ActiveSelf(); }
 
@@ -25,7 +27,8 @@ void SceneObjectViewBase::SetParentStayWorldPosition(Engine::Transform& parent) 
 void SceneObjectViewBase::AddChild(Engine::Transform& child) { child.SetParent(&GetTransform(), false); }
 
 void ScreenViewBase::SetAnchoredPosition(Engine::Vector2 position) {
-  if (rectTransform_ == nullptr) throw NullReferenceException("Object reference not set to an instance of an object");
+  if (rectTransform_ == nullptr)
+    throw NullReferenceException("Object reference not set to an instance of an object");
   rectTransform_->SetAnchoredPosition(position);
 }
 

@@ -1,7 +1,6 @@
 #include "framework/definitions/stand_in_loaders.h"
 
 #include "engine/container/factory.h"
-
 #include "framework/files/csv_table_loader.h"
 
 namespace GameFramework {

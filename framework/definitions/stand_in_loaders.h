@@ -34,7 +34,8 @@ ENGINE_DI_FACTORY_DECL(StandInLoadRecorder)
 class StandInTableLoader {
  public:
   using Inject = Engine::DI::Deps<CsvTableLoader, StandInLoadRecorder>;
-  StandInTableLoader(std::shared_ptr<CsvTableLoader> csvTableLoader, std::shared_ptr<StandInLoadRecorder> recorder)
+  StandInTableLoader(std::shared_ptr<CsvTableLoader> csvTableLoader,
+                     std::shared_ptr<StandInLoadRecorder> recorder)
       : csvTableLoader_(std::move(csvTableLoader)), recorder_(std::move(recorder)) {}
 
  protected:
@@ -50,11 +51,15 @@ class StandInTableLoader {
 class StandInFolderLoader : public StandInTableLoader {
  public:
   using Inject = Engine::DI::Deps<CsvTableLoader, StandInLoadRecorder, ApplicationFolders>;
-  StandInFolderLoader(std::shared_ptr<CsvTableLoader> csvTableLoader, std::shared_ptr<StandInLoadRecorder> recorder, std::shared_ptr<const ApplicationFolders> folders)
+  StandInFolderLoader(std::shared_ptr<CsvTableLoader> csvTableLoader,
+                      std::shared_ptr<StandInLoadRecorder> recorder,
+                      std::shared_ptr<const ApplicationFolders> folders)
       : StandInTableLoader(std::move(csvTableLoader), std::move(recorder)), folders_(std::move(folders)) {}
 
  protected:
-  void ReadAsset_(const char* name, const std::string& relative) { Read_(name, folders_->assetPath + relative); }
+  void ReadAsset_(const char* name, const std::string& relative) {
+    Read_(name, folders_->assetPath + relative);
+  }
 
  private:
   std::shared_ptr<const ApplicationFolders> folders_;
@@ -62,17 +67,17 @@ class StandInFolderLoader : public StandInTableLoader {
 
 }  // namespace GameFramework
 
-#define CATGAME_STAND_IN_LOADER(Name)                                  \
-  class Name : public GameFramework::StandInTableLoader {              \
-   public:                                                             \
-    using StandInTableLoader::StandInTableLoader;                      \
+#define CATGAME_STAND_IN_LOADER(Name)                                   \
+  class Name : public GameFramework::StandInTableLoader {               \
+   public:                                                              \
+    using StandInTableLoader::StandInTableLoader;                       \
     void Load(const std::string& path) { Read_(#Name "::Load", path); } \
-  };                                                                   \
+  };                                                                    \
   ENGINE_DI_FACTORY_DECL(Name)
-#define CATGAME_STAND_IN_TRANSPOSE_LOADER(Name)                              \
-  class Name : public GameFramework::StandInTableLoader {                    \
-   public:                                                                   \
-    using StandInTableLoader::StandInTableLoader;                            \
+#define CATGAME_STAND_IN_TRANSPOSE_LOADER(Name)                               \
+  class Name : public GameFramework::StandInTableLoader {                     \
+   public:                                                                    \
+    using StandInTableLoader::StandInTableLoader;                             \
     void Load(const std::string& path) { Read_(#Name "::Load", path, true); } \
-  };                                                                         \
+  };                                                                          \
   ENGINE_DI_FACTORY_DECL(Name)

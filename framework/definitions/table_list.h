@@ -23,7 +23,9 @@ struct LoadTable {
   static constexpr int kPosition = Step;
   static constexpr int kSteps = 1;
   using Loader = LoaderT;
-  static void Run(Loader& loader, const ApplicationFolders& folders) { loader.Load(folders.assetPath + Path.text); }
+  static void Run(Loader& loader, const ApplicationFolders& folders) {
+    loader.Load(folders.assetPath + Path.text);
+  }
 };
 
 // Step Step: Loader::Load(), for a loader that names its own files.

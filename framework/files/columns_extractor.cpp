@@ -1,7 +1,8 @@
 #include "framework/files/columns_extractor.h"
 
-#include "engine/container/factory.h"
 #include <fmt/format.h>
+
+#include "engine/container/factory.h"
 
 namespace GameFramework {
 

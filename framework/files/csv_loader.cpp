@@ -17,7 +17,8 @@ void CheckExtension(const std::string& fileName) {
 
 }  // namespace
 
-std::vector<std::string> UsingWWWOriginalContentFinder::GetOriginalContentByWWW(const std::string& fileName) const {
+std::vector<std::string> UsingWWWOriginalContentFinder::GetOriginalContentByWWW(
+    const std::string& fileName) const {
   CheckExtension(fileName);
   try {
     return ReadAssetLines(fileName, false);
@@ -36,8 +37,8 @@ std::vector<std::string> UsingStreamReaderOriginalContentFinder::GetOriginalCont
   }
 }
 
-std::vector<std::string> FileContentLinesFilter::GetFilteredContentLines(const std::string& fileName,
-                                                                         std::vector<std::string> lines) const {
+std::vector<std::string> FileContentLinesFilter::GetFilteredContentLines(
+    const std::string& fileName, std::vector<std::string> lines) const {
   if (lines.empty()) throw Exception("CSVLoader file content is blank, fileName: " + fileName);
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     bool blank = std::all_of(lines[i].begin(), lines[i].end(), [](char c) { return c == ','; });
@@ -48,9 +49,10 @@ std::vector<std::string> FileContentLinesFilter::GetFilteredContentLines(const s
 }
 
 std::vector<std::string> CSVLoader::LoadCSVFile(const std::string& fileName) const {
-  std::vector<std::string> lines = GameFileLoader(folders_).IsAssetPath(fileName)
-                                       ? UsingWWWOriginalContentFinder().GetOriginalContentByWWW(fileName)
-                                       : UsingStreamReaderOriginalContentFinder().GetOriginalContent(fileName);
+  std::vector<std::string> lines =
+      GameFileLoader(folders_).IsAssetPath(fileName)
+          ? UsingWWWOriginalContentFinder().GetOriginalContentByWWW(fileName)
+          : UsingStreamReaderOriginalContentFinder().GetOriginalContent(fileName);
   return FileContentLinesFilter().GetFilteredContentLines(fileName, std::move(lines));
 }
 

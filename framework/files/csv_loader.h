@@ -24,14 +24,14 @@ class UsingStreamReaderOriginalContentFinder {
 class FileContentLinesFilter {
  public:
   // Rejects no lines and blank lines before the last; drops a last line that is exactly "".
-  std::vector<std::string> GetFilteredContentLines(const std::string& fileName, std::vector<std::string> lines) const;
+  std::vector<std::string> GetFilteredContentLines(const std::string& fileName,
+                                                   std::vector<std::string> lines) const;
 };
 
 class CSVLoader {
  public:
   using Inject = Engine::DI::Deps<ApplicationFolders>;
-  explicit CSVLoader(std::shared_ptr<const ApplicationFolders> folders)
-      : folders_(std::move(folders)) {}
+  explicit CSVLoader(std::shared_ptr<const ApplicationFolders> folders) : folders_(std::move(folders)) {}
   std::vector<std::string> LoadCSVFile(const std::string& fileName) const;
 
  private:

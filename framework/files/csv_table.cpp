@@ -1,8 +1,8 @@
 #include "framework/files/csv_table.h"
 
-#include "engine/container/factory.h"
 #include <fmt/format.h>
 
+#include "engine/container/factory.h"
 #include "framework/exceptions.h"
 #include "framework/files/text_split.h"
 
@@ -10,7 +10,8 @@ namespace GameFramework {
 
 const std::string& RowDataSet::Get(int index) const {
   if (index < 0) throw IndexOutOfRangeException(fmt::format("cell index {} is negative", index));
-  if (index >= GetTotal()) throw Exception(fmt::format("index out of range, index: {}, total:{}", index, GetTotal()));
+  if (index >= GetTotal())
+    throw Exception(fmt::format("index out of range, index: {}, total:{}", index, GetTotal()));
   return data_[static_cast<std::size_t>(index)];
 }
 
@@ -25,7 +26,9 @@ const std::string& CsvTable::GetRowData(int index) const {
   return rowData_[static_cast<std::size_t>(index)];
 }
 
-RowDataSet CsvTable::GetRowDataSet(int index) const { return RowDataSet(extractor_, SplitAt(GetRowData(index), ',')); }
+RowDataSet CsvTable::GetRowDataSet(int index) const {
+  return RowDataSet(extractor_, SplitAt(GetRowData(index), ','));
+}
 
 ENGINE_DI_FACTORY(CsvTable)
 

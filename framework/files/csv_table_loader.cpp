@@ -1,8 +1,8 @@
 #include "framework/files/csv_table_loader.h"
 
-#include "engine/container/factory.h"
 #include <fmt/format.h>
 
+#include "engine/container/factory.h"
 #include "framework/exceptions.h"
 #include "framework/files/text_split.h"
 
@@ -14,7 +14,9 @@ namespace {
 void ScanWith(FileScanner& scanner, const std::string& path, FileScanner::ParseCallback callback) {
   struct Reset {
     FileScanner& scanner;
-    ~Reset() { scanner.RegisterOnParse([](const std::string&) {}); }
+    ~Reset() {
+      scanner.RegisterOnParse([](const std::string&) {});
+    }
   } reset{scanner};
   scanner.RegisterOnParse(std::move(callback));
   scanner.ScanFileLineByLine(path);
@@ -29,10 +31,12 @@ CSVTransposeHandler::CSVTransposeHandler(std::shared_ptr<FileScanner> fileScanne
       table_(std::make_shared<CsvTable>()) {}
 
 void CSVTransposeHandler::Transpose(const std::string& filePath) {
-  if (startColumnIndex_ < 0) throw ArgumentOutOfRangeException(fmt::format("start column {}", startColumnIndex_));
+  if (startColumnIndex_ < 0)
+    throw ArgumentOutOfRangeException(fmt::format("start column {}", startColumnIndex_));
   filePath_ = filePath;
   rowStrings_.clear();
-  ScanWith(*fileScanner_, filePath, [this](const std::string& line) { rowStrings_.push_back(SplitAt(line, ',')); });
+  ScanWith(*fileScanner_, filePath,
+           [this](const std::string& line) { rowStrings_.push_back(SplitAt(line, ',')); });
   if (rowStrings_.empty()) throw IOException("row data is empty, in file: " + filePath);
   table_->Clear();
   const std::size_t columns = rowStrings_.front().size();
@@ -43,8 +47,8 @@ void CSVTransposeHandler::Transpose(const std::string& filePath) {
     cells.clear();
     for (std::size_t row = 0; row < rowStrings_.size(); ++row) {
       if (column >= rowStrings_[row].size()) {
-        throw IndexOutOfRangeException(fmt::format("row {} of {} has {} cells, column {} is missing", row, filePath,
-                                                   rowStrings_[row].size(), column));
+        throw IndexOutOfRangeException(fmt::format("row {} of {} has {} cells, column {} is missing", row,
+                                                   filePath, rowStrings_[row].size(), column));
       }
       cells.push_back(rowStrings_[row][column]);
     }

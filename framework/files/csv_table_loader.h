@@ -40,10 +40,14 @@ ENGINE_DI_FACTORY_DECL(CSVTransposeHandler)
 class CsvTableLoader {
  public:
   using Inject = Engine::DI::Deps<FileScanner, CSVTransposeHandler, CsvTable>;
-  CsvTableLoader(std::shared_ptr<FileScanner> fileScanner, std::shared_ptr<CSVTransposeHandler> csvTransposeHandler, std::shared_ptr<CsvTable> table)
-      : fileScanner_(std::move(fileScanner)), csvTransposeHandler_(std::move(csvTransposeHandler)), table_(std::move(table)) {}
+  CsvTableLoader(std::shared_ptr<FileScanner> fileScanner,
+                 std::shared_ptr<CSVTransposeHandler> csvTransposeHandler, std::shared_ptr<CsvTable> table)
+      : fileScanner_(std::move(fileScanner)),
+        csvTransposeHandler_(std::move(csvTransposeHandler)),
+        table_(std::move(table)) {}
   std::shared_ptr<CsvTable> Load(const std::string& filePath, int startRowIndex);
-  std::shared_ptr<CsvTable> LoadTranspose(const std::string& filePath, int startRowIndex, int startColumnIndex);
+  std::shared_ptr<CsvTable> LoadTranspose(const std::string& filePath, int startRowIndex,
+                                          int startColumnIndex);
 
  private:
   std::shared_ptr<FileScanner> fileScanner_;

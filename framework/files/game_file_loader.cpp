@@ -1,6 +1,5 @@
 #include "framework/files/game_file_loader.h"
 
-#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/container/factory.h"
 #include "framework/exceptions.h"
 
 namespace GameFramework {
@@ -33,8 +33,8 @@ const unsigned char kMark[3] = {0xEF, 0xBB, 0xBF};
 bool StartsWithMark(const std::string& bytes, const std::string& path) {
   for (std::size_t i = 0; i < 3; ++i) {
     if (i >= bytes.size()) {
-      throw IndexOutOfRangeException(
-          fmt::format("asset file {} ends after {} bytes, before its byte-order mark test", path, bytes.size()));
+      throw IndexOutOfRangeException(fmt::format(
+          "asset file {} ends after {} bytes, before its byte-order mark test", path, bytes.size()));
     }
     if (static_cast<unsigned char>(bytes[i]) != kMark[i]) return false;
   }
@@ -66,7 +66,8 @@ std::vector<std::string> ReadAssetLines(const std::string& path, bool keepEmptyL
 
 std::vector<std::string> ReadDiskLines(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) throw FileNotFoundException("Could not find file '" + path + "'.");
+  if (!std::filesystem::exists(path, error))
+    throw FileNotFoundException("Could not find file '" + path + "'.");
   std::string bytes;
   if (!ReadBytes(path, bytes)) throw IOException("Could not read file '" + path + "'.");
   std::size_t at = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;

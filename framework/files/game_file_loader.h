@@ -21,8 +21,7 @@ std::vector<std::string> ReadDiskLines(const std::string& path);
 class GameFileLoader {
  public:
   using Inject = Engine::DI::Deps<ApplicationFolders>;
-  explicit GameFileLoader(std::shared_ptr<const ApplicationFolders> folders)
-      : folders_(std::move(folders)) {}
+  explicit GameFileLoader(std::shared_ptr<const ApplicationFolders> folders) : folders_(std::move(folders)) {}
   // Asset route when the path contains the asset folder's path, else disk route.
   std::vector<std::string> LoadFile(const std::string& path) const;
   bool IsAssetPath(const std::string& path) const;

@@ -14,7 +14,8 @@ class SegmentValueGetter {
   // totalCounts elements from position from on; a run past the end raises an argument error.
   std::vector<T> GetSegmentValues(const std::vector<T>& values, int from, int totalCounts) const {
     if (from < 0 || totalCounts < 0) {
-      throw ArgumentOutOfRangeException("from: " + std::to_string(from) + " total: " + std::to_string(totalCounts));
+      throw ArgumentOutOfRangeException("from: " + std::to_string(from) +
+                                        " total: " + std::to_string(totalCounts));
     }
     if (values.size() < static_cast<std::size_t>(from) + static_cast<std::size_t>(totalCounts)) {
       throw ArgumentException("total values: " + std::to_string(values.size()) + "want to get values from: " +

@@ -23,7 +23,9 @@ class SceneModuleManager {
 
 class InjectModuleManager {
  public:
-  void AddModule(std::shared_ptr<Engine::DI::Module> module) { injectModuleList_.push_back(std::move(module)); }
+  void AddModule(std::shared_ptr<Engine::DI::Module> module) {
+    injectModuleList_.push_back(std::move(module));
+  }
   const std::vector<std::shared_ptr<Engine::DI::Module>>& Modules() const { return injectModuleList_; }
 
  private:
@@ -36,7 +38,9 @@ class KernelInitializer : public SingletonBase<KernelInitializer> {
   const std::shared_ptr<Engine::DI::Kernel>& GetKernel() const { return kernel_; }
   void AddSceneModules(const std::vector<SceneModule*>& modules);
   void AddSceneModule(SceneModule* module) { sceneModuleManager_->AddModule(module); }
-  void AddInjectModules(std::shared_ptr<Engine::DI::Module> module) { injectModuleManager_->AddModule(std::move(module)); }
+  void AddInjectModules(std::shared_ptr<Engine::DI::Module> module) {
+    injectModuleManager_->AddModule(std::move(module));
+  }
   // Plain modules first, then every scene module in list order.
   void LoadModules();
   bool IsModuleLoaded() const { return moduleLoaded_; }

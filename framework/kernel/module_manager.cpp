@@ -9,6 +9,8 @@ void ModuleManager::LoadModules() {
     if (info.enable) LoadModule_(info);
 }
 
-void ModuleManager::LoadModule_(const InjectModuleInfo& info) { info.moduleTemplate.Instantiate(GetGameObject()); }
+void ModuleManager::LoadModule_(const InjectModuleInfo& info) {
+  info.moduleTemplate.Instantiate(GetGameObject());
+}
 
 }  // namespace GameFramework

@@ -34,7 +34,8 @@ class IAudioMuteLocalTxtReader {
 class AudioMuteLocalTxtReader : public IAudioMuteLocalTxtReader {
  public:
   using Inject = Engine::DI::Deps<LocalDataLoader, LocalDataSaver, ApplicationFolders>;
-  AudioMuteLocalTxtReader(std::shared_ptr<LocalDataLoader> dataLoader, std::shared_ptr<LocalDataSaver> localDataSaver,
+  AudioMuteLocalTxtReader(std::shared_ptr<LocalDataLoader> dataLoader,
+                          std::shared_ptr<LocalDataSaver> localDataSaver,
                           std::shared_ptr<const ApplicationFolders> folders);
   void WriteDefaultData() override;
   // Each read loads the file anew; an unreadable file is logged, rewritten with defaults and reads false.

@@ -2,8 +2,8 @@
 
 #include "framework/files/columns_extractor.h"
 #include "framework/files/csv_table.h"
-#include "framework/files/game_file_loader.h"
 #include "framework/files/csv_table_loader.h"
+#include "framework/files/game_file_loader.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"

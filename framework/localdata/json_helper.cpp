@@ -1,8 +1,7 @@
 #include "framework/localdata/json_helper.h"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "framework/exceptions.h"
 

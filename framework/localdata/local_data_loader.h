@@ -11,7 +11,8 @@ namespace GameFramework {
 class LocalDataLoader : public GameFileLoader {
  public:
   using Inject = Engine::DI::Deps<ApplicationFolders>;
-  explicit LocalDataLoader(std::shared_ptr<const ApplicationFolders> folders) : GameFileLoader(std::move(folders)) {}
+  explicit LocalDataLoader(std::shared_ptr<const ApplicationFolders> folders)
+      : GameFileLoader(std::move(folders)) {}
   // The first line (mark dropped); a missing or empty file raises an I/O error.
   std::string LoadFirstLine(const std::string& path) const;
 };

@@ -1,6 +1,8 @@
 #include "framework/localdata/local_data_saver.h"
 
-#include "engine/container/factory.h"
+#include <signal.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include <signal.h>
-#include <unistd.h>
-
+#include "engine/container/factory.h"
 #include "framework/exceptions.h"
 
 namespace GameFramework {
@@ -23,7 +23,8 @@ namespace {
 std::string ReserveTemporary(const std::string& filePath) {
   std::string name = filePath + "." + std::to_string(getpid()) + ".XXXXXX.tmp";
   int fd = mkstemps(name.data(), 4);
-  if (fd < 0) throw IOException("Can't create a temporary file for " + filePath + ": " + std::strerror(errno));
+  if (fd < 0)
+    throw IOException("Can't create a temporary file for " + filePath + ": " + std::strerror(errno));
   close(fd);
   return name;
 }
@@ -37,7 +38,8 @@ bool IsStaleTemporary(const std::string& name, const std::string& recordName) {
       name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
     return false;
   }
-  const std::string middle = name.substr(recordName.size() + 1, name.size() - recordName.size() - 1 - suffix.size());
+  const std::string middle =
+      name.substr(recordName.size() + 1, name.size() - recordName.size() - 1 - suffix.size());
   const auto dot = middle.find('.');
   if (dot == std::string::npos || dot + 1 == middle.size()) return false;
   const std::string digits = middle.substr(0, dot);

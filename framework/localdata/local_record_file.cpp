@@ -9,9 +9,9 @@
 
 namespace GameFramework {
 
-LocalRecordFile::LocalRecordFile(std::shared_ptr<LocalDataLoader> loader, std::shared_ptr<LocalDataSaver> saver,
-                                 const ApplicationFolders& folders, const std::string& relativePath,
-                                 std::string fileName)
+LocalRecordFile::LocalRecordFile(std::shared_ptr<LocalDataLoader> loader,
+                                 std::shared_ptr<LocalDataSaver> saver, const ApplicationFolders& folders,
+                                 const std::string& relativePath, std::string fileName)
     : loader_(std::move(loader)),
       saver_(std::move(saver)),
       filePath_(folders.persistentDataPath + relativePath),

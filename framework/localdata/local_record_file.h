@@ -28,7 +28,8 @@ class LocalRecordFile {
   // Logs "Cannot analyze <fileName> file." and the failure's full text, both at Error.
   void LogCannotAnalyze(const std::exception& failure) const;
   // parse(first line); on any failure logs, calls repair (which rewrites the default) and returns false.
-  bool ReadOrRepair(const std::function<void(const std::string&)>& parse, const std::function<void()>& repair) const;
+  bool ReadOrRepair(const std::function<void(const std::string&)>& parse,
+                    const std::function<void()>& repair) const;
 
  private:
   std::shared_ptr<LocalDataLoader> loader_;

@@ -25,60 +25,60 @@ class IStandInRecordReader {
 
 }  // namespace GameFramework
 
-#define CATGAME_STAND_IN_RECORD_READERS(ReaderInterface, FileReader, TempReader, RelativePath)      \
-  class ReaderInterface : public GameFramework::IStandInRecordReader {};                                \
-  class FileReader : public ReaderInterface {                                                           \
-   public:                                                                                              \
-    using Inject = Engine::DI::Deps<GameFramework::ApplicationFolders>;                                 \
-    explicit FileReader(std::shared_ptr<const GameFramework::ApplicationFolders> folders)               \
+#define CATGAME_STAND_IN_RECORD_READERS(ReaderInterface, FileReader, TempReader, RelativePath)              \
+  class ReaderInterface : public GameFramework::IStandInRecordReader {};                                    \
+  class FileReader : public ReaderInterface {                                                               \
+   public:                                                                                                  \
+    using Inject = Engine::DI::Deps<GameFramework::ApplicationFolders>;                                     \
+    explicit FileReader(std::shared_ptr<const GameFramework::ApplicationFolders> folders)                   \
         : filePath_(std::string(RelativePath).empty() ? "" : folders->persistentDataPath + RelativePath) {} \
-    void WriteDefaultData() override {}                                                                 \
-    std::string FilePath() const override { return filePath_; }                                         \
-                                                                                                        \
-   private:                                                                                             \
-    std::string filePath_;                                                                              \
-  };                                                                                                    \
-  CATGAME_RECORD_STAND_IN_FACTORY_(FileReader)                                                          \
-  class TempReader : public ReaderInterface {                                                           \
-   public:                                                                                              \
-    void WriteDefaultData() override {}                                                                 \
-    std::string FilePath() const override { return ""; }                                                \
-  };                                                                                                    \
+    void WriteDefaultData() override {}                                                                     \
+    std::string FilePath() const override { return filePath_; }                                             \
+                                                                                                            \
+   private:                                                                                                 \
+    std::string filePath_;                                                                                  \
+  };                                                                                                        \
+  CATGAME_RECORD_STAND_IN_FACTORY_(FileReader)                                                              \
+  class TempReader : public ReaderInterface {                                                               \
+   public:                                                                                                  \
+    void WriteDefaultData() override {}                                                                     \
+    std::string FilePath() const override { return ""; }                                                    \
+  };                                                                                                        \
   CATGAME_RECORD_STAND_IN_FACTORY_(TempReader)
 
-#define CATGAME_STAND_IN_RECORD(Holder, ReaderInterface, FileReader, TempReader, RelativePath)         \
-  CATGAME_STAND_IN_RECORD_READERS(ReaderInterface, FileReader, TempReader, RelativePath)                \
-  class I##Holder {                                                                                     \
-   public:                                                                                              \
-    virtual ~I##Holder() = default;                                                                     \
-    virtual void SetReader(std::shared_ptr<ReaderInterface> reader) = 0;                                \
-    virtual void WriteDefaultData() = 0;                                                                \
-  };                                                                                                    \
-  class Holder : public I##Holder {                                                                     \
-   public:                                                                                              \
-    using Inject = Engine::DI::Deps<ReaderInterface>;                                                   \
-    explicit Holder(std::shared_ptr<ReaderInterface> reader) : reader_(std::move(reader)) {}            \
-    void SetReader(std::shared_ptr<ReaderInterface> reader) override { reader_ = std::move(reader); }   \
-    void WriteDefaultData() override { reader_->WriteDefaultData(); }                                   \
-    const std::shared_ptr<ReaderInterface>& Reader() const { return reader_; }                          \
-                                                                                                        \
-   private:                                                                                             \
-    std::shared_ptr<ReaderInterface> reader_;                                                           \
-  };                                                                                                    \
+#define CATGAME_STAND_IN_RECORD(Holder, ReaderInterface, FileReader, TempReader, RelativePath)        \
+  CATGAME_STAND_IN_RECORD_READERS(ReaderInterface, FileReader, TempReader, RelativePath)              \
+  class I##Holder {                                                                                   \
+   public:                                                                                            \
+    virtual ~I##Holder() = default;                                                                   \
+    virtual void SetReader(std::shared_ptr<ReaderInterface> reader) = 0;                              \
+    virtual void WriteDefaultData() = 0;                                                              \
+  };                                                                                                  \
+  class Holder : public I##Holder {                                                                   \
+   public:                                                                                            \
+    using Inject = Engine::DI::Deps<ReaderInterface>;                                                 \
+    explicit Holder(std::shared_ptr<ReaderInterface> reader) : reader_(std::move(reader)) {}          \
+    void SetReader(std::shared_ptr<ReaderInterface> reader) override { reader_ = std::move(reader); } \
+    void WriteDefaultData() override { reader_->WriteDefaultData(); }                                 \
+    const std::shared_ptr<ReaderInterface>& Reader() const { return reader_; }                        \
+                                                                                                      \
+   private:                                                                                           \
+    std::shared_ptr<ReaderInterface> reader_;                                                         \
+  };                                                                                                  \
   CATGAME_RECORD_STAND_IN_FACTORY_(Holder)
 
 // A record whose holder is a class without an interface (bound to itself).
 #define CATGAME_STAND_IN_RECORD_CLASS_HOLDER(Holder, ReaderInterface, FileReader, TempReader, RelativePath) \
-  CATGAME_STAND_IN_RECORD_READERS(ReaderInterface, FileReader, TempReader, RelativePath)                 \
-  class Holder {                                                                                         \
-   public:                                                                                               \
-    using Inject = Engine::DI::Deps<ReaderInterface>;                                                    \
-    explicit Holder(std::shared_ptr<ReaderInterface> reader) : reader_(std::move(reader)) {}             \
-    void SetReader(std::shared_ptr<ReaderInterface> reader) { reader_ = std::move(reader); }             \
-    void WriteDefaultData() { reader_->WriteDefaultData(); }                                             \
-    const std::shared_ptr<ReaderInterface>& Reader() const { return reader_; }                           \
-                                                                                                         \
-   private:                                                                                              \
-    std::shared_ptr<ReaderInterface> reader_;                                                            \
-  };                                                                                                     \
+  CATGAME_STAND_IN_RECORD_READERS(ReaderInterface, FileReader, TempReader, RelativePath)                    \
+  class Holder {                                                                                            \
+   public:                                                                                                  \
+    using Inject = Engine::DI::Deps<ReaderInterface>;                                                       \
+    explicit Holder(std::shared_ptr<ReaderInterface> reader) : reader_(std::move(reader)) {}                \
+    void SetReader(std::shared_ptr<ReaderInterface> reader) { reader_ = std::move(reader); }                \
+    void WriteDefaultData() { reader_->WriteDefaultData(); }                                                \
+    const std::shared_ptr<ReaderInterface>& Reader() const { return reader_; }                              \
+                                                                                                            \
+   private:                                                                                                 \
+    std::shared_ptr<ReaderInterface> reader_;                                                               \
+  };                                                                                                        \
   CATGAME_RECORD_STAND_IN_FACTORY_(Holder)

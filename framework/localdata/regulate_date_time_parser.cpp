@@ -1,10 +1,10 @@
 #include "framework/localdata/regulate_date_time_parser.h"
 
-#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include <cctype>
 
+#include "engine/container/factory.h"
 #include "framework/exceptions.h"
 
 namespace GameFramework {
@@ -24,7 +24,8 @@ DateTime ParseExact(const std::string& text, const std::string& pattern) {
     char slot = pattern[i];
     if (std::string_view("yMdHms").find(slot) != std::string_view::npos) {
       if (!std::isdigit(static_cast<unsigned char>(text[i]))) return fail();
-      parts[static_cast<unsigned char>(slot)] = parts[static_cast<unsigned char>(slot)] * 10 + (text[i] - '0');
+      parts[static_cast<unsigned char>(slot)] =
+          parts[static_cast<unsigned char>(slot)] * 10 + (text[i] - '0');
     } else if (text[i] != slot) {
       return fail();
     }
@@ -38,8 +39,8 @@ DateTime ParseExact(const std::string& text, const std::string& pattern) {
 }  // namespace
 
 DateTime MakeDateTime(int year, unsigned month, unsigned day, int hour, int minute, int second) {
-  return local_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}} + hours{hour} +
-         minutes{minute} + seconds{second};
+  return local_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}} +
+         hours{hour} + minutes{minute} + seconds{second};
 }
 
 DateTime RegulateDateTimeParser::ConvertTextToDateTime(const std::string& text) const {
@@ -54,8 +55,8 @@ std::string RegulateDateTimeParser::ConvertDateTimeToString(DateTime dateTime) c
   year_month_day date{days};
   hh_mm_ss<seconds> time{dateTime - days};
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
-                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
-                     time.minutes().count(), time.seconds().count());
+                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                     time.hours().count(), time.minutes().count(), time.seconds().count());
 }
 
 DateTime RegulateDateTimeParser::ParseRecordText(const std::string& text) const {

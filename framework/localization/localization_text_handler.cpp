@@ -1,8 +1,8 @@
 #include "framework/localization/localization_text_handler.h"
 
-#include "engine/container/factory.h"
 #include <fmt/format.h>
 
+#include "engine/container/factory.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/files/text_split.h"
@@ -26,8 +26,8 @@ void LocalizationTextHandler::Load(const std::string& file) {
   for (int i = 0; i < table->GetTotalCounts(); ++i) {
     std::vector<std::string> cells = SplitAt(table->GetRowData(i), ',');
     if (cells.size() <= std::max<std::size_t>(column, 1)) {
-      throw IndexOutOfRangeException(fmt::format("{} row {} has {} cells, no text in column {}", file, i + 1,
-                                                 cells.size(), column));
+      throw IndexOutOfRangeException(
+          fmt::format("{} row {} has {} cells, no text in column {}", file, i + 1, cells.size(), column));
     }
     englishIds.push_back(cells[1]);
     languageTxts_.push_back(cells[column]);
@@ -54,7 +54,7 @@ int LocalizationTextHandler::FindIdOfEnglishID(const std::string& englishId) con
 }
 
 std::string LocalizationNumberChanger::GetNumberFromUnitsDigit(int number) const {
-  static const char* const kDigits[] = {"Zero", "One", "Two", "Three", "Four",
+  static const char* const kDigits[] = {"Zero", "One", "Two",   "Three", "Four",
                                         "Five", "Six", "Seven", "Eight", "Nine"};
   if (number < 0 || number > 9) return "Not units digit.";
   return localizationTextHandler_->GetTextByKey(kDigits[number]);

@@ -16,8 +16,7 @@ enum class Language { Chinese = 2, English = 3, Vietnam = 4, Philippines = 5, In
 class LocalizationTextHandler {
  public:
   using Inject = Engine::DI::Deps<CsvTableLoader>;
-  explicit LocalizationTextHandler(std::shared_ptr<CsvTableLoader> loader)
-      : loader_(std::move(loader)) {}
+  explicit LocalizationTextHandler(std::shared_ptr<CsvTableLoader> loader) : loader_(std::move(loader)) {}
   // Affects later Load calls only.
   void SetLanguage(Language language) { selectLanguage_ = static_cast<int>(language); }
   // Appends the file's rows (header skipped); a row without the key or the language cell raises an

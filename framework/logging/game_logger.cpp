@@ -39,7 +39,9 @@ void GameLogger::SetLogLevel(LogLevelEnum level) {
   if (auto& handler = State().loggerHandler) handler->SetGlobalLevelEnum(level);
 }
 
-std::string GameLogger::LogFilePath() { return State().settings.persistentDataPath + "/AccountData/GameLog.txt"; }
+std::string GameLogger::LogFilePath() {
+  return State().settings.persistentDataPath + "/AccountData/GameLog.txt";
+}
 
 void GameLogger::CreateLoggers_() {
   auto& state = State();

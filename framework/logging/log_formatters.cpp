@@ -8,12 +8,18 @@ namespace Logging {
 
 const char* LogLevelName(LogLevelEnum level) {
   switch (level) {
-    case LogLevelEnum::Trace: return "TRACE";
-    case LogLevelEnum::Debug: return "DEBUG";
-    case LogLevelEnum::Info: return "INFO";
-    case LogLevelEnum::Warn: return "WARN";
-    case LogLevelEnum::Error: return "ERROR";
-    case LogLevelEnum::Fatal: return "FATAL";
+    case LogLevelEnum::Trace:
+      return "TRACE";
+    case LogLevelEnum::Debug:
+      return "DEBUG";
+    case LogLevelEnum::Info:
+      return "INFO";
+    case LogLevelEnum::Warn:
+      return "WARN";
+    case LogLevelEnum::Error:
+      return "ERROR";
+    case LogLevelEnum::Fatal:
+      return "FATAL";
   }
   return "UNKNOWN";
 }

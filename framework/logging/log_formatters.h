@@ -22,8 +22,7 @@ class ILogMessageFormatter {
 // Local time of the device as "MM/dd/hh:mm:ss:fff" (12-hour clock, no AM/PM mark).
 class Timestamp {
  public:
-  explicit Timestamp(std::shared_ptr<const Engine::IDeviceClock> clock)
-      : clock_(std::move(clock)) {}
+  explicit Timestamp(std::shared_ptr<const Engine::IDeviceClock> clock) : clock_(std::move(clock)) {}
   std::string GetTimeStamp() const;
 
  private:

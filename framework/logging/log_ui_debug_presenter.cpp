@@ -39,8 +39,8 @@ void LogUiDebugPresenter::SwitchPage_(int page) {
   std::string text;
   for (int i = 0; i < rows; ++i) {
     const int index = pageRowCount_ * page + i;
-    std::string line =
-        "<color=#B5E61D>[" + std::to_string(index + 1) + "]</color>" + messageRows_[static_cast<std::size_t>(index)];
+    std::string line = "<color=#B5E61D>[" + std::to_string(index + 1) + "]</color>" +
+                       messageRows_[static_cast<std::size_t>(index)];
     if (line.find("ERROR") != std::string::npos) line = "<color=red>" + line + "</color>";
     if (i > 0) text += "\n";
     text += line;

@@ -43,7 +43,9 @@ int MemoryLogger::Count(LogLevelEnum level, const std::string& text) const {
   return count;
 }
 
-void MemoryLogger::LogMessageImp_(LogLevelEnum level, const std::string& text) { lines_.push_back({level, text}); }
+void MemoryLogger::LogMessageImp_(LogLevelEnum level, const std::string& text) {
+  lines_.push_back({level, text});
+}
 
 void LoggerHandler::AddLogger(std::shared_ptr<Logger> logger) {
   logger->SetLogLevel(globalLogLevelEnum_);

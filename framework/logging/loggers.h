@@ -38,8 +38,7 @@ class Logger {
 // Writes to the engine's console: Warn as a warning, Error and Fatal as errors.
 class ConsoleLogger : public Logger {
  public:
-  explicit ConsoleLogger(std::shared_ptr<Engine::Console> console)
-      : console_(std::move(console)) {}
+  explicit ConsoleLogger(std::shared_ptr<Engine::Console> console) : console_(std::move(console)) {}
 
  protected:
   void LogMessageImp_(LogLevelEnum level, const std::string& text) override;

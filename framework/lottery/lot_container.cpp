@@ -92,7 +92,8 @@ void LotContainer::EnumCandidates_() {
     const Lot& lot = lots_[i];
     if (lot.percentage_ == 0.0f || lot.suspended_) continue;
     bool admitted = total == 0 || unit * static_cast<float>(lot.count_) - tolerance_ <= lot.percentage_;
-    if (!admitted && static_cast<int>(i) == indexOfMaxPercentage_ && excludeComparatorCount_ < excludeComparator_) {
+    if (!admitted && static_cast<int>(i) == indexOfMaxPercentage_ &&
+        excludeComparatorCount_ < excludeComparator_) {
       admitted = true;
     }
     if (!admitted) continue;
@@ -147,7 +148,9 @@ float LotContainer::GetPercentage(int index) const {
   return lots_[index].percentage_;
 }
 
-bool LotContainer::CheckPercentageSum() const { return std::fabs(static_cast<double>(1.0f - totalPercentage_)) < 1e-6; }
+bool LotContainer::CheckPercentageSum() const {
+  return std::fabs(static_cast<double>(1.0f - totalPercentage_)) < 1e-6;
+}
 
 void LotContainer::CheckIndex_(int index) const {
   if (index < 0 || index >= static_cast<int>(lots_.size())) {

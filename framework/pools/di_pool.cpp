@@ -1,7 +1,8 @@
 #include "framework/pools/di_pool.h"
 
-#include "engine/container/factory.h"
 #include <algorithm>
+
+#include "engine/container/factory.h"
 
 namespace GameFramework {
 
@@ -14,7 +15,8 @@ PoolObject DIPool::Get() {
 
 void DIPool::Return(const PoolObject& object) {
   if (std::find(pool_.begin(), pool_.end(), object) != pool_.end())
-    throw ArgumentException("Can't return object that have been returned! returnObject : " + object.ToString());
+    throw ArgumentException("Can't return object that have been returned! returnObject : " +
+                            object.ToString());
   // Keep the owning handle when the object was made here and is returned through a borrowed one.
   auto made = std::find(created_.begin(), created_.end(), object);
   pool_.push_back(made != created_.end() ? *made : object);

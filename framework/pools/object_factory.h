@@ -13,7 +13,9 @@ class FactoryBase {
   virtual void OnSetUp(const PoolObject& object) = 0;
   virtual PoolObject OnReset(const PoolObject& object) = 0;
   PoolObject OnCreatingObject() { return createObjectAction_(); }
-  void RegisterOnCreateObjectAction(std::function<PoolObject()> action) { createObjectAction_ = std::move(action); }
+  void RegisterOnCreateObjectAction(std::function<PoolObject()> action) {
+    createObjectAction_ = std::move(action);
+  }
 
  private:
   std::function<PoolObject()> createObjectAction_ = [] { return PoolObject(); };
@@ -24,9 +26,13 @@ class DefaultObjectFactory : public FactoryBase {
   void OnSetUp(const PoolObject& object) override {
     if (onSetUpObject_) onSetUpObject_(object);
   }
-  PoolObject OnReset(const PoolObject& object) override { return onResetObject_ ? onResetObject_(object) : object; }
+  PoolObject OnReset(const PoolObject& object) override {
+    return onResetObject_ ? onResetObject_(object) : object;
+  }
   void SetOnSetUpObject(std::function<void(const PoolObject&)> action) { onSetUpObject_ = std::move(action); }
-  void SetOnResetObject(std::function<PoolObject(const PoolObject&)> action) { onResetObject_ = std::move(action); }
+  void SetOnResetObject(std::function<PoolObject(const PoolObject&)> action) {
+    onResetObject_ = std::move(action);
+  }
 
  private:
   std::function<void(const PoolObject&)> onSetUpObject_;

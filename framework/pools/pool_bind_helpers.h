@@ -55,7 +55,8 @@ class PoolBindHelperCommon {
   const std::string& BindName() const { return settings_->bindName; }
 
  protected:
-  explicit PoolBindHelperCommon(Engine::DI::Kernel& kernel) : settings_(std::make_shared<PoolBindingSettings>()) {
+  explicit PoolBindHelperCommon(Engine::DI::Kernel& kernel)
+      : settings_(std::make_shared<PoolBindingSettings>()) {
     settings_->kernel = &kernel;
   }
   Self& Me_() { return static_cast<Self&>(*this); }
@@ -72,7 +73,8 @@ class ObjectPoolBindHelper : public PoolBindHelperCommon<ObjectPoolBindHelper> {
     auto& kernel = *settings_->kernel;
     settings_->bindName = poolName;
     kernel.Bind<T>().ToSelf().InTransientScope().Named(poolName);
-    kernel.Bind<NormalObjectReturnHelper>().ToSelf().InSingletonScope().WhenParentNamed(poolName).Named(poolName);
+    kernel.Bind<NormalObjectReturnHelper>().ToSelf().InSingletonScope().WhenParentNamed(poolName).Named(
+        poolName);
     BindPoolFactory(settings_);
     settings_->onCreateObject = [&kernel, poolName] { return PoolObject::Owned(kernel.Get<T>(poolName)); };
     return *this;
@@ -103,7 +105,10 @@ class SceneObjectPoolBindHelper : public PoolBindHelperCommon<SceneObjectPoolBin
     auto settings = settings_;
     std::string name = objectTemplate.Name();
     settings_->bindName = name;
-    kernel.Bind<T>().ToProvider(std::make_shared<TemplateProvider<T>>(objectTemplate)).InTransientScope().Named(name);
+    kernel.Bind<T>()
+        .ToProvider(std::make_shared<TemplateProvider<T>>(objectTemplate))
+        .InTransientScope()
+        .Named(name);
     kernel.Bind<PoolObjectReturnHelper>()
         .ToSelf()
         .InSingletonScope()
@@ -113,7 +118,9 @@ class SceneObjectPoolBindHelper : public PoolBindHelperCommon<SceneObjectPoolBin
           helper.SetReturnParentTransform(settings->GetRepositoryTransform());
         });
     BindPoolFactory(settings_);
-    settings_->onCreateObject = [&kernel, name] { return PoolObject::OfComponent(kernel.Get<T>(name).get()); };
+    settings_->onCreateObject = [&kernel, name] {
+      return PoolObject::OfComponent(kernel.Get<T>(name).get());
+    };
     return *this;
   }
   template <class Tag>
@@ -154,7 +161,9 @@ class SceneObjectPoolBindHelper : public PoolBindHelperCommon<SceneObjectPoolBin
   template <class R>
   void SetRepositoryType_() {
     Engine::DI::Kernel* kernel = settings_->kernel;
-    settings_->repositoryComponent = [kernel]() -> Engine::Transform* { return &kernel->Get<R>()->GetTransform(); };
+    settings_->repositoryComponent = [kernel]() -> Engine::Transform* {
+      return &kernel->Get<R>()->GetTransform();
+    };
   }
 };
 
@@ -165,14 +174,15 @@ class SceneObjectPoolBindingExtension {
   static SceneObjectPoolBindHelper ToSceneObjectPool(const Engine::DI::BindingTo<B>& binding,
                                                      const Engine::ObjectTemplate& objectTemplate,
                                                      const std::string& caller) {
-    BindingTemplateVerifier::VerifyTemplate<T>(*binding.GetKernel().template Get<Engine::Runtime>(), objectTemplate,
-                                               caller, "ToSceneObjectPool");
+    BindingTemplateVerifier::VerifyTemplate<T>(*binding.GetKernel().template Get<Engine::Runtime>(),
+                                               objectTemplate, caller, "ToSceneObjectPool");
     SceneObjectPoolBindHelper helper(binding.GetKernel());
     helper.template BindTemplate<T>(objectTemplate);
     return helper;
   }
   template <class T, class B>
-  static ObjectPoolBindHelper ToObjectPool(const Engine::DI::BindingTo<B>& binding, const std::string& poolName) {
+  static ObjectPoolBindHelper ToObjectPool(const Engine::DI::BindingTo<B>& binding,
+                                           const std::string& poolName) {
     ObjectPoolBindHelper helper(binding.GetKernel());
     helper.template Bind<T>(poolName);
     return helper;

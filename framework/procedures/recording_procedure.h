@@ -1,9 +1,9 @@
 #pragma once
 // A procedure of a feature not built yet: records "<Name>.SetUp" and "<Name>.OnUpdate(<dt>)".
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "framework/call_recorder.h"
 #include "framework/procedures/loop_base.h"

@@ -1,11 +1,11 @@
-#include "framework/records/record_json_define.h"
-
 #include <fmt/format.h>
 
 #include <cfloat>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <limits>
+
+#include "framework/records/record_json_define.h"
 
 namespace GameNetwork {
 
@@ -37,7 +37,8 @@ int ReadIntOf(const J& value) {
     // Both signed and unsigned storage; an unsigned beyond int64 is out of range anyway.
     if (value.is_number_unsigned()) {
       auto number = value.template get<std::uint64_t>();
-      if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(number);
+      if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        return static_cast<int>(number);
     } else {
       auto number = value.template get<std::int64_t>();
       if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())

@@ -6,7 +6,6 @@
 // record_json_define.h). Writing gives a compact object with every field, in the listed order; reading
 // ignores unknown members, leaves missing ones at their defaults and refuses a member of the wrong type.
 #include <nlohmann/json_fwd.hpp>
-
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,10 +42,10 @@ T ParseRecord(std::string_view text) {
 //   FromJsonText(text, record) fills the record from a JSON object text; throws RecordParseError
 //   to_json / from_json        for nesting and for nlohmann's own get<T>() / assignment
 //   RecordName(record*)        the record's class name, for messages
-#define CATGAME_RECORD(Type)                                                  \
-  void to_json(nlohmann::ordered_json& json, const Type& record);             \
-  void from_json(const nlohmann::json& json, Type& record);                   \
-  void from_json(const nlohmann::ordered_json& json, Type& record);           \
-  std::string ToJsonText(const Type& record);                                 \
-  void FromJsonText(std::string_view text, Type& record);                     \
+#define CATGAME_RECORD(Type)                                        \
+  void to_json(nlohmann::ordered_json& json, const Type& record);   \
+  void from_json(const nlohmann::json& json, Type& record);         \
+  void from_json(const nlohmann::ordered_json& json, Type& record); \
+  std::string ToJsonText(const Type& record);                       \
+  void FromJsonText(std::string_view text, Type& record);           \
   constexpr std::string_view RecordName(const Type*) { return #Type; }

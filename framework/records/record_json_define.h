@@ -6,13 +6,12 @@
 //
 // Field types: bool, int, std::uint64_t, float, std::string, enumerations (as their integer values),
 // other records, and std::vector of any of these.
-#include "framework/records/record_json.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <type_traits>
 #include <vector>
+
+#include "framework/records/record_json.h"
 
 namespace GameNetwork::Json {
 
@@ -123,8 +122,8 @@ void ExpectObject(const J& json) {
 }  // namespace GameNetwork::Json
 
 #define CATGAME_JSON_EXPAND_(x) x
-#define CATGAME_JSON_GET_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, \
-                          _18, _19, _20, _21, _22, _23, _24, NAME, ...)                               \
+#define CATGAME_JSON_GET_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, \
+                          _19, _20, _21, _22, _23, _24, NAME, ...)                                         \
   NAME
 #define CATGAME_JSON_F1_(m, a) m(a)
 #define CATGAME_JSON_F2_(m, a, ...) m(a) CATGAME_JSON_EXPAND_(CATGAME_JSON_F1_(m, __VA_ARGS__))
@@ -151,51 +150,51 @@ void ExpectObject(const J& json) {
 #define CATGAME_JSON_F23_(m, a, ...) m(a) CATGAME_JSON_EXPAND_(CATGAME_JSON_F22_(m, __VA_ARGS__))
 #define CATGAME_JSON_F24_(m, a, ...) m(a) CATGAME_JSON_EXPAND_(CATGAME_JSON_F23_(m, __VA_ARGS__))
 // m(field) for every field, in order (at most 24).
-#define CATGAME_JSON_FOR_EACH_(m, ...)                                                                 \
-  CATGAME_JSON_EXPAND_(CATGAME_JSON_GET_(                                                              \
-      __VA_ARGS__, CATGAME_JSON_F24_, CATGAME_JSON_F23_, CATGAME_JSON_F22_, CATGAME_JSON_F21_,         \
-      CATGAME_JSON_F20_, CATGAME_JSON_F19_, CATGAME_JSON_F18_, CATGAME_JSON_F17_, CATGAME_JSON_F16_,   \
-      CATGAME_JSON_F15_, CATGAME_JSON_F14_, CATGAME_JSON_F13_, CATGAME_JSON_F12_, CATGAME_JSON_F11_,   \
-      CATGAME_JSON_F10_, CATGAME_JSON_F9_, CATGAME_JSON_F8_, CATGAME_JSON_F7_, CATGAME_JSON_F6_,       \
-      CATGAME_JSON_F5_, CATGAME_JSON_F4_, CATGAME_JSON_F3_, CATGAME_JSON_F2_, CATGAME_JSON_F1_)(m, __VA_ARGS__))
+#define CATGAME_JSON_FOR_EACH_(m, ...)                                                               \
+  CATGAME_JSON_EXPAND_(CATGAME_JSON_GET_(                                                            \
+      __VA_ARGS__, CATGAME_JSON_F24_, CATGAME_JSON_F23_, CATGAME_JSON_F22_, CATGAME_JSON_F21_,       \
+      CATGAME_JSON_F20_, CATGAME_JSON_F19_, CATGAME_JSON_F18_, CATGAME_JSON_F17_, CATGAME_JSON_F16_, \
+      CATGAME_JSON_F15_, CATGAME_JSON_F14_, CATGAME_JSON_F13_, CATGAME_JSON_F12_, CATGAME_JSON_F11_, \
+      CATGAME_JSON_F10_, CATGAME_JSON_F9_, CATGAME_JSON_F8_, CATGAME_JSON_F7_, CATGAME_JSON_F6_,     \
+      CATGAME_JSON_F5_, CATGAME_JSON_F4_, CATGAME_JSON_F3_, CATGAME_JSON_F2_,                        \
+      CATGAME_JSON_F1_)(m, __VA_ARGS__))
 
 #define CATGAME_JSON_WRITE_FIELD_(f) ::GameNetwork::Json::Write(json[#f], record.f);
 #define CATGAME_JSON_READ_FIELD_(f) ::GameNetwork::Json::ReadMember(json, #f, record.f);
 
 // Reads a record from either JSON flavour, member by member.
-#define CATGAME_JSON_READ_BODY_(...)         \
-  ::GameNetwork::Json::ExpectObject(json);      \
+#define CATGAME_JSON_READ_BODY_(...)       \
+  ::GameNetwork::Json::ExpectObject(json); \
   CATGAME_JSON_FOR_EACH_(CATGAME_JSON_READ_FIELD_, __VA_ARGS__)
 
 // Defines the JSON operations declared by CATGAME_RECORD(Type), in the record's namespace. The fields
 // are listed once, in declaration order: that is the order of the written members.
-#define CATGAME_RECORD_FIELDS(Type, ...)                                                  \
-  void to_json(nlohmann::ordered_json& json, const Type& record) {                        \
-    json = nlohmann::ordered_json::object();                                              \
-    CATGAME_JSON_FOR_EACH_(CATGAME_JSON_WRITE_FIELD_, __VA_ARGS__)                        \
-  }                                                                                       \
+#define CATGAME_RECORD_FIELDS(Type, ...)                                                            \
+  void to_json(nlohmann::ordered_json& json, const Type& record) {                                  \
+    json = nlohmann::ordered_json::object();                                                        \
+    CATGAME_JSON_FOR_EACH_(CATGAME_JSON_WRITE_FIELD_, __VA_ARGS__)                                  \
+  }                                                                                                 \
   void from_json(const nlohmann::json& json, Type& record) { CATGAME_JSON_READ_BODY_(__VA_ARGS__) } \
-  void from_json(const nlohmann::ordered_json& json, Type& record) {                      \
-    CATGAME_JSON_READ_BODY_(__VA_ARGS__)                                                  \
-  }                                                                                       \
-  std::string ToJsonText(const Type& record) {                                            \
-    nlohmann::ordered_json json;                                                          \
-    to_json(json, record);                                                                \
-    return ::GameNetwork::Json::Dump(json);                                                  \
-  }                                                                                       \
-  void FromJsonText(std::string_view text, Type& record) {                                \
-    const nlohmann::json json = ::GameNetwork::Json::ParseObject(text, #Type);               \
-    try {                                                                                 \
-      from_json(json, record);                                                            \
-    } catch (const ::GameNetwork::RecordParseError& error) {                                 \
-      ::GameNetwork::Json::RethrowWithin(error, #Type);                                      \
-    }                                                                                     \
+  void from_json(const nlohmann::ordered_json& json,                                                \
+                 Type& record){CATGAME_JSON_READ_BODY_(__VA_ARGS__)} std::string                    \
+  ToJsonText(const Type& record) {                                                                  \
+    nlohmann::ordered_json json;                                                                    \
+    to_json(json, record);                                                                          \
+    return ::GameNetwork::Json::Dump(json);                                                         \
+  }                                                                                                 \
+  void FromJsonText(std::string_view text, Type& record) {                                          \
+    const nlohmann::json json = ::GameNetwork::Json::ParseObject(text, #Type);                      \
+    try {                                                                                           \
+      from_json(json, record);                                                                      \
+    } catch (const ::GameNetwork::RecordParseError& error) {                                        \
+      ::GameNetwork::Json::RethrowWithin(error, #Type);                                             \
+    }                                                                                               \
   }
 
 // A record without fields (for example the empty answer base).
-#define CATGAME_RECORD_NO_FIELDS(Type)                                                    \
-  void to_json(nlohmann::ordered_json& json, const Type&) { json = nlohmann::ordered_json::object(); } \
-  void from_json(const nlohmann::json& json, Type&) { ::GameNetwork::Json::ExpectObject(json); } \
+#define CATGAME_RECORD_NO_FIELDS(Type)                                                                   \
+  void to_json(nlohmann::ordered_json& json, const Type&) { json = nlohmann::ordered_json::object(); }   \
+  void from_json(const nlohmann::json& json, Type&) { ::GameNetwork::Json::ExpectObject(json); }         \
   void from_json(const nlohmann::ordered_json& json, Type&) { ::GameNetwork::Json::ExpectObject(json); } \
-  std::string ToJsonText(const Type&) { return "{}"; }                                    \
+  std::string ToJsonText(const Type&) { return "{}"; }                                                   \
   void FromJsonText(std::string_view text, Type&) { ::GameNetwork::Json::ParseObject(text, #Type); }

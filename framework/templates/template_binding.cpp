@@ -1,8 +1,8 @@
 #include "framework/templates/template_binding.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 #include "framework/exceptions.h"
 
@@ -20,10 +20,12 @@ void BindingTemplateVerifier::ThrowNullTemplate_(const std::string& caller, cons
 
 void BindingTemplateVerifier::ThrowMissingComponent_(const std::string& caller, const std::string& component,
                                                      const std::string& templateName) {
-  throw BindingException(fmt::format("Module {}: Can't find {} in ObjectTemplate {}.", caller, component, templateName));
+  throw BindingException(
+      fmt::format("Module {}: Can't find {} in ObjectTemplate {}.", caller, component, templateName));
 }
 
-bool BindingTemplateVerifier::HasComponent_(Engine::Runtime& runtime, const Engine::ObjectTemplate& objectTemplate,
+bool BindingTemplateVerifier::HasComponent_(Engine::Runtime& runtime,
+                                            const Engine::ObjectTemplate& objectTemplate,
                                             bool (*has)(Engine::GameObject&)) {
   Engine::GameObject& probe = runtime.CreateObject("BindingTemplateVerifier");
   probe.SetActive(false);
@@ -38,7 +40,8 @@ bool BindingTemplateVerifier::HasComponent_(Engine::Runtime& runtime, const Engi
   return found;
 }
 
-TemplateContainer::TemplateContainer(Engine::ObjectTemplate objectTemplate) : targetTemplate_(std::move(objectTemplate)) {
+TemplateContainer::TemplateContainer(Engine::ObjectTemplate objectTemplate)
+    : targetTemplate_(std::move(objectTemplate)) {
   if (!targetTemplate_) throw std::invalid_argument("");
 }
 

@@ -23,7 +23,8 @@ class BindingTemplateVerifier {
   static void VerifyTemplate(Engine::Runtime& runtime, const Engine::ObjectTemplate& objectTemplate,
                              const std::string& caller, const std::string& function) {
     if (!objectTemplate) ThrowNullTemplate_(caller, function);
-    if (!HasComponent_(runtime, objectTemplate, [](Engine::GameObject& o) { return o.GetComponent<T>() != nullptr; }))
+    if (!HasComponent_(runtime, objectTemplate,
+                       [](Engine::GameObject& o) { return o.GetComponent<T>() != nullptr; }))
       ThrowMissingComponent_(caller, Engine::DI::TypeName<T>(), objectTemplate.Name());
   }
 
@@ -78,7 +79,9 @@ class TemplateContainerTable {
   TemplateContainer* FindContainer(const Engine::ObjectTemplate& objectTemplate);
 
  private:
-  bool IsContainerExist_(const Engine::ObjectTemplate& objectTemplate) { return FindContainer(objectTemplate) != nullptr; }
+  bool IsContainerExist_(const Engine::ObjectTemplate& objectTemplate) {
+    return FindContainer(objectTemplate) != nullptr;
+  }
   std::vector<std::unique_ptr<TemplateContainer>> templateContainers_;
 };
 
@@ -86,10 +89,12 @@ class TemplateContainerTable {
 template <class T>
 class SameTemplateProvider : public Engine::DI::IProvider<T> {
  public:
-  explicit SameTemplateProvider(TemplateContainer& templateContainer) : templateContainer_(&templateContainer) {}
+  explicit SameTemplateProvider(TemplateContainer& templateContainer)
+      : templateContainer_(&templateContainer) {}
   std::shared_ptr<T> Create(Engine::DI::Context& context) override {
     templateContainer_->SetScope(context.ScopeId());
-    Engine::GameObject& instance = templateContainer_->GetCreateTemplate(*context.GetKernel().Get<Engine::Runtime>());
+    Engine::GameObject& instance =
+        templateContainer_->GetCreateTemplate(*context.GetKernel().Get<Engine::Runtime>());
     // Borrowed: the component lives as long as its scene object; a checked handle notices its end.
     return Engine::ComponentHandle<T>(instance.GetComponent<T>()).Share();
   }
@@ -105,7 +110,8 @@ class TemplateBindingExtension {
   static Engine::DI::BindingSyntax<T> ToTemplate(const Engine::DI::BindingTo<T>& binding,
                                                  const Engine::ObjectTemplate& objectTemplate,
                                                  const std::string& caller) {
-    BindingTemplateVerifier::VerifyTemplate<T>(RuntimeOf_(binding.GetKernel()), objectTemplate, caller, "ToTemplate");
+    BindingTemplateVerifier::VerifyTemplate<T>(RuntimeOf_(binding.GetKernel()), objectTemplate, caller,
+                                               "ToTemplate");
     return binding.ToProvider(std::make_shared<TemplateProvider<T>>(objectTemplate));
   }
   template <class T>

@@ -13,7 +13,8 @@ class Action {
   // No action: never runs.
   Action() = default;
   // A new action with an identity of its own (keep it to invoke the same action again).
-  template <class F, class = std::enable_if_t<std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, Action>>>
+  template <class F,
+            class = std::enable_if_t<std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, Action>>>
   Action(F function)  // NOLINT(google-explicit-constructor): used like a plain callable
       : function_(std::make_shared<std::function<void()>>(std::move(function))) {
     target_ = function_.get();

@@ -13,7 +13,8 @@ void Alarm::UpdateTimer(float deltaTime) {
 
 void Alarm::InvokeTimeUpEvent() { timeUpEvent_.Invoke(); }
 
-ActionOfAlarm::ActionOfAlarm(std::shared_ptr<Alarm> emitDelayAlarm) : emitDelayAlarm_(std::move(emitDelayAlarm)) {
+ActionOfAlarm::ActionOfAlarm(std::shared_ptr<Alarm> emitDelayAlarm)
+    : emitDelayAlarm_(std::move(emitDelayAlarm)) {
   if (!emitDelayAlarm_) throw ArgumentException("ActionOfAlarm: alarm is null");
 }
 

@@ -9,8 +9,11 @@ namespace GameFramework::Timer {
 MovingStream::MovingStream(std::shared_ptr<Animators::TransformMovingHandler> movingHandler,
                            std::shared_ptr<Animators::MovingSettingCreator> settingCreator,
                            std::shared_ptr<Engine::Runtime> runtime)
-    : movingHandler_(std::move(movingHandler)), settingCreator_(std::move(settingCreator)), runtime_(std::move(runtime)) {
-  if (!movingHandler_ || !settingCreator_ || !runtime_) throw ArgumentException("MovingStream: missing dependency");
+    : movingHandler_(std::move(movingHandler)),
+      settingCreator_(std::move(settingCreator)),
+      runtime_(std::move(runtime)) {
+  if (!movingHandler_ || !settingCreator_ || !runtime_)
+    throw ArgumentException("MovingStream: missing dependency");
 }
 
 // The every-frame action calls back into this object (the mover's end action ends with its subscription).
@@ -47,9 +50,8 @@ void MovingStream::SetUpLeg_(const MovingSetting& setting) {
   movingHandler_->SetIsWorldOrdinate(setting.IsWorld());
   currentStream_.Dispose();
   Engine::Runtime* runtime = runtime_.get();
-  currentStream_ = Engine::Streams::EveryUpdate(*runtime, [runtime, handler = movingHandler_] {
-    handler->OnUpdate(runtime->GetTime().DeltaTime());
-  });
+  currentStream_ = Engine::Streams::EveryUpdate(
+      *runtime, [runtime, handler = movingHandler_] { handler->OnUpdate(runtime->GetTime().DeltaTime()); });
   moveEndSubscription_ = movingHandler_->RegisterOnMoveEnd([this] { OnMovingEnd_(); });
 }
 

@@ -37,8 +37,10 @@ class MovingStream {
   // Gives the transform to the mover and the leg factory (not owned).
   void SetTransform(Engine::Transform* transform);
   void SetEasing(Animators::Ease ease);
-  void AddWorldMovingPath(Engine::Vector3 start, Engine::Vector3 end, float duration, std::function<void()> action);
-  void AddLocalMovingPath(Engine::Vector3 start, Engine::Vector3 end, float duration, std::function<void()> action);
+  void AddWorldMovingPath(Engine::Vector3 start, Engine::Vector3 end, float duration,
+                          std::function<void()> action);
+  void AddLocalMovingPath(Engine::Vector3 start, Engine::Vector3 end, float duration,
+                          std::function<void()> action);
   // Runs the current leg, if any is left.
   void Start();
   void Stop();

@@ -16,8 +16,9 @@ void TestMovingStream::Start() {
   Engine::Runtime& runtime = GetRuntime();
   // The runtime outlives its components: a non-owning handle.
   std::shared_ptr<Engine::Runtime> runtimeHandle(std::shared_ptr<void>(), &runtime);
-  stream_ = std::make_unique<MovingStream>(std::make_shared<Animators::TransformMovingHandler>(),
-                                           std::make_shared<Animators::MovingSettingCreator>(), runtimeHandle);
+  stream_ =
+      std::make_unique<MovingStream>(std::make_shared<Animators::TransformMovingHandler>(),
+                                     std::make_shared<Animators::MovingSettingCreator>(), runtimeHandle);
   stream_->SetTransform(settings_.sprite);
   Engine::Console* console = &runtime.GetConsole();
   stream_->AddWorldMovingPath({1, 1, 0}, {3, 3, 0}, 3.0f, [console] { console->Log("on first move end"); });

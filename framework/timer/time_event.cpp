@@ -1,7 +1,8 @@
 #include "framework/timer/time_event.h"
 
-#include "engine/container/factory.h"
 #include <algorithm>
+
+#include "engine/container/factory.h"
 
 namespace GameFramework::Timer {
 

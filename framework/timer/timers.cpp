@@ -117,7 +117,8 @@ void TimeEventScheduler::CheckForTriggerEvent_() {
     if (!allTriggered) continue;
     if (repeat_) {
       if (maxEventTriggerTime_ <= 0.0f) {
-        throw InvalidOperationException("TimeEventScheduler: a repeating scheduler needs a last time above 0");
+        throw InvalidOperationException(
+            "TimeEventScheduler: a repeating scheduler needs a last time above 0");
       }
       passedTime_ -= maxEventTriggerTime_;
       for (auto& timeEvent : timeEventList_) timeEvent->Initial();

@@ -70,7 +70,9 @@ class TimeEventHandler : public TimerBase {
  public:
   void AddTimeEvent(std::shared_ptr<TimerEvent> timeEvent);
   void RemoveAllTimeEvent() { timeEventList_.clear(); }
-  void RegisterAllEventTriggeredEvent(std::function<void()> action) { allEventTriggeredEvent_ = std::move(action); }
+  void RegisterAllEventTriggeredEvent(std::function<void()> action) {
+    allEventTriggeredEvent_ = std::move(action);
+  }
   void Initial() override;
 
  protected:

@@ -1,21 +1,21 @@
 #include "game/application/application_quit.h"
 
+#include "ads/ads_ui_presenter.h"
+#include "bubbles/pet_bubble_facade.h"
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
-#include "ads/ads_ui_presenter.h"
-#include "bubbles/pet_bubble_facade.h"
+#include "network/account/application_pause_focus.h"
+#include "network/holders/protocol_holders.h"
 #include "network/login/player_login_checker.h"
+#include "network/serverdata/client_login_time.h"
+#include "network/serverdata/server_clock.h"
+#include "network/serverdata/server_version.h"
 #include "petroom/pet_room_model.h"
 #include "rewards/new_date_invoker.h"
 #include "rewards/new_hour_facade.h"
-#include "network/account/application_pause_focus.h"
-#include "network/serverdata/client_login_time.h"
-#include "network/serverdata/server_clock.h"
-#include "network/holders/protocol_holders.h"
-#include "network/serverdata/server_version.h"
 
 namespace GameFramework {
 
@@ -56,8 +56,12 @@ void ApplicationEventModule::Load() {
   kernel_->Bind<IClientLoginTimeLocalTxtHolder>().To<ClientLoginTimeLocalTxtHolder>().InSingletonScope();
   kernel_->Bind<IClientLoginTimeLocalTxtReader>().To<ClientLoginTimeLocalTxtReader>().InSingletonScope();
   kernel_->Bind<ClientLoginTimeLocalTempReader>().ToSelf().InSingletonScope();
-  kernel_->Bind<IClientLastUpdateTimeLocalTxtHolder>().To<ClientLastUpdateTimeLocalTxtHolder>().InSingletonScope();
-  kernel_->Bind<IClientLastUpdateTimeLocalTxtReader>().To<ClientLastUpdateTimeLocalTxtReader>().InSingletonScope();
+  kernel_->Bind<IClientLastUpdateTimeLocalTxtHolder>()
+      .To<ClientLastUpdateTimeLocalTxtHolder>()
+      .InSingletonScope();
+  kernel_->Bind<IClientLastUpdateTimeLocalTxtReader>()
+      .To<ClientLastUpdateTimeLocalTxtReader>()
+      .InSingletonScope();
   kernel_->Bind<ClientLastUpdateTimeLocalTempReader>().ToSelf().InSingletonScope();
   kernel_->Bind<GetServerTimeTempHolder>().ToSelf().InSingletonScope();
   kernel_->Bind<ClientTimeTempHolder>().ToSelf().InSingletonScope();

@@ -47,8 +47,10 @@ ENGINE_DI_FACTORY_DECL(ApplicationQuitPresenter)
 class ApplicationQuitHolder {
  public:
   using Inject = Engine::DI::Deps<ApplicationQuitPresenter, GameNetwork::PlayerLoginSaver>;
-  ApplicationQuitHolder(std::shared_ptr<ApplicationQuitPresenter> applicationQuitPresenter, std::shared_ptr<GameNetwork::PlayerLoginSaver> playerLoginSaver)
-      : applicationQuitPresenter_(std::move(applicationQuitPresenter)), playerLoginSaver_(std::move(playerLoginSaver)) {}
+  ApplicationQuitHolder(std::shared_ptr<ApplicationQuitPresenter> applicationQuitPresenter,
+                        std::shared_ptr<GameNetwork::PlayerLoginSaver> playerLoginSaver)
+      : applicationQuitPresenter_(std::move(applicationQuitPresenter)),
+        playerLoginSaver_(std::move(playerLoginSaver)) {}
   // Makes OnApplicationQuitEvent the quit view's action.
   void SetUp();
   // Quitting runs no game code.
@@ -67,7 +69,9 @@ Engine::ObjectTemplate ApplicationEventTriggerTemplate();
 class ApplicationEventModule : public SceneModule {
  public:
   // One object carrying the quit, pause and focus views.
-  void SetApplicationEventTrigger(Engine::ObjectTemplate trigger) { applicationEventTrigger_ = std::move(trigger); }
+  void SetApplicationEventTrigger(Engine::ObjectTemplate trigger) {
+    applicationEventTrigger_ = std::move(trigger);
+  }
   void Load() override;
 
  private:

@@ -25,13 +25,14 @@ struct LoadersOf<TypeList<Tables...>> {
 };
 }  // namespace TableListDetail
 
-using GameDefinitionTables = SelectOrdered<
-    Join<FrameworkDefinitionTables, GameNetwork::NetworkDefinitionTables, GameUI::UIDefinitionTables,
-         GameLogic::PetRoomSystem::PetRoomDefinitionTables, GameLogic::PetSlotSystem::PetSlotDefinitionTables,
-         GameLogic::LittlePirrinGame::SlotGameDefinitionTables, GameLogic::FacilitySystem::FacilityDefinitionTables,
-         GameLogic::PetBubbleSystem::BubbleDefinitionTables, GameLogic::ApparelSystem::ApparelDefinitionTables,
-         GameLogic::RewardSystem::RewardDefinitionTables, GameLogic::IAPSystem::ShopDefinitionTables,
-         GameLogic::AchievementSystem::AchievementDefinitionTables, GameLogic::AdsSystem::AdsDefinitionTables>>;
+using GameDefinitionTables = SelectOrdered<Join<
+    FrameworkDefinitionTables, GameNetwork::NetworkDefinitionTables, GameUI::UIDefinitionTables,
+    GameLogic::PetRoomSystem::PetRoomDefinitionTables, GameLogic::PetSlotSystem::PetSlotDefinitionTables,
+    GameLogic::LittlePirrinGame::SlotGameDefinitionTables,
+    GameLogic::FacilitySystem::FacilityDefinitionTables, GameLogic::PetBubbleSystem::BubbleDefinitionTables,
+    GameLogic::ApparelSystem::ApparelDefinitionTables, GameLogic::RewardSystem::RewardDefinitionTables,
+    GameLogic::IAPSystem::ShopDefinitionTables, GameLogic::AchievementSystem::AchievementDefinitionTables,
+    GameLogic::AdsSystem::AdsDefinitionTables>>;
 
 static_assert(kRunsFromOneWithoutGaps<GameDefinitionTables>,
               "the tables' steps run from 1 without a gap or a step taken twice");

@@ -14,15 +14,16 @@
 namespace GameFramework {
 
 using GameLocalRecords =
-    Join<FrameworkLocalRecords, GameNetwork::NetworkLocalRecords, GameLogic::PetSlotSystem::PetSlotLocalRecords,
-         GameLogic::FacilitySystem::FacilityLocalRecords, GameLogic::PetBubbleSystem::BubbleLocalRecords,
-         GameLogic::ApparelSystem::ApparelLocalRecords, GameLogic::RewardSystem::RewardLocalRecords,
-         GameLogic::IAPSystem::ShopLocalRecords, GameLogic::AchievementSystem::AchievementLocalRecords,
-         GameLogic::AdsSystem::AdsLocalRecords>;
+    Join<FrameworkLocalRecords, GameNetwork::NetworkLocalRecords,
+         GameLogic::PetSlotSystem::PetSlotLocalRecords, GameLogic::FacilitySystem::FacilityLocalRecords,
+         GameLogic::PetBubbleSystem::BubbleLocalRecords, GameLogic::ApparelSystem::ApparelLocalRecords,
+         GameLogic::RewardSystem::RewardLocalRecords, GameLogic::IAPSystem::ShopLocalRecords,
+         GameLogic::AchievementSystem::AchievementLocalRecords, GameLogic::AdsSystem::AdsLocalRecords>;
 
 // One column of the reader switch, in install order.
 template <ReaderColumn Column>
-using ReaderSwitchColumn = SelectOrdered<Join<GameNetwork::NetworkCachedReplies, GameLocalRecords>, InColumn<Column>>;
+using ReaderSwitchColumn =
+    SelectOrdered<Join<GameNetwork::NetworkCachedReplies, GameLocalRecords>, InColumn<Column>>;
 
 static_assert(kRunsFromOneWithoutGaps<ReaderSwitchColumn<ReaderColumn::ServerReplies>>,
               "each server reply has its own place in the column, counted from 1 without gaps");

@@ -2,11 +2,11 @@
 
 #include <type_traits>
 
+#include "ads/localdata/ads_records.h"
 #include "engine/core/runtime.h"
+#include "framework/definitions/stand_in_loaders.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
-#include "ads/localdata/ads_records.h"
-#include "framework/definitions/stand_in_loaders.h"
 #include "game/localdata/game_local_records.h"
 
 namespace GameFramework {

@@ -16,10 +16,14 @@ class ApplicationQuitHolder;
 
 class GameLogicFrameworkProcedure : public LoopBase {
  public:
-  using Inject =
-      Engine::DI::Deps<GameNetwork::ApplicationPauseHolder, ApplicationQuitHolder, GameNetwork::ApplicationFocusHolder>;
-  GameLogicFrameworkProcedure(std::shared_ptr<GameNetwork::ApplicationPauseHolder> applicationPauseHolder, std::shared_ptr<ApplicationQuitHolder> applicationQuitHolder, std::shared_ptr<GameNetwork::ApplicationFocusHolder> applicationFocusHolder)
-      : applicationPauseHolder_(std::move(applicationPauseHolder)), applicationQuitHolder_(std::move(applicationQuitHolder)), applicationFocusHolder_(std::move(applicationFocusHolder)) {}
+  using Inject = Engine::DI::Deps<GameNetwork::ApplicationPauseHolder, ApplicationQuitHolder,
+                                  GameNetwork::ApplicationFocusHolder>;
+  GameLogicFrameworkProcedure(std::shared_ptr<GameNetwork::ApplicationPauseHolder> applicationPauseHolder,
+                              std::shared_ptr<ApplicationQuitHolder> applicationQuitHolder,
+                              std::shared_ptr<GameNetwork::ApplicationFocusHolder> applicationFocusHolder)
+      : applicationPauseHolder_(std::move(applicationPauseHolder)),
+        applicationQuitHolder_(std::move(applicationQuitHolder)),
+        applicationFocusHolder_(std::move(applicationFocusHolder)) {}
   ~GameLogicFrameworkProcedure() override;
 
  protected:

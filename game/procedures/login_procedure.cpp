@@ -9,7 +9,9 @@
 
 namespace GameFramework {
 
-void LoginProcedure::LoadGameScene(const std::string& sceneName) { loadSceneHandler_->LoadGameScene(sceneName); }
+void LoginProcedure::LoadGameScene(const std::string& sceneName) {
+  loadSceneHandler_->LoadGameScene(sceneName);
+}
 
 Engine::Subscription LoginProcedure::RegisterOnEnterGameEvent(std::function<void()> action) {
   return loadSceneHandler_->RegisterOnLoadedEvent(std::move(action));

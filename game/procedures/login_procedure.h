@@ -21,10 +21,17 @@ namespace GameFramework {
 
 class LoginProcedure : public LoopBase {
  public:
-  using Inject = Engine::DI::Deps<GameNetwork::LoginSceneFacade, GameNetwork::LoadSceneHandler,
-                                  GameUI::NetworkConnectionPresenter, GameNetwork::SwitchSenderAnalyticFacade>;
-  LoginProcedure(std::shared_ptr<GameNetwork::LoginSceneFacade> loginSceneFacade, std::shared_ptr<GameNetwork::LoadSceneHandler> loadSceneHandler, std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter, std::shared_ptr<GameNetwork::SwitchSenderAnalyticFacade> switchSenderAnalyticFacade)
-      : loginSceneFacade_(std::move(loginSceneFacade)), loadSceneHandler_(std::move(loadSceneHandler)), networkConnectionPresenter_(std::move(networkConnectionPresenter)), switchSenderAnalyticFacade_(std::move(switchSenderAnalyticFacade)) {}
+  using Inject =
+      Engine::DI::Deps<GameNetwork::LoginSceneFacade, GameNetwork::LoadSceneHandler,
+                       GameUI::NetworkConnectionPresenter, GameNetwork::SwitchSenderAnalyticFacade>;
+  LoginProcedure(std::shared_ptr<GameNetwork::LoginSceneFacade> loginSceneFacade,
+                 std::shared_ptr<GameNetwork::LoadSceneHandler> loadSceneHandler,
+                 std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
+                 std::shared_ptr<GameNetwork::SwitchSenderAnalyticFacade> switchSenderAnalyticFacade)
+      : loginSceneFacade_(std::move(loginSceneFacade)),
+        loadSceneHandler_(std::move(loadSceneHandler)),
+        networkConnectionPresenter_(std::move(networkConnectionPresenter)),
+        switchSenderAnalyticFacade_(std::move(switchSenderAnalyticFacade)) {}
 
   // Starts the background load of the scene with activation held back.
   void LoadGameScene(const std::string& sceneName);

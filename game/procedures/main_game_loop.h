@@ -39,14 +39,38 @@ class GameLogicFrameworkProcedure;
 
 class MainGameLoop : public LoopBase {
  public:
-  using Inject = Engine::DI::Deps<GameUI::SceneBuilderProcedure, GameLogic::LittlePirrinGame::LittlePirrinGameProcedure,
-                                  NetworkProcedure, GameLogic::PetRoomSystem::PetRoomSystemProcedure,
-                                  GameUI::ToolTipProcedure, GameLogicFrameworkProcedure,
-                                  GameLogic::IAPSystem::IAPSystemProcedure, GameLogic::AdsSystem::AdsSystemProcedure,
-                                  GameNetwork::SwitchReadDataFacade, GameNetwork::SwitchAnalyticSenderFacade,
-                                  GameLogic::PinBall::PinBallGameLoop, GameLogic::GameSystem::GameSystemProcedure>;
-  MainGameLoop(std::shared_ptr<GameUI::SceneBuilderProcedure> sceneBuilderProcedure, std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameProcedure> littlePirrinGameProcedure, std::shared_ptr<NetworkProcedure> networkProcedure, std::shared_ptr<GameLogic::PetRoomSystem::PetRoomSystemProcedure> petRoomSystemProcedure, std::shared_ptr<GameUI::ToolTipProcedure> toolTipProcedure, std::shared_ptr<GameLogicFrameworkProcedure> gameLogicFrameworkProcedure, std::shared_ptr<GameLogic::IAPSystem::IAPSystemProcedure> iapSystemProcedure, std::shared_ptr<GameLogic::AdsSystem::AdsSystemProcedure> adsSystemProcedure, std::shared_ptr<GameNetwork::SwitchReadDataFacade> switchReadDataFacade, std::shared_ptr<GameNetwork::SwitchAnalyticSenderFacade> switchAnalyticSenderFacade, std::shared_ptr<GameLogic::PinBall::PinBallGameLoop> pinBallGameLoop, std::shared_ptr<GameLogic::GameSystem::GameSystemProcedure> gameSystemProcedure)
-      : sceneBuilderProcedure_(std::move(sceneBuilderProcedure)), littlePirrinGameProcedure_(std::move(littlePirrinGameProcedure)), networkProcedure_(std::move(networkProcedure)), petRoomSystemProcedure_(std::move(petRoomSystemProcedure)), toolTipProcedure_(std::move(toolTipProcedure)), gameLogicFrameworkProcedure_(std::move(gameLogicFrameworkProcedure)), iapSystemProcedure_(std::move(iapSystemProcedure)), adsSystemProcedure_(std::move(adsSystemProcedure)), switchReadDataFacade_(std::move(switchReadDataFacade)), switchAnalyticSenderFacade_(std::move(switchAnalyticSenderFacade)), pinBallGameLoop_(std::move(pinBallGameLoop)), gameSystemProcedure_(std::move(gameSystemProcedure)) {}
+  using Inject =
+      Engine::DI::Deps<GameUI::SceneBuilderProcedure, GameLogic::LittlePirrinGame::LittlePirrinGameProcedure,
+                       NetworkProcedure, GameLogic::PetRoomSystem::PetRoomSystemProcedure,
+                       GameUI::ToolTipProcedure, GameLogicFrameworkProcedure,
+                       GameLogic::IAPSystem::IAPSystemProcedure, GameLogic::AdsSystem::AdsSystemProcedure,
+                       GameNetwork::SwitchReadDataFacade, GameNetwork::SwitchAnalyticSenderFacade,
+                       GameLogic::PinBall::PinBallGameLoop, GameLogic::GameSystem::GameSystemProcedure>;
+  MainGameLoop(
+      std::shared_ptr<GameUI::SceneBuilderProcedure> sceneBuilderProcedure,
+      std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameProcedure> littlePirrinGameProcedure,
+      std::shared_ptr<NetworkProcedure> networkProcedure,
+      std::shared_ptr<GameLogic::PetRoomSystem::PetRoomSystemProcedure> petRoomSystemProcedure,
+      std::shared_ptr<GameUI::ToolTipProcedure> toolTipProcedure,
+      std::shared_ptr<GameLogicFrameworkProcedure> gameLogicFrameworkProcedure,
+      std::shared_ptr<GameLogic::IAPSystem::IAPSystemProcedure> iapSystemProcedure,
+      std::shared_ptr<GameLogic::AdsSystem::AdsSystemProcedure> adsSystemProcedure,
+      std::shared_ptr<GameNetwork::SwitchReadDataFacade> switchReadDataFacade,
+      std::shared_ptr<GameNetwork::SwitchAnalyticSenderFacade> switchAnalyticSenderFacade,
+      std::shared_ptr<GameLogic::PinBall::PinBallGameLoop> pinBallGameLoop,
+      std::shared_ptr<GameLogic::GameSystem::GameSystemProcedure> gameSystemProcedure)
+      : sceneBuilderProcedure_(std::move(sceneBuilderProcedure)),
+        littlePirrinGameProcedure_(std::move(littlePirrinGameProcedure)),
+        networkProcedure_(std::move(networkProcedure)),
+        petRoomSystemProcedure_(std::move(petRoomSystemProcedure)),
+        toolTipProcedure_(std::move(toolTipProcedure)),
+        gameLogicFrameworkProcedure_(std::move(gameLogicFrameworkProcedure)),
+        iapSystemProcedure_(std::move(iapSystemProcedure)),
+        adsSystemProcedure_(std::move(adsSystemProcedure)),
+        switchReadDataFacade_(std::move(switchReadDataFacade)),
+        switchAnalyticSenderFacade_(std::move(switchAnalyticSenderFacade)),
+        pinBallGameLoop_(std::move(pinBallGameLoop)),
+        gameSystemProcedure_(std::move(gameSystemProcedure)) {}
   ~MainGameLoop() override;
 
  protected:

@@ -20,8 +20,14 @@ class NetworkProcedure : public LoopBase {
  public:
   using Inject = Engine::DI::Deps<GameNetwork::LoginPresenter, GameNetwork::PersistentDataCommandBuilder,
                                   GameUI::NetworkConnectionPresenter, GameUI::NetworkConnectionSetter>;
-  NetworkProcedure(std::shared_ptr<GameNetwork::LoginPresenter> loginPresenter, std::shared_ptr<GameNetwork::PersistentDataCommandBuilder> persistentDataCommandBuilder, std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter, std::shared_ptr<GameUI::NetworkConnectionSetter> networkConnectionSetter)
-      : loginPresenter_(std::move(loginPresenter)), persistentDataCommandBuilder_(std::move(persistentDataCommandBuilder)), networkConnectionPresenter_(std::move(networkConnectionPresenter)), networkConnectionSetter_(std::move(networkConnectionSetter)) {}
+  NetworkProcedure(std::shared_ptr<GameNetwork::LoginPresenter> loginPresenter,
+                   std::shared_ptr<GameNetwork::PersistentDataCommandBuilder> persistentDataCommandBuilder,
+                   std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
+                   std::shared_ptr<GameUI::NetworkConnectionSetter> networkConnectionSetter)
+      : loginPresenter_(std::move(loginPresenter)),
+        persistentDataCommandBuilder_(std::move(persistentDataCommandBuilder)),
+        networkConnectionPresenter_(std::move(networkConnectionPresenter)),
+        networkConnectionSetter_(std::move(networkConnectionSetter)) {}
   ~NetworkProcedure() override;
 
  protected:

@@ -85,11 +85,12 @@ class ReaderSwitchList {
 template <class Entry, bool FileMode>
 using EntrySwitch = std::conditional_t<
     std::is_void_v<typename Entry::MarkerTag>,
-    ReaderSwitch<typename Entry::HolderInterface,
-                 std::conditional_t<FileMode, typename Entry::FileModeReader, typename Entry::MemoryModeReader>>,
-    TaggedReaderSwitch<typename Entry::HolderInterface,
-                       std::conditional_t<FileMode, typename Entry::FileModeReader, typename Entry::MemoryModeReader>,
-                       typename Entry::MarkerTag>>;
+    ReaderSwitch<typename Entry::HolderInterface, std::conditional_t<FileMode, typename Entry::FileModeReader,
+                                                                     typename Entry::MemoryModeReader>>,
+    TaggedReaderSwitch<
+        typename Entry::HolderInterface,
+        std::conditional_t<FileMode, typename Entry::FileModeReader, typename Entry::MemoryModeReader>,
+        typename Entry::MarkerTag>>;
 
 template <class Column, bool FileMode>
 struct ColumnSwitchesT;
@@ -121,14 +122,16 @@ class ReadPersistentDataFromAssetHandler
 };
 ENGINE_DI_FACTORY_DECL(ReadPersistentDataFromAssetHandler)
 
-class ReadClientDataFromFileHandler : public ColumnSwitches<GameFramework::ReaderColumn::ClientData, kFileMode> {
+class ReadClientDataFromFileHandler
+    : public ColumnSwitches<GameFramework::ReaderColumn::ClientData, kFileMode> {
  public:
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromFile() { InstallAll_(); }
 };
 ENGINE_DI_FACTORY_DECL(ReadClientDataFromFileHandler)
 
-class ReadClientDataFromTempHandler : public ColumnSwitches<GameFramework::ReaderColumn::ClientData, kMemoryMode> {
+class ReadClientDataFromTempHandler
+    : public ColumnSwitches<GameFramework::ReaderColumn::ClientData, kMemoryMode> {
  public:
   using ReaderSwitchList::ReaderSwitchList;
   void SetFromAsset() { InstallAll_(); }

@@ -22,8 +22,20 @@ class SwitchReadDataFacade {
                                   ReadClientDataFromFileHandler, ReadClientDataFromTempHandler,
                                   ReadAchievementDataFromFileHandler, ReadAchievementDataFromTempHandler,
                                   RecordServerVersionTool>;
-  SwitchReadDataFacade(std::shared_ptr<ReadPersistentDataFromFileHandler> readPersistentDataFromFileHandler, std::shared_ptr<ReadPersistentDataFromAssetHandler> readPersistentDataFromAssetHandler, std::shared_ptr<ReadClientDataFromFileHandler> readClientDataFromFileHandler, std::shared_ptr<ReadClientDataFromTempHandler> readClientDataFromTempHandler, std::shared_ptr<ReadAchievementDataFromFileHandler> readAchievementDataFromFileHandler, std::shared_ptr<ReadAchievementDataFromTempHandler> readAchievementDataFromTempHandler, std::shared_ptr<RecordServerVersionTool> recordServerVersionTool)
-      : readPersistentDataFromFileHandler_(std::move(readPersistentDataFromFileHandler)), readPersistentDataFromAssetHandler_(std::move(readPersistentDataFromAssetHandler)), readClientDataFromFileHandler_(std::move(readClientDataFromFileHandler)), readClientDataFromTempHandler_(std::move(readClientDataFromTempHandler)), readAchievementDataFromFileHandler_(std::move(readAchievementDataFromFileHandler)), readAchievementDataFromTempHandler_(std::move(readAchievementDataFromTempHandler)), recordServerVersionTool_(std::move(recordServerVersionTool)) {}
+  SwitchReadDataFacade(std::shared_ptr<ReadPersistentDataFromFileHandler> readPersistentDataFromFileHandler,
+                       std::shared_ptr<ReadPersistentDataFromAssetHandler> readPersistentDataFromAssetHandler,
+                       std::shared_ptr<ReadClientDataFromFileHandler> readClientDataFromFileHandler,
+                       std::shared_ptr<ReadClientDataFromTempHandler> readClientDataFromTempHandler,
+                       std::shared_ptr<ReadAchievementDataFromFileHandler> readAchievementDataFromFileHandler,
+                       std::shared_ptr<ReadAchievementDataFromTempHandler> readAchievementDataFromTempHandler,
+                       std::shared_ptr<RecordServerVersionTool> recordServerVersionTool)
+      : readPersistentDataFromFileHandler_(std::move(readPersistentDataFromFileHandler)),
+        readPersistentDataFromAssetHandler_(std::move(readPersistentDataFromAssetHandler)),
+        readClientDataFromFileHandler_(std::move(readClientDataFromFileHandler)),
+        readClientDataFromTempHandler_(std::move(readClientDataFromTempHandler)),
+        readAchievementDataFromFileHandler_(std::move(readAchievementDataFromFileHandler)),
+        readAchievementDataFromTempHandler_(std::move(readAchievementDataFromTempHandler)),
+        recordServerVersionTool_(std::move(recordServerVersionTool)) {}
   ~SwitchReadDataFacade();
   // Installs the matching reader in every record holder and cached-reply object; running it again
   // installs the same readers. Raises NullReferenceException without the "ServerVersionRecorder" object.

@@ -11,9 +11,10 @@ int PlayerLogoutPassedTimeCalculator::GetPlayerLoginDurationTime() {
     return 0;
   }
   // duration_cast truncates toward zero.
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
-                              DeviceLocalNow(runtime_->GetClock()) - clientLoginTimeLocalTxtHolder_->GetLoginDateTime())
-                              .count());
+  return static_cast<int>(
+      std::chrono::duration_cast<std::chrono::seconds>(DeviceLocalNow(runtime_->GetClock()) -
+                                                       clientLoginTimeLocalTxtHolder_->GetLoginDateTime())
+          .count());
 }
 
 void ApplicationPauseHolder::SetUp() {

@@ -5,19 +5,18 @@
 #include <functional>
 #include <memory>
 
+#include "ads/ads_ui_presenter.h"
+#include "bubbles/pet_bubble_facade.h"
 #include "engine/container/deps.h"
 #include "engine/core/runtime.h"
 #include "engine/core/subscription.h"
 #include "framework/bases/views.h"
-#include "ads/ads_ui_presenter.h"
-#include "bubbles/pet_bubble_facade.h"
 #include "network/login/player_login_checker.h"
+#include "network/serverdata/client_login_time.h"
+#include "network/serverdata/server_clock.h"
 #include "petroom/pet_room_model.h"
 #include "rewards/new_date_invoker.h"
 #include "rewards/new_hour_facade.h"
-#include "engine/core/runtime.h"
-#include "network/serverdata/client_login_time.h"
-#include "network/serverdata/server_clock.h"
 
 namespace GameNetwork {
 
@@ -46,9 +45,11 @@ ENGINE_DI_FACTORY_DECL(PlayerLoginSaver)
 class PlayerLogoutPassedTimeCalculator {
  public:
   using Inject = Engine::DI::Deps<IClientLoginTimeLocalTxtHolder, Engine::Runtime>;
-  PlayerLogoutPassedTimeCalculator(std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTimeLocalTxtHolder,
-                                   std::shared_ptr<Engine::Runtime> runtime)
-      : clientLoginTimeLocalTxtHolder_(std::move(clientLoginTimeLocalTxtHolder)), runtime_(std::move(runtime)) {}
+  PlayerLogoutPassedTimeCalculator(
+      std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTimeLocalTxtHolder,
+      std::shared_ptr<Engine::Runtime> runtime)
+      : clientLoginTimeLocalTxtHolder_(std::move(clientLoginTimeLocalTxtHolder)),
+        runtime_(std::move(runtime)) {}
   // Whole seconds from the stored login time to now; without a record it stores now and gives 0.
   int GetPlayerLoginDurationTime();
 
@@ -144,11 +145,12 @@ class ApplicationFocusHolder {
   using NewHourFacade = GameLogic::RewardSystem::NewHourFacade;
   using Inject = Engine::DI::Deps<ApplicationFocusPresenter, PetBubbleFacade, NewDateInvoker, NewHourFacade,
                                   ApplicationGettingCorrectTimePresenter, PlayerLoginChecker>;
-  ApplicationFocusHolder(std::shared_ptr<ApplicationFocusPresenter> applicationFocusPresenter,
-                         std::shared_ptr<PetBubbleFacade> petBubbleFacade,
-                         std::shared_ptr<NewDateInvoker> newDateInvoker, std::shared_ptr<NewHourFacade> newHourFacade,
-                         std::shared_ptr<ApplicationGettingCorrectTimePresenter> applicationGettingCorrectTimePresenter,
-                         std::shared_ptr<PlayerLoginChecker> playerLoginChecker)
+  ApplicationFocusHolder(
+      std::shared_ptr<ApplicationFocusPresenter> applicationFocusPresenter,
+      std::shared_ptr<PetBubbleFacade> petBubbleFacade, std::shared_ptr<NewDateInvoker> newDateInvoker,
+      std::shared_ptr<NewHourFacade> newHourFacade,
+      std::shared_ptr<ApplicationGettingCorrectTimePresenter> applicationGettingCorrectTimePresenter,
+      std::shared_ptr<PlayerLoginChecker> playerLoginChecker)
       : applicationFocusPresenter_(std::move(applicationFocusPresenter)),
         petBubbleFacade_(std::move(petBubbleFacade)),
         newDateInvoker_(std::move(newDateInvoker)),

@@ -1,9 +1,9 @@
 #include "network/commands/get_unlock_area_command.h"
 
 #include "engine/container/factory.h"
-#include "network/account/account_info.h"
 #include "facilities/area_unlock_initializer.h"
 #include "facilities/get_player_room_area_info_holder.h"
+#include "network/account/account_info.h"
 #include "network/commands/room_object_commands.h"
 
 namespace GameNetwork {

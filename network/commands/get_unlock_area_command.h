@@ -22,8 +22,14 @@ class GetUnlockAreaCommand : public DeferredQueuedCommand {
   using IAreaUnLockInitializer = GameLogic::FacilitySystem::IAreaUnLockInitializer;
   using Inject = Engine::DI::Deps<GetPlayerRoomAreaInfoCommand, AccountInfo, GetPlayerRoomAreaInfoHolder,
                                   IAreaUnLockInitializer>;
-  GetUnlockAreaCommand(std::shared_ptr<GetPlayerRoomAreaInfoCommand> getPlayerRoomAreaInfoCommand, std::shared_ptr<AccountInfo> account, std::shared_ptr<GetPlayerRoomAreaInfoHolder> getPlayerRoomAreaInfoHolder, std::shared_ptr<IAreaUnLockInitializer> areaUnLockInitializer)
-      : getPlayerRoomAreaInfoCommand_(std::move(getPlayerRoomAreaInfoCommand)), account_(std::move(account)), getPlayerRoomAreaInfoHolder_(std::move(getPlayerRoomAreaInfoHolder)), areaUnLockInitializer_(std::move(areaUnLockInitializer)) {}
+  GetUnlockAreaCommand(std::shared_ptr<GetPlayerRoomAreaInfoCommand> getPlayerRoomAreaInfoCommand,
+                       std::shared_ptr<AccountInfo> account,
+                       std::shared_ptr<GetPlayerRoomAreaInfoHolder> getPlayerRoomAreaInfoHolder,
+                       std::shared_ptr<IAreaUnLockInitializer> areaUnLockInitializer)
+      : getPlayerRoomAreaInfoCommand_(std::move(getPlayerRoomAreaInfoCommand)),
+        account_(std::move(account)),
+        getPlayerRoomAreaInfoHolder_(std::move(getPlayerRoomAreaInfoHolder)),
+        areaUnLockInitializer_(std::move(areaUnLockInitializer)) {}
 
   // Sends "GetPlayerRoomAreaInfo" for the account's player; the step ends with the answer.
   void ExecuteCommand() override;

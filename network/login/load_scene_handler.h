@@ -1,10 +1,10 @@
 #pragma once
 // Preloads the next scene (a stand-in that records its calls until the scene loader lands).
+#include <fmt/format.h>
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"

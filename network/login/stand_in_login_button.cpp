@@ -17,7 +17,9 @@ void StandInLoginButton::Press() {
   if (pressed_) return;
   pressed_ = true;
   // Still the login scene's container: the hand-over below replaces it.
-  GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<GameNetwork::LoginSceneFacade>()
+  GameFramework::KernelInitializer::GetInstance()
+      .GetKernel()
+      ->Get<GameNetwork::LoginSceneFacade>()
       ->RaisePlayerClickLoginButton();
   GetRuntime().GetSceneManager().LoadSceneAsync("Main");
 }

@@ -17,7 +17,8 @@ class ProtocolPackage;
 class NetProtocolRequester {
  public:
   using Inject = Engine::DI::Deps<WebRequester, ProtocolErrorHandler>;
-  NetProtocolRequester(std::shared_ptr<WebRequester> webRequester, std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler)
+  NetProtocolRequester(std::shared_ptr<WebRequester> webRequester,
+                       std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler)
       : webRequester_(std::move(webRequester)), protocolErrorHandler_(std::move(protocolErrorHandler)) {}
 
   // Throws ProtocolException when another request is in flight (the one in flight keeps its receiver).

@@ -22,7 +22,8 @@ void ProtocolErrorHandler::HandleRecvError(const ProtocolPackage& package, const
 
 void ProtocolErrorHandler::Handle_(const char* what, const ProtocolPackage& package,
                                    const std::exception& exception) {
-  GameLogger::Log(LogLevelEnum::Error, what + package.url + " content:" + MaskSecrets(package.ToJsonString()));
+  GameLogger::Log(LogLevelEnum::Error,
+                  what + package.url + " content:" + MaskSecrets(package.ToJsonString()));
   GameLogger::Log(LogLevelEnum::Error, ExceptionLogText(exception));
   ShowConnectionError_();
 }

@@ -13,7 +13,8 @@ class ProtocolPackage;
 class ProtocolErrorHandler {
  public:
   using Inject = Engine::DI::Deps<GameUI::NetworkConnectionPresenter>;
-  explicit ProtocolErrorHandler(std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter)
+  explicit ProtocolErrorHandler(
+      std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter)
       : networkConnectionPresenter_(std::move(networkConnectionPresenter)) {}
   void HandleSendError(const ProtocolPackage& package, const std::exception& exception);
   void HandleRecvError(const ProtocolPackage& package, const std::exception& exception);

@@ -4,7 +4,9 @@
 
 namespace GameNetwork {
 
-std::string ProtocolException::Text() const { return (package_ ? package_->url : std::string()) + " " + what(); }
+std::string ProtocolException::Text() const {
+  return (package_ ? package_->url : std::string()) + " " + what();
+}
 
 HttpRequestException::HttpRequestException(Engine::HttpResult result)
     : GameFramework::Exception(result.errorMessage), result_(std::move(result)) {}

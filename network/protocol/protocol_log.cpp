@@ -1,12 +1,12 @@
 #include "network/protocol/protocol_log.h"
 
-#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/container/factory.h"
 #include "framework/logging/game_logger.h"
 #include "network/records/protocol_package.h"
 
@@ -26,7 +26,8 @@ bool Mask(nlohmann::ordered_json& json) {
   bool masked = false;
   if (json.is_object()) {
     for (auto& [key, value] : json.items()) {
-      if (IsSecretMember(key) && !value.is_null() && !(value.is_string() && value.get_ref<const std::string&>().empty())) {
+      if (IsSecretMember(key) && !value.is_null() &&
+          !(value.is_string() && value.get_ref<const std::string&>().empty())) {
         value = "***";
         masked = true;
       } else {

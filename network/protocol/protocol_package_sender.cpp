@@ -1,8 +1,8 @@
 #include "network/protocol/protocol_package_sender.h"
 
-#include "engine/container/factory.h"
 #include <nlohmann/json.hpp>
 
+#include "engine/container/factory.h"
 #include "engine/http/http_client.h"
 #include "network/protocol/protocol_exception.h"
 #include "network/records/protocol_headers.h"
@@ -19,7 +19,8 @@ void ProtocolPackageSender::SendPackage(std::shared_ptr<const ProtocolPackage> p
   request.body.assign(bytes.begin(), bytes.end());
   request.headers.push_back({ProtocolHeaders::kRequestId, requestId});
   if (!sessionToken_.empty()) {
-    request.headers.push_back({ProtocolHeaders::kAuthorization, ProtocolHeaders::kBearerPrefix + sessionToken_});
+    request.headers.push_back(
+        {ProtocolHeaders::kAuthorization, ProtocolHeaders::kBearerPrefix + sessionToken_});
   }
   transport_->Post(std::move(request), lifetime_.Guard([this](const Engine::HttpResult& result) {
     if (result.succeeded) {

@@ -1,10 +1,10 @@
 #include "network/protocol/web_requester.h"
 
-#include "engine/container/factory.h"
 #include <fmt/format.h>
 
 #include <random>
 
+#include "engine/container/factory.h"
 #include "engine/core/console.h"
 #include "engine/http/http_client.h"
 #include "framework/logging/game_logger.h"
@@ -47,7 +47,9 @@ WebRequester::WebRequester(std::shared_ptr<GameUI::NetworkConnectionPresenter> n
       networkConnectionPresenter_->RegisterOnResendAfterFailureEvent([this] { ResendFailedRequest_(); });
 }
 
-void WebRequester::RequestBy(std::shared_ptr<ProtocolPackage> package) { RequestBy(std::move(package), receivers_); }
+void WebRequester::RequestBy(std::shared_ptr<ProtocolPackage> package) {
+  RequestBy(std::move(package), receivers_);
+}
 
 void WebRequester::RequestBy(std::shared_ptr<ProtocolPackage> package, Receivers receivers) {
   // Refused before anything else: the request in flight keeps its receivers and its panels.
@@ -60,7 +62,8 @@ void WebRequester::RequestBy(std::shared_ptr<ProtocolPackage> package, Receivers
 void WebRequester::AvoidSendingPackageMultiTimes_(const std::shared_ptr<ProtocolPackage>& package) const {
   if (!sending_) return;
   throw ProtocolException(
-      fmt::format("Only one packet can be sent at a time, protocol name : {}", package->ClassName()), package);
+      fmt::format("Only one packet can be sent at a time, protocol name : {}", package->ClassName()),
+      package);
 }
 
 void WebRequester::Start_(std::shared_ptr<ProtocolPackage> package, std::string requestId) {
@@ -103,8 +106,10 @@ void WebRequester::OnRecvError_(const std::exception& exception) {
     const Engine::HttpResult& result = http->Result();
     if (console_) console_->LogError(http->FullText());
     GameLogger::Log(LogLevelEnum::Error, result.errorMessage);
-    if (result.responseArrived) GameLogger::Log(LogLevelEnum::Error, Engine::HttpStatusName(result.statusCode));
-    for (const auto& header : result.headers) GameLogger::Log(LogLevelEnum::Error, header.name + ":" + header.value);
+    if (result.responseArrived)
+      GameLogger::Log(LogLevelEnum::Error, Engine::HttpStatusName(result.statusCode));
+    for (const auto& header : result.headers)
+      GameLogger::Log(LogLevelEnum::Error, header.name + ":" + header.value);
   }
   sending_ = false;
   Fail_(requestPackage_, receivers_.onRecvError, exception, IsRetryable(exception));

@@ -29,11 +29,12 @@ class WebRequester {
     RecvAction onRecvPackage;
   };
 
-  using Inject = Engine::DI::Deps<GameUI::NetworkConnectionPresenter, ProtocolLogFileWriter, ProtocolPackageSender,
-                                  Engine::Console>;
+  using Inject = Engine::DI::Deps<GameUI::NetworkConnectionPresenter, ProtocolLogFileWriter,
+                                  ProtocolPackageSender, Engine::Console>;
   // The console receives the full text of HTTP errors; it may be null.
   WebRequester(std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
-               std::shared_ptr<ProtocolLogFileWriter> logHandler, std::shared_ptr<ProtocolPackageSender> packageSender,
+               std::shared_ptr<ProtocolLogFileWriter> logHandler,
+               std::shared_ptr<ProtocolPackageSender> packageSender,
                std::shared_ptr<Engine::Console> console);
 
   // Sends with the registered receivers. While a request is in flight it throws ProtocolException
@@ -60,9 +61,10 @@ class WebRequester {
   void SendPackage_();
   void OnReceiveSucceeded_(const std::string& content);
   void OnRecvError_(const std::exception& exception);
-  // A retryable failure is kept for the resend; a final one is dropped, so closing the panel only frees the screen.
-  void Fail_(std::shared_ptr<ProtocolPackage> package, const ErrorEvent& event, const std::exception& exception,
-             bool retryable);
+  // A retryable failure is kept for the resend; a final one is dropped, so closing the panel only frees the
+  // screen.
+  void Fail_(std::shared_ptr<ProtocolPackage> package, const ErrorEvent& event,
+             const std::exception& exception, bool retryable);
   void ResendFailedRequest_();
 
   std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter_;

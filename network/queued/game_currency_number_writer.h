@@ -16,8 +16,14 @@ class GameCurrencyNumberWriter {
                                   Engine::DI::Tagged<Presenter, GameUI::DiamondTreasureTag>,
                                   Engine::DI::Tagged<Presenter, GameUI::YarnTreasureTag>,
                                   Engine::DI::Tagged<Presenter, GameUI::SilverVineTreasureTag>>;
-  GameCurrencyNumberWriter(std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<Presenter> coin, std::shared_ptr<Presenter> diamond, std::shared_ptr<Presenter> yarn, std::shared_ptr<Presenter> silverVine)
-      : accountInfo_(std::move(accountInfo)), coin_(std::move(coin)), diamond_(std::move(diamond)), yarn_(std::move(yarn)), silverVine_(std::move(silverVine)) {}
+  GameCurrencyNumberWriter(std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<Presenter> coin,
+                           std::shared_ptr<Presenter> diamond, std::shared_ptr<Presenter> yarn,
+                           std::shared_ptr<Presenter> silverVine)
+      : accountInfo_(std::move(accountInfo)),
+        coin_(std::move(coin)),
+        diamond_(std::move(diamond)),
+        yarn_(std::move(yarn)),
+        silverVine_(std::move(silverVine)) {}
   // Coins, diamonds, yarn, silver vine, in this order.
   void WriteAccountCurrency();
 

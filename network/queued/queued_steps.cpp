@@ -1,8 +1,6 @@
 #include "network/queued/queued_steps.h"
 
 #include "network/account/account_info.h"
-#include "network/login/device_id_parser.h"
-#include "network/queued/game_currency_number_writer.h"
 #include "network/commands/account_commands.h"
 #include "network/commands/apparel_commands.h"
 #include "network/commands/currency_commands.h"
@@ -10,6 +8,8 @@
 #include "network/commands/pet_commands.h"
 #include "network/commands/quest_commands.h"
 #include "network/holders/protocol_holders.h"
+#include "network/login/device_id_parser.h"
+#include "network/queued/game_currency_number_writer.h"
 
 namespace GameNetwork {
 

@@ -3,6 +3,9 @@
 #include <memory>
 
 // The container needs the complete types of every injected class, so the dependencies are included.
+#include "achievements/add_quest_intimacy_queue_command.h"
+#include "achievements/bubble_game_achievement_protocol_holder.h"
+#include "apparel/pet_apparel_info_temp_holder.h"
 #include "engine/container/deps.h"
 #include "network/account/account_info.h"
 #include "network/commands/account_commands.h"
@@ -13,17 +16,14 @@
 #include "network/commands/quest_commands.h"
 #include "network/holders/protocol_holders.h"
 #include "network/login/device_id_parser.h"
+#include "network/login/game_version_getter.h"
 #include "network/queued/base_queued_command.h"
 #include "network/queued/game_currency_number_writer.h"
-#include "achievements/add_quest_intimacy_queue_command.h"
-#include "achievements/bubble_game_achievement_protocol_holder.h"
-#include "apparel/pet_apparel_info_temp_holder.h"
-#include "network/login/game_version_getter.h"
+#include "network/records/quest_records.h"
 #include "petroom/increase_pet_intimacy_holder.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "shop/get_player_item_count_protocol_holder.h"
-#include "network/records/quest_records.h"
 
 namespace GameNetwork {
 
@@ -31,8 +31,12 @@ namespace GameNetwork {
 class GetPlayerIDQueueCommand : public DeferredQueuedCommand {
  public:
   using Inject = Engine::DI::Deps<GetPlayerIDCommand, AccountInfo, DeviceIDParser>;
-  GetPlayerIDQueueCommand(std::shared_ptr<GetPlayerIDCommand> command, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<DeviceIDParser> deviceIdParser)
-      : command_(std::move(command)), accountInfo_(std::move(accountInfo)), deviceIdParser_(std::move(deviceIdParser)) {}
+  GetPlayerIDQueueCommand(std::shared_ptr<GetPlayerIDCommand> command,
+                          std::shared_ptr<AccountInfo> accountInfo,
+                          std::shared_ptr<DeviceIDParser> deviceIdParser)
+      : command_(std::move(command)),
+        accountInfo_(std::move(accountInfo)),
+        deviceIdParser_(std::move(deviceIdParser)) {}
   void ExecuteCommand() override;
 
  private:
@@ -45,7 +49,8 @@ class GetPlayerIDQueueCommand : public DeferredQueuedCommand {
 class GetAccountInfoQueueCommand : public DeferredQueuedCommand {
  public:
   using Inject = Engine::DI::Deps<GetAccountInfoCommand, AccountInfo>;
-  GetAccountInfoQueueCommand(std::shared_ptr<GetAccountInfoCommand> command, std::shared_ptr<AccountInfo> accountInfo)
+  GetAccountInfoQueueCommand(std::shared_ptr<GetAccountInfoCommand> command,
+                             std::shared_ptr<AccountInfo> accountInfo)
       : command_(std::move(command)), accountInfo_(std::move(accountInfo)) {}
   void ExecuteCommand() override;
 
@@ -59,7 +64,9 @@ class GetPlayerItemCountQueueCommand : public DeferredQueuedCommand {
  public:
   using IGetPlayerItemCountProtocolHolder = GameLogic::IAPSystem::IGetPlayerItemCountProtocolHolder;
   using Inject = Engine::DI::Deps<GetPlayerItemCountCommand, AccountInfo, IGetPlayerItemCountProtocolHolder>;
-  GetPlayerItemCountQueueCommand(std::shared_ptr<GetPlayerItemCountCommand> command, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<IGetPlayerItemCountProtocolHolder> holder)
+  GetPlayerItemCountQueueCommand(std::shared_ptr<GetPlayerItemCountCommand> command,
+                                 std::shared_ptr<AccountInfo> accountInfo,
+                                 std::shared_ptr<IGetPlayerItemCountProtocolHolder> holder)
       : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
   void ExecuteCommand() override;
 
@@ -74,7 +81,9 @@ class GetPetInteractiveCountRecordQueueCommand : public DeferredQueuedCommand {
  public:
   using Holder = GameLogic::AchievementSystem::BubbleGameAchievementProtocolHolder;
   using Inject = Engine::DI::Deps<GetPetInteractiveCountRecordCommand, AccountInfo, Holder>;
-  GetPetInteractiveCountRecordQueueCommand(std::shared_ptr<GetPetInteractiveCountRecordCommand> command, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<Holder> holder)
+  GetPetInteractiveCountRecordQueueCommand(std::shared_ptr<GetPetInteractiveCountRecordCommand> command,
+                                           std::shared_ptr<AccountInfo> accountInfo,
+                                           std::shared_ptr<Holder> holder)
       : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
   void ExecuteCommand() override;
 
@@ -89,7 +98,9 @@ class AddPetInteractiveCountRecordQueueCommand : public DeferredQueuedCommand {
  public:
   using Holder = GameLogic::AchievementSystem::BubbleGameAchievementProtocolHolder;
   using Inject = Engine::DI::Deps<AddPetInteractiveCountRecordCommand, AccountInfo, Holder>;
-  AddPetInteractiveCountRecordQueueCommand(std::shared_ptr<AddPetInteractiveCountRecordCommand> command, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<Holder> holder)
+  AddPetInteractiveCountRecordQueueCommand(std::shared_ptr<AddPetInteractiveCountRecordCommand> command,
+                                           std::shared_ptr<AccountInfo> accountInfo,
+                                           std::shared_ptr<Holder> holder)
       : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
   void SetInteractiveType(PetBubbleGameType type) { interactiveType_ = type; }
   void ExecuteCommand() override;
@@ -106,10 +117,16 @@ class SwitchPlayerPetApparelsQueueCommand : public DeferredQueuedCommand {
  public:
   using ISelectPetContent = GameLogic::PetSlotSystem::ISelectPetContent;
   using IPetApparelInfoTempHolder = GameLogic::ApparelSystem::IPetApparelInfoTempHolder;
-  using Inject =
-      Engine::DI::Deps<SwitchPlayerPetApparelsCommand, AccountInfo, ISelectPetContent, IPetApparelInfoTempHolder>;
-  SwitchPlayerPetApparelsQueueCommand(std::shared_ptr<SwitchPlayerPetApparelsCommand> command, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<ISelectPetContent> selectPetContent, std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder)
-      : command_(std::move(command)), accountInfo_(std::move(accountInfo)), selectPetContent_(std::move(selectPetContent)), petApparelInfoTempHolder_(std::move(petApparelInfoTempHolder)) {}
+  using Inject = Engine::DI::Deps<SwitchPlayerPetApparelsCommand, AccountInfo, ISelectPetContent,
+                                  IPetApparelInfoTempHolder>;
+  SwitchPlayerPetApparelsQueueCommand(std::shared_ptr<SwitchPlayerPetApparelsCommand> command,
+                                      std::shared_ptr<AccountInfo> accountInfo,
+                                      std::shared_ptr<ISelectPetContent> selectPetContent,
+                                      std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder)
+      : command_(std::move(command)),
+        accountInfo_(std::move(accountInfo)),
+        selectPetContent_(std::move(selectPetContent)),
+        petApparelInfoTempHolder_(std::move(petApparelInfoTempHolder)) {}
   void ExecuteCommand() override;
 
  private:
@@ -122,9 +139,14 @@ class SwitchPlayerPetApparelsQueueCommand : public DeferredQueuedCommand {
 // UpdatePlayerClientVersion with this device's id and the build number; ends on the reply.
 class UpdatePlayerClientVersionProtocolQueueCommand : public DeferredQueuedCommand {
  public:
-  using Inject = Engine::DI::Deps<UpdatePlayerClientVersionProtocolCommand, DeviceIDParser, IGameVersionGetter>;
-  UpdatePlayerClientVersionProtocolQueueCommand(std::shared_ptr<UpdatePlayerClientVersionProtocolCommand> command, std::shared_ptr<DeviceIDParser> deviceIdParser, std::shared_ptr<IGameVersionGetter> gameVersionGetter)
-      : command_(std::move(command)), deviceIdParser_(std::move(deviceIdParser)), gameVersionGetter_(std::move(gameVersionGetter)) {}
+  using Inject =
+      Engine::DI::Deps<UpdatePlayerClientVersionProtocolCommand, DeviceIDParser, IGameVersionGetter>;
+  UpdatePlayerClientVersionProtocolQueueCommand(
+      std::shared_ptr<UpdatePlayerClientVersionProtocolCommand> command,
+      std::shared_ptr<DeviceIDParser> deviceIdParser, std::shared_ptr<IGameVersionGetter> gameVersionGetter)
+      : command_(std::move(command)),
+        deviceIdParser_(std::move(deviceIdParser)),
+        gameVersionGetter_(std::move(gameVersionGetter)) {}
   void ExecuteCommand() override;
 
  private:
@@ -140,11 +162,23 @@ class AddPlayerPetIntimacyQueueCommand : public DeferredQueuedCommand {
   using IncreasePetIntimacyHolder = GameLogic::PetRoomSystem::IncreasePetIntimacyHolder;
   using IAddPassEXPQueueCommand = GameLogic::RewardSystem::IAddPassEXPQueueCommand;
   using IAddQuestIntimacyQueueCommand = GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand;
-  using Inject = Engine::DI::Deps<AddPlayerPetIntimacyCommand, AccountInfo, ISelectPetContent, IncreasePetIntimacyHolder,
-                                  AddPlayerPetIntimacyProtocolHolder, IAddPassEXPQueueCommand,
-                                  IAddQuestIntimacyQueueCommand>;
-  AddPlayerPetIntimacyQueueCommand(std::shared_ptr<AddPlayerPetIntimacyCommand> command, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<ISelectPetContent> selectPetContent, std::shared_ptr<IncreasePetIntimacyHolder> increasePetIntimacyHolder, std::shared_ptr<AddPlayerPetIntimacyProtocolHolder> protocolHolder, std::shared_ptr<IAddPassEXPQueueCommand> addPassExpQueueCommand, std::shared_ptr<IAddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand)
-      : command_(std::move(command)), accountInfo_(std::move(accountInfo)), selectPetContent_(std::move(selectPetContent)), increasePetIntimacyHolder_(std::move(increasePetIntimacyHolder)), protocolHolder_(std::move(protocolHolder)), addPassExpQueueCommand_(std::move(addPassExpQueueCommand)), addQuestIntimacyQueueCommand_(std::move(addQuestIntimacyQueueCommand)) {}
+  using Inject = Engine::DI::Deps<AddPlayerPetIntimacyCommand, AccountInfo, ISelectPetContent,
+                                  IncreasePetIntimacyHolder, AddPlayerPetIntimacyProtocolHolder,
+                                  IAddPassEXPQueueCommand, IAddQuestIntimacyQueueCommand>;
+  AddPlayerPetIntimacyQueueCommand(
+      std::shared_ptr<AddPlayerPetIntimacyCommand> command, std::shared_ptr<AccountInfo> accountInfo,
+      std::shared_ptr<ISelectPetContent> selectPetContent,
+      std::shared_ptr<IncreasePetIntimacyHolder> increasePetIntimacyHolder,
+      std::shared_ptr<AddPlayerPetIntimacyProtocolHolder> protocolHolder,
+      std::shared_ptr<IAddPassEXPQueueCommand> addPassExpQueueCommand,
+      std::shared_ptr<IAddQuestIntimacyQueueCommand> addQuestIntimacyQueueCommand)
+      : command_(std::move(command)),
+        accountInfo_(std::move(accountInfo)),
+        selectPetContent_(std::move(selectPetContent)),
+        increasePetIntimacyHolder_(std::move(increasePetIntimacyHolder)),
+        protocolHolder_(std::move(protocolHolder)),
+        addPassExpQueueCommand_(std::move(addPassExpQueueCommand)),
+        addQuestIntimacyQueueCommand_(std::move(addQuestIntimacyQueueCommand)) {}
   void ExecuteCommand() override;
 
  private:
@@ -164,8 +198,10 @@ class AddPlayerPetIntimacyQueueCommand : public DeferredQueuedCommand {
 class UpdateCurrencyDisplayQueueCommand : public DeferredQueuedCommand {
  public:
   using Inject = Engine::DI::Deps<GetAccountInfoQueueCommand, GameCurrencyNumberWriter>;
-  UpdateCurrencyDisplayQueueCommand(std::shared_ptr<GetAccountInfoQueueCommand> getAccountInfoQueueCommand, std::shared_ptr<GameCurrencyNumberWriter> gameCurrencyNumberWriter)
-      : getAccountInfoQueueCommand_(std::move(getAccountInfoQueueCommand)), gameCurrencyNumberWriter_(std::move(gameCurrencyNumberWriter)) {}
+  UpdateCurrencyDisplayQueueCommand(std::shared_ptr<GetAccountInfoQueueCommand> getAccountInfoQueueCommand,
+                                    std::shared_ptr<GameCurrencyNumberWriter> gameCurrencyNumberWriter)
+      : getAccountInfoQueueCommand_(std::move(getAccountInfoQueueCommand)),
+        gameCurrencyNumberWriter_(std::move(gameCurrencyNumberWriter)) {}
   void ExecuteCommand() override;
 
  private:

@@ -9,7 +9,8 @@ inline constexpr const char* kRequestId = "X-Request-Id";
 // Header carrying the session token: "Authorization: Bearer <token>".
 inline constexpr const char* kAuthorization = "Authorization";
 inline constexpr const char* kBearerPrefix = "Bearer ";
-// Extra answer member of "GetPlayerID" and "CreateAccount" holding the session token (kept in the server's database, as a hash).
+// Extra answer member of "GetPlayerID" and "CreateAccount" holding the session token (kept in the server's
+// database, as a hash).
 inline constexpr const char* kSessionTokenMember = "SessionToken";
 
 }  // namespace GameNetwork::ProtocolHeaders

@@ -2,7 +2,9 @@
 
 namespace GameNetwork {
 
-std::unique_ptr<ProtocolPackage> ProtocolPackage::Clone() const { return std::make_unique<ProtocolPackage>(*this); }
+std::unique_ptr<ProtocolPackage> ProtocolPackage::Clone() const {
+  return std::make_unique<ProtocolPackage>(*this);
+}
 
 // A bare package has no fields of its own.
 std::string ProtocolPackage::ToJsonString() const { return "{}"; }

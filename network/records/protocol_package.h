@@ -1,12 +1,12 @@
 #pragma once
 // Bases of the request records (ProtocolPackage) and answer records (NetProtocolPackage).
-#include "framework/records/record_json.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "framework/records/record_json.h"
 
 namespace GameNetwork {
 

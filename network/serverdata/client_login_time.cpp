@@ -20,7 +20,8 @@ ClientLoginTimeLocalTxtReader::ClientLoginTimeLocalTxtReader(
     std::shared_ptr<GameFramework::LocalDataSaver> localDataSaver,
     std::shared_ptr<GameFramework::LocalDataLoader> dataLoader,
     std::shared_ptr<GameFramework::RegulateDateTimeParser> regulateDateTimeParser,
-    std::shared_ptr<const GameFramework::ApplicationFolders> folders, std::shared_ptr<Engine::Runtime> runtime)
+    std::shared_ptr<const GameFramework::ApplicationFolders> folders,
+    std::shared_ptr<Engine::Runtime> runtime)
     : file_(std::move(dataLoader), std::move(localDataSaver), *folders, "/AccountData/PlayerLoginTime.txt",
             "PlayerLoginTime.txt"),
       regulateDateTimeParser_(std::move(regulateDateTimeParser)),

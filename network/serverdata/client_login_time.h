@@ -96,7 +96,9 @@ class ClientLoginTimeLocalTxtHolder : public IClientLoginTimeLocalTxtHolder {
   void WriteLoginTime() override { clientLoginTimeLocalTxtReader_->WriteLoginTime(); }
   bool IsLogoutFileExist() override { return clientLoginTimeLocalTxtReader_->IsLogoutFileExist(); }
   DateTime GetLoginDateTime() override { return clientLoginTimeLocalTxtReader_->GetLoginDateTime(); }
-  const std::shared_ptr<IClientLoginTimeLocalTxtReader>& Reader() const { return clientLoginTimeLocalTxtReader_; }
+  const std::shared_ptr<IClientLoginTimeLocalTxtReader>& Reader() const {
+    return clientLoginTimeLocalTxtReader_;
+  }
 
  private:
   std::shared_ptr<IClientLoginTimeLocalTxtReader> clientLoginTimeLocalTxtReader_;

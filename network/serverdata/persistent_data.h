@@ -7,8 +7,8 @@
 
 #include "engine/container/deps.h"
 #include "framework/application_folders.h"
-#include "network/records/protocol_package.h"
 #include "framework/records/record_json.h"
+#include "network/records/protocol_package.h"
 
 namespace GameFramework {
 class LocalDataLoader;
@@ -40,7 +40,8 @@ class IProtocolPersistentData {
 class ReceivePackageIOHandler {
  public:
   using Inject = Engine::DI::Deps<GameFramework::LocalDataLoader, GameFramework::LocalDataSaver>;
-  ReceivePackageIOHandler(std::shared_ptr<GameFramework::LocalDataLoader> loader, std::shared_ptr<GameFramework::LocalDataSaver> saver)
+  ReceivePackageIOHandler(std::shared_ptr<GameFramework::LocalDataLoader> loader,
+                          std::shared_ptr<GameFramework::LocalDataSaver> saver)
       : loader_(std::move(loader)), saver_(std::move(saver)) {}
   // Replaces the file (atomically) with the line.
   void SaveToFile(const std::string& jsonText, const std::string& filePath);
@@ -76,13 +77,15 @@ std::string ShippedCopyFolder(const GameFramework::ApplicationFolders& folders);
 template <class Reply>
 class PersistentDataLocalTxtReader : public IPersistentDataLocalTxtReader {
  public:
-  PersistentDataLocalTxtReader(std::shared_ptr<ReceivePackageIOHandler> io, const GameFramework::ApplicationFolders& folders,
-                               const char* fileName)
+  PersistentDataLocalTxtReader(std::shared_ptr<ReceivePackageIOHandler> io,
+                               const GameFramework::ApplicationFolders& folders, const char* fileName)
       : io_(std::move(io)), filePath_(CacheFolder(folders) + fileName) {}
   void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) override {
     io_->SaveToFile(ToJsonText(static_cast<const Reply&>(*reply)), filePath_);
   }
-  std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() override { return io_->LoadFromFile<Reply>(filePath_); }
+  std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() override {
+    return io_->LoadFromFile<Reply>(filePath_);
+  }
   bool IsValidate() override { return io_->IsValidate<Reply>(filePath_); }
   const std::string& FilePath() const { return filePath_; }
 
@@ -118,10 +121,14 @@ class PersistentDataLocalAssetReader : public IPersistentDataLocalTxtReader {
 // Holds the current reader (none until the switch sets one) and the last loaded reply.
 class ProtocolPersistentData : public IProtocolPersistentData {
  public:
-  void SetReader(std::shared_ptr<IPersistentDataLocalTxtReader> reader) override { reader_ = std::move(reader); }
+  void SetReader(std::shared_ptr<IPersistentDataLocalTxtReader> reader) override {
+    reader_ = std::move(reader);
+  }
   bool IsFileValidate() override { return Reader_().IsValidate(); }
   void LoadFromFile() override { package_ = Reader_().GetLocalTxtFileData(); }
-  void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) override { Reader_().SaveToFile(std::move(reply)); }
+  void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) override {
+    Reader_().SaveToFile(std::move(reply));
+  }
   std::shared_ptr<NetProtocolPackage> GetNetProtocolPackage() override { return package_; }
   const std::shared_ptr<IPersistentDataLocalTxtReader>& Reader() const { return reader_; }
 

@@ -16,7 +16,8 @@ namespace GameNetwork {
 class PersistentDataCommandBuilder {
  public:
   using Inject = Engine::DI::Deps<GetAnnouncementInfoPersistentDataCommand>;
-  explicit PersistentDataCommandBuilder(std::shared_ptr<GetAnnouncementInfoPersistentDataCommand> announcement)
+  explicit PersistentDataCommandBuilder(
+      std::shared_ptr<GetAnnouncementInfoPersistentDataCommand> announcement)
       : announcement_(std::move(announcement)) {}
   void SetUp() {
     announcement_->SetUp();

@@ -35,10 +35,18 @@ void BindStandInReplyHolders(Engine::DI::Kernel& kernel) {
   kernel.Bind<IGetStoreInfoProtocolHolder>().To<GetStoreInfoProtocolHolder>().InSingletonScope();
   kernel.Bind<IGetItemDescriptionProtocolHolder>().To<GetItemDescriptionProtocolHolder>().InSingletonScope();
   kernel.Bind<IGetLoginAwardTableProtocolHolder>().To<GetLoginAwardTableProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetSceneObjectDefineTableProtocolHolder>().To<GetSceneObjectDefineTableProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetStoreGiftPackInfoProtocolHolder>().To<GetStoreGiftPackInfoProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetAnnouncementInfoProtocolHolder>().To<GetAnnouncementInfoProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetSeasonPassDefineProtocolHolder>().To<GetSeasonPassDefineProtocolHolder>().InSingletonScope();
+  kernel.Bind<IGetSceneObjectDefineTableProtocolHolder>()
+      .To<GetSceneObjectDefineTableProtocolHolder>()
+      .InSingletonScope();
+  kernel.Bind<IGetStoreGiftPackInfoProtocolHolder>()
+      .To<GetStoreGiftPackInfoProtocolHolder>()
+      .InSingletonScope();
+  kernel.Bind<IGetAnnouncementInfoProtocolHolder>()
+      .To<GetAnnouncementInfoProtocolHolder>()
+      .InSingletonScope();
+  kernel.Bind<IGetSeasonPassDefineProtocolHolder>()
+      .To<GetSeasonPassDefineProtocolHolder>()
+      .InSingletonScope();
 }
 
 ENGINE_DI_FACTORY(GetStoreInfoProtocolHolder)

@@ -50,9 +50,9 @@ class PersistentDataCommand : public DeferredQueuedCommand {
  public:
   using Reply = typename Command::AnswerPackage;
   using Inject = Engine::DI::Deps<PersistentDataCommandChecker, Command, PersistentData, Holder, AccountInfo>;
-  PersistentDataCommand(std::shared_ptr<PersistentDataCommandChecker> checker, std::shared_ptr<Command> command,
-                        std::shared_ptr<PersistentData> data, std::shared_ptr<Holder> holder,
-                        std::shared_ptr<AccountInfo> accountInfo)
+  PersistentDataCommand(std::shared_ptr<PersistentDataCommandChecker> checker,
+                        std::shared_ptr<Command> command, std::shared_ptr<PersistentData> data,
+                        std::shared_ptr<Holder> holder, std::shared_ptr<AccountInfo> accountInfo)
       : checker_(std::move(checker)),
         command_(std::move(command)),
         data_(std::move(data)),
@@ -108,19 +108,19 @@ class PersistentDataCommand : public DeferredQueuedCommand {
 
 // Stand-in reply holders until their features (store, rewards, facilities) bind the real ones: they keep
 // the last reply.
-#define CATGAME_REPLY_HOLDER(Interface, Holder, Reply)                                                  \
-  class Interface {                                                                                     \
-   public:                                                                                              \
-    virtual ~Interface() = default;                                                                     \
-    virtual void SetNetProtocolPackage(std::shared_ptr<Reply> reply) = 0;                               \
-  };                                                                                                    \
-  class Holder : public Interface {                                                                     \
-   public:                                                                                              \
-    void SetNetProtocolPackage(std::shared_ptr<Reply> reply) override { reply_ = std::move(reply); }    \
-    const std::shared_ptr<Reply>& GetNetProtocolPackage() const { return reply_; }                      \
-                                                                                                        \
-   private:                                                                                             \
-    std::shared_ptr<Reply> reply_;                                                                      \
+#define CATGAME_REPLY_HOLDER(Interface, Holder, Reply)                                               \
+  class Interface {                                                                                  \
+   public:                                                                                           \
+    virtual ~Interface() = default;                                                                  \
+    virtual void SetNetProtocolPackage(std::shared_ptr<Reply> reply) = 0;                            \
+  };                                                                                                 \
+  class Holder : public Interface {                                                                  \
+   public:                                                                                           \
+    void SetNetProtocolPackage(std::shared_ptr<Reply> reply) override { reply_ = std::move(reply); } \
+    const std::shared_ptr<Reply>& GetNetProtocolPackage() const { return reply_; }                   \
+                                                                                                     \
+   private:                                                                                          \
+    std::shared_ptr<Reply> reply_;                                                                   \
   };
 
 CATGAME_REPLY_HOLDER(IGetStoreInfoProtocolHolder, GetStoreInfoProtocolHolder, GetStoreInfoResultPackage)
@@ -147,10 +147,10 @@ ENGINE_DI_FACTORY_DECL(GetStoreGiftPackInfoProtocolHolder)
 ENGINE_DI_FACTORY_DECL(GetAnnouncementInfoProtocolHolder)
 ENGINE_DI_FACTORY_DECL(GetSeasonPassDefineProtocolHolder)
 
-#define CATGAME_PERSISTENT_DATA_STEP(Step, Command, Send, PersistentData, Holder)          \
+#define CATGAME_PERSISTENT_DATA_STEP(Step, Command, Send, PersistentData, Holder)              \
   class Step : public PersistentDataCommand<Command, &Command::Send, PersistentData, Holder> { \
-   public:                                                                                    \
-    using PersistentDataCommand::PersistentDataCommand;                                       \
+   public:                                                                                     \
+    using PersistentDataCommand::PersistentDataCommand;                                        \
   };
 
 CATGAME_PERSISTENT_DATA_STEP(GetStoreInfoPersistentDataCommand, GetStoreInfoCommand, SendGetStoreInfoCommand,
@@ -162,7 +162,8 @@ CATGAME_PERSISTENT_DATA_STEP(GetLoginAwardTablePersistentDataCommand, GetLoginAw
                              SendGetLoginAwardTableProtocol, GetLoginAwardTableProtocolPersistentData,
                              IGetLoginAwardTableProtocolHolder)
 CATGAME_PERSISTENT_DATA_STEP(GetSceneObjectDefineTablePersistentDataCommand, GetSceneObjectDefineTableCommand,
-                             SendGetSceneObjectDefineTableProtocol, GetSceneObjectDefineProtocolPersistentData,
+                             SendGetSceneObjectDefineTableProtocol,
+                             GetSceneObjectDefineProtocolPersistentData,
                              IGetSceneObjectDefineTableProtocolHolder)
 CATGAME_PERSISTENT_DATA_STEP(GetStoreGiftPackInfoPersistentDataCommand, GetStoreGiftPackInfoCommand,
                              SendGetStoreGiftPackInfoProtocol, GetStoreGiftPackInfoProtocolPersistentData,

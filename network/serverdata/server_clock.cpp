@@ -21,7 +21,8 @@ DeviceTime DeviceLocalNow(const Engine::IDeviceClock& clock) {
 DateTime MinimumDateTime() { return GameFramework::MakeDateTime(1, 1, 1); }
 
 DateTime GameDateTimeTempHolder::GetAccuracyServerTime() const {
-  microseconds elapsed = DeviceLocalNow(runtime_->GetClock()) - clientTimeTempHolder_->GetClientOnApplicationFocusTime();
+  microseconds elapsed =
+      DeviceLocalNow(runtime_->GetClock()) - clientTimeTempHolder_->GetClientOnApplicationFocusTime();
   // duration_cast truncates toward zero: 2.9 s -> 2 s, -2.9 s -> -2 s.
   return getServerTimeTempHolder_->GetServerDateTime() + duration_cast<seconds>(elapsed);
 }

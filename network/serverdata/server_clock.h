@@ -11,7 +11,7 @@
 namespace Engine {
 class IDeviceClock;
 class Runtime;
-}
+}  // namespace Engine
 
 namespace GameNetwork {
 
@@ -51,8 +51,12 @@ class GameDateTimeTempHolder {
  public:
   using Inject = Engine::DI::Deps<ClientTimeTempHolder, GetServerTimeTempHolder, Engine::Runtime>;
   // The device clock is the runtime's.
-  GameDateTimeTempHolder(std::shared_ptr<ClientTimeTempHolder> clientTimeTempHolder, std::shared_ptr<GetServerTimeTempHolder> getServerTimeTempHolder, std::shared_ptr<Engine::Runtime> runtime)
-      : clientTimeTempHolder_(std::move(clientTimeTempHolder)), getServerTimeTempHolder_(std::move(getServerTimeTempHolder)), runtime_(std::move(runtime)) {}
+  GameDateTimeTempHolder(std::shared_ptr<ClientTimeTempHolder> clientTimeTempHolder,
+                         std::shared_ptr<GetServerTimeTempHolder> getServerTimeTempHolder,
+                         std::shared_ptr<Engine::Runtime> runtime)
+      : clientTimeTempHolder_(std::move(clientTimeTempHolder)),
+        getServerTimeTempHolder_(std::move(getServerTimeTempHolder)),
+        runtime_(std::move(runtime)) {}
   void SetClientFocusTime(DeviceTime time) { clientTimeTempHolder_->SetClientDateTime(time); }
   void SetServerFocusTime(DateTime time) { getServerTimeTempHolder_->SetServerDateTime(time); }
   // Server time plus the whole device seconds since it arrived (truncated toward zero).
@@ -95,11 +99,24 @@ ENGINE_DI_FACTORY_DECL(ApplicationGettingCorrectTimePresenter)
 // is logged at Error and shown as a failed request, and the step does not end.
 class GetServerTimeQueueCommand : public DeferredQueuedCommand {
  public:
-  using Inject = Engine::DI::Deps<GetServerTimeCommand, GameDateTimeTempHolder, AccountInfo,
-                                  ApplicationGettingCorrectTimePresenter, GameFramework::RegulateDateTimeParser,
-                                  Engine::Runtime, ProtocolErrorHandler>;
-  GetServerTimeQueueCommand(std::shared_ptr<GetServerTimeCommand> getServerTimeCommand, std::shared_ptr<GameDateTimeTempHolder> gameDateTimeTempHolder, std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<ApplicationGettingCorrectTimePresenter> applicationGettingCorrectTimePresenter, std::shared_ptr<GameFramework::RegulateDateTimeParser> regulateDateTimeParser, std::shared_ptr<Engine::Runtime> runtime, std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler)
-      : getServerTimeCommand_(std::move(getServerTimeCommand)), gameDateTimeTempHolder_(std::move(gameDateTimeTempHolder)), accountInfo_(std::move(accountInfo)), applicationGettingCorrectTimePresenter_(std::move(applicationGettingCorrectTimePresenter)), regulateDateTimeParser_(std::move(regulateDateTimeParser)), runtime_(std::move(runtime)), protocolErrorHandler_(std::move(protocolErrorHandler)) {}
+  using Inject =
+      Engine::DI::Deps<GetServerTimeCommand, GameDateTimeTempHolder, AccountInfo,
+                       ApplicationGettingCorrectTimePresenter, GameFramework::RegulateDateTimeParser,
+                       Engine::Runtime, ProtocolErrorHandler>;
+  GetServerTimeQueueCommand(
+      std::shared_ptr<GetServerTimeCommand> getServerTimeCommand,
+      std::shared_ptr<GameDateTimeTempHolder> gameDateTimeTempHolder,
+      std::shared_ptr<AccountInfo> accountInfo,
+      std::shared_ptr<ApplicationGettingCorrectTimePresenter> applicationGettingCorrectTimePresenter,
+      std::shared_ptr<GameFramework::RegulateDateTimeParser> regulateDateTimeParser,
+      std::shared_ptr<Engine::Runtime> runtime, std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler)
+      : getServerTimeCommand_(std::move(getServerTimeCommand)),
+        gameDateTimeTempHolder_(std::move(gameDateTimeTempHolder)),
+        accountInfo_(std::move(accountInfo)),
+        applicationGettingCorrectTimePresenter_(std::move(applicationGettingCorrectTimePresenter)),
+        regulateDateTimeParser_(std::move(regulateDateTimeParser)),
+        runtime_(std::move(runtime)),
+        protocolErrorHandler_(std::move(protocolErrorHandler)) {}
   Engine::Subscription RegisterOnEndOfExecuted(EndAction action) override;
   void ExecuteCommand() override;
 

@@ -20,13 +20,20 @@ void BindPersistentData(Engine::DI::Kernel& kernel) {
 
 void ServerDataModule::Load() {
   auto& kernel = *kernel_;
-  BindPersistentData<GetStoreInfoProtocolPersistentData, GetStoreInfoLocalTxtReader, GetStoreInfoLocalAssetReader>(kernel);
-  BindPersistentData<GetStoreGiftPackInfoProtocolPersistentData, GetStoreGiftPackInfoLocalTxtReader, GetStoreGiftPackInfoLocalAssetReader>(kernel);
-  BindPersistentData<GetItemDescriptionProtocolPersistentData, GetItemDescriptionLocalTxtReader, GetItemDescriptionLocalAssetReader>(kernel);
-  BindPersistentData<GetLoginAwardTableProtocolPersistentData, GetLoginAwardTableLocalTxtReader, GetLoginAwardTableLocalAssetReader>(kernel);
-  BindPersistentData<GetSceneObjectDefineProtocolPersistentData, GetSceneObjectDefineLocalTxtReader, GetSceneObjectDefineLocalAssetReader>(kernel);
-  BindPersistentData<GetAnnouncementInfoProtocolPersistentData, GetAnnouncementInfoLocalTxtReader, GetAnnouncementInfoLocalAssetReader>(kernel);
-  BindPersistentData<GetSeasonPassDefineProtocolPersistentData, GetSeasonPassDefineLocalTxtReader, GetSeasonPassDefineLocalAssetReader>(kernel);
+  BindPersistentData<GetStoreInfoProtocolPersistentData, GetStoreInfoLocalTxtReader,
+                     GetStoreInfoLocalAssetReader>(kernel);
+  BindPersistentData<GetStoreGiftPackInfoProtocolPersistentData, GetStoreGiftPackInfoLocalTxtReader,
+                     GetStoreGiftPackInfoLocalAssetReader>(kernel);
+  BindPersistentData<GetItemDescriptionProtocolPersistentData, GetItemDescriptionLocalTxtReader,
+                     GetItemDescriptionLocalAssetReader>(kernel);
+  BindPersistentData<GetLoginAwardTableProtocolPersistentData, GetLoginAwardTableLocalTxtReader,
+                     GetLoginAwardTableLocalAssetReader>(kernel);
+  BindPersistentData<GetSceneObjectDefineProtocolPersistentData, GetSceneObjectDefineLocalTxtReader,
+                     GetSceneObjectDefineLocalAssetReader>(kernel);
+  BindPersistentData<GetAnnouncementInfoProtocolPersistentData, GetAnnouncementInfoLocalTxtReader,
+                     GetAnnouncementInfoLocalAssetReader>(kernel);
+  BindPersistentData<GetSeasonPassDefineProtocolPersistentData, GetSeasonPassDefineLocalTxtReader,
+                     GetSeasonPassDefineLocalAssetReader>(kernel);
   BindStandInReplyHolders(kernel);
   kernel.Bind<ReceivePackageIOHandler>().ToSelf();
   kernel.Bind<RecordServerVersionTool>().ToSelf().InSingletonScope();

@@ -24,8 +24,9 @@ ServerVersionRecorder& RecordServerVersionTool::GetRecorder() const {
   Engine::GameObject* object = runtime_->FindAny(ServerVersionRecorder::kObjectName);
   ServerVersionRecorder* recorder = object ? object->GetComponent<ServerVersionRecorder>() : nullptr;
   if (recorder == nullptr) {
-    throw GameFramework::NullReferenceException("class RecordServerVersionTool->GetRecorder: no scene object \"" +
-                                                std::string(ServerVersionRecorder::kObjectName) + "\"");
+    throw GameFramework::NullReferenceException(
+        "class RecordServerVersionTool->GetRecorder: no scene object \"" +
+        std::string(ServerVersionRecorder::kObjectName) + "\"");
   }
   return *recorder;
 }
@@ -36,14 +37,16 @@ ClientLastUpdateTimeLocalTxtReader::ClientLastUpdateTimeLocalTxtReader(
     std::shared_ptr<GameFramework::LocalDataLoader> dataLoader,
     std::shared_ptr<GameFramework::LocalDataSaver> localDataSaver,
     std::shared_ptr<const GameFramework::ApplicationFolders> folders)
-    : file_(std::move(dataLoader), std::move(localDataSaver), *folders, "/AccountData/ServerLastUpdateVersion.txt",
-            "ServerLastUpdateVersion.txt") {}
+    : file_(std::move(dataLoader), std::move(localDataSaver), *folders,
+            "/AccountData/ServerLastUpdateVersion.txt", "ServerLastUpdateVersion.txt") {}
 
 void ClientLastUpdateTimeLocalTxtReader::WriteDefaultData() {
   if (!file_.Exists()) WriteUpdateTime(defaultVersion_);
 }
 
-void ClientLastUpdateTimeLocalTxtReader::WriteUpdateTime(int version) { file_.Write(std::to_string(version)); }
+void ClientLastUpdateTimeLocalTxtReader::WriteUpdateTime(int version) {
+  file_.Write(std::to_string(version));
+}
 
 int ClientLastUpdateTimeLocalTxtReader::GetUpdateDataVersion() {
   try {

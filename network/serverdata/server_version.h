@@ -106,7 +106,9 @@ class ClientLastUpdateTimeLocalTxtHolder : public IClientLastUpdateTimeLocalTxtH
   void WriteDefaultData() override { reader_->WriteDefaultData(); }
   void WriteCurrentDataVersion(int version) override { reader_->WriteUpdateTime(version); }
   int GetUpdateDataVersion() override { return reader_->GetUpdateDataVersion(); }
-  void SetReader(std::shared_ptr<IClientLastUpdateTimeLocalTxtReader> reader) override { reader_ = std::move(reader); }
+  void SetReader(std::shared_ptr<IClientLastUpdateTimeLocalTxtReader> reader) override {
+    reader_ = std::move(reader);
+  }
   const std::shared_ptr<IClientLastUpdateTimeLocalTxtReader>& Reader() const { return reader_; }
 
  private:

@@ -1,8 +1,8 @@
 #include "network/weblinks/web_address_table.h"
 
-#include "engine/container/factory.h"
 #include <fmt/format.h>
 
+#include "engine/container/factory.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/files/text_split.h"
 #include "framework/logging/game_logger.h"
@@ -30,8 +30,9 @@ void WebAddressLoader::Load(const std::string& fileName) {
   for (int i = 0; i < table->GetTotalCounts(); ++i) {
     std::vector<std::string> cells = GameFramework::SplitAt(table->GetRowData(i), ',');
     if (cells.size() < 4) {
-      GameLogger::Log(LogLevelEnum::Error, fmt::format("web address row skipped, fewer than four cells: {} row {}: {}",
-                                                       fileName, i + 1, table->GetRowData(i)));
+      GameLogger::Log(LogLevelEnum::Error,
+                      fmt::format("web address row skipped, fewer than four cells: {} row {}: {}", fileName,
+                                  i + 1, table->GetRowData(i)));
       continue;
     }
     webAddressTable_->Add({cells[2], cells[3]});

@@ -34,7 +34,8 @@ ENGINE_DI_FACTORY_DECL(WebAddressTable)
 class WebAddressLoader {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CsvTableLoader, WebAddressTable>;
-  WebAddressLoader(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader, std::shared_ptr<WebAddressTable> webAddressTable)
+  WebAddressLoader(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
+                   std::shared_ptr<WebAddressTable> webAddressTable)
       : csvTableLoader_(std::move(csvTableLoader)), webAddressTable_(std::move(webAddressTable)) {}
   // Appends one record per row (cell 2 symbol, cell 3 address); a row of fewer than four cells is
   // skipped with an Error line.

@@ -5,9 +5,11 @@
 
 namespace GameLogic::PetSlotSystem {
 
-CATGAME_STAND_IN_RECORD(PetAwardCreditStatusLocalTxtHolder, IPetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTempReader,
+CATGAME_STAND_IN_RECORD(PetAwardCreditStatusLocalTxtHolder, IPetAwardCreditStatusLocalTxtReader,
+                        PetAwardCreditStatusLocalTxtReader, PetAwardCreditStatusLocalTempReader,
                         "/AccountData/PetsAwardCreditStatus.txt")
-CATGAME_STAND_IN_RECORD(PetCardSelectedStatusLocalTxtHolder, IPetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTempReader,
+CATGAME_STAND_IN_RECORD(PetCardSelectedStatusLocalTxtHolder, IPetCardSelectedStatusLocalTxtReader,
+                        PetCardSelectedStatusLocalTxtReader, PetCardSelectedStatusLocalTempReader,
                         "/AccountData/PlayerSelectedInteractiveItem.txt")
 
 }  // namespace GameLogic::PetSlotSystem

@@ -5,11 +5,12 @@
 
 namespace GameLogic::RewardSystem {
 
-CATGAME_STAND_IN_RECORD(AnnouncementAwardLocalTxtHolder, IAnnouncementAwardLocalTxtReader, AnnouncementAwardLocalTxtReader, AnnouncementAwardLocalTempReader,
+CATGAME_STAND_IN_RECORD(AnnouncementAwardLocalTxtHolder, IAnnouncementAwardLocalTxtReader,
+                        AnnouncementAwardLocalTxtReader, AnnouncementAwardLocalTempReader,
                         "/AccountData/GainAnnouncementAward.txt")
-CATGAME_STAND_IN_RECORD(NewDateLocalTxtHolder, INewDateLocalTxtReader, NewDateLocalTxtReader, NewDateLocalTempReader,
-                        "/AccountData/UpdateNewDate.txt")
-CATGAME_STAND_IN_RECORD(NewHourLocalTxtHolder, INewHourLocalTxtReader, NewHourLocalTxtReader, NewHourLocalTempReader,
-                        "/AccountData/UpdateNewHour.txt")
+CATGAME_STAND_IN_RECORD(NewDateLocalTxtHolder, INewDateLocalTxtReader, NewDateLocalTxtReader,
+                        NewDateLocalTempReader, "/AccountData/UpdateNewDate.txt")
+CATGAME_STAND_IN_RECORD(NewHourLocalTxtHolder, INewHourLocalTxtReader, NewHourLocalTxtReader,
+                        NewHourLocalTempReader, "/AccountData/UpdateNewHour.txt")
 
 }  // namespace GameLogic::RewardSystem

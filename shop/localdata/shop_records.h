@@ -5,9 +5,11 @@
 
 namespace GameLogic::IAPSystem {
 
-CATGAME_STAND_IN_RECORD(RecordPurchasedHistoryLocalTxtHolder, IRecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTempReader,
+CATGAME_STAND_IN_RECORD(RecordPurchasedHistoryLocalTxtHolder, IRecordPurchasedHistoryLocalTxtReader,
+                        RecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTempReader,
                         "/AccountData/PurchasedCreditItemHistory.txt")
-CATGAME_STAND_IN_RECORD(PurchaseProductLimitHolder, IPurchaseProductLimitLocalTxtReader, PurchaseProductLimitLocalTxtReader, PurchaseProductLimitTempReader,
+CATGAME_STAND_IN_RECORD(PurchaseProductLimitHolder, IPurchaseProductLimitLocalTxtReader,
+                        PurchaseProductLimitLocalTxtReader, PurchaseProductLimitTempReader,
                         "/AccountData/PurchaseProductLimitRecorder.txt")
 
 }  // namespace GameLogic::IAPSystem

@@ -1,5 +1,6 @@
 #pragma once
-// The wheel-award table loaders (four of them read the one special-award file). Stand-ins until the feature lands.
+// The wheel-award table loaders (four of them read the one special-award file). Stand-ins until the feature
+// lands.
 #include "framework/definitions/stand_in_loaders.h"
 
 namespace GameLogic::LittlePirrinGame {

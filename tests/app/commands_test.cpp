@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/commands.h"
+
+#include <gtest/gtest.h>
 
 using CatGame::CommandKind;
 using CatGame::ParseCommand;
@@ -74,6 +74,7 @@ TEST(CommandsTest, WaitRoundsToWholeFramesAtSixtyHertz) {
     float seconds;
     int frames;
   };
-  const Case cases[] = {{0, 0}, {0.001f, 1}, {1.0f / 60.0f, 1}, {0.5f, 30}, {1, 60}, {2.5f, 150}, {3600, 216000}};
+  const Case cases[] = {{0, 0},  {0.001f, 1}, {1.0f / 60.0f, 1}, {0.5f, 30},
+                        {1, 60}, {2.5f, 150}, {3600, 216000}};
   for (const auto& c : cases) EXPECT_EQ(CatGame::WaitFrames(c.seconds), c.frames) << c.seconds;
 }

@@ -1,8 +1,9 @@
+#include "app/front_end.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/front_end.h"
 #include "app/screen_text.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -68,8 +69,8 @@ TEST(ScreenTextTest, ListsTextsButtonsAndTogglesOfEachCanvas) {
   Engine::UI::VisibleCanvas canvas;
   canvas.path = "Shop";
   canvas.sortingOrder = 3;
-  auto element = [](Engine::UI::VisibleKind kind, std::string path, std::string text, bool interactable = true,
-                    bool isOn = false) {
+  auto element = [](Engine::UI::VisibleKind kind, std::string path, std::string text,
+                    bool interactable = true, bool isOn = false) {
     Engine::UI::VisibleElement e;
     e.kind = kind;
     e.path = std::move(path);
@@ -79,11 +80,12 @@ TEST(ScreenTextTest, ListsTextsButtonsAndTogglesOfEachCanvas) {
     return e;
   };
   using K = Engine::UI::VisibleKind;
-  canvas.elements = {element(K::Text, "Shop/Title", "Two\nlines"), element(K::Text, "Shop/Empty", ""),
-                     element(K::Image, "Shop/Icon", "CoinSprite"), element(K::Button, "Shop/Buy", ""),
-                     element(K::Button, "Shop/Sold", "", false), element(K::Toggle, "Shop/Sound", "", true, true)};
-  std::vector<std::string> expected = {"canvas Shop (order 3)",      "  text Shop/Title: Two\\nlines",
-                                       "  button Shop/Buy",          "  button Shop/Sold [not interactable]",
+  canvas.elements = {
+      element(K::Text, "Shop/Title", "Two\nlines"), element(K::Text, "Shop/Empty", ""),
+      element(K::Image, "Shop/Icon", "CoinSprite"), element(K::Button, "Shop/Buy", ""),
+      element(K::Button, "Shop/Sold", "", false),   element(K::Toggle, "Shop/Sound", "", true, true)};
+  std::vector<std::string> expected = {"canvas Shop (order 3)", "  text Shop/Title: Two\\nlines",
+                                       "  button Shop/Buy", "  button Shop/Sold [not interactable]",
                                        "  toggle Shop/Sound: on"};
   EXPECT_EQ(CatGame::ScreenLines({canvas}), expected);
   EXPECT_EQ(CatGame::ScreenLines({}), std::vector<std::string>{"(nothing visible)"});
@@ -101,7 +103,8 @@ TEST_F(FrontEndTest, ShowPrintsTheSceneFrameAndVisibleScreen) {
 }
 
 TEST_F(FrontEndTest, ClickRunsTheButtonAndOneFrame) {
-  for (const char* name : {"localLoginBtn_", "LoginPageView/localLoginBtn_", "LoginPageView.localLoginBtn_"}) {
+  for (const char* name :
+       {"localLoginBtn_", "LoginPageView/localLoginBtn_", "LoginPageView.localLoginBtn_"}) {
     int frame = rt.GetTime().FrameCount();
     auto outcome = frontEnd.Execute(CatGame::ParseCommand(std::string("click ") + name).command);
     EXPECT_TRUE(outcome.ok) << name << ": " << outcome.message;
@@ -132,7 +135,8 @@ TEST_F(FrontEndTest, AClickThatFindsNothingListsTheVisibleButtons) {
 TEST_F(FrontEndTest, BackAndTouchReachTheGameInTheFollowingFrames) {
   frontEnd.Execute(CatGame::ParseCommand("back").command);
   frontEnd.Execute(CatGame::ParseCommand("touch 540 960").command);
-  EXPECT_EQ(probe->seen, (std::vector<std::string>{"back down", "back up", "touch 0 at 540,960", "touch 3 at 540,960"}));
+  EXPECT_EQ(probe->seen,
+            (std::vector<std::string>{"back down", "back up", "touch 0 at 540,960", "touch 3 at 540,960"}));
   EXPECT_EQ(rt.GetTime().FrameCount(), 4);
 }
 
@@ -161,7 +165,8 @@ TEST_F(FrontEndTest, ScriptStopsAtTheFirstFailureNamingItsLine) {
       {"expect Welcome\n\nexpect Goodbye\nclick localLoginBtn_\n",
        "script line 3: expected \"Goodbye\" on the screen, but it is not shown\n"},
       {"click Missing\n",
-       "script line 1: click Missing: not found; visible buttons: LoginCanvas/LoginPageView/localLoginBtn_\n"},
+       "script line 1: click Missing: not found; visible buttons: "
+       "LoginCanvas/LoginPageView/localLoginBtn_\n"},
       {"wait soon\n", "script line 1: wait needs a number of seconds from 0 to 3600\n"},
   };
   for (const auto& c : cases) {
@@ -179,7 +184,8 @@ TEST_F(FrontEndTest, InteractiveGoesOnAfterMistakesAndShowsTheScreenAfterActing)
   EXPECT_EQ(clicks, 1);
   const std::string text = out.str();
   EXPECT_NE(text.find("> unknown command \"jump\" (try help)\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("> expected \"Goodbye\" on the screen, but it is not shown\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("> expected \"Goodbye\" on the screen, but it is not shown\n"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("--- no scene, frame 1"), std::string::npos) << text;
 }
 

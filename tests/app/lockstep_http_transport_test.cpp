@@ -1,8 +1,8 @@
+#include "app/lockstep_http_transport.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
-
-#include "app/lockstep_http_transport.h"
 
 using CatGame::LockstepHttpTransport;
 

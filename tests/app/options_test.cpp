@@ -1,8 +1,8 @@
+#include "app/options.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
-#include "app/options.h"
 
 using CatGame::ParseOptions;
 
@@ -26,8 +26,8 @@ TEST(OptionsTest, DefaultsAndEveryOption) {
   EXPECT_TRUE(all.options->logFile);
   EXPECT_EQ(all.options->frames, 120);
 
-  for (const char* url : {"http://127.0.0.1:8087", "http://localhost:8087/", "http://[::1]:8087/", "https://game.test",
-                          "HTTPS://Game.Test/"}) {
+  for (const char* url : {"http://127.0.0.1:8087", "http://localhost:8087/", "http://[::1]:8087/",
+                          "https://game.test", "HTTPS://Game.Test/"}) {
     auto server = ParseOptions({"--server", url});
     EXPECT_TRUE(server.options) << url << ": " << server.error;
   }
@@ -54,14 +54,18 @@ TEST(OptionsTest, MistakesAreRefusedWithTheReason) {
       {{"--frames", "10x"}, "--frames needs a whole number of frames, not \"10x\""},
       {{"--frames", "99999999999"}, "--frames needs a whole number of frames, not \"99999999999\""},
       {{"--verbose"}, "unknown argument \"--verbose\""},
-      {{"--server", "game.test:8087"}, "--server needs an https:// URL (or http:// to this machine), not \"game.test:8087\""},
-      {{"--server", "http://game.test:8087/"}, "--server may use plain http only to this machine; use https for game.test"},
+      {{"--server", "game.test:8087"},
+       "--server needs an https:// URL (or http:// to this machine), not \"game.test:8087\""},
+      {{"--server", "http://game.test:8087/"},
+       "--server may use plain http only to this machine; use https for game.test"},
       {{"--server", "https://:8087/"}, "--server has no plain host in \"https://:8087/\""},
       {{"--server", "https://user@game.test/"}, "--server has no plain host in \"https://user@game.test/\""},
       {{"--server", "https://@game.test/"}, "--server has no plain host in \"https://@game.test/\""},
       {{"--server", "https://game test/"}, "--server has no plain host in \"https://game test/\""},
-      {{"--server", "ftp://game.test/"}, "--server needs an https:// URL (or http:// to this machine), not \"ftp://game.test/\""},
-      {{"--server", "http://127.0.0.1.evil.test/"}, "--server may use plain http only to this machine; use https for 127.0.0.1.evil.test"},
+      {{"--server", "ftp://game.test/"},
+       "--server needs an https:// URL (or http:// to this machine), not \"ftp://game.test/\""},
+      {{"--server", "http://127.0.0.1.evil.test/"},
+       "--server may use plain http only to this machine; use https for 127.0.0.1.evil.test"},
       {{"--frames", "2147483648"}, "--frames needs a whole number of frames, not \"2147483648\""},
       {{"--data", "x", "--frames"}, "--frames needs a value"},
       {{"--headless", "--script", "s.txt"}, "--headless takes no commands, so it cannot replay --script"},

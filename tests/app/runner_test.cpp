@@ -1,11 +1,11 @@
+#include "app/runner.h"
+
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <filesystem>
 #include <sstream>
 
-#include <httplib.h>
-
-#include "app/runner.h"
 #include "app/screen_text.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
@@ -15,11 +15,11 @@
 #include "engine/services/store_purchase.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/visible_screen.h"
-#include "game/composition_roots.h"
 #include "framework/kernel/kernel_initializer.h"
-#include "ui/network/network_connection_presenter.h"
 #include "framework/logging/loggers.h"
+#include "game/composition_roots.h"
 #include "game/procedures/main_game_loop.h"
+#include "ui/network/network_connection_presenter.h"
 
 namespace fs = std::filesystem;
 
@@ -28,8 +28,9 @@ namespace {
 class RunnerTest : public testing::Test {
  protected:
   RunnerTest() {
-    folder = fs::temp_directory_path() / fs::path("catgame-runner-" + std::to_string(::getpid()) + "-" +
-                                                  testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder =
+        fs::temp_directory_path() / fs::path("catgame-runner-" + std::to_string(::getpid()) + "-" +
+                                             testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     options.dataFolder = (folder / "data").string();
     options.assetFolder = (folder / "assets").string();
@@ -63,9 +64,10 @@ class RunnerTest : public testing::Test {
   static LocalAccount CreateLocalAccount(CatGame::Runner& runner) {
     const std::string base = runner.ServerBaseAddress();
     LocalAccount account;
-    account.client =
-        std::make_unique<httplib::Client>("127.0.0.1", std::stoi(base.substr(std::string("http://127.0.0.1:").size())));
-    auto created = account.client->Post("/CreateAccount", std::string(R"({"DeviceID":")") + kDevice + R"(","DeviceInfo":"t"})",
+    account.client = std::make_unique<httplib::Client>(
+        "127.0.0.1", std::stoi(base.substr(std::string("http://127.0.0.1:").size())));
+    auto created = account.client->Post("/CreateAccount",
+                                        std::string(R"({"DeviceID":")") + kDevice + R"(","DeviceInfo":"t"})",
                                         "application/x-www-form-urlencoded");
     EXPECT_TRUE(created && created->status == 200);
     if (!created) return account;
@@ -119,7 +121,9 @@ TEST_F(RunnerTest, LoginRootHandsOverToTheMainRootWhichSetsUpItsLoop) {
   Engine::Runtime& rt = runner.GetRuntime();
   rt.Step();
   ASSERT_NE(rt.Find("LoginCompositionRoot"), nullptr);
-  EXPECT_NE(rt.Find("LoginCompositionRoot")->GetComponent<GameFramework::LoginCompositionRoot>()->GetLoginProcedure(),
+  EXPECT_NE(rt.Find("LoginCompositionRoot")
+                ->GetComponent<GameFramework::LoginCompositionRoot>()
+                ->GetLoginProcedure(),
             nullptr);
   EXPECT_TRUE(Shows(rt, "server https://game.test:8087/"));
 
@@ -156,7 +160,8 @@ TEST_F(RunnerTest, LocalServerRunsOnLoopbackWithItsDatabaseInTheDataFolder) {
     EXPECT_EQ(answer->status, 200) << answer->body;
 
     // The game's HTTP client: a request sent in one frame is answered in the next, however long it takes.
-    auto transport = GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<Engine::IHttpTransport>();
+    auto transport =
+        GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<Engine::IHttpTransport>();
     Engine::HttpResult result;
     bool answered = false;
     transport->Post({base + "GetPlayerID", R"({"DeviceID":"0123456789abcdef0123456789abcdef"})", {}},
@@ -190,10 +195,13 @@ TEST_F(RunnerTest, TheLocalServerConfirmsTheReceiptsOfThisRunsStoreOnly) {
     store.Initialize({"diamond_60"}, nullptr);
     store.Update();
     std::string receipt;
-    store.Purchase("diamond_60", [&](const std::string& r) { receipt = r; }, nullptr);
+    store.Purchase(
+        "diamond_60", [&](const std::string& r) { receipt = r; }, nullptr);
     store.Update();
-    std::string body = R"({"PlayerID":")" + account.playerId + R"(","GoodsID":2001,"Payload":")" + receipt + R"("})";
-    auto answer = account.client->Post("/PurchaseStoreItem", account.headers, body, "application/x-www-form-urlencoded");
+    std::string body =
+        R"({"PlayerID":")" + account.playerId + R"(","GoodsID":2001,"Payload":")" + receipt + R"("})";
+    auto answer = account.client->Post("/PurchaseStoreItem", account.headers, body,
+                                       "application/x-www-form-urlencoded");
     if (!answer) return std::string("no answer");
     return answer->status == 200 ? answer->body : std::to_string(answer->status);
   };
@@ -211,7 +219,8 @@ TEST_F(RunnerTest, TheLocalServerBindsTheIdentitiesOfThisRunsLoginsOnly) {
   auto bind = [&](const std::shared_ptr<const Engine::IdentityTokenSigner>& key) {
     std::string body = std::string(R"({"DeviceID":")") + kDevice + R"(","PlayerID":")" + account.playerId +
                        R"(","UserID":")" + key->Issue("FB", "cat-lover") + R"(","AccountType":"FB"})";
-    auto answer = account.client->Post("/BindThirdPartyAccount", account.headers, body, "application/x-www-form-urlencoded");
+    auto answer = account.client->Post("/BindThirdPartyAccount", account.headers, body,
+                                       "application/x-www-form-urlencoded");
     return answer && answer->status == 200 ? answer->body : std::string("no answer");
   };
   EXPECT_NE(bind(other.ServiceSigner()).find(R"("BindResult":false)"), std::string::npos);
@@ -226,7 +235,8 @@ TEST_F(RunnerTest, ConnectionPanelIsDrawnSetUpAndShowsItsMessage) {
   rt.Step();
   // Set up: every part hidden, and drawn on the view canvas.
   EXPECT_FALSE(Shows(rt, "networkMessagePanel_"));
-  auto presenter = GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<GameUI::NetworkConnectionPresenter>();
+  auto presenter =
+      GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<GameUI::NetworkConnectionPresenter>();
   presenter->ShowConnectionError();
   EXPECT_TRUE(Shows(rt, "button ViewCanvas/NetworkPanelView/networkMessagePanel_/confirmBtn_"));
   EXPECT_TRUE(Shows(rt, "text ViewCanvas/NetworkPanelView/networkMessagePanel_/descriptionTxt_: "));

@@ -1,9 +1,9 @@
 // Both scenes' containers, as the app places their modules: strict, and every binding can be made.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/runner.h"
 #include "engine/container/kernel.h"
@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::shared_ptr<Engine::DI::Kernel> SceneKernel() { return GameFramework::KernelInitializer::GetInstance().GetKernel(); }
+std::shared_ptr<Engine::DI::Kernel> SceneKernel() {
+  return GameFramework::KernelInitializer::GetInstance().GetKernel();
+}
 
 // "" when every binding of the current scene's container can be made.
 std::string VerifyFailures() {
@@ -29,7 +31,8 @@ std::string VerifyFailures() {
 }
 
 TEST(SceneContainers, EveryBindingOfBothScenesActivates) {
-  const fs::path folder = fs::temp_directory_path() / ("catgame-scene-containers-" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("catgame-scene-containers-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   CatGame::RunnerOptions options;
   options.dataFolder = (folder / "data").string();

@@ -29,7 +29,8 @@ std::string ReadFile(const std::string& path) {
 
 std::string CatgameSession::BinaryPath() {
   const char* dir = std::getenv("CATGAME_BINARY_DIR");
-  if (dir == nullptr || *dir == '\0') throw std::runtime_error("CATGAME_BINARY_DIR is not set (run through ctest)");
+  if (dir == nullptr || *dir == '\0')
+    throw std::runtime_error("CATGAME_BINARY_DIR is not set (run through ctest)");
   return std::string(dir) + "/catgame";
 }
 
@@ -60,8 +61,10 @@ CatgameRun CatgameSession::Run(const std::vector<std::string>& args) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   std::vector<char*> argv;
   argv.push_back(binary.data());
   std::vector<std::string> copies = args;

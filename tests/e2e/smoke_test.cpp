@@ -21,15 +21,18 @@ TEST(SmokeTest, StartsShowsTheLoginScreenAndQuits) {
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
   EXPECT_NE(run.output.find("--- scene Login, frame 1"), std::string::npos) << Describe(run);
   EXPECT_NE(run.output.find("> expect canvas LoginCanvas\n> quit\n"), std::string::npos) << Describe(run);
-  EXPECT_NE(run.errors.find("catgame: data folder " + session.DataFolder()), std::string::npos) << Describe(run);
+  EXPECT_NE(run.errors.find("catgame: data folder " + session.DataFolder()), std::string::npos)
+      << Describe(run);
   // The local server ran in the process, keeping its database in the data folder.
-  EXPECT_NE(run.errors.find("catgame: local game server on http://127.0.0.1:"), std::string::npos) << Describe(run);
+  EXPECT_NE(run.errors.find("catgame: local game server on http://127.0.0.1:"), std::string::npos)
+      << Describe(run);
   EXPECT_TRUE(std::filesystem::exists(session.DataFolder() + "/LocalServer/catgame-server.db"));
 }
 
 TEST(SmokeTest, ANamedServerReplacesTheLocalOne) {
   CatgameSession session;
-  auto run = session.RunScript("expect server https://game.test:8087/\nquit\n", {"--server", "https://game.test:8087"});
+  auto run = session.RunScript("expect server https://game.test:8087/\nquit\n",
+                               {"--server", "https://game.test:8087"});
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
   EXPECT_EQ(run.errors.find("local game server"), std::string::npos) << Describe(run);
   EXPECT_FALSE(std::filesystem::exists(session.DataFolder() + "/LocalServer"));
@@ -49,7 +52,8 @@ TEST(SmokeTest, CommandLineMistakesExitWithUsage) {
   auto run = session.Run({"--frames", "many"});
   EXPECT_EQ(run.exitCode, 2) << Describe(run);
   EXPECT_NE(run.errors.find("usage: catgame"), std::string::npos) << Describe(run);
-  auto missing = session.Run({"--data", session.DataFolder(), "--script", session.DataFolder() + "/none.txt"});
+  auto missing =
+      session.Run({"--data", session.DataFolder(), "--script", session.DataFolder() + "/none.txt"});
   EXPECT_EQ(missing.exitCode, 2) << Describe(missing);
 }
 
@@ -66,7 +70,8 @@ TEST(SmokeTest, ADataFolderThatCannotBeMadeStopsTheStart) {
 
 TEST(SmokeTest, LoggingInHandsOverToTheMainScene) {
   CatgameSession session;
-  auto run = session.RunScript("click EnterButton\nexpect canvas MainCanvas\nwait 1\nshow\nquit\n", {"--log-file"});
+  auto run =
+      session.RunScript("click EnterButton\nexpect canvas MainCanvas\nwait 1\nshow\nquit\n", {"--log-file"});
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
   EXPECT_NE(run.output.find("--- scene Main, frame 62"), std::string::npos) << Describe(run);
   EXPECT_NE(run.errors.find("Released\n"), std::string::npos) << Describe(run);
@@ -100,6 +105,7 @@ TEST(SmokeTest, AClickThatFindsNothingListsTheVisibleButtons) {
   CatgameSession session;
   auto run = session.RunScript("click NoSuchButton\n");
   EXPECT_EQ(run.exitCode, 1) << Describe(run);
-  EXPECT_NE(run.output.find("click NoSuchButton: not found; visible buttons: "), std::string::npos) << Describe(run);
+  EXPECT_NE(run.output.find("click NoSuchButton: not found; visible buttons: "), std::string::npos)
+      << Describe(run);
   EXPECT_NE(run.output.find("EnterButton"), std::string::npos) << Describe(run);
 }

@@ -1,7 +1,8 @@
 #include "engine/core/console.h"
-#include "engine/core/random.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/core/random.h"
 
 TEST(Console, KeepsLinesInOrderWithLevels) {
   Engine::Console console;

@@ -1,10 +1,9 @@
-#include "engine/container/kernel.h"
-
-#include "engine/container/factory.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/container/factory.h"
+#include "engine/container/kernel.h"
 
 namespace errors {
 
@@ -89,12 +88,14 @@ TEST(ContainerErrors, EachFailureSaysWhy) {
   const std::vector<Case> cases = {
       {"abstract and unbound", [](Kernel& k) { k.Get<ILogger>(); },
        "Error activating errors::ILogger: no matching bindings are available"},
-      {"unknown name", [](Kernel& k) {
+      {"unknown name",
+       [](Kernel& k) {
          k.Bind<ConsoleLogger>().ToSelf();
          k.Get<ConsoleLogger>("Main");
        },
        "Error activating errors::ConsoleLogger named \"Main\": no matching bindings"},
-      {"two unconditional", [](Kernel& k) {
+      {"two unconditional",
+       [](Kernel& k) {
          k.Bind<ILogger>().To<ConsoleLogger>();
          k.Bind<ILogger>().To<ConsoleLogger>();
          k.Get<ILogger>();
@@ -103,8 +104,10 @@ TEST(ContainerErrors, EachFailureSaysWhy) {
       {"cycle", [](Kernel& k) { k.Get<CycleA>(); },
        "Error activating errors::CycleA: cyclical dependency detected."},
       {"unbound component", [](Kernel& k) { k.Get<AComponent>(); },
-       "Error activating errors::AComponent: no matching bindings are available, and the type is not self-bindable."},
-      {"null provider", [](Kernel& k) {
+       "Error activating errors::AComponent: no matching bindings are available, and the type is not "
+       "self-bindable."},
+      {"null provider",
+       [](Kernel& k) {
          k.Bind<ILogger>().ToMethod([](Engine::DI::Context&) { return std::shared_ptr<ILogger>(); });
          k.Get<ILogger>();
        },
@@ -119,8 +122,9 @@ TEST(ContainerErrors, EachFailureSaysWhy) {
 TEST(ContainerErrors, ReportsTheFirstUnresolvableParameter) {
   Kernel kernel;
   kernel.Bind<ILogger>().To<ConsoleLogger>();
-  EXPECT_NE(MessageOf([&] { kernel.Get<Service>(); }).find("parameter 1 of constructor of type errors::Service"),
-            std::string::npos);
+  EXPECT_NE(
+      MessageOf([&] { kernel.Get<Service>(); }).find("parameter 1 of constructor of type errors::Service"),
+      std::string::npos);
 }
 
 }  // namespace errors

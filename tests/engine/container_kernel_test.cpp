@@ -1,11 +1,10 @@
-#include "engine/container/kernel.h"
-
-#include "engine/container/factory.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/container/factory.h"
+#include "engine/container/kernel.h"
 
 namespace {
 
@@ -103,8 +102,7 @@ TEST_F(ContainerTest, BindsToImplementationConstantProviderAndMethod) {
   provided.Get<IService>("single");
   provided.Get<IService>("single");
   provided.Get<IService>("each");
-  EXPECT_EQ(provider->seen,
-            (std::vector<std::string>{"single@" + std::to_string(provided.Id()), "each@0"}));
+  EXPECT_EQ(provider->seen, (std::vector<std::string>{"single@" + std::to_string(provided.Id()), "each@0"}));
   EXPECT_NE(provided.Id(), constant.Id());
 
   Kernel method;

@@ -57,15 +57,17 @@ TEST_F(ContainerModes, StrictContainerMakesOnlyBoundClasses) {
   kernel_.SetStrict(true);
   kernel_.Bind<IClock>().To<Clock>().InSingletonScope();
   kernel_.Bind<Cart>().ToSelf();
-  EXPECT_EQ(ThrownMessage<ActivationException>([&] { kernel_.Get<Wheel>(); }),
-            "Error activating container_verify::Wheel: no matching bindings are available, and the container is "
-            "strict: bind the class.\n"
-            "Activation path:\n"
-            "  1) Request for container_verify::Wheel");
-  EXPECT_EQ(ThrownMessage<ActivationException>([&] { kernel_.Get<Cart>(); }).rfind(
-                "Error activating container_verify::Wheel: no matching bindings are available, and the container is "
-                "strict",
-                0),
+  EXPECT_EQ(
+      ThrownMessage<ActivationException>([&] { kernel_.Get<Wheel>(); }),
+      "Error activating container_verify::Wheel: no matching bindings are available, and the container is "
+      "strict: bind the class.\n"
+      "Activation path:\n"
+      "  1) Request for container_verify::Wheel");
+  EXPECT_EQ(ThrownMessage<ActivationException>([&] { kernel_.Get<Cart>(); })
+                .rfind("Error activating container_verify::Wheel: no matching bindings are available, and "
+                       "the container is "
+                       "strict",
+                       0),
             0u);
   EXPECT_TRUE(made.empty());
 
@@ -76,12 +78,15 @@ TEST_F(ContainerModes, StrictContainerMakesOnlyBoundClasses) {
 }
 
 TEST_F(ContainerModes, AClassWithoutAFactoryIsNeverMadeImplicitly) {
-  EXPECT_EQ(ThrownMessage<ActivationException>([&] { kernel_.Get<NeedsUnmade>(); }).rfind(
-                "Error activating container_verify::Unmade: no matching bindings are available, and the type "
-                "declares no factory (ENGINE_DI_FACTORY_DECL).\nActivation path:\n  2) Injection of dependency "
-                "container_verify::Unmade into parameter 1 of constructor of type container_verify::NeedsUnmade",
-                0),
-            0u);
+  EXPECT_EQ(
+      ThrownMessage<ActivationException>([&] { kernel_.Get<NeedsUnmade>(); })
+          .rfind(
+              "Error activating container_verify::Unmade: no matching bindings are available, and the type "
+              "declares no factory (ENGINE_DI_FACTORY_DECL).\nActivation path:\n  2) Injection of dependency "
+              "container_verify::Unmade into parameter 1 of constructor of type "
+              "container_verify::NeedsUnmade",
+              0),
+      0u);
   kernel_.Bind<Unmade>().ToConstant(std::make_shared<Unmade>());
   EXPECT_NE(kernel_.Get<NeedsUnmade>(), nullptr);
 }
@@ -107,24 +112,29 @@ TEST_F(ContainerModes, VerifyMakesSingletonsOnceAndPerRequestOnesAndConditionalO
 
 TEST_F(ContainerModes, VerifyReportsEveryFailingBindingInOneException) {
   kernel_.SetStrict(true);
-  kernel_.Bind<Cart>().ToSelf().InSingletonScope();         // neither Wheel nor IClock is bound
-  kernel_.Bind<IClock>().To<Clock>();                       // fine
-  kernel_.Bind<NeedsUnmade>().ToSelf();                     // Unmade is unbound
+  kernel_.Bind<Cart>().ToSelf().InSingletonScope();  // neither Wheel nor IClock is bound
+  kernel_.Bind<IClock>().To<Clock>();                // fine
+  kernel_.Bind<NeedsUnmade>().ToSelf();              // Unmade is unbound
   kernel_.Bind<Axle>().ToMethod([](Engine::DI::Context&) { return std::shared_ptr<Axle>(); }).Named("Spare");
   const std::string message = ThrownMessage<ActivationException>([&] { kernel_.Verify(); });
-  EXPECT_EQ(message.rfind("Verifying the container: 3 of 4 bindings failed.\n\n"
-                          "Error activating container_verify::Wheel: no matching bindings are available, and the "
-                          "container is strict",
-                          0),
-            0u)
+  EXPECT_EQ(
+      message.rfind("Verifying the container: 3 of 4 bindings failed.\n\n"
+                    "Error activating container_verify::Wheel: no matching bindings are available, and the "
+                    "container is strict",
+                    0),
+      0u)
       << message;
-  EXPECT_NE(message.find("\n\nError activating container_verify::Unmade: no matching bindings"), std::string::npos);
-  EXPECT_NE(message.find("\n\nError activating container_verify::Axle named \"Spare\": the provider returned nothing."),
+  EXPECT_NE(message.find("\n\nError activating container_verify::Unmade: no matching bindings"),
             std::string::npos);
+  EXPECT_NE(
+      message.find(
+          "\n\nError activating container_verify::Axle named \"Spare\": the provider returned nothing."),
+      std::string::npos);
   EXPECT_EQ(message.find("Error activating container_verify::IClock"), std::string::npos);
 
   kernel_.Dispose();
-  EXPECT_EQ(ThrownMessage<ActivationException>([&] { kernel_.Verify(); }), "Error verifying the container: it has been disposed.");
+  EXPECT_EQ(ThrownMessage<ActivationException>([&] { kernel_.Verify(); }),
+            "Error verifying the container: it has been disposed.");
 }
 
 }  // namespace container_verify

@@ -19,8 +19,9 @@ TEST(Ease, MidpointsOfKnownCurves) {
     Ease ease;
     float t, expected;
   };
-  const Case cases[] = {{Ease::Linear, 0.3f, 0.3f},   {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-                        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f}, {Ease::InOutSine, 0.5f, 0.5f},
+  const Case cases[] = {{Ease::Linear, 0.3f, 0.3f},           {Ease::InQuad, 0.5f, 0.25f},
+                        {Ease::OutQuad, 0.5f, 0.75f},         {Ease::InOutQuad, 0.25f, 0.125f},
+                        {Ease::InCubic, 0.5f, 0.125f},        {Ease::InOutSine, 0.5f, 0.5f},
                         {Ease::OutBounce, 1.0f / 2.75f, 1.0f}};
   for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5f);
   EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.0f);  // overshoots

@@ -21,8 +21,9 @@ TEST(Lifecycle, FullOrderOverAFewFrames) {
   rt.SetApplicationPaused(true);
   rt.SetApplicationFocused(false);
   rt.Quit();
-  EXPECT_EQ(log, (Log{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate",
-                      "r.Pause(true)", "r.Focus(false)", "r.Quit", "r.OnDisable", "r.OnDestroy"}));
+  EXPECT_EQ(log,
+            (Log{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate",
+                 "r.Pause(true)", "r.Focus(false)", "r.Quit", "r.OnDisable", "r.OnDestroy"}));
 }
 
 TEST(Lifecycle, InactiveObjectDefersAwakeUntilActivated) {
@@ -39,7 +40,8 @@ TEST(Lifecycle, InactiveObjectDefersAwakeUntilActivated) {
   parent.SetActive(false);
   parent.SetActive(true);
   // Awake and Start happen once; enable and disable follow every change.
-  EXPECT_EQ(log, (Log{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate", "c.OnDisable", "c.OnEnable"}));
+  EXPECT_EQ(log, (Log{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate", "c.OnDisable",
+                      "c.OnEnable"}));
 }
 
 TEST(Lifecycle, ActivationWalksSubtreeDepthFirstSkippingSelfInactive) {
@@ -56,8 +58,8 @@ TEST(Lifecycle, ActivationWalksSubtreeDepthFirstSkippingSelfInactive) {
   off.SetActive(false);
   root.CreateChild("b").AddComponent<Recorder>(log, "b");
   root.SetActive(true);
-  EXPECT_EQ(log, (Log{"root.Awake", "root.OnEnable", "a.Awake", "a.OnEnable", "a1.Awake", "a1.OnEnable", "b.Awake",
-                      "b.OnEnable"}));
+  EXPECT_EQ(log, (Log{"root.Awake", "root.OnEnable", "a.Awake", "a.OnEnable", "a1.Awake", "a1.OnEnable",
+                      "b.Awake", "b.OnEnable"}));
 }
 
 TEST(Lifecycle, DisabledComponentIsAwokenButNotEnabledOrUpdated) {

@@ -53,7 +53,8 @@ TEST(Runtime, FramePhasesRunInDocumentedOrder) {
     rt.GetMainThreadQueue().Push([&] { log.push_back("queued"); });
   });
   rt.Step();
-  EXPECT_EQ(log, (Log{"early", "queued", "c.Start", "c.Update", "update-hook", "c.LateUpdate", "late-hook", "end"}));
+  EXPECT_EQ(log, (Log{"early", "queued", "c.Start", "c.Update", "update-hook", "c.LateUpdate", "late-hook",
+                      "end"}));
 }
 
 TEST(Runtime, RemovedHookStopsRunning) {
@@ -86,7 +87,8 @@ TEST(MainThreadQueue, WorkFromOtherThreadsRunsAtTheNextDrainOnly) {
 }
 
 TEST(Runtime, InjectedClockAndSeed) {
-  auto clock = std::make_shared<Engine::FakeClock>(std::chrono::system_clock::time_point(std::chrono::hours(5)));
+  auto clock =
+      std::make_shared<Engine::FakeClock>(std::chrono::system_clock::time_point(std::chrono::hours(5)));
   Runtime a(clock, 7), b(nullptr, 7);
   EXPECT_EQ(a.GetClock().Now(), clock->Now());
   EXPECT_EQ(a.GetRandom().Range(0, 1000), b.GetRandom().Range(0, 1000));

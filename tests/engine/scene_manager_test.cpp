@@ -17,9 +17,8 @@ namespace {
 class SceneManagerTest : public testing::Test {
  protected:
   void SetUp() override {
-    rt.GetSceneManager().Register("Login", [this](Runtime& r) {
-      r.CreateObject("LoginRoot").AddComponent<Recorder>(log, "login");
-    });
+    rt.GetSceneManager().Register(
+        "Login", [this](Runtime& r) { r.CreateObject("LoginRoot").AddComponent<Recorder>(log, "login"); });
     rt.GetSceneManager().Register("Main", [this](Runtime& r) {
       GameObject& root = r.CreateObject("MainRoot");
       root.AddComponent<Recorder>(log, "main");
@@ -97,7 +96,8 @@ TEST_F(SceneManagerTest, LoadFromACallbackOutsideAFrameCompletesInTheNextFrame) 
   const std::vector<std::function<void()>> callers = {
       // Awake of an object of the scene being built.
       [this] {
-        rt.GetSceneManager().Register("Tool", [](Runtime& r) { r.CreateObject("Tool").AddComponent<SwitchOnAwake>(); });
+        rt.GetSceneManager().Register(
+            "Tool", [](Runtime& r) { r.CreateObject("Tool").AddComponent<SwitchOnAwake>(); });
         rt.GetSceneManager().LoadScene("Tool");
       },
       // Awake of an object added to the running scene.

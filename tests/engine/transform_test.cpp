@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "expect_near.h"
-
 #include "engine/core/runtime.h"
+#include "expect_near.h"
 
 using Engine::GameObject;
 using Engine::Quaternion;

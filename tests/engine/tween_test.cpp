@@ -33,7 +33,8 @@ TEST(Tween, ReachesTheExactEndValueAndCompletesOnce) {
 TEST(Tween, FollowsTheEasingFromTheStartReadAfterTheDelay) {
   Runtime rt;
   float value = -1.0f;
-  auto tween = Tweens::Value(rt, 0.0f, 10.0f, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear).SetDelay(0.5f);
+  auto tween =
+      Tweens::Value(rt, 0.0f, 10.0f, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear).SetDelay(0.5f);
   rt.Step(0.25f);
   EXPECT_FLOAT_EQ(value, -1.0f);
   rt.Step(0.5f);  // 0.25 s past the delay
@@ -49,7 +50,9 @@ TEST(Tween, ScaledTimeStopsAtZeroUnlessIgnored) {
   Runtime rt;
   float scaled = 0.0f, unscaled = 0.0f;
   Tweens::Value(rt, 0.0f, 1.0f, 1.0f, [&](float v) { scaled = v; }).SetEase(Ease::Linear);
-  Tweens::Value(rt, 0.0f, 1.0f, 1.0f, [&](float v) { unscaled = v; }).SetEase(Ease::Linear).SetIgnoreTimeScale();
+  Tweens::Value(rt, 0.0f, 1.0f, 1.0f, [&](float v) { unscaled = v; })
+      .SetEase(Ease::Linear)
+      .SetIgnoreTimeScale();
   rt.GetTime().SetTimeScale(0.0f);
   rt.Step(0.5f);
   EXPECT_FLOAT_EQ(scaled, 0.0f);
@@ -117,7 +120,8 @@ TEST(Streams, TimerFiresOnceAfterItsSecondsInScaledOrUnscaledTime) {
   Runtime rt;
   std::vector<std::string> fired;
   auto scaled = Engine::Streams::Timer(rt, 1.0f, [&] { fired.push_back("scaled"); });
-  Engine::Streams::Timer(rt, 1.0f, [&] { fired.push_back("unscaled"); }, true);
+  Engine::Streams::Timer(
+      rt, 1.0f, [&] { fired.push_back("unscaled"); }, true);
   auto cancelled = Engine::Streams::Timer(rt, 0.5f, [&] { fired.push_back("cancelled"); });
   cancelled.Dispose();
   rt.GetTime().SetTimeScale(0.5f);

@@ -5,13 +5,13 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
-#include "game/application/application_quit.h"
 #include "framework/application/developer_components.h"
 #include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
+#include "game/application/application_quit.h"
 #include "network/account/application_pause_focus.h"
 #include "petroom/pet_room_model.h"
 
@@ -54,7 +54,8 @@ struct ExitGameTest : ::testing::Test {
 
 TEST_F(ExitGameTest, HiddenFromSetUpWithTheExitGameText) {
   EXPECT_FALSE(view->IsActive());
-  EXPECT_EQ(runtime.FindAny("ExitGameView/textContent_")->GetComponent<Engine::UI::Text>()->GetText(), "ExitGame");
+  EXPECT_EQ(runtime.FindAny("ExitGameView/textContent_")->GetComponent<Engine::UI::Text>()->GetText(),
+            "ExitGame");
   presenter->Show();
   EXPECT_TRUE(view->IsActive());
 }
@@ -86,8 +87,11 @@ TEST(ExitGameView, SetUpWithoutItsRectangleRaisesNullReference) {
 struct ApplicationEventScene {
   ApplicationEventScene() {
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
-    kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(std::make_shared<GameFramework::ApplicationFolders>());
-    kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>().To<GameLogic::PetRoomSystem::PetRoomModel>().InSingletonScope();
+    kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(
+        std::make_shared<GameFramework::ApplicationFolders>());
+    kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>()
+        .To<GameLogic::PetRoomSystem::PetRoomModel>()
+        .InSingletonScope();
     auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ApplicationEventModule>();
     module->SetApplicationEventTrigger(GameFramework::ApplicationEventTriggerTemplate());
     module->SetKernel(Engine::DI::NonOwning(&kernel));

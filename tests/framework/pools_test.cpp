@@ -90,7 +90,8 @@ ENGINE_DI_FACTORY(Ball)
 struct Shooter {
   using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameFramework::NormalObjectPool, BallPoolTag>,
                                   Engine::DI::Tagged<GameFramework::NormalObjectPool, CoinPoolTag>>;
-  Shooter(std::shared_ptr<GameFramework::NormalObjectPool> b, std::shared_ptr<GameFramework::NormalObjectPool> c)
+  Shooter(std::shared_ptr<GameFramework::NormalObjectPool> b,
+          std::shared_ptr<GameFramework::NormalObjectPool> c)
       : balls(std::move(b)), coins(std::move(c)) {}
   std::shared_ptr<GameFramework::NormalObjectPool> balls, coins;
 };
@@ -98,11 +99,13 @@ ENGINE_DI_FACTORY(Shooter)
 
 TEST(NormalObjectPoolBinding, EachTaggedPoolHasItsOwnStoreFactoryAndReturnHandle) {
   Engine::DI::Kernel kernel;
-  GameFramework::SceneObjectPoolBindingExtension::ToObjectPool<Ball>(kernel.Bind<GameFramework::NormalObjectPool>(), "BallPool")
+  GameFramework::SceneObjectPoolBindingExtension::ToObjectPool<Ball>(
+      kernel.Bind<GameFramework::NormalObjectPool>(), "BallPool")
       .SetPoolCapacity(3)
       .OnPoolObjectActivation([](const PoolObject& o) { o.As<Ball>()->setUp = true; })
       .SetInjectTarget<BallPoolTag>();
-  GameFramework::SceneObjectPoolBindingExtension::ToObjectPool<Coin>(kernel.Bind<GameFramework::NormalObjectPool>(), "CoinPool")
+  GameFramework::SceneObjectPoolBindingExtension::ToObjectPool<Coin>(
+      kernel.Bind<GameFramework::NormalObjectPool>(), "CoinPool")
       .SetInjectTarget<CoinPoolTag>();
   auto shooter = kernel.Get<Shooter>();
   ASSERT_NE(shooter->balls, shooter->coins);
@@ -133,8 +136,8 @@ TEST(NormalObjectPoolBinding, ObjectsEndWithTheirPoolAndOneKeptLongerReturnsToNo
   std::shared_ptr<Ball> kept;
   {
     Engine::DI::Kernel kernel;
-    GameFramework::SceneObjectPoolBindingExtension::ToObjectPool<Ball>(kernel.Bind<GameFramework::NormalObjectPool>(),
-                                                                       "BallPool")
+    GameFramework::SceneObjectPoolBindingExtension::ToObjectPool<Ball>(
+        kernel.Bind<GameFramework::NormalObjectPool>(), "BallPool")
         .SetPoolCapacity(2)
         .SetInjectTarget<BallPoolTag>();
     auto launcher = kernel.Get<Launcher>();

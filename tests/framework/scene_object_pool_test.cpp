@@ -106,7 +106,9 @@ TEST_F(SceneObjectPoolTest, ReturningTwiceNamesTheObjectAndChangesNothing) {
     ball->Return();
     FAIL() << "no exception";
   } catch (const GameFramework::ArgumentException& e) {
-    EXPECT_STREQ(e.what(), "Can't return object that have been returned! returnObject : Ball (scene_pool_test::BallView)");
+    EXPECT_STREQ(
+        e.what(),
+        "Can't return object that have been returned! returnObject : Ball (scene_pool_test::BallView)");
   }
   EXPECT_EQ(pool->Store().GetTotalPoolObjectCount(), 1);
 }
@@ -128,8 +130,8 @@ TEST(SceneObjectPoolRepository, NewAndReturnedObjectsLieUnderOneRepository) {
   enum class Form { TypeAndName, TypeOnly, NameOnly, Nothing };
   struct Case {
     Form form;
-    std::string parentName;    // the repository's name
-    std::string grandParent;   // its parent's name, "" for a scene root
+    std::string parentName;   // the repository's name
+    std::string grandParent;  // its parent's name, "" for a scene root
   };
   const std::vector<Case> cases = {
       {Form::TypeAndName, "Balls", "Shelf"},
@@ -141,15 +143,23 @@ TEST(SceneObjectPoolRepository, NewAndReturnedObjectsLieUnderOneRepository) {
     Engine::Runtime runtime;
     Engine::DI::Kernel kernel;
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
-    kernel.Bind<Shelf>().ToConstant(Engine::DI::NonOwning(runtime.CreateObject("Shelf").AddComponent<Shelf>()));
+    kernel.Bind<Shelf>().ToConstant(
+        Engine::DI::NonOwning(runtime.CreateObject("Shelf").AddComponent<Shelf>()));
     Engine::ObjectTemplate ball{"Ball", [](Engine::GameObject& o) { o.AddComponent<BallView>(); }};
     auto helper = GameFramework::SceneObjectPoolBindingExtension::ToSceneObjectPool<BallView>(
         kernel.Bind<SceneObjectPool>(), ball, "Module");
     switch (c.form) {
-      case Form::TypeAndName: helper.CreatePoolRepository<Shelf>("Balls"); break;
-      case Form::TypeOnly: helper.GetPoolRepositoryFromObject<Shelf>(); break;
-      case Form::NameOnly: helper.CreatePoolRepository("Balls"); break;
-      case Form::Nothing: break;
+      case Form::TypeAndName:
+        helper.CreatePoolRepository<Shelf>("Balls");
+        break;
+      case Form::TypeOnly:
+        helper.GetPoolRepositoryFromObject<Shelf>();
+        break;
+      case Form::NameOnly:
+        helper.CreatePoolRepository("Balls");
+        break;
+      case Form::Nothing:
+        break;
     }
     helper.SetInjectTarget<BallPoolTag>();
 

@@ -49,8 +49,12 @@ TEST_F(TemplateBindingTest, AViewUsedAfterItsObjectIsGoneIsCaught) {
 
 TEST_F(TemplateBindingTest, ToTemplateMakesOneInstancePerBindingPerContainer) {
   auto kernel = NewKernel();
-  TemplateBindingExtension::ToTemplate(kernel->Bind<QuitView>(), trigger, "M").Named("one").InSingletonScope();
-  TemplateBindingExtension::ToTemplate(kernel->Bind<QuitView>(), trigger, "M").Named("two").InSingletonScope();
+  TemplateBindingExtension::ToTemplate(kernel->Bind<QuitView>(), trigger, "M")
+      .Named("one")
+      .InSingletonScope();
+  TemplateBindingExtension::ToTemplate(kernel->Bind<QuitView>(), trigger, "M")
+      .Named("two")
+      .InSingletonScope();
   auto one = kernel->Get<QuitView>("one");
   EXPECT_EQ(kernel->Get<QuitView>("one"), one);
   auto two = kernel->Get<QuitView>("two");

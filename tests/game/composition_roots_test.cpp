@@ -6,16 +6,16 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "game/application/application_quit.h"
 #include "framework/exceptions.h"
 #include "framework/kernel/module_manager.h"
+#include "framework/timer/time_event.h"
+#include "game/application/application_quit.h"
 #include "game/procedure_module.h"
 #include "game/procedures/login_procedure.h"
 #include "game/procedures/main_game_loop.h"
 #include "network/analytics/switch_sender_analytic_facade.h"
 #include "network/login/load_scene_handler.h"
 #include "network/login/login_scene_facade.h"
-#include "framework/timer/time_event.h"
 #include "root_test_support.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/tool_tip_procedure.h"
@@ -137,7 +137,9 @@ TEST_F(CompositionRootTest, LoginRootSetsUpPreloadsMainAndHandsOverWithANewConta
 // A module that cannot bind, the way a missing template stops it.
 class FailingModule : public GameFramework::SceneModule {
  public:
-  void Load() override { throw GameFramework::BindingException("Module FailingModule: Function ToTemplate pass null."); }
+  void Load() override {
+    throw GameFramework::BindingException("Module FailingModule: Function ToTemplate pass null.");
+  }
 };
 
 // Nothing guards the login root: a failed start-up is the engine's error report, frame after frame.
@@ -147,14 +149,16 @@ TEST_F(CompositionRootTest, LoginStartUpThatFailsIsReportedByTheEngineEveryFrame
     root.AddComponent<FailingModule>();
     root.AddComponent<LoginTestModule>(recorder);
   });
-  EXPECT_TRUE(runtime.GetConsole().Contains("BindingException: Module FailingModule: Function ToTemplate pass null."));
+  EXPECT_TRUE(runtime.GetConsole().Contains(
+      "BindingException: Module FailingModule: Function ToTemplate pass null."));
   EXPECT_TRUE(recorder->Calls().empty());  // later modules and OnModuleLoaded_ did not run
   runtime.GetConsole().Clear();
   runtime.Step();
   runtime.Step();
   int nullReferences = 0;
   for (const auto& line : runtime.GetConsole().Lines())
-    if (line.level == Engine::ConsoleLevel::Error && line.text.find("NullReferenceException") != std::string::npos)
+    if (line.level == Engine::ConsoleLevel::Error &&
+        line.text.find("NullReferenceException") != std::string::npos)
       ++nullReferences;
   EXPECT_EQ(nullReferences, 3);  // the start, then each frame's update
 }
@@ -196,7 +200,8 @@ class MainTestModule : public GameFramework::SceneModule {
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
     // A satisfied condition wins over the procedure module's own binding.
-    kernel_->Bind<GameUI::ToolTipProcedure>().ToConstant(toolTip_).When([](const Engine::DI::Request&) { return true; });
+    kernel_->Bind<GameUI::ToolTipProcedure>().ToConstant(toolTip_).When(
+        [](const Engine::DI::Request&) { return true; });
   }
 
  private:
@@ -212,7 +217,7 @@ struct MainRootTest : CompositionRootTest {
       RootTest::AddReaderSwitchModules(runtime, root);
       root.AddComponent<GameFramework::ProcedureModule>();
       root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
-      GameFramework::ApplicationEventTriggerTemplate());
+          GameFramework::ApplicationEventTriggerTemplate());
       root.AddComponent<MainTestModule>(recorder, toolTip, bindPanel);
     });
   }
@@ -231,7 +236,8 @@ TEST_F(MainRootTest, ThrowingSetUpIsLoggedAndLeavesTheLoopNotSetUpForGood) {
   Start();
   EXPECT_EQ(runtime.GetTime().TargetFrameRate(), 60);
   ASSERT_EQ(ErrorLines().size(), 1u);
-  EXPECT_NE(ErrorLines()[0].find("System.InvalidOperationException: tool tips are broken"), std::string::npos);
+  EXPECT_NE(ErrorLines()[0].find("System.InvalidOperationException: tool tips are broken"),
+            std::string::npos);
   EXPECT_EQ(recorder->Calls().back(), "PetRoomSystemProcedure.SetUp");  // later steps did not run
   ASSERT_NE(mainRoot->GetMainGameLoop(), nullptr);
   EXPECT_FALSE(mainRoot->GetMainGameLoop()->IsSetUp());
@@ -308,7 +314,8 @@ TEST_F(CompositionRootTest, PlainModulesLoadBeforeSceneModulesAndInitialKernelEm
 TEST_F(CompositionRootTest, ModuleManagerInstantiatesTheEnabledModulesUnderItselfInListOrder) {
   auto* manager = runtime.CreateObject("ModuleManager").AddComponent<GameFramework::ModuleManager>();
   auto entry = [](bool enable, std::string name) {
-    return GameFramework::InjectModuleInfo{enable, name, Engine::ObjectTemplate(name, [](Engine::GameObject&) {})};
+    return GameFramework::InjectModuleInfo{enable, name,
+                                           Engine::ObjectTemplate(name, [](Engine::GameObject&) {})};
   };
   manager->GetInjectModuleList() = {entry(true, "First"), entry(false, "Off"), entry(true, "Second")};
   manager->LoadModules();

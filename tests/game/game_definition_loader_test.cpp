@@ -4,12 +4,12 @@
 
 #include "engine/container/kernel.h"
 #include "engine/container/type_name.h"
-#include "game/definitions/game_definition_data_loader_module.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localdata/io_module.h"
 #include "framework/localization/localization_module.h"
 #include "framework/localization/localization_text_handler.h"
+#include "game/definitions/game_definition_data_loader_module.h"
 #include "network/weblinks/web_address_table.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
@@ -31,7 +31,8 @@ std::string Unqualified(const std::string& name) { return name.substr(name.rfind
 
 template <class... Tables>
 std::vector<Step> StepsOf(TypeList<Tables...>) {
-  return {Step{Tables::kPosition, Tables::kSteps, Unqualified(Engine::DI::TypeName<typename Tables::Loader>())}...};
+  return {Step{Tables::kPosition, Tables::kSteps,
+               Unqualified(Engine::DI::TypeName<typename Tables::Loader>())}...};
 }
 
 // The real loaders, which record nothing: their steps show in what they filled.
@@ -73,7 +74,8 @@ class GameDefinitionLoaderTest : public ::testing::Test {
   GameDefinitionLoaderTest() {
     Bind(kernel_);
     Asset("/LocalizationText.csv", "No,Key,Chinese,English\n0,ExitGame,zh-exit,Exit\n");
-    Asset("/WebAddress/GoogleFormAddress.csv", "No,Name,Symbol,Address\n0,s,PlayStore,https://store.example\n");
+    Asset("/WebAddress/GoogleFormAddress.csv",
+          "No,Name,Symbol,Address\n0,s,PlayStore,https://store.example\n");
     // Two loaders share this file and the one table: each sees its own full read.
     Asset("/WheelAward/SpecialAwardProbabilities.csv", "h\n1\n2\n3\n");
     // Column-wise reads need their files: no rows there is an error.
@@ -90,7 +92,9 @@ class GameDefinitionLoaderTest : public ::testing::Test {
       module->Load();
     }
   }
-  void Asset(const std::string& relative, const std::string& bytes) { dirs_.Write(dirs_.Asset(relative), bytes); }
+  void Asset(const std::string& relative, const std::string& bytes) {
+    dirs_.Write(dirs_.Asset(relative), bytes);
+  }
   Calls Recorded(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
     Calls calls;
     for (const auto& call : kernel->Get<StandInLoadRecorder>()->Calls()) {
@@ -123,7 +127,8 @@ TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
   EXPECT_EQ(last.first + last.steps - 1, 40);
 
   EXPECT_EQ(kernel_->Get<LocalizationTextHandler>()->GetTextByKey("ExitGame"), "zh-exit");
-  EXPECT_EQ(kernel_->Get<GameNetwork::WebAddressTable>()->Get("PlayStore")->webAddress, "https://store.example");
+  EXPECT_EQ(kernel_->Get<GameNetwork::WebAddressTable>()->Get("PlayStore")->webAddress,
+            "https://store.example");
   EXPECT_EQ(calls.front(), Calls::value_type("PetInfoTableLoader::Load", "/Pet/PetSetting.csv"));
   EXPECT_EQ(calls.back(), Calls::value_type("FeedRoomWatchAdRemainCountsLocalTxtHolder::Load", ""));
 
@@ -144,8 +149,9 @@ TEST_F(GameDefinitionLoaderTest, MultiFileLoadersReadTheirFilesInOrder) {
     }
     return of;
   };
-  EXPECT_EQ(callsOf("FacilitySettingLoader"), (Calls{{"FacilitySettingLoader::SetEmptyFacility", ""},
-                                                    {"FacilitySettingLoader::Load", "/Facility/FacilitySetting.csv"}}));
+  EXPECT_EQ(callsOf("FacilitySettingLoader"),
+            (Calls{{"FacilitySettingLoader::SetEmptyFacility", ""},
+                   {"FacilitySettingLoader::Load", "/Facility/FacilitySetting.csv"}}));
   Calls items;
   for (const char* file : {"/Item/SkillRoundItem.csv", "/Item/AttackItem.csv", "/Item/CreditItem.csv",
                            "/Item/IncreaseAdditionalAwardItem.csv", "/Item/IncreaseMagItem.csv"}) {
@@ -154,10 +160,12 @@ TEST_F(GameDefinitionLoaderTest, MultiFileLoadersReadTheirFilesInOrder) {
   EXPECT_EQ(callsOf("ItemSettingLoader"), items);
   Calls achievements;
   for (int quest = 0; quest < 8; ++quest) {
-    achievements.emplace_back("AchievementCsvLoader::Load", "/Achievement/Quest" + std::to_string(quest) + "_def.csv");
+    achievements.emplace_back("AchievementCsvLoader::Load",
+                              "/Achievement/Quest" + std::to_string(quest) + "_def.csv");
   }
   achievements.emplace_back("AchievementCsvLoader::Load", "/Achievement/AchievementUI/Quest_tag_def.csv");
-  achievements.emplace_back("AchievementCsvLoader::Load", "/Achievement/AchievementUI/Daily_quest_tag_def.csv");
+  achievements.emplace_back("AchievementCsvLoader::Load",
+                            "/Achievement/AchievementUI/Daily_quest_tag_def.csv");
   achievements.emplace_back("AchievementCsvLoader::PrepareRecords", "");
   EXPECT_EQ(callsOf("AchievementCsvLoader"), achievements);
   EXPECT_EQ(callsOf("FeedRoomWatchAdRemainCountsLocalTxtHolder"),

@@ -49,7 +49,8 @@ TEST_F(GameLocalTxtHolderModuleTest, HoldersStartOnTheirSingleFileReaders) {
   EXPECT_NE(std::dynamic_pointer_cast<AudioMuteLocalTxtReader>(holder->Reader()), nullptr);
   EXPECT_EQ(kernel_->Get<AudioMuteLocalTempReader>(), kernel_->Get<AudioMuteLocalTempReader>());
 
-  auto ads = std::dynamic_pointer_cast<AdsDailyAmountLocalTxtHolder>(kernel_->Get<IAdsDailyAmountLocalTxtHolder>());
+  auto ads =
+      std::dynamic_pointer_cast<AdsDailyAmountLocalTxtHolder>(kernel_->Get<IAdsDailyAmountLocalTxtHolder>());
   ASSERT_NE(ads, nullptr);
   EXPECT_EQ(ads->Reader()->FilePath(), dirs_.Data("/AccountData/AdsDailyAmount.txt"));
   auto login = std::dynamic_pointer_cast<GameNetwork::ClientLoginTimeLocalTxtHolder>(
@@ -68,11 +69,14 @@ TEST_F(GameLocalTxtHolderModuleTest, HoldersStartOnTheirSingleFileReaders) {
 
 TEST_F(GameLocalTxtHolderModuleTest, EachLampScoreTagHasItsOwnHolderAndReaders) {
   auto normal = GetTagged<IPersistentLampScoreLocalCSVHolder, NormalAwardScoreDataTableHandlerTag>(*kernel_);
-  auto additional = GetTagged<IPersistentLampScoreLocalCSVHolder, AdditionalAwardScoreRecordTableHandlerTag>(*kernel_);
-  auto onceMore = GetTagged<IPersistentLampScoreLocalCSVHolder, OnceMoreAwardScoreRecordTableHandlerTag>(*kernel_);
+  auto additional =
+      GetTagged<IPersistentLampScoreLocalCSVHolder, AdditionalAwardScoreRecordTableHandlerTag>(*kernel_);
+  auto onceMore =
+      GetTagged<IPersistentLampScoreLocalCSVHolder, OnceMoreAwardScoreRecordTableHandlerTag>(*kernel_);
   EXPECT_NE(normal, additional);
   EXPECT_NE(additional, onceMore);
-  EXPECT_EQ(normal, (GetTagged<IPersistentLampScoreLocalCSVHolder, NormalAwardScoreDataTableHandlerTag>(*kernel_)));
+  EXPECT_EQ(normal,
+            (GetTagged<IPersistentLampScoreLocalCSVHolder, NormalAwardScoreDataTableHandlerTag>(*kernel_)));
   auto normalReader = std::dynamic_pointer_cast<PersistentLampScoreLocalCSVHolder>(normal)->Reader();
   auto additionalReader = std::dynamic_pointer_cast<PersistentLampScoreLocalCSVHolder>(additional)->Reader();
   EXPECT_NE(normalReader, additionalReader);

@@ -4,11 +4,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "framework/localdata/audio_mute_records.h"
+#include "framework/procedures/loop_base.h"
 #include "game/application/application_quit.h"
 #include "game/procedure_module.h"
-#include "framework/localdata/audio_mute_records.h"
 #include "game/procedures/login_procedure.h"
-#include "framework/procedures/loop_base.h"
 #include "game/procedures/main_game_loop.h"
 #include "game/procedures/network_procedure.h"
 #include "network/account/application_pause_focus.h"
@@ -84,12 +84,11 @@ struct MainGameLoopTest : ::testing::Test {
 
 TEST_F(MainGameLoopTest, SetsUpEveryProcedureInItsFixedOrder) {
   loop->SetUp();
-  EXPECT_EQ(recorder->Calls(), (Strings{"SwitchAnalyticSenderFacade.SetUp",
-                                        "SceneBuilderProcedure.SetUp", "LittlePirrinGameProcedure.SetUp",
-                                        "PinBallGameLoop.SetUp", "LoginPresenter.SetUp",
-                                        "PetRoomSystemProcedure.SetUp", "ToolTipProcedure.SetUp",
-                                        "IAPSystemProcedure.SetUp", "AdsSystemProcedure.SetUp",
-                                        "GameSystemProcedure.SetUp"}));
+  EXPECT_EQ(recorder->Calls(),
+            (Strings{"SwitchAnalyticSenderFacade.SetUp", "SceneBuilderProcedure.SetUp",
+                     "LittlePirrinGameProcedure.SetUp", "PinBallGameLoop.SetUp", "LoginPresenter.SetUp",
+                     "PetRoomSystemProcedure.SetUp", "ToolTipProcedure.SetUp", "IAPSystemProcedure.SetUp",
+                     "AdsSystemProcedure.SetUp", "GameSystemProcedure.SetUp"}));
   // The reader switch records nothing; at version 0 it put the records in memory.
   auto audio = std::dynamic_pointer_cast<GameFramework::AudioMuteLocalTxtHolder>(
       kernel.Get<GameFramework::IAudioMuteLocalTxtHolder>());
@@ -108,8 +107,8 @@ TEST_F(MainGameLoopTest, UpdatesInItsOwnOrderWithTheSameDelta) {
   EXPECT_EQ(recorder->Calls(),
             (Strings{"SceneBuilderProcedure.OnUpdate(2)", "LittlePirrinGameProcedure.OnUpdate(2)",
                      "PinBallGameLoop.OnUpdate(2)", "PetRoomSystemProcedure.OnUpdate(2)",
-                     "AdsSystemProcedure.OnUpdate(2)", "Panel.ShowConnectingUI", "ToolTipProcedure.OnUpdate(2)",
-                     "GameSystemProcedure.OnUpdate(2)"}));
+                     "AdsSystemProcedure.OnUpdate(2)", "Panel.ShowConnectingUI",
+                     "ToolTipProcedure.OnUpdate(2)", "GameSystemProcedure.OnUpdate(2)"}));
 }
 
 TEST_F(MainGameLoopTest, ProceduresAreSingleInstancesOfTheContainer) {

@@ -11,22 +11,22 @@
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/kernel/scene_module.h"
-#include "game/localdata/game_local_txt_holder_module.h"
 #include "framework/localdata/io_module.h"
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
 #include "framework/timer/time_event.h"
+#include "game/localdata/game_local_txt_holder_module.h"
+#include "game/serverdata/reader_switch_module.h"
 #include "network/serverdata/client_login_time.h"
-#include "petroom/pet_room_model.h"
 #include "network/serverdata/persistent_data_command_builder.h"
 #include "network/serverdata/server_data_module.h"
-#include "game/serverdata/reader_switch_module.h"
 #include "network/serverdata/server_version.h"
+#include "petroom/pet_room_model.h"
 #include "support/shipped_texts.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_connection_setter.h"
-#include "ui/network/pet_room_block.h"
 #include "ui/network/network_panel_view_interface.h"
+#include "ui/network/pet_room_block.h"
 
 namespace RootTest {
 
@@ -35,13 +35,16 @@ class MemorySink : public Logging::Logger {
   std::vector<std::pair<Logging::LogLevelEnum, std::string>> lines;
 
  protected:
-  void LogMessageImp_(Logging::LogLevelEnum level, const std::string& text) override { lines.emplace_back(level, text); }
+  void LogMessageImp_(Logging::LogLevelEnum level, const std::string& text) override {
+    lines.emplace_back(level, text);
+  }
 };
 
 // Records what the connection panel is asked to show.
 class RecordingPanelView : public GameUI::INetworkPanelView {
  public:
-  explicit RecordingPanelView(std::shared_ptr<GameFramework::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
+  explicit RecordingPanelView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
   Engine::Subscription RegisterCloseNetworkMessageEvent(std::function<void()>) override { return {}; }
   void ShowTouchBlock() override { recorder_->Record("Panel.ShowTouchBlock"); }
   void HideTouchBlock() override {}
@@ -60,13 +63,14 @@ class NoPetRoomBlock : public GameUI::IPetRoomBlock {
 };
 
 // The shared recorder and a connection presenter drawing into it.
-inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel, const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
+                                 const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
   kernel.Bind<GameUI::NetworkConnectionPresenter>()
       .ToMethod([recorder](Engine::DI::Context&) {
         return std::make_shared<GameUI::NetworkConnectionPresenter>(
-            std::make_shared<RecordingPanelView>(recorder), std::make_shared<GameFramework::Timer::EventInvoker>(),
-            TestSupport::ShippedEnglishTexts());
+            std::make_shared<RecordingPanelView>(recorder),
+            std::make_shared<GameFramework::Timer::EventInvoker>(), TestSupport::ShippedEnglishTexts());
       })
       .InSingletonScope();
   kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());
@@ -76,21 +80,28 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel, const std::shared_p
 // folders the record readers name.
 inline void BindIdleNetworkRecords(Engine::DI::Kernel& kernel) {
   auto step = std::make_shared<GameNetwork::GetAnnouncementInfoPersistentDataCommand>(
-      std::make_shared<GameNetwork::PersistentDataCommandChecker>(nullptr), nullptr, nullptr, nullptr, nullptr);
+      std::make_shared<GameNetwork::PersistentDataCommandChecker>(nullptr), nullptr, nullptr, nullptr,
+      nullptr);
   kernel.Bind<GameNetwork::PersistentDataCommandBuilder>().ToConstant(
       std::make_shared<GameNetwork::PersistentDataCommandBuilder>(step));
-  kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(std::make_shared<GameFramework::ApplicationFolders>());
-  kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>().To<GameLogic::PetRoomSystem::PetRoomModel>().InSingletonScope();
+  kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(
+      std::make_shared<GameFramework::ApplicationFolders>());
+  kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>()
+      .To<GameLogic::PetRoomSystem::PetRoomModel>()
+      .InSingletonScope();
 }
 
 // What the main loop's reader switch needs, as the main scene has it beside the application-event module
 // (which binds the login-time and client-version records): the record registry, the server-data cache and
 // the version recorder object (at version 0 the records stay in memory). Returns the modules to load.
-inline std::vector<GameFramework::SceneModule*> AddReaderSwitchModules(Engine::Runtime& runtime, Engine::GameObject& root) {
+inline std::vector<GameFramework::SceneModule*> AddReaderSwitchModules(Engine::Runtime& runtime,
+                                                                       Engine::GameObject& root) {
   GameNetwork::ServerVersionRecorder::Ensure(runtime);
   auto* records = root.AddComponent<GameFramework::GameLocalTxtHolderModule>();
-  records->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>().LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>();
-  return {root.AddComponent<GameFramework::IOModule>(), records, root.AddComponent<GameNetwork::ServerDataModule>(),
+  records->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()
+      .LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>();
+  return {root.AddComponent<GameFramework::IOModule>(), records,
+          root.AddComponent<GameNetwork::ServerDataModule>(),
           root.AddComponent<GameNetwork::ReaderSwitchModule>()};
 }
 

@@ -1,4 +1,3 @@
-#include "engine/container/factory.h"
 #include "game/serverdata/switch_read_data_facade.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +7,16 @@
 #include <functional>
 #include <type_traits>
 
+#include "engine/container/factory.h"
 #include "engine/container/type_name.h"
 #include "engine/core/runtime.h"
 #include "framework/exceptions.h"
-#include "game/localdata/game_local_txt_holder_module.h"
 #include "framework/localdata/io_module.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "game/localdata/game_local_records.h"
+#include "game/localdata/game_local_txt_holder_module.h"
 #include "game/serverdata/reader_switch_handlers.h"
 #include "game/serverdata/reader_switch_module.h"
 #include "network/serverdata/server_data_module.h"
@@ -24,9 +24,9 @@
 
 using namespace GameNetwork;
 using namespace GameFramework;
+using Engine::DI::Kernel;
 using GameLogic::AdsSystem::DailyAdMobLocalTxtHolder;
 using GameLogic::AdsSystem::IAdsDailyAmountLocalTxtHolder;
-using Engine::DI::Kernel;
 
 namespace {
 
@@ -44,7 +44,8 @@ struct Scene {
     GameLocalTxtHolderModule records;
     ServerDataModule serverData;
     ReaderSwitchModule readerSwitch;
-    for (SceneModule* module : std::initializer_list<SceneModule*>{&io, &records, &serverData, &readerSwitch}) {
+    for (SceneModule* module :
+         std::initializer_list<SceneModule*>{&io, &records, &serverData, &readerSwitch}) {
       module->SetKernel(kernel);
       module->Load();
     }
@@ -81,7 +82,8 @@ using EveryEntry = Join<NetworkCachedReplies, GameLocalRecords>;
 template <class Entry>
 bool OnReader(Kernel& kernel, bool fileMode) {
   using Tag = typename Entry::MarkerTag;
-  auto holder = std::dynamic_pointer_cast<typename Entry::HolderClass>(Get<typename Entry::HolderInterface, Tag>(kernel));
+  auto holder = std::dynamic_pointer_cast<typename Entry::HolderClass>(
+      Get<typename Entry::HolderInterface, Tag>(kernel));
   if (holder == nullptr) return false;
   if (fileMode) return holder->Reader() == Get<typename Entry::FileModeReader, Tag>(kernel);
   return holder->Reader() == Get<typename Entry::MemoryModeReader, Tag>(kernel);
@@ -99,7 +101,8 @@ struct Installed {
 template <class Entry>
 Installed Describe() {
   std::string name = Engine::DI::TypeName<typename Entry::HolderClass>();
-  if constexpr (!std::is_void_v<typename Entry::MarkerTag>) name += " " + Engine::DI::TypeName<typename Entry::MarkerTag>();
+  if constexpr (!std::is_void_v<typename Entry::MarkerTag>)
+    name += " " + Engine::DI::TypeName<typename Entry::MarkerTag>();
   return {name, Entry::kColumn, Entry::kPosition,
           std::is_void_v<typename Entry::MarkerTag> && std::is_polymorphic_v<typename Entry::HolderClass>,
           OnReader<Entry>};
@@ -154,7 +157,8 @@ class LoggingHolder : public Holder {
 };
 
 template <class Holder>
-std::shared_ptr<void> EngineDIFactory(Engine::DI::FactoryOf<LoggingHolder<Holder>>, Engine::DI::Context& context) {
+std::shared_ptr<void> EngineDIFactory(Engine::DI::FactoryOf<LoggingHolder<Holder>>,
+                                      Engine::DI::Context& context) {
   return Engine::DI::Detail::MakeErased<LoggingHolder<Holder>>(context);
 }
 
@@ -247,7 +251,9 @@ TEST_F(SwitchReadDataFacadeTest, OtherVersionsReadAndWriteTheRecordFiles) {
     store->SaveToFile(std::make_shared<GetStoreInfoResultPackage>());
   }
   EXPECT_TRUE(std::filesystem::exists(dirs.Data("/AccountData/AudioMute.txt")));
-  EXPECT_EQ(TestSupport::TestFolders::Read(dirs.Data("/AccountData/ServerLastUpdateVersion.txt")), "\xEF\xBB\xBF" "4\n");
+  EXPECT_EQ(TestSupport::TestFolders::Read(dirs.Data("/AccountData/ServerLastUpdateVersion.txt")),
+            "\xEF\xBB\xBF"
+            "4\n");
   // The next start (a new container) finds what the first one saved.
   Scene next(folders, runtime);
   next.Facade()->SetUp();

@@ -12,9 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kFeatures = {"network", "ui",      "petroom", "petslots",     "slotgame",
-                                         "pinball", "facilities", "bubbles", "apparel",  "rewards",
-                                         "shop",    "achievements", "ads",   "tutorial"};
+const std::set<std::string> kFeatures = {"network", "ui",           "petroom", "petslots", "slotgame",
+                                         "pinball", "facilities",   "bubbles", "apparel",  "rewards",
+                                         "shop",    "achievements", "ads",     "tutorial"};
 
 // The layer a root-relative path belongs to: its top folder, with the protocol records apart from network.
 std::string LayerOf(const std::string& path) {
@@ -42,10 +42,12 @@ std::string Violation(const std::string& from, const std::string& to) {
     return false;
   };
   if (a == "engine") return oneOf({"engine"}) ? "" : "engine/ includes only engine/";
-  if (a == "framework") return oneOf({"engine", "framework"}) ? "" : "framework/ includes only engine/ and framework/";
+  if (a == "framework")
+    return oneOf({"engine", "framework"}) ? "" : "framework/ includes only engine/ and framework/";
   if (a == "records")
-    return oneOf({"engine", "framework", "records"}) ? ""
-                                                      : "protocol records include only engine/, framework/ and records";
+    return oneOf({"engine", "framework", "records"})
+               ? ""
+               : "protocol records include only engine/, framework/ and records";
   if (kFeatures.count(a) != 0) {
     if (!oneOf({"engine", "framework", "records"}) && kFeatures.count(b) == 0)
       return "a feature includes nothing above the features";
@@ -55,7 +57,9 @@ std::string Violation(const std::string& from, const std::string& to) {
   }
   if (a == "game") return oneOf({"app", "server"}) ? "game/ includes nothing of app/ and server/" : "";
   if (a == "server")
-    return oneOf({"engine", "framework", "records", "server"}) ? "" : "server/ builds on the protocol records only";
+    return oneOf({"engine", "framework", "records", "server"})
+               ? ""
+               : "server/ builds on the protocol records only";
   return "";
 }
 
@@ -112,7 +116,9 @@ TEST(HouseLayers, NoIncludeRunsBackUp) {
         std::smatch match;
         if (!std::regex_search(line, match, include)) continue;
         const std::string why = Violation(from, match[1].str());
-        if (!why.empty()) violations.push_back(from + ":" + std::to_string(number) + " includes " + match[1].str() + " (" + why + ")");
+        if (!why.empty())
+          violations.push_back(from + ":" + std::to_string(number) + " includes " + match[1].str() + " (" +
+                               why + ")");
       }
       ++scanned;
     }

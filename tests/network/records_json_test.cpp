@@ -1,8 +1,8 @@
 // The JSON form shared by every protocol record, shown on small records of its own.
-#include "network/records/protocol_package.h"
-#include "framework/records/record_json_define.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/records/record_json_define.h"
+#include "network/records/protocol_package.h"
 
 namespace JsonTest {
 
@@ -34,10 +34,10 @@ CATGAME_RECORD_FIELDS(SamplePackage, Name, Count, Big, Angle, Flag, Tint, States
 
 namespace {
 
-using JsonTest::Colour;
-using JsonTest::SamplePackage;
 using GameNetwork::ParseRecord;
 using GameNetwork::RecordParseError;
+using JsonTest::Colour;
+using JsonTest::SamplePackage;
 
 TEST(RecordJson, WritesEveryFieldInDeclarationOrderCompactWithoutTransportFields) {
   SamplePackage package;
@@ -122,15 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{R"({"Count":"4"})", R"(SamplePackage.Count: expected int, got string)"},
         BadCase{R"({"Count":null})", R"(SamplePackage.Count: expected int, got null)"},
-        BadCase{R"({"Count":2147483648})", R"(SamplePackage.Count: expected int, got number 2147483648 (out of range))"},
+        BadCase{R"({"Count":2147483648})",
+                R"(SamplePackage.Count: expected int, got number 2147483648 (out of range))"},
         BadCase{R"({"Count":1.5})", R"(SamplePackage.Count: expected int, got number 1.5)"},
         BadCase{R"({"Big":-1})", R"(SamplePackage.Big: expected uint64, got number -1 (out of range))"},
-        BadCase{R"({"Angle":1e300})", R"(SamplePackage.Angle: expected float, got number 1e+300 (out of range))"},
+        BadCase{R"({"Angle":1e300})",
+                R"(SamplePackage.Angle: expected float, got number 1e+300 (out of range))"},
         BadCase{R"({"Flag":1})", R"(SamplePackage.Flag: expected bool, got number 1)"},
         BadCase{R"({"Name":5})", R"(SamplePackage.Name: expected string, got number 5)"},
         BadCase{R"({"States":{}})", R"(SamplePackage.States: expected array, got object)"},
         BadCase{R"({"States":[true,0]})", R"(SamplePackage.States[1]: expected bool, got number 0)"},
-        BadCase{R"({"Inners":[{"A":1},{"A":"x"}]})", R"(SamplePackage.Inners[1].A: expected int, got string)"},
+        BadCase{R"({"Inners":[{"A":1},{"A":"x"}]})",
+                R"(SamplePackage.Inners[1].A: expected int, got string)"},
         BadCase{R"({"One":[]})", R"(SamplePackage.One: expected object, got array)"},
         BadCase{R"([1])", R"(SamplePackage: expected object, got array)"},
         BadCase{R"(null)", R"(SamplePackage: expected object, got null)"}));

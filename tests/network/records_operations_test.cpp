@@ -1,12 +1,12 @@
 // Operations of the protocol records and how answers with missing or odd members are read.
+#include <gtest/gtest.h>
+
 #include "network/records/account_records.h"
 #include "network/records/item_records.h"
 #include "network/records/pet_records.h"
 #include "network/records/quest_records.h"
 #include "network/records/room_object_records.h"
 #include "network/records/store_records.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -118,7 +118,8 @@ TEST(AnswerRecords, AWrongTypedMemberDeepInsideIsNamed) {
     ParseRecord<GetStoreInfoResultPackage>(R"({"Stores":[{"Items":[{"Price":"0.99"}]}]})");
     FAIL();
   } catch (const RecordParseError& error) {
-    EXPECT_STREQ(error.what(), "GetStoreInfoResultPackage.Stores[0].Items[0].Price: expected float, got string");
+    EXPECT_STREQ(error.what(),
+                 "GetStoreInfoResultPackage.Stores[0].Items[0].Price: expected float, got string");
   }
 }
 

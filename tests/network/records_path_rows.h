@@ -16,7 +16,7 @@ struct PathRow {
   std::string_view requestName;
   std::string request;  // exact JSON of a filled request
   std::string_view answerName;
-  std::string answer;   // an answer with every member set
+  std::string answer;  // an answer with every member set
   // Parses the text as the path's record and writes it again.
   std::string (*requestRoundTrip)(std::string_view);
   std::string (*answerRoundTrip)(std::string_view);

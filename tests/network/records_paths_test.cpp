@@ -1,4 +1,9 @@
 // Every server path: its text, and the exact JSON of a filled request and of an answer of its records.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "network/records/account_records.h"
 #include "network/records/apparel_records.h"
 #include "network/records/currency_records.h"
@@ -11,11 +16,6 @@
 #include "network/records/server_paths.h"
 #include "network/records/store_records.h"
 #include "records_path_rows.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <set>
 
 namespace {
 
@@ -60,7 +60,9 @@ TEST_P(ServerPathRecords, AnswerIgnoresUnknownMembers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPaths, ServerPathRecords, ::testing::ValuesIn(RecordTest::PathRows()),
-                         [](const ::testing::TestParamInfo<PathRow>& info) { return std::string(info.param.method); });
+                         [](const ::testing::TestParamInfo<PathRow>& info) {
+                           return std::string(info.param.method);
+                         });
 
 TEST(ServerPaths, ListsSeventyNineDistinctPathsWithDeleteAccountLast) {
   std::set<std::string_view> paths, methods;

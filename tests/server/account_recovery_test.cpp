@@ -13,11 +13,11 @@ using AccountRecoveryTest = ServerFixture;
 
 Json Bind(ServerFixture& f, const Account& account, const std::string& device, const std::string& userToken,
           const std::string& type = "FB") {
-  auto reply = f.Post("BindThirdPartyAccount",
-                      Json{{"DeviceID", device}, {"PlayerID", account.playerId}, {"UserID", userToken},
-                           {"AccountType", type}}
-                          .dump(),
-                      account.token);
+  auto reply = f.Post(
+      "BindThirdPartyAccount",
+      Json{{"DeviceID", device}, {"PlayerID", account.playerId}, {"UserID", userToken}, {"AccountType", type}}
+          .dump(),
+      account.token);
   EXPECT_EQ(reply.status, 200) << reply.body;
   return Json::parse(reply.body, nullptr, false);
 }
@@ -30,8 +30,8 @@ int Diamonds(ServerFixture& f, const Account& account) {
 
 TEST_F(AccountRecoveryTest, ASecondDeviceBindingTheFirstPlayersLoginRecoversThatPlayer) {
   Account first = CreateAccount("phone");
-  ASSERT_EQ(Post("AddPlayerDiamond", Json{{"PlayerID", first.playerId}, {"AddDiamond", 77}, {"ActionID", 0}}.dump(),
-                 first.token)
+  ASSERT_EQ(Post("AddPlayerDiamond",
+                 Json{{"PlayerID", first.playerId}, {"AddDiamond", 77}, {"ActionID", 0}}.dump(), first.token)
                 .status,
             200);
   Json bound = Bind(*this, first, "phone", identity_.Issue("FB", "cat-lover"));
@@ -81,11 +81,14 @@ TEST_F(AccountRecoveryTest, TokensNotIssuedByTheLoginBindNothing) {
     EXPECT_EQ(answer["PlayerID"], second.playerId) << c.what;
     EXPECT_FALSE(answer.contains(GameNetwork::ProtocolHeaders::kSessionTokenMember)) << c.what;
   }
-  EXPECT_EQ(Json::parse(Post("GetPlayerID", R"({"DeviceID":"new-phone"})").body)["PlayerID"], second.playerId);
+  EXPECT_EQ(Json::parse(Post("GetPlayerID", R"({"DeviceID":"new-phone"})").body)["PlayerID"],
+            second.playerId);
   // Binding a device the player does not hold is another player's data.
   EXPECT_EQ(Post("BindThirdPartyAccount",
-                 Json{{"DeviceID", "phone"}, {"PlayerID", second.playerId},
-                      {"UserID", identity_.Issue("FB", "someone")}, {"AccountType", "FB"}}
+                 Json{{"DeviceID", "phone"},
+                      {"PlayerID", second.playerId},
+                      {"UserID", identity_.Issue("FB", "someone")},
+                      {"AccountType", "FB"}}
                      .dump(),
                  second.token)
                 .status,

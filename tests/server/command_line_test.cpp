@@ -14,7 +14,8 @@ TEST(ServerCommandLine, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults.options.dataFolder, LocalServer::DefaultDataFolder());
   EXPECT_EQ(defaults.options.host, "127.0.0.1");
 
-  auto all = ParseServerCommandLine({"--port", "0", "--db", "/tmp/s.db", "--data", "/tmp/data", "--host", "::1"});
+  auto all =
+      ParseServerCommandLine({"--port", "0", "--db", "/tmp/s.db", "--data", "/tmp/data", "--host", "::1"});
   EXPECT_EQ(all.error, "");
   EXPECT_EQ(all.port, 0);
   EXPECT_EQ(all.options.databasePath, "/tmp/s.db");

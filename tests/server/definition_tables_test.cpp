@@ -1,13 +1,13 @@
 // The server plays by the client's definition tables: its copies of the shipped server data match the
 // client's, its ids and the room's areas come from the client's CSV tables, and a missing or broken
 // table stops the start naming the file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
+#include <sstream>
 
 #include "server/server_data.h"
 
@@ -86,7 +86,8 @@ TEST_F(AssetCopyTest, AMissingOrBrokenTableStopsTheStartNamingIt) {
     const char* table;
     std::string content;  // replaces the table; "-" removes it
   };
-  const std::string petHeader = "Id,Name,ConversationId,UpgradeSettingIndex,TreasureLevelBoxId,Rarity,Exchange,Note,D,Y\n";
+  const std::string petHeader =
+      "Id,Name,ConversationId,UpgradeSettingIndex,TreasureLevelBoxId,Rarity,Exchange,Note,D,Y\n";
   const Case cases[] = {
       {"missing pet table", "Pet/PetSetting.csv", "-"},
       {"missing apparel table", "Apparel/ApparelDefinition.csv", "-"},
@@ -100,7 +101,8 @@ TEST_F(AssetCopyTest, AMissingOrBrokenTableStopsTheStartNamingIt) {
       {"start pet missing", "Pet/PetSetting.csv", petHeader + "3,Pudding,3,1,1,2,20,,20,20\n"},
       {"goods apparel missing", "Apparel/ApparelDefinition.csv", "h\n0,0,10001,1,2,100,1,1,1,1,1,1\n"},
       // The catalogue's facilities 1 .. 6 must all be in the facility table.
-      {"catalogue facility missing", "Facility/FacilitySetting.csv", "h\n1,0,0,CatTower,1,0,0,CatTowerFacility,0\n"},
+      {"catalogue facility missing", "Facility/FacilitySetting.csv",
+       "h\n1,0,0,CatTower,1,0,0,CatTowerFacility,0\n"},
   };
   for (const auto& c : cases) {
     fs::path table = folder_ / c.table;
@@ -114,7 +116,8 @@ TEST_F(AssetCopyTest, AMissingOrBrokenTableStopsTheStartNamingIt) {
       Load();
       ADD_FAILURE() << c.what << " was accepted";
     } catch (const std::runtime_error& error) {
-      EXPECT_NE(std::string(error.what()).find(table.string()), std::string::npos) << c.what << ": " << error.what();
+      EXPECT_NE(std::string(error.what()).find(table.string()), std::string::npos)
+          << c.what << ": " << error.what();
     }
     std::ofstream(table, std::ios::trunc) << original;
   }

@@ -1,7 +1,6 @@
 // The local server over HTTP: accounts, balances across restarts, refusals, resends and concurrency.
-#include <thread>
-
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "network/records/account_records.h"
 #include "network/records/currency_records.h"
@@ -64,7 +63,8 @@ TEST_F(GameServerTest, GrantsAndSpendsSurviveARestart) {
   Account account = CreateAccount();
   int start = Credits(*this, account);
   EXPECT_EQ(Post("AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 500}, {"ActionID", 0}}),
-                 account.token).status,
+                 account.token)
+                .status,
             200);
   auto spend = Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", 200}}), account.token);
   ASSERT_EQ(spend.status, 200);
@@ -97,20 +97,24 @@ TEST_F(GameServerTest, RefusedRequestsChangeNothing) {
       {"spend beyond the balance", "PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", start + 1}}),
        account.token, 200},
       {"no token", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 5}}), "", 401},
-      {"unknown token", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 5}}), "not-a-token", 401},
-      {"token of another player", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 5}}), other.token,
-       403},
+      {"unknown token", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 5}}), "not-a-token",
+       401},
+      {"token of another player", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 5}}),
+       other.token, 403},
       {"unknown player", "AddPlayerCredit", PlayerBody("999", {{"AddCredit", 5}}), account.token, 403},
-      {"negative grant", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", -5}}), account.token, 400},
-      {"negative spend", "PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", -5}}), account.token, 400},
+      {"negative grant", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", -5}}), account.token,
+       400},
+      {"negative spend", "PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", -5}}), account.token,
+       400},
       {"oversized grant", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 2000000000}}),
        account.token, 400},
       {"malformed JSON", "AddPlayerCredit", "{\"PlayerID\":", account.token, 400},
-      {"wrong member type", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", "5"}}), account.token,
-       400},
+      {"wrong member type", "AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", "5"}}),
+       account.token, 400},
       {"not an object", "AddPlayerCredit", "[1,2]", account.token, 400},
       {"oversized body", "AddPlayerCredit",
-       PlayerBody(account.playerId, {{"AddCredit", 5}, {"Padding", std::string(2 << 20, 'x')}}), account.token, 413},
+       PlayerBody(account.playerId, {{"AddCredit", 5}, {"Padding", std::string(2 << 20, 'x')}}),
+       account.token, 413},
       {"unknown path", "AddPlayerGold", PlayerBody(account.playerId, {{"AddGold", 5}}), account.token, 404},
       {"unknown item", "Player/Item/AddCount", PlayerBody(account.playerId, {{"ItemID", 9}, {"AddCount", 1}}),
        account.token, 400},
@@ -136,13 +140,16 @@ TEST_F(GameServerTest, ResendWithTheSameRequestIdIsAppliedOnce) {
   EXPECT_EQ(Post("AddPlayerCredit", body, account.token, "req-2").status, 200);
   EXPECT_EQ(Credits(*this, account), start + 200);
   // The same id on another path is a client fault, not a resend.
-  EXPECT_EQ(Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", 1}}), account.token, "req-1").status,
-            400);
+  EXPECT_EQ(
+      Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", 1}}), account.token, "req-1").status,
+      400);
   // A refused request stores nothing: the id can be used once the request is sound.
-  EXPECT_EQ(Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", -1}}), account.token, "req-3").status,
-            400);
-  EXPECT_EQ(Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", 1}}), account.token, "req-3").status,
-            200);
+  EXPECT_EQ(
+      Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", -1}}), account.token, "req-3").status,
+      400);
+  EXPECT_EQ(
+      Post("PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", 1}}), account.token, "req-3").status,
+      200);
   EXPECT_EQ(Credits(*this, account), start + 199);
 }
 
@@ -172,7 +179,8 @@ TEST_F(GameServerTest, RepliesAreKeptForADayWhateverCameBetween) {
   ASSERT_EQ(first.status, 200);
   const std::string one = PlayerBody(account.playerId, {{"AddCredit", 1}, {"ActionID", 0}});
   for (int i = 0; i < 600; ++i) {
-    ASSERT_EQ(server_->Handle("AddPlayerCredit", one, authorization, "other-" + std::to_string(i)).status, 200);
+    ASSERT_EQ(server_->Handle("AddPlayerCredit", one, authorization, "other-" + std::to_string(i)).status,
+              200);
   }
   now_ += std::chrono::hours(23);
   auto resend = server_->Handle("AddPlayerCredit", body, authorization, "late");
@@ -205,8 +213,8 @@ TEST_F(GameServerTest, ConcurrentGrantsAndSpendsLoseNoUpdate) {
         auto reply = grant ? PostWith(client, "AddPlayerCredit",
                                       PlayerBody(account.playerId, {{"AddCredit", amount}, {"ActionID", 0}}),
                                       account.token, {})
-                           : PostWith(client, "PlayerUseCredit", PlayerBody(account.playerId, {{"Credits", amount}}),
-                                      account.token, {});
+                           : PostWith(client, "PlayerUseCredit",
+                                      PlayerBody(account.playerId, {{"Credits", amount}}), account.token, {});
         if (reply.status == 200) {
           applied[t] += grant ? amount : -amount;
         } else if (reply.status != 409) {
@@ -227,11 +235,13 @@ TEST_F(GameServerTest, ConcurrentGrantsAndSpendsLoseNoUpdate) {
 TEST_F(GameServerTest, AnswersFollowTheServerClockAndThePlayersCats) {
   Account account = CreateAccount();
   now_ += std::chrono::hours(13) + std::chrono::minutes(5) + std::chrono::seconds(9);
-  EXPECT_EQ(Json::parse(Post("GetServerTime", PlayerBody(account.playerId), account.token).body)["ServerCurrentTime"],
+  EXPECT_EQ(Json::parse(
+                Post("GetServerTime", PlayerBody(account.playerId), account.token).body)["ServerCurrentTime"],
             "2024-10-04-13:05:09");
   auto enter = [&](int cat) {
     return Json::parse(
-        Post("EnterLevel", PlayerBody(account.playerId, {{"LevelID", 1}, {"ChapterID", cat}}), account.token).body);
+        Post("EnterLevel", PlayerBody(account.playerId, {{"LevelID", 1}, {"ChapterID", cat}}), account.token)
+            .body);
   };
   EXPECT_TRUE(enter(0)["Allow"].get<bool>());
   EXPECT_FALSE(enter(3)["Allow"].get<bool>());

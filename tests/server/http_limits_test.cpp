@@ -1,15 +1,14 @@
 // The server's HTTP limits: bodies bounded after decoding whatever the framing, heads bounded, slow and idle
 // connections ended, and a well-formed request answered while others hold connections open.
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <string_view>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "server_fixture.h"
 
@@ -88,8 +87,10 @@ const std::string kHead = "Host: 127.0.0.1\r\nConnection: close\r\n";
 using HttpLimitsTest = ServerFixture;
 
 TEST_F(HttpLimitsTest, BodiesAreBoundedAfterDecodingWhateverTheFraming) {
-  const std::string large = nlohmann::json{{"DeviceID", "device-x"}, {"Padding", std::string(2 << 20, 'x')}}.dump();
-  const std::string roomy = nlohmann::json{{"DeviceID", "device-x"}, {"Padding", std::string(100 << 10, 'x')}}.dump();
+  const std::string large =
+      nlohmann::json{{"DeviceID", "device-x"}, {"Padding", std::string(2 << 20, 'x')}}.dump();
+  const std::string roomy =
+      nlohmann::json{{"DeviceID", "device-x"}, {"Padding", std::string(100 << 10, 'x')}}.dump();
   struct Case {
     const char* what;
     std::string request;
@@ -97,25 +98,32 @@ TEST_F(HttpLimitsTest, BodiesAreBoundedAfterDecodingWhateverTheFraming) {
   };
   const Case cases[] = {
       {"chunked body within the limit",
-       "POST /GetPlayerID HTTP/1.1\r\n" + kHead + "Transfer-Encoding: chunked\r\n\r\n" + Chunked(kGoodBody, 7), 200},
+       "POST /GetPlayerID HTTP/1.1\r\n" + kHead + "Transfer-Encoding: chunked\r\n\r\n" +
+           Chunked(kGoodBody, 7),
+       200},
       {"form-labelled body past the form limit of the library",
        "POST /GetPlayerID HTTP/1.1\r\n" + kHead + "Content-Type: application/x-www-form-urlencoded\r\n" +
            fmt::format("Content-Length: {}\r\n\r\n", roomy.size()) + roomy,
        200},
       {"chunked body past the limit",
-       "POST /GetPlayerID HTTP/1.1\r\n" + kHead + "Transfer-Encoding: chunked\r\n\r\n" + Chunked(large, 65536), 413},
-      {"body to the end of the stream past the limit", "POST /GetPlayerID HTTP/1.1\r\n" + kHead + "\r\n" + large, 413},
+       "POST /GetPlayerID HTTP/1.1\r\n" + kHead + "Transfer-Encoding: chunked\r\n\r\n" +
+           Chunked(large, 65536),
+       413},
+      {"body to the end of the stream past the limit",
+       "POST /GetPlayerID HTTP/1.1\r\n" + kHead + "\r\n" + large, 413},
       {"declared length past the limit, no body sent",
        "POST /GetPlayerID HTTP/1.1\r\n" + kHead + fmt::format("Content-Length: {}\r\n\r\n", 2 << 20), 413},
       {"gzip body, refused before it is inflated",
        "POST /GetPlayerID HTTP/1.1\r\n" + kHead + "Content-Encoding: gzip\r\nContent-Length: 10\r\n\r\n" +
            std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10),
        415},
-      {"multipart body", "POST /GetPlayerID HTTP/1.1\r\n" + kHead +
-                             "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 4\r\n\r\n--b\n",
+      {"multipart body",
+       "POST /GetPlayerID HTTP/1.1\r\n" + kHead +
+           "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 4\r\n\r\n--b\n",
        415},
       {"transfer coding other than chunked",
-       "POST /GetPlayerID HTTP/1.1\r\n" + kHead + "Transfer-Encoding: gzip, chunked\r\n\r\n" + Chunked(kGoodBody, 7),
+       "POST /GetPlayerID HTTP/1.1\r\n" + kHead + "Transfer-Encoding: gzip, chunked\r\n\r\n" +
+           Chunked(kGoodBody, 7),
        501},
       {"another method", "GET /GetPlayerID HTTP/1.1\r\n" + kHead + "\r\n", 405},
   };
@@ -166,8 +174,8 @@ TEST_F(HttpLimitsTest, ASlowRequestAndAnIdleConnectionAreEnded) {
   const Case cases[] = {
       {"head never finished", keptAlive + "X-Slow: 1", 400},
       {"body never finished", keptAlive + "Content-Length: 40\r\n\r\n{\"DeviceID\"", 400},
-      {"idle after an answer", keptAlive + fmt::format("Content-Length: {}\r\n\r\n", kGoodBody.size()) + kGoodBody,
-       200},
+      {"idle after an answer",
+       keptAlive + fmt::format("Content-Length: {}\r\n\r\n", kGoodBody.size()) + kGoodBody, 200},
   };
   for (const auto& c : cases) {
     RawConnection connection(port_);

@@ -1,13 +1,12 @@
 // The server's rules on the player state, straight on the store with a database in memory.
 #include "server/player_store.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "server/request_error.h"
 #include "server/server_data.h"
@@ -19,7 +18,10 @@ using namespace LocalServer;
 
 class PlayerStoreTest : public ::testing::Test {
  protected:
-  PlayerStoreTest() : data_(ServerData::Load(DefaultDataFolder(), DefaultAssetFolder())), db_(":memory:"), store_(db_, data_) {
+  PlayerStoreTest()
+      : data_(ServerData::Load(DefaultDataFolder(), DefaultAssetFolder())),
+        db_(":memory:"),
+        store_(db_, data_) {
     store_.CreateSchema();
     player_ = store_.CreatePlayer("device", "info");
   }
@@ -115,8 +117,8 @@ TEST_F(PlayerStoreTest, PetSlotsMovesAndUnlocks) {
 TEST_F(PlayerStoreTest, InstalledObjectsComeFromTheBagAndGoBackWhenRemoved) {
   EXPECT_FALSE(store_.Install(player_, 0, 0, 1, 0));  // not owned: refused in the answer
   EXPECT_EQ(store_.AddSceneObject(player_, 1), 1);
-  EXPECT_FALSE(store_.Install(player_, 0, 1, 1, 0));  // a facility in a background slot
-  EXPECT_FALSE(store_.Install(player_, 1, 0, 1, 0));  // area not unlocked
+  EXPECT_FALSE(store_.Install(player_, 0, 1, 1, 0));                        // a facility in a background slot
+  EXPECT_FALSE(store_.Install(player_, 1, 0, 1, 0));                        // area not unlocked
   EXPECT_EQ(StatusOf([&] { store_.Install(player_, 10, 0, 1, 0); }), 400);  // no room has area 10
   EXPECT_EQ(StatusOf([&] { store_.Install(player_, 0, 3, 1000, 0); }), 400);  // nor slot 3
   EXPECT_TRUE(store_.Install(player_, 0, 0, 1, 45));
@@ -139,7 +141,8 @@ TEST_F(PlayerStoreTest, InstalledObjectsComeFromTheBagAndGoBackWhenRemoved) {
 TEST_F(PlayerStoreTest, RoomAreasOpenOneByOneAndALevelUpPastTheLastChangesNothing) {
   // The facility table's areas (0 .. 9), one open at the start; every facility award asks for the next one.
   ASSERT_EQ(data_->Rules().roomAreaCount, 10);
-  for (int expected : {2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10}) EXPECT_EQ(store_.LevelUpRoomArea(player_), expected);
+  for (int expected : {2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10})
+    EXPECT_EQ(store_.LevelUpRoomArea(player_), expected);
   EXPECT_EQ(store_.RoomAreaCount(player_), 10);
 }
 
@@ -223,8 +226,9 @@ TEST_F(PlayerStoreTest, ApparelIsOwnedPerCatAndWornFromKnownPieces) {
 
 // The server is the only user of its file, and every answered change is on disk before the answer.
 TEST(SqliteDatabaseTest, CommitsAreSyncedAndTheFileIsTheServersAlone) {
-  auto path = (std::filesystem::temp_directory_path() / ("catgame-sqlite-test-" + std::to_string(getpid()) + ".db"))
-                  .string();
+  auto path =
+      (std::filesystem::temp_directory_path() / ("catgame-sqlite-test-" + std::to_string(getpid()) + ".db"))
+          .string();
   auto remove = [&] {
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
   };

@@ -72,9 +72,10 @@ TEST_F(PurchaseTest, CurrencyGoodsAreTakenFromTheBalance) {
     const char* path;
     Json request;
   };
-  for (const Case& c : {Case{"PurchaseStoreItem", {{"GoodsID", 1101}, {"Payload", ""}}},
-                        Case{"PurchaseStoreGiftPackItem", {{"GiftID", 1}, {"Payload", ""}}},
-                        Case{"PurchaseStorePetApparelGiftPackItem", {{"GiftID", 5}, {"PetID", 0}, {"Payload", ""}}}}) {
+  for (const Case& c :
+       {Case{"PurchaseStoreItem", {{"GoodsID", 1101}, {"Payload", ""}}},
+        Case{"PurchaseStoreGiftPackItem", {{"GiftID", 1}, {"Payload", ""}}},
+        Case{"PurchaseStorePetApparelGiftPackItem", {{"GiftID", 5}, {"PetID", 0}, {"Payload", ""}}}}) {
     auto reply = Buy(c.path, c.request);
     ASSERT_EQ(reply.status, 200) << c.path << ": " << reply.body;
     EXPECT_FALSE(Json::parse(reply.body)["Result"].get<bool>()) << c.path;
@@ -82,7 +83,8 @@ TEST_F(PurchaseTest, CurrencyGoodsAreTakenFromTheBalance) {
   Json refused = Balances();
   EXPECT_EQ(refused["CurrentDiamonds"], 0);
   EXPECT_EQ(refused["CurrentCredits"], 0);
-  EXPECT_EQ(Json::parse(Buy("GetPlayerGiftPackPurchaseCount", Json::object()).body)["PurchaseInfos"], Json::array());
+  EXPECT_EQ(Json::parse(Buy("GetPlayerGiftPackPurchaseCount", Json::object()).body)["PurchaseInfos"],
+            Json::array());
   EXPECT_TRUE(Json::parse(Buy("GetSpecificPlayerPetApparels", {{"PetID", 0}}).body)["PetItemList"].empty());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A local server on 127.0.0.1 on a free port with a fresh database file, and a client that talks to it.
+#include <gtest/gtest.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -9,9 +11,6 @@
 #include <mutex>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/services/identity_token.h"
 #include "network/records/protocol_headers.h"
@@ -79,13 +78,14 @@ class ServerFixture : public ::testing::Test {
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dbPath_ + suffix);
   }
 
-  LocalServer::ServerReply Post(const std::string& path, const std::string& body, const std::string& token = {},
-                                const std::string& requestId = {}) {
+  LocalServer::ServerReply Post(const std::string& path, const std::string& body,
+                                const std::string& token = {}, const std::string& requestId = {}) {
     return PostWith(*client_, path, body, token, requestId);
   }
 
-  static LocalServer::ServerReply PostWith(httplib::Client& client, const std::string& path, const std::string& body,
-                                           const std::string& token, const std::string& requestId) {
+  static LocalServer::ServerReply PostWith(httplib::Client& client, const std::string& path,
+                                           const std::string& body, const std::string& token,
+                                           const std::string& requestId) {
     httplib::Headers headers;
     if (!token.empty()) headers.emplace(GameNetwork::ProtocolHeaders::kAuthorization, "Bearer " + token);
     if (!requestId.empty()) headers.emplace(GameNetwork::ProtocolHeaders::kRequestId, requestId);
@@ -101,7 +101,8 @@ class ServerFixture : public ::testing::Test {
   std::unique_ptr<LocalServer::GameServer> server_;
   std::unique_ptr<httplib::Client> client_;
   int port_ = 0;
-  std::chrono::system_clock::time_point now_ = std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000));
+  std::chrono::system_clock::time_point now_ =
+      std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000));
   bool verifierEnabled_ = true;
   std::chrono::milliseconds requestDeadline_ = LocalServer::GameServerOptions{}.requestDeadline;
   std::chrono::milliseconds keepAliveTimeout_ = LocalServer::GameServerOptions{}.keepAliveTimeout;

@@ -1,16 +1,15 @@
 // catgame-server as a process: it listens where told, answers, stops cleanly on SIGTERM, and a restart
 // on the same database keeps its clients' sessions.
+#include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <string>
 
 namespace {
 
@@ -29,7 +28,8 @@ class ServerChild {
     }
     close(output[1]);
     output_ = output[0];
-    // The first line, written once the port is bound: "catgame-server: listening on http://127.0.0.1:<port>/".
+    // The first line, written once the port is bound: "catgame-server: listening on
+    // http://127.0.0.1:<port>/".
     char c = 0;
     while (read(output_, &c, 1) == 1 && c != '\n') firstLine_ += c;
     auto colon = firstLine_.rfind(':');
@@ -78,7 +78,8 @@ class ServerProcess : public ::testing::Test {
   std::string db_;
 };
 
-httplib::Result Post(int port, const std::string& path, const std::string& body, const std::string& token = {}) {
+httplib::Result Post(int port, const std::string& path, const std::string& body,
+                     const std::string& token = {}) {
   httplib::Client client("127.0.0.1", port);
   httplib::Headers headers;
   if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
@@ -87,7 +88,8 @@ httplib::Result Post(int port, const std::string& path, const std::string& body,
 
 TEST_F(ServerProcess, ListensOnTheGivenPortAnswersAndStopsOnSigterm) {
   ServerChild server(binary_, db_);
-  EXPECT_EQ(server.FirstLine().rfind("catgame-server: listening on http://127.0.0.1:", 0), 0u) << server.FirstLine();
+  EXPECT_EQ(server.FirstLine().rfind("catgame-server: listening on http://127.0.0.1:", 0), 0u)
+      << server.FirstLine();
   ASSERT_GT(server.Port(), 0) << server.FirstLine();
 
   auto reply = Post(server.Port(), "GetPlayerID", R"({"DeviceID":"process"})");
@@ -137,7 +139,8 @@ TEST_F(ServerProcess, APortWithoutItsValueIsNamedAndStopsTheStart) {
   close(errors[1]);
   std::string text;
   char buffer[256];
-  for (ssize_t n; (n = read(errors[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(errors[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(n));
   close(errors[0]);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

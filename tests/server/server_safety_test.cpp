@@ -1,8 +1,7 @@
 // What the server keeps out of its files and logs, and how it reports broken data and database files.
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "server/server_data.h"
 #include "server_fixture.h"

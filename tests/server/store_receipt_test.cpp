@@ -24,7 +24,8 @@ class StoreReceiptTest : public ::testing::Test {
 
   void StartServer(std::shared_ptr<const Engine::IdentityTokenSigner> key) {
     StopServer();
-    server_.Start(folders_.Data(""), CATGAME_SOURCE_DIR "/assets", [](const std::string&) {}, std::move(key));
+    server_.Start(
+        folders_.Data(""), CATGAME_SOURCE_DIR "/assets", [](const std::string&) {}, std::move(key));
     std::string base = server_.BaseAddress();
     int port = std::stoi(base.substr(std::string("http://127.0.0.1:").size()));
     client_ = std::make_unique<httplib::Client>("127.0.0.1", port);
@@ -41,11 +42,13 @@ class StoreReceiptTest : public ::testing::Test {
     playerId_ = answer["PlayerID"];
     token_ = answer[GameNetwork::ProtocolHeaders::kSessionTokenMember];
   }
-  LocalServer::ServerReply Post(const std::string& path, const std::string& body, const std::string& requestId = {}) {
+  LocalServer::ServerReply Post(const std::string& path, const std::string& body,
+                                const std::string& requestId = {}) {
     return ServerFixture::PostWith(*client_, path, body, token_, requestId);
   }
   LocalServer::ServerReply BuyPack(const std::string& receipt, const std::string& requestId) {
-    return Post("PurchaseStoreItem", Json{{"PlayerID", playerId_}, {"GoodsID", kDiamondPack}, {"Payload", receipt}}.dump(),
+    return Post("PurchaseStoreItem",
+                Json{{"PlayerID", playerId_}, {"GoodsID", kDiamondPack}, {"Payload", receipt}}.dump(),
                 requestId);
   }
   int Diamonds() {
@@ -59,11 +62,14 @@ class StoreReceiptTest : public ::testing::Test {
     store.Initialize({"diamond_60"}, nullptr);
     store.Update();
     std::string receipt;
-    store.Purchase("diamond_60", [&](const std::string& r) { receipt = r; }, nullptr);
+    store.Purchase(
+        "diamond_60", [&](const std::string& r) { receipt = r; }, nullptr);
     store.Update();
     return receipt;
   }
-  static bool Result(const LocalServer::ServerReply& reply) { return Json::parse(reply.body)["Result"].get<bool>(); }
+  static bool Result(const LocalServer::ServerReply& reply) {
+    return Json::parse(reply.body)["Result"].get<bool>();
+  }
 
   TestSupport::TestFolders folders_;
   std::shared_ptr<const Engine::IdentityTokenSigner> runKey_ =

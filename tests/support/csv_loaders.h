@@ -13,8 +13,9 @@ inline std::shared_ptr<GameFramework::CsvTableLoader> MakeCsvTableLoader(
   auto transpose = std::make_shared<GameFramework::CSVTransposeHandler>(
       std::make_shared<GameFramework::FileScanner>(folders), std::make_shared<Logging::CsvContentBuilder>());
   if (transposeOut) *transposeOut = transpose;
-  return std::make_shared<GameFramework::CsvTableLoader>(std::make_shared<GameFramework::FileScanner>(folders),
-                                                         transpose, std::make_shared<GameFramework::CsvTable>());
+  return std::make_shared<GameFramework::CsvTableLoader>(
+      std::make_shared<GameFramework::FileScanner>(folders), transpose,
+      std::make_shared<GameFramework::CsvTable>());
 }
 
 // The shipped asset folder of this checkout.

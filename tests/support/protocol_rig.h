@@ -8,8 +8,8 @@
 #include "engine/core/console.h"
 #include "engine/http/fake_http_transport.h"
 #include "framework/logging/game_logger.h"
-#include "framework/timer/time_event.h"
 #include "framework/logging/loggers.h"
+#include "framework/timer/time_event.h"
 #include "network/protocol/net_protocol_requester.h"
 #include "network/protocol/protocol_command_base.h"
 #include "network/protocol/protocol_error_handler.h"
@@ -63,7 +63,9 @@ class TestCommand : public GameNetwork::ProtocolCommand<GetPlayerIDResultPackage
   }
 
  protected:
-  void SetURLForSendPackage_(GameNetwork::ProtocolPackage& package) override { package.url = webUrl_->Join(path_); }
+  void SetURLForSendPackage_(GameNetwork::ProtocolPackage& package) override {
+    package.url = webUrl_->Join(path_);
+  }
 
  private:
   std::string path_;
@@ -93,8 +95,8 @@ struct ProtocolRig {
   // A path command of the scene, with a requester of its own.
   template <class Command>
   std::shared_ptr<Command> Make() {
-    return std::make_shared<Command>(std::make_shared<GameNetwork::NetProtocolRequester>(webRequester, errorHandler),
-                                     webUrl);
+    return std::make_shared<Command>(
+        std::make_shared<GameNetwork::NetProtocolRequester>(webRequester, errorHandler), webUrl);
   }
   // The game log's messages without their "[time],[LEVEL]," prefix.
   std::vector<std::string> Messages() const {
@@ -116,10 +118,13 @@ struct ProtocolRig {
   std::shared_ptr<Engine::Console> console = std::make_shared<Engine::Console>();
   std::shared_ptr<Engine::FakeHttpTransport> transport = std::make_shared<Engine::FakeHttpTransport>();
   std::shared_ptr<FakeNetworkPanelView> view = std::make_shared<FakeNetworkPanelView>();
-  std::shared_ptr<GameUI::NetworkConnectionPresenter> presenter = std::make_shared<GameUI::NetworkConnectionPresenter>(
-      view, std::make_shared<GameFramework::Timer::EventInvoker>(), ShippedEnglishTexts());
-  std::shared_ptr<GameNetwork::WebURL> webUrl = std::make_shared<GameNetwork::WebURL>("https://game.test:8087/");
-  std::shared_ptr<GameNetwork::ProtocolLogFileWriter> logWriter = std::make_shared<GameNetwork::ProtocolLogFileWriter>();
+  std::shared_ptr<GameUI::NetworkConnectionPresenter> presenter =
+      std::make_shared<GameUI::NetworkConnectionPresenter>(
+          view, std::make_shared<GameFramework::Timer::EventInvoker>(), ShippedEnglishTexts());
+  std::shared_ptr<GameNetwork::WebURL> webUrl =
+      std::make_shared<GameNetwork::WebURL>("https://game.test:8087/");
+  std::shared_ptr<GameNetwork::ProtocolLogFileWriter> logWriter =
+      std::make_shared<GameNetwork::ProtocolLogFileWriter>();
   std::shared_ptr<GameNetwork::ProtocolPackageSender> sender =
       std::make_shared<GameNetwork::ProtocolPackageSender>(transport);
   std::shared_ptr<GameNetwork::WebRequester> webRequester =

@@ -30,8 +30,9 @@ void NetworkConnectionPresenter::HideTouchBlockPanel() {
 
 void NetworkConnectionPresenter::ShowConnectingAfterAWhile() {
   // Keyed by this presenter's method: a pending or fired delay is re-armed from zero, never doubled.
-  eventInvoker_->Invoke(GameFramework::Timer::Action::Of<&NetworkConnectionPresenter::ShowConnectingView_>(this),
-                        showConnectingDelayTime);
+  eventInvoker_->Invoke(
+      GameFramework::Timer::Action::Of<&NetworkConnectionPresenter::ShowConnectingView_>(this),
+      showConnectingDelayTime);
 }
 
 void NetworkConnectionPresenter::ShowConnectingView_() {
@@ -46,7 +47,8 @@ void NetworkConnectionPresenter::HideConnectingView() {
 
 void NetworkConnectionPresenter::ShowConnectionError() {
   connecting_ = false;
-  protocolBlockView_->ShowMessageConfirmPanel(localizationTextHandler_->GetTextByKey("ConnectProtocolFailed"));
+  protocolBlockView_->ShowMessageConfirmPanel(
+      localizationTextHandler_->GetTextByKey("ConnectProtocolFailed"));
 }
 
 void NetworkConnectionPresenter::OnPlayerClickConnectionErrorButton_() {

@@ -1,5 +1,6 @@
 #pragma once
-// Logic of the full-screen connection panel: touch blocker at once, connecting view after 2 s, failure message.
+// Logic of the full-screen connection panel: touch blocker at once, connecting view after 2 s, failure
+// message.
 #include <functional>
 #include <memory>
 #include <string>

@@ -12,7 +12,8 @@ namespace GameUI {
 class NetworkConnectionSetter {
  public:
   using Inject = Engine::DI::Deps<NetworkConnectionPresenter, IPetRoomBlock>;
-  NetworkConnectionSetter(std::shared_ptr<NetworkConnectionPresenter> presenter, std::shared_ptr<IPetRoomBlock> petRoomBlock)
+  NetworkConnectionSetter(std::shared_ptr<NetworkConnectionPresenter> presenter,
+                          std::shared_ptr<IPetRoomBlock> petRoomBlock)
       : presenter_(std::move(presenter)), petRoomBlock_(std::move(petRoomBlock)) {}
   void SetUp();
 

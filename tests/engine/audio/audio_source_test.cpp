@@ -7,7 +7,9 @@ using Engine::AudioSource;
 
 namespace {
 
-Engine::AudioClipPtr Clip(const char* name, float length) { return std::make_shared<AudioClip>(AudioClip{name, length}); }
+Engine::AudioClipPtr Clip(const char* name, float length) {
+  return std::make_shared<AudioClip>(AudioClip{name, length});
+}
 
 }  // namespace
 

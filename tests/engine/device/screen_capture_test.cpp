@@ -1,11 +1,11 @@
 #include "engine/device/screen_capture.h"
 
+#include <gtest/gtest.h>
+#include <png.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-
-#include <gtest/gtest.h>
-#include <png.h>
 
 #include "engine/core/console.h"
 #include "engine/device/device.h"

@@ -1,7 +1,6 @@
 #include "engine/http/curl_http_transport.h"
 
 #include <gtest/gtest.h>
-
 #include <strings.h>
 
 #include <atomic>
@@ -36,8 +35,8 @@ class CurlHttpTransportTest : public ::testing::Test {
   void SetUp() override {
     server_.Http().Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mutex_);
-      received_.push_back({req.body, req.get_header_value("Content-Type"), req.get_header_value("X-Request-Id"),
-                           req.remote_port});
+      received_.push_back({req.body, req.get_header_value("Content-Type"),
+                           req.get_header_value("X-Request-Id"), req.remote_port});
       res.set_header("X-Answer", "yes");
       res.set_content("{\"ok\":true}", "application/json");
     });
@@ -85,7 +84,8 @@ TEST_F(CurlHttpTransportTest, PostsBodyAsJsonAndReportsAnswerInALaterPoll) {
   EXPECT_EQ(transport.OpenCount(), 0u);
 
   // A request's own label replaces the default instead of joining it.
-  EXPECT_TRUE(PostAndWait(transport, {server_.Url("/echo"), "x", {{"content-type", "text/plain"}}}).succeeded);
+  EXPECT_TRUE(
+      PostAndWait(transport, {server_.Url("/echo"), "x", {{"content-type", "text/plain"}}}).succeeded);
   ASSERT_EQ(received_.size(), 2u);
   EXPECT_EQ(received_[1].contentType, "text/plain");
 }
@@ -130,7 +130,8 @@ TEST_F(CurlHttpTransportTest, LoopbackRequestsNeverGoThroughAProxyFromTheEnviron
   ProxyEnvironment environment(proxy.Url("/").substr(0, proxy.Url("/").size() - 1));
   const std::string port = std::to_string(server_.Port());
   CurlHttpTransport transport;
-  for (const std::string& url : {"http://127.0.0.1:" + port + "/echo", "http://localhost:" + port + "/echo"}) {
+  for (const std::string& url :
+       {"http://127.0.0.1:" + port + "/echo", "http://localhost:" + port + "/echo"}) {
     HttpResult result = PostAndWait(transport, {url, "{}", {{"Authorization", "Bearer secret-token"}}});
     EXPECT_TRUE(result.succeeded) << url << ": " << result.errorMessage;
   }
@@ -247,7 +248,8 @@ TEST_F(CurlHttpTransportTest, NoServerOnThePortIsATransportError) {
   int port = server_.Port();
   server_.Stop();
   CurlHttpTransport transport;
-  HttpResult result = PostAndWait(transport, {"http://127.0.0.1:" + std::to_string(port) + "/echo", "{}", {}});
+  HttpResult result =
+      PostAndWait(transport, {"http://127.0.0.1:" + std::to_string(port) + "/echo", "{}", {}});
   EXPECT_FALSE(result.succeeded);
   EXPECT_FALSE(result.responseArrived);
   EXPECT_FALSE(result.errorMessage.empty());

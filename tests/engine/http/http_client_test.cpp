@@ -8,17 +8,22 @@ namespace {
 
 TEST(HttpClient, LoopbackHosts) {
   const std::pair<const char*, bool> cases[] = {
-      {"127.0.0.1", true},  {"127.10.0.5", true},     {"localhost", true},   {"LocalHost", true},
-      {"::1", true},        {"[::1]", true},          {"128.0.0.1", false},  {"10.0.0.1", false},
-      {"example.com", false}, {"127.0.0.1.nip.io", false}, {"", false}, {"::2", false},
+      {"127.0.0.1", true},         {"127.10.0.5", true}, {"localhost", true},
+      {"LocalHost", true},         {"::1", true},        {"[::1]", true},
+      {"128.0.0.1", false},        {"10.0.0.1", false},  {"example.com", false},
+      {"127.0.0.1.nip.io", false}, {"", false},          {"::2", false},
   };
   for (auto [host, loopback] : cases) EXPECT_EQ(Engine::IsLoopbackHost(host), loopback) << host;
 }
 
 TEST(HttpClient, StatusNames) {
   const std::pair<int, const char*> cases[] = {
-      {404, "NotFound"}, {500, "InternalServerError"}, {503, "ServiceUnavailable"}, {302, "Found"},
-      {200, "OK"},       {499, "499"},
+      {404, "NotFound"},
+      {500, "InternalServerError"},
+      {503, "ServiceUnavailable"},
+      {302, "Found"},
+      {200, "OK"},
+      {499, "499"},
   };
   for (auto [code, name] : cases) EXPECT_EQ(Engine::HttpStatusName(code), name) << code;
 }
@@ -55,7 +60,8 @@ TEST(HttpFrameHook, CompletionsRunInTheFrameAfterThePost) {
   Engine::PollEachFrame(runtime, fake);
   fake->ScriptText("{}");
   int frameOfAnswer = -1;
-  fake->Post({"u", "b", {}}, [&](const Engine::HttpResult&) { frameOfAnswer = runtime.GetTime().FrameCount(); });
+  fake->Post({"u", "b", {}},
+             [&](const Engine::HttpResult&) { frameOfAnswer = runtime.GetTime().FrameCount(); });
   EXPECT_EQ(frameOfAnswer, -1);
   runtime.Step();
   EXPECT_EQ(frameOfAnswer, runtime.GetTime().FrameCount());

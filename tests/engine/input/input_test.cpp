@@ -88,8 +88,8 @@ TEST(Input, AxesLastOneFrame) {
 
 TEST(KeyCode, NamesRoundTrip) {
   EXPECT_EQ(static_cast<int>(KeyCode::Escape), 27);
-  for (KeyCode key : {KeyCode::Escape, KeyCode::LeftShift, KeyCode::A, KeyCode::Z, KeyCode::Alpha3, KeyCode::F12,
-                      KeyCode::None}) {
+  for (KeyCode key : {KeyCode::Escape, KeyCode::LeftShift, KeyCode::A, KeyCode::Z, KeyCode::Alpha3,
+                      KeyCode::F12, KeyCode::None}) {
     EXPECT_EQ(Engine::KeyCodeFromName(Engine::KeyCodeName(key)), key) << Engine::KeyCodeName(key);
   }
   EXPECT_EQ(Engine::KeyCodeName(KeyCode::LeftShift), "LeftShift");

@@ -1,8 +1,8 @@
 #include "engine/physics/geometry.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using Engine::OrientedBox;
 using Engine::Ray;
@@ -69,7 +69,8 @@ TEST(Geometry, OverlapsOfBoxesAndSpheres) {
   EXPECT_TRUE(Engine::Overlaps(TurnedBox({0, 0, 0}), Box({1.2f, 0, 0})));
   EXPECT_FALSE(Engine::Overlaps(TurnedBox({0, 0, 0}), Box({1.3f, 0, 0})));
   EXPECT_TRUE(Engine::Overlaps(Box({0, 0, 0}), Sphere{{1.4f, 0, 0}, 1}));
-  EXPECT_FALSE(Engine::Overlaps(Box({0, 0, 0}), Sphere{{1.2f, 1.2f, 0}, 0.9f}));  // near the corner, yet apart
+  EXPECT_FALSE(
+      Engine::Overlaps(Box({0, 0, 0}), Sphere{{1.2f, 1.2f, 0}, 0.9f}));  // near the corner, yet apart
   EXPECT_TRUE(Engine::Overlaps(Sphere{{0, 0, 0}, 1}, Sphere{{1.5f, 0, 0}, 0.5f}));
   EXPECT_FALSE(Engine::Overlaps(Sphere{{0, 0, 0}, 1}, Sphere{{1.6f, 0, 0}, 0.5f}));
 }

@@ -21,7 +21,8 @@ TEST(LayerMask, MaskOfNamesSkipsUnknownAndDefaultRaycastSkipsIgnoreRaycast) {
   EXPECT_EQ(mask, 1 | (1 << pet));
   EXPECT_TRUE(Engine::LayerMask::Contains(mask, pet));
   EXPECT_FALSE(Engine::LayerMask::Contains(mask, Engine::LayerMask::NameToLayer("UI")));
-  EXPECT_FALSE(Engine::LayerMask::Contains(Engine::LayerMask::kDefaultRaycastLayers, Engine::LayerMask::kIgnoreRaycast));
+  EXPECT_FALSE(Engine::LayerMask::Contains(Engine::LayerMask::kDefaultRaycastLayers,
+                                           Engine::LayerMask::kIgnoreRaycast));
   EXPECT_TRUE(Engine::LayerMask::Contains(Engine::LayerMask::kDefaultRaycastLayers, pet));
   EXPECT_FALSE(Engine::LayerMask::Contains(mask, -1));
 }

@@ -4,7 +4,8 @@
 
 TEST(FakeAnalyticsService, RecordsEventsWithParametersAndScriptedResult) {
   Engine::FakeAnalyticsService analytics;
-  EXPECT_EQ(analytics.CustomEvent("account id", {{"AccountID", std::string("42")}}), Engine::AnalyticsResult::Ok);
+  EXPECT_EQ(analytics.CustomEvent("account id", {{"AccountID", std::string("42")}}),
+            Engine::AnalyticsResult::Ok);
   analytics.SetResult(Engine::AnalyticsResult::TooManyRequests);
   EXPECT_EQ(analytics.CustomEvent("Draw35Pet"), Engine::AnalyticsResult::TooManyRequests);
 

@@ -61,7 +61,8 @@ TEST(FakeStorePurchaseService, AnswersInALaterFrameWithASignedReceiptOrTheReason
   buy("pack_1");
   EXPECT_TRUE(completed.empty());
   store.Update();
-  EXPECT_EQ(failed, (std::vector<std::string>{"PurchasingUnavailable", "UserCancelled", "ProductUnavailable"}));
+  EXPECT_EQ(failed,
+            (std::vector<std::string>{"PurchasingUnavailable", "UserCancelled", "ProductUnavailable"}));
   ASSERT_EQ(completed.size(), 2u);
   EXPECT_EQ(completed, store.Receipts());
   EXPECT_NE(completed[0], completed[1]);
@@ -77,8 +78,10 @@ TEST(FakeStorePurchaseService, AnswersInALaterFrameWithASignedReceiptOrTheReason
     s->Initialize({"diamond_60"}, nullptr);
     s->Update();
   }
-  first.Purchase("diamond_60", [&](const std::string& r) { a = r; }, nullptr);
-  second.Purchase("diamond_60", [&](const std::string& r) { b = r; }, nullptr);
+  first.Purchase(
+      "diamond_60", [&](const std::string& r) { a = r; }, nullptr);
+  second.Purchase(
+      "diamond_60", [&](const std::string& r) { b = r; }, nullptr);
   first.Update();
   second.Update();
   EXPECT_NE(a, b);

@@ -14,7 +14,8 @@ namespace {
 
 Engine::AnimatorSettings NoticeSettings() {
   Engine::AnimatorSettings s;
-  s.layers = {{.states = {{.name = "Idle", .length = 1.0f, .loop = true}, {.name = "Notice", .length = 1.5f}}}};
+  s.layers = {
+      {.states = {{.name = "Idle", .length = 1.0f, .loop = true}, {.name = "Notice", .length = 1.5f}}}};
   return s;
 }
 

@@ -23,7 +23,9 @@ std::string MessageOf(const std::function<void()>& action) {
 class CsvTableLoaderTest : public ::testing::Test {
  protected:
   CsvTableLoaderTest() : loader_(TestSupport::MakeCsvTableLoader(dirs_.Folders(), &transpose_)) {}
-  std::string Asset(const std::string& name, const std::string& bytes) { return dirs_.Write(dirs_.Asset(name), bytes); }
+  std::string Asset(const std::string& name, const std::string& bytes) {
+    return dirs_.Write(dirs_.Asset(name), bytes);
+  }
 
   TestSupport::TestFolders dirs_;
   std::shared_ptr<CSVTransposeHandler> transpose_;

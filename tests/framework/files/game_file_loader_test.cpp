@@ -16,7 +16,11 @@ TEST(GameFileLoader, AssetRouteAndDiskRouteOnTheSameBytes) {
     Lines asset;
     Lines disk;
   } cases[] = {
-      {"mark crlf tab", "\xEF\xBB\xBF" "a\tb,c\r\nd\n", {"ab,c", "d", ""}, {"a\tb,c", "d"}},
+      {"mark crlf tab",
+       "\xEF\xBB\xBF"
+       "a\tb,c\r\nd\n",
+       {"ab,c", "d", ""},
+       {"a\tb,c", "d"}},
       {"lone cr", "a\rb", {"ab"}, {"a", "b"}},
       {"no line end", "xy", {"xy"}, {"xy"}},
       {"only lf", "\n", {"", ""}, {""}},

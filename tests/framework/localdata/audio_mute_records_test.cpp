@@ -31,8 +31,8 @@ class AudioMuteTest : public ::testing::Test {
  protected:
   std::shared_ptr<AudioMuteLocalTxtReader> Reader(std::shared_ptr<LocalDataSaver> saver = nullptr) {
     if (!saver) saver = std::make_shared<LocalDataSaver>();
-    return std::make_shared<AudioMuteLocalTxtReader>(std::make_shared<LocalDataLoader>(dirs_.Folders()), saver,
-                                                     dirs_.Folders());
+    return std::make_shared<AudioMuteLocalTxtReader>(std::make_shared<LocalDataLoader>(dirs_.Folders()),
+                                                     saver, dirs_.Folders());
   }
   std::string Path() const { return dirs_.Data("/AccountData/AudioMute.txt"); }
   std::string Content() const { return TestSupport::TestFolders::Read(Path()); }
@@ -107,10 +107,11 @@ TEST_F(AudioMuteTest, ACachedListOfTwoGetsAThirdRecordBeforeItemZeroChanges) {
   auto reader = Reader();
   reader->GetBgmMuteStatus();
   reader->WriteEffectAudioIsMute();
-  EXPECT_EQ(Content(), kMark +
-                           R"({"Items":[{"effectIsMute_":true,"bgmIsMute_":false},)"
-                           R"({"effectIsMute_":true,"bgmIsMute_":true},{"effectIsMute_":false,"bgmIsMute_":false}]})" +
-                           "\n");
+  EXPECT_EQ(Content(),
+            kMark +
+                R"({"Items":[{"effectIsMute_":true,"bgmIsMute_":false},)"
+                R"({"effectIsMute_":true,"bgmIsMute_":true},{"effectIsMute_":false,"bgmIsMute_":false}]})" +
+                "\n");
 }
 
 TEST_F(AudioMuteTest, AFailingWriteLeavesTheOldFile) {
@@ -153,5 +154,7 @@ TEST(LocalDataSaver, NeedsAPathAndCreateFileLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(path));
   saver.AppendLine("a");
   saver.AppendLine("b");
-  EXPECT_EQ(TestSupport::TestFolders::Read(path), "\xEF\xBB\xBF" "a\nb\n");
+  EXPECT_EQ(TestSupport::TestFolders::Read(path),
+            "\xEF\xBB\xBF"
+            "a\nb\n");
 }

@@ -38,7 +38,8 @@ pid_t EndedProcessId() {
 TEST(LocalDataSaverRecord, TwoWritersOnOneFolderNeverTearARecord) {
   TestSupport::TestFolders dirs;
   const std::string path = dirs.Data("/AccountData/Shared.txt");
-  // A record is its writer's letter repeated: any mix of two writes shows as a foreign letter or a wrong length.
+  // A record is its writer's letter repeated: any mix of two writes shows as a foreign letter or a wrong
+  // length.
   const std::size_t kLength = 64 * 1024;
   auto record = [&](char letter) { return std::string(kLength, letter); };
   LocalDataSaver first;
@@ -97,11 +98,11 @@ TEST(LocalDataSaverRecord, TemporariesOfEndedWritersOfThisRecordAreRemovedAtTheN
   const std::string own = std::to_string(getpid());
   const std::string live = std::to_string(getppid());
   const std::set<std::string> kept = {
-      "Record.txt." + own + ".k1Xz9q.tmp",    // this process: another thread may be writing it
-      "Record.txt." + live + ".Ab3dEf.tmp",   // a live writer elsewhere
-      "Other.txt." + ended + ".Ab3dEf.tmp",   // another record's
-      "Record.txt.bak",                       // not a temporary
-      "Record.txt.12x.Ab3dEf.tmp",            // not a writer's name
+      "Record.txt." + own + ".k1Xz9q.tmp",   // this process: another thread may be writing it
+      "Record.txt." + live + ".Ab3dEf.tmp",  // a live writer elsewhere
+      "Other.txt." + ended + ".Ab3dEf.tmp",  // another record's
+      "Record.txt.bak",                      // not a temporary
+      "Record.txt.12x.Ab3dEf.tmp",           // not a writer's name
   };
   const std::set<std::string> stale = {
       "Record.txt." + ended + ".Ab3dEf.tmp",

@@ -11,9 +11,9 @@ TEST(RegulateDateTimeParser, ReadsTheServerAndDashForms) {
   EXPECT_EQ(parser.ConvertTextToDateTime("2021-05-01T00:00:00Z"), MakeDateTime(2021, 4, 30, 16, 0, 0));
   EXPECT_EQ(parser.ConvertTextToDateTime("2021-05-01-09:30:00"), MakeDateTime(2021, 5, 1, 9, 30, 0));
   EXPECT_EQ(parser.ConvertTextToDateTime("2024-02-29-23:59:59"), MakeDateTime(2024, 2, 29, 23, 59, 59));
-  for (const char* bad : {"2021-05-01T09:30:00", "2021-05-01-09:30", " 2021-05-01-09:30:00", "2021-13-01-00:00:00",
-                          "2023-02-29-00:00:00", "2021-05-01-24:00:00", "2021-05-01 09:30:00", "", "abcd-ef-gh-ij:kl:mn",
-                          "2021-05-01T09:30:00ZZ"}) {
+  for (const char* bad : {"2021-05-01T09:30:00", "2021-05-01-09:30", " 2021-05-01-09:30:00",
+                          "2021-13-01-00:00:00", "2023-02-29-00:00:00", "2021-05-01-24:00:00",
+                          "2021-05-01 09:30:00", "", "abcd-ef-gh-ij:kl:mn", "2021-05-01T09:30:00ZZ"}) {
     EXPECT_THROW(parser.ConvertTextToDateTime(bad), FormatException) << bad;
   }
 }

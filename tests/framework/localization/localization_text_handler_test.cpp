@@ -80,8 +80,15 @@ TEST_F(LocalizationTest, UnitsDigits) {
 TEST(ShippedLocalizationText, HasEveryKeyInEveryLanguage) {
   auto folders = TestSupport::ShippedAssets();
   TestSupport::CapturedLog log;
-  const char* keys[] = {"ExitGame", "ConnectProtocolFailed", "ServerVersion", "PlayerID", "GameVersion",
-                        "BindingThirdPartyFailed", "AreYouSureToBuyThisItem", "CreditIsNotSufficient", "Zero",
+  const char* keys[] = {"ExitGame",
+                        "ConnectProtocolFailed",
+                        "ServerVersion",
+                        "PlayerID",
+                        "GameVersion",
+                        "BindingThirdPartyFailed",
+                        "AreYouSureToBuyThisItem",
+                        "CreditIsNotSufficient",
+                        "Zero",
                         "Nine"};
   for (Language language : {Language::Chinese, Language::English, Language::Vietnam, Language::Philippines,
                             Language::Indonesia, Language::Malaysia}) {

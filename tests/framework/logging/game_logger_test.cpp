@@ -9,10 +9,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
+#include "framework/exceptions.h"
 #include "framework/logging/content_builder.h"
 #include "framework/logging/log_formatters.h"
 #include "framework/logging/loggers.h"
-#include "framework/exceptions.h"
 
 using namespace std::chrono;
 using Logging::GameLogger;
@@ -123,8 +123,7 @@ TEST_F(GameLoggerTest, FileSinkAppendsLinesAfterOneByteOrderMark) {
   std::ifstream in(GameLogger::LogFilePath(), std::ios::binary);
   std::stringstream content;
   content << in.rdbuf();
-  EXPECT_EQ(content.str(),
-            "\xEF\xBB\xBF[12/18/03:04:07:005],[INFO],one\n[12/18/03:04:07:005],[ERROR],two\n");
+  EXPECT_EQ(content.str(), "\xEF\xBB\xBF[12/18/03:04:07:005],[INFO],one\n[12/18/03:04:07:005],[ERROR],two\n");
   std::filesystem::remove_all(dir);
 }
 

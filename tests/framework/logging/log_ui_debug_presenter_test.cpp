@@ -19,14 +19,18 @@ class FakeDebugView : public IUIDebugView {
   void RegisterClickPrevButtonEvent(std::function<void()> action) override { prev = std::move(action); }
   void RegisterClickNextButtonEvent(std::function<void()> action) override { next = std::move(action); }
   void RegisterClickCloseButtonEvent(std::function<void()> action) override { close = std::move(action); }
-  void RegisterClickDeleteLogFileButtonEvent(std::function<void()> action) override { remove = std::move(action); }
+  void RegisterClickDeleteLogFileButtonEvent(std::function<void()> action) override {
+    remove = std::move(action);
+  }
   void ClearLog() override { text.clear(); }
   void SetText(const std::string& message) override { text = message; }
   void ResetContentRect() override { ++scrolledToTop; }
   void Show() override { shown = true; }
   void Hide() override { shown = false; }
   // Number of lines shown.
-  int Lines() const { return text.empty() ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+  int Lines() const {
+    return text.empty() ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  }
 
   std::function<void()> prev, next, close, remove;
   std::string text;

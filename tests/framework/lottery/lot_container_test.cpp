@@ -55,8 +55,8 @@ TEST_P(LotContainerSetUp, MostLikelyLotRatioAndThreshold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weights, LotContainerSetUp,
-                         ::testing::Values(SetUpCase{kTestWeights, 5, 2.0f},      // first of two equal minimums
-                                           SetUpCase{{10, 20, 30}, 2, 3.0f},      // none below 1: reference 0
+                         ::testing::Values(SetUpCase{kTestWeights, 5, 2.0f},  // first of two equal minimums
+                                           SetUpCase{{10, 20, 30}, 2, 3.0f},  // none below 1: reference 0
                                            SetUpCase{{0.9f, 0.1f}, 0, 9.0f},
                                            SetUpCase{{0.3f, 0.3f, 0.4f}, 2, 0.4f / 0.3f}));
 

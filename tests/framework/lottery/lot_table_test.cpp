@@ -27,8 +27,10 @@ TEST(LotTable, IndexErrors) {
   SerialValueSetTable table;
   table.AddNewSet("0,0.5,0.5");
   LotTable lots(table, std::make_shared<Engine::Random>(4));
-  EXPECT_EQ(ThrownMessage<GameFramework::ArgumentOutOfRangeException>([&] { lots.SetCurrentIndex(-1); }), "index can't less than 0");
-  EXPECT_EQ(ThrownMessage<GameFramework::ArgumentOutOfRangeException>([&] { lots.SetCurrentIndex(1); }), "index can't more than table count(1)");
+  EXPECT_EQ(ThrownMessage<GameFramework::ArgumentOutOfRangeException>([&] { lots.SetCurrentIndex(-1); }),
+            "index can't less than 0");
+  EXPECT_EQ(ThrownMessage<GameFramework::ArgumentOutOfRangeException>([&] { lots.SetCurrentIndex(1); }),
+            "index can't more than table count(1)");
   EXPECT_EQ(lots.GetCurrentIndex(), 0);
 }
 

@@ -59,7 +59,8 @@ TEST_F(StateMachineFixture, TheFourErrorTexts) {
   machine.AddState(idle);
   EXPECT_EQ(ArgumentMessage([&] { machine.AddState(idle); }), "state  already added.");
   machine.AddTransition(idle, "Init", enter);
-  EXPECT_EQ(ArgumentMessage([&] { machine.AddTransition(idle, "Init", idle); }), "Transition Init already added.");
+  EXPECT_EQ(ArgumentMessage([&] { machine.AddTransition(idle, "Init", idle); }),
+            "Transition Init already added.");
   machine.SetInitState(idle);
   EXPECT_EQ(ArgumentMessage([&] { machine.Transit("Facility"); }),
             "Transit failed! FromState:IdleState transitName:Facility");
@@ -74,7 +75,8 @@ TEST_F(StateMachineFixture, SetUpInOrderAddedAndInitStateIsNotEntered) {
   machine.SetInitState(idle);
   machine.OnUpdate();
   machine.EnterInitState();
-  EXPECT_EQ(journal, (std::vector<std::string>{"Enter.SetUp", "Idle.SetUp", "Idle.OnUpdate", "Idle.OnEnter"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"Enter.SetUp", "Idle.SetUp", "Idle.OnUpdate", "Idle.OnEnter"}));
   EXPECT_EQ(machine.GetCurrentState(), idle);
 }
 
@@ -87,14 +89,15 @@ TEST_F(StateMachineFixture, TransitLeavesAndEntersSynchronouslyFollowingTheCurre
   machine.SetInitState(idle);
   machine.Transit("Init");  // never entered, still left
   machine.Transit("Init");
-  EXPECT_EQ(journal, (std::vector<std::string>{"Idle.OnLeave", "Enter.OnEnter", "Enter.OnLeave", "Enter.OnEnter"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"Idle.OnLeave", "Enter.OnEnter", "Enter.OnLeave", "Enter.OnEnter"}));
 
   journal.clear();
   enter->onEnter = [&] { machine.Transit("Idle"); };
   machine.Transit("Init");
   journal.push_back("after Transit");
-  EXPECT_EQ(journal, (std::vector<std::string>{"Enter.OnLeave", "Enter.OnEnter", "Enter.OnLeave", "Idle.OnEnter",
-                                               "after Transit"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"Enter.OnLeave", "Enter.OnEnter", "Enter.OnLeave",
+                                               "Idle.OnEnter", "after Transit"}));
   EXPECT_EQ(machine.GetCurrentState(), idle);
 }
 

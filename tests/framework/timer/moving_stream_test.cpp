@@ -9,11 +9,11 @@
 #include "engine/core/transform.h"
 #include "framework/animators/moving_handler.h"
 
+using Engine::Vector3;
 using GameFramework::Animators::Ease;
 using GameFramework::Animators::MovingSettingCreator;
 using GameFramework::Animators::TransformMovingHandler;
 using GameFramework::Timer::MovingStream;
-using Engine::Vector3;
 
 namespace {
 
@@ -22,7 +22,8 @@ struct MovingStreamFixture : ::testing::Test {
   Engine::GameObject& parent = runtime->CreateObject("Parent");
   Engine::GameObject& sprite = parent.CreateChild("Sprite");
   Engine::Transform& transform = sprite.GetTransform();
-  MovingStream stream{std::make_shared<TransformMovingHandler>(), std::make_shared<MovingSettingCreator>(), runtime};
+  MovingStream stream{std::make_shared<TransformMovingHandler>(), std::make_shared<MovingSettingCreator>(),
+                      runtime};
   std::vector<std::string> log;
 
   MovingStreamFixture() {

@@ -11,7 +11,8 @@ using GameFramework::Timer::TestMovingStream;
 TEST(TestMovingStream, RunsBothLegsAndTakesItsKeys) {
   Engine::Runtime runtime{nullptr, 1};
   Engine::GameObject& sprite = runtime.CreateObject("Sprite");
-  runtime.CreateObject("Tester").AddComponent<TestMovingStream>(TestMovingStream::Settings{&sprite.GetTransform()});
+  runtime.CreateObject("Tester").AddComponent<TestMovingStream>(
+      TestMovingStream::Settings{&sprite.GetTransform()});
   // Start frame, 3 s of the first leg, then 1 s of the second (each leg ticks from the next frame).
   for (int i = 0; i < 9; ++i) runtime.Step(0.5f);
   EXPECT_TRUE(runtime.GetConsole().Contains("on first move end"));

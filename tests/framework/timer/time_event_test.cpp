@@ -99,7 +99,11 @@ TEST(EventInvoker, CancelDuringWalkStopsEventsNotYetReached) {
   Action b = rec.Make("B");
   Action c = rec.Make("C");
   invoker.Invoke(c, 0.0f);
-  invoker.Invoke(Action([&] { invoker.CancelInvoke(b); invoker.CancelInvoke(c); }), 0.0f);
+  invoker.Invoke(Action([&] {
+                   invoker.CancelInvoke(b);
+                   invoker.CancelInvoke(c);
+                 }),
+                 0.0f);
   invoker.Invoke(b, 0.0f);
   invoker.OnUpdate(0.1f);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"C"}));

@@ -109,7 +109,10 @@ TEST(TimeEventChain, RepeatFlagIsReadBeforeTheEndAction) {
   Log log;
   TimeEventChain chain;
   chain.AddTimeEvent(At(1.0f, log.Add("a")));
-  chain.RegisterAllEventTriggeredEvent([&] { chain.SetRepeat(false); log.lines.push_back("end"); });
+  chain.RegisterAllEventTriggeredEvent([&] {
+    chain.SetRepeat(false);
+    log.lines.push_back("end");
+  });
   chain.SetRepeat(true);
   chain.AddTime(3.0f);
   // The first end ran with repeat still set, so a second cycle ran before the flag took effect.

@@ -18,7 +18,8 @@ TEST(AccountInfo, ThePlayerIdIsNoneUntilTheFirstAnswerAndMinusOneCounts) {
   EXPECT_EQ(account->PlayerIdText(), "");
   EXPECT_FALSE(account->IsBoundThirdParty());
 
-  GetPlayerIDQueueCommand step(rig.Make<GetPlayerIDCommand>(), account, std::make_shared<DeviceIDParser>(device));
+  GetPlayerIDQueueCommand step(rig.Make<GetPlayerIDCommand>(), account,
+                               std::make_shared<DeviceIDParser>(device));
   step.Execute();
   rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(
       R"({"DeviceID":"d","PlayerID":"-1","AccountType":"None","CurrentDataVersion":0,"EnableAD":false})"));

@@ -30,13 +30,15 @@ struct LoginTimeFixture : ::testing::Test {
 
   TestFolders folders;
   TestSupport::CapturedLog log;
-  std::shared_ptr<Engine::FakeClock> clock = std::make_shared<Engine::FakeClock>(system_clock::time_point{}, -hours(2));
+  std::shared_ptr<Engine::FakeClock> clock =
+      std::make_shared<Engine::FakeClock>(system_clock::time_point{}, -hours(2));
   std::shared_ptr<Engine::Runtime> runtime = std::make_shared<Engine::Runtime>(clock);
   std::shared_ptr<ClientLoginTimeLocalTxtReader> reader = std::make_shared<ClientLoginTimeLocalTxtReader>(
       std::make_shared<GameFramework::LocalDataSaver>(),
       std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
       std::make_shared<GameFramework::RegulateDateTimeParser>(), folders.Folders(), runtime);
-  std::shared_ptr<ClientLoginTimeLocalTxtHolder> holder = std::make_shared<ClientLoginTimeLocalTxtHolder>(reader);
+  std::shared_ptr<ClientLoginTimeLocalTxtHolder> holder =
+      std::make_shared<ClientLoginTimeLocalTxtHolder>(reader);
 };
 
 TEST_F(LoginTimeFixture, TheLogoutDurationCountsWholeSecondsOrStartsTheRecord) {
@@ -63,8 +65,8 @@ struct ApplicationEventsTest : LoginTimeFixture {
 };
 
 TEST_F(ApplicationEventsTest, PausingSavesTheLoginTimeOnlyOnceTheRoomHasACat) {
-  ApplicationPauseHolder pause(std::make_shared<ApplicationPausePresenter>(Engine::DI::NonOwning(pauseView)), saver,
-                               std::make_shared<GameLogic::AdsSystem::AdsUIPresenter>(recorder));
+  ApplicationPauseHolder pause(std::make_shared<ApplicationPausePresenter>(Engine::DI::NonOwning(pauseView)),
+                               saver, std::make_shared<GameLogic::AdsSystem::AdsUIPresenter>(recorder));
   pause.SetUp();
   EXPECT_TRUE(saver->IsLoginYet());
   runtime->SetApplicationPaused(true);
@@ -72,17 +74,19 @@ TEST_F(ApplicationEventsTest, PausingSavesTheLoginTimeOnlyOnceTheRoomHasACat) {
   room->activationModels = {3};
   runtime->SetApplicationPaused(false);
   EXPECT_EQ(holder->GetLoginDateTime(), MakeDateTime(2021, 5, 1, 9, 5, 7));
-  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{"AdsUIPresenter.OnPause", "AdsUIPresenter.OnResume"}));
+  EXPECT_EQ(recorder->Calls(),
+            (std::vector<std::string>{"AdsUIPresenter.OnPause", "AdsUIPresenter.OnResume"}));
 }
 
 TEST_F(ApplicationEventsTest, RegainedFocusInTheGameAsksForTheServerTimeAgainAndChecksTheTimers) {
-  auto freshness =
-      std::make_shared<ApplicationGettingCorrectTimePresenter>(std::make_shared<ApplicationGettingCorrectTimeModel>());
+  auto freshness = std::make_shared<ApplicationGettingCorrectTimePresenter>(
+      std::make_shared<ApplicationGettingCorrectTimeModel>());
   auto checker = std::make_shared<PlayerLoginChecker>();
   ApplicationFocusHolder focus(std::make_shared<ApplicationFocusPresenter>(Engine::DI::NonOwning(focusView)),
                                std::make_shared<GameLogic::PetBubbleSystem::PetBubbleFacade>(recorder),
                                std::make_shared<GameLogic::RewardSystem::NewDateInvoker>(recorder),
-                               std::make_shared<GameLogic::RewardSystem::NewHourFacade>(recorder), freshness, checker);
+                               std::make_shared<GameLogic::RewardSystem::NewHourFacade>(recorder), freshness,
+                               checker);
   focus.SetUp();
   freshness->ResetPassingGameTime();
   runtime->SetApplicationFocused(true);  // not in the game yet
@@ -92,10 +96,10 @@ TEST_F(ApplicationEventsTest, RegainedFocusInTheGameAsksForTheServerTimeAgainAnd
   EXPECT_TRUE(recorder->Calls().empty());
   runtime->SetApplicationFocused(true);
   EXPECT_FALSE(freshness->AlreadyGetServerTimeAfterOnFocus());
-  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{"PetBubbleFacade.ResetBubbleOpenEventWithApplicationFocus",
-                                                          "PetBubbleFacade.RegulateConversationBubbleEvent",
-                                                          "NewDateInvoker.CheckNewDateTimer",
-                                                          "NewHourFacade.CheckNewHourTimer"}));
+  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{
+                                   "PetBubbleFacade.ResetBubbleOpenEventWithApplicationFocus",
+                                   "PetBubbleFacade.RegulateConversationBubbleEvent",
+                                   "NewDateInvoker.CheckNewDateTimer", "NewHourFacade.CheckNewHourTimer"}));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ TEST(GetServerTimeCommand, AnAnswerInNeitherDateFormFailsTheRequestForGood) {
           received.push_back(package->ServerCurrentTime);
         });
     command->SendGetServerTimePackage("p1");
-    rig.transport->CompleteLast(FakeHttpTransport::Ok(std::string(R"({"ServerCurrentTime":")") + text + "\"}"));
+    rig.transport->CompleteLast(
+        FakeHttpTransport::Ok(std::string(R"({"ServerCurrentTime":")") + text + "\"}"));
     rig.Frame();
     EXPECT_TRUE(received.empty()) << text;
     EXPECT_EQ(rig.view->visible, FakeNetworkPanelView::Part::Message) << text;

@@ -34,8 +34,8 @@ struct Maker {
   template <class Command>
   std::shared_ptr<Command> Make() {
     auto requester = std::make_shared<NetProtocolRequester>(rig.webRequester, rig.errorHandler);
-    if constexpr (std::is_constructible_v<Command, std::shared_ptr<NetProtocolRequester>, std::shared_ptr<WebURL>,
-                                          std::shared_ptr<AccountInfo>>)
+    if constexpr (std::is_constructible_v<Command, std::shared_ptr<NetProtocolRequester>,
+                                          std::shared_ptr<WebURL>, std::shared_ptr<AccountInfo>>)
       return std::make_shared<Command>(requester, rig.webUrl, account);
     else
       return std::make_shared<Command>(requester, rig.webUrl);
@@ -70,43 +70,52 @@ const std::map<std::string_view, Send>& Sends() {
       {"BindThirdPartyAccount", Sending<BindFBAccountCommand>([](auto& c) {
          c.SendBindFBAccountProtocol("d1", "p1", "u9", BindAccountType::Apple);
        })},
-      {"GetAvailableClientVersion",
-       Sending<GetAvailableClientVersionCommand>([](auto& c) { c.SendGetAvailableClientVersionProtocol("p1"); })},
-      {"UpdatePlayerClientVersion", Sending<UpdatePlayerClientVersionProtocolCommand>([](auto& c) {
-         c.SendUpdatePlayerClientVersionProtocol("d1", 104);
-       })},
-      {"GetServerInfo", Sending<GetServerInfoCommand>([](auto& c) { c.SendGetServerInfoCommandProtocol("p1"); })},
+      {"GetAvailableClientVersion", Sending<GetAvailableClientVersionCommand>(
+                                        [](auto& c) { c.SendGetAvailableClientVersionProtocol("p1"); })},
+      {"UpdatePlayerClientVersion", Sending<UpdatePlayerClientVersionProtocolCommand>(
+                                        [](auto& c) { c.SendUpdatePlayerClientVersionProtocol("d1", 104); })},
+      {"GetServerInfo",
+       Sending<GetServerInfoCommand>([](auto& c) { c.SendGetServerInfoCommandProtocol("p1"); })},
       {"GetServerTime", Sending<GetServerTimeCommand>([](auto& c) { c.SendGetServerTimePackage("p1"); })},
       {"AddLoginDays", Sending<AddLoginDaysCommand>([](auto& c) { c.SendAddLoginDaysProtocol("p1"); })},
       {"GetAccountInfo", Sending<GetAccountInfoCommand>([](auto& c) { c.SendAccountInfoProtocol("p1"); })},
-      {"AddPlayerCredit", Sending<AddPlayerCreditCommand>([](auto& c) { c.SendAddCreditProtocol("p1", 50, 20); })},
-      {"AddPlayerDiamond", Sending<AddPlayerDiamondCommand>([](auto& c) { c.SendAddDiamondProtocol("p1", 5, 21); })},
-      {"AddPlayerYarn", Sending<AddPlayerYarnCommand>([](auto& c) { c.SendAddPlayerYarnProtocol("p1", 2, 0); })},
+      {"AddPlayerCredit",
+       Sending<AddPlayerCreditCommand>([](auto& c) { c.SendAddCreditProtocol("p1", 50, 20); })},
+      {"AddPlayerDiamond",
+       Sending<AddPlayerDiamondCommand>([](auto& c) { c.SendAddDiamondProtocol("p1", 5, 21); })},
+      {"AddPlayerYarn",
+       Sending<AddPlayerYarnCommand>([](auto& c) { c.SendAddPlayerYarnProtocol("p1", 2, 0); })},
       {"AddPlayerSilverVine",
        Sending<AddPlayerSilverVineCommand>([](auto& c) { c.SendAddPlayerSilverVineProtocol("p1", 3, 2); })},
-      {"PlayerUseCredit", Sending<PlayerUseCreditCommand>([](auto& c) { c.SendPlayerUseCreditProtocol("p1", 30); })},
-      {"PlayerUseDiamond", Sending<PlayerUseDiamondCommand>([](auto& c) { c.SendPlayerUseDiamondProtocol("p1", 8); })},
+      {"PlayerUseCredit",
+       Sending<PlayerUseCreditCommand>([](auto& c) { c.SendPlayerUseCreditProtocol("p1", 30); })},
+      {"PlayerUseDiamond",
+       Sending<PlayerUseDiamondCommand>([](auto& c) { c.SendPlayerUseDiamondProtocol("p1", 8); })},
       {"PlayerUseSilverVine",
        Sending<PlayerUseSilverVineCommand>([](auto& c) { c.SendPlayerUseSilverVineProtocol("p1", 1); })},
       {"GetPlayerItemCount",
        Sending<GetPlayerItemCountCommand>([](auto& c) { c.SendGetPlayerItemCountProtocol("p1"); })},
-      {"Player/Item/AddCount", Sending<AddItemCountCommand>([](auto& c) { c.SendAddCountProtocol("p1", 2, 1, 2); })},
+      {"Player/Item/AddCount",
+       Sending<AddItemCountCommand>([](auto& c) { c.SendAddCountProtocol("p1", 2, 1, 2); })},
       {"PlayerUseItem", Sending<PlayerUseItemCommand>([](auto& c) { c.SendPlayerUseItemProtocol("p1", 1); })},
       {"GetItemDescription",
        Sending<GetItemDescriptionCommand>([](auto& c) { c.SendGetItemDescriptionProtocol("p1"); })},
-      {"GetPlayerPetList", Sending<GetPlayerPetListCommand>([](auto& c) { c.SendGetPlayerPetListProtocol("p1"); })},
+      {"GetPlayerPetList",
+       Sending<GetPlayerPetListCommand>([](auto& c) { c.SendGetPlayerPetListProtocol("p1"); })},
       {"AddNewPet", Sending<AddNewPetCommand>([](auto& c) { c.SendAddNetPetProtocol("p1", 7); })},
-      {"AddPlayerPetIntimacy",
-       Sending<AddPlayerPetIntimacyCommand>([](auto& c) { c.SendAddPlayerPetIntimacyProtocol("p1", 7, 15); })},
+      {"AddPlayerPetIntimacy", Sending<AddPlayerPetIntimacyCommand>(
+                                   [](auto& c) { c.SendAddPlayerPetIntimacyProtocol("p1", 7, 15); })},
       {"AddPlayerPetIntimacyCount",
        Sending<AddPlayerPetIntimacyCountCommand>([](auto& c) { c.SendAddIntimacyCountProtocol("p1", 7); })},
       // Cat 7 with emotion 2: the emotion goes to LevelID, the cat to ChapterID.
       {"EnterLevel", Sending<EnterLevelCommand>([](auto& c) { c.SendEnterLevelProtocol("p1", 7, 2); })},
       {"UpdatePlayerPetSlot",
        Sending<UpdatePlayerPetSlotCommand>([](auto& c) { c.SendUpdatePlayerPetSlotProtocol("p1", 7, 2); })},
-      {"GetPetSlotStatus", Sending<GetPetSlotStatusCommand>([](auto& c) { c.SendGetPlayerSlotStatusProtocol("p1"); })},
+      {"GetPetSlotStatus",
+       Sending<GetPetSlotStatusCommand>([](auto& c) { c.SendGetPlayerSlotStatusProtocol("p1"); })},
       {"UnlockPetSlot", Sending<UnlockPetSlotCommand>([](auto& c) { c.SendUnlockPetSlotProtocol("p1", 3); })},
-      {"AddPetRoomEXP", Sending<AddPetRoomEXPCommand>([](auto& c) { c.SendAddPetRoomEXPProtocol("p1", 25); })},
+      {"AddPetRoomEXP",
+       Sending<AddPetRoomEXPCommand>([](auto& c) { c.SendAddPetRoomEXPProtocol("p1", 25); })},
       {"GetPetRoomInfo", Sending<GetPetRoomInfoCommand>([](auto& c) { c.SendGetPetRoomInfoProtocol("p1"); })},
       {"GetSpecificPlayerPetApparels",
        Sending<GetSpecificPlayerPetApparelsCommand>([](auto& c) { c.SendSpecificPetApparels("p1", 7); })},
@@ -148,18 +157,16 @@ const std::map<std::string_view, Send>& Sends() {
          c.SendAddTreasureAwardProtocol("p1", award);
        })},
       {"GetAdSetting", Sending<GetAdSettingCommand>([](auto& c) { c.SendGetAdSettingProtocol("p1"); })},
-      {"GetSceneObjectDefineTable", Sending<GetSceneObjectDefineTableCommand>([](auto& c) {
-         c.SendGetSceneObjectDefineTableProtocol("p1");
-       })},
-      {"GetPlayerOwnedFacilityInfo", Sending<GetPlayerOwnedFacilityInfoCommand>([](auto& c) {
-         c.SendGetPlayerOwnedFacilityInfoPackage("p1");
-       })},
-      {"GetPlayerOwnedBGObjectInfo", Sending<GetPlayerOwnedBGObjectInfoCommand>([](auto& c) {
-         c.SendGetPlayerOwnedBGObjectInfoProtocol("p1");
-       })},
+      {"GetSceneObjectDefineTable", Sending<GetSceneObjectDefineTableCommand>(
+                                        [](auto& c) { c.SendGetSceneObjectDefineTableProtocol("p1"); })},
+      {"GetPlayerOwnedFacilityInfo", Sending<GetPlayerOwnedFacilityInfoCommand>(
+                                         [](auto& c) { c.SendGetPlayerOwnedFacilityInfoPackage("p1"); })},
+      {"GetPlayerOwnedBGObjectInfo", Sending<GetPlayerOwnedBGObjectInfoCommand>(
+                                         [](auto& c) { c.SendGetPlayerOwnedBGObjectInfoProtocol("p1"); })},
       {"AddPlayerSceneObject",
        Sending<AddPlayerSceneObjectCommand>([](auto& c) { c.SendAddPlayerSceneObjectProtocol("p1", 30); })},
-      {"GetPlayerAreaSlotInfo", Sending<GetPlayerAreaSlotInfoCommand>([](auto& c) { c.SendGetInfoPackage("p1"); })},
+      {"GetPlayerAreaSlotInfo",
+       Sending<GetPlayerAreaSlotInfoCommand>([](auto& c) { c.SendGetInfoPackage("p1"); })},
       {"InstallPlayerSceneObject", Sending<InstallPlayerSceneObjectCommand>([](auto& c) {
          c.SendInstallPackage("p1", SceneObjectInstallData{1, 2, 30, 0.3f});
        })},
@@ -169,7 +176,8 @@ const std::map<std::string_view, Send>& Sends() {
        })},
       {"GetPlayerRoomAreaInfo",
        Sending<GetPlayerRoomAreaInfoCommand>([](auto& c) { c.SendGetPlayerRoomAreaInfoProtocol("p1"); })},
-      {"LevelUpPlayerRoomArea", Sending<LevelUpPlayerRoomAreaCommand>([](auto& c) { c.SendRoomAreaProtocol("p1"); })},
+      {"LevelUpPlayerRoomArea",
+       Sending<LevelUpPlayerRoomAreaCommand>([](auto& c) { c.SendRoomAreaProtocol("p1"); })},
       {"GetPlayerQuestProgress",
        Sending<GetPlayerQuestProgressCommand>([](auto& c) { c.SendGetPlayerQuestProgressProtocol("p1"); })},
       {"UpdatePlayerQuestProgress", Sending<UpdatePlayerQuestProgressCommand>([](auto& c) {
@@ -179,7 +187,8 @@ const std::map<std::string_view, Send>& Sends() {
        Sending<GetQuestIntimacyCommand>([](auto& c) { c.SendGetQuestIntimacyProtocol("p1"); })},
       {"Player/AddQuestIntimacy",
        Sending<AddQuestIntimacyCommand>([](auto& c) { c.SendAddQuestIntimacyProtocol("p1", 250); })},
-      {"Player/GetAwardCountRecord", Sending<GetAwardCountRecordProtocolCommand>([](auto& c) { c.SendPackage(); })},
+      {"Player/GetAwardCountRecord",
+       Sending<GetAwardCountRecordProtocolCommand>([](auto& c) { c.SendPackage(); })},
       {"Player/AddAwardCountRecord",
        Sending<AddAwardCountRecordCommand>([](auto& c) { c.SendPackage(kOneToFourteen); })},
       {"Player/GetAwardScoreRecord", Sending<GetAwardScoreRecordCommand>([](auto& c) { c.SendPackage(); })},
@@ -203,8 +212,8 @@ const std::map<std::string_view, Send>& Sends() {
       {"Player/GetPurchaseInfo",
        Sending<GetPurchaseInfoProtocolCommand>([](auto& c) { c.SendGetPurchaseInfoProtocol("p1"); })},
       {"GetStoreInfo", Sending<GetStoreInfoCommand>([](auto& c) { c.SendGetStoreInfoCommand("p1"); })},
-      {"PurchaseStoreItem",
-       Sending<PurchaseStoreItemCommand>([](auto& c) { c.SendPurchaseStoreItemProtocol("p1", 1001, "receipt"); })},
+      {"PurchaseStoreItem", Sending<PurchaseStoreItemCommand>(
+                                [](auto& c) { c.SendPurchaseStoreItemProtocol("p1", 1001, "receipt"); })},
       {"GetGoodsContent",
        Sending<GetGoodsContentCommand>([](auto& c) { c.SendGetGoodsContentPackageProtocol("p1", 1001); })},
       {"GetStoreGiftPackInfo",
@@ -218,9 +227,9 @@ const std::map<std::string_view, Send>& Sends() {
       {"GetPlayerGiftPackPetApparel", Sending<GetPlayerGiftPackPetApparelCommand>([](auto& c) {
          c.SendGetPlayerGiftPackPetApparelPackage("p1", 6);
        })},
-      {"PurchaseStorePetApparelGiftPackItem", Sending<PurchaseStorePetApparelGiftPackItemCommand>([](auto& c) {
-         c.SendPurchaseStorePetApparelGiftPackItemPackage("p1", 6, 7, "receipt");
-       })},
+      {"PurchaseStorePetApparelGiftPackItem",
+       Sending<PurchaseStorePetApparelGiftPackItemCommand>(
+           [](auto& c) { c.SendPurchaseStorePetApparelGiftPackItemPackage("p1", 6, 7, "receipt"); })},
       {"GetSeasonPassDefine",
        Sending<GetSeasonPassDefineCommand>([](auto& c) { c.SendGetSeasonPassDefineProtocol("p1"); })},
       {"Player/GetSeasonPassInfo",
@@ -228,15 +237,16 @@ const std::map<std::string_view, Send>& Sends() {
       {"Player/AddPassEXP", Sending<AddPassEXPCommand>([](auto& c) { c.AddPassEXPProtocol("p1", 15); })},
       {"Player/RecvPassAward",
        Sending<RecvPassAwardCommand>([](auto& c) { c.SendRecvPassAwardProtocol("p1", true, 3); })},
-      {"Player/PurchasePassTicket",
-       Sending<PurchasePassTicketCommand>([](auto& c) { c.SendPurchasePassTicketProtocol("p1", "receipt"); })},
+      {"Player/PurchasePassTicket", Sending<PurchasePassTicketCommand>(
+                                        [](auto& c) { c.SendPurchasePassTicketProtocol("p1", "receipt"); })},
       {"GetLoginAwardTable",
        Sending<GetLoginAwardTableCommand>([](auto& c) { c.SendGetLoginAwardTableProtocol("p1"); })},
       {"GetPlayerLoginAwardState",
        Sending<GetPlayerLoginAwardStateCommand>([](auto& c) { c.SendPlayerLoginAwardState("p1"); })},
       {"PlayerReceiveAward",
        Sending<PlayerReceiveAwardCommand>([](auto& c) { c.SendPlayerReceiveAwardProtocol("p1", 2); })},
-      {"GetMilestoneState", Sending<GetMilestoneStateCommand>([](auto& c) { c.SendGetMilestoneStatePackage("p1"); })},
+      {"GetMilestoneState",
+       Sending<GetMilestoneStateCommand>([](auto& c) { c.SendGetMilestoneStatePackage("p1"); })},
       {"SetMilestoneState",
        Sending<SetMilestoneStateCommand>([](auto& c) { c.SendSetMilestoneStatePackage("p1", 1); })},
       {"GetAnnouncementInfo",
@@ -271,7 +281,9 @@ TEST_P(PathCommands, SendPostsTheExactRequestAndTheListenerGetsTheAnswerRecord) 
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPaths, PathCommands, ::testing::ValuesIn(RecordTest::PathRows()),
-                         [](const ::testing::TestParamInfo<PathRow>& info) { return std::string(info.param.method); });
+                         [](const ::testing::TestParamInfo<PathRow>& info) {
+                           return std::string(info.param.method);
+                         });
 
 TEST(PathCommandTable, CoversEveryPathOnce) { EXPECT_EQ(Sends().size(), RecordTest::PathRows().size()); }
 

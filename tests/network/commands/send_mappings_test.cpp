@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/container/kernel.h"
+#include "facilities/area_unlock_initializer.h"
+#include "facilities/get_player_room_area_info_holder.h"
 #include "network/account/account_info.h"
 #include "network/commands/account_commands.h"
 #include "network/commands/apparel_commands.h"
@@ -10,8 +12,6 @@
 #include "network/commands/pet_commands.h"
 #include "network/commands/protocol_command_bindings.h"
 #include "network/commands/quest_commands.h"
-#include "facilities/area_unlock_initializer.h"
-#include "facilities/get_player_room_area_info_holder.h"
 #include "network/commands/room_object_commands.h"
 #include "support/protocol_rig.h"
 
@@ -23,8 +23,8 @@ class SendMappings : public ::testing::Test {
  protected:
   template <class Command, class... Extra>
   std::shared_ptr<Command> Make(Extra... extra) {
-    return std::make_shared<Command>(std::make_shared<NetProtocolRequester>(rig.webRequester, rig.errorHandler),
-                                     rig.webUrl, extra...);
+    return std::make_shared<Command>(
+        std::make_shared<NetProtocolRequester>(rig.webRequester, rig.errorHandler), rig.webUrl, extra...);
   }
   // Body of the last post; answers it so that the next send is accepted.
   std::string LastBody() {
@@ -42,8 +42,9 @@ TEST_F(SendMappings, TreasureOfCoinsLeavesTheOtherFieldsZero) {
   coins.TreasureItemType = 0;
   coins.TreasureItemCount = 300;
   Make<AddTreasureAwardCommand>()->SendAddTreasureAwardProtocol("p1", coins);
-  EXPECT_EQ(LastBody(),
-            R"({"PlayerID":"p1","TreasureItemType":0,"PetID":0,"ItemType":0,"ItemID":0,"TreasureItemCount":300})");
+  EXPECT_EQ(
+      LastBody(),
+      R"({"PlayerID":"p1","TreasureItemType":0,"PetID":0,"ItemType":0,"ItemID":0,"TreasureItemCount":300})");
 }
 
 TEST_F(SendMappings, BindingSendsTheAccountTypeName) {

@@ -51,7 +51,8 @@ TEST_F(ProtocolCommandTest, OneCallFormSendsOnceAndDeliversToTheGivenListener) {
 }
 
 TEST_F(ProtocolCommandTest, LaterRegistrationReplacesTheEarlierWhoseEndLeavesItInPlace) {
-  auto earlier = std::make_unique<Engine::Subscription>(command->RegisterOnReceivePackageEvent(Into(heard, "a")));
+  auto earlier =
+      std::make_unique<Engine::Subscription>(command->RegisterOnReceivePackageEvent(Into(heard, "a")));
   auto later = command->SendGetPlayerIDProtocol("device", Into(heard, "b"));
   earlier.reset();
   Answer();

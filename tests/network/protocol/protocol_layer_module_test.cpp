@@ -25,7 +25,8 @@ TEST(ProtocolLayerModule, BindsOneWebRequesterPerSceneAndATriggerPerConsumer) {
   module->Load();
 
   EXPECT_EQ(kernel.Get<GameNetwork::WebRequester>(), kernel.Get<GameNetwork::WebRequester>());
-  EXPECT_NE(kernel.Get<GameNetwork::QueuedCommandSequenceTrigger>(), kernel.Get<GameNetwork::QueuedCommandSequenceTrigger>());
+  EXPECT_NE(kernel.Get<GameNetwork::QueuedCommandSequenceTrigger>(),
+            kernel.Get<GameNetwork::QueuedCommandSequenceTrigger>());
   auto command = kernel.Get<GameNetwork::GetPlayerIDCommand>();
   EXPECT_EQ(command, kernel.Get<GameNetwork::GetPlayerIDCommand>());
   command->SendGetPlayerIDProtocol("abc");

@@ -86,8 +86,10 @@ TEST_F(WebRequesterTest, EmptyObjectAnswerReachesListenerWithDefaultsInALaterFra
 }
 
 TEST_F(WebRequesterTest, FailuresLogThePartsLinesInOrderAndShowThePanel) {
-  const std::string sendLine = R"([Status]:Send [URL]:https://game.test:8087/GetPlayerID [Content]:{"DeviceID":"abc"} )";
-  const std::string failedLine = R"(Recv protocol failed: https://game.test:8087/GetPlayerID content:{"DeviceID":"abc"})";
+  const std::string sendLine =
+      R"([Status]:Send [URL]:https://game.test:8087/GetPlayerID [Content]:{"DeviceID":"abc"} )";
+  const std::string failedLine =
+      R"(Recv protocol failed: https://game.test:8087/GetPlayerID content:{"DeviceID":"abc"})";
   struct Case {
     const char* name;
     Engine::HttpResult result;
@@ -95,21 +97,26 @@ TEST_F(WebRequesterTest, FailuresLogThePartsLinesInOrderAndShowThePanel) {
     std::string consoleText;
   };
   const Case cases[] = {
-      {"empty answer", FakeHttpTransport::Ok(""),
-       {failedLine, "https://game.test:8087/GetPlayerID recv content is empty"}, ""},
+      {"empty answer",
+       FakeHttpTransport::Ok(""),
+       {failedLine, "https://game.test:8087/GetPlayerID recv content is empty"},
+       ""},
       {"404",
        FakeHttpTransport::Status(404, "gone", {{"Content-Type", "text/plain"}, {"X-Reason", "no such path"}}),
        {"HTTP/1.1 404 NotFound", "NotFound", "Content-Type:text/plain", "X-Reason:no such path", failedLine,
         "HttpRequestException: HTTP/1.1 404 NotFound"},
        "HttpRequestException: HTTP/1.1 404 NotFound"},
-      {"time-out", FakeHttpTransport::TransportError("Operation timed out after 30000 milliseconds"),
+      {"time-out",
+       FakeHttpTransport::TransportError("Operation timed out after 30000 milliseconds"),
        {"Operation timed out after 30000 milliseconds", failedLine,
         "HttpRequestException: Operation timed out after 30000 milliseconds"},
        "HttpRequestException: Operation timed out after 30000 milliseconds"},
-      {"unreadable answer", FakeHttpTransport::Ok(R"({"CurrentDataVersion":"seven"})"),
+      {"unreadable answer",
+       FakeHttpTransport::Ok(R"({"CurrentDataVersion":"seven"})"),
        {R"([Status]:Recv [URL]:https://game.test:8087/GetPlayerID [Content]:{"CurrentDataVersion":"seven"} )",
         failedLine,
-        "https://game.test:8087/GetPlayerID GetPlayerIDResultPackage.CurrentDataVersion: expected int, got string"},
+        "https://game.test:8087/GetPlayerID GetPlayerIDResultPackage.CurrentDataVersion: expected int, got "
+        "string"},
        ""},
   };
   for (const auto& c : cases) {
@@ -253,15 +260,18 @@ TEST(FailedRequest, NoAnswerOrServerFailureIsResentOnCloseAndAnyOtherAnswerIsFin
   struct Case {
     const char* kind;
     Engine::HttpResult failure;
-    int closes;             // presses of the message panel's button, each while it is shown
-    std::size_t requests;   // requests the server got
+    int closes;            // presses of the message panel's button, each while it is shown
+    std::size_t requests;  // requests the server got
     int listenerCalls;
   };
   const Case cases[] = {
       {"connect failure",
-       FakeHttpTransport::TransportError("Failed to connect to 127.0.0.1 port 9: Connection refused"), 2, 3, 1},
-      {"time-out", FakeHttpTransport::TransportError("Operation timed out after 30000 milliseconds"), 2, 3, 1},
-      {"reset, still failing", FakeHttpTransport::TransportError("Recv failure: Connection reset by peer"), 1, 2, 0},
+       FakeHttpTransport::TransportError("Failed to connect to 127.0.0.1 port 9: Connection refused"), 2, 3,
+       1},
+      {"time-out", FakeHttpTransport::TransportError("Operation timed out after 30000 milliseconds"), 2, 3,
+       1},
+      {"reset, still failing", FakeHttpTransport::TransportError("Recv failure: Connection reset by peer"), 1,
+       2, 0},
       {"500", FakeHttpTransport::Status(500, "internal error"), 2, 3, 1},
       {"503", FakeHttpTransport::Status(503), 2, 3, 1},
       {"400", FakeHttpTransport::Status(400, "malformed body"), 2, 1, 0},
@@ -321,12 +331,16 @@ TEST(FailedRequest, ARefusalClosedFiveTimesIsSentOnceAndTheNextRequestGoesThroug
   }
   EXPECT_EQ(rig.transport->Requests().size(), 1u);
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(rig.view->Count("ShowMessageConfirmPanel:" + std::string(TestSupport::kConnectProtocolFailedEnglish)), 1);
+  EXPECT_EQ(
+      rig.view->Count("ShowMessageConfirmPanel:" + std::string(TestSupport::kConnectProtocolFailedEnglish)),
+      1);
   EXPECT_EQ(rig.view->visible, Part::None);
   EXPECT_FALSE(block->shown);
   EXPECT_FALSE(rig.presenter->IsConnecting());
   // The refusal is logged once, as any failed request.
-  EXPECT_EQ(rig.log->Count(LogLevelEnum::Error, "Recv protocol failed: https://game.test:8087/InstallPlayerSceneObject"), 1);
+  EXPECT_EQ(rig.log->Count(LogLevelEnum::Error,
+                           "Recv protocol failed: https://game.test:8087/InstallPlayerSceneObject"),
+            1);
 
   auto next = rig.MakeCommand("GetAccountInfo");
   std::shared_ptr<GetPlayerIDResultPackage> answer;

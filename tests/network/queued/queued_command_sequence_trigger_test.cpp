@@ -24,7 +24,8 @@ class WaitingStep : public DeferredQueuedCommand {
 // Keeps the base registration: ends right after ExecuteCommand returns.
 class ImmediateStep : public BaseQueuedCommand {
  public:
-  explicit ImmediateStep(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  explicit ImmediateStep(std::vector<std::string>& log, std::string name)
+      : log_(log), name_(std::move(name)) {}
   void ExecuteCommand() override { log_.push_back("run " + name_); }
 
  private:
@@ -53,7 +54,8 @@ TEST(QueuedCommandSequenceTrigger, EmptyRequestFiresNothing) {
 TEST(QueuedCommandSequenceTrigger, StepsRunInTurnAndTheEndFiresOnceAfterTheLast) {
   QueuedCommandSequenceTrigger trigger;
   Recorder recorder(trigger);
-  auto a = std::make_shared<WaitingStep>(), b = std::make_shared<WaitingStep>(), c = std::make_shared<WaitingStep>();
+  auto a = std::make_shared<WaitingStep>(), b = std::make_shared<WaitingStep>(),
+       c = std::make_shared<WaitingStep>();
   trigger.AppendRequestCommands({a, b, c});
   trigger.Request();
   EXPECT_EQ(a->executions, 1);
@@ -73,7 +75,8 @@ TEST(QueuedCommandSequenceTrigger, NestedImmediateEndsFireTheEndFirstThenExecute
   auto executeSubscription = trigger.RegisterOnExecuteEvent(
       [&] { log.push_back("exec " + std::to_string(trigger.GetRemainCommandsAmount())); });
   auto endSubscription = trigger.RegisterOnEndEvent([&] { log.push_back("end"); });
-  trigger.AppendRequestCommands({std::make_shared<ImmediateStep>(log, "a"), std::make_shared<ImmediateStep>(log, "b"),
+  trigger.AppendRequestCommands({std::make_shared<ImmediateStep>(log, "a"),
+                                 std::make_shared<ImmediateStep>(log, "b"),
                                  std::make_shared<ImmediateStep>(log, "c")});
   trigger.Request();
   EXPECT_EQ(log, (std::vector<std::string>{"run a", "run b", "run c", "end", "exec 0", "exec 0", "exec 0"}));
@@ -119,7 +122,8 @@ TEST(QueuedCommandSequenceTrigger, RequestAgainRunsTheSameStuckHead) {
 // A networked step: sends on the test path and ends on its reply.
 class SendStep : public DeferredQueuedCommand {
  public:
-  explicit SendStep(std::shared_ptr<ProtocolTestRecords::TestCommand> command) : command_(std::move(command)) {}
+  explicit SendStep(std::shared_ptr<ProtocolTestRecords::TestCommand> command)
+      : command_(std::move(command)) {}
   void ExecuteCommand() override {
     answerSubscription_ = command_->RegisterOnReceivePackageEvent([this](auto) { End_(); });
     command_->SendGetPlayerIDProtocol("abc");

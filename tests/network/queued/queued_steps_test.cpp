@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/call_recorder.h"
 #include "network/account/account_info.h"
 #include "network/commands/account_commands.h"
 #include "network/commands/apparel_commands.h"
@@ -13,7 +14,6 @@
 #include "network/login/device_id_parser.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_command_sequence_trigger.h"
-#include "framework/call_recorder.h"
 #include "slotgame/currency/game_currency_presenter.h"
 #include "support/protocol_rig.h"
 
@@ -34,7 +34,9 @@ class QueuedStepsTest : public ::testing::Test {
     rig.Frame();
     return ends;
   }
-  std::string LastPath() const { return rig.transport->LastRequest().url.substr(rig.webUrl->GetBaseAddress().size()); }
+  std::string LastPath() const {
+    return rig.transport->LastRequest().url.substr(rig.webUrl->GetBaseAddress().size());
+  }
 
   TestSupport::ProtocolRig rig;
   std::shared_ptr<AccountInfo> account = [] {
@@ -70,7 +72,8 @@ TEST_F(QueuedStepsTest, GetPlayerIDStoresTheAccountAndBindingFlag) {
                                       R"(","CurrentDataVersion":3,"EnableAD":true})"),
               1);
     EXPECT_EQ(LastPath(), "GetPlayerID");
-    EXPECT_EQ(rig.transport->LastRequest().body, R"({"DeviceID":")" + device->DeviceUniqueIdentifier() + "\"}");
+    EXPECT_EQ(rig.transport->LastRequest().body,
+              R"({"DeviceID":")" + device->DeviceUniqueIdentifier() + "\"}");
     EXPECT_EQ(accountInfo->playerId, "42");
     EXPECT_EQ(accountInfo->isBindingFB, bound) << type;
     EXPECT_EQ(accountInfo->CurrentDataVersion, 3);
@@ -126,12 +129,15 @@ struct FakeChainedStep : Interface {
 struct FakeAddPassEXPQueueCommand : FakeChainedStep<GameLogic::RewardSystem::IAddPassEXPQueueCommand> {
   void SetAddExpAmount(int value) override { amount = value; }
 };
-struct FakeAddQuestIntimacyQueueCommand : FakeChainedStep<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand> {
+struct FakeAddQuestIntimacyQueueCommand
+    : FakeChainedStep<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand> {
   void SetIntimacy(int value) override { amount = value; }
 };
 
 struct RecordingItemHolder : GameLogic::IAPSystem::IGetPlayerItemCountProtocolHolder {
-  void SetNetProtocolPackage(std::shared_ptr<GetPlayerItemCountResultPackage> reply) override { last = reply; }
+  void SetNetProtocolPackage(std::shared_ptr<GetPlayerItemCountResultPackage> reply) override {
+    last = reply;
+  }
   std::shared_ptr<GetPlayerItemCountResultPackage> last;
 };
 
@@ -146,14 +152,17 @@ TEST_F(QueuedStepsTest, GetPlayerItemCountHandsTheWholeReplyToItsHolder) {
 }
 
 TEST_F(QueuedStepsTest, InteractiveCountStepsStoreTheFirstFourCounts) {
-  const std::string answer = R"({"PlayerID":"p1","CurrentCount":{"Type0":1,"Type1":2,"Type2":3,"Type3":4,"Type4":5,"Type5":6}})";
+  const std::string answer =
+      R"({"PlayerID":"p1","CurrentCount":{"Type0":1,"Type1":2,"Type2":3,"Type3":4,"Type4":5,"Type5":6}})";
   auto holder = std::make_shared<GameLogic::AchievementSystem::BubbleGameAchievementProtocolHolder>();
-  GetPetInteractiveCountRecordQueueCommand get(rig.Make<GetPetInteractiveCountRecordCommand>(), account, holder);
+  GetPetInteractiveCountRecordQueueCommand get(rig.Make<GetPetInteractiveCountRecordCommand>(), account,
+                                               holder);
   EXPECT_EQ(RunWithAnswer(get, answer), 1);
   EXPECT_EQ(LastPath(), "Player/GetPetInteractiveCountRecord");
   EXPECT_EQ(holder->GetProgress(), (std::vector<int>{1, 2, 3, 4}));
 
-  AddPetInteractiveCountRecordQueueCommand add(rig.Make<AddPetInteractiveCountRecordCommand>(), account, holder);
+  AddPetInteractiveCountRecordQueueCommand add(rig.Make<AddPetInteractiveCountRecordCommand>(), account,
+                                               holder);
   holder->SetProgressFromProtocol({});
   EXPECT_EQ(RunWithAnswer(add, answer), 1);
   EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1","InteractiveID":0})");
@@ -168,7 +177,8 @@ TEST_F(QueuedStepsTest, SwitchApparelsAndClientVersionSendTheirRecordsAndEndOnTh
   select->selectPetId = 7;
   auto apparel = std::make_shared<FakePetApparelInfoTempHolder>();
   apparel->apparels = {1, -1, 3, -1, -1, 6};
-  SwitchPlayerPetApparelsQueueCommand switchStep(rig.Make<SwitchPlayerPetApparelsCommand>(), account, select, apparel);
+  SwitchPlayerPetApparelsQueueCommand switchStep(rig.Make<SwitchPlayerPetApparelsCommand>(), account, select,
+                                                 apparel);
   EXPECT_EQ(RunWithAnswer(switchStep, "{}"), 1);
   EXPECT_EQ(LastPath(), "SwitchPlayerPetApparels");
   EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1","PetID":7,"Apparels":[1,-1,3,-1,-1,6]})");
@@ -176,8 +186,8 @@ TEST_F(QueuedStepsTest, SwitchApparelsAndClientVersionSendTheirRecordsAndEndOnTh
 
   auto version = std::make_shared<FakeGameVersionGetter>();
   version->buildNumber = 12;
-  UpdatePlayerClientVersionProtocolQueueCommand versionStep(rig.Make<UpdatePlayerClientVersionProtocolCommand>(),
-                                                            deviceId, version);
+  UpdatePlayerClientVersionProtocolQueueCommand versionStep(
+      rig.Make<UpdatePlayerClientVersionProtocolCommand>(), deviceId, version);
   EXPECT_EQ(RunWithAnswer(versionStep, "{}"), 1);
   EXPECT_EQ(LastPath(), "UpdatePlayerClientVersion");
   EXPECT_EQ(rig.transport->LastRequest().body,
@@ -192,13 +202,14 @@ TEST_F(QueuedStepsTest, IntimacyStepRunsThePassStepThenTheQuestStepAndEndsAfterT
   auto holder = std::make_shared<AddPlayerPetIntimacyProtocolHolder>();
   auto pass = std::make_shared<FakeAddPassEXPQueueCommand>();
   auto quest = std::make_shared<FakeAddQuestIntimacyQueueCommand>();
-  AddPlayerPetIntimacyQueueCommand step(rig.Make<AddPlayerPetIntimacyCommand>(), account, select, gain, holder, pass,
-                                        quest);
+  AddPlayerPetIntimacyQueueCommand step(rig.Make<AddPlayerPetIntimacyCommand>(), account, select, gain,
+                                        holder, pass, quest);
   int ends = 0;
   auto endSubscription = step.RegisterOnEndOfExecuted([&] { ++ends; });
   step.Execute();
   EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1","PetID":4,"Intimacy":250})");
-  rig.transport->CompleteLast(FakeHttpTransport::Ok(R"({"PlayerID":"p1","PetID":4,"Level":2,"CurrentIntimacy":900})"));
+  rig.transport->CompleteLast(
+      FakeHttpTransport::Ok(R"({"PlayerID":"p1","PetID":4,"Level":2,"CurrentIntimacy":900})"));
   rig.Frame();
   EXPECT_EQ(holder->GetPetId(), 4);
   EXPECT_EQ(holder->GetPetLevel(), 2);
@@ -215,7 +226,8 @@ TEST_F(QueuedStepsTest, IntimacyStepRunsThePassStepThenTheQuestStepAndEndsAfterT
 // Notes the coin counter at the moment it starts.
 class ProbeStep : public DeferredQueuedCommand {
  public:
-  explicit ProbeStep(std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyPresenter> coin) : coin_(coin) {}
+  explicit ProbeStep(std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyPresenter> coin)
+      : coin_(coin) {}
   void ExecuteCommand() override { coinWritesAtStart = static_cast<int>(coin_->setNumberCalls.size()); }
   int coinWritesAtStart = -1;
 
@@ -251,13 +263,14 @@ TEST_F(QueuedStepsTest, IntimacyStepEndsThroughTheChainedStandIns) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto gain = std::make_shared<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder>();
   gain->AddIntimacy(30);
-  AddPlayerPetIntimacyQueueCommand step(rig.Make<AddPlayerPetIntimacyCommand>(), account,
-                                        std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>(), gain,
-                                        std::make_shared<AddPlayerPetIntimacyProtocolHolder>(),
-                                        std::make_shared<GameLogic::RewardSystem::AddPassEXPQueueCommand>(recorder),
-                                        std::make_shared<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>(recorder));
+  AddPlayerPetIntimacyQueueCommand step(
+      rig.Make<AddPlayerPetIntimacyCommand>(), account,
+      std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>(), gain,
+      std::make_shared<AddPlayerPetIntimacyProtocolHolder>(),
+      std::make_shared<GameLogic::RewardSystem::AddPassEXPQueueCommand>(recorder),
+      std::make_shared<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>(recorder));
   EXPECT_EQ(RunWithAnswer(step, R"({"PlayerID":"p1","PetID":0,"Level":1,"CurrentIntimacy":30})"), 1);
   EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1","PetID":0,"Intimacy":30})");
   EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{"AddPassEXPQueueCommand.Execute(30)",
-                                                          "AddQuestIntimacyQueueCommand.Execute(30)"}));
+                                                         "AddQuestIntimacyQueueCommand.Execute(30)"}));
 }

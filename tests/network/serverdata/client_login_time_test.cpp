@@ -22,7 +22,8 @@ class ClientLoginTimeTest : public ::testing::Test {
  protected:
   std::shared_ptr<ClientLoginTimeLocalTxtReader> Reader() {
     return std::make_shared<ClientLoginTimeLocalTxtReader>(
-        std::make_shared<GameFramework::LocalDataSaver>(), std::make_shared<GameFramework::LocalDataLoader>(dirs.Folders()),
+        std::make_shared<GameFramework::LocalDataSaver>(),
+        std::make_shared<GameFramework::LocalDataLoader>(dirs.Folders()),
         std::make_shared<GameFramework::RegulateDateTimeParser>(), dirs.Folders(), runtime);
   }
   std::string Path() const { return dirs.Data("/AccountData/PlayerLoginTime.txt"); }
@@ -41,7 +42,9 @@ TEST_F(ClientLoginTimeTest, WritesTheDeviceTimeInTheRecordForm) {
   auto reader = Reader();
   EXPECT_FALSE(reader->IsLogoutFileExist());
   reader->WriteDefaultData();
-  EXPECT_EQ(TestSupport::TestFolders::Read(Path()), "\xEF\xBB\xBF" "2021-05-01 09:05:07\n");
+  EXPECT_EQ(TestSupport::TestFolders::Read(Path()),
+            "\xEF\xBB\xBF"
+            "2021-05-01 09:05:07\n");
   clock->Advance(hours{1});
   reader->WriteDefaultData();  // present: untouched
   EXPECT_EQ(reader->GetLoginDateTime(), MakeDateTime(2021, 5, 1, 9, 5, 7));
@@ -56,7 +59,9 @@ TEST_F(ClientLoginTimeTest, AnUnreadableRecordIsRewrittenWithNow) {
     TestSupport::TestFolders::Write(Path(), bytes);
     EXPECT_EQ(Reader()->GetLoginDateTime(), MakeDateTime(2021, 5, 1, 9, 5, 7));
     EXPECT_EQ(log.Count(LogLevelEnum::Error, "Cannot analyze PlayerLoginTime.txt file."), 1);
-    EXPECT_EQ(TestSupport::TestFolders::Read(Path()), "\xEF\xBB\xBF" "2021-05-01 09:05:07\n");
+    EXPECT_EQ(TestSupport::TestFolders::Read(Path()),
+              "\xEF\xBB\xBF"
+              "2021-05-01 09:05:07\n");
   }
 }
 

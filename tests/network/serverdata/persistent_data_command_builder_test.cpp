@@ -40,15 +40,17 @@ struct CachedReplyStepsTest : ::testing::Test {
   std::shared_ptr<Engine::Runtime> runtime = std::make_shared<Engine::Runtime>();
   std::shared_ptr<AccountInfo> account = std::make_shared<AccountInfo>();
   std::shared_ptr<ReceivePackageIOHandler> io = std::make_shared<ReceivePackageIOHandler>(
-      std::make_shared<GameFramework::LocalDataLoader>(dirs.Folders()), std::make_shared<GameFramework::LocalDataSaver>());
+      std::make_shared<GameFramework::LocalDataLoader>(dirs.Folders()),
+      std::make_shared<GameFramework::LocalDataSaver>());
   std::shared_ptr<ClientLastUpdateTimeLocalTxtHolder> clientVersion =
-      std::make_shared<ClientLastUpdateTimeLocalTxtHolder>(std::make_shared<ClientLastUpdateTimeLocalTempReader>());
+      std::make_shared<ClientLastUpdateTimeLocalTxtHolder>(
+          std::make_shared<ClientLastUpdateTimeLocalTempReader>());
 };
 
 TEST_F(CachedReplyStepsTest, EachStepAsksItsOwnPathWithThePlayerId) {
   std::vector<std::pair<std::shared_ptr<DeferredQueuedCommand>, std::string>> steps = {
-      {Make<GetStoreInfoPersistentDataCommand, GetStoreInfoProtocolPersistentData, GetStoreInfoProtocolHolder>(
-           rig.Make<GetStoreInfoCommand>()),
+      {Make<GetStoreInfoPersistentDataCommand, GetStoreInfoProtocolPersistentData,
+            GetStoreInfoProtocolHolder>(rig.Make<GetStoreInfoCommand>()),
        "GetStoreInfo"},
       {Make<GetItemDescriptionPersistentDataCommand, GetItemDescriptionProtocolPersistentData,
             GetItemDescriptionProtocolHolder>(rig.Make<GetItemDescriptionCommand>()),
@@ -87,9 +89,9 @@ TEST_F(CachedReplyStepsTest, TheBuildersAnnouncementStepLeavesTheDownloadPassAns
                    GetAnnouncementInfoProtocolHolder>(command);
   int passEnds = 0;
   auto passSubscription = pass->RegisterOnEndOfExecuted([&] { ++passEnds; });
-  PersistentDataCommandBuilder builder(Make<GetAnnouncementInfoPersistentDataCommand,
-                                            GetAnnouncementInfoProtocolPersistentData,
-                                            GetAnnouncementInfoProtocolHolder>(command));
+  PersistentDataCommandBuilder builder(
+      Make<GetAnnouncementInfoPersistentDataCommand, GetAnnouncementInfoProtocolPersistentData,
+           GetAnnouncementInfoProtocolHolder>(command));
   builder.SetUp();
   ASSERT_EQ(builder.GetSequenceCommands().size(), 1u);
   EXPECT_NE(builder.GetSequenceCommands()[0], pass);

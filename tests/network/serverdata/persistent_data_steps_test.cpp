@@ -22,8 +22,9 @@ class PersistentDataStepTest : public ::testing::Test {
     data->SetReader(fileReader);
   }
   std::shared_ptr<GetStoreInfoPersistentDataCommand> MakeStep() {
-    auto checker = std::make_shared<PersistentDataCommandChecker>(std::make_shared<PersistentDataUpdateChecker>(
-        clientVersion, std::make_shared<RecordServerVersionTool>(runtime)));
+    auto checker =
+        std::make_shared<PersistentDataCommandChecker>(std::make_shared<PersistentDataUpdateChecker>(
+            clientVersion, std::make_shared<RecordServerVersionTool>(runtime)));
     auto step = std::make_shared<GetStoreInfoPersistentDataCommand>(checker, command, data, holder, account);
     step->SetUp();
     endSubscription = step->RegisterOnEndOfExecuted([this] { ++ends; });
@@ -32,7 +33,8 @@ class PersistentDataStepTest : public ::testing::Test {
   std::string CacheFile() const { return dirs.Data("/AccountData/ServerData/StoreInfo.txt"); }
   int InfoLines(const std::string& text) {
     int n = 0;
-    for (const auto& line : rig.log->Lines()) n += line.level == Logging::LogLevelEnum::Info && line.text.find(text) != std::string::npos;
+    for (const auto& line : rig.log->Lines())
+      n += line.level == Logging::LogLevelEnum::Info && line.text.find(text) != std::string::npos;
     return n;
   }
 
@@ -41,12 +43,17 @@ class PersistentDataStepTest : public ::testing::Test {
   std::shared_ptr<Engine::Runtime> runtime = std::make_shared<Engine::Runtime>();
   std::shared_ptr<AccountInfo> account = std::make_shared<AccountInfo>();
   std::shared_ptr<ReceivePackageIOHandler> io = std::make_shared<ReceivePackageIOHandler>(
-      std::make_shared<GameFramework::LocalDataLoader>(dirs.Folders()), std::make_shared<GameFramework::LocalDataSaver>());
-  std::shared_ptr<ClientLastUpdateTimeLocalTxtHolder> clientVersion = std::make_shared<ClientLastUpdateTimeLocalTxtHolder>(
-      std::make_shared<ClientLastUpdateTimeLocalTxtReader>(std::make_shared<GameFramework::LocalDataLoader>(dirs.Folders()),
-                                                           std::make_shared<GameFramework::LocalDataSaver>(), dirs.Folders()));
-  std::shared_ptr<GetStoreInfoLocalTxtReader> fileReader = std::make_shared<GetStoreInfoLocalTxtReader>(io, dirs.Folders());
-  std::shared_ptr<GetStoreInfoProtocolPersistentData> data = std::make_shared<GetStoreInfoProtocolPersistentData>();
+      std::make_shared<GameFramework::LocalDataLoader>(dirs.Folders()),
+      std::make_shared<GameFramework::LocalDataSaver>());
+  std::shared_ptr<ClientLastUpdateTimeLocalTxtHolder> clientVersion =
+      std::make_shared<ClientLastUpdateTimeLocalTxtHolder>(
+          std::make_shared<ClientLastUpdateTimeLocalTxtReader>(
+              std::make_shared<GameFramework::LocalDataLoader>(dirs.Folders()),
+              std::make_shared<GameFramework::LocalDataSaver>(), dirs.Folders()));
+  std::shared_ptr<GetStoreInfoLocalTxtReader> fileReader =
+      std::make_shared<GetStoreInfoLocalTxtReader>(io, dirs.Folders());
+  std::shared_ptr<GetStoreInfoProtocolPersistentData> data =
+      std::make_shared<GetStoreInfoProtocolPersistentData>();
   std::shared_ptr<GetStoreInfoProtocolHolder> holder = std::make_shared<GetStoreInfoProtocolHolder>();
   std::shared_ptr<GetStoreInfoCommand> command = rig.Make<GetStoreInfoCommand>();
   int ends = 0;

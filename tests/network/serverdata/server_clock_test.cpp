@@ -31,19 +31,22 @@ class ServerClockTest : public ::testing::Test {
     int ends = 0;
     auto endSubscription = step.RegisterOnEndOfExecuted([&] { ++ends; });
     step.Execute();
-    rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(R"({"ServerCurrentTime":")" + serverText + "\"}"));
+    rig.transport->CompleteLast(
+        Engine::FakeHttpTransport::Ok(R"({"ServerCurrentTime":")" + serverText + "\"}"));
     rig.Frame();
     return ends;
   }
 
   TestSupport::ProtocolRig rig;
   // The device runs one hour ahead of UTC.
-  std::shared_ptr<Engine::FakeClock> deviceClock = std::make_shared<Engine::FakeClock>(Utc(8, 0, 0, 0), hours{1});
+  std::shared_ptr<Engine::FakeClock> deviceClock =
+      std::make_shared<Engine::FakeClock>(Utc(8, 0, 0, 0), hours{1});
   std::shared_ptr<Engine::Runtime> runtime = std::make_shared<Engine::Runtime>(deviceClock);
   std::shared_ptr<GameDateTimeTempHolder> clock = std::make_shared<GameDateTimeTempHolder>(
       std::make_shared<ClientTimeTempHolder>(), std::make_shared<GetServerTimeTempHolder>(), runtime);
   std::shared_ptr<ApplicationGettingCorrectTimePresenter> freshness =
-      std::make_shared<ApplicationGettingCorrectTimePresenter>(std::make_shared<ApplicationGettingCorrectTimeModel>());
+      std::make_shared<ApplicationGettingCorrectTimePresenter>(
+          std::make_shared<ApplicationGettingCorrectTimeModel>());
   std::shared_ptr<AccountInfo> account = std::make_shared<AccountInfo>();
 };
 

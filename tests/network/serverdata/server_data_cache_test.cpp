@@ -3,14 +3,14 @@
 #include <filesystem>
 
 #include "engine/core/runtime.h"
-#include "game/definitions/game_definition_data_loader_module.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
-#include "game/localdata/game_local_txt_holder_module.h"
 #include "framework/localdata/io_module.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
+#include "game/definitions/game_definition_data_loader_module.h"
+#include "game/localdata/game_local_txt_holder_module.h"
 #include "game/serverdata/reader_switch_handlers.h"
 #include "game/serverdata/reader_switch_module.h"
 #include "network/serverdata/server_data_module.h"
@@ -22,8 +22,9 @@ using namespace GameNetwork;
 namespace {
 
 std::shared_ptr<ReceivePackageIOHandler> MakeIo(const TestSupport::TestFolders& dirs) {
-  return std::make_shared<ReceivePackageIOHandler>(std::make_shared<GameFramework::LocalDataLoader>(dirs.Folders()),
-                                                   std::make_shared<GameFramework::LocalDataSaver>());
+  return std::make_shared<ReceivePackageIOHandler>(
+      std::make_shared<GameFramework::LocalDataLoader>(dirs.Folders()),
+      std::make_shared<GameFramework::LocalDataSaver>());
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ TEST(ServerDataCache, ShippedCopiesParseAsTheirRepliesAndMatchTheLocalServer) {
     SCOPED_TRACE(copy.serverFile);
     EXPECT_NO_THROW(copy.reader->GetLocalTxtFileData());
     // The same content as the local server's definition, as one line.
-    std::string server = TestSupport::TestFolders::Read(std::string(CATGAME_SOURCE_DIR) + "/server/data/" + copy.serverFile);
+    std::string server =
+        TestSupport::TestFolders::Read(std::string(CATGAME_SOURCE_DIR) + "/server/data/" + copy.serverFile);
     std::string compact;
     bool inText = false;
     for (std::size_t i = 0; i < server.size(); ++i) {
@@ -92,7 +94,9 @@ TEST(ServerDataCache, ShippedCopiesParseAsTheirRepliesAndMatchTheLocalServer) {
     }
     std::string name(copy.serverFile);
     name.replace(name.size() - 5, 5, ".txt");  // "StoreInfo.json" is shipped as "StoreInfo.txt"
-    EXPECT_EQ(GameFramework::LocalDataLoader(folders).LoadFirstLine(folders->assetPath + "/ServerData/" + name), compact);
+    EXPECT_EQ(
+        GameFramework::LocalDataLoader(folders).LoadFirstLine(folders->assetPath + "/ServerData/" + name),
+        compact);
   }
 }
 
@@ -124,7 +128,8 @@ TEST_F(ReaderSwitchTest, FileColumnsInstallTheFileReaders) {
   kernel->Get<ReadPersistentDataFromFileHandler>()->SetFromFile();
   kernel->Get<ReadClientDataFromFileHandler>()->SetFromFile();
   kernel->Get<ReadAchievementDataFromFileHandler>()->SetFromFile();
-  EXPECT_EQ(kernel->Get<GetStoreInfoProtocolPersistentData>()->Reader(), kernel->Get<GetStoreInfoLocalTxtReader>());
+  EXPECT_EQ(kernel->Get<GetStoreInfoProtocolPersistentData>()->Reader(),
+            kernel->Get<GetStoreInfoLocalTxtReader>());
   auto audio = std::dynamic_pointer_cast<GameFramework::AudioMuteLocalTxtHolder>(
       kernel->Get<GameFramework::IAudioMuteLocalTxtHolder>());
   EXPECT_EQ(audio->Reader(), kernel->Get<GameFramework::IAudioMuteLocalTxtReader>());
@@ -149,6 +154,8 @@ TEST_F(ReaderSwitchTest, MemoryColumnsInstallShippedCopiesAndMemoryReadersThatWr
   request.tag = &typeid(GameLogic::AchievementSystem::OnceMoreAwardScoreRecordTableHandlerTag);
   auto lamp = std::dynamic_pointer_cast<GameLogic::AchievementSystem::DailyLampScoreLocalCSVHolder>(
       kernel->Resolve<GameLogic::AchievementSystem::IDailyLampScoreLocalCSVHolder>(request));
-  EXPECT_NE(std::dynamic_pointer_cast<GameLogic::AchievementSystem::DailyLampScoreLocalTempReader>(lamp->Reader()), nullptr);
+  EXPECT_NE(
+      std::dynamic_pointer_cast<GameLogic::AchievementSystem::DailyLampScoreLocalTempReader>(lamp->Reader()),
+      nullptr);
   EXPECT_FALSE(std::filesystem::exists(dirs.Data("/AccountData")));
 }

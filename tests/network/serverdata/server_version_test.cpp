@@ -31,25 +31,32 @@ TEST(ClientLastUpdateTimeLocalTxtReader, ReadsWritesAndRepairsTheVersionFile) {
   ClientLastUpdateTimeLocalTxtHolder holder(reader);
   const auto path = dirs.Data("/AccountData/ServerLastUpdateVersion.txt");
   holder.WriteDefaultData();
-  EXPECT_EQ(TestSupport::TestFolders::Read(path), "\xEF\xBB\xBF" "0\n");
+  EXPECT_EQ(TestSupport::TestFolders::Read(path),
+            "\xEF\xBB\xBF"
+            "0\n");
   holder.WriteCurrentDataVersion(7);
   holder.WriteDefaultData();
   EXPECT_EQ(holder.GetUpdateDataVersion(), 7);
   TestSupport::TestFolders::Write(path, "abc\n");
   EXPECT_EQ(holder.GetUpdateDataVersion(), 0);
   EXPECT_EQ(log.Count(LogLevelEnum::Error, "Cannot find file path : " + path), 1);
-  EXPECT_EQ(TestSupport::TestFolders::Read(path), "\xEF\xBB\xBF" "0\n");
+  EXPECT_EQ(TestSupport::TestFolders::Read(path),
+            "\xEF\xBB\xBF"
+            "0\n");
 
   holder.SetReader(std::make_shared<ClientLastUpdateTimeLocalTempReader>());
   holder.WriteCurrentDataVersion(3);
   EXPECT_EQ(holder.GetUpdateDataVersion(), 3);
-  EXPECT_EQ(TestSupport::TestFolders::Read(path), "\xEF\xBB\xBF" "0\n");
+  EXPECT_EQ(TestSupport::TestFolders::Read(path),
+            "\xEF\xBB\xBF"
+            "0\n");
 }
 
 TEST(PersistentDataUpdateChecker, StaleWhenTheVersionsDiffer) {
   auto runtime = std::make_shared<Engine::Runtime>();
   ServerVersionRecorder::Ensure(*runtime).SetServerDataVersion(7);
-  auto client = std::make_shared<ClientLastUpdateTimeLocalTxtHolder>(std::make_shared<ClientLastUpdateTimeLocalTempReader>());
+  auto client = std::make_shared<ClientLastUpdateTimeLocalTxtHolder>(
+      std::make_shared<ClientLastUpdateTimeLocalTempReader>());
   PersistentDataUpdateChecker checker(client, std::make_shared<RecordServerVersionTool>(runtime));
   EXPECT_TRUE(checker.NeedUpdateDataFromServer());
   client->WriteCurrentDataVersion(7);

@@ -37,8 +37,8 @@ TEST(ShippedWebAddresses, HoldEverySymbolTheGameLooksUp) {
   auto loader = TestSupport::MakeCsvTableLoader(folders);
   auto table = std::make_shared<WebAddressTable>();
   WebAddressLoader(loader, table).Load(folders->assetPath + "/WebAddress/GoogleFormAddress.csv");
-  for (const char* symbol :
-       {"PlayStore", "FB_FanPage", "TermsOfService", "PrivacyPolicy", "GoogleForm_Report", "GoogleForm_Report_IOS"}) {
+  for (const char* symbol : {"PlayStore", "FB_FanPage", "TermsOfService", "PrivacyPolicy",
+                             "GoogleForm_Report", "GoogleForm_Report_IOS"}) {
     ASSERT_TRUE(table->Get(symbol)) << symbol;
     EXPECT_EQ(table->Get(symbol)->webAddress.rfind("https://", 0), 0u) << symbol;
   }

@@ -11,7 +11,8 @@ namespace {
 using Part = TestSupport::FakeNetworkPanelView::Part;
 
 struct PresenterRig {
-  std::shared_ptr<TestSupport::FakeNetworkPanelView> view = std::make_shared<TestSupport::FakeNetworkPanelView>();
+  std::shared_ptr<TestSupport::FakeNetworkPanelView> view =
+      std::make_shared<TestSupport::FakeNetworkPanelView>();
   GameUI::NetworkConnectionPresenter presenter{view, std::make_shared<GameFramework::Timer::EventInvoker>(),
                                                TestSupport::ShippedEnglishTexts()};
 };

@@ -22,11 +22,15 @@ struct PanelTest : ::testing::Test {
   }
   // Which of the three parts are active, as "block,waiting,message".
   std::string Visible() const {
-    auto active = [&](const char* path) { return runtime.Find(std::string("NetworkPanelView/") + path) ? "1" : "0"; };
-    return std::string(active("protocolBlockView_")) + active("networkWaitingView_") + active("networkMessagePanel_");
+    auto active = [&](const char* path) {
+      return runtime.Find(std::string("NetworkPanelView/") + path) ? "1" : "0";
+    };
+    return std::string(active("protocolBlockView_")) + active("networkWaitingView_") +
+           active("networkMessagePanel_");
   }
   Engine::UI::ClickResult PressConfirm() {
-    return runtime.Extension<Engine::UI::EventSystem>().Click("NetworkPanelView/networkMessagePanel_/confirmBtn_");
+    return runtime.Extension<Engine::UI::EventSystem>().Click(
+        "NetworkPanelView/networkMessagePanel_/confirmBtn_");
   }
 
   Engine::Runtime runtime;
@@ -47,7 +51,9 @@ TEST_F(PanelTest, EachShowLeavesOnePartVisibleAndConfirmClosesTheMessage) {
   auto closeSubscription = view->RegisterCloseNetworkMessageEvent([&] { ++closes; });
   view->ShowMessageConfirmPanel("failed");
   EXPECT_EQ(Visible(), "001");
-  EXPECT_EQ(runtime.Find("NetworkPanelView/networkMessagePanel_/descriptionTxt_")->GetComponent<Engine::UI::Text>()->GetText(),
+  EXPECT_EQ(runtime.Find("NetworkPanelView/networkMessagePanel_/descriptionTxt_")
+                ->GetComponent<Engine::UI::Text>()
+                ->GetText(),
             "failed");
   EXPECT_EQ(PressConfirm(), Engine::UI::ClickResult::Clicked);
   EXPECT_EQ(Visible(), "000");
@@ -66,7 +72,9 @@ TEST_F(PanelTest, ThePlayerClosingTheFailureThroughThePresenterUnblocks) {
   EXPECT_EQ(Visible(), "010");
   presenter.ShowConnectionError();
   EXPECT_EQ(Visible(), "001");
-  EXPECT_EQ(runtime.Find("NetworkPanelView/networkMessagePanel_/descriptionTxt_")->GetComponent<Engine::UI::Text>()->GetText(),
+  EXPECT_EQ(runtime.Find("NetworkPanelView/networkMessagePanel_/descriptionTxt_")
+                ->GetComponent<Engine::UI::Text>()
+                ->GetText(),
             TestSupport::kConnectProtocolFailedEnglish);
   PressConfirm();
   EXPECT_TRUE(closed);
@@ -81,7 +89,8 @@ TEST(NetworkPanelView, MissingPartsStopTheSetUpWithANullReference) {
     panel->SetUp();
     ADD_FAILURE() << "no exception";
   } catch (const GameFramework::NullReferenceException& e) {
-    EXPECT_STREQ(e.what(), "class NetworkPanelView->SetUpHook_: Object reference not set to an instance of an object");
+    EXPECT_STREQ(e.what(),
+                 "class NetworkPanelView->SetUpHook_: Object reference not set to an instance of an object");
   }
   auto* block = runtime.CreateObject("PetRoomBlock").AddComponent<GameUI::PetRoomBlock>();
   EXPECT_THROW(block->SetUp(), GameFramework::NullReferenceException);
