@@ -25,10 +25,10 @@ while [ $# -gt 0 ]; do
 done
 if [ ${#files[@]} -eq 0 ]; then
   files=(network/serverdata/server_data_module.cpp
-         network/serverdata/switch_read_data_facade.cpp
+         game/serverdata/switch_read_data_facade.cpp
          network/commands/protocol_command_bindings.cpp
-         framework/localdata/game_local_txt_holder_module.cpp
-         tests/network/serverdata/switch_read_data_facade_test.cpp
+         game/localdata/game_local_txt_holder_module.cpp
+         tests/game/switch_read_data_facade_test.cpp
          tests/network/serverdata/server_data_cache_test.cpp
          tests/network/commands/path_commands_test.cpp
          bench/container_bench.cpp)
