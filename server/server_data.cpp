@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "server/csv_table.h"
+#include "server/definition_csv_file.h"
 
 namespace LocalServer {
 
@@ -72,10 +72,10 @@ constexpr int kGoodsPet = 7;
 
 // The cats, apparel and facilities of the client's tables, in the columns the client reads.
 void ReadDefinitionTables(const std::string& assetFolder, ServerRules& r) {
-  CsvTable pets(assetFolder + "/Pet/PetSetting.csv", 10);
+  DefinitionCsvFile pets(assetFolder + "/Pet/PetSetting.csv", 10);
   for (const auto& row : pets.Rows()) r.petIds.push_back(pets.Int(row, 0));
 
-  CsvTable apparels(assetFolder + "/Apparel/ApparelDefinition.csv", 12);
+  DefinitionCsvFile apparels(assetFolder + "/Apparel/ApparelDefinition.csv", 12);
   for (const auto& row : apparels.Rows()) {
     int slot = apparels.Int(row, 1);
     if (slot < 0 || slot >= r.wornSlotCount) {
@@ -85,7 +85,7 @@ void ReadDefinitionTables(const std::string& assetFolder, ServerRules& r) {
     r.apparelTypes[apparels.Int(row, 2)] = slot;
   }
 
-  CsvTable facilities(assetFolder + "/Facility/FacilitySetting.csv", 9);
+  DefinitionCsvFile facilities(assetFolder + "/Facility/FacilitySetting.csv", 9);
   int lastArea = -1;
   for (const auto& row : facilities.Rows()) {
     int area = facilities.Int(row, 1);

@@ -12,11 +12,11 @@ struct CsvRow {
   std::vector<std::string> cells;
 };
 
-class CsvTable {
+class DefinitionCsvFile {
  public:
   // Reads the file; throws std::runtime_error naming the path when it is missing, has no data rows or a
   // row has fewer than minCells cells.
-  CsvTable(std::string path, std::size_t minCells);
+  DefinitionCsvFile(std::string path, std::size_t minCells);
 
   const std::vector<CsvRow>& Rows() const { return rows_; }
   // The cell as a decimal integer; throws std::runtime_error naming the path and line when it is none.

@@ -1,4 +1,4 @@
-#include "server/csv_table.h"
+#include "server/definition_csv_file.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 
 namespace LocalServer {
 
-CsvTable::CsvTable(std::string path, std::size_t minCells) : path_(std::move(path)) {
+DefinitionCsvFile::DefinitionCsvFile(std::string path, std::size_t minCells) : path_(std::move(path)) {
   std::ifstream in(path_, std::ios::binary);
   if (!in) throw std::runtime_error(fmt::format("definition table {}: cannot read it", path_));
   std::string text;
@@ -34,7 +34,7 @@ CsvTable::CsvTable(std::string path, std::size_t minCells) : path_(std::move(pat
   if (rows_.empty()) throw std::runtime_error(fmt::format("definition table {}: no rows", path_));
 }
 
-int CsvTable::Int(const CsvRow& row, std::size_t column) const {
+int DefinitionCsvFile::Int(const CsvRow& row, std::size_t column) const {
   const std::string& cell = row.cells.at(column);
   int value = 0;
   auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
