@@ -12,34 +12,76 @@ namespace GameFramework::Audio {
 
 const std::vector<std::string_view>& BGMClipNames() {
   static const std::vector<std::string_view> names{
-      "Login", "Home", "PlayGame", "Jackpot", "DressingRoom", "PinBallGame", "PinBallBonus", "GetPinBallBonusAward",
+      "Login",        "Home",        "PlayGame",     "Jackpot",
+      "DressingRoom", "PinBallGame", "PinBallBonus", "GetPinBallBonusAward",
   };
   return names;
 }
 
 const std::vector<std::string_view>& SoundClipNames() {
   static const std::vector<std::string_view> names{
-      "Icon",          "ScaleUI",         "Yes",
-      "No",            "BestYes",         "Bet",
-      "CatExp",        "GetMedal",        "Treasure",
-      "TreasureExp",   "IncreaseIntimacy", "CatCaptured",
-      "CatEatFruit",   "ItemCandy",       "ItemCheese",
-      "ItemFireworks", "ItemGold",        "Sound_CatShout1",
-      "Sound_CatShout2", "Sound_CatShout3", "PetRoomGetFacility",
-      "PetRoomGetItem", "PetRoomGetCatCoin", "LotterySlot",
-      "TrainCoin",     "RankStar",        "IslandUp",
-      "NewCat",        "CatJoin",         "Unlock",
-      "Camera",        "ChangeGashapon",  "OpenEgg",
-      "Fruit_Do",      "Fruit_Re",        "Fruit_Mi",
-      "Fruit_Fa",      "Fruit_Sol",       "Fruit_La",
-      "Fruit_Si",      "Fruit_DoUp",      "Fruit_ReUp",
-      "Fruit_MiUp",    "AdditionalAward", "AdditionalReady",
-      "GetIntimate",   "TouchCat1",       "TouchCat2",
-      "TouchCat3",     "TouchCat4",       "TouchCat5",
-      "TouchCat6",     "TouchCat7",       "TouchCat8",
-      "TouchCat9",     "TouchCat10",      "TouchCat11",
-      "TouchCat12",    "TouchCat13",      "ButterflyGood",
-      "ButterflyBad",  "CatTouch",
+      "Icon",
+      "ScaleUI",
+      "Yes",
+      "No",
+      "BestYes",
+      "Bet",
+      "CatExp",
+      "GetMedal",
+      "Treasure",
+      "TreasureExp",
+      "IncreaseIntimacy",
+      "CatCaptured",
+      "CatEatFruit",
+      "ItemCandy",
+      "ItemCheese",
+      "ItemFireworks",
+      "ItemGold",
+      "Sound_CatShout1",
+      "Sound_CatShout2",
+      "Sound_CatShout3",
+      "PetRoomGetFacility",
+      "PetRoomGetItem",
+      "PetRoomGetCatCoin",
+      "LotterySlot",
+      "TrainCoin",
+      "RankStar",
+      "IslandUp",
+      "NewCat",
+      "CatJoin",
+      "Unlock",
+      "Camera",
+      "ChangeGashapon",
+      "OpenEgg",
+      "Fruit_Do",
+      "Fruit_Re",
+      "Fruit_Mi",
+      "Fruit_Fa",
+      "Fruit_Sol",
+      "Fruit_La",
+      "Fruit_Si",
+      "Fruit_DoUp",
+      "Fruit_ReUp",
+      "Fruit_MiUp",
+      "AdditionalAward",
+      "AdditionalReady",
+      "GetIntimate",
+      "TouchCat1",
+      "TouchCat2",
+      "TouchCat3",
+      "TouchCat4",
+      "TouchCat5",
+      "TouchCat6",
+      "TouchCat7",
+      "TouchCat8",
+      "TouchCat9",
+      "TouchCat10",
+      "TouchCat11",
+      "TouchCat12",
+      "TouchCat13",
+      "ButterflyGood",
+      "ButterflyBad",
+      "CatTouch",
   };
   return names;
 }
@@ -56,7 +98,9 @@ std::string_view NameAt(const std::vector<std::string_view>& names, int value, c
 }  // namespace
 
 std::string_view ToString(BGMClip clip) { return NameAt(BGMClipNames(), static_cast<int>(clip), "BGMClip"); }
-std::string_view ToString(SoundClip clip) { return NameAt(SoundClipNames(), static_cast<int>(clip), "SoundClip"); }
+std::string_view ToString(SoundClip clip) {
+  return NameAt(SoundClipNames(), static_cast<int>(clip), "SoundClip");
+}
 
 void AudioClipPackage::UpdateClips_(const std::vector<std::string_view>& clipNames) {
   std::vector<AudioClipData> rebuilt;

@@ -94,7 +94,7 @@ std::string_view ToString(BGMClip clip);
 std::string_view ToString(SoundClip clip);
 
 struct AudioClipData {
-  std::string name{};  // an enumeration value's name
+  std::string name{};                // an enumeration value's name
   Engine::AudioClipPtr audioClip{};  // may be empty
 };
 

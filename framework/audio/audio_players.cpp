@@ -13,7 +13,8 @@ namespace GameFramework::Audio {
 namespace {
 
 void RequireSet(const void* part, const char* className, const char* method, const char* field) {
-  if (part == nullptr) throw NullReferenceException(std::string("class ") + className + "->" + method + ": " + field);
+  if (part == nullptr)
+    throw NullReferenceException(std::string("class ") + className + "->" + method + ": " + field);
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ GameBGMPlayer::GameBGMPlayer(std::shared_ptr<BGMPlayer> bgmPlayer, std::shared_p
     : bgmPlayer_(std::move(bgmPlayer)), bgmPackage_(std::move(bgmPackage)) {}
 ENGINE_DI_FACTORY(GameBGMPlayer)
 
-GameSoundPlayer::GameSoundPlayer(std::shared_ptr<SoundPlayer> soundPlayer, std::shared_ptr<SoundPackage> soundPackage)
+GameSoundPlayer::GameSoundPlayer(std::shared_ptr<SoundPlayer> soundPlayer,
+                                 std::shared_ptr<SoundPackage> soundPackage)
     : soundPlayer_(std::move(soundPlayer)), soundPackage_(std::move(soundPackage)) {}
 ENGINE_DI_FACTORY(GameSoundPlayer)
 

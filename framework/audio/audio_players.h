@@ -100,7 +100,8 @@ ENGINE_DI_FACTORY_DECL(GameSoundPlayer)
 class GameAudioSetter {
  public:
   using Inject = Engine::DI::Deps<GameBGMPlayer, GameSoundPlayer>;
-  GameAudioSetter(std::shared_ptr<GameBGMPlayer> gameBgmPlayer, std::shared_ptr<GameSoundPlayer> gameSoundPlayer);
+  GameAudioSetter(std::shared_ptr<GameBGMPlayer> gameBgmPlayer,
+                  std::shared_ptr<GameSoundPlayer> gameSoundPlayer);
 
   void SetUp() {
     gameBgmPlayer_->SetUp();

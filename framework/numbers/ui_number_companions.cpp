@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/sprite_renderer.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "framework/exceptions.h"
+#include "framework/numbers/sprite_number.h"
 #include "framework/numbers/ui_number.h"
 
 namespace GameFramework::Numbers {
@@ -17,24 +19,56 @@ namespace {
 // All three companions share this text.
 constexpr const char* kMissingNumber = "Put the SpriteNumber script on the same scene object.";
 
-UINumber& NumberOn(Engine::GameObject& object) {
-  auto* number = object.GetComponent<UINumber>();
+template <class Number>
+Number& NumberOn(Engine::GameObject& object) {
+  auto* number = object.GetComponent<Number>();
   if (number == nullptr) throw Exception(kMissingNumber);
   return *number;
 }
 
-Engine::UI::Image* MakeImage(UINumber& number, const char* name) {
-  // A child of the number's object, so under the number's transform.
-  auto& child = number.GetGameObject().CreateChild(name);
-  return child.AddComponent<Engine::UI::Image>();
+// A child of the number's object, so under the number's transform.
+template <class Picture>
+Picture* MakePicture(Engine::Component& number, const char* name) {
+  return number.GetGameObject().CreateChild(name).AddComponent<Picture>();
 }
 
-void Place(Engine::UI::Image& image, Engine::Transform& reference, float dx, float dy, float& scale) {
-  image.GetTransform().SetAsLastSibling();
-  auto p = reference.LocalPosition();
-  image.GetTransform().SetLocalPosition({p.x + dx, p.y + dy, p.z});
+// The first child, in child order, whose picture is shown; the given one when none is.
+template <class Picture>
+Engine::Transform* FirstShown(const Engine::GameObject& object, Engine::Transform* previous) {
+  for (auto* child : object.GetChildren()) {
+    auto* picture = child->GetComponent<Picture>();
+    if (picture != nullptr && picture->IsEnabled()) return &child->GetTransform();
+  }
+  return previous;
+}
+
+void Rescale(Engine::Transform& transform, float& scale) {
   scale = std::max(scale, 0.0f);
-  image.GetTransform().SetLocalScale({scale, scale, scale});
+  transform.SetLocalScale({scale, scale, scale});
+}
+
+void Place(Engine::Transform& transform, Engine::Transform& reference, float dx, float dy, float& scale) {
+  transform.SetAsLastSibling();
+  auto p = reference.LocalPosition();
+  transform.SetLocalPosition({p.x + dx, p.y + dy, p.z});
+  Rescale(transform, scale);
+}
+
+// Keeps a companion's Setup following the number's set-up and changes, until the companion goes.
+template <class Number, class Companion>
+Number* Follow(Companion& companion) {
+  auto& number = NumberOn<Number>(companion.GetGameObject());
+  number.RegisterSetupEvent([&companion] { companion.Setup(); });
+  number.RegisterSetNumberEvent([&companion] { companion.Setup(); });
+  return &number;
+}
+
+template <class Number>
+void Unfollow(Number* number) {
+  // The number may outlive the companion on its object.
+  if (number == nullptr) return;
+  number->RegisterSetupEvent([] {});
+  number->RegisterSetNumberEvent([] {});
 }
 
 }  // namespace
@@ -47,32 +81,17 @@ UINumberPrefix::UINumberPrefix(Settings settings)
       prefixScale(settings.prefixScale),
       prefixImage(settings.prefixImage) {}
 
-void UINumberPrefix::Awake() {
-  UINumber_ = &NumberOn(GetGameObject());
-  UINumber_->RegisterSetupEvent([this] { Setup(); });
-  UINumber_->RegisterSetNumberEvent([this] { Setup(); });
-}
+void UINumberPrefix::Awake() { UINumber_ = Follow<UINumber>(*this); }
 
-void UINumberPrefix::OnDestroy() {
-  // The number may outlive this component on its object.
-  if (UINumber_ == nullptr) return;
-  UINumber_->RegisterSetupEvent([] {});
-  UINumber_->RegisterSetNumberEvent([] {});
-}
+void UINumberPrefix::OnDestroy() { Unfollow(UINumber_); }
 
 void UINumberPrefix::EnsureImage_() {
-  if (prefixImage == nullptr) prefixImage = MakeImage(*UINumber_, "prefixImage");
+  if (prefixImage == nullptr) prefixImage = MakePicture<Engine::UI::Image>(*UINumber_, "prefixImage");
 }
 
 void UINumberPrefix::Setup() {
   EnsureImage_();
-  for (auto* child : GetGameObject().GetChildren()) {
-    auto* image = child->GetComponent<Engine::UI::Image>();
-    if (image != nullptr && image->IsEnabled()) {
-      FirstDigit_ = &child->GetTransform();
-      break;
-    }
-  }
+  FirstDigit_ = FirstShown<Engine::UI::Image>(GetGameObject(), FirstDigit_);
   SetupPrefixSpacing();
   SetupPrefixTransform();
 }
@@ -98,7 +117,7 @@ void UINumberPrefix::SetupPrefixSpacing() { prefixSpacing = UINumber_->GetNumber
 void UINumberPrefix::SetupPrefixTransform() {
   EnsureImage_();
   if (FirstDigit_ == nullptr) return;  // no digit shown yet: nothing to stand before
-  Place(*prefixImage, *FirstDigit_, -prefixSpacing + prefixPosX, prefixPosY, prefixScale);
+  Place(prefixImage->GetTransform(), *FirstDigit_, -prefixSpacing + prefixPosX, prefixPosY, prefixScale);
 }
 
 UINumberSuffix::UINumberSuffix() : UINumberSuffix(Settings{}) {}
@@ -109,20 +128,12 @@ UINumberSuffix::UINumberSuffix(Settings settings)
       suffixScale(settings.suffixScale),
       suffixImage(settings.suffixImage) {}
 
-void UINumberSuffix::Awake() {
-  UINumber_ = &NumberOn(GetGameObject());
-  UINumber_->RegisterSetupEvent([this] { Setup(); });
-  UINumber_->RegisterSetNumberEvent([this] { Setup(); });
-}
+void UINumberSuffix::Awake() { UINumber_ = Follow<UINumber>(*this); }
 
-void UINumberSuffix::OnDestroy() {
-  if (UINumber_ == nullptr) return;
-  UINumber_->RegisterSetupEvent([] {});
-  UINumber_->RegisterSetNumberEvent([] {});
-}
+void UINumberSuffix::OnDestroy() { Unfollow(UINumber_); }
 
 void UINumberSuffix::EnsureImage_() {
-  if (suffixImage == nullptr) suffixImage = MakeImage(*UINumber_, "suffixImage");
+  if (suffixImage == nullptr) suffixImage = MakePicture<Engine::UI::Image>(*UINumber_, "suffixImage");
 }
 
 void UINumberSuffix::Setup() {
@@ -159,7 +170,62 @@ void UINumberSuffix::SetupSuffixSpacing() { suffixSpacing = UINumber_->GetNumber
 void UINumberSuffix::SetupSuffixTransform() {
   EnsureImage_();
   if (lastDigit_ == nullptr) return;
-  Place(*suffixImage, *lastDigit_, suffixSpacing + suffixPosX, suffixPosY, suffixScale);
+  Place(suffixImage->GetTransform(), *lastDigit_, suffixSpacing + suffixPosX, suffixPosY, suffixScale);
+}
+
+SpriteNumberPrefix::SpriteNumberPrefix() : SpriteNumberPrefix(Settings{}) {}
+
+SpriteNumberPrefix::SpriteNumberPrefix(Settings settings)
+    : prefixPosX(settings.prefixPosX),
+      prefixPosY(settings.prefixPosY),
+      prefixScale(settings.prefixScale),
+      prefixSpriteRenderer(settings.prefixSpriteRenderer) {}
+
+void SpriteNumberPrefix::Awake() { spriteNumber_ = Follow<SpriteNumber>(*this); }
+
+void SpriteNumberPrefix::OnDestroy() { Unfollow(spriteNumber_); }
+
+void SpriteNumberPrefix::EnsureRenderer_() {
+  if (prefixSpriteRenderer == nullptr) {
+    prefixSpriteRenderer = MakePicture<Engine::SpriteRenderer>(*spriteNumber_, "prefixSprite");
+  }
+}
+
+void SpriteNumberPrefix::Setup() {
+  EnsureRenderer_();
+  FirstDigit_ = FirstShown<Engine::SpriteRenderer>(GetGameObject(), FirstDigit_);
+  SetupPrefixSpacing();
+  SetupPrefixTransform();
+}
+
+void SpriteNumberPrefix::SetPrefixSprite(const Engine::Sprite& picture) {
+  EnsureRenderer_();
+  prefixSpriteRenderer->SetSprite(picture);
+}
+
+void SpriteNumberPrefix::SetPrefixShift(float x, float y) {
+  prefixPosX = x;
+  prefixPosY = y;
+  SetupPrefixTransform();
+}
+
+void SpriteNumberPrefix::SetPrefixScale(float scale) {
+  prefixScale = scale;
+  SetupPrefixTransform();
+}
+
+void SpriteNumberPrefix::SetupPrefixSpacing() { prefixSpacing = spriteNumber_->GetNumberSpacing(); }
+
+void SpriteNumberPrefix::SetupPrefixTransform() {
+  EnsureRenderer_();
+  if (FirstDigit_ == nullptr) return;
+  auto& transform = prefixSpriteRenderer->GetTransform();
+  transform.SetAsLastSibling();
+  // At the first digit in the world, then moved along the prefix's own axes.
+  transform.SetPosition(FirstDigit_->Position());
+  transform.SetPosition(transform.Position() +
+                        transform.Rotation() * Engine::Vector3(prefixPosX - prefixSpacing, prefixPosY, 0));
+  Rescale(transform, prefixScale);
 }
 
 }  // namespace GameFramework::Numbers

@@ -5,6 +5,7 @@
 #include "engine/ui/sprite.h"
 
 namespace Engine {
+class SpriteRenderer;
 class Transform;
 namespace UI {
 class Image;
@@ -14,6 +15,7 @@ class Image;
 namespace GameFramework::Numbers {
 
 class UINumber;
+class SpriteNumber;
 
 class UINumberPrefix : public Engine::Component {
  public:
@@ -82,6 +84,42 @@ class UINumberSuffix : public Engine::Component {
   float suffixSpacing = 0;
   UINumber* UINumber_ = nullptr;
   Engine::Transform* lastDigit_ = nullptr;
+};
+
+// The world number's prefix: a sprite placed at the first shown digit's world position, shifted along its own
+// axes.
+class SpriteNumberPrefix : public Engine::Component {
+ public:
+  struct Settings {
+    float prefixPosX = 0;
+    float prefixPosY = 0;
+    float prefixScale = 1;
+    Engine::SpriteRenderer* prefixSpriteRenderer = nullptr;  // made at set-up when none is set
+  };
+  SpriteNumberPrefix();
+  explicit SpriteNumberPrefix(Settings settings);
+
+  void Setup();
+  void SetPrefixSprite(const Engine::Sprite& picture);
+  void SetPrefixShift(float x, float y);
+  void SetPrefixScale(float scale);
+  void SetupPrefixTransform();
+  void SetupPrefixSpacing();
+  Engine::SpriteRenderer* GetPrefixSpriteRenderer() const { return prefixSpriteRenderer; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void EnsureRenderer_();
+  float prefixPosX;
+  float prefixPosY;
+  float prefixScale;
+  Engine::SpriteRenderer* prefixSpriteRenderer;
+  float prefixSpacing = 0;
+  SpriteNumber* spriteNumber_ = nullptr;
+  Engine::Transform* FirstDigit_ = nullptr;
 };
 
 }  // namespace GameFramework::Numbers

@@ -17,12 +17,13 @@ TEST(AudioClipNames, ValuesAndNamesMatchThePackagesOrder) {
     int value;
     const char* name;
   };
-  for (auto c : {Case{SoundClip::Icon, 0, "Icon"}, Case{SoundClip::Yes, 2, "Yes"}, Case{SoundClip::No, 3, "No"},
-                 Case{SoundClip::Sound_CatShout1, 17, "Sound_CatShout1"}, Case{SoundClip::Unlock, 29, "Unlock"},
-                 Case{SoundClip::Fruit_MiUp, 42, "Fruit_MiUp"}, Case{SoundClip::GetIntimate, 45, "GetIntimate"},
-                 Case{SoundClip::TouchCat1, 46, "TouchCat1"}, Case{SoundClip::TouchCat13, 58, "TouchCat13"},
-                 Case{SoundClip::ButterflyGood, 59, "ButterflyGood"}, Case{SoundClip::ButterflyBad, 60, "ButterflyBad"},
-                 Case{SoundClip::CatTouch, 61, "CatTouch"}}) {
+  for (auto c :
+       {Case{SoundClip::Icon, 0, "Icon"}, Case{SoundClip::Yes, 2, "Yes"}, Case{SoundClip::No, 3, "No"},
+        Case{SoundClip::Sound_CatShout1, 17, "Sound_CatShout1"}, Case{SoundClip::Unlock, 29, "Unlock"},
+        Case{SoundClip::Fruit_MiUp, 42, "Fruit_MiUp"}, Case{SoundClip::GetIntimate, 45, "GetIntimate"},
+        Case{SoundClip::TouchCat1, 46, "TouchCat1"}, Case{SoundClip::TouchCat13, 58, "TouchCat13"},
+        Case{SoundClip::ButterflyGood, 59, "ButterflyGood"},
+        Case{SoundClip::ButterflyBad, 60, "ButterflyBad"}, Case{SoundClip::CatTouch, 61, "CatTouch"}}) {
     EXPECT_EQ(static_cast<int>(c.clip), c.value) << c.name;
     EXPECT_EQ(ToString(c.clip), c.name);
   }

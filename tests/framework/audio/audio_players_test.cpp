@@ -23,7 +23,8 @@ std::shared_ptr<T> Borrowed(T* component) {
 std::vector<AudioClipData> FullList(const std::vector<std::string_view>& names) {
   std::vector<AudioClipData> list;
   for (auto name : names) {
-    list.push_back({std::string(name), std::make_shared<Engine::AudioClip>(Engine::AudioClip{std::string(name), 2})});
+    list.push_back(
+        {std::string(name), std::make_shared<Engine::AudioClip>(Engine::AudioClip{std::string(name), 2})});
   }
   return list;
 }
@@ -37,7 +38,8 @@ class AudioPlayersTest : public ::testing::Test {
     auto& effectsObject = runtime_.CreateObject("SoundPlayer");
     effectsSource_ = effectsObject.AddComponent<Engine::AudioSource>();
     auto* effects = effectsObject.AddComponent<SoundPlayer>(effectsSource_);
-    bgm_ = std::make_shared<GameBGMPlayer>(Borrowed(music), std::make_shared<BGMPackage>(FullList(BGMClipNames())));
+    bgm_ = std::make_shared<GameBGMPlayer>(Borrowed(music),
+                                           std::make_shared<BGMPackage>(FullList(BGMClipNames())));
     sound_ = std::make_shared<GameSoundPlayer>(Borrowed(effects),
                                                std::make_shared<SoundPackage>(FullList(SoundClipNames())));
     GameAudioSetter(bgm_, sound_).SetUp();
@@ -97,14 +99,17 @@ TEST(AudioPlayer, VolumeIsClampedAndAppliedToTheSource) {
   struct Case {
     float start, delta, expected;
   };
-  for (auto c : {Case{0.5f, 0.25f, 0.75f}, Case{0.5f, 2, 1}, Case{0.5f, -2, 0}, Case{-3, 0, 0}, Case{7, 0, 1}}) {
+  for (auto c :
+       {Case{0.5f, 0.25f, 0.75f}, Case{0.5f, 2, 1}, Case{0.5f, -2, 0}, Case{-3, 0, 0}, Case{7, 0, 1}}) {
     Engine::Runtime runtime;
     auto& object = runtime.CreateObject("SoundPlayer");
     auto* source = object.AddComponent<Engine::AudioSource>();
     auto* player = object.AddComponent<SoundPlayer>(source);
     player->SetVolume(c.start);
-    if (c.delta >= 0) player->IncreaseVolume(c.delta);
-    else player->DecreaseVolume(-c.delta);
+    if (c.delta >= 0)
+      player->IncreaseVolume(c.delta);
+    else
+      player->DecreaseVolume(-c.delta);
     EXPECT_FLOAT_EQ(player->GetCurrentVolume(), c.expected) << c.start << " " << c.delta;
     EXPECT_FLOAT_EQ(source->Volume(), c.expected);
   }
@@ -123,11 +128,13 @@ TEST(LoginAudioObjects, AreKeptAcrossScenesAndTheEffectsPlayByName) {
   auto& effects = runtime.CreateObject("LoginSoundPlayer");
   auto* source = effects.AddComponent<Engine::AudioSource>();
   auto* player = effects.AddComponent<SoundPlayer>(source);
-  auto* login = effects.AddComponent<LoginSoundPlayer>(player, std::make_shared<SoundPackage>(FullList(SoundClipNames())));
+  auto* login = effects.AddComponent<LoginSoundPlayer>(
+      player, std::make_shared<SoundPackage>(FullList(SoundClipNames())));
   EXPECT_TRUE(music.IsKeptAcrossLoads());
   EXPECT_TRUE(effects.IsKeptAcrossLoads());
   login->PlaySound(SoundClip::Icon);
   login->PlaySound(SoundClip::Icon);
   EXPECT_EQ(source->PlayingOneShots(), (std::vector<std::string>{"Icon", "Icon"}));
-  EXPECT_THROW(effects.AddComponent<LoginSoundPlayer>(player, nullptr), GameFramework::NullReferenceException);
+  EXPECT_THROW(effects.AddComponent<LoginSoundPlayer>(player, nullptr),
+               GameFramework::NullReferenceException);
 }

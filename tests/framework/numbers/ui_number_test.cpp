@@ -30,7 +30,8 @@ struct NumberRig {
   explicit NumberRig(int slots, UINumber::Settings settings = {.numberSprites = Digits(10)}) {
     object = &runtime.CreateObject("ScoreNumber");
     for (int i = 0; i < slots; ++i) {
-      images.push_back(object->CreateChild("NumberImage" + std::to_string(i)).AddComponent<Engine::UI::Image>());
+      images.push_back(
+          object->CreateChild("NumberImage" + std::to_string(i)).AddComponent<Engine::UI::Image>());
     }
     number = object->AddComponent<UINumber>(std::move(settings));
   }
@@ -70,9 +71,10 @@ TEST(UINumber, NumbersAreClampedToWhatTheSlotsCanShow) {
     int set, shown;
     std::vector<std::string> slots;
   };
-  for (const auto& c : {Case{123456, 99999, {"9", "9", "9", "9", "9"}}, Case{-7, 0, {"-", "-", "-", "-", "0"}},
-                        Case{0, 0, {"-", "-", "-", "-", "0"}}, Case{10203, 10203, {"1", "0", "2", "0", "3"}},
-                        Case{700, 700, {"-", "-", "7", "0", "0"}}}) {
+  for (const auto& c :
+       {Case{123456, 99999, {"9", "9", "9", "9", "9"}}, Case{-7, 0, {"-", "-", "-", "-", "0"}},
+        Case{0, 0, {"-", "-", "-", "-", "0"}}, Case{10203, 10203, {"1", "0", "2", "0", "3"}},
+        Case{700, 700, {"-", "-", "7", "0", "0"}}}) {
     NumberRig rig(5);
     rig.number->SetUp();
     rig.number->SetNumber(c.set);
@@ -104,7 +106,8 @@ TEST(UINumber, DigitPicturesAreClampedToThePicturesThereAre) {
   rig.number->SetNumberSprite(Digits(10));
   EXPECT_EQ(rig.Shown(), (std::vector<std::string>{"9", "7"}));
   rig.number->SetNumberSprite({});
-  EXPECT_EQ(rig.Shown(), (std::vector<std::string>{"", ""}));  // no picture rather than a read outside the list
+  EXPECT_EQ(rig.Shown(),
+            (std::vector<std::string>{"", ""}));  // no picture rather than a read outside the list
 }
 
 TEST(UINumber, SlotsAreTheActiveImagesNamedNumberImageInHierarchyOrder) {
@@ -123,7 +126,8 @@ TEST(UINumber, SlotsAreTheActiveImagesNamedNumberImageInHierarchyOrder) {
 }
 
 TEST(UINumber, SettersClampTheirValues) {
-  NumberRig rig(3, {.number = 5, .numberSpacing = 50, .positionType = Align::RIGHT, .numberSprites = Digits(10)});
+  NumberRig rig(
+      3, {.number = 5, .numberSpacing = 50, .positionType = Align::RIGHT, .numberSprites = Digits(10)});
   rig.number->SetUp();
   rig.number->SetNumberSpacing(-5);
   EXPECT_FLOAT_EQ(rig.number->GetNumberSpacing(), 0);
@@ -159,7 +163,8 @@ TEST(UINumber, ListenersRunAfterEachChangeAndAFailingOneIsDropped) {
 
 TEST(UINumberPrefix, StandsBeforeTheFirstShownDigitAsTheNumberGrows) {
   NumberRig rig(3, {.number = 5, .numberSpacing = 50, .numberSprites = Digits(10)});
-  auto* prefix = rig.object->AddComponent<UINumberPrefix>(UINumberPrefix::Settings{.prefixPosY = 3, .prefixScale = -1});
+  auto* prefix =
+      rig.object->AddComponent<UINumberPrefix>(UINumberPrefix::Settings{.prefixPosY = 3, .prefixScale = -1});
   rig.number->SetUp();
   auto* image = prefix->GetPrefixImage();
   ASSERT_NE(image, nullptr);
@@ -196,8 +201,11 @@ TEST(UINumberCompanions, NeedANumberOnTheirObject) {
     Engine::Runtime runtime;
     auto& object = runtime.CreateObject("Plain");
     // The engine reports what a component's creation raised on its console.
-    if (which == 0) object.AddComponent<UINumberPrefix>();
-    else object.AddComponent<UINumberSuffix>();
-    EXPECT_TRUE(runtime.GetConsole().Contains("Put the SpriteNumber script on the same scene object.")) << which;
+    if (which == 0)
+      object.AddComponent<UINumberPrefix>();
+    else
+      object.AddComponent<UINumberSuffix>();
+    EXPECT_TRUE(runtime.GetConsole().Contains("Put the SpriteNumber script on the same scene object."))
+        << which;
   }
 }

@@ -1,4 +1,4 @@
-#include "framework/numbers/ui_number.h"
+#include "framework/numbers/digit_row.h"
 
 #include <fmt/format.h>
 
@@ -9,9 +9,12 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/sprite_renderer.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "framework/exceptions.h"
+#include "framework/numbers/sprite_number.h"
+#include "framework/numbers/ui_number.h"
 
 namespace GameFramework::Numbers {
 
@@ -30,17 +33,20 @@ std::int64_t PowerOfTen(int exponent) {
 
 }  // namespace
 
-UINumber::UINumber() : UINumber(Settings{}) {}
-
-UINumber::UINumber(Settings settings)
-    : number_(settings.number),
-      numberSpacing_(settings.numberSpacing),
-      positionType(settings.positionType),
-      numberSprites_(std::move(settings.numberSprites)),
+template <class Slot>
+DigitRow<Slot>::DigitRow(std::string className, std::string slotMarker, int number, float numberSpacing,
+                         NumberAlignType positionType, std::vector<Engine::Sprite> numberSprites)
+    : className_(std::move(className)),
+      slotMarker_(std::move(slotMarker)),
+      number_(number),
+      numberSpacing_(numberSpacing),
+      positionType_(positionType),
+      numberSprites_(std::move(numberSprites)),
       setupEvent_(DoNothing()),
       setNumberEvent_(DoNothing()) {}
 
-void UINumber::SetUp() {
+template <class Slot>
+void DigitRow<Slot>::SetUp() {
   SetUpNumberData_();
   number_ = std::clamp(number_, 0, limitNumber_);
   UpdateNumber_();
@@ -48,56 +54,64 @@ void UINumber::SetUp() {
   Raise_(setupEvent_);
 }
 
-void UINumber::SetNumber(int number) {
+template <class Slot>
+void DigitRow<Slot>::SetNumber(int number) {
   number_ = std::clamp(number, 0, limitNumber_);
   UpdateNumber_();
   Raise_(setNumberEvent_);
 }
 
-void UINumber::SetNumberSprite(std::vector<Engine::Sprite> numberSprite) {
+template <class Slot>
+void DigitRow<Slot>::SetNumberSprite(std::vector<Engine::Sprite> numberSprite) {
   numberSprites_ = std::move(numberSprite);
   ApplySprites_();
 }
 
-void UINumber::SetNumberSpacing(float spacing) {
+template <class Slot>
+void DigitRow<Slot>::SetNumberSpacing(float spacing) {
   numberSpacing_ = std::max(spacing, 0.0f);
   PlaceSlots_();
 }
 
-void UINumber::SetPositionType(AlignType align) {
-  positionType = align;
+template <class Slot>
+void DigitRow<Slot>::SetPositionType(NumberAlignType align) {
+  positionType_ = align;
   PlaceSlots_();
 }
 
-void UINumber::SetMaxDigitLength(int length) {
+template <class Slot>
+void DigitRow<Slot>::SetMaxDigitLength(int length) {
   maxDigitLength_ = std::max(length, 1);
   singleDigitNumber_.resize(static_cast<std::size_t>(maxDigitLength_));
 }
 
-void UINumber::SetUpNumberData_() {
-  numberImage_.clear();
-  imageTransform_.clear();
-  for (auto* image : GetGameObject().GetComponentsInChildren<Engine::UI::Image>()) {
-    if (image->GetGameObject().Name().find("NumberImage") == std::string::npos) continue;
-    numberImage_.push_back(image);
-    imageTransform_.push_back(&image->GetTransform());
+template <class Slot>
+void DigitRow<Slot>::SetUpNumberData_() {
+  slots_.clear();
+  slotTransforms_.clear();
+  for (auto* slot : GetGameObject().template GetComponentsInChildren<Slot>()) {
+    if (slot->GetGameObject().Name().find(slotMarker_) == std::string::npos) continue;
+    slots_.push_back(slot);
+    slotTransforms_.push_back(&slot->GetTransform());
   }
-  maxDigitLength_ = static_cast<int>(numberImage_.size());
+  maxDigitLength_ = static_cast<int>(slots_.size());
   // Ten or more slots would overflow an int: the limit stops at the largest int.
   float limit = std::pow(10.0f, static_cast<float>(maxDigitLength_));
   limitNumber_ = limit > static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(limit) - 1;
-  singleDigitNumber_.assign(numberImage_.size(), 0);
+  singleDigitNumber_.assign(slots_.size(), 0);
 }
 
-Engine::UI::Image& UINumber::Slot_(int index) const {
-  if (index < 0 || index >= static_cast<int>(numberImage_.size())) {
+template <class Slot>
+Slot& DigitRow<Slot>::Slot_(int index) const {
+  if (index < 0 || index >= static_cast<int>(slots_.size())) {
     throw IndexOutOfRangeException(
-        fmt::format("UINumber has {} digit slots, slot {} was asked for", numberImage_.size(), index));
+        fmt::format("{} has {} digit slots, slot {} was asked for", className_, slots_.size(), index));
   }
-  return *numberImage_[static_cast<std::size_t>(index)];
+  return *slots_[static_cast<std::size_t>(index)];
 }
 
-void UINumber::UpdateNumber_() {
+template <class Slot>
+void DigitRow<Slot>::UpdateNumber_() {
   const int n = maxDigitLength_;
   if (n <= 0) return;  // not set up: no slots to draw into
   const std::int64_t number = number_;
@@ -118,7 +132,8 @@ void UINumber::UpdateNumber_() {
   PlaceSlots_();
 }
 
-void UINumber::ApplySprites_() {
+template <class Slot>
+void DigitRow<Slot>::ApplySprites_() {
   const int pictures = static_cast<int>(numberSprites_.size());
   for (int i = 0; i < maxDigitLength_ && i < static_cast<int>(singleDigitNumber_.size()); ++i) {
     // Without pictures a slot shows none rather than reading outside the list.
@@ -131,21 +146,22 @@ void UINumber::ApplySprites_() {
   }
 }
 
-void UINumber::PlaceSlots_() {
+template <class Slot>
+void DigitRow<Slot>::PlaceSlots_() {
   const int n = maxDigitLength_;
   if (n <= 0) return;
   const float s = numberSpacing_;
   const auto c = static_cast<float>(currentDigitLength_);
   const auto full = static_cast<float>(n - 1);
   float x0 = 0;
-  switch (positionType) {
-    case AlignType::CENTER:
+  switch (positionType_) {
+    case NumberAlignType::CENTER:
       x0 = s * (c - 1) / 2;
       break;
-    case AlignType::RIGHT:
+    case NumberAlignType::RIGHT:
       x0 = s * full / 2;
       break;
-    case AlignType::LEFT:
+    case NumberAlignType::LEFT:
       x0 = s * (c - 1) - s * full / 2;
       break;
   }
@@ -157,7 +173,8 @@ void UINumber::PlaceSlots_() {
   }
 }
 
-void UINumber::Raise_(std::function<void()>& listener) {
+template <class Slot>
+void DigitRow<Slot>::Raise_(std::function<void()>& listener) {
   if (!listener) return;
   try {
     listener();
@@ -165,5 +182,20 @@ void UINumber::Raise_(std::function<void()>& listener) {
     listener = nullptr;
   }
 }
+
+template class DigitRow<Engine::UI::Image>;
+template class DigitRow<Engine::SpriteRenderer>;
+
+UINumber::UINumber() : UINumber(Settings{}) {}
+
+UINumber::UINumber(Settings settings)
+    : DigitRow("UINumber", "NumberImage", settings.number, settings.numberSpacing, settings.positionType,
+               std::move(settings.numberSprites)) {}
+
+SpriteNumber::SpriteNumber() : SpriteNumber(Settings{}) {}
+
+SpriteNumber::SpriteNumber(Settings settings)
+    : DigitRow("SpriteNumber", "NumberSprite", settings.number, settings.numberSpacing, settings.positionType,
+               std::move(settings.numberSprites)) {}
 
 }  // namespace GameFramework::Numbers
