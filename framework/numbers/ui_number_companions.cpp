@@ -54,21 +54,17 @@ void Place(Engine::Transform& transform, Engine::Transform& reference, float dx,
   Rescale(transform, scale);
 }
 
-// Keeps a companion's Setup following the number's set-up and changes, until the companion goes.
+// Keeps a companion's Setup following the number's set-up and changes; the number may outlive the companion
+// on its object, so the listener checks that the companion is still there.
 template <class Number, class Companion>
 Number* Follow(Companion& companion) {
   auto& number = NumberOn<Number>(companion.GetGameObject());
-  number.RegisterSetupEvent([&companion] { companion.Setup(); });
-  number.RegisterSetNumberEvent([&companion] { companion.Setup(); });
+  auto follow = [alive = companion.LivenessToken(), &companion] {
+    if (!alive.expired()) companion.Setup();
+  };
+  number.RegisterSetupEvent(follow);
+  number.RegisterSetNumberEvent(follow);
   return &number;
-}
-
-template <class Number>
-void Unfollow(Number* number) {
-  // The number may outlive the companion on its object.
-  if (number == nullptr) return;
-  number->RegisterSetupEvent([] {});
-  number->RegisterSetNumberEvent([] {});
 }
 
 }  // namespace
@@ -82,8 +78,6 @@ UINumberPrefix::UINumberPrefix(Settings settings)
       prefixImage(settings.prefixImage) {}
 
 void UINumberPrefix::Awake() { UINumber_ = Follow<UINumber>(*this); }
-
-void UINumberPrefix::OnDestroy() { Unfollow(UINumber_); }
 
 void UINumberPrefix::EnsureImage_() {
   if (prefixImage == nullptr) prefixImage = MakePicture<Engine::UI::Image>(*UINumber_, "prefixImage");
@@ -129,8 +123,6 @@ UINumberSuffix::UINumberSuffix(Settings settings)
       suffixImage(settings.suffixImage) {}
 
 void UINumberSuffix::Awake() { UINumber_ = Follow<UINumber>(*this); }
-
-void UINumberSuffix::OnDestroy() { Unfollow(UINumber_); }
 
 void UINumberSuffix::EnsureImage_() {
   if (suffixImage == nullptr) suffixImage = MakePicture<Engine::UI::Image>(*UINumber_, "suffixImage");
@@ -182,8 +174,6 @@ SpriteNumberPrefix::SpriteNumberPrefix(Settings settings)
       prefixSpriteRenderer(settings.prefixSpriteRenderer) {}
 
 void SpriteNumberPrefix::Awake() { spriteNumber_ = Follow<SpriteNumber>(*this); }
-
-void SpriteNumberPrefix::OnDestroy() { Unfollow(spriteNumber_); }
 
 void SpriteNumberPrefix::EnsureRenderer_() {
   if (prefixSpriteRenderer == nullptr) {

@@ -39,7 +39,6 @@ class UINumberPrefix : public Engine::Component {
  protected:
   // Takes the number on the same object and follows its set-up and changes.
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void EnsureImage_();
@@ -73,7 +72,6 @@ class UINumberSuffix : public Engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void EnsureImage_();
@@ -109,7 +107,6 @@ class SpriteNumberPrefix : public Engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void EnsureRenderer_();
