@@ -1,9 +1,9 @@
 #include "framework/toolkit/vector_utility.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "framework/exceptions.h"
 

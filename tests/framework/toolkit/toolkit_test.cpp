@@ -158,9 +158,9 @@ TEST(ObjectChecker, CallerTextFromSignatures) {
     const char* signature;
     const char* text;
   };
-  for (const Case& c : {Case{"void GameLogic::UI::LoadingBarView::SetUpHook_()", "LoadingBarView->SetUpHook_"},
-                        Case{"virtual void View::SetUp(int, float)", "View->SetUp"},
-                        Case{"void Free()", "->Free"}}) {
+  for (const Case& c :
+       {Case{"void GameLogic::UI::LoadingBarView::SetUpHook_()", "LoadingBarView->SetUpHook_"},
+        Case{"virtual void View::SetUp(int, float)", "View->SetUp"}, Case{"void Free()", "->Free"}}) {
     EXPECT_EQ(ObjectChecker::CallerText(c.signature), c.text) << c.signature;
   }
 }
