@@ -48,7 +48,9 @@ class ProgressModel {
   int GetRemainAmount() const { return maxAmount_ - currentAmount_; }
   int GetAddAmount() const { return addAmount_; }
   bool IsReachMaxAmount() const { return currentAmount_ == maxAmount_; }
-  float GetCurrentPercentage() const { return static_cast<float>(currentAmount_) / static_cast<float>(maxAmount_); }
+  float GetCurrentPercentage() const {
+    return static_cast<float>(currentAmount_) / static_cast<float>(maxAmount_);
+  }
   Engine::Subscription RegisterOnValueChangedEvent(std::function<void()> action) {
     return onValueChangedEvent_.Register(std::move(action));
   }

@@ -34,7 +34,8 @@ void LoadingBarView::SetProgressPercentage(float fraction) {
 
 void LoadingBarView::SetProgressAmount(const std::string& amount) { amountText_->SetText(amount); }
 
-LoadingBarPresenter::LoadingBarPresenter(std::shared_ptr<ILoadingBarView> view, std::shared_ptr<ProgressModel> model)
+LoadingBarPresenter::LoadingBarPresenter(std::shared_ptr<ILoadingBarView> view,
+                                         std::shared_ptr<ProgressModel> model)
     : view_(std::move(view)), model_(std::move(model)) {}
 
 void LoadingBarPresenter::SetUp() {

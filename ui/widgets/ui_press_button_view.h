@@ -10,8 +10,8 @@ namespace GameUI {
 
 // Editor-set timings, in seconds.
 struct UIPressButtonSettings {
-  float startActiveDuration = 1.0f;        // hold this long before repeats begin
-  float continueTriggerFrequency = 0.1f;   // between repeats
+  float startActiveDuration = 1.0f;       // hold this long before repeats begin
+  float continueTriggerFrequency = 0.1f;  // between repeats
 };
 
 class UIPressButtonView : public GameFramework::ScreenViewBase,

@@ -10,8 +10,10 @@ using namespace GameUI;
 TEST(CountModel, DecreasePastZeroReportsTheRawValueThenEmptiesOnce) {
   CountModel model;
   std::vector<std::string> events;
-  auto change = model.RegisterOnValueChange([&] { events.push_back("change " + std::to_string(model.GetCurrentCounts())); });
-  auto empty = model.RegisterOnEmptyEvent([&] { events.push_back("empty " + std::to_string(model.GetCurrentCounts())); });
+  auto change = model.RegisterOnValueChange(
+      [&] { events.push_back("change " + std::to_string(model.GetCurrentCounts())); });
+  auto empty = model.RegisterOnEmptyEvent(
+      [&] { events.push_back("empty " + std::to_string(model.GetCurrentCounts())); });
   model.SetAmount(3);
   model.DecreaseBy(5);
   EXPECT_EQ(events, (std::vector<std::string>{"change 3", "change -2", "empty 0"}));
