@@ -17,8 +17,8 @@ namespace {
 
 void CheckIndex(int index, size_t count, const char* what) {
   if (index < 0 || static_cast<size_t>(index) >= count) {
-    throw GameFramework::IndexOutOfRangeException(fmt::format("{} {} is outside 0..{}", what, index,
-                                                              static_cast<int>(count) - 1));
+    throw GameFramework::IndexOutOfRangeException(
+        fmt::format("{} {} is outside 0..{}", what, index, static_cast<int>(count) - 1));
   }
 }
 

@@ -34,7 +34,9 @@ class UIButtonView : public ObjectView,
 
   // Ignored while actions are disabled.
   void InvokeOnClick();
-  Engine::Subscription RegisterOnClick(std::function<void()> action) { return onClick_.Register(std::move(action)); }
+  Engine::Subscription RegisterOnClick(std::function<void()> action) {
+    return onClick_.Register(std::move(action));
+  }
   void ClearOnClickEvent() { onClick_.Register({}).Reset(); }
   // Clicks are ignored; the button keeps its look and stays interactable.
   void DisableAction() { isActionDisabled_ = true; }

@@ -14,8 +14,8 @@
 #include "framework/exceptions.h"
 
 using namespace GameUI;
-using Engine::UI::ClickResult;
 using Engine::Sprite;
+using Engine::UI::ClickResult;
 
 namespace {
 
@@ -27,7 +27,9 @@ struct ButtonTest : ::testing::Test {
     o.AddComponent<Engine::UI::Image>();
     return o.AddComponent<View>();
   }
-  ClickResult Click(Engine::Component* c) { return runtime.Extension<Engine::UI::EventSystem>().Click(c->GetGameObject()); }
+  ClickResult Click(Engine::Component* c) {
+    return runtime.Extension<Engine::UI::EventSystem>().Click(c->GetGameObject());
+  }
   Engine::Runtime runtime;
 };
 
@@ -114,7 +116,8 @@ TEST_F(ButtonTest, ButtonGroupAddressesActiveButtonsByIndex) {
   EXPECT_EQ(a->GetGameObject().GetComponent<Engine::UI::Image>()->GetSprite().Name(), "tab");
   for (int bad : {-1, 2}) {
     EXPECT_THROW(group->DisableButton(bad), GameFramework::IndexOutOfRangeException) << bad;
-    EXPECT_THROW(auto s = group->RegisterOnButtonClickEvent(bad, [] {}), GameFramework::IndexOutOfRangeException);
+    EXPECT_THROW(auto s = group->RegisterOnButtonClickEvent(bad, [] {}),
+                 GameFramework::IndexOutOfRangeException);
   }
 }
 
