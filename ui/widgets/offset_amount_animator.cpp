@@ -1,8 +1,8 @@
 #include "ui/widgets/offset_amount_animator.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "framework/exceptions.h"
 #include "framework/timer/timers.h"
@@ -40,8 +40,9 @@ void OffSetAmountAnimator::SetIncreasedIntervalOfPercent(float interval, float p
 
 void OffSetAmountAnimator::SetTotalDuration(float duration) {
   if (duration <= increasedInterval_) {
-    throw GameFramework::ArgumentException(fmt::format(
-        "total duration cant smaller than interval, total duration: {}, interval{}", duration, increasedInterval_));
+    throw GameFramework::ArgumentException(
+        fmt::format("total duration cant smaller than interval, total duration: {}, interval{}", duration,
+                    increasedInterval_));
   }
   increasedPercent_ = increasedInterval_ / duration;
 }

@@ -26,7 +26,9 @@ class OffSetAmountAnimator {
   void SetIncreasedIntervalOfPercent(float interval, float percent);
   // ArgumentException unless longer than the step interval; then step fraction = interval / duration.
   void SetTotalDuration(float duration);
-  Engine::Subscription RegisterOnIncreasedEnd(std::function<void()> action) { return onEnd_.Register(std::move(action)); }
+  Engine::Subscription RegisterOnIncreasedEnd(std::function<void()> action) {
+    return onEnd_.Register(std::move(action));
+  }
   Engine::Subscription RegisterOnOffsetValueChangedEvent(std::function<void()> action) {
     return onIncreasedEvent_.Register(std::move(action));
   }

@@ -18,7 +18,8 @@ struct CountTest : ::testing::Test {
     animator.SetUp();
     animator.SetIncreasedIntervalOfPercent(0.01f, 0.01f);
     animator.SetTotalDuration(1.0f);
-    change = animator.RegisterOnOffsetValueChangedEvent([this] { shown.push_back(animator.GetCurrentRoundIntAmount()); });
+    change = animator.RegisterOnOffsetValueChangedEvent(
+        [this] { shown.push_back(animator.GetCurrentRoundIntAmount()); });
     end = animator.RegisterOnIncreasedEnd([this] { ++ends; });
   }
   // Steps until the end, at most limit updates of 0.01 s; answers how many updates it took.
@@ -30,7 +31,8 @@ struct CountTest : ::testing::Test {
     }
     return updates;
   }
-  std::shared_ptr<GameFramework::Timer::SimpleTimer> timer = std::make_shared<GameFramework::Timer::SimpleTimer>();
+  std::shared_ptr<GameFramework::Timer::SimpleTimer> timer =
+      std::make_shared<GameFramework::Timer::SimpleTimer>();
   OffSetAmountAnimator animator{timer};
   std::vector<int> shown;
   int ends = 0;
