@@ -81,7 +81,9 @@ void PinchCameraDistance::ApplyDelta(float delta) {
   follow_->SetOffset(offset);
 }
 
-void DollyMover::Update() { Move(GetRuntime().GetInput().GetAxis(kScrollWheel), GetRuntime().GetTime().DeltaTime()); }
+void DollyMover::Update() {
+  Move(GetRuntime().GetInput().GetAxis(kScrollWheel), GetRuntime().GetTime().DeltaTime());
+}
 
 void DollyMover::Move(float wheel, float deltaTime) {
   if (wheel == 0) return;
