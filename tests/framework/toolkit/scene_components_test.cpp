@@ -22,9 +22,12 @@ struct Receiver : Engine::Component, IFunctionCallReceiver {
       text += std::visit(
           [](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::string>) return "(" + v + ")";
-            else if constexpr (std::is_same_v<V, bool>) return std::string(v ? "(true)" : "(false)");
-            else return "(" + std::to_string(v) + ")";
+            if constexpr (std::is_same_v<V, std::string>)
+              return "(" + v + ")";
+            else if constexpr (std::is_same_v<V, bool>)
+              return std::string(v ? "(true)" : "(false)");
+            else
+              return "(" + std::to_string(v) + ")";
           },
           *parm);
     }
@@ -45,8 +48,9 @@ TEST(FunctionCallData, ParmByFullTypeName) {
     const char* type;
     std::optional<FunctionParm> parm;
   };
-  for (const Case& c : {Case{"System.Int32", 3}, Case{"System.Single", 1.5f}, Case{"System.String", std::string("s")},
-                        Case{"System.Boolean", true}, Case{"System.Double", std::nullopt}, Case{"int", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"System.Int32", 3}, Case{"System.Single", 1.5f}, Case{"System.String", std::string("s")},
+        Case{"System.Boolean", true}, Case{"System.Double", std::nullopt}, Case{"int", std::nullopt}}) {
     data.parmType = c.type;
     EXPECT_EQ(data.GetParm(), c.parm) << c.type;
   }
@@ -75,9 +79,12 @@ TEST(TriggerCaller, CallsTheEntriesOfTheEventForTaggedColliders) {
     return d;
   };
   caller->tagNames = {"Player", "Cat"};
-  caller->funcdatas = {entry(TriggerType::ON_ENTER, "Open"), entry(TriggerType::ON_EXIT, "Close"),
-                       entry(TriggerType::ON_ENTER, "Count", "System.Int32"), entry(TriggerType::ON_ENTER, ""),
-                       entry(TriggerType::ON_ENTER, "Odd", "System.Char"), entry(TriggerType::ON_ENTER, "Nobody")};
+  caller->funcdatas = {entry(TriggerType::ON_ENTER, "Open"),
+                       entry(TriggerType::ON_EXIT, "Close"),
+                       entry(TriggerType::ON_ENTER, "Count", "System.Int32"),
+                       entry(TriggerType::ON_ENTER, ""),
+                       entry(TriggerType::ON_ENTER, "Odd", "System.Char"),
+                       entry(TriggerType::ON_ENTER, "Nobody")};
   caller->funcdatas.back().targetObject = Engine::ComponentHandle<Engine::Transform>(&gone.GetTransform());
   gone.Destroy();
   runtime.Step(0.02f);
