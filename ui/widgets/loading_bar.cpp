@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/container/factory.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "framework/toolkit/object_checker.h"
@@ -33,6 +34,16 @@ void LoadingBarView::SetProgressPercentage(float fraction) {
 }
 
 void LoadingBarView::SetProgressAmount(const std::string& amount) { amountText_->SetText(amount); }
+
+Engine::ObjectTemplate LoadingBarTemplate() {
+  return Engine::ObjectTemplate("LoadingBarView", [](Engine::GameObject& root) {
+    auto* view = root.AddComponent<LoadingBarView>();
+    view->SetRectTransform(root.AddComponent<Engine::RectTransform>());
+    view->SetParts(root.CreateChild("percentageText_").AddComponent<Engine::UI::Text>(),
+                   root.CreateChild("amountText_").AddComponent<Engine::UI::Text>(),
+                   &root.CreateChild("bar_").GetTransform());
+  });
+}
 
 LoadingBarPresenter::LoadingBarPresenter(std::shared_ptr<ILoadingBarView> view,
                                          std::shared_ptr<ProgressModel> model)

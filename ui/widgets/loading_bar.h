@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/container/deps.h"
+#include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
 #include "framework/bases/views.h"
 
@@ -46,6 +47,9 @@ class LoadingBarView : public GameFramework::ScreenViewBase, public ILoadingBarV
   Engine::UI::Text* amountText_ = nullptr;
   Engine::Transform* bar_ = nullptr;
 };
+
+// "LoadingBarView" with its rectangle, "percentageText_", "amountText_" and "bar_".
+Engine::ObjectTemplate LoadingBarTemplate();
 
 class LoadingBarPresenter {
  public:

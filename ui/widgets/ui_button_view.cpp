@@ -126,6 +126,30 @@ void UIButtons::EnableAll() {
 }
 void UIButtons::SetButtonActive(int index, bool active) { At_(index).SetActive(active); }
 
+void GroupUIButton::SetUp() {
+  uiButtons_ = GetGameObject().GetComponentsInChildren<UIButtonView>(false);
+  for (UIButtonView* button : uiButtons_) button->SetUp();
+}
+
+Engine::Subscription GroupUIButton::RegisterOnClickOf(int index, std::function<void()> action) {
+  CheckIndex(index, uiButtons_.size(), "button");
+  return uiButtons_[static_cast<size_t>(index)]->RegisterOnClick(std::move(action));
+}
+
+template <class View>
+View* CreateUIButton(Engine::GameObject& parent, const std::string& name) {
+  Engine::GameObject& object = parent.CreateChild(name);
+  object.AddComponent<Engine::UI::Button>();
+  object.AddComponent<Engine::UI::Image>();
+  return object.AddComponent<View>();
+}
+
+template UIButtonView* CreateUIButton<UIButtonView>(Engine::GameObject&, const std::string&);
+template UIButtonSpriteView* CreateUIButton<UIButtonSpriteView>(Engine::GameObject&, const std::string&);
+template UIButtonTextView* CreateUIButton<UIButtonTextView>(Engine::GameObject&, const std::string&);
+template SettingToggleButtonView* CreateUIButton<SettingToggleButtonView>(Engine::GameObject&,
+                                                                          const std::string&);
+
 void SelfOpenedUIView::SetUp() {
   Engine::GameObject* background = GetGameObject().FindChild("BackGround");
   panel_ = background ? background->GetComponent<Engine::UI::Image>() : nullptr;

@@ -138,6 +138,16 @@ class UIButtons : public ObjectView {
   std::vector<UIButtonView*> spriteButtons_;
 };
 
+// The buttons below its transform; only a click handler by index. Indices are checked as in UIButtons.
+class GroupUIButton : public ObjectView {
+ public:
+  void SetUp() override;
+  Engine::Subscription RegisterOnClickOf(int index, std::function<void()> action);
+
+ private:
+  std::vector<UIButtonView*> uiButtons_;
+};
+
 // A panel ("BackGround") opened and closed by its own button ("OpenButton").
 class SelfOpenedUIView : public ObjectView {
  public:
@@ -166,5 +176,10 @@ class SpriteWareHouse : public ObjectView {
  private:
   std::vector<Engine::Sprite> sprites_;
 };
+
+// A child of parent named name carrying an engine button, an image and the view: the parts a button
+// template gives each of its buttons.
+template <class View = UIButtonView>
+View* CreateUIButton(Engine::GameObject& parent, const std::string& name);
 
 }  // namespace GameUI

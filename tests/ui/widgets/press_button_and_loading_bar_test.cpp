@@ -141,6 +141,20 @@ TEST_F(LoadingBarTest, RemainingAmountRefreshesTextsAndBar) {
   EXPECT_FALSE(view->IsActive());
 }
 
+TEST(LoadingBarTemplate, BuildsAViewWithAllItsParts) {
+  Engine::Runtime runtime;
+  Engine::GameObject& copy = LoadingBarTemplate().Instantiate(runtime);
+  EXPECT_EQ(copy.Name(), "LoadingBarView");
+  auto* view = copy.GetComponent<LoadingBarView>();
+  ASSERT_NE(view, nullptr);
+  view->SetUp();
+  view->SetProgressPercentage(0.25f);
+  view->SetProgressAmount("(1/4)");
+  EXPECT_EQ(copy.FindChild("percentageText_")->GetComponent<Engine::UI::Text>()->GetText(), "25.0 %");
+  EXPECT_EQ(copy.FindChild("amountText_")->GetComponent<Engine::UI::Text>()->GetText(), "(1/4)");
+  EXPECT_FLOAT_EQ(copy.FindChild("bar_")->GetTransform().LocalScale().x, 0.25f);
+}
+
 TEST_F(LoadingBarTest, EachMissingPartFailsSetUpNamingTheView) {
   for (int missing = 0; missing < 4; ++missing) {
     view->SetRectTransform(missing == 0 ? nullptr : rect);

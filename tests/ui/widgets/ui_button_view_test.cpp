@@ -121,6 +121,22 @@ TEST_F(ButtonTest, ButtonGroupAddressesActiveButtonsByIndex) {
   }
 }
 
+TEST_F(ButtonTest, GroupSetsClickHandlersByIndex) {
+  Engine::GameObject& root = runtime.CreateObject("Group");
+  auto* group = root.AddComponent<GroupUIButton>();
+  Engine::GameObject& row = root.CreateChild("Row");
+  UIButtonView* first = CreateUIButton(row, "First");
+  UIButtonTextView* second = CreateUIButton<UIButtonTextView>(row, "Second");
+  group->SetUp();
+  std::vector<int> clicks;
+  auto s0 = group->RegisterOnClickOf(0, [&] { clicks.push_back(0); });
+  auto s1 = group->RegisterOnClickOf(1, [&] { clicks.push_back(1); });
+  Click(second);
+  Click(first);
+  EXPECT_EQ(clicks, (std::vector<int>{1, 0}));
+  EXPECT_THROW(auto s = group->RegisterOnClickOf(2, [] {}), GameFramework::IndexOutOfRangeException);
+}
+
 TEST_F(ButtonTest, SelfOpenedPanelSwitchesOnItsButton) {
   Engine::GameObject& root = runtime.CreateObject("Panel");
   auto* panel = root.AddComponent<SelfOpenedUIView>();
