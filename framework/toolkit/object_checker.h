@@ -20,6 +20,8 @@ class ObjectChecker {
   static void CheckNull(const Engine::ComponentHandle<T>& o,
                         std::source_location caller = std::source_location::current()) {
     if (o.IsAlive()) return;
+    // Never set: no object behind it at all (Share() hands out the pointer unchecked).
+    if (o.Share().get() == nullptr) Fail(kUnsetReference, caller);
     try {
       o.Get();
     } catch (const std::exception& e) {

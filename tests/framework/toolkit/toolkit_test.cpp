@@ -150,6 +150,13 @@ TEST(ObjectChecker, MissingReferenceNamesTheCallingClassAndMethod) {
     EXPECT_EQ(text.rfind("class CheckingView->SetUpHandle: ", 0), 0u) << text;
     EXPECT_NE(text.find("\"Part\""), std::string::npos) << text;
   }
+  try {
+    view.SetUpHandle(Engine::ComponentHandle<Part>());
+    FAIL() << "unset reference accepted";
+  } catch (const NullReferenceException& e) {
+    EXPECT_STREQ(e.what(),
+                 "class CheckingView->SetUpHandle: Object reference not set to an instance of an object");
+  }
   EXPECT_NO_THROW(view.SetUp(runtime.CreateObject("Other").AddComponent<Part>()));
 }
 
