@@ -4,21 +4,11 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
-#include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
+#include "framework/toolkit/object_checker.h"
 
 namespace GameFramework {
-
-namespace {
-
-void CheckNull(const void* part) {
-  if (part == nullptr)
-    throw NullReferenceException(
-        "class ExitGameView->SetUpHook_: Object reference not set to an instance of an object");
-}
-
-}  // namespace
 
 void ExitGameView::SetParts(const Parts& parts) {
   confirmButton_ = parts.confirmButton;
@@ -27,16 +17,16 @@ void ExitGameView::SetParts(const Parts& parts) {
 }
 
 void ExitGameView::SetTextContent(const std::string& text) {
-  CheckNull(textContent_);
+  ObjectChecker::CheckNull(textContent_);
   textContent_->SetText(text);
 }
 
 // The buttons belong to this view's object, so their listeners never outlive it.
 void ExitGameView::SetUpHook_() {
-  CheckNull(rectTransform_);
-  CheckNull(confirmButton_);
-  CheckNull(cancelButton_);
-  CheckNull(textContent_);
+  ObjectChecker::CheckNull(rectTransform_);
+  ObjectChecker::CheckNull(confirmButton_);
+  ObjectChecker::CheckNull(cancelButton_);
+  ObjectChecker::CheckNull(textContent_);
   confirmButton_->OnClick().AddListener([this] { onConfirm_.Invoke(); });
   cancelButton_->OnClick().AddListener([this] { onCancel_.Invoke(); });
   Hide();

@@ -4,21 +4,9 @@
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
-#include "framework/exceptions.h"
+#include "framework/toolkit/object_checker.h"
 
 namespace GameUI {
-
-namespace {
-
-// The null-reference text of a missing editor-set part: "class {0}->{1}: {2}".
-void CheckNull(const void* part, const char* className, const char* method) {
-  if (part == nullptr) {
-    throw GameFramework::NullReferenceException(std::string("class ") + className + "->" + method +
-                                                ": Object reference not set to an instance of an object");
-  }
-}
-
-}  // namespace
 
 void NetworkConfirmView::SetParts(Engine::UI::Button* confirmBtn, Engine::UI::Text* descriptionTxt) {
   confirmBtn_ = confirmBtn;
@@ -27,8 +15,8 @@ void NetworkConfirmView::SetParts(Engine::UI::Button* confirmBtn, Engine::UI::Te
 
 // The button belongs to this view's object, so its listener never outlives it.
 void NetworkConfirmView::SetUpHook_() {
-  CheckNull(confirmBtn_, "NetworkConfirmView", "SetUpHook_");
-  CheckNull(descriptionTxt_, "NetworkConfirmView", "SetUpHook_");
+  GameFramework::ObjectChecker::CheckNull(confirmBtn_);
+  GameFramework::ObjectChecker::CheckNull(descriptionTxt_);
   confirmBtn_->OnClick().RemoveAllListeners();
   confirmBtn_->OnClick().AddListener([this] { onClickConfirm_.Invoke(); });
   Hide();
@@ -43,7 +31,7 @@ void NetworkConfirmView::ShowConfirmButton() { confirmBtn_->GetGameObject().SetA
 void NetworkConfirmView::HideConfirmButton() { confirmBtn_->GetGameObject().SetActive(false); }
 
 void NetworkInfoView::SetUpHook_() {
-  CheckNull(descriptionTxt_, "NetworkInfoView", "SetUpHook_");
+  GameFramework::ObjectChecker::CheckNull(descriptionTxt_);
   Hide();
 }
 
@@ -57,10 +45,10 @@ void NetworkPanelView::SetParts(NetworkConfirmView* networkMessagePanel, Protoco
 }
 
 void NetworkPanelView::SetUpHook_() {
-  CheckNull(rectTransform_, "NetworkPanelView", "SetUpHook_");
-  CheckNull(networkMessagePanel_, "NetworkPanelView", "SetUpHook_");
-  CheckNull(protocolBlockView_, "NetworkPanelView", "SetUpHook_");
-  CheckNull(networkWaitingView_, "NetworkPanelView", "SetUpHook_");
+  GameFramework::ObjectChecker::CheckNull(rectTransform_);
+  GameFramework::ObjectChecker::CheckNull(networkMessagePanel_);
+  GameFramework::ObjectChecker::CheckNull(protocolBlockView_);
+  GameFramework::ObjectChecker::CheckNull(networkWaitingView_);
   protocolBlockView_->SetUp();
   networkWaitingView_->SetUp();
   networkMessagePanel_->SetUp();
@@ -105,7 +93,7 @@ Engine::Subscription NetworkPanelView::RegisterCloseNetworkMessageEvent(std::fun
 }
 
 void PetRoomBlock::SetUpHook_() {
-  CheckNull(rectTransform_, "PetRoomBlock", "SetUpHook_");
+  GameFramework::ObjectChecker::CheckNull(rectTransform_);
   Hide();
 }
 
