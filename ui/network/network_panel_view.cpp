@@ -5,10 +5,11 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 #include "framework/toolkit/object_checker.h"
+#include "ui/widgets/ui_button_view.h"
 
 namespace GameUI {
 
-void NetworkConfirmView::SetParts(Engine::UI::Button* confirmBtn, Engine::UI::Text* descriptionTxt) {
+void NetworkConfirmView::SetParts(UIButtonView* confirmBtn, Engine::UI::Text* descriptionTxt) {
   confirmBtn_ = confirmBtn;
   descriptionTxt_ = descriptionTxt;
 }
@@ -17,8 +18,8 @@ void NetworkConfirmView::SetParts(Engine::UI::Button* confirmBtn, Engine::UI::Te
 void NetworkConfirmView::SetUpHook_() {
   GameFramework::ObjectChecker::CheckNull(confirmBtn_);
   GameFramework::ObjectChecker::CheckNull(descriptionTxt_);
-  confirmBtn_->OnClick().RemoveAllListeners();
-  confirmBtn_->OnClick().AddListener([this] { onClickConfirm_.Invoke(); });
+  confirmBtn_->SetUp();
+  confirmClick_ = confirmBtn_->RegisterOnClick([this] { onClickConfirm_.Invoke(); });
   Hide();
 }
 
@@ -27,8 +28,8 @@ Engine::Subscription NetworkConfirmView::RegisterOnclickConfirmButton(std::funct
 }
 
 void NetworkConfirmView::SetDescriptionContent(const std::string& text) { descriptionTxt_->SetText(text); }
-void NetworkConfirmView::ShowConfirmButton() { confirmBtn_->GetGameObject().SetActive(true); }
-void NetworkConfirmView::HideConfirmButton() { confirmBtn_->GetGameObject().SetActive(false); }
+void NetworkConfirmView::ShowConfirmButton() { confirmBtn_->Show(); }
+void NetworkConfirmView::HideConfirmButton() { confirmBtn_->Hide(); }
 
 void NetworkInfoView::SetUpHook_() {
   GameFramework::ObjectChecker::CheckNull(descriptionTxt_);
@@ -103,7 +104,7 @@ Engine::ObjectTemplate NetworkPanelTemplate() {
     view->SetRectTransform(panel.AddComponent<Engine::RectTransform>());
     auto& message = panel.CreateChild("networkMessagePanel_");
     auto* confirm = message.AddComponent<NetworkConfirmView>();
-    confirm->SetParts(message.CreateChild("confirmBtn_").AddComponent<Engine::UI::Button>(),
+    confirm->SetParts(CreateUIButton<UIButtonView>(message, "confirmBtn_"),
                       message.CreateChild("descriptionTxt_").AddComponent<Engine::UI::Text>());
     auto* block = panel.CreateChild("protocolBlockView_").AddComponent<ProtocolBlockView>();
     auto* waiting = panel.CreateChild("networkWaitingView_").AddComponent<NetworkWaitingView>();

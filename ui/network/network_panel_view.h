@@ -16,6 +16,8 @@ class Text;
 
 namespace GameUI {
 
+class UIButtonView;
+
 // A part that starts hidden.
 class HiddenPartView : public GameFramework::SceneObjectViewBase {
  protected:
@@ -30,7 +32,7 @@ class NetworkWaitingView : public HiddenPartView {};
 // The failure message with its one confirm button.
 class NetworkConfirmView : public GameFramework::SceneObjectViewBase {
  public:
-  void SetParts(Engine::UI::Button* confirmBtn, Engine::UI::Text* descriptionTxt);
+  void SetParts(UIButtonView* confirmBtn, Engine::UI::Text* descriptionTxt);
   // Sets the button's one click handler.
   Engine::Subscription RegisterOnclickConfirmButton(std::function<void()> action);
   void SetDescriptionContent(const std::string& text);
@@ -42,9 +44,10 @@ class NetworkConfirmView : public GameFramework::SceneObjectViewBase {
   void SetUpHook_() override;
 
  private:
-  Engine::UI::Button* confirmBtn_ = nullptr;
+  UIButtonView* confirmBtn_ = nullptr;
   Engine::UI::Text* descriptionTxt_ = nullptr;
   Engine::SingleListener<> onClickConfirm_;
+  Engine::Subscription confirmClick_;
 };
 
 // A text panel that no feature uses.

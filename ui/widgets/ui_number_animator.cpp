@@ -23,7 +23,9 @@ void UINumberAnimator::SetUpHook_() {
   onChange_ = animator_->RegisterOnOffsetValueChangedEvent([this] { ShowCurrentOffset_(); });
 }
 
-void UINumberAnimator::ShowCurrentOffset_() { number_->SetNumber(initNumber_ + animator_->GetCurrentRoundIntAmount()); }
+void UINumberAnimator::ShowCurrentOffset_() {
+  number_->SetNumber(initNumber_ + animator_->GetCurrentRoundIntAmount());
+}
 
 void UINumberAnimator::SetNumberWithoutAnimation(int number) {
   initNumber_ = number;

@@ -22,7 +22,8 @@ struct CountingNumber {
     std::vector<Engine::Sprite> digits;
     for (int i = 0; i < 10; ++i) digits.emplace_back(std::to_string(i));
     auto& object = runtime.CreateObject("CreditNumber");
-    for (int i = 0; i < 4; ++i) object.CreateChild("NumberImage" + std::to_string(i)).AddComponent<Engine::UI::Image>();
+    for (int i = 0; i < 4; ++i)
+      object.CreateChild("NumberImage" + std::to_string(i)).AddComponent<Engine::UI::Image>();
     number = object.AddComponent<UINumber>(UINumber::Settings{.numberSprites = digits});
     counter = object.AddComponent<UINumberAnimator>();
     counter->SetUp();
@@ -67,12 +68,9 @@ TEST(UINumberAnimator, WhenToCountAndWhenToJump) {
     int afterOneFrame;
   };
   const Case cases[] = {
-      {"up by at least one counts", 10, true, 110, 11},
-      {"up to the same value jumps", 10, true, 10, 10},
-      {"up to a lower value jumps", 10, true, 5, 5},
-      {"down counts", 110, false, 10, 109},
-      {"down from nothing shown jumps", 0, false, 0, 0},
-      {"down to a higher value jumps", 10, false, 50, 50},
+      {"up by at least one counts", 10, true, 110, 11},  {"up to the same value jumps", 10, true, 10, 10},
+      {"up to a lower value jumps", 10, true, 5, 5},     {"down counts", 110, false, 10, 109},
+      {"down from nothing shown jumps", 0, false, 0, 0}, {"down to a higher value jumps", 10, false, 50, 50},
   };
   for (const auto& c : cases) {
     CountingNumber rig;
@@ -104,7 +102,8 @@ TEST(UINumberAnimator, ADurationNotLongerThanTheStepIntervalIsRefused) {
     rig.counter->SetTotalIncreasedDuration(0.01f);
     FAIL() << "no exception";
   } catch (const GameFramework::ArgumentException& e) {
-    EXPECT_EQ(std::string(e.what()), "total duration cant smaller than interval, total duration: 0.01, interval0.01");
+    EXPECT_EQ(std::string(e.what()),
+              "total duration cant smaller than interval, total duration: 0.01, interval0.01");
   }
   rig.counter->SetTotalIncreasedDuration(0.5f);
   rig.counter->SetNumberWithIncreasingAnimation(100, 0);
