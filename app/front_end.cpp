@@ -59,18 +59,24 @@ bool TextFrontEnd::Advance(int frames) {
 
 CommandOutcome TextFrontEnd::Click_(const std::string& nameOrPath) {
   auto& events = runtime_.Extension<Engine::UI::EventSystem>();
-  Engine::UI::ClickResult result = events.Click(nameOrPath);
-  if (result == Engine::UI::ClickResult::NotFound && nameOrPath.find('.') != std::string::npos) {
+  Engine::UI::ClickReport report = events.ClickReported(nameOrPath);
+  if (report.result == Engine::UI::ClickResult::NotFound && nameOrPath.find('.') != std::string::npos) {
     // Scripts may name a button as View.field_, the way the game's classes refer to it.
     std::string path = nameOrPath;
     std::replace(path.begin(), path.end(), '.', '/');
-    result = events.Click(path);
+    report = events.ClickReported(path);
   }
-  if (result == Engine::UI::ClickResult::NotFound) {
+  if (report.result == Engine::UI::ClickResult::NotFound) {
     return Failed(fmt::format("click {}: not found; {}", nameOrPath, VisibleButtons_()));
   }
-  if (result != Engine::UI::ClickResult::Clicked) {
-    return Failed(fmt::format("click {}: {}", nameOrPath, Engine::UI::ToString(result)));
+  if (report.result == Engine::UI::ClickResult::Covered) {
+    // The touch landed on what covers the button; the game goes on from there.
+    CommandOutcome outcome = Failed(fmt::format("click {}: covered by {}", nameOrPath, report.coveredBy));
+    outcome.quit = !Advance(1);
+    return outcome;
+  }
+  if (report.result != Engine::UI::ClickResult::Clicked) {
+    return Failed(fmt::format("click {}: {}", nameOrPath, Engine::UI::ToString(report.result)));
   }
   CommandOutcome outcome;
   outcome.quit = !Advance(1);
@@ -116,15 +122,21 @@ CommandOutcome TextFrontEnd::Execute(const Command& command) {
       input.ReleaseKey(Engine::KeyCode::Escape);
       outcome.quit = !Advance(1);
       break;
-    case CommandKind::Touch:
+    case CommandKind::Touch: {
+      // The UI target at the point (if any) takes the touch as a click does; the world sees it too and asks
+      // the event system whether the pointer is over the UI.
+      auto& events = runtime_.Extension<Engine::UI::EventSystem>();
+      events.BeginTouch(Engine::Vector2(command.x, command.y));
       input.BeginTouch(0, Engine::Vector2(command.x, command.y));
       if (!Advance(1)) {
         outcome.quit = true;
         break;
       }
+      events.EndTouch();
       input.EndTouch(0);
       outcome.quit = !Advance(1);
       break;
+    }
     case CommandKind::Wait:
       outcome.quit = !Advance(WaitFrames(command.seconds));
       break;

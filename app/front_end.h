@@ -1,9 +1,11 @@
 #pragma once
 // The text front end: prints the visible screen and plays commands against a runtime, one frame at a
 // time at the fixed 60 Hz step. Acting commands run frames so that the game sees what was done:
-//   click  - a touch-like click on the button, then one frame
+//   click  - a touch-like click on the button, then one frame; when a target drawn above covers the button,
+//            that target takes the click and the command fails saying what covered it
 //   back   - the back key (Escape) down for one frame, up for the next
-//   touch  - a touch begins at the point for one frame and ends the next
+//   touch  - a touch begins at the point for one frame and ends the next; the topmost UI target there gets
+//            it as a press, release and click
 //   wait   - the seconds' worth of frames
 #include <iosfwd>
 #include <string>

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/selectables.h"
 
 namespace Engine::UI {
@@ -63,18 +64,68 @@ const char* ToString(ClickResult result) {
       return "not interactable";
     case ClickResult::NoClickHandler:
       return "nothing to click";
+    case ClickResult::Covered:
+      return "covered";
   }
   return "?";
 }
 
 ClickResult EventSystem::Click(const std::string& nameOrPath, PointerEventData data) {
-  GameObject* object = runtime_.FindAny(nameOrPath);
-  if (object == nullptr) return ClickResult::NotFound;
-  return Click(*object, data);
+  return ClickReported(nameOrPath, data).result;
 }
 
 ClickResult EventSystem::Click(GameObject& object, PointerEventData data) {
-  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return ClickResult::Inactive;
+  return ClickReported(object, data).result;
+}
+
+ClickReport EventSystem::ClickReported(const std::string& nameOrPath, PointerEventData data) {
+  GameObject* object = runtime_.FindAny(nameOrPath);
+  if (object == nullptr) return {};
+  return ClickReported(*object, data);
+}
+
+ClickReport EventSystem::ClickReported(GameObject& object, PointerEventData data) {
+  ClickReport report;
+  if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
+    report.result = ClickResult::Inactive;
+    return report;
+  }
+  data.position = RectOnScreen(object).center;
+  if (GameObject* cover = CoverOf(runtime_, object)) {
+    report.coveredBy = cover->Path();
+    Deliver_(*cover, data);
+    report.result = ClickResult::Covered;
+    return report;
+  }
+  report.result = Deliver_(object, data);
+  return report;
+}
+
+GameObject* EventSystem::BeginTouch(Vector2 point) {
+  EndTouch();
+  touch_ = PointerEventData{point, 0};
+  GameObject* hit = HitAt(runtime_, point);
+  pointerOverUi_ = hit != nullptr;
+  if (hit == nullptr) return nullptr;
+  touched_ = ObjectRef(*hit);
+  PointerDown(*hit, touch_);
+  return hit;
+}
+
+void EventSystem::EndTouch() {
+  ObjectRef ref = touched_;
+  touched_ = ObjectRef();
+  GameObject* hit = ref.Get();
+  if (hit == nullptr) return;
+  pointerOverUi_ = false;
+  PointerUp(*hit, touch_);
+  // An up handler may have closed the target: a touch released on nothing clicks nothing.
+  if (ref.Get() == nullptr || !hit->ActiveInHierarchy()) return;
+  bool accepting = false;
+  for (auto* h : NearestClickHandlers(*hit, accepting)) runtime_.Guarded([&] { h->OnPointerClick(touch_); });
+}
+
+ClickResult EventSystem::Deliver_(GameObject& object, PointerEventData data) {
   ObjectRef ref(object);
   PointerDown(object, data);
   if (ref.Get() == nullptr || !object.ActiveInHierarchy()) return ClickResult::Inactive;

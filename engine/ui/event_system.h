@@ -3,13 +3,15 @@
 // text front end click by object name or path; the click goes through the same path a touch takes:
 // pointer down, pointer up, then click on the nearest click handler at or above the object. An object that
 // is not active in the hierarchy gets nothing; a button that is disabled or not interactable gets the
-// pointer events but ignores the click.
+// pointer events but ignores the click. Like a touch at the object's centre, the click goes to a raycast
+// target drawn above that covers the point (see hit_test.h) instead: a button there is pressed, a plain
+// blocker swallows it.
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/ui/pointer_events.h"
 
 namespace Engine {
-class GameObject;
 class Runtime;
 }  // namespace Engine
 
@@ -21,8 +23,14 @@ enum class ClickResult {
   Inactive,         // the object or a parent is inactive (or destroyed)
   NotInteractable,  // the control is disabled or not interactable; its listeners did not run
   NoClickHandler,   // nothing at or above the object takes clicks
+  Covered,          // a target drawn above took the click
 };
 const char* ToString(ClickResult result);
+
+struct ClickReport {
+  ClickResult result = ClickResult::NotFound;
+  std::string coveredBy;  // Covered: the path of the target that took the click
+};
 
 class EventSystem {
  public:
@@ -35,14 +43,25 @@ class EventSystem {
   // Touch-like click by name or path (see Runtime::FindAny for the forms).
   ClickResult Click(const std::string& nameOrPath, PointerEventData data = {});
   ClickResult Click(GameObject& object, PointerEventData data = {});
+  ClickReport ClickReported(const std::string& nameOrPath, PointerEventData data = {});
+  ClickReport ClickReported(GameObject& object, PointerEventData data = {});
+  // A touch on the screen: it goes down on the topmost raycast target at the point, and its end releases
+  // and clicks that same object. The pointer is over the UI while such a touch is held. Returns the target,
+  // or nullptr when the touch is on the world.
+  GameObject* BeginTouch(Vector2 point);
+  void EndTouch();
   // Single pointer events, to the nearest handler at or above the object. False when nothing took it.
   bool PointerDown(GameObject& object, PointerEventData data = {});
   bool PointerUp(GameObject& object, PointerEventData data = {});
   bool PointerExit(GameObject& object, PointerEventData data = {});
 
  private:
+  ClickResult Deliver_(GameObject& object, PointerEventData data);
+
   Runtime& runtime_;
   bool pointerOverUi_ = false;
+  ObjectRef touched_;
+  PointerEventData touch_;
 };
 
 }  // namespace Engine::UI

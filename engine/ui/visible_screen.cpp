@@ -49,15 +49,19 @@ void CollectElements(GameObject& o, bool isCanvasRoot, std::vector<VisibleElemen
 
 }  // namespace
 
-std::vector<VisibleCanvas> ListVisible(Runtime& runtime) {
+std::vector<Canvas*> CanvasesInDrawOrder(Runtime& runtime) {
   std::vector<Canvas*> canvases;
   for (Scene* scene : runtime.GetSceneManager().GetLoadedScenes()) {
     for (GameObject* root : scene->GetRootGameObjects()) CollectCanvases(*root, canvases);
   }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  return canvases;
+}
+
+std::vector<VisibleCanvas> ListVisible(Runtime& runtime) {
   std::vector<VisibleCanvas> out;
-  for (Canvas* canvas : canvases) {
+  for (Canvas* canvas : CanvasesInDrawOrder(runtime)) {
     VisibleCanvas v;
     v.name = canvas->Name();
     v.path = canvas->GetGameObject().Path();

@@ -10,6 +10,8 @@ class Runtime;
 
 namespace Engine::UI {
 
+class Canvas;
+
 enum class VisibleKind { Text, Image, Button, Toggle };
 
 struct VisibleElement {
@@ -28,6 +30,8 @@ struct VisibleCanvas {
   std::vector<VisibleElement> elements;
 };
 
+// The live canvases by sorting order, ties in hierarchy order (the active scene, then the kept scene).
+std::vector<Canvas*> CanvasesInDrawOrder(Runtime& runtime);
 // Canvases by sorting order, ties in hierarchy order (the active scene, then the kept scene). A canvas
 // inside another canvas is listed on its own, and its elements only there.
 std::vector<VisibleCanvas> ListVisible(Runtime& runtime);

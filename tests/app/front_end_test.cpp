@@ -140,6 +140,39 @@ TEST_F(FrontEndTest, BackAndTouchReachTheGameInTheFollowingFrames) {
   EXPECT_EQ(rt.GetTime().FrameCount(), 4);
 }
 
+TEST_F(FrontEndTest, ClickAndTouchHitWhatIsDrawnAboveTheButton) {
+  // The button fills 100 x 50 around the origin; the connection panel's blocker may cover the screen.
+  rt.Find("localLoginBtn_")->AddComponent<Engine::RectTransform>()->SetSizeDelta({100, 50});
+  GameObject& panel = rt.CreateObject("NetworkPanelView");
+  panel.AddComponent<Engine::RectTransform>();
+  panel.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(10);
+  GameObject& block = panel.CreateChild("protocolBlockView_");
+  block.AddComponent<Engine::RectTransform>()->SetSizeDelta({4000, 4000});
+  block.AddComponent<Engine::UI::Image>();
+  struct Case {
+    const char* command;
+    bool blocked;
+    bool ok;
+    int clicks;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"click LoginPageView.localLoginBtn_", true, false, 0,
+             "click LoginPageView.localLoginBtn_: covered by NetworkPanelView/protocolBlockView_"},
+        Case{"click localLoginBtn_", false, true, 1, ""}, Case{"touch 10 -5", true, true, 0, ""},
+        Case{"touch 10 -5", false, true, 1, ""}, Case{"touch 60 0", false, true, 0, ""}}) {
+    SCOPED_TRACE(std::string(c.command) + (c.blocked ? " blocked" : ""));
+    block.SetActive(c.blocked);
+    clicks = 0;
+    int frame = rt.GetTime().FrameCount();
+    auto outcome = frontEnd.Execute(CatGame::ParseCommand(c.command).command);
+    EXPECT_EQ(outcome.ok, c.ok);
+    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_GT(rt.GetTime().FrameCount(), frame);  // the game saw the touch either way
+  }
+}
+
 TEST_F(FrontEndTest, WaitRunsTheSecondsAtSixtyFramesASecond) {
   frontEnd.Execute(CatGame::ParseCommand("wait 1.5").command);
   EXPECT_EQ(rt.GetTime().FrameCount(), 90);
