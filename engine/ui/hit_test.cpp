@@ -31,7 +31,8 @@ std::vector<GameObject*> DrawnBottomToTop(Runtime& runtime) {
 bool IsRaycastTarget(const GameObject& o) {
   for (const auto& c : o.Components()) {
     if (!c->IsActiveAndEnabled()) continue;
-    if (auto* graphic = dynamic_cast<const Graphic*>(c.get()); graphic != nullptr && graphic->RaycastTarget()) {
+    if (auto* graphic = dynamic_cast<const Graphic*>(c.get());
+        graphic != nullptr && graphic->RaycastTarget()) {
       return true;
     }
     if (dynamic_cast<const Selectable*>(c.get()) != nullptr) return true;
@@ -39,7 +40,9 @@ bool IsRaycastTarget(const GameObject& o) {
   return false;
 }
 
-bool Hits(const GameObject& o, Vector2 point) { return IsRaycastTarget(o) && RectOnScreen(o).Contains(point); }
+bool Hits(const GameObject& o, Vector2 point) {
+  return IsRaycastTarget(o) && RectOnScreen(o).Contains(point);
+}
 
 bool IsAtOrBelow(const GameObject* o, const GameObject& ancestor) {
   for (; o != nullptr; o = o->Parent()) {

@@ -82,30 +82,39 @@ TEST(HitTest, AClickGoesToWhatCoversTheButtonLikeATouch) {
        [](LoginScreen& s) { s.Blocker("protocolBlockView_", &s.canvas->CreateChild("NetworkPanelView")); },
        "LoginCanvas/NetworkPanelView/protocolBlockView_",
        {}},
-      {"inactive blocker", [](LoginScreen& s) { s.Blocker("block")->GetGameObject().SetActive(false); }, "",
-       {"login"}},
-      {"disabled blocker", [](LoginScreen& s) { s.Blocker("block")->SetEnabled(false); }, "", {"login"}},
-      {"image above that takes no touches", [](LoginScreen& s) { s.Blocker("shade")->SetRaycastTarget(false); },
+      {"inactive blocker",
+       [](LoginScreen& s) { s.Blocker("block")->GetGameObject().SetActive(false); },
        "",
        {"login"}},
-      {"blocker beside the button", [](LoginScreen& s) { s.Blocker("side", nullptr, {500, 500}, {100, 100}); },
+      {"disabled blocker", [](LoginScreen& s) { s.Blocker("block")->SetEnabled(false); }, "", {"login"}},
+      {"image above that takes no touches",
+       [](LoginScreen& s) { s.Blocker("shade")->SetRaycastTarget(false); },
+       "",
+       {"login"}},
+      {"blocker beside the button",
+       [](LoginScreen& s) {
+         s.Blocker("side", nullptr, {500, 500}, {100, 100});
+       },
        "",
        {"login"}},
       {"blocker drawn before the page",
        [](LoginScreen& s) { s.Blocker("back")->GetGameObject().GetTransform().SetAsFirstSibling(); },
        "",
        {"login"}},
-      {"blocker on a higher canvas", [](LoginScreen& s) { s.Blocker("block", &s.OtherCanvas("Top", 10)); },
+      {"blocker on a higher canvas",
+       [](LoginScreen& s) { s.Blocker("block", &s.OtherCanvas("Top", 10)); },
        "Top/block",
        {}},
-      {"blocker on a lower canvas", [](LoginScreen& s) { s.Blocker("block", &s.OtherCanvas("Under", -1)); },
+      {"blocker on a lower canvas",
+       [](LoginScreen& s) { s.Blocker("block", &s.OtherCanvas("Under", -1)); },
        "",
        {"login"}},
       {"a dialog's button above",
        [](LoginScreen& s) {
          GameObject& dialog = s.OtherCanvas("ExitDialog", 5);
          Image* panel = s.Blocker("panel", &dialog, {100, 200}, {300, 300});
-         panel->GetGameObject().AddComponent<Button>()->OnClick().AddListener([&s] { s.log.push_back("dialog"); });
+         panel->GetGameObject().AddComponent<Button>()->OnClick().AddListener(
+             [&s] { s.log.push_back("dialog"); });
        },
        "ExitDialog/panel",
        {"dialog"}},
