@@ -86,7 +86,8 @@ void UnlockTipPresenter::Show() {
   cancelSubscription_ = view_->RegisterOnClickCancelButton([this] { OnClickCancelButtonEvent_(); });
   view_->DisableAllButton();
   view_->Show();
-  eventInvoker_.Invoke(Action::Of<&UnlockTipPresenter::EnableAllButton_>(this), view_->GetShowAnimationDuration());
+  eventInvoker_.Invoke(Action::Of<&UnlockTipPresenter::EnableAllButton_>(this),
+                       view_->GetShowAnimationDuration());
 }
 
 void UnlockTipPresenter::OnClickCancelButtonEvent_() {
@@ -100,9 +101,10 @@ void UnlockTipPresenter::Hide() {
   eventInvoker_.Invoke(Action::Of<&UnlockTipPresenter::HideView_>(this), view_->GetHideAnimationDuration());
 }
 
-LeaveGameDialogPresenter::LeaveGameDialogPresenter(std::shared_ptr<ILeaveGameDialogView> view,
-                                                   std::shared_ptr<GameFramework::ITimeScaleConsole> timeScale)
-    : view_(Engine::ComponentHandle<ILeaveGameDialogView>::From(std::move(view))), timeScale_(std::move(timeScale)) {}
+LeaveGameDialogPresenter::LeaveGameDialogPresenter(
+    std::shared_ptr<ILeaveGameDialogView> view, std::shared_ptr<GameFramework::ITimeScaleConsole> timeScale)
+    : view_(Engine::ComponentHandle<ILeaveGameDialogView>::From(std::move(view))),
+      timeScale_(std::move(timeScale)) {}
 
 void LeaveGameDialogPresenter::SetUp() {
   view_->SetUp();
@@ -140,7 +142,9 @@ Engine::Subscription LeaveGameDialogPresenter::RegisterOnPressNoButtonEvent(std:
   return onPressNoButton_.Register(std::move(action));
 }
 
-void LeaveGameDialogPresenter::SetHeartNumber(int heartNumber) { view_->SetHeartNumber(std::to_string(heartNumber)); }
+void LeaveGameDialogPresenter::SetHeartNumber(int heartNumber) {
+  view_->SetHeartNumber(std::to_string(heartNumber));
+}
 
 ENGINE_DI_FACTORY(SimpleTipViewPresenter)
 ENGINE_DI_FACTORY(ConfirmTipPresenter)

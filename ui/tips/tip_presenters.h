@@ -64,7 +64,8 @@ class ConfirmTipPresenter {
 };
 ENGINE_DI_FACTORY_DECL(ConfirmTipPresenter)
 
-// A question with a price. Confirming neither plays a sound nor hides: the caller does both when its work is done.
+// A question with a price. Confirming neither plays a sound nor hides: the caller does both when its work is
+// done.
 class UnlockTipPresenter {
  public:
   using Inject = Engine::DI::Deps<IUnlockTipView>;
