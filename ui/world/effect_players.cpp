@@ -21,7 +21,9 @@ void AnimatorPlayer::Awake() {
   delayEventTrigger_ = std::make_unique<GameFramework::Timer::DelayEventTrigger>(GetRuntime());
 }
 
-Engine::Animator& AnimatorPlayer::Animator_() const { return Require(animator_, "AnimatorPlayer: no animator"); }
+Engine::Animator& AnimatorPlayer::Animator_() const {
+  return Require(animator_, "AnimatorPlayer: no animator");
+}
 
 void AnimatorPlayer::Play(const std::string& state) {
   Open();
@@ -38,7 +40,8 @@ void AnimatorPlayer::Trigger(const std::string& trigger, float seconds) {
   CloseLater_(seconds);
 }
 
-void AnimatorPlayer::PlayAndClosedWhenEnd(const std::string& state, float seconds, std::function<void()> callBack) {
+void AnimatorPlayer::PlayAndClosedWhenEnd(const std::string& state, float seconds,
+                                          std::function<void()> callBack) {
   Play(state);
   animationCallBack_ = std::move(callBack);
   CloseLater_(seconds);
@@ -75,7 +78,8 @@ void SpriteView::SetSprite(const Engine::Sprite& sprite) {
 }
 
 void SpriteView::Return() {
-  Require(autoReturn_.get(), "SpriteView: returned before its pool gave it a return helper").ReturnToPool(this);
+  Require(autoReturn_.get(), "SpriteView: returned before its pool gave it a return helper")
+      .ReturnToPool(this);
   SetActive(false);
 }
 

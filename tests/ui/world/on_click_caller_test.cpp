@@ -59,10 +59,17 @@ struct ClickTest : ::testing::Test {
     Engine::Input& input = runtime.GetInput();
     for (const Step& step : steps) {
       switch (step.finger) {
-        case Finger::Down: input.BeginTouch(0, step.at); break;
-        case Finger::Move: input.MoveTouch(0, step.at); break;
-        case Finger::Up: input.EndTouch(0); break;
-        case Finger::Hold: break;
+        case Finger::Down:
+          input.BeginTouch(0, step.at);
+          break;
+        case Finger::Move:
+          input.MoveTouch(0, step.at);
+          break;
+        case Finger::Up:
+          input.EndTouch(0);
+          break;
+        case Finger::Hold:
+          break;
       }
       caller.UpdateClickedObject();
       input.EndFrame();
@@ -82,14 +89,21 @@ TEST_F(ClickTest, TouchPressSlideAndReleaseReachTheRightObjects) {
   const std::vector<Case> cases = {
       {"lift on the pressed object", {{Finger::Down, kOnA}, {Finger::Up, kOnA}}, {"A on", "A off"}},
       {"slide to another object and hold, then into empty space, lift there",
-       {{Finger::Down, kOnA}, {Finger::Move, kOnB}, {Finger::Hold, kOnB}, {Finger::Move, kEmpty}, {Finger::Up, {}}},
+       {{Finger::Down, kOnA},
+        {Finger::Move, kOnB},
+        {Finger::Hold, kOnB},
+        {Finger::Move, kEmpty},
+        {Finger::Up, {}}},
        {"A on", "A off", "A off", "A off"}},
-      {"lift on another object", {{Finger::Down, kOnA}, {Finger::Move, kOnB}, {Finger::Up, {}}},
+      {"lift on another object",
+       {{Finger::Down, kOnA}, {Finger::Move, kOnB}, {Finger::Up, {}}},
        {"A on", "A off", "A off", "B off"}},
-      {"press on empty space, slide over an object", {{Finger::Down, kEmpty}, {Finger::Move, kOnA}, {Finger::Up, {}}},
+      {"press on empty space, slide over an object",
+       {{Finger::Down, kEmpty}, {Finger::Move, kOnA}, {Finger::Up, {}}},
        {"A off"}},
       {"an object without a clickable counts as a different one",
-       {{Finger::Down, kOnA}, {Finger::Move, kOnPlain}, {Finger::Up, {}}}, {"A on", "A off", "A off"}},
+       {{Finger::Down, kOnA}, {Finger::Move, kOnPlain}, {Finger::Up, {}}},
+       {"A on", "A off", "A off"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
