@@ -44,7 +44,8 @@ void FeedItemView::SetMarks_(bool buy, bool selected, bool carryFull) {
   parts_.carryFullObject->SetActive(carryFull);
 }
 
-void ItemView::SetParts(UIButtonView* openItemBtn, Engine::UI::Image* itemImg, Engine::GameObject* blockView) {
+void ItemView::SetParts(UIButtonView* openItemBtn, Engine::UI::Image* itemImg,
+                        Engine::GameObject* blockView) {
   openItemBtn_ = openItemBtn;
   itemImg_ = itemImg;
   blockView_ = blockView;

@@ -40,10 +40,12 @@ struct ItemViewTest : ::testing::Test {
 TEST_F(ItemViewTest, FeedItemMarksFollowEachStatusAndTheButtonsCallTheirHandlers) {
   auto* view = MakeView<GameUI::FeedItemView>("FeedItem");
   Engine::GameObject& root = view->GetGameObject();
-  GameUI::FeedItemView::Parts parts{Button("Press", root), Button("Buy", root),
+  GameUI::FeedItemView::Parts parts{Button("Press", root),
+                                    Button("Buy", root),
                                     root.CreateChild("Img").AddComponent<Engine::UI::Image>(),
                                     root.CreateChild("Count").AddComponent<Engine::UI::Text>(),
-                                    &root.CreateChild("BuyMark"), &root.CreateChild("Selected"),
+                                    &root.CreateChild("BuyMark"),
+                                    &root.CreateChild("Selected"),
                                     &root.CreateChild("CarryFull")};
   view->SetParts(parts);
   view->SetUp();
@@ -104,7 +106,8 @@ TEST_F(ItemViewTest, ItemButtonStartsUncoveredAndIgnoresClicksWhileDisabled) {
 TEST_F(ItemViewTest, IntimacyNumberShowsZeroAfterSetUpAndMissingPartsNameTheView) {
   auto* view = MakeView<GameUI::IntimacyUiView>("Intimacy");
   Engine::GameObject& numberObject = view->GetGameObject().CreateChild("Number");
-  for (int i = 0; i < 3; ++i) numberObject.CreateChild("NumberImage" + std::to_string(i)).AddComponent<Engine::UI::Image>();
+  for (int i = 0; i < 3; ++i)
+    numberObject.CreateChild("NumberImage" + std::to_string(i)).AddComponent<Engine::UI::Image>();
   auto* number = numberObject.AddComponent<GameFramework::Numbers::UINumber>(
       GameFramework::Numbers::UINumber::Settings{.number = 7});
   view->SetParts(number);
@@ -119,7 +122,8 @@ TEST_F(ItemViewTest, IntimacyNumberShowsZeroAfterSetUpAndMissingPartsNameTheView
     bare->SetUp();
     FAIL() << "set-up without parts must fail";
   } catch (const GameFramework::NullReferenceException& e) {
-    EXPECT_STREQ(e.what(), "class ItemView->SetUpHook_: Object reference not set to an instance of an object");
+    EXPECT_STREQ(e.what(),
+                 "class ItemView->SetUpHook_: Object reference not set to an instance of an object");
   }
   auto* root = runtime.CreateObject("Root").AddComponent<GameUI::ItemRootView>();
   EXPECT_THROW(root->SetUp(), GameFramework::NullReferenceException);
