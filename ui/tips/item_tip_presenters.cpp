@@ -15,7 +15,8 @@ ItemQueryTipPresenter::ItemQueryTipPresenter(
     std::shared_ptr<SpriteWareHouse> storePaymentWareHouse)
     : inquiryTipView_(Engine::ComponentHandle<IItemQueryTipView>::From(std::move(inquiryTipView))),
       localizationTextHandler_(std::move(localizationTextHandler)),
-      storePaymentWareHouse_(Engine::ComponentHandle<SpriteWareHouse>::From(std::move(storePaymentWareHouse))) {}
+      storePaymentWareHouse_(
+          Engine::ComponentHandle<SpriteWareHouse>::From(std::move(storePaymentWareHouse))) {}
 
 void ItemQueryTipPresenter::RegisterOnClickConfirmButton(std::function<void()> action) {
   onClickConfirmButtonEvent_ = std::move(action);
@@ -37,7 +38,9 @@ void ItemQueryTipPresenter::SetPaymentSprite(int payment) {
   inquiryTipView_->SetPaymentSprite(storePaymentWareHouse_->GetSprite(payment));
 }
 
-void ItemQueryTipPresenter::SetPaymentSprite(const Engine::Sprite& sprite) { inquiryTipView_->SetPaymentSprite(sprite); }
+void ItemQueryTipPresenter::SetPaymentSprite(const Engine::Sprite& sprite) {
+  inquiryTipView_->SetPaymentSprite(sprite);
+}
 
 void ItemQueryTipPresenter::SetItemConsumptionContent(const std::string& itemName, int itemPrice,
                                                       bool isSutTitleActive) {
@@ -94,7 +97,8 @@ void PurchaseSpecifyTipPresenter::PlayOnClickConfirmButtonSound() { tipView_->Pl
 
 ItemExplanationTipViewPresenter::ItemExplanationTipViewPresenter(
     std::shared_ptr<IItemExplanationTipView> explanationTipView)
-    : explanationTipView_(Engine::ComponentHandle<IItemExplanationTipView>::From(std::move(explanationTipView))) {}
+    : explanationTipView_(
+          Engine::ComponentHandle<IItemExplanationTipView>::From(std::move(explanationTipView))) {}
 
 void ItemExplanationTipViewPresenter::SetUp() {
   confirmSubscription_ = explanationTipView_->RegisterOnClickConfirmButton([this] {

@@ -58,7 +58,9 @@ struct FakeItemTipView : GameUI::IItemQueryTipView,
   void SetLeftItemSprite(const Engine::Sprite& sprite) override { Record("left " + sprite.Name()); }
   void SetRightItemSprite(const Engine::Sprite& sprite) override { Record("right " + sprite.Name()); }
   void SetAsLastSibling() override { Record("on top"); }
-  void PlaySound(SoundClip clip) override { Record("sound " + std::string(GameFramework::Audio::ToString(clip))); }
+  void PlaySound(SoundClip clip) override {
+    Record("sound " + std::string(GameFramework::Audio::ToString(clip)));
+  }
   void Show() override { Record("Show"); }
   void Hide() override { Record("Hide"); }
 };
@@ -75,8 +77,8 @@ TEST(ItemQueryTipPresenter, OpensWithTheLocalizedQuestionAndButtonsSoundBeforeTh
   presenter.SetPaymentSprite(2);
   presenter.SetItemConsumptionContent("Fish", 150, false);
   presenter.Open();
-  EXPECT_EQ(view->Take(), (Calls{"payment Coin", "item Fish", "price 150", "subtitle off", "query Buy this item?",
-                                 "sound ScaleUI", "Show"}));
+  EXPECT_EQ(view->Take(), (Calls{"payment Coin", "item Fish", "price 150", "subtitle off",
+                                 "query Buy this item?", "sound ScaleUI", "Show"}));
   view->confirm();
   view->cancel();
   EXPECT_EQ(view->Take(), (Calls{"sound BestYes", "buy", "sound No", "keep"}));
@@ -104,8 +106,8 @@ TEST(ItemExplanationTipViewPresenter, ShowsOnTopAndConfirmHidesBeforeTheSound) {
   presenter.ClearContents();
   presenter.Show();
   view->confirm();
-  EXPECT_EQ(view->Take(), (Calls{"title Fish", "title ", "description ", "on top", "Show", "sound ScaleUI", "Hide",
-                                 "sound Yes"}));
+  EXPECT_EQ(view->Take(), (Calls{"title Fish", "title ", "description ", "on top", "Show", "sound ScaleUI",
+                                 "Hide", "sound Yes"}));
 }
 
 TEST(SpecifyTipPresenter, ARegisteredHandlerReplacesTheEarlierOne) {
