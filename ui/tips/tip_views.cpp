@@ -51,7 +51,9 @@ void ItemUsedTipView::SetTitle(const std::string& title) { parts_.titleTxt->SetT
 
 void ItemUsedTipView::SetItemName(const std::string& name) { parts_.itemName->SetText(name); }
 
-void ItemUsedTipView::SetDescription(const std::string& description) { parts_.descriptionTxt->SetText(description); }
+void ItemUsedTipView::SetDescription(const std::string& description) {
+  parts_.descriptionTxt->SetText(description);
+}
 
 void ItemUsedTipView::SetItemSprite(const Engine::Sprite& sprite) { parts_.itemImg->SetSprite(sprite); }
 

@@ -58,7 +58,9 @@ class SimpleTipView : public GameFramework::ScreenViewBase, public ISimpleTipVie
   Engine::Subscription confirmSubscription_;
 };
 
-class LeaveGameDialogView : public GameFramework::ScreenViewBase, public ILeaveGameDialogView, public SoundingView {
+class LeaveGameDialogView : public GameFramework::ScreenViewBase,
+                            public ILeaveGameDialogView,
+                            public SoundingView {
  public:
   void SetParts(Engine::UI::Text* heartNumberText) { heartNumberText_ = heartNumberText; }
   void SetUp() override { ScreenViewBase::SetUp(); }

@@ -29,7 +29,8 @@ struct TipViewTest : ::testing::Test {
     auto* player = soundObject.AddComponent<SoundPlayer>(source);
     std::vector<AudioClipData> clips;
     for (auto name : SoundClipNames()) {
-      clips.push_back({std::string(name), std::make_shared<Engine::AudioClip>(Engine::AudioClip{std::string(name), 2})});
+      clips.push_back(
+          {std::string(name), std::make_shared<Engine::AudioClip>(Engine::AudioClip{std::string(name), 2})});
     }
     sound = std::make_shared<GameSoundPlayer>(std::shared_ptr<SoundPlayer>(std::shared_ptr<void>{}, player),
                                               std::make_shared<SoundPackage>(std::move(clips)));
