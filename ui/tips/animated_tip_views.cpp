@@ -74,9 +74,13 @@ Engine::Subscription UnlockTipView::RegisterOnClickCancelButton(std::function<vo
   return parts_.cancelButtonView->RegisterOnClick(std::move(action));
 }
 
-void UnlockTipView::SetConsumeCurrencySprite(const Engine::Sprite& sprite) { parts_.currencyImage->SetSprite(sprite); }
+void UnlockTipView::SetConsumeCurrencySprite(const Engine::Sprite& sprite) {
+  parts_.currencyImage->SetSprite(sprite);
+}
 
-void UnlockTipView::SetConsumeCurrencyAmount(int amount) { parts_.currencyText->SetText(std::to_string(amount)); }
+void UnlockTipView::SetConsumeCurrencyAmount(int amount) {
+  parts_.currencyText->SetText(std::to_string(amount));
+}
 
 void UnlockTipView::SetMessage(const std::string& message) {
   if (parts_.messageText != nullptr) parts_.messageText->SetText(message);

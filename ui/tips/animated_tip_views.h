@@ -23,7 +23,8 @@ struct TipAnimationParts {
 
 class ConfirmTipView : public GameFramework::ScreenViewBase, public IConfirmTipView, public SoundingView {
  public:
-  void SetParts(const TipAnimationParts& animation, Engine::UI::Text* messageText, UIButtonView* confirmButton);
+  void SetParts(const TipAnimationParts& animation, Engine::UI::Text* messageText,
+                UIButtonView* confirmButton);
   Engine::Subscription RegisterOnClickConfirmButtonEvent(std::function<void()> action) override;
   void SetTitle(const std::string& message) override;
   float GetShowAnimationDuration() const override;

@@ -23,7 +23,8 @@ using Engine::UI::ClickResult;
 struct AnimatedTipTest : ::testing::Test {
   AnimatedTipTest() {
     Engine::AnimatorSettings settings;
-    settings.layers.push_back({.states = {{.name = "Show", .length = 0.5f}, {.name = "Hide", .length = 0.25f}}});
+    settings.layers.push_back(
+        {.states = {{.name = "Show", .length = 0.5f}, {.name = "Hide", .length = 0.25f}}});
     animator = tip.AddComponent<Engine::Animator>(settings);
     animation = {animator, &animator->AnimationClips()[0], &animator->AnimationClips()[1]};
   }
