@@ -13,8 +13,8 @@ namespace GameUI {
 using GameFramework::ObjectChecker;
 
 void IntimacyPlusView::SetParts(GameFramework::Numbers::UINumber* number,
-                                GameFramework::Numbers::UINumberPrefix* numberPrefix, AnimatorView* animatorView,
-                                std::shared_ptr<Engine::Random> random) {
+                                GameFramework::Numbers::UINumberPrefix* numberPrefix,
+                                AnimatorView* animatorView, std::shared_ptr<Engine::Random> random) {
   number_ = number;
   numberPrefix_ = numberPrefix;
   animatorView_ = animatorView;
@@ -72,7 +72,8 @@ void IntimacyPlusView::CloseHurtNumber() {
 void IntimacyPlusView::Return() {
   Hide();
   if (autoReturn_ == nullptr) {
-    throw GameFramework::NullReferenceException("IntimacyPlusView: returned before its pool gave it a return helper");
+    throw GameFramework::NullReferenceException(
+        "IntimacyPlusView: returned before its pool gave it a return helper");
   }
   autoReturn_->ReturnToPool(this);
 }

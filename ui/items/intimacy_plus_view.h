@@ -25,8 +25,9 @@ class IntimacyPlusView : public GameFramework::ScreenViewBase, public GameFramew
   static constexpr float kRiseHeight = 250.0f;
 
   // random: draws the start x (injected so that flights replay from a seed).
-  void SetParts(GameFramework::Numbers::UINumber* number, GameFramework::Numbers::UINumberPrefix* numberPrefix,
-                AnimatorView* animatorView, std::shared_ptr<Engine::Random> random);
+  void SetParts(GameFramework::Numbers::UINumber* number,
+                GameFramework::Numbers::UINumberPrefix* numberPrefix, AnimatorView* animatorView,
+                std::shared_ptr<Engine::Random> random);
 
   // Half size at the root's origin.
   void ResetPosition();

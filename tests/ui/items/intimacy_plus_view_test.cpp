@@ -24,7 +24,8 @@ struct PlusRig {
     rect = object.AddComponent<Engine::RectTransform>();
     view->SetRectTransform(rect);
     Engine::GameObject& numberObject = object.CreateChild("Number");
-    for (int i = 0; i < 3; ++i) numberObject.CreateChild("NumberImage" + std::to_string(i)).AddComponent<Engine::UI::Image>();
+    for (int i = 0; i < 3; ++i)
+      numberObject.CreateChild("NumberImage" + std::to_string(i)).AddComponent<Engine::UI::Image>();
     number = numberObject.AddComponent<GameFramework::Numbers::UINumber>();
     auto* prefix = numberObject.AddComponent<GameFramework::Numbers::UINumberPrefix>();
     Engine::GameObject& effect = object.CreateChild("Effect");
