@@ -18,7 +18,7 @@ std::string ObjectChecker::CallerText(const char* functionName) {
   return className + "->" + method;
 }
 
-void ObjectChecker::Fail(const std::string& reason, const std::source_location& caller) {
+void ObjectChecker::Fail(const std::string& reason, const CallerLocation& caller) {
   throw NullReferenceException("class " + CallerText(caller.function_name()) + ": " + reason);
 }
 

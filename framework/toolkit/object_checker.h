@@ -9,16 +9,28 @@
 
 namespace GameFramework {
 
+#if defined(__cpp_lib_source_location)
+using CallerLocation = std::source_location;
+#else
+// Compilers whose library lacks std::source_location (clang 14 with libstdc++ 12, the fuzz build) name the
+// caller by its bare function name.
+struct CallerLocation {
+  static constexpr CallerLocation current(const char* function = __builtin_FUNCTION()) { return {function}; }
+  constexpr const char* function_name() const { return function; }
+  const char* function = "";
+};
+#endif
+
 class ObjectChecker {
  public:
   // NullReferenceException "class <caller class>-><caller method>: <why the reference is missing>".
   template <class T>
-  static void CheckNull(T* o, std::source_location caller = std::source_location::current()) {
+  static void CheckNull(T* o, CallerLocation caller = CallerLocation::current()) {
     if (o == nullptr) Fail(kUnsetReference, caller);
   }
   template <class T>
   static void CheckNull(const Engine::ComponentHandle<T>& o,
-                        std::source_location caller = std::source_location::current()) {
+                        CallerLocation caller = CallerLocation::current()) {
     if (o.IsAlive()) return;
     // Never set: no object behind it at all (Share() hands out the pointer unchecked).
     if (o.Share().get() == nullptr) Fail(kUnsetReference, caller);
@@ -31,7 +43,7 @@ class ObjectChecker {
   }
   template <class T>
   static void CheckListNull(const std::vector<T>& elements,
-                            std::source_location caller = std::source_location::current()) {
+                            CallerLocation caller = CallerLocation::current()) {
     for (const auto& element : elements) CheckNull(element, caller);
   }
 
@@ -40,7 +52,7 @@ class ObjectChecker {
 
  private:
   static constexpr const char* kUnsetReference = "Object reference not set to an instance of an object";
-  [[noreturn]] static void Fail(const std::string& reason, const std::source_location& caller);
+  [[noreturn]] static void Fail(const std::string& reason, const CallerLocation& caller);
 };
 
 }  // namespace GameFramework
