@@ -9,9 +9,6 @@ CATGAME_RECORD_FIELDS(SceneObjectDefine, Active, TabID, ObjectID, SetID, ObjectN
 namespace GetPlayerOwnedFacilityInfo {
 CATGAME_RECORD_FIELDS(SceneObjectAmountInfo, ObjectID, TotalAmount, AvlAmount)
 }  // namespace GetPlayerOwnedFacilityInfo
-namespace GetPlayerOwnedBGObjectInfo {
-CATGAME_RECORD_FIELDS(SceneObjectAmountInfo, ObjectID, TotalAmount, AvlAmount)
-}  // namespace GetPlayerOwnedBGObjectInfo
 CATGAME_RECORD_FIELDS(AreaSlotInfo, AreaID, SlotID, ObjectID, Angle)
 CATGAME_RECORD_FIELDS(RoomAreaInfo, AreaID, Activated)
 CATGAME_RECORD_FIELDS(GetSceneObjectDefineTablePackage, PlayerID)

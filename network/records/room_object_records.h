@@ -34,13 +34,8 @@ CATGAME_RECORD(SceneObjectAmountInfo)
 }  // namespace GetPlayerOwnedFacilityInfo
 
 namespace GetPlayerOwnedBGObjectInfo {
-// How many of one object the player owns.
-struct SceneObjectAmountInfo {
-  int ObjectID = 0;
-  int TotalAmount = 0;
-  int AvlAmount = 0;
-};
-CATGAME_RECORD(SceneObjectAmountInfo)
+// The same amount record as the facilities' (one wire form for both object kinds).
+using SceneObjectAmountInfo = GetPlayerOwnedFacilityInfo::SceneObjectAmountInfo;
 }  // namespace GetPlayerOwnedBGObjectInfo
 
 // What stands in one slot of a room area.
