@@ -14,7 +14,7 @@
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/timer/time_event.h"
 #include "game/procedures/login_procedure.h"
-#include "network/analytics/switch_sender_analytic_facade.h"
+#include "network/analytics/analytics_bindings.h"
 #include "network/login/game_version_getter.h"
 #include "network/login/load_scene_handler.h"
 #include "network/login/login_scene_facade.h"
@@ -69,7 +69,7 @@ void PendingLoginModule::Load() {
   kernel_->Bind<GameFramework::LoginProcedure>().ToSelf().InSingletonScope();
   kernel_->Bind<GameNetwork::LoginSceneFacade>().ToSelf().InSingletonScope();
   kernel_->Bind<GameNetwork::LoadSceneHandler>().ToSelf().InSingletonScope();
-  kernel_->Bind<GameNetwork::SwitchSenderAnalyticFacade>().ToSelf().InSingletonScope();
+  GameNetwork::BindLoginSceneAnalytics(*kernel_);
 }
 
 }  // namespace CatGame

@@ -72,5 +72,4 @@ Engine::ObjectTemplate GameCameraTemplate(const std::string& name) {
   });
 }
 
-
 }  // namespace GameUI
