@@ -41,6 +41,13 @@ class PendingServicesModule : public GameFramework::SceneModule {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
+// The main scene's placeholders: the shop's dialogs and picture lists, the achievements' spending record and
+// the request steps no module binds (each class that takes one gets its own).
+class PendingMainModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
 // The login scene's placeholders: its procedure's services.
 class PendingLoginModule : public GameFramework::SceneModule {
  public:

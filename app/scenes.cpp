@@ -22,8 +22,10 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "ui/currency/player_currency_module.h"
 #include "ui/network/network_panel_view.h"
 #include "ui/placeholder_canvas_builder.h"
+#include "ui/ui_system_module.h"
 
 namespace CatGame {
 namespace {
@@ -93,6 +95,9 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
       GameFramework::ApplicationEventTriggerTemplate());
   root.AddComponent<GameFramework::TimeScaleModule>();
+  root.AddComponent<GameUI::UISystemModule>();
+  root.AddComponent<GameUI::PlayerCurrencyModule>();
+  root.AddComponent<PendingMainModule>();
   // The records whose features have no module here yet; the modules above bind the others.
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>()
       ->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()

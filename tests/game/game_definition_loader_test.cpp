@@ -37,7 +37,8 @@ std::vector<Step> StepsOf(TypeList<Tables...>) {
 
 // The real loaders, which record nothing: their steps show in what they filled.
 bool IsStandIn(const Step& step) {
-  return step.loader != "LocalizationTextHandler" && step.loader != "WebAddressLoader";
+  return step.loader != "LocalizationTextHandler" && step.loader != "WebAddressLoader" &&
+         step.loader != "StackCoinSpriteSettingLoader" && step.loader != "StackDiamondSpriteSettingLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
