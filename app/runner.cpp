@@ -13,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
 #include "engine/http/http_frame_hook.h"
+#include "engine/services/analytics.h"
 #include "engine/services/identity_token.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/game_logger.h"
@@ -88,7 +89,8 @@ Runner::Runner(RunnerOptions options, std::ostream& status, std::shared_ptr<Engi
       status_(status),
       clock_(clock ? std::move(clock) : std::make_shared<Engine::SystemClock>()),
       runtime_(std::make_unique<Engine::Runtime>(clock_)),
-      serviceSigner_(std::make_shared<Engine::IdentityTokenSigner>(Engine::GenerateIdentityKey())) {}
+      serviceSigner_(std::make_shared<Engine::IdentityTokenSigner>(Engine::GenerateIdentityKey())),
+      analytics_(std::make_shared<Engine::FakeAnalyticsService>()) {}
 
 Runner::~Runner() { Stop(); }
 
@@ -138,6 +140,7 @@ void Runner::Start() {
   SceneSettings scenes;
   scenes.serverBaseAddress = serverBaseAddress_;
   scenes.httpTransport = transport_;
+  scenes.analytics = analytics_;
   RegisterScenes(*runtime_, scenes);
   runtime_->GetSceneManager().LoadScene(kLoginSceneName);
 }

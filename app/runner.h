@@ -11,6 +11,7 @@
 #include "app/options.h"
 
 namespace Engine {
+class FakeAnalyticsService;
 class IDeviceClock;
 class IHttpTransport;
 class IdentityTokenSigner;
@@ -48,6 +49,8 @@ class Runner {
   // This run's key of the engine's service fakes (login tokens, store receipts), shared with the local
   // server; made anew for every run and never stored.
   std::shared_ptr<const Engine::IdentityTokenSigner> ServiceSigner() const { return serviceSigner_; }
+  // The engine's analytics fake both scenes send to.
+  const Engine::FakeAnalyticsService& Analytics() const { return *analytics_; }
 
  private:
   RunnerOptions options_;
@@ -58,6 +61,7 @@ class Runner {
   int pollHook_ = 0;
   std::vector<std::shared_ptr<Logging::Logger>> extraLogSinks_;
   std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner_;
+  std::shared_ptr<Engine::FakeAnalyticsService> analytics_;
   EmbeddedServer server_;
   std::string serverBaseAddress_;
   bool started_ = false;

@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
 #include "engine/http/http_client.h"
+#include "engine/services/analytics.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 #include "facilities/area_unlock_initializer.h"
@@ -26,10 +27,13 @@
 #include "petroom/pet_room_model.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/add_pass_exp_queue_command.h"
+#include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
 #include "shop/store_sprite_tags.h"
+#include "slotgame/analytics/little_pirrin_game_senders.h"
+#include "tutorial/analytics/tutorial_section_senders.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_panel_view.h"
 #include "ui/tips/item_tip_presenters.h"
@@ -70,6 +74,9 @@ void PlatformModule::Load() {
   kernel_->Bind<Engine::IHttpTransport>().ToConstant(transport_);
   transport_.reset();  // the container holds it for as long as the scene's services live
   kernel_->Bind<Engine::Console>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetConsole()));
+  // A scene made without one (tests of the scenes) records into its own fake.
+  if (!analytics_) analytics_ = std::make_shared<Engine::FakeAnalyticsService>();
+  kernel_->Bind<Engine::IAnalyticsService>().ToConstant(analytics_);
 }
 
 void PendingServicesModule::Load() {
@@ -126,6 +133,12 @@ void PendingMainModule::Load() {
       .ToSelf()
       .InSingletonScope();
   kernel_->Bind<GameLogic::AchievementSystem::AchievementStatusChecker>().ToSelf().InSingletonScope();
+  // Analytics families of the slot game, rewards, tutorial and ads modules.
+  GameLogic::LittlePirrinGame::BindLittlePirrinGameAnalytics(*kernel_);
+  GameLogic::RewardSystem::BindPurchaseTreasureBoxAnalytics(*kernel_);
+  GameLogic::TutorialSystem::BindTutorialSectionAnalytics(*kernel_);
+  GameNetwork::BindAdsAnalytics(*kernel_);
+  GameNetwork::BindExitGameAnalytics(*kernel_);
   // Request steps: a new one for each class that takes one.
   kernel_->Bind<GameNetwork::GetAccountInfoQueueCommand>().ToSelf();
   kernel_->Bind<GameNetwork::UpdateCurrencyDisplayQueueCommand>().ToSelf();

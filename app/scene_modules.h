@@ -7,23 +7,27 @@
 #include "framework/kernel/scene_module.h"
 
 namespace Engine {
+class IAnalyticsService;
 class IHttpTransport;
-}
+}  // namespace Engine
 namespace GameFramework {
 class CallRecorder;
 }
 
 namespace CatGame {
 
-// What the platform hands the game: its folders, the HTTP client and the engine console.
+// What the platform hands the game: its folders, the HTTP client, the engine console and the analytics
+// service.
 class PlatformModule : public GameFramework::SceneModule {
  public:
-  explicit PlatformModule(std::shared_ptr<Engine::IHttpTransport> transport)
-      : transport_(std::move(transport)) {}
+  PlatformModule(std::shared_ptr<Engine::IHttpTransport> transport,
+                 std::shared_ptr<Engine::IAnalyticsService> analytics)
+      : transport_(std::move(transport)), analytics_(std::move(analytics)) {}
   void Load() override;
 
  private:
   std::shared_ptr<Engine::IHttpTransport> transport_;
+  std::shared_ptr<Engine::IAnalyticsService> analytics_;
 };
 
 // Bindings both scenes need until their features bind them: the call log of the placeholder services

@@ -17,6 +17,7 @@
 #include "game/localdata/game_local_txt_holder_module.h"
 #include "game/procedure_module.h"
 #include "game/serverdata/reader_switch_module.h"
+#include "network/analytics/analytic_module.h"
 #include "network/login/stand_in_login_button.h"
 #include "network/protocol/protocol_layer_module.h"
 #include "network/serverdata/client_login_time.h"
@@ -42,7 +43,7 @@ Engine::GameObject& PlaceholderCanvas(Engine::Runtime& runtime, const std::strin
 
 // The modules both scenes hold: the platform, files and texts, the protocol layer and the connection panel.
 void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
-  root.AddComponent<PlatformModule>(settings.httpTransport);
+  root.AddComponent<PlatformModule>(settings.httpTransport, settings.analytics);
   root.AddComponent<PendingServicesModule>();
   root.AddComponent<GameFramework::IOModule>();
   root.AddComponent<GameFramework::LocalizationModule>();
@@ -95,6 +96,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
       GameFramework::ApplicationEventTriggerTemplate());
   root.AddComponent<GameFramework::TimeScaleModule>();
+  root.AddComponent<GameNetwork::AnalyticModule>();
   root.AddComponent<GameUI::UISystemModule>();
   root.AddComponent<GameUI::PlayerCurrencyModule>();
   root.AddComponent<PendingMainModule>();
@@ -114,7 +116,8 @@ void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings) {
   // The builders outlive the game's run; they must not keep the HTTP client (and its connections) alive.
   std::string server = settings.serverBaseAddress;
   std::weak_ptr<Engine::IHttpTransport> http = settings.httpTransport;
-  auto current = [server, http] { return SceneSettings{server, http.lock()}; };
+  auto analytics = settings.analytics;
+  auto current = [server, http, analytics] { return SceneSettings{server, http.lock(), analytics}; };
   auto& scenes = runtime.GetSceneManager();
   scenes.Register(kLoginSceneName, [current](Engine::Runtime& rt) { BuildLoginScene(rt, current()); });
   scenes.Register(kMainSceneName, [current](Engine::Runtime& rt) { BuildMainScene(rt, current()); });

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace Engine {
+class IAnalyticsService;
 class IHttpTransport;
 class Runtime;
 }  // namespace Engine
@@ -21,6 +22,8 @@ struct SceneSettings {
   std::string serverBaseAddress;
   // The platform's HTTP client (polled by the runner every frame).
   std::shared_ptr<Engine::IHttpTransport> httpTransport;
+  // The engine's analytics service, shared by both scenes.
+  std::shared_ptr<Engine::IAnalyticsService> analytics;
 };
 
 // Registers the "Login" and "Main" scenes with the runtime's scene manager.

@@ -15,7 +15,9 @@ class PurchaseDiamondTipHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PurchaseDiamondTipHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PurchaseDiamondTipHandler", std::move(recorder)) {}
-  void OpenPurchaseUI(int consumeDiamondAmount) { Record_(fmt::format("OpenPurchaseUI({})", consumeDiamondAmount)); }
+  void OpenPurchaseUI(int consumeDiamondAmount) {
+    Record_(fmt::format("OpenPurchaseUI({})", consumeDiamondAmount));
+  }
 };
 ENGINE_DI_FACTORY_DECL(PurchaseDiamondTipHandler)
 

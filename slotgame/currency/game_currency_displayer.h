@@ -21,10 +21,12 @@ class GameCurrencyDisplayer : public GameFramework::RecordingService {
       Engine::DI::Tagged<GameCurrencyPresenter, GameUI::YarnTreasureTag>,
       Engine::DI::Tagged<GameCurrencyPresenter, GameUI::SilverVineTreasureTag>,
       Position<GameUI::RightSideCurrencyPositionTag>, Position<GameUI::EnterGaShaPonRoomCurrencyPositionTag>,
-      Position<GameUI::EnterFeedRoomCurrencyPositionTag>, Position<GameUI::EnterFacilityModeCurrencyPositionTag>,
+      Position<GameUI::EnterFeedRoomCurrencyPositionTag>,
+      Position<GameUI::EnterFacilityModeCurrencyPositionTag>,
       Position<GameUI::EnterStorePageCurrencyPositionTag>,
       Position<GameUI::EnterGameSystemStoreCurrencyPositionTag>,
-      Position<GameUI::EnterAchievementCurrencyPositionTag>, Position<GameUI::EnterSeasonPassCurrencyPositionTag>>;
+      Position<GameUI::EnterAchievementCurrencyPositionTag>,
+      Position<GameUI::EnterSeasonPassCurrencyPositionTag>>;
   using PresenterPtr = std::shared_ptr<GameCurrencyPresenter>;
   using PositionPtr = std::shared_ptr<GameUI::CurrencyViewPosition>;
   GameCurrencyDisplayer(std::shared_ptr<GameFramework::CallRecorder> recorder, PresenterPtr, PresenterPtr,

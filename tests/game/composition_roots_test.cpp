@@ -89,7 +89,7 @@ class LoginTestModule : public GameFramework::SceneModule {
     kernel_->Bind<GameFramework::LoginProcedure>().ToSelf().InSingletonScope();
     kernel_->Bind<GameNetwork::LoginSceneFacade>().ToSelf().InSingletonScope();
     kernel_->Bind<GameNetwork::LoadSceneHandler>().ToSelf().InSingletonScope();
-    kernel_->Bind<GameNetwork::SwitchSenderAnalyticFacade>().ToSelf().InSingletonScope();
+    RootTest::BindLoginSceneAnalytics(*kernel_, recorder_);
   }
 
  private:
@@ -199,6 +199,7 @@ class MainTestModule : public GameFramework::SceneModule {
       kernel_->Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
+    RootTest::BindMainSceneAnalytics(*kernel_, recorder_);
     // A satisfied condition wins over the procedure module's own binding.
     kernel_->Bind<GameUI::ToolTipProcedure>().ToConstant(toolTip_).When(
         [](const Engine::DI::Request&) { return true; });

@@ -62,6 +62,7 @@ struct MainGameLoopTest : ::testing::Test {
     RootTest::BindRecorderAndPanel(kernel, recorder);
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     RootTest::BindIdleNetworkRecords(kernel);
+    RootTest::BindMainSceneAnalytics(kernel, recorder);
     Engine::GameObject& modules = runtime.CreateObject("Modules");
     auto* events = modules.AddComponent<GameFramework::ApplicationEventModule>();
     events->SetApplicationEventTrigger(GameFramework::ApplicationEventTriggerTemplate());
@@ -123,6 +124,7 @@ TEST(LoginProcedure, TicksTheScenePreloadThenTheConnectionPanel) {
   RootTest::BindRecorderAndPanel(kernel, recorder);
   kernel.Bind<GameNetwork::LoginSceneFacade>().ToSelf().InSingletonScope();
   kernel.Bind<GameNetwork::LoadSceneHandler>().ToSelf().InSingletonScope();
+  RootTest::BindLoginSceneAnalytics(kernel, recorder);
   auto procedure = kernel.Get<GameFramework::LoginProcedure>();
   procedure->SetUp();
   auto panel = kernel.Get<GameUI::NetworkConnectionPresenter>();

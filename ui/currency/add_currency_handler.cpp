@@ -36,11 +36,20 @@ void AddCurrencyHandler::SendQueueCurrencyProtocol() {
   amounts.ClearData();
   for (const auto& entry : addCurrencyQueueData_) {
     switch (entry.CurrencyType) {
-      case CurrencyType::Diamond: amounts.Diamond += entry.CurrencyAmount; break;
-      case CurrencyType::Coin: amounts.Coin += entry.CurrencyAmount; break;
-      case CurrencyType::Yarn: amounts.Yarn += entry.CurrencyAmount; break;
-      case CurrencyType::SilverVine: amounts.SilverVine += entry.CurrencyAmount; break;
-      default: break;
+      case CurrencyType::Diamond:
+        amounts.Diamond += entry.CurrencyAmount;
+        break;
+      case CurrencyType::Coin:
+        amounts.Coin += entry.CurrencyAmount;
+        break;
+      case CurrencyType::Yarn:
+        amounts.Yarn += entry.CurrencyAmount;
+        break;
+      case CurrencyType::SilverVine:
+        amounts.SilverVine += entry.CurrencyAmount;
+        break;
+      default:
+        break;
     }
   }
   addCurrencyQueueData_.clear();
@@ -50,8 +59,8 @@ void AddCurrencyHandler::SendQueueCurrencyProtocol() {
 void AddCurrencyHandler::SendCoin_() {
   const int amount = addCurrencyAmountData_->Coin;
   if (amount <= 0) return SendDiamond_();
-  answerSubscription_ = addPlayerCreditCommand_->SendAddCreditProtocol(accountInfo_->PlayerIdText(), amount,
-                                                                       kActionId, [this](auto) { SendDiamond_(); });
+  answerSubscription_ = addPlayerCreditCommand_->SendAddCreditProtocol(
+      accountInfo_->PlayerIdText(), amount, kActionId, [this](auto) { SendDiamond_(); });
 }
 
 void AddCurrencyHandler::SendDiamond_() {

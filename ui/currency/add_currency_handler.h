@@ -51,7 +51,9 @@ class AddCurrencyHandler {
 
   // The grant works on the caller's record itself: a later queue send zeroes and refills it.
   void SendIncreaseCurrencyProtocol(std::shared_ptr<AddCurrencyAmountData> data);
-  void AddCurrencyQueueData(const GameUI::AddCurrencyQueueData& data) { addCurrencyQueueData_.push_back(data); }
+  void AddCurrencyQueueData(const GameUI::AddCurrencyQueueData& data) {
+    addCurrencyQueueData_.push_back(data);
+  }
   // Sums the queue per currency (other types add nothing), empties it and grants the sums.
   void SendQueueCurrencyProtocol();
   // Runs after the balances arrived, before the counters are rewritten; it stays registered.

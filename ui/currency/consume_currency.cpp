@@ -132,7 +132,8 @@ ConsumeCurrencyChecker::ConsumeCurrencyChecker(
     : itemQueryTipPresenter_(std::move(itemQueryTipPresenter)),
       consumeCurrencyPresenter_(std::move(consumeCurrencyPresenter)),
       purchaseCheckTipPresenter_(std::move(purchaseCheckTipPresenter)),
-      storePaymentWareHouse_(Engine::ComponentHandle<SpriteWareHouse>::From(std::move(storePaymentWareHouse))) {}
+      storePaymentWareHouse_(
+          Engine::ComponentHandle<SpriteWareHouse>::From(std::move(storePaymentWareHouse))) {}
 
 void ConsumeCurrencyChecker::OpenItemQuery_(int payment, int amount, const std::string& purchaseItemName,
                                             std::function<void()> spend) {
@@ -163,15 +164,18 @@ void ConsumeCurrencyChecker::OpenPurchaseCheck_(int payment, int amount, const s
   purchaseCheckTipPresenter_->Open();
 }
 
-void ConsumeCurrencyChecker::ConsumeCoinWithItem(int consumedCoinAmount, const std::string& purchaseItemName) {
-  OpenItemQuery_(static_cast<int>(CurrencyType::Coin), consumedCoinAmount, purchaseItemName,
-                 [this, consumedCoinAmount] { consumeCurrencyPresenter_->ConsumeCoin(consumedCoinAmount, false); });
+void ConsumeCurrencyChecker::ConsumeCoinWithItem(int consumedCoinAmount,
+                                                 const std::string& purchaseItemName) {
+  OpenItemQuery_(
+      static_cast<int>(CurrencyType::Coin), consumedCoinAmount, purchaseItemName,
+      [this, consumedCoinAmount] { consumeCurrencyPresenter_->ConsumeCoin(consumedCoinAmount, false); });
 }
 
 void ConsumeCurrencyChecker::ConsumeDiamondWithItem(int consumedDiamondAmount,
                                                     const std::string& purchaseItemName) {
-  OpenItemQuery_(static_cast<int>(CurrencyType::Diamond), consumedDiamondAmount, purchaseItemName,
-                 [this, consumedDiamondAmount] { consumeCurrencyPresenter_->ConsumeDiamond(consumedDiamondAmount); });
+  OpenItemQuery_(
+      static_cast<int>(CurrencyType::Diamond), consumedDiamondAmount, purchaseItemName,
+      [this, consumedDiamondAmount] { consumeCurrencyPresenter_->ConsumeDiamond(consumedDiamondAmount); });
 }
 
 void ConsumeCurrencyChecker::ConsumeSilverVineWithItem(int consumedSilverVileAmount,
@@ -183,14 +187,16 @@ void ConsumeCurrencyChecker::ConsumeSilverVineWithItem(int consumedSilverVileAmo
 }
 
 void ConsumeCurrencyChecker::ConsumeCoinWithCheck(int consumedCoinAmount, const std::string& consumeMessage) {
-  OpenPurchaseCheck_(static_cast<int>(CurrencyType::Coin), consumedCoinAmount, consumeMessage,
-                     [this, consumedCoinAmount] { consumeCurrencyPresenter_->ConsumeCoin(consumedCoinAmount, false); });
+  OpenPurchaseCheck_(
+      static_cast<int>(CurrencyType::Coin), consumedCoinAmount, consumeMessage,
+      [this, consumedCoinAmount] { consumeCurrencyPresenter_->ConsumeCoin(consumedCoinAmount, false); });
 }
 
 void ConsumeCurrencyChecker::ConsumeDiamondWithCheck(int consumedDiamondAmount,
                                                      const std::string& consumeMessage) {
-  OpenPurchaseCheck_(static_cast<int>(CurrencyType::Diamond), consumedDiamondAmount, consumeMessage,
-                     [this, consumedDiamondAmount] { consumeCurrencyPresenter_->ConsumeDiamond(consumedDiamondAmount); });
+  OpenPurchaseCheck_(
+      static_cast<int>(CurrencyType::Diamond), consumedDiamondAmount, consumeMessage,
+      [this, consumedDiamondAmount] { consumeCurrencyPresenter_->ConsumeDiamond(consumedDiamondAmount); });
 }
 
 void ConsumeCurrencyChecker::RegisterOnConsumeSuccess(std::function<void()> action) {

@@ -71,7 +71,8 @@ class ConsumeCurrencyPresenter {
       std::shared_ptr<GameLogic::IAPSystem::PurchaseDiamondTipHandler> purchaseDiamondTipHandler,
       std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
       std::shared_ptr<GameNetwork::GetAccountInfoQueueCommand> getAccountInfoQueueCommand,
-      std::shared_ptr<GameLogic::AchievementSystem::ConsumeTreasureRecordHandler> consumeTreasureRecordHandler,
+      std::shared_ptr<GameLogic::AchievementSystem::ConsumeTreasureRecordHandler>
+          consumeTreasureRecordHandler,
       std::shared_ptr<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>
           checkAchievementStatusCommandTrigger,
       std::shared_ptr<GameLogic::AchievementSystem::AchievementStatusChecker> achievementStatusChecker,
@@ -122,10 +123,11 @@ class ConsumeCurrencyChecker {
   using Inject = Engine::DI::Deps<
       ItemQueryTipPresenter, ConsumeCurrencyPresenter, GameLogic::IAPSystem::PurchaseCheckTipPresenter,
       Engine::DI::Tagged<SpriteWareHouse, GameLogic::IAPSystem::StorePaymentSpriteWareHouse>>;
-  ConsumeCurrencyChecker(std::shared_ptr<ItemQueryTipPresenter> itemQueryTipPresenter,
-                         std::shared_ptr<ConsumeCurrencyPresenter> consumeCurrencyPresenter,
-                         std::shared_ptr<GameLogic::IAPSystem::PurchaseCheckTipPresenter> purchaseCheckTipPresenter,
-                         std::shared_ptr<SpriteWareHouse> storePaymentWareHouse);
+  ConsumeCurrencyChecker(
+      std::shared_ptr<ItemQueryTipPresenter> itemQueryTipPresenter,
+      std::shared_ptr<ConsumeCurrencyPresenter> consumeCurrencyPresenter,
+      std::shared_ptr<GameLogic::IAPSystem::PurchaseCheckTipPresenter> purchaseCheckTipPresenter,
+      std::shared_ptr<SpriteWareHouse> storePaymentWareHouse);
 
   // The buy question: the item's name as its title (no subtitle for an empty name) and the price.
   void ConsumeCoinWithItem(int consumedCoinAmount, const std::string& purchaseItemName);
@@ -137,8 +139,10 @@ class ConsumeCurrencyChecker {
   void RegisterOnConsumeSuccess(std::function<void()> action);
 
  private:
-  void OpenItemQuery_(int payment, int amount, const std::string& purchaseItemName, std::function<void()> spend);
-  void OpenPurchaseCheck_(int payment, int amount, const std::string& consumeMessage, std::function<void()> spend);
+  void OpenItemQuery_(int payment, int amount, const std::string& purchaseItemName,
+                      std::function<void()> spend);
+  void OpenPurchaseCheck_(int payment, int amount, const std::string& consumeMessage,
+                          std::function<void()> spend);
 
   std::shared_ptr<ItemQueryTipPresenter> itemQueryTipPresenter_;
   std::shared_ptr<ConsumeCurrencyPresenter> consumeCurrencyPresenter_;

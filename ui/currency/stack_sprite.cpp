@@ -13,15 +13,17 @@ int StackSpriteSettingTable::GetThresholdIndex(int amount) const {
 
 StackCoinSpriteGetter::StackCoinSpriteGetter(std::shared_ptr<SpriteWareHouse> stackCoinSpriteWareHouse,
                                              std::shared_ptr<StackCoinSpriteSettingTable> table)
-    : stackCoinSpriteWareHouse_(Engine::ComponentHandle<SpriteWareHouse>::From(std::move(stackCoinSpriteWareHouse))),
+    : stackCoinSpriteWareHouse_(
+          Engine::ComponentHandle<SpriteWareHouse>::From(std::move(stackCoinSpriteWareHouse))),
       table_(std::move(table)) {}
 
 const Engine::Sprite& StackCoinSpriteGetter::GetStackCoinSprite(int coinAmount) const {
   return stackCoinSpriteWareHouse_->GetSprite(table_->GetThresholdIndex(coinAmount));
 }
 
-StackDiamondSpriteGetter::StackDiamondSpriteGetter(std::shared_ptr<SpriteWareHouse> stackDiamondSpriteWareHouse,
-                                                   std::shared_ptr<StackDiamondSpriteSettingTable> table)
+StackDiamondSpriteGetter::StackDiamondSpriteGetter(
+    std::shared_ptr<SpriteWareHouse> stackDiamondSpriteWareHouse,
+    std::shared_ptr<StackDiamondSpriteSettingTable> table)
     : stackDiamondSpriteWareHouse_(
           Engine::ComponentHandle<SpriteWareHouse>::From(std::move(stackDiamondSpriteWareHouse))),
       table_(std::move(table)) {}

@@ -32,8 +32,9 @@ ENGINE_DI_FACTORY_DECL(StackDiamondSpriteSettingTable)
 // A table of n thresholds needs n + 1 pictures: the last one is for amounts above every threshold.
 class StackCoinSpriteGetter {
  public:
-  using Inject = Engine::DI::Deps<Engine::DI::Tagged<SpriteWareHouse, GameLogic::IAPSystem::StackCoinSpriteWareHouse>,
-                                  StackCoinSpriteSettingTable>;
+  using Inject =
+      Engine::DI::Deps<Engine::DI::Tagged<SpriteWareHouse, GameLogic::IAPSystem::StackCoinSpriteWareHouse>,
+                       StackCoinSpriteSettingTable>;
   StackCoinSpriteGetter(std::shared_ptr<SpriteWareHouse> stackCoinSpriteWareHouse,
                         std::shared_ptr<StackCoinSpriteSettingTable> table);
   const Engine::Sprite& GetStackCoinSprite(int coinAmount) const;

@@ -20,13 +20,13 @@ class AddCurrencyHandlerTest : public ::testing::Test {
   }
 
   CurrencyRig r;
-  AddCurrencyHandler handler{r.account,
-                             r.rig.Make<GameNetwork::AddPlayerCreditCommand>(),
-                             r.rig.Make<GameNetwork::AddPlayerDiamondCommand>(),
-                             r.rig.Make<GameNetwork::AddPlayerYarnCommand>(),
-                             r.rig.Make<GameNetwork::AddPlayerSilverVineCommand>(),
-                             std::make_shared<GameNetwork::UpdateCurrencyDisplayQueueCommand>(r.AccountRefresh(),
-                                                                                              r.Writer())};
+  AddCurrencyHandler handler{
+      r.account,
+      r.rig.Make<GameNetwork::AddPlayerCreditCommand>(),
+      r.rig.Make<GameNetwork::AddPlayerDiamondCommand>(),
+      r.rig.Make<GameNetwork::AddPlayerYarnCommand>(),
+      r.rig.Make<GameNetwork::AddPlayerSilverVineCommand>(),
+      std::make_shared<GameNetwork::UpdateCurrencyDisplayQueueCommand>(r.AccountRefresh(), r.Writer())};
   int finished = 0;
   std::size_t coinsShownAtFinish = 99;
 };

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/currency/currency_rig.h"
 #include "engine/core/runtime.h"
 #include "framework/localization/localization_text_handler.h"
 #include "support/shipped_texts.h"
+#include "ui/currency/currency_rig.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace {
@@ -30,7 +30,8 @@ class ConsumeCurrencyTest : public ::testing::Test {
   Engine::Runtime runtime;
   CurrencyRig r;
   std::shared_ptr<GameFramework::LocalizationTextHandler> texts = TestSupport::ShippedEnglishTexts();
-  std::shared_ptr<CurrencyTest::FakeSimpleTipView> messageView = std::make_shared<CurrencyTest::FakeSimpleTipView>();
+  std::shared_ptr<CurrencyTest::FakeSimpleTipView> messageView =
+      std::make_shared<CurrencyTest::FakeSimpleTipView>();
   std::shared_ptr<CurrencyTest::FakeItemQueryTipView> queryView =
       std::make_shared<CurrencyTest::FakeItemQueryTipView>();
   std::shared_ptr<SpriteWareHouse> paymentList;
@@ -103,8 +104,8 @@ TEST_F(ConsumeCurrencyTest, DiamondSpendRecomputesTheHintsAndASuccessHandlerStay
 }
 
 TEST_F(ConsumeCurrencyTest, TheBuyQuestionSpendsOnConfirmAndNothingOnCancel) {
-  ConsumeCurrencyChecker checker(std::make_shared<ItemQueryTipPresenter>(queryView, texts, paymentList), presenter,
-                                 checkTip, paymentList);
+  ConsumeCurrencyChecker checker(std::make_shared<ItemQueryTipPresenter>(queryView, texts, paymentList),
+                                 presenter, checkTip, paymentList);
   checker.ConsumeSilverVineWithItem(3, "");
   EXPECT_TRUE(queryView->shown);
   EXPECT_EQ(queryView->queryTitle, "Buy this item?");
@@ -125,12 +126,13 @@ TEST_F(ConsumeCurrencyTest, TheBuyQuestionSpendsOnConfirmAndNothingOnCancel) {
 }
 
 TEST_F(ConsumeCurrencyTest, TheSpendingQuestionSpendsOnConfirmAndNothingOnCancel) {
-  ConsumeCurrencyChecker checker(std::make_shared<ItemQueryTipPresenter>(queryView, texts, paymentList), presenter,
-                                 checkTip, paymentList);
+  ConsumeCurrencyChecker checker(std::make_shared<ItemQueryTipPresenter>(queryView, texts, paymentList),
+                                 presenter, checkTip, paymentList);
   checker.ConsumeDiamondWithCheck(40, "Unlock the area?");
-  EXPECT_EQ(Recorded(), (Strings{"PurchaseCheckTipPresenter.SetConsumeSprite",
-                                 "PurchaseCheckTipPresenter.SetTitleText(Unlock the area?)",
-                                 "PurchaseCheckTipPresenter.SetConsumeAmount(40)", "PurchaseCheckTipPresenter.Open"}));
+  EXPECT_EQ(Recorded(),
+            (Strings{"PurchaseCheckTipPresenter.SetConsumeSprite",
+                     "PurchaseCheckTipPresenter.SetTitleText(Unlock the area?)",
+                     "PurchaseCheckTipPresenter.SetConsumeAmount(40)", "PurchaseCheckTipPresenter.Open"}));
   r.recorder->Clear();
   checkTip->ClickCancel();
   EXPECT_EQ(Recorded(), (Strings{"PurchaseCheckTipPresenter.Hide",

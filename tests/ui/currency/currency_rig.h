@@ -75,17 +75,17 @@ struct CurrencyRig {
     rig.Frame();
   }
   static std::string Balances(int coins, int diamonds, int yarns, int silverVines) {
-    return R"({"PlayerID":"p1","CurrentCredits":)" + std::to_string(coins) +
-           R"(,"CurrentDiamonds":)" + std::to_string(diamonds) + R"(,"CurrentYarns":)" +
-           std::to_string(yarns) + R"(,"CurrentSilverVines":)" + std::to_string(silverVines) + "}";
+    return R"({"PlayerID":"p1","CurrentCredits":)" + std::to_string(coins) + R"(,"CurrentDiamonds":)" +
+           std::to_string(diamonds) + R"(,"CurrentYarns":)" + std::to_string(yarns) +
+           R"(,"CurrentSilverVines":)" + std::to_string(silverVines) + "}";
   }
   std::shared_ptr<GameNetwork::GameCurrencyNumberWriter> Writer() const {
     return std::make_shared<GameNetwork::GameCurrencyNumberWriter>(account, counters[0], counters[1],
                                                                    counters[2], counters[3]);
   }
   std::shared_ptr<GameNetwork::GetAccountInfoQueueCommand> AccountRefresh() {
-    return std::make_shared<GameNetwork::GetAccountInfoQueueCommand>(rig.Make<GameNetwork::GetAccountInfoCommand>(),
-                                                                     account);
+    return std::make_shared<GameNetwork::GetAccountInfoQueueCommand>(
+        rig.Make<GameNetwork::GetAccountInfoCommand>(), account);
   }
 
   TestSupport::ProtocolRig rig;

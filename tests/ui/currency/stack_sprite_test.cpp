@@ -16,7 +16,8 @@ using namespace GameUI;
 TEST(StackSpriteSettingTable, TheIndexIsTheFirstThresholdAtOrAboveTheAmount) {
   StackCoinSpriteSettingTable table;
   for (int threshold : {100, 1000, 10000}) table.Add(threshold);
-  const std::pair<int, int> cases[] = {{0, 0}, {100, 0}, {101, 1}, {1000, 1}, {10000, 2}, {10001, 3}, {-5, 0}};
+  const std::pair<int, int> cases[] = {{0, 0},     {100, 0},   {101, 1}, {1000, 1},
+                                       {10000, 2}, {10001, 3}, {-5, 0}};
   for (auto [amount, index] : cases) EXPECT_EQ(table.GetThresholdIndex(amount), index) << amount;
   EXPECT_EQ(StackCoinSpriteSettingTable().GetThresholdIndex(1), 0);
 }
