@@ -28,7 +28,8 @@ class ITutorialCompleteAnalyticTracker {
 };
 
 // The engine has no editor-configured event trackers: each only counts its triggers. Nothing triggers them.
-class TutorialStartAnalyticTracker : public GameFramework::SceneObjectViewBase, public ITutorialStartAnalyticTracker {
+class TutorialStartAnalyticTracker : public GameFramework::SceneObjectViewBase,
+                                     public ITutorialStartAnalyticTracker {
  public:
   void TriggerStartTutorial() override { ++triggers_; }
   int Triggers() const { return triggers_; }

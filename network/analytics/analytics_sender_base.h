@@ -13,17 +13,21 @@ namespace GameNetwork {
 class AnalyticSenderBase {
  public:
   using Inject = Engine::DI::Deps<Engine::IAnalyticsService, Engine::Console>;
-  AnalyticSenderBase(std::shared_ptr<Engine::IAnalyticsService> analytics, std::shared_ptr<Engine::Console> console)
+  AnalyticSenderBase(std::shared_ptr<Engine::IAnalyticsService> analytics,
+                     std::shared_ptr<Engine::Console> console)
       : analytics_(std::move(analytics)), console_(std::move(console)) {}
 
  protected:
   void Send_(const std::string& name, const Engine::AnalyticsParameters& parameters) const;
   void SendNameOnly_(const std::string& name) const;
   // Sends and returns the result, for senders that write their own line.
-  Engine::AnalyticsResult Custom_(const std::string& name, const Engine::AnalyticsParameters& parameters) const {
+  Engine::AnalyticsResult Custom_(const std::string& name,
+                                  const Engine::AnalyticsParameters& parameters) const {
     return analytics_->CustomEvent(name, parameters);
   }
-  Engine::AnalyticsResult CustomNameOnly_(const std::string& name) const { return analytics_->CustomEvent(name); }
+  Engine::AnalyticsResult CustomNameOnly_(const std::string& name) const {
+    return analytics_->CustomEvent(name);
+  }
   void Error_(const std::string& line) const { console_->LogError(line); }
 
  private:

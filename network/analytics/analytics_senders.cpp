@@ -13,18 +13,22 @@ using Logging::GameLogger;
 using Logging::LogLevelEnum;
 
 void AnalyticSenderBase::Send_(const std::string& name, const Engine::AnalyticsParameters& parameters) const {
-  console_->Log(std::string("AnalyticsResult: ") + Engine::AnalyticsResultName(analytics_->CustomEvent(name, parameters)));
+  console_->Log(std::string("AnalyticsResult: ") +
+                Engine::AnalyticsResultName(analytics_->CustomEvent(name, parameters)));
 }
 
 void AnalyticSenderBase::SendNameOnly_(const std::string& name) const {
-  console_->Log(std::string("AnalyticsResult: ") + Engine::AnalyticsResultName(analytics_->CustomEvent(name)));
+  console_->Log(std::string("AnalyticsResult: ") +
+                Engine::AnalyticsResultName(analytics_->CustomEvent(name)));
 }
 
 void CreateAccountSender::SendAccountID(const std::string& playerId) {
   Send_("account id", {{"AccountID", playerId}});
 }
 
-void CreateAccountLocalSender::SendAccountID(const std::string& playerId) { Write_("Send account ID : " + playerId); }
+void CreateAccountLocalSender::SendAccountID(const std::string& playerId) {
+  Write_("Send account ID : " + playerId);
+}
 
 namespace {
 constexpr const char* kDailyAd = "daily advertisement state";
@@ -64,22 +68,27 @@ void GaShaPonRecordLocalSender::SendDraw14PetRecord() {
   GameLogger::Log(LogLevelEnum::Info, "Simulate send Draw14Pet record");
 }
 void GaShaPonRecordLocalSender::SendDraw35ClothRecord(int drawCount) {
-  GameLogger::Log(LogLevelEnum::Info, fmt::format("Simulate send Draw35Cloth record, drawCount:{}", drawCount));
+  GameLogger::Log(LogLevelEnum::Info,
+                  fmt::format("Simulate send Draw35Cloth record, drawCount:{}", drawCount));
 }
 void GaShaPonRecordLocalSender::SendDraw15ClothRecord(int drawCount) {
-  GameLogger::Log(LogLevelEnum::Info, fmt::format("Simulate send Draw15Cloth record, drawCount:{}", drawCount));
+  GameLogger::Log(LogLevelEnum::Info,
+                  fmt::format("Simulate send Draw15Cloth record, drawCount:{}", drawCount));
 }
 
 const char* LittleGameRecordGameTypeName(LittleGameRecordGameType gameType) {
   switch (gameType) {
-    case LittleGameRecordGameType::LittlePirrin: return "LittlePirrin";
-    case LittleGameRecordGameType::PinBall: return "PinBall";
+    case LittleGameRecordGameType::LittlePirrin:
+      return "LittlePirrin";
+    case LittleGameRecordGameType::PinBall:
+      return "PinBall";
   }
   return "Unknown";
 }
 
-void LittleGameRecordSender::SendGameResultRecord(LittleGameRecordGameType gameType, float ratio, float spendCredits,
-                                                  float remainCredits, float winIntimacy) {
+void LittleGameRecordSender::SendGameResultRecord(LittleGameRecordGameType gameType, float ratio,
+                                                  float spendCredits, float remainCredits,
+                                                  float winIntimacy) {
   const auto result = Custom_("LittleGameResult", {{"GameType", static_cast<int>(gameType)},
                                                    {"Ratio", ratio},
                                                    {"SpendCredits", spendCredits},
@@ -89,11 +98,13 @@ void LittleGameRecordSender::SendGameResultRecord(LittleGameRecordGameType gameT
 }
 
 void LittleGameRecordLocalSender::SendGameResultRecord(LittleGameRecordGameType gameType, float ratio,
-                                                       float spendCredits, float remainCredits, float winIntimacy) {
-  GameLogger::Log(LogLevelEnum::Info,
-                  fmt::format("Simulate send LittleGameResult record, GameType:{} Ratio:{} SpendCredits:{} "
-                              "RemainCredits:{} WinIntimacy:{}",
-                              LittleGameRecordGameTypeName(gameType), ratio, spendCredits, remainCredits, winIntimacy));
+                                                       float spendCredits, float remainCredits,
+                                                       float winIntimacy) {
+  GameLogger::Log(
+      LogLevelEnum::Info,
+      fmt::format("Simulate send LittleGameResult record, GameType:{} Ratio:{} SpendCredits:{} "
+                  "RemainCredits:{} WinIntimacy:{}",
+                  LittleGameRecordGameTypeName(gameType), ratio, spendCredits, remainCredits, winIntimacy));
 }
 
 void TakePhotoRecordSender::SendSharePhotoRecord() {

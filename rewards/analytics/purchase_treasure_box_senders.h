@@ -32,7 +32,8 @@ class PurchaseTreasureBoxSender : public IPurchaseTreasureBoxSender, public Game
 };
 ENGINE_DI_FACTORY_DECL(PurchaseTreasureBoxSender)
 
-class PurchaseTreasureBoxLocalSender : public IPurchaseTreasureBoxSender, public GameNetwork::AnalyticLocalSenderBase {
+class PurchaseTreasureBoxLocalSender : public IPurchaseTreasureBoxSender,
+                                       public GameNetwork::AnalyticLocalSenderBase {
  public:
   using AnalyticLocalSenderBase::AnalyticLocalSenderBase;
   void SendPurchaseTreasureBoxIndex(int boxIndex) override;
@@ -45,7 +46,9 @@ class PurchaseTreasureBoxRecordSender : public IPurchaseTreasureBoxRecordSender 
   explicit PurchaseTreasureBoxRecordSender(std::shared_ptr<IPurchaseTreasureBoxSender> sender)
       : sender_(std::move(sender)) {}
   void SetSender(std::shared_ptr<IPurchaseTreasureBoxSender> sender) override { sender_ = std::move(sender); }
-  void SendPurchaseTreasureBoxIndex(int boxIndex) override { sender_->SendPurchaseTreasureBoxIndex(boxIndex); }
+  void SendPurchaseTreasureBoxIndex(int boxIndex) override {
+    sender_->SendPurchaseTreasureBoxIndex(boxIndex);
+  }
 
  private:
   std::shared_ptr<IPurchaseTreasureBoxSender> sender_;

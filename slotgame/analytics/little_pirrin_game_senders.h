@@ -33,7 +33,8 @@ class LittlePirrinGameSender : public ILittlePirrinGameSender, public GameNetwor
 };
 ENGINE_DI_FACTORY_DECL(LittlePirrinGameSender)
 
-class LittlePirrinGameLocalSender : public ILittlePirrinGameSender, public GameNetwork::AnalyticLocalSenderBase {
+class LittlePirrinGameLocalSender : public ILittlePirrinGameSender,
+                                    public GameNetwork::AnalyticLocalSenderBase {
  public:
   using AnalyticLocalSenderBase::AnalyticLocalSenderBase;
   void SendGameResult(int score, const std::vector<int>& openTreasureBoxResult) override;

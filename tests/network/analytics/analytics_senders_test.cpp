@@ -62,7 +62,11 @@ TEST_F(AnalyticsSendersTest, RealSendersSendTheirEventsAndWriteTheResult) {
       {[&] { littleGame.SendGameResultRecord(LittleGameRecordGameType::PinBall, 0.5f, 300, 700, 12); },
        "LittleGameResult",
        true,
-       {{"GameType", 1}, {"Ratio", 0.5f}, {"SpendCredits", 300.0f}, {"RemainCredits", 700.0f}, {"WinIntimacy", 12.0f}}},
+       {{"GameType", 1},
+        {"Ratio", 0.5f},
+        {"SpendCredits", 300.0f},
+        {"RemainCredits", 700.0f},
+        {"WinIntimacy", 12.0f}}},
       {[&] { photo.SendSharePhotoRecord(); }, "Share Photo", false, {}},
   };
   for (const auto& c : cases) {
@@ -90,10 +94,11 @@ TEST_F(AnalyticsSendersTest, LogOnlySendersSendNothing) {
   DailyAdLocalSender(console).SendAdFinished();
   FeedRoomAdLocalSender(console).SendAdAppear();
   ExitGameLocalSender(console).SendExitFeedRoom();
-  EXPECT_EQ(ConsoleTexts(), (Strings{"Send account ID : 42", "Send daily ad finished", "Send feed room ad appear",
-                                     "Send player exit game analytic."}));
+  EXPECT_EQ(ConsoleTexts(), (Strings{"Send account ID : 42", "Send daily ad finished",
+                                     "Send feed room ad appear", "Send player exit game analytic."}));
   GaShaPonRecordLocalSender().SendDraw35ClothRecord(3);
-  LittleGameRecordLocalSender().SendGameResultRecord(LittleGameRecordGameType::LittlePirrin, 2, 100, 50.5f, 7);
+  LittleGameRecordLocalSender().SendGameResultRecord(LittleGameRecordGameType::LittlePirrin, 2, 100, 50.5f,
+                                                     7);
   TakePhotoRecordLocalSender().SendSharePhotoRecord();
   EXPECT_EQ(log.Count(Logging::LogLevelEnum::Info, "Simulate send Draw35Cloth record, drawCount:3"), 1);
   EXPECT_EQ(log.Count(Logging::LogLevelEnum::Info,
