@@ -86,8 +86,11 @@ void AddCurrencyHandler::SendSilverVine_() {
 
 void AddCurrencyHandler::Finish_() {
   answerSubscription_ = {};
-  // A negative amount sent nothing but still counts here.
-  if (!addCurrencyAmountData_->IsOwnedCurrencyData()) {
+  // The balances are read back whenever a grant was sent: a negative amount elsewhere in the record must not
+  // leave the counters showing the balance from before it.
+  const AddCurrencyAmountData& amounts = *addCurrencyAmountData_;
+  const bool anySent = amounts.Coin > 0 || amounts.Diamond > 0 || amounts.Yarn > 0 || amounts.SilverVine > 0;
+  if (!anySent) {
     auto finished = onIncreasedFinished_;
     finished();
     return;

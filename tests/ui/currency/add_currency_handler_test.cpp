@@ -57,16 +57,24 @@ TEST_F(AddCurrencyHandlerTest, GrantsAllFourOneAfterAnotherThenReadsTheBalancesB
 
 TEST_F(AddCurrencyHandlerTest, NothingToGrantSendsNothingAndFinishesAtOnce) {
   auto data = std::make_shared<AddCurrencyAmountData>();
-  *data = {0, -5, 0, 5};  // a negative amount sends nothing but counts in the sum
+  *data = {0, -5, 0, 0};  // a negative amount sends nothing
+  handler.SendIncreaseCurrencyProtocol(data);
+  EXPECT_EQ(finished, 1);
+  handler.SendIncreaseCurrencyProtocol(std::make_shared<AddCurrencyAmountData>());
+  EXPECT_EQ(finished, 2);  // the handler stays registered
+  EXPECT_TRUE(r.Paths().empty());
+}
+
+TEST_F(AddCurrencyHandlerTest, AGrantBesideANegativeAmountStillRefreshesTheCounters) {
+  auto data = std::make_shared<AddCurrencyAmountData>();
+  *data = {0, -50, 0, 5};  // the sum is negative, yet silver vine was granted
   handler.SendIncreaseCurrencyProtocol(data);
   EXPECT_EQ(r.Paths(), Strings{"AddPlayerSilverVine"});
   r.Answer();
+  EXPECT_EQ(r.Paths().back(), "GetAccountInfo");
+  r.Answer(CurrencyRig::Balances(0, 0, 0, 5));
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(r.Paths().size(), 1u);
-
-  handler.SendIncreaseCurrencyProtocol(std::make_shared<AddCurrencyAmountData>());
-  EXPECT_EQ(finished, 2);  // the handler stays registered
-  EXPECT_EQ(r.Paths().size(), 1u);
+  EXPECT_EQ(r.counters[3]->GetCurrentAmount(), 5);
 }
 
 TEST_F(AddCurrencyHandlerTest, TheQueueIsSummedPerCurrencyIntoTheRecordUnderWay) {

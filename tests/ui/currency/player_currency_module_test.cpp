@@ -24,7 +24,9 @@ struct Probe {
       Engine::DI::Tagged<GameUI::CurrencyViewPosition, GameUI::EnterFeedRoomCurrencyPositionTag>>;
   Probe(std::shared_ptr<GameCurrencyPresenter> coin, std::shared_ptr<GameCurrencyPresenter> silverVine,
         std::shared_ptr<IGameCurrencyView> yarnView, std::shared_ptr<GameUI::CurrencyViewPosition> feedRoom)
-      : coin(std::move(coin)), silverVine(std::move(silverVine)), yarnView(std::move(yarnView)),
+      : coin(std::move(coin)),
+        silverVine(std::move(silverVine)),
+        yarnView(std::move(yarnView)),
         feedRoom(std::move(feedRoom)) {}
   std::shared_ptr<GameCurrencyPresenter> coin, silverVine;
   std::shared_ptr<IGameCurrencyView> yarnView;
@@ -64,8 +66,7 @@ TEST(PlayerCurrencyModule, BindsEachCounterAndLayoutUnderItsTag) {
   EXPECT_EQ(probe->feedRoom->YarnState.CoinPosition.x, 5.0f);
   EXPECT_FALSE(probe->feedRoom->CoinState.IsActive);
   kernel->Get<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>()->EnterPetRoom();
-  EXPECT_EQ(recorder->Calls(),
-            std::vector<std::string>{"GameCurrencyDisplayer.EnterPetRoom"});
+  EXPECT_EQ(recorder->Calls(), std::vector<std::string>{"GameCurrencyDisplayer.EnterPetRoom"});
 }
 
 }  // namespace CurrencyModuleTest
