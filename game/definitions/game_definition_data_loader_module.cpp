@@ -30,6 +30,10 @@ void BindLoaders(Engine::DI::Kernel& kernel, TypeList<Loaders...>) {
 void GameDefinitionDataLoaderModule::Load() {
   auto& kernel = *kernel_;
   kernel.Bind<GameDefinitionLoader>().ToSelf().InSingletonScope();
+  // The slot game's procedure loads the tables through the interface: the same one instance.
+  kernel.Bind<IGameDefinitionLoader>()
+      .ToMethod([](Engine::DI::Context& context) { return context.GetKernel().Get<GameDefinitionLoader>(); })
+      .InSingletonScope();
   BindLoaders(kernel, TableListDetail::LoadersOf<GameDefinitionTables>::type{});
   // The web links the loader fills are the scene's one table.
   kernel.Bind<GameNetwork::WebAddressTable>().ToSelf().InSingletonScope();
