@@ -199,6 +199,7 @@ class MainTestModule : public GameFramework::SceneModule {
       kernel_->Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
+    RootTest::BindRecordingDefinitionLoader(*kernel_, recorder_);
     // A satisfied condition wins over the procedure module's own binding.
     kernel_->Bind<GameUI::ToolTipProcedure>().ToConstant(toolTip_).When(
         [](const Engine::DI::Request&) { return true; });
