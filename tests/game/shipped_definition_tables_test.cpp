@@ -52,8 +52,9 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
 
   // Loads from a copy of the shipped folder from now on; returns its path.
   std::string UseCopyOfAssets() {
-    std::filesystem::copy(assetPath_, dirs_.Folders()->assetPath,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(
+        assetPath_, dirs_.Folders()->assetPath,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     folders_->assetPath = assetPath_ = dirs_.Folders()->assetPath;
     return assetPath_;
   }
@@ -189,7 +190,8 @@ TEST_F(ShippedDefinitionTablesTest, IdsNamedInOneTableExistWhereTheyAreDefined) 
   };
   for (const auto& ref : references) {
     for (const auto& id : Values(ref.file, ref.column, ref.separator)) {
-      EXPECT_EQ(ref.defined.count(id), 1u) << ref.file << " column " << ref.column << ": " << ref.what << " " << id;
+      EXPECT_EQ(ref.defined.count(id), 1u)
+          << ref.file << " column " << ref.column << ": " << ref.what << " " << id;
     }
   }
   // Every cat has its coin yield, level awards and conversation rates.
@@ -197,7 +199,8 @@ TEST_F(ShippedDefinitionTablesTest, IdsNamedInOneTableExistWhereTheyAreDefined) 
   EXPECT_EQ(Values("/Pet/UpgradeLevelAward.csv", 0), pets);
   EXPECT_EQ(Values("/Pet/ConversationDiminishing.csv", 0), pets);
   for (int pair = 0; pair < 5; ++pair) {
-    for (const auto& id : Values("/PetRoom/PetRoomSetting.csv", 3 + 2 * pair)) EXPECT_EQ(pets.count(id), 1u) << id;
+    for (const auto& id : Values("/PetRoom/PetRoomSetting.csv", 3 + 2 * pair))
+      EXPECT_EQ(pets.count(id), 1u) << id;
   }
   const auto boxIds = Values("/TreasureBox/TreasureBoxDefinition.csv", 0);
   for (std::size_t level = 1; level < Rows("/TreasureBox/TreasureBoxLevel.csv").front().size(); ++level) {
@@ -206,15 +209,18 @@ TEST_F(ShippedDefinitionTablesTest, IdsNamedInOneTableExistWhereTheyAreDefined) 
     }
   }
   for (int column = 2; column <= 7; ++column) {
-    for (const auto& id : Values("/Apparel/ApparelRoomSetting.csv", column, '_')) EXPECT_EQ(apparels.count(id), 1u) << id;
-    for (const auto& id : Values("/Apparel/OutfitDefinition.csv", column)) EXPECT_EQ(apparels.count(id), 1u) << id;
+    for (const auto& id : Values("/Apparel/ApparelRoomSetting.csv", column, '_'))
+      EXPECT_EQ(apparels.count(id), 1u) << id;
+    for (const auto& id : Values("/Apparel/OutfitDefinition.csv", column))
+      EXPECT_EQ(apparels.count(id), 1u) << id;
   }
 
   // The column-wise box tables: one row per apparel definition id, one per store item, in order.
   const auto apparelRows = Rows("/TreasureBox/ApparelBoxProbability.csv");
   ASSERT_EQ(apparelRows.size(), Rows("/Apparel/ApparelDefinition.csv").size());
   for (std::size_t r = 0; r < apparelRows.size(); ++r) EXPECT_EQ(apparelRows[r][0], std::to_string(r));
-  EXPECT_EQ(Rows("/TreasureBox/StoreBoxProbability.csv").size(), Rows("/TreasureBox/StoreDefinition.csv").size());
+  EXPECT_EQ(Rows("/TreasureBox/StoreBoxProbability.csv").size(),
+            Rows("/TreasureBox/StoreDefinition.csv").size());
   // A box setting draws from an apparel box (type 0) or a store box (type 1) that exists.
   const std::size_t boxes[] = {apparelRows.front().size() - 1,
                                Rows("/TreasureBox/StoreBoxProbability.csv").front().size() - 1};
