@@ -15,6 +15,7 @@
 #include "game/definitions/game_definition_data_loader_module.h"
 #include "game/definitions/game_definition_loader.h"
 #include "network/weblinks/web_address_table.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
 
@@ -99,7 +100,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/Pet/PetSetting.csv", 8},
       {"/Pet/PetLevel.csv", 3},
       {"/Pet/EmotionDefinition.csv", 9},
-      {"/Pet/PetAwardCredit.csv", 8},
       {"/Pet/ConversationIntimacy.csv", 8},
       {"/Pet/ConversationDiminishing.csv", 8},
       {"/Pet/UnlockPetSlot.csv", 9},
@@ -161,6 +161,10 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
     EXPECT_TRUE(texts->IsKeyExist(key)) << key;
   }
   EXPECT_TRUE(kernel_->Get<GameNetwork::WebAddressTable>()->Get("GoogleForm_Report").has_value());
+  auto credits = kernel_->Get<GameLogic::PetSlotSystem::PetAwardCreditTable>();
+  EXPECT_EQ(credits->Count(), 8);
+  EXPECT_EQ(credits->GetAwardCreditDurationTime(7), 3600);
+  EXPECT_EQ(credits->GetCredit(0, 99), 1000);
 }
 
 // Ids one table names, by (file, column, separator), and the ids the defining table has.
