@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/container/kernel.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
@@ -39,7 +38,8 @@ class PetAwardCreditLoaderTest : public ::testing::Test {
 };
 
 TEST_F(PetAwardCreditLoaderTest, EachRowIsOneCatsCycleAndLookupsTakeTheFirstRow) {
-  Load(CreditRow(3, 900, 10, ",ignored,cells") + "\n" + CreditRow(5, 600, 1) + "\n" + CreditRow(3, 1, 1) + "\n");
+  Load(CreditRow(3, 900, 10, ",ignored,cells") + "\n" + CreditRow(5, 600, 1) + "\n" + CreditRow(3, 1, 1) +
+       "\n");
   auto table = Table();
   EXPECT_EQ(table->Count(), 3);
   const auto setting = table->Get(3);
