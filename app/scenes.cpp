@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"
 #include "framework/localdata/io_module.h"
 #include "framework/localization/localization_module.h"
@@ -100,6 +101,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameUI::UISystemModule>();
   root.AddComponent<GameUI::PlayerCurrencyModule>();
   root.AddComponent<PendingMainModule>();
+  root.AddComponent<GameFramework::ExitGameModule>()->SetExitGameView(GameFramework::ExitGameViewTemplate());
   // The records whose features have no module here yet; the modules above bind the others.
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>()
       ->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()

@@ -200,6 +200,7 @@ class MainTestModule : public GameFramework::SceneModule {
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
     RootTest::BindMainSceneAnalytics(*kernel_, recorder_);
+    RootTest::BindRecordingDefinitionLoader(*kernel_, recorder_);
     // A satisfied condition wins over the procedure module's own binding.
     kernel_->Bind<GameUI::ToolTipProcedure>().ToConstant(toolTip_).When(
         [](const Engine::DI::Request&) { return true; });

@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/services/analytics.h"
 #include "framework/call_recorder.h"
+#include "framework/definitions/game_definition_loading.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/kernel/scene_module.h"
 #include "framework/localdata/io_module.h"
@@ -67,6 +68,23 @@ class NoPetRoomBlock : public GameUI::IPetRoomBlock {
   void Show() override {}
   void Hide() override {}
 };
+
+// Records the definition load that the slot game's procedure runs first.
+class RecordingDefinitionLoader : public GameFramework::IGameDefinitionLoader {
+ public:
+  explicit RecordingDefinitionLoader(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SetUp() override { recorder_->Record("GameDefinitionLoader.SetUp"); }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+inline void BindRecordingDefinitionLoader(Engine::DI::Kernel& kernel,
+                                          const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  kernel.Bind<GameFramework::IGameDefinitionLoader>().ToConstant(
+      std::make_shared<RecordingDefinitionLoader>(recorder));
+}
 
 // The shared recorder and a connection presenter drawing into it.
 inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
