@@ -41,6 +41,13 @@ class PendingServicesModule : public GameFramework::SceneModule {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
+// The main scene's placeholders: the views, builders and services of features not built yet that the scene
+// build places and calls, and the shared views no module of theirs binds yet.
+class PendingMainModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
 // The login scene's placeholders: its procedure's services.
 class PendingLoginModule : public GameFramework::SceneModule {
  public:

@@ -8,7 +8,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"
+#include "framework/audio/audio_modules.h"
 #include "framework/localdata/io_module.h"
 #include "framework/localization/localization_module.h"
 #include "game/application/application_quit.h"
@@ -22,8 +24,11 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "ui/canvases/scene_builder_modules.h"
+#include "ui/canvases/view_templates.h"
 #include "ui/network/network_panel_view.h"
 #include "ui/placeholder_canvas_builder.h"
+#include "ui/settings/setting_ui.h"
 
 namespace CatGame {
 namespace {
@@ -98,9 +103,17 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
       ->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()
       .LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>()
       .LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
-  AddViewCanvas(runtime);
-
-  PlaceholderCanvas(runtime, "MainCanvas", "catgame: main scene (placeholder page)");
+  root.AddComponent<GameFramework::Audio::AudioModule>();
+  root.AddComponent<GameFramework::Audio::BGMModule>();
+  root.AddComponent<GameFramework::Audio::SoundModule>();
+  root.AddComponent<GameFramework::ExitGameModule>()->SetExitGameView(GameUI::ExitGameViewTemplate());
+  root.AddComponent<GameUI::MainSceneBuilderModule>();
+  root.AddComponent<GameUI::UIViewModule>();
+  root.AddComponent<GameUI::StatementViewModule>();
+  root.AddComponent<GameUI::ItemViewModule>();
+  root.AddComponent<GameUI::MissionUIModule>();
+  root.AddComponent<GameUI::SettingUIModule>();
+  root.AddComponent<PendingMainModule>();
 }
 
 }  // namespace
