@@ -159,7 +159,7 @@ void PendingMainModule::Load() {
   BindView<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>(
       k, *this, GameUI::GameCameraTemplate("GameResultCamera"));
   BindView<GameUI::GameCanvas, GameLogic::GameSystem::GameSystemCanvasTag>(
-      k, *this, GameUI::GameCanvasTemplate("GameSystemCanvas"));
+      k, *this, GameUI::GameCanvasTemplate("GameSystemCanvas", Engine::UI::RenderMode::ScreenSpaceCamera));
   k.Bind<GameLogic::GameSystem::GameSystemBuilder>().ToSelf().InSingletonScope();
   // Currency bar.
   BindView<Feed::IGameCurrencyView, GameUI::CoinTreasureTag>(k, *this, Feed::GameCurrencyViewTemplate());

@@ -4,10 +4,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "framework/toolkit/object_checker.h"
-#include "ui/widgets/ui_button_view.h"
 #include "ui/cameras/pet_room_camera.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/settings/setting_ui.h"
+#include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::PetRoomSystem {
 
@@ -16,7 +16,8 @@ Engine::ObjectTemplate PetRoomRootViewTemplate() {
                                 [](Engine::GameObject& object) { object.AddComponent<PetRoomRootView>(); });
 }
 
-PetRoomBuilder::PetRoomBuilder(std::shared_ptr<PetRoomRootView> root, std::shared_ptr<GameUI::GameCanvas> petRoomCanvas,
+PetRoomBuilder::PetRoomBuilder(std::shared_ptr<PetRoomRootView> root,
+                               std::shared_ptr<GameUI::GameCanvas> petRoomCanvas,
                                std::shared_ptr<GameUI::GameCanvas> petRoomEffectCanvas,
                                std::shared_ptr<GameUI::GameCanvas> apparelRoomCanvas,
                                std::shared_ptr<GameUI::GameCanvas> apparelRoomBackgroundCanvas,
@@ -84,8 +85,9 @@ void PetRoomCanvasBuilder::BuildPetRoomCanvas() {
       });
 }
 
-PetRoomEffectCanvasBuilder::PetRoomEffectCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> petRoomEffectCanvas,
-                                                       std::shared_ptr<GameUI::PetRoomCamera> petRoomCamera)
+PetRoomEffectCanvasBuilder::PetRoomEffectCanvasBuilder(
+    std::shared_ptr<GameUI::GameCanvas> petRoomEffectCanvas,
+    std::shared_ptr<GameUI::PetRoomCamera> petRoomCamera)
     : petRoomEffectCanvas_(std::move(petRoomEffectCanvas)), petRoomCamera_(std::move(petRoomCamera)) {}
 
 void PetRoomEffectCanvasBuilder::Build() {

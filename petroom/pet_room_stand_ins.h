@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
 #include "framework/bases/views.h"
-#include "engine/core/object_template.h"
 #include "ui/canvases/canvas_tags.h"
 
 namespace GameUI {
@@ -30,11 +30,12 @@ Engine::ObjectTemplate PetRoomRootViewTemplate();
 
 class PetRoomBuilder {
  public:
-  using Inject = Engine::DI::Deps<PetRoomRootView, Engine::DI::Tagged<GameUI::GameCanvas, GameUI::PetRoomCanvasTag>,
-                                  Engine::DI::Tagged<GameUI::GameCanvas, GameUI::PetRoomEffectCanvasTag>,
-                                  Engine::DI::Tagged<GameUI::GameCanvas, GameUI::ApparelRoomCanvasTag>,
-                                  Engine::DI::Tagged<GameUI::GameCanvas, GameUI::ApparelRoomBackgroundCanvasTag>,
-                                  GameUI::PetRoomCamera>;
+  using Inject =
+      Engine::DI::Deps<PetRoomRootView, Engine::DI::Tagged<GameUI::GameCanvas, GameUI::PetRoomCanvasTag>,
+                       Engine::DI::Tagged<GameUI::GameCanvas, GameUI::PetRoomEffectCanvasTag>,
+                       Engine::DI::Tagged<GameUI::GameCanvas, GameUI::ApparelRoomCanvasTag>,
+                       Engine::DI::Tagged<GameUI::GameCanvas, GameUI::ApparelRoomBackgroundCanvasTag>,
+                       GameUI::PetRoomCamera>;
   PetRoomBuilder(std::shared_ptr<PetRoomRootView> root, std::shared_ptr<GameUI::GameCanvas> petRoomCanvas,
                  std::shared_ptr<GameUI::GameCanvas> petRoomEffectCanvas,
                  std::shared_ptr<GameUI::GameCanvas> apparelRoomCanvas,
@@ -71,9 +72,11 @@ Engine::ObjectTemplate FunctionUIViewTemplate();
 
 class PetRoomCanvasBuilder {
  public:
-  using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, GameUI::PetRoomCanvasTag>, GameUI::GameCamera,
-                                  FunctionUIView, GameUI::ISettingUIView, GameUI::SettingUIFacade>;
-  PetRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> petRoomCanvas, std::shared_ptr<GameUI::GameCamera> uiCamera,
+  using Inject =
+      Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, GameUI::PetRoomCanvasTag>, GameUI::GameCamera,
+                       FunctionUIView, GameUI::ISettingUIView, GameUI::SettingUIFacade>;
+  PetRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> petRoomCanvas,
+                       std::shared_ptr<GameUI::GameCamera> uiCamera,
                        std::shared_ptr<FunctionUIView> functionUIView,
                        std::shared_ptr<GameUI::ISettingUIView> settingUIView,
                        std::shared_ptr<GameUI::SettingUIFacade> settingUIFacade);
@@ -93,8 +96,8 @@ ENGINE_DI_FACTORY_DECL(PetRoomCanvasBuilder)
 
 class PetRoomEffectCanvasBuilder {
  public:
-  using Inject =
-      Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, GameUI::PetRoomEffectCanvasTag>, GameUI::PetRoomCamera>;
+  using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, GameUI::PetRoomEffectCanvasTag>,
+                                  GameUI::PetRoomCamera>;
   PetRoomEffectCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> petRoomEffectCanvas,
                              std::shared_ptr<GameUI::PetRoomCamera> petRoomCamera);
   // "PetRoomEffectCanvas" on the pet-room camera, distance 3.5, order 0.

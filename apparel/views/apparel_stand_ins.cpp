@@ -14,7 +14,9 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(TakePhotoCameraManualDialogView)
 ApparelRoomCanvasBuilder::ApparelRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> canvas,
                                                    std::shared_ptr<IApparelUIView> apparelUIView,
                                                    std::shared_ptr<IOutfitUIView> outfitUIView)
-    : canvas_(std::move(canvas)), apparelUIView_(std::move(apparelUIView)), outfitUIView_(std::move(outfitUIView)) {}
+    : canvas_(std::move(canvas)),
+      apparelUIView_(std::move(apparelUIView)),
+      outfitUIView_(std::move(outfitUIView)) {}
 
 void ApparelRoomCanvasBuilder::Build() {
   GameUI::AddViewAndSetUp(*canvas_, apparelUIView_);

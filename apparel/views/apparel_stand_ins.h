@@ -24,7 +24,8 @@ class ApparelRoomCanvasBuilder {
  public:
   using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, GameUI::ApparelRoomCanvasTag>,
                                   IApparelUIView, IOutfitUIView>;
-  ApparelRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> canvas, std::shared_ptr<IApparelUIView> apparelUIView,
+  ApparelRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> canvas,
+                           std::shared_ptr<IApparelUIView> apparelUIView,
                            std::shared_ptr<IOutfitUIView> outfitUIView);
   void Build();
 
@@ -37,8 +38,9 @@ ENGINE_DI_FACTORY_DECL(ApparelRoomCanvasBuilder)
 
 class ApparelRoomBackgroundCanvasBuilder {
  public:
-  using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, GameUI::ApparelRoomBackgroundCanvasTag>,
-                                  ApparelUIBackgroundView>;
+  using Inject =
+      Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, GameUI::ApparelRoomBackgroundCanvasTag>,
+                       ApparelUIBackgroundView>;
   ApparelRoomBackgroundCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> canvas,
                                      std::shared_ptr<ApparelUIBackgroundView> backgroundView);
   void Build();

@@ -21,11 +21,11 @@ class RecordingLoopService : public RecordingService {
 }  // namespace GameFramework
 
 // A stand-in service class on Base, named after itself, made by the container with the call log.
-#define STAND_IN_RECORDING_SERVICE(Class, Base)                             \
-  class Class : public Base {                                               \
-   public:                                                                  \
-    using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;           \
-    explicit Class(std::shared_ptr<GameFramework::CallRecorder> recorder)   \
-        : Base(#Class, std::move(recorder)) {}                              \
-  };                                                                        \
+#define STAND_IN_RECORDING_SERVICE(Class, Base)                           \
+  class Class : public Base {                                             \
+   public:                                                                \
+    using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;         \
+    explicit Class(std::shared_ptr<GameFramework::CallRecorder> recorder) \
+        : Base(#Class, std::move(recorder)) {}                            \
+  };                                                                      \
   ENGINE_DI_FACTORY_DECL(Class)

@@ -26,16 +26,16 @@ Engine::ObjectTemplate StandInViewTemplate(const std::string& name) {
 }  // namespace GameFramework
 
 // A stand-in view class and its template function ClassTemplate().
-#define STAND_IN_SCREEN_VIEW(Class)                   \
+#define STAND_IN_SCREEN_VIEW(Class)                         \
   class Class : public GameFramework::StandInScreenView {}; \
   Engine::ObjectTemplate Class##Template();
 
 // A view interface without operations yet, its stand-in view class and the class's template function.
-#define STAND_IN_SCREEN_VIEW_OF(Interface, Class)                        \
-  class Interface {                                                       \
-   public:                                                                \
-    virtual ~Interface() = default;                                       \
-  };                                                                      \
+#define STAND_IN_SCREEN_VIEW_OF(Interface, Class)                             \
+  class Interface {                                                           \
+   public:                                                                    \
+    virtual ~Interface() = default;                                           \
+  };                                                                          \
   class Class : public GameFramework::StandInScreenView, public Interface {}; \
   Engine::ObjectTemplate Class##Template();
 

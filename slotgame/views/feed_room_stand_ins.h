@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "framework/bases/stand_in_views.h"
 #include "framework/bases/recording_services.h"
+#include "framework/bases/stand_in_views.h"
 
 namespace GameLogic::LittlePirrinGame {
 

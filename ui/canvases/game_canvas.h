@@ -82,7 +82,9 @@ void AddViewAndSetUp(GameCanvas& canvas, const std::shared_ptr<View>& view,
 }
 
 // Templates of a bare canvas ("GameCanvas") and of a camera with an audio listener ("GameCamera").
-Engine::ObjectTemplate GameCanvasTemplate(const std::string& name = "GameCanvas");
+Engine::ObjectTemplate GameCanvasTemplate(
+    const std::string& name = "GameCanvas",
+    Engine::UI::RenderMode renderMode = Engine::UI::RenderMode::ScreenSpaceOverlay);
 Engine::ObjectTemplate GameCameraTemplate(const std::string& name = "GameCamera");
 
 }  // namespace GameUI

@@ -3,11 +3,11 @@
 // feature's views placed on their canvas in draw order (a later child draws over an earlier one).
 #include <memory>
 
+#include "apparel/views/apparel_stand_ins.h"
+#include "bubbles/views/bubble_stand_in_views.h"
 #include "engine/container/deps.h"
 #include "framework/application/exit_game.h"
 #include "framework/logging/log_ui_debug_presenter.h"
-#include "apparel/views/apparel_stand_ins.h"
-#include "bubbles/views/bubble_stand_in_views.h"
 #include "network/login/check_login_data_page.h"
 #include "network/login/download_confirm.h"
 #include "network/login/local_login_confirm.h"
@@ -45,11 +45,13 @@ class FeedRoomCanvasBuilder {
  private:
   std::shared_ptr<GameCanvas> gameCanvas_;
   std::shared_ptr<GameCamera> gameCamera_;
-  std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameObjectPresenter> littlePirrinGameObjectPresenter_;
+  std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameObjectPresenter>
+      littlePirrinGameObjectPresenter_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IItemEffectBgView> itemEffectBgView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameBackGround> littlePirrinGameBackGround_;
   std::shared_ptr<GameLogic::LittlePirrinGame::ILittlePirrinManualButtonView> littlePirrinManualButtonView_;
-  std::shared_ptr<GameLogic::LittlePirrinGame::ILeaveLittlePirrinGameButtonView> leaveLittlePirrinGameButtonView_;
+  std::shared_ptr<GameLogic::LittlePirrinGame::ILeaveLittlePirrinGameButtonView>
+      leaveLittlePirrinGameButtonView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IBetButtonsView> betButtonsView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IAutoPlayView> autoPlayView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IGamblingStartView> gamblingStartView_;
@@ -62,7 +64,8 @@ class FeedRoomCanvasBuilder {
   std::shared_ptr<GameLogic::LittlePirrinGame::IBetNumbersView> betNumbersView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::ICurrentBetView> currentBetView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::ILittlePirrinGameCreditView> littlePirrinGameCreditView_;
-  std::shared_ptr<GameLogic::LittlePirrinGame::ILittlePirrinGameBuyCreditButtonView> littlePirrinGameBuyCreditButtonView_;
+  std::shared_ptr<GameLogic::LittlePirrinGame::ILittlePirrinGameBuyCreditButtonView>
+      littlePirrinGameBuyCreditButtonView_;
   std::shared_ptr<IIntimacyUIView> intimacyUIView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::DarkLampsView> darkLampsView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IBrightLampsView> brightLampsView_;
@@ -76,6 +79,7 @@ class FeedRoomCanvasBuilder {
   std::shared_ptr<GameLogic::LittlePirrinGame::ILoveAwardView> loveAwardView_;
   std::shared_ptr<IntimacyViewRootObject> intimacyViewRootObject_;
   std::shared_ptr<IntimacyPlusView> extraIntimacyPlusView_;
+
  public:
   // Declared after the members it names.
   using InjectProperties = Engine::DI::Props<
@@ -129,6 +133,7 @@ class FeedRoomBgCanvasBuilder {
   std::shared_ptr<GameCanvas> gameCanvas_;
   std::shared_ptr<GameCamera> gameCamera_;
   std::shared_ptr<GameLogic::LittlePirrinGame::FruteroUIView> fruteroUIView_;
+
  public:
   // Declared after the members it names.
   using InjectProperties =
@@ -155,20 +160,21 @@ class FeedRoomUpperCanvasBuilder {
   std::shared_ptr<GameLogic::LittlePirrinGame::ITreasureBoxPanelView> treasureBoxPanelView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IGameCheckOutView> gameCheckOutView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IFeedRoomFrontBlockView> feedRoomFrontBlockView_;
+
  public:
   // Declared after the members it names.
-  using InjectProperties = Engine::DI::Props<
-      Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::gameCanvas_, FeedRoomUpperCanvasTag>,
-      Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::gameCamera_, LittlePirrinGameCameraTag>,
-      Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::creditNotEnoughView_>,
-      Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::pleaseBetTipView_>,
-      Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::littlePirrinManualDetailView_>,
-      Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::itemUsedTipView_>,
-      Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::petLevelUpPanelView_>,
-      Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::levelUpCardView_>,
-      Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::treasureBoxPanelView_>,
-      Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::gameCheckOutView_>,
-      Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::feedRoomFrontBlockView_>>;
+  using InjectProperties =
+      Engine::DI::Props<Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::gameCanvas_, FeedRoomUpperCanvasTag>,
+                        Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::gameCamera_, LittlePirrinGameCameraTag>,
+                        Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::creditNotEnoughView_>,
+                        Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::pleaseBetTipView_>,
+                        Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::littlePirrinManualDetailView_>,
+                        Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::itemUsedTipView_>,
+                        Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::petLevelUpPanelView_>,
+                        Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::levelUpCardView_>,
+                        Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::treasureBoxPanelView_>,
+                        Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::gameCheckOutView_>,
+                        Engine::DI::Prop<&FeedRoomUpperCanvasBuilder::feedRoomFrontBlockView_>>;
 };
 ENGINE_DI_FACTORY_DECL(FeedRoomUpperCanvasBuilder)
 
@@ -177,20 +183,23 @@ class FeedRoomBuilder {
  public:
   using Inject = Engine::DI::Deps<FeedRoomCanvasBuilder, FeedRoomBgCanvasBuilder, FeedRoomUpperCanvasBuilder,
                                   GameLogic::LittlePirrinGame::LittlePirrinGameObjectPresenter>;
-  FeedRoomBuilder(std::shared_ptr<FeedRoomCanvasBuilder> feedRoomCanvasBuilder,
-                  std::shared_ptr<FeedRoomBgCanvasBuilder> feedRoomBgCanvasBuilder,
-                  std::shared_ptr<FeedRoomUpperCanvasBuilder> feedRoomUpperCanvasBuilder,
-                  std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameObjectPresenter> objectPresenter);
+  FeedRoomBuilder(
+      std::shared_ptr<FeedRoomCanvasBuilder> feedRoomCanvasBuilder,
+      std::shared_ptr<FeedRoomBgCanvasBuilder> feedRoomBgCanvasBuilder,
+      std::shared_ptr<FeedRoomUpperCanvasBuilder> feedRoomUpperCanvasBuilder,
+      std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameObjectPresenter> objectPresenter);
   void Build();
 
  private:
   std::shared_ptr<FeedRoomCanvasBuilder> feedRoomCanvasBuilder_;
   std::shared_ptr<FeedRoomBgCanvasBuilder> feedRoomBgCanvasBuilder_;
   std::shared_ptr<FeedRoomUpperCanvasBuilder> feedRoomUpperCanvasBuilder_;
-  std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameObjectPresenter> littlePirrinGameObjectPresenter_;
+  std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameObjectPresenter>
+      littlePirrinGameObjectPresenter_;
   std::shared_ptr<GameCanvas> feedRoomBgCanvas_;
   std::shared_ptr<GameCamera> gameCamera_;
   std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinCatHeartEffectView> catHeartEffectView_;
+
  public:
   // Declared after the members it names.
   using InjectProperties =
@@ -217,15 +226,16 @@ class MainSceneLoginCanvasBuilder {
   std::shared_ptr<ILoadingBarView> loadingBarView_;
   std::shared_ptr<GameNetwork::ICheckLoginDataPageView> checkLoginDataPageView_;
   std::shared_ptr<GameNetwork::IDownloadConfirmView> downloadConfirmView_;
+
  public:
   // Declared after the members it names.
-  using InjectProperties = Engine::DI::Props<
-      Engine::DI::Prop<&MainSceneLoginCanvasBuilder::loginCanvas_, LoginCanvasTag>,
-      Engine::DI::Prop<&MainSceneLoginCanvasBuilder::uiCamera_>,
-      Engine::DI::Prop<&MainSceneLoginCanvasBuilder::localLoginConfirmView_>,
-      Engine::DI::Prop<&MainSceneLoginCanvasBuilder::loadingBarView_>,
-      Engine::DI::Prop<&MainSceneLoginCanvasBuilder::checkLoginDataPageView_>,
-      Engine::DI::Prop<&MainSceneLoginCanvasBuilder::downloadConfirmView_>>;
+  using InjectProperties =
+      Engine::DI::Props<Engine::DI::Prop<&MainSceneLoginCanvasBuilder::loginCanvas_, LoginCanvasTag>,
+                        Engine::DI::Prop<&MainSceneLoginCanvasBuilder::uiCamera_>,
+                        Engine::DI::Prop<&MainSceneLoginCanvasBuilder::localLoginConfirmView_>,
+                        Engine::DI::Prop<&MainSceneLoginCanvasBuilder::loadingBarView_>,
+                        Engine::DI::Prop<&MainSceneLoginCanvasBuilder::checkLoginDataPageView_>,
+                        Engine::DI::Prop<&MainSceneLoginCanvasBuilder::downloadConfirmView_>>;
 };
 ENGINE_DI_FACTORY_DECL(MainSceneLoginCanvasBuilder)
 
@@ -247,7 +257,8 @@ class UpperCanvasBuilder {
   std::shared_ptr<GameFramework::IExitGameView> exitGameView_;
   std::shared_ptr<BlackBoundaryView> blackBoundaryView_;
   std::shared_ptr<GameLogic::ApparelSystem::IScreenShotView> screenShotView_;
-  std::shared_ptr<GameLogic::ApparelSystem::ITakePhotoCameraManualDialogView> takePhotoCameraManualDialogView_;
+  std::shared_ptr<GameLogic::ApparelSystem::ITakePhotoCameraManualDialogView>
+      takePhotoCameraManualDialogView_;
   std::shared_ptr<GameLogic::IAPSystem::IConfirmPurchaseDialogView> confirmPurchaseDialogView_;
   std::shared_ptr<IUnlockTipView> unlockTipView_;
   std::shared_ptr<GameLogic::IAPSystem::IDrawApparelResultView> drawApparelResultView_;
@@ -273,6 +284,7 @@ class UpperCanvasBuilder {
   std::shared_ptr<HotKeyUIView> hotKeyUIView_;
   std::shared_ptr<UIDebugView> adsUIDebugView_;
   std::shared_ptr<UIDebugView> gameLogicUIDebugView_;
+
  public:
   // Declared after the members it names.
   using InjectProperties = Engine::DI::Props<
@@ -301,7 +313,8 @@ class UpperCanvasBuilder {
       Engine::DI::Prop<&UpperCanvasBuilder::purchaseCheckTipView_>,
       Engine::DI::Prop<&UpperCanvasBuilder::confirmTipView_>,
       Engine::DI::Prop<&UpperCanvasBuilder::simpleTipView_>,
-      Engine::DI::Prop<&UpperCanvasBuilder::tutorialConversationBubble_, GameLogic::PetBubbleSystem::TutorialConversationBubbleTag>,
+      Engine::DI::Prop<&UpperCanvasBuilder::tutorialConversationBubble_,
+                       GameLogic::PetBubbleSystem::TutorialConversationBubbleTag>,
       Engine::DI::Prop<&UpperCanvasBuilder::teachingBlockView_>,
       Engine::DI::Prop<&UpperCanvasBuilder::spotLightHintView_>,
       Engine::DI::Prop<&UpperCanvasBuilder::introducedUIView_>,
@@ -326,26 +339,31 @@ class SceneBuilder {
 
  private:
   std::shared_ptr<GameCamera> uiCamera_;
-  std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameCreditPresenter> littlePirrinGameCreditPresenter_;
+  std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameCreditPresenter>
+      littlePirrinGameCreditPresenter_;
   std::shared_ptr<MainSceneLoginCanvasBuilder> mainSceneLoginCanvasBuilder_;
   std::shared_ptr<UpperCanvasBuilder> upperCanvasBuilder_;
   std::shared_ptr<GameLogic::PetRoomSystem::PetRoomBuilder> petRoomBuilder_;
   std::shared_ptr<GameLogic::PetRoomSystem::PetRoomCanvasBuilder> petRoomCanvasBuilder_;
   std::shared_ptr<GameLogic::ApparelSystem::ApparelRoomCanvasBuilder> apparelRoomCanvasBuilder_;
-  std::shared_ptr<GameLogic::ApparelSystem::ApparelRoomBackgroundCanvasBuilder> apparelRoomBackgroundCanvasBuilder_;
+  std::shared_ptr<GameLogic::ApparelSystem::ApparelRoomBackgroundCanvasBuilder>
+      apparelRoomBackgroundCanvasBuilder_;
   std::shared_ptr<GameLogic::PetRoomSystem::PetRoomEffectCanvasBuilder> petRoomEffectCanvasBuilder_;
   std::shared_ptr<FeedRoomBuilder> feedRoomBuilder_;
   std::shared_ptr<GameLogic::GameSystem::GameSystemBuilder> gameSystemBuilder_;
+
  public:
   // Declared after the members it names.
   using InjectProperties = Engine::DI::Props<
-      Engine::DI::Prop<&SceneBuilder::uiCamera_>, Engine::DI::Prop<&SceneBuilder::littlePirrinGameCreditPresenter_>,
-      Engine::DI::Prop<&SceneBuilder::mainSceneLoginCanvasBuilder_>, Engine::DI::Prop<&SceneBuilder::upperCanvasBuilder_>,
-      Engine::DI::Prop<&SceneBuilder::petRoomBuilder_>, Engine::DI::Prop<&SceneBuilder::petRoomCanvasBuilder_>,
+      Engine::DI::Prop<&SceneBuilder::uiCamera_>,
+      Engine::DI::Prop<&SceneBuilder::littlePirrinGameCreditPresenter_>,
+      Engine::DI::Prop<&SceneBuilder::mainSceneLoginCanvasBuilder_>,
+      Engine::DI::Prop<&SceneBuilder::upperCanvasBuilder_>, Engine::DI::Prop<&SceneBuilder::petRoomBuilder_>,
+      Engine::DI::Prop<&SceneBuilder::petRoomCanvasBuilder_>,
       Engine::DI::Prop<&SceneBuilder::apparelRoomCanvasBuilder_>,
       Engine::DI::Prop<&SceneBuilder::apparelRoomBackgroundCanvasBuilder_>,
-      Engine::DI::Prop<&SceneBuilder::petRoomEffectCanvasBuilder_>, Engine::DI::Prop<&SceneBuilder::feedRoomBuilder_>,
-      Engine::DI::Prop<&SceneBuilder::gameSystemBuilder_>>;
+      Engine::DI::Prop<&SceneBuilder::petRoomEffectCanvasBuilder_>,
+      Engine::DI::Prop<&SceneBuilder::feedRoomBuilder_>, Engine::DI::Prop<&SceneBuilder::gameSystemBuilder_>>;
 };
 ENGINE_DI_FACTORY_DECL(SceneBuilder)
 

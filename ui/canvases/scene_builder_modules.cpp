@@ -33,15 +33,19 @@ void MainSceneBuilderModule::Load() {
   ToTemplate(kernel_->Bind<SpriteWareHouse>(), SpriteWareHouseTemplate("WheelSpriteWareHouse"))
       .InSingletonScope()
       .WhenTargetHas<WheelSpriteWareHouseTag>();
-  ToTemplate(kernel_->Bind<LittlePirrinGame::IItemEffectBgView>(), LittlePirrinGame::ItemEffectBgViewTemplate())
+  ToTemplate(kernel_->Bind<LittlePirrinGame::IItemEffectBgView>(),
+             LittlePirrinGame::ItemEffectBgViewTemplate())
       .InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::FruteroUIView>(), LittlePirrinGame::FruteroUIViewTemplate())
       .InSingletonScope();
 }
 
 void UIViewModule::Load() {
+  // Camera-rendered canvases; the upper canvas's builder makes it an overlay.
   auto canvas = [this](const char* name) {
-    return ToTemplate(kernel_->Bind<GameCanvas>(), GameCanvasTemplate(name)).InSingletonScope();
+    return ToTemplate(kernel_->Bind<GameCanvas>(),
+                      GameCanvasTemplate(name, Engine::UI::RenderMode::ScreenSpaceCamera))
+        .InSingletonScope();
   };
   canvas("LoginCanvas").WhenTargetHas<LoginCanvasTag>();
   canvas("BattleCanvas").WhenTargetHas<BattleCanvasTag>();
@@ -59,24 +63,29 @@ void UIViewModule::Load() {
   ToTemplate(kernel_->Bind<LittlePirrinGame::ILeaveLittlePirrinGameButtonView>(),
              LittlePirrinGame::LeaveLittlePirrinGameButtonViewTemplate())
       .InSingletonScope();
-  ToTemplate(kernel_->Bind<LittlePirrinGame::IPetCardView>(), LittlePirrinGame::PetCardViewTemplate()).InSingletonScope();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::IPetCardView>(), LittlePirrinGame::PetCardViewTemplate())
+      .InSingletonScope();
   kernel_->Bind<LittlePirrinGame::EndFeedingModeChecker>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<ItemUsedTipView>(), ItemUsedTipViewTemplate()).InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::LittlePirrinGameBackGround>(),
              LittlePirrinGame::LittlePirrinGameBackGroundTemplate())
       .InSingletonScope();
   ToTemplate(kernel_->Bind<UIRepositoryRoot>(), UIRepositoryRootTemplate()).InSingletonScope();
-  ToTemplate(kernel_->Bind<LittlePirrinGame::IPetCardManualView>(), LittlePirrinGame::PetCardManualViewTemplate())
+  ToTemplate(kernel_->Bind<LittlePirrinGame::IPetCardManualView>(),
+             LittlePirrinGame::PetCardManualViewTemplate())
       .InSingletonScope();
 }
 
 void StatementViewModule::Load() {
   kernel_->Bind<LittlePirrinGame::GameCheckOutPresenter>().ToSelf().InSingletonScope();
-  ToTemplate(kernel_->Bind<LittlePirrinGame::IGameCheckOutView>(), LittlePirrinGame::GameCheckOutViewTemplate())
+  ToTemplate(kernel_->Bind<LittlePirrinGame::IGameCheckOutView>(),
+             LittlePirrinGame::GameCheckOutViewTemplate())
       .InSingletonScope();
-  ToTemplate(kernel_->Bind<LittlePirrinGame::IPetLevelUpPanelView>(), LittlePirrinGame::PetLevelUpPanelViewTemplate())
+  ToTemplate(kernel_->Bind<LittlePirrinGame::IPetLevelUpPanelView>(),
+             LittlePirrinGame::PetLevelUpPanelViewTemplate())
       .InSingletonScope();
-  ToTemplate(kernel_->Bind<LittlePirrinGame::ITreasureBoxPanelView>(), LittlePirrinGame::TreasureBoxPanelViewTemplate())
+  ToTemplate(kernel_->Bind<LittlePirrinGame::ITreasureBoxPanelView>(),
+             LittlePirrinGame::TreasureBoxPanelViewTemplate())
       .InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::LevelUpCardView>(), LittlePirrinGame::LevelUpCardViewTemplate())
       .InSingletonScope();

@@ -37,7 +37,8 @@ Engine::UI::Text* AddText(Engine::GameObject& parent, const std::string& name) {
 // A show and a hide state on the root's animator.
 TipAnimationParts AddTipAnimation(Engine::GameObject& object) {
   Engine::AnimatorSettings settings;
-  settings.layers.push_back({.states = {{.name = "Show", .length = 0.25f}, {.name = "Hide", .length = 0.25f}}});
+  settings.layers.push_back(
+      {.states = {{.name = "Show", .length = 0.25f}, {.name = "Hide", .length = 0.25f}}});
   auto* animator = object.AddComponent<Engine::Animator>(settings);
   return {animator, &animator->AnimationClips()[0], &animator->AnimationClips()[1]};
 }
@@ -47,7 +48,8 @@ GameFramework::Numbers::UINumber* AddNumber(Engine::GameObject& parent, const st
   Engine::GameObject& numberObject = parent.CreateChild(name);
   for (int i = 0; i < 3; ++i)
     numberObject.CreateChild("NumberImage" + std::to_string(i)).AddComponent<Engine::UI::Image>();
-  return numberObject.AddComponent<GameFramework::Numbers::UINumber>(GameFramework::Numbers::UINumber::Settings{});
+  return numberObject.AddComponent<GameFramework::Numbers::UINumber>(
+      GameFramework::Numbers::UINumber::Settings{});
 }
 
 }  // namespace
@@ -107,7 +109,8 @@ Engine::ObjectTemplate ExitGameViewTemplate() {
     auto* view = AddScreenView<GameFramework::ExitGameView>(object);
     GameFramework::ExitGameView::Parts parts;
     parts.textContent = AddText(object, "textContent_");
-    for (auto [name, button] : {std::pair{"confirmButton_", &parts.confirmButton}, {"cancelButton_", &parts.cancelButton}}) {
+    for (auto [name, button] :
+         {std::pair{"confirmButton_", &parts.confirmButton}, {"cancelButton_", &parts.cancelButton}}) {
       Engine::GameObject& buttonObject = object.CreateChild(name);
       buttonObject.AddComponent<Engine::UI::Image>();
       *button = buttonObject.AddComponent<Engine::UI::Button>();
@@ -117,7 +120,8 @@ Engine::ObjectTemplate ExitGameViewTemplate() {
 }
 
 Engine::ObjectTemplate ItemRootViewTemplate() {
-  return Engine::ObjectTemplate("ItemRootView", [](Engine::GameObject& object) { AddScreenView<ItemRootView>(object); });
+  return Engine::ObjectTemplate("ItemRootView",
+                                [](Engine::GameObject& object) { AddScreenView<ItemRootView>(object); });
 }
 
 Engine::ObjectTemplate ItemViewTemplate() {
@@ -136,8 +140,9 @@ Engine::ObjectTemplate IntimacyUiViewTemplate() {
 }
 
 Engine::ObjectTemplate IntimacyViewRootObjectTemplate() {
-  return Engine::ObjectTemplate("IntimacyViewRootObject",
-                                [](Engine::GameObject& object) { AddScreenView<IntimacyViewRootObject>(object); });
+  return Engine::ObjectTemplate("IntimacyViewRootObject", [](Engine::GameObject& object) {
+    AddScreenView<IntimacyViewRootObject>(object);
+  });
 }
 
 Engine::ObjectTemplate IntimacyPlusViewTemplate() {
@@ -166,7 +171,8 @@ Engine::ObjectTemplate UIButtonViewTemplate(const std::string& name) {
 }
 
 Engine::ObjectTemplate SpriteWareHouseTemplate(const std::string& name) {
-  return Engine::ObjectTemplate(name, [](Engine::GameObject& object) { object.AddComponent<SpriteWareHouse>(); });
+  return Engine::ObjectTemplate(name,
+                                [](Engine::GameObject& object) { object.AddComponent<SpriteWareHouse>(); });
 }
 
 }  // namespace GameUI

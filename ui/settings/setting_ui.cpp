@@ -70,8 +70,12 @@ void SettingUIView::PlayExitButtonClickSound() { Play_(SoundClip::No); }
 void SettingUIView::PlayOpenWindowSound() { Play_(SoundClip::ScaleUI); }
 void SettingUIView::PlayOpenSwitchSound() { Play_(SoundClip::Yes); }
 void SettingUIView::PlayCloseSwitchSound() { Play_(SoundClip::No); }
-void SettingUIView::SetEffectToggleStatus(bool mute) { parts_.effectAudioToggle_->SetSoundToggleStatus(mute); }
-void SettingUIView::SetBgmToggleStatus(bool mute) { parts_.backgroundAudioToggle_->SetSoundToggleStatus(mute); }
+void SettingUIView::SetEffectToggleStatus(bool mute) {
+  parts_.effectAudioToggle_->SetSoundToggleStatus(mute);
+}
+void SettingUIView::SetBgmToggleStatus(bool mute) {
+  parts_.backgroundAudioToggle_->SetSoundToggleStatus(mute);
+}
 
 void SettingUIView::SetUpHook_() {
   ObjectChecker::CheckNull(rectTransform_);
@@ -89,9 +93,9 @@ void SettingUIView::SetUpHook_() {
   ObjectChecker::CheckNull(parts_.serverVersionTitle_);
   ObjectChecker::CheckNull(parts_.serverVersionNumber_);
   for (UIButtonView* button :
-       {static_cast<UIButtonView*>(parts_.backgroundAudioToggle_), static_cast<UIButtonView*>(parts_.effectAudioToggle_),
-        parts_.fanPageButton_, parts_.termsOfServiceButton_, parts_.privacyPolicyButton_, parts_.reportButton_,
-        parts_.exitButton_})
+       {static_cast<UIButtonView*>(parts_.backgroundAudioToggle_),
+        static_cast<UIButtonView*>(parts_.effectAudioToggle_), parts_.fanPageButton_,
+        parts_.termsOfServiceButton_, parts_.privacyPolicyButton_, parts_.reportButton_, parts_.exitButton_})
     button->SetUp();
   Hide();
 }
@@ -139,7 +143,8 @@ Engine::ObjectTemplate SettingUIViewTemplate() {
   });
 }
 
-SettingUIPresenter::SettingUIPresenter(std::shared_ptr<ISettingUIView> view, std::shared_ptr<SettingUIModel> model)
+SettingUIPresenter::SettingUIPresenter(std::shared_ptr<ISettingUIView> view,
+                                       std::shared_ptr<SettingUIModel> model)
     : view_(std::move(view)), model_(std::move(model)) {}
 
 void SettingUIPresenter::SetUp() {
@@ -203,7 +208,8 @@ void SettingUIPresenter::ClickExit_() {
 }
 
 SettingUIFacade::SettingUIFacade(
-    std::shared_ptr<SettingUIPresenter> presenter, std::shared_ptr<GameNetwork::WebAddressTable> webAddressTable,
+    std::shared_ptr<SettingUIPresenter> presenter,
+    std::shared_ptr<GameNetwork::WebAddressTable> webAddressTable,
     std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
     std::shared_ptr<GameNetwork::IGameVersionGetter> gameVersionGetter,
     std::shared_ptr<GameLogic::PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
@@ -228,7 +234,8 @@ SettingUIFacade::SettingUIFacade(
 
 void SettingUIFacade::Initialize() {
   presenter_->SetUp();
-  presenter_->SetPlayerId(localizationTextHandler_->GetTextByKey("PlayerID") + " : ", accountInfo_->PlayerIdText());
+  presenter_->SetPlayerId(localizationTextHandler_->GetTextByKey("PlayerID") + " : ",
+                          accountInfo_->PlayerIdText());
   presenter_->SetAppId(localizationTextHandler_->GetTextByKey("GameVersion") + " : ",
                        gameVersionGetter_->GetGameVersion());
   audioMuteHandler_->InitializeMuteStatus();
@@ -270,10 +277,12 @@ std::string SettingUIFacade::ReportAddress_() const {
   }
 }
 
-std::function<void()> SettingUIFacade::OpenerOf_(const std::string& symbol, const std::string& address) const {
+std::function<void()> SettingUIFacade::OpenerOf_(const std::string& symbol,
+                                                 const std::string& address) const {
   if (address.empty()) return [] {};
   if (!Engine::IsWebUrl(address)) {
-    GameLogger::Log(LogLevelEnum::Error, "web address refused, not http or https: " + symbol + ": " + address);
+    GameLogger::Log(LogLevelEnum::Error,
+                    "web address refused, not http or https: " + symbol + ": " + address);
     return [] {};
   }
   return [opener = urlOpener_, address] { opener->OpenURL(address); };

@@ -147,7 +147,9 @@ class SettingUIPresenter {
   void SetBgmToggleStatus(bool isMute);
   void SetEffectToggleStatus(bool isMute);
   // The switch handlers receive the new muted flag.
-  void RegisterClickBgmToggleEvent(std::function<void(bool)> action) { onClickBgmToggle_ = std::move(action); }
+  void RegisterClickBgmToggleEvent(std::function<void(bool)> action) {
+    onClickBgmToggle_ = std::move(action);
+  }
   void RegisterClickEffectToggleEvent(std::function<void(bool)> action) {
     onClickEffectToggle_ = std::move(action);
   }
@@ -185,12 +187,14 @@ ENGINE_DI_FACTORY_DECL(SettingUIPresenter)
 
 class SettingUIFacade {
  public:
-  using Inject = Engine::DI::Deps<SettingUIPresenter, GameNetwork::WebAddressTable, GameNetwork::AccountInfo,
-                                  GameNetwork::IGameVersionGetter, GameLogic::PetRoomSystem::TouchScreenSwitcher,
-                                  GameNetwork::GetServerInfoProtocolHolder, GameFramework::IAudioMuteLocalTxtHolder,
-                                  GameFramework::LocalizationTextHandler, GameLogic::PetRoomSystem::AudioMuteHandler,
-                                  SettingUIEscapeObserver, Engine::IUrlOpener, Engine::Runtime>;
-  SettingUIFacade(std::shared_ptr<SettingUIPresenter> presenter, std::shared_ptr<GameNetwork::WebAddressTable> webAddressTable,
+  using Inject =
+      Engine::DI::Deps<SettingUIPresenter, GameNetwork::WebAddressTable, GameNetwork::AccountInfo,
+                       GameNetwork::IGameVersionGetter, GameLogic::PetRoomSystem::TouchScreenSwitcher,
+                       GameNetwork::GetServerInfoProtocolHolder, GameFramework::IAudioMuteLocalTxtHolder,
+                       GameFramework::LocalizationTextHandler, GameLogic::PetRoomSystem::AudioMuteHandler,
+                       SettingUIEscapeObserver, Engine::IUrlOpener, Engine::Runtime>;
+  SettingUIFacade(std::shared_ptr<SettingUIPresenter> presenter,
+                  std::shared_ptr<GameNetwork::WebAddressTable> webAddressTable,
                   std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
                   std::shared_ptr<GameNetwork::IGameVersionGetter> gameVersionGetter,
                   std::shared_ptr<GameLogic::PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
@@ -198,8 +202,8 @@ class SettingUIFacade {
                   std::shared_ptr<GameFramework::IAudioMuteLocalTxtHolder> audioMuteHolder,
                   std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
                   std::shared_ptr<GameLogic::PetRoomSystem::AudioMuteHandler> audioMuteHandler,
-                  std::shared_ptr<SettingUIEscapeObserver> escapeObserver, std::shared_ptr<Engine::IUrlOpener> urlOpener,
-                  std::shared_ptr<Engine::Runtime> runtime);
+                  std::shared_ptr<SettingUIEscapeObserver> escapeObserver,
+                  std::shared_ptr<Engine::IUrlOpener> urlOpener, std::shared_ptr<Engine::Runtime> runtime);
   // Once, after login: lines, switches from the mute record, handlers and the link addresses.
   void Initialize();
   void OpenSettingUI();
