@@ -53,12 +53,13 @@ struct SettingUIRig {
     Engine::GameObject& modules = runtime.CreateObject("Modules");
     std::vector<GameFramework::Audio::AudioClipData> clips;
     for (auto name : GameFramework::Audio::SoundClipNames())
-      clips.push_back({std::string(name), std::make_shared<Engine::AudioClip>(Engine::AudioClip{std::string(name)})});
+      clips.push_back(
+          {std::string(name), std::make_shared<Engine::AudioClip>(Engine::AudioClip{std::string(name)})});
     auto* sound = modules.AddComponent<GameFramework::Audio::SoundModule>();
     sound->SetSoundPackage(std::make_shared<GameFramework::Audio::SoundPackage>(clips));
     std::vector<GameFramework::SceneModule*> loaded{modules.AddComponent<GameFramework::Audio::AudioModule>(),
-                                                   modules.AddComponent<GameFramework::Audio::BGMModule>(), sound,
-                                                   modules.AddComponent<GameUI::SettingUIModule>()};
+                                                    modules.AddComponent<GameFramework::Audio::BGMModule>(),
+                                                    sound, modules.AddComponent<GameUI::SettingUIModule>()};
     for (auto* module : loaded) {
       module->SetKernel(Engine::DI::NonOwning(&kernel));
       module->Load();
@@ -174,8 +175,8 @@ TEST_F(SettingUITest, ExitClosesAndReportsWhileHideOnlyHides) {
   ASSERT_EQ(Click("exitButton_"), ClickResult::Clicked);
   EXPECT_FALSE(view->IsActive());
   EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{"SettingUIEscapeObserver.OpenSettingUI",
-                                                        "SettingUIEscapeObserver.OnExitSettingUI",
-                                                        "TouchScreenSwitcher.OpenTouch"}));
+                                                         "SettingUIEscapeObserver.OnExitSettingUI",
+                                                         "TouchScreenSwitcher.OpenTouch"}));
   recorder->Clear();
   facade->OpenSettingUI();
   facade->HideSettingUI();
