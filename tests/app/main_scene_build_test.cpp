@@ -34,7 +34,8 @@ struct MainSceneBuildTest : ::testing::Test {
     runner = std::make_unique<CatGame::Runner>(options, status, std::make_shared<Engine::FakeClock>());
     runner->Start();
     Rt().Step();
-    ASSERT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click("EnterButton"), Engine::UI::ClickResult::Clicked);
+    ASSERT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click("EnterButton"),
+              Engine::UI::ClickResult::Clicked);
     Rt().Step();
     ASSERT_EQ(Rt().GetSceneManager().GetActiveScene().Name(), "Main");
   }
@@ -95,82 +96,80 @@ TEST_F(MainSceneBuildTest, CanvasesHaveTheirNamesCamerasDistancesOrdersAndModes)
 }
 
 TEST_F(MainSceneBuildTest, EachCanvasHoldsItsViewsInPlacingOrder) {
-  EXPECT_EQ(ChildNames("FeedRoomCanvas"),
-            (Strings{"ItemEffectBgView",
-                     "LittlePirrinGameBackGround",
-                     "LittlePirrinManualButtonView",
-                     "LeaveLittlePirrinGameButtonView",
-                     "BetButtonsView",
-                     "AutoPlayView",
-                     "GamblingStartView",
-                     "BlockadeStartView",
-                     "IncreaseAllView",
-                     "ResetAllView",
-                     "ItemRootView",
-                     "BetRatioView",
-                     "GameMagnificationView",
-                     "BetNumbersView",
-                     "CurrentBetView",
-                     "LittlePirrinGameCreditView",
-                     "LittlePirrinGameBuyCreditButtonView",
-                     "IntimacyUiView",
-                     "DarkLampsView",
-                     "BrightLampsView",
-                     "IntimacyCandyEffectView",
-                     "LuckyCoinEffectView",
-                     "HotCheeseEffectView",
-                     "ShinningFireworkEffectView",
-                     "BonusAwardEffectView",
-                     "OnceMoreAwardView",
-                     "TrainAwardView",
-                     "LoveAwardView",
-                     "IntimacyViewRootObject",
-                     "IntimacyPlusView"}));
+  EXPECT_EQ(ChildNames("FeedRoomCanvas"), (Strings{"ItemEffectBgView",
+                                                   "LittlePirrinGameBackGround",
+                                                   "LittlePirrinManualButtonView",
+                                                   "LeaveLittlePirrinGameButtonView",
+                                                   "BetButtonsView",
+                                                   "AutoPlayView",
+                                                   "GamblingStartView",
+                                                   "BlockadeStartView",
+                                                   "IncreaseAllView",
+                                                   "ResetAllView",
+                                                   "ItemRootView",
+                                                   "BetRatioView",
+                                                   "GameMagnificationView",
+                                                   "BetNumbersView",
+                                                   "CurrentBetView",
+                                                   "LittlePirrinGameCreditView",
+                                                   "LittlePirrinGameBuyCreditButtonView",
+                                                   "IntimacyUiView",
+                                                   "DarkLampsView",
+                                                   "BrightLampsView",
+                                                   "IntimacyCandyEffectView",
+                                                   "LuckyCoinEffectView",
+                                                   "HotCheeseEffectView",
+                                                   "ShinningFireworkEffectView",
+                                                   "BonusAwardEffectView",
+                                                   "OnceMoreAwardView",
+                                                   "TrainAwardView",
+                                                   "LoveAwardView",
+                                                   "IntimacyViewRootObject",
+                                                   "IntimacyPlusView"}));
   EXPECT_EQ(ChildNames("FeedRoomBgCanvas"), (Strings{"FruteroUIView"}));
   EXPECT_EQ(ChildNames("FeedRoomUpperCanvas"),
-            (Strings{"CreditNotEnoughView", "PleaseBetTipView", "LittlePirrinManualDetailView", "ItemUsedTipView",
-                     "PetLevelUpPanelView", "LevelUpCardView", "TreasureBoxPanelView", "GameCheckOutView",
-                     "FeedRoomFrontBlockView"}));
-  EXPECT_EQ(ChildNames("LoginCanvas"),
-            (Strings{"LocalLoginConfirmView", "LoadingBarView", "CheckLoginDataPageView", "DownloadConfirmView"}));
-  EXPECT_EQ(ChildNames("GameLogicControllerCanvas"),
-            (Strings{"NavigationMenuView",
-                     "CompositeStoreContentView",
-                     "ItemExplanationTipView",
-                     "ItemQueryTipView",
-                     "GameCurrencyView",
-                     "GameCurrencyView",
-                     "GameCurrencyView",
-                     "GameCurrencyView",
-                     "ExitGameView",
-                     "BlackBoundaryView",
-                     "ScreenShotView",
-                     "TakePhotoCameraManualDialogView",
-                     "ConfirmPurchaseDialogView",
-                     "UnlockTipView",
-                     "DrawApparelResultView",
-                     "DrawUnboxView",
-                     "SpecialAwardCardView",
-                     "PurchaseItemTipView",
-                     "AllocationTipView",
-                     "SpecifyTipView",
-                     "PurchaseSpecifyTipView",
-                     "PurchaseCheckTipView",
-                     "ConfirmTipView",
-                     "SimpleTipView",
-                     "PetConversationBubbleUnitView",
-                     "TeachingBlockView",
-                     "SpotLightHintView",
-                     "IntroducedUIView",
-                     "TouchUIView",
-                     "CatGuideView",
-                     "CatConversationView",
-                     "PetRoomBlock",
-                     "NetworkPanelView",
-                     "HotKeyButtonView",
-                     "HotKeyUIView",
-                     "UIDebugView",
-                     "UIDebugView"}));
+            (Strings{"CreditNotEnoughView", "PleaseBetTipView", "LittlePirrinManualDetailView",
+                     "ItemUsedTipView", "PetLevelUpPanelView", "LevelUpCardView", "TreasureBoxPanelView",
+                     "GameCheckOutView", "FeedRoomFrontBlockView"}));
+  EXPECT_EQ(ChildNames("LoginCanvas"), (Strings{"LocalLoginConfirmView", "LoadingBarView",
+                                                "CheckLoginDataPageView", "DownloadConfirmView"}));
+  EXPECT_EQ(ChildNames("GameLogicControllerCanvas"), (Strings{"NavigationMenuView",
+                                                              "CompositeStoreContentView",
+                                                              "ItemExplanationTipView",
+                                                              "ItemQueryTipView",
+                                                              "GameCurrencyView",
+                                                              "GameCurrencyView",
+                                                              "GameCurrencyView",
+                                                              "GameCurrencyView",
+                                                              "ExitGameView",
+                                                              "BlackBoundaryView",
+                                                              "ScreenShotView",
+                                                              "TakePhotoCameraManualDialogView",
+                                                              "ConfirmPurchaseDialogView",
+                                                              "UnlockTipView",
+                                                              "DrawApparelResultView",
+                                                              "DrawUnboxView",
+                                                              "SpecialAwardCardView",
+                                                              "PurchaseItemTipView",
+                                                              "AllocationTipView",
+                                                              "SpecifyTipView",
+                                                              "PurchaseSpecifyTipView",
+                                                              "PurchaseCheckTipView",
+                                                              "ConfirmTipView",
+                                                              "SimpleTipView",
+                                                              "PetConversationBubbleUnitView",
+                                                              "TeachingBlockView",
+                                                              "SpotLightHintView",
+                                                              "IntroducedUIView",
+                                                              "TouchUIView",
+                                                              "CatGuideView",
+                                                              "CatConversationView",
+                                                              "PetRoomBlock",
+                                                              "NetworkPanelView",
+                                                              "HotKeyButtonView",
+                                                              "HotKeyUIView",
+                                                              "UIDebugView",
+                                                              "UIDebugView"}));
   EXPECT_EQ(ChildNames("ApparelCanvas"), (Strings{"ApparelUIView", "OutfitUIView"}));
   EXPECT_EQ(ChildNames("ApparelBackgroundCanvas"), (Strings{"ApparelUIBackgroundView"}));
 }
@@ -179,7 +178,8 @@ TEST_F(MainSceneBuildTest, FeedRoomStartsHiddenWithItsCameraListeningToNothing) 
   Engine::GameObject& root = Object("LittlePirrinGameObject");
   EXPECT_FALSE(root.ActiveSelf());
   EXPECT_EQ(ChildNames("LittlePirrinGameObject"),
-            (Strings{"LittlePirrinGameCamera", "LittlePirrinCatHeartEffectView", "FeedRoomBgCanvas", "FeedRoomCanvas"}));
+            (Strings{"LittlePirrinGameCamera", "LittlePirrinCatHeartEffectView", "FeedRoomBgCanvas",
+                     "FeedRoomCanvas"}));
   // The upper feed-room canvas stays out of the root, so hiding the room leaves it alone.
   EXPECT_EQ(Object("FeedRoomUpperCanvas").Parent(), nullptr);
 
@@ -192,7 +192,8 @@ TEST_F(MainSceneBuildTest, FeedRoomStartsHiddenWithItsCameraListeningToNothing) 
   EXPECT_EQ(camera.GetComponent<Engine::Camera>()->CullingMask(), expected);
   EXPECT_FALSE(camera.GetComponent<Engine::AudioListener>()->IsEnabled());
   EXPECT_NE(Rt().FindAny("UICamera"), nullptr);
-  EXPECT_TRUE(Object("BrightLampsView").GetComponent<GameLogic::LittlePirrinGame::BrightLampsView>()->AllOff());
+  EXPECT_TRUE(
+      Object("BrightLampsView").GetComponent<GameLogic::LittlePirrinGame::BrightLampsView>()->AllOff());
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ TEST(CenterAlignmentHandler, PositionsAreCentredOnTheOriginLeftToRight) {
     int counts;
     std::vector<float> xs;
   };
-  const Case cases[] = {
-      {1, {0}}, {2, {-1, 1}}, {3, {-2, 0, 2}}, {4, {-3, -1, 1, 3}}, {5, {-4, -2, 0, 2, 4}}};
+  const Case cases[] = {{1, {0}}, {2, {-1, 1}}, {3, {-2, 0, 2}}, {4, {-3, -1, 1, 3}}, {5, {-4, -2, 0, 2, 4}}};
   Engine::Runtime runtime;
   auto* handler = runtime.CreateObject("Row").AddComponent<GameUI::CenterAlignmentHandler>();
   handler->SetOffsetDistance({2, 0, 0});
