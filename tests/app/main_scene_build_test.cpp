@@ -88,7 +88,9 @@ TEST_F(MainSceneBuildTest, CanvasesHaveTheirNamesCamerasDistancesOrdersAndModes)
     auto* canvas = Object(row.canvas).GetComponent<Engine::UI::Canvas>();
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->GetWorldCamera(), row.camera ? CameraOf(row.camera) : nullptr);
-    if (row.camera) EXPECT_NE(canvas->GetWorldCamera(), nullptr);
+    if (row.camera) {
+      EXPECT_NE(canvas->GetWorldCamera(), nullptr);
+    }
     EXPECT_EQ(canvas->PlaneDistance(), row.distance);
     EXPECT_EQ(canvas->SortingOrder(), row.order);
     EXPECT_EQ(canvas->GetRenderMode(), row.mode);

@@ -38,7 +38,8 @@ TEST(MainSceneE2E, ShowsItsCanvasesAndTheSettingsWindowOpensSwitchesAndCloses) {
   ASSERT_EQ(run.exitCode, 0) << Describe(run);
   const std::string closed = LastScreen(run);
   EXPECT_EQ(closed.find("SettingUIView"), std::string::npos) << Describe(run);
-  EXPECT_NE(closed.find("button PetRoomRoot/PetRoomCanvas/FunctionUIView/settingUIButton_"), std::string::npos)
+  EXPECT_NE(closed.find("button PetRoomRoot/PetRoomCanvas/FunctionUIView/settingUIButton_"),
+            std::string::npos)
       << Describe(run);
   // The overlay canvas is listed after every camera-rendered one.
   EXPECT_GT(closed.find("canvas GameLogicControllerCanvas"), closed.find("canvas FeedRoomUpperCanvas"))
