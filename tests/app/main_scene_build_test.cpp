@@ -16,7 +16,10 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "framework/call_recorder.h"
+#include "framework/kernel/kernel_initializer.h"
 #include "slotgame/views/feed_room_stand_ins.h"
+#include "ui/scene_builder_procedure.h"
 
 namespace fs = std::filesystem;
 using Engine::UI::RenderMode;
@@ -196,6 +199,19 @@ TEST_F(MainSceneBuildTest, FeedRoomStartsHiddenWithItsCameraListeningToNothing) 
   EXPECT_NE(Rt().FindAny("UICamera"), nullptr);
   EXPECT_TRUE(
       Object("BrightLampsView").GetComponent<GameLogic::LittlePirrinGame::BrightLampsView>()->AllOff());
+}
+
+TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
+  auto kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+  auto recorder = kernel->Get<GameFramework::CallRecorder>();
+  auto procedure = kernel->Get<GameUI::SceneBuilderProcedure>();
+  ASSERT_TRUE(procedure->IsSetUp());
+  recorder->Clear();
+  procedure->OnUpdate(0.25f);
+  EXPECT_EQ(recorder->Calls(),
+            (Strings{"LittlePirrinGameCreditPresenter.OnUpdate(0.25)", "StatementPresenter.OnUpdate(0.25)",
+                     "LoveAwardPresenter.OnUpdate(0.25)", "GameMagnificationPresenter.OnUpdate(0.25)",
+                     "StoreMenuContentPresenter.OnUpdate(0.25)"}));
 }
 
 }  // namespace
