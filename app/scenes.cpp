@@ -10,6 +10,7 @@
 #include "engine/ui/selectables.h"
 #include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"
+#include "framework/audio/audio_modules.h"
 #include "framework/localdata/io_module.h"
 #include "framework/localization/localization_module.h"
 #include "game/application/application_quit.h"
@@ -24,9 +25,12 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "ui/canvases/scene_builder_modules.h"
+#include "ui/canvases/view_templates.h"
 #include "ui/currency/player_currency_module.h"
 #include "ui/network/network_panel_view.h"
 #include "ui/placeholder_canvas_builder.h"
+#include "ui/settings/setting_ui.h"
 #include "ui/ui_system_module.h"
 
 namespace CatGame {
@@ -100,16 +104,22 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameNetwork::AnalyticModule>();
   root.AddComponent<GameUI::UISystemModule>();
   root.AddComponent<GameUI::PlayerCurrencyModule>();
-  root.AddComponent<PendingMainModule>();
   root.AddComponent<GameFramework::ExitGameModule>()->SetExitGameView(GameFramework::ExitGameViewTemplate());
   // The records whose features have no module here yet; the modules above bind the others.
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>()
       ->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()
       .LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>()
       .LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
-  AddViewCanvas(runtime);
-
-  PlaceholderCanvas(runtime, "MainCanvas", "catgame: main scene (placeholder page)");
+  root.AddComponent<GameFramework::Audio::AudioModule>();
+  root.AddComponent<GameFramework::Audio::BGMModule>();
+  root.AddComponent<GameFramework::Audio::SoundModule>();
+  root.AddComponent<GameUI::MainSceneBuilderModule>();
+  root.AddComponent<GameUI::UIViewModule>();
+  root.AddComponent<GameUI::StatementViewModule>();
+  root.AddComponent<GameUI::ItemViewModule>();
+  root.AddComponent<GameUI::MissionUIModule>();
+  root.AddComponent<GameUI::SettingUIModule>();
+  root.AddComponent<PendingMainModule>();
 }
 
 }  // namespace

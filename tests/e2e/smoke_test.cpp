@@ -70,8 +70,8 @@ TEST(SmokeTest, ADataFolderThatCannotBeMadeStopsTheStart) {
 
 TEST(SmokeTest, LoggingInHandsOverToTheMainScene) {
   CatgameSession session;
-  auto run =
-      session.RunScript("click EnterButton\nexpect canvas MainCanvas\nwait 1\nshow\nquit\n", {"--log-file"});
+  auto run = session.RunScript(
+      "click EnterButton\nexpect canvas GameLogicControllerCanvas\nwait 1\nshow\nquit\n", {"--log-file"});
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
   EXPECT_NE(run.output.find("--- scene Main, frame 62"), std::string::npos) << Describe(run);
   EXPECT_NE(run.errors.find("Released\n"), std::string::npos) << Describe(run);
