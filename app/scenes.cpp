@@ -17,6 +17,8 @@
 #include "game/localdata/game_local_txt_holder_module.h"
 #include "game/procedure_module.h"
 #include "game/serverdata/reader_switch_module.h"
+#include "network/loading/login_modules.h"
+#include "network/login/login_page_view_module.h"
 #include "network/login/stand_in_login_button.h"
 #include "network/protocol/protocol_layer_module.h"
 #include "network/serverdata/client_login_time.h"
@@ -55,8 +57,8 @@ void AddViewCanvas(Engine::Runtime& runtime) {
   Engine::GameObject& canvasObject = runtime.CreateObject("ViewCanvas");
   canvasObject.AddComponent<Engine::RectTransform>();
   canvasObject.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(100);
-  canvasObject.AddComponent<GameUI::PlaceholderCanvasBuilder>(
-      std::vector<std::string>{"NetworkPanelView", "PetRoomBlock"});
+  canvasObject.AddComponent<GameUI::PlaceholderCanvasBuilder>(std::vector<std::string>{
+      "NetworkPanelView", "PetRoomBlock", "LoadingBarView", "CheckLoginDataPageView", "DownloadConfirmView"});
 }
 
 void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
@@ -98,6 +100,11 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
       ->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()
       .LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>()
       .LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
+  root.AddComponent<GameNetwork::LoginControlModule>();
+  root.AddComponent<GameNetwork::LoginCommandModule>();
+  root.AddComponent<GameNetwork::LoginReceiverlModule>();
+  root.AddComponent<GameNetwork::LoginPageViewModule>();
+  root.AddComponent<PendingLoadingModule>();
   AddViewCanvas(runtime);
 
   PlaceholderCanvas(runtime, "MainCanvas", "catgame: main scene (placeholder page)");

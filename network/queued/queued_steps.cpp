@@ -1,5 +1,6 @@
 #include "network/queued/queued_steps.h"
 
+#include "engine/container/factory.h"
 #include "network/account/account_info.h"
 #include "network/commands/account_commands.h"
 #include "network/commands/apparel_commands.h"
@@ -110,5 +111,12 @@ void UpdateCurrencyDisplayQueueCommand::ExecuteCommand() {
   });
   getAccountInfoQueueCommand_->Execute();
 }
+
+ENGINE_DI_FACTORY(GetPlayerIDQueueCommand)
+ENGINE_DI_FACTORY(GetAccountInfoQueueCommand)
+ENGINE_DI_FACTORY(GetPlayerItemCountQueueCommand)
+ENGINE_DI_FACTORY(GetPetInteractiveCountRecordQueueCommand)
+ENGINE_DI_FACTORY(UpdatePlayerClientVersionProtocolQueueCommand)
+ENGINE_DI_FACTORY(UpdateCurrencyDisplayQueueCommand)
 
 }  // namespace GameNetwork
