@@ -2,28 +2,31 @@
 // The achievements' loading steps: quest progress and the quest intimacy.
 #include <memory>
 
-#include "framework/call_recorder.h"
-
 #include "engine/container/deps.h"
+#include "framework/call_recorder.h"
 // The container needs the complete types of the whole graph.
 #include "network/commands/quest_commands.h"
 #include "network/queued/player_request_queue_command.h"
 
 namespace GameLogic::AchievementSystem {
 
-// GetPlayerQuestProgress. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
+// GetPlayerQuestProgress. Stand-in until its feature lands: ends on the reply (its holder comes with the
+// feature).
 class GetPlayerQuestCommand
-    : public GameNetwork::PlayerRequestQueueCommand<GameNetwork::GetPlayerQuestProgressCommand,
-                                                    &GameNetwork::GetPlayerQuestProgressCommand::SendGetPlayerQuestProgressProtocol> {
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetPlayerQuestProgressCommand,
+          &GameNetwork::GetPlayerQuestProgressCommand::SendGetPlayerQuestProgressProtocol> {
  public:
   using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerQuestCommand)
 
-// Player/GetQuestIntimacy. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
+// Player/GetQuestIntimacy. Stand-in until its feature lands: ends on the reply (its holder comes with the
+// feature).
 class GetQuestIntimacyQueueCommand
-    : public GameNetwork::PlayerRequestQueueCommand<GameNetwork::GetQuestIntimacyCommand,
-                                                    &GameNetwork::GetQuestIntimacyCommand::SendGetQuestIntimacyProtocol> {
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetQuestIntimacyCommand,
+          &GameNetwork::GetQuestIntimacyCommand::SendGetQuestIntimacyProtocol> {
  public:
   using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
 };

@@ -11,8 +11,8 @@ namespace GameLogic::AdsSystem {
 
 // GetAdSetting. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
 class GetAdSettingQueueCommand
-    : public GameNetwork::PlayerRequestQueueCommand<GameNetwork::GetAdSettingCommand,
-                                                    &GameNetwork::GetAdSettingCommand::SendGetAdSettingProtocol> {
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetAdSettingCommand, &GameNetwork::GetAdSettingCommand::SendGetAdSettingProtocol> {
  public:
   using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
 };

@@ -9,19 +9,23 @@
 
 namespace GameLogic::FacilitySystem {
 
-// GetPlayerOwnedFacilityInfo. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
+// GetPlayerOwnedFacilityInfo. Stand-in until its feature lands: ends on the reply (its holder comes with the
+// feature).
 class GetPlayerOwnedFacilityInfoQueueCommand
-    : public GameNetwork::PlayerRequestQueueCommand<GameNetwork::GetPlayerOwnedFacilityInfoCommand,
-                                                    &GameNetwork::GetPlayerOwnedFacilityInfoCommand::SendGetPlayerOwnedFacilityInfoPackage> {
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetPlayerOwnedFacilityInfoCommand,
+          &GameNetwork::GetPlayerOwnedFacilityInfoCommand::SendGetPlayerOwnedFacilityInfoPackage> {
  public:
   using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerOwnedFacilityInfoQueueCommand)
 
-// GetPlayerAreaSlotInfo. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
+// GetPlayerAreaSlotInfo. Stand-in until its feature lands: ends on the reply (its holder comes with the
+// feature).
 class GetPlayerAreaSlotInfoQueueCommand
-    : public GameNetwork::PlayerRequestQueueCommand<GameNetwork::GetPlayerAreaSlotInfoCommand,
-                                                    &GameNetwork::GetPlayerAreaSlotInfoCommand::SendGetInfoPackage> {
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetPlayerAreaSlotInfoCommand,
+          &GameNetwork::GetPlayerAreaSlotInfoCommand::SendGetInfoPackage> {
  public:
   using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
 };

@@ -2,6 +2,7 @@
 // The pet room's parts of the main scene's loading end.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
@@ -75,7 +76,15 @@ class PetRoomStateMachine : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PetRoomStateMachine(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PetRoomStateMachine", std::move(recorder)) {}
-  void Transit(const std::string& transName) { Record_("Transit(" + transName + ")"); }
+  void Transit(const std::string& transName) {
+    Record_("Transit(" + transName + ")");
+    transitions_.push_back(transName);
+  }
+  // Every transition asked for, in order.
+  const std::vector<std::string>& Transitions() const { return transitions_; }
+
+ private:
+  std::vector<std::string> transitions_;
 };
 ENGINE_DI_FACTORY_DECL(PetRoomStateMachine)
 

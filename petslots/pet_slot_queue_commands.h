@@ -12,17 +12,20 @@ namespace GameLogic::PetSlotSystem {
 
 // GetPetSlotStatus. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
 class GetPetSlotStatusQueueCommand
-    : public GameNetwork::PlayerRequestQueueCommand<GameNetwork::GetPetSlotStatusCommand,
-                                                    &GameNetwork::GetPetSlotStatusCommand::SendGetPlayerSlotStatusProtocol> {
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetPetSlotStatusCommand,
+          &GameNetwork::GetPetSlotStatusCommand::SendGetPlayerSlotStatusProtocol> {
  public:
   using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
 };
 ENGINE_DI_FACTORY_DECL(GetPetSlotStatusQueueCommand)
 
-// Player/GetPinBallGameRecord. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
+// Player/GetPinBallGameRecord. Stand-in until its feature lands: ends on the reply (its holder comes with the
+// feature).
 class GetPinBallGameRecordQueueCommand
-    : public GameNetwork::PlayerRequestQueueCommand<GameNetwork::GetPinBallGameRecordCommand,
-                                                    &GameNetwork::GetPinBallGameRecordCommand::SendGetPinBallGameRecordProtocol> {
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetPinBallGameRecordCommand,
+          &GameNetwork::GetPinBallGameRecordCommand::SendGetPinBallGameRecordProtocol> {
  public:
   using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
 };

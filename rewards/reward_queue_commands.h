@@ -10,10 +10,12 @@
 
 namespace GameLogic::RewardSystem {
 
-// GetPlayerLoginAwardState. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
+// GetPlayerLoginAwardState. Stand-in until its feature lands: ends on the reply (its holder comes with the
+// feature).
 class GetPlayerLoginAwardStateQueueCommand
-    : public GameNetwork::PlayerRequestQueueCommand<GameNetwork::GetPlayerLoginAwardStateCommand,
-                                                    &GameNetwork::GetPlayerLoginAwardStateCommand::SendPlayerLoginAwardState> {
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetPlayerLoginAwardStateCommand,
+          &GameNetwork::GetPlayerLoginAwardStateCommand::SendPlayerLoginAwardState> {
  public:
   using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
 };
@@ -21,17 +23,20 @@ ENGINE_DI_FACTORY_DECL(GetPlayerLoginAwardStateQueueCommand)
 
 // GetMilestoneState. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
 class GetMilestoneStateQueueCommand
-    : public GameNetwork::PlayerRequestQueueCommand<GameNetwork::GetMilestoneStateCommand,
-                                                    &GameNetwork::GetMilestoneStateCommand::SendGetMilestoneStatePackage> {
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetMilestoneStateCommand,
+          &GameNetwork::GetMilestoneStateCommand::SendGetMilestoneStatePackage> {
  public:
   using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
 };
 ENGINE_DI_FACTORY_DECL(GetMilestoneStateQueueCommand)
 
-// Player/GetSeasonPassInfo. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
+// Player/GetSeasonPassInfo. Stand-in until its feature lands: ends on the reply (its holder comes with the
+// feature).
 class GetSeasonPassInfoQueueCommand
-    : public GameNetwork::PlayerRequestQueueCommand<GameNetwork::GetSeasonPassInfoCommand,
-                                                    &GameNetwork::GetSeasonPassInfoCommand::SendGetSeasonPassInfoProtocol> {
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetSeasonPassInfoCommand,
+          &GameNetwork::GetSeasonPassInfoCommand::SendGetSeasonPassInfoProtocol> {
  public:
   using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
 };

@@ -9,7 +9,13 @@
 
 namespace GameLogic::TutorialSystem {
 
-enum class TutorialSection { Milestone = 0, LittlePirrinGame = 1, InstallFacility = 2, BubbleGame = 3, PinBallGame = 4 };
+enum class TutorialSection {
+  Milestone = 0,
+  LittlePirrinGame = 1,
+  InstallFacility = 2,
+  BubbleGame = 3,
+  PinBallGame = 4
+};
 
 // Whether the pin-ball tutorial is behind the player: pet 0 above level 2, or at level 2 with more than
 // 1000 intimacy.

@@ -4,7 +4,26 @@
 
 namespace GameNetwork {
 
-AccountDefaultDataCreator::AccountDefaultDataCreator(std::shared_ptr<INewApparelHintLocalTxtHolder> newApparelHint, std::shared_ptr<INewFacilityAreaHintLocalTxtHolder> newFacilityAreaHint, std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTime, std::shared_ptr<IAdsDailyAmountLocalTxtHolder> adsDailyAmount, std::shared_ptr<TutorialProgressRecorder> tutorialProgressRecorder, std::shared_ptr<IRecordPurchasedHistoryLocalTxtHolder> recordPurchasedHistory, std::shared_ptr<IAnnouncementAwardLocalTxtHolder> announcementAward, std::shared_ptr<IPetCardSelectedStatusLocalTxtHolder> petCardSelectedStatus, std::shared_ptr<INewFacilityHintLocalTxtHolder> newFacilityHint, std::shared_ptr<IClientLastUpdateTimeLocalTxtHolder> clientLastUpdateTime, std::shared_ptr<IInnateConversationProgressLocalTxtHolder> innateConversationProgress, std::shared_ptr<ILevelConversationProgressLocalTxtHolder> levelConversationProgress, std::shared_ptr<IDailyPetBubbleGameLocalTxtHolder> dailyPetBubbleGame, std::shared_ptr<IAudioMuteLocalTxtHolder> audioMute, std::shared_ptr<IPurchaseProductLimitHolder> purchaseProductLimit, std::shared_ptr<DiminishingIntimacyHolder> diminishingIntimacy, std::shared_ptr<DailyScreenShotAwardLocalTxtHolder> dailyScreenShotAward, std::shared_ptr<IDailyGainIntimacyRecordLocalTxtHolder> dailyGainIntimacyRecord, std::shared_ptr<DailyAdMobLocalTxtHolder> dailyAdMob)
+AccountDefaultDataCreator::AccountDefaultDataCreator(
+    std::shared_ptr<INewApparelHintLocalTxtHolder> newApparelHint,
+    std::shared_ptr<INewFacilityAreaHintLocalTxtHolder> newFacilityAreaHint,
+    std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTime,
+    std::shared_ptr<IAdsDailyAmountLocalTxtHolder> adsDailyAmount,
+    std::shared_ptr<TutorialProgressRecorder> tutorialProgressRecorder,
+    std::shared_ptr<IRecordPurchasedHistoryLocalTxtHolder> recordPurchasedHistory,
+    std::shared_ptr<IAnnouncementAwardLocalTxtHolder> announcementAward,
+    std::shared_ptr<IPetCardSelectedStatusLocalTxtHolder> petCardSelectedStatus,
+    std::shared_ptr<INewFacilityHintLocalTxtHolder> newFacilityHint,
+    std::shared_ptr<IClientLastUpdateTimeLocalTxtHolder> clientLastUpdateTime,
+    std::shared_ptr<IInnateConversationProgressLocalTxtHolder> innateConversationProgress,
+    std::shared_ptr<ILevelConversationProgressLocalTxtHolder> levelConversationProgress,
+    std::shared_ptr<IDailyPetBubbleGameLocalTxtHolder> dailyPetBubbleGame,
+    std::shared_ptr<IAudioMuteLocalTxtHolder> audioMute,
+    std::shared_ptr<IPurchaseProductLimitHolder> purchaseProductLimit,
+    std::shared_ptr<DiminishingIntimacyHolder> diminishingIntimacy,
+    std::shared_ptr<DailyScreenShotAwardLocalTxtHolder> dailyScreenShotAward,
+    std::shared_ptr<IDailyGainIntimacyRecordLocalTxtHolder> dailyGainIntimacyRecord,
+    std::shared_ptr<DailyAdMobLocalTxtHolder> dailyAdMob)
     : newApparelHint_(std::move(newApparelHint)),
       newFacilityAreaHint_(std::move(newFacilityAreaHint)),
       clientLoginTime_(std::move(clientLoginTime)),

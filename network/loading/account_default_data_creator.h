@@ -29,17 +29,46 @@ class AccountDefaultDataCreator {
   using IAnnouncementAwardLocalTxtHolder = GameLogic::RewardSystem::IAnnouncementAwardLocalTxtHolder;
   using IPetCardSelectedStatusLocalTxtHolder = GameLogic::PetSlotSystem::IPetCardSelectedStatusLocalTxtHolder;
   using INewFacilityHintLocalTxtHolder = GameLogic::FacilitySystem::INewFacilityHintLocalTxtHolder;
-  using IInnateConversationProgressLocalTxtHolder = GameLogic::PetBubbleSystem::IInnateConversationProgressLocalTxtHolder;
-  using ILevelConversationProgressLocalTxtHolder = GameLogic::PetBubbleSystem::ILevelConversationProgressLocalTxtHolder;
+  using IInnateConversationProgressLocalTxtHolder =
+      GameLogic::PetBubbleSystem::IInnateConversationProgressLocalTxtHolder;
+  using ILevelConversationProgressLocalTxtHolder =
+      GameLogic::PetBubbleSystem::ILevelConversationProgressLocalTxtHolder;
   using IDailyPetBubbleGameLocalTxtHolder = GameLogic::AchievementSystem::IDailyPetBubbleGameLocalTxtHolder;
   using IAudioMuteLocalTxtHolder = GameFramework::IAudioMuteLocalTxtHolder;
   using IPurchaseProductLimitHolder = GameLogic::IAPSystem::IPurchaseProductLimitHolder;
   using DiminishingIntimacyHolder = GameLogic::PetBubbleSystem::DiminishingIntimacyHolder;
   using DailyScreenShotAwardLocalTxtHolder = GameLogic::ApparelSystem::DailyScreenShotAwardLocalTxtHolder;
-  using IDailyGainIntimacyRecordLocalTxtHolder = GameLogic::AchievementSystem::IDailyGainIntimacyRecordLocalTxtHolder;
+  using IDailyGainIntimacyRecordLocalTxtHolder =
+      GameLogic::AchievementSystem::IDailyGainIntimacyRecordLocalTxtHolder;
   using DailyAdMobLocalTxtHolder = GameLogic::AdsSystem::DailyAdMobLocalTxtHolder;
-  using Inject = Engine::DI::Deps<INewApparelHintLocalTxtHolder, INewFacilityAreaHintLocalTxtHolder, IClientLoginTimeLocalTxtHolder, IAdsDailyAmountLocalTxtHolder, TutorialProgressRecorder, IRecordPurchasedHistoryLocalTxtHolder, IAnnouncementAwardLocalTxtHolder, IPetCardSelectedStatusLocalTxtHolder, INewFacilityHintLocalTxtHolder, IClientLastUpdateTimeLocalTxtHolder, IInnateConversationProgressLocalTxtHolder, ILevelConversationProgressLocalTxtHolder, IDailyPetBubbleGameLocalTxtHolder, IAudioMuteLocalTxtHolder, IPurchaseProductLimitHolder, DiminishingIntimacyHolder, DailyScreenShotAwardLocalTxtHolder, IDailyGainIntimacyRecordLocalTxtHolder, DailyAdMobLocalTxtHolder>;
-  AccountDefaultDataCreator(std::shared_ptr<INewApparelHintLocalTxtHolder> newApparelHint, std::shared_ptr<INewFacilityAreaHintLocalTxtHolder> newFacilityAreaHint, std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTime, std::shared_ptr<IAdsDailyAmountLocalTxtHolder> adsDailyAmount, std::shared_ptr<TutorialProgressRecorder> tutorialProgressRecorder, std::shared_ptr<IRecordPurchasedHistoryLocalTxtHolder> recordPurchasedHistory, std::shared_ptr<IAnnouncementAwardLocalTxtHolder> announcementAward, std::shared_ptr<IPetCardSelectedStatusLocalTxtHolder> petCardSelectedStatus, std::shared_ptr<INewFacilityHintLocalTxtHolder> newFacilityHint, std::shared_ptr<IClientLastUpdateTimeLocalTxtHolder> clientLastUpdateTime, std::shared_ptr<IInnateConversationProgressLocalTxtHolder> innateConversationProgress, std::shared_ptr<ILevelConversationProgressLocalTxtHolder> levelConversationProgress, std::shared_ptr<IDailyPetBubbleGameLocalTxtHolder> dailyPetBubbleGame, std::shared_ptr<IAudioMuteLocalTxtHolder> audioMute, std::shared_ptr<IPurchaseProductLimitHolder> purchaseProductLimit, std::shared_ptr<DiminishingIntimacyHolder> diminishingIntimacy, std::shared_ptr<DailyScreenShotAwardLocalTxtHolder> dailyScreenShotAward, std::shared_ptr<IDailyGainIntimacyRecordLocalTxtHolder> dailyGainIntimacyRecord, std::shared_ptr<DailyAdMobLocalTxtHolder> dailyAdMob);
+  using Inject = Engine::DI::Deps<
+      INewApparelHintLocalTxtHolder, INewFacilityAreaHintLocalTxtHolder, IClientLoginTimeLocalTxtHolder,
+      IAdsDailyAmountLocalTxtHolder, TutorialProgressRecorder, IRecordPurchasedHistoryLocalTxtHolder,
+      IAnnouncementAwardLocalTxtHolder, IPetCardSelectedStatusLocalTxtHolder, INewFacilityHintLocalTxtHolder,
+      IClientLastUpdateTimeLocalTxtHolder, IInnateConversationProgressLocalTxtHolder,
+      ILevelConversationProgressLocalTxtHolder, IDailyPetBubbleGameLocalTxtHolder, IAudioMuteLocalTxtHolder,
+      IPurchaseProductLimitHolder, DiminishingIntimacyHolder, DailyScreenShotAwardLocalTxtHolder,
+      IDailyGainIntimacyRecordLocalTxtHolder, DailyAdMobLocalTxtHolder>;
+  AccountDefaultDataCreator(
+      std::shared_ptr<INewApparelHintLocalTxtHolder> newApparelHint,
+      std::shared_ptr<INewFacilityAreaHintLocalTxtHolder> newFacilityAreaHint,
+      std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTime,
+      std::shared_ptr<IAdsDailyAmountLocalTxtHolder> adsDailyAmount,
+      std::shared_ptr<TutorialProgressRecorder> tutorialProgressRecorder,
+      std::shared_ptr<IRecordPurchasedHistoryLocalTxtHolder> recordPurchasedHistory,
+      std::shared_ptr<IAnnouncementAwardLocalTxtHolder> announcementAward,
+      std::shared_ptr<IPetCardSelectedStatusLocalTxtHolder> petCardSelectedStatus,
+      std::shared_ptr<INewFacilityHintLocalTxtHolder> newFacilityHint,
+      std::shared_ptr<IClientLastUpdateTimeLocalTxtHolder> clientLastUpdateTime,
+      std::shared_ptr<IInnateConversationProgressLocalTxtHolder> innateConversationProgress,
+      std::shared_ptr<ILevelConversationProgressLocalTxtHolder> levelConversationProgress,
+      std::shared_ptr<IDailyPetBubbleGameLocalTxtHolder> dailyPetBubbleGame,
+      std::shared_ptr<IAudioMuteLocalTxtHolder> audioMute,
+      std::shared_ptr<IPurchaseProductLimitHolder> purchaseProductLimit,
+      std::shared_ptr<DiminishingIntimacyHolder> diminishingIntimacy,
+      std::shared_ptr<DailyScreenShotAwardLocalTxtHolder> dailyScreenShotAward,
+      std::shared_ptr<IDailyGainIntimacyRecordLocalTxtHolder> dailyGainIntimacyRecord,
+      std::shared_ptr<DailyAdMobLocalTxtHolder> dailyAdMob);
   // Each record in its fixed order, through the reader the switch chose (files or memory).
   void CreateDefaultDataAfterCheck();
 

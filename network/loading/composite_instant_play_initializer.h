@@ -60,8 +60,51 @@ class CompositeInstantPlayInitializer {
   using PlayerItemCountInitializer = GameLogic::IAPSystem::PlayerItemCountInitializer;
   using SeasonPassFacade = GameLogic::RewardSystem::SeasonPassFacade;
   using GameCurrencyDisplayer = GameLogic::LittlePirrinGame::GameCurrencyDisplayer;
-  using Inject = Engine::DI::Deps<NewDateTimeCalculator, NewHourFacade, IPurchaseProductLimitHolder, LockPetSlotFacade, PetInformationInitializer, PetRoomInitializer, PetIntimacyInitializer, MileStoneFacade, PetApparelInitializer, PetAwardCreditStatusInitializer, PlayerOwnedFacilityInfoInitializer, GetPlayerAreaSlotInfoInitializer, NewFacilityAreaHintRecorder, PlayerOwnedBgObjectInfoInitializer, PetStatusInitializer, AnnouncementInitializer, RecordLoginChangeAccountTool, NewApparelHintRegulator, PetAwardCreditEventRegulator, AreaButtonInitializer, NewApparelHintStatusHandler, PlayerLoginSaver, SettingUIFacade, FacilityStoreSetter, BackgroundStoreSetter, FacilityHintViewHandler, CheckAchievementStatusCommand, NewDateInvoker, AdsUIInitializer, AdsUIButtonTimer, ApparelUIFacade, NewFacilityHintHandler, DailyAchievementRecordFacade, PlayerItemCountInitializer, SeasonPassFacade, GameCurrencyDisplayer>;
-  CompositeInstantPlayInitializer(std::shared_ptr<NewDateTimeCalculator> newDateTimeCalculator, std::shared_ptr<NewHourFacade> newHourFacade, std::shared_ptr<IPurchaseProductLimitHolder> purchaseProductLimitHolder, std::shared_ptr<LockPetSlotFacade> lockPetSlotFacade, std::shared_ptr<PetInformationInitializer> petInformationInitializer, std::shared_ptr<PetRoomInitializer> petRoomInitializer, std::shared_ptr<PetIntimacyInitializer> petIntimacyInitializer, std::shared_ptr<MileStoneFacade> mileStoneFacade, std::shared_ptr<PetApparelInitializer> petApparelInitializer, std::shared_ptr<PetAwardCreditStatusInitializer> petAwardCreditStatusInitializer, std::shared_ptr<PlayerOwnedFacilityInfoInitializer> playerOwnedFacilityInfoInitializer, std::shared_ptr<GetPlayerAreaSlotInfoInitializer> getPlayerAreaSlotInfoInitializer, std::shared_ptr<NewFacilityAreaHintRecorder> newFacilityAreaHintRecorder, std::shared_ptr<PlayerOwnedBgObjectInfoInitializer> playerOwnedBgObjectInfoInitializer, std::shared_ptr<PetStatusInitializer> petStatusInitializer, std::shared_ptr<AnnouncementInitializer> announcementInitializer, std::shared_ptr<RecordLoginChangeAccountTool> recordLoginChangeAccountTool, std::shared_ptr<NewApparelHintRegulator> newApparelHintRegulator, std::shared_ptr<PetAwardCreditEventRegulator> petAwardCreditEventRegulator, std::shared_ptr<AreaButtonInitializer> areaButtonInitializer, std::shared_ptr<NewApparelHintStatusHandler> newApparelHintStatusHandler, std::shared_ptr<PlayerLoginSaver> playerLoginSaver, std::shared_ptr<SettingUIFacade> settingUIFacade, std::shared_ptr<FacilityStoreSetter> facilityStoreSetter, std::shared_ptr<BackgroundStoreSetter> backgroundStoreSetter, std::shared_ptr<FacilityHintViewHandler> facilityHintViewHandler, std::shared_ptr<CheckAchievementStatusCommand> checkAchievementStatusCommand, std::shared_ptr<NewDateInvoker> newDateInvoker, std::shared_ptr<AdsUIInitializer> adsUIInitializer, std::shared_ptr<AdsUIButtonTimer> adsUIButtonTimer, std::shared_ptr<ApparelUIFacade> apparelUIFacade, std::shared_ptr<NewFacilityHintHandler> newFacilityHintHandler, std::shared_ptr<DailyAchievementRecordFacade> dailyAchievementRecordFacade, std::shared_ptr<PlayerItemCountInitializer> playerItemCountInitializer, std::shared_ptr<SeasonPassFacade> seasonPassFacade, std::shared_ptr<GameCurrencyDisplayer> gameCurrencyDisplayer);
+  using Inject = Engine::DI::Deps<
+      NewDateTimeCalculator, NewHourFacade, IPurchaseProductLimitHolder, LockPetSlotFacade,
+      PetInformationInitializer, PetRoomInitializer, PetIntimacyInitializer, MileStoneFacade,
+      PetApparelInitializer, PetAwardCreditStatusInitializer, PlayerOwnedFacilityInfoInitializer,
+      GetPlayerAreaSlotInfoInitializer, NewFacilityAreaHintRecorder, PlayerOwnedBgObjectInfoInitializer,
+      PetStatusInitializer, AnnouncementInitializer, RecordLoginChangeAccountTool, NewApparelHintRegulator,
+      PetAwardCreditEventRegulator, AreaButtonInitializer, NewApparelHintStatusHandler, PlayerLoginSaver,
+      SettingUIFacade, FacilityStoreSetter, BackgroundStoreSetter, FacilityHintViewHandler,
+      CheckAchievementStatusCommand, NewDateInvoker, AdsUIInitializer, AdsUIButtonTimer, ApparelUIFacade,
+      NewFacilityHintHandler, DailyAchievementRecordFacade, PlayerItemCountInitializer, SeasonPassFacade,
+      GameCurrencyDisplayer>;
+  CompositeInstantPlayInitializer(
+      std::shared_ptr<NewDateTimeCalculator> newDateTimeCalculator,
+      std::shared_ptr<NewHourFacade> newHourFacade,
+      std::shared_ptr<IPurchaseProductLimitHolder> purchaseProductLimitHolder,
+      std::shared_ptr<LockPetSlotFacade> lockPetSlotFacade,
+      std::shared_ptr<PetInformationInitializer> petInformationInitializer,
+      std::shared_ptr<PetRoomInitializer> petRoomInitializer,
+      std::shared_ptr<PetIntimacyInitializer> petIntimacyInitializer,
+      std::shared_ptr<MileStoneFacade> mileStoneFacade,
+      std::shared_ptr<PetApparelInitializer> petApparelInitializer,
+      std::shared_ptr<PetAwardCreditStatusInitializer> petAwardCreditStatusInitializer,
+      std::shared_ptr<PlayerOwnedFacilityInfoInitializer> playerOwnedFacilityInfoInitializer,
+      std::shared_ptr<GetPlayerAreaSlotInfoInitializer> getPlayerAreaSlotInfoInitializer,
+      std::shared_ptr<NewFacilityAreaHintRecorder> newFacilityAreaHintRecorder,
+      std::shared_ptr<PlayerOwnedBgObjectInfoInitializer> playerOwnedBgObjectInfoInitializer,
+      std::shared_ptr<PetStatusInitializer> petStatusInitializer,
+      std::shared_ptr<AnnouncementInitializer> announcementInitializer,
+      std::shared_ptr<RecordLoginChangeAccountTool> recordLoginChangeAccountTool,
+      std::shared_ptr<NewApparelHintRegulator> newApparelHintRegulator,
+      std::shared_ptr<PetAwardCreditEventRegulator> petAwardCreditEventRegulator,
+      std::shared_ptr<AreaButtonInitializer> areaButtonInitializer,
+      std::shared_ptr<NewApparelHintStatusHandler> newApparelHintStatusHandler,
+      std::shared_ptr<PlayerLoginSaver> playerLoginSaver, std::shared_ptr<SettingUIFacade> settingUIFacade,
+      std::shared_ptr<FacilityStoreSetter> facilityStoreSetter,
+      std::shared_ptr<BackgroundStoreSetter> backgroundStoreSetter,
+      std::shared_ptr<FacilityHintViewHandler> facilityHintViewHandler,
+      std::shared_ptr<CheckAchievementStatusCommand> checkAchievementStatusCommand,
+      std::shared_ptr<NewDateInvoker> newDateInvoker, std::shared_ptr<AdsUIInitializer> adsUIInitializer,
+      std::shared_ptr<AdsUIButtonTimer> adsUIButtonTimer, std::shared_ptr<ApparelUIFacade> apparelUIFacade,
+      std::shared_ptr<NewFacilityHintHandler> newFacilityHintHandler,
+      std::shared_ptr<DailyAchievementRecordFacade> dailyAchievementRecordFacade,
+      std::shared_ptr<PlayerItemCountInitializer> playerItemCountInitializer,
+      std::shared_ptr<SeasonPassFacade> seasonPassFacade,
+      std::shared_ptr<GameCurrencyDisplayer> gameCurrencyDisplayer);
   void Initialize();
 
  private:

@@ -12,7 +12,8 @@ constexpr const char* kDownloadCapacityText = "(1.0MB)";
 
 InstantPlayRequestProcedure::InstantPlayRequestProcedure(
     std::shared_ptr<GameUI::LoadingBarPresenter> loadingBarPresenter,
-    std::shared_ptr<QueuedCommandSequenceTrigger> trigger, std::shared_ptr<PersistentDataRequestCommandsHandler> handler,
+    std::shared_ptr<QueuedCommandSequenceTrigger> trigger,
+    std::shared_ptr<PersistentDataRequestCommandsHandler> handler,
     std::shared_ptr<DownloadConfirmPresenter> downloadConfirmPresenter,
     std::shared_ptr<IClientLastUpdateTimeLocalTxtHolder> clientLastUpdateTime,
     std::shared_ptr<RecordServerVersionTool> recordServerVersionTool,
@@ -37,7 +38,8 @@ Engine::Subscription InstantPlayRequestProcedure::RegisterOnLoadingPersistentDat
 void InstantPlayRequestProcedure::CheckPersistentDataDownloadState_() {
   if (persistentDataRequestCommandsHandler_->GetNeedUpdateCommandAmount_() > 0) {
     downloadConfirmPresenter_->SetDownloadCapacityText(kDownloadCapacityText);
-    downloadClick_ = downloadConfirmPresenter_->RegisterOnDownloadButtonClickEvent([this] { OnDownloadButtonClick_(); });
+    downloadClick_ =
+        downloadConfirmPresenter_->RegisterOnDownloadButtonClickEvent([this] { OnDownloadButtonClick_(); });
     downloadConfirmPresenter_->Show();
     return;
   }
@@ -64,17 +66,20 @@ void InstantPlayRequestProcedure::ProcessPersistentDataDownload_() {
 
 void InstantPlayRequestProcedure::RunDownload_(const std::vector<std::shared_ptr<BaseQueuedCommand>>& steps,
                                                bool showProgress) {
-  triggerExecute_ = trigger_->RegisterOnExecuteEvent(
-      showProgress ? std::function<void()>([this] { loadingBarPresenter_->SetRemainAmount(trigger_->GetRemainCommandsAmount()); })
-                   : std::function<void()>([] {}));
+  triggerExecute_ = trigger_->RegisterOnExecuteEvent(showProgress ? std::function<void()>([this] {
+    loadingBarPresenter_->SetRemainAmount(trigger_->GetRemainCommandsAmount());
+  })
+                                                                  : std::function<void()>([] {}));
   trigger_->AppendRequestCommands(steps);
-  triggerEnd_ = trigger_->RegisterOnEndEvent([this] { failureReporter_->Run([this] { OnPersistentDataReady_(); }); });
+  triggerEnd_ =
+      trigger_->RegisterOnEndEvent([this] { failureReporter_->Run([this] { OnPersistentDataReady_(); }); });
   if (showProgress) loadingBarPresenter_->SetMaxAmount(trigger_->GetRemainCommandsAmount());
   failureReporter_->Run([this] { trigger_->Request(); });
 }
 
 void InstantPlayRequestProcedure::OnPersistentDataReady_() {
-  clientLastUpdateTimeLocalTxtHolder_->WriteCurrentDataVersion(recordServerVersionTool_->GetServerDataVersion());
+  clientLastUpdateTimeLocalTxtHolder_->WriteCurrentDataVersion(
+      recordServerVersionTool_->GetServerDataVersion());
   onEnterCompleteEvent_.Invoke();
 }
 

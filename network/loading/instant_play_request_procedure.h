@@ -19,10 +19,10 @@ class LoadingFailureReporter;
 
 class InstantPlayRequestProcedure {
  public:
-  using Inject = Engine::DI::Deps<GameUI::LoadingBarPresenter, QueuedCommandSequenceTrigger,
-                                  PersistentDataRequestCommandsHandler, DownloadConfirmPresenter,
-                                  IClientLastUpdateTimeLocalTxtHolder, RecordServerVersionTool,
-                                  LoadingFailureReporter>;
+  using Inject =
+      Engine::DI::Deps<GameUI::LoadingBarPresenter, QueuedCommandSequenceTrigger,
+                       PersistentDataRequestCommandsHandler, DownloadConfirmPresenter,
+                       IClientLastUpdateTimeLocalTxtHolder, RecordServerVersionTool, LoadingFailureReporter>;
   InstantPlayRequestProcedure(std::shared_ptr<GameUI::LoadingBarPresenter> loadingBarPresenter,
                               std::shared_ptr<QueuedCommandSequenceTrigger> trigger,
                               std::shared_ptr<PersistentDataRequestCommandsHandler> handler,

@@ -24,7 +24,8 @@ LoadLoginDataCompletedInitializer::LoadLoginDataCompletedInitializer(
     std::shared_ptr<AfterTutorialFinishedActivator> afterTutorialFinishedActivator,
     std::shared_ptr<BetweenTutorialCameraSwitcher> betweenTutorialCameraSwitcher,
     std::shared_ptr<BetweenTutorialTouchingSwitcher> betweenTutorialTouchingSwitcher,
-    std::shared_ptr<PlayerLoginChecker> playerLoginChecker, std::shared_ptr<AdsPlatformSwitcher> adsPlatformSwitcher,
+    std::shared_ptr<PlayerLoginChecker> playerLoginChecker,
+    std::shared_ptr<AdsPlatformSwitcher> adsPlatformSwitcher,
     std::shared_ptr<TutorialDurationEscapeSwitcher> tutorialDurationEscapeSwitcher)
     : petRoomModel_(std::move(petRoomModel)),
       petRoomLevelLoader_(std::move(petRoomLevelLoader)),

@@ -12,7 +12,8 @@ namespace GameNetwork {
 class LoadingFailureReporter {
  public:
   using Inject = Engine::DI::Deps<GameUI::NetworkConnectionPresenter>;
-  explicit LoadingFailureReporter(std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter)
+  explicit LoadingFailureReporter(
+      std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter)
       : networkConnectionPresenter_(std::move(networkConnectionPresenter)) {}
   // Runs the work; a broken shipped copy is reported and ends the work there.
   void Run(const std::function<void()>& work);

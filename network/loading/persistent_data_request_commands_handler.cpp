@@ -27,7 +27,8 @@ int PersistentDataRequestCommandsHandler::GetNeedUpdateCommandAmount_() const {
   return amount;
 }
 
-std::vector<std::shared_ptr<BaseQueuedCommand>> PersistentDataRequestCommandsHandler::LoadPersistentDataFromFile() {
+std::vector<std::shared_ptr<BaseQueuedCommand>>
+PersistentDataRequestCommandsHandler::LoadPersistentDataFromFile() {
   std::vector<std::shared_ptr<BaseQueuedCommand>> toFetch;
   ForEachPersistentData_([&toFetch](const auto& step) {
     try {
@@ -43,9 +44,10 @@ std::vector<std::shared_ptr<BaseQueuedCommand>> PersistentDataRequestCommandsHan
   return toFetch;
 }
 
-std::vector<std::shared_ptr<BaseQueuedCommand>> PersistentDataRequestCommandsHandler::GetSequenceCommands() const {
-  return {getStoreInfo_,         getItemDescription_,       getLoginAwardTable_, getSceneObjectDefineTable_,
-          getStoreGiftPackInfo_, getAnnouncementInfo_,      updatePlayerClientVersion_, getSeasonPassDefine_};
+std::vector<std::shared_ptr<BaseQueuedCommand>> PersistentDataRequestCommandsHandler::GetSequenceCommands()
+    const {
+  return {getStoreInfo_,         getItemDescription_,  getLoginAwardTable_,        getSceneObjectDefineTable_,
+          getStoreGiftPackInfo_, getAnnouncementInfo_, updatePlayerClientVersion_, getSeasonPassDefine_};
 }
 
 ENGINE_DI_FACTORY(PersistentDataRequestCommandsHandler)

@@ -12,13 +12,11 @@ namespace GameNetwork {
 
 class PersistentDataRequestCommandsHandler {
  public:
-  using Inject = Engine::DI::Deps<GetStoreInfoPersistentDataCommand, GetItemDescriptionPersistentDataCommand,
-                                  GetLoginAwardTablePersistentDataCommand,
-                                  GetSceneObjectDefineTablePersistentDataCommand,
-                                  GetStoreGiftPackInfoPersistentDataCommand,
-                                  GetAnnouncementInfoPersistentDataCommand,
-                                  UpdatePlayerClientVersionProtocolQueueCommand,
-                                  GetSeasonPassDefinePersistentDataCommand>;
+  using Inject = Engine::DI::Deps<
+      GetStoreInfoPersistentDataCommand, GetItemDescriptionPersistentDataCommand,
+      GetLoginAwardTablePersistentDataCommand, GetSceneObjectDefineTablePersistentDataCommand,
+      GetStoreGiftPackInfoPersistentDataCommand, GetAnnouncementInfoPersistentDataCommand,
+      UpdatePlayerClientVersionProtocolQueueCommand, GetSeasonPassDefinePersistentDataCommand>;
   PersistentDataRequestCommandsHandler(
       std::shared_ptr<GetStoreInfoPersistentDataCommand> getStoreInfo,
       std::shared_ptr<GetItemDescriptionPersistentDataCommand> getItemDescription,

@@ -4,8 +4,30 @@
 
 namespace GameNetwork {
 
-PlayerDataCommandBuilder::PlayerDataCommandBuilder(std::shared_ptr<RecoverPurchasedDisconnectHistoryConditionalTriggerCommand> recoverPurchasedDisconnectHistoryConditionalTriggerCommand, std::shared_ptr<GetPetRoomInfoQueueCommand> getPetRoomInfoQueueCommand, std::shared_ptr<GetServerInfoQueueCommand> getServerInfoQueueCommand, std::shared_ptr<GetPlayerPetListQueueCommand> getPlayerPetListQueueCommand, std::shared_ptr<GetPlayerLoginAwardStateQueueCommand> getPlayerLoginAwardStateQueueCommand, std::shared_ptr<GetUnlockAreaCommand> getUnlockAreaCommand, std::shared_ptr<GetPlayerOwnedFacilityInfoQueueCommand> getPlayerOwnedFacilityInfoQueueCommand, std::shared_ptr<GetPlayerAreaSlotInfoQueueCommand> getPlayerAreaSlotInfoQueueCommand, std::shared_ptr<GetPlayerOwnedBGObjectInfoQueueCommand> getPlayerOwnedBgObjectInfoQueueCommand, std::shared_ptr<GetPlayerQuestCommand> getPlayerQuestCommand, std::shared_ptr<UpdateCurrencyDisplayQueueCommand> updateCurrencyDisplayQueueCommand, std::shared_ptr<GetMilestoneStateQueueCommand> getMilestoneStateQueueCommand, std::shared_ptr<GetPlayerItemCountQueueCommand> getPlayerItemCountQueueCommand, std::shared_ptr<GetPetInteractiveCountRecordQueueCommand> getPetInteractiveCountRecordQueueCommand, std::shared_ptr<GetPetSlotStatusQueueCommand> getPetSlotStatusQueueCommand, std::shared_ptr<GetSeasonPassInfoQueueCommand> getSeasonPassInfoQueueCommand, std::shared_ptr<GetPinBallGameRecordQueueCommand> getPinBallGameRecordQueueCommand, std::shared_ptr<GetQuestIntimacyQueueCommand> getQuestIntimacyQueueCommand, std::shared_ptr<PetSlotAmountRegulatorQueueCommand> petSlotAmountRegulatorQueueCommand, std::shared_ptr<GetAdSettingQueueCommand> getAdSettingQueueCommand)
-    : recoverPurchasedDisconnectHistoryConditionalTriggerCommand_(std::move(recoverPurchasedDisconnectHistoryConditionalTriggerCommand)),
+PlayerDataCommandBuilder::PlayerDataCommandBuilder(
+    std::shared_ptr<RecoverPurchasedDisconnectHistoryConditionalTriggerCommand>
+        recoverPurchasedDisconnectHistoryConditionalTriggerCommand,
+    std::shared_ptr<GetPetRoomInfoQueueCommand> getPetRoomInfoQueueCommand,
+    std::shared_ptr<GetServerInfoQueueCommand> getServerInfoQueueCommand,
+    std::shared_ptr<GetPlayerPetListQueueCommand> getPlayerPetListQueueCommand,
+    std::shared_ptr<GetPlayerLoginAwardStateQueueCommand> getPlayerLoginAwardStateQueueCommand,
+    std::shared_ptr<GetUnlockAreaCommand> getUnlockAreaCommand,
+    std::shared_ptr<GetPlayerOwnedFacilityInfoQueueCommand> getPlayerOwnedFacilityInfoQueueCommand,
+    std::shared_ptr<GetPlayerAreaSlotInfoQueueCommand> getPlayerAreaSlotInfoQueueCommand,
+    std::shared_ptr<GetPlayerOwnedBGObjectInfoQueueCommand> getPlayerOwnedBgObjectInfoQueueCommand,
+    std::shared_ptr<GetPlayerQuestCommand> getPlayerQuestCommand,
+    std::shared_ptr<UpdateCurrencyDisplayQueueCommand> updateCurrencyDisplayQueueCommand,
+    std::shared_ptr<GetMilestoneStateQueueCommand> getMilestoneStateQueueCommand,
+    std::shared_ptr<GetPlayerItemCountQueueCommand> getPlayerItemCountQueueCommand,
+    std::shared_ptr<GetPetInteractiveCountRecordQueueCommand> getPetInteractiveCountRecordQueueCommand,
+    std::shared_ptr<GetPetSlotStatusQueueCommand> getPetSlotStatusQueueCommand,
+    std::shared_ptr<GetSeasonPassInfoQueueCommand> getSeasonPassInfoQueueCommand,
+    std::shared_ptr<GetPinBallGameRecordQueueCommand> getPinBallGameRecordQueueCommand,
+    std::shared_ptr<GetQuestIntimacyQueueCommand> getQuestIntimacyQueueCommand,
+    std::shared_ptr<PetSlotAmountRegulatorQueueCommand> petSlotAmountRegulatorQueueCommand,
+    std::shared_ptr<GetAdSettingQueueCommand> getAdSettingQueueCommand)
+    : recoverPurchasedDisconnectHistoryConditionalTriggerCommand_(
+          std::move(recoverPurchasedDisconnectHistoryConditionalTriggerCommand)),
       getPetRoomInfoQueueCommand_(std::move(getPetRoomInfoQueueCommand)),
       getServerInfoQueueCommand_(std::move(getServerInfoQueueCommand)),
       getPlayerPetListQueueCommand_(std::move(getPlayerPetListQueueCommand)),
@@ -27,7 +49,26 @@ PlayerDataCommandBuilder::PlayerDataCommandBuilder(std::shared_ptr<RecoverPurcha
       getAdSettingQueueCommand_(std::move(getAdSettingQueueCommand)) {}
 
 void PlayerDataCommandBuilder::SetUp() {
-  baseQueuedCommands_ = {recoverPurchasedDisconnectHistoryConditionalTriggerCommand_, getPetRoomInfoQueueCommand_, getServerInfoQueueCommand_, getPlayerPetListQueueCommand_, getPlayerLoginAwardStateQueueCommand_, getUnlockAreaCommand_, getPlayerOwnedFacilityInfoQueueCommand_, getPlayerAreaSlotInfoQueueCommand_, getPlayerOwnedBgObjectInfoQueueCommand_, getPlayerQuestCommand_, updateCurrencyDisplayQueueCommand_, getMilestoneStateQueueCommand_, getPlayerItemCountQueueCommand_, getPetInteractiveCountRecordQueueCommand_, getPetSlotStatusQueueCommand_, getSeasonPassInfoQueueCommand_, getPinBallGameRecordQueueCommand_, getQuestIntimacyQueueCommand_, getAdSettingQueueCommand_, petSlotAmountRegulatorQueueCommand_};
+  baseQueuedCommands_ = {recoverPurchasedDisconnectHistoryConditionalTriggerCommand_,
+                         getPetRoomInfoQueueCommand_,
+                         getServerInfoQueueCommand_,
+                         getPlayerPetListQueueCommand_,
+                         getPlayerLoginAwardStateQueueCommand_,
+                         getUnlockAreaCommand_,
+                         getPlayerOwnedFacilityInfoQueueCommand_,
+                         getPlayerAreaSlotInfoQueueCommand_,
+                         getPlayerOwnedBgObjectInfoQueueCommand_,
+                         getPlayerQuestCommand_,
+                         updateCurrencyDisplayQueueCommand_,
+                         getMilestoneStateQueueCommand_,
+                         getPlayerItemCountQueueCommand_,
+                         getPetInteractiveCountRecordQueueCommand_,
+                         getPetSlotStatusQueueCommand_,
+                         getSeasonPassInfoQueueCommand_,
+                         getPinBallGameRecordQueueCommand_,
+                         getQuestIntimacyQueueCommand_,
+                         getAdSettingQueueCommand_,
+                         petSlotAmountRegulatorQueueCommand_};
 }
 
 ENGINE_DI_FACTORY(PlayerDataCommandBuilder)

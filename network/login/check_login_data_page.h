@@ -42,7 +42,8 @@ Engine::ObjectTemplate CheckLoginDataPageViewTemplate();
 class CheckLoginDataPagePresenter {
  public:
   using Inject = Engine::DI::Deps<ICheckLoginDataPageView>;
-  explicit CheckLoginDataPagePresenter(std::shared_ptr<ICheckLoginDataPageView> view) : view_(std::move(view)) {}
+  explicit CheckLoginDataPagePresenter(std::shared_ptr<ICheckLoginDataPageView> view)
+      : view_(std::move(view)) {}
   void Show() { view_->Show(); }
   void Hide() { view_->Hide(); }
   void ShowHintObject() { view_->ShowHintObject(); }

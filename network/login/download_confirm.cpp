@@ -11,7 +11,8 @@ namespace GameNetwork {
 
 using GameFramework::ObjectChecker;
 
-void DownloadConfirmView::SetParts(GameUI::UIButtonView* downloadButton, Engine::UI::Text* downloadCapacityText) {
+void DownloadConfirmView::SetParts(GameUI::UIButtonView* downloadButton,
+                                   Engine::UI::Text* downloadCapacityText) {
   downloadButton_ = downloadButton;
   downloadCapacityText_ = downloadCapacityText;
 }
@@ -28,7 +29,9 @@ Engine::Subscription DownloadConfirmView::RegisterOnDownloadButtonClickEvent(std
   return downloadButton_->RegisterOnClick(std::move(action));
 }
 
-void DownloadConfirmView::SetDownloadCapacityText(const std::string& text) { downloadCapacityText_->SetText(text); }
+void DownloadConfirmView::SetDownloadCapacityText(const std::string& text) {
+  downloadCapacityText_->SetText(text);
+}
 
 Engine::ObjectTemplate DownloadConfirmViewTemplate() {
   return Engine::ObjectTemplate("DownloadConfirmView", [](Engine::GameObject& root) {
