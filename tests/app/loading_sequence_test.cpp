@@ -28,14 +28,9 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // The seven cached replies and the client-version report, in download order.
-const Strings kDownloadPaths = {"GetStoreInfo",
-                                "GetItemDescription",
-                                "GetLoginAwardTable",
-                                "GetSceneObjectDefineTable",
-                                "GetStoreGiftPackInfo",
-                                "GetAnnouncementInfo",
-                                "UpdatePlayerClientVersion",
-                                "GetSeasonPassDefine"};
+const Strings kDownloadPaths = {
+    "GetStoreInfo",         "GetItemDescription",  "GetLoginAwardTable",        "GetSceneObjectDefineTable",
+    "GetStoreGiftPackInfo", "GetAnnouncementInfo", "UpdatePlayerClientVersion", "GetSeasonPassDefine"};
 // Steps 3 to 22 of the player-data sequence for a new player (no pending purchase, announcements fresh).
 const Strings kPlayerDataPaths = {"GetPetRoomInfo",
                                   "GetServerInfo",
@@ -67,9 +62,8 @@ Strings Join(std::initializer_list<Strings> parts) {
 class LoadingSequenceTest : public testing::Test {
  protected:
   LoadingSequenceTest() {
-    folder = fs::temp_directory_path() /
-             ("catgame-loading-" + std::to_string(::getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::temp_directory_path() / ("catgame-loading-" + std::to_string(::getpid()) + "-" +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     options.dataFolder = (folder / "data").string();
     options.assetFolder = CatGame::DefaultAssetFolder();
@@ -83,7 +77,8 @@ class LoadingSequenceTest : public testing::Test {
       runner.AddLogSink(log);
       runner.Start();
       Rt().Step();
-      EXPECT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click("EnterButton"), Engine::UI::ClickResult::Clicked);
+      EXPECT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click("EnterButton"),
+                Engine::UI::ClickResult::Clicked);
       // The log keeps the frame that switches to the main scene and what follows.
       for (int i = 0; i < 20 && Rt().GetSceneManager().GetActiveScene().Name() != "Main"; ++i) {
         log->Clear();
@@ -163,8 +158,8 @@ TEST_F(LoadingSequenceTest, FirstStartAsksThenDownloadsWithTheBarAndLoadsThePlay
   EXPECT_EQ(ClientDataVersion(), "0");
 
   auto amounts = game.Download();
-  EXPECT_EQ(amounts, (std::set<std::string>{"(0/8)", "(1/8)", "(2/8)", "(3/8)", "(4/8)", "(5/8)", "(6/8)",
-                                            "(7/8)"}));
+  EXPECT_EQ(amounts,
+            (std::set<std::string>{"(0/8)", "(1/8)", "(2/8)", "(3/8)", "(4/8)", "(5/8)", "(6/8)", "(7/8)"}));
   EXPECT_TRUE(game.Entered());
   EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID"}, kDownloadPaths, kPlayerDataPaths}));
   EXPECT_EQ(ClientDataVersion(), "2");
@@ -191,8 +186,8 @@ TEST_F(LoadingSequenceTest, OneBrokenCacheFileAsksAgainAndFetchesOnlyThatOne) {
   game.Download();
   EXPECT_TRUE(game.Entered());
   // All eight steps ran: six read their files, one fetched, the client version was reported.
-  EXPECT_EQ(game.SentPaths(),
-            Join({{"GetPlayerID", "GetSceneObjectDefineTable", "UpdatePlayerClientVersion"}, kPlayerDataPaths}));
+  EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID", "GetSceneObjectDefineTable", "UpdatePlayerClientVersion"},
+                                    kPlayerDataPaths}));
 }
 
 }  // namespace
