@@ -57,8 +57,8 @@ struct ShippedCopiesTest : ::testing::Test {
   }
   std::shared_ptr<InstantPlayRequestProcedure> MakeProcedure() {
     auto handler = std::make_shared<PersistentDataRequestCommandsHandler>(
-        Make<GetStoreInfoPersistentDataCommand, GetStoreInfoProtocolPersistentData, GetStoreInfoLocalAssetReader,
-             GetStoreInfoProtocolHolder, GetStoreInfoCommand>(storeInfo),
+        Make<GetStoreInfoPersistentDataCommand, GetStoreInfoProtocolPersistentData,
+             GetStoreInfoLocalAssetReader, GetStoreInfoProtocolHolder, GetStoreInfoCommand>(storeInfo),
         Make<GetItemDescriptionPersistentDataCommand, GetItemDescriptionProtocolPersistentData,
              GetItemDescriptionLocalAssetReader, GetItemDescriptionProtocolHolder, GetItemDescriptionCommand>(
             itemDescription),
@@ -69,23 +69,24 @@ struct ShippedCopiesTest : ::testing::Test {
              GetSceneObjectDefineLocalAssetReader, GetSceneObjectDefineTableProtocolHolder,
              GetSceneObjectDefineTableCommand>(sceneObjectDefine),
         Make<GetStoreGiftPackInfoPersistentDataCommand, GetStoreGiftPackInfoProtocolPersistentData,
-             GetStoreGiftPackInfoLocalAssetReader, GetStoreGiftPackInfoProtocolHolder, GetStoreGiftPackInfoCommand>(
-            storeGiftPackInfo),
+             GetStoreGiftPackInfoLocalAssetReader, GetStoreGiftPackInfoProtocolHolder,
+             GetStoreGiftPackInfoCommand>(storeGiftPackInfo),
         Make<GetAnnouncementInfoPersistentDataCommand, GetAnnouncementInfoProtocolPersistentData,
-             GetAnnouncementInfoLocalAssetReader, GetAnnouncementInfoProtocolHolder, GetAnnouncementInfoCommand>(
-            announcementInfo),
+             GetAnnouncementInfoLocalAssetReader, GetAnnouncementInfoProtocolHolder,
+             GetAnnouncementInfoCommand>(announcementInfo),
         std::make_shared<UpdatePlayerClientVersionProtocolQueueCommand>(
             rig.Make<UpdatePlayerClientVersionProtocolCommand>(),
             std::make_shared<DeviceIDParser>(std::make_shared<Engine::Device>()),
             std::make_shared<GameVersionGetter>()),
         Make<GetSeasonPassDefinePersistentDataCommand, GetSeasonPassDefineProtocolPersistentData,
-             GetSeasonPassDefineLocalAssetReader, GetSeasonPassDefineProtocolHolder, GetSeasonPassDefineCommand>(
-            seasonPassDefine));
+             GetSeasonPassDefineLocalAssetReader, GetSeasonPassDefineProtocolHolder,
+             GetSeasonPassDefineCommand>(seasonPassDefine));
     auto procedure = std::make_shared<InstantPlayRequestProcedure>(
         std::make_shared<GameUI::LoadingBarPresenter>(bar, std::make_shared<GameUI::ProgressModel>()),
         std::make_shared<QueuedCommandSequenceTrigger>(), handler,
         std::make_shared<DownloadConfirmPresenter>(confirm), clientVersion,
-        std::make_shared<RecordServerVersionTool>(runtime), std::make_shared<LoadingFailureReporter>(rig.presenter));
+        std::make_shared<RecordServerVersionTool>(runtime),
+        std::make_shared<LoadingFailureReporter>(rig.presenter));
     procedure->SetUp();
     completed = procedure->RegisterOnLoadingPersistentDataComplete([this] { ++completions; });
     return procedure;
@@ -105,7 +106,8 @@ struct ShippedCopiesTest : ::testing::Test {
       std::make_shared<GameFramework::LocalDataSaver>());
   // Memory mode: the client data version lives in memory, 0 from the default record.
   std::shared_ptr<ClientLastUpdateTimeLocalTxtHolder> clientVersion =
-      std::make_shared<ClientLastUpdateTimeLocalTxtHolder>(std::make_shared<ClientLastUpdateTimeLocalTempReader>());
+      std::make_shared<ClientLastUpdateTimeLocalTxtHolder>(
+          std::make_shared<ClientLastUpdateTimeLocalTempReader>());
   std::shared_ptr<FakeDownloadConfirmView> confirm = std::make_shared<FakeDownloadConfirmView>();
   std::shared_ptr<FakeLoadingBarView> bar = std::make_shared<FakeLoadingBarView>();
   std::shared_ptr<GetStoreInfoProtocolHolder> storeInfo;
@@ -127,12 +129,13 @@ TEST_F(ShippedCopiesTest, VersionZeroReadsTheShippedCopiesAtOnceAsksNothingAndWr
   EXPECT_FALSE(confirm->shown);
   EXPECT_FALSE(bar->shown);
   EXPECT_TRUE(rig.transport->Requests().empty());
-  for (bool filled : {storeInfo->GetNetProtocolPackage() != nullptr, itemDescription->GetNetProtocolPackage() != nullptr,
-                      loginAwardTable->GetNetProtocolPackage() != nullptr,
-                      sceneObjectDefine->GetNetProtocolPackage() != nullptr,
-                      storeGiftPackInfo->GetNetProtocolPackage() != nullptr,
-                      announcementInfo->GetNetProtocolPackage() != nullptr,
-                      seasonPassDefine->GetNetProtocolPackage() != nullptr}) {
+  for (bool filled :
+       {storeInfo->GetNetProtocolPackage() != nullptr, itemDescription->GetNetProtocolPackage() != nullptr,
+        loginAwardTable->GetNetProtocolPackage() != nullptr,
+        sceneObjectDefine->GetNetProtocolPackage() != nullptr,
+        storeGiftPackInfo->GetNetProtocolPackage() != nullptr,
+        announcementInfo->GetNetProtocolPackage() != nullptr,
+        seasonPassDefine->GetNetProtocolPackage() != nullptr}) {
     EXPECT_TRUE(filled);
   }
   EXPECT_EQ(clientVersion->GetUpdateDataVersion(), 0);

@@ -17,19 +17,22 @@ struct TutorialSwitchersTest : ::testing::Test {
     recorder->Clear();
     auto progress = std::make_shared<TutorialProgressChecker>(petList);
     BetweenTutorialCameraSwitcher(std::make_shared<GameLogic::PetSlotSystem::SelectPetFacade>(recorder),
-                                  std::make_shared<GameLogic::PetRoomSystem::ActivityButtonFacade>(recorder), petList)
+                                  std::make_shared<GameLogic::PetRoomSystem::ActivityButtonFacade>(recorder),
+                                  petList)
         .CheckSelectPetMode();
-    AfterTutorialFinishedActivator(std::make_shared<GameLogic::RewardSystem::AnnouncementFacade>(recorder), progress)
+    AfterTutorialFinishedActivator(std::make_shared<GameLogic::RewardSystem::AnnouncementFacade>(recorder),
+                                   progress)
         .CheckAnnouncementAppear();
-    BetweenTutorialTouchingSwitcher(std::make_shared<GameLogic::PetRoomSystem::CompositePetViewContainer>(recorder),
-                                    petList)
+    BetweenTutorialTouchingSwitcher(
+        std::make_shared<GameLogic::PetRoomSystem::CompositePetViewContainer>(recorder), petList)
         .CheckInTutorialDuration();
     TutorialDurationEscapeSwitcher(progress, std::make_shared<GameUI::TutorialEscapeObserver>(recorder))
         .CheckEscapeStateAwake();
     return recorder->Calls();
   }
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
-  std::shared_ptr<GetPlayerPetListProtocolHolder> petList = std::make_shared<GetPlayerPetListProtocolHolder>();
+  std::shared_ptr<GetPlayerPetListProtocolHolder> petList =
+      std::make_shared<GetPlayerPetListProtocolHolder>();
 };
 
 TEST_F(TutorialSwitchersTest, PetZerosLevelAndIntimacyChooseCameraTouchBackKeyAndAnnouncement) {
@@ -39,13 +42,19 @@ TEST_F(TutorialSwitchersTest, PetZerosLevelAndIntimacyChooseCameraTouchBackKeyAn
   };
   const Case cases[] = {
       // First tutorial: slot 0's cat selected, not touchable, back key in tutorial mode.
-      {1, 0, {"SelectPetFacade.SelectPet(0)", "PetView.ClosePetColliders", "TutorialEscapeObserver.StartTutorial"}},
+      {1,
+       0,
+       {"SelectPetFacade.SelectPet(0)", "PetView.ClosePetColliders", "TutorialEscapeObserver.StartTutorial"}},
       // Level 2 needs more than 1000 intimacy for the pin-ball tutorial to count as done.
       {2, 1000, {"ActivityButtonFacade.OpenFreeMoveCameraMode", "TutorialEscapeObserver.StartTutorial"}},
-      {2, 1001,
-       {"ActivityButtonFacade.OpenFreeMoveCameraMode", "AnnouncementFacade.ForceReplayShowAnimForFirstTimeEnterGame"}},
-      {3, 0,
-       {"ActivityButtonFacade.OpenFreeMoveCameraMode", "AnnouncementFacade.ForceReplayShowAnimForFirstTimeEnterGame"}},
+      {2,
+       1001,
+       {"ActivityButtonFacade.OpenFreeMoveCameraMode",
+        "AnnouncementFacade.ForceReplayShowAnimForFirstTimeEnterGame"}},
+      {3,
+       0,
+       {"ActivityButtonFacade.OpenFreeMoveCameraMode",
+        "AnnouncementFacade.ForceReplayShowAnimForFirstTimeEnterGame"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Run(c.level, c.intimacy), c.calls) << c.level << "/" << c.intimacy;
 }
