@@ -27,7 +27,8 @@ std::vector<std::string> ErrorLines(const std::string& log) {
   std::vector<std::string> errors;
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);) {
-    if (line.find("[ERROR]") != std::string::npos && line.find("cant find translated words!") == std::string::npos)
+    if (line.find("[ERROR]") != std::string::npos &&
+        line.find("cant find translated words!") == std::string::npos)
       errors.push_back(line);
   }
   return errors;
@@ -55,7 +56,8 @@ TEST(LoadingTest, FirstStartConfirmsTheDownloadShowsTheBarAndLoadsThePlayer) {
   auto last = run.output.substr(run.output.rfind("--- scene Main"));
   EXPECT_EQ(last.find("LoadingBarView"), std::string::npos) << Describe(run);
   EXPECT_EQ(last.find("CheckLoginDataPageView"), std::string::npos) << Describe(run);
-  EXPECT_NE(ReadFile(session.DataFolder() + "/AccountData/ServerLastUpdateVersion.txt").find('2'), std::string::npos);
+  EXPECT_NE(ReadFile(session.DataFolder() + "/AccountData/ServerLastUpdateVersion.txt").find('2'),
+            std::string::npos);
   auto log = ReadFile(session.DataFolder() + "/AccountData/GameLog.txt");
   EXPECT_NE(log.find("[Status]:Send [URL]:http://127.0.0.1:"), std::string::npos);
   EXPECT_NE(log.find("UpdatePlayerClientVersion"), std::string::npos);

@@ -12,7 +12,14 @@ struct TutorialSwitchersTest : ::testing::Test {
   // Runs the four checks in the loading end's order for pet 0 at this level and intimacy.
   Strings Run(int level, int intimacy) {
     auto list = std::make_shared<GetPlayerPetListResultPackage>();
-    list->PetStates = {GameNetwork::PetState{3, 9, 9999}, GameNetwork::PetState{0, level, intimacy}};
+    GameNetwork::PetState other, pet;
+    other.PetID = 3;
+    other.Level = 9;
+    other.CurrentIntimacy = 9999;
+    pet.PetID = 0;
+    pet.Level = level;
+    pet.CurrentIntimacy = intimacy;
+    list->PetStates = {other, pet};
     petList->SetNetProtocolPackage(list);
     recorder->Clear();
     auto progress = std::make_shared<TutorialProgressChecker>(petList);
