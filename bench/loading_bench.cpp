@@ -18,7 +18,8 @@
 namespace {
 
 void BM_MainSceneLoadingFirstStart(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / ("catgame-loading-bench-" + std::to_string(getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("catgame-loading-bench-" + std::to_string(getpid()));
   int requests = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -43,7 +44,8 @@ void BM_MainSceneLoadingFirstStart(benchmark::State& state) {
       rt.Step();
       ++frames;
     }
-    auto checker = GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<GameNetwork::PlayerLoginChecker>();
+    auto checker =
+        GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<GameNetwork::PlayerLoginChecker>();
     while (!checker->IsPlayerEnterScene() && frames < 200) {
       rt.Step();
       ++frames;

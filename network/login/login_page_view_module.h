@@ -1,6 +1,6 @@
 #pragma once
-// The loading-time pages of the main scene: the loading bar, the download confirmation and the
-// check-login-data page, each one view from its template.
+// The loading-time pages of the main scene: the loading bar, the local-login question, the download
+// confirmation and the check-login-data page, each one view from its template.
 #include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
 
@@ -13,6 +13,7 @@ class LoginPageViewModule : public GameFramework::SceneModule {
 
  private:
   Engine::ObjectTemplate loadingPageView_;
+  Engine::ObjectTemplate localLoginView_;
   Engine::ObjectTemplate downloadConfirmView_;
   Engine::ObjectTemplate checkLoginDataPageView_;
 };
