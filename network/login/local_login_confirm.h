@@ -51,7 +51,8 @@ Engine::ObjectTemplate LocalLoginConfirmViewTemplate();
 class LocalLoginConfirmPresenter {
  public:
   using Inject = Engine::DI::Deps<ILocalLoginConfirmView>;
-  explicit LocalLoginConfirmPresenter(std::shared_ptr<ILocalLoginConfirmView> view) : view_(std::move(view)) {}
+  explicit LocalLoginConfirmPresenter(std::shared_ptr<ILocalLoginConfirmView> view)
+      : view_(std::move(view)) {}
   void Show() { view_->Show(); }
   void Hide() { view_->Hide(); }
   Engine::Subscription RegisterOnClickYes(std::function<void()> action) {

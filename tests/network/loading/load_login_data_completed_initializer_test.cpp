@@ -1,0 +1,96 @@
+// The loading end in its fixed order: the room's level setting, the feature initialisers in their four
+// groups, the tutorial switches, the tutorial starts, the room's "Init", the settings' server version, the
+// ads, the bar, the login sounds, and the player counts as entered.
+#include "network/loading/load_login_data_completed_initializer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/container/kernel.h"
+#include "engine/core/runtime.h"
+#include "framework/application_folders.h"
+#include "network/serverdata/client_login_time.h"
+
+namespace {
+
+using namespace GameNetwork;
+using Strings = std::vector<std::string>;
+
+struct NoLoadingBarView : GameUI::ILoadingBarView {
+  void Show() override { shown = true; }
+  void Hide() override { shown = false; }
+  void SetProgressPercentage(float) override {}
+  void SetProgressAmount(const std::string&) override {}
+  bool shown = true;
+};
+
+TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
+  Engine::Runtime runtime;
+  Engine::DI::Kernel kernel;  // not strict: the recording stand-ins are made as asked for
+  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto bar = std::make_shared<NoLoadingBarView>();
+  kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+  kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(std::make_shared<GameFramework::ApplicationFolders>());
+  kernel.Bind<GameUI::ILoadingBarView>().ToConstant(bar);
+  kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>().To<GameLogic::PetRoomSystem::PetRoomModel>().InSingletonScope();
+  kernel.Bind<IClientLoginTimeLocalTxtHolder>().To<ClientLoginTimeLocalTxtHolder>().InSingletonScope();
+  kernel.Bind<IClientLoginTimeLocalTxtReader>().To<ClientLoginTimeLocalTempReader>().InSingletonScope();
+  kernel.Bind<GameLogic::IAPSystem::IPurchaseProductLimitHolder>()
+      .To<GameLogic::IAPSystem::PurchaseProductLimitHolder>()
+      .InSingletonScope();
+  kernel.Bind<GameLogic::IAPSystem::IPurchaseProductLimitLocalTxtReader>()
+      .To<GameLogic::IAPSystem::PurchaseProductLimitTempReader>()
+      .InSingletonScope();
+  kernel.Bind<GetServerInfoProtocolHolder>().ToSelf().InSingletonScope();
+  kernel.Bind<PlayerLoginChecker>().ToSelf().InSingletonScope();
+  kernel.Get<GetServerInfoProtocolHolder>()->SetServerVersion("1.0.0");
+
+  kernel.Get<LoadLoginDataCompletedInitializer>()->OnLoadingGameCompleted();
+
+  EXPECT_EQ(recorder->Calls(),
+            (Strings{// Date data.
+                     "NewDateTimeCalculator.WriteNewDateFileAfterCheck", "NewHourFacade.WriteNewHourFileAfterCheck",
+                     // Model data.
+                     "LockPetSlotFacade.InitializeSelectPetSlotStatus",
+                     "PetInformationInitializer.InitializeSelectPetInformation",
+                     "PetRoomInitializer.InitializePetRoomData", "PetIntimacyInitializer.InitializePetIntimacyData",
+                     "MileStoneFacade.InitializeMileStoneUI", "PetApparelInitializer.InitializePetApparelData",
+                     "PetAwardCreditStatusInitializer.InitializePetAwardCreditStatusData",
+                     "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo",
+                     "GetPlayerAreaSlotInfoInitializer.InitializeGetPlayerAreaSlotInfoReceiverData",
+                     "NewFacilityAreaHintRecorder.InitializeNewFacilityHintStatusData",
+                     "PlayerOwnedBgObjectInfoInitializer.InitializePlayerOwnedBgObjectInfo",
+                     "PetStatusInitializer.InitializePetBoundaryToArea0", "PetStatusInitializer.InitializeAllPetStatus",
+                     "AnnouncementInitializer.InitializeAnnouncementInfoData",
+                     // Holder regulation: no account was bound in the login scene.
+                     "RecordLoginChangeAccountTool.IsBoundAccount",
+                     "RecordLoginChangeAccountTool.DestroyBindAccountRecorder",
+                     // View data.
+                     "AreaButtonInitializer.SetFunctionButtonActive",
+                     "NewApparelHintStatusHandler.InitializeNewApparelHintStatusData", "SettingUIFacade.Initialize",
+                     "FacilityStoreSetter.SetUp", "BackgroundStoreSetter.SetUp",
+                     "FacilityHintViewHandler.CheckFacilityButtonHintActive", "CheckAchievementStatusCommand.Execute",
+                     "NewDateInvoker.ResetNewDateTimer", "AdsUIInitializer.InitializeAdButtonActive",
+                     "AdsUIButtonTimer.StartTimer", "ApparelUIFacade.ClosePetCustomizeCamera",
+                     "NewFacilityHintHandler.CheckNewFacilityHintActivation",
+                     "DailyAchievementRecordFacade.RegisterOnNewDayArriveEvent",
+                     "PlayerItemCountInitializer.InitializePlayerItemCount",
+                     "SeasonPassFacade.InitializeSeasonPassInfoHint", "GameCurrencyDisplayer.EnterPetRoom",
+                     "NewHourFacade.ResetNewHourTimer",
+                     // No pet list: pet 0 counts as level 0, in the first tutorial.
+                     "SelectPetFacade.SelectPet(0)", "PetView.ClosePetColliders",
+                     "TutorialEscapeObserver.StartTutorial", "TutorialChecker.CheckToStart(3)",
+                     "TutorialChecker.CheckToStart(4)", "PetRoomStateMachine.Transit(Init)",
+                     "SettingUIPresenter.SetServerVersion(ServerVersion : 1.0.0)", "AdsUIPresenter.SelectAdType(2)",
+                     "AdsUIPresenter.InitializeAds", "AdsPlatformSwitcher.Initialize",
+                     "PlayLoginAudioTool.DestroyToolOnLoadGameSceneCompleted"}));
+  EXPECT_FALSE(bar->shown);
+  EXPECT_TRUE(kernel.Get<PlayerLoginChecker>()->IsPlayerEnterScene());
+  EXPECT_EQ(std::static_pointer_cast<GameLogic::PetRoomSystem::PetRoomModel>(
+                kernel.Get<GameLogic::PetRoomSystem::IPetRoomModel>())
+                ->GetUpgradeSetting()
+                .id,
+            0);
+}
+
+}  // namespace
