@@ -2,6 +2,8 @@
 // The bubble-game progress list (index = bubble game type) from the server.
 #include <vector>
 
+#include "engine/container/deps.h"
+
 namespace GameLogic::AchievementSystem {
 
 class BubbleGameAchievementProtocolHolder {
@@ -12,5 +14,6 @@ class BubbleGameAchievementProtocolHolder {
  private:
   std::vector<int> progress_;
 };
+ENGINE_DI_FACTORY_DECL(BubbleGameAchievementProtocolHolder)
 
 }  // namespace GameLogic::AchievementSystem

@@ -1,6 +1,7 @@
 #pragma once
 // The watch-ad button's presenter; pauses and resumes the current ad unit.
 #include <memory>
+#include <string>
 
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
@@ -13,6 +14,9 @@ class AdsUIPresenter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit AdsUIPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AdsUIPresenter", std::move(recorder)) {}
+  // Editor 0, Google 1, Vungle 2.
+  void SelectAdType(int type) { Record_("SelectAdType(" + std::to_string(type) + ")"); }
+  void InitializeAds() { Record_("InitializeAds"); }
   void OnPause() { Record_("OnPause"); }
   void OnResume() { Record_("OnResume"); }
 };

@@ -28,6 +28,7 @@
 #include "network/login/game_version_getter.h"
 #include "network/login/load_scene_handler.h"
 #include "network/login/local_login_confirm.h"
+#include "network/login/login_presenter.h"
 #include "network/login/login_scene_facade.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
@@ -48,6 +49,7 @@
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_stand_in_views.h"
+#include "ui/backkey/escape_observers.h"
 #include "ui/backkey/setting_ui_escape_observer.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
@@ -65,6 +67,7 @@
 #include "ui/tips/tip_presenters.h"
 #include "ui/tips/tip_stand_in_views.h"
 #include "ui/tips/tip_views.h"
+#include "ui/widgets/count_models.h"
 #include "ui/widgets/loading_bar.h"
 #include "ui/widgets/ui_button_view.h"
 
@@ -96,6 +99,7 @@ void PlatformModule::Load() {
   kernel_->Bind<Engine::IAnalyticsService>().ToConstant(analytics_);
   kernel_->Bind<Engine::IUrlOpener>().ToConstant(
       Engine::DI::NonOwning<Engine::IUrlOpener>(&GetRuntime().Extension<Engine::UrlOpener>()));
+  kernel_->Bind<Engine::Device>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetDevice()));
 }
 
 void PendingServicesModule::Load() {
@@ -249,11 +253,6 @@ void PendingMainModule::Load() {
   BindView<GameUI::UIDebugView, Logging::AdsUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
   BindView<GameUI::UIDebugView, Logging::GameLogicUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
   k.Bind<GameUI::SettingUIEscapeObserver>().ToSelf().InSingletonScope();
-  // Loading-time pages of the main scene's login canvas.
-  BindView<GameNetwork::ILocalLoginConfirmView>(k, *this, GameNetwork::LocalLoginConfirmViewTemplate());
-  BindView<GameUI::ILoadingBarView>(k, *this, GameUI::LoadingBarTemplate());
-  BindView<GameNetwork::ICheckLoginDataPageView>(k, *this, GameNetwork::CheckLoginDataPageViewTemplate());
-  BindView<GameNetwork::IDownloadConfirmView>(k, *this, GameNetwork::DownloadConfirmViewTemplate());
   using namespace GameLogic::IAPSystem;
   using GameUI::SpriteWareHouse;
   // Shop: the message box, the buy question, the spending question, the diamond offer, the picture lists.
@@ -298,6 +297,117 @@ void PendingLoginModule::Load() {
   kernel_->Bind<GameNetwork::LoginSceneFacade>().ToSelf().InSingletonScope();
   kernel_->Bind<GameNetwork::LoadSceneHandler>().ToSelf().InSingletonScope();
   GameNetwork::BindLoginSceneAnalytics(*kernel_);
+}
+
+void PendingLoadingModule::Load() {
+  auto& kernel = *kernel_;
+  // Loading bar.
+  kernel.Bind<GameUI::LoadingBarPresenter>().ToSelf().InSingletonScope();
+  kernel.Bind<GameUI::ProgressModel>().ToSelf().InSingletonScope();
+  // Server connection steps the loading runs and their holders.
+  kernel.Bind<GameNetwork::DeviceIDParser>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::IAPSystem::IGetPlayerItemCountProtocolHolder>()
+      .To<GameLogic::IAPSystem::GetPlayerItemCountProtocolHolder>()
+      .InSingletonScope();
+  kernel.Bind<GameLogic::AchievementSystem::BubbleGameAchievementProtocolHolder>()
+      .ToSelf()
+      .InSingletonScope();
+  kernel.Bind<GameNetwork::GetServerTimeQueueCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<GameNetwork::GetPlayerItemCountQueueCommand>().ToSelf();
+  kernel.Bind<GameNetwork::GetPetInteractiveCountRecordQueueCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<GameNetwork::GetStoreInfoPersistentDataCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<GameNetwork::GetItemDescriptionPersistentDataCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<GameNetwork::GetLoginAwardTablePersistentDataCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<GameNetwork::GetSceneObjectDefineTablePersistentDataCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<GameNetwork::GetStoreGiftPackInfoPersistentDataCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<GameNetwork::GetSeasonPassDefinePersistentDataCommand>().ToSelf().InSingletonScope();
+  // Login (the login scene's objects the main scene ends).
+  kernel.Bind<GameNetwork::PlayLoginAudioTool>().ToSelf().InSingletonScope();
+  kernel.Bind<GameNetwork::RecordLoginChangeAccountTool>().ToSelf().InSingletonScope();
+  // Back key.
+  kernel.Bind<GameUI::TutorialEscapeObserver>().ToSelf().InSingletonScope();
+  // Pet room.
+  {
+    using namespace GameLogic::PetRoomSystem;
+    kernel.Bind<GetPlayerPetListProtocolHolder>().ToSelf().InSingletonScope();
+    kernel.Bind<GetPetRoomInfoQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<GetServerInfoQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<GetPlayerPetListQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<GetPlayerOwnedBGObjectInfoQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<PetInformationInitializer>().ToSelf().InSingletonScope();
+    kernel.Bind<PetRoomInitializer>().ToSelf().InSingletonScope();
+    kernel.Bind<PetIntimacyInitializer>().ToSelf().InSingletonScope();
+    kernel.Bind<PlayerOwnedBgObjectInfoInitializer>().ToSelf().InSingletonScope();
+    kernel.Bind<PetStatusInitializer>().ToSelf().InSingletonScope();
+    kernel.Bind<ActivityButtonFacade>().ToSelf().InSingletonScope();
+    kernel.Bind<PetRoomStateMachine>().ToSelf().InSingletonScope();
+    kernel.Bind<CompositePetViewContainer>().ToSelf().InSingletonScope();
+  }
+  // Pet slots.
+  {
+    using namespace GameLogic::PetSlotSystem;
+    kernel.Bind<GetPetSlotStatusQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<GetPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<LockPetSlotFacade>().ToSelf().InSingletonScope();
+    kernel.Bind<PetAwardCreditStatusInitializer>().ToSelf().InSingletonScope();
+    kernel.Bind<PetAwardCreditEventRegulator>().ToSelf().InSingletonScope();
+    kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();
+  }
+  // Facilities.
+  {
+    using namespace GameLogic::FacilitySystem;
+    kernel.Bind<GetPlayerOwnedFacilityInfoQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<GetPlayerAreaSlotInfoQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<PlayerOwnedFacilityInfoInitializer>().ToSelf().InSingletonScope();
+    kernel.Bind<GetPlayerAreaSlotInfoInitializer>().ToSelf().InSingletonScope();
+    kernel.Bind<NewFacilityAreaHintRecorder>().ToSelf().InSingletonScope();
+    kernel.Bind<AreaButtonInitializer>().ToSelf().InSingletonScope();
+    kernel.Bind<FacilityStoreSetter>().ToSelf().InSingletonScope();
+    kernel.Bind<BackgroundStoreSetter>().ToSelf().InSingletonScope();
+    kernel.Bind<FacilityHintViewHandler>().ToSelf().InSingletonScope();
+    kernel.Bind<NewFacilityHintHandler>().ToSelf().InSingletonScope();
+  }
+  // Apparel.
+  {
+    using namespace GameLogic::ApparelSystem;
+    kernel.Bind<PetApparelInitializer>().ToSelf().InSingletonScope();
+    kernel.Bind<NewApparelHintRegulator>().ToSelf().InSingletonScope();
+    kernel.Bind<NewApparelHintStatusHandler>().ToSelf().InSingletonScope();
+    kernel.Bind<ApparelUIFacade>().ToSelf().InSingletonScope();
+  }
+  // Rewards.
+  {
+    using namespace GameLogic::RewardSystem;
+    kernel.Bind<GetPlayerLoginAwardStateQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<GetMilestoneStateQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<GetSeasonPassInfoQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<NewDateTimeCalculator>().ToSelf().InSingletonScope();
+    kernel.Bind<MileStoneFacade>().ToSelf().InSingletonScope();
+    kernel.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
+    kernel.Bind<AnnouncementFacade>().ToSelf().InSingletonScope();
+    kernel.Bind<SeasonPassFacade>().ToSelf().InSingletonScope();
+  }
+  // Shop.
+  kernel.Bind<GameLogic::IAPSystem::RecoverPurchasedDisconnectHistoryConditionalTriggerCommand>().ToSelf();
+  kernel.Bind<GameLogic::IAPSystem::PlayerItemCountInitializer>().ToSelf().InSingletonScope();
+  // Achievements.
+  {
+    using namespace GameLogic::AchievementSystem;
+    kernel.Bind<GetPlayerQuestCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<GetQuestIntimacyQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<CheckAchievementStatusCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<DailyAchievementRecordFacade>().ToSelf().InSingletonScope();
+  }
+  // Rewarded ads.
+  kernel.Bind<GameLogic::AdsSystem::GetAdSettingQueueCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::AdsSystem::AdsUIInitializer>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::AdsSystem::AdsUIButtonTimer>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::AdsSystem::AdsPlatformSwitcher>().ToSelf().InSingletonScope();
+  // Tutorial.
+  kernel.Bind<GameLogic::TutorialSystem::TutorialProgressChecker>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::TutorialSystem::TutorialChecker>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::TutorialSystem::TutorialProgressRecorder>().ToSelf().InSingletonScope();
 }
 
 }  // namespace CatGame

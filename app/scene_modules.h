@@ -59,4 +59,11 @@ class PendingLoginModule : public GameFramework::SceneModule {
   void Load() override;
 };
 
+// The main scene's loading: what it takes from features that have not landed yet (their stand-ins), grouped
+// by feature; each line goes when its feature's module binds the class.
+class PendingLoadingModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
 }  // namespace CatGame

@@ -20,6 +20,8 @@
 #include "game/procedure_module.h"
 #include "game/serverdata/reader_switch_module.h"
 #include "network/analytics/analytic_module.h"
+#include "network/loading/login_modules.h"
+#include "network/login/login_page_view_module.h"
 #include "network/login/stand_in_login_button.h"
 #include "network/protocol/protocol_layer_module.h"
 #include "network/serverdata/client_login_time.h"
@@ -119,6 +121,11 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameUI::ItemViewModule>();
   root.AddComponent<GameUI::MissionUIModule>();
   root.AddComponent<GameUI::SettingUIModule>();
+  root.AddComponent<GameNetwork::LoginControlModule>();
+  root.AddComponent<GameNetwork::LoginCommandModule>();
+  root.AddComponent<GameNetwork::LoginReceiverlModule>();
+  root.AddComponent<GameNetwork::LoginPageViewModule>();
+  root.AddComponent<PendingLoadingModule>();
   root.AddComponent<PendingMainModule>();
 }
 

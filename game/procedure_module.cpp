@@ -6,7 +6,6 @@
 #include "game/procedures/main_game_loop.h"
 #include "game/procedures/network_procedure.h"
 #include "network/analytics/switch_analytic_sender_facade.h"
-#include "network/login/login_presenter.h"
 #include "petroom/pet_room_system_procedure.h"
 #include "pinball/pin_ball_game_loop.h"
 #include "shop/iap_system_procedure.h"
@@ -28,7 +27,6 @@ void ProcedureModule::Load() {
   kernel_->Bind<GameUI::ToolTipProcedure>().ToSelf().InSingletonScope();
   // What the procedures take from features that have no module here yet (a scene's container makes
   // only what is bound); each line goes when its feature's module binds the class.
-  kernel_->Bind<GameNetwork::LoginPresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<GameUI::NetworkConnectionSetter>().ToSelf();
   kernel_->Bind<GameLogicFrameworkProcedure>().ToSelf();
   kernel_->Bind<GameLogic::IAPSystem::IAPSystemProcedure>().ToSelf();

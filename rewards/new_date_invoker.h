@@ -14,6 +14,7 @@ class NewDateInvoker : public GameFramework::RecordingService {
   explicit NewDateInvoker(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NewDateInvoker", std::move(recorder)) {}
   void CheckNewDateTimer() { Record_("CheckNewDateTimer"); }
+  void ResetNewDateTimer() { Record_("ResetNewDateTimer"); }
 };
 ENGINE_DI_FACTORY_DECL(NewDateInvoker)
 

@@ -14,6 +14,8 @@ class NewHourFacade : public GameFramework::RecordingService {
   explicit NewHourFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NewHourFacade", std::move(recorder)) {}
   void CheckNewHourTimer() { Record_("CheckNewHourTimer"); }
+  void WriteNewHourFileAfterCheck() { Record_("WriteNewHourFileAfterCheck"); }
+  void ResetNewHourTimer() { Record_("ResetNewHourTimer"); }
 };
 ENGINE_DI_FACTORY_DECL(NewHourFacade)
 

@@ -2,6 +2,8 @@
 // Keeps the last "GetPlayerItemCount" answer for the boost items.
 #include <memory>
 
+#include "engine/container/deps.h"
+
 namespace GameNetwork {
 struct GetPlayerItemCountResultPackage;
 }
@@ -14,5 +16,20 @@ class IGetPlayerItemCountProtocolHolder {
   // Stores the answer, replacing the previous one.
   virtual void SetNetProtocolPackage(std::shared_ptr<GameNetwork::GetPlayerItemCountResultPackage> reply) = 0;
 };
+
+// Stand-in until the shop lands: keeps the last answer.
+class GetPlayerItemCountProtocolHolder : public IGetPlayerItemCountProtocolHolder {
+ public:
+  void SetNetProtocolPackage(std::shared_ptr<GameNetwork::GetPlayerItemCountResultPackage> reply) override {
+    reply_ = std::move(reply);
+  }
+  const std::shared_ptr<GameNetwork::GetPlayerItemCountResultPackage>& GetNetProtocolPackage() const {
+    return reply_;
+  }
+
+ private:
+  std::shared_ptr<GameNetwork::GetPlayerItemCountResultPackage> reply_;
+};
+ENGINE_DI_FACTORY_DECL(GetPlayerItemCountProtocolHolder)
 
 }  // namespace GameLogic::IAPSystem

@@ -46,7 +46,6 @@ void ApplicationEventModule::Load() {
   kernel_->Bind<GameLogic::PetBubbleSystem::PetBubbleFacade>().ToSelf();
   kernel_->Bind<GameLogic::RewardSystem::NewDateInvoker>().ToSelf();
   kernel_->Bind<GameLogic::RewardSystem::NewHourFacade>().ToSelf();
-  kernel_->Bind<PlayerLoginChecker>().ToSelf();
   ToSameTemplate(kernel_->Bind<ApplicationPauseView>(), applicationEventTrigger_).InSingletonScope();
   kernel_->Bind<ApplicationPausePresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<ApplicationPauseHolder>().ToSelf().InSingletonScope();

@@ -6,7 +6,7 @@
 #include "framework/procedures/loop_base.h"
 
 namespace GameNetwork {
-class LoginPresenter;
+class ILoginPresenter;
 class PersistentDataCommandBuilder;
 }  // namespace GameNetwork
 namespace GameUI {
@@ -18,9 +18,9 @@ namespace GameFramework {
 
 class NetworkProcedure : public LoopBase {
  public:
-  using Inject = Engine::DI::Deps<GameNetwork::LoginPresenter, GameNetwork::PersistentDataCommandBuilder,
+  using Inject = Engine::DI::Deps<GameNetwork::ILoginPresenter, GameNetwork::PersistentDataCommandBuilder,
                                   GameUI::NetworkConnectionPresenter, GameUI::NetworkConnectionSetter>;
-  NetworkProcedure(std::shared_ptr<GameNetwork::LoginPresenter> loginPresenter,
+  NetworkProcedure(std::shared_ptr<GameNetwork::ILoginPresenter> loginPresenter,
                    std::shared_ptr<GameNetwork::PersistentDataCommandBuilder> persistentDataCommandBuilder,
                    std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
                    std::shared_ptr<GameUI::NetworkConnectionSetter> networkConnectionSetter)
@@ -35,7 +35,7 @@ class NetworkProcedure : public LoopBase {
   void UpdateHook_(float deltaTime) override;
 
  private:
-  std::shared_ptr<GameNetwork::LoginPresenter> loginPresenter_;
+  std::shared_ptr<GameNetwork::ILoginPresenter> loginPresenter_;
   std::shared_ptr<GameNetwork::PersistentDataCommandBuilder> persistentDataCommandBuilder_;
   std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter_;
   std::shared_ptr<GameUI::NetworkConnectionSetter> networkConnectionSetter_;

@@ -36,7 +36,7 @@ void ApplicationFocusHolder::SetUp() {
 }
 
 void ApplicationFocusHolder::OnApplicationFocusEvent_(bool focused) {
-  if (!focused || !playerLoginChecker_->IsPlayerLogin()) return;
+  if (!focused || !playerLoginChecker_->IsPlayerEnterScene()) return;
   applicationGettingCorrectTimePresenter_->ResetGetServerTimeStatus();
   petBubbleFacade_->ResetBubbleOpenEventWithApplicationFocus();
   petBubbleFacade_->RegulateConversationBubbleEvent();

@@ -1,7 +1,47 @@
 #include "network/login/download_confirm.h"
 
+#include "engine/container/factory.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/graphics.h"
+#include "framework/toolkit/object_checker.h"
+#include "ui/widgets/ui_button_view.h"
+
 namespace GameNetwork {
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(DownloadConfirmView)
+using GameFramework::ObjectChecker;
+
+void DownloadConfirmView::SetParts(GameUI::UIButtonView* downloadButton,
+                                   Engine::UI::Text* downloadCapacityText) {
+  downloadButton_ = downloadButton;
+  downloadCapacityText_ = downloadCapacityText;
+}
+
+void DownloadConfirmView::SetUpHook_() {
+  ObjectChecker::CheckNull(rectTransform_);
+  ObjectChecker::CheckNull(downloadButton_);
+  ObjectChecker::CheckNull(downloadCapacityText_);
+  downloadButton_->SetUp();
+  Hide();
+}
+
+Engine::Subscription DownloadConfirmView::RegisterOnDownloadButtonClickEvent(std::function<void()> action) {
+  return downloadButton_->RegisterOnClick(std::move(action));
+}
+
+void DownloadConfirmView::SetDownloadCapacityText(const std::string& text) {
+  downloadCapacityText_->SetText(text);
+}
+
+Engine::ObjectTemplate DownloadConfirmViewTemplate() {
+  return Engine::ObjectTemplate("DownloadConfirmView", [](Engine::GameObject& root) {
+    auto* view = root.AddComponent<DownloadConfirmView>();
+    view->SetRectTransform(root.AddComponent<Engine::RectTransform>());
+    view->SetParts(GameUI::CreateUIButton<GameUI::UIButtonView>(root, "downloadButton_"),
+                   root.CreateChild("downloadCapacityText_").AddComponent<Engine::UI::Text>());
+  });
+}
+
+ENGINE_DI_FACTORY(DownloadConfirmPresenter)
 
 }  // namespace GameNetwork

@@ -6,11 +6,11 @@ namespace GameNetwork {
 
 class PlayerLoginChecker {
  public:
-  void SetPlayerLogin() { isPlayerLogin_ = true; }
-  bool IsPlayerLogin() const { return isPlayerLogin_; }
+  void RecordPlayerEnterScene() { isPlayerEnterScene_ = true; }
+  bool IsPlayerEnterScene() const { return isPlayerEnterScene_; }
 
  private:
-  bool isPlayerLogin_ = false;
+  bool isPlayerEnterScene_ = false;
 };
 ENGINE_DI_FACTORY_DECL(PlayerLoginChecker)
 

@@ -112,7 +112,11 @@ void UpdateCurrencyDisplayQueueCommand::ExecuteCommand() {
   getAccountInfoQueueCommand_->Execute();
 }
 
+ENGINE_DI_FACTORY(GetPlayerIDQueueCommand)
 ENGINE_DI_FACTORY(GetAccountInfoQueueCommand)
+ENGINE_DI_FACTORY(GetPlayerItemCountQueueCommand)
+ENGINE_DI_FACTORY(GetPetInteractiveCountRecordQueueCommand)
+ENGINE_DI_FACTORY(UpdatePlayerClientVersionProtocolQueueCommand)
 ENGINE_DI_FACTORY(UpdateCurrencyDisplayQueueCommand)
 
 }  // namespace GameNetwork

@@ -44,6 +44,7 @@ class GetPlayerIDQueueCommand : public DeferredQueuedCommand {
   std::shared_ptr<AccountInfo> accountInfo_;
   std::shared_ptr<DeviceIDParser> deviceIdParser_;
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerIDQueueCommand)
 
 // GetAccountInfo: player id and the four balances into the account.
 class GetAccountInfoQueueCommand : public DeferredQueuedCommand {
@@ -76,6 +77,7 @@ class GetPlayerItemCountQueueCommand : public DeferredQueuedCommand {
   std::shared_ptr<AccountInfo> accountInfo_;
   std::shared_ptr<IGetPlayerItemCountProtocolHolder> holder_;
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerItemCountQueueCommand)
 
 // Player/GetPetInteractiveCountRecord: the four bubble-game counts to the achievement holder.
 class GetPetInteractiveCountRecordQueueCommand : public DeferredQueuedCommand {
@@ -93,6 +95,7 @@ class GetPetInteractiveCountRecordQueueCommand : public DeferredQueuedCommand {
   std::shared_ptr<AccountInfo> accountInfo_;
   std::shared_ptr<Holder> holder_;
 };
+ENGINE_DI_FACTORY_DECL(GetPetInteractiveCountRecordQueueCommand)
 
 // Player/AddPetInteractiveCountRecord for the set bubble game (0, the talking game, until set).
 class AddPetInteractiveCountRecordQueueCommand : public DeferredQueuedCommand {
@@ -155,6 +158,7 @@ class UpdatePlayerClientVersionProtocolQueueCommand : public DeferredQueuedComma
   std::shared_ptr<DeviceIDParser> deviceIdParser_;
   std::shared_ptr<IGameVersionGetter> gameVersionGetter_;
 };
+ENGINE_DI_FACTORY_DECL(UpdatePlayerClientVersionProtocolQueueCommand)
 
 // AddPlayerPetIntimacy for the selected cat, then the pass experience step, then the quest step.
 class AddPlayerPetIntimacyQueueCommand : public DeferredQueuedCommand {

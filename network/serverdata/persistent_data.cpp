@@ -25,8 +25,8 @@ std::string ShippedCopyFolder(const GameFramework::ApplicationFolders& folders) 
 }
 
 void ThrowBrokenShippedCopy(const std::string& filePath, const std::exception& error) {
-  throw GameFramework::IOException("shipped server data " + filePath +
-                                   " is missing or unreadable: " + error.what());
+  throw ShippedCopyException("shipped server data " + filePath +
+                             " is missing or unreadable: " + error.what());
 }
 
 IPersistentDataLocalTxtReader& ProtocolPersistentData::Reader_() const {

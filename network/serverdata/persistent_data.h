@@ -7,6 +7,7 @@
 
 #include "engine/container/deps.h"
 #include "framework/application_folders.h"
+#include "framework/exceptions.h"
 #include "framework/records/record_json.h"
 #include "network/records/protocol_package.h"
 
@@ -66,6 +67,12 @@ class ReceivePackageIOHandler {
   std::shared_ptr<GameFramework::LocalDataSaver> saver_;
 };
 ENGINE_DI_FACTORY_DECL(ReceivePackageIOHandler)
+
+// A shipped copy that is missing or does not parse: nothing can replace it, so the loading stops.
+class ShippedCopyException : public GameFramework::IOException {
+ public:
+  using IOException::IOException;
+};
 
 // Raises the I/O error that names a missing or broken shipped copy.
 [[noreturn]] void ThrowBrokenShippedCopy(const std::string& filePath, const std::exception& error);

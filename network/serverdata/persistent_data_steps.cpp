@@ -26,7 +26,16 @@ void PersistentDataCommandChecker::ExecuteCommand() {
     send_.Invoke();
     return;
   }
-  data_->LoadFromFile();
+  try {
+    data_->LoadFromFile();
+  } catch (const ShippedCopyException&) {
+    throw;
+  } catch (const std::exception&) {
+    // The file went away (or broke) after the staleness test: fetch it like a stale one.
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Info, "update persistent data from server");
+    send_.Invoke();
+    return;
+  }
   loaded_.Invoke();
 }
 

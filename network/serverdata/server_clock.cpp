@@ -58,5 +58,6 @@ ENGINE_DI_FACTORY(ApplicationGettingCorrectTimePresenter)
 ENGINE_DI_FACTORY(ClientTimeTempHolder)
 ENGINE_DI_FACTORY(GameDateTimeTempHolder)
 ENGINE_DI_FACTORY(GetServerTimeTempHolder)
+ENGINE_DI_FACTORY(GetServerTimeQueueCommand)
 
 }  // namespace GameNetwork

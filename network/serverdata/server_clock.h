@@ -129,5 +129,6 @@ class GetServerTimeQueueCommand : public DeferredQueuedCommand {
   std::shared_ptr<Engine::Runtime> runtime_;
   std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler_;
 };
+ENGINE_DI_FACTORY_DECL(GetServerTimeQueueCommand)
 
 }  // namespace GameNetwork

@@ -7,7 +7,22 @@ namespace GameLogic::PetRoomSystem {
 CATGAME_STAND_IN_LOADER(PetInfoTableLoader)
 CATGAME_STAND_IN_LOADER(PetLevelUpgradeSettingLoader)
 CATGAME_STAND_IN_LOADER(EmotionDefinitionLoader)
-CATGAME_STAND_IN_LOADER(PetRoomLevelLoader)
+// A room level's upgrade setting; the stand-in keeps only its id.
+struct PetRoomLevelUpgradeSetting {
+  int id = 0;
+};
+
+class PetRoomLevelLoader : public GameFramework::StandInTableLoader {
+ public:
+  using StandInTableLoader::StandInTableLoader;
+  void Load(const std::string& path) { Read_("PetRoomLevelLoader::Load", path); }
+  // The setting of that id (the stand-in reads no rows, so it makes one).
+  PetRoomLevelUpgradeSetting Get(int id) {
+    RecordCall_("PetRoomLevelLoader::Get");
+    return PetRoomLevelUpgradeSetting{id};
+  }
+};
+ENGINE_DI_FACTORY_DECL(PetRoomLevelLoader)
 CATGAME_STAND_IN_LOADER(PetRoomSettingLoader)
 CATGAME_STAND_IN_LOADER(MileStoneSettingLoader)
 CATGAME_STAND_IN_LOADER(PetUpgradeLevelAwardLoader)

@@ -8,8 +8,32 @@ namespace GameLogic::IAPSystem {
 CATGAME_STAND_IN_RECORD(RecordPurchasedHistoryLocalTxtHolder, IRecordPurchasedHistoryLocalTxtReader,
                         RecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTempReader,
                         "/AccountData/PurchasedCreditItemHistory.txt")
-CATGAME_STAND_IN_RECORD(PurchaseProductLimitHolder, IPurchaseProductLimitLocalTxtReader,
-                        PurchaseProductLimitLocalTxtReader, PurchaseProductLimitTempReader,
-                        "/AccountData/PurchaseProductLimitRecorder.txt")
+CATGAME_STAND_IN_RECORD_READERS(IPurchaseProductLimitLocalTxtReader, PurchaseProductLimitLocalTxtReader,
+                                PurchaseProductLimitTempReader,
+                                "/AccountData/PurchaseProductLimitRecorder.txt")
+
+class IPurchaseProductLimitHolder {
+ public:
+  virtual ~IPurchaseProductLimitHolder() = default;
+  virtual void SetReader(std::shared_ptr<IPurchaseProductLimitLocalTxtReader> reader) = 0;
+  virtual void WriteDefaultData() = 0;
+  virtual void LoadDataFromFile() = 0;
+};
+class PurchaseProductLimitHolder : public IPurchaseProductLimitHolder {
+ public:
+  using Inject = Engine::DI::Deps<IPurchaseProductLimitLocalTxtReader>;
+  explicit PurchaseProductLimitHolder(std::shared_ptr<IPurchaseProductLimitLocalTxtReader> reader)
+      : reader_(std::move(reader)) {}
+  void SetReader(std::shared_ptr<IPurchaseProductLimitLocalTxtReader> reader) override {
+    reader_ = std::move(reader);
+  }
+  void WriteDefaultData() override { reader_->WriteDefaultData(); }
+  void LoadDataFromFile() override {}
+  const std::shared_ptr<IPurchaseProductLimitLocalTxtReader>& Reader() const { return reader_; }
+
+ private:
+  std::shared_ptr<IPurchaseProductLimitLocalTxtReader> reader_;
+};
+ENGINE_DI_FACTORY_DECL(PurchaseProductLimitHolder)
 
 }  // namespace GameLogic::IAPSystem

@@ -113,7 +113,7 @@ TEST_F(RunnerTest, NamedServerOpensTheLoginSceneWithTheFoldersSet) {
 }
 
 TEST_F(RunnerTest, LoginRootHandsOverToTheMainRootWhichSetsUpItsLoop) {
-  options.serverUrl = "https://game.test:8087/";
+  // The main scene loads the player's data, so the device needs an account on a server that answers.
   CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
   auto log = std::make_shared<Logging::MemoryLogger>();
   runner.AddLogSink(log);
@@ -125,11 +125,12 @@ TEST_F(RunnerTest, LoginRootHandsOverToTheMainRootWhichSetsUpItsLoop) {
                 ->GetComponent<GameFramework::LoginCompositionRoot>()
                 ->GetLoginProcedure(),
             nullptr);
-  EXPECT_TRUE(Shows(rt, "server https://game.test:8087/"));
+  EXPECT_TRUE(Shows(rt, "server " + runner.ServerBaseAddress()));
 
   EXPECT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("EnterButton"), Engine::UI::ClickResult::Clicked);
+  // The account is made (one request a frame), then the scene switches.
+  for (int i = 0; i < 10 && rt.GetSceneManager().GetActiveScene().Name() != "Main"; ++i) rt.Step();
   EXPECT_TRUE(rt.GetConsole().Contains("Released"));
-  rt.Step();
   EXPECT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
   EXPECT_TRUE(Shows(rt, "canvas GameLogicControllerCanvas"));
   EXPECT_FALSE(Shows(rt, "EnterButton"));

@@ -37,7 +37,6 @@ TEST(SceneContainers, EveryBindingOfBothScenesActivates) {
   CatGame::RunnerOptions options;
   options.dataFolder = (folder / "data").string();
   options.assetFolder = CatGame::DefaultAssetFolder();
-  options.serverUrl = "https://game.test:8087/";
   std::ostringstream status;
   {
     CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
@@ -49,7 +48,8 @@ TEST(SceneContainers, EveryBindingOfBothScenesActivates) {
     EXPECT_EQ(VerifyFailures(), "");
 
     ASSERT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("EnterButton"), Engine::UI::ClickResult::Clicked);
-    rt.Step();
+    // The device's account is made on the local server first (one request a frame).
+    for (int i = 0; i < 10 && rt.GetSceneManager().GetActiveScene().Name() != "Main"; ++i) rt.Step();
     ASSERT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
     EXPECT_TRUE(SceneKernel()->IsStrict());
     EXPECT_EQ(VerifyFailures(), "");

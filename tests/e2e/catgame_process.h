@@ -12,6 +12,10 @@ struct CatgameRun {
   std::string errors;  // standard error: status and console lines
 };
 
+// The script lines that log in on the login page and wait until the main scene runs (the device's
+// account is made on the way, one request a frame).
+inline std::string EnterMainSceneScript() { return "click EnterButton\nwait 0.1\n"; }
+
 class CatgameSession {
  public:
   // Makes a temporary folder holding the data folder and the scripts; removed by the destructor.

@@ -71,9 +71,11 @@ TEST(SmokeTest, ADataFolderThatCannotBeMadeStopsTheStart) {
 TEST(SmokeTest, LoggingInHandsOverToTheMainScene) {
   CatgameSession session;
   auto run = session.RunScript(
-      "click EnterButton\nexpect canvas GameLogicControllerCanvas\nwait 1\nshow\nquit\n", {"--log-file"});
+      E2E::EnterMainSceneScript() + "expect canvas GameLogicControllerCanvas\nwait 1\nshow\nquit\n",
+      {"--log-file"});
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
-  EXPECT_NE(run.output.find("--- scene Main, frame 62"), std::string::npos) << Describe(run);
+  // Frame 1, the 6 frames of entering, then the second of waiting.
+  EXPECT_NE(run.output.find("--- scene Main, frame 68"), std::string::npos) << Describe(run);
   EXPECT_NE(run.errors.find("Released\n"), std::string::npos) << Describe(run);
   // Both scenes wire up: no game-log warning or error (a failed resolve of the main loop would be one).
   EXPECT_EQ(run.errors.find("[ERROR]"), std::string::npos) << Describe(run);

@@ -26,6 +26,8 @@
 #include "network/analytics/create_account_senders.h"
 #include "network/analytics/switch_analytic_sender_facade.h"
 #include "network/analytics/switch_sender_analytic_facade.h"
+#include "network/login/login_presenter.h"
+#include "network/login/player_login_checker.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/persistent_data_command_builder.h"
 #include "network/serverdata/server_data_module.h"
@@ -130,6 +132,14 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
   BindRecordingSceneBuilder(kernel, recorder);
 }
 
+// The loading sequence's start, recorded.
+class RecordingLoginPresenter : public GameNetwork::ILoginPresenter, public GameFramework::RecordingService {
+ public:
+  explicit RecordingLoginPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("LoginPresenter", std::move(recorder)) {}
+  void SetUp() override { Record_("SetUp"); }
+};
+
 // The loading sequence's announcement step with nothing behind it (these scenes send no request), and the
 // folders the record readers name.
 inline void BindIdleNetworkRecords(Engine::DI::Kernel& kernel) {
@@ -138,6 +148,14 @@ inline void BindIdleNetworkRecords(Engine::DI::Kernel& kernel) {
       nullptr);
   kernel.Bind<GameNetwork::PersistentDataCommandBuilder>().ToConstant(
       std::make_shared<GameNetwork::PersistentDataCommandBuilder>(step));
+  kernel.Bind<GameNetwork::ILoginPresenter>()
+      .ToMethod([](Engine::DI::Context& context) {
+        return std::make_shared<RecordingLoginPresenter>(
+            context.GetKernel().Get<GameFramework::CallRecorder>());
+      })
+      .InSingletonScope();
+  // Bound with the loading's receivers in the scene; the focus handling reads it.
+  kernel.Bind<GameNetwork::PlayerLoginChecker>().ToSelf().InSingletonScope();
   kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(
       std::make_shared<GameFramework::ApplicationFolders>());
   kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>()

@@ -52,6 +52,7 @@ TEST_F(LoginTimeFixture, TheLogoutDurationCountsWholeSecondsOrStartsTheRecord) {
 // The cats in the room, as the test sets them.
 struct FakePetRoomModel : GameLogic::PetRoomSystem::IPetRoomModel {
   const std::vector<int>& GetActivationModels() const override { return activationModels; }
+  void SetUpgradeSetting(GameLogic::PetRoomSystem::PetRoomLevelUpgradeSetting) override {}
   std::vector<int> activationModels;
 };
 
@@ -90,7 +91,7 @@ TEST_F(ApplicationEventsTest, RegainedFocusInTheGameAsksForTheServerTimeAgainAnd
   focus.SetUp();
   freshness->ResetPassingGameTime();
   runtime->SetApplicationFocused(true);  // not in the game yet
-  checker->SetPlayerLogin();
+  checker->RecordPlayerEnterScene();
   runtime->SetApplicationFocused(false);  // focus lost
   EXPECT_TRUE(freshness->AlreadyGetServerTimeAfterOnFocus());
   EXPECT_TRUE(recorder->Calls().empty());

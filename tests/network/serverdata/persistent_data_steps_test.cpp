@@ -112,3 +112,28 @@ TEST_F(PersistentDataStepTest, DataVersionZeroUsesTheShippedCopyAndWritesNothing
   EXPECT_EQ(holder->GetNetProtocolPackage()->Stores.size(), 4u);
   EXPECT_FALSE(std::filesystem::exists(dirs.Data("/AccountData")));
 }
+
+namespace {
+// Valid at the staleness test, gone at the read.
+struct VanishingReader : IPersistentDataLocalTxtReader {
+  void SaveToFile(std::shared_ptr<NetProtocolPackage>) override {}
+  std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() override {
+    throw GameFramework::FileNotFoundException("gone");
+  }
+  bool IsValidate() override { return true; }
+};
+}  // namespace
+
+TEST_F(PersistentDataStepTest, AFileGoneAfterTheStalenessTestIsFetched) {
+  clientVersion->WriteCurrentDataVersion(7);
+  data->SetReader(std::make_shared<VanishingReader>());
+  auto step = MakeStep();
+  EXPECT_FALSE(step->IsDataNeedUpdate());
+  step->Execute();
+  ASSERT_EQ(rig.transport->Requests().size(), 1u);
+  EXPECT_EQ(ends, 0);
+  rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(reply));
+  rig.Frame();
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(holder->GetNetProtocolPackage()->Stores.at(0).Name, "Coin");
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The achievements' loading steps: quest progress and the quest intimacy.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+// The container needs the complete types of the whole graph.
+#include "network/commands/quest_commands.h"
+#include "network/queued/player_request_queue_command.h"
+
+namespace GameLogic::AchievementSystem {
+
+// GetPlayerQuestProgress. Stand-in until its feature lands: ends on the reply (its holder comes with the
+// feature).
+class GetPlayerQuestCommand
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetPlayerQuestProgressCommand,
+          &GameNetwork::GetPlayerQuestProgressCommand::SendGetPlayerQuestProgressProtocol> {
+ public:
+  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+};
+ENGINE_DI_FACTORY_DECL(GetPlayerQuestCommand)
+
+// Player/GetQuestIntimacy. Stand-in until its feature lands: ends on the reply (its holder comes with the
+// feature).
+class GetQuestIntimacyQueueCommand
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetQuestIntimacyCommand,
+          &GameNetwork::GetQuestIntimacyCommand::SendGetQuestIntimacyProtocol> {
+ public:
+  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+};
+ENGINE_DI_FACTORY_DECL(GetQuestIntimacyQueueCommand)
+
+// Refreshes the achievement marks; ends as soon as it has run. Stand-in until achievements land: records
+// its run.
+class CheckAchievementStatusCommand : public GameNetwork::BaseQueuedCommand,
+                                      public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit CheckAchievementStatusCommand(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("CheckAchievementStatusCommand", std::move(recorder)) {}
+  void ExecuteCommand() override { Record_("Execute"); }
+};
+ENGINE_DI_FACTORY_DECL(CheckAchievementStatusCommand)
+
+}  // namespace GameLogic::AchievementSystem

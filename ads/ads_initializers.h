@@ -1,0 +1,41 @@
+#pragma once
+// The rewarded ads' parts of the main scene's loading end.
+#include <memory>
+#include <string>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+
+namespace GameLogic::AdsSystem {
+
+// Stand-in until its feature lands: records its calls.
+class AdsUIInitializer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit AdsUIInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("AdsUIInitializer", std::move(recorder)) {}
+  void InitializeAdButtonActive() { Record_("InitializeAdButtonActive"); }
+};
+ENGINE_DI_FACTORY_DECL(AdsUIInitializer)
+
+// Stand-in until its feature lands: records its calls.
+class AdsUIButtonTimer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit AdsUIButtonTimer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("AdsUIButtonTimer", std::move(recorder)) {}
+  void StartTimer() { Record_("StartTimer"); }
+};
+ENGINE_DI_FACTORY_DECL(AdsUIButtonTimer)
+
+// Stand-in until its feature lands: records its calls.
+class AdsPlatformSwitcher : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit AdsPlatformSwitcher(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("AdsPlatformSwitcher", std::move(recorder)) {}
+  void Initialize() { Record_("Initialize"); }
+};
+ENGINE_DI_FACTORY_DECL(AdsPlatformSwitcher)
+
+}  // namespace GameLogic::AdsSystem

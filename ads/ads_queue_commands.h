@@ -1,0 +1,21 @@
+#pragma once
+// The rewarded ads' loading step: the ad networks' settings.
+#include <memory>
+
+#include "engine/container/deps.h"
+// The container needs the complete types of the whole graph.
+#include "network/commands/apparel_commands.h"
+#include "network/queued/player_request_queue_command.h"
+
+namespace GameLogic::AdsSystem {
+
+// GetAdSetting. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
+class GetAdSettingQueueCommand
+    : public GameNetwork::PlayerRequestQueueCommand<
+          GameNetwork::GetAdSettingCommand, &GameNetwork::GetAdSettingCommand::SendGetAdSettingProtocol> {
+ public:
+  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+};
+ENGINE_DI_FACTORY_DECL(GetAdSettingQueueCommand)
+
+}  // namespace GameLogic::AdsSystem

@@ -1,0 +1,51 @@
+#pragma once
+// The apparel's parts of the main scene's loading end.
+#include <memory>
+#include <string>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+
+namespace GameLogic::ApparelSystem {
+
+// Stand-in until its feature lands: records its calls.
+class PetApparelInitializer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetApparelInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetApparelInitializer", std::move(recorder)) {}
+  void InitializePetApparelData() { Record_("InitializePetApparelData"); }
+};
+ENGINE_DI_FACTORY_DECL(PetApparelInitializer)
+
+// Stand-in until its feature lands: records its calls.
+class NewApparelHintRegulator : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit NewApparelHintRegulator(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("NewApparelHintRegulator", std::move(recorder)) {}
+  void RegulateHolderData() { Record_("RegulateHolderData"); }
+};
+ENGINE_DI_FACTORY_DECL(NewApparelHintRegulator)
+
+// Stand-in until its feature lands: records its calls.
+class NewApparelHintStatusHandler : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit NewApparelHintStatusHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("NewApparelHintStatusHandler", std::move(recorder)) {}
+  void InitializeNewApparelHintStatusData() { Record_("InitializeNewApparelHintStatusData"); }
+};
+ENGINE_DI_FACTORY_DECL(NewApparelHintStatusHandler)
+
+// Stand-in until its feature lands: records its calls.
+class ApparelUIFacade : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit ApparelUIFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("ApparelUIFacade", std::move(recorder)) {}
+  void ClosePetCustomizeCamera() { Record_("ClosePetCustomizeCamera"); }
+};
+ENGINE_DI_FACTORY_DECL(ApparelUIFacade)
+
+}  // namespace GameLogic::ApparelSystem

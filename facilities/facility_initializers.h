@@ -1,0 +1,93 @@
+#pragma once
+// The facilities' parts of the main scene's loading end.
+#include <memory>
+#include <string>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+
+namespace GameLogic::FacilitySystem {
+
+// Stand-in until its feature lands: records its calls.
+class PlayerOwnedFacilityInfoInitializer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PlayerOwnedFacilityInfoInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PlayerOwnedFacilityInfoInitializer", std::move(recorder)) {}
+  void InitializePlayerOwnedFacilityInfo() { Record_("InitializePlayerOwnedFacilityInfo"); }
+};
+ENGINE_DI_FACTORY_DECL(PlayerOwnedFacilityInfoInitializer)
+
+// Stand-in until its feature lands: records its calls.
+class GetPlayerAreaSlotInfoInitializer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit GetPlayerAreaSlotInfoInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("GetPlayerAreaSlotInfoInitializer", std::move(recorder)) {}
+  void InitializeGetPlayerAreaSlotInfoReceiverData() {
+    Record_("InitializeGetPlayerAreaSlotInfoReceiverData");
+  }
+};
+ENGINE_DI_FACTORY_DECL(GetPlayerAreaSlotInfoInitializer)
+
+// Stand-in until its feature lands: records its calls.
+class NewFacilityAreaHintRecorder : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit NewFacilityAreaHintRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("NewFacilityAreaHintRecorder", std::move(recorder)) {}
+  void InitializeNewFacilityHintStatusData() { Record_("InitializeNewFacilityHintStatusData"); }
+};
+ENGINE_DI_FACTORY_DECL(NewFacilityAreaHintRecorder)
+
+// Stand-in until its feature lands: records its calls.
+class AreaButtonInitializer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit AreaButtonInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("AreaButtonInitializer", std::move(recorder)) {}
+  void SetFunctionButtonActive() { Record_("SetFunctionButtonActive"); }
+};
+ENGINE_DI_FACTORY_DECL(AreaButtonInitializer)
+
+// Stand-in until its feature lands: records its calls.
+class FacilityStoreSetter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit FacilityStoreSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("FacilityStoreSetter", std::move(recorder)) {}
+  void SetUp() { Record_("SetUp"); }
+};
+ENGINE_DI_FACTORY_DECL(FacilityStoreSetter)
+
+// Stand-in until its feature lands: records its calls.
+class BackgroundStoreSetter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit BackgroundStoreSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("BackgroundStoreSetter", std::move(recorder)) {}
+  void SetUp() { Record_("SetUp"); }
+};
+ENGINE_DI_FACTORY_DECL(BackgroundStoreSetter)
+
+// Stand-in until its feature lands: records its calls.
+class FacilityHintViewHandler : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit FacilityHintViewHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("FacilityHintViewHandler", std::move(recorder)) {}
+  void CheckFacilityButtonHintActive() { Record_("CheckFacilityButtonHintActive"); }
+};
+ENGINE_DI_FACTORY_DECL(FacilityHintViewHandler)
+
+// Stand-in until its feature lands: records its calls.
+class NewFacilityHintHandler : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit NewFacilityHintHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("NewFacilityHintHandler", std::move(recorder)) {}
+  void CheckNewFacilityHintActivation() { Record_("CheckNewFacilityHintActivation"); }
+};
+ENGINE_DI_FACTORY_DECL(NewFacilityHintHandler)
+
+}  // namespace GameLogic::FacilitySystem

@@ -1,0 +1,98 @@
+#pragma once
+// Writes the default content of the per-player records that are missing, before the main scene loads.
+#include <memory>
+
+#include "engine/container/deps.h"
+// The container needs the complete types of the whole graph.
+#include "achievements/localdata/achievement_records.h"
+#include "ads/localdata/ads_records.h"
+#include "apparel/localdata/apparel_records.h"
+#include "bubbles/localdata/conversation_records.h"
+#include "facilities/localdata/facility_hint_records.h"
+#include "framework/localdata/audio_mute_records.h"
+#include "network/serverdata/client_login_time.h"
+#include "network/serverdata/server_version.h"
+#include "petslots/localdata/pet_slot_records.h"
+#include "rewards/localdata/reward_records.h"
+#include "shop/localdata/shop_records.h"
+#include "tutorial/tutorial_services.h"
+
+namespace GameNetwork {
+
+class AccountDefaultDataCreator {
+ public:
+  using INewApparelHintLocalTxtHolder = GameLogic::ApparelSystem::INewApparelHintLocalTxtHolder;
+  using INewFacilityAreaHintLocalTxtHolder = GameLogic::FacilitySystem::INewFacilityAreaHintLocalTxtHolder;
+  using IAdsDailyAmountLocalTxtHolder = GameLogic::AdsSystem::IAdsDailyAmountLocalTxtHolder;
+  using TutorialProgressRecorder = GameLogic::TutorialSystem::TutorialProgressRecorder;
+  using IRecordPurchasedHistoryLocalTxtHolder = GameLogic::IAPSystem::IRecordPurchasedHistoryLocalTxtHolder;
+  using IAnnouncementAwardLocalTxtHolder = GameLogic::RewardSystem::IAnnouncementAwardLocalTxtHolder;
+  using IPetCardSelectedStatusLocalTxtHolder = GameLogic::PetSlotSystem::IPetCardSelectedStatusLocalTxtHolder;
+  using INewFacilityHintLocalTxtHolder = GameLogic::FacilitySystem::INewFacilityHintLocalTxtHolder;
+  using IInnateConversationProgressLocalTxtHolder =
+      GameLogic::PetBubbleSystem::IInnateConversationProgressLocalTxtHolder;
+  using ILevelConversationProgressLocalTxtHolder =
+      GameLogic::PetBubbleSystem::ILevelConversationProgressLocalTxtHolder;
+  using IDailyPetBubbleGameLocalTxtHolder = GameLogic::AchievementSystem::IDailyPetBubbleGameLocalTxtHolder;
+  using IAudioMuteLocalTxtHolder = GameFramework::IAudioMuteLocalTxtHolder;
+  using IPurchaseProductLimitHolder = GameLogic::IAPSystem::IPurchaseProductLimitHolder;
+  using DiminishingIntimacyHolder = GameLogic::PetBubbleSystem::DiminishingIntimacyHolder;
+  using DailyScreenShotAwardLocalTxtHolder = GameLogic::ApparelSystem::DailyScreenShotAwardLocalTxtHolder;
+  using IDailyGainIntimacyRecordLocalTxtHolder =
+      GameLogic::AchievementSystem::IDailyGainIntimacyRecordLocalTxtHolder;
+  using DailyAdMobLocalTxtHolder = GameLogic::AdsSystem::DailyAdMobLocalTxtHolder;
+  using Inject = Engine::DI::Deps<
+      INewApparelHintLocalTxtHolder, INewFacilityAreaHintLocalTxtHolder, IClientLoginTimeLocalTxtHolder,
+      IAdsDailyAmountLocalTxtHolder, TutorialProgressRecorder, IRecordPurchasedHistoryLocalTxtHolder,
+      IAnnouncementAwardLocalTxtHolder, IPetCardSelectedStatusLocalTxtHolder, INewFacilityHintLocalTxtHolder,
+      IClientLastUpdateTimeLocalTxtHolder, IInnateConversationProgressLocalTxtHolder,
+      ILevelConversationProgressLocalTxtHolder, IDailyPetBubbleGameLocalTxtHolder, IAudioMuteLocalTxtHolder,
+      IPurchaseProductLimitHolder, DiminishingIntimacyHolder, DailyScreenShotAwardLocalTxtHolder,
+      IDailyGainIntimacyRecordLocalTxtHolder, DailyAdMobLocalTxtHolder>;
+  AccountDefaultDataCreator(
+      std::shared_ptr<INewApparelHintLocalTxtHolder> newApparelHint,
+      std::shared_ptr<INewFacilityAreaHintLocalTxtHolder> newFacilityAreaHint,
+      std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTime,
+      std::shared_ptr<IAdsDailyAmountLocalTxtHolder> adsDailyAmount,
+      std::shared_ptr<TutorialProgressRecorder> tutorialProgressRecorder,
+      std::shared_ptr<IRecordPurchasedHistoryLocalTxtHolder> recordPurchasedHistory,
+      std::shared_ptr<IAnnouncementAwardLocalTxtHolder> announcementAward,
+      std::shared_ptr<IPetCardSelectedStatusLocalTxtHolder> petCardSelectedStatus,
+      std::shared_ptr<INewFacilityHintLocalTxtHolder> newFacilityHint,
+      std::shared_ptr<IClientLastUpdateTimeLocalTxtHolder> clientLastUpdateTime,
+      std::shared_ptr<IInnateConversationProgressLocalTxtHolder> innateConversationProgress,
+      std::shared_ptr<ILevelConversationProgressLocalTxtHolder> levelConversationProgress,
+      std::shared_ptr<IDailyPetBubbleGameLocalTxtHolder> dailyPetBubbleGame,
+      std::shared_ptr<IAudioMuteLocalTxtHolder> audioMute,
+      std::shared_ptr<IPurchaseProductLimitHolder> purchaseProductLimit,
+      std::shared_ptr<DiminishingIntimacyHolder> diminishingIntimacy,
+      std::shared_ptr<DailyScreenShotAwardLocalTxtHolder> dailyScreenShotAward,
+      std::shared_ptr<IDailyGainIntimacyRecordLocalTxtHolder> dailyGainIntimacyRecord,
+      std::shared_ptr<DailyAdMobLocalTxtHolder> dailyAdMob);
+  // Each record in its fixed order, through the reader the switch chose (files or memory).
+  void CreateDefaultDataAfterCheck();
+
+ private:
+  std::shared_ptr<INewApparelHintLocalTxtHolder> newApparelHint_;
+  std::shared_ptr<INewFacilityAreaHintLocalTxtHolder> newFacilityAreaHint_;
+  std::shared_ptr<IClientLoginTimeLocalTxtHolder> clientLoginTime_;
+  std::shared_ptr<IAdsDailyAmountLocalTxtHolder> adsDailyAmount_;
+  std::shared_ptr<TutorialProgressRecorder> tutorialProgressRecorder_;
+  std::shared_ptr<IRecordPurchasedHistoryLocalTxtHolder> recordPurchasedHistory_;
+  std::shared_ptr<IAnnouncementAwardLocalTxtHolder> announcementAward_;
+  std::shared_ptr<IPetCardSelectedStatusLocalTxtHolder> petCardSelectedStatus_;
+  std::shared_ptr<INewFacilityHintLocalTxtHolder> newFacilityHint_;
+  std::shared_ptr<IClientLastUpdateTimeLocalTxtHolder> clientLastUpdateTime_;
+  std::shared_ptr<IInnateConversationProgressLocalTxtHolder> innateConversationProgress_;
+  std::shared_ptr<ILevelConversationProgressLocalTxtHolder> levelConversationProgress_;
+  std::shared_ptr<IDailyPetBubbleGameLocalTxtHolder> dailyPetBubbleGame_;
+  std::shared_ptr<IAudioMuteLocalTxtHolder> audioMute_;
+  std::shared_ptr<IPurchaseProductLimitHolder> purchaseProductLimit_;
+  std::shared_ptr<DiminishingIntimacyHolder> diminishingIntimacy_;
+  std::shared_ptr<DailyScreenShotAwardLocalTxtHolder> dailyScreenShotAward_;
+  std::shared_ptr<IDailyGainIntimacyRecordLocalTxtHolder> dailyGainIntimacyRecord_;
+  std::shared_ptr<DailyAdMobLocalTxtHolder> dailyAdMob_;
+};
+ENGINE_DI_FACTORY_DECL(AccountDefaultDataCreator)
+
+}  // namespace GameNetwork

@@ -1,0 +1,78 @@
+#pragma once
+// The end of the main scene's loading: the feature initialisers, the tutorial switches, the room's first
+// transition, the settings' server version, the ads, then the player counts as entered.
+#include <memory>
+
+#include "engine/container/deps.h"
+// The container needs the complete types of the whole graph.
+#include "ads/ads_initializers.h"
+#include "ads/ads_ui_presenter.h"
+#include "framework/localization/localization_text_handler.h"
+#include "network/holders/protocol_holders.h"
+#include "network/loading/composite_instant_play_initializer.h"
+#include "network/loading/tutorial_switchers.h"
+#include "network/login/play_login_audio_tool.h"
+#include "network/login/player_login_checker.h"
+#include "petroom/definitions/pet_room_loaders.h"
+#include "petroom/pet_room_initializers.h"
+#include "petroom/pet_room_model.h"
+#include "tutorial/tutorial_services.h"
+#include "ui/settings/setting_ui.h"
+#include "ui/widgets/loading_bar.h"
+
+namespace GameNetwork {
+
+class LoadLoginDataCompletedInitializer {
+ public:
+  using IPetRoomModel = GameLogic::PetRoomSystem::IPetRoomModel;
+  using PetRoomLevelLoader = GameLogic::PetRoomSystem::PetRoomLevelLoader;
+  using PetRoomStateMachine = GameLogic::PetRoomSystem::PetRoomStateMachine;
+  using TutorialChecker = GameLogic::TutorialSystem::TutorialChecker;
+  using AdsUIPresenter = GameLogic::AdsSystem::AdsUIPresenter;
+  using AdsPlatformSwitcher = GameLogic::AdsSystem::AdsPlatformSwitcher;
+  using Inject = Engine::DI::Deps<
+      IPetRoomModel, PetRoomLevelLoader, PetRoomStateMachine, CompositeInstantPlayInitializer,
+      GameUI::LoadingBarPresenter, GameUI::SettingUIPresenter, GetServerInfoProtocolHolder,
+      GameFramework::LocalizationTextHandler, TutorialChecker, AdsUIPresenter, PlayLoginAudioTool,
+      AfterTutorialFinishedActivator, BetweenTutorialCameraSwitcher, BetweenTutorialTouchingSwitcher,
+      PlayerLoginChecker, AdsPlatformSwitcher, TutorialDurationEscapeSwitcher>;
+  LoadLoginDataCompletedInitializer(
+      std::shared_ptr<IPetRoomModel> petRoomModel, std::shared_ptr<PetRoomLevelLoader> petRoomLevelLoader,
+      std::shared_ptr<PetRoomStateMachine> petRoomStateMachine,
+      std::shared_ptr<CompositeInstantPlayInitializer> compositeInstantPlayInitializer,
+      std::shared_ptr<GameUI::LoadingBarPresenter> loadingBarPresenter,
+      std::shared_ptr<GameUI::SettingUIPresenter> settingUIPresenter,
+      std::shared_ptr<GetServerInfoProtocolHolder> getServerInfoProtocolHolder,
+      std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
+      std::shared_ptr<TutorialChecker> tutorialChecker, std::shared_ptr<AdsUIPresenter> adsUIPresenter,
+      std::shared_ptr<PlayLoginAudioTool> playLoginAudioTool,
+      std::shared_ptr<AfterTutorialFinishedActivator> afterTutorialFinishedActivator,
+      std::shared_ptr<BetweenTutorialCameraSwitcher> betweenTutorialCameraSwitcher,
+      std::shared_ptr<BetweenTutorialTouchingSwitcher> betweenTutorialTouchingSwitcher,
+      std::shared_ptr<PlayerLoginChecker> playerLoginChecker,
+      std::shared_ptr<AdsPlatformSwitcher> adsPlatformSwitcher,
+      std::shared_ptr<TutorialDurationEscapeSwitcher> tutorialDurationEscapeSwitcher);
+  void OnLoadingGameCompleted();
+
+ private:
+  std::shared_ptr<IPetRoomModel> petRoomModel_;
+  std::shared_ptr<PetRoomLevelLoader> petRoomLevelLoader_;
+  std::shared_ptr<PetRoomStateMachine> petRoomStateMachine_;
+  std::shared_ptr<CompositeInstantPlayInitializer> compositeInstantPlayInitializer_;
+  std::shared_ptr<GameUI::LoadingBarPresenter> loadingBarPresenter_;
+  std::shared_ptr<GameUI::SettingUIPresenter> settingUIPresenter_;
+  std::shared_ptr<GetServerInfoProtocolHolder> getServerInfoProtocolHolder_;
+  std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler_;
+  std::shared_ptr<TutorialChecker> tutorialChecker_;
+  std::shared_ptr<AdsUIPresenter> adsUIPresenter_;
+  std::shared_ptr<PlayLoginAudioTool> playLoginAudioTool_;
+  std::shared_ptr<AfterTutorialFinishedActivator> afterTutorialFinishedActivator_;
+  std::shared_ptr<BetweenTutorialCameraSwitcher> betweenTutorialCameraSwitcher_;
+  std::shared_ptr<BetweenTutorialTouchingSwitcher> betweenTutorialTouchingSwitcher_;
+  std::shared_ptr<PlayerLoginChecker> playerLoginChecker_;
+  std::shared_ptr<AdsPlatformSwitcher> adsPlatformSwitcher_;
+  std::shared_ptr<TutorialDurationEscapeSwitcher> tutorialDurationEscapeSwitcher_;
+};
+ENGINE_DI_FACTORY_DECL(LoadLoginDataCompletedInitializer)
+
+}  // namespace GameNetwork

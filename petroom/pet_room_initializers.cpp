@@ -1,0 +1,16 @@
+#include "petroom/pet_room_initializers.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::PetRoomSystem {
+
+ENGINE_DI_FACTORY(PetInformationInitializer)
+ENGINE_DI_FACTORY(PetRoomInitializer)
+ENGINE_DI_FACTORY(PetIntimacyInitializer)
+ENGINE_DI_FACTORY(PlayerOwnedBgObjectInfoInitializer)
+ENGINE_DI_FACTORY(PetStatusInitializer)
+ENGINE_DI_FACTORY(ActivityButtonFacade)
+ENGINE_DI_FACTORY(PetRoomStateMachine)
+ENGINE_DI_FACTORY(CompositePetViewContainer)
+
+}  // namespace GameLogic::PetRoomSystem

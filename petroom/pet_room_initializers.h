@@ -1,0 +1,124 @@
+#pragma once
+// The pet room's parts of the main scene's loading end.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+
+namespace GameLogic::PetRoomSystem {
+
+// Stand-in until its feature lands: records its calls.
+class PetInformationInitializer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetInformationInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetInformationInitializer", std::move(recorder)) {}
+  void InitializeSelectPetInformation() { Record_("InitializeSelectPetInformation"); }
+};
+ENGINE_DI_FACTORY_DECL(PetInformationInitializer)
+
+// Stand-in until its feature lands: records its calls.
+class PetRoomInitializer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetRoomInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetRoomInitializer", std::move(recorder)) {}
+  void InitializePetRoomData() { Record_("InitializePetRoomData"); }
+};
+ENGINE_DI_FACTORY_DECL(PetRoomInitializer)
+
+// Stand-in until its feature lands: records its calls.
+class PetIntimacyInitializer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetIntimacyInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetIntimacyInitializer", std::move(recorder)) {}
+  void InitializePetIntimacyData() { Record_("InitializePetIntimacyData"); }
+};
+ENGINE_DI_FACTORY_DECL(PetIntimacyInitializer)
+
+// Stand-in until its feature lands: records its calls.
+class PlayerOwnedBgObjectInfoInitializer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PlayerOwnedBgObjectInfoInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PlayerOwnedBgObjectInfoInitializer", std::move(recorder)) {}
+  void InitializePlayerOwnedBgObjectInfo() { Record_("InitializePlayerOwnedBgObjectInfo"); }
+};
+ENGINE_DI_FACTORY_DECL(PlayerOwnedBgObjectInfoInitializer)
+
+// Stand-in until its feature lands: records its calls.
+class PetStatusInitializer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetStatusInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetStatusInitializer", std::move(recorder)) {}
+  void InitializePetBoundaryToArea0() { Record_("InitializePetBoundaryToArea0"); }
+  void InitializeAllPetStatus() { Record_("InitializeAllPetStatus"); }
+};
+ENGINE_DI_FACTORY_DECL(PetStatusInitializer)
+
+// Stand-in until its feature lands: records its calls.
+class ActivityButtonFacade : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit ActivityButtonFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("ActivityButtonFacade", std::move(recorder)) {}
+  void OpenFreeMoveCameraMode() { Record_("OpenFreeMoveCameraMode"); }
+};
+ENGINE_DI_FACTORY_DECL(ActivityButtonFacade)
+
+// Stand-in until its feature lands: records its calls.
+class PetRoomStateMachine : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetRoomStateMachine(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetRoomStateMachine", std::move(recorder)) {}
+  void Transit(const std::string& transName) {
+    Record_("Transit(" + transName + ")");
+    transitions_.push_back(transName);
+  }
+  // Every transition asked for, in order.
+  const std::vector<std::string>& Transitions() const { return transitions_; }
+
+ private:
+  std::vector<std::string> transitions_;
+};
+ENGINE_DI_FACTORY_DECL(PetRoomStateMachine)
+
+// A room cat's view. Stand-in until the pet room lands: records its calls.
+class PetView : public GameFramework::RecordingService {
+ public:
+  explicit PetView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetView", std::move(recorder)) {}
+  void ClosePetColliders() { Record_("ClosePetColliders"); }
+};
+
+// A room cat's presenter. Stand-in until the pet room lands.
+class PetPresenter {
+ public:
+  explicit PetPresenter(std::shared_ptr<PetView> view) : view_(std::move(view)) {}
+  PetView* GetPetView() const { return view_.get(); }
+
+ private:
+  std::shared_ptr<PetView> view_;
+};
+
+// The room cats' presenters by room slot. Stand-in until the pet room lands: one recording cat per slot.
+class CompositePetViewContainer {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit CompositePetViewContainer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  std::shared_ptr<PetPresenter> GetPetOfSlotIndex(int /*slot*/) {
+    return std::make_shared<PetPresenter>(std::make_shared<PetView>(recorder_));
+  }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+ENGINE_DI_FACTORY_DECL(CompositePetViewContainer)
+
+}  // namespace GameLogic::PetRoomSystem

@@ -1,0 +1,78 @@
+#pragma once
+// The pet room's loading steps: room info, server info, the cat list and the owned background objects.
+#include <memory>
+
+#include "engine/container/deps.h"
+// The container needs the complete types of the whole graph.
+#include "network/commands/account_commands.h"
+#include "network/commands/pet_commands.h"
+#include "network/commands/room_object_commands.h"
+#include "network/holders/protocol_holders.h"
+#include "network/queued/player_request_queue_command.h"
+#include "petroom/get_player_pet_list_protocol_holder.h"
+
+namespace GameLogic::PetRoomSystem {
+
+using GameNetwork::AccountInfo;
+using GameNetwork::PlayerRequestQueueCommand;
+
+// GetPetRoomInfo. Stand-in until the pet room lands: ends on the reply (no room-info holder yet).
+class GetPetRoomInfoQueueCommand
+    : public PlayerRequestQueueCommand<GameNetwork::GetPetRoomInfoCommand,
+                                       &GameNetwork::GetPetRoomInfoCommand::SendGetPetRoomInfoProtocol> {
+ public:
+  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+};
+ENGINE_DI_FACTORY_DECL(GetPetRoomInfoQueueCommand)
+
+// GetServerInfo: the server's version text for the settings panel.
+class GetServerInfoQueueCommand
+    : public PlayerRequestQueueCommand<GameNetwork::GetServerInfoCommand,
+                                       &GameNetwork::GetServerInfoCommand::SendGetServerInfoCommandProtocol> {
+ public:
+  using Inject = Engine::DI::Deps<GameNetwork::GetServerInfoCommand, AccountInfo,
+                                  GameNetwork::GetServerInfoProtocolHolder>;
+  GetServerInfoQueueCommand(std::shared_ptr<GameNetwork::GetServerInfoCommand> command,
+                            std::shared_ptr<AccountInfo> accountInfo,
+                            std::shared_ptr<GameNetwork::GetServerInfoProtocolHolder> holder)
+      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
+
+ protected:
+  void OnReply_(std::shared_ptr<Reply> reply) override { holder_->SetServerVersion(reply->ServerVersion); }
+
+ private:
+  std::shared_ptr<GameNetwork::GetServerInfoProtocolHolder> holder_;
+};
+ENGINE_DI_FACTORY_DECL(GetServerInfoQueueCommand)
+
+// GetPlayerPetList: the whole answer into the cat-list holder.
+class GetPlayerPetListQueueCommand
+    : public PlayerRequestQueueCommand<GameNetwork::GetPlayerPetListCommand,
+                                       &GameNetwork::GetPlayerPetListCommand::SendGetPlayerPetListProtocol> {
+ public:
+  using Inject =
+      Engine::DI::Deps<GameNetwork::GetPlayerPetListCommand, AccountInfo, GetPlayerPetListProtocolHolder>;
+  GetPlayerPetListQueueCommand(std::shared_ptr<GameNetwork::GetPlayerPetListCommand> command,
+                               std::shared_ptr<AccountInfo> accountInfo,
+                               std::shared_ptr<GetPlayerPetListProtocolHolder> holder)
+      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
+
+ protected:
+  void OnReply_(std::shared_ptr<Reply> reply) override { holder_->SetNetProtocolPackage(std::move(reply)); }
+
+ private:
+  std::shared_ptr<GetPlayerPetListProtocolHolder> holder_;
+};
+ENGINE_DI_FACTORY_DECL(GetPlayerPetListQueueCommand)
+
+// GetPlayerOwnedBGObjectInfo. Stand-in until the pet room lands: ends on the reply.
+class GetPlayerOwnedBGObjectInfoQueueCommand
+    : public PlayerRequestQueueCommand<
+          GameNetwork::GetPlayerOwnedBGObjectInfoCommand,
+          &GameNetwork::GetPlayerOwnedBGObjectInfoCommand::SendGetPlayerOwnedBGObjectInfoProtocol> {
+ public:
+  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+};
+ENGINE_DI_FACTORY_DECL(GetPlayerOwnedBGObjectInfoQueueCommand)
+
+}  // namespace GameLogic::PetRoomSystem

@@ -1,0 +1,12 @@
+#include "petslots/pet_slot_initializers.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::PetSlotSystem {
+
+ENGINE_DI_FACTORY(LockPetSlotFacade)
+ENGINE_DI_FACTORY(PetAwardCreditStatusInitializer)
+ENGINE_DI_FACTORY(PetAwardCreditEventRegulator)
+ENGINE_DI_FACTORY(SelectPetFacade)
+
+}  // namespace GameLogic::PetSlotSystem

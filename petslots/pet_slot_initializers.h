@@ -1,0 +1,51 @@
+#pragma once
+// The pet slots' parts of the main scene's loading end.
+#include <memory>
+#include <string>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+
+namespace GameLogic::PetSlotSystem {
+
+// Stand-in until its feature lands: records its calls.
+class LockPetSlotFacade : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit LockPetSlotFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("LockPetSlotFacade", std::move(recorder)) {}
+  void InitializeSelectPetSlotStatus() { Record_("InitializeSelectPetSlotStatus"); }
+};
+ENGINE_DI_FACTORY_DECL(LockPetSlotFacade)
+
+// Stand-in until its feature lands: records its calls.
+class PetAwardCreditStatusInitializer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetAwardCreditStatusInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetAwardCreditStatusInitializer", std::move(recorder)) {}
+  void InitializePetAwardCreditStatusData() { Record_("InitializePetAwardCreditStatusData"); }
+};
+ENGINE_DI_FACTORY_DECL(PetAwardCreditStatusInitializer)
+
+// Stand-in until its feature lands: records its calls.
+class PetAwardCreditEventRegulator : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetAwardCreditEventRegulator(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetAwardCreditEventRegulator", std::move(recorder)) {}
+  void RegulateHolderData() { Record_("RegulateHolderData"); }
+};
+ENGINE_DI_FACTORY_DECL(PetAwardCreditEventRegulator)
+
+// Stand-in until its feature lands: records its calls.
+class SelectPetFacade : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit SelectPetFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("SelectPetFacade", std::move(recorder)) {}
+  void SelectPet(int slot) { Record_("SelectPet(" + std::to_string(slot) + ")"); }
+};
+ENGINE_DI_FACTORY_DECL(SelectPetFacade)
+
+}  // namespace GameLogic::PetSlotSystem

@@ -1,0 +1,193 @@
+// The main scene's loading against the local server, in process: the requests in order, the download
+// confirmation and its bar, the cache across starts.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/runner.h"
+#include "app/screen_text.h"
+#include "engine/container/kernel.h"
+#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/visible_screen.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "framework/logging/loggers.h"
+#include "network/loading/persistent_data_request_commands_handler.h"
+#include "network/login/player_login_checker.h"
+#include "petroom/pet_room_initializers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The seven cached replies and the client-version report, in download order.
+const Strings kDownloadPaths = {
+    "GetStoreInfo",         "GetItemDescription",  "GetLoginAwardTable",        "GetSceneObjectDefineTable",
+    "GetStoreGiftPackInfo", "GetAnnouncementInfo", "UpdatePlayerClientVersion", "GetSeasonPassDefine"};
+// Steps 3 to 22 of the player-data sequence for a new player (no pending purchase, announcements fresh).
+const Strings kPlayerDataPaths = {"GetPetRoomInfo",
+                                  "GetServerInfo",
+                                  "GetPlayerPetList",
+                                  "GetPlayerLoginAwardState",
+                                  "GetPlayerRoomAreaInfo",
+                                  "GetPlayerOwnedFacilityInfo",
+                                  "GetPlayerAreaSlotInfo",
+                                  "GetPlayerOwnedBGObjectInfo",
+                                  "GetPlayerQuestProgress",
+                                  "GetAccountInfo",
+                                  "GetMilestoneState",
+                                  "GetPlayerItemCount",
+                                  "Player/GetPetInteractiveCountRecord",
+                                  "GetPetSlotStatus",
+                                  "Player/GetSeasonPassInfo",
+                                  "Player/GetPinBallGameRecord",
+                                  "Player/GetQuestIntimacy",
+                                  "GetAdSetting",
+                                  "GetPetSlotStatus",
+                                  "GetServerTime"};
+
+Strings Join(std::initializer_list<Strings> parts) {
+  Strings all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+class LoadingSequenceTest : public testing::Test {
+ protected:
+  LoadingSequenceTest() {
+    folder = fs::temp_directory_path() / ("catgame-loading-" + std::to_string(::getpid()) + "-" +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    options.dataFolder = (folder / "data").string();
+    options.assetFolder = CatGame::DefaultAssetFolder();
+  }
+  ~LoadingSequenceTest() override { fs::remove_all(folder); }
+
+  // One start of the game: login, then the main scene until it is entered or waits for the player.
+  struct Start {
+    explicit Start(const CatGame::RunnerOptions& options)
+        : runner(options, status, std::make_shared<Engine::FakeClock>()) {
+      runner.AddLogSink(log);
+      runner.Start();
+      Rt().Step();
+      EXPECT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click("EnterButton"),
+                Engine::UI::ClickResult::Clicked);
+      // The log keeps the frame that switches to the main scene and what follows.
+      for (int i = 0; i < 20 && Rt().GetSceneManager().GetActiveScene().Name() != "Main"; ++i) {
+        log->Clear();
+        Rt().Step();
+      }
+      StepUntil([&] { return Entered() || Shows("DownloadConfirmView/downloadButton_"); });
+    }
+    ~Start() { runner.Stop(); }
+    Engine::Runtime& Rt() { return runner.GetRuntime(); }
+    template <class F>
+    void StepUntil(F done, int frames = 120) {
+      for (int i = 0; i < frames && !done(); ++i) Rt().Step();
+    }
+    bool Shows(const std::string& text) {
+      return CatGame::ScreenShows(CatGame::ScreenLines(Engine::UI::ListVisible(Rt())), text);
+    }
+    template <class T>
+    std::shared_ptr<T> Get() {
+      return GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<T>();
+    }
+    bool Entered() { return Get<GameNetwork::PlayerLoginChecker>()->IsPlayerEnterScene(); }
+    // Presses the download button, then runs the download and the rest, noting the bar's amount texts.
+    std::set<std::string> Download() {
+      std::set<std::string> amounts;
+      EXPECT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click("DownloadConfirmView/downloadButton_"),
+                Engine::UI::ClickResult::Clicked);
+      StepUntil([&] {
+        for (int k = 0; k <= 8; ++k) {
+          std::string text = "(" + std::to_string(k) + "/8)";
+          if (Shows(text)) amounts.insert(text);
+        }
+        return Entered();
+      });
+      return amounts;
+    }
+    // The paths the main scene sent, in order.
+    Strings SentPaths() const {
+      Strings paths;
+      const std::string marker = "[Status]:Send [URL]:" + runner.ServerBaseAddress();
+      for (const auto& line : log->Lines()) {
+        auto at = line.text.find(marker);
+        if (at == std::string::npos) continue;
+        auto start = at + marker.size();
+        paths.push_back(line.text.substr(start, line.text.find(' ', start) - start));
+      }
+      return paths;
+    }
+    std::ostringstream status;
+    std::shared_ptr<Logging::MemoryLogger> log = std::make_shared<Logging::MemoryLogger>();
+    CatGame::Runner runner;
+  };
+
+  std::string ReadFile(const std::string& relative) const {
+    std::ifstream in(options.dataFolder + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // The digits of the client data version record (its byte-order mark and line end left out).
+  std::string ClientDataVersion() const {
+    std::string digits;
+    for (char c : ReadFile("/AccountData/ServerLastUpdateVersion.txt"))
+      if (c >= '0' && c <= '9') digits += c;
+    return digits;
+  }
+
+  fs::path folder;
+  CatGame::RunnerOptions options;
+};
+
+TEST_F(LoadingSequenceTest, FirstStartAsksThenDownloadsWithTheBarAndLoadsThePlayerInOrder) {
+  Start game(options);
+  ASSERT_TRUE(game.Shows("DownloadConfirmView/downloadCapacityText_: (1.0MB)"));
+  EXPECT_EQ(game.Get<GameNetwork::PersistentDataRequestCommandsHandler>()->GetNeedUpdateCommandAmount_(), 7);
+  EXPECT_EQ(game.SentPaths(), Strings{"GetPlayerID"});
+  EXPECT_EQ(ClientDataVersion(), "0");
+
+  auto amounts = game.Download();
+  EXPECT_EQ(amounts,
+            (std::set<std::string>{"(0/8)", "(1/8)", "(2/8)", "(3/8)", "(4/8)", "(5/8)", "(6/8)", "(7/8)"}));
+  EXPECT_TRUE(game.Entered());
+  EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID"}, kDownloadPaths, kPlayerDataPaths}));
+  EXPECT_EQ(ClientDataVersion(), "2");
+  EXPECT_EQ(game.Get<GameLogic::PetRoomSystem::PetRoomStateMachine>()->Transitions(), Strings{"Init"});
+  // The page and the bar are gone once the player is in.
+  EXPECT_FALSE(game.Shows("(7/8)"));
+  EXPECT_FALSE(game.Shows("DownloadConfirmView"));
+}
+
+TEST_F(LoadingSequenceTest, SecondStartWithAFreshCacheReadsItAtOnce) {
+  { Start(options).Download(); }
+  Start game(options);
+  EXPECT_TRUE(game.Entered());
+  EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID"}, kPlayerDataPaths}));
+  EXPECT_EQ(game.Get<GameLogic::PetRoomSystem::PetRoomStateMachine>()->Transitions(), Strings{"Init"});
+}
+
+TEST_F(LoadingSequenceTest, OneBrokenCacheFileAsksAgainAndFetchesOnlyThatOne) {
+  { Start(options).Download(); }
+  std::ofstream(options.dataFolder + "/AccountData/ServerData/SceneObjectDefineTable.txt") << "not json\n";
+  Start game(options);
+  ASSERT_TRUE(game.Shows("DownloadConfirmView/downloadCapacityText_: (1.0MB)"));
+  EXPECT_EQ(game.Get<GameNetwork::PersistentDataRequestCommandsHandler>()->GetNeedUpdateCommandAmount_(), 1);
+  game.Download();
+  EXPECT_TRUE(game.Entered());
+  // All eight steps ran: six read their files, one fetched, the client version was reported.
+  EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID", "GetSceneObjectDefineTable", "UpdatePlayerClientVersion"},
+                                    kPlayerDataPaths}));
+}
+
+}  // namespace

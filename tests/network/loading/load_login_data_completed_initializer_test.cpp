@@ -1,0 +1,164 @@
+// The loading end in its fixed order: the room's level setting, the feature initialisers in their four
+// groups, the tutorial switches, the tutorial starts, the room's "Init", the settings' server version, the
+// ads, the bar, the login sounds, and the player counts as entered.
+#include "network/loading/load_login_data_completed_initializer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/container/kernel.h"
+#include "engine/core/runtime.h"
+#include "engine/device/url_opener.h"
+#include "framework/application_folders.h"
+#include "framework/audio/audio_modules.h"
+#include "framework/audio/audio_players.h"
+#include "framework/localdata/audio_mute_records.h"
+#include "framework/templates/template_binding.h"
+#include "network/login/game_version_getter.h"
+#include "network/serverdata/client_login_time.h"
+#include "ui/currency/player_currency_module.h"
+#include "ui/settings/setting_ui.h"
+
+namespace {
+
+using namespace GameNetwork;
+using Strings = std::vector<std::string>;
+
+struct NoLoadingBarView : GameUI::ILoadingBarView {
+  void Show() override { shown = true; }
+  void Hide() override { shown = false; }
+  void SetProgressPercentage(float) override {}
+  void SetProgressAmount(const std::string&) override {}
+  bool shown = true;
+};
+
+// The settings window as far as the loading end reaches it: its lines.
+struct RecordingSettingView : GameUI::ISettingUIView {
+  explicit RecordingSettingView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  Engine::Subscription RegisterClickBackgroundToggleEvent(std::function<void()>) override { return {}; }
+  Engine::Subscription RegisterClickEffectToggleEvent(std::function<void()>) override { return {}; }
+  Engine::Subscription RegisterClickFanPageEvent(std::function<void()>) override { return {}; }
+  Engine::Subscription RegisterClickTermsOfServiceEvent(std::function<void()>) override { return {}; }
+  Engine::Subscription RegisterClickPrivacyPolicyEvent(std::function<void()>) override { return {}; }
+  Engine::Subscription RegisterClickReportEvent(std::function<void()>) override { return {}; }
+  Engine::Subscription RegisterClickExitEvent(std::function<void()>) override { return {}; }
+  void SetPlayerId(const std::string&, const std::string&) override {
+    recorder_->Record("SettingUIView.SetPlayerId");
+  }
+  void SetAppId(const std::string&, const std::string&) override {}
+  void SetServerVersion(const std::string& title, const std::string& value) override {
+    recorder_->Record("SettingUIView.SetServerVersion(" + title + value + ")");
+  }
+  void PlayIconButtonClickSound() override {}
+  void PlayExitButtonClickSound() override {}
+  void PlayOpenWindowSound() override {}
+  void Show() override {}
+  void Hide() override {}
+  void PlayOpenSwitchSound() override {}
+  void PlayCloseSwitchSound() override {}
+  void SetEffectToggleStatus(bool) override {}
+  void SetBgmToggleStatus(bool) override {}
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
+  Engine::Runtime runtime;
+  auto kernelOwner =
+      std::make_shared<Engine::DI::Kernel>();  // not strict: the recording stand-ins are made as asked for
+  Engine::DI::Kernel& kernel = *kernelOwner;
+  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto bar = std::make_shared<NoLoadingBarView>();
+  kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+  kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(
+      std::make_shared<GameFramework::ApplicationFolders>());
+  kernel.Bind<GameUI::ILoadingBarView>().ToConstant(bar);
+  kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>()
+      .To<GameLogic::PetRoomSystem::PetRoomModel>()
+      .InSingletonScope();
+  kernel.Bind<IClientLoginTimeLocalTxtHolder>().To<ClientLoginTimeLocalTxtHolder>().InSingletonScope();
+  kernel.Bind<IClientLoginTimeLocalTxtReader>().To<ClientLoginTimeLocalTempReader>().InSingletonScope();
+  kernel.Bind<GameLogic::IAPSystem::IPurchaseProductLimitHolder>()
+      .To<GameLogic::IAPSystem::PurchaseProductLimitHolder>()
+      .InSingletonScope();
+  kernel.Bind<GameLogic::IAPSystem::IPurchaseProductLimitLocalTxtReader>()
+      .To<GameLogic::IAPSystem::PurchaseProductLimitTempReader>()
+      .InSingletonScope();
+  kernel.Bind<GetServerInfoProtocolHolder>().ToSelf().InSingletonScope();
+  kernel.Bind<PlayerLoginChecker>().ToSelf().InSingletonScope();
+  kernel.Bind<GameUI::ISettingUIView>().ToConstant(std::make_shared<RecordingSettingView>(recorder));
+  kernel.Bind<IGameVersionGetter>().To<GameVersionGetter>().InSingletonScope();
+  kernel.Bind<GameFramework::IAudioMuteLocalTxtHolder>()
+      .To<GameFramework::AudioMuteLocalTxtHolder>()
+      .InSingletonScope();
+  kernel.Bind<GameFramework::IAudioMuteLocalTxtReader>()
+      .To<GameFramework::AudioMuteLocalTempReader>()
+      .InSingletonScope();
+  kernel.Bind<Engine::IUrlOpener>().ToConstant(std::make_shared<Engine::UrlOpener>());
+  using GameFramework::TemplateBindingExtension;
+  TemplateBindingExtension::ToTemplate(kernel.Bind<GameFramework::Audio::BGMPlayer>(),
+                                       GameFramework::Audio::BGMPlayerTemplate(), "test");
+  TemplateBindingExtension::ToTemplate(kernel.Bind<GameFramework::Audio::SoundPlayer>(),
+                                       GameFramework::Audio::SoundPlayerTemplate(), "test");
+  // The currency bar's counters and layouts, as the main scene binds them.
+  auto* currencyModule = runtime.CreateObject("Modules").AddComponent<GameUI::PlayerCurrencyModule>();
+  currencyModule->SetKernel(kernelOwner);
+  currencyModule->Load();
+  kernel.Bind<GameFramework::Audio::BGMPackage>().ToConstant(
+      std::make_shared<GameFramework::Audio::BGMPackage>());
+  kernel.Bind<GameFramework::Audio::SoundPackage>().ToConstant(
+      std::make_shared<GameFramework::Audio::SoundPackage>());
+  kernel.Get<GetServerInfoProtocolHolder>()->SetServerVersion("1.0.0");
+
+  kernel.Get<LoadLoginDataCompletedInitializer>()->OnLoadingGameCompleted();
+
+  EXPECT_EQ(
+      recorder->Calls(),
+      (Strings{
+          // Date data.
+          "NewDateTimeCalculator.WriteNewDateFileAfterCheck", "NewHourFacade.WriteNewHourFileAfterCheck",
+          // Model data.
+          "LockPetSlotFacade.InitializeSelectPetSlotStatus",
+          "PetInformationInitializer.InitializeSelectPetInformation",
+          "PetRoomInitializer.InitializePetRoomData", "PetIntimacyInitializer.InitializePetIntimacyData",
+          "MileStoneFacade.InitializeMileStoneUI", "PetApparelInitializer.InitializePetApparelData",
+          "PetAwardCreditStatusInitializer.InitializePetAwardCreditStatusData",
+          "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo",
+          "GetPlayerAreaSlotInfoInitializer.InitializeGetPlayerAreaSlotInfoReceiverData",
+          "NewFacilityAreaHintRecorder.InitializeNewFacilityHintStatusData",
+          "PlayerOwnedBgObjectInfoInitializer.InitializePlayerOwnedBgObjectInfo",
+          "PetStatusInitializer.InitializePetBoundaryToArea0", "PetStatusInitializer.InitializeAllPetStatus",
+          "AnnouncementInitializer.InitializeAnnouncementInfoData",
+          // Holder regulation: no account was bound in the login scene.
+          "RecordLoginChangeAccountTool.IsBoundAccount",
+          "RecordLoginChangeAccountTool.DestroyBindAccountRecorder",
+          // View data.
+          "AreaButtonInitializer.SetFunctionButtonActive",
+          "NewApparelHintStatusHandler.InitializeNewApparelHintStatusData", "SettingUIView.SetPlayerId",
+          "FacilityStoreSetter.SetUp", "BackgroundStoreSetter.SetUp",
+          "FacilityHintViewHandler.CheckFacilityButtonHintActive", "CheckAchievementStatusCommand.Execute",
+          "NewDateInvoker.ResetNewDateTimer", "AdsUIInitializer.InitializeAdButtonActive",
+          "AdsUIButtonTimer.StartTimer", "ApparelUIFacade.ClosePetCustomizeCamera",
+          "NewFacilityHintHandler.CheckNewFacilityHintActivation",
+          "DailyAchievementRecordFacade.RegisterOnNewDayArriveEvent",
+          "PlayerItemCountInitializer.InitializePlayerItemCount",
+          "SeasonPassFacade.InitializeSeasonPassInfoHint", "GameCurrencyDisplayer.EnterPetRoom",
+          "NewHourFacade.ResetNewHourTimer",
+          // No pet list: pet 0 counts as level 0, in the first tutorial.
+          "SelectPetFacade.SelectPet(0)", "PetView.ClosePetColliders", "TutorialEscapeObserver.StartTutorial",
+          "TutorialChecker.CheckToStart(3)", "TutorialChecker.CheckToStart(4)",
+          "PetRoomStateMachine.Transit(Init)", "SettingUIView.SetServerVersion(ServerVersion : 1.0.0)",
+          "AdsUIPresenter.SelectAdType(2)", "AdsUIPresenter.InitializeAds", "AdsPlatformSwitcher.Initialize",
+          "PlayLoginAudioTool.DestroyToolOnLoadGameSceneCompleted"}));
+  EXPECT_FALSE(bar->shown);
+  EXPECT_TRUE(kernel.Get<PlayerLoginChecker>()->IsPlayerEnterScene());
+  EXPECT_EQ(std::static_pointer_cast<GameLogic::PetRoomSystem::PetRoomModel>(
+                kernel.Get<GameLogic::PetRoomSystem::IPetRoomModel>())
+                ->GetUpgradeSetting()
+                .id,
+            0);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// What the loading end switches by pet 0's level and intimacy.
+#include "network/loading/tutorial_switchers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace GameNetwork;
+using Strings = std::vector<std::string>;
+
+struct TutorialSwitchersTest : ::testing::Test {
+  // Runs the four checks in the loading end's order for pet 0 at this level and intimacy.
+  Strings Run(int level, int intimacy) {
+    auto list = std::make_shared<GetPlayerPetListResultPackage>();
+    GameNetwork::PetState other, pet;
+    other.PetID = 3;
+    other.Level = 9;
+    other.CurrentIntimacy = 9999;
+    pet.PetID = 0;
+    pet.Level = level;
+    pet.CurrentIntimacy = intimacy;
+    list->PetStates = {other, pet};
+    petList->SetNetProtocolPackage(list);
+    recorder->Clear();
+    auto progress = std::make_shared<TutorialProgressChecker>(petList);
+    BetweenTutorialCameraSwitcher(std::make_shared<GameLogic::PetSlotSystem::SelectPetFacade>(recorder),
+                                  std::make_shared<GameLogic::PetRoomSystem::ActivityButtonFacade>(recorder),
+                                  petList)
+        .CheckSelectPetMode();
+    AfterTutorialFinishedActivator(std::make_shared<GameLogic::RewardSystem::AnnouncementFacade>(recorder),
+                                   progress)
+        .CheckAnnouncementAppear();
+    BetweenTutorialTouchingSwitcher(
+        std::make_shared<GameLogic::PetRoomSystem::CompositePetViewContainer>(recorder), petList)
+        .CheckInTutorialDuration();
+    TutorialDurationEscapeSwitcher(progress, std::make_shared<GameUI::TutorialEscapeObserver>(recorder))
+        .CheckEscapeStateAwake();
+    return recorder->Calls();
+  }
+  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<GetPlayerPetListProtocolHolder> petList =
+      std::make_shared<GetPlayerPetListProtocolHolder>();
+};
+
+TEST_F(TutorialSwitchersTest, PetZerosLevelAndIntimacyChooseCameraTouchBackKeyAndAnnouncement) {
+  struct Case {
+    int level, intimacy;
+    Strings calls;
+  };
+  const Case cases[] = {
+      // First tutorial: slot 0's cat selected, not touchable, back key in tutorial mode.
+      {1,
+       0,
+       {"SelectPetFacade.SelectPet(0)", "PetView.ClosePetColliders", "TutorialEscapeObserver.StartTutorial"}},
+      // Level 2 needs more than 1000 intimacy for the pin-ball tutorial to count as done.
+      {2, 1000, {"ActivityButtonFacade.OpenFreeMoveCameraMode", "TutorialEscapeObserver.StartTutorial"}},
+      {2,
+       1001,
+       {"ActivityButtonFacade.OpenFreeMoveCameraMode",
+        "AnnouncementFacade.ForceReplayShowAnimForFirstTimeEnterGame"}},
+      {3,
+       0,
+       {"ActivityButtonFacade.OpenFreeMoveCameraMode",
+        "AnnouncementFacade.ForceReplayShowAnimForFirstTimeEnterGame"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Run(c.level, c.intimacy), c.calls) << c.level << "/" << c.intimacy;
+}
+
+TEST_F(TutorialSwitchersTest, NoPetZeroInTheListCountsAsTheFirstTutorial) {
+  EXPECT_EQ(Run(1, 0).size(), 3u);
+  petList->SetNetProtocolPackage(std::make_shared<GetPlayerPetListResultPackage>());
+  EXPECT_EQ(petList->GetPetStateByPetId(0).Level, 0);
+}
+
+}  // namespace

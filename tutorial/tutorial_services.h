@@ -1,0 +1,60 @@
+#pragma once
+// The tutorial's services that the main scene's loading end uses.
+#include <memory>
+#include <string>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+#include "petroom/get_player_pet_list_protocol_holder.h"
+
+namespace GameLogic::TutorialSystem {
+
+enum class TutorialSection {
+  Milestone = 0,
+  LittlePirrinGame = 1,
+  InstallFacility = 2,
+  BubbleGame = 3,
+  PinBallGame = 4
+};
+
+// Whether the pin-ball tutorial is behind the player: pet 0 above level 2, or at level 2 with more than
+// 1000 intimacy.
+class TutorialProgressChecker {
+ public:
+  using GetPlayerPetListProtocolHolder = PetRoomSystem::GetPlayerPetListProtocolHolder;
+  using Inject = Engine::DI::Deps<GetPlayerPetListProtocolHolder>;
+  explicit TutorialProgressChecker(std::shared_ptr<GetPlayerPetListProtocolHolder> petList)
+      : petList_(std::move(petList)) {}
+  bool IsPlayerCompletedPinBallGameTutorial() const {
+    auto pet = petList_->GetPetStateByPetId(0);
+    return pet.Level > 2 || (pet.Level == 2 && pet.CurrentIntimacy > 1000);
+  }
+
+ private:
+  std::shared_ptr<GetPlayerPetListProtocolHolder> petList_;
+};
+ENGINE_DI_FACTORY_DECL(TutorialProgressChecker)
+
+// Stand-in until the tutorial lands: records its calls.
+class TutorialChecker : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit TutorialChecker(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("TutorialChecker", std::move(recorder)) {}
+  void CheckToStart(TutorialSection section) {
+    Record_("CheckToStart(" + std::to_string(static_cast<int>(section)) + ")");
+  }
+};
+ENGINE_DI_FACTORY_DECL(TutorialChecker)
+
+// The completed sections, kept in memory. Stand-in until the tutorial lands: records its calls.
+class TutorialProgressRecorder : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit TutorialProgressRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("TutorialProgressRecorder", std::move(recorder)) {}
+  void WriteDefaultData() { Record_("WriteDefaultData"); }
+};
+ENGINE_DI_FACTORY_DECL(TutorialProgressRecorder)
+
+}  // namespace GameLogic::TutorialSystem
