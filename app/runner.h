@@ -11,6 +11,8 @@
 #include "app/options.h"
 
 namespace Engine {
+class FakeFacebookService;
+class FakeSignInWithApple;
 class IDeviceClock;
 class IHttpTransport;
 class IdentityTokenSigner;
@@ -48,6 +50,9 @@ class Runner {
   // This run's key of the engine's service fakes (login tokens, store receipts), shared with the local
   // server; made anew for every run and never stored.
   std::shared_ptr<const Engine::IdentityTokenSigner> ServiceSigner() const { return serviceSigner_; }
+  // The third-party login fakes of this run (scripted by tests); null before Start.
+  const std::shared_ptr<Engine::FakeFacebookService>& Facebook() const { return facebook_; }
+  const std::shared_ptr<Engine::FakeSignInWithApple>& SignInWithApple() const { return signInWithApple_; }
 
  private:
   RunnerOptions options_;
@@ -56,6 +61,9 @@ class Runner {
   std::unique_ptr<Engine::Runtime> runtime_;
   std::shared_ptr<Engine::IHttpTransport> transport_;
   int pollHook_ = 0;
+  std::shared_ptr<Engine::FakeFacebookService> facebook_;
+  std::shared_ptr<Engine::FakeSignInWithApple> signInWithApple_;
+  int loginHook_ = 0;
   std::vector<std::shared_ptr<Logging::Logger>> extraLogSinks_;
   std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner_;
   EmbeddedServer server_;

@@ -5,7 +5,10 @@
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
+#include "engine/device/url_opener.h"
 #include "engine/http/http_client.h"
+#include "engine/services/apple_sign_in.h"
+#include "engine/services/facebook_service.h"
 #include "engine/ui/selectables.h"
 #include "facilities/area_unlock_initializer.h"
 #include "framework/application_folders.h"
@@ -13,11 +16,7 @@
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/timer/time_event.h"
-#include "game/procedures/login_procedure.h"
-#include "network/analytics/analytics_bindings.h"
 #include "network/login/game_version_getter.h"
-#include "network/login/load_scene_handler.h"
-#include "network/login/login_scene_facade.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/add_pass_exp_queue_command.h"
@@ -34,6 +33,13 @@ void PlatformModule::Load() {
   kernel_->Bind<Engine::IHttpTransport>().ToConstant(transport_);
   transport_.reset();  // the container holds it for as long as the scene's services live
   kernel_->Bind<Engine::Console>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetConsole()));
+  kernel_->Bind<Engine::Device>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetDevice()));
+  kernel_->Bind<Engine::IUrlOpener>().ToConstant(
+      Engine::DI::NonOwning<Engine::IUrlOpener>(&GetRuntime().Extension<Engine::UrlOpener>()));
+  kernel_->Bind<Engine::IFacebookService>().ToConstant(facebook_);
+  kernel_->Bind<Engine::ISignInWithApple>().ToConstant(signInWithApple_);
+  facebook_.reset();
+  signInWithApple_.reset();
 }
 
 void PendingServicesModule::Load() {
@@ -63,13 +69,6 @@ void PendingServicesModule::Load() {
 
 void PendingServicesModule::LateUpdate() {
   if (recorder_) recorder_->Clear();
-}
-
-void PendingLoginModule::Load() {
-  kernel_->Bind<GameFramework::LoginProcedure>().ToSelf().InSingletonScope();
-  kernel_->Bind<GameNetwork::LoginSceneFacade>().ToSelf().InSingletonScope();
-  kernel_->Bind<GameNetwork::LoadSceneHandler>().ToSelf().InSingletonScope();
-  GameNetwork::BindLoginSceneAnalytics(*kernel_);
 }
 
 }  // namespace CatGame

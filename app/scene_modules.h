@@ -7,23 +7,32 @@
 #include "framework/kernel/scene_module.h"
 
 namespace Engine {
+class IFacebookService;
 class IHttpTransport;
-}
+class ISignInWithApple;
+}  // namespace Engine
 namespace GameFramework {
 class CallRecorder;
 }
 
 namespace CatGame {
 
-// What the platform hands the game: its folders, the HTTP client and the engine console.
+// What the platform hands the game: its folders, the device, the HTTP client, the URL opener, the
+// third-party logins and the engine console.
 class PlatformModule : public GameFramework::SceneModule {
  public:
-  explicit PlatformModule(std::shared_ptr<Engine::IHttpTransport> transport)
-      : transport_(std::move(transport)) {}
+  PlatformModule(std::shared_ptr<Engine::IHttpTransport> transport,
+                 std::shared_ptr<Engine::IFacebookService> facebook,
+                 std::shared_ptr<Engine::ISignInWithApple> signInWithApple)
+      : transport_(std::move(transport)),
+        facebook_(std::move(facebook)),
+        signInWithApple_(std::move(signInWithApple)) {}
   void Load() override;
 
  private:
   std::shared_ptr<Engine::IHttpTransport> transport_;
+  std::shared_ptr<Engine::IFacebookService> facebook_;
+  std::shared_ptr<Engine::ISignInWithApple> signInWithApple_;
 };
 
 // Bindings both scenes need until their features bind them: the call log of the placeholder services
@@ -39,12 +48,6 @@ class PendingServicesModule : public GameFramework::SceneModule {
 
  private:
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
-};
-
-// The login scene's placeholders: its procedure's services.
-class PendingLoginModule : public GameFramework::SceneModule {
- public:
-  void Load() override;
 };
 
 }  // namespace CatGame

@@ -9,15 +9,20 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 #include "framework/application/time_scale.h"
-#include "framework/localdata/io_module.h"
+#include "framework/audio/audio_clips.h"
 #include "framework/localization/localization_module.h"
 #include "game/application/application_quit.h"
 #include "game/composition_roots.h"
 #include "game/definitions/game_definition_data_loader_module.h"
 #include "game/localdata/game_local_txt_holder_module.h"
+#include "game/localdata/io_module.h"
+#include "game/login_scene_module.h"
 #include "game/procedure_module.h"
 #include "game/serverdata/reader_switch_module.h"
-#include "network/login/stand_in_login_button.h"
+#include "network/binding/record_login_change_account_tool.h"
+#include "network/binding/third_party_login_tools.h"
+#include "network/login/login_modules.h"
+#include "network/login/play_login_audio_tool.h"
 #include "network/protocol/protocol_layer_module.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
@@ -40,7 +45,7 @@ Engine::GameObject& PlaceholderCanvas(Engine::Runtime& runtime, const std::strin
 
 // The modules both scenes hold: the platform, files and texts, the protocol layer and the connection panel.
 void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
-  root.AddComponent<PlatformModule>(settings.httpTransport);
+  root.AddComponent<PlatformModule>(settings.httpTransport, settings.facebook, settings.signInWithApple);
   root.AddComponent<PendingServicesModule>();
   root.AddComponent<GameFramework::IOModule>();
   root.AddComponent<GameFramework::LocalizationModule>();
@@ -66,20 +71,25 @@ void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>();
   root.AddComponent<GameNetwork::ServerDataModule>();
   root.AddComponent<GameNetwork::ReaderSwitchModule>();
-  root.AddComponent<PendingLoginModule>();
-  // Kept across scene loads: the login scene records the server data version, the main scene's reader
-  // switch reads it.
+  root.AddComponent<GameFramework::TimeScaleModule>();
+  root.AddComponent<GameFramework::LoginSceneModule>();
+  root.AddComponent<GameNetwork::LoginReceiverlModule>();
+  root.AddComponent<GameNetwork::DeviceIDModule>();
+  root.AddComponent<GameNetwork::ThirdPartyLoginToolModule>();
+  // Kept across scene loads: the server data version, the bound flag and the login sounds, which the
+  // main scene reads and then ends.
   GameNetwork::ServerVersionRecorder::Ensure(runtime);
-  AddViewCanvas(runtime);
+  GameNetwork::LoginChangeAccountRecorder::Ensure(runtime);
+  GameNetwork::LoginSoundPlayerTemplate(std::make_shared<GameFramework::Audio::SoundPackage>())
+      .Instantiate(runtime);
+  GameNetwork::LoginBGMPlayerTemplate().Instantiate(runtime);
 
-  Engine::GameObject& page =
-      PlaceholderCanvas(runtime, "LoginCanvas", "catgame: login scene (placeholder page)");
-  page.CreateChild("Server").AddComponent<Engine::UI::Text>()->SetText(
+  // Which server this run talks to, below the login page.
+  Engine::GameObject& info = runtime.CreateObject("ServerInfoCanvas");
+  info.AddComponent<Engine::RectTransform>();
+  info.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(-1);
+  info.CreateChild("Server").AddComponent<Engine::UI::Text>()->SetText(
       settings.serverBaseAddress.empty() ? "no server" : "server " + settings.serverBaseAddress);
-  Engine::GameObject& enter = page.CreateChild("EnterButton");
-  enter.AddComponent<Engine::UI::Button>();
-  enter.AddComponent<GameNetwork::StandInLoginButton>();
-  enter.CreateChild("Label").AddComponent<Engine::UI::Text>()->SetText("Enter");
 }
 
 void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
@@ -109,7 +119,11 @@ void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings) {
   // The builders outlive the game's run; they must not keep the HTTP client (and its connections) alive.
   std::string server = settings.serverBaseAddress;
   std::weak_ptr<Engine::IHttpTransport> http = settings.httpTransport;
-  auto current = [server, http] { return SceneSettings{server, http.lock()}; };
+  std::shared_ptr<Engine::IFacebookService> facebook = settings.facebook;
+  std::shared_ptr<Engine::ISignInWithApple> apple = settings.signInWithApple;
+  auto current = [server, http, facebook, apple] {
+    return SceneSettings{server, http.lock(), facebook, apple};
+  };
   auto& scenes = runtime.GetSceneManager();
   scenes.Register(kLoginSceneName, [current](Engine::Runtime& rt) { BuildLoginScene(rt, current()); });
   scenes.Register(kMainSceneName, [current](Engine::Runtime& rt) { BuildMainScene(rt, current()); });

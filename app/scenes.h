@@ -6,7 +6,9 @@
 #include <string>
 
 namespace Engine {
+class IFacebookService;
 class IHttpTransport;
+class ISignInWithApple;
 class Runtime;
 }  // namespace Engine
 
@@ -21,6 +23,9 @@ struct SceneSettings {
   std::string serverBaseAddress;
   // The platform's HTTP client (polled by the runner every frame).
   std::shared_ptr<Engine::IHttpTransport> httpTransport;
+  // The third-party logins (the engine's fakes, updated by the runner every frame).
+  std::shared_ptr<Engine::IFacebookService> facebook;
+  std::shared_ptr<Engine::ISignInWithApple> signInWithApple;
 };
 
 // Registers the "Login" and "Main" scenes with the runtime's scene manager.

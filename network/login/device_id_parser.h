@@ -17,5 +17,6 @@ class DeviceIDParser {
  private:
   std::shared_ptr<Engine::Device> device_;
 };
+ENGINE_DI_FACTORY_DECL(DeviceIDParser)
 
 }  // namespace GameNetwork

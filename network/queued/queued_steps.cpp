@@ -1,5 +1,6 @@
 #include "network/queued/queued_steps.h"
 
+#include "engine/container/factory.h"
 #include "network/account/account_info.h"
 #include "network/commands/account_commands.h"
 #include "network/commands/apparel_commands.h"
@@ -24,6 +25,8 @@ void GetPlayerIDQueueCommand::ExecuteCommand() {
         End_();
       });
 }
+
+ENGINE_DI_FACTORY(GetPlayerIDQueueCommand)
 
 void GetAccountInfoQueueCommand::ExecuteCommand() {
   answerSubscription_ = command_->SendAccountInfoProtocol(

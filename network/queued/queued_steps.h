@@ -44,6 +44,7 @@ class GetPlayerIDQueueCommand : public DeferredQueuedCommand {
   std::shared_ptr<AccountInfo> accountInfo_;
   std::shared_ptr<DeviceIDParser> deviceIdParser_;
 };
+ENGINE_DI_FACTORY_DECL(GetPlayerIDQueueCommand)
 
 // GetAccountInfo: player id and the four balances into the account.
 class GetAccountInfoQueueCommand : public DeferredQueuedCommand {

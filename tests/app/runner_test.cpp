@@ -113,7 +113,6 @@ TEST_F(RunnerTest, NamedServerOpensTheLoginSceneWithTheFoldersSet) {
 }
 
 TEST_F(RunnerTest, LoginRootHandsOverToTheMainRootWhichSetsUpItsLoop) {
-  options.serverUrl = "https://game.test:8087/";
   CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
   auto log = std::make_shared<Logging::MemoryLogger>();
   runner.AddLogSink(log);
@@ -125,9 +124,13 @@ TEST_F(RunnerTest, LoginRootHandsOverToTheMainRootWhichSetsUpItsLoop) {
                 ->GetComponent<GameFramework::LoginCompositionRoot>()
                 ->GetLoginProcedure(),
             nullptr);
-  EXPECT_TRUE(Shows(rt, "server https://game.test:8087/"));
+  EXPECT_TRUE(Shows(rt, "server " + runner.ServerBaseAddress()));
 
-  EXPECT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("EnterButton"), Engine::UI::ClickResult::Clicked);
+  // A new device: the account is made, then quick play asks before it enters.
+  for (int i = 0; i < 30 && !Shows(rt, "PlayerID: "); ++i) rt.Step();
+  auto& events = rt.Extension<Engine::UI::EventSystem>();
+  EXPECT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
+  EXPECT_EQ(events.Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);
   EXPECT_TRUE(rt.GetConsole().Contains("Released"));
   rt.Step();
   EXPECT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
@@ -218,7 +221,8 @@ TEST_F(RunnerTest, TheLocalServerBindsTheIdentitiesOfThisRunsLoginsOnly) {
   LocalAccount account = CreateLocalAccount(runner);
   auto bind = [&](const std::shared_ptr<const Engine::IdentityTokenSigner>& key) {
     std::string body = std::string(R"({"DeviceID":")") + kDevice + R"(","PlayerID":")" + account.playerId +
-                       R"(","UserID":")" + key->Issue("FB", "cat-lover") + R"(","AccountType":"FB"})";
+                       R"(","UserID":"cat-lover","AccountType":"FB","IdentityToken":")" +
+                       key->Issue("FB", "cat-lover") + R"("})";
     auto answer = account.client->Post("/BindThirdPartyAccount", account.headers, body,
                                        "application/x-www-form-urlencoded");
     return answer && answer->status == 200 ? answer->body : std::string("no answer");
@@ -232,15 +236,17 @@ TEST_F(RunnerTest, ConnectionPanelIsDrawnSetUpAndShowsItsMessage) {
   CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
   runner.Start();
   Engine::Runtime& rt = runner.GetRuntime();
-  rt.Step();
-  // Set up: every part hidden, and drawn on the view canvas.
+  // Set up: every part hidden, and drawn on the login canvas (before the first request fails).
   EXPECT_FALSE(Shows(rt, "networkMessagePanel_"));
+  rt.Step();
   auto presenter =
       GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<GameUI::NetworkConnectionPresenter>();
   presenter->ShowConnectionError();
-  EXPECT_TRUE(Shows(rt, "button ViewCanvas/NetworkPanelView/networkMessagePanel_/confirmBtn_"));
-  EXPECT_TRUE(Shows(rt, "text ViewCanvas/NetworkPanelView/networkMessagePanel_/descriptionTxt_: "));
-  EXPECT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("confirmBtn_"), Engine::UI::ClickResult::Clicked);
+  EXPECT_TRUE(Shows(rt, "button LoginCanvas/NetworkPanelView/networkMessagePanel_/confirmBtn_"));
+  EXPECT_TRUE(Shows(rt, "text LoginCanvas/NetworkPanelView/networkMessagePanel_/descriptionTxt_: "));
+  EXPECT_EQ(
+      rt.Extension<Engine::UI::EventSystem>().Click("NetworkPanelView/networkMessagePanel_/confirmBtn_"),
+      Engine::UI::ClickResult::Clicked);
   EXPECT_FALSE(Shows(rt, "networkMessagePanel_"));
 }
 

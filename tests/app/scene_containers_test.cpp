@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphics.h"
 #include "framework/kernel/kernel_initializer.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +38,6 @@ TEST(SceneContainers, EveryBindingOfBothScenesActivates) {
   CatGame::RunnerOptions options;
   options.dataFolder = (folder / "data").string();
   options.assetFolder = CatGame::DefaultAssetFolder();
-  options.serverUrl = "https://game.test:8087/";
   std::ostringstream status;
   {
     CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
@@ -48,7 +48,15 @@ TEST(SceneContainers, EveryBindingOfBothScenesActivates) {
     EXPECT_TRUE(SceneKernel()->IsStrict());
     EXPECT_EQ(VerifyFailures(), "");
 
-    ASSERT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("EnterButton"), Engine::UI::ClickResult::Clicked);
+    // Entering needs the account: the embedded server makes it, then quick play asks once.
+    for (int i = 0;
+         i < 30 && rt.Find("LoginPageView/playerIDText_") != nullptr &&
+         rt.Find("LoginPageView/playerIDText_")->GetComponent<Engine::UI::Text>()->GetText().empty();
+         ++i)
+      rt.Step();
+    auto& events = rt.Extension<Engine::UI::EventSystem>();
+    ASSERT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
+    ASSERT_EQ(events.Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);
     rt.Step();
     ASSERT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
     EXPECT_TRUE(SceneKernel()->IsStrict());

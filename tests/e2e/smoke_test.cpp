@@ -70,10 +70,12 @@ TEST(SmokeTest, ADataFolderThatCannotBeMadeStopsTheStart) {
 
 TEST(SmokeTest, LoggingInHandsOverToTheMainScene) {
   CatgameSession session;
-  auto run =
-      session.RunScript("click EnterButton\nexpect canvas MainCanvas\nwait 1\nshow\nquit\n", {"--log-file"});
+  auto run = session.RunScript(
+      "wait 1\nclick LoginPageView.localLoginBtn_\nclick LocalLoginConfirmView.yesBtn_\n"
+      "expect canvas MainCanvas\nwait 1\nshow\nquit\n",
+      {"--log-file"});
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
-  EXPECT_NE(run.output.find("--- scene Main, frame 62"), std::string::npos) << Describe(run);
+  EXPECT_NE(run.output.find("--- scene Main, frame 123"), std::string::npos) << Describe(run);
   EXPECT_NE(run.errors.find("Released\n"), std::string::npos) << Describe(run);
   // Both scenes wire up: no game-log warning or error (a failed resolve of the main loop would be one).
   EXPECT_EQ(run.errors.find("[ERROR]"), std::string::npos) << Describe(run);
@@ -107,5 +109,5 @@ TEST(SmokeTest, AClickThatFindsNothingListsTheVisibleButtons) {
   EXPECT_EQ(run.exitCode, 1) << Describe(run);
   EXPECT_NE(run.output.find("click NoSuchButton: not found; visible buttons: "), std::string::npos)
       << Describe(run);
-  EXPECT_NE(run.output.find("EnterButton"), std::string::npos) << Describe(run);
+  EXPECT_NE(run.output.find("LoginPageView/localLoginBtn_"), std::string::npos) << Describe(run);
 }
