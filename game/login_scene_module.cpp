@@ -43,7 +43,8 @@ LoginSceneModule::Templates LoginSceneModule::DefaultTemplates() {
 }
 
 void LoginSceneModule::BindDoNotUsingHotKey_() {
-  ToTemplate(kernel_->Bind<GameUI::IHotKeyButtonView>(), templates_.doNotUsingHotKeyButtonView).InSingletonScope();
+  ToTemplate(kernel_->Bind<GameUI::IHotKeyButtonView>(), templates_.doNotUsingHotKeyButtonView)
+      .InSingletonScope();
 }
 
 void LoginSceneModule::Load() {

@@ -13,14 +13,14 @@
 
 namespace GameNetwork {
 
-BindingFlowBase::BindingFlowBase(std::shared_ptr<AccountInfo> accountInfo,
-                                 std::shared_ptr<DeviceIDParser> deviceIdFacade,
-                                 std::shared_ptr<BindFBAccountCommand> bindFbAccountCommand,
-                                 std::shared_ptr<LoginPagePresenter> loginPagePresenter,
-                                 std::shared_ptr<GetPlayerIDQueueCommand> getPlayerIdQueueCommand,
-                                 std::shared_ptr<RecordLoginChangeAccountTool> recordLoginChangeAccountTool,
-                                 std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
-                                 std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter)
+BindingFlowBase::BindingFlowBase(
+    std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<DeviceIDParser> deviceIdFacade,
+    std::shared_ptr<BindFBAccountCommand> bindFbAccountCommand,
+    std::shared_ptr<LoginPagePresenter> loginPagePresenter,
+    std::shared_ptr<GetPlayerIDQueueCommand> getPlayerIdQueueCommand,
+    std::shared_ptr<RecordLoginChangeAccountTool> recordLoginChangeAccountTool,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
+    std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter)
     : accountInfo_(std::move(accountInfo)),
       deviceIdFacade_(std::move(deviceIdFacade)),
       bindFbAccountCommand_(std::move(bindFbAccountCommand)),
@@ -44,9 +44,8 @@ void BindingFlowBase::CatchUserIdAndGetPlayerID_(const std::string& userId, cons
 void BindingFlowBase::SendBinding_() {
   answerSubscription_ = bindFbAccountCommand_->SendBindFBAccountProtocol(
       deviceIdFacade_->GetDeviceID(), accountInfo_->PlayerIdText(), accountInfo_->FBPlayerID, bindType_,
-      identityToken_, [this](std::shared_ptr<BindFBAccountResultPackage> answer) {
-        OnReceivePackageEvent_(*answer);
-      });
+      identityToken_,
+      [this](std::shared_ptr<BindFBAccountResultPackage> answer) { OnReceivePackageEvent_(*answer); });
 }
 
 void BindingFlowBase::OnReceivePackageEvent_(const BindFBAccountResultPackage& answer) {
@@ -79,7 +78,8 @@ void BindingFlowBase::SetLoginSuccessPageState_() {
 
 FacebookLoginFlowProcess::FacebookLoginFlowProcess(
     std::shared_ptr<FaceBookLoginTool> faceBookLoginTool, std::shared_ptr<AccountInfo> accountInfo,
-    std::shared_ptr<DeviceIDParser> deviceIdFacade, std::shared_ptr<BindFBAccountCommand> bindFbAccountCommand,
+    std::shared_ptr<DeviceIDParser> deviceIdFacade,
+    std::shared_ptr<BindFBAccountCommand> bindFbAccountCommand,
     std::shared_ptr<LoginPagePresenter> loginPagePresenter,
     std::shared_ptr<GetPlayerIDQueueCommand> getPlayerIdQueueCommand,
     std::shared_ptr<RecordLoginChangeAccountTool> recordLoginChangeAccountTool,
@@ -106,7 +106,8 @@ ENGINE_DI_FACTORY(FacebookLoginFlowProcess)
 
 AppleLoginFlowProcess::AppleLoginFlowProcess(
     std::shared_ptr<IAppleIDLoginTool> appleIdLoginTool, std::shared_ptr<AccountInfo> accountInfo,
-    std::shared_ptr<DeviceIDParser> deviceIdFacade, std::shared_ptr<BindFBAccountCommand> bindFbAccountCommand,
+    std::shared_ptr<DeviceIDParser> deviceIdFacade,
+    std::shared_ptr<BindFBAccountCommand> bindFbAccountCommand,
     std::shared_ptr<LoginPagePresenter> loginPagePresenter,
     std::shared_ptr<GetPlayerIDQueueCommand> getPlayerIdQueueCommand,
     std::shared_ptr<RecordLoginChangeAccountTool> recordLoginChangeAccountTool,

@@ -71,7 +71,8 @@ class FacebookLoginFlowProcess : public BindingFlowBase {
                                   LoginPagePresenter, GetPlayerIDQueueCommand, RecordLoginChangeAccountTool,
                                   GameFramework::LocalizationTextHandler, GameUI::SimpleTipViewPresenter>;
   FacebookLoginFlowProcess(std::shared_ptr<FaceBookLoginTool> faceBookLoginTool,
-                           std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<DeviceIDParser> deviceIdFacade,
+                           std::shared_ptr<AccountInfo> accountInfo,
+                           std::shared_ptr<DeviceIDParser> deviceIdFacade,
                            std::shared_ptr<BindFBAccountCommand> bindFbAccountCommand,
                            std::shared_ptr<LoginPagePresenter> loginPagePresenter,
                            std::shared_ptr<GetPlayerIDQueueCommand> getPlayerIdQueueCommand,
@@ -94,7 +95,8 @@ class AppleLoginFlowProcess : public BindingFlowBase {
                                   LoginPagePresenter, GetPlayerIDQueueCommand, RecordLoginChangeAccountTool,
                                   GameFramework::LocalizationTextHandler, GameUI::SimpleTipViewPresenter>;
   AppleLoginFlowProcess(std::shared_ptr<IAppleIDLoginTool> appleIdLoginTool,
-                        std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<DeviceIDParser> deviceIdFacade,
+                        std::shared_ptr<AccountInfo> accountInfo,
+                        std::shared_ptr<DeviceIDParser> deviceIdFacade,
                         std::shared_ptr<BindFBAccountCommand> bindFbAccountCommand,
                         std::shared_ptr<LoginPagePresenter> loginPagePresenter,
                         std::shared_ptr<GetPlayerIDQueueCommand> getPlayerIdQueueCommand,

@@ -25,8 +25,9 @@ void FaceBookLoginTool::Initialize() {
     fbLoginToolFinishedEvent_.Invoke();
     return;
   }
-  facebook_->Init(callbacks_.Guard([this] { OnFBInitializeComplete_(); }),
-                  callbacks_.Guard([this](bool isGameShown) { OnHideGameWhenFbIsInitializing(isGameShown); }));
+  facebook_->Init(
+      callbacks_.Guard([this] { OnFBInitializeComplete_(); }),
+      callbacks_.Guard([this](bool isGameShown) { OnHideGameWhenFbIsInitializing(isGameShown); }));
 }
 
 void FaceBookLoginTool::OnFBInitializeComplete_() {
@@ -73,7 +74,8 @@ AppleIDLoginTool::AppleIDLoginTool(std::shared_ptr<Engine::ISignInWithApple> sig
 AppleIDLoginTool::~AppleIDLoginTool() = default;
 
 void AppleIDLoginTool::Login() {
-  signInWithApple_->Login(callbacks_.Guard([this](const Engine::AppleLoginArgs& args) { LoginComplete_(args); }));
+  signInWithApple_->Login(
+      callbacks_.Guard([this](const Engine::AppleLoginArgs& args) { LoginComplete_(args); }));
 }
 
 void AppleIDLoginTool::LoginComplete_(const Engine::AppleLoginArgs& args) {

@@ -8,10 +8,11 @@
 
 namespace GameNetwork {
 
-CreateAccountInitializer::CreateAccountInitializer(std::shared_ptr<FaceBookLoginTool> facebookLoginTool,
-                                                   std::shared_ptr<LoginPagePresenter> loginPagePresenter,
-                                                   std::shared_ptr<GetPlayerIDQueueCommand> getPlayerIdQueueCommand,
-                                                   std::shared_ptr<AccountInfo> accountInfo)
+CreateAccountInitializer::CreateAccountInitializer(
+    std::shared_ptr<FaceBookLoginTool> facebookLoginTool,
+    std::shared_ptr<LoginPagePresenter> loginPagePresenter,
+    std::shared_ptr<GetPlayerIDQueueCommand> getPlayerIdQueueCommand,
+    std::shared_ptr<AccountInfo> accountInfo)
     : facebookLoginTool_(std::move(facebookLoginTool)),
       loginPagePresenter_(std::move(loginPagePresenter)),
       getPlayerIdQueueCommand_(std::move(getPlayerIdQueueCommand)),
@@ -20,8 +21,8 @@ CreateAccountInitializer::CreateAccountInitializer(std::shared_ptr<FaceBookLogin
 CreateAccountInitializer::~CreateAccountInitializer() = default;
 
 void CreateAccountInitializer::Initialize() {
-  toolFinished_ =
-      facebookLoginTool_->RegisterLoginToolInitializeFinishedEvent([this] { FBLoginToolInitializeFinishedEvent_(); });
+  toolFinished_ = facebookLoginTool_->RegisterLoginToolInitializeFinishedEvent(
+      [this] { FBLoginToolInitializeFinishedEvent_(); });
   facebookLoginTool_->Initialize();
 }
 

@@ -16,7 +16,8 @@ class LoginPagePresenter;
 
 class CreateAccountInitializer {
  public:
-  using Inject = Engine::DI::Deps<FaceBookLoginTool, LoginPagePresenter, GetPlayerIDQueueCommand, AccountInfo>;
+  using Inject =
+      Engine::DI::Deps<FaceBookLoginTool, LoginPagePresenter, GetPlayerIDQueueCommand, AccountInfo>;
   CreateAccountInitializer(std::shared_ptr<FaceBookLoginTool> facebookLoginTool,
                            std::shared_ptr<LoginPagePresenter> loginPagePresenter,
                            std::shared_ptr<GetPlayerIDQueueCommand> getPlayerIdQueueCommand,

@@ -49,8 +49,11 @@ bool ParseDecimalInt(const std::string& text, int& value) {
   std::size_t end = text.size();
   while (begin < end && blank(text[begin])) ++begin;
   while (end > begin && blank(text[end - 1])) --end;
-  if (begin < end && text[begin] == '+') ++begin;
-  if (begin == end || text[begin] == '+') return false;
+  if (begin < end && text[begin] == '+') {
+    ++begin;
+    if (begin == end || text[begin] < '0' || text[begin] > '9') return false;
+  }
+  if (begin == end) return false;
   const char* first = text.data() + begin;
   const char* last = text.data() + end;
   auto [ptr, error] = std::from_chars(first, last, value);

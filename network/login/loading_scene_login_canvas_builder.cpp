@@ -68,7 +68,8 @@ Engine::ObjectTemplate LoginSimpleTipViewTemplate() {
 
 Engine::ObjectTemplate LoginBlackBoundaryViewTemplate() {
   return Engine::ObjectTemplate("BlackBoundaryView", [](Engine::GameObject& frame) {
-    frame.AddComponent<GameUI::BlackBoundaryView>()->SetRectTransform(frame.AddComponent<Engine::RectTransform>());
+    frame.AddComponent<GameUI::BlackBoundaryView>()->SetRectTransform(
+        frame.AddComponent<Engine::RectTransform>());
   });
 }
 

@@ -37,24 +37,23 @@ class LoadingSceneLoginCanvasBuilder {
   std::shared_ptr<IUpdateApplicationVersionView> updateApplicationVersionView_;
 
  public:
-  using InjectProperties = Engine::DI::Props<
-      Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::gameCanvas_>,
-      Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::gameCamera_>,
-      Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::blackBoundaryView_>,
-      Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::loadingBarView_>,
-      Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::loginPageView_>,
-      Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::networkPanelView_>,
-      Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::localLoginConfirmView_>,
-      Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::simpleTipView_>,
-      Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::hotKeyButtonView_>,
-      Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::hotKeyUiView_>,
-      Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::updateApplicationVersionView_>>;
+  using InjectProperties =
+      Engine::DI::Props<Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::gameCanvas_>,
+                        Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::gameCamera_>,
+                        Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::blackBoundaryView_>,
+                        Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::loadingBarView_>,
+                        Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::loginPageView_>,
+                        Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::networkPanelView_>,
+                        Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::localLoginConfirmView_>,
+                        Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::simpleTipView_>,
+                        Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::hotKeyButtonView_>,
+                        Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::hotKeyUiView_>,
+                        Engine::DI::Prop<&LoadingSceneLoginCanvasBuilder::updateApplicationVersionView_>>;
 
   // Sets up the camera and the canvas, names the canvas "LoginCanvas", then adds and sets up each view:
   // black boundary, loading bar, login page, local-login question, message box, connection panel,
   // update dialog, hot-key opener, hot-key panel (later ones draw on top).
   void Build();
-
 };
 ENGINE_DI_FACTORY_DECL(LoadingSceneLoginCanvasBuilder)
 

@@ -36,7 +36,9 @@ class ILocalLoginConfirmView {
 class LocalLoginConfirmView : public GameFramework::ScreenViewBase, public ILocalLoginConfirmView {
  public:
   void SetParts(GameUI::UIButtonView* yesBtn, GameUI::UIButtonView* noBtn, Engine::UI::Text* text);
-  void SetPlayLoginAudioTool(std::shared_ptr<PlayLoginAudioTool> tool) { playLoginAudioTool_ = std::move(tool); }
+  void SetPlayLoginAudioTool(std::shared_ptr<PlayLoginAudioTool> tool) {
+    playLoginAudioTool_ = std::move(tool);
+  }
 
   void Show() override { ScreenViewBase::Show(); }
   void Hide() override { ScreenViewBase::Hide(); }
@@ -66,7 +68,8 @@ Engine::ObjectTemplate LocalLoginConfirmViewTemplate();
 class LocalLoginConfirmPresenter {
  public:
   using Inject = Engine::DI::Deps<ILocalLoginConfirmView>;
-  explicit LocalLoginConfirmPresenter(std::shared_ptr<ILocalLoginConfirmView> view) : view_(std::move(view)) {}
+  explicit LocalLoginConfirmPresenter(std::shared_ptr<ILocalLoginConfirmView> view)
+      : view_(std::move(view)) {}
 
   // Yes and no play their sounds, then raise their events.
   void SetUp();

@@ -69,7 +69,8 @@ void LoginPageView::CloseLocalLoginAndPlayInstantButton() { parts_.localLoginBtn
 void LoginPageView::OpenPlayInstantButton() { parts_.instantPlayBtn->Show(); }
 
 void LoginPageView::PlayOnClickButtonSound() {
-  if (playLoginAudioTool_) playLoginAudioTool_->PlayLoginSoundAfterFind(GameFramework::Audio::SoundClip::Icon);
+  if (playLoginAudioTool_)
+    playLoginAudioTool_->PlayLoginSoundAfterFind(GameFramework::Audio::SoundClip::Icon);
 }
 
 namespace {

@@ -62,7 +62,9 @@ class LoginPageView : public GameFramework::ScreenViewBase, public ILoginPageVie
     Engine::GameObject* blockMainSceneObject = nullptr;
   };
   void SetParts(const Parts& parts) { parts_ = parts; }
-  void SetPlayLoginAudioTool(std::shared_ptr<PlayLoginAudioTool> tool) { playLoginAudioTool_ = std::move(tool); }
+  void SetPlayLoginAudioTool(std::shared_ptr<PlayLoginAudioTool> tool) {
+    playLoginAudioTool_ = std::move(tool);
+  }
 
   void Hide() override { ScreenViewBase::Hide(); }
   void OpenMainSceneBlockObject() override;

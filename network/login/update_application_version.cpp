@@ -70,8 +70,7 @@ UpdateApplicationVersionHandler::~UpdateApplicationVersionHandler() = default;
 
 void UpdateApplicationVersionHandler::CheckPlayerApplicationVersion() {
   answerSubscription_ = command_->SendGetAvailableClientVersionProtocol(
-      accountInfo_->PlayerIdText(),
-      [this](std::shared_ptr<GetAvailableClientVersionResultPackage> answer) {
+      accountInfo_->PlayerIdText(), [this](std::shared_ptr<GetAvailableClientVersionResultPackage> answer) {
         OnReceivedAvailableVersionProtocol_(*answer);
       });
 }
@@ -83,9 +82,8 @@ void UpdateApplicationVersionHandler::OnReceivedAvailableVersionProtocol_(
     return;
   }
   updateRequired_ = true;
-  storeClick_ = presenter_->RegisterOnGoToStoreButtonClickEvent([this] {
-    urlOpener_->OpenURL(webAddressTable_->GetAddressOrEmpty(GetStoreType_()));
-  });
+  storeClick_ = presenter_->RegisterOnGoToStoreButtonClickEvent(
+      [this] { urlOpener_->OpenURL(webAddressTable_->GetAddressOrEmpty(GetStoreType_())); });
   presenter_->Show();
 }
 

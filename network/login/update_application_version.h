@@ -37,7 +37,8 @@ class IUpdateApplicationVersionView {
 };
 
 // Modal: while shown it covers the whole page, so nothing below it takes a click.
-class UpdateApplicationVersionView : public GameFramework::ScreenViewBase, public IUpdateApplicationVersionView {
+class UpdateApplicationVersionView : public GameFramework::ScreenViewBase,
+                                     public IUpdateApplicationVersionView {
  public:
   void SetParts(GameUI::UIButtonView* goToStoreButton, Engine::UI::Text* goToStoreMessage);
   Engine::Subscription RegisterOnGoToStoreButtonClickEvent(std::function<void()> action) override;
@@ -77,8 +78,9 @@ ENGINE_DI_FACTORY_DECL(UpdateApplicationVersionPresenter)
 
 class UpdateApplicationVersionHandler {
  public:
-  using Inject = Engine::DI::Deps<UpdateApplicationVersionPresenter, AccountInfo, GetAvailableClientVersionCommand,
-                                  GameVersionGetter, WebAddressTable, Engine::IUrlOpener>;
+  using Inject =
+      Engine::DI::Deps<UpdateApplicationVersionPresenter, AccountInfo, GetAvailableClientVersionCommand,
+                       GameVersionGetter, WebAddressTable, Engine::IUrlOpener>;
   UpdateApplicationVersionHandler(std::shared_ptr<UpdateApplicationVersionPresenter> presenter,
                                   std::shared_ptr<AccountInfo> accountInfo,
                                   std::shared_ptr<GetAvailableClientVersionCommand> command,
