@@ -2,6 +2,7 @@
 
 #include "ads/localdata/ads_records.h"
 #include "app/scene_modules.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -64,6 +65,15 @@ void AddViewCanvas(Engine::Runtime& runtime) {
       std::vector<std::string>{"NetworkPanelView", "PetRoomBlock"});
 }
 
+// The clips the login views play (the headless engine's clips are names with a length).
+std::shared_ptr<GameFramework::Audio::SoundPackage> LoginSounds() {
+  std::vector<GameFramework::Audio::AudioClipData> clips;
+  for (const char* name : {"Icon", "ScaleUI", "Yes", "No"}) {
+    clips.push_back({name, std::make_shared<Engine::AudioClip>(Engine::AudioClip{name, 0.5f})});
+  }
+  return std::make_shared<GameFramework::Audio::SoundPackage>(std::move(clips));
+}
+
 void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   Engine::GameObject& root = runtime.CreateObject("LoginCompositionRoot");
   root.AddComponent<GameFramework::LoginCompositionRoot>();
@@ -80,9 +90,9 @@ void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   // main scene reads and then ends.
   GameNetwork::ServerVersionRecorder::Ensure(runtime);
   GameNetwork::LoginChangeAccountRecorder::Ensure(runtime);
-  GameNetwork::LoginSoundPlayerTemplate(std::make_shared<GameFramework::Audio::SoundPackage>())
+  GameNetwork::LoginSoundPlayerTemplate(LoginSounds()).Instantiate(runtime);
+  GameNetwork::LoginBGMPlayerTemplate(std::make_shared<Engine::AudioClip>(Engine::AudioClip{"Login", 60}))
       .Instantiate(runtime);
-  GameNetwork::LoginBGMPlayerTemplate().Instantiate(runtime);
 
   // Which server this run talks to, below the login page.
   Engine::GameObject& info = runtime.CreateObject("ServerInfoCanvas");

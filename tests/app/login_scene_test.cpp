@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/screen_text.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
@@ -22,6 +23,7 @@
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "network/binding/record_login_change_account_tool.h"
+#include "network/serverdata/server_version.h"
 
 namespace {
 
@@ -74,7 +76,8 @@ class LoginSceneTest : public ::testing::Test {
   }
   // The device is known to the server: the account check's answers and the version check.
   void KnownDevice(const std::string& accountType = "None", int availableVersion = 0) {
-    const std::string reply = R"({"PlayerID":"7","AccountType":")" + accountType + R"(","CurrentDataVersion":0})";
+    const std::string reply =
+        R"({"PlayerID":"7","AccountType":")" + accountType + R"(","CurrentDataVersion":0})";
     Answer(reply);
     rt.Step();  // the Facebook fake finishes its start a frame later
     Answer(reply);
@@ -96,7 +99,8 @@ class LoginSceneTest : public ::testing::Test {
   std::shared_ptr<FakeHttpTransport> transport = std::make_shared<FakeHttpTransport>();
   std::shared_ptr<Engine::IdentityTokenSigner> signer =
       std::make_shared<Engine::IdentityTokenSigner>("login-scene-test-key");
-  std::shared_ptr<Engine::FakeFacebookService> facebook = std::make_shared<Engine::FakeFacebookService>(signer);
+  std::shared_ptr<Engine::FakeFacebookService> facebook =
+      std::make_shared<Engine::FakeFacebookService>(signer);
   std::shared_ptr<Engine::FakeSignInWithApple> apple = std::make_shared<Engine::FakeSignInWithApple>(signer);
   Strings calls;
 
@@ -107,8 +111,9 @@ class LoginSceneTest : public ::testing::Test {
 TEST_F(LoginSceneTest, ANewDeviceGetsAnAccountAndReportsItsIdOnce) {
   EXPECT_TRUE(Shows("canvas LoginCanvas"));
   EXPECT_TRUE(Shows("text LoginCanvas/LoginPageView/versionText_: Version: 1.0.0-1"));
-  EXPECT_EQ(transport->LastRequest().body, R"({"DeviceID":")" + rt.GetDevice().DeviceUniqueIdentifier() + "\"}");
-  Answer(R"({"PlayerID":"-1","AccountType":"None"})");
+  EXPECT_EQ(transport->LastRequest().body,
+            R"({"DeviceID":")" + rt.GetDevice().DeviceUniqueIdentifier() + "\"}");
+  Answer(R"({"PlayerID":"-1","AccountType":"None","CurrentDataVersion":3})");
   ASSERT_EQ(Path(1), "CreateAccount");
   Answer(R"({"DeviceID":"d","PlayerID":"42","VerifyResult":true})");
   rt.Step();
@@ -116,12 +121,15 @@ TEST_F(LoginSceneTest, ANewDeviceGetsAnAccountAndReportsItsIdOnce) {
   Answer(R"({"PlayerID":"42","AvailableClientVersion":0})");
   EXPECT_EQ(Paths(), (Strings{"GetPlayerID", "CreateAccount", "GetPlayerID", "GetAvailableClientVersion"}));
   EXPECT_EQ(SentAccountIds(), 1);
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "CreateAccountRecordSender.SendAccountID(42)"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "CreateAccountRecordSender.SendAccountID(42)"),
+            calls.end());
   EXPECT_TRUE(Shows("text LoginCanvas/LoginPageView/playerIDText_: PlayerID: 42"));
   EXPECT_TRUE(Shows("button LoginCanvas/LoginPageView/fbLoginButton_"));
   EXPECT_FALSE(Shows("appleLoginButton_"));
 
-  // Quick play asks first, every time; no stays, yes enters.
+  // Quick play asks first, every time; no stays, yes enters. Each button sounds.
+  auto* sounds = rt.FindAny("LoginSoundPlayer")->GetComponent<Engine::AudioSource>();
+  sounds->ClearCalls();
   for (int i = 0; i < 2; ++i) {
     ASSERT_EQ(Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
     EXPECT_TRUE(Shows("LocalLoginConfirmView/yesBtn_"));
@@ -129,6 +137,10 @@ TEST_F(LoginSceneTest, ANewDeviceGetsAnAccountAndReportsItsIdOnce) {
     EXPECT_FALSE(Shows("LocalLoginConfirmView"));
   }
   EXPECT_FALSE(rt.GetConsole().Contains("Released"));
+  Strings played;
+  for (const auto& call : sounds->Calls()) played.push_back(call.operation + " " + call.clip);
+  EXPECT_EQ(played, (Strings{"PlayOneShot Icon", "PlayOneShot ScaleUI", "PlayOneShot No", "PlayOneShot Icon",
+                             "PlayOneShot ScaleUI", "PlayOneShot No"}));
   Click("LoginPageView/localLoginBtn_");
   ASSERT_EQ(Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);
   EXPECT_TRUE(rt.GetConsole().Contains("Released"));
@@ -138,7 +150,11 @@ TEST_F(LoginSceneTest, ANewDeviceGetsAnAccountAndReportsItsIdOnce) {
   // What crosses the switch.
   EXPECT_NE(rt.FindAny("LoginSoundPlayer"), nullptr);
   EXPECT_NE(rt.FindAny("LoginBGMPlayer"), nullptr);
-  EXPECT_NE(rt.FindAny("ServerVersionRecorder"), nullptr);
+  ASSERT_NE(rt.FindAny("ServerVersionRecorder"), nullptr);
+  EXPECT_EQ(rt.FindAny("ServerVersionRecorder")
+                ->GetComponent<GameNetwork::ServerVersionRecorder>()
+                ->GetServerDataVersion(),
+            3);
   ASSERT_NE(rt.FindAny("LoginChangeAccountRecorder"), nullptr);
   EXPECT_FALSE(rt.FindAny("LoginChangeAccountRecorder")
                    ->GetComponent<GameNetwork::LoginChangeAccountRecorder>()
@@ -149,6 +165,8 @@ TEST_F(LoginSceneTest, AKnownDeviceEntersAtOnceWithoutAReport) {
   KnownDevice();
   EXPECT_EQ(Paths(), (Strings{"GetPlayerID", "GetPlayerID", "GetAvailableClientVersion"}));
   EXPECT_EQ(SentAccountIds(), 0);
+  // The mute record says the music is on.
+  EXPECT_TRUE(rt.FindAny("LoginBGMPlayer")->GetComponent<Engine::AudioSource>()->IsPlaying());
   EXPECT_TRUE(Shows("button LoginCanvas/LoginPageView/localLoginBtn_"));
   EXPECT_FALSE(Shows("instantPlayBtn_"));
   ASSERT_EQ(Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
@@ -222,7 +240,8 @@ TEST_F(LoginSceneTest, BindingFacebookSucceedsIsRefusedOrIsCancelled) {
   Answer(R"({"PlayerID":"7","AccountType":"None"})");
   ASSERT_EQ(Path(transport->Requests().size() - 1), "BindThirdPartyAccount");
   const std::string body = transport->LastRequest().body;
-  EXPECT_NE(body.find(R"("UserID":"fb-user","AccountType":"FB","IdentityToken":")" + signer->Issue("FB", "fb-user")),
+  EXPECT_NE(body.find(R"("UserID":"fb-user","AccountType":"FB","IdentityToken":")" +
+                      signer->Issue("FB", "fb-user")),
             std::string::npos)
       << body;
   Answer(R"({"PlayerID":"7","UserID":"fb-user","BindResult":false})");

@@ -34,8 +34,8 @@ TEST(LoginTest, AFirstStartMakesTheAccountAndTheSecondFindsIt) {
   ASSERT_EQ(second.exitCode, 0) << Describe(second);
   EXPECT_EQ(ShownPlayerId(second.output), id) << Describe(second);
   // A known device enters at once.
-  auto enter = session.RunScript(
-      "wait 1\nclick LoginPageView.localLoginBtn_\nexpect canvas MainCanvas\nquit\n");
+  auto enter =
+      session.RunScript("wait 1\nclick LoginPageView.localLoginBtn_\nexpect canvas MainCanvas\nquit\n");
   EXPECT_EQ(enter.exitCode, 0) << Describe(enter);
   EXPECT_EQ(enter.output.find("LocalLoginConfirmView"), std::string::npos) << Describe(enter);
 }
@@ -79,7 +79,8 @@ TEST(LoginTest, BindingFacebookLeavesOnlyInstantPlayNowAndOnTheNextStart) {
   auto bind = session.RunScript("wait 1\nclick LoginPageView.fbLoginButton_\nwait 0.5\nshow\nquit\n");
   ASSERT_EQ(bind.exitCode, 0) << Describe(bind);
   const std::string after = bind.output.substr(bind.output.rfind("--- scene"));
-  EXPECT_NE(after.find("button LoginCanvas/LoginPageView/instantPlayBtn_"), std::string::npos) << Describe(bind);
+  EXPECT_NE(after.find("button LoginCanvas/LoginPageView/instantPlayBtn_"), std::string::npos)
+      << Describe(bind);
   EXPECT_EQ(after.find("localLoginBtn_"), std::string::npos) << Describe(bind);
   EXPECT_EQ(after.find("fbLoginButton_"), std::string::npos) << Describe(bind);
   // The outside user id (the login fake's default user) is never written out.

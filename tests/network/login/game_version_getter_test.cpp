@@ -30,7 +30,8 @@ class GameVersionGetterTest : public ::testing::Test {
   }
 
   fs::path root_ = fs::temp_directory_path() / ("catgame-version-" + std::to_string(::getpid()));
-  std::shared_ptr<GameFramework::ApplicationFolders> folders_ = std::make_shared<GameFramework::ApplicationFolders>();
+  std::shared_ptr<GameFramework::ApplicationFolders> folders_ =
+      std::make_shared<GameFramework::ApplicationFolders>();
 };
 
 TEST_F(GameVersionGetterTest, TheLabelJoinsTheFirstLinesOfBothFiles) {
@@ -42,9 +43,21 @@ TEST_F(GameVersionGetterTest, TheLabelJoinsTheFirstLinesOfBothFiles) {
 
 TEST_F(GameVersionGetterTest, TheBuildNumberIsZeroUnlessTheFirstLineIsADecimalNumber) {
   const std::pair<const char*, int> cases[] = {
-      {"35", 35},  {" 7 ", 7},     {"+8", 8},          {"-3", -3}, {"\xEF\xBB\xBF" "12", 12},
-      {"3.5", 0},  {"abc", 0},     {"12abc", 0},       {"", 0},    {"99999999999", 0},
-      {"0x10", 0}, {"+-1", 0},     {"1 2", 0},
+      {"35", 35},
+      {" 7 ", 7},
+      {"+8", 8},
+      {"-3", -3},
+      {"\xEF\xBB\xBF"
+       "12",
+       12},
+      {"3.5", 0},
+      {"abc", 0},
+      {"12abc", 0},
+      {"", 0},
+      {"99999999999", 0},
+      {"0x10", 0},
+      {"+-1", 0},
+      {"1 2", 0},
   };
   for (const auto& [text, build] : cases) {
     Write("BuildNumber.txt", std::string(text) + "\n");
