@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "app/screen_text.h"
+#include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/visible_screen.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "network/account/account_info.h"
 
 namespace CatGame {
 namespace {
@@ -25,11 +28,25 @@ constexpr const char* kHelp =
     "touch X Y            touch the screen at a point\n"
     "wait SECONDS         let the game run (60 frames a second)\n"
     "expect TEXT          check that some line of the screen holds TEXT\n"
-    "quit                 end the game\n";
+    "quit                 end the game\n"
+    "help                 list these commands\n";
 
 bool ActsOnTheGame(CommandKind kind) {
   return kind == CommandKind::Click || kind == CommandKind::Back || kind == CommandKind::Touch ||
          kind == CommandKind::Wait;
+}
+
+// The scene's account, once the server has named the player; null before (or without a scene container).
+std::shared_ptr<GameNetwork::AccountInfo> KnownAccount() {
+  const auto& kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+  if (!kernel || kernel->IsDisposed()) return nullptr;
+  try {
+    auto account = kernel->Get<GameNetwork::AccountInfo>();
+    if (account->HasPlayerId() && *account->playerId != "-1") return account;
+  } catch (const std::exception&) {
+    // A container without the account (a scene still loading, or none of the game's).
+  }
+  return nullptr;
 }
 
 CommandOutcome Failed(std::string message) {
@@ -45,8 +62,20 @@ void TextFrontEnd::Show() {
   const std::string& scene = runtime_.GetSceneManager().GetActiveScene().Name();
   out_ << fmt::format("--- {}, frame {}, {:.2f} s ---\n", scene.empty() ? "no scene" : "scene " + scene,
                       runtime_.GetTime().FrameCount(), runtime_.GetTime().UnscaledTimeSinceStart());
-  for (const auto& line : ScreenLines(Engine::UI::ListVisible(runtime_))) out_ << line << '\n';
+  for (const auto& line : Listing_()) out_ << line << '\n';
   out_.flush();
+}
+
+std::vector<std::string> TextFrontEnd::Listing_() {
+  const auto canvases = Engine::UI::ListVisible(runtime_);
+  std::vector<std::string> lines;
+  if (auto dialog = TopDialogLine(canvases); !dialog.empty()) lines.push_back(std::move(dialog));
+  if (auto account = KnownAccount()) {
+    lines.push_back(CurrencyLine(account->CurrentCredits, account->CurrentDiamonds, account->CurrentYarns,
+                                 account->CurrentSilverVines));
+  }
+  for (auto& line : ScreenLines(canvases)) lines.push_back(std::move(line));
+  return lines;
 }
 
 bool TextFrontEnd::Advance(int frames) {
@@ -95,7 +124,7 @@ std::string TextFrontEnd::VisibleButtons_() {
 }
 
 CommandOutcome TextFrontEnd::Expect_(const std::string& text) {
-  if (ScreenShows(ScreenLines(Engine::UI::ListVisible(runtime_)), text)) return {};
+  if (ScreenShows(Listing_(), text)) return {};
   return Failed(fmt::format("expected \"{}\" on the screen, but it is not shown", text));
 }
 

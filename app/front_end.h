@@ -7,8 +7,11 @@
 //   touch  - a touch begins at the point for one frame and ends the next; the topmost UI target there gets
 //            it as a press, release and click
 //   wait   - the seconds' worth of frames
+// The listing starts with the dialog drawn on top, if one is open, and the player's four currencies once the
+// server has named the player.
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "app/commands.h"
 
@@ -44,6 +47,9 @@ class TextFrontEnd {
   // "visible buttons: PATH, PATH" (or "no button is visible"), for a click that found nothing.
   std::string VisibleButtons_();
   CommandOutcome Expect_(const std::string& text);
+  // What Show prints below its header and expect searches: the dialog on top, the currencies once the
+  // player is known, then the screen.
+  std::vector<std::string> Listing_();
 
   Engine::Runtime& runtime_;
   std::ostream& out_;

@@ -13,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
 #include "engine/http/http_frame_hook.h"
+#include "engine/services/analytics.h"
 #include "engine/services/apple_sign_in.h"
 #include "engine/services/facebook_service.h"
 #include "engine/services/identity_token.h"
@@ -47,6 +48,46 @@ constexpr const char* kShippedTables[] = {
     "Pet/PetSetting.csv",
     "Apparel/ApparelDefinition.csv",
     "Facility/FacilitySetting.csv",
+    "Pet/PetLevel.csv",
+    "Pet/EmotionDefinition.csv",
+    "Pet/PetAwardCredit.csv",
+    "Pet/ConversationIntimacy.csv",
+    "Pet/ConversationDiminishing.csv",
+    "Pet/UnlockPetSlot.csv",
+    "Pet/UpgradeLevelAward.csv",
+    "PetRoom/PetRoomLevel.csv",
+    "PetRoom/PetRoomSetting.csv",
+    "PetConversations/PetConversation.csv",
+    "PetConversations/PetConversationInterval.csv",
+    "MileStone/MileStoneSetting.csv",
+    "TreasureBox/StoreDefinition.csv",
+    "TreasureBox/TreasureBoxDefinition.csv",
+    "TreasureBox/TreasureBoxLevel.csv",
+    "TreasureBox/ApparelBoxProbability.csv",
+    "TreasureBox/StoreBoxProbability.csv",
+    "Apparel/ApparelRoomSetting.csv",
+    "Apparel/OutfitDefinition.csv",
+    "WheelAward/SpecialAwardProbabilities.csv",
+    "WheelAward/AdditionalAwardProbabilities.csv",
+    "WheelAward/NormalAwardProbabilities.csv",
+    "Item/SkillRoundItem.csv",
+    "Item/AttackItem.csv",
+    "Item/CreditItem.csv",
+    "Item/IncreaseAdditionalAwardItem.csv",
+    "Item/IncreaseMagItem.csv",
+    "Product/GooglePlayProduct.csv",
+    "Achievement/Quest0_def.csv",
+    "Achievement/Quest1_def.csv",
+    "Achievement/Quest2_def.csv",
+    "Achievement/Quest3_def.csv",
+    "Achievement/Quest4_def.csv",
+    "Achievement/Quest5_def.csv",
+    "Achievement/Quest6_def.csv",
+    "Achievement/Quest7_def.csv",
+    "Achievement/AchievementUI/Quest_tag_def.csv",
+    "Achievement/AchievementUI/Daily_quest_tag_def.csv",
+    "BackgroundObject/GainBackgroundObjectSetting.csv",
+    "Ads/AdsPrizeAwardProbability.csv",
     "ServerData/AnnouncementInfo.txt",
     "ServerData/ItemDescription.txt",
     "ServerData/LoginAwardTable.txt",
@@ -90,7 +131,8 @@ Runner::Runner(RunnerOptions options, std::ostream& status, std::shared_ptr<Engi
       status_(status),
       clock_(clock ? std::move(clock) : std::make_shared<Engine::SystemClock>()),
       runtime_(std::make_unique<Engine::Runtime>(clock_)),
-      serviceSigner_(std::make_shared<Engine::IdentityTokenSigner>(Engine::GenerateIdentityKey())) {}
+      serviceSigner_(std::make_shared<Engine::IdentityTokenSigner>(Engine::GenerateIdentityKey())),
+      analytics_(std::make_shared<Engine::FakeAnalyticsService>()) {}
 
 Runner::~Runner() { Stop(); }
 
@@ -150,6 +192,7 @@ void Runner::Start() {
   scenes.httpTransport = transport_;
   scenes.facebook = facebook_;
   scenes.signInWithApple = signInWithApple_;
+  scenes.analytics = analytics_;
   RegisterScenes(*runtime_, scenes);
   runtime_->GetSceneManager().LoadScene(kLoginSceneName);
 }

@@ -13,6 +13,7 @@
 namespace Engine {
 class FakeFacebookService;
 class FakeSignInWithApple;
+class FakeAnalyticsService;
 class IDeviceClock;
 class IHttpTransport;
 class IdentityTokenSigner;
@@ -53,6 +54,8 @@ class Runner {
   // The third-party login fakes of this run (scripted by tests); null before Start.
   const std::shared_ptr<Engine::FakeFacebookService>& Facebook() const { return facebook_; }
   const std::shared_ptr<Engine::FakeSignInWithApple>& SignInWithApple() const { return signInWithApple_; }
+  // The engine's analytics fake both scenes send to.
+  const Engine::FakeAnalyticsService& Analytics() const { return *analytics_; }
 
  private:
   RunnerOptions options_;
@@ -66,6 +69,7 @@ class Runner {
   int loginHook_ = 0;
   std::vector<std::shared_ptr<Logging::Logger>> extraLogSinks_;
   std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner_;
+  std::shared_ptr<Engine::FakeAnalyticsService> analytics_;
   EmbeddedServer server_;
   std::string serverBaseAddress_;
   bool started_ = false;

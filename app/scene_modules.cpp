@@ -1,14 +1,18 @@
 #include "app/scene_modules.h"
 
+#include "achievements/achievement_status.h"
 #include "achievements/add_quest_intimacy_queue_command.h"
+#include "achievements/consume_treasure_record_handler.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
 #include "engine/device/url_opener.h"
 #include "engine/http/http_client.h"
+#include "engine/services/analytics.h"
 #include "engine/services/apple_sign_in.h"
 #include "engine/services/facebook_service.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 #include "facilities/area_unlock_initializer.h"
 #include "framework/application_folders.h"
@@ -16,14 +20,51 @@
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/timer/time_event.h"
+#include "network/analytics/analytics_bindings.h"
 #include "network/login/game_version_getter.h"
+#include "network/queued/game_currency_number_writer.h"
+#include "network/queued/queued_steps.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/add_pass_exp_queue_command.h"
+#include "rewards/analytics/purchase_treasure_box_senders.h"
+#include "shop/item_query_tip_view.h"
+#include "shop/purchase_check_tip_presenter.h"
+#include "shop/purchase_diamond_tip_handler.h"
+#include "shop/store_sprite_tags.h"
+#include "slotgame/analytics/little_pirrin_game_senders.h"
+#include "tutorial/analytics/tutorial_section_senders.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_panel_view.h"
+#include "ui/tips/item_tip_presenters.h"
+#include "ui/tips/tip_presenters.h"
+#include "ui/tips/tip_views.h"
+#include "ui/widgets/ui_button_view.h"
 
 namespace CatGame {
+
+namespace {
+
+// The message box until the shop's template lands: its title and its confirm button.
+Engine::ObjectTemplate SimpleTipViewTemplate() {
+  return Engine::ObjectTemplate("SimpleTipView", [](Engine::GameObject& object) {
+    auto* view = object.AddComponent<GameUI::SimpleTipView>();
+    view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+    view->SetParts(GameUI::CreateUIButton<GameUI::UIButtonView>(object, "confirmBtn_"),
+                   object.CreateChild("titleTxt_").AddComponent<Engine::UI::Text>());
+  });
+}
+
+// A picture list of count named pictures until the shop's lists land.
+Engine::ObjectTemplate SpriteListTemplate(const std::string& name, int count) {
+  return Engine::ObjectTemplate(name, [name, count](Engine::GameObject& object) {
+    std::vector<Engine::Sprite> sprites;
+    for (int i = 0; i < count; ++i) sprites.emplace_back(name + std::to_string(i));
+    object.AddComponent<GameUI::SpriteWareHouse>()->SetSprites(std::move(sprites));
+  });
+}
+
+}  // namespace
 
 void PlatformModule::Load() {
   auto folders = std::make_shared<GameFramework::ApplicationFolders>();
@@ -40,6 +81,9 @@ void PlatformModule::Load() {
   kernel_->Bind<Engine::ISignInWithApple>().ToConstant(signInWithApple_);
   facebook_.reset();
   signInWithApple_.reset();
+  // A scene made without one (tests of the scenes) records into its own fake.
+  if (!analytics_) analytics_ = std::make_shared<Engine::FakeAnalyticsService>();
+  kernel_->Bind<Engine::IAnalyticsService>().ToConstant(analytics_);
 }
 
 void PendingServicesModule::Load() {
@@ -69,6 +113,43 @@ void PendingServicesModule::Load() {
 
 void PendingServicesModule::LateUpdate() {
   if (recorder_) recorder_->Clear();
+}
+
+void PendingMainModule::Load() {
+  using namespace GameLogic::IAPSystem;
+  using GameUI::SpriteWareHouse;
+  // Shop: the message box, the buy question, the spending question, the diamond offer, the picture lists.
+  ToTemplate(kernel_->Bind<GameUI::ISimpleTipView>(), SimpleTipViewTemplate()).InSingletonScope();
+  kernel_->Bind<GameUI::SimpleTipViewPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(kernel_->Bind<GameUI::IItemQueryTipView>(), ItemQueryTipViewTemplate()).InSingletonScope();
+  kernel_->Bind<GameUI::ItemQueryTipPresenter>().ToSelf().InSingletonScope();
+  kernel_->Bind<PurchaseCheckTipPresenter>().ToSelf().InSingletonScope();
+  kernel_->Bind<PurchaseDiamondTipHandler>().ToSelf().InSingletonScope();
+  ToTemplate(kernel_->Bind<SpriteWareHouse>(), SpriteListTemplate("StorePaymentSpriteWareHouse", 5))
+      .WhenTargetHas<StorePaymentSpriteWareHouse>()
+      .InSingletonScope();
+  ToTemplate(kernel_->Bind<SpriteWareHouse>(), SpriteListTemplate("StackCoinSpriteWareHouse", 5))
+      .WhenTargetHas<StackCoinSpriteWareHouse>()
+      .InSingletonScope();
+  ToTemplate(kernel_->Bind<SpriteWareHouse>(), SpriteListTemplate("StackDiamondSpriteWareHouse", 5))
+      .WhenTargetHas<StackDiamondSpriteWareHouse>()
+      .InSingletonScope();
+  // Achievements: the spending record and the refresh after a spend.
+  kernel_->Bind<GameLogic::AchievementSystem::ConsumeTreasureRecordHandler>().ToSelf().InSingletonScope();
+  kernel_->Bind<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>()
+      .ToSelf()
+      .InSingletonScope();
+  kernel_->Bind<GameLogic::AchievementSystem::AchievementStatusChecker>().ToSelf().InSingletonScope();
+  // Analytics families of the slot game, rewards, tutorial and ads modules.
+  GameLogic::LittlePirrinGame::BindLittlePirrinGameAnalytics(*kernel_);
+  GameLogic::RewardSystem::BindPurchaseTreasureBoxAnalytics(*kernel_);
+  GameLogic::TutorialSystem::BindTutorialSectionAnalytics(*kernel_);
+  GameNetwork::BindAdsAnalytics(*kernel_);
+  GameNetwork::BindExitGameAnalytics(*kernel_);
+  // Request steps: a new one for each class that takes one.
+  kernel_->Bind<GameNetwork::GetAccountInfoQueueCommand>().ToSelf();
+  kernel_->Bind<GameNetwork::UpdateCurrencyDisplayQueueCommand>().ToSelf();
+  kernel_->Bind<GameNetwork::GameCurrencyNumberWriter>().ToSelf();
 }
 
 }  // namespace CatGame

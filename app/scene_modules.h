@@ -7,6 +7,7 @@
 #include "framework/kernel/scene_module.h"
 
 namespace Engine {
+class IAnalyticsService;
 class IFacebookService;
 class IHttpTransport;
 class ISignInWithApple;
@@ -18,19 +19,22 @@ class CallRecorder;
 namespace CatGame {
 
 // What the platform hands the game: its folders, the device, the HTTP client, the URL opener, the
-// third-party logins and the engine console.
+// third-party logins, the engine console and the analytics service.
 class PlatformModule : public GameFramework::SceneModule {
  public:
   PlatformModule(std::shared_ptr<Engine::IHttpTransport> transport,
+                 std::shared_ptr<Engine::IAnalyticsService> analytics,
                  std::shared_ptr<Engine::IFacebookService> facebook,
                  std::shared_ptr<Engine::ISignInWithApple> signInWithApple)
       : transport_(std::move(transport)),
+        analytics_(std::move(analytics)),
         facebook_(std::move(facebook)),
         signInWithApple_(std::move(signInWithApple)) {}
   void Load() override;
 
  private:
   std::shared_ptr<Engine::IHttpTransport> transport_;
+  std::shared_ptr<Engine::IAnalyticsService> analytics_;
   std::shared_ptr<Engine::IFacebookService> facebook_;
   std::shared_ptr<Engine::ISignInWithApple> signInWithApple_;
 };
@@ -48,6 +52,13 @@ class PendingServicesModule : public GameFramework::SceneModule {
 
  private:
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+// The main scene's placeholders: the shop's dialogs and picture lists, the achievements' spending record and
+// the request steps no module binds (each class that takes one gets its own).
+class PendingMainModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
 };
 
 }  // namespace CatGame

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"
 #include "framework/audio/audio_clips.h"
 #include "framework/localization/localization_module.h"
@@ -20,6 +21,7 @@
 #include "game/login_scene_module.h"
 #include "game/procedure_module.h"
 #include "game/serverdata/reader_switch_module.h"
+#include "network/analytics/analytic_module.h"
 #include "network/binding/record_login_change_account_tool.h"
 #include "network/binding/third_party_login_tools.h"
 #include "network/login/login_modules.h"
@@ -28,8 +30,10 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "ui/currency/player_currency_module.h"
 #include "ui/network/network_panel_view.h"
 #include "ui/placeholder_canvas_builder.h"
+#include "ui/ui_system_module.h"
 
 namespace CatGame {
 namespace {
@@ -46,7 +50,8 @@ Engine::GameObject& PlaceholderCanvas(Engine::Runtime& runtime, const std::strin
 
 // The modules both scenes hold: the platform, files and texts, the protocol layer and the connection panel.
 void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
-  root.AddComponent<PlatformModule>(settings.httpTransport, settings.facebook, settings.signInWithApple);
+  root.AddComponent<PlatformModule>(settings.httpTransport, settings.analytics, settings.facebook,
+                                    settings.signInWithApple);
   root.AddComponent<PendingServicesModule>();
   root.AddComponent<GameFramework::IOModule>();
   root.AddComponent<GameFramework::LocalizationModule>();
@@ -113,6 +118,11 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::ApplicationEventModule>()->SetApplicationEventTrigger(
       GameFramework::ApplicationEventTriggerTemplate());
   root.AddComponent<GameFramework::TimeScaleModule>();
+  root.AddComponent<GameNetwork::AnalyticModule>();
+  root.AddComponent<GameUI::UISystemModule>();
+  root.AddComponent<GameUI::PlayerCurrencyModule>();
+  root.AddComponent<PendingMainModule>();
+  root.AddComponent<GameFramework::ExitGameModule>()->SetExitGameView(GameFramework::ExitGameViewTemplate());
   // The records whose features have no module here yet; the modules above bind the others.
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>()
       ->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()
@@ -131,8 +141,9 @@ void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings) {
   std::weak_ptr<Engine::IHttpTransport> http = settings.httpTransport;
   std::shared_ptr<Engine::IFacebookService> facebook = settings.facebook;
   std::shared_ptr<Engine::ISignInWithApple> apple = settings.signInWithApple;
-  auto current = [server, http, facebook, apple] {
-    return SceneSettings{server, http.lock(), facebook, apple};
+  auto analytics = settings.analytics;
+  auto current = [server, http, facebook, apple, analytics] {
+    return SceneSettings{server, http.lock(), facebook, apple, analytics};
   };
   auto& scenes = runtime.GetSceneManager();
   scenes.Register(kLoginSceneName, [current](Engine::Runtime& rt) { BuildLoginScene(rt, current()); });

@@ -7,6 +7,7 @@
 
 namespace Engine {
 class IFacebookService;
+class IAnalyticsService;
 class IHttpTransport;
 class ISignInWithApple;
 class Runtime;
@@ -26,6 +27,8 @@ struct SceneSettings {
   // The third-party logins (the engine's fakes, updated by the runner every frame).
   std::shared_ptr<Engine::IFacebookService> facebook;
   std::shared_ptr<Engine::ISignInWithApple> signInWithApple;
+  // The engine's analytics service, shared by both scenes.
+  std::shared_ptr<Engine::IAnalyticsService> analytics;
 };
 
 // Registers the "Login" and "Main" scenes with the runtime's scene manager.

@@ -18,9 +18,42 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool IsDialogName(const std::string& name) {
+  for (const char* end : {"TipView", "DialogView", "ConfirmView", "PanelView"})
+    if (EndsWith(name, end)) return true;
+  return false;
+}
+
 }  // namespace
 
 using Engine::UI::VisibleKind;
+
+std::string TopDialogLine(const std::vector<Engine::UI::VisibleCanvas>& canvases) {
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    for (auto e = canvas->elements.rbegin(); e != canvas->elements.rend(); ++e) {
+      if (e->kind == VisibleKind::Image || (e->kind == VisibleKind::Text && e->text.empty())) continue;
+      // The outermost dialog on the element's path.
+      std::size_t start = 0;
+      while (start <= e->path.size()) {
+        std::size_t end = e->path.find('/', start);
+        if (end == std::string::npos) end = e->path.size();
+        if (IsDialogName(e->path.substr(start, end - start)))
+          return "dialog on top: " + e->path.substr(0, end);
+        start = end + 1;
+      }
+    }
+  }
+  return "";
+}
+
+std::string CurrencyLine(int coins, int diamonds, int yarns, int silverVines) {
+  return fmt::format("currencies: coins {}, diamonds {}, yarn {}, silver vine {}", coins, diamonds, yarns,
+                     silverVines);
+}
 
 std::vector<std::string> ScreenLines(const std::vector<Engine::UI::VisibleCanvas>& canvases) {
   std::vector<std::string> lines;

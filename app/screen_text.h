@@ -11,6 +11,11 @@ namespace CatGame {
 //   text PATH: the text        button PATH [not interactable]        toggle PATH: on|off
 // Images and empty texts are left out. Nothing visible gives the single line "(nothing visible)".
 std::vector<std::string> ScreenLines(const std::vector<Engine::UI::VisibleCanvas>& canvases);
+// "dialog on top: PATH" for the topmost visible dialog (an object named ...TipView, ...DialogView,
+// ...ConfirmView or ...PanelView holding a visible text or button), or "" when none is open.
+std::string TopDialogLine(const std::vector<Engine::UI::VisibleCanvas>& canvases);
+// "currencies: coins C, diamonds D, yarn Y, silver vine S".
+std::string CurrencyLine(int coins, int diamonds, int yarns, int silverVines);
 // True when some line holds the text.
 bool ScreenShows(const std::vector<std::string>& lines, const std::string& text);
 

@@ -9,10 +9,11 @@ namespace GameLogic::FacilitySystem {
 struct FacilitySettingTable {
   static constexpr int kPosition = 12;
   static constexpr int kSteps = 2;
+  static constexpr const char* kPath = "/Facility/FacilitySetting.csv";
   using Loader = FacilitySettingLoader;
   static void Run(Loader& loader, const GameFramework::ApplicationFolders& folders) {
     loader.SetEmptyFacility();
-    loader.Load(folders.assetPath + "/Facility/FacilitySetting.csv");
+    loader.Load(folders.assetPath + kPath);
   }
 };
 

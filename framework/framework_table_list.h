@@ -9,10 +9,11 @@ namespace GameFramework {
 struct LocalizationTable {
   static constexpr int kPosition = 18;
   static constexpr int kSteps = 2;
+  static constexpr const char* kPath = "/LocalizationText.csv";
   using Loader = LocalizationTextHandler;
   static void Run(Loader& handler, const ApplicationFolders& folders) {
     handler.SetLanguage(Language::Chinese);
-    handler.Load(folders.assetPath + "/LocalizationText.csv");
+    handler.Load(folders.assetPath + kPath);
   }
 };
 

@@ -35,7 +35,6 @@ void ProcedureModule::Load() {
   kernel_->Bind<GameLogic::AdsSystem::AdsSystemProcedure>().ToSelf();
   kernel_->Bind<GameLogic::PinBall::PinBallGameLoop>().ToSelf();
   kernel_->Bind<GameLogic::GameSystem::GameSystemProcedure>().ToSelf();
-  kernel_->Bind<GameNetwork::SwitchAnalyticSenderFacade>().ToSelf();
 }
 
 }  // namespace GameFramework

@@ -1,7 +1,9 @@
 #include "framework/application/exit_game.h"
 
 #include "engine/container/factory.h"
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 #include "framework/files/csv_table_loader.h"
@@ -52,6 +54,18 @@ void ExitGamePresenter::ClickCancelButtonEvent_() {
 }
 
 void ExitGamePresenter::ClickConfirmButtonEvent_() { runtime_->RequestQuit(); }
+
+Engine::ObjectTemplate ExitGameViewTemplate() {
+  return Engine::ObjectTemplate("ExitGameView", [](Engine::GameObject& object) {
+    auto* view = object.AddComponent<ExitGameView>();
+    view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+    ExitGameView::Parts parts;
+    parts.textContent = object.CreateChild("textContent_").AddComponent<Engine::UI::Text>();
+    parts.confirmButton = object.CreateChild("confirmButton_").AddComponent<Engine::UI::Button>();
+    parts.cancelButton = object.CreateChild("cancelButton_").AddComponent<Engine::UI::Button>();
+    view->SetParts(parts);
+  });
+}
 
 void ExitGameModule::Load() {
   kernel_->Bind<ExitGamePresenter>().ToSelf().InSingletonScope();

@@ -94,6 +94,9 @@ class ExitGamePresenter {
 };
 ENGINE_DI_FACTORY_DECL(ExitGamePresenter)
 
+// The dialog as the main scene places it: its text and the confirm and cancel buttons.
+Engine::ObjectTemplate ExitGameViewTemplate();
+
 class ExitGameModule : public SceneModule {
  public:
   void SetExitGameView(Engine::ObjectTemplate view) { exitGameView_ = std::move(view); }

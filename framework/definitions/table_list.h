@@ -22,9 +22,10 @@ template <int Step, class LoaderT, AssetPath Path>
 struct LoadTable {
   static constexpr int kPosition = Step;
   static constexpr int kSteps = 1;
+  static constexpr const char* kPath = Path.text;
   using Loader = LoaderT;
   static void Run(Loader& loader, const ApplicationFolders& folders) {
-    loader.Load(folders.assetPath + Path.text);
+    loader.Load(folders.assetPath + kPath);
   }
 };
 

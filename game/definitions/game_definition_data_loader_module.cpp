@@ -6,6 +6,7 @@
 #include "framework/localization/localization_text_handler.h"
 #include "game/definitions/game_definition_loader.h"
 #include "network/weblinks/web_address_table.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 
 namespace GameFramework {
 
@@ -30,9 +31,14 @@ void BindLoaders(Engine::DI::Kernel& kernel, TypeList<Loaders...>) {
 void GameDefinitionDataLoaderModule::Load() {
   auto& kernel = *kernel_;
   kernel.Bind<GameDefinitionLoader>().ToSelf().InSingletonScope();
+  // The slot game's procedure loads the tables through the interface: the same one instance.
+  kernel.Bind<IGameDefinitionLoader>()
+      .ToMethod([](Engine::DI::Context& context) { return context.GetKernel().Get<GameDefinitionLoader>(); })
+      .InSingletonScope();
   BindLoaders(kernel, TableListDetail::LoadersOf<GameDefinitionTables>::type{});
-  // The web links the loader fills are the scene's one table.
+  // The web links and the cats' coin cycles the loaders fill are the scene's one tables.
   kernel.Bind<GameNetwork::WebAddressTable>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::PetSlotSystem::PetAwardCreditTable>().ToSelf().InSingletonScope();
   // Stand-in parts; the owning features bind the real ones.
   namespace Ads = GameLogic::AdsSystem;
   kernel.Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();

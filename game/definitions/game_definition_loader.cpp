@@ -1,8 +1,24 @@
 #include "game/definitions/game_definition_loader.h"
 
+#include <fmt/format.h>
+
 #include "engine/container/factory.h"
+#include "engine/container/type_name.h"
+#include "framework/exceptions.h"
+#include "framework/logging/game_logger.h"
 
 namespace GameFramework {
+
+void ReportFailedTableStep(int firstStep, int steps, const std::string& file, const std::type_info& loader,
+                           const std::exception& error) {
+  const std::string table = !file.empty()
+                                ? fmt::format("the definition table {}", file)
+                                : fmt::format("the definition tables of {}", Engine::DI::TypeName(loader));
+  const std::string stepText = steps > 1 ? fmt::format("steps {}-{}", firstStep, firstStep + steps - 1)
+                                         : fmt::format("step {}", firstStep);
+  Logging::GameLogger::Log(Logging::LogLevelEnum::Error, fmt::format("Loading {} ({}) failed: {}", table,
+                                                                     stepText, ExceptionFullText(error)));
+}
 
 void GameDefinitionLoader::SetUp() { RunAll_(); }
 

@@ -1,14 +1,32 @@
 #pragma once
 // Loads every definition table of the main scene, in one fixed order, before any feature sets up.
+#include <exception>
 #include <memory>
+#include <string>
 #include <tuple>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/container/deps.h"
 #include "framework/application_folders.h"
+#include "framework/definitions/game_definition_loading.h"
 #include "game/definitions/game_definition_tables.h"
 
 namespace GameFramework {
+
+// The file an entry reads, when it names one itself.
+template <class Table>
+const char* FileOf() {
+  if constexpr (requires { Table::kPath; }) {
+    return Table::kPath;
+  } else {
+    return "";
+  }
+}
+
+// Logs which table a failed load step was reading, so that a broken table is found by its name.
+void ReportFailedTableStep(int firstStep, int steps, const std::string& file, const std::type_info& loader,
+                           const std::exception& error);
 
 // Holds one loader per table entry and runs the entries in list order.
 template <class List>
@@ -22,20 +40,33 @@ class DefinitionTableRunner<TypeList<Tables...>> {
       : folders_(std::move(folders)), loaders_(std::move(loaders)...) {}
 
  protected:
+  // The first failure ends the run and propagates, after its table was named.
   void RunAll_() {
-    std::apply([this](auto&... loader) { (Tables::Run(*loader, *folders_), ...); }, loaders_);
+    std::apply([this](auto&... loader) { (Run_<Tables>(*loader), ...); }, loaders_);
   }
 
  private:
+  template <class Table>
+  void Run_(typename Table::Loader& loader) {
+    try {
+      Table::Run(loader, *folders_);
+    } catch (const std::exception& error) {
+      const std::string file = *FileOf<Table>() ? folders_->assetPath + FileOf<Table>() : std::string();
+      ReportFailedTableStep(Table::kPosition, Table::kSteps, file, typeid(typename Table::Loader), error);
+      throw;
+    }
+  }
+
   std::shared_ptr<const ApplicationFolders> folders_;
   std::tuple<std::shared_ptr<typename Tables::Loader>...> loaders_;
 };
 
-class GameDefinitionLoader : public DefinitionTableRunner<GameDefinitionTables> {
+class GameDefinitionLoader : public DefinitionTableRunner<GameDefinitionTables>,
+                             public IGameDefinitionLoader {
  public:
   using DefinitionTableRunner::DefinitionTableRunner;
   // The 40 steps in order; the first failure ends it and propagates.
-  void SetUp();
+  void SetUp() override;
 };
 ENGINE_DI_FACTORY_DECL(GameDefinitionLoader)
 

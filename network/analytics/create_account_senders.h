@@ -1,12 +1,10 @@
 #pragma once
 // The "account id" analytics family of the login scene.
-#include <fmt/format.h>
-
 #include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
+#include "network/analytics/analytics_sender_base.h"
 
 namespace GameNetwork {
 
@@ -25,16 +23,31 @@ class ICreateAccountRecordSender {
   virtual void SendAccountID(const std::string& playerId) = 0;
 };
 
-// Stand-in until the analytics senders land: records what it is asked to send.
-class CreateAccountRecordSender : public ICreateAccountRecordSender, public GameFramework::RecordingService {
+class CreateAccountSender : public ICreateAccountSender, public AnalyticSenderBase {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit CreateAccountRecordSender(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("CreateAccountRecordSender", std::move(recorder)) {}
-  void SetReader(std::shared_ptr<ICreateAccountSender>) override { Record_("SetReader"); }
-  void SendAccountID(const std::string& playerId) override {
-    Record_(fmt::format("SendAccountID({})", playerId));
-  }
+  using AnalyticSenderBase::AnalyticSenderBase;
+  void SendAccountID(const std::string& playerId) override;
+};
+ENGINE_DI_FACTORY_DECL(CreateAccountSender)
+
+class CreateAccountLocalSender : public ICreateAccountSender, public AnalyticLocalSenderBase {
+ public:
+  using AnalyticLocalSenderBase::AnalyticLocalSenderBase;
+  void SendAccountID(const std::string& playerId) override;
+};
+ENGINE_DI_FACTORY_DECL(CreateAccountLocalSender)
+
+// Passes the reports on to the sender set last (the real one at first).
+class CreateAccountRecordSender : public ICreateAccountRecordSender {
+ public:
+  using Inject = Engine::DI::Deps<ICreateAccountSender>;
+  explicit CreateAccountRecordSender(std::shared_ptr<ICreateAccountSender> sender)
+      : sender_(std::move(sender)) {}
+  void SetReader(std::shared_ptr<ICreateAccountSender> sender) override { sender_ = std::move(sender); }
+  void SendAccountID(const std::string& playerId) override { sender_->SendAccountID(playerId); }
+
+ private:
+  std::shared_ptr<ICreateAccountSender> sender_;
 };
 ENGINE_DI_FACTORY_DECL(CreateAccountRecordSender)
 

@@ -1,5 +1,6 @@
 #include "network/queued/game_currency_number_writer.h"
 
+#include "engine/container/factory.h"
 #include "network/account/account_info.h"
 #include "slotgame/currency/game_currency_presenter.h"
 
@@ -11,5 +12,7 @@ void GameCurrencyNumberWriter::WriteAccountCurrency() {
   yarn_->SetNumber(accountInfo_->CurrentYarns);
   silverVine_->SetNumber(accountInfo_->CurrentSilverVines);
 }
+
+ENGINE_DI_FACTORY(GameCurrencyNumberWriter)
 
 }  // namespace GameNetwork

@@ -34,5 +34,6 @@ class GameCurrencyNumberWriter {
   std::shared_ptr<Presenter> yarn_;
   std::shared_ptr<Presenter> silverVine_;
 };
+ENGINE_DI_FACTORY_DECL(GameCurrencyNumberWriter)
 
 }  // namespace GameNetwork

@@ -114,4 +114,7 @@ void UpdateCurrencyDisplayQueueCommand::ExecuteCommand() {
   getAccountInfoQueueCommand_->Execute();
 }
 
+ENGINE_DI_FACTORY(GetAccountInfoQueueCommand)
+ENGINE_DI_FACTORY(UpdateCurrencyDisplayQueueCommand)
+
 }  // namespace GameNetwork

@@ -59,6 +59,7 @@ class GetAccountInfoQueueCommand : public DeferredQueuedCommand {
   std::shared_ptr<GetAccountInfoCommand> command_;
   std::shared_ptr<AccountInfo> accountInfo_;
 };
+ENGINE_DI_FACTORY_DECL(GetAccountInfoQueueCommand)
 
 // GetPlayerItemCount: the whole reply to the item-count holder.
 class GetPlayerItemCountQueueCommand : public DeferredQueuedCommand {
@@ -209,5 +210,6 @@ class UpdateCurrencyDisplayQueueCommand : public DeferredQueuedCommand {
   std::shared_ptr<GetAccountInfoQueueCommand> getAccountInfoQueueCommand_;
   std::shared_ptr<GameCurrencyNumberWriter> gameCurrencyNumberWriter_;
 };
+ENGINE_DI_FACTORY_DECL(UpdateCurrencyDisplayQueueCommand)
 
 }  // namespace GameNetwork

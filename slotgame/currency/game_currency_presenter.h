@@ -2,6 +2,8 @@
 // One counter of the currency bar. Stand-in until the currency bar lands: it keeps and records the number.
 #include <vector>
 
+#include "engine/container/deps.h"
+
 namespace GameLogic::LittlePirrinGame {
 
 class GameCurrencyPresenter {
@@ -18,5 +20,6 @@ class GameCurrencyPresenter {
  private:
   int currentAmount_ = 0;
 };
+ENGINE_DI_FACTORY_DECL(GameCurrencyPresenter)
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -5,12 +5,17 @@
 #include <sstream>
 
 #include "app/screen_text.h"
+#include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 #include "engine/ui/visible_screen.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "network/account/account_info.h"
+#include "ui/widgets/loading_bar.h"
 
 using CatGame::TextFrontEnd;
 using Engine::GameObject;
@@ -226,5 +231,87 @@ TEST_F(FrontEndTest, AGameThatAsksToEndStopsTheCommands) {
   quitOnClick = true;
   EXPECT_EQ(Run("click localLoginBtn_\nexpect never checked\n"), 0);
   EXPECT_NE(out.str().find("the game asked to end"), std::string::npos);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(ScreenTextTest, NamesTheTopmostOpenDialogAndWritesTheCurrencies) {
+  using K = Engine::UI::VisibleKind;
+  auto canvas = [](std::string path, std::vector<std::pair<K, std::string>> elements) {
+    Engine::UI::VisibleCanvas c;
+    c.path = path;
+    for (auto& [kind, elementPath] : elements) {
+      Engine::UI::VisibleElement e;
+      e.kind = kind;
+      e.path = path + "/" + elementPath;
+      e.text = kind == K::Text ? "some text" : "";
+      c.elements.push_back(e);
+    }
+    return c;
+  };
+  const auto page = canvas("MainCanvas", {{K::Button, "PetRoomView/menuBtn_"}});
+  const auto tips = canvas("UpperCanvas", {{K::Text, "SimpleTipView/titleTxt_"},
+                                           {K::Button, "ItemQueryTipView/confirmBtn_"},
+                                           {K::Image, "UnlockTipView/icon_"}});
+  EXPECT_EQ(CatGame::TopDialogLine({page}), "");
+  EXPECT_EQ(CatGame::TopDialogLine({tips, page}), "dialog on top: UpperCanvas/ItemQueryTipView");
+  EXPECT_EQ(CatGame::TopDialogLine(
+                {canvas("Panel", {{K::Text, "NetworkPanelView/networkMessagePanel_/descriptionTxt_"}})}),
+            "dialog on top: Panel/NetworkPanelView");
+  EXPECT_EQ(CatGame::CurrencyLine(1200, 30, 4, 0),
+            "currencies: coins 1200, diamonds 30, yarn 4, silver vine 0");
+}
+
+TEST_F(FrontEndTest, TheListingStartsWithTheCurrenciesOnceThePlayerIsKnown) {
+  auto& initializer = GameFramework::KernelInitializer::GetInstance();
+  initializer.InitialKernel();
+  auto account = std::make_shared<GameNetwork::AccountInfo>();
+  initializer.GetKernel()->Bind<GameNetwork::AccountInfo>().ToConstant(account);
+  for (const char* id : {"", "-1", "42"}) {
+    if (*id) account->playerId = id;
+    account->CurrentCredits = 500;
+    account->CurrentSilverVines = 3;
+    out.str("");
+    frontEnd.Show();
+    const bool known = std::string(id) == "42";
+    EXPECT_EQ(
+        out.str().find("\ncurrencies: coins 500, diamonds 0, yarn 0, silver vine 3\ncanvas LoginCanvas") !=
+            std::string::npos,
+        known)
+        << id << out.str();
+  }
+  EXPECT_EQ(Run("expect currencies: coins 500\n"), 0);
+  initializer.InitialKernel();
+}
+
+TEST_F(FrontEndTest, TheLoadingBarShowsItsTexts) {
+  GameObject& bar = GameUI::LoadingBarTemplate().Instantiate(rt);
+  bar.SetParent(rt.Find("LoginCanvas"), false);
+  auto* view = bar.GetComponent<GameUI::LoadingBarView>();
+  view->SetUp();
+  view->Show();
+  view->SetProgressPercentage(0.7f);
+  view->SetProgressAmount("7/10");
+  frontEnd.Show();
+  EXPECT_NE(out.str().find("text LoginCanvas/LoadingBarView/percentageText_: 70.0 %"), std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("text LoginCanvas/LoadingBarView/amountText_: 7/10"), std::string::npos)
+      << out.str();
+}
+
+TEST_F(FrontEndTest, HelpAndMistakesAreOneLineAnswersInInteractiveUse) {
+  EXPECT_EQ(Run("help\nclick Missing\nfly away\nclick localLoginBtn_\n", true), 0);
+  const std::string text = out.str();
+  for (const char* command :
+       {"show", "click NAME|PATH", "back", "touch X Y", "wait SECONDS", "expect TEXT", "quit", "help"})
+    EXPECT_TRUE(text.find(std::string("\n") + command + " ") != std::string::npos ||
+                text.find(std::string("> ") + command + " ") != std::string::npos)
+        << command;
+  EXPECT_NE(
+      text.find("> click Missing: not found; visible buttons: LoginCanvas/LoginPageView/localLoginBtn_\n"),
+      std::string::npos)
+      << text;
+  EXPECT_NE(text.find("> unknown command \"fly\" (try help)\n"), std::string::npos) << text;
+  EXPECT_EQ(clicks, 1);                                   // the session went on after both
+  EXPECT_EQ(Run("fly away\nclick localLoginBtn_\n"), 1);  // a script stops at it
   EXPECT_EQ(clicks, 1);
 }

@@ -15,12 +15,12 @@
 #include "engine/device/url_opener.h"
 #include "engine/http/fake_http_transport.h"
 #include "engine/http/http_frame_hook.h"
+#include "engine/services/analytics.h"
 #include "engine/services/apple_sign_in.h"
 #include "engine/services/facebook_service.h"
 #include "engine/services/identity_token.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/visible_screen.h"
-#include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "network/binding/record_login_change_account_tool.h"
 #include "network/serverdata/server_version.h"
@@ -41,16 +41,7 @@ class LoginSceneTest : public ::testing::Test {
     rt.GetDevice().SetAssetPath(CatGame::DefaultAssetFolder());
     Engine::PollEachFrame(rt, transport);
     rt.AddFrameHook(Engine::FramePhase::EarlyUpdate, [this] { facebook->Update(); });
-    // The placeholder services' log is emptied every frame: keep what each frame recorded.
-    rt.AddFrameHook(Engine::FramePhase::Update, [this] {
-      auto kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
-      try {
-        for (const auto& call : kernel->Get<GameFramework::CallRecorder>()->Calls()) calls.push_back(call);
-      } catch (const std::exception&) {
-        // The empty container after the hand-over.
-      }
-    });
-    CatGame::SceneSettings settings{"http://127.0.0.1:9/", transport, facebook, apple};
+    CatGame::SceneSettings settings{"http://127.0.0.1:9/", transport, facebook, apple, analytics};
     CatGame::RegisterScenes(rt, settings);
     rt.GetSceneManager().LoadScene("Login");
   }
@@ -89,11 +80,7 @@ class LoginSceneTest : public ::testing::Test {
   Engine::UI::ClickResult Click(const std::string& path) {
     return rt.Extension<Engine::UI::EventSystem>().Click(path);
   }
-  int SentAccountIds() const {
-    int count = 0;
-    for (const auto& call : calls) count += call.rfind("CreateAccountRecordSender.SendAccountID", 0) == 0;
-    return count;
-  }
+  int SentAccountIds() const { return static_cast<int>(analytics->EventsNamed("account id").size()); }
 
   Engine::Runtime rt{std::make_shared<Engine::FakeClock>()};
   std::shared_ptr<FakeHttpTransport> transport = std::make_shared<FakeHttpTransport>();
@@ -102,7 +89,7 @@ class LoginSceneTest : public ::testing::Test {
   std::shared_ptr<Engine::FakeFacebookService> facebook =
       std::make_shared<Engine::FakeFacebookService>(signer);
   std::shared_ptr<Engine::FakeSignInWithApple> apple = std::make_shared<Engine::FakeSignInWithApple>(signer);
-  Strings calls;
+  std::shared_ptr<Engine::FakeAnalyticsService> analytics = std::make_shared<Engine::FakeAnalyticsService>();
 
  private:
   fs::path folder_;
@@ -120,9 +107,11 @@ TEST_F(LoginSceneTest, ANewDeviceGetsAnAccountAndReportsItsIdOnce) {
   Answer(R"({"PlayerID":"42","AccountType":"None","CurrentDataVersion":0})");
   Answer(R"({"PlayerID":"42","AvailableClientVersion":0})");
   EXPECT_EQ(Paths(), (Strings{"GetPlayerID", "CreateAccount", "GetPlayerID", "GetAvailableClientVersion"}));
-  EXPECT_EQ(SentAccountIds(), 1);
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "CreateAccountRecordSender.SendAccountID(42)"),
-            calls.end());
+  ASSERT_EQ(SentAccountIds(), 1);
+  const auto parameters = analytics->EventsNamed("account id").front().parameters;
+  ASSERT_EQ(parameters.size(), 1u);
+  EXPECT_EQ(parameters.front().first, "AccountID");
+  EXPECT_EQ(parameters.front().second, Engine::AnalyticsValue(std::string("42")));
   EXPECT_TRUE(Shows("text LoginCanvas/LoginPageView/playerIDText_: PlayerID: 42"));
   EXPECT_TRUE(Shows("button LoginCanvas/LoginPageView/fbLoginButton_"));
   EXPECT_FALSE(Shows("appleLoginButton_"));

@@ -111,3 +111,13 @@ TEST(SmokeTest, AClickThatFindsNothingListsTheVisibleButtons) {
       << Describe(run);
   EXPECT_NE(run.output.find("LoginPageView/localLoginBtn_"), std::string::npos) << Describe(run);
 }
+
+TEST(SmokeTest, HelpListsTheCommandsAndAnUnknownCommandStopsAScript) {
+  CatgameSession session;
+  auto run = session.RunScript("help\nfly away\nquit\n");
+  EXPECT_EQ(run.exitCode, 1) << Describe(run);
+  EXPECT_NE(run.output.find("help                 list these commands\n"), std::string::npos)
+      << Describe(run);
+  EXPECT_NE(run.output.find("line 2: unknown command \"fly\" (try help)"), std::string::npos)
+      << Describe(run);
+}

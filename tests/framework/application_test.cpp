@@ -31,13 +31,7 @@ struct ExitGameTest : ::testing::Test {
   void SetUp() override {
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     auto* module = runtime.CreateObject("Modules").AddComponent<GameFramework::ExitGameModule>();
-    module->SetExitGameView(Engine::ObjectTemplate("ExitGameView", [](Engine::GameObject& o) {
-      auto* view = o.AddComponent<GameFramework::ExitGameView>();
-      view->SetRectTransform(o.AddComponent<Engine::RectTransform>());
-      view->SetParts({o.CreateChild("confirmButton_").AddComponent<Engine::UI::Button>(),
-                      o.CreateChild("cancelButton_").AddComponent<Engine::UI::Button>(),
-                      o.CreateChild("textContent_").AddComponent<Engine::UI::Text>()});
-    }));
+    module->SetExitGameView(GameFramework::ExitGameViewTemplate());  // as the main scene places it
     module->SetKernel(Engine::DI::NonOwning(&kernel));
     module->Load();
     presenter = kernel.Get<GameFramework::ExitGamePresenter>();

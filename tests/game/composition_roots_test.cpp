@@ -88,7 +88,7 @@ class LoginTestModule : public GameFramework::SceneModule {
     RootTest::BindRecorderAndPanel(*kernel_, recorder_);
     kernel_->Bind<GameFramework::LoginProcedure>().ToSelf().InSingletonScope();
     RootTest::BindRecordingLoginServices(*kernel_, recorder_);
-    kernel_->Bind<GameNetwork::SwitchSenderAnalyticFacade>().ToSelf().InSingletonScope();
+    RootTest::BindLoginSceneAnalytics(*kernel_, recorder_);
   }
 
  private:
@@ -200,6 +200,8 @@ class MainTestModule : public GameFramework::SceneModule {
       kernel_->Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
+    RootTest::BindMainSceneAnalytics(*kernel_, recorder_);
+    RootTest::BindRecordingDefinitionLoader(*kernel_, recorder_);
     // A satisfied condition wins over the procedure module's own binding.
     kernel_->Bind<GameUI::ToolTipProcedure>().ToConstant(toolTip_).When(
         [](const Engine::DI::Request&) { return true; });

@@ -37,7 +37,9 @@ std::vector<Step> StepsOf(TypeList<Tables...>) {
 
 // The real loaders, which record nothing: their steps show in what they filled.
 bool IsStandIn(const Step& step) {
-  return step.loader != "LocalizationTextHandler" && step.loader != "WebAddressLoader";
+  return step.loader != "LocalizationTextHandler" && step.loader != "WebAddressLoader" &&
+         step.loader != "StackCoinSpriteSettingLoader" && step.loader != "StackDiamondSpriteSettingLoader" &&
+         step.loader != "PetAwardCreditLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
@@ -180,6 +182,7 @@ TEST_F(GameDefinitionLoaderTest, StopsAtTheFirstFailure) {
     int step;
   } cases[] = {
       {"/Pet/PetSetting.csv", 1},
+      {"/Pet/PetAwardCredit.csv", 4},
       {"/LocalizationText.csv", 18},
       {"/WebAddress/GoogleFormAddress.csv", 35},
   };

@@ -62,6 +62,8 @@ struct MainGameLoopTest : ::testing::Test {
     RootTest::BindRecorderAndPanel(kernel, recorder);
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     RootTest::BindIdleNetworkRecords(kernel);
+    RootTest::BindMainSceneAnalytics(kernel, recorder);
+    RootTest::BindRecordingDefinitionLoader(kernel, recorder);
     Engine::GameObject& modules = runtime.CreateObject("Modules");
     auto* events = modules.AddComponent<GameFramework::ApplicationEventModule>();
     events->SetApplicationEventTrigger(GameFramework::ApplicationEventTriggerTemplate());
@@ -86,9 +88,9 @@ TEST_F(MainGameLoopTest, SetsUpEveryProcedureInItsFixedOrder) {
   loop->SetUp();
   EXPECT_EQ(recorder->Calls(),
             (Strings{"SwitchAnalyticSenderFacade.SetUp", "SceneBuilderProcedure.SetUp",
-                     "LittlePirrinGameProcedure.SetUp", "PinBallGameLoop.SetUp", "LoginPresenter.SetUp",
-                     "PetRoomSystemProcedure.SetUp", "ToolTipProcedure.SetUp", "IAPSystemProcedure.SetUp",
-                     "AdsSystemProcedure.SetUp", "GameSystemProcedure.SetUp"}));
+                     "GameDefinitionLoader.SetUp", "LittlePirrinGameProcedure.SetUp", "PinBallGameLoop.SetUp",
+                     "LoginPresenter.SetUp", "PetRoomSystemProcedure.SetUp", "ToolTipProcedure.SetUp",
+                     "IAPSystemProcedure.SetUp", "AdsSystemProcedure.SetUp", "GameSystemProcedure.SetUp"}));
   // The reader switch records nothing; at version 0 it put the records in memory.
   auto audio = std::dynamic_pointer_cast<GameFramework::AudioMuteLocalTxtHolder>(
       kernel.Get<GameFramework::IAudioMuteLocalTxtHolder>());
@@ -122,6 +124,7 @@ TEST(LoginProcedure, TicksTheScenePreloadThenTheConnectionPanel) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   RootTest::BindRecorderAndPanel(kernel, recorder);
   RootTest::BindRecordingLoginServices(kernel, recorder);
+  RootTest::BindLoginSceneAnalytics(kernel, recorder);
   auto procedure = kernel.Get<GameFramework::LoginProcedure>();
   procedure->SetUp();
   auto panel = kernel.Get<GameUI::NetworkConnectionPresenter>();

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/container/kernel.h"
+#include "engine/core/console.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/services/analytics.h"
 #include "framework/call_recorder.h"
+#include "framework/definitions/game_definition_loading.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/kernel/scene_module.h"
 #include "framework/logging/game_logger.h"
@@ -18,6 +21,10 @@
 #include "game/localdata/game_local_txt_holder_module.h"
 #include "game/localdata/io_module.h"
 #include "game/serverdata/reader_switch_module.h"
+#include "network/analytics/analytics_bindings.h"
+#include "network/analytics/create_account_senders.h"
+#include "network/analytics/switch_analytic_sender_facade.h"
+#include "network/analytics/switch_sender_analytic_facade.h"
 #include "network/login/load_scene_handler.h"
 #include "network/login/login_scene_facade.h"
 #include "network/serverdata/client_login_time.h"
@@ -113,6 +120,23 @@ class NoPetRoomBlock : public GameUI::IPetRoomBlock {
   void Hide() override {}
 };
 
+// Records the definition load that the slot game's procedure runs first.
+class RecordingDefinitionLoader : public GameFramework::IGameDefinitionLoader {
+ public:
+  explicit RecordingDefinitionLoader(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SetUp() override { recorder_->Record("GameDefinitionLoader.SetUp"); }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+inline void BindRecordingDefinitionLoader(Engine::DI::Kernel& kernel,
+                                          const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  kernel.Bind<GameFramework::IGameDefinitionLoader>().ToConstant(
+      std::make_shared<RecordingDefinitionLoader>(recorder));
+}
+
 // The shared recorder and a connection presenter drawing into it.
 inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
                                  const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
@@ -154,6 +178,64 @@ inline std::vector<GameFramework::SceneModule*> AddReaderSwitchModules(Engine::R
   return {root.AddComponent<GameFramework::IOModule>(), records,
           root.AddComponent<GameNetwork::ServerDataModule>(),
           root.AddComponent<GameNetwork::ReaderSwitchModule>()};
+}
+
+// The first forwarder each switch facade points at its real sender: that is the first thing the facade's
+// set-up does, so the set-up shows in the call log there.
+class SetUpSeenSlotGameRecordSender : public GameLogic::LittlePirrinGame::ILittlePirrinGameRecordSender {
+ public:
+  explicit SetUpSeenSlotGameRecordSender(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SetSender(std::shared_ptr<GameLogic::LittlePirrinGame::ILittlePirrinGameSender> sender) override {
+    if (std::dynamic_pointer_cast<GameLogic::LittlePirrinGame::LittlePirrinGameSender>(sender))
+      recorder_->Record("SwitchAnalyticSenderFacade.SetUp");
+  }
+  void SendGameResult(int, const std::vector<int>&) override {}
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+class SetUpSeenCreateAccountRecordSender : public GameNetwork::ICreateAccountRecordSender {
+ public:
+  explicit SetUpSeenCreateAccountRecordSender(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SetReader(std::shared_ptr<GameNetwork::ICreateAccountSender> sender) override {
+    if (std::dynamic_pointer_cast<GameNetwork::CreateAccountSender>(sender))
+      recorder_->Record("SwitchSenderAnalyticFacade.SetUp");
+  }
+  void SendAccountID(const std::string&) override {}
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+// Every family of the main scene over the engine's fake, with its switch facade.
+inline void BindMainSceneAnalytics(Engine::DI::Kernel& kernel,
+                                   const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  kernel.Bind<Engine::IAnalyticsService>().ToConstant(std::make_shared<Engine::FakeAnalyticsService>());
+  kernel.Bind<Engine::Console>().ToConstant(std::make_shared<Engine::Console>());
+  GameLogic::LittlePirrinGame::BindLittlePirrinGameAnalytics(kernel);
+  GameLogic::RewardSystem::BindPurchaseTreasureBoxAnalytics(kernel);
+  GameLogic::TutorialSystem::BindTutorialSectionAnalytics(kernel);
+  GameNetwork::BindAdsAnalytics(kernel);
+  GameNetwork::BindExitGameAnalytics(kernel);
+  kernel.Bind<GameNetwork::SwitchAnalyticSenderFacade>().ToSelf().InSingletonScope();
+  // A satisfied condition wins over the family's own binding.
+  kernel.Bind<GameLogic::LittlePirrinGame::ILittlePirrinGameRecordSender>()
+      .ToConstant(std::make_shared<SetUpSeenSlotGameRecordSender>(recorder))
+      .When([](const Engine::DI::Request&) { return true; });
+}
+
+// The login scene's family over the engine's fake, with its switch facade.
+inline void BindLoginSceneAnalytics(Engine::DI::Kernel& kernel,
+                                    const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  kernel.Bind<Engine::IAnalyticsService>().ToConstant(std::make_shared<Engine::FakeAnalyticsService>());
+  kernel.Bind<Engine::Console>().ToConstant(std::make_shared<Engine::Console>());
+  GameNetwork::BindLoginSceneAnalytics(kernel);
+  kernel.Bind<GameNetwork::ICreateAccountRecordSender>()
+      .ToConstant(std::make_shared<SetUpSeenCreateAccountRecordSender>(recorder))
+      .When([](const Engine::DI::Request&) { return true; });
 }
 
 // Every root test starts and ends with an empty container and a logger writing to memory.

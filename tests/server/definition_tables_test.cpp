@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
+#include "server/definition_csv_file.h"
 #include "server/server_data.h"
 
 namespace {
@@ -122,6 +124,47 @@ TEST_F(AssetCopyTest, AMissingOrBrokenTableStopsTheStartNamingIt) {
     std::ofstream(table, std::ios::trunc) << original;
   }
   EXPECT_NO_THROW(Load());
+}
+
+// The client's level, slot and milestone tables and its gained background objects agree with the rules
+// the server plays by.
+TEST(DefinitionTablesTest, TheClientsTablesAgreeWithTheServersRules) {
+  const std::string assets = LocalServer::DefaultAssetFolder();
+  auto data = ServerData::Load(LocalServer::DefaultDataFolder(), assets);
+  const auto& rules = data->Rules();
+  auto numbers = [](const LocalServer::DefinitionCsvFile& file, const LocalServer::CsvRow& row,
+                    std::size_t from) {
+    std::vector<int> values;
+    for (std::size_t column = from; column < row.cells.size(); ++column)
+      values.push_back(file.Int(row, column));
+    return values;
+  };
+
+  LocalServer::DefinitionCsvFile petLevels(assets + "/Pet/PetLevel.csv", 2);
+  for (const auto& row : petLevels.Rows()) EXPECT_EQ(numbers(petLevels, row, 1), rules.petLevelIntimacy);
+  LocalServer::DefinitionCsvFile roomLevels(assets + "/PetRoom/PetRoomLevel.csv", 2);
+  EXPECT_EQ(numbers(roomLevels, roomLevels.Rows().front(), 1), rules.roomLevelExp);
+
+  LocalServer::DefinitionCsvFile slots(assets + "/Pet/UnlockPetSlot.csv", 4);
+  ASSERT_EQ(slots.Rows().size(), static_cast<std::size_t>(rules.petSlotCount));
+  for (std::size_t slot = 0; slot < slots.Rows().size(); ++slot) {
+    EXPECT_EQ(slots.Int(slots.Rows()[slot], 0), static_cast<int>(slot));
+  }
+  LocalServer::DefinitionCsvFile milestones(assets + "/MileStone/MileStoneSetting.csv", 7);
+  EXPECT_EQ(milestones.Rows().size(), static_cast<std::size_t>(rules.milestoneCount));
+
+  std::set<int> backgroundObjects;
+  const Json catalogue = Json::parse(ReadAll(assets + "/ServerData/SceneObjectDefineTable.txt"));
+  for (const auto& define : catalogue["Defines"]) {
+    if (define["ObjectID"].get<int>() >= 1000) backgroundObjects.insert(define["ObjectID"].get<int>());
+  }
+  LocalServer::DefinitionCsvFile gained(assets + "/BackgroundObject/GainBackgroundObjectSetting.csv", 4);
+  for (const auto& row : gained.Rows()) {
+    EXPECT_LT(gained.Int(row, 1), rules.roomAreaCount) << "line " << row.line;
+    EXPECT_GE(gained.Int(row, 2), 1) << "line " << row.line;  // slot 0 holds the facility
+    EXPECT_LT(gained.Int(row, 2), rules.slotsPerArea) << "line " << row.line;
+    EXPECT_EQ(backgroundObjects.count(gained.Int(row, 3)), 1u) << "line " << row.line;
+  }
 }
 
 }  // namespace

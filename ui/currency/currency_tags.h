@@ -1,5 +1,5 @@
 #pragma once
-// Marker tags selecting the currency counters' bindings.
+// Marker tags selecting the currency counters' bindings and the currency bar's layout per screen.
 
 namespace GameUI {
 
@@ -7,5 +7,14 @@ struct CoinTreasureTag {};
 struct DiamondTreasureTag {};
 struct YarnTreasureTag {};
 struct SilverVineTreasureTag {};
+
+struct RightSideCurrencyPositionTag {};
+struct EnterGaShaPonRoomCurrencyPositionTag {};
+struct EnterFeedRoomCurrencyPositionTag {};
+struct EnterFacilityModeCurrencyPositionTag {};
+struct EnterStorePageCurrencyPositionTag {};
+struct EnterGameSystemStoreCurrencyPositionTag {};
+struct EnterAchievementCurrencyPositionTag {};
+struct EnterSeasonPassCurrencyPositionTag {};
 
 }  // namespace GameUI

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/container/factory.h"
 #include "framework/localization/localization_text_handler.h"
 #include "ui/widgets/ui_button_view.h"
 
@@ -56,6 +57,8 @@ void ItemQueryTipPresenter::Open() {
 }
 
 void ItemQueryTipPresenter::Close() { inquiryTipView_->Hide(); }
+
+ENGINE_DI_FACTORY(ItemQueryTipPresenter)
 
 SpecifyTipPresenter::SpecifyTipPresenter(std::shared_ptr<ISpecifyTipView> specifyTipView)
     : specifyTipView_(Engine::ComponentHandle<ISpecifyTipView>::From(std::move(specifyTipView))) {}

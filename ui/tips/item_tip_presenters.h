@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/container/deps.h"
 #include "engine/core/component_handle.h"
 #include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
 #include "framework/audio/audio_clips.h"
+#include "shop/store_sprite_tags.h"
 
 namespace GameFramework {
 class LocalizationTextHandler;
@@ -35,6 +37,9 @@ class IItemQueryTipView {
 
 class ItemQueryTipPresenter {
  public:
+  using Inject = Engine::DI::Deps<
+      IItemQueryTipView, GameFramework::LocalizationTextHandler,
+      Engine::DI::Tagged<SpriteWareHouse, GameLogic::IAPSystem::StorePaymentSpriteWareHouse>>;
   // storePaymentWareHouse: payment-currency pictures by currency type.
   ItemQueryTipPresenter(std::shared_ptr<IItemQueryTipView> inquiryTipView,
                         std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
@@ -58,6 +63,7 @@ class ItemQueryTipPresenter {
   Engine::Subscription confirmSubscription_;
   Engine::Subscription cancelSubscription_;
 };
+ENGINE_DI_FACTORY_DECL(ItemQueryTipPresenter)
 
 class ISpecifyTipView {
  public:

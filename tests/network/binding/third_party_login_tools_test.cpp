@@ -22,7 +22,8 @@ struct RecordingTimeScale : GameFramework::ITimeScaleConsole {
 class FaceBookLoginToolTest : public ::testing::Test {
  protected:
   std::shared_ptr<Engine::IdentityTokenSigner> signer = std::make_shared<Engine::IdentityTokenSigner>("key");
-  std::shared_ptr<Engine::FakeFacebookService> facebook = std::make_shared<Engine::FakeFacebookService>(signer);
+  std::shared_ptr<Engine::FakeFacebookService> facebook =
+      std::make_shared<Engine::FakeFacebookService>(signer);
   std::shared_ptr<RecordingTimeScale> timeScale = std::make_shared<RecordingTimeScale>();
   FaceBookLoginTool tool{timeScale, facebook};
   int finished = 0;

@@ -1,0 +1,45 @@
+#include "shop/item_query_tip_view.h"
+
+#include "engine/core/transform.h"
+#include "engine/ui/graphics.h"
+#include "ui/widgets/ui_button_view.h"
+
+namespace GameLogic::IAPSystem {
+
+namespace {
+void Write(Engine::UI::Text* text, const std::string& value) {
+  if (text != nullptr) text->SetText(value);
+}
+}  // namespace
+
+void ItemQueryTipView::SetQueryTitle(const std::string& title) { Write(parts_.queryTitle, title); }
+void ItemQueryTipView::SetItemTitle(const std::string& itemName) { Write(parts_.itemTitle, itemName); }
+void ItemQueryTipView::SetItemPrice(const std::string& price) { Write(parts_.itemPrice, price); }
+
+void ItemQueryTipView::SetUpHook_() {
+  if (parts_.confirmBtn != nullptr) {
+    parts_.confirmBtn->SetUp();
+    confirmSubscription_ = parts_.confirmBtn->RegisterOnClick([this] { onConfirm_(); });
+  }
+  if (parts_.cancelBtn != nullptr) {
+    parts_.cancelBtn->SetUp();
+    cancelSubscription_ = parts_.cancelBtn->RegisterOnClick([this] { onCancel_(); });
+  }
+  Hide();
+}
+
+Engine::ObjectTemplate ItemQueryTipViewTemplate() {
+  return Engine::ObjectTemplate("ItemQueryTipView", [](Engine::GameObject& object) {
+    auto* view = object.AddComponent<ItemQueryTipView>();
+    view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+    ItemQueryTipView::Parts parts;
+    parts.queryTitle = object.CreateChild("queryTitle_").AddComponent<Engine::UI::Text>();
+    parts.itemTitle = object.CreateChild("itemTitle_").AddComponent<Engine::UI::Text>();
+    parts.itemPrice = object.CreateChild("itemPrice_").AddComponent<Engine::UI::Text>();
+    parts.confirmBtn = GameUI::CreateUIButton<GameUI::UIButtonView>(object, "confirmBtn_");
+    parts.cancelBtn = GameUI::CreateUIButton<GameUI::UIButtonView>(object, "cancelBtn_");
+    view->SetParts(parts);
+  });
+}
+
+}  // namespace GameLogic::IAPSystem

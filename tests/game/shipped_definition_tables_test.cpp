@@ -1,0 +1,297 @@
+// The definition tables the game ships: the whole load runs over assets/ without an error, every table
+// has its rows, and the ids one table names exist in the table that defines them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "framework/files/csv_table_loader.h"
+#include "framework/localization/localization_module.h"
+#include "framework/localization/localization_text_handler.h"
+#include "game/definitions/game_definition_data_loader_module.h"
+#include "game/definitions/game_definition_loader.h"
+#include "game/localdata/io_module.h"
+#include "network/weblinks/web_address_table.h"
+#include "petslots/definitions/pet_slot_loaders.h"
+#include "support/captured_log.h"
+#include "support/test_folders.h"
+
+using namespace GameFramework;
+
+namespace {
+
+using Cells = std::vector<std::string>;
+
+Cells Split(const std::string& text, char separator) {
+  Cells pieces;
+  std::stringstream in(text);
+  std::string piece;
+  while (std::getline(in, piece, separator)) pieces.push_back(piece);
+  return pieces;
+}
+
+class ShippedDefinitionTablesTest : public ::testing::Test {
+ protected:
+  ShippedDefinitionTablesTest() {
+    folders_->assetPath = std::string(CATGAME_SOURCE_DIR) + "/assets";
+    Bind(kernel_);
+    assetPath_ = folders_->assetPath;
+  }
+  void Bind(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
+    kernel->Bind<ApplicationFolders>().ToConstant(folders_);
+    IOModule io;
+    LocalizationModule localization;
+    GameDefinitionDataLoaderModule definitions;
+    for (SceneModule* module : std::initializer_list<SceneModule*>{&io, &localization, &definitions}) {
+      module->SetKernel(kernel);
+      module->Load();
+    }
+  }
+
+  // Loads from a copy of the shipped folder from now on; returns its path.
+  std::string UseCopyOfAssets() {
+    std::filesystem::copy(
+        assetPath_, dirs_.Folders()->assetPath,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    folders_->assetPath = assetPath_ = dirs_.Folders()->assetPath;
+    return assetPath_;
+  }
+
+  // The data rows of a shipped table, split into cells.
+  std::vector<Cells> Rows(const std::string& file) {
+    auto table = kernel_->Get<CsvTableLoader>()->Load(assetPath_ + file, 1);
+    std::vector<Cells> rows;
+    for (int i = 0; i < table->GetTotalCounts(); ++i) rows.push_back(Split(table->GetRowData(i), ','));
+    return rows;
+  }
+  // The cells of one column, each split further at the separator when one is given.
+  std::set<std::string> Values(const std::string& file, int column, char separator = 0) {
+    std::set<std::string> values;
+    for (const auto& row : Rows(file)) {
+      if (column >= static_cast<int>(row.size())) {
+        ADD_FAILURE() << file << " has a row without column " << column;
+        continue;
+      }
+      for (const auto& piece : separator ? Split(row[column], separator) : Cells{row[column]}) {
+        values.insert(piece);
+      }
+    }
+    return values;
+  }
+
+  TestSupport::TestFolders dirs_;
+  std::shared_ptr<ApplicationFolders> folders_ = std::make_shared<ApplicationFolders>(*dirs_.Folders());
+  TestSupport::CapturedLog log_;
+  std::shared_ptr<Engine::DI::Kernel> kernel_ = std::make_shared<Engine::DI::Kernel>();
+  std::string assetPath_;
+};
+
+TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
+  ASSERT_NO_THROW(kernel_->Get<GameDefinitionLoader>()->SetUp());
+  for (const auto& line : log_.Sink().Lines()) {
+    EXPECT_NE(line.level, Logging::LogLevelEnum::Error) << line.text;
+  }
+
+  // Data rows each load found (a column-wise table: its columns).
+  const std::map<std::string, int> expected = {
+      {"/Pet/PetSetting.csv", 8},
+      {"/Pet/PetLevel.csv", 3},
+      {"/Pet/EmotionDefinition.csv", 9},
+      {"/Pet/ConversationIntimacy.csv", 8},
+      {"/Pet/ConversationDiminishing.csv", 8},
+      {"/Pet/UnlockPetSlot.csv", 9},
+      {"/PetRoom/PetRoomLevel.csv", 1},
+      {"/PetRoom/PetRoomSetting.csv", 2},
+      {"/PetConversations/PetConversation.csv", 32},
+      {"/PetConversations/PetConversationInterval.csv", 4},
+      {"/Facility/FacilitySetting.csv", 6},
+      {"/MileStone/MileStoneSetting.csv", 12},
+      {"/TreasureBox/StoreDefinition.csv", 9},
+      {"/TreasureBox/TreasureBoxDefinition.csv", 5},
+      {"/TreasureBox/TreasureBoxLevel.csv", 4},
+      {"/Apparel/ApparelDefinition.csv", 12},
+      {"/Apparel/ApparelRoomSetting.csv", 8},
+      {"/Apparel/OutfitDefinition.csv", 3},
+      {"/WheelAward/SpecialAwardProbabilities.csv", 1},
+      {"/WheelAward/AdditionalAwardProbabilities.csv", 1},
+      {"/WheelAward/NormalAwardProbabilities.csv", 1},
+      {"/TreasureBox/ApparelBoxProbability.csv", 2},
+      {"/TreasureBox/StoreBoxProbability.csv", 3},
+      {"/Item/SkillRoundItem.csv", 1},
+      {"/Item/AttackItem.csv", 1},
+      {"/Item/CreditItem.csv", 1},
+      {"/Item/IncreaseAdditionalAwardItem.csv", 1},
+      {"/Item/IncreaseMagItem.csv", 1},
+      {"/Pet/UpgradeLevelAward.csv", 8},
+      {"/Product/GooglePlayProduct.csv", 5},
+      {"/Achievement/Quest0_def.csv", 5},
+      {"/Achievement/Quest1_def.csv", 3},
+      {"/Achievement/Quest2_def.csv", 4},
+      {"/Achievement/Quest3_def.csv", 2},
+      {"/Achievement/Quest4_def.csv", 5},
+      {"/Achievement/Quest5_def.csv", 5},
+      {"/Achievement/Quest6_def.csv", 3},
+      {"/Achievement/Quest7_def.csv", 3},
+      {"/Achievement/AchievementUI/Quest_tag_def.csv", 12},
+      {"/Achievement/AchievementUI/Daily_quest_tag_def.csv", 6},
+      {"/BackgroundObject/GainBackgroundObjectSetting.csv", 6},
+      {"/Ads/AdsPrizeAwardProbability.csv", 10},
+  };
+  std::set<std::string> seen;
+  for (const auto& call : kernel_->Get<StandInLoadRecorder>()->Calls()) {
+    if (call.path.empty()) continue;
+    const std::string file = call.path.substr(assetPath_.size());
+    if (file.rfind("/Product/Stack", 0) == 0) continue;  // the currency thresholds have their own checks
+    seen.insert(file);
+    auto it = expected.find(file);
+    if (it == expected.end()) {
+      ADD_FAILURE() << "unexpected table " << file;
+    } else {
+      EXPECT_EQ(call.rows, it->second) << file;
+    }
+  }
+  EXPECT_EQ(seen.size(), expected.size());
+
+  auto texts = kernel_->Get<LocalizationTextHandler>();
+  for (const char* key : {"ExitGame", "ConnectProtocolFailed", "ServerVersion", "PlayerID", "GameVersion",
+                          "AreYouSureToBuyThisItem", "CreditIsNotSufficient", "BindingThirdPartyFailed"}) {
+    EXPECT_TRUE(texts->IsKeyExist(key)) << key;
+  }
+  EXPECT_TRUE(kernel_->Get<GameNetwork::WebAddressTable>()->Get("GoogleForm_Report").has_value());
+  auto credits = kernel_->Get<GameLogic::PetSlotSystem::PetAwardCreditTable>();
+  EXPECT_EQ(credits->Count(), 8);
+  EXPECT_EQ(credits->GetAwardCreditDurationTime(7), 3600);
+  EXPECT_EQ(credits->GetCredit(0, 99), 1000);
+}
+
+// Ids one table names, by (file, column, separator), and the ids the defining table has.
+TEST_F(ShippedDefinitionTablesTest, IdsNamedInOneTableExistWhereTheyAreDefined) {
+  const auto pets = Values("/Pet/PetSetting.csv", 0);
+  auto apparels = Values("/Apparel/ApparelDefinition.csv", 2);
+  apparels.insert("-1");  // no apparel
+  struct Reference {
+    const char* file;
+    int column;
+    char separator;
+    std::set<std::string> defined;
+    const char* what;
+  };
+  const Reference references[] = {
+      {"/Pet/PetSetting.csv", 2, 0, Values("/PetConversations/PetConversation.csv", 1), "conversation"},
+      {"/Pet/PetSetting.csv", 3, 0, Values("/Pet/PetLevel.csv", 0), "level table"},
+      {"/Pet/PetSetting.csv", 4, 0, Values("/TreasureBox/TreasureBoxLevel.csv", 0), "treasure-box row"},
+      {"/Pet/PetAwardCredit.csv", 0, 0, pets, "cat"},
+      {"/Pet/UpgradeLevelAward.csv", 0, 0, pets, "cat"},
+      {"/Pet/ConversationIntimacy.csv", 0, 0, pets, "cat"},
+      {"/Pet/ConversationDiminishing.csv", 0, 0, pets, "cat"},
+      {"/Apparel/ApparelRoomSetting.csv", 1, 0, pets, "cat"},
+      {"/Achievement/Quest3_def.csv", 3, '_', pets, "cat"},
+      {"/Achievement/Quest4_def.csv", 3, 0, pets, "cat"},
+      {"/Apparel/OutfitDefinition.csv", 1, 0, Values("/LocalizationText.csv", 1), "text key"},
+  };
+  for (const auto& ref : references) {
+    for (const auto& id : Values(ref.file, ref.column, ref.separator)) {
+      EXPECT_EQ(ref.defined.count(id), 1u)
+          << ref.file << " column " << ref.column << ": " << ref.what << " " << id;
+    }
+  }
+  // Every cat has its coin yield, level awards and conversation rates.
+  EXPECT_EQ(Values("/Pet/PetAwardCredit.csv", 0), pets);
+  EXPECT_EQ(Values("/Pet/UpgradeLevelAward.csv", 0), pets);
+  EXPECT_EQ(Values("/Pet/ConversationDiminishing.csv", 0), pets);
+  for (int pair = 0; pair < 5; ++pair) {
+    for (const auto& id : Values("/PetRoom/PetRoomSetting.csv", 3 + 2 * pair))
+      EXPECT_EQ(pets.count(id), 1u) << id;
+  }
+  const auto boxIds = Values("/TreasureBox/TreasureBoxDefinition.csv", 0);
+  for (std::size_t level = 1; level < Rows("/TreasureBox/TreasureBoxLevel.csv").front().size(); ++level) {
+    for (const auto& id : Values("/TreasureBox/TreasureBoxLevel.csv", static_cast<int>(level), '_')) {
+      EXPECT_EQ(boxIds.count(id), 1u) << "level " << level << " box " << id;
+    }
+  }
+  for (int column = 2; column <= 7; ++column) {
+    for (const auto& id : Values("/Apparel/ApparelRoomSetting.csv", column, '_'))
+      EXPECT_EQ(apparels.count(id), 1u) << id;
+    for (const auto& id : Values("/Apparel/OutfitDefinition.csv", column))
+      EXPECT_EQ(apparels.count(id), 1u) << id;
+  }
+
+  // The column-wise box tables: one row per apparel definition id, one per store item, in order.
+  const auto apparelRows = Rows("/TreasureBox/ApparelBoxProbability.csv");
+  ASSERT_EQ(apparelRows.size(), Rows("/Apparel/ApparelDefinition.csv").size());
+  for (std::size_t r = 0; r < apparelRows.size(); ++r) EXPECT_EQ(apparelRows[r][0], std::to_string(r));
+  EXPECT_EQ(Rows("/TreasureBox/StoreBoxProbability.csv").size(),
+            Rows("/TreasureBox/StoreDefinition.csv").size());
+  // A box setting draws from an apparel box (type 0) or a store box (type 1) that exists.
+  const std::size_t boxes[] = {apparelRows.front().size() - 1,
+                               Rows("/TreasureBox/StoreBoxProbability.csv").front().size() - 1};
+  for (const auto& row : Rows("/TreasureBox/TreasureBoxDefinition.csv")) {
+    for (int setting = 0; setting < 5; ++setting) {
+      const int type = std::stoi(row[3 + 3 * setting]);
+      ASSERT_TRUE(type == 0 || type == 1) << row[0];
+      EXPECT_LT(std::stoul(row[4 + 3 * setting]), boxes[type]) << "box " << row[0] << " setting " << setting;
+    }
+  }
+
+  // Milestone awards name a facility (2) or a cat (3) that exists.
+  const auto facilities = Values("/Facility/FacilitySetting.csv", 0);
+  for (const auto& row : Rows("/MileStone/MileStoneSetting.csv")) {
+    const std::set<std::string>* defined = row[2] == "2" ? &facilities : row[2] == "3" ? &pets : nullptr;
+    if (defined) {
+      EXPECT_EQ(defined->count(row[3]), 1u) << "milestone " << row[0];
+    }
+  }
+
+  // The achievement tabs name quests (kind, quest id) that the kind's file has.
+  auto questExists = [this](const std::string& kind, const std::string& quest) {
+    return Values("/Achievement/Quest" + kind + "_def.csv", 1).count(quest) == 1;
+  };
+  for (const auto& row : Rows("/Achievement/AchievementUI/Quest_tag_def.csv")) {
+    EXPECT_TRUE(questExists(row[2], row[3])) << "tab slot " << row[0];
+  }
+  for (const auto& row : Rows("/Achievement/AchievementUI/Daily_quest_tag_def.csv")) {
+    EXPECT_TRUE(questExists(row[2], row[4])) << "daily row " << row[0];
+  }
+
+  // The ad prize wheel has a row for every room level.
+  const auto roomLevels = Rows("/PetRoom/PetRoomLevel.csv").front().size() - 1;
+  std::set<std::string> levels;
+  for (std::size_t level = 1; level <= roomLevels; ++level) levels.insert(std::to_string(level));
+  EXPECT_EQ(Values("/Ads/AdsPrizeAwardProbability.csv", 1), levels);
+}
+
+// A broken row in one table stops the load with one Error line that names the file and the cause.
+TEST_F(ShippedDefinitionTablesTest, ABrokenRowIsLoggedNamingItsTable) {
+  struct Case {
+    const char* file;
+    const char* row;
+    const char* cause;
+  } cases[] = {
+      {"/LocalizationText.csv", "99,KeyWithoutText", "no text in column 2"},
+      {"/TreasureBox/ApparelBoxProbability.csv", "12", "System.IndexOutOfRangeException"},
+  };
+  const std::string copy = UseCopyOfAssets();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = copy + c.file;
+    const std::string original = TestSupport::TestFolders::Read(path);
+    std::ofstream(path, std::ios::app) << c.row << "\n";
+    log_.Sink().Clear();
+    auto kernel = std::make_shared<Engine::DI::Kernel>();
+    Bind(kernel);
+    EXPECT_THROW(kernel->Get<GameDefinitionLoader>()->SetUp(), Exception);
+    std::vector<std::string> errors;
+    for (const auto& line : log_.Sink().Lines()) {
+      if (line.level == Logging::LogLevelEnum::Error) errors.push_back(line.text);
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Loading the definition table " + path), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.cause), std::string::npos) << errors[0];
+    TestSupport::TestFolders::Write(path, original);
+  }
+}
+
+}  // namespace
