@@ -22,7 +22,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/visible_screen.h"
 #include "framework/kernel/kernel_initializer.h"
+#include "network/binding/login_flow_process.h"
 #include "network/binding/record_login_change_account_tool.h"
+#include "network/login/play_login_audio_tool.h"
 #include "network/serverdata/server_version.h"
 
 namespace {
@@ -148,6 +150,17 @@ TEST_F(LoginSceneTest, ANewDeviceGetsAnAccountAndReportsItsIdOnce) {
   EXPECT_FALSE(rt.FindAny("LoginChangeAccountRecorder")
                    ->GetComponent<GameNetwork::LoginChangeAccountRecorder>()
                    ->IsAccountBind());
+  // The main scene reads them once and ends them.
+  auto kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+  auto recorder = kernel->Get<GameNetwork::RecordLoginChangeAccountTool>();
+  EXPECT_FALSE(recorder->IsBoundAccount());
+  recorder->DestroyBindAccountRecorder();
+  kernel->Get<GameNetwork::PlayLoginAudioTool>()->DestroyToolOnLoadGameSceneCompleted();
+  rt.Step();
+  EXPECT_EQ(rt.FindAny("LoginChangeAccountRecorder"), nullptr);
+  EXPECT_EQ(rt.FindAny("LoginSoundPlayer"), nullptr);
+  EXPECT_EQ(rt.FindAny("LoginBGMPlayer"), nullptr);
+  EXPECT_FALSE(recorder->IsBoundAccount());
 }
 
 TEST_F(LoginSceneTest, AKnownDeviceEntersAtOnceWithoutAReport) {
@@ -161,6 +174,17 @@ TEST_F(LoginSceneTest, AKnownDeviceEntersAtOnceWithoutAReport) {
   ASSERT_EQ(Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
   EXPECT_FALSE(Shows("LocalLoginConfirmView"));
   EXPECT_TRUE(rt.GetConsole().Contains("Released"));
+}
+
+TEST_F(LoginSceneTest, TheMockAppleLoginSendsNothing) {
+  KnownDevice();
+  const std::size_t before = transport->Requests().size();
+  GameFramework::KernelInitializer::GetInstance()
+      .GetKernel()
+      ->Get<GameNetwork::AppleLoginFlowProcess>()
+      ->Execute();
+  rt.Step();
+  EXPECT_EQ(transport->Requests().size(), before);
 }
 
 TEST_F(LoginSceneTest, ABoundAccountLeavesOnlyInstantPlay) {
