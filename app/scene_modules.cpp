@@ -4,6 +4,8 @@
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/consume_treasure_record_handler.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
+#include "apparel/views/apparel_stand_ins.h"
+#include "bubbles/views/bubble_stand_in_views.h"
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
@@ -19,41 +21,55 @@
 #include "framework/bases/views.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
+#include "framework/logging/log_ui_debug_presenter.h"
 #include "framework/timer/time_event.h"
 #include "network/analytics/analytics_bindings.h"
+#include "network/login/check_login_data_page.h"
+#include "network/login/download_confirm.h"
 #include "network/login/game_version_getter.h"
+#include "network/login/local_login_confirm.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
 #include "petroom/pet_room_model.h"
+#include "petroom/pet_room_stand_ins.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
+#include "rewards/views/reward_stand_ins.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
 #include "shop/store_sprite_tags.h"
+#include "shop/views/shop_stand_ins.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
+#include "slotgame/currency/game_currency_view.h"
+#include "slotgame/game_system_builder.h"
+#include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
+#include "tutorial/tutorial_stand_in_views.h"
+#include "ui/backkey/setting_ui_escape_observer.h"
+#include "ui/canvases/canvas_tags.h"
+#include "ui/canvases/game_canvas.h"
+#include "ui/canvases/view_templates.h"
+#include "ui/currency/currency_tags.h"
+#include "ui/debug/ui_debug_view.h"
+#include "ui/hotkeys/hot_key_views.h"
+#include "ui/items/intimacy_plus_view.h"
+#include "ui/items/item_views.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_panel_view.h"
+#include "ui/tips/animated_tip_views.h"
 #include "ui/tips/item_tip_presenters.h"
+#include "ui/tips/screen_frames.h"
 #include "ui/tips/tip_presenters.h"
+#include "ui/tips/tip_stand_in_views.h"
 #include "ui/tips/tip_views.h"
+#include "ui/widgets/loading_bar.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace CatGame {
 
 namespace {
-
-// The message box until the shop's template lands: its title and its confirm button.
-Engine::ObjectTemplate SimpleTipViewTemplate() {
-  return Engine::ObjectTemplate("SimpleTipView", [](Engine::GameObject& object) {
-    auto* view = object.AddComponent<GameUI::SimpleTipView>();
-    view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
-    view->SetParts(GameUI::CreateUIButton<GameUI::UIButtonView>(object, "confirmBtn_"),
-                   object.CreateChild("titleTxt_").AddComponent<Engine::UI::Text>());
-  });
-}
 
 // A picture list of count named pictures until the shop's lists land.
 Engine::ObjectTemplate SpriteListTemplate(const std::string& name, int count) {
@@ -75,8 +91,6 @@ void PlatformModule::Load() {
   transport_.reset();  // the container holds it for as long as the scene's services live
   kernel_->Bind<Engine::Console>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetConsole()));
   kernel_->Bind<Engine::Device>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetDevice()));
-  kernel_->Bind<Engine::IUrlOpener>().ToConstant(
-      Engine::DI::NonOwning<Engine::IUrlOpener>(&GetRuntime().Extension<Engine::UrlOpener>()));
   kernel_->Bind<Engine::IFacebookService>().ToConstant(facebook_);
   kernel_->Bind<Engine::ISignInWithApple>().ToConstant(signInWithApple_);
   facebook_.reset();
@@ -84,6 +98,8 @@ void PlatformModule::Load() {
   // A scene made without one (tests of the scenes) records into its own fake.
   if (!analytics_) analytics_ = std::make_shared<Engine::FakeAnalyticsService>();
   kernel_->Bind<Engine::IAnalyticsService>().ToConstant(analytics_);
+  kernel_->Bind<Engine::IUrlOpener>().ToConstant(
+      Engine::DI::NonOwning<Engine::IUrlOpener>(&GetRuntime().Extension<Engine::UrlOpener>()));
 }
 
 void PendingServicesModule::Load() {
@@ -115,11 +131,140 @@ void PendingServicesModule::LateUpdate() {
   if (recorder_) recorder_->Clear();
 }
 
+namespace {
+
+// One template binding per view, a single instance each.
+template <class Service, class Tag = void>
+void BindView(Engine::DI::Kernel& kernel, const GameFramework::SceneModule& module,
+              const Engine::ObjectTemplate& objectTemplate) {
+  auto binding = GameFramework::TemplateBindingExtension::ToTemplate(kernel.Bind<Service>(), objectTemplate,
+                                                                     Engine::DI::TypeName(typeid(module)))
+                     .InSingletonScope();
+  if constexpr (!std::is_void_v<Tag>) binding.template WhenTargetHas<Tag>();
+}
+
+}  // namespace
+
 void PendingMainModule::Load() {
+  namespace Feed = GameLogic::LittlePirrinGame;
+  namespace Shop = GameLogic::IAPSystem;
+  namespace Tutorial = GameLogic::TutorialSystem;
+  namespace Apparel = GameLogic::ApparelSystem;
+  namespace PetRoom = GameLogic::PetRoomSystem;
+  Engine::DI::Kernel& k = *kernel_;
+  // Slot game: the feed room's root, camera, views and services.
+  BindView<Feed::LittlePirrinGameObjectView>(k, *this, Feed::LittlePirrinGameObjectViewTemplate());
+  k.Bind<Feed::LittlePirrinGameObjectPresenter>().ToSelf().InSingletonScope();
+  BindView<GameUI::GameCamera, GameUI::LittlePirrinGameCameraTag>(
+      k, *this, GameUI::GameCameraTemplate("LittlePirrinGameCamera"));
+  BindView<Feed::LittlePirrinCatHeartEffectView>(k, *this, Feed::LittlePirrinCatHeartEffectViewTemplate());
+  BindView<Feed::ILittlePirrinManualButtonView>(k, *this, Feed::LittlePirrinManualButtonViewTemplate());
+  BindView<Feed::IBetButtonsView>(k, *this, Feed::BetButtonsViewTemplate());
+  BindView<Feed::IAutoPlayView>(k, *this, Feed::AutoPlayViewTemplate());
+  BindView<Feed::IGamblingStartView>(k, *this, Feed::GamblingStartViewTemplate());
+  BindView<Feed::IBlockadeStartView>(k, *this, Feed::BlockadeStartViewTemplate());
+  BindView<Feed::IIncreaseAllView>(k, *this, Feed::IncreaseAllViewTemplate());
+  BindView<Feed::IResetAllView>(k, *this, Feed::ResetAllViewTemplate());
+  BindView<Feed::IBetRatioView>(k, *this, Feed::BetRatioViewTemplate());
+  BindView<Feed::IGameMagnificationView>(k, *this, Feed::GameMagnificationViewTemplate());
+  BindView<Feed::IBetNumbersView>(k, *this, Feed::BetNumbersViewTemplate());
+  BindView<Feed::ICurrentBetView>(k, *this, Feed::CurrentBetViewTemplate());
+  BindView<Feed::ILittlePirrinGameCreditView>(k, *this, Feed::LittlePirrinGameCreditViewTemplate());
+  BindView<Feed::ILittlePirrinGameBuyCreditButtonView>(k, *this,
+                                                       Feed::LittlePirrinGameBuyCreditButtonViewTemplate());
+  BindView<Feed::DarkLampsView>(k, *this, Feed::DarkLampsViewTemplate());
+  BindView<Feed::IBrightLampsView>(k, *this, Feed::BrightLampsViewTemplate());
+  BindView<Feed::IIntimacyCandyEffectView>(k, *this, Feed::IntimacyCandyEffectViewTemplate());
+  BindView<Feed::ILuckyCoinEffectView>(k, *this, Feed::LuckyCoinEffectViewTemplate());
+  BindView<Feed::IHotCheeseEffectView>(k, *this, Feed::HotCheeseEffectViewTemplate());
+  BindView<Feed::IShinningFireworkEffectView>(k, *this, Feed::ShinningFireworkEffectViewTemplate());
+  BindView<Feed::IBonusAwardEffectView>(k, *this, Feed::BonusAwardEffectViewTemplate());
+  BindView<Feed::IOnceMoreAwardView>(k, *this, Feed::OnceMoreAwardViewTemplate());
+  BindView<Feed::ITrainAwardView>(k, *this, Feed::TrainAwardViewTemplate());
+  BindView<Feed::ILoveAwardView>(k, *this, Feed::LoveAwardViewTemplate());
+  BindView<Feed::ICreditNotEnoughView>(k, *this, Feed::CreditNotEnoughViewTemplate());
+  BindView<Feed::IPleaseBetTipView>(k, *this, Feed::PleaseBetTipViewTemplate());
+  BindView<Feed::ILittlePirrinManualDetailView>(k, *this, Feed::LittlePirrinManualDetailViewTemplate());
+  BindView<Feed::IFeedRoomFrontBlockView>(k, *this, Feed::FeedRoomFrontBlockViewTemplate());
+  k.Bind<Feed::LittlePirrinGameCreditPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::GameMagnificationPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LoveAwardPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::DrawerSwitchHandler>().ToSelf().InSingletonScope();
+  // Mini-game shell: its camera, canvas and builder.
+  BindView<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>(
+      k, *this, GameUI::GameCameraTemplate("GameResultCamera"));
+  BindView<GameUI::GameCanvas, GameLogic::GameSystem::GameSystemCanvasTag>(
+      k, *this, GameUI::GameCanvasTemplate("GameSystemCanvas", Engine::UI::RenderMode::ScreenSpaceCamera));
+  k.Bind<GameLogic::GameSystem::GameSystemBuilder>().ToSelf().InSingletonScope();
+  // Pet room: its root, builders and touch switch.
+  BindView<PetRoom::PetRoomRootView>(k, *this, PetRoom::PetRoomRootViewTemplate());
+  k.Bind<PetRoom::PetRoomCanvasBuilder>().ToSelf().InSingletonScope();
+  BindView<PetRoom::FunctionUIView>(k, *this, PetRoom::FunctionUIViewTemplate());
+  k.Bind<PetRoom::PetRoomEffectCanvasBuilder>().ToSelf().InSingletonScope();
+  k.Bind<PetRoom::TouchScreenSwitcher>().ToSelf().InSingletonScope();
+  // Apparel room and photo mode.
+  k.Bind<Apparel::ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
+  k.Bind<Apparel::ApparelRoomBackgroundCanvasBuilder>().ToSelf().InSingletonScope();
+  BindView<Apparel::IApparelUIView>(k, *this, Apparel::ApparelUIViewTemplate());
+  BindView<Apparel::IOutfitUIView>(k, *this, Apparel::OutfitUIViewTemplate());
+  BindView<Apparel::ApparelUIBackgroundView>(k, *this, Apparel::ApparelUIBackgroundViewTemplate());
+  BindView<Apparel::IScreenShotView>(k, *this, Apparel::ScreenShotViewTemplate());
+  BindView<Apparel::ITakePhotoCameraManualDialogView>(k, *this,
+                                                      Apparel::TakePhotoCameraManualDialogViewTemplate());
+  // Shop.
+  BindView<Shop::NavigationMenuView, Shop::StoreMenuViewTag>(k, *this, Shop::NavigationMenuViewTemplate());
+  BindView<Shop::CompositeStoreContentView>(k, *this, Shop::CompositeStoreContentViewTemplate());
+  BindView<Shop::IConfirmPurchaseDialogView>(k, *this, Shop::ConfirmPurchaseDialogViewTemplate());
+  BindView<Shop::IDrawApparelResultView>(k, *this, Shop::DrawApparelResultViewTemplate());
+  BindView<Shop::IDrawUnboxView>(k, *this, Shop::DrawUnboxViewTemplate());
+  BindView<Shop::PurchaseItemTipView>(k, *this, Shop::PurchaseItemTipViewTemplate());
+  BindView<Shop::PurchaseCheckTipView>(k, *this, Shop::PurchaseCheckTipViewTemplate());
+  k.Bind<Shop::StoreMenuContentPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Shop::StoreContentSetter>().ToSelf().InSingletonScope();
+  // Rewards.
+  BindView<GameLogic::RewardSystem::ISpecialAwardCardView>(
+      k, *this, GameLogic::RewardSystem::SpecialAwardCardViewTemplate());
+  k.Bind<GameLogic::RewardSystem::StatementPresenter>().ToSelf().InSingletonScope();
+  // Bubbles and tutorial.
+  BindView<GameLogic::PetBubbleSystem::PetConversationBubbleUnitView,
+           GameLogic::PetBubbleSystem::TutorialConversationBubbleTag>(
+      k, *this, GameLogic::PetBubbleSystem::PetConversationBubbleUnitViewTemplate());
+  BindView<Tutorial::TeachingBlockView>(k, *this, Tutorial::TeachingBlockViewTemplate());
+  BindView<Tutorial::ISpotLightHintView>(k, *this, Tutorial::SpotLightHintViewTemplate());
+  BindView<Tutorial::IntroducedUIView>(k, *this, Tutorial::IntroducedUIViewTemplate());
+  BindView<Tutorial::ITouchUIView>(k, *this, Tutorial::TouchUIViewTemplate());
+  BindView<Tutorial::CatGuideView>(k, *this, Tutorial::CatGuideViewTemplate());
+  BindView<Tutorial::CatConversationView>(k, *this, Tutorial::CatConversationViewTemplate());
+  // UI shell: tips and dialogs, item and intimacy views, hot keys, debug views, back-key observer.
+  BindView<GameUI::ItemExplanationTipView>(k, *this, GameUI::ItemExplanationTipViewTemplate());
+  BindView<GameUI::SpecifyTipView>(k, *this, GameUI::SpecifyTipViewTemplate());
+  BindView<GameUI::PurchaseSpecifyTipView>(k, *this, GameUI::PurchaseSpecifyTipViewTemplate());
+  BindView<GameUI::AllocationTipView>(k, *this, GameUI::AllocationTipViewTemplate());
+  BindView<GameUI::IUnlockTipView>(k, *this, GameUI::UnlockTipViewTemplate());
+  BindView<GameUI::IConfirmTipView>(k, *this, GameUI::ConfirmTipViewTemplate());
+  BindView<GameUI::BlackBoundaryView>(k, *this, GameUI::BlackBoundaryViewTemplate());
+  BindView<GameUI::IIntimacyUIView>(k, *this, GameUI::IntimacyUiViewTemplate());
+  BindView<GameUI::IntimacyViewRootObject>(k, *this, GameUI::IntimacyViewRootObjectTemplate());
+  BindView<GameUI::IntimacyPlusView, GameUI::ExtraIntimacyPlusTag>(k, *this,
+                                                                   GameUI::IntimacyPlusViewTemplate());
+  BindView<GameUI::IHotKeyButtonView>(k, *this, GameUI::HotKeyButtonViewTemplate());
+  BindView<GameUI::HotKeyUIView>(k, *this, GameUI::HotKeyUIViewTemplate());
+  BindView<GameUI::UIDebugView, Logging::AdsUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
+  BindView<GameUI::UIDebugView, Logging::GameLogicUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
+  k.Bind<GameUI::SettingUIEscapeObserver>().ToSelf().InSingletonScope();
+  // Loading-time pages of the main scene's login canvas.
+  BindView<GameNetwork::ILocalLoginConfirmView>(k, *this, GameNetwork::LocalLoginConfirmViewTemplate());
+  BindView<GameUI::ILoadingBarView>(k, *this, GameUI::LoadingBarTemplate());
+  BindView<GameNetwork::ICheckLoginDataPageView>(k, *this, GameNetwork::CheckLoginDataPageViewTemplate());
+  BindView<GameNetwork::IDownloadConfirmView>(k, *this, GameNetwork::DownloadConfirmViewTemplate());
   using namespace GameLogic::IAPSystem;
   using GameUI::SpriteWareHouse;
   // Shop: the message box, the buy question, the spending question, the diamond offer, the picture lists.
-  ToTemplate(kernel_->Bind<GameUI::ISimpleTipView>(), SimpleTipViewTemplate()).InSingletonScope();
+  // One message box, placed by the upper canvas and driven through its interface.
+  const Engine::ObjectTemplate simpleTip = GameUI::SimpleTipViewTemplate();
+  ToSameTemplate(kernel_->Bind<GameUI::SimpleTipView>(), simpleTip).InSingletonScope();
+  ToSameTemplate(kernel_->Bind<GameUI::ISimpleTipView>(), simpleTip).InSingletonScope();
   kernel_->Bind<GameUI::SimpleTipViewPresenter>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<GameUI::IItemQueryTipView>(), ItemQueryTipViewTemplate()).InSingletonScope();
   kernel_->Bind<GameUI::ItemQueryTipPresenter>().ToSelf().InSingletonScope();

@@ -54,8 +54,9 @@ class PendingServicesModule : public GameFramework::SceneModule {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
-// The main scene's placeholders: the shop's dialogs and picture lists, the achievements' spending record and
-// the request steps no module binds (each class that takes one gets its own).
+// The main scene's placeholders: the views, builders and services of features not built yet that the scene
+// build places and calls, the shared views no module of theirs binds yet, the shop's dialogs and picture
+// lists, the achievements' spending record and the request steps no module binds.
 class PendingMainModule : public GameFramework::SceneModule {
  public:
   void Load() override;

@@ -12,6 +12,7 @@
 #include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"
 #include "framework/audio/audio_clips.h"
+#include "framework/audio/audio_modules.h"
 #include "framework/localization/localization_module.h"
 #include "game/application/application_quit.h"
 #include "game/composition_roots.h"
@@ -30,23 +31,15 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "ui/canvases/scene_builder_modules.h"
+#include "ui/canvases/view_templates.h"
 #include "ui/currency/player_currency_module.h"
 #include "ui/network/network_panel_view.h"
-#include "ui/placeholder_canvas_builder.h"
+#include "ui/settings/setting_ui.h"
 #include "ui/ui_system_module.h"
 
 namespace CatGame {
 namespace {
-
-// Until the scenes' own views exist: a canvas with a title, so the runner and its tests have a screen.
-Engine::GameObject& PlaceholderCanvas(Engine::Runtime& runtime, const std::string& name,
-                                      const std::string& title) {
-  Engine::GameObject& canvasObject = runtime.CreateObject(name);
-  canvasObject.AddComponent<Engine::RectTransform>();
-  canvasObject.AddComponent<Engine::UI::Canvas>();
-  canvasObject.CreateChild("Title").AddComponent<Engine::UI::Text>()->SetText(title);
-  return canvasObject;
-}
 
 // The modules both scenes hold: the platform, files and texts, the protocol layer and the connection panel.
 void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
@@ -59,15 +52,6 @@ void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   if (!settings.serverBaseAddress.empty()) protocol.serverBaseAddress = settings.serverBaseAddress;
   root.AddComponent<GameNetwork::ProtocolLayerModule>()->SetSettings(protocol);
   root.AddComponent<GameUI::NetworkDisconnectConfirmViewModule>();
-}
-
-// Draws the views that templates made (until the scene builder places them), above the pages.
-void AddViewCanvas(Engine::Runtime& runtime) {
-  Engine::GameObject& canvasObject = runtime.CreateObject("ViewCanvas");
-  canvasObject.AddComponent<Engine::RectTransform>();
-  canvasObject.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(100);
-  canvasObject.AddComponent<GameUI::PlaceholderCanvasBuilder>(
-      std::vector<std::string>{"NetworkPanelView", "PetRoomBlock"});
 }
 
 // The clips the login views play (the headless engine's clips are names with a length).
@@ -121,16 +105,22 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameNetwork::AnalyticModule>();
   root.AddComponent<GameUI::UISystemModule>();
   root.AddComponent<GameUI::PlayerCurrencyModule>();
-  root.AddComponent<PendingMainModule>();
   root.AddComponent<GameFramework::ExitGameModule>()->SetExitGameView(GameFramework::ExitGameViewTemplate());
   // The records whose features have no module here yet; the modules above bind the others.
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>()
       ->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()
       .LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>()
       .LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
-  AddViewCanvas(runtime);
-
-  PlaceholderCanvas(runtime, "MainCanvas", "catgame: main scene (placeholder page)");
+  root.AddComponent<GameFramework::Audio::AudioModule>();
+  root.AddComponent<GameFramework::Audio::BGMModule>();
+  root.AddComponent<GameFramework::Audio::SoundModule>();
+  root.AddComponent<GameUI::MainSceneBuilderModule>();
+  root.AddComponent<GameUI::UIViewModule>();
+  root.AddComponent<GameUI::StatementViewModule>();
+  root.AddComponent<GameUI::ItemViewModule>();
+  root.AddComponent<GameUI::MissionUIModule>();
+  root.AddComponent<GameUI::SettingUIModule>();
+  root.AddComponent<PendingMainModule>();
 }
 
 }  // namespace

@@ -54,8 +54,15 @@ std::vector<Canvas*> CanvasesInDrawOrder(Runtime& runtime) {
   for (Scene* scene : runtime.GetSceneManager().GetLoadedScenes()) {
     for (GameObject* root : scene->GetRootGameObjects()) CollectCanvases(*root, canvases);
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  // Overlay canvases (and camera-mode ones without a camera, which draw as overlays) come after everything
+  // the cameras render.
+  auto overlay = [](const Canvas* c) {
+    return c->GetRenderMode() == RenderMode::ScreenSpaceOverlay || c->GetWorldCamera() == nullptr;
+  };
+  std::stable_sort(canvases.begin(), canvases.end(), [&](const Canvas* a, const Canvas* b) {
+    if (overlay(a) != overlay(b)) return !overlay(a);
+    return a->SortingOrder() < b->SortingOrder();
+  });
   return canvases;
 }
 

@@ -30,7 +30,8 @@ struct VisibleCanvas {
   std::vector<VisibleElement> elements;
 };
 
-// The live canvases by sorting order, ties in hierarchy order (the active scene, then the kept scene).
+// The live canvases: those a camera renders, then the overlays; each group by sorting order, ties in
+// hierarchy order (the active scene, then the kept scene).
 std::vector<Canvas*> CanvasesInDrawOrder(Runtime& runtime);
 // Canvases by sorting order, ties in hierarchy order (the active scene, then the kept scene). A canvas
 // inside another canvas is listed on its own, and its elements only there.

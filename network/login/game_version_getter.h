@@ -17,6 +17,8 @@ class IGameVersionGetter {
   virtual ~IGameVersionGetter() = default;
   // The build number this client reports to the server.
   virtual int GetBuildNumber() const = 0;
+  // The version label "{version}-{build}" the settings window shows.
+  virtual std::string GetGameVersion() const = 0;
 };
 
 class GameVersionGetter : public IGameVersionGetter {
@@ -26,7 +28,7 @@ class GameVersionGetter : public IGameVersionGetter {
                     std::shared_ptr<const GameFramework::ApplicationFolders> folders);
 
   // "<version>-<build>" from the first lines of both files; an unreadable file gives an empty part.
-  std::string GetGameVersion() const;
+  std::string GetGameVersion() const override;
   // The build file's first line as a decimal number; 0 when it is missing, empty or not a number.
   int GetBuildNumber() const override;
 

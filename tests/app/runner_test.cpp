@@ -134,8 +134,8 @@ TEST_F(RunnerTest, LoginRootHandsOverToTheMainRootWhichSetsUpItsLoop) {
   EXPECT_TRUE(rt.GetConsole().Contains("Released"));
   rt.Step();
   EXPECT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
-  EXPECT_TRUE(Shows(rt, "canvas MainCanvas"));
-  EXPECT_FALSE(Shows(rt, "LoginCanvas"));
+  EXPECT_TRUE(Shows(rt, "canvas GameLogicControllerCanvas"));
+  EXPECT_FALSE(Shows(rt, "EnterButton"));
   Engine::GameObject* mainRoot = rt.Find("MainCompositionRoot");
   ASSERT_NE(mainRoot, nullptr);
   auto loop = mainRoot->GetComponent<GameFramework::MainCompositionRoot>()->GetMainGameLoop();

@@ -20,7 +20,7 @@ TEST(DefinitionTablesE2E, ABrokenTableIsLoggedByNameAndTheGameRunsOn) {
 
   auto run = session.RunScript(
       "wait 1\nclick LoginPageView.localLoginBtn_\nclick LocalLoginConfirmView.yesBtn_\nwait 1\n"
-      "expect canvas MainCanvas\nquit\n",
+      "expect canvas GameLogicControllerCanvas\nquit\n",
       {"--assets", assets, "--log-file"});
   fs::remove_all(assets);
   const std::string report = "exit " + std::to_string(run.exitCode) + "\n" + run.output + run.errors;

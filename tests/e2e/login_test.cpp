@@ -34,8 +34,8 @@ TEST(LoginTest, AFirstStartMakesTheAccountAndTheSecondFindsIt) {
   ASSERT_EQ(second.exitCode, 0) << Describe(second);
   EXPECT_EQ(ShownPlayerId(second.output), id) << Describe(second);
   // A known device enters at once.
-  auto enter =
-      session.RunScript("wait 1\nclick LoginPageView.localLoginBtn_\nexpect canvas MainCanvas\nquit\n");
+  auto enter = session.RunScript(
+      "wait 1\nclick LoginPageView.localLoginBtn_\nexpect canvas GameLogicControllerCanvas\nquit\n");
   EXPECT_EQ(enter.exitCode, 0) << Describe(enter);
   EXPECT_EQ(enter.output.find("LocalLoginConfirmView"), std::string::npos) << Describe(enter);
 }
@@ -45,7 +45,7 @@ TEST(LoginTest, QuickPlayOnAFirstLoginAsksThenYesEntersMain) {
   auto run = session.RunScript(
       "wait 1\nclick LoginPageView.localLoginBtn_\nexpect LocalLoginConfirmView/yesBtn_\n"
       "click LocalLoginConfirmView.noBtn_\nclick LoginPageView.localLoginBtn_\n"
-      "click LocalLoginConfirmView.yesBtn_\nwait 0.5\nexpect canvas MainCanvas\nshow\nquit\n");
+      "click LocalLoginConfirmView.yesBtn_\nwait 0.5\nexpect canvas GameLogicControllerCanvas\nshow\nquit\n");
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
   EXPECT_NE((run.output + run.errors).find("Released\n"), std::string::npos) << Describe(run);
   EXPECT_NE(run.output.find("--- scene Main"), std::string::npos) << Describe(run);

@@ -72,7 +72,7 @@ TEST(SmokeTest, LoggingInHandsOverToTheMainScene) {
   CatgameSession session;
   auto run = session.RunScript(
       "wait 1\nclick LoginPageView.localLoginBtn_\nclick LocalLoginConfirmView.yesBtn_\n"
-      "expect canvas MainCanvas\nwait 1\nshow\nquit\n",
+      "expect canvas GameLogicControllerCanvas\nwait 1\nshow\nquit\n",
       {"--log-file"});
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
   EXPECT_NE(run.output.find("--- scene Main, frame 123"), std::string::npos) << Describe(run);

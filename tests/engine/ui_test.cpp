@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/camera.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -153,4 +154,13 @@ TEST_F(UiTest, VisibleScreenListsLiveCanvasesInDrawOrder) {
   EXPECT_EQ(login[1].text, "LoginButton");
   EXPECT_EQ(login[2].text, "Log in");
   EXPECT_EQ(VisibleTexts(rt), (std::vector<std::string>{"Log in", "inner", "Top"}));
+
+  // A canvas a camera renders draws under every overlay, whatever its sorting order.
+  auto* camera = rt.CreateObject("Camera").AddComponent<Engine::Camera>();
+  GameObject& world = rt.CreateObject("WorldCanvas");
+  auto* worldCanvas = world.AddComponent<Canvas>();
+  worldCanvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+  worldCanvas->SetWorldCamera(camera);
+  worldCanvas->SetSortingOrder(10);
+  EXPECT_EQ(ListVisible(rt).front().name, "WorldCanvas");
 }

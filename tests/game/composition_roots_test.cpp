@@ -198,6 +198,7 @@ class MainTestModule : public GameFramework::SceneModule {
       // Bound as the app binds it, so that what is missing is the panel.
       kernel_->Bind<GameUI::NetworkConnectionPresenter>().ToSelf().InSingletonScope();
       kernel_->Bind<GameFramework::Timer::EventInvoker>().ToSelf();
+      RootTest::BindRecordingSceneBuilder(*kernel_, recorder_);
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
     RootTest::BindMainSceneAnalytics(*kernel_, recorder_);

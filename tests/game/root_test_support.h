@@ -1,6 +1,8 @@
 #pragma once
 // Shared pieces of the scene-root tests: a memory log sink, a recording connection panel, and the
 // bindings a scene needs before the real features exist.
+#include <fmt/format.h>
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -37,6 +39,7 @@
 #include "ui/network/network_connection_setter.h"
 #include "ui/network/network_panel_view_interface.h"
 #include "ui/network/pet_room_block.h"
+#include "ui/scene_builder_procedure.h"
 
 namespace RootTest {
 
@@ -131,10 +134,36 @@ class RecordingDefinitionLoader : public GameFramework::IGameDefinitionLoader {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
+// The scene build's procedure as a recording fake: these tests are about the main loop's order, not the
+// scene build (which needs the main scene's views).
+class RecordingSceneBuilderProcedure : public GameUI::SceneBuilderProcedure {
+ public:
+  explicit RecordingSceneBuilderProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : SceneBuilderProcedure(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+        recorder_(std::move(recorder)) {}
+
+ protected:
+  void SetUpHook_() override { recorder_->Record("SceneBuilderProcedure.SetUp"); }
+  void UpdateHook_(float deltaTime) override {
+    recorder_->Record(fmt::format("SceneBuilderProcedure.OnUpdate({})", deltaTime));
+  }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
 inline void BindRecordingDefinitionLoader(Engine::DI::Kernel& kernel,
                                           const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
   kernel.Bind<GameFramework::IGameDefinitionLoader>().ToConstant(
       std::make_shared<RecordingDefinitionLoader>(recorder));
+}
+
+// A satisfied condition wins over the procedure module's own binding.
+inline void BindRecordingSceneBuilder(Engine::DI::Kernel& kernel,
+                                      const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  kernel.Bind<GameUI::SceneBuilderProcedure>()
+      .ToConstant(std::make_shared<RecordingSceneBuilderProcedure>(recorder))
+      .When([](const Engine::DI::Request&) { return true; });
 }
 
 // The shared recorder and a connection presenter drawing into it.
@@ -149,6 +178,7 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
       })
       .InSingletonScope();
   kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());
+  BindRecordingSceneBuilder(kernel, recorder);
 }
 
 // The loading sequence's announcement step with nothing behind it (these scenes send no request), and the

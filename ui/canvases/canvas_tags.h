@@ -12,6 +12,8 @@ struct PetRoomCanvasTag {};
 struct PetRoomEffectCanvasTag {};
 struct ApparelRoomCanvasTag {};
 struct ApparelRoomBackgroundCanvasTag {};
+// The extra intimacy number of the feed-room canvas.
+struct ExtraIntimacyPlusTag {};
 // The feed-room game camera (bound by the slot game).
 struct LittlePirrinGameCameraTag {};
 

@@ -57,9 +57,9 @@ int CullingMaskOf(const std::vector<std::string>& layerNames) {
   return static_cast<int>(mask);
 }
 
-Engine::ObjectTemplate GameCanvasTemplate(const std::string& name) {
-  return Engine::ObjectTemplate(name, [](Engine::GameObject& object) {
-    object.AddComponent<Engine::UI::Canvas>();
+Engine::ObjectTemplate GameCanvasTemplate(const std::string& name, Engine::UI::RenderMode renderMode) {
+  return Engine::ObjectTemplate(name, [renderMode](Engine::GameObject& object) {
+    object.AddComponent<Engine::UI::Canvas>()->SetRenderMode(renderMode);
     object.AddComponent<GameCanvas>()->SetRectTransform(object.AddComponent<Engine::RectTransform>());
   });
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The two wrappers through which every canvas and camera of the game is configured.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/object_template.h"
 #include "engine/ui/canvas.h"
 #include "framework/bases/views.h"
+#include "framework/toolkit/object_checker.h"
 
 namespace Engine {
 class Camera;
@@ -63,8 +65,26 @@ class GameCamera : public GameFramework::SceneObjectViewBase {
 // The culling mask of a list of layer names: the sum of 1 << (index AND 31), as the game computes it.
 int CullingMaskOf(const std::vector<std::string>& layerNames);
 
+// Places a view on a canvas: a child keeping its local values, then set up once. A view that is missing or
+// not a screen view is a null-reference error naming the caller.
+template <class View>
+void AddViewAndSetUp(GameCanvas& canvas, View* view,
+                     GameFramework::CallerLocation caller = GameFramework::CallerLocation::current()) {
+  auto* screenView = dynamic_cast<GameFramework::ScreenViewBase*>(view);
+  GameFramework::ObjectChecker::CheckNull(screenView, caller);
+  canvas.AddChild(*screenView);
+  screenView->SetUp();
+}
+template <class View>
+void AddViewAndSetUp(GameCanvas& canvas, const std::shared_ptr<View>& view,
+                     GameFramework::CallerLocation caller = GameFramework::CallerLocation::current()) {
+  AddViewAndSetUp(canvas, view.get(), caller);
+}
+
 // Templates of a bare canvas ("GameCanvas") and of a camera with an audio listener ("GameCamera").
-Engine::ObjectTemplate GameCanvasTemplate(const std::string& name = "GameCanvas");
+Engine::ObjectTemplate GameCanvasTemplate(
+    const std::string& name = "GameCanvas",
+    Engine::UI::RenderMode renderMode = Engine::UI::RenderMode::ScreenSpaceOverlay);
 Engine::ObjectTemplate GameCameraTemplate(const std::string& name = "GameCamera");
 
 }  // namespace GameUI

@@ -7,7 +7,7 @@
 namespace GameUI {
 
 Engine::ObjectTemplate HotKeyButtonViewTemplate() {
-  return Engine::ObjectTemplate("DoNotUsingHotKeyButtonView", [](Engine::GameObject& object) {
+  return Engine::ObjectTemplate("HotKeyButtonView", [](Engine::GameObject& object) {
     object.AddComponent<DoNotUsingHotKeyButtonView>()->SetRectTransform(
         object.AddComponent<Engine::RectTransform>());
   });

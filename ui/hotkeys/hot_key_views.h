@@ -35,7 +35,7 @@ class HotKeyUIView : public GameFramework::ScreenViewBase {
   void SetUpHook_() override { Hide(); }
 };
 
-// "DoNotUsingHotKeyButtonView" and "HotKeyUIView".
+// The opener "HotKeyButtonView" (the inert one) and the panel "HotKeyUIView".
 Engine::ObjectTemplate HotKeyButtonViewTemplate();
 Engine::ObjectTemplate HotKeyUIViewTemplate();
 

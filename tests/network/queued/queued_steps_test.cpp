@@ -111,6 +111,7 @@ struct FakePetApparelInfoTempHolder : GameLogic::ApparelSystem::IPetApparelInfoT
 
 struct FakeGameVersionGetter : IGameVersionGetter {
   int GetBuildNumber() const override { return buildNumber; }
+  std::string GetGameVersion() const override { return ""; }
   int buildNumber = 0;
 };
 

@@ -4,6 +4,8 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+#include "framework/exceptions.h"
 
 namespace {
 
@@ -59,6 +61,41 @@ TEST(GameCamera, ClosingAMissingAudioListenerDoesNothing) {
   camera->CloseAudioListener();
   camera->SetOrthographicSize(7);
   EXPECT_EQ(object.GetComponent<Engine::Camera>()->OrthographicSize(), 7);
+}
+
+// A view that is no screen view, and one that counts its set-ups.
+class WorldView : public GameFramework::SceneObjectViewBase {
+ protected:
+  void SetUpHook_() override {}
+};
+class CountingScreenView : public GameFramework::ScreenViewBase {
+ public:
+  int setUps = 0;
+
+ protected:
+  void SetUpHook_() override { ++setUps; }
+};
+
+TEST(AddViewAndSetUp, PlacesAScreenViewKeepingItsLocalValuesAndRefusesOthersNamingTheCaller) {
+  Engine::Runtime runtime;
+  auto* canvas =
+      GameUI::GameCanvasTemplate().InstantiateAs<GameUI::GameCanvas>(runtime.CreateObject("Scene"));
+  canvas->GetTransform().SetPosition({5, 0, 0});
+  auto* view = runtime.CreateObject("View").AddComponent<CountingScreenView>();
+  view->GetTransform().SetLocalPosition({1, 2, 0});
+  GameUI::AddViewAndSetUp(*canvas, view);
+  EXPECT_EQ(view->GetGameObject().Parent(), &canvas->GetGameObject());
+  EXPECT_EQ(view->GetTransform().LocalPosition(), Engine::Vector3(1, 2, 0));
+  EXPECT_EQ(view->setUps, 1);
+
+  auto* world = runtime.CreateObject("World").AddComponent<WorldView>();
+  try {
+    GameUI::AddViewAndSetUp(*canvas, world);
+    FAIL() << "a view that is no screen view must not be placed";
+  } catch (const GameFramework::NullReferenceException& e) {
+    EXPECT_NE(std::string(e.what()).find("->TestBody"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(world->GetGameObject().Parent(), nullptr);
 }
 
 }  // namespace

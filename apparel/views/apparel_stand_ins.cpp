@@ -1,0 +1,35 @@
+#include "apparel/views/apparel_stand_ins.h"
+
+#include "engine/container/factory.h"
+#include "ui/canvases/game_canvas.h"
+
+namespace GameLogic::ApparelSystem {
+
+STAND_IN_SCREEN_VIEW_TEMPLATE(ApparelUIView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(OutfitUIView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(ApparelUIBackgroundView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(ScreenShotView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(TakePhotoCameraManualDialogView)
+
+ApparelRoomCanvasBuilder::ApparelRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> canvas,
+                                                   std::shared_ptr<IApparelUIView> apparelUIView,
+                                                   std::shared_ptr<IOutfitUIView> outfitUIView)
+    : canvas_(std::move(canvas)),
+      apparelUIView_(std::move(apparelUIView)),
+      outfitUIView_(std::move(outfitUIView)) {}
+
+void ApparelRoomCanvasBuilder::Build() {
+  GameUI::AddViewAndSetUp(*canvas_, apparelUIView_);
+  GameUI::AddViewAndSetUp(*canvas_, outfitUIView_);
+}
+
+ApparelRoomBackgroundCanvasBuilder::ApparelRoomBackgroundCanvasBuilder(
+    std::shared_ptr<GameUI::GameCanvas> canvas, std::shared_ptr<ApparelUIBackgroundView> backgroundView)
+    : canvas_(std::move(canvas)), backgroundView_(std::move(backgroundView)) {}
+
+void ApparelRoomBackgroundCanvasBuilder::Build() { GameUI::AddViewAndSetUp(*canvas_, backgroundView_); }
+
+ENGINE_DI_FACTORY(ApparelRoomCanvasBuilder)
+ENGINE_DI_FACTORY(ApparelRoomBackgroundCanvasBuilder)
+
+}  // namespace GameLogic::ApparelSystem

@@ -1,0 +1,54 @@
+#pragma once
+// The apparel room's and photo mode's views and the two apparel canvas builders as the scene build uses
+// them, until the apparel room lands.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/bases/stand_in_views.h"
+#include "ui/canvases/canvas_tags.h"
+
+namespace GameUI {
+class GameCanvas;
+}
+
+namespace GameLogic::ApparelSystem {
+
+STAND_IN_SCREEN_VIEW_OF(IApparelUIView, ApparelUIView)
+STAND_IN_SCREEN_VIEW_OF(IOutfitUIView, OutfitUIView)
+STAND_IN_SCREEN_VIEW(ApparelUIBackgroundView)
+STAND_IN_SCREEN_VIEW_OF(IScreenShotView, ScreenShotView)
+STAND_IN_SCREEN_VIEW_OF(ITakePhotoCameraManualDialogView, TakePhotoCameraManualDialogView)
+
+// Places the dress-up and outfit views; the canvas keeps its template's values until the room is set up.
+class ApparelRoomCanvasBuilder {
+ public:
+  using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, GameUI::ApparelRoomCanvasTag>,
+                                  IApparelUIView, IOutfitUIView>;
+  ApparelRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> canvas,
+                           std::shared_ptr<IApparelUIView> apparelUIView,
+                           std::shared_ptr<IOutfitUIView> outfitUIView);
+  void Build();
+
+ private:
+  std::shared_ptr<GameUI::GameCanvas> canvas_;
+  std::shared_ptr<IApparelUIView> apparelUIView_;
+  std::shared_ptr<IOutfitUIView> outfitUIView_;
+};
+ENGINE_DI_FACTORY_DECL(ApparelRoomCanvasBuilder)
+
+class ApparelRoomBackgroundCanvasBuilder {
+ public:
+  using Inject =
+      Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, GameUI::ApparelRoomBackgroundCanvasTag>,
+                       ApparelUIBackgroundView>;
+  ApparelRoomBackgroundCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> canvas,
+                                     std::shared_ptr<ApparelUIBackgroundView> backgroundView);
+  void Build();
+
+ private:
+  std::shared_ptr<GameUI::GameCanvas> canvas_;
+  std::shared_ptr<ApparelUIBackgroundView> backgroundView_;
+};
+ENGINE_DI_FACTORY_DECL(ApparelRoomBackgroundCanvasBuilder)
+
+}  // namespace GameLogic::ApparelSystem

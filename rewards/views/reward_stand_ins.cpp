@@ -1,0 +1,11 @@
+#include "rewards/views/reward_stand_ins.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::RewardSystem {
+
+STAND_IN_SCREEN_VIEW_TEMPLATE(SpecialAwardCardView)
+
+ENGINE_DI_FACTORY(StatementPresenter)
+
+}  // namespace GameLogic::RewardSystem

@@ -1,0 +1,18 @@
+#include "shop/views/shop_stand_ins.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::IAPSystem {
+
+STAND_IN_SCREEN_VIEW_TEMPLATE(NavigationMenuView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(CompositeStoreContentView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(ConfirmPurchaseDialogView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(DrawApparelResultView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(DrawUnboxView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(PurchaseItemTipView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(PurchaseCheckTipView)
+
+ENGINE_DI_FACTORY(StoreMenuContentPresenter)
+ENGINE_DI_FACTORY(StoreContentSetter)
+
+}  // namespace GameLogic::IAPSystem

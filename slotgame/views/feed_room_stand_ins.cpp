@@ -1,0 +1,62 @@
+#include "slotgame/views/feed_room_stand_ins.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::LittlePirrinGame {
+
+STAND_IN_SCREEN_VIEW_TEMPLATE(ItemEffectBgView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinGameBackGround)
+STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinManualButtonView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(LeaveLittlePirrinGameButtonView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(BetButtonsView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(AutoPlayView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(GamblingStartView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(BlockadeStartView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(IncreaseAllView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(ResetAllView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(BetRatioView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(GameMagnificationView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(BetNumbersView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(CurrentBetView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinGameCreditView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinGameBuyCreditButtonView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(DarkLampsView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(IntimacyCandyEffectView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(LuckyCoinEffectView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(HotCheeseEffectView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(ShinningFireworkEffectView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(BonusAwardEffectView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(OnceMoreAwardView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(TrainAwardView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(LoveAwardView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(CreditNotEnoughView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(PleaseBetTipView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinManualDetailView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(FeedRoomFrontBlockView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(FruteroUIView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinCatHeartEffectView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(PetCardView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(PetCardManualView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(GameCheckOutView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(PetLevelUpPanelView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(TreasureBoxPanelView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(LevelUpCardView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(BrightLampsView)
+
+Engine::ObjectTemplate LittlePirrinGameObjectViewTemplate() {
+  return Engine::ObjectTemplate("LittlePirrinGameObject", [](Engine::GameObject& object) {
+    object.AddComponent<LittlePirrinGameObjectView>();
+  });
+}
+
+ENGINE_DI_FACTORY(LittlePirrinGameObjectPresenter)
+ENGINE_DI_FACTORY(LittlePirrinGameCreditPresenter)
+ENGINE_DI_FACTORY(StatementSetter)
+ENGINE_DI_FACTORY(GameMagnificationPresenter)
+ENGINE_DI_FACTORY(LoveAwardPresenter)
+ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
+ENGINE_DI_FACTORY(EndFeedingModeChecker)
+ENGINE_DI_FACTORY(GameCheckOutPresenter)
+ENGINE_DI_FACTORY(DrawerSwitchHandler)
+
+}  // namespace GameLogic::LittlePirrinGame

@@ -1,0 +1,107 @@
+#pragma once
+// The feed room's views and services as the scene build and its procedure use them, until the slot game
+// lands: bare views made by templates, and services that record their calls.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/bases/recording_services.h"
+#include "framework/bases/stand_in_views.h"
+
+namespace GameLogic::LittlePirrinGame {
+
+STAND_IN_SCREEN_VIEW_OF(IItemEffectBgView, ItemEffectBgView)
+STAND_IN_SCREEN_VIEW(LittlePirrinGameBackGround)
+STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualButtonView, LittlePirrinManualButtonView)
+STAND_IN_SCREEN_VIEW_OF(ILeaveLittlePirrinGameButtonView, LeaveLittlePirrinGameButtonView)
+STAND_IN_SCREEN_VIEW_OF(IBetButtonsView, BetButtonsView)
+STAND_IN_SCREEN_VIEW_OF(IAutoPlayView, AutoPlayView)
+STAND_IN_SCREEN_VIEW_OF(IGamblingStartView, GamblingStartView)
+STAND_IN_SCREEN_VIEW_OF(IBlockadeStartView, BlockadeStartView)
+STAND_IN_SCREEN_VIEW_OF(IIncreaseAllView, IncreaseAllView)
+STAND_IN_SCREEN_VIEW_OF(IResetAllView, ResetAllView)
+STAND_IN_SCREEN_VIEW_OF(IBetRatioView, BetRatioView)
+STAND_IN_SCREEN_VIEW_OF(IGameMagnificationView, GameMagnificationView)
+STAND_IN_SCREEN_VIEW_OF(IBetNumbersView, BetNumbersView)
+STAND_IN_SCREEN_VIEW_OF(ICurrentBetView, CurrentBetView)
+STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameCreditView, LittlePirrinGameCreditView)
+STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameBuyCreditButtonView, LittlePirrinGameBuyCreditButtonView)
+STAND_IN_SCREEN_VIEW(DarkLampsView)
+STAND_IN_SCREEN_VIEW_OF(IIntimacyCandyEffectView, IntimacyCandyEffectView)
+STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
+STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
+STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
+STAND_IN_SCREEN_VIEW_OF(IBonusAwardEffectView, BonusAwardEffectView)
+STAND_IN_SCREEN_VIEW_OF(IOnceMoreAwardView, OnceMoreAwardView)
+STAND_IN_SCREEN_VIEW_OF(ITrainAwardView, TrainAwardView)
+STAND_IN_SCREEN_VIEW_OF(ILoveAwardView, LoveAwardView)
+STAND_IN_SCREEN_VIEW_OF(ICreditNotEnoughView, CreditNotEnoughView)
+STAND_IN_SCREEN_VIEW_OF(IPleaseBetTipView, PleaseBetTipView)
+STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualDetailView, LittlePirrinManualDetailView)
+STAND_IN_SCREEN_VIEW_OF(IFeedRoomFrontBlockView, FeedRoomFrontBlockView)
+STAND_IN_SCREEN_VIEW(FruteroUIView)
+STAND_IN_SCREEN_VIEW(LittlePirrinCatHeartEffectView)
+STAND_IN_SCREEN_VIEW_OF(IPetCardView, PetCardView)
+STAND_IN_SCREEN_VIEW_OF(IPetCardManualView, PetCardManualView)
+STAND_IN_SCREEN_VIEW_OF(IGameCheckOutView, GameCheckOutView)
+STAND_IN_SCREEN_VIEW_OF(IPetLevelUpPanelView, PetLevelUpPanelView)
+STAND_IN_SCREEN_VIEW_OF(ITreasureBoxPanelView, TreasureBoxPanelView)
+STAND_IN_SCREEN_VIEW(LevelUpCardView)
+
+class IBrightLampsView {
+ public:
+  virtual ~IBrightLampsView() = default;
+  // Every bright lamp of the ring off.
+  virtual void TurnOffAll() = 0;
+};
+class BrightLampsView : public GameFramework::StandInScreenView, public IBrightLampsView {
+ public:
+  void TurnOffAll() override { allOff_ = true; }
+  bool AllOff() const { return allOff_; }
+
+ private:
+  bool allOff_ = false;
+};
+Engine::ObjectTemplate BrightLampsViewTemplate();
+
+// The feed room's root object: camera, effects and the room's canvases live under it.
+class LittlePirrinGameObjectView : public GameFramework::SceneObjectViewBase {
+ protected:
+  void SetUpHook_() override {}
+};
+Engine::ObjectTemplate LittlePirrinGameObjectViewTemplate();
+
+class LittlePirrinGameObjectPresenter {
+ public:
+  using Inject = Engine::DI::Deps<LittlePirrinGameObjectView>;
+  explicit LittlePirrinGameObjectPresenter(std::shared_ptr<LittlePirrinGameObjectView> root)
+      : root_(std::move(root)) {}
+  // Under the root, keeping local values.
+  void AddChild(GameFramework::SceneObjectViewBase& view) { root_->AddChild(view); }
+  void AddChild(Engine::Transform& transform) { root_->AddChild(transform); }
+  void HideLittlePirrinGameObject() { root_->Hide(); }
+  LittlePirrinGameObjectView& Root() const { return *root_; }
+
+ private:
+  std::shared_ptr<LittlePirrinGameObjectView> root_;
+};
+ENGINE_DI_FACTORY_DECL(LittlePirrinGameObjectPresenter)
+
+// Services of the slot game the scene build's procedure calls; each records its calls.
+STAND_IN_RECORDING_SERVICE(LittlePirrinGameCreditPresenter, GameFramework::RecordingLoopService)
+STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
+STAND_IN_RECORDING_SERVICE(GameMagnificationPresenter, GameFramework::RecordingLoopService)
+STAND_IN_RECORDING_SERVICE(LoveAwardPresenter, GameFramework::RecordingLoopService)
+STAND_IN_RECORDING_SERVICE(LeaveLittlePirrinGameButtonPresenter, GameFramework::RecordingService)
+STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
+STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
+
+class DrawerSwitchHandler : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit DrawerSwitchHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("DrawerSwitchHandler", std::move(recorder)) {}
+  void SwitchToNormalDrawer() { Record_("SwitchToNormalDrawer"); }
+};
+ENGINE_DI_FACTORY_DECL(DrawerSwitchHandler)
+
+}  // namespace GameLogic::LittlePirrinGame

@@ -1,0 +1,218 @@
+// The main scene as the app builds it: every canvas's name, camera, distance, order and render mode, and
+// each canvas's views in their placing (draw) order.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/runner.h"
+#include "engine/camera/camera.h"
+#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "framework/call_recorder.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "slotgame/views/feed_room_stand_ins.h"
+#include "ui/scene_builder_procedure.h"
+
+namespace fs = std::filesystem;
+using Engine::UI::RenderMode;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+struct MainSceneBuildTest : ::testing::Test {
+  void SetUp() override {
+    fs::remove_all(folder);
+    CatGame::RunnerOptions options;
+    options.dataFolder = (folder / "data").string();
+    options.assetFolder = CatGame::DefaultAssetFolder();
+    runner = std::make_unique<CatGame::Runner>(options, status, std::make_shared<Engine::FakeClock>());
+    runner->Start();
+    // The embedded server makes the account; quick play then asks once before it enters.
+    for (int i = 0; i < 60; ++i) Rt().Step();
+    auto& events = Rt().Extension<Engine::UI::EventSystem>();
+    ASSERT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
+    ASSERT_EQ(events.Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);
+    Rt().Step();
+    ASSERT_EQ(Rt().GetSceneManager().GetActiveScene().Name(), "Main");
+  }
+  void TearDown() override {
+    runner->Stop();
+    runner.reset();
+    fs::remove_all(folder);
+  }
+  Engine::Runtime& Rt() { return runner->GetRuntime(); }
+  Engine::GameObject& Object(const std::string& name) {
+    Engine::GameObject* object = Rt().FindAny(name);
+    if (object == nullptr) throw std::runtime_error("no object " + name);
+    return *object;
+  }
+  Engine::Camera* CameraOf(const std::string& name) { return Object(name).GetComponent<Engine::Camera>(); }
+  Strings ChildNames(const std::string& name) {
+    Strings names;
+    for (Engine::GameObject* child : Object(name).GetChildren()) names.push_back(child->Name());
+    return names;
+  }
+
+  fs::path folder = fs::temp_directory_path() / ("catgame-main-scene-build-" + std::to_string(::getpid()));
+  std::ostringstream status;
+  std::unique_ptr<CatGame::Runner> runner;
+};
+
+TEST_F(MainSceneBuildTest, CanvasesHaveTheirNamesCamerasDistancesOrdersAndModes) {
+  struct Row {
+    const char* canvas;
+    const char* camera;  // nullptr: no render camera
+    float distance;
+    int order;
+    RenderMode mode;
+  };
+  const Row rows[] = {
+      {"FeedRoomBgCanvas", "LittlePirrinGameCamera", 100, -1, RenderMode::ScreenSpaceCamera},
+      {"FeedRoomCanvas", "LittlePirrinGameCamera", 30, 0, RenderMode::ScreenSpaceCamera},
+      {"FeedRoomUpperCanvas", "LittlePirrinGameCamera", 30, 3, RenderMode::ScreenSpaceCamera},
+      {"LoginCanvas", "UICamera", 10, 2, RenderMode::ScreenSpaceCamera},
+      {"GameLogicControllerCanvas", nullptr, 3, 3, RenderMode::ScreenSpaceOverlay},
+      {"PetRoomCanvas", "UICamera", 1, 1, RenderMode::ScreenSpaceCamera},
+      {"PetRoomEffectCanvas", "PetRoomCamera", 3.5f, 0, RenderMode::ScreenSpaceCamera},
+      // Left as their templates have them until the apparel room is set up.
+      {"ApparelCanvas", nullptr, 100, 0, RenderMode::ScreenSpaceCamera},
+      {"ApparelBackgroundCanvas", nullptr, 100, 0, RenderMode::ScreenSpaceCamera},
+      {"GameSystemCanvas", "GameResultCamera", 100, 0, RenderMode::ScreenSpaceCamera},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.canvas);
+    auto* canvas = Object(row.canvas).GetComponent<Engine::UI::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->GetWorldCamera(), row.camera ? CameraOf(row.camera) : nullptr);
+    if (row.camera) {
+      EXPECT_NE(canvas->GetWorldCamera(), nullptr);
+    }
+    EXPECT_EQ(canvas->PlaneDistance(), row.distance);
+    EXPECT_EQ(canvas->SortingOrder(), row.order);
+    EXPECT_EQ(canvas->GetRenderMode(), row.mode);
+  }
+}
+
+TEST_F(MainSceneBuildTest, EachCanvasHoldsItsViewsInPlacingOrder) {
+  EXPECT_EQ(ChildNames("FeedRoomCanvas"), (Strings{"ItemEffectBgView",
+                                                   "LittlePirrinGameBackGround",
+                                                   "LittlePirrinManualButtonView",
+                                                   "LeaveLittlePirrinGameButtonView",
+                                                   "BetButtonsView",
+                                                   "AutoPlayView",
+                                                   "GamblingStartView",
+                                                   "BlockadeStartView",
+                                                   "IncreaseAllView",
+                                                   "ResetAllView",
+                                                   "ItemRootView",
+                                                   "BetRatioView",
+                                                   "GameMagnificationView",
+                                                   "BetNumbersView",
+                                                   "CurrentBetView",
+                                                   "LittlePirrinGameCreditView",
+                                                   "LittlePirrinGameBuyCreditButtonView",
+                                                   "IntimacyUiView",
+                                                   "DarkLampsView",
+                                                   "BrightLampsView",
+                                                   "IntimacyCandyEffectView",
+                                                   "LuckyCoinEffectView",
+                                                   "HotCheeseEffectView",
+                                                   "ShinningFireworkEffectView",
+                                                   "BonusAwardEffectView",
+                                                   "OnceMoreAwardView",
+                                                   "TrainAwardView",
+                                                   "LoveAwardView",
+                                                   "IntimacyViewRootObject",
+                                                   "IntimacyPlusView"}));
+  EXPECT_EQ(ChildNames("FeedRoomBgCanvas"), (Strings{"FruteroUIView"}));
+  EXPECT_EQ(ChildNames("FeedRoomUpperCanvas"),
+            (Strings{"CreditNotEnoughView", "PleaseBetTipView", "LittlePirrinManualDetailView",
+                     "ItemUsedTipView", "PetLevelUpPanelView", "LevelUpCardView", "TreasureBoxPanelView",
+                     "GameCheckOutView", "FeedRoomFrontBlockView"}));
+  EXPECT_EQ(ChildNames("LoginCanvas"), (Strings{"LocalLoginConfirmView", "LoadingBarView",
+                                                "CheckLoginDataPageView", "DownloadConfirmView"}));
+  EXPECT_EQ(ChildNames("GameLogicControllerCanvas"), (Strings{"NavigationMenuView",
+                                                              "CompositeStoreContentView",
+                                                              "ItemExplanationTipView",
+                                                              "ItemQueryTipView",
+                                                              "creditView_",
+                                                              "diamondView_",
+                                                              "yarnView_",
+                                                              "silverVineView_",
+                                                              "ExitGameView",
+                                                              "BlackBoundaryView",
+                                                              "ScreenShotView",
+                                                              "TakePhotoCameraManualDialogView",
+                                                              "ConfirmPurchaseDialogView",
+                                                              "UnlockTipView",
+                                                              "DrawApparelResultView",
+                                                              "DrawUnboxView",
+                                                              "SpecialAwardCardView",
+                                                              "PurchaseItemTipView",
+                                                              "AllocationTipView",
+                                                              "SpecifyTipView",
+                                                              "PurchaseSpecifyTipView",
+                                                              "PurchaseCheckTipView",
+                                                              "ConfirmTipView",
+                                                              "SimpleTipView",
+                                                              "PetConversationBubbleUnitView",
+                                                              "TeachingBlockView",
+                                                              "SpotLightHintView",
+                                                              "IntroducedUIView",
+                                                              "TouchUIView",
+                                                              "CatGuideView",
+                                                              "CatConversationView",
+                                                              "PetRoomBlock",
+                                                              "NetworkPanelView",
+                                                              "HotKeyButtonView",
+                                                              "HotKeyUIView",
+                                                              "UIDebugView",
+                                                              "UIDebugView"}));
+  EXPECT_EQ(ChildNames("ApparelCanvas"), (Strings{"ApparelUIView", "OutfitUIView"}));
+  EXPECT_EQ(ChildNames("ApparelBackgroundCanvas"), (Strings{"ApparelUIBackgroundView"}));
+}
+
+TEST_F(MainSceneBuildTest, FeedRoomStartsHiddenWithItsCameraListeningToNothing) {
+  Engine::GameObject& root = Object("LittlePirrinGameObject");
+  EXPECT_FALSE(root.ActiveSelf());
+  EXPECT_EQ(ChildNames("LittlePirrinGameObject"),
+            (Strings{"LittlePirrinGameCamera", "LittlePirrinCatHeartEffectView", "FeedRoomBgCanvas",
+                     "FeedRoomCanvas"}));
+  // The upper feed-room canvas stays out of the root, so hiding the room leaves it alone.
+  EXPECT_EQ(Object("FeedRoomUpperCanvas").Parent(), nullptr);
+
+  int expected = 0;
+  for (const char* layer : {"Default", "UI", "PostProcessing", "Pet"}) {
+    ASSERT_GE(Engine::LayerMask::NameToLayer(layer), 0) << layer;
+    expected |= 1 << Engine::LayerMask::NameToLayer(layer);
+  }
+  Engine::GameObject& camera = Object("LittlePirrinGameCamera");
+  EXPECT_EQ(camera.GetComponent<Engine::Camera>()->CullingMask(), expected);
+  EXPECT_FALSE(camera.GetComponent<Engine::AudioListener>()->IsEnabled());
+  EXPECT_NE(Rt().FindAny("UICamera"), nullptr);
+  EXPECT_TRUE(
+      Object("BrightLampsView").GetComponent<GameLogic::LittlePirrinGame::BrightLampsView>()->AllOff());
+}
+
+TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
+  auto kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+  auto recorder = kernel->Get<GameFramework::CallRecorder>();
+  auto procedure = kernel->Get<GameUI::SceneBuilderProcedure>();
+  ASSERT_TRUE(procedure->IsSetUp());
+  recorder->Clear();
+  procedure->OnUpdate(0.25f);
+  EXPECT_EQ(recorder->Calls(),
+            (Strings{"LittlePirrinGameCreditPresenter.OnUpdate(0.25)", "StatementPresenter.OnUpdate(0.25)",
+                     "LoveAwardPresenter.OnUpdate(0.25)", "GameMagnificationPresenter.OnUpdate(0.25)",
+                     "StoreMenuContentPresenter.OnUpdate(0.25)"}));
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "ui/canvases/scene_builder_modules.h"
+
+#include "petroom/pet_room_stand_ins.h"
+#include "slotgame/views/feed_room_stand_ins.h"
+#include "ui/cameras/pet_room_camera.h"
+#include "ui/canvases/canvas_tags.h"
+#include "ui/canvases/game_canvas.h"
+#include "ui/canvases/scene_builder.h"
+#include "ui/canvases/view_templates.h"
+#include "ui/items/item_views.h"
+#include "ui/items/sprite_store_tags.h"
+#include "ui/missions/mission_stand_ins.h"
+#include "ui/tips/screen_frames.h"
+#include "ui/tips/tip_views.h"
+#include "ui/widgets/ui_button_view.h"
+
+namespace GameUI {
+
+namespace LittlePirrinGame = GameLogic::LittlePirrinGame;
+
+void MainSceneBuilderModule::Load() {
+  kernel_->Bind<SceneBuilder>().ToSelf();
+  kernel_->Bind<FeedRoomCanvasBuilder>().ToSelf().InSingletonScope();
+  kernel_->Bind<FeedRoomBgCanvasBuilder>().ToSelf().InSingletonScope();
+  kernel_->Bind<FeedRoomBuilder>().ToSelf().InSingletonScope();
+  kernel_->Bind<GameLogic::PetRoomSystem::PetRoomBuilder>().ToSelf().InSingletonScope();
+  kernel_->Bind<MainSceneLoginCanvasBuilder>().ToSelf().InSingletonScope();
+  kernel_->Bind<UpperCanvasBuilder>().ToSelf().InSingletonScope();
+  // Made for each request by the feed-room builder; the container is strict, so it is bound all the same.
+  kernel_->Bind<FeedRoomUpperCanvasBuilder>().ToSelf();
+  ToTemplate(kernel_->Bind<GameCamera>(), GameCameraTemplate("UICamera")).InSingletonScope();
+  ToTemplate(kernel_->Bind<PetRoomCamera>(), PetRoomCameraTemplate()).InSingletonScope();
+  ToTemplate(kernel_->Bind<SpriteWareHouse>(), SpriteWareHouseTemplate("WheelSpriteWareHouse"))
+      .InSingletonScope()
+      .WhenTargetHas<WheelSpriteWareHouseTag>();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::IItemEffectBgView>(),
+             LittlePirrinGame::ItemEffectBgViewTemplate())
+      .InSingletonScope();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::FruteroUIView>(), LittlePirrinGame::FruteroUIViewTemplate())
+      .InSingletonScope();
+}
+
+void UIViewModule::Load() {
+  // Camera-rendered canvases; the upper canvas's builder makes it an overlay.
+  auto canvas = [this](const char* name) {
+    return ToTemplate(kernel_->Bind<GameCanvas>(),
+                      GameCanvasTemplate(name, Engine::UI::RenderMode::ScreenSpaceCamera))
+        .InSingletonScope();
+  };
+  canvas("LoginCanvas").WhenTargetHas<LoginCanvasTag>();
+  canvas("BattleCanvas").WhenTargetHas<BattleCanvasTag>();
+  canvas("UpperCanvas").WhenTargetHas<UpperCanvasTag>();
+  canvas("PetRoomCanvas").WhenTargetHas<PetRoomCanvasTag>();
+  canvas("ApparelCanvas").WhenTargetHas<ApparelRoomCanvasTag>();
+  canvas("ApparelBackgroundCanvas").WhenTargetHas<ApparelRoomBackgroundCanvasTag>();
+  canvas("PetRoomEffectCanvas").WhenTargetHas<PetRoomEffectCanvasTag>();
+  canvas("FeedRoomBgCanvas").WhenTargetHas<FeedRoomBgCanvasTag>();
+  canvas("FeedRoomUpperCanvas").WhenTargetHas<FeedRoomUpperCanvasTag>();
+  ToTemplate(kernel_->Bind<UIButtonView>(), UIButtonViewTemplate("LogPanelButton"))
+      .InSingletonScope()
+      .Named("LogPanelButton");
+  kernel_->Bind<LittlePirrinGame::LeaveLittlePirrinGameButtonPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::ILeaveLittlePirrinGameButtonView>(),
+             LittlePirrinGame::LeaveLittlePirrinGameButtonViewTemplate())
+      .InSingletonScope();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::IPetCardView>(), LittlePirrinGame::PetCardViewTemplate())
+      .InSingletonScope();
+  kernel_->Bind<LittlePirrinGame::EndFeedingModeChecker>().ToSelf().InSingletonScope();
+  ToTemplate(kernel_->Bind<ItemUsedTipView>(), ItemUsedTipViewTemplate()).InSingletonScope();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::LittlePirrinGameBackGround>(),
+             LittlePirrinGame::LittlePirrinGameBackGroundTemplate())
+      .InSingletonScope();
+  ToTemplate(kernel_->Bind<UIRepositoryRoot>(), UIRepositoryRootTemplate()).InSingletonScope();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::IPetCardManualView>(),
+             LittlePirrinGame::PetCardManualViewTemplate())
+      .InSingletonScope();
+}
+
+void StatementViewModule::Load() {
+  kernel_->Bind<LittlePirrinGame::GameCheckOutPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::IGameCheckOutView>(),
+             LittlePirrinGame::GameCheckOutViewTemplate())
+      .InSingletonScope();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::IPetLevelUpPanelView>(),
+             LittlePirrinGame::PetLevelUpPanelViewTemplate())
+      .InSingletonScope();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::ITreasureBoxPanelView>(),
+             LittlePirrinGame::TreasureBoxPanelViewTemplate())
+      .InSingletonScope();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::LevelUpCardView>(), LittlePirrinGame::LevelUpCardViewTemplate())
+      .InSingletonScope();
+  ToTemplate(kernel_->Bind<SpriteWareHouse>(), SpriteWareHouseTemplate("PetImageSpriteWareHouse"))
+      .InSingletonScope()
+      .WhenTargetHas<PetImageSpriteWareHouseTag>();
+}
+
+void ItemViewModule::Load() {
+  ToTemplate(kernel_->Bind<IItemView>(), ItemViewTemplate());
+  ToTemplate(kernel_->Bind<SpriteWareHouse>(), SpriteWareHouseTemplate("ItemSpriteWareHouse"))
+      .InSingletonScope()
+      .WhenTargetHas<ItemSpriteWareHouseTag>();
+  ToTemplate(kernel_->Bind<ItemRootView>(), ItemRootViewTemplate()).InSingletonScope();
+}
+
+void MissionUIModule::Load() {
+  ToTemplate(kernel_->Bind<MissionInfoView>(), MissionInfoViewTemplate()).InSingletonScope();
+  kernel_->Bind<MissionPresenter>().ToSelf().InSingletonScope();
+  kernel_->Bind<MissionModel>().ToSelf().InSingletonScope();
+}
+
+}  // namespace GameUI

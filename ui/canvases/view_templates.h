@@ -1,0 +1,26 @@
+#pragma once
+// Templates of the shared views the main scene places, each named after its view class, with the parts
+// named after the view's fields.
+#include <string>
+
+#include "engine/core/object_template.h"
+
+namespace GameUI {
+
+Engine::ObjectTemplate SimpleTipViewTemplate();
+Engine::ObjectTemplate ConfirmTipViewTemplate();
+Engine::ObjectTemplate UnlockTipViewTemplate();
+Engine::ObjectTemplate ItemUsedTipViewTemplate();
+Engine::ObjectTemplate BlackBoundaryViewTemplate();
+Engine::ObjectTemplate ItemRootViewTemplate();
+Engine::ObjectTemplate ItemViewTemplate();
+Engine::ObjectTemplate IntimacyUiViewTemplate();
+Engine::ObjectTemplate IntimacyViewRootObjectTemplate();
+Engine::ObjectTemplate IntimacyPlusViewTemplate();
+Engine::ObjectTemplate UIRepositoryRootTemplate();
+// A button object with an engine button, an image and the view.
+Engine::ObjectTemplate UIButtonViewTemplate(const std::string& name);
+// An empty sprite store.
+Engine::ObjectTemplate SpriteWareHouseTemplate(const std::string& name);
+
+}  // namespace GameUI

@@ -1,0 +1,10 @@
+#include "ui/tips/tip_stand_in_views.h"
+
+namespace GameUI {
+
+STAND_IN_SCREEN_VIEW_TEMPLATE(ItemExplanationTipView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(SpecifyTipView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(PurchaseSpecifyTipView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(AllocationTipView)
+
+}  // namespace GameUI
