@@ -26,7 +26,8 @@ EmbeddedServer::EmbeddedServer() : impl_(std::make_unique<Impl>()) {}
 EmbeddedServer::~EmbeddedServer() { Stop(); }
 
 void EmbeddedServer::Start(const std::string& dataFolder, const std::string& assetFolder, LogSink log,
-                           std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner) {
+                           std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner,
+                           std::optional<int> oldestBuild) {
   Stop();
   std::string database = DatabasePath(dataFolder);
   std::error_code error;
@@ -41,6 +42,7 @@ void EmbeddedServer::Start(const std::string& dataFolder, const std::string& ass
   options.assetFolder = assetFolder;
   options.host = "127.0.0.1";
   options.log = std::move(log);
+  options.availableClientVersion = oldestBuild;
   if (serviceSigner) {
     options.identityVerifier = [serviceSigner](const std::string& provider, const std::string& token) {
       return serviceSigner->Verify(provider, token);

@@ -3,6 +3,7 @@
 // persistent-data folder, so the game works offline.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -27,8 +28,10 @@ class EmbeddedServer {
   // listening; throws std::runtime_error saying what failed. The signer holds the run's key of the
   // engine's service fakes: third-party identity tokens and the store fake's receipts signed with it are
   // accepted; without one every binding and every money purchase is refused.
+  // oldestBuild replaces the rules' oldest accepted client build when given.
   void Start(const std::string& dataFolder, const std::string& assetFolder, LogSink log,
-             std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner = nullptr);
+             std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner = nullptr,
+             std::optional<int> oldestBuild = {});
   // Stops listening and waits for open requests; safe to call twice.
   void Stop();
   bool Running() const;

@@ -51,6 +51,7 @@ const char* UsageText() {
          "  --script FILE   replay the commands in FILE instead of reading standard input\n"
          "  --log-file      write the game log to DIR/AccountData/GameLog.txt\n"
          "  --frames N      frames to run after start-up (default 1)\n"
+         "  --oldest-build N  the local server accepts client builds from N on (default its rules')\n"
          "  --headless      take no commands: run the start-up frames, show the screen, quit\n"
          "  --help          this text\n"
          "Commands: show, click NAME|PATH, back, touch X Y, wait SECONDS, expect TEXT, quit, help\n";
@@ -81,6 +82,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (*arg == "--frames") {
       if (auto count = reader.WholeNumber(std::numeric_limits<int>::max(), "a whole number of frames")) {
         options.frames = *count;
+      }
+    } else if (*arg == "--oldest-build") {
+      if (auto build = reader.WholeNumber(std::numeric_limits<int>::max(), "a whole build number")) {
+        options.oldestBuild = *build;
       }
     } else if (*arg == "--log-file") {
       options.logFile = true;

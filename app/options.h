@@ -21,6 +21,8 @@ struct RunnerOptions {
   int frames = 1;
   // No commands: run the start-up frames, show the screen, quit.
   bool headless = false;
+  // The oldest client build the local server accepts, in place of its rules' value.
+  std::optional<int> oldestBuild;
 };
 
 struct ParsedOptions {

@@ -14,6 +14,8 @@
 #include "engine/device/device.h"
 #include "engine/http/http_frame_hook.h"
 #include "engine/services/analytics.h"
+#include "engine/services/apple_sign_in.h"
+#include "engine/services/facebook_service.h"
 #include "engine/services/identity_token.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/game_logger.h"
@@ -167,7 +169,7 @@ void Runner::Start() {
     serverBaseAddress_ = WithTrailingSlash(options_.serverUrl);
     status_ << "catgame: game server " << serverBaseAddress_ << "\n";
   } else {
-    server_.Start(options_.dataFolder, options_.assetFolder, nullptr, serviceSigner_);
+    server_.Start(options_.dataFolder, options_.assetFolder, nullptr, serviceSigner_, options_.oldestBuild);
     serverBaseAddress_ = server_.BaseAddress();
     status_ << "catgame: local game server on " << serverBaseAddress_ << " (player state in "
             << EmbeddedServer::DatabasePath(options_.dataFolder) << ")\n";
@@ -177,9 +179,19 @@ void Runner::Start() {
   transport_ = MakeLockstepCurlTransport(kHttpWaitLimit);
   pollHook_ = Engine::PollEachFrame(*runtime_, transport_);
 
+  // The login fakes answer in a later frame, as the phone SDKs do.
+  facebook_ = std::make_shared<Engine::FakeFacebookService>(serviceSigner_);
+  signInWithApple_ = std::make_shared<Engine::FakeSignInWithApple>(serviceSigner_);
+  loginHook_ = runtime_->AddFrameHook(Engine::FramePhase::EarlyUpdate, [this] {
+    facebook_->Update();
+    signInWithApple_->Update();
+  });
+
   SceneSettings scenes;
   scenes.serverBaseAddress = serverBaseAddress_;
   scenes.httpTransport = transport_;
+  scenes.facebook = facebook_;
+  scenes.signInWithApple = signInWithApple_;
   scenes.analytics = analytics_;
   RegisterScenes(*runtime_, scenes);
   runtime_->GetSceneManager().LoadScene(kLoginSceneName);
@@ -196,6 +208,8 @@ void Runner::Stop() {
   // The client's kept-alive connections close first, so the server does not wait them out.
   if (pollHook_ != 0) runtime_->RemoveFrameHook(pollHook_);
   pollHook_ = 0;
+  if (loginHook_ != 0) runtime_->RemoveFrameHook(loginHook_);
+  loginHook_ = 0;
   transport_.reset();
   server_.Stop();
 }

@@ -11,6 +11,8 @@
 #include "app/options.h"
 
 namespace Engine {
+class FakeFacebookService;
+class FakeSignInWithApple;
 class FakeAnalyticsService;
 class IDeviceClock;
 class IHttpTransport;
@@ -49,6 +51,9 @@ class Runner {
   // This run's key of the engine's service fakes (login tokens, store receipts), shared with the local
   // server; made anew for every run and never stored.
   std::shared_ptr<const Engine::IdentityTokenSigner> ServiceSigner() const { return serviceSigner_; }
+  // The third-party login fakes of this run (scripted by tests); null before Start.
+  const std::shared_ptr<Engine::FakeFacebookService>& Facebook() const { return facebook_; }
+  const std::shared_ptr<Engine::FakeSignInWithApple>& SignInWithApple() const { return signInWithApple_; }
   // The engine's analytics fake both scenes send to.
   const Engine::FakeAnalyticsService& Analytics() const { return *analytics_; }
 
@@ -59,6 +64,9 @@ class Runner {
   std::unique_ptr<Engine::Runtime> runtime_;
   std::shared_ptr<Engine::IHttpTransport> transport_;
   int pollHook_ = 0;
+  std::shared_ptr<Engine::FakeFacebookService> facebook_;
+  std::shared_ptr<Engine::FakeSignInWithApple> signInWithApple_;
+  int loginHook_ = 0;
   std::vector<std::shared_ptr<Logging::Logger>> extraLogSinks_;
   std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner_;
   std::shared_ptr<Engine::FakeAnalyticsService> analytics_;

@@ -12,6 +12,8 @@
 #include "engine/device/url_opener.h"
 #include "engine/http/http_client.h"
 #include "engine/services/analytics.h"
+#include "engine/services/apple_sign_in.h"
+#include "engine/services/facebook_service.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 #include "facilities/area_unlock_initializer.h"
@@ -21,12 +23,10 @@
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/log_ui_debug_presenter.h"
 #include "framework/timer/time_event.h"
-#include "game/procedures/login_procedure.h"
 #include "network/analytics/analytics_bindings.h"
 #include "network/login/check_login_data_page.h"
 #include "network/login/download_confirm.h"
 #include "network/login/game_version_getter.h"
-#include "network/login/load_scene_handler.h"
 #include "network/login/local_login_confirm.h"
 #include "network/login/login_presenter.h"
 #include "network/login/login_scene_facade.h"
@@ -94,12 +94,16 @@ void PlatformModule::Load() {
   kernel_->Bind<Engine::IHttpTransport>().ToConstant(transport_);
   transport_.reset();  // the container holds it for as long as the scene's services live
   kernel_->Bind<Engine::Console>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetConsole()));
+  kernel_->Bind<Engine::Device>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetDevice()));
+  kernel_->Bind<Engine::IFacebookService>().ToConstant(facebook_);
+  kernel_->Bind<Engine::ISignInWithApple>().ToConstant(signInWithApple_);
+  facebook_.reset();
+  signInWithApple_.reset();
   // A scene made without one (tests of the scenes) records into its own fake.
   if (!analytics_) analytics_ = std::make_shared<Engine::FakeAnalyticsService>();
   kernel_->Bind<Engine::IAnalyticsService>().ToConstant(analytics_);
   kernel_->Bind<Engine::IUrlOpener>().ToConstant(
       Engine::DI::NonOwning<Engine::IUrlOpener>(&GetRuntime().Extension<Engine::UrlOpener>()));
-  kernel_->Bind<Engine::Device>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetDevice()));
 }
 
 void PendingServicesModule::Load() {
@@ -292,13 +296,6 @@ void PendingMainModule::Load() {
   kernel_->Bind<GameNetwork::GameCurrencyNumberWriter>().ToSelf();
 }
 
-void PendingLoginModule::Load() {
-  kernel_->Bind<GameFramework::LoginProcedure>().ToSelf().InSingletonScope();
-  kernel_->Bind<GameNetwork::LoginSceneFacade>().ToSelf().InSingletonScope();
-  kernel_->Bind<GameNetwork::LoadSceneHandler>().ToSelf().InSingletonScope();
-  GameNetwork::BindLoginSceneAnalytics(*kernel_);
-}
-
 void PendingLoadingModule::Load() {
   auto& kernel = *kernel_;
   // Loading bar.
@@ -321,9 +318,6 @@ void PendingLoadingModule::Load() {
   kernel.Bind<GameNetwork::GetSceneObjectDefineTablePersistentDataCommand>().ToSelf().InSingletonScope();
   kernel.Bind<GameNetwork::GetStoreGiftPackInfoPersistentDataCommand>().ToSelf().InSingletonScope();
   kernel.Bind<GameNetwork::GetSeasonPassDefinePersistentDataCommand>().ToSelf().InSingletonScope();
-  // Login (the login scene's objects the main scene ends).
-  kernel.Bind<GameNetwork::PlayLoginAudioTool>().ToSelf().InSingletonScope();
-  kernel.Bind<GameNetwork::RecordLoginChangeAccountTool>().ToSelf().InSingletonScope();
   // Back key.
   kernel.Bind<GameUI::TutorialEscapeObserver>().ToSelf().InSingletonScope();
   // Pet room.

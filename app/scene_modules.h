@@ -8,7 +8,9 @@
 
 namespace Engine {
 class IAnalyticsService;
+class IFacebookService;
 class IHttpTransport;
+class ISignInWithApple;
 }  // namespace Engine
 namespace GameFramework {
 class CallRecorder;
@@ -16,18 +18,25 @@ class CallRecorder;
 
 namespace CatGame {
 
-// What the platform hands the game: its folders, the HTTP client, the engine console and the analytics
-// service.
+// What the platform hands the game: its folders, the device, the HTTP client, the URL opener, the
+// third-party logins, the engine console and the analytics service.
 class PlatformModule : public GameFramework::SceneModule {
  public:
   PlatformModule(std::shared_ptr<Engine::IHttpTransport> transport,
-                 std::shared_ptr<Engine::IAnalyticsService> analytics)
-      : transport_(std::move(transport)), analytics_(std::move(analytics)) {}
+                 std::shared_ptr<Engine::IAnalyticsService> analytics,
+                 std::shared_ptr<Engine::IFacebookService> facebook,
+                 std::shared_ptr<Engine::ISignInWithApple> signInWithApple)
+      : transport_(std::move(transport)),
+        analytics_(std::move(analytics)),
+        facebook_(std::move(facebook)),
+        signInWithApple_(std::move(signInWithApple)) {}
   void Load() override;
 
  private:
   std::shared_ptr<Engine::IHttpTransport> transport_;
   std::shared_ptr<Engine::IAnalyticsService> analytics_;
+  std::shared_ptr<Engine::IFacebookService> facebook_;
+  std::shared_ptr<Engine::ISignInWithApple> signInWithApple_;
 };
 
 // Bindings both scenes need until their features bind them: the call log of the placeholder services
@@ -49,12 +58,6 @@ class PendingServicesModule : public GameFramework::SceneModule {
 // build places and calls, the shared views no module of theirs binds yet, the shop's dialogs and picture
 // lists, the achievements' spending record and the request steps no module binds.
 class PendingMainModule : public GameFramework::SceneModule {
- public:
-  void Load() override;
-};
-
-// The login scene's placeholders: its procedure's services.
-class PendingLoginModule : public GameFramework::SceneModule {
  public:
   void Load() override;
 };

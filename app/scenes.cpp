@@ -2,6 +2,7 @@
 
 #include "ads/localdata/ads_records.h"
 #include "app/scene_modules.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -10,19 +11,24 @@
 #include "engine/ui/selectables.h"
 #include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"
+#include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_modules.h"
-#include "framework/localdata/io_module.h"
 #include "framework/localization/localization_module.h"
 #include "game/application/application_quit.h"
 #include "game/composition_roots.h"
 #include "game/definitions/game_definition_data_loader_module.h"
 #include "game/localdata/game_local_txt_holder_module.h"
+#include "game/localdata/io_module.h"
+#include "game/login_scene_module.h"
 #include "game/procedure_module.h"
 #include "game/serverdata/reader_switch_module.h"
 #include "network/analytics/analytic_module.h"
+#include "network/binding/record_login_change_account_tool.h"
+#include "network/binding/third_party_login_tools.h"
 #include "network/loading/login_modules.h"
+#include "network/login/login_modules.h"
 #include "network/login/login_page_view_module.h"
-#include "network/login/stand_in_login_button.h"
+#include "network/login/play_login_audio_tool.h"
 #include "network/protocol/protocol_layer_module.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
@@ -31,26 +37,16 @@
 #include "ui/canvases/view_templates.h"
 #include "ui/currency/player_currency_module.h"
 #include "ui/network/network_panel_view.h"
-#include "ui/placeholder_canvas_builder.h"
 #include "ui/settings/setting_ui.h"
 #include "ui/ui_system_module.h"
 
 namespace CatGame {
 namespace {
 
-// Until the scenes' own views exist: a canvas with a title, so the runner and its tests have a screen.
-Engine::GameObject& PlaceholderCanvas(Engine::Runtime& runtime, const std::string& name,
-                                      const std::string& title) {
-  Engine::GameObject& canvasObject = runtime.CreateObject(name);
-  canvasObject.AddComponent<Engine::RectTransform>();
-  canvasObject.AddComponent<Engine::UI::Canvas>();
-  canvasObject.CreateChild("Title").AddComponent<Engine::UI::Text>()->SetText(title);
-  return canvasObject;
-}
-
 // The modules both scenes hold: the platform, files and texts, the protocol layer and the connection panel.
 void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
-  root.AddComponent<PlatformModule>(settings.httpTransport, settings.analytics);
+  root.AddComponent<PlatformModule>(settings.httpTransport, settings.analytics, settings.facebook,
+                                    settings.signInWithApple);
   root.AddComponent<PendingServicesModule>();
   root.AddComponent<GameFramework::IOModule>();
   root.AddComponent<GameFramework::LocalizationModule>();
@@ -60,13 +56,13 @@ void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<GameUI::NetworkDisconnectConfirmViewModule>();
 }
 
-// Draws the views that templates made (until the scene builder places them), above the pages.
-void AddViewCanvas(Engine::Runtime& runtime) {
-  Engine::GameObject& canvasObject = runtime.CreateObject("ViewCanvas");
-  canvasObject.AddComponent<Engine::RectTransform>();
-  canvasObject.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(100);
-  canvasObject.AddComponent<GameUI::PlaceholderCanvasBuilder>(
-      std::vector<std::string>{"NetworkPanelView", "PetRoomBlock"});
+// The clips the login views play (the headless engine's clips are names with a length).
+std::shared_ptr<GameFramework::Audio::SoundPackage> LoginSounds() {
+  std::vector<GameFramework::Audio::AudioClipData> clips;
+  for (const char* name : {"Icon", "ScaleUI", "Yes", "No"}) {
+    clips.push_back({name, std::make_shared<Engine::AudioClip>(Engine::AudioClip{name, 0.5f})});
+  }
+  return std::make_shared<GameFramework::Audio::SoundPackage>(std::move(clips));
 }
 
 void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
@@ -76,20 +72,25 @@ void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>();
   root.AddComponent<GameNetwork::ServerDataModule>();
   root.AddComponent<GameNetwork::ReaderSwitchModule>();
-  root.AddComponent<PendingLoginModule>();
-  // Kept across scene loads: the login scene records the server data version, the main scene's reader
-  // switch reads it.
+  root.AddComponent<GameFramework::TimeScaleModule>();
+  root.AddComponent<GameFramework::LoginSceneModule>();
+  root.AddComponent<GameNetwork::LoginReceiverlModule>();
+  root.AddComponent<GameNetwork::DeviceIDModule>();
+  root.AddComponent<GameNetwork::ThirdPartyLoginToolModule>();
+  // Kept across scene loads: the server data version, the bound flag and the login sounds, which the
+  // main scene reads and then ends.
   GameNetwork::ServerVersionRecorder::Ensure(runtime);
-  AddViewCanvas(runtime);
+  GameNetwork::LoginChangeAccountRecorder::Ensure(runtime);
+  GameNetwork::LoginSoundPlayerTemplate(LoginSounds()).Instantiate(runtime);
+  GameNetwork::LoginBGMPlayerTemplate(std::make_shared<Engine::AudioClip>(Engine::AudioClip{"Login", 60}))
+      .Instantiate(runtime);
 
-  Engine::GameObject& page =
-      PlaceholderCanvas(runtime, "LoginCanvas", "catgame: login scene (placeholder page)");
-  page.CreateChild("Server").AddComponent<Engine::UI::Text>()->SetText(
+  // Which server this run talks to, below the login page.
+  Engine::GameObject& info = runtime.CreateObject("ServerInfoCanvas");
+  info.AddComponent<Engine::RectTransform>();
+  info.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(-1);
+  info.CreateChild("Server").AddComponent<Engine::UI::Text>()->SetText(
       settings.serverBaseAddress.empty() ? "no server" : "server " + settings.serverBaseAddress);
-  Engine::GameObject& enter = page.CreateChild("EnterButton");
-  enter.AddComponent<Engine::UI::Button>();
-  enter.AddComponent<GameNetwork::StandInLoginButton>();
-  enter.CreateChild("Label").AddComponent<Engine::UI::Text>()->SetText("Enter");
 }
 
 void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
@@ -135,8 +136,12 @@ void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings) {
   // The builders outlive the game's run; they must not keep the HTTP client (and its connections) alive.
   std::string server = settings.serverBaseAddress;
   std::weak_ptr<Engine::IHttpTransport> http = settings.httpTransport;
+  std::shared_ptr<Engine::IFacebookService> facebook = settings.facebook;
+  std::shared_ptr<Engine::ISignInWithApple> apple = settings.signInWithApple;
   auto analytics = settings.analytics;
-  auto current = [server, http, analytics] { return SceneSettings{server, http.lock(), analytics}; };
+  auto current = [server, http, facebook, apple, analytics] {
+    return SceneSettings{server, http.lock(), facebook, apple, analytics};
+  };
   auto& scenes = runtime.GetSceneManager();
   scenes.Register(kLoginSceneName, [current](Engine::Runtime& rt) { BuildLoginScene(rt, current()); });
   scenes.Register(kMainSceneName, [current](Engine::Runtime& rt) { BuildMainScene(rt, current()); });

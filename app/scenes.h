@@ -6,8 +6,10 @@
 #include <string>
 
 namespace Engine {
+class IFacebookService;
 class IAnalyticsService;
 class IHttpTransport;
+class ISignInWithApple;
 class Runtime;
 }  // namespace Engine
 
@@ -22,6 +24,9 @@ struct SceneSettings {
   std::string serverBaseAddress;
   // The platform's HTTP client (polled by the runner every frame).
   std::shared_ptr<Engine::IHttpTransport> httpTransport;
+  // The third-party logins (the engine's fakes, updated by the runner every frame).
+  std::shared_ptr<Engine::IFacebookService> facebook;
+  std::shared_ptr<Engine::ISignInWithApple> signInWithApple;
   // The engine's analytics service, shared by both scenes.
   std::shared_ptr<Engine::IAnalyticsService> analytics;
 };

@@ -107,7 +107,7 @@ struct GameServer::Impl {
     if (!options.clock) options.clock = [] { return std::chrono::system_clock::now(); };
     if (!options.log)
       options.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
-    AddAccountPaths(paths, *data);
+    AddAccountPaths(paths, *data, options.availableClientVersion);
     AddPetPaths(paths, *data);
     AddRoomPaths(paths, *data);
     AddRecordPaths(paths, *data);

@@ -37,6 +37,8 @@ struct GameServerOptions {
   // token was not issued by that login; when empty every binding is refused.
   std::function<std::optional<std::string>(const std::string& provider, const std::string& token)>
       identityVerifier;
+  // The oldest client build the server accepts, in place of the rules' value.
+  std::optional<int> availableClientVersion;
   // Where the server's own lines go (never request bodies); standard error when empty.
   std::function<void(const std::string&)> log;
   // From a request's first byte to its last body byte; a slower request loses its connection.

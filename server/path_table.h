@@ -102,7 +102,9 @@ void AddDefinitionPath(PathTable& table, const ServerData& data, std::string_vie
 inline std::string PlayerIdText(std::int64_t player) { return std::to_string(player); }
 
 // Each group of paths adds its routes.
-void AddAccountPaths(PathTable& table, const ServerData& data);
+// availableClientVersion replaces the rules' oldest accepted build when given.
+void AddAccountPaths(PathTable& table, const ServerData& data,
+                     std::optional<int> availableClientVersion = {});
 void AddPetPaths(PathTable& table, const ServerData& data);
 void AddRoomPaths(PathTable& table, const ServerData& data);
 void AddRecordPaths(PathTable& table, const ServerData& data);

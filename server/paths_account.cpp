@@ -76,13 +76,14 @@ void AddBalancePath(PathTable& table, std::string_view path, BalanceChange chang
 // The user id a binding's identity token names, checked with the login's key.
 std::optional<std::string> VerifiedUser(RequestContext& c, const BindFBAccountPackage& r) {
   if (!c.identityVerifier) return std::nullopt;
-  return c.identityVerifier(r.AccountType, r.UserID);
+  return c.identityVerifier(r.AccountType, r.IdentityToken);
 }
 
 }  // namespace
 
-void AddAccountPaths(PathTable& table, const ServerData& data) {
+void AddAccountPaths(PathTable& table, const ServerData& data, std::optional<int> availableClientVersion) {
   const ServerRules& rules = data.Rules();
+  const int oldestBuild = availableClientVersion.value_or(rules.availableClientVersion);
   const int dataVersion = data.DataVersion();
 
   AddPath<CreateAccountPackage, CreateAccountResultPackage>(
@@ -117,9 +118,9 @@ void AddAccountPaths(PathTable& table, const ServerData& data) {
         c.sessionToken = c.sessions.Issue(*player);
       });
 
-  // `UserID` carries the login's identity token, which names the user id. An identity bound to another
-  // player recovers that player: the device moves to it and the answer carries its id and a session
-  // token for it.
+  // `IdentityToken` carries the login's signed token, which names the user id; `UserID` must be that id.
+  // An identity bound to another player recovers that player: the device moves to it and the answer
+  // carries its id and a session token for it.
   AddPath<BindFBAccountPackage, BindFBAccountResultPackage>(
       table, Paths::BindThirdPartyAccount, Effect::Change,
       [](RequestContext& c, const BindFBAccountPackage& r, BindFBAccountResultPackage& a) {
@@ -132,7 +133,7 @@ void AddAccountPaths(PathTable& table, const ServerData& data) {
         a.PlayerID = r.PlayerID;
         a.UserID = r.UserID;
         auto user = VerifiedUser(c, r);
-        if (!user || user->empty()) {
+        if (!user || user->empty() || *user != r.UserID) {
           c.Decline("identity token not issued by the login");
           return;
         }
@@ -150,11 +151,11 @@ void AddAccountPaths(PathTable& table, const ServerData& data) {
 
   AddPath<GetAvailableClientVersionPackage, GetAvailableClientVersionResultPackage>(
       table, Paths::GetAvailableClientVersion, Effect::Read,
-      [&rules](RequestContext& c, const GetAvailableClientVersionPackage& r,
-               GetAvailableClientVersionResultPackage& a) {
+      [oldestBuild](RequestContext& c, const GetAvailableClientVersionPackage& r,
+                    GetAvailableClientVersionResultPackage& a) {
         c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
-        a.AvailableClientVersion = rules.availableClientVersion;
+        a.AvailableClientVersion = oldestBuild;
       });
 
   AddPath<UpdatePlayerClientVersionPackage, UpdatePlayerClientVersionResultPackage>(

@@ -14,6 +14,11 @@ const std::string& ObjectTemplate::Name() const {
   return shared_ != nullptr ? shared_->name : empty;
 }
 
+const ObjectTemplate::Factory& ObjectTemplate::GetFactory() const {
+  if (shared_ == nullptr) throw std::logic_error("an empty object template has no factory");
+  return shared_->factory;
+}
+
 GameObject& ObjectTemplate::Instantiate(GameObject& parent) const {
   return Build_(parent.GetRuntime(), &parent);
 }

@@ -22,6 +22,9 @@ class ObjectTemplate {
   explicit operator bool() const { return IsValid(); }
   // The name of the object it builds ("" for an empty template).
   const std::string& Name() const;
+  // What fills the root, so that another template can build on this one. Throws std::logic_error for an
+  // empty template.
+  const Factory& GetFactory() const;
 
   // A fresh copy under the parent (local values kept), or a root of the active scene. Awake and OnEnable
   // run after the whole copy is built. Throws std::logic_error for an empty template;

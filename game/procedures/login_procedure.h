@@ -9,8 +9,8 @@
 #include "framework/procedures/loop_base.h"
 
 namespace GameNetwork {
-class LoginSceneFacade;
-class LoadSceneHandler;
+class ILoginSceneFacade;
+class ILoadSceneHandler;
 class SwitchSenderAnalyticFacade;
 }  // namespace GameNetwork
 namespace GameUI {
@@ -22,10 +22,10 @@ namespace GameFramework {
 class LoginProcedure : public LoopBase {
  public:
   using Inject =
-      Engine::DI::Deps<GameNetwork::LoginSceneFacade, GameNetwork::LoadSceneHandler,
+      Engine::DI::Deps<GameNetwork::ILoginSceneFacade, GameNetwork::ILoadSceneHandler,
                        GameUI::NetworkConnectionPresenter, GameNetwork::SwitchSenderAnalyticFacade>;
-  LoginProcedure(std::shared_ptr<GameNetwork::LoginSceneFacade> loginSceneFacade,
-                 std::shared_ptr<GameNetwork::LoadSceneHandler> loadSceneHandler,
+  LoginProcedure(std::shared_ptr<GameNetwork::ILoginSceneFacade> loginSceneFacade,
+                 std::shared_ptr<GameNetwork::ILoadSceneHandler> loadSceneHandler,
                  std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter,
                  std::shared_ptr<GameNetwork::SwitchSenderAnalyticFacade> switchSenderAnalyticFacade)
       : loginSceneFacade_(std::move(loginSceneFacade)),
@@ -49,8 +49,8 @@ class LoginProcedure : public LoopBase {
  private:
   void EnterGameScene_();
 
-  std::shared_ptr<GameNetwork::LoginSceneFacade> loginSceneFacade_;
-  std::shared_ptr<GameNetwork::LoadSceneHandler> loadSceneHandler_;
+  std::shared_ptr<GameNetwork::ILoginSceneFacade> loginSceneFacade_;
+  std::shared_ptr<GameNetwork::ILoadSceneHandler> loadSceneHandler_;
   std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter_;
   std::shared_ptr<GameNetwork::SwitchSenderAnalyticFacade> switchSenderAnalyticFacade_;
   Engine::SingleListener<> onEnterGameScene_;

@@ -19,6 +19,7 @@ void ReaderSwitchModule::Load() {
   kernel.Bind<ReadAchievementDataFromFileHandler>().ToSelf().InSingletonScope();
   kernel.Bind<ReadAchievementDataFromTempHandler>().ToSelf().InSingletonScope();
   kernel.Bind<SwitchReadDataFacade>().ToSelf();
+  kernel.Bind<ISwitchReadDataFacade>().To<SwitchReadDataFacade>();
 }
 
 ENGINE_DI_FACTORY(ReadAchievementDataFromFileHandler)

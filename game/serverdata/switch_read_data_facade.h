@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "network/serverdata/read_data_switch.h"
 
 namespace GameNetwork {
 
@@ -16,7 +17,7 @@ class ReadAchievementDataFromFileHandler;
 class ReadAchievementDataFromTempHandler;
 class RecordServerVersionTool;
 
-class SwitchReadDataFacade {
+class SwitchReadDataFacade : public ISwitchReadDataFacade {
  public:
   using Inject = Engine::DI::Deps<ReadPersistentDataFromFileHandler, ReadPersistentDataFromAssetHandler,
                                   ReadClientDataFromFileHandler, ReadClientDataFromTempHandler,
@@ -39,7 +40,7 @@ class SwitchReadDataFacade {
   ~SwitchReadDataFacade();
   // Installs the matching reader in every record holder and cached-reply object; running it again
   // installs the same readers. Raises NullReferenceException without the "ServerVersionRecorder" object.
-  void SetUp();
+  void SetUp() override;
 
  private:
   std::shared_ptr<ReadPersistentDataFromFileHandler> readPersistentDataFromFileHandler_;

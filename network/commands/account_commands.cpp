@@ -21,12 +21,14 @@ void GetPlayerIDCommand::SendGetPlayerIDProtocol(const std::string& deviceId) {
 }
 
 void BindFBAccountCommand::SendBindFBAccountProtocol(const std::string& deviceID, const std::string& playerID,
-                                                     const std::string& userID, BindAccountType bindType) {
+                                                     const std::string& userID, BindAccountType bindType,
+                                                     const std::string& identityToken) {
   auto package = std::make_shared<BindFBAccountPackage>();
   package->DeviceID = deviceID;
   package->PlayerID = playerID;
   package->UserID = userID;
   package->AccountType = std::string(BindAccountTypeName(bindType));
+  package->IdentityToken = identityToken;
   ProtocolCommandBase::SendPackage(std::move(package));
 }
 

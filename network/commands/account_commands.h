@@ -37,12 +37,14 @@ class BindFBAccountCommand : public PathCommand<BindFBAccountResultPackage, &Web
  public:
   using PathCommand::PathCommand;
   void SendBindFBAccountProtocol(const std::string& deviceID, const std::string& playerID,
-                                 const std::string& userID, BindAccountType bindType);
+                                 const std::string& userID, BindAccountType bindType,
+                                 const std::string& identityToken = "");
   Engine::Subscription SendBindFBAccountProtocol(const std::string& deviceID, const std::string& playerID,
                                                  const std::string& userID, BindAccountType bindType,
-                                                 AnswerAction onAnswer) {
-    return SendThenListen_([&] { SendBindFBAccountProtocol(deviceID, playerID, userID, bindType); },
-                           std::move(onAnswer));
+                                                 const std::string& identityToken, AnswerAction onAnswer) {
+    return SendThenListen_(
+        [&] { SendBindFBAccountProtocol(deviceID, playerID, userID, bindType, identityToken); },
+        std::move(onAnswer));
   }
 };
 ENGINE_DI_FACTORY_DECL(BindFBAccountCommand)

@@ -26,9 +26,4 @@ void LoginCommandModule::Load() {
   kernel_->Bind<CompositeInstantPlayInitializer>().ToSelf();
 }
 
-void LoginReceiverlModule::Load() {
-  kernel_->Bind<GetPlayerIDQueueCommand>().ToSelf().InSingletonScope();
-  kernel_->Bind<PlayerLoginChecker>().ToSelf().InSingletonScope();
-}
-
 }  // namespace GameNetwork

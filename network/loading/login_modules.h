@@ -1,7 +1,9 @@
 #pragma once
 // The main scene's loading modules: the presenter that starts it, its steps and initialisers, and the
-// account's receivers.
+// account's receivers (the last with the login scene's modules).
 #include "framework/kernel/scene_module.h"
+// LoginReceiverlModule, which both scenes hold, is with the login modules.
+#include "network/login/login_modules.h"
 
 namespace GameNetwork {
 
@@ -14,12 +16,6 @@ class LoginControlModule : public GameFramework::SceneModule {
 // Binds the loading's procedure, download list, player-data builder, end initialiser and the tutorial
 // switchers.
 class LoginCommandModule : public GameFramework::SceneModule {
- public:
-  void Load() override;
-};
-
-// Binds GetPlayerID's step and the entered-scene flag (the protocol module binds the account itself).
-class LoginReceiverlModule : public GameFramework::SceneModule {
  public:
   void Load() override;
 };

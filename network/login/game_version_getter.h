@@ -1,8 +1,14 @@
 #pragma once
-// The client's build number as the login scene's version files give it.
+// The client's version label and build number, read from the shipped version files.
+#include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
+
+namespace GameFramework {
+struct ApplicationFolders;
+class LocalDataLoader;
+}  // namespace GameFramework
 
 namespace GameNetwork {
 
@@ -15,12 +21,27 @@ class IGameVersionGetter {
   virtual std::string GetGameVersion() const = 0;
 };
 
-// Stand-in until the version files are read: build 0.
 class GameVersionGetter : public IGameVersionGetter {
  public:
-  int GetBuildNumber() const override { return 0; }
-  std::string GetGameVersion() const override { return "0-0"; }
+  using Inject = Engine::DI::Deps<GameFramework::LocalDataLoader, GameFramework::ApplicationFolders>;
+  GameVersionGetter(std::shared_ptr<GameFramework::LocalDataLoader> dataLoader,
+                    std::shared_ptr<const GameFramework::ApplicationFolders> folders);
+
+  // "<version>-<build>" from the first lines of both files; an unreadable file gives an empty part.
+  std::string GetGameVersion() const override;
+  // The build file's first line as a decimal number; 0 when it is missing, empty or not a number.
+  int GetBuildNumber() const override;
+
+ private:
+  std::string FirstLineOrEmpty_(const std::string& path) const;
+
+  std::shared_ptr<GameFramework::LocalDataLoader> dataLoader_;
+  std::string versionFilePath_;
+  std::string buildFilePath_;
 };
 ENGINE_DI_FACTORY_DECL(GameVersionGetter)
+
+// A whole decimal int (blanks around it and a sign allowed); nothing for any other text.
+bool ParseDecimalInt(const std::string& text, int& value);
 
 }  // namespace GameNetwork

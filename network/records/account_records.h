@@ -51,6 +51,8 @@ struct BindFBAccountPackage : Package<BindFBAccountPackage> {
   std::string PlayerID;
   std::string UserID;
   std::string AccountType;
+  // The login's signed identity token: the server binds only an identity it can verify.
+  std::string IdentityToken;
 };
 CATGAME_RECORD(BindFBAccountPackage)
 

@@ -76,9 +76,12 @@ class LoadingSequenceTest : public testing::Test {
         : runner(options, status, std::make_shared<Engine::FakeClock>()) {
       runner.AddLogSink(log);
       runner.Start();
-      Rt().Step();
-      EXPECT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click("EnterButton"),
-                Engine::UI::ClickResult::Clicked);
+      // Quick play once the account is known; a new device's account is confirmed first.
+      StepUntil([&] { return Shows("PlayerID: "); }, 60);
+      auto& events = Rt().Extension<Engine::UI::EventSystem>();
+      EXPECT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
+      if (Shows("LocalLoginConfirmView/yesBtn_"))
+        EXPECT_EQ(events.Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);
       // The log keeps the frame that switches to the main scene and what follows.
       for (int i = 0; i < 20 && Rt().GetSceneManager().GetActiveScene().Name() != "Main"; ++i) {
         log->Clear();

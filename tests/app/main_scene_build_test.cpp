@@ -33,12 +33,13 @@ struct MainSceneBuildTest : ::testing::Test {
     CatGame::RunnerOptions options;
     options.dataFolder = (folder / "data").string();
     options.assetFolder = CatGame::DefaultAssetFolder();
-    options.serverUrl = "https://game.test:8087/";
     runner = std::make_unique<CatGame::Runner>(options, status, std::make_shared<Engine::FakeClock>());
     runner->Start();
-    Rt().Step();
-    ASSERT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click("EnterButton"),
-              Engine::UI::ClickResult::Clicked);
+    // The embedded server makes the account; quick play then asks once before it enters.
+    for (int i = 0; i < 60; ++i) Rt().Step();
+    auto& events = Rt().Extension<Engine::UI::EventSystem>();
+    ASSERT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
+    ASSERT_EQ(events.Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);
     Rt().Step();
     ASSERT_EQ(Rt().GetSceneManager().GetActiveScene().Name(), "Main");
   }

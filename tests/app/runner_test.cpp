@@ -113,7 +113,6 @@ TEST_F(RunnerTest, NamedServerOpensTheLoginSceneWithTheFoldersSet) {
 }
 
 TEST_F(RunnerTest, LoginRootHandsOverToTheMainRootWhichSetsUpItsLoop) {
-  // The main scene loads the player's data, so the device needs an account on a server that answers.
   CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
   auto log = std::make_shared<Logging::MemoryLogger>();
   runner.AddLogSink(log);
@@ -127,10 +126,14 @@ TEST_F(RunnerTest, LoginRootHandsOverToTheMainRootWhichSetsUpItsLoop) {
             nullptr);
   EXPECT_TRUE(Shows(rt, "server " + runner.ServerBaseAddress()));
 
-  EXPECT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("EnterButton"), Engine::UI::ClickResult::Clicked);
-  // The account is made (one request a frame), then the scene switches.
-  for (int i = 0; i < 10 && rt.GetSceneManager().GetActiveScene().Name() != "Main"; ++i) rt.Step();
+  // A new device: the account is made, then quick play asks before it enters.
+  for (int i = 0; i < 30 && !Shows(rt, "PlayerID: "); ++i) rt.Step();
+  auto& events = rt.Extension<Engine::UI::EventSystem>();
+  EXPECT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
+  EXPECT_EQ(events.Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);
   EXPECT_TRUE(rt.GetConsole().Contains("Released"));
+  // The preloaded scene activates on a later frame.
+  for (int i = 0; i < 5 && rt.GetSceneManager().GetActiveScene().Name() != "Main"; ++i) rt.Step();
   EXPECT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
   EXPECT_TRUE(Shows(rt, "canvas GameLogicControllerCanvas"));
   EXPECT_FALSE(Shows(rt, "EnterButton"));
@@ -219,7 +222,8 @@ TEST_F(RunnerTest, TheLocalServerBindsTheIdentitiesOfThisRunsLoginsOnly) {
   LocalAccount account = CreateLocalAccount(runner);
   auto bind = [&](const std::shared_ptr<const Engine::IdentityTokenSigner>& key) {
     std::string body = std::string(R"({"DeviceID":")") + kDevice + R"(","PlayerID":")" + account.playerId +
-                       R"(","UserID":")" + key->Issue("FB", "cat-lover") + R"(","AccountType":"FB"})";
+                       R"(","UserID":"cat-lover","AccountType":"FB","IdentityToken":")" +
+                       key->Issue("FB", "cat-lover") + R"("})";
     auto answer = account.client->Post("/BindThirdPartyAccount", account.headers, body,
                                        "application/x-www-form-urlencoded");
     return answer && answer->status == 200 ? answer->body : std::string("no answer");
@@ -233,15 +237,17 @@ TEST_F(RunnerTest, ConnectionPanelIsDrawnSetUpAndShowsItsMessage) {
   CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
   runner.Start();
   Engine::Runtime& rt = runner.GetRuntime();
-  rt.Step();
-  // Set up: every part hidden, and drawn on the view canvas.
+  // Set up: every part hidden, and drawn on the login canvas (before the first request fails).
   EXPECT_FALSE(Shows(rt, "networkMessagePanel_"));
+  rt.Step();
   auto presenter =
       GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<GameUI::NetworkConnectionPresenter>();
   presenter->ShowConnectionError();
-  EXPECT_TRUE(Shows(rt, "button ViewCanvas/NetworkPanelView/networkMessagePanel_/confirmBtn_"));
-  EXPECT_TRUE(Shows(rt, "text ViewCanvas/NetworkPanelView/networkMessagePanel_/descriptionTxt_: "));
-  EXPECT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("confirmBtn_"), Engine::UI::ClickResult::Clicked);
+  EXPECT_TRUE(Shows(rt, "button LoginCanvas/NetworkPanelView/networkMessagePanel_/confirmBtn_"));
+  EXPECT_TRUE(Shows(rt, "text LoginCanvas/NetworkPanelView/networkMessagePanel_/descriptionTxt_: "));
+  EXPECT_EQ(
+      rt.Extension<Engine::UI::EventSystem>().Click("NetworkPanelView/networkMessagePanel_/confirmBtn_"),
+      Engine::UI::ClickResult::Clicked);
   EXPECT_FALSE(Shows(rt, "networkMessagePanel_"));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphics.h"
 #include "framework/kernel/kernel_initializer.h"
 
 namespace fs = std::filesystem;
@@ -47,9 +48,16 @@ TEST(SceneContainers, EveryBindingOfBothScenesActivates) {
     EXPECT_TRUE(SceneKernel()->IsStrict());
     EXPECT_EQ(VerifyFailures(), "");
 
-    ASSERT_EQ(rt.Extension<Engine::UI::EventSystem>().Click("EnterButton"), Engine::UI::ClickResult::Clicked);
-    // The device's account is made on the local server first (one request a frame).
-    for (int i = 0; i < 10 && rt.GetSceneManager().GetActiveScene().Name() != "Main"; ++i) rt.Step();
+    // Entering needs the account: the embedded server makes it, then quick play asks once.
+    for (int i = 0;
+         i < 30 && rt.Find("LoginPageView/playerIDText_") != nullptr &&
+         rt.Find("LoginPageView/playerIDText_")->GetComponent<Engine::UI::Text>()->GetText().empty();
+         ++i)
+      rt.Step();
+    auto& events = rt.Extension<Engine::UI::EventSystem>();
+    ASSERT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
+    ASSERT_EQ(events.Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);
+    rt.Step();
     ASSERT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
     EXPECT_TRUE(SceneKernel()->IsStrict());
     EXPECT_EQ(VerifyFailures(), "");

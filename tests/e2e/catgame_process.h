@@ -14,7 +14,10 @@ struct CatgameRun {
 
 // The script lines that log in on the login page and wait until the main scene runs (the device's
 // account is made on the way, one request a frame).
-inline std::string EnterMainSceneScript() { return "click EnterButton\nwait 0.1\n"; }
+inline std::string EnterMainSceneScript(bool firstStart = true) {
+  return std::string("wait 1\nclick LoginPageView.localLoginBtn_\n") +
+         (firstStart ? "click LocalLoginConfirmView.yesBtn_\n" : "") + "wait 0.1\n";
+}
 
 class CatgameSession {
  public:

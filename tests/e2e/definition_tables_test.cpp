@@ -18,8 +18,10 @@ TEST(DefinitionTablesE2E, ABrokenTableIsLoggedByNameAndTheGameRunsOn) {
   const std::string table = assets + "/TreasureBox/ApparelBoxProbability.csv";
   std::ofstream(table, std::ios::app) << "12\n";  // one cell where every row has a weight per box
 
-  auto run = session.RunScript("click EnterButton\nwait 1\nexpect canvas GameLogicControllerCanvas\nquit\n",
-                               {"--assets", assets, "--log-file"});
+  auto run = session.RunScript(
+      "wait 1\nclick LoginPageView.localLoginBtn_\nclick LocalLoginConfirmView.yesBtn_\nwait 1\n"
+      "expect canvas GameLogicControllerCanvas\nquit\n",
+      {"--assets", assets, "--log-file"});
   fs::remove_all(assets);
   const std::string report = "exit " + std::to_string(run.exitCode) + "\n" + run.output + run.errors;
   EXPECT_EQ(run.exitCode, 0) << report;

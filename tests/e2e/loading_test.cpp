@@ -68,7 +68,8 @@ TEST(LoadingTest, FirstStartConfirmsTheDownloadShowsTheBarAndLoadsThePlayer) {
 TEST(LoadingTest, SecondStartSkipsTheDownload) {
   CatgameSession session;
   ASSERT_EQ(session.RunScript(E2E::EnterMainSceneScript() + kFirstStart).exitCode, 0);
-  auto run = session.RunScript(E2E::EnterMainSceneScript() + "show\nwait 1\nshow\nquit\n", {"--log-file"});
+  auto run =
+      session.RunScript(E2E::EnterMainSceneScript(false) + "show\nwait 1\nshow\nquit\n", {"--log-file"});
   ASSERT_EQ(run.exitCode, 0) << Describe(run);
   EXPECT_EQ(run.output.find("DownloadConfirmView"), std::string::npos) << Describe(run);
   EXPECT_EQ(run.output.find("LoadingBarView"), std::string::npos) << Describe(run);

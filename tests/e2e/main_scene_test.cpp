@@ -14,8 +14,11 @@ std::string Describe(const E2E::CatgameRun& run) {
   return "exit " + std::to_string(run.exitCode) + "\n--- output\n" + run.output + "--- errors\n" + run.errors;
 }
 
-// The way into the main scene: the login page's enter button.
-const std::string kEnterMain = "click EnterButton\n";
+// The way into the main scene on a fresh data folder: quick play once the account is made, then yes.
+const std::string kEnterMain =
+    "wait 1\nclick LoginPageView.localLoginBtn_\nclick LocalLoginConfirmView.yesBtn_\n";
+// A device the server knows enters at once.
+const std::string kEnterMainAgain = "wait 1\nclick LoginPageView.localLoginBtn_\n";
 
 // What the screen shows after the last "show" of the run.
 std::string LastScreen(const E2E::CatgameRun& run) { return run.output.substr(run.output.rfind("> show")); }
@@ -52,7 +55,7 @@ TEST(MainSceneE2E, AMusicSwitchSurvivesARestart) {
   ASSERT_EQ(first.exitCode, 0) << Describe(first);
   if (!std::filesystem::exists(session.DataFolder() + "/AccountData/AudioMute.txt"))
     GTEST_SKIP() << "the login scene recorded no data version, so the records ran in memory";
-  auto second = session.RunScript(kEnterMain +
+  auto second = session.RunScript(kEnterMainAgain +
                                   "click settingUIButton_\n"
                                   "expect backgroundAudioToggle_/closeImage_: Off\n"
                                   "expect effectAudioToggle_/openImage_: On\n"

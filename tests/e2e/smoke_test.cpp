@@ -71,11 +71,11 @@ TEST(SmokeTest, ADataFolderThatCannotBeMadeStopsTheStart) {
 TEST(SmokeTest, LoggingInHandsOverToTheMainScene) {
   CatgameSession session;
   auto run = session.RunScript(
-      E2E::EnterMainSceneScript() + "expect canvas GameLogicControllerCanvas\nwait 1\nshow\nquit\n",
+      "wait 1\nclick LoginPageView.localLoginBtn_\nclick LocalLoginConfirmView.yesBtn_\n"
+      "expect canvas GameLogicControllerCanvas\nwait 1\nshow\nquit\n",
       {"--log-file"});
   EXPECT_EQ(run.exitCode, 0) << Describe(run);
-  // Frame 1, the 6 frames of entering, then the second of waiting.
-  EXPECT_NE(run.output.find("--- scene Main, frame 68"), std::string::npos) << Describe(run);
+  EXPECT_NE(run.output.find("--- scene Main, frame 123"), std::string::npos) << Describe(run);
   EXPECT_NE(run.errors.find("Released\n"), std::string::npos) << Describe(run);
   // Both scenes wire up: no game-log warning or error (a failed resolve of the main loop would be one).
   EXPECT_EQ(run.errors.find("[ERROR]"), std::string::npos) << Describe(run);
@@ -109,7 +109,7 @@ TEST(SmokeTest, AClickThatFindsNothingListsTheVisibleButtons) {
   EXPECT_EQ(run.exitCode, 1) << Describe(run);
   EXPECT_NE(run.output.find("click NoSuchButton: not found; visible buttons: "), std::string::npos)
       << Describe(run);
-  EXPECT_NE(run.output.find("EnterButton"), std::string::npos) << Describe(run);
+  EXPECT_NE(run.output.find("LoginPageView/localLoginBtn_"), std::string::npos) << Describe(run);
 }
 
 TEST(SmokeTest, HelpListsTheCommandsAndAnUnknownCommandStopsAScript) {

@@ -87,8 +87,7 @@ class LoginTestModule : public GameFramework::SceneModule {
   void Load() override {
     RootTest::BindRecorderAndPanel(*kernel_, recorder_);
     kernel_->Bind<GameFramework::LoginProcedure>().ToSelf().InSingletonScope();
-    kernel_->Bind<GameNetwork::LoginSceneFacade>().ToSelf().InSingletonScope();
-    kernel_->Bind<GameNetwork::LoadSceneHandler>().ToSelf().InSingletonScope();
+    RootTest::BindRecordingLoginServices(*kernel_, recorder_);
     RootTest::BindLoginSceneAnalytics(*kernel_, recorder_);
   }
 
@@ -110,7 +109,9 @@ TEST_F(CompositionRootTest, LoginRootSetsUpPreloadsMainAndHandsOverWithANewConta
             (Strings{"LoadSceneHandler.LoadGameScene(Main)", "LoadSceneHandler.OnUpdate(0.5)"}));
 
   auto firstKernel = KernelInitializer::GetInstance().GetKernel();
-  auto facade = firstKernel->Get<GameNetwork::LoginSceneFacade>();
+  auto facade = std::dynamic_pointer_cast<RootTest::RecordingLoginSceneFacade>(
+      firstKernel->Get<GameNetwork::ILoginSceneFacade>());
+  ASSERT_TRUE(facade);
   recorder->Clear();
   facade->RaisePlayerClickLoginButton();
   EXPECT_EQ(recorder->Calls(), Strings{"LoadSceneHandler.SwitchToLoadedScene"});

@@ -123,8 +123,7 @@ TEST(LoginProcedure, TicksTheScenePreloadThenTheConnectionPanel) {
   Engine::DI::Kernel kernel;
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   RootTest::BindRecorderAndPanel(kernel, recorder);
-  kernel.Bind<GameNetwork::LoginSceneFacade>().ToSelf().InSingletonScope();
-  kernel.Bind<GameNetwork::LoadSceneHandler>().ToSelf().InSingletonScope();
+  RootTest::BindRecordingLoginServices(kernel, recorder);
   RootTest::BindLoginSceneAnalytics(kernel, recorder);
   auto procedure = kernel.Get<GameFramework::LoginProcedure>();
   procedure->SetUp();

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,17 +17,19 @@
 #include "framework/definitions/game_definition_loading.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/kernel/scene_module.h"
-#include "framework/localdata/io_module.h"
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
 #include "framework/timer/time_event.h"
 #include "game/localdata/game_local_txt_holder_module.h"
+#include "game/localdata/io_module.h"
 #include "game/serverdata/reader_switch_module.h"
 #include "network/analytics/analytics_bindings.h"
 #include "network/analytics/create_account_senders.h"
 #include "network/analytics/switch_analytic_sender_facade.h"
 #include "network/analytics/switch_sender_analytic_facade.h"
+#include "network/login/load_scene_handler.h"
 #include "network/login/login_presenter.h"
+#include "network/login/login_scene_facade.h"
 #include "network/login/player_login_checker.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/persistent_data_command_builder.h"
@@ -67,6 +70,54 @@ class RecordingPanelView : public GameUI::INetworkPanelView {
  private:
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
+
+// The login scene's controller as the login procedure sees it: records its set-up, and lets a test
+// press the login button.
+class RecordingLoginSceneFacade : public GameNetwork::ILoginSceneFacade {
+ public:
+  explicit RecordingLoginSceneFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SetUp() override { recorder_->Record("LoginSceneFacade.SetUp"); }
+  Engine::Subscription RegisterOnPlayerClickLoginButtonEvent(std::function<void()> action) override {
+    return onPlayerClickLoginButton_.Register(std::move(action));
+  }
+  void RaisePlayerClickLoginButton() { onPlayerClickLoginButton_.Invoke(); }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  Engine::SingleListener<> onPlayerClickLoginButton_;
+};
+
+class RecordingLoadSceneHandler : public GameNetwork::ILoadSceneHandler {
+ public:
+  explicit RecordingLoadSceneHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void LoadGameScene(const std::string& sceneName) override {
+    recorder_->Record("LoadSceneHandler.LoadGameScene(" + sceneName + ")");
+  }
+  void SwitchToLoadedScene() override { recorder_->Record("LoadSceneHandler.SwitchToLoadedScene"); }
+  void OnUpdate(float deltaTime) override {
+    std::ostringstream text;
+    text << "LoadSceneHandler.OnUpdate(" << deltaTime << ")";
+    recorder_->Record(text.str());
+  }
+  Engine::Subscription RegisterOnLoadedEvent(std::function<void()> action) override {
+    return onLoaded_.Register(std::move(action));
+  }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  Engine::SingleListener<> onLoaded_;
+};
+
+// Both recording stand-ins of the login procedure's services.
+inline void BindRecordingLoginServices(Engine::DI::Kernel& kernel,
+                                       const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  kernel.Bind<GameNetwork::ILoginSceneFacade>().ToConstant(
+      std::make_shared<RecordingLoginSceneFacade>(recorder));
+  kernel.Bind<GameNetwork::ILoadSceneHandler>().ToConstant(
+      std::make_shared<RecordingLoadSceneHandler>(recorder));
+}
 
 class NoPetRoomBlock : public GameUI::IPetRoomBlock {
  public:

@@ -9,11 +9,11 @@
 #include <sstream>
 
 #include "framework/files/csv_table_loader.h"
-#include "framework/localdata/io_module.h"
 #include "framework/localization/localization_module.h"
 #include "framework/localization/localization_text_handler.h"
 #include "game/definitions/game_definition_data_loader_module.h"
 #include "game/definitions/game_definition_loader.h"
+#include "game/localdata/io_module.h"
 #include "network/weblinks/web_address_table.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "support/captured_log.h"

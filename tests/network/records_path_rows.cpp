@@ -52,7 +52,7 @@ std::vector<PathRow> MakeRows() {
       ROW("GetPlayerID", GetPlayerID, GetPlayerIDPackage, R"({"DeviceID":"abc"})", GetPlayerIDResultPackage,
           R"({"DeviceID":"abc","PlayerID":"-1","AccountType":"FB","CurrentDataVersion":12,"EnableAD":true})"),
       ROW("BindThirdPartyAccount", BindThirdPartyAccount, BindFBAccountPackage,
-          R"({"DeviceID":"d1","PlayerID":"p1","UserID":"u9","AccountType":"Apple"})",
+          R"({"DeviceID":"d1","PlayerID":"p1","UserID":"u9","AccountType":"Apple","IdentityToken":""})",
           BindFBAccountResultPackage, R"({"DeviceID":"d1","PlayerID":"p1","UserID":"u9","BindResult":true})"),
       ROW("GetAvailableClientVersion", GetAvailableClientVersion, GetAvailableClientVersionPackage,
           R"({"PlayerID":"p1"})", GetAvailableClientVersionResultPackage,

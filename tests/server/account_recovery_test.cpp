@@ -12,12 +12,15 @@ using Json = nlohmann::json;
 using AccountRecoveryTest = ServerFixture;
 
 Json Bind(ServerFixture& f, const Account& account, const std::string& device, const std::string& userToken,
-          const std::string& type = "FB") {
-  auto reply = f.Post(
-      "BindThirdPartyAccount",
-      Json{{"DeviceID", device}, {"PlayerID", account.playerId}, {"UserID", userToken}, {"AccountType", type}}
-          .dump(),
-      account.token);
+          const std::string& type = "FB", const std::string& userId = "cat-lover") {
+  auto reply = f.Post("BindThirdPartyAccount",
+                      Json{{"DeviceID", device},
+                           {"PlayerID", account.playerId},
+                           {"UserID", userId},
+                           {"AccountType", type},
+                           {"IdentityToken", userToken}}
+                          .dump(),
+                      account.token);
   EXPECT_EQ(reply.status, 200) << reply.body;
   return Json::parse(reply.body, nullptr, false);
 }
@@ -69,14 +72,17 @@ TEST_F(AccountRecoveryTest, TokensNotIssuedByTheLoginBindNothing) {
     const char* what;
     std::string token;
     std::string type;
+    std::string userId = "cat-lover";
   } cases[] = {
       {"the bare user id", "cat-lover", "FB"},
       {"signed with another key", stranger.Issue("FB", "cat-lover"), "FB"},
       {"issued for the other login", identity_.Issue("Apple", "cat-lover"), "FB"},
       {"a tampered signature", identity_.Issue("FB", "cat-lover") + "0", "FB"},
+      {"no token at all", "", "FB"},
+      {"a token naming another user", identity_.Issue("FB", "cat-lover"), "FB", "dog-lover"},
   };
   for (const auto& c : cases) {
-    Json answer = Bind(*this, second, "new-phone", c.token, c.type);
+    Json answer = Bind(*this, second, "new-phone", c.token, c.type, c.userId);
     EXPECT_EQ(answer["BindResult"], false) << c.what;
     EXPECT_EQ(answer["PlayerID"], second.playerId) << c.what;
     EXPECT_FALSE(answer.contains(GameNetwork::ProtocolHeaders::kSessionTokenMember)) << c.what;
@@ -87,8 +93,9 @@ TEST_F(AccountRecoveryTest, TokensNotIssuedByTheLoginBindNothing) {
   EXPECT_EQ(Post("BindThirdPartyAccount",
                  Json{{"DeviceID", "phone"},
                       {"PlayerID", second.playerId},
-                      {"UserID", identity_.Issue("FB", "someone")},
-                      {"AccountType", "FB"}}
+                      {"UserID", "someone"},
+                      {"AccountType", "FB"},
+                      {"IdentityToken", identity_.Issue("FB", "someone")}}
                      .dump(),
                  second.token)
                 .status,

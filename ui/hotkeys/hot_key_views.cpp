@@ -1,8 +1,25 @@
 #include "ui/hotkeys/hot_key_views.h"
 
+#include "engine/container/factory.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
 namespace GameUI {
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(HotKeyButtonView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(HotKeyUIView)
+Engine::ObjectTemplate HotKeyButtonViewTemplate() {
+  return Engine::ObjectTemplate("HotKeyButtonView", [](Engine::GameObject& object) {
+    object.AddComponent<DoNotUsingHotKeyButtonView>()->SetRectTransform(
+        object.AddComponent<Engine::RectTransform>());
+  });
+}
+
+Engine::ObjectTemplate HotKeyUIViewTemplate() {
+  return Engine::ObjectTemplate("HotKeyUIView", [](Engine::GameObject& object) {
+    object.AddComponent<HotKeyUIView>()->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+  });
+}
+
+ENGINE_DI_FACTORY(HotKeyButtonPresenter)
+ENGINE_DI_FACTORY(LoginSceneHotKeyUIPresenter)
 
 }  // namespace GameUI

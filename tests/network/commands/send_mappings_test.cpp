@@ -49,10 +49,12 @@ TEST_F(SendMappings, TreasureOfCoinsLeavesTheOtherFieldsZero) {
 
 TEST_F(SendMappings, BindingSendsTheAccountTypeName) {
   auto command = Make<BindFBAccountCommand>();
-  command->SendBindFBAccountProtocol("d1", "p1", "u1", BindAccountType::FB);
-  EXPECT_EQ(LastBody(), R"({"DeviceID":"d1","PlayerID":"p1","UserID":"u1","AccountType":"FB"})");
+  command->SendBindFBAccountProtocol("d1", "p1", "u1", BindAccountType::FB, "t1");
+  EXPECT_EQ(LastBody(),
+            R"({"DeviceID":"d1","PlayerID":"p1","UserID":"u1","AccountType":"FB","IdentityToken":"t1"})");
   command->SendBindFBAccountProtocol("d1", "p1", "u1", BindAccountType::Apple);
-  EXPECT_EQ(LastBody(), R"({"DeviceID":"d1","PlayerID":"p1","UserID":"u1","AccountType":"Apple"})");
+  EXPECT_EQ(LastBody(),
+            R"({"DeviceID":"d1","PlayerID":"p1","UserID":"u1","AccountType":"Apple","IdentityToken":""})");
 }
 
 TEST_F(SendMappings, QuestIntimacyIsSentAsUnsigned64BitSignExtended) {

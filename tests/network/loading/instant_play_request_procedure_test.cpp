@@ -8,6 +8,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
+#include "framework/application_folders.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "network/loading/loading_failure_reporter.h"
@@ -77,7 +78,9 @@ struct ShippedCopiesTest : ::testing::Test {
         std::make_shared<UpdatePlayerClientVersionProtocolQueueCommand>(
             rig.Make<UpdatePlayerClientVersionProtocolCommand>(),
             std::make_shared<DeviceIDParser>(std::make_shared<Engine::Device>()),
-            std::make_shared<GameVersionGetter>()),
+            std::make_shared<GameVersionGetter>(std::make_shared<GameFramework::LocalDataLoader>(
+                                                    std::make_shared<GameFramework::ApplicationFolders>()),
+                                                std::make_shared<GameFramework::ApplicationFolders>())),
         Make<GetSeasonPassDefinePersistentDataCommand, GetSeasonPassDefineProtocolPersistentData,
              GetSeasonPassDefineLocalAssetReader, GetSeasonPassDefineProtocolHolder,
              GetSeasonPassDefineCommand>(seasonPassDefine));

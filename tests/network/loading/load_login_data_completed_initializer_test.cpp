@@ -112,6 +112,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
       std::make_shared<GameFramework::Audio::SoundPackage>());
   kernel.Get<GetServerInfoProtocolHolder>()->SetServerVersion("1.0.0");
 
+  Engine::GameObject* loginSound = &runtime.CreateObject("LoginSoundPlayer");
   kernel.Get<LoadLoginDataCompletedInitializer>()->OnLoadingGameCompleted();
 
   EXPECT_EQ(
@@ -131,9 +132,6 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
           "PlayerOwnedBgObjectInfoInitializer.InitializePlayerOwnedBgObjectInfo",
           "PetStatusInitializer.InitializePetBoundaryToArea0", "PetStatusInitializer.InitializeAllPetStatus",
           "AnnouncementInitializer.InitializeAnnouncementInfoData",
-          // Holder regulation: no account was bound in the login scene.
-          "RecordLoginChangeAccountTool.IsBoundAccount",
-          "RecordLoginChangeAccountTool.DestroyBindAccountRecorder",
           // View data.
           "AreaButtonInitializer.SetFunctionButtonActive",
           "NewApparelHintStatusHandler.InitializeNewApparelHintStatusData", "SettingUIView.SetPlayerId",
@@ -150,8 +148,10 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
           "SelectPetFacade.SelectPet(0)", "PetView.ClosePetColliders", "TutorialEscapeObserver.StartTutorial",
           "TutorialChecker.CheckToStart(3)", "TutorialChecker.CheckToStart(4)",
           "PetRoomStateMachine.Transit(Init)", "SettingUIView.SetServerVersion(ServerVersion : 1.0.0)",
-          "AdsUIPresenter.SelectAdType(2)", "AdsUIPresenter.InitializeAds", "AdsPlatformSwitcher.Initialize",
-          "PlayLoginAudioTool.DestroyToolOnLoadGameSceneCompleted"}));
+          "AdsUIPresenter.SelectAdType(2)", "AdsUIPresenter.InitializeAds",
+          "AdsPlatformSwitcher.Initialize"}));
+  // The login scene's sound objects are gone.
+  EXPECT_TRUE(loginSound->IsDestroyed());
   EXPECT_FALSE(bar->shown);
   EXPECT_TRUE(kernel.Get<PlayerLoginChecker>()->IsPlayerEnterScene());
   EXPECT_EQ(std::static_pointer_cast<GameLogic::PetRoomSystem::PetRoomModel>(

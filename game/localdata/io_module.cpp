@@ -1,13 +1,17 @@
-#include "framework/localdata/io_module.h"
+#include "game/localdata/io_module.h"
 
+#include "engine/container/factory.h"
 #include "framework/files/columns_extractor.h"
 #include "framework/files/csv_table.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/files/game_file_loader.h"
+#include "framework/localdata/file_path_contents.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "framework/logging/content_builder.h"
+#include "network/binding/record_login_change_account_tool.h"
+#include "network/login/play_login_audio_tool.h"
 
 namespace GameFramework {
 
@@ -23,10 +27,16 @@ void IOModule::BindProtocolPackets_() {
   kernel.Bind<CsvTable>().ToSelf();
   kernel.Bind<RegulateDateTimeParser>().ToSelf();
   kernel.Bind<Logging::CsvContentBuilder>().ToSelf();
+  kernel.Bind<FilePathContents>().ToSelf().InSingletonScope();
   kernel.Bind<CsvTableLoader>().ToSelf().InSingletonScope();
   kernel.Bind<CSVTransposeHandler>().ToSelf().InSingletonScope();
   kernel.Bind<ColumnsExtractor>().ToSelf();
   kernel.Bind<SegmentValueGetter<float>>().ToSelf().InSingletonScope();
+  // The scene-persistent objects' tools; the server version's tool comes with the server-data module.
+  kernel.Bind<GameNetwork::RecordLoginChangeAccountTool>().ToSelf().InSingletonScope();
+  kernel.Bind<GameNetwork::PlayLoginAudioTool>().ToSelf().InSingletonScope();
 }
+
+ENGINE_DI_FACTORY(FilePathContents)
 
 }  // namespace GameFramework
