@@ -25,6 +25,9 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "slotgame/animation/animation_module.h"
+#include "slotgame/animation/animation_sounds.h"
+#include "slotgame/lamps/lamp_modules.h"
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/currency/player_currency_module.h"
@@ -119,6 +122,10 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameUI::ItemViewModule>();
   root.AddComponent<GameUI::MissionUIModule>();
   root.AddComponent<GameUI::SettingUIModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::ConverterModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::LampModule>();
+  root.AddComponent<GameLogic::AnimationSystem::AnimationModule>();
+  root.AddComponent<GameLogic::AnimationSystem::NormalAnimationSoundModule>();
   root.AddComponent<PendingMainModule>();
 }
 
