@@ -17,8 +17,9 @@ void AnimationModule::Load() {
   kernel_->Bind<ClockwiseAnimator>().ToSelf();
   // The timers declare no factory of their own: made here, a new one per request.
   kernel_->Bind<Alarm>().ToMethod([](Engine::DI::Context&) { return std::make_shared<Alarm>(); });
-  kernel_->Bind<ActionOfAlarm>().ToMethod(
-      [](Engine::DI::Context& context) { return std::make_shared<ActionOfAlarm>(context.GetKernel().Get<Alarm>()); });
+  kernel_->Bind<ActionOfAlarm>().ToMethod([](Engine::DI::Context& context) {
+    return std::make_shared<ActionOfAlarm>(context.GetKernel().Get<Alarm>());
+  });
   kernel_->Bind<WheelAnimation>().ToSelf();
   kernel_->Bind<WheelAnimationPerformer>().ToSelf();
   kernel_->Bind<ActionOfFrameContainer>().ToSelf();

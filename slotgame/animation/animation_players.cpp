@@ -44,7 +44,8 @@ void SingleAnimationPlayer::SetAnimation(std::shared_ptr<WheelAnimation> animati
 }
 
 void SingleAnimationPlayer::Start() {
-  if (!animation_) throw GameFramework::InvalidOperationException("no animation to play: set one before Start");
+  if (!animation_)
+    throw GameFramework::InvalidOperationException("no animation to play: set one before Start");
   AnimationPlayer::Start();
   animation_->GoBackToStart();
 }
@@ -61,7 +62,8 @@ void NullAnimationPlayer::SetAnimation(std::shared_ptr<WheelAnimation>) {
 
 void BatchAnimationPlayer::AsignAnimation(std::shared_ptr<WheelAnimation> animation) {
   animations_.push_back(animation);
-  endSubscriptions_.push_back(animation->RegisterOnEndOfAnimation([this] { IncreaseDespiredAnimationAndCheckStop(); }));
+  endSubscriptions_.push_back(
+      animation->RegisterOnEndOfAnimation([this] { IncreaseDespiredAnimationAndCheckStop(); }));
 }
 
 void BatchAnimationPlayer::Start() {
@@ -99,7 +101,8 @@ std::shared_ptr<SingleAnimationPlayer> MultiAnimationPlayer::GetAvailablePlayer(
   return nullAnimationPlayer_;
 }
 
-std::shared_ptr<SingleAnimationPlayer> MultiAnimationPlayer::AsignAnimation(std::shared_ptr<WheelAnimation> animation) {
+std::shared_ptr<SingleAnimationPlayer> MultiAnimationPlayer::AsignAnimation(
+    std::shared_ptr<WheelAnimation> animation) {
   auto player = GetAvailablePlayer();
   player->SetAnimation(std::move(animation));
   return player;
@@ -128,7 +131,8 @@ void MultiAnimationPlayer::ClearAnimations() {
   for (auto& player : singleAnimationPlayer_) player->ClearAnimation();
 }
 
-std::shared_ptr<MultiAnimationPlayer> SingleAnimationPlayerPoolProvider::Create(Engine::DI::Context& context) {
+std::shared_ptr<MultiAnimationPlayer> SingleAnimationPlayerPoolProvider::Create(
+    Engine::DI::Context& context) {
   Engine::DI::Kernel& kernel = context.GetKernel();
   std::vector<std::shared_ptr<SingleAnimationPlayer>> players;
   for (int i = 0; i < countsOfAnimationPlayers_; ++i) players.push_back(kernel.Get<SingleAnimationPlayer>());

@@ -103,7 +103,8 @@ ENGINE_DI_FACTORY_DECL(BatchAnimationPlayer)
 class MultiAnimationPlayer {
  public:
   MultiAnimationPlayer(std::vector<std::shared_ptr<SingleAnimationPlayer>> singleAnimationPlayer,
-                       std::shared_ptr<NullAnimationPlayer> nullAnimationPlayer, float animationCountDown = 0.1f)
+                       std::shared_ptr<NullAnimationPlayer> nullAnimationPlayer,
+                       float animationCountDown = 0.1f)
       : singleAnimationPlayer_(std::move(singleAnimationPlayer)),
         nullAnimationPlayer_(std::move(nullAnimationPlayer)),
         animationCountDown_(animationCountDown) {}

@@ -35,10 +35,10 @@ void RoundSoundPlayerUnit::IncreaseRoundSoundIndex_() {
 
 void RoundSoundPlayerUnit::Stop() { soundPlayer_->Stop(); }
 
-NormalAnimationSoundPlayer::NormalAnimationSoundPlayer(std::shared_ptr<RoundSoundPlayerUnit> roundSoundPlayer,
-                                                       std::shared_ptr<RoundSoundPlayerUnit> lastRoundSoundPlayer,
-                                                       std::shared_ptr<NormalAnimationSoundCoolDownTime> coolDownTime,
-                                                       std::shared_ptr<Engine::Runtime> runtime)
+NormalAnimationSoundPlayer::NormalAnimationSoundPlayer(
+    std::shared_ptr<RoundSoundPlayerUnit> roundSoundPlayer,
+    std::shared_ptr<RoundSoundPlayerUnit> lastRoundSoundPlayer,
+    std::shared_ptr<NormalAnimationSoundCoolDownTime> coolDownTime, std::shared_ptr<Engine::Runtime> runtime)
     : roundSoundPlayer_(std::move(roundSoundPlayer)),
       lastRoundSoundPlayer_(std::move(lastRoundSoundPlayer)),
       coolDownTime_(std::move(coolDownTime)),
@@ -76,7 +76,9 @@ float NormalAnimationSoundPlayer::CalculateFramePassTime(float currentTime) cons
   return std::max(currentTime - prevMillisecond_, 0.0f);
 }
 
-bool NormalAnimationSoundPlayer::IsCoolDownFinished() const { return passingTime_ > coolDownTime_->coolDownTime; }
+bool NormalAnimationSoundPlayer::IsCoolDownFinished() const {
+  return passingTime_ > coolDownTime_->coolDownTime;
+}
 
 void NormalAnimationSoundPlayer::PlayRoundSound() {
   const float now = GetMillisecondNow();

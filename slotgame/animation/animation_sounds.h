@@ -52,7 +52,9 @@ class RoundSoundPlayerUnit : public IRoundSoundPlayerUnit {
   explicit RoundSoundPlayerUnit(std::shared_ptr<GameFramework::Audio::GameSoundPlayer> soundPlayer)
       : soundPlayer_(std::move(soundPlayer)) {}
 
-  void SetRoundSound(std::vector<GameFramework::Audio::SoundClip> roundSounds) { roundSounds_ = std::move(roundSounds); }
+  void SetRoundSound(std::vector<GameFramework::Audio::SoundClip> roundSounds) {
+    roundSounds_ = std::move(roundSounds);
+  }
   void SetSoundIndex(int index) { soundIndex_ = index; }
   int GetSoundIndex() const { return soundIndex_; }
   void Init() { soundIndex_ = 0; }
@@ -73,8 +75,8 @@ ENGINE_DI_FACTORY_DECL(RoundSoundPlayerUnit)
 
 class NormalAnimationSoundPlayer : public INormalAnimationSoundPlayer {
  public:
-  using Inject =
-      Engine::DI::Deps<RoundSoundPlayerUnit, RoundSoundPlayerUnit, NormalAnimationSoundCoolDownTime, Engine::Runtime>;
+  using Inject = Engine::DI::Deps<RoundSoundPlayerUnit, RoundSoundPlayerUnit,
+                                  NormalAnimationSoundCoolDownTime, Engine::Runtime>;
   // The runtime's device clock is the wall clock read for the cool-down.
   NormalAnimationSoundPlayer(std::shared_ptr<RoundSoundPlayerUnit> roundSoundPlayer,
                              std::shared_ptr<RoundSoundPlayerUnit> lastRoundSoundPlayer,

@@ -27,12 +27,13 @@ void AnimatorSetContainer::StartAnimatorSets() {
   next->Start();
 }
 
-AnimatorResetCommand::AnimatorResetCommand(std::shared_ptr<OneContinuousAnimatorSet> oneContinuousAnimatorSet,
-                                           std::shared_ptr<ShootingAnimatorSet> shootingAnimator,
-                                           std::shared_ptr<LittlePirrinGame::LampRoomHolder> lampRoom,
-                                           std::shared_ptr<AnimatorSetContainer> animatorSetContainer,
-                                           std::shared_ptr<GrandChampionFlashingAnimator> grandChampionFlashingAnimator,
-                                           std::shared_ptr<TrainAnimatorSet> trainAnimatorSet)
+AnimatorResetCommand::AnimatorResetCommand(
+    std::shared_ptr<OneContinuousAnimatorSet> oneContinuousAnimatorSet,
+    std::shared_ptr<ShootingAnimatorSet> shootingAnimator,
+    std::shared_ptr<LittlePirrinGame::LampRoomHolder> lampRoom,
+    std::shared_ptr<AnimatorSetContainer> animatorSetContainer,
+    std::shared_ptr<GrandChampionFlashingAnimator> grandChampionFlashingAnimator,
+    std::shared_ptr<TrainAnimatorSet> trainAnimatorSet)
     : oneContinuousAnimatorSet_(std::move(oneContinuousAnimatorSet)),
       shootingAnimator_(std::move(shootingAnimator)),
       lampRoom_(std::move(lampRoom)),

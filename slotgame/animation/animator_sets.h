@@ -41,7 +41,9 @@ class AnimatorSetContainer {
   explicit AnimatorSetContainer(std::shared_ptr<LittlePirrinGame::LampRoomHolder> lampRoomHolder)
       : lampRoomHolder_(std::move(lampRoomHolder)) {}
 
-  void AppendAnimatorSet(std::shared_ptr<AnimatorSet> animatorSet) { animatorSets_.push_back(std::move(animatorSet)); }
+  void AppendAnimatorSet(std::shared_ptr<AnimatorSet> animatorSet) {
+    animatorSets_.push_back(std::move(animatorSet));
+  }
   // Every queued set gets the award; they stay queued.
   void SetDrawAwardData(const std::shared_ptr<LittlePirrinGame::BaseAwardData>& award);
   // Every lamp dark, then the first set.
@@ -66,8 +68,9 @@ ENGINE_DI_FACTORY_DECL(AnimatorSetContainer)
 // Stops every lamp show at once (leaving the game mid-show).
 class AnimatorResetCommand {
  public:
-  using Inject = Engine::DI::Deps<OneContinuousAnimatorSet, ShootingAnimatorSet, LittlePirrinGame::LampRoomHolder,
-                                  AnimatorSetContainer, GrandChampionFlashingAnimator, TrainAnimatorSet>;
+  using Inject =
+      Engine::DI::Deps<OneContinuousAnimatorSet, ShootingAnimatorSet, LittlePirrinGame::LampRoomHolder,
+                       AnimatorSetContainer, GrandChampionFlashingAnimator, TrainAnimatorSet>;
   AnimatorResetCommand(std::shared_ptr<OneContinuousAnimatorSet> oneContinuousAnimatorSet,
                        std::shared_ptr<ShootingAnimatorSet> shootingAnimator,
                        std::shared_ptr<LittlePirrinGame::LampRoomHolder> lampRoom,

@@ -10,10 +10,13 @@
 
 using GameLogic::AnimationSystem::ActionOfFrame;
 
-ClockwiseAnimator::ClockwiseAnimator(std::shared_ptr<GameLogic::AnimationSystem::SingleAnimationPlayer> player,
-                                     std::shared_ptr<GameLogic::AnimationSystem::WheelAnimation> animation,
-                                     std::shared_ptr<GameLogic::AnimationSystem::ClockwisePositionTracker> positionTracker)
-    : player_(std::move(player)), animation_(std::move(animation)), positionTracker_(std::move(positionTracker)) {}
+ClockwiseAnimator::ClockwiseAnimator(
+    std::shared_ptr<GameLogic::AnimationSystem::SingleAnimationPlayer> player,
+    std::shared_ptr<GameLogic::AnimationSystem::WheelAnimation> animation,
+    std::shared_ptr<GameLogic::AnimationSystem::ClockwisePositionTracker> positionTracker)
+    : player_(std::move(player)),
+      animation_(std::move(animation)),
+      positionTracker_(std::move(positionTracker)) {}
 
 ClockwiseAnimator::~ClockwiseAnimator() = default;
 
@@ -43,7 +46,9 @@ void ClockwiseAnimator::Stop() { player_->Stop(); }
 
 void ClockwiseAnimator::AddTime(float deltaTime) { player_->AnimatorUpdate(deltaTime); }
 
-void ClockwiseAnimator::AddActionFrame(ActionOfFrame actionOfFrame) { animation_->AddActionOfFrame(std::move(actionOfFrame)); }
+void ClockwiseAnimator::AddActionFrame(ActionOfFrame actionOfFrame) {
+  animation_->AddActionOfFrame(std::move(actionOfFrame));
+}
 
 void ClockwiseAnimator::SetActive(bool active) { animation_->SetActive(active); }
 

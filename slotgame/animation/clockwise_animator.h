@@ -44,7 +44,9 @@ class ClockwiseAnimator {
   bool IsActive() const;
   int GetCurrentPos() const;
   int GetStartPosition() const { return startPosition_; }
-  Engine::Subscription RegisterOnEndEvent(std::function<void()> callback) { return onEnd_.Register(std::move(callback)); }
+  Engine::Subscription RegisterOnEndEvent(std::function<void()> callback) {
+    return onEnd_.Register(std::move(callback));
+  }
   // The destination becomes the next start.
   void InvokeOnEnd();
 
@@ -86,7 +88,9 @@ class ClockwiseAnimatorGroup {
   Engine::Subscription RegisterOnEndEvent(std::function<void()> callback);
   bool IsAnimatorActive(int index) const;
   int GetTotalLength() const { return static_cast<int>(animators_.size()); }
-  const ClockwiseAnimator& GetAnimator(int index) const { return *animators_.at(static_cast<std::size_t>(index)); }
+  const ClockwiseAnimator& GetAnimator(int index) const {
+    return *animators_.at(static_cast<std::size_t>(index));
+  }
 
  private:
   void SetAppendAnimatorsActive_(bool active);

@@ -21,7 +21,8 @@ Flasher::~Flasher() = default;
 
 void Flasher::SetInterval(float interval) {
   if (!(interval > 0.0f)) {
-    throw GameFramework::ArgumentException(fmt::format("flash interval must be above 0, interval: {}", interval));
+    throw GameFramework::ArgumentException(
+        fmt::format("flash interval must be above 0, interval: {}", interval));
   }
   flashInterval_ = interval;
   simpleTimer_->SetIntervalTime(interval);
@@ -30,7 +31,8 @@ void Flasher::SetInterval(float interval) {
 void Flasher::Initial() {
   isReachDuration_ = false;
   simpleTimer_->Stop();
-  totalTriggerCounts_ = flashInterval_ > 0.0f ? flashCountProducer_.GetFlashCounts(flashInterval_, flashDuration_) : 0;
+  totalTriggerCounts_ =
+      flashInterval_ > 0.0f ? flashCountProducer_.GetFlashCounts(flashInterval_, flashDuration_) : 0;
   currentTriggerCount_ = 0;
   simpleTimer_->SetIntervalEvent([this] { InvokeOnFlash(); });
   simpleTimer_->Initial();
@@ -65,8 +67,8 @@ namespace GameLogic::AnimationSystem::Animator {
 
 const LampFlashingSetting& LampFlashingContent::GetCurrentFlashSetting() const {
   if (currentFlashIndex_ < 0 || currentFlashIndex_ >= static_cast<int>(settings_.size())) {
-    throw GameFramework::IndexOutOfRangeException(
-        fmt::format("flash setting index out of range: {}, settings: {}", currentFlashIndex_, settings_.size()));
+    throw GameFramework::IndexOutOfRangeException(fmt::format(
+        "flash setting index out of range: {}, settings: {}", currentFlashIndex_, settings_.size()));
   }
   return settings_[static_cast<std::size_t>(currentFlashIndex_)];
 }

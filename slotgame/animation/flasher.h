@@ -34,9 +34,15 @@ class Flasher {
   // An interval <= 0 would never leave the timer's loop: raises ArgumentException.
   void SetInterval(float interval);
   void SetDuration(float duration) { flashDuration_ = duration; }
-  Engine::Subscription RegisterFlashOn(std::function<void()> callback) { return flashEvents_[0].Register(std::move(callback)); }
-  Engine::Subscription RegisterFlashOff(std::function<void()> callback) { return flashEvents_[1].Register(std::move(callback)); }
-  Engine::Subscription RegisterOnEnd(std::function<void()> callback) { return onEnd_.Register(std::move(callback)); }
+  Engine::Subscription RegisterFlashOn(std::function<void()> callback) {
+    return flashEvents_[0].Register(std::move(callback));
+  }
+  Engine::Subscription RegisterFlashOff(std::function<void()> callback) {
+    return flashEvents_[1].Register(std::move(callback));
+  }
+  Engine::Subscription RegisterOnEnd(std::function<void()> callback) {
+    return onEnd_.Register(std::move(callback));
+  }
   // Rewinds the run: not ended, stopped, the toggle count worked out, no time elapsed.
   void Initial();
   // The first toggle (on) one interval later.
@@ -82,7 +88,9 @@ class LampFlashingContent {
   // The next setting: progress while one is left, else the end.
   void ProgressNextFlashing();
   void ProgressNext();
-  Engine::Subscription RegisterOnEnd(std::function<void()> callback) { return onEnd_.Register(std::move(callback)); }
+  Engine::Subscription RegisterOnEnd(std::function<void()> callback) {
+    return onEnd_.Register(std::move(callback));
+  }
   Engine::Subscription RegisterOnProgress(std::function<void()> callback) {
     return onProgress_.Register(std::move(callback));
   }

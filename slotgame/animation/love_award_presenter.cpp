@@ -5,7 +5,9 @@
 
 namespace GameLogic::LittlePirrinGame {
 
-void LoveAwardPresenter::SetRateNumber(int goldAwardGoldNumber) { loveAwardView_->SetRateNumber(goldAwardGoldNumber); }
+void LoveAwardPresenter::SetRateNumber(int goldAwardGoldNumber) {
+  loveAwardView_->SetRateNumber(goldAwardGoldNumber);
+}
 void LoveAwardPresenter::SetBetNumber(int betNumber) { loveAwardView_->SetBetNumber(betNumber); }
 void LoveAwardPresenter::Play() { loveAwardView_->Play(); }
 void LoveAwardPresenter::Hide() { loveAwardView_->Hide(); }

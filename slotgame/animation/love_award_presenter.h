@@ -11,7 +11,8 @@ class ILoveAwardView;
 class LoveAwardPresenter {
  public:
   using Inject = Engine::DI::Deps<ILoveAwardView>;
-  explicit LoveAwardPresenter(std::shared_ptr<ILoveAwardView> loveAwardView) : loveAwardView_(std::move(loveAwardView)) {}
+  explicit LoveAwardPresenter(std::shared_ptr<ILoveAwardView> loveAwardView)
+      : loveAwardView_(std::move(loveAwardView)) {}
 
   void SetRateNumber(int goldAwardGoldNumber);
   void SetBetNumber(int betNumber);

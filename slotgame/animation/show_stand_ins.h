@@ -54,17 +54,20 @@ ENGINE_DI_FACTORY_DECL(OneContinuousAnimatorSet)
 
 LAMP_SHOW_STAND_IN_HEAD(ShootingAnimatorSet)
 void Abort() { Record_("Abort"); }
-};
+}
+;
 ENGINE_DI_FACTORY_DECL(ShootingAnimatorSet)
 
 LAMP_SHOW_STAND_IN_HEAD(GrandChampionFlashingAnimator)
 void Stop() { Record_("Stop"); }
-};
+}
+;
 ENGINE_DI_FACTORY_DECL(GrandChampionFlashingAnimator)
 
 LAMP_SHOW_STAND_IN_HEAD(TrainAnimatorSet)
 void Stop() { Record_("Stop"); }
-};
+}
+;
 ENGINE_DI_FACTORY_DECL(TrainAnimatorSet)
 
 #undef LAMP_SHOW_STAND_IN_HEAD

@@ -40,7 +40,9 @@ void WheelAnimationPerformer::PerformFameOf(int index) {
   if (index > 0) lampsRoom_->CheckOut(GetPreviousPosition(index));
 }
 
-int WheelAnimationPerformer::GetPreviousPosition(int index) const { return PositionAt_(index > 0 ? index - 1 : 0); }
+int WheelAnimationPerformer::GetPreviousPosition(int index) const {
+  return PositionAt_(index > 0 ? index - 1 : 0);
+}
 
 void WheelAnimationPerformer::TurnOffFrameOf(int frame) { lampsRoom_->CheckOut(PositionAt_(frame)); }
 

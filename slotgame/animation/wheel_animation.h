@@ -71,7 +71,8 @@ ENGINE_DI_FACTORY_DECL(WheelAnimationPerformer)
 
 class WheelAnimation {
  public:
-  using Inject = Engine::DI::Deps<ActionOfFrameContainer, WheelAnimationPerformer, MockNormalAnimationSoundPlayer>;
+  using Inject =
+      Engine::DI::Deps<ActionOfFrameContainer, WheelAnimationPerformer, MockNormalAnimationSoundPlayer>;
   WheelAnimation(std::shared_ptr<ActionOfFrameContainer> actionContainer,
                  std::shared_ptr<WheelAnimationPerformer> animationPerformer,
                  std::shared_ptr<INormalAnimationSoundPlayer> soundPlayer);

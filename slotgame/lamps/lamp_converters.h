@@ -84,7 +84,8 @@ class LampEnumAndBetIdConverterProvider : public Engine::DI::IProvider<LampEnumA
 // The ring's 24 points.
 class PositionConverterProvider : public Engine::DI::IProvider<PositionConverter> {
  public:
-  PositionConverterProvider(float zAxis = 40.0f, float yOffSets = -0.3f) : zAxis_(zAxis), yOffSets_(yOffSets) {}
+  PositionConverterProvider(float zAxis = 40.0f, float yOffSets = -0.3f)
+      : zAxis_(zAxis), yOffSets_(yOffSets) {}
   std::shared_ptr<PositionConverter> Create(Engine::DI::Context& context) override;
   // The points themselves, without a container.
   std::shared_ptr<PositionConverter> Create() const;

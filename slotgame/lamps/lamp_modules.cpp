@@ -26,16 +26,19 @@ void ConverterModule::Load() {
       .InSingletonScope();
 }
 
-LampModule::LampModule() : darkLampView_(DarkLampsViewTemplate()), brightLampView_(BrightLampsViewTemplate()) {}
+LampModule::LampModule()
+    : darkLampView_(DarkLampsViewTemplate()), brightLampView_(BrightLampsViewTemplate()) {}
 
 void LampModule::Load() {
   ToTemplate(kernel_->Bind<DarkLampsView>(), darkLampView_).InSingletonScope();
   ToTemplate(kernel_->Bind<IBrightLampsView>(), brightLampView_).InSingletonScope();
   kernel_->Bind<LampsRoomModel>()
-      .ToMethod([](Engine::DI::Context&) { return std::make_shared<LampsRoomModel>(std::vector<int>(24, 0)); })
+      .ToMethod(
+          [](Engine::DI::Context&) { return std::make_shared<LampsRoomModel>(std::vector<int>(24, 0)); })
       .InSingletonScope();
   kernel_->Bind<LampRoomHolder>().ToSelf().InSingletonScope();
-  kernel_->Bind<LampBaseRatioSetting>().ToConstant(std::make_shared<LampBaseRatioSetting>(lampBaseRatioSetting_));
+  kernel_->Bind<LampBaseRatioSetting>().ToConstant(
+      std::make_shared<LampBaseRatioSetting>(lampBaseRatioSetting_));
   kernel_->Bind<WheelLampPerformanceSetting>().ToConstant(
       std::make_shared<WheelLampPerformanceSetting>(wheelLampPerformanceSetting_));
 }

@@ -56,7 +56,9 @@ void BrightLampsView::TurnOffAll() {
 
 bool BrightLampsView::IsLampOn(int index) const { return Lamp_(index).IsActive(); }
 
-void BrightLampsView::ChangeSpriteOf(int index, const Engine::Sprite& sprite) { Lamp_(index).SetSprite(sprite); }
+void BrightLampsView::ChangeSpriteOf(int index, const Engine::Sprite& sprite) {
+  Lamp_(index).SetSprite(sprite);
+}
 
 Engine::ObjectTemplate BrightLampsViewTemplate() {
   return Engine::ObjectTemplate("BrightLampsView", [](Engine::GameObject& object) {
@@ -102,7 +104,9 @@ void BetNumbersView::ClearAllNumberToZero() {
   for (auto* number : betsNumbers_) number->SetNumber(0);
 }
 
-Engine::GameObject& BetNumbersView::GetBetNumberByIndex(int index) const { return Number_(index).GetGameObject(); }
+Engine::GameObject& BetNumbersView::GetBetNumberByIndex(int index) const {
+  return Number_(index).GetGameObject();
+}
 
 int BetNumbersView::GetBetNumber(int index) const { return Number_(index).GetNumber(); }
 
@@ -115,8 +119,8 @@ Engine::ObjectTemplate BetNumbersViewTemplate() {
       for (int digit = 0; digit < kBetDigits; ++digit) {
         numberObject.CreateChild("NumberImage" + std::to_string(digit)).AddComponent<Engine::UI::Image>();
       }
-      numbers.push_back(
-          numberObject.AddComponent<GameFramework::Numbers::UINumber>(GameFramework::Numbers::UINumber::Settings{}));
+      numbers.push_back(numberObject.AddComponent<GameFramework::Numbers::UINumber>(
+          GameFramework::Numbers::UINumber::Settings{}));
     }
     view->SetParts(std::move(numbers));
   });

@@ -82,7 +82,9 @@ class IBetNumbersView {
 // One number per bet slot, in bet-slot order.
 class BetNumbersView : public GameFramework::ScreenViewBase, public IBetNumbersView {
  public:
-  void SetParts(std::vector<GameFramework::Numbers::UINumber*> betsNumbers) { betsNumbers_ = std::move(betsNumbers); }
+  void SetParts(std::vector<GameFramework::Numbers::UINumber*> betsNumbers) {
+    betsNumbers_ = std::move(betsNumbers);
+  }
   void SetUp() override { ScreenViewBase::SetUp(); }
   // More numbers than slots raise ArgumentOutOfRangeException "out of range".
   void SetBetNumbers(const std::vector<int>& bets) override;

@@ -12,7 +12,8 @@ class IBrightLampsView;
 
 class LampsRoomModel {
  public:
-  explicit LampsRoomModel(std::vector<int> guessCountsInRooms) : guessCountsInRooms_(std::move(guessCountsInRooms)) {}
+  explicit LampsRoomModel(std::vector<int> guessCountsInRooms)
+      : guessCountsInRooms_(std::move(guessCountsInRooms)) {}
 
   // Each raises IndexOutOfRangeException for a lamp off the ring.
   void CheckIn(int lampId);
@@ -34,7 +35,8 @@ class LampsRoomModel {
 class LampRoomHolder {
  public:
   using Inject = Engine::DI::Deps<IBrightLampsView, LampsRoomModel>;
-  LampRoomHolder(std::shared_ptr<IBrightLampsView> brightLampsView, std::shared_ptr<LampsRoomModel> lampsRoomModel)
+  LampRoomHolder(std::shared_ptr<IBrightLampsView> brightLampsView,
+                 std::shared_ptr<LampsRoomModel> lampsRoomModel)
       : brightLampsView_(std::move(brightLampsView)), lampsRoomModel_(std::move(lampsRoomModel)) {}
 
   // One more light on the lamp; it is lit.

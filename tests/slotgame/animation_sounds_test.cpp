@@ -29,16 +29,17 @@ class AnimationSoundsTest : public ::testing::Test {
     auto* effects = object.AddComponent<GameFramework::Audio::SoundPlayer>(source_);
     std::vector<GameFramework::Audio::AudioClipData> clips;
     for (auto name : GameFramework::Audio::SoundClipNames()) {
-      clips.push_back({std::string(name), std::make_shared<Engine::AudioClip>(Engine::AudioClip{std::string(name), 1})});
+      clips.push_back(
+          {std::string(name), std::make_shared<Engine::AudioClip>(Engine::AudioClip{std::string(name), 1})});
     }
     auto sound = std::make_shared<GameFramework::Audio::GameSoundPlayer>(
         std::shared_ptr<GameFramework::Audio::SoundPlayer>(std::shared_ptr<void>{}, effects),
         std::make_shared<GameFramework::Audio::SoundPackage>(clips));
     // 12:00:05 local time.
     clock_->Set(std::chrono::system_clock::time_point{} + 12h + 5s);
-    player_ = std::make_shared<NormalAnimationSoundPlayer>(std::make_shared<RoundSoundPlayerUnit>(sound),
-                                                           std::make_shared<RoundSoundPlayerUnit>(sound), coolDown_,
-                                                           std::shared_ptr<Engine::Runtime>(std::shared_ptr<void>{}, &runtime_));
+    player_ = std::make_shared<NormalAnimationSoundPlayer>(
+        std::make_shared<RoundSoundPlayerUnit>(sound), std::make_shared<RoundSoundPlayerUnit>(sound),
+        coolDown_, std::shared_ptr<Engine::Runtime>(std::shared_ptr<void>{}, &runtime_));
     player_->SetUp();
     player_->Init();
   }
@@ -63,7 +64,8 @@ class AnimationSoundsTest : public ::testing::Test {
   std::shared_ptr<Engine::FakeClock> clock_ = std::make_shared<Engine::FakeClock>();
   Engine::Runtime runtime_{clock_};
   Engine::AudioSource* source_ = nullptr;
-  std::shared_ptr<NormalAnimationSoundCoolDownTime> coolDown_ = std::make_shared<NormalAnimationSoundCoolDownTime>();
+  std::shared_ptr<NormalAnimationSoundCoolDownTime> coolDown_ =
+      std::make_shared<NormalAnimationSoundCoolDownTime>();
   std::shared_ptr<NormalAnimationSoundPlayer> player_;
 };
 
@@ -86,8 +88,10 @@ TEST_F(AnimationSoundsTest, TheSwitchEntersTheLastRoundScaleSoItsTopFallsOnTheDr
   };
   for (const Case& c :
        {Case{5, {"Fruit_Do", "Fruit_La"}, {"Fruit_Si", "Fruit_DoUp", "Fruit_ReUp", "Fruit_MiUp"}},
-        Case{9, {"Fruit_Do", "Fruit_Re"},
-             {"Fruit_Mi", "Fruit_Fa", "Fruit_Sol", "Fruit_La", "Fruit_Si", "Fruit_DoUp", "Fruit_ReUp", "Fruit_MiUp"}}}) {
+        Case{9,
+             {"Fruit_Do", "Fruit_Re"},
+             {"Fruit_Mi", "Fruit_Fa", "Fruit_Sol", "Fruit_La", "Fruit_Si", "Fruit_DoUp", "Fruit_ReUp",
+              "Fruit_MiUp"}}}) {
     player_->Init();
     clock_->Advance(10ms);
     player_->PlayRoundSound();  // the frame's own request comes first
@@ -129,8 +133,8 @@ TEST_F(AnimationSoundsTest, ANoteOutsideTheScaleIsAnError) {
 
 TEST(LoveAwardPresenter, ForwardsEveryCallToItsView) {
   Engine::Runtime runtime;
-  auto* view = GameLogic::LittlePirrinGame::LoveAwardViewTemplate().InstantiateAs<GameLogic::LittlePirrinGame::LoveAwardView>(
-      runtime.CreateObject("Canvas"));
+  auto* view = GameLogic::LittlePirrinGame::LoveAwardViewTemplate()
+                   .InstantiateAs<GameLogic::LittlePirrinGame::LoveAwardView>(runtime.CreateObject("Canvas"));
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   view->SetRecorder(recorder);
   GameLogic::LittlePirrinGame::LoveAwardPresenter presenter(
@@ -141,8 +145,9 @@ TEST(LoveAwardPresenter, ForwardsEveryCallToItsView) {
   presenter.OnUpdate(0.5f);
   presenter.Hide();
   EXPECT_FLOAT_EQ(presenter.GetLoveAwardAnimationDurationTime(), 0.0f);
-  EXPECT_EQ(recorder->Calls(), (Notes{"LoveAwardView.SetRateNumber(30)", "LoveAwardView.SetBetNumber(2)",
-                                      "LoveAwardView.Play", "LoveAwardView.OnUpdate(0.5)", "LoveAwardView.Hide"}));
+  EXPECT_EQ(recorder->Calls(),
+            (Notes{"LoveAwardView.SetRateNumber(30)", "LoveAwardView.SetBetNumber(2)", "LoveAwardView.Play",
+                   "LoveAwardView.OnUpdate(0.5)", "LoveAwardView.Hide"}));
 }
 
 }  // namespace

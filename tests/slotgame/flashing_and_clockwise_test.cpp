@@ -34,7 +34,8 @@ TEST(Flasher, TogglesOnAndOffEveryIntervalAndEndsWithTheLastToggle) {
     float duration;
     int toggles;
   };
-  for (const Case& c : {Case{0.3f, 3.0f, 10}, Case{0.1f, 1.0f, 10}, Case{0.4f, 1.0f, 2}, Case{0.3f, 0.2f, 1}}) {
+  for (const Case& c :
+       {Case{0.3f, 3.0f, 10}, Case{0.1f, 1.0f, 10}, Case{0.4f, 1.0f, 2}, Case{0.3f, 0.2f, 1}}) {
     Flasher flasher;
     std::string toggles;
     int endedAtUpdate = 0;
@@ -71,7 +72,7 @@ TEST(Flasher, RefusesAnIntervalThatWouldNeverEndAndRestartsFromZero) {
   flasher.Stop();
   flasher.AddTime(5.0f);  // stopped
   EXPECT_EQ(toggles, 0);
-  flasher.Start();        // the quarter second is dropped
+  flasher.Start();  // the quarter second is dropped
   flasher.AddTime(0.25f);
   EXPECT_EQ(toggles, 0);
   flasher.AddTime(0.25f);
@@ -87,8 +88,10 @@ TEST(LampFlashingContent, ProgressesThroughItsSettingsThenEnds) {
   content.AddSequence(first);
   content.AddSequence(second);
   std::vector<std::string> events;
-  auto progress = content.RegisterOnProgress([&] { events.push_back("progress " + std::to_string(content.GetCurrentId())); });
-  auto end = content.RegisterOnEnd([&] { events.push_back("end " + std::to_string(content.GetCurrentId())); });
+  auto progress = content.RegisterOnProgress(
+      [&] { events.push_back("progress " + std::to_string(content.GetCurrentId())); });
+  auto end =
+      content.RegisterOnEnd([&] { events.push_back("end " + std::to_string(content.GetCurrentId())); });
   content.Init();
   EXPECT_FALSE(content.GetPreviousSetting().has_value());
   EXPECT_EQ(content.GetCurrentFlashSetting().positionId, 4);
@@ -106,7 +109,8 @@ class ClockwiseTest : public ::testing::Test {
     auto animation = std::make_shared<WheelAnimation>(std::make_shared<ActionOfFrameContainer>(),
                                                       std::make_shared<WheelAnimationPerformer>(lamps_),
                                                       std::make_shared<MockNormalAnimationSoundPlayer>());
-    return std::make_shared<ClockwiseAnimator>(std::make_shared<SingleAnimationPlayer>(), animation, tracker_);
+    return std::make_shared<ClockwiseAnimator>(std::make_shared<SingleAnimationPlayer>(), animation,
+                                               tracker_);
   }
 
   std::shared_ptr<GameLogic::LittlePirrinGame::MockBrightLampView> view_ =

@@ -29,11 +29,13 @@ std::string ThrownMessage(const std::function<void()>& call) {
 
 TEST(PositionIdAndLampEnumConverter, EverySymbolsPositionsCarryItAndCoverTheRing) {
   PositionIdAndLampEnumConverter converter(std::make_shared<Engine::Random>(7));
-  const std::map<L, std::vector<int>> inverse = {
-      {L::GoldenCoin, {1}},      {L::Bonus, {12}},        {L::Bell, {10, 22}},      {L::Orange, {9, 21}},
-      {L::Lemon, {3, 15}},       {L::Apple, {2, 7, 19}},  {L::Watermelon, {4}},     {L::Star, {16}},
-      {L::Seven, {13}},          {L::SmallBar, {23}},     {L::BigBar, {0}},         {L::BlackOnceMore, {6}},
-      {L::RedOnceMore, {18}},    {L::Cherry, {5, 8, 11, 14, 17, 20}}};
+  const std::map<L, std::vector<int>> inverse = {{L::GoldenCoin, {1}},   {L::Bonus, {12}},
+                                                 {L::Bell, {10, 22}},    {L::Orange, {9, 21}},
+                                                 {L::Lemon, {3, 15}},    {L::Apple, {2, 7, 19}},
+                                                 {L::Watermelon, {4}},   {L::Star, {16}},
+                                                 {L::Seven, {13}},       {L::SmallBar, {23}},
+                                                 {L::BigBar, {0}},       {L::BlackOnceMore, {6}},
+                                                 {L::RedOnceMore, {18}}, {L::Cherry, {5, 8, 11, 14, 17, 20}}};
   ASSERT_EQ(converter.GetTotalAwardsLength(), 24);
   int covered = 0;
   for (const auto& [symbol, positions] : inverse) {
@@ -62,10 +64,10 @@ TEST(PositionIdAndLampEnumConverter, ASingleLampIsAlwaysItsPositionAndCherriesSp
 
 TEST(LampEnumAndBetIdConverter, BarsShareSlotZeroAndSpecialLampsHaveNone) {
   LampEnumAndBetIdConverter converter;
-  const std::map<L, int> slots = {{L::GoldenCoin, -1}, {L::Bonus, -1},      {L::Bell, 4},          {L::Orange, 6},
-                                  {L::Lemon, 5},       {L::Apple, 7},       {L::Watermelon, 3},    {L::Star, 2},
-                                  {L::Seven, 1},       {L::SmallBar, 0},    {L::BigBar, 0},        {L::BlackOnceMore, -1},
-                                  {L::RedOnceMore, -1}, {L::Cherry, 8}};
+  const std::map<L, int> slots = {
+      {L::GoldenCoin, -1}, {L::Bonus, -1},         {L::Bell, 4},         {L::Orange, 6}, {L::Lemon, 5},
+      {L::Apple, 7},       {L::Watermelon, 3},     {L::Star, 2},         {L::Seven, 1},  {L::SmallBar, 0},
+      {L::BigBar, 0},      {L::BlackOnceMore, -1}, {L::RedOnceMore, -1}, {L::Cherry, 8}};
   for (const auto& [symbol, slot] : slots) EXPECT_EQ(converter.GetBetIdByLampEnum(symbol), slot);
   EXPECT_THROW(converter.GetBetIdByLampEnum(static_cast<L>(14)), GameFramework::ArgumentOutOfRangeException);
 }
@@ -150,7 +152,8 @@ TEST(BrightLampsView, ChildIIsPositionIAndItsSpriteCanChange) {
   view->TurnOffLamp(5);
   EXPECT_FALSE(view->IsLampOn(5));
   view->ChangeSpriteOf(2, Engine::Sprite("Seven"));
-  EXPECT_EQ(view->GetGameObject().GetChild(2).GetComponent<Engine::UI::Image>()->GetSprite(), Engine::Sprite("Seven"));
+  EXPECT_EQ(view->GetGameObject().GetChild(2).GetComponent<Engine::UI::Image>()->GetSprite(),
+            Engine::Sprite("Seven"));
   EXPECT_THROW(view->TurnOnLamp(24), GameFramework::IndexOutOfRangeException);
 }
 

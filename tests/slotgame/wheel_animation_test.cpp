@@ -1,3 +1,5 @@
+#include "slotgame/animation/wheel_animation.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/animation/show_stand_ins.h"
-#include "slotgame/animation/wheel_animation.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
 
@@ -31,7 +32,8 @@ class WheelAnimationTest : public ::testing::Test {
     animation->SetPositions(std::move(positions));
     return animation;
   }
-  std::shared_ptr<SingleAnimationPlayer> NewPlayer(const std::shared_ptr<WheelAnimation>& animation, float interval) {
+  std::shared_ptr<SingleAnimationPlayer> NewPlayer(const std::shared_ptr<WheelAnimation>& animation,
+                                                   float interval) {
     auto player = std::make_shared<SingleAnimationPlayer>();
     player->SetUp();
     player->SetPlayNextDuration(interval);
@@ -57,7 +59,8 @@ TEST_F(WheelAnimationTest, ASinglePlayerLightsOneLampPerIntervalAndStopsInTheSte
   auto animation = NewAnimation({3, 4, 5});
   auto player = NewPlayer(animation, 0.1f);
   std::vector<std::string> events;
-  auto end = animation->RegisterOnEndOfAnimation([&] { events.push_back(player->IsRunning() ? "end" : "late"); });
+  auto end =
+      animation->RegisterOnEndOfAnimation([&] { events.push_back(player->IsRunning() ? "end" : "late"); });
   player->Start();
   player->AnimatorUpdate(0.05f);
   EXPECT_EQ(Lit(), Lamps{});
@@ -178,7 +181,8 @@ TEST_F(WheelAnimationTest, APoolOfFiveHandsTheSixthAnimationToTheNullPlayer) {
   for (int i = 0; i < 5; ++i) players.push_back(std::make_shared<SingleAnimationPlayer>());
   MultiAnimationPlayer pool(players, std::make_shared<NullAnimationPlayer>());
   pool.SetUp();
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(pool.AsignAnimation(NewAnimation({i})), players[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(pool.AsignAnimation(NewAnimation({i})), players[static_cast<std::size_t>(i)]);
   pool.Start();
   EXPECT_TRUE(players[2]->IsRunning());
   EXPECT_FALSE(players[3]->IsPlaying());
@@ -236,8 +240,8 @@ TEST_F(WheelAnimationTest, TheQueuePlaysItsSetsOneAfterAnotherThenRaisesItsEnd) 
   EXPECT_EQ(Lit(), Lamps{});
   spin->End();
   shooting->End();
-  EXPECT_EQ(log, (std::vector<std::string>{"spin award 13", "shooting award 13", "spin start", "shooting start",
-                                           "container end"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"spin award 13", "shooting award 13", "spin start",
+                                           "shooting start", "container end"}));
 }
 
 TEST_F(WheelAnimationTest, AnEmptyQueueEndsAtOnceAndTheResetLeavesNothingBehind) {
