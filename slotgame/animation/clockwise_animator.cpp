@@ -70,8 +70,12 @@ void ClockwiseAnimatorGroup::SetUp() {
 
 void ClockwiseAnimatorGroup::SetUpLightUpSequence_() {
   if (animators_.empty()) return;
+  // The actions live in car 0's animation, so they hold the car they light, not the group.
   for (int k = 1; k < GetTotalLength(); ++k) {
-    animators_[0]->AddActionFrame(ActionOfFrame(k, [this, k] { LightUpAnimatorOf_(k); }));
+    std::weak_ptr<ClockwiseAnimator> car = animators_[static_cast<std::size_t>(k)];
+    animators_[0]->AddActionFrame(ActionOfFrame(k, [car] {
+      if (auto live = car.lock()) live->SetActive(true);
+    }));
   }
 }
 
@@ -126,10 +130,6 @@ bool ClockwiseAnimatorGroup::IsAnimatorActive(int index) const {
 
 void ClockwiseAnimatorGroup::SetAppendAnimatorsActive_(bool active) {
   for (std::size_t i = 1; i < animators_.size(); ++i) animators_[i]->SetActive(active);
-}
-
-void ClockwiseAnimatorGroup::LightUpAnimatorOf_(int index) {
-  animators_[static_cast<std::size_t>(index)]->SetActive(true);
 }
 
 std::shared_ptr<ClockwiseAnimatorGroup> ClockwiseAnimatorGroupProvider::Create(Engine::DI::Context& context) {

@@ -94,7 +94,7 @@ class ClockwiseAnimatorGroup {
 
  private:
   void SetAppendAnimatorsActive_(bool active);
-  void LightUpAnimatorOf_(int index);
+  // Car k lights up at car 0's frame k.
   void SetUpLightUpSequence_();
 
   std::vector<std::shared_ptr<ClockwiseAnimator>> animators_;

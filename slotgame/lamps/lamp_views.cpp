@@ -95,6 +95,7 @@ GameFramework::Numbers::UINumber& BetNumbersView::Number_(int index) const {
 }
 
 void BetNumbersView::SetBetNumbers(const std::vector<int>& bets) {
+  if (bets.size() > betsNumbers_.size()) throw GameFramework::ArgumentOutOfRangeException("out of range");
   for (std::size_t i = 0; i < bets.size(); ++i) Number_(static_cast<int>(i)).SetNumber(bets[i]);
 }
 

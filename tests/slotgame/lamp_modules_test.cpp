@@ -1,3 +1,5 @@
+#include "slotgame/lamps/lamp_modules.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +20,6 @@
 #include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/animation/wheel_animation.h"
 #include "slotgame/lamps/lamp_converters.h"
-#include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
@@ -42,9 +43,11 @@ class LampModulesTest : public ::testing::Test {
   LampModulesTest() {
     kernel_->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime_));
     auto& sound = runtime_.CreateObject("SoundPlayer");
-    auto* effects = sound.AddComponent<GameFramework::Audio::SoundPlayer>(sound.AddComponent<Engine::AudioSource>());
-    kernel_->Bind<GameFramework::Audio::GameSoundPlayer>().ToConstant(std::make_shared<GameFramework::Audio::GameSoundPlayer>(
-        Engine::DI::NonOwning(effects), std::make_shared<GameFramework::Audio::SoundPackage>()));
+    auto* effects =
+        sound.AddComponent<GameFramework::Audio::SoundPlayer>(sound.AddComponent<Engine::AudioSource>());
+    kernel_->Bind<GameFramework::Audio::GameSoundPlayer>().ToConstant(
+        std::make_shared<GameFramework::Audio::GameSoundPlayer>(
+            Engine::DI::NonOwning(effects), std::make_shared<GameFramework::Audio::SoundPackage>()));
     Engine::GameObject& root = runtime_.CreateObject("Modules");
     std::vector<GameFramework::SceneModule*> modules = {
         root.AddComponent<Feed::ConverterModule>(), lampModule_ = root.AddComponent<Feed::LampModule>(),
@@ -117,7 +120,8 @@ TEST_F(LampModulesTest, TheRingHas24LampsTheConvertersTheirNamesAndTheSettingsTh
   EXPECT_EQ(kernel_->Get<Feed::LampsRoomModel>()->GetTotal(), 24);
   EXPECT_EQ(kernel_->Get<Feed::PositionConverter>("WheelPositionConvert")->GetTotal(), 24);
   EXPECT_EQ(kernel_->Get<Feed::PositionConverter>("MagPositionConvert")->GetTotal(), 9);
-  EXPECT_FLOAT_EQ(kernel_->Get<Feed::PositionConverter>("WheelPositionConvert")->GetWorldPositionOf(0).z, 40.0f);
+  EXPECT_FLOAT_EQ(kernel_->Get<Feed::PositionConverter>("WheelPositionConvert")->GetWorldPositionOf(0).z,
+                  40.0f);
   EXPECT_EQ(kernel_->Get<Feed::WheelLampPerformanceSetting>()->TrainRounds, 4);
   EXPECT_EQ(kernel_->Get<Feed::WheelLampPerformanceSetting>()->NormalRounds, 5);
   EXPECT_EQ(kernel_->Get<Feed::LampBaseRatioSetting>()->BigBarMag, 100);
