@@ -44,6 +44,7 @@
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/animation/love_award_presenter.h"
+#include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/currency/game_currency_view.h"
 #include "slotgame/game_system_builder.h"
 #include "slotgame/lamps/lamp_views.h"
@@ -193,6 +194,8 @@ void PendingMainModule::Load() {
   k.Bind<Feed::GameMagnificationPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   k.Bind<Feed::DrawerSwitchHandler>().ToSelf().InSingletonScope();
+  // The spin feature's track, until it lands with its own module.
+  k.Bind<GameLogic::AnimationSystem::ClockwisePositionTracker>().ToSelf().InSingletonScope();
   // Mini-game shell: its camera, canvas and builder.
   BindView<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>(
       k, *this, GameUI::GameCameraTemplate("GameResultCamera"));

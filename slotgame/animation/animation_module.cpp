@@ -6,7 +6,6 @@
 #include "slotgame/animation/animation_players.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/animation/clockwise_animator.h"
-#include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/animation/wheel_animation.h"
 
 namespace GameLogic::AnimationSystem {
@@ -23,7 +22,6 @@ void AnimationModule::Load() {
   kernel_->Bind<WheelAnimation>().ToSelf();
   kernel_->Bind<WheelAnimationPerformer>().ToSelf();
   kernel_->Bind<ActionOfFrameContainer>().ToSelf();
-  kernel_->Bind<ClockwisePositionTracker>().ToSelf().InSingletonScope();
   kernel_->Bind<SingleAnimationPlayer>().ToSelf();
   kernel_->Bind<NullAnimationPlayer>().ToSelf().InSingletonScope();
   kernel_->Bind<MultiAnimationPlayer>().ToProvider(std::make_shared<SingleAnimationPlayerPoolProvider>(5));

@@ -60,6 +60,7 @@ class LampModulesTest : public ::testing::Test {
       module->Load();
     }
     kernel_->Bind<SpinNotes>().ToSelf();
+    kernel_->Bind<ClockwisePositionTracker>().ToSelf().InSingletonScope();  // the spin feature's
     // Bound by no module of the game; a train builds its groups with a provider of its own.
     kernel_->Bind<ClockwiseAnimatorGroup>().ToProvider(std::make_shared<ClockwiseAnimatorGroupProvider>(3));
     kernel_->SetStrict(true);
