@@ -44,8 +44,11 @@
 #include "shop/store_sprite_tags.h"
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
+#include "slotgame/animation/love_award_presenter.h"
+#include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/currency/game_currency_view.h"
 #include "slotgame/game_system_builder.h"
+#include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_stand_in_views.h"
@@ -176,8 +179,6 @@ void PendingMainModule::Load() {
   BindView<Feed::ILittlePirrinGameCreditView>(k, *this, Feed::LittlePirrinGameCreditViewTemplate());
   BindView<Feed::ILittlePirrinGameBuyCreditButtonView>(k, *this,
                                                        Feed::LittlePirrinGameBuyCreditButtonViewTemplate());
-  BindView<Feed::DarkLampsView>(k, *this, Feed::DarkLampsViewTemplate());
-  BindView<Feed::IBrightLampsView>(k, *this, Feed::BrightLampsViewTemplate());
   BindView<Feed::IIntimacyCandyEffectView>(k, *this, Feed::IntimacyCandyEffectViewTemplate());
   BindView<Feed::ILuckyCoinEffectView>(k, *this, Feed::LuckyCoinEffectViewTemplate());
   BindView<Feed::IHotCheeseEffectView>(k, *this, Feed::HotCheeseEffectViewTemplate());
@@ -185,7 +186,13 @@ void PendingMainModule::Load() {
   BindView<Feed::IBonusAwardEffectView>(k, *this, Feed::BonusAwardEffectViewTemplate());
   BindView<Feed::IOnceMoreAwardView>(k, *this, Feed::OnceMoreAwardViewTemplate());
   BindView<Feed::ITrainAwardView>(k, *this, Feed::TrainAwardViewTemplate());
-  BindView<Feed::ILoveAwardView>(k, *this, Feed::LoveAwardViewTemplate());
+  // The pop-up's stand-in writes on the call log.
+  ToTemplate(k.Bind<Feed::ILoveAwardView>(), Feed::LoveAwardViewTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, Feed::ILoveAwardView& view) {
+        if (auto* standIn = dynamic_cast<Feed::LoveAwardView*>(&view))
+          standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
+      });
   BindView<Feed::ICreditNotEnoughView>(k, *this, Feed::CreditNotEnoughViewTemplate());
   BindView<Feed::IPleaseBetTipView>(k, *this, Feed::PleaseBetTipViewTemplate());
   BindView<Feed::ILittlePirrinManualDetailView>(k, *this, Feed::LittlePirrinManualDetailViewTemplate());
@@ -193,8 +200,10 @@ void PendingMainModule::Load() {
   k.Bind<Feed::LittlePirrinGameCreditPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::GameMagnificationPresenter>().ToSelf().InSingletonScope();
-  k.Bind<Feed::LoveAwardPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   k.Bind<Feed::DrawerSwitchHandler>().ToSelf().InSingletonScope();
+  // The spin feature's track, until it lands with its own module.
+  k.Bind<GameLogic::AnimationSystem::ClockwisePositionTracker>().ToSelf().InSingletonScope();
   // Mini-game shell: its camera, canvas and builder.
   BindView<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>(
       k, *this, GameUI::GameCameraTemplate("GameResultCamera"));

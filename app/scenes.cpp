@@ -33,6 +33,9 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "slotgame/animation/animation_module.h"
+#include "slotgame/animation/animation_sounds.h"
+#include "slotgame/lamps/lamp_modules.h"
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/currency/player_currency_module.h"
@@ -127,6 +130,10 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameNetwork::LoginReceiverlModule>();
   root.AddComponent<GameNetwork::LoginPageViewModule>();
   root.AddComponent<PendingLoadingModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::ConverterModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::LampModule>();
+  root.AddComponent<GameLogic::AnimationSystem::AnimationModule>();
+  root.AddComponent<GameLogic::AnimationSystem::NormalAnimationSoundModule>();
   root.AddComponent<PendingMainModule>();
 }
 

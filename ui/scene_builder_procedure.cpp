@@ -3,6 +3,7 @@
 #include "engine/container/factory.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/views/shop_stand_ins.h"
+#include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/canvases/scene_builder.h"
 

@@ -1,7 +1,10 @@
 #pragma once
 // The feed room's views and services as the scene build and its procedure use them, until the slot game
 // lands: bare views made by templates, and services that record their calls.
+#include <fmt/format.h>
+
 #include <memory>
+#include <string>
 
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
@@ -21,11 +24,9 @@ STAND_IN_SCREEN_VIEW_OF(IIncreaseAllView, IncreaseAllView)
 STAND_IN_SCREEN_VIEW_OF(IResetAllView, ResetAllView)
 STAND_IN_SCREEN_VIEW_OF(IBetRatioView, BetRatioView)
 STAND_IN_SCREEN_VIEW_OF(IGameMagnificationView, GameMagnificationView)
-STAND_IN_SCREEN_VIEW_OF(IBetNumbersView, BetNumbersView)
 STAND_IN_SCREEN_VIEW_OF(ICurrentBetView, CurrentBetView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameCreditView, LittlePirrinGameCreditView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameBuyCreditButtonView, LittlePirrinGameBuyCreditButtonView)
-STAND_IN_SCREEN_VIEW(DarkLampsView)
 STAND_IN_SCREEN_VIEW_OF(IIntimacyCandyEffectView, IntimacyCandyEffectView)
 STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
@@ -33,7 +34,6 @@ STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW_OF(IBonusAwardEffectView, BonusAwardEffectView)
 STAND_IN_SCREEN_VIEW_OF(IOnceMoreAwardView, OnceMoreAwardView)
 STAND_IN_SCREEN_VIEW_OF(ITrainAwardView, TrainAwardView)
-STAND_IN_SCREEN_VIEW_OF(ILoveAwardView, LoveAwardView)
 STAND_IN_SCREEN_VIEW_OF(ICreditNotEnoughView, CreditNotEnoughView)
 STAND_IN_SCREEN_VIEW_OF(IPleaseBetTipView, PleaseBetTipView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualDetailView, LittlePirrinManualDetailView)
@@ -47,21 +47,42 @@ STAND_IN_SCREEN_VIEW_OF(IPetLevelUpPanelView, PetLevelUpPanelView)
 STAND_IN_SCREEN_VIEW_OF(ITreasureBoxPanelView, TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW(LevelUpCardView)
 
-class IBrightLampsView {
+// The golden-coin pop-up.
+class ILoveAwardView {
  public:
-  virtual ~IBrightLampsView() = default;
-  // Every bright lamp of the ring off.
-  virtual void TurnOffAll() = 0;
+  virtual ~ILoveAwardView() = default;
+  virtual void SetRateNumber(int goldAwardGoldNumber) = 0;
+  virtual void SetBetNumber(int betNumber) = 0;
+  // Shows the pop-up and closes it after its animation.
+  virtual void Play() = 0;
+  virtual void Hide() = 0;
+  virtual void OnUpdate(float deltaTime) = 0;
+  // Seconds of the pop-up's animation.
+  virtual float GetLoveAwardAnimationDurationTime() = 0;
 };
-class BrightLampsView : public GameFramework::StandInScreenView, public IBrightLampsView {
+// Records its calls on the call log it is given.
+class LoveAwardView : public GameFramework::StandInScreenView, public ILoveAwardView {
  public:
-  void TurnOffAll() override { allOff_ = true; }
-  bool AllOff() const { return allOff_; }
+  void SetRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder) { recorder_ = std::move(recorder); }
+  void SetRateNumber(int goldAwardGoldNumber) override {
+    Record_(fmt::format("SetRateNumber({})", goldAwardGoldNumber));
+  }
+  void SetBetNumber(int betNumber) override { Record_(fmt::format("SetBetNumber({})", betNumber)); }
+  void Play() override { Record_("Play"); }
+  void Hide() override {
+    Record_("Hide");
+    StandInScreenView::Hide();
+  }
+  void OnUpdate(float deltaTime) override { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+  float GetLoveAwardAnimationDurationTime() override { return 0.0f; }
 
  private:
-  bool allOff_ = false;
+  void Record_(const std::string& operation) {
+    if (recorder_) recorder_->Record("LoveAwardView." + operation);
+  }
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
-Engine::ObjectTemplate BrightLampsViewTemplate();
+Engine::ObjectTemplate LoveAwardViewTemplate();
 
 // The feed room's root object: camera, effects and the room's canvases live under it.
 class LittlePirrinGameObjectView : public GameFramework::SceneObjectViewBase {
@@ -90,7 +111,6 @@ ENGINE_DI_FACTORY_DECL(LittlePirrinGameObjectPresenter)
 STAND_IN_RECORDING_SERVICE(LittlePirrinGameCreditPresenter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(GameMagnificationPresenter, GameFramework::RecordingLoopService)
-STAND_IN_RECORDING_SERVICE(LoveAwardPresenter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(LeaveLittlePirrinGameButtonPresenter, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)

@@ -18,6 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
+#include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/scene_builder_procedure.h"
 
@@ -198,8 +199,9 @@ TEST_F(MainSceneBuildTest, FeedRoomStartsHiddenWithItsCameraListeningToNothing) 
   EXPECT_EQ(camera.GetComponent<Engine::Camera>()->CullingMask(), expected);
   EXPECT_FALSE(camera.GetComponent<Engine::AudioListener>()->IsEnabled());
   EXPECT_NE(Rt().FindAny("UICamera"), nullptr);
-  EXPECT_TRUE(
-      Object("BrightLampsView").GetComponent<GameLogic::LittlePirrinGame::BrightLampsView>()->AllOff());
+  auto* lamps = Object("BrightLampsView").GetComponent<GameLogic::LittlePirrinGame::BrightLampsView>();
+  ASSERT_NE(lamps, nullptr);
+  for (int lamp = 0; lamp < 24; ++lamp) EXPECT_FALSE(lamps->IsLampOn(lamp)) << lamp;
 }
 
 TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
@@ -211,7 +213,7 @@ TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   procedure->OnUpdate(0.25f);
   EXPECT_EQ(recorder->Calls(),
             (Strings{"LittlePirrinGameCreditPresenter.OnUpdate(0.25)", "StatementPresenter.OnUpdate(0.25)",
-                     "LoveAwardPresenter.OnUpdate(0.25)", "GameMagnificationPresenter.OnUpdate(0.25)",
+                     "LoveAwardView.OnUpdate(0.25)", "GameMagnificationPresenter.OnUpdate(0.25)",
                      "StoreMenuContentPresenter.OnUpdate(0.25)"}));
 }
 

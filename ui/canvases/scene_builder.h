@@ -16,6 +16,7 @@
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/currency/game_currency_view.h"
 #include "slotgame/game_system_builder.h"
+#include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/tutorial_stand_in_views.h"
 #include "ui/canvases/canvas_tags.h"

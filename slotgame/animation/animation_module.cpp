@@ -1,0 +1,32 @@
+#include "slotgame/animation/animation_module.h"
+
+#include <memory>
+
+#include "framework/timer/alarm.h"
+#include "slotgame/animation/animation_players.h"
+#include "slotgame/animation/animator_sets.h"
+#include "slotgame/animation/clockwise_animator.h"
+#include "slotgame/animation/wheel_animation.h"
+
+namespace GameLogic::AnimationSystem {
+
+void AnimationModule::Load() {
+  using GameFramework::Timer::ActionOfAlarm;
+  using GameFramework::Timer::Alarm;
+  kernel_->Bind<ClockwiseAnimator>().ToSelf();
+  // The timers declare no factory of their own: made here, a new one per request.
+  kernel_->Bind<Alarm>().ToMethod([](Engine::DI::Context&) { return std::make_shared<Alarm>(); });
+  kernel_->Bind<ActionOfAlarm>().ToMethod([](Engine::DI::Context& context) {
+    return std::make_shared<ActionOfAlarm>(context.GetKernel().Get<Alarm>());
+  });
+  kernel_->Bind<WheelAnimation>().ToSelf();
+  kernel_->Bind<WheelAnimationPerformer>().ToSelf();
+  kernel_->Bind<ActionOfFrameContainer>().ToSelf();
+  kernel_->Bind<SingleAnimationPlayer>().ToSelf();
+  kernel_->Bind<NullAnimationPlayer>().ToSelf().InSingletonScope();
+  kernel_->Bind<MultiAnimationPlayer>().ToProvider(std::make_shared<SingleAnimationPlayerPoolProvider>(5));
+  kernel_->Bind<BatchAnimationPlayer>().ToSelf();
+  kernel_->Bind<AnimatorSetContainer>().ToSelf().InSingletonScope();
+}
+
+}  // namespace GameLogic::AnimationSystem

@@ -1,0 +1,13 @@
+#include "slotgame/animation/show_stand_ins.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::AnimationSystem {
+
+ENGINE_DI_FACTORY(ClockwisePositionTracker)
+ENGINE_DI_FACTORY(OneContinuousAnimatorSet)
+ENGINE_DI_FACTORY(ShootingAnimatorSet)
+ENGINE_DI_FACTORY(GrandChampionFlashingAnimator)
+ENGINE_DI_FACTORY(TrainAnimatorSet)
+
+}  // namespace GameLogic::AnimationSystem
