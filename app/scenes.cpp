@@ -25,6 +25,13 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "slotgame/award/award_drawer.h"
+#include "slotgame/award/bar_round.h"
+#include "slotgame/award/gold_round.h"
+#include "slotgame/award/magnification_tables.h"
+#include "slotgame/award/probability_tables.h"
+#include "slotgame/award/simple_award_drawers.h"
+#include "slotgame/award/train_round.h"
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/currency/player_currency_module.h"
@@ -119,6 +126,13 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameUI::ItemViewModule>();
   root.AddComponent<GameUI::MissionUIModule>();
   root.AddComponent<GameUI::SettingUIModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProbabilityLoaderModule>();
+  root.AddComponent<GameLogic::DrawAwardSystem::DrawerSettingModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::SimpleAwardModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::MagAwardModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::GoldenAwardModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::BarAwardDrawerModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::TrainAwardModule>();
   root.AddComponent<PendingMainModule>();
 }
 

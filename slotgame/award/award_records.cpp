@@ -1,0 +1,27 @@
+#include "slotgame/award/award_records.h"
+
+#include "engine/core/random.h"
+#include "framework/exceptions.h"
+
+namespace GameLogic::LittlePirrinGame {
+
+int DrawAwardData::GetTotalScore() const {
+  int total = CurrentScore;
+  for (const auto& award : AdditionalAwards) total += award.Score;
+  return total;
+}
+
+GoldAward::GoldAward() { awardType = AwardType::GoldenCoin; }
+
+int GoldAward::GetTotalScore() const {
+  int total = CurrentScore;
+  for (const auto& bet : scoreWithBets) total += bet.score;
+  return total;
+}
+
+int SpriteIdToAwardId::GetRandomAwardId(Engine::Random& random) const {
+  if (awardId.empty()) throw GameFramework::InvalidOperationException("no ring position holds this lamp");
+  return awardId[static_cast<std::size_t>(random.Range(0, static_cast<int>(awardId.size())))];
+}
+
+}  // namespace GameLogic::LittlePirrinGame
