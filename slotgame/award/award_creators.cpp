@@ -30,8 +30,9 @@ AwardData AwardDataCreator::CreateByPositionIndex(int positionIndex) const {
   const int length = converter_->GetTotalAwardsLength();
   if (positionIndex < 0) throw GameFramework::ArgumentException("position index cant be negative");
   if (positionIndex >= length) {
-    throw GameFramework::ArgumentException("position index out of length, position: " +
-                                           std::to_string(positionIndex) + "length: " + std::to_string(length));
+    throw GameFramework::ArgumentException(
+        "position index out of length, position: " + std::to_string(positionIndex) +
+        "length: " + std::to_string(length));
   }
   return {converter_->GetLampEnum(positionIndex), positionIndex};
 }
@@ -40,7 +41,8 @@ AwardData AwardDataCreator::CreateAwardByLampEnum(LampEnum lamp) const {
   return {lamp, converter_->GetPositionIdFromLampEnum(lamp)};
 }
 
-std::vector<AwardData> AdditionalAwardCreator::CreateByPositionIndexs(const std::vector<int>& positions) const {
+std::vector<AwardData> AdditionalAwardCreator::CreateByPositionIndexs(
+    const std::vector<int>& positions) const {
   std::vector<AwardData> awards;
   awards.reserve(positions.size());
   for (int position : positions) awards.push_back(creator_->CreateByPositionIndex(position));
@@ -64,7 +66,8 @@ ScoreData ScoreDataCreator::CreateScoreData(const BarAward& bar) const {
   throw GameFramework::ArgumentException("a bar award needs a bar");
 }
 
-std::shared_ptr<DrawAwardData> DrawAwardDataCreator::CreateSingleDrawAwardData(const ScoreData& normal) const {
+std::shared_ptr<DrawAwardData> DrawAwardDataCreator::CreateSingleDrawAwardData(
+    const ScoreData& normal) const {
   auto award = std::make_shared<DrawAwardData>();
   award->AwardID = normal.GetPositionId();
   award->CurrentScore = normal.GetScore();
@@ -82,8 +85,8 @@ std::shared_ptr<DrawAwardData> DrawAwardDataCreator::Create(const ScoreData& nor
   return award;
 }
 
-std::shared_ptr<DrawAwardData> DrawAwardDataCreator::CreateSimpleAward(const AwardData& normal,
-                                                                       const std::vector<AwardData>& extra) const {
+std::shared_ptr<DrawAwardData> DrawAwardDataCreator::CreateSimpleAward(
+    const AwardData& normal, const std::vector<AwardData>& extra) const {
   return Create(scores_->CreateScoreData(normal), scores_->CreateScoreDatas(extra));
 }
 

@@ -111,7 +111,8 @@ ENGINE_DI_FACTORY_DECL(DrawAwardDataCreator)
 class SimpleAwardCreator {
  public:
   using Inject = Engine::DI::Deps<DrawAwardDataCreator, NormalAwardContent, AdditionalAwardContent>;
-  SimpleAwardCreator(std::shared_ptr<DrawAwardDataCreator> creator, std::shared_ptr<NormalAwardContent> normal,
+  SimpleAwardCreator(std::shared_ptr<DrawAwardDataCreator> creator,
+                     std::shared_ptr<NormalAwardContent> normal,
                      std::shared_ptr<AdditionalAwardContent> extra)
       : creator_(std::move(creator)), normal_(std::move(normal)), extra_(std::move(extra)) {}
   std::shared_ptr<DrawAwardData> Create() const;

@@ -10,13 +10,12 @@
 
 namespace GameLogic::LittlePirrinGame {
 
-AwardDrawer::AwardDrawer(std::shared_ptr<BarAwardDrawer> barDrawer,
-                         std::shared_ptr<DrawAwardDataCreator> drawAwardDataCreator,
-                         std::shared_ptr<FruitAwardDrawer> fruitDrawer, std::shared_ptr<FruitAwardCreator> fruitCreator,
-                         std::shared_ptr<GoldAwardDrawer> goldDrawer, std::shared_ptr<GoldAwardCreator> goldCreator,
-                         std::shared_ptr<SimpleAwardCreator> simpleCreator,
-                         std::shared_ptr<TrainAwardDrawer> trainDrawer, std::shared_ptr<TrainAwardCreator> trainCreator,
-                         std::shared_ptr<SimpleAwardDrawer> simpleDrawer)
+AwardDrawer::AwardDrawer(
+    std::shared_ptr<BarAwardDrawer> barDrawer, std::shared_ptr<DrawAwardDataCreator> drawAwardDataCreator,
+    std::shared_ptr<FruitAwardDrawer> fruitDrawer, std::shared_ptr<FruitAwardCreator> fruitCreator,
+    std::shared_ptr<GoldAwardDrawer> goldDrawer, std::shared_ptr<GoldAwardCreator> goldCreator,
+    std::shared_ptr<SimpleAwardCreator> simpleCreator, std::shared_ptr<TrainAwardDrawer> trainDrawer,
+    std::shared_ptr<TrainAwardCreator> trainCreator, std::shared_ptr<SimpleAwardDrawer> simpleDrawer)
     : barDrawer_(std::move(barDrawer)),
       drawAwardDataCreator_(std::move(drawAwardDataCreator)),
       fruitDrawer_(std::move(fruitDrawer)),

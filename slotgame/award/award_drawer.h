@@ -45,11 +45,13 @@ class AwardDrawer : public IDrawAwardHandler {
   using Inject = Engine::DI::Deps<BarAwardDrawer, DrawAwardDataCreator, FruitAwardDrawer, FruitAwardCreator,
                                   GoldAwardDrawer, GoldAwardCreator, SimpleAwardCreator, TrainAwardDrawer,
                                   TrainAwardCreator, SimpleAwardDrawer>;
-  AwardDrawer(std::shared_ptr<BarAwardDrawer> barDrawer, std::shared_ptr<DrawAwardDataCreator> drawAwardDataCreator,
+  AwardDrawer(std::shared_ptr<BarAwardDrawer> barDrawer,
+              std::shared_ptr<DrawAwardDataCreator> drawAwardDataCreator,
               std::shared_ptr<FruitAwardDrawer> fruitDrawer, std::shared_ptr<FruitAwardCreator> fruitCreator,
               std::shared_ptr<GoldAwardDrawer> goldDrawer, std::shared_ptr<GoldAwardCreator> goldCreator,
-              std::shared_ptr<SimpleAwardCreator> simpleCreator, std::shared_ptr<TrainAwardDrawer> trainDrawer,
-              std::shared_ptr<TrainAwardCreator> trainCreator, std::shared_ptr<SimpleAwardDrawer> simpleDrawer);
+              std::shared_ptr<SimpleAwardCreator> simpleCreator,
+              std::shared_ptr<TrainAwardDrawer> trainDrawer, std::shared_ptr<TrainAwardCreator> trainCreator,
+              std::shared_ptr<SimpleAwardDrawer> simpleDrawer);
   // Fruit, bar, gold, simple, train are drawn in this order; fruit, gold, bar, train win in this order,
   // else the simple award.
   std::shared_ptr<BaseAwardData> Draw() override;
@@ -75,8 +77,10 @@ class LittlePirrinDrawerSettingSetter {
                                   BarAwardDrawer, FruitAwardDrawer, GoldAwardDrawer, TrainAwardDrawer>;
   LittlePirrinDrawerSettingSetter(std::shared_ptr<IAPSystem::AdditionalDrawerSetter> itemSetter,
                                   std::shared_ptr<AdditionalAwardDrawer> additional,
-                                  std::shared_ptr<NormalAwardDrawer> normal, std::shared_ptr<BarAwardDrawer> bar,
-                                  std::shared_ptr<FruitAwardDrawer> fruit, std::shared_ptr<GoldAwardDrawer> gold,
+                                  std::shared_ptr<NormalAwardDrawer> normal,
+                                  std::shared_ptr<BarAwardDrawer> bar,
+                                  std::shared_ptr<FruitAwardDrawer> fruit,
+                                  std::shared_ptr<GoldAwardDrawer> gold,
                                   std::shared_ptr<TrainAwardDrawer> train)
       : itemSetter_(std::move(itemSetter)),
         additional_(std::move(additional)),
@@ -103,7 +107,8 @@ class LittlePirrinDrawerSetter {
  public:
   using Inject = Engine::DI::Deps<LampBaseRatioSetting, IProbabilityLoader, LittlePirrinDrawerSettingSetter,
                                   MagnificationContents, BarMagContents>;
-  LittlePirrinDrawerSetter(std::shared_ptr<LampBaseRatioSetting> ratios, std::shared_ptr<IProbabilityLoader> loader,
+  LittlePirrinDrawerSetter(std::shared_ptr<LampBaseRatioSetting> ratios,
+                           std::shared_ptr<IProbabilityLoader> loader,
                            std::shared_ptr<LittlePirrinDrawerSettingSetter> settingSetter,
                            std::shared_ptr<MagnificationContents> magnifications,
                            std::shared_ptr<BarMagContents> barMagnifications)

@@ -51,7 +51,8 @@ struct AwardData {
 class ScoreData {
  public:
   ScoreData() = default;
-  ScoreData(LampEnum lamp, int score, int positionId) : lampEnum_(lamp), score_(score), positionId_(positionId) {}
+  ScoreData(LampEnum lamp, int score, int positionId)
+      : lampEnum_(lamp), score_(score), positionId_(positionId) {}
   LampEnum GetLampEnum() const { return lampEnum_; }
   int GetScore() const { return score_; }
   int GetPositionId() const { return positionId_; }
@@ -113,7 +114,8 @@ class GoldAward : public BaseAwardData {
 // The ring positions holding one lamp symbol.
 class SpriteIdToAwardId {
  public:
-  SpriteIdToAwardId(LampEnum spriteId, std::vector<int> awardId) : spriteId(spriteId), awardId(std::move(awardId)) {}
+  SpriteIdToAwardId(LampEnum spriteId, std::vector<int> awardId)
+      : spriteId(spriteId), awardId(std::move(awardId)) {}
   // One of the positions, each with equal chance.
   int GetRandomAwardId(Engine::Random& random) const;
 

@@ -24,11 +24,16 @@ class BarAwardDrawer {
   using Inject = Engine::DI::Deps<GameFramework::Lottery::LotContainer, GameFramework::Lottery::LotContainer,
                                   BarAwardCreator>;
   BarAwardDrawer(std::shared_ptr<GameFramework::Lottery::LotContainer> small,
-                 std::shared_ptr<GameFramework::Lottery::LotContainer> big, std::shared_ptr<BarAwardCreator> creator)
-      : smallBarLotContainer_(std::move(small)), bigBarLotContainer_(std::move(big)), barAwardCreator_(std::move(creator)) {}
+                 std::shared_ptr<GameFramework::Lottery::LotContainer> big,
+                 std::shared_ptr<BarAwardCreator> creator)
+      : smallBarLotContainer_(std::move(small)),
+        bigBarLotContainer_(std::move(big)),
+        barAwardCreator_(std::move(creator)) {}
   void SetBarSetting(const BarProbabilities& setting);
   void SetBigBarProbabilities(const std::vector<float>& pair) { bigBarLotContainer_->SetPercentage(pair); }
-  void SetSmallBarProbabilities(const std::vector<float>& pair) { smallBarLotContainer_->SetPercentage(pair); }
+  void SetSmallBarProbabilities(const std::vector<float>& pair) {
+    smallBarLotContainer_->SetPercentage(pair);
+  }
   // Both lotteries draw every round.
   void Draw();
   bool IsWon() const { return barAward_.barEnum != BarEnum::None; }

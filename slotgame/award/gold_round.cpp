@@ -28,9 +28,9 @@ int GoldMagnificationSetting::GetMaxNumber() const {
 void GoldAwardDrawer::SetDrawerSetting(const GoldSetting& setting) {
   const auto numbers = magnification_->GetMagnifications().size();
   if (numbers < setting.countsProb.size()) {
-    throw GameFramework::ArgumentException(
-        fmt::format("GoldenAwardModule: goldMagnifications_ holds {} gold numbers, the gold table has {} weights",
-                    numbers, setting.countsProb.size()));
+    throw GameFramework::ArgumentException(fmt::format(
+        "GoldenAwardModule: goldMagnifications_ holds {} gold numbers, the gold table has {} weights",
+        numbers, setting.countsProb.size()));
   }
   goldNumberIdLot_->SetPercentage(setting.countsProb);
   triggerLotContainer_->SetPercentage(setting.triggerProb);
@@ -53,10 +53,8 @@ std::shared_ptr<GoldAward> GoldAwardCreator::Create() const {
 void GoldenAwardModule::Load() {
   auto& kernel = *kernel_;
   kernel.Bind<GoldAwardCalculator>().ToSelf().InSingletonScope();
-  kernel.Bind<GoldMagnificationSetting>()
-      .ToSelf()
-      .InSingletonScope()
-      .OnActivation([numbers = goldMagnifications_](GoldMagnificationSetting& setting) {
+  kernel.Bind<GoldMagnificationSetting>().ToSelf().InSingletonScope().OnActivation(
+      [numbers = goldMagnifications_](GoldMagnificationSetting& setting) {
         setting.SetMagnifications(numbers);
       });
   kernel.Bind<GoldAwardCreator>().ToSelf().InSingletonScope();

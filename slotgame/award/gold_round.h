@@ -59,7 +59,8 @@ ENGINE_DI_FACTORY_DECL(GoldAwardDrawer)
 class GoldAwardCreator {
  public:
   using Inject = Engine::DI::Deps<GoldAwardCalculator, GoldMagnificationSetting>;
-  GoldAwardCreator(std::shared_ptr<GoldAwardCalculator> calculator, std::shared_ptr<GoldMagnificationSetting> setting)
+  GoldAwardCreator(std::shared_ptr<GoldAwardCalculator> calculator,
+                   std::shared_ptr<GoldMagnificationSetting> setting)
       : calculator_(std::move(calculator)), setting_(std::move(setting)) {}
   std::shared_ptr<GoldAward> Create() const;
 

@@ -27,8 +27,8 @@ const std::string& Cell(const Row& row, int index) {
 
 Row Cells(const Row& row, int from, int count) {
   if (from + count > static_cast<int>(row.size())) {
-    throw GameFramework::IndexOutOfRangeException(
-        fmt::format("total values: {} want to get values from: {} to: {}", row.size(), from, from + count - 1));
+    throw GameFramework::IndexOutOfRangeException(fmt::format(
+        "total values: {} want to get values from: {} to: {}", row.size(), from, from + count - 1));
   }
   return Row(row.begin() + from, row.begin() + from + count);
 }
@@ -40,7 +40,8 @@ std::vector<float> WeightsOf(const Row& row, int from, int count) {
 }
 
 void LogRowError(const char* prefix, int id, const std::exception& error) {
-  Logging::Log(LogLevelEnum::Error, fmt::format("{}{} {}", prefix, id, GameFramework::ExceptionFullText(error)));
+  Logging::Log(LogLevelEnum::Error,
+               fmt::format("{}{} {}", prefix, id, GameFramework::ExceptionFullText(error)));
 }
 
 }  // namespace

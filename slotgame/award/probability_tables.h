@@ -23,8 +23,8 @@ struct NormalProbabilities {
 // The extra lamps of an ordinary round.
 struct AdditionalProbabilitiesSetting {
   int id = 0;
-  std::vector<float> awardProbabilities;   // ring positions 0..23
-  std::vector<float> countsProbabilities;  // 1, 2, ... extra lamps
+  std::vector<float> awardProbabilities;    // ring positions 0..23
+  std::vector<float> countsProbabilities;   // 1, 2, ... extra lamps
   std::vector<float> triggerProbabilities;  // [p, 1 - p]
 };
 
@@ -179,9 +179,9 @@ class ProbabilityLoader : public IProbabilityLoader {
   using Inject = Engine::DI::Deps<AdditionalProbabilityLoader, NormalProbabilityLoader, BarProbabilityLoader,
                                   FruitSettingLoader, GoldSettingLoader, TrainSettingLoader>;
   ProbabilityLoader(std::shared_ptr<AdditionalProbabilityLoader> additional,
-                    std::shared_ptr<NormalProbabilityLoader> normal, std::shared_ptr<BarProbabilityLoader> bar,
-                    std::shared_ptr<FruitSettingLoader> fruit, std::shared_ptr<GoldSettingLoader> gold,
-                    std::shared_ptr<TrainSettingLoader> train)
+                    std::shared_ptr<NormalProbabilityLoader> normal,
+                    std::shared_ptr<BarProbabilityLoader> bar, std::shared_ptr<FruitSettingLoader> fruit,
+                    std::shared_ptr<GoldSettingLoader> gold, std::shared_ptr<TrainSettingLoader> train)
       : additional_(std::move(additional)),
         normal_(std::move(normal)),
         bar_(std::move(bar)),

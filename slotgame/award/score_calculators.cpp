@@ -11,7 +11,8 @@
 namespace GameLogic::LittlePirrinGame {
 
 int Int32Product(int a, int b, int c) {
-  const auto product = static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b) * static_cast<std::uint32_t>(c);
+  const auto product =
+      static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b) * static_cast<std::uint32_t>(c);
   return static_cast<int>(product);
 }
 

@@ -24,7 +24,8 @@ class BonusScoreCalculator {
   using Inject = Engine::DI::Deps<NormalAwardMagnification, BetNumberPresenter, LampEnumAndBetIdConverter,
                                   BetRatioPresenter>;
   BonusScoreCalculator(std::shared_ptr<NormalAwardMagnification> magnification,
-                       std::shared_ptr<BetNumberPresenter> bets, std::shared_ptr<LampEnumAndBetIdConverter> slots,
+                       std::shared_ptr<BetNumberPresenter> bets,
+                       std::shared_ptr<LampEnumAndBetIdConverter> slots,
                        std::shared_ptr<BetRatioPresenter> ratio)
       : magnification_(std::move(magnification)),
         bets_(std::move(bets)),
@@ -63,8 +64,8 @@ ENGINE_DI_FACTORY_DECL(BarCalculator)
 class GoldAwardCalculator {
  public:
   using Inject = Engine::DI::Deps<GoldMagnificationSetting, BetNumberPresenter, BetRatioPresenter>;
-  GoldAwardCalculator(std::shared_ptr<GoldMagnificationSetting> gold, std::shared_ptr<BetNumberPresenter> bets,
-                      std::shared_ptr<BetRatioPresenter> ratio)
+  GoldAwardCalculator(std::shared_ptr<GoldMagnificationSetting> gold,
+                      std::shared_ptr<BetNumberPresenter> bets, std::shared_ptr<BetRatioPresenter> ratio)
       : gold_(std::move(gold)), bets_(std::move(bets)), ratio_(std::move(ratio)) {}
   int Calculate(int betIndex) const;
 

@@ -19,7 +19,9 @@ int DrawCounted(LotContainer& lottery) {
   return lot;
 }
 
-void NormalAwardDrawer::Draw() { content_->SetAward(creator_->CreateByPositionIndex(DrawCounted(*positions_))); }
+void NormalAwardDrawer::Draw() {
+  content_->SetAward(creator_->CreateByPositionIndex(DrawCounted(*positions_)));
+}
 
 void AdditionalAwardDrawer::Draw() {
   if (DrawCounted(*trigger_) == 0) {

@@ -32,7 +32,9 @@ class NormalAwardDrawer {
                     std::shared_ptr<NormalAwardContent> content)
       : positions_(std::move(positions)), creator_(std::move(creator)), content_(std::move(content)) {}
   void Draw();
-  void SetNormalSetting(const NormalProbabilities& setting) { SetAwardProbabilities(setting.awardProbabilities); }
+  void SetNormalSetting(const NormalProbabilities& setting) {
+    SetAwardProbabilities(setting.awardProbabilities);
+  }
   void SetAwardProbabilities(const std::vector<float>& weights) { positions_->SetPercentage(weights); }
 
  private:
@@ -81,8 +83,8 @@ ENGINE_DI_FACTORY_DECL(AdditionalAwardDrawer)
 class SimpleAwardDrawer {
  public:
   using Inject = Engine::DI::Deps<AdditionalAwardDrawer, NormalAwardDrawer, NormalAwardContent>;
-  SimpleAwardDrawer(std::shared_ptr<AdditionalAwardDrawer> additional, std::shared_ptr<NormalAwardDrawer> normal,
-                    std::shared_ptr<NormalAwardContent> content)
+  SimpleAwardDrawer(std::shared_ptr<AdditionalAwardDrawer> additional,
+                    std::shared_ptr<NormalAwardDrawer> normal, std::shared_ptr<NormalAwardContent> content)
       : additional_(std::move(additional)), normal_(std::move(normal)), content_(std::move(content)) {}
   // The normal lamp, then the extra lamps; a once-more lamp always brings (a new set of) extra lamps.
   void Draw();

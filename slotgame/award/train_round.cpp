@@ -22,7 +22,8 @@ std::vector<int> PositionSequnceGenerator::GetSequencePos(int start, int counts)
   return positions;
 }
 
-std::vector<AwardData> SequenceAwardCreator::CreateSequenceAwards(int startPositionId, int sequnceCounts) const {
+std::vector<AwardData> SequenceAwardCreator::CreateSequenceAwards(int startPositionId,
+                                                                  int sequnceCounts) const {
   return creator_->CreateByPositionIndexs(generator_->GetSequencePos(startPositionId, sequnceCounts));
 }
 

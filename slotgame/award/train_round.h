@@ -61,8 +61,8 @@ ENGINE_DI_FACTORY_DECL(SequenceAwardCreator)
 class TrainAwardDrawer {
  public:
   using Inject = Engine::DI::Deps<AdditionalAwardDrawer, TrainAwardContent, Engine::Random>;
-  TrainAwardDrawer(std::shared_ptr<AdditionalAwardDrawer> additional, std::shared_ptr<TrainAwardContent> content,
-                   std::shared_ptr<Engine::Random> random)
+  TrainAwardDrawer(std::shared_ptr<AdditionalAwardDrawer> additional,
+                   std::shared_ptr<TrainAwardContent> content, std::shared_ptr<Engine::Random> random)
       : additional_(std::move(additional)), content_(std::move(content)), random_(std::move(random)) {}
   void SetProbability(float probability) { winProbability_ = probability; }
   // A probability of 0 or less never wins, 1 or more always; a win draws the start from the extra-lamp
@@ -83,7 +83,8 @@ class TrainAwardCreator {
  public:
   using Inject =
       Engine::DI::Deps<TrainAwardContent, SequenceAwardCreator, NormalAwardContent, DrawAwardDataCreator>;
-  TrainAwardCreator(std::shared_ptr<TrainAwardContent> content, std::shared_ptr<SequenceAwardCreator> sequence,
+  TrainAwardCreator(std::shared_ptr<TrainAwardContent> content,
+                    std::shared_ptr<SequenceAwardCreator> sequence,
                     std::shared_ptr<NormalAwardContent> normal, std::shared_ptr<DrawAwardDataCreator> creator)
       : content_(std::move(content)),
         sequence_(std::move(sequence)),

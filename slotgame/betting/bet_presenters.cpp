@@ -10,7 +10,8 @@ namespace GameLogic::LittlePirrinGame {
 
 namespace {
 void CheckSlot(int index) {
-  if (index < 0 || index >= 9) throw GameFramework::ArgumentOutOfRangeException("bet slot " + std::to_string(index));
+  if (index < 0 || index >= 9)
+    throw GameFramework::ArgumentOutOfRangeException("bet slot " + std::to_string(index));
 }
 }  // namespace
 

@@ -11,9 +11,10 @@ namespace GameLogic::LittlePirrinGame {
 namespace {
 using L = LampEnum;
 constexpr std::array<LampEnum, 24> kRing{
-    L::BigBar, L::GoldenCoin,  L::Apple, L::Lemon,  L::Watermelon, L::Cherry, L::BlackOnceMore, L::Apple,
-    L::Cherry, L::Orange,      L::Bell,  L::Cherry, L::Bonus,      L::Seven,  L::Cherry,        L::Lemon,
-    L::Star,   L::Cherry,      L::RedOnceMore, L::Apple, L::Cherry, L::Orange, L::Bell,         L::SmallBar};
+    L::BigBar,        L::GoldenCoin, L::Apple,  L::Lemon,  L::Watermelon, L::Cherry,
+    L::BlackOnceMore, L::Apple,      L::Cherry, L::Orange, L::Bell,       L::Cherry,
+    L::Bonus,         L::Seven,      L::Cherry, L::Lemon,  L::Star,       L::Cherry,
+    L::RedOnceMore,   L::Apple,      L::Cherry, L::Orange, L::Bell,       L::SmallBar};
 }  // namespace
 
 LampEnum PositionIdAndLampEnumConverter::GetLampEnum(int position) const {

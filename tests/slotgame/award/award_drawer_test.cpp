@@ -59,10 +59,10 @@ TEST(AwardDrawer, AQuietRoundsLotteryCalls) {
   AwardRig rig;
   rig.SetUp(QuietSet());
   auto award = rig.Get<AwardDrawer>()->Draw();
-  EXPECT_EQ(rig.Calls(), (Strings{"FruitAwardDrawer.Draw", "smallBar.Draw=1", "smallBar.AddCount(1)",
-                                  "bigBar.Draw=1", "bigBar.AddCount(1)", "goldTrigger.Draw=1",
-                                  "goldTrigger.AddCount(1)", "normal.Draw=2", "normal.AddCount(2)",
-                                  "extraTrigger.Draw=1", "extraTrigger.AddCount(1)"}));
+  EXPECT_EQ(rig.Calls(),
+            (Strings{"FruitAwardDrawer.Draw", "smallBar.Draw=1", "smallBar.AddCount(1)", "bigBar.Draw=1",
+                     "bigBar.AddCount(1)", "goldTrigger.Draw=1", "goldTrigger.AddCount(1)", "normal.Draw=2",
+                     "normal.AddCount(2)", "extraTrigger.Draw=1", "extraTrigger.AddCount(1)"}));
   auto simple = std::dynamic_pointer_cast<DrawAwardData>(award);
   ASSERT_NE(simple, nullptr);
   EXPECT_EQ(simple->awardType, AwardType::Normal);
@@ -80,15 +80,19 @@ TEST(AwardDrawer, ARoundWhereEveryKindWins) {
   rig.Script("extraCount", {1, 0});
   rig.Script("extraPosition", {7, 9, 11, 20});
   rig.Get<AwardDrawer>()->Draw();
-  EXPECT_EQ(rig.Calls(),
-            (Strings{"FruitAwardDrawer.Draw", "smallBar.Draw=0", "smallBar.AddCount(0)", "bigBar.Draw=0",
-                     "bigBar.AddCount(0)", "goldTrigger.Draw=0", "goldTrigger.AddCount(0)", "goldNumber.Draw=2",
-                     "goldNumber.AddCount(2)", "normal.Draw=6", "normal.AddCount(6)", "extraTrigger.Draw=0",
-                     "extraTrigger.AddCount(0)", "extraCount.Draw=1", "extraCount.AddCount(1)",
-                     "extraPosition.Draw=7", "extraPosition.AddCount(7)", "extraPosition.Draw=9",
-                     "extraPosition.AddCount(9)", "extraCount.Draw=0", "extraCount.AddCount(0)",
-                     "extraPosition.Draw=11", "extraPosition.AddCount(11)", "extraPosition.Draw=20",
-                     "extraPosition.AddCount(20)", "FruitAwardCreator.Create"}));
+  EXPECT_EQ(rig.Calls(), (Strings{"FruitAwardDrawer.Draw",      "smallBar.Draw=0",
+                                  "smallBar.AddCount(0)",       "bigBar.Draw=0",
+                                  "bigBar.AddCount(0)",         "goldTrigger.Draw=0",
+                                  "goldTrigger.AddCount(0)",    "goldNumber.Draw=2",
+                                  "goldNumber.AddCount(2)",     "normal.Draw=6",
+                                  "normal.AddCount(6)",         "extraTrigger.Draw=0",
+                                  "extraTrigger.AddCount(0)",   "extraCount.Draw=1",
+                                  "extraCount.AddCount(1)",     "extraPosition.Draw=7",
+                                  "extraPosition.AddCount(7)",  "extraPosition.Draw=9",
+                                  "extraPosition.AddCount(9)",  "extraCount.Draw=0",
+                                  "extraCount.AddCount(0)",     "extraPosition.Draw=11",
+                                  "extraPosition.AddCount(11)", "extraPosition.Draw=20",
+                                  "extraPosition.AddCount(20)", "FruitAwardCreator.Create"}));
   // The second set replaced the first; the train kept its start.
   ASSERT_EQ(rig.Get<AdditionalAwardContent>()->GetAwards().size(), 1u);
   EXPECT_EQ(rig.Get<AdditionalAwardContent>()->GetAwards()[0].positionIndex, 11);
@@ -133,7 +137,8 @@ TEST(SimpleAwardDrawer, RepeatedExtraPositionsStayInDrawOrder) {
   rig.Get<SimpleAwardDrawer>()->Draw();
   auto award = rig.Get<SimpleAwardCreator>()->Create();
   EXPECT_EQ(award->AdditionalAwards,
-            (std::vector<AwardWithScore>{{LampEnum::Cherry, 5, 2}, {LampEnum::Cherry, 5, 2}, {LampEnum::Cherry, 17, 2}}));
+            (std::vector<AwardWithScore>{
+                {LampEnum::Cherry, 5, 2}, {LampEnum::Cherry, 5, 2}, {LampEnum::Cherry, 17, 2}}));
   EXPECT_EQ(award->GetTotalScore(), 6);
 }
 
@@ -201,7 +206,8 @@ TEST(BarAwardDrawer, BigBarNeedsBothTriggers) {
   rig.SetUp(set);
   rig.Get<BarAwardDrawer>()->Draw();
   EXPECT_FALSE(rig.Get<BarAwardDrawer>()->IsWon());
-  EXPECT_EQ(rig.Calls(), (Strings{"smallBar.Draw=1", "smallBar.AddCount(1)", "bigBar.Draw=0", "bigBar.AddCount(0)"}));
+  EXPECT_EQ(rig.Calls(),
+            (Strings{"smallBar.Draw=1", "smallBar.AddCount(1)", "bigBar.Draw=0", "bigBar.AddCount(0)"}));
 }
 
 TEST(PositionSequnceGenerator, RunsDownwardsAndWraps) {
@@ -241,13 +247,12 @@ TEST(TrainAwardCreator, NormalLampWithSixScoredTrainLamps) {
   EXPECT_EQ(award->awardType, AwardType::Train);
   EXPECT_EQ(award->AwardID, 2);
   EXPECT_EQ(award->CurrentScore, 5);
-  EXPECT_EQ(award->AdditionalAwards,
-            (std::vector<AwardWithScore>{{LampEnum::Lemon, 3, 20},
-                                         {LampEnum::Apple, 2, 5},
-                                         {LampEnum::GoldenCoin, 1, 0},
-                                         {LampEnum::BigBar, 0, 0},
-                                         {LampEnum::SmallBar, 23, 0},
-                                         {LampEnum::Bell, 22, 0}}));
+  EXPECT_EQ(award->AdditionalAwards, (std::vector<AwardWithScore>{{LampEnum::Lemon, 3, 20},
+                                                                  {LampEnum::Apple, 2, 5},
+                                                                  {LampEnum::GoldenCoin, 1, 0},
+                                                                  {LampEnum::BigBar, 0, 0},
+                                                                  {LampEnum::SmallBar, 23, 0},
+                                                                  {LampEnum::Bell, 22, 0}}));
   EXPECT_EQ(award->GetTotalScore(), 30);
 }
 

@@ -30,7 +30,9 @@ class RecordingLottery : public LotContainer {
  public:
   RecordingLottery(std::string name, std::shared_ptr<Engine::Random> random,
                    std::shared_ptr<GameFramework::CallRecorder> recorder, std::deque<int>* script)
-      : LotContainer({0.0f}, std::move(random)), name_(std::move(name)), recorder_(std::move(recorder)),
+      : LotContainer({0.0f}, std::move(random)),
+        name_(std::move(name)),
+        recorder_(std::move(recorder)),
         script_(script) {}
   int Draw() override {
     int lot = 0;
@@ -59,10 +61,14 @@ inline std::string LotteryName(const Engine::DI::Request& request) {
   std::string owner = request.owner ? Engine::DI::TypeName(*request.owner) : "?";
   owner = owner.substr(owner.rfind(':') + 1);
   static const std::map<std::string, std::string> names = {
-      {"NormalAwardDrawer#0", "normal"},      {"AdditionalAwardDrawer#0", "extraPosition"},
-      {"AdditionalAwardDrawer#1", "extraTrigger"}, {"AdditionalAwardDrawer#2", "extraCount"},
-      {"BarAwardDrawer#0", "smallBar"},       {"BarAwardDrawer#1", "bigBar"},
-      {"GoldAwardDrawer#0", "goldNumber"},    {"GoldAwardDrawer#1", "goldTrigger"},
+      {"NormalAwardDrawer#0", "normal"},
+      {"AdditionalAwardDrawer#0", "extraPosition"},
+      {"AdditionalAwardDrawer#1", "extraTrigger"},
+      {"AdditionalAwardDrawer#2", "extraCount"},
+      {"BarAwardDrawer#0", "smallBar"},
+      {"BarAwardDrawer#1", "bigBar"},
+      {"GoldAwardDrawer#0", "goldNumber"},
+      {"GoldAwardDrawer#1", "goldTrigger"},
   };
   const std::string key = owner + "#" + std::to_string(request.position);
   auto it = names.find(key);
@@ -134,8 +140,8 @@ class AwardRig {
     GoldenAwardModule gold;
     BarAwardDrawerModule bar;
     TrainAwardModule train;
-    for (GameFramework::SceneModule* module : std::initializer_list<GameFramework::SceneModule*>{
-             &drawer, &simple, &mags, &gold, &bar, &train}) {
+    for (GameFramework::SceneModule* module :
+         std::initializer_list<GameFramework::SceneModule*>{&drawer, &simple, &mags, &gold, &bar, &train}) {
       module->SetKernel(kernel_);
       module->Load();
     }
@@ -164,6 +170,7 @@ class AwardRig {
   const std::vector<std::string>& Calls() const { return recorder_->Calls(); }
   void ClearCalls() { recorder_->Clear(); }
   LampBaseRatioSetting& Ratios() { return *ratios_; }
+  Engine::DI::Kernel& Kernel() { return *kernel_; }
 
  private:
   std::shared_ptr<Engine::Random> random_ = std::make_shared<Engine::Random>(11);

@@ -62,11 +62,13 @@ TEST(NormalAwardMagnification, ReadsTheSharedListsAndTheFruitValues) {
   contents->SetBigMags({40, 30, 20});
   contents->SetSmallMags({15, 12, 10});
   const std::pair<LampEnum, int> expected[] = {
-      {LampEnum::Seven, 40}, {LampEnum::Star, 30},  {LampEnum::Watermelon, 20}, {LampEnum::Bell, 15},
-      {LampEnum::Lemon, 12}, {LampEnum::Orange, 10}, {LampEnum::Apple, 5},       {LampEnum::Cherry, 2},
-      {LampEnum::Bonus, 0},  {LampEnum::GoldenCoin, 0}, {LampEnum::SmallBar, 0}, {LampEnum::BigBar, 0},
+      {LampEnum::Seven, 40},        {LampEnum::Star, 30},      {LampEnum::Watermelon, 20},
+      {LampEnum::Bell, 15},         {LampEnum::Lemon, 12},     {LampEnum::Orange, 10},
+      {LampEnum::Apple, 5},         {LampEnum::Cherry, 2},     {LampEnum::Bonus, 0},
+      {LampEnum::GoldenCoin, 0},    {LampEnum::SmallBar, 0},   {LampEnum::BigBar, 0},
       {LampEnum::BlackOnceMore, 0}, {LampEnum::RedOnceMore, 0}};
-  for (const auto& [lamp, mag] : expected) EXPECT_EQ(table->GetMagnification(lamp), mag) << static_cast<int>(lamp);
+  for (const auto& [lamp, mag] : expected)
+    EXPECT_EQ(table->GetMagnification(lamp), mag) << static_cast<int>(lamp);
   table->SetBigMags({99, 30, 20});
   EXPECT_EQ(contents->GetBigMags()[0], 99);
 }
@@ -103,7 +105,8 @@ TEST(DrawAwardDataCreator, SimpleAwardTypes) {
   for (const auto& c : cases) {
     AwardRig rig;
     rig.Get<NormalAwardContent>()->SetAward(rig.Get<AwardDataCreator>()->CreateByPositionIndex(c.normal));
-    rig.Get<AdditionalAwardContent>()->SetAwards(rig.Get<AdditionalAwardCreator>()->CreateByPositionIndexs(c.extra));
+    rig.Get<AdditionalAwardContent>()->SetAwards(
+        rig.Get<AdditionalAwardCreator>()->CreateByPositionIndexs(c.extra));
     auto award = rig.Get<SimpleAwardCreator>()->Create();
     EXPECT_EQ(award->awardType, c.type) << c.normal;
     EXPECT_EQ(award->AwardID, c.normal);

@@ -90,18 +90,19 @@ TEST(ProbabilityToleranceChecker, SumWithinTwoThousandthsAndNoNegativeEntry) {
 
 // A failed check is logged with the row's id and the row is kept as read.
 TEST_F(ProbabilityTablesTest, NormalRowsAreCheckedLoggedAndKept) {
-  auto loader = Load<NormalProbabilityLoader>("/Normal.csv", "7,0.997" + Repeat("0", 23) + "\n" +
-                                                                  "8,word,0.5" + Repeat("0", 22) + "\n");
+  auto loader = Load<NormalProbabilityLoader>(
+      "/Normal.csv", "7,0.997" + Repeat("0", 23) + "\n" + "8,word,0.5" + Repeat("0", 22) + "\n");
   ASSERT_EQ(loader->GetSettings().size(), 2u);
   EXPECT_EQ(loader->GetSettings()[0].id, 7);
   EXPECT_FLOAT_EQ(loader->GetSettings()[0].awardProbabilities[0], 0.997f);
   EXPECT_EQ(loader->GetSettings()[1].awardProbabilities[0], 0.0f);  // the word reads as 0
   EXPECT_EQ(loader->LoadAwardProbabilities(), loader->GetSettings()[0].awardProbabilities);
-  EXPECT_EQ(Errors(), (std::vector<std::string>{
-                          "error occurred: 7 System.ArgumentException: total probabilities is not in the tolerance "
-                          "range, total : 0.997 , tolerance:0.002 ",
-                          "error occurred: 8 System.ArgumentException: total probabilities is not in the tolerance "
-                          "range, total : 0.5 , tolerance:0.002 "}));
+  EXPECT_EQ(Errors(),
+            (std::vector<std::string>{
+                "error occurred: 7 System.ArgumentException: total probabilities is not in the tolerance "
+                "range, total : 0.997 , tolerance:0.002 ",
+                "error occurred: 8 System.ArgumentException: total probabilities is not in the tolerance "
+                "range, total : 0.5 , tolerance:0.002 "}));
 }
 
 TEST_F(ProbabilityTablesTest, AdditionalRowStopsCheckingAtItsFirstFailingList) {
@@ -115,8 +116,9 @@ TEST_F(ProbabilityTablesTest, AdditionalRowStopsCheckingAtItsFirstFailingList) {
   EXPECT_FLOAT_EQ(loader->LoadAwardProbabilities()[23], 0.045f);
   EXPECT_EQ(loader->GetSettings()[1].triggerProbabilities, (Floats{1.2f, 1.0f - 1.2f}));
   // The pair fails first; the zero position weights of that row are not reported.
-  EXPECT_EQ(Errors(), (std::vector<std::string>{"error occurred: 2 System.ArgumentException: probability cant be "
-                                                "nagtive"}));
+  EXPECT_EQ(Errors(),
+            (std::vector<std::string>{"error occurred: 2 System.ArgumentException: probability cant be "
+                                      "nagtive"}));
 }
 
 // Bar, fruit and gold come from the first row, the train from the last; bar and train are never checked.
@@ -156,8 +158,10 @@ TEST_F(ProbabilityTablesTest, BrokenRowsAndEmptyTablesThrow) {
   auto train = kernel_.Get<TrainSettingLoader>();
   train->Load(path);
   const std::function<void()> getters[] = {
-      [&] { normal->LoadAwardProbabilities(); }, [&] { extra->LoadTriggerProbabilities(); },
-      [&] { bar->LoadBarProb(); },               [&] { gold->GetSetting(); },
+      [&] { normal->LoadAwardProbabilities(); },
+      [&] { extra->LoadTriggerProbabilities(); },
+      [&] { bar->LoadBarProb(); },
+      [&] { gold->GetSetting(); },
       [&] { train->GetProbabilitySetting(); },
   };
   for (const auto& get : getters) {
@@ -172,12 +176,12 @@ TEST_F(ProbabilityTablesTest, BrokenRowsAndEmptyTablesThrow) {
 
 // The set gathers each table's effective row, logging its six steps in order.
 TEST_F(ProbabilityTablesTest, ProbabilityLoaderGathersTheSetInSixSteps) {
-  const std::string special = "0,0.1,0.2,0.05,0.02,0.3" + Repeat("0.0625", 16) + "\n" + "1,0,0,0,0,0.4" +
-                              Repeat("0.0625", 16) + "\n";
+  const std::string special =
+      "0,0.1,0.2,0.05,0.02,0.3" + Repeat("0.0625", 16) + "\n" + "1,0,0,0,0,0.4" + Repeat("0.0625", 16) + "\n";
   Load<GoldSettingLoader>("/Special.csv", special);
   Load<BarProbabilityLoader>("/Special.csv", special);
-  Load<AdditionalProbabilityLoader>("/Additional.csv",
-                                    "0,0.25" + Repeat("0.04", 16) + Repeat("0.045", 8) + ",1" + Repeat("0", 8) + "\n");
+  Load<AdditionalProbabilityLoader>(
+      "/Additional.csv", "0,0.25" + Repeat("0.04", 16) + Repeat("0.045", 8) + ",1" + Repeat("0", 8) + "\n");
   Load<NormalProbabilityLoader>("/Normal.csv", "0" + Repeat("0.04", 16) + Repeat("0.045", 8) + "\n");
   Load<TrainSettingLoader>("/Special.csv", special);
   kernel_.Bind<FruitSettingLoader>().ToSelf().InSingletonScope();
@@ -199,6 +203,7 @@ TEST_F(ProbabilityTablesTest, ProbabilityLoaderGathersTheSetInSixSteps) {
     EXPECT_EQ(line.level, LogLevelEnum::Info);
     lines.push_back(AwardTest::Message(line.text));
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{"\t Normal once more cell:", "\t Normal cell:", "\t Bar cell:",
-                                             "\t Fruit award cell:", "\t Love award cell:", "\t Train cell:"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"\t Normal once more cell:", "\t Normal cell:", "\t Bar cell:",
+                                      "\t Fruit award cell:", "\t Love award cell:", "\t Train cell:"}));
 }
