@@ -49,8 +49,8 @@ std::shared_ptr<Engine::DI::Kernel> AwardKernel() {
   Feed::GoldenAwardModule gold;
   Feed::BarAwardDrawerModule bar;
   Feed::TrainAwardModule train;
-  for (GameFramework::SceneModule* module :
-       std::initializer_list<GameFramework::SceneModule*>{&drawer, &loaders, &simple, &mags, &gold, &bar, &train}) {
+  for (GameFramework::SceneModule* module : std::initializer_list<GameFramework::SceneModule*>{
+           &drawer, &loaders, &simple, &mags, &gold, &bar, &train}) {
     module->SetKernel(kernel);
     module->Load();
   }
@@ -63,7 +63,8 @@ void LoadTables(Engine::DI::Kernel& kernel) {
   kernel.Get<Feed::GoldSettingLoader>()->Load(special);
   kernel.Get<Feed::FruitSettingLoader>()->Load(special);
   kernel.Get<Feed::BarProbabilityLoader>()->Load(special);
-  kernel.Get<Feed::AdditionalProbabilityLoader>()->Load(kAssets + "/WheelAward/AdditionalAwardProbabilities.csv");
+  kernel.Get<Feed::AdditionalProbabilityLoader>()->Load(kAssets +
+                                                        "/WheelAward/AdditionalAwardProbabilities.csv");
   kernel.Get<Feed::NormalProbabilityLoader>()->Load(kAssets + "/WheelAward/NormalAwardProbabilities.csv");
   kernel.Get<Feed::TrainSettingLoader>()->Load(special);
 }

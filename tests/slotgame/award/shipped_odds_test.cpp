@@ -36,8 +36,10 @@ TEST(ShippedWheelAwards, SetUpInstallsTheTablesAndTheMagnifications) {
             (std::vector<int>{ratios.SevenMag, ratios.StarMag, ratios.WatermelonMag}));
   EXPECT_EQ(rig.Get<NormalAwardMagnification>()->GetSmallMags(),
             (std::vector<int>{ratios.BellMag, ratios.LemonMag, ratios.OrangeMag}));
-  EXPECT_EQ(rig.Get<BarMagContents>()->GetBarMags(), (std::vector<int>{ratios.SmallBarMag, ratios.BigBarMag}));
-  for (const auto& line : log.Sink().Lines()) EXPECT_NE(line.level, Logging::LogLevelEnum::Error) << line.text;
+  EXPECT_EQ(rig.Get<BarMagContents>()->GetBarMags(),
+            (std::vector<int>{ratios.SmallBarMag, ratios.BigBarMag}));
+  for (const auto& line : log.Sink().Lines())
+    EXPECT_NE(line.level, Logging::LogLevelEnum::Error) << line.text;
 
   // Every kind the shipped odds allow comes up, about as often as the tables say.
   std::map<AwardType, int> kinds;
