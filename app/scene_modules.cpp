@@ -7,6 +7,7 @@
 #include "apparel/views/apparel_stand_ins.h"
 #include "bubbles/views/bubble_stand_in_views.h"
 #include "engine/core/console.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
 #include "engine/device/url_opener.h"
@@ -38,6 +39,7 @@
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/views/reward_stand_ins.h"
+#include "shop/additional_drawer_setter.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
@@ -46,8 +48,12 @@
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/animation/show_stand_ins.h"
+#include "slotgame/betting/bet_presenters.h"
 #include "slotgame/currency/game_currency_view.h"
+#include "slotgame/definitions/wheel_award_loaders.h"
 #include "slotgame/game_system_builder.h"
+#include "slotgame/lamps/lamp_converters.h"
+#include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
@@ -102,6 +108,7 @@ void PlatformModule::Load() {
   kernel_->Bind<Engine::ISignInWithApple>().ToConstant(signInWithApple_);
   facebook_.reset();
   signInWithApple_.reset();
+  kernel_->Bind<Engine::Random>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetRandom()));
   // A scene made without one (tests of the scenes) records into its own fake.
   if (!analytics_) analytics_ = std::make_shared<Engine::FakeAnalyticsService>();
   kernel_->Bind<Engine::IAnalyticsService>().ToConstant(analytics_);
@@ -160,6 +167,12 @@ void PendingMainModule::Load() {
   namespace PetRoom = GameLogic::PetRoomSystem;
   Engine::DI::Kernel& k = *kernel_;
   // Slot game: the feed room's root, camera, views and services.
+  // What the award drawing reads of the lamp ring, the bets, the fruit round and the shop's item.
+  k.Bind<Feed::BetNumberPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::BetRatioPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();
+  k.Bind<Feed::FruitAwardCreator>().ToSelf().InSingletonScope();
+  k.Bind<Shop::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   BindView<Feed::LittlePirrinGameObjectView>(k, *this, Feed::LittlePirrinGameObjectViewTemplate());
   k.Bind<Feed::LittlePirrinGameObjectPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::GameCamera, GameUI::LittlePirrinGameCameraTag>(

@@ -35,6 +35,13 @@
 #include "network/serverdata/server_version.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
+#include "slotgame/award/award_drawer.h"
+#include "slotgame/award/bar_round.h"
+#include "slotgame/award/gold_round.h"
+#include "slotgame/award/magnification_tables.h"
+#include "slotgame/award/probability_tables.h"
+#include "slotgame/award/simple_award_drawers.h"
+#include "slotgame/award/train_round.h"
 #include "slotgame/lamps/lamp_modules.h"
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
@@ -134,6 +141,13 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::LampModule>();
   root.AddComponent<GameLogic::AnimationSystem::AnimationModule>();
   root.AddComponent<GameLogic::AnimationSystem::NormalAnimationSoundModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProbabilityLoaderModule>();
+  root.AddComponent<GameLogic::DrawAwardSystem::DrawerSettingModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::SimpleAwardModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::MagAwardModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::GoldenAwardModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::BarAwardDrawerModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::TrainAwardModule>();
   root.AddComponent<PendingMainModule>();
 }
 

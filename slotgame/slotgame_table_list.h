@@ -1,6 +1,7 @@
 #pragma once
 // The wheel-award tables: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
+#include "slotgame/award/probability_tables.h"
 #include "slotgame/definitions/wheel_award_loaders.h"
 
 namespace GameLogic::LittlePirrinGame {
@@ -14,3 +15,19 @@ using SlotGameDefinitionTables = GameFramework::TypeList<
     GameFramework::LoadTable<28, TrainSettingLoader, "/WheelAward/SpecialAwardProbabilities.csv">>;
 
 }  // namespace GameLogic::LittlePirrinGame
+
+// The drawer set-up reads what these loaded.
+namespace GameFramework {
+template <>
+inline constexpr bool kSingleInstanceLoader<GameLogic::LittlePirrinGame::GoldSettingLoader> = true;
+template <>
+inline constexpr bool kSingleInstanceLoader<GameLogic::LittlePirrinGame::FruitSettingLoader> = true;
+template <>
+inline constexpr bool kSingleInstanceLoader<GameLogic::LittlePirrinGame::BarProbabilityLoader> = true;
+template <>
+inline constexpr bool kSingleInstanceLoader<GameLogic::LittlePirrinGame::AdditionalProbabilityLoader> = true;
+template <>
+inline constexpr bool kSingleInstanceLoader<GameLogic::LittlePirrinGame::NormalProbabilityLoader> = true;
+template <>
+inline constexpr bool kSingleInstanceLoader<GameLogic::LittlePirrinGame::TrainSettingLoader> = true;
+}  // namespace GameFramework

@@ -17,6 +17,11 @@ struct AssetPath {
   char text[N];
 };
 
+// A loader whose rows a feature reads after the load is bound as one instance, so the feature sees what
+// the load filled; the others are made for the definition loader alone.
+template <class Loader>
+inline constexpr bool kSingleInstanceLoader = false;
+
 // Step Step: Loader::Load(asset folder + Path).
 template <int Step, class LoaderT, AssetPath Path>
 struct LoadTable {

@@ -90,7 +90,8 @@ void LotContainer::EnumCandidates_() {
   float unit = total == 0 ? 0.0f : 1.0f / static_cast<float>(total);
   for (std::size_t i = 0; i < lots_.size(); ++i) {
     const Lot& lot = lots_[i];
-    if (lot.percentage_ == 0.0f || lot.suspended_) continue;
+    // A weight of 0 or below (a bad table row that was logged and kept) never wins and adds nothing.
+    if (!(lot.percentage_ > 0.0f) || lot.suspended_) continue;
     bool admitted = total == 0 || unit * static_cast<float>(lot.count_) - tolerance_ <= lot.percentage_;
     if (!admitted && static_cast<int>(i) == indexOfMaxPercentage_ &&
         excludeComparatorCount_ < excludeComparator_) {

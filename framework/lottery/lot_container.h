@@ -1,6 +1,7 @@
 #pragma once
 // Weighted lottery with a fairness correction: a lot drawn more often than its share waits
 // until the others catch up; the most likely lot is exempt for a random number of its draws.
+// Lots of weight 0 or below are never drawn.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,12 +22,14 @@ struct Lot {
 class LotContainer {
  public:
   LotContainer(const std::vector<float>& percentages, std::shared_ptr<Engine::Random> random);
+  virtual ~LotContainer() = default;
 
   // Replaces the lots (counts restart at 0); the exemption counter and tolerance stay.
   void SetPercentage(const std::vector<float>& percentages);
   // Id of the drawn lot; the caller reports it with AddCount(result, 1).
-  int Draw();
-  void AddCount(int index, int amount);
+  // Virtual so that a test can watch a feature's draws in order.
+  virtual int Draw();
+  virtual void AddCount(int index, int amount);
   int GetCount(int index) const;
   void SetCount(int index, int count);
   // One element per lot.

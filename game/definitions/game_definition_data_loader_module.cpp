@@ -12,13 +12,15 @@ namespace GameFramework {
 
 namespace {
 
-// One loader per table entry, made for the definition loader that takes it. The localization table is the
+// One loader per table entry, made for the definition loader that takes it (or one instance, see
+// kSingleInstanceLoader). The localization table is the
 // localization module's single instance, and an entry whose loader is an interface (a record holder that
 // loads itself) is bound with its record below.
 template <class Loader>
 void BindLoader(Engine::DI::Kernel& kernel) {
   if constexpr (!std::is_abstract_v<Loader> && !std::is_same_v<Loader, LocalizationTextHandler>) {
-    static_cast<void>(kernel.Bind<Loader>().ToSelf());
+    auto binding = kernel.Bind<Loader>().ToSelf();
+    if constexpr (kSingleInstanceLoader<Loader>) static_cast<void>(binding.InSingletonScope());
   }
 }
 template <class... Loaders>

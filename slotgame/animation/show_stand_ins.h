@@ -1,23 +1,12 @@
 #pragma once
-// Parts of the round's lamp shows that land with the spin, shooting and award-show features: the drawn
-// award record, the clockwise track and the sets the reset stops. The sets record their calls.
+// Parts of the round's lamp shows that land with the spin, shooting and award-show features: the clockwise
+// track and the sets the reset stops. The sets record their calls.
 #include <memory>
 #include <vector>
 
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
-
-namespace GameLogic::LittlePirrinGame {
-
-// The drawn award of a round: the ring position of the drawn lamp and the award's type.
-class BaseAwardData {
- public:
-  virtual ~BaseAwardData() = default;
-  int AwardID = 0;
-  int awardType = 0;
-};
-
-}  // namespace GameLogic::LittlePirrinGame
+#include "slotgame/award/award_records.h"
 
 namespace GameLogic::AnimationSystem {
 

@@ -11,6 +11,7 @@
 #include "game/definitions/game_definition_data_loader_module.h"
 #include "game/localdata/io_module.h"
 #include "network/weblinks/web_address_table.h"
+#include "slotgame/award/probability_tables.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
 
@@ -39,7 +40,9 @@ std::vector<Step> StepsOf(TypeList<Tables...>) {
 bool IsStandIn(const Step& step) {
   return step.loader != "LocalizationTextHandler" && step.loader != "WebAddressLoader" &&
          step.loader != "StackCoinSpriteSettingLoader" && step.loader != "StackDiamondSpriteSettingLoader" &&
-         step.loader != "PetAwardCreditLoader";
+         step.loader != "PetAwardCreditLoader" && step.loader != "GoldSettingLoader" &&
+         step.loader != "BarProbabilityLoader" && step.loader != "AdditionalProbabilityLoader" &&
+         step.loader != "NormalProbabilityLoader" && step.loader != "TrainSettingLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
@@ -78,8 +81,15 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     Asset("/LocalizationText.csv", "No,Key,Chinese,English\n0,ExitGame,zh-exit,Exit\n");
     Asset("/WebAddress/GoogleFormAddress.csv",
           "No,Name,Symbol,Address\n0,s,PlayStore,https://store.example\n");
-    // Two loaders share this file and the one table: each sees its own full read.
-    Asset("/WheelAward/SpecialAwardProbabilities.csv", "h\n1\n2\n3\n");
+    // Several loaders share this file and the one table: each sees its own full read. Rows 1 to 3 differ in
+    // the train's cell (column 5).
+    std::string special = "h\n";
+    for (int row = 1; row <= 3; ++row) {
+      special += std::to_string(row) + ",0.1,0.2,0.05,0.05,0.0" + std::to_string(row);
+      for (int weight = 0; weight < 16; ++weight) special += ",0.0625";
+      special += "\n";
+    }
+    Asset("/WheelAward/SpecialAwardProbabilities.csv", special);
     // Column-wise reads need their files: no rows there is an error.
     Asset("/TreasureBox/ApparelBoxProbability.csv", "h,a,b\nx,1,2\ny,3,4\n");
     Asset("/TreasureBox/StoreBoxProbability.csv", "h,a\nx,1\n");
@@ -134,9 +144,14 @@ TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
   EXPECT_EQ(calls.front(), Calls::value_type("PetInfoTableLoader::Load", "/Pet/PetSetting.csv"));
   EXPECT_EQ(calls.back(), Calls::value_type("FeedRoomWatchAdRemainCountsLocalTxtHolder::Load", ""));
 
-  EXPECT_EQ(RowsOf("GoldSettingLoader::Load"), 3);
-  EXPECT_EQ(RowsOf("AdditionalProbabilityLoader::Load"), 0);  // a missing table reads as empty, without error
-  EXPECT_EQ(RowsOf("TrainSettingLoader::Load"), 3);  // after the shared table was refilled by two other files
+  namespace Feed = GameLogic::LittlePirrinGame;
+  EXPECT_EQ(kernel_->Get<Feed::GoldSettingLoader>()->GetSettings().size(), 3u);
+  EXPECT_EQ(RowsOf("FruitSettingLoader::Load"), 3);
+  // A missing table reads as empty, without error.
+  EXPECT_TRUE(kernel_->Get<Feed::AdditionalProbabilityLoader>()->GetSettings().empty());
+  // After the shared table was refilled by two other files.
+  ASSERT_EQ(kernel_->Get<Feed::TrainSettingLoader>()->GetSettings().size(), 3u);
+  EXPECT_FLOAT_EQ(kernel_->Get<Feed::TrainSettingLoader>()->GetProbabilitySetting().Probability, 0.03f);
   EXPECT_EQ(RowsOf("ApparelBoxProbabilityLoader::Load"), 2);  // transposed: two value columns
 }
 

@@ -16,6 +16,7 @@
 #include "game/localdata/io_module.h"
 #include "network/weblinks/web_address_table.h"
 #include "petslots/definitions/pet_slot_loaders.h"
+#include "slotgame/award/probability_tables.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
 
@@ -116,8 +117,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/Apparel/ApparelRoomSetting.csv", 8},
       {"/Apparel/OutfitDefinition.csv", 3},
       {"/WheelAward/SpecialAwardProbabilities.csv", 1},
-      {"/WheelAward/AdditionalAwardProbabilities.csv", 1},
-      {"/WheelAward/NormalAwardProbabilities.csv", 1},
       {"/TreasureBox/ApparelBoxProbability.csv", 2},
       {"/TreasureBox/StoreBoxProbability.csv", 3},
       {"/Item/SkillRoundItem.csv", 1},
@@ -154,6 +153,16 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
     }
   }
   EXPECT_EQ(seen.size(), expected.size());
+
+  // The wheel-award tables: one row each, every weight list within its tolerance (no error line above).
+  namespace Feed = GameLogic::LittlePirrinGame;
+  EXPECT_EQ(kernel_->Get<Feed::NormalProbabilityLoader>()->GetSettings().size(), 1u);
+  EXPECT_EQ(kernel_->Get<Feed::AdditionalProbabilityLoader>()->GetSettings().size(), 1u);
+  for (const auto& settings : {kernel_->Get<Feed::GoldSettingLoader>()->GetSettings().size(),
+                               kernel_->Get<Feed::BarProbabilityLoader>()->GetSettings().size(),
+                               kernel_->Get<Feed::TrainSettingLoader>()->GetSettings().size()}) {
+    EXPECT_EQ(settings, 1u);
+  }
 
   auto texts = kernel_->Get<LocalizationTextHandler>();
   for (const char* key : {"ExitGame", "ConnectProtocolFailed", "ServerVersion", "PlayerID", "GameVersion",

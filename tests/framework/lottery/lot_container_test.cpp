@@ -84,6 +84,29 @@ TEST(LotContainer, FirstDrawIsPlainWeightedOverNonZeroLots) {
   }
 }
 
+// A negative weight (a trigger cell outside 0..1 gives one) is never drawn and adds nothing to the range.
+TEST(LotContainer, NegativeWeightsAreNeverDrawn) {
+  const std::vector<float> weights{0.3f, -0.2f, 0.9f};
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    LotContainer lots(weights, std::make_shared<Engine::Random>(seed));
+    Engine::Random twin(seed);
+    // A negative reference weight leaves an empty threshold range: the set-up draws nothing.
+    EXPECT_EQ(lots.Draw(), ExpectedPick(twin, weights, {0, 2})) << "seed " << seed;
+  }
+  struct Case {
+    std::vector<float> pair;
+    int only;
+  } cases[] = {{{1.2f, -0.2f}, 0}, {{-0.5f, 1.5f}, 1}};
+  for (const auto& c : cases) {
+    LotContainer lots(c.pair, std::make_shared<Engine::Random>(9));
+    for (int i = 0; i < 200; ++i) {
+      const int lot = lots.Draw();
+      ASSERT_EQ(lot, c.only) << "draw " << i;
+      lots.AddCount(lot, 1);
+    }
+  }
+}
+
 TEST(LotContainer, DrawAtTheTopOfTheRangeReturnsTheLastCandidate) {
   // This seed makes the draw's random value equal the candidates' sum exactly.
   LotContainer lots({0.5f, 0.5f}, std::make_shared<Engine::Random>(2180022));

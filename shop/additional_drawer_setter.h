@@ -1,0 +1,23 @@
+#pragma once
+// The extra-lamp chance item's setter as the drawer set-up calls it, until the shop's items land: records
+// its calls.
+#include <fmt/format.h>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+
+namespace GameLogic::IAPSystem {
+
+class AdditionalDrawerSetter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit AdditionalDrawerSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("AdditionalDrawerSetter", std::move(recorder)) {}
+  // Keeps the table's trigger pair to put back later.
+  void SetOriginalPercentage(float triggered, float notTriggered) {
+    Record_(fmt::format("SetOriginalPercentage({}, {})", triggered, notTriggered));
+  }
+};
+ENGINE_DI_FACTORY_DECL(AdditionalDrawerSetter)
+
+}  // namespace GameLogic::IAPSystem
