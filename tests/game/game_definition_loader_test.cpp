@@ -39,7 +39,9 @@ std::vector<Step> StepsOf(TypeList<Tables...>) {
 bool IsStandIn(const Step& step) {
   return step.loader != "LocalizationTextHandler" && step.loader != "WebAddressLoader" &&
          step.loader != "StackCoinSpriteSettingLoader" && step.loader != "StackDiamondSpriteSettingLoader" &&
-         step.loader != "PetAwardCreditLoader";
+         step.loader != "PetAwardCreditLoader" && step.loader != "PetInfoTableLoader" &&
+         step.loader != "PetLevelUpgradeSettingLoader" && step.loader != "EmotionDefinitionLoader" &&
+         step.loader != "PetUpgradeLevelAwardLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
@@ -131,7 +133,8 @@ TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
   EXPECT_EQ(kernel_->Get<LocalizationTextHandler>()->GetTextByKey("ExitGame"), "zh-exit");
   EXPECT_EQ(kernel_->Get<GameNetwork::WebAddressTable>()->Get("PlayStore")->webAddress,
             "https://store.example");
-  EXPECT_EQ(calls.front(), Calls::value_type("PetInfoTableLoader::Load", "/Pet/PetSetting.csv"));
+  EXPECT_EQ(calls.front(),
+            Calls::value_type("PetConversationIntimacyLoader::Load", "/Pet/ConversationIntimacy.csv"));
   EXPECT_EQ(calls.back(), Calls::value_type("FeedRoomWatchAdRemainCountsLocalTxtHolder::Load", ""));
 
   EXPECT_EQ(RowsOf("GoldSettingLoader::Load"), 3);
