@@ -25,6 +25,7 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "petroom/pet_setting_module.h"
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/currency/player_currency_module.h"
@@ -119,6 +120,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameUI::ItemViewModule>();
   root.AddComponent<GameUI::MissionUIModule>();
   root.AddComponent<GameUI::SettingUIModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<PendingMainModule>();
 }
 

@@ -33,11 +33,13 @@ GameNetwork::PetState GetPlayerPetListProtocolHolder::GetPetStateByPetSlotIndex(
 }
 
 bool GetPlayerPetListProtocolHolder::IsPlayerOwnedPet(int petId) const {
-  return std::any_of(petStates_.begin(), petStates_.end(), [&](const PetState& s) { return s.PetID == petId; });
+  return std::any_of(petStates_.begin(), petStates_.end(),
+                     [&](const PetState& s) { return s.PetID == petId; });
 }
 
 bool GetPlayerPetListProtocolHolder::IsSlotInPet(int slot) const {
-  return std::any_of(petStates_.begin(), petStates_.end(), [&](const PetState& s) { return s.RoomSlot == slot; });
+  return std::any_of(petStates_.begin(), petStates_.end(),
+                     [&](const PetState& s) { return s.RoomSlot == slot; });
 }
 
 int GetPlayerPetListProtocolHolder::GetSlotPetId(int slot) const {

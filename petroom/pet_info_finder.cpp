@@ -19,7 +19,8 @@ PetRarity PetInfoFinder::GetPetRarity(int petId) const {
 
 PetAwardInformation PetInfoFinder::GetPetAwardInformation(int petId) const {
   const auto info = petInfoTable_->Get(petId);
-  return PetAwardInformation{FindName(petId), FindSittingIcon(petId), info ? info->ExchangedSilverVineAmount : 0,
+  return PetAwardInformation{FindName(petId), FindSittingIcon(petId),
+                             info ? info->ExchangedSilverVineAmount : 0,
                              info ? info->Rarity : PetRarity::Star1};
 }
 
@@ -36,9 +37,9 @@ std::vector<int> PetInfoSorter::Sort_(bool slotsFirst) {
     if (auto info = petInfoTable_->Get(petId)) rest_.push_back(*info);
   }
   // Ascending rarity over ascending ids, reversed: the highest rarity and id come first.
-  std::stable_sort(rest_.begin(), rest_.end(), [](const PetSettingInformation& a, const PetSettingInformation& b) {
-    return a.Rarity < b.Rarity;
-  });
+  std::stable_sort(
+      rest_.begin(), rest_.end(),
+      [](const PetSettingInformation& a, const PetSettingInformation& b) { return a.Rarity < b.Rarity; });
   std::vector<int> ids = slotPart_;
   for (auto it = rest_.rbegin(); it != rest_.rend(); ++it) ids.push_back(it->Id);
   return ids;

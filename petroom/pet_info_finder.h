@@ -22,7 +22,8 @@ struct PetAwardInformation {
 
 class PetInfoFinder {
  public:
-  using Inject = Engine::DI::Deps<PetInfoTable, PetExternalSettingTable, GameFramework::LocalizationTextHandler>;
+  using Inject =
+      Engine::DI::Deps<PetInfoTable, PetExternalSettingTable, GameFramework::LocalizationTextHandler>;
   PetInfoFinder(std::shared_ptr<PetInfoTable> petInfoTable,
                 std::shared_ptr<PetExternalSettingTable> externalSettingTable,
                 std::shared_ptr<GameFramework::LocalizationTextHandler> texts)
@@ -32,7 +33,9 @@ class PetInfoFinder {
   // The lookups do not depend on it.
   void SetUp() {}
   std::string FindName(int petId) const;
-  Engine::Sprite FindFaceIcon(int petId) const { return externalSettingTable_->GetPetSetting(petId).petFaceIcon; }
+  Engine::Sprite FindFaceIcon(int petId) const {
+    return externalSettingTable_->GetPetSetting(petId).petFaceIcon;
+  }
   Engine::Sprite FindSittingIcon(int petId) const {
     return externalSettingTable_->GetPetSetting(petId).petSittingIcon;
   }
@@ -43,7 +46,9 @@ class PetInfoFinder {
   // Star1 for a cat missing from the table.
   PetRarity GetPetRarity(int petId) const;
   PetAwardInformation GetPetAwardInformation(int petId) const;
-  const std::vector<PetExternalSetting>& FindAllPetSettings() const { return externalSettingTable_->GetAllSettings(); }
+  const std::vector<PetExternalSetting>& FindAllPetSettings() const {
+    return externalSettingTable_->GetAllSettings();
+  }
   int GetTotalPetAmount() const { return petInfoTable_->GetTotal(); }
 
  private:

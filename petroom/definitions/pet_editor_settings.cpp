@@ -10,15 +10,24 @@ namespace GameLogic::PetRoomSystem {
 
 const PetTexture& PetEmotionSettingTable::GetTexture(FeedRoomPetEmotionType type) const {
   switch (type) {
-    case FeedRoomPetEmotionType::Angry: return setting_.Angry;
-    case FeedRoomPetEmotionType::Bring: return setting_.Bring;
-    case FeedRoomPetEmotionType::Happy: return setting_.Happy;
-    case FeedRoomPetEmotionType::Normal: return setting_.Normal;
-    case FeedRoomPetEmotionType::Sad: return setting_.Sad;
-    case FeedRoomPetEmotionType::Shock: return setting_.Shock;
-    case FeedRoomPetEmotionType::Sweet: return setting_.Sweet;
-    case FeedRoomPetEmotionType::UnHappy: return setting_.UnHappy;
-    case FeedRoomPetEmotionType::Giggle: return setting_.Giggle;
+    case FeedRoomPetEmotionType::Angry:
+      return setting_.Angry;
+    case FeedRoomPetEmotionType::Bring:
+      return setting_.Bring;
+    case FeedRoomPetEmotionType::Happy:
+      return setting_.Happy;
+    case FeedRoomPetEmotionType::Normal:
+      return setting_.Normal;
+    case FeedRoomPetEmotionType::Sad:
+      return setting_.Sad;
+    case FeedRoomPetEmotionType::Shock:
+      return setting_.Shock;
+    case FeedRoomPetEmotionType::Sweet:
+      return setting_.Sweet;
+    case FeedRoomPetEmotionType::UnHappy:
+      return setting_.UnHappy;
+    case FeedRoomPetEmotionType::Giggle:
+      return setting_.Giggle;
   }
   throw GameFramework::ArgumentOutOfRangeException("type");
 }
@@ -39,11 +48,12 @@ PetExternalSettingTable ShippedPetExternalSettings() {
     PetEmotionSetting faces;
     PetTexture* textures[] = {&faces.Angry, &faces.Bring, &faces.Happy,   &faces.Normal, &faces.Sad,
                               &faces.Shock, &faces.Sweet, &faces.UnHappy, &faces.Giggle};
-    const char* faceNames[] = {"Angry", "Bring", "Happy", "Normal", "Sad", "Shock", "Sweet", "UnHappy", "Giggle"};
+    const char* faceNames[] = {"Angry", "Bring", "Happy",   "Normal", "Sad",
+                               "Shock", "Sweet", "UnHappy", "Giggle"};
     for (int face = 0; face < 9; ++face) *textures[face] = PetTexture("Face_" + name + "_" + faceNames[face]);
-    settings.push_back(PetExternalSetting{id, "PetName_" + name, Engine::Sprite("PetFace_" + name),
-                                          Engine::Sprite("PetSitting_" + name), PetMaterial("PetMaterial_" + name),
-                                          PetTexture("PetTexture_" + name), PetEmotionSettingTable(faces)});
+    settings.push_back(PetExternalSetting{
+        id, "PetName_" + name, Engine::Sprite("PetFace_" + name), Engine::Sprite("PetSitting_" + name),
+        PetMaterial("PetMaterial_" + name), PetTexture("PetTexture_" + name), PetEmotionSettingTable(faces)});
   }
   return PetExternalSettingTable(std::move(settings));
 }
@@ -62,10 +72,9 @@ PetRaritySetting PetRaritySettingTable::GetRaritySetting(PetRarity rarity) const
 PetRaritySettingTable ShippedPetRaritySettings() {
   std::vector<PetRaritySetting> settings;
   for (int star = 1; star <= 5; ++star) {
-    settings.push_back(PetRaritySetting{static_cast<PetRarity>(star - 1),
-                                        Engine::Sprite("RarityStar" + std::to_string(star)),
-                                        Engine::Sprite("SeasonPassRarityStar" + std::to_string(star)),
-                                        Engine::Color::White()});
+    settings.push_back(PetRaritySetting{
+        static_cast<PetRarity>(star - 1), Engine::Sprite("RarityStar" + std::to_string(star)),
+        Engine::Sprite("SeasonPassRarityStar" + std::to_string(star)), Engine::Color::White()});
   }
   return PetRaritySettingTable(std::move(settings));
 }
@@ -75,9 +84,9 @@ std::optional<PetTemplateDefinition> PetRarityTemplateDefinitionTable::GetPetTem
   for (const auto& definition : definitions_) {
     if (definition.petRarity == rarity) return definition;
   }
-  Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
-                           "PetRarityTemplateDefinitionTable: wrong pet rarity " +
-                               std::to_string(static_cast<int>(rarity)));
+  Logging::GameLogger::Log(
+      Logging::LogLevelEnum::Error,
+      "PetRarityTemplateDefinitionTable: wrong pet rarity " + std::to_string(static_cast<int>(rarity)));
   return std::nullopt;
 }
 

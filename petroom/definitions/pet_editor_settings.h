@@ -49,7 +49,8 @@ struct PetExternalSetting {
 class PetExternalSettingTable {
  public:
   PetExternalSettingTable() = default;
-  explicit PetExternalSettingTable(std::vector<PetExternalSetting> settings) : settings_(std::move(settings)) {}
+  explicit PetExternalSettingTable(std::vector<PetExternalSetting> settings)
+      : settings_(std::move(settings)) {}
   // The first with the id, else a blank setting.
   PetExternalSetting GetPetSetting(int petId) const;
   const std::vector<PetExternalSetting>& GetAllSettings() const { return settings_; }

@@ -18,7 +18,8 @@ int NeedOfLevel(const std::vector<int>& needs, int level) {
 }
 }  // namespace
 
-PetLevelUpInfo PetLevelUpCalculator::Calculate(const std::vector<int>& needs, int level, int intimacy, int gain) {
+PetLevelUpInfo PetLevelUpCalculator::Calculate(const std::vector<int>& needs, int level, int intimacy,
+                                               int gain) {
   const int n = static_cast<int>(needs.size());
   PetLevelUpInfo info;
   int total = intimacy + gain;
@@ -45,11 +46,12 @@ PetLevelUpInfo PetLevelUpCalculator::GetPetLevelUpInfo() const {
   const auto pet = petInfoTable_->Get(selectPetContent_->GetSelectPetID());
   const auto row = pet ? levelTable_->Get(pet->UpgradeSettingIndex) : std::nullopt;
   return Calculate(row ? row->upgradeAmounts : std::vector<int>{}, beforeStatementHolder_->GetPetLevel(),
-                   beforeStatementHolder_->GetPetIntimacy(), beforeStatementHolder_->GetIncreasePetIntimacy());
+                   beforeStatementHolder_->GetPetIntimacy(),
+                   beforeStatementHolder_->GetIncreasePetIntimacy());
 }
 
 PetLevelUpgradeData PetLevelUpgradeInfoParser::GetIncreaseIntimacyData(int petId, int gain,
-                                                                        const PetLevelUpgradeStart& start) {
+                                                                       const PetLevelUpgradeStart& start) {
   PetLevelUpgradeData data;
   data.PetId = petId;
   data.PrevPetLevel = start.petLevel;
@@ -58,7 +60,8 @@ PetLevelUpgradeData PetLevelUpgradeInfoParser::GetIncreaseIntimacyData(int petId
   const auto& needs = start.petNeeds;
   data.PetLevel = data.PrevPetLevel;
   const int firstNeed = NeedOfLevel(needs, data.PetLevel);
-  data.PrevPetIntimacyPercent = firstNeed == 0 ? 0.0f : static_cast<float>(data.PrevPetIntimacyAmount) / firstNeed;
+  data.PrevPetIntimacyPercent =
+      firstNeed == 0 ? 0.0f : static_cast<float>(data.PrevPetIntimacyAmount) / firstNeed;
   int total = gain + data.PrevPetIntimacyAmount;
   for (std::size_t i = 0; i < needs.size(); ++i) {
     const int target = NeedOfLevel(needs, data.PetLevel);

@@ -20,15 +20,16 @@ class PetLevelUpgradeSettingTable;
 
 struct PetLevelUpInfo {
   int petLevel = 0;
-  int petIntimacy = 0;              // within petLevel
-  int nextPetLevelUpIntimacy = 0;   // need of the level not completed; 0 when the table ran out
+  int petIntimacy = 0;                  // within petLevel
+  int nextPetLevelUpIntimacy = 0;       // need of the level not completed; 0 when the table ran out
   std::vector<int> upgradeLevelRecord;  // each completed level, in order
 };
 
 class PetLevelUpCalculator {
  public:
-  using Inject = Engine::DI::Deps<PetSlotSystem::ISelectPetContent, RewardSystem::BeforeStatementPetStateHolder,
-                                  PetInfoTable, PetLevelUpgradeSettingTable>;
+  using Inject =
+      Engine::DI::Deps<PetSlotSystem::ISelectPetContent, RewardSystem::BeforeStatementPetStateHolder,
+                       PetInfoTable, PetLevelUpgradeSettingTable>;
   PetLevelUpCalculator(std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
                        std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementHolder,
                        std::shared_ptr<PetInfoTable> petInfoTable,

@@ -25,7 +25,9 @@ class PetIntimacyModel {
 class PetModel {
  public:
   PetModel(std::shared_ptr<PetIntimacyModel> intimacyModel, int treasureLevelBoxId, int petSlotIndex)
-      : intimacyModel_(std::move(intimacyModel)), treasureLevelBoxId_(treasureLevelBoxId), petSlotIndex_(petSlotIndex) {}
+      : intimacyModel_(std::move(intimacyModel)),
+        treasureLevelBoxId_(treasureLevelBoxId),
+        petSlotIndex_(petSlotIndex) {}
 
   int GetPetId() const { return petId_; }
   void SetPetId(int petId) { petId_ = petId; }
@@ -33,7 +35,9 @@ class PetModel {
   void SetPetSlotIndex(int slot) { petSlotIndex_ = slot; }
   int GetLevel() const { return intimacyModel_->level; }
   int GetCurrentIntimacy() const { return intimacyModel_->currentIntimacy; }
-  void SetPetIntimacy(int level, int currentIntimacy) { intimacyModel_->SetPetIntimacy(level, currentIntimacy); }
+  void SetPetIntimacy(int level, int currentIntimacy) {
+    intimacyModel_->SetPetIntimacy(level, currentIntimacy);
+  }
   void UnlockPetModel() { isActive_ = true; }
   void LockPetModel() { isActive_ = false; }
   bool IsPetActive() const { return isActive_; }
@@ -44,7 +48,9 @@ class PetModel {
   int GetCurrentUpgradeAmount() const { return GetUpgradeLevelAmountOfSettingIndex(GetLevel() - 1); }
   int GetPetMaxLevel() const { return static_cast<int>(levelUpgradeSetting_.upgradeAmounts.size()); }
   int GetUpgradeLevelAmountOfSettingIndex(int index) const;
-  void SetUpgradeLevelAward(UpgradeAwardCoinSetting setting) { upgradeAwardCoinSetting_ = std::move(setting); }
+  void SetUpgradeLevelAward(UpgradeAwardCoinSetting setting) {
+    upgradeAwardCoinSetting_ = std::move(setting);
+  }
   // Coins of element index (clamped like the level lookups); 0 without a table.
   int GetUpgradeCoinAwardAmount(int index) const;
   void SetTreasureBoxIndex(int index) { treasureLevelBoxId_ = index; }
@@ -65,7 +71,8 @@ class PetModel {
 class CompositePetModel {
  public:
   using Inject = Engine::DI::Deps<PetInfoTable>;
-  explicit CompositePetModel(std::shared_ptr<PetInfoTable> petInfoTable) : petInfoTable_(std::move(petInfoTable)) {}
+  explicit CompositePetModel(std::shared_ptr<PetInfoTable> petInfoTable)
+      : petInfoTable_(std::move(petInfoTable)) {}
   // n empty, inactive slot models (level 1) carrying cat 0's treasure box.
   void CreatePets(int petAmount);
   // Out of range: ArgumentOutOfRangeException "slot".

@@ -30,7 +30,8 @@ class PetInfoTableLoaderTest : public ::testing::Test {
     kernel_.Bind<EmotionDefinitionTable>().ToSelf().InSingletonScope();
   }
   void LoadPets(const std::string& rows) {
-    kernel_.Get<PetInfoTableLoader>()->Load(TestSupport::TestFolders::Write(dirs_.Asset("/Pet/PetSetting.csv"), kHeader + rows));
+    kernel_.Get<PetInfoTableLoader>()->Load(
+        TestSupport::TestFolders::Write(dirs_.Asset("/Pet/PetSetting.csv"), kHeader + rows));
   }
 
   TestSupport::TestFolders dirs_;
@@ -118,7 +119,8 @@ TEST(PetEditorSettingsTest, EachFaceTypeSelectsItsTextureAndOthersAreRefused) {
   EXPECT_EQ(faces.GetTexture(FeedRoomPetEmotionType::Angry).Name(), "Face_Tofu_Angry");
   EXPECT_EQ(faces.GetTexture(FeedRoomPetEmotionType::Giggle).Name(), "Face_Tofu_Giggle");
   EXPECT_EQ(faces.GetTexture(FeedRoomPetEmotionType::Normal), faces.Get().Normal);
-  EXPECT_THROW(faces.GetTexture(static_cast<FeedRoomPetEmotionType>(9)), GameFramework::ArgumentOutOfRangeException);
+  EXPECT_THROW(faces.GetTexture(static_cast<FeedRoomPetEmotionType>(9)),
+               GameFramework::ArgumentOutOfRangeException);
 }
 
 struct FinderRig {
@@ -156,8 +158,8 @@ TEST(PetInfoFinderTest, ACatWithoutArtHasNoIconAndNoError) {
 
 TEST(PetInfoSorterTest, SlotsFirstThenHighestRarityAndIdWithoutRepeats) {
   auto table = std::make_shared<PetInfoTable>();
-  const PetRarity rarities[] = {PetRarity::Star1, PetRarity::Star2, PetRarity::Star4, PetRarity::Star2,
-                                PetRarity::Star1, PetRarity::Star3};
+  const PetRarity rarities[] = {PetRarity::Star1, PetRarity::Star2, PetRarity::Star4,
+                                PetRarity::Star2, PetRarity::Star1, PetRarity::Star3};
   for (int id = 0; id < 6; ++id) table->Add({id, 0, 0, 0, rarities[id], 0});
   auto holder = std::make_shared<GetPlayerPetListProtocolHolder>();
   PetInfoSorter sorter(holder, table);
@@ -167,11 +169,14 @@ TEST(PetInfoSorterTest, SlotsFirstThenHighestRarityAndIdWithoutRepeats) {
   holder->SetPetList(reply);
   EXPECT_EQ(sorter.GetPetSortIdByRarity(), (std::vector<int>{2, 3, 1}));
 
-  reply.PetStates = {{5, 1, 0, 0, 1, {}}, {1, 1, 0, 0, -1, {}}, {2, 1, 0, 0, 0, {}}, {4, 1, 0, 0, -1, {}},
+  reply.PetStates = {{5, 1, 0, 0, 1, {}},
+                     {1, 1, 0, 0, -1, {}},
+                     {2, 1, 0, 0, 0, {}},
+                     {4, 1, 0, 0, -1, {}},
                      {3, 1, 0, 0, -1, {}}};
   holder->SetPetList(reply);
   EXPECT_EQ(sorter.GetPetSortIdBySlot(), (std::vector<int>{2, 5, 3, 1, 4}));
-  EXPECT_EQ(sorter.GetPetSortIdBySlot(), (std::vector<int>{2, 5, 3, 1, 4}));  // the work lists start empty
+  EXPECT_EQ(sorter.GetPetSortIdBySlot(), (std::vector<int>{2, 5, 3, 1, 4}));    // the work lists start empty
   EXPECT_EQ(sorter.GetPetSortIdByRarity(), (std::vector<int>{2, 5, 3, 1, 4}));  // 2 is Star4, 5 Star3
 }
 

@@ -66,11 +66,9 @@ TEST(PetLevelUpCalculatorTest, GainsBecomeLevelsWithTheLastNeedRepeatingAtTheTop
     int petLevel, petIntimacy, nextNeed;
     std::vector<int> record;
   } cases[] = {
-      {1, 5, 30, 3, 5, 40, {1, 2}},
-      {3, 30, 20, 3, 10, 40, {3}},
-      {1, 0, 4, 1, 4, 10, {}},
-      {1, 0, 200, 3, 200 - 10 - 20 - 40, 0, {1, 2, 3}},  // the table ran out
-      {0, 0, 10, 1, 0, 10, {0}},                          // level 0 reads the first need
+      {1, 5, 30, 3, 5, 40, {1, 2}}, {3, 30, 20, 3, 10, 40, {3}},
+      {1, 0, 4, 1, 4, 10, {}},      {1, 0, 200, 3, 200 - 10 - 20 - 40, 0, {1, 2, 3}},  // the table ran out
+      {0, 0, 10, 1, 0, 10, {0}},  // level 0 reads the first need
   };
   for (const auto& c : cases) {
     const PetLevelUpInfo info = PetLevelUpCalculator::Calculate(needs, c.level, c.intimacy, c.gain);
