@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "engine/container/kernel.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
@@ -184,6 +188,33 @@ TEST(PetModelTest, LevelTablesGiveTheCurrentNeedAndClampLevelsIntoTheTable) {
   EXPECT_TRUE(model.IsPetActive());
   model.LockPetModel();
   EXPECT_FALSE(model.IsPetActive());
+}
+
+}  // namespace
+
+namespace {
+
+// Client and server level a cat alike: every shipped cat's level row is the server's rule.
+TEST(ShippedCatLevelsTest, EveryCatsLevelRowEqualsTheServersRule) {
+  std::ifstream rulesFile(CATGAME_SOURCE_DIR "/server/data/Rules.json");
+  const auto rules = nlohmann::json::parse(rulesFile)["PetLevelIntimacy"].get<std::vector<int>>();
+  Engine::DI::Kernel kernel;
+  kernel.Bind<GameFramework::CsvTableLoader>().ToSelf().InSingletonScope();
+  kernel.Bind<PetInfoTable>().ToSelf().InSingletonScope();
+  kernel.Bind<DrawPetProbabilityTable>().ToSelf().InSingletonScope();
+  kernel.Bind<PetLevelUpgradeSettingTable>().ToSelf().InSingletonScope();
+  kernel.Get<PetInfoTableLoader>()->Load(CATGAME_SOURCE_DIR "/assets/Pet/PetSetting.csv");
+  kernel.Get<PetLevelUpgradeSettingLoader>()->Load(CATGAME_SOURCE_DIR "/assets/Pet/PetLevel.csv");
+  auto pets = kernel.Get<PetInfoTable>()->GetAllPetInformation();
+  ASSERT_EQ(pets.size(), 8u);
+  std::set<PetRarity> rarities;
+  for (const auto& pet : pets) {
+    rarities.insert(pet.Rarity);
+    const auto row = kernel.Get<PetLevelUpgradeSettingTable>()->Get(pet.UpgradeSettingIndex);
+    ASSERT_TRUE(row.has_value()) << pet.Id;
+    EXPECT_EQ(row->upgradeAmounts, rules) << pet.Id;
+  }
+  EXPECT_EQ(rarities.size(), 5u);
 }
 
 }  // namespace

@@ -33,8 +33,7 @@ GetPlayerPetListProtocolHolder HolderWith(std::vector<PetState> states) {
 }
 
 TEST(GetPlayerPetListProtocolHolderTest, AnswersOwnershipAndSlotQuestions) {
-  const auto holder =
-      HolderWith({{3, 2, 5, 4, -1, {}}, {1, 1, 0, 6, 2, {}}, {7, 4, 9, 1, 0, {11}}});
+  const auto holder = HolderWith({{3, 2, 5, 4, -1, {}}, {1, 1, 0, 6, 2, {}}, {7, 4, 9, 1, 0, {11}}});
   EXPECT_EQ(Ids(holder.GetInSlotPetState()), (std::vector<int>{1, 7}));
   EXPECT_EQ(holder.GetPetIdInSlot(), (std::vector<int>{7, 1}));
   EXPECT_EQ(holder.GetActivationPetId(), (std::vector<int>{1, 3, 7}));

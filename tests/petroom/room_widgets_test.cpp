@@ -27,8 +27,8 @@ TEST(FillNumberedPlaceholdersTest, FillsZeroToThreeAndLeavesOtherBracesAlone) {
     const char* text;
     const char* shown;
   } cases[] = {
-      {"{0}-{1}-{2}-{3}", "a-b-c-d"}, {"{3}{3}", "dd"},   {"none", "none"}, {"{4}", "{4}"},
-      {"{x} {0}", "{x} {0}"},        {"{0", "{0"},        {"0}", "0}"},     {"{{0}}", "{{0}}"},
+      {"{0}-{1}-{2}-{3}", "a-b-c-d"}, {"{3}{3}", "dd"}, {"none", "none"}, {"{4}", "{4}"},
+      {"{x} {0}", "{x} {0}"},         {"{0", "{0"},     {"0}", "0}"},     {"{{0}}", "{{0}}"},
   };
   for (const auto& c : cases) EXPECT_EQ(FillNumberedPlaceholders(c.text, values), c.shown) << c.text;
   EXPECT_EQ(FillNumberedPlaceholders("{0}:{1}", {"x"}), "{0}:{1}");  // a value missing
@@ -173,8 +173,8 @@ struct MuteRig {
     effectSource = effects.AddComponent<Engine::AudioSource>();
     auto* sound = effects.AddComponent<GameFramework::Audio::SoundPlayer>(effectSource);
     handler = std::make_unique<AudioMuteHandler>(
-        std::make_shared<GameFramework::Audio::GameBGMPlayer>(Engine::DI::NonOwning(bgm),
-                                                              std::make_shared<GameFramework::Audio::BGMPackage>()),
+        std::make_shared<GameFramework::Audio::GameBGMPlayer>(
+            Engine::DI::NonOwning(bgm), std::make_shared<GameFramework::Audio::BGMPackage>()),
         std::make_shared<GameFramework::Audio::GameSoundPlayer>(
             Engine::DI::NonOwning(sound), std::make_shared<GameFramework::Audio::SoundPackage>()),
         std::make_shared<GameFramework::AudioMuteLocalTxtHolder>(record));
