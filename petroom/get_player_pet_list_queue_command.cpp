@@ -9,7 +9,8 @@ namespace GameLogic::PetRoomSystem {
 
 void GetPlayerPetListQueueCommand::ExecuteCommand() {
   answerSubscription_ = command_->SendGetPlayerPetListProtocol(
-      accountInfo_->PlayerIdText(), [this](std::shared_ptr<GameNetwork::GetPlayerPetListResultPackage> answer) {
+      accountInfo_->PlayerIdText(),
+      [this](std::shared_ptr<GameNetwork::GetPlayerPetListResultPackage> answer) {
         holder_->SetPetList(*answer);
         End_();
       });

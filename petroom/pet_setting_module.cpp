@@ -13,16 +13,19 @@ namespace GameLogic::PetRoomSystem {
 void PetSettingModule::Load() {
   auto& kernel = *kernel_;
   kernel.Bind<GameNetwork::AddPlayerPetIntimacyProtocolHolder>()
-      .ToMethod([](Engine::DI::Context&) { return std::make_shared<GameNetwork::AddPlayerPetIntimacyProtocolHolder>(); })
+      .ToMethod([](Engine::DI::Context&) {
+        return std::make_shared<GameNetwork::AddPlayerPetIntimacyProtocolHolder>();
+      })
       .InSingletonScope();
   kernel.Bind<GetPlayerPetListProtocolHolder>().ToSelf().InSingletonScope();
   kernel.Bind<GetPlayerPetListQueueCommand>().ToSelf().InSingletonScope();
   kernel.Bind<CompositePetModel>().ToSelf().InSingletonScope();
   kernel.Bind<PetInfoFinder>().ToSelf().InSingletonScope();
   kernel.Bind<PetInfoSorter>().ToSelf().InSingletonScope();
-  kernel.Bind<PetExternalSettingTable>()
-      .ToConstant(std::make_shared<PetExternalSettingTable>(ShippedPetExternalSettings()));
-  kernel.Bind<PetRaritySettingTable>().ToConstant(std::make_shared<PetRaritySettingTable>(ShippedPetRaritySettings()));
+  kernel.Bind<PetExternalSettingTable>().ToConstant(
+      std::make_shared<PetExternalSettingTable>(ShippedPetExternalSettings()));
+  kernel.Bind<PetRaritySettingTable>().ToConstant(
+      std::make_shared<PetRaritySettingTable>(ShippedPetRaritySettings()));
 }
 
 }  // namespace GameLogic::PetRoomSystem

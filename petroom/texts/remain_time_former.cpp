@@ -17,7 +17,8 @@ std::string FillNumberedPlaceholders(const std::string& text, const std::vector<
       filled += c;
       continue;
     }
-    const bool numbered = i + 2 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '3' && text[i + 2] == '}';
+    const bool numbered =
+        i + 2 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '3' && text[i + 2] == '}';
     if (!numbered) return text;
     const auto index = static_cast<std::size_t>(text[i + 1] - '0');
     if (index >= values.size()) return text;
@@ -37,9 +38,9 @@ std::string RemainTimeFormer::ParseRemainSecondTime(long long seconds) const {
   const long long days = seconds / kDay;
   const long long hours = (seconds - days * kDay) / kHour;
   const long long minutes = (seconds - days * kDay - hours * kHour) / 60;
-  return FillNumberedPlaceholders(texts_->GetTextByKey("RemainDateFormat_4"),
-                                  {std::to_string(days), std::to_string(hours), std::to_string(minutes),
-                                   std::to_string(seconds % 60)});
+  return FillNumberedPlaceholders(
+      texts_->GetTextByKey("RemainDateFormat_4"),
+      {std::to_string(days), std::to_string(hours), std::to_string(minutes), std::to_string(seconds % 60)});
 }
 
 std::string RemainTimeFormer::ParseRemainHourTime(long long seconds) const {

@@ -13,8 +13,10 @@
 #include "petroom/models/pet_behaviour_models.h"
 #include "petroom/texts/remain_time_former.h"
 #include "petroom/widgets/auto_sort_text_view.h"
+#include "petroom/widgets/new_pet_presenter.h"
 #include "petroom/widgets/panel_index_holder.h"
 #include "support/shipped_texts.h"
+#include "tutorial/tutorial_stand_in_views.h"
 
 namespace {
 
@@ -208,6 +210,30 @@ TEST(AudioMuteHandlerTest, TheTemporaryMuteNeverOverridesThePlayersSetting) {
   rig.handler->InitializeMuteStatus();
   EXPECT_TRUE(rig.bgmSource->Mute());
   EXPECT_TRUE(rig.effectSource->Mute());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NewPetPresenterTest, AStepShowsThePlacedTextOrHidesTheGuide) {
+  using namespace GameLogic::TutorialSystem;
+  Engine::Runtime runtime;
+  auto* view = runtime.CreateObject("CatGuideView").AddComponent<CatGuideView>();
+  NewPetPresenter presenter(Engine::DI::NonOwning(view));
+  view->Hide();
+  presenter.DisplayByData({true, false, VerticalBlockPosition::Bottom, 40, "Meow"});
+  EXPECT_TRUE(view->IsActive());
+  EXPECT_EQ(view->Calls(),
+            (std::vector<std::string>{"SetVerticalPosition(2,40)", "SetNewPetHintText(Meow)", "Appear"}));
+  presenter.DisplayByData({false, false, VerticalBlockPosition::Top, 0, "ignored"});
+  EXPECT_FALSE(view->IsActive());
+  EXPECT_EQ(view->Calls().size(), 3u);
+  presenter.Flash();
+  EXPECT_TRUE(view->IsActive());
+  EXPECT_EQ(view->Calls().back(), "Flash");
+  presenter.Close();
+  EXPECT_FALSE(view->IsActive());
 }
 
 }  // namespace
