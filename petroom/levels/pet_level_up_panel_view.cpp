@@ -84,7 +84,8 @@ Engine::Subscription PetLevelUpPanelView::RegisterOnExitButtonClick(std::functio
   return parts_.exitBtn->RegisterOnClick(std::move(action));
 }
 
-Engine::Subscription PetLevelUpPanelView::RegisterOnSkipProcessButtonClickEvent(std::function<void()> action) {
+Engine::Subscription PetLevelUpPanelView::RegisterOnSkipProcessButtonClickEvent(
+    std::function<void()> action) {
   return parts_.skipBtn->RegisterOnClick(std::move(action));
 }
 
@@ -104,7 +105,8 @@ Engine::ObjectTemplate PetLevelUpPanelViewTemplate() {
     std::vector<PetRoomSystem::SortTextView*> labels;
     const char* names[] = {"starCountText_", "coinCountText_", "diamondCountText_"};
     Engine::AnimatorSettings animation;
-    animation.layers.push_back({.states = {{.name = "Show", .length = 0.25f}, {.name = "ShowNumber", .length = 0.25f}}});
+    animation.layers.push_back(
+        {.states = {{.name = "Show", .length = 0.25f}, {.name = "ShowNumber", .length = 0.25f}}});
     for (int label = 0; label < 3; ++label) {
       Engine::GameObject& labelObject = labelsObject.CreateChild(names[label]);
       auto* text = labelObject.AddComponent<Engine::UI::Text>();
@@ -119,7 +121,8 @@ Engine::ObjectTemplate PetLevelUpPanelViewTemplate() {
     for (int digit = 0; digit < 6; ++digit) {
       scoreObject.CreateChild("NumberImage" + std::to_string(digit)).AddComponent<Engine::UI::Image>();
     }
-    parts.score = scoreObject.AddComponent<GameFramework::Numbers::UINumber>(GameFramework::Numbers::UINumber::Settings{});
+    parts.score = scoreObject.AddComponent<GameFramework::Numbers::UINumber>(
+        GameFramework::Numbers::UINumber::Settings{});
     parts.catName = object.CreateChild("catName_").AddComponent<Engine::UI::Text>();
     view->SetParts(parts);
   });

@@ -27,7 +27,10 @@ struct PanelRig {
     return Child("AutoSortTextView/" + name).GetComponent<Engine::UI::Text>()->GetText();
   }
   std::string AnimatorState(const std::string& name) {
-    return Child("AutoSortTextView/" + name).GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).name;
+    return Child("AutoSortTextView/" + name)
+        .GetComponent<Engine::Animator>()
+        ->GetCurrentAnimatorStateInfo(0)
+        .name;
   }
   Engine::Runtime runtime;
   Engine::GameObject& object;
