@@ -33,6 +33,7 @@
 #include "network/queued/queued_steps.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
+#include "petslots/change_pet_slot_regulator.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
@@ -199,6 +200,7 @@ void PendingMainModule::Load() {
   BindView<PetRoom::FunctionUIView>(k, *this, PetRoom::FunctionUIViewTemplate());
   k.Bind<PetRoom::PetRoomEffectCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<PetRoom::TouchScreenSwitcher>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToSelf().InSingletonScope();
   // Apparel room and photo mode.
   k.Bind<Apparel::ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<Apparel::ApparelRoomBackgroundCanvasBuilder>().ToSelf().InSingletonScope();

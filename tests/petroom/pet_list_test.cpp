@@ -2,12 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apparel/pet_apparel_info_temp_holder.h"
 #include "engine/http/curl_http_transport.h"
 #include "network/account/account_info.h"
 #include "network/commands/pet_commands.h"
+#include "network/holders/protocol_holders.h"
 #include "network/records/protocol_headers.h"
+#include "petroom/definitions/pet_info_tables.h"
+#include "petroom/definitions/pet_level_tables.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/get_player_pet_list_queue_command.h"
+#include "petroom/login/pet_login_initializers.h"
+#include "petroom/pet_room_model.h"
+#include "petslots/change_pet_slot_regulator.h"
+#include "petslots/select_pet_content.h"
 #include "server/game_server.h"
 #include "support/http_wait.h"
 #include "support/protocol_rig.h"
@@ -127,6 +135,61 @@ TEST_F(PetListStepTest, FillsTheHolderWithTheServersListThenEnds) {
   EXPECT_TRUE(holder->IsPlayerOwnedPet(5));
   EXPECT_EQ(holder->GetPetIdBySlotIndex(5), -1);  // a new cat waits in the bag
   EXPECT_EQ(Ids(holder->GetPetStates()), Ids(ServerList()));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace GameLogic::PetRoomSystem;
+
+// The login's steps over the cat list, against the stand-ins of the room, slot and apparel features.
+struct LoginInitializersTest : ::testing::Test {
+  void SetUp() override {
+    GameNetwork::GetPlayerPetListResultPackage reply;
+    reply.PetStates = {{3, 2, 5, 0, -1, {}}, {1, 4, 9, 0, 2, {}}, {7, 1, 0, 0, 0, {}}};
+    holder->SetPetList(reply);
+  }
+  std::shared_ptr<GetPlayerPetListProtocolHolder> holder = std::make_shared<GetPlayerPetListProtocolHolder>();
+  std::shared_ptr<PetRoomModel> room = std::make_shared<PetRoomModel>();
+};
+
+TEST_F(LoginInitializersTest, CatsGoToTheApparelHolderThenTheirSlotsInTheServersOrder) {
+  auto apparel = std::make_shared<GameLogic::ApparelSystem::PetApparelInfoTempHolder>();
+  auto slots = std::make_shared<GameLogic::PetSlotSystem::ChangePetSlotRegulator>();
+  PetInformationInitializer(holder, apparel, slots).InitializeSelectPetInformation();
+  EXPECT_EQ(apparel->AddedPets(), (std::vector<int>{3, 1, 7}));
+  EXPECT_EQ(slots->Placed(), (std::vector<std::pair<int, int>>{{1, 2}, {7, 0}}));
+}
+
+TEST_F(LoginInitializersTest, LevelsAndIntimacyGoToTheRoomFromTheListOrTheLastAnswer) {
+  auto answer = std::make_shared<GameNetwork::AddPlayerPetIntimacyProtocolHolder>();
+  PetIntimacyInitializer initializer(holder, room, answer);
+  initializer.InitializePetIntimacyData();
+  answer->SetPetState(1, 5, 2);
+  initializer.SetCurrentPetIntimacy();
+  std::vector<std::vector<int>> given;
+  for (const auto& i : room->Intimacies()) given.push_back({i.petId, i.level, i.intimacy});
+  EXPECT_EQ(given, (std::vector<std::vector<int>>{{3, 2, 5}, {1, 4, 9}, {7, 1, 0}, {1, 5, 2}}));
+}
+
+TEST_F(LoginInitializersTest, TheSelectedCatsLevelRowAndItsModelsCoinRow) {
+  struct SelectedCat : GameLogic::PetSlotSystem::ISelectPetContent {
+    int GetSelectPetID() const override { return 7; }
+  };
+  auto pets = std::make_shared<PetInfoTable>();
+  pets->Add({7, 0, 1, 0, PetRarity::Star3, 0});
+  auto levels = std::make_shared<PetLevelUpgradeSettingTable>();
+  levels->Add({1, {10, 20, 40}});
+  auto awards = std::make_shared<UpgradeAwardCoinSettingTable>();
+  awards->Add({7, std::vector<int>(100, 3)});
+  auto model = room->GetCurrentPetModel();
+  model->SetPetId(7);
+  model->SetPetIntimacy(2, 0);
+  PetModelUpdater(std::make_shared<SelectedCat>(), pets, room, levels, awards).SetPetUpgradeDefinition();
+  EXPECT_EQ(model->GetPetMaxLevel(), 3);
+  EXPECT_EQ(model->IntimacyModel().upgradeLevelAmount, 20);
+  EXPECT_EQ(model->GetUpgradeCoinAwardAmount(0), 3);
 }
 
 }  // namespace

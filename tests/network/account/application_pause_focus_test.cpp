@@ -52,6 +52,8 @@ TEST_F(LoginTimeFixture, TheLogoutDurationCountsWholeSecondsOrStartsTheRecord) {
 // The cats in the room, as the test sets them.
 struct FakePetRoomModel : GameLogic::PetRoomSystem::IPetRoomModel {
   const std::vector<int>& GetActivationModels() const override { return activationModels; }
+  void SetPetIntimacy(int, int, int) override {}
+  std::shared_ptr<GameLogic::PetRoomSystem::PetModel> GetCurrentPetModel() const override { return nullptr; }
   std::vector<int> activationModels;
 };
 
