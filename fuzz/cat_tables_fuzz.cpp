@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   auto transpose = std::make_shared<GameFramework::CSVTransposeHandler>(
       std::make_shared<GameFramework::FileScanner>(folders), std::make_shared<Logging::CsvContentBuilder>());
-  auto loader = std::make_shared<GameFramework::CsvTableLoader>(
-      std::make_shared<GameFramework::FileScanner>(folders), transpose, std::make_shared<GameFramework::CsvTable>());
+  auto loader =
+      std::make_shared<GameFramework::CsvTableLoader>(std::make_shared<GameFramework::FileScanner>(folders),
+                                                      transpose, std::make_shared<GameFramework::CsvTable>());
   auto pets = std::make_shared<PetInfoTable>();
   auto draws = std::make_shared<DrawPetProbabilityTable>();
   auto levels = std::make_shared<PetLevelUpgradeSettingTable>();
