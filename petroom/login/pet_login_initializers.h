@@ -46,8 +46,8 @@ ENGINE_DI_FACTORY_DECL(PetInformationInitializer)
 
 class PetIntimacyInitializer {
  public:
-  using Inject =
-      Engine::DI::Deps<GetPlayerPetListProtocolHolder, IPetRoomModel, GameNetwork::AddPlayerPetIntimacyProtocolHolder>;
+  using Inject = Engine::DI::Deps<GetPlayerPetListProtocolHolder, IPetRoomModel,
+                                  GameNetwork::AddPlayerPetIntimacyProtocolHolder>;
   PetIntimacyInitializer(std::shared_ptr<GetPlayerPetListProtocolHolder> petListHolder,
                          std::shared_ptr<IPetRoomModel> petRoomModel,
                          std::shared_ptr<GameNetwork::AddPlayerPetIntimacyProtocolHolder> intimacyHolder)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/particle_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
@@ -10,11 +11,13 @@
 #include "framework/exceptions.h"
 #include "framework/localdata/audio_mute_records.h"
 #include "petroom/audio_mute_handler.h"
+#include "petroom/cats/pet_cat_stand_ins.h"
 #include "petroom/models/pet_behaviour_models.h"
 #include "petroom/texts/remain_time_former.h"
 #include "petroom/widgets/auto_sort_text_view.h"
 #include "petroom/widgets/new_pet_presenter.h"
 #include "petroom/widgets/panel_index_holder.h"
+#include "petroom/widgets/show_notice_presenter.h"
 #include "support/shipped_texts.h"
 #include "tutorial/tutorial_stand_in_views.h"
 
@@ -234,6 +237,43 @@ TEST(NewPetPresenterTest, AStepShowsThePlacedTextOrHidesTheGuide) {
   EXPECT_EQ(view->Calls().back(), "Flash");
   presenter.Close();
   EXPECT_FALSE(view->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShowNoticePresenterTest, TheMarkHidesAfterItsParticlesLengthThenTellsItsListener) {
+  Engine::Runtime runtime;
+  auto* particle = runtime.CreateObject("noticeParticle_")
+                       .AddComponent<Engine::ParticleSystem>(Engine::ParticleSystemSettings{1.5f});
+  PetView view;
+  view.SetNoticeParticle(particle);
+  auto walking = std::make_shared<PetWalkingPresenter>();
+  auto running = std::make_shared<PetRunningPresenter>();
+  ShowNoticePresenter presenter;
+  presenter.SetView(&view);
+  presenter.SetWalkingPresenter(walking);
+  presenter.SetRunningPresenter(running);
+  int hidden = 0;
+  presenter.RegisterOnNoticeEffectHideEvent([&] { ++hidden; });
+
+  presenter.ShowNotice();
+  EXPECT_TRUE(view.IsNoticeShown());
+  EXPECT_TRUE(view.IsFaceTargetActive());
+  EXPECT_TRUE(particle->IsPlaying());
+  presenter.OnUpdate(1.0f);
+  EXPECT_TRUE(view.IsNoticeShown());
+  EXPECT_EQ(hidden, 0);
+  presenter.OnUpdate(0.5f);
+  EXPECT_FALSE(view.IsNoticeShown());
+  EXPECT_EQ(hidden, 1);
+  presenter.OnUpdate(5.0f);
+  EXPECT_EQ(hidden, 1);
+
+  presenter.StopInPlace();
+  EXPECT_EQ(walking->Stops(), 1);
+  EXPECT_EQ(running->Stops(), 1);
 }
 
 }  // namespace
