@@ -35,6 +35,7 @@
 #include "network/queued/queued_steps.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
+#include "petslots/change_pet_slot_regulator.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
@@ -229,6 +230,7 @@ void PendingMainModule::Load() {
   BindView<PetRoom::FunctionUIView>(k, *this, PetRoom::FunctionUIViewTemplate());
   k.Bind<PetRoom::PetRoomEffectCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<PetRoom::TouchScreenSwitcher>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToSelf().InSingletonScope();
   // Apparel room and photo mode.
   k.Bind<Apparel::ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<Apparel::ApparelRoomBackgroundCanvasBuilder>().ToSelf().InSingletonScope();
@@ -345,14 +347,10 @@ void PendingLoadingModule::Load() {
   // Pet room.
   {
     using namespace GameLogic::PetRoomSystem;
-    kernel.Bind<GetPlayerPetListProtocolHolder>().ToSelf().InSingletonScope();
     kernel.Bind<GetPetRoomInfoQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetServerInfoQueueCommand>().ToSelf().InSingletonScope();
-    kernel.Bind<GetPlayerPetListQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetPlayerOwnedBGObjectInfoQueueCommand>().ToSelf().InSingletonScope();
-    kernel.Bind<PetInformationInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PetRoomInitializer>().ToSelf().InSingletonScope();
-    kernel.Bind<PetIntimacyInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PlayerOwnedBgObjectInfoInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PetStatusInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<ActivityButtonFacade>().ToSelf().InSingletonScope();

@@ -33,6 +33,7 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "petroom/pet_setting_module.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/award/award_drawer.h"
@@ -148,6 +149,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::GoldenAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::BarAwardDrawerModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::TrainAwardModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<PendingMainModule>();
 }
 

@@ -11,12 +11,19 @@ class IPetApparelInfoTempHolder {
   virtual ~IPetApparelInfoTempHolder() = default;
   // The six worn apparel ids of a cat, -1 for an empty slot.
   virtual std::vector<int> GetPetApparelsId(int petId) const = 0;
+  // An owned cat, known from now on.
+  virtual void AddPet(int petId) = 0;
 };
 
 // Stand-in until apparel lands: every slot empty.
 class PetApparelInfoTempHolder : public IPetApparelInfoTempHolder {
  public:
   std::vector<int> GetPetApparelsId(int) const override { return std::vector<int>(6, -1); }
+  void AddPet(int petId) override { addedPets_.push_back(petId); }
+  const std::vector<int>& AddedPets() const { return addedPets_; }
+
+ private:
+  std::vector<int> addedPets_;
 };
 ENGINE_DI_FACTORY_DECL(PetApparelInfoTempHolder)
 

@@ -1,6 +1,6 @@
 #pragma once
-// The last "GetPlayerPetList" answer, read by the pet room and the tutorial.
-#include <memory>
+// The player's cats as the server last sent them, with the ownership and room-slot questions on them.
+#include <vector>
 
 #include "engine/container/deps.h"
 #include "network/records/pet_records.h"
@@ -9,21 +9,32 @@ namespace GameLogic::PetRoomSystem {
 
 class GetPlayerPetListProtocolHolder {
  public:
-  void SetNetProtocolPackage(std::shared_ptr<GameNetwork::GetPlayerPetListResultPackage> package) {
-    package_ = std::move(package);
-  }
-  // The cat's record; a cat not in the list (or no list yet) gives a record of zeros.
-  GameNetwork::PetState GetPetStateByPetId(int petId) const {
-    if (package_) {
-      for (const auto& state : package_->PetStates) {
-        if (state.PetID == petId) return state;
-      }
-    }
-    return {};
-  }
+  using PetState = GameNetwork::PetState;
+  // Replaces the whole list and its in-slot part (records are not merged).
+  void SetPetList(const GameNetwork::GetPlayerPetListResultPackage& reply);
+  const std::vector<PetState>& GetPetStates() const { return petStates_; }
+  // The cats standing in a room slot, in the server's order.
+  const std::vector<PetState>& GetInSlotPetState() const { return petInSlotStates_; }
+  // The first record with the id or slot; none gives an empty record (every number 0).
+  PetState GetPetStateByPetId(int petId) const;
+  PetState GetPetStateByPetSlotIndex(int slot) const;
+  bool IsPlayerOwnedPet(int petId) const;
+  bool IsSlotInPet(int slot) const;
+  // Id of the first cat in the slot, or -1.
+  int GetSlotPetId(int slot) const;
+  // The room slot of the cat with this id, or -1 when the player has no such cat.
+  int GetPetIdBySlotIndex(int petId) const;
+  // Every owned id, ascending.
+  std::vector<int> GetActivationPetId() const;
+  // The slots of the in-slot cats, ascending.
+  std::vector<int> GetActivationSlotIndex() const;
+  // Ids of the in-slot cats by slot ascending (stable for equal slots).
+  std::vector<int> GetPetIdInSlot() const;
+  int GetTotalInteractiveCounts() const;
 
  private:
-  std::shared_ptr<GameNetwork::GetPlayerPetListResultPackage> package_;
+  std::vector<PetState> petStates_;
+  std::vector<PetState> petInSlotStates_;
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerPetListProtocolHolder)
 

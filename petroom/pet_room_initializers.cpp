@@ -4,9 +4,7 @@
 
 namespace GameLogic::PetRoomSystem {
 
-ENGINE_DI_FACTORY(PetInformationInitializer)
 ENGINE_DI_FACTORY(PetRoomInitializer)
-ENGINE_DI_FACTORY(PetIntimacyInitializer)
 ENGINE_DI_FACTORY(PlayerOwnedBgObjectInfoInitializer)
 ENGINE_DI_FACTORY(PetStatusInitializer)
 ENGINE_DI_FACTORY(ActivityButtonFacade)

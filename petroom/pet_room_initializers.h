@@ -6,18 +6,9 @@
 
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
+#include "petroom/login/pet_login_initializers.h"
 
 namespace GameLogic::PetRoomSystem {
-
-// Stand-in until its feature lands: records its calls.
-class PetInformationInitializer : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetInformationInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetInformationInitializer", std::move(recorder)) {}
-  void InitializeSelectPetInformation() { Record_("InitializeSelectPetInformation"); }
-};
-ENGINE_DI_FACTORY_DECL(PetInformationInitializer)
 
 // Stand-in until its feature lands: records its calls.
 class PetRoomInitializer : public GameFramework::RecordingService {
@@ -28,16 +19,6 @@ class PetRoomInitializer : public GameFramework::RecordingService {
   void InitializePetRoomData() { Record_("InitializePetRoomData"); }
 };
 ENGINE_DI_FACTORY_DECL(PetRoomInitializer)
-
-// Stand-in until its feature lands: records its calls.
-class PetIntimacyInitializer : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetIntimacyInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetIntimacyInitializer", std::move(recorder)) {}
-  void InitializePetIntimacyData() { Record_("InitializePetIntimacyData"); }
-};
-ENGINE_DI_FACTORY_DECL(PetIntimacyInitializer)
 
 // Stand-in until its feature lands: records its calls.
 class PlayerOwnedBgObjectInfoInitializer : public GameFramework::RecordingService {

@@ -4,10 +4,8 @@
 
 namespace GameLogic::PetRoomSystem {
 
-ENGINE_DI_FACTORY(GetPlayerPetListProtocolHolder)
 ENGINE_DI_FACTORY(GetPetRoomInfoQueueCommand)
 ENGINE_DI_FACTORY(GetServerInfoQueueCommand)
-ENGINE_DI_FACTORY(GetPlayerPetListQueueCommand)
 ENGINE_DI_FACTORY(GetPlayerOwnedBGObjectInfoQueueCommand)
 
 }  // namespace GameLogic::PetRoomSystem

@@ -10,6 +10,7 @@
 #include "network/holders/protocol_holders.h"
 #include "network/queued/player_request_queue_command.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/get_player_pet_list_queue_command.h"
 
 namespace GameLogic::PetRoomSystem {
 
@@ -44,26 +45,6 @@ class GetServerInfoQueueCommand
   std::shared_ptr<GameNetwork::GetServerInfoProtocolHolder> holder_;
 };
 ENGINE_DI_FACTORY_DECL(GetServerInfoQueueCommand)
-
-// GetPlayerPetList: the whole answer into the cat-list holder.
-class GetPlayerPetListQueueCommand
-    : public PlayerRequestQueueCommand<GameNetwork::GetPlayerPetListCommand,
-                                       &GameNetwork::GetPlayerPetListCommand::SendGetPlayerPetListProtocol> {
- public:
-  using Inject =
-      Engine::DI::Deps<GameNetwork::GetPlayerPetListCommand, AccountInfo, GetPlayerPetListProtocolHolder>;
-  GetPlayerPetListQueueCommand(std::shared_ptr<GameNetwork::GetPlayerPetListCommand> command,
-                               std::shared_ptr<AccountInfo> accountInfo,
-                               std::shared_ptr<GetPlayerPetListProtocolHolder> holder)
-      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
-
- protected:
-  void OnReply_(std::shared_ptr<Reply> reply) override { holder_->SetNetProtocolPackage(std::move(reply)); }
-
- private:
-  std::shared_ptr<GetPlayerPetListProtocolHolder> holder_;
-};
-ENGINE_DI_FACTORY_DECL(GetPlayerPetListQueueCommand)
 
 // GetPlayerOwnedBGObjectInfo. Stand-in until the pet room lands: ends on the reply.
 class GetPlayerOwnedBGObjectInfoQueueCommand

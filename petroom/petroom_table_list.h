@@ -1,6 +1,8 @@
 #pragma once
 // The pet and pet-room tables: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
+#include "petroom/definitions/pet_info_tables.h"
+#include "petroom/definitions/pet_level_tables.h"
 #include "petroom/definitions/pet_room_loaders.h"
 
 namespace GameLogic::PetRoomSystem {

@@ -6,6 +6,8 @@
 #include "framework/localization/localization_text_handler.h"
 #include "game/definitions/game_definition_loader.h"
 #include "network/weblinks/web_address_table.h"
+#include "petroom/definitions/pet_info_tables.h"
+#include "petroom/definitions/pet_level_tables.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 
 namespace GameFramework {
@@ -38,8 +40,14 @@ void GameDefinitionDataLoaderModule::Load() {
       .ToMethod([](Engine::DI::Context& context) { return context.GetKernel().Get<GameDefinitionLoader>(); })
       .InSingletonScope();
   BindLoaders(kernel, TableListDetail::LoadersOf<GameDefinitionTables>::type{});
-  // The web links and the cats' coin cycles the loaders fill are the scene's one tables.
+  // The web links, the cat tables and the cats' coin cycles the loaders fill are the scene's one tables.
+  namespace PetRoom = GameLogic::PetRoomSystem;
   kernel.Bind<GameNetwork::WebAddressTable>().ToSelf().InSingletonScope();
+  kernel.Bind<PetRoom::PetInfoTable>().ToSelf().InSingletonScope();
+  kernel.Bind<PetRoom::DrawPetProbabilityTable>().ToSelf().InSingletonScope();
+  kernel.Bind<PetRoom::EmotionDefinitionTable>().ToSelf().InSingletonScope();
+  kernel.Bind<PetRoom::PetLevelUpgradeSettingTable>().ToSelf().InSingletonScope();
+  kernel.Bind<PetRoom::UpgradeAwardCoinSettingTable>().ToSelf().InSingletonScope();
   kernel.Bind<GameLogic::PetSlotSystem::PetAwardCreditTable>().ToSelf().InSingletonScope();
   // Stand-in parts; the owning features bind the real ones.
   namespace Ads = GameLogic::AdsSystem;

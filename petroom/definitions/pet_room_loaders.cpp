@@ -5,12 +5,8 @@
 
 namespace GameLogic::PetRoomSystem {
 
-ENGINE_DI_FACTORY(PetInfoTableLoader)
-ENGINE_DI_FACTORY(PetLevelUpgradeSettingLoader)
-ENGINE_DI_FACTORY(EmotionDefinitionLoader)
 ENGINE_DI_FACTORY(PetRoomLevelLoader)
 ENGINE_DI_FACTORY(PetRoomSettingLoader)
 ENGINE_DI_FACTORY(MileStoneSettingLoader)
-ENGINE_DI_FACTORY(PetUpgradeLevelAwardLoader)
 
 }  // namespace GameLogic::PetRoomSystem

@@ -1,12 +1,9 @@
 #pragma once
-// The pet, pet-room and milestone table loaders. Stand-ins until the feature lands.
+// The pet-room and milestone table loaders. Stand-ins until the room's level feature lands.
 #include "framework/definitions/stand_in_loaders.h"
 
 namespace GameLogic::PetRoomSystem {
 
-CATGAME_STAND_IN_LOADER(PetInfoTableLoader)
-CATGAME_STAND_IN_LOADER(PetLevelUpgradeSettingLoader)
-CATGAME_STAND_IN_LOADER(EmotionDefinitionLoader)
 // A room level's upgrade setting; the stand-in keeps only its id.
 struct PetRoomLevelUpgradeSetting {
   int id = 0;
@@ -25,6 +22,5 @@ class PetRoomLevelLoader : public GameFramework::StandInTableLoader {
 ENGINE_DI_FACTORY_DECL(PetRoomLevelLoader)
 CATGAME_STAND_IN_LOADER(PetRoomSettingLoader)
 CATGAME_STAND_IN_LOADER(MileStoneSettingLoader)
-CATGAME_STAND_IN_LOADER(PetUpgradeLevelAwardLoader)
 
 }  // namespace GameLogic::PetRoomSystem

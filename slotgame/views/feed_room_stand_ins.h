@@ -9,6 +9,7 @@
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
+#include "petroom/levels/pet_level_up_panel_view.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -43,7 +44,6 @@ STAND_IN_SCREEN_VIEW(LittlePirrinCatHeartEffectView)
 STAND_IN_SCREEN_VIEW_OF(IPetCardView, PetCardView)
 STAND_IN_SCREEN_VIEW_OF(IPetCardManualView, PetCardManualView)
 STAND_IN_SCREEN_VIEW_OF(IGameCheckOutView, GameCheckOutView)
-STAND_IN_SCREEN_VIEW_OF(IPetLevelUpPanelView, PetLevelUpPanelView)
 STAND_IN_SCREEN_VIEW_OF(ITreasureBoxPanelView, TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW(LevelUpCardView)
 

@@ -42,7 +42,9 @@ bool IsStandIn(const Step& step) {
          step.loader != "StackCoinSpriteSettingLoader" && step.loader != "StackDiamondSpriteSettingLoader" &&
          step.loader != "PetAwardCreditLoader" && step.loader != "GoldSettingLoader" &&
          step.loader != "BarProbabilityLoader" && step.loader != "AdditionalProbabilityLoader" &&
-         step.loader != "NormalProbabilityLoader" && step.loader != "TrainSettingLoader";
+         step.loader != "NormalProbabilityLoader" && step.loader != "TrainSettingLoader" &&
+         step.loader != "PetInfoTableLoader" && step.loader != "PetLevelUpgradeSettingLoader" &&
+         step.loader != "EmotionDefinitionLoader" && step.loader != "PetUpgradeLevelAwardLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
@@ -141,7 +143,8 @@ TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
   EXPECT_EQ(kernel_->Get<LocalizationTextHandler>()->GetTextByKey("ExitGame"), "zh-exit");
   EXPECT_EQ(kernel_->Get<GameNetwork::WebAddressTable>()->Get("PlayStore")->webAddress,
             "https://store.example");
-  EXPECT_EQ(calls.front(), Calls::value_type("PetInfoTableLoader::Load", "/Pet/PetSetting.csv"));
+  EXPECT_EQ(calls.front(),
+            Calls::value_type("PetConversationIntimacyLoader::Load", "/Pet/ConversationIntimacy.csv"));
   EXPECT_EQ(calls.back(), Calls::value_type("FeedRoomWatchAdRemainCountsLocalTxtHolder::Load", ""));
 
   namespace Feed = GameLogic::LittlePirrinGame;

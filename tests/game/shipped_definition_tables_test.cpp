@@ -15,6 +15,8 @@
 #include "game/definitions/game_definition_loader.h"
 #include "game/localdata/io_module.h"
 #include "network/weblinks/web_address_table.h"
+#include "petroom/definitions/pet_info_tables.h"
+#include "petroom/definitions/pet_level_tables.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "slotgame/award/probability_tables.h"
 #include "support/captured_log.h"
@@ -98,9 +100,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
 
   // Data rows each load found (a column-wise table: its columns).
   const std::map<std::string, int> expected = {
-      {"/Pet/PetSetting.csv", 8},
-      {"/Pet/PetLevel.csv", 3},
-      {"/Pet/EmotionDefinition.csv", 9},
       {"/Pet/ConversationIntimacy.csv", 8},
       {"/Pet/ConversationDiminishing.csv", 8},
       {"/Pet/UnlockPetSlot.csv", 9},
@@ -124,7 +123,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/Item/CreditItem.csv", 1},
       {"/Item/IncreaseAdditionalAwardItem.csv", 1},
       {"/Item/IncreaseMagItem.csv", 1},
-      {"/Pet/UpgradeLevelAward.csv", 8},
       {"/Product/GooglePlayProduct.csv", 5},
       {"/Achievement/Quest0_def.csv", 5},
       {"/Achievement/Quest1_def.csv", 3},
@@ -174,6 +172,17 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   EXPECT_EQ(credits->Count(), 8);
   EXPECT_EQ(credits->GetAwardCreditDurationTime(7), 3600);
   EXPECT_EQ(credits->GetCredit(0, 99), 1000);
+
+  // The cat tables' real loaders record nothing: their rows show in the tables they filled.
+  namespace PetRoom = GameLogic::PetRoomSystem;
+  EXPECT_EQ(kernel_->Get<PetRoom::PetInfoTable>()->GetTotal(), 8);
+  EXPECT_EQ(kernel_->Get<PetRoom::EmotionDefinitionTable>()->GetEmotionVarietyAmount(), 9);
+  auto levels = kernel_->Get<PetRoom::PetLevelUpgradeSettingTable>();
+  for (int row = 0; row < 3; ++row) EXPECT_TRUE(levels->Get(row).has_value()) << row;
+  EXPECT_FALSE(levels->Get(3).has_value());
+  auto awards = kernel_->Get<PetRoom::UpgradeAwardCoinSettingTable>();
+  for (int pet = 0; pet < 8; ++pet) EXPECT_TRUE(awards->Get(pet).has_value()) << pet;
+  EXPECT_FALSE(awards->Get(8).has_value());
 }
 
 // Ids one table names, by (file, column, separator), and the ids the defining table has.

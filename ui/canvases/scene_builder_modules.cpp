@@ -1,5 +1,6 @@
 #include "ui/canvases/scene_builder_modules.h"
 
+#include "framework/audio/audio_players.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/cameras/pet_room_camera.h"
@@ -83,7 +84,11 @@ void StatementViewModule::Load() {
       .InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::IPetLevelUpPanelView>(),
              LittlePirrinGame::PetLevelUpPanelViewTemplate())
-      .InSingletonScope();
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, LittlePirrinGame::IPetLevelUpPanelView& view) {
+        if (auto* panel = dynamic_cast<LittlePirrinGame::PetLevelUpPanelView*>(&view))
+          panel->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      });
   ToTemplate(kernel_->Bind<LittlePirrinGame::ITreasureBoxPanelView>(),
              LittlePirrinGame::TreasureBoxPanelViewTemplate())
       .InSingletonScope();

@@ -53,6 +53,8 @@ TEST_F(LoginTimeFixture, TheLogoutDurationCountsWholeSecondsOrStartsTheRecord) {
 struct FakePetRoomModel : GameLogic::PetRoomSystem::IPetRoomModel {
   const std::vector<int>& GetActivationModels() const override { return activationModels; }
   void SetUpgradeSetting(GameLogic::PetRoomSystem::PetRoomLevelUpgradeSetting) override {}
+  void SetPetIntimacy(int, int, int) override {}
+  std::shared_ptr<GameLogic::PetRoomSystem::PetModel> GetCurrentPetModel() const override { return nullptr; }
   std::vector<int> activationModels;
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "apparel/pet_apparel_info_temp_holder.h"
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
 #include "engine/device/url_opener.h"
@@ -13,8 +14,10 @@
 #include "framework/audio/audio_players.h"
 #include "framework/localdata/audio_mute_records.h"
 #include "framework/templates/template_binding.h"
+#include "network/holders/protocol_holders.h"
 #include "network/login/game_version_getter.h"
 #include "network/serverdata/client_login_time.h"
+#include "petslots/change_pet_slot_regulator.h"
 #include "ui/currency/player_currency_module.h"
 #include "ui/settings/setting_ui.h"
 
@@ -88,6 +91,14 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
       .InSingletonScope();
   kernel.Bind<GetServerInfoProtocolHolder>().ToSelf().InSingletonScope();
   kernel.Bind<PlayerLoginChecker>().ToSelf().InSingletonScope();
+  // The cats' login steps, real, over an empty cat list.
+  kernel.Bind<GameLogic::ApparelSystem::IPetApparelInfoTempHolder>()
+      .To<GameLogic::ApparelSystem::PetApparelInfoTempHolder>()
+      .InSingletonScope();
+  kernel.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToConstant(
+      std::make_shared<GameLogic::PetSlotSystem::ChangePetSlotRegulator>());
+  kernel.Bind<AddPlayerPetIntimacyProtocolHolder>().ToConstant(
+      std::make_shared<AddPlayerPetIntimacyProtocolHolder>());
   kernel.Bind<GameUI::ISettingUIView>().ToConstant(std::make_shared<RecordingSettingView>(recorder));
   kernel.Bind<IGameVersionGetter>().To<GameVersionGetter>().InSingletonScope();
   kernel.Bind<GameFramework::IAudioMuteLocalTxtHolder>()
@@ -121,9 +132,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
           // Date data.
           "NewDateTimeCalculator.WriteNewDateFileAfterCheck", "NewHourFacade.WriteNewHourFileAfterCheck",
           // Model data.
-          "LockPetSlotFacade.InitializeSelectPetSlotStatus",
-          "PetInformationInitializer.InitializeSelectPetInformation",
-          "PetRoomInitializer.InitializePetRoomData", "PetIntimacyInitializer.InitializePetIntimacyData",
+          "LockPetSlotFacade.InitializeSelectPetSlotStatus", "PetRoomInitializer.InitializePetRoomData",
           "MileStoneFacade.InitializeMileStoneUI", "PetApparelInitializer.InitializePetApparelData",
           "PetAwardCreditStatusInitializer.InitializePetAwardCreditStatusData",
           "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo",

@@ -20,7 +20,7 @@ struct TutorialSwitchersTest : ::testing::Test {
     pet.Level = level;
     pet.CurrentIntimacy = intimacy;
     list->PetStates = {other, pet};
-    petList->SetNetProtocolPackage(list);
+    petList->SetPetList(*list);
     recorder->Clear();
     auto progress = std::make_shared<TutorialProgressChecker>(petList);
     BetweenTutorialCameraSwitcher(std::make_shared<GameLogic::PetSlotSystem::SelectPetFacade>(recorder),
@@ -68,7 +68,7 @@ TEST_F(TutorialSwitchersTest, PetZerosLevelAndIntimacyChooseCameraTouchBackKeyAn
 
 TEST_F(TutorialSwitchersTest, NoPetZeroInTheListCountsAsTheFirstTutorial) {
   EXPECT_EQ(Run(1, 0).size(), 3u);
-  petList->SetNetProtocolPackage(std::make_shared<GetPlayerPetListResultPackage>());
+  petList->SetPetList(GetPlayerPetListResultPackage{});
   EXPECT_EQ(petList->GetPetStateByPetId(0).Level, 0);
 }
 

@@ -105,6 +105,7 @@ struct FakePetApparelInfoTempHolder : GameLogic::ApparelSystem::IPetApparelInfoT
     requestedPetIds.push_back(petId);
     return apparels;
   }
+  void AddPet(int) override {}
   std::vector<int> apparels;
   mutable std::vector<int> requestedPetIds;
 };
