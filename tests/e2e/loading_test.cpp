@@ -21,15 +21,12 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// The game log's Error lines, without the texts the running main scene does not load yet (the definition
-// loader loads them once it runs there).
+// The game log's Error lines.
 std::vector<std::string> ErrorLines(const std::string& log) {
   std::vector<std::string> errors;
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);) {
-    if (line.find("[ERROR]") != std::string::npos &&
-        line.find("cant find translated words!") == std::string::npos)
-      errors.push_back(line);
+    if (line.find("[ERROR]") != std::string::npos) errors.push_back(line);
   }
   return errors;
 }
