@@ -15,6 +15,7 @@
 #include "network/login/play_login_audio_tool.h"
 #include "network/login/update_application_version.h"
 #include "network/weblinks/web_address_table.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/hotkeys/hot_key_views.h"
 #include "ui/tips/screen_frames.h"
@@ -92,6 +93,8 @@ void LoginSceneModule::Load() {
   kernel.Bind<AppleLoginFlowProcess>().ToSelf().InSingletonScope();
   kernel.Bind<WebAddressTable>().ToSelf().InSingletonScope();
   kernel.Bind<WebAddressLoader>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::PetSlotSystem::PetAwardCreditTable>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::PetSlotSystem::PetAwardCreditLoader>().ToSelf().InSingletonScope();
 
   ToTemplate(kernel.Bind<IUpdateApplicationVersionView>(), templates_.updateApplicationVersionView)
       .InSingletonScope();

@@ -22,6 +22,7 @@
 #include "network/serverdata/read_data_switch.h"
 #include "network/serverdata/server_version.h"
 #include "network/weblinks/web_address_table.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 #include "ui/hotkeys/hot_key_views.h"
 
 namespace GameNetwork {
@@ -53,7 +54,8 @@ LoginSceneFacade::LoginSceneFacade(
     std::shared_ptr<ISwitchReadDataFacade> switchReadDataFacade,
     std::shared_ptr<WebAddressLoader> webAddressLoader,
     std::shared_ptr<UpdateApplicationVersionHandler> updateApplicationVersionHandler,
-    std::shared_ptr<const GameFramework::ApplicationFolders> folders)
+    std::shared_ptr<const GameFramework::ApplicationFolders> folders,
+    std::shared_ptr<GameLogic::PetSlotSystem::PetAwardCreditLoader> petAwardCreditLoader)
     : canvasBuilder_(std::move(canvasBuilder)),
       loginPagePresenter_(std::move(loginPagePresenter)),
       createAccountCommand_(std::move(createAccountCommand)),
@@ -76,7 +78,8 @@ LoginSceneFacade::LoginSceneFacade(
       switchReadDataFacade_(std::move(switchReadDataFacade)),
       webAddressLoader_(std::move(webAddressLoader)),
       updateApplicationVersionHandler_(std::move(updateApplicationVersionHandler)),
-      folders_(std::move(folders)) {}
+      folders_(std::move(folders)),
+      petAwardCreditLoader_(std::move(petAwardCreditLoader)) {}
 
 LoginSceneFacade::~LoginSceneFacade() = default;
 
@@ -94,6 +97,7 @@ void LoginSceneFacade::SetUp() {
 void LoginSceneFacade::SetCSVDataDefinition_() {
   localizationTextHandler_->SetLanguage(GameFramework::Language::Chinese);
   localizationTextHandler_->Load(folders_->assetPath + "/LocalizationText.csv");
+  petAwardCreditLoader_->Load(folders_->assetPath + "/Pet/PetAwardCredit.csv");
   webAddressLoader_->Load(folders_->assetPath + "/WebAddress/GoogleFormAddress.csv");
 }
 

@@ -17,6 +17,10 @@ class HotKeyButtonPresenter;
 class LoginSceneHotKeyUIPresenter;
 }  // namespace GameUI
 
+namespace GameLogic::PetSlotSystem {
+class PetAwardCreditLoader;
+}
+
 namespace GameNetwork {
 
 class AccountInfo;
@@ -48,15 +52,14 @@ class ILoginSceneFacade {
 
 class LoginSceneFacade : public ILoginSceneFacade {
  public:
-  using Inject =
-      Engine::DI::Deps<LoadingSceneLoginCanvasBuilder, LoginPagePresenter, CreateAccountCommand,
-                       FacebookLoginFlowProcess, AppleLoginFlowProcess, LocalLoginConfirmPresenter,
-                       CreateAccountInitializer, GameVersionGetter, GameFramework::LocalizationTextHandler,
-                       AccountInfo, GetPlayerIDQueueCommand, RecordServerVersionTool,
-                       ICreateAccountRecordSender, GameUI::HotKeyButtonPresenter,
-                       GameUI::LoginSceneHotKeyUIPresenter, DeviceIDParser, SystemInfoGenerator,
-                       GameFramework::IAudioMuteLocalTxtHolder, PlayLoginAudioTool, ISwitchReadDataFacade,
-                       WebAddressLoader, UpdateApplicationVersionHandler, GameFramework::ApplicationFolders>;
+  using Inject = Engine::DI::Deps<
+      LoadingSceneLoginCanvasBuilder, LoginPagePresenter, CreateAccountCommand, FacebookLoginFlowProcess,
+      AppleLoginFlowProcess, LocalLoginConfirmPresenter, CreateAccountInitializer, GameVersionGetter,
+      GameFramework::LocalizationTextHandler, AccountInfo, GetPlayerIDQueueCommand, RecordServerVersionTool,
+      ICreateAccountRecordSender, GameUI::HotKeyButtonPresenter, GameUI::LoginSceneHotKeyUIPresenter,
+      DeviceIDParser, SystemInfoGenerator, GameFramework::IAudioMuteLocalTxtHolder, PlayLoginAudioTool,
+      ISwitchReadDataFacade, WebAddressLoader, UpdateApplicationVersionHandler,
+      GameFramework::ApplicationFolders, GameLogic::PetSlotSystem::PetAwardCreditLoader>;
   LoginSceneFacade(std::shared_ptr<LoadingSceneLoginCanvasBuilder> canvasBuilder,
                    std::shared_ptr<LoginPagePresenter> loginPagePresenter,
                    std::shared_ptr<CreateAccountCommand> createAccountCommand,
@@ -79,7 +82,8 @@ class LoginSceneFacade : public ILoginSceneFacade {
                    std::shared_ptr<ISwitchReadDataFacade> switchReadDataFacade,
                    std::shared_ptr<WebAddressLoader> webAddressLoader,
                    std::shared_ptr<UpdateApplicationVersionHandler> updateApplicationVersionHandler,
-                   std::shared_ptr<const GameFramework::ApplicationFolders> folders);
+                   std::shared_ptr<const GameFramework::ApplicationFolders> folders,
+                   std::shared_ptr<GameLogic::PetSlotSystem::PetAwardCreditLoader> petAwardCreditLoader);
   ~LoginSceneFacade() override;
 
   void SetUp() override;
@@ -125,6 +129,7 @@ class LoginSceneFacade : public ILoginSceneFacade {
   std::shared_ptr<WebAddressLoader> webAddressLoader_;
   std::shared_ptr<UpdateApplicationVersionHandler> updateApplicationVersionHandler_;
   std::shared_ptr<const GameFramework::ApplicationFolders> folders_;
+  std::shared_ptr<GameLogic::PetSlotSystem::PetAwardCreditLoader> petAwardCreditLoader_;
 
   Engine::SingleListener<> onPlayerClickLoginButton_;
   bool isFirstLogin_ = false;

@@ -26,6 +26,7 @@
 #include "network/binding/record_login_change_account_tool.h"
 #include "network/login/play_login_audio_tool.h"
 #include "network/serverdata/server_version.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 
 namespace {
 
@@ -171,6 +172,12 @@ TEST_F(LoginSceneTest, AKnownDeviceEntersAtOnceWithoutAReport) {
   EXPECT_TRUE(rt.FindAny("LoginBGMPlayer")->GetComponent<Engine::AudioSource>()->IsPlaying());
   EXPECT_TRUE(Shows("button LoginCanvas/LoginPageView/localLoginBtn_"));
   EXPECT_FALSE(Shows("instantPlayBtn_"));
+  // The set-up loaded the cats' coin cycles for this scene (cats 0-7 ship).
+  EXPECT_EQ(GameFramework::KernelInitializer::GetInstance()
+                .GetKernel()
+                ->Get<GameLogic::PetSlotSystem::PetAwardCreditTable>()
+                ->Count(),
+            8);
   ASSERT_EQ(Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
   EXPECT_FALSE(Shows("LocalLoginConfirmView"));
   EXPECT_TRUE(rt.GetConsole().Contains("Released"));
