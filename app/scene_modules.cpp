@@ -324,7 +324,10 @@ void PendingLoadingModule::Load() {
   auto& kernel = *kernel_;
   // Loading bar.
   kernel.Bind<GameUI::LoadingBarPresenter>().ToSelf().InSingletonScope();
-  kernel.Bind<GameUI::ProgressModel>().ToSelf().InSingletonScope();
+  kernel.Bind<GameUI::ProgressModel>()
+      .ToSelf()
+      .WhenTargetHas<GameUI::LoadingBarModelTag>()
+      .InSingletonScope();
   // Server connection steps the loading runs and their holders.
   kernel.Bind<GameNetwork::DeviceIDParser>().ToSelf().InSingletonScope();
   kernel.Bind<GameLogic::IAPSystem::IGetPlayerItemCountProtocolHolder>()

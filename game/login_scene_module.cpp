@@ -60,7 +60,10 @@ void LoginSceneModule::Load() {
   // One object carries the scene loader and the loading bar; the login scene never opens the bar.
   ToSameTemplate(kernel.Bind<ILoadSceneHandler>(), templates_.loadingBarView).InSingletonScope();
   kernel.Bind<GameUI::LoadingBarPresenter>().ToSelf().InSingletonScope();
-  kernel.Bind<GameUI::ProgressModel>().ToSelf().InSingletonScope();
+  kernel.Bind<GameUI::ProgressModel>()
+      .ToSelf()
+      .WhenTargetHas<GameUI::LoadingBarModelTag>()
+      .InSingletonScope();
   ToSameTemplate(kernel.Bind<GameUI::ILoadingBarView>(), templates_.loadingBarView).InSingletonScope();
 
   kernel.Bind<LoginPagePresenter>().ToSelf().InSingletonScope();

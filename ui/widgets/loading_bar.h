@@ -51,9 +51,12 @@ class LoadingBarView : public GameFramework::ScreenViewBase, public ILoadingBarV
 // "LoadingBarView" with its rectangle, "percentageText_", "amountText_" and "bar_".
 Engine::ObjectTemplate LoadingBarTemplate();
 
+// Marks the loading bar's own progress model, so that a binding of it serves no other target.
+struct LoadingBarModelTag {};
+
 class LoadingBarPresenter {
  public:
-  using Inject = Engine::DI::Deps<ILoadingBarView, ProgressModel>;
+  using Inject = Engine::DI::Deps<ILoadingBarView, Engine::DI::Tagged<ProgressModel, LoadingBarModelTag>>;
   LoadingBarPresenter(std::shared_ptr<ILoadingBarView> view, std::shared_ptr<ProgressModel> model);
   // Takes over the model's value-changed handler to refresh the view.
   void SetUp();
