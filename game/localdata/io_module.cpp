@@ -1,6 +1,7 @@
 #include "game/localdata/io_module.h"
 
 #include "engine/container/factory.h"
+#include "engine/core/runtime.h"
 #include "framework/files/columns_extractor.h"
 #include "framework/files/csv_table.h"
 #include "framework/files/csv_table_loader.h"
@@ -12,6 +13,8 @@
 #include "framework/logging/content_builder.h"
 #include "network/binding/record_login_change_account_tool.h"
 #include "network/login/play_login_audio_tool.h"
+#include "ui/canvases/game_canvas.h"
+#include "ui/world/on_click_caller.h"
 
 namespace GameFramework {
 
@@ -35,6 +38,17 @@ void IOModule::BindProtocolPackets_() {
   // The scene-persistent objects' tools; the server version's tool comes with the server-data module.
   kernel.Bind<GameNetwork::RecordLoginChangeAccountTool>().ToSelf().InSingletonScope();
   kernel.Bind<GameNetwork::PlayLoginAudioTool>().ToSelf().InSingletonScope();
+  // World clicks by touch 0, cast from the scene's UI camera (the untagged GameCamera).
+  kernel.Bind<GameUI::OnClickCaller>()
+      .ToMethod([](Engine::DI::Context& context) -> std::shared_ptr<GameUI::OnClickCaller> {
+        auto& kernel = context.GetKernel();
+        auto runtime = kernel.Get<Engine::Runtime>();
+        auto camera = kernel.Get<GameUI::GameCamera>();
+        if (camera->GetCamera() == nullptr) camera->SetUp();
+        // The engine camera lives with the camera's scene object, as long as the scene.
+        return std::make_shared<GameUI::PanelTouchCaller>(*runtime, *camera->GetCamera());
+      })
+      .InSingletonScope();
 }
 
 ENGINE_DI_FACTORY(FilePathContents)
