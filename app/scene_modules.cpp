@@ -31,11 +31,15 @@
 #include "network/login/login_scene_facade.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
+#include "petroom/activity_button_presenter.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "petslots/select_pet_content.h"
+#include "petslots/switch_room_facade.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
+#include "rewards/announcement_facade.h"
+#include "rewards/daily_reward_facade.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/purchase_check_tip_presenter.h"
@@ -48,7 +52,6 @@
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_stand_in_views.h"
-#include "ui/backkey/setting_ui_escape_observer.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/canvases/view_templates.h"
@@ -232,7 +235,7 @@ void PendingMainModule::Load() {
   BindView<Tutorial::ITouchUIView>(k, *this, Tutorial::TouchUIViewTemplate());
   BindView<Tutorial::CatGuideView>(k, *this, Tutorial::CatGuideViewTemplate());
   BindView<Tutorial::CatConversationView>(k, *this, Tutorial::CatConversationViewTemplate());
-  // UI shell: tips and dialogs, item and intimacy views, hot keys, debug views, back-key observer.
+  // UI shell: tips and dialogs, item and intimacy views, hot keys, debug views.
   BindView<GameUI::ItemExplanationTipView>(k, *this, GameUI::ItemExplanationTipViewTemplate());
   BindView<GameUI::SpecifyTipView>(k, *this, GameUI::SpecifyTipViewTemplate());
   BindView<GameUI::PurchaseSpecifyTipView>(k, *this, GameUI::PurchaseSpecifyTipViewTemplate());
@@ -248,7 +251,11 @@ void PendingMainModule::Load() {
   BindView<GameUI::HotKeyUIView>(k, *this, GameUI::HotKeyUIViewTemplate());
   BindView<GameUI::UIDebugView, Logging::AdsUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
   BindView<GameUI::UIDebugView, Logging::GameLogicUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
-  k.Bind<GameUI::SettingUIEscapeObserver>().ToSelf().InSingletonScope();
+  // What the back key closes: the board, the daily panel, the activity menu and the pet card.
+  k.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::DailyRewardFacade>().ToSelf().InSingletonScope();
+  k.Bind<PetRoom::ActivityButtonPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToSelf().InSingletonScope();
   // Loading-time pages of the main scene's login canvas.
   BindView<GameNetwork::ILocalLoginConfirmView>(k, *this, GameNetwork::LocalLoginConfirmViewTemplate());
   BindView<GameUI::ILoadingBarView>(k, *this, GameUI::LoadingBarTemplate());

@@ -25,6 +25,7 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "ui/backkey/escape_key_system_module.h"
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/currency/player_currency_module.h"
@@ -103,6 +104,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::TimeScaleModule>();
   root.AddComponent<GameNetwork::AnalyticModule>();
   root.AddComponent<GameUI::UISystemModule>();
+  root.AddComponent<GameUI::EscapeKeySystemModule>();
   root.AddComponent<GameUI::PlayerCurrencyModule>();
   root.AddComponent<GameFramework::ExitGameModule>()->SetExitGameView(GameFramework::ExitGameViewTemplate());
   // The records whose features have no module here yet; the modules above bind the others.

@@ -26,6 +26,7 @@
 #include "network/weblinks/web_address_table.h"
 #include "support/captured_log.h"
 #include "support/shipped_texts.h"
+#include "ui/backkey/setting_ui_escape_observer.h"
 
 namespace {
 
@@ -50,6 +51,12 @@ struct SettingUIRig {
         std::make_shared<GameFramework::AudioMuteLocalTxtHolder>(muteRecord));
     kernel.Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
     kernel.Bind<Engine::IUrlOpener>().ToConstant(browser);
+    // The back key's observer, its reports written to the call list.
+    kernel.Bind<GameUI::SettingUIEscapeObserver>().ToConstant(escapeObserver);
+    escapeReports[0] = escapeObserver->RegisterOpenSettingUIEvent(
+        [this] { recorder->Record("SettingUIEscapeObserver.OpenSettingUI"); });
+    escapeReports[1] = escapeObserver->RegisterCloseSettingUIEvent(
+        [this] { recorder->Record("SettingUIEscapeObserver.OnExitSettingUI"); });
     Engine::GameObject& modules = runtime.CreateObject("Modules");
     std::vector<GameFramework::Audio::AudioClipData> clips;
     for (auto name : GameFramework::Audio::SoundClipNames())
@@ -96,6 +103,9 @@ struct SettingUIRig {
   std::shared_ptr<GameFramework::AudioMuteLocalTempReader> muteRecord =
       std::make_shared<GameFramework::AudioMuteLocalTempReader>();
   std::shared_ptr<Engine::UrlOpener> browser = std::make_shared<Engine::UrlOpener>();
+  std::shared_ptr<GameUI::SettingUIEscapeObserver> escapeObserver =
+      std::make_shared<GameUI::SettingUIEscapeObserver>();
+  Engine::Subscription escapeReports[2];
   GameUI::SettingUIView* view = nullptr;
   std::shared_ptr<GameUI::SettingUIFacade> facade;
 };
