@@ -52,6 +52,7 @@
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_stand_in_views.h"
+#include "ui/backkey/escape_observers.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/canvases/view_templates.h"
@@ -298,6 +299,12 @@ void PendingMainModule::Load() {
   kernel_->Bind<GameNetwork::GetAccountInfoQueueCommand>().ToSelf();
   kernel_->Bind<GameNetwork::UpdateCurrencyDisplayQueueCommand>().ToSelf();
   kernel_->Bind<GameNetwork::GameCurrencyNumberWriter>().ToSelf();
+}
+
+void PendingMainModule::Update() {
+  if (entryReported_ || !kernel_) return;
+  entryReported_ = true;
+  kernel_->Get<GameUI::DailyRewardEscapeObserver>()->DoNotNeedOpenDailyAwardPanel();
 }
 
 void PendingLoginModule::Load() {

@@ -1,5 +1,6 @@
 #pragma once
-// Switching between the pet room and the game rooms, with the pet card; a placeholder that records its calls until the switch lands.
+// Switching between the pet room and the game rooms, with the pet card; a placeholder that records its calls
+// until the switch lands.
 #include <memory>
 
 #include "framework/bases/recording_services.h"

@@ -3,6 +3,12 @@
 
 namespace GameLogic::TutorialSystem {
 
-enum class TutorialSection { Milestone = 0, LittlePirrinGame = 1, InstallFacility = 2, BubbleGame = 3, PinBallGame = 4 };
+enum class TutorialSection {
+  Milestone = 0,
+  LittlePirrinGame = 1,
+  InstallFacility = 2,
+  BubbleGame = 3,
+  PinBallGame = 4
+};
 
 }  // namespace GameLogic::TutorialSystem

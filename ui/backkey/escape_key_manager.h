@@ -43,7 +43,8 @@ class EscapeKeyManager {
   using Inject = Engine::DI::Deps<Engine::DI::Tagged<EscapeStateMachine, EscapeStateMachineTag>,
                                   IEscapeKeyTrigger, Engine::Console>;
   EscapeKeyManager(std::shared_ptr<EscapeStateMachine> escapeStateMachine,
-                   std::shared_ptr<IEscapeKeyTrigger> escapeKeyTrigger, std::shared_ptr<Engine::Console> console)
+                   std::shared_ptr<IEscapeKeyTrigger> escapeKeyTrigger,
+                   std::shared_ptr<Engine::Console> console)
       : escapeStateMachine_(std::move(escapeStateMachine)),
         escapeKeyTrigger_(std::move(escapeKeyTrigger)),
         console_(std::move(console)) {}

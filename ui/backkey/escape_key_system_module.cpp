@@ -34,10 +34,11 @@ void EscapeKeySystemModule::Load() {
              GaShaPonEscapeState, ChangePetSlotEscapeState, TakePhotoEscapeState, SeasonPassEscapeState>(k);
   BindShared<AchievementEscapeObserver, AdvertisingEscapeObserver, AnnouncementEscapeContentObserver,
              AnnouncementEscapeObserver, ApparelRoomEscapeObserver, BubbleGameEscapeObserver,
-             ChangePetSlotEscapeObserver, DailyRewardEscapeObserver, FacilityEscapeObserver, FeedRoomEscapeObserver,
-             GaShaPonEscapeObserver, MainPetRoomEscapeObserver, MileStoneEscapeObserver, PinBallGameEscapeObserver,
-             SeasonPassEscapeObserver, SelectGameEscapeObserver, SelectPetEscapeObserver, SettingUIEscapeObserver,
-             StoreEscapeObserver, TakePhotoEscapeObserver, TutorialEscapeObserver>(k);
+             ChangePetSlotEscapeObserver, DailyRewardEscapeObserver, FacilityEscapeObserver,
+             FeedRoomEscapeObserver, GaShaPonEscapeObserver, MainPetRoomEscapeObserver,
+             MileStoneEscapeObserver, PinBallGameEscapeObserver, SeasonPassEscapeObserver,
+             SelectGameEscapeObserver, SelectPetEscapeObserver, SettingUIEscapeObserver, StoreEscapeObserver,
+             TakePhotoEscapeObserver, TutorialEscapeObserver>(k);
 }
 
 }  // namespace GameUI

@@ -5,14 +5,14 @@
 
 #include "engine/core/subscription.h"
 
-#define ESCAPE_OBSERVER_SLOT(slotField, raiseName, registerName)        \
- public:                                                                \
-  void raiseName() { slotField.Invoke(); }                              \
-  Engine::Subscription registerName(std::function<void()> action) {     \
-    return slotField.Register(std::move(action));                       \
-  }                                                                     \
-                                                                        \
- private:                                                               \
+#define ESCAPE_OBSERVER_SLOT(slotField, raiseName, registerName)    \
+ public:                                                            \
+  void raiseName() { slotField.Invoke(); }                          \
+  Engine::Subscription registerName(std::function<void()> action) { \
+    return slotField.Register(std::move(action));                   \
+  }                                                                 \
+                                                                    \
+ private:                                                           \
   Engine::SingleListener<> slotField;
 
 #define ESCAPE_OBSERVER_UNREGISTER(slotField, unregisterName) \

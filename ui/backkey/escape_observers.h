@@ -65,7 +65,8 @@ ENGINE_DI_FACTORY_DECL(ChangePetSlotEscapeObserver)
 class DailyRewardEscapeObserver {
   ESCAPE_OBSERVER_SLOT(openDailyRewardPanelFirstTimeInDayEvent_, OpenDailyRewardPanelFirstTimeInDay,
                        RegisterOpenDailyRewardPanelFirstTimeInDayEvent_)
-  ESCAPE_OBSERVER_SLOT(hideDailyRewardPanelEvent_, HideDailyRewardPanelEvent, RegisterHideDailyRewardPanelEvent)
+  ESCAPE_OBSERVER_SLOT(hideDailyRewardPanelEvent_, HideDailyRewardPanelEvent,
+                       RegisterHideDailyRewardPanelEvent)
   ESCAPE_OBSERVER_SLOT(openDailyRewardPanelFromPetRoomEvent_, OpenDailyRewardPanelFromPetRoom,
                        RegisterOpenDailyRewardPanelFromPetRoomEvent)
   ESCAPE_OBSERVER_SLOT(doNotNeedOpenDailyAwardPanelEvent_, DoNotNeedOpenDailyAwardPanel,
@@ -125,7 +126,8 @@ class SelectPetEscapeObserver {
   ESCAPE_OBSERVER_UNREGISTER(onClickPetButtonEvent_, UnRegisterSelectPetEvent)
   ESCAPE_OBSERVER_SLOT(onClickExitActivityMenuButtonEvent_, ExitActivityMenuEvent,
                        RegisterOnClickExitActivityMenuButtonEvent)
-  ESCAPE_OBSERVER_SLOT(onClickApparelRoomButtonEvent_, EnterApparelRoom, RegisterOnClickApparelRoomButtonEvent)
+  ESCAPE_OBSERVER_SLOT(onClickApparelRoomButtonEvent_, EnterApparelRoom,
+                       RegisterOnClickApparelRoomButtonEvent)
   ESCAPE_OBSERVER_SLOT(onClickSelectGameEvent_, OnClickSelectGameEvent, RegisterOnClickSelectGameEvent)
 };
 ENGINE_DI_FACTORY_DECL(SelectPetEscapeObserver)

@@ -18,7 +18,8 @@ void EscapeStateMachine::AddState(const std::shared_ptr<EscapeState>& state) {
   state->stateMachine_ = weak_from_this();
 }
 
-void EscapeStateMachine::AddTransition(const std::shared_ptr<EscapeState>& fromState, const std::string& transName,
+void EscapeStateMachine::AddTransition(const std::shared_ptr<EscapeState>& fromState,
+                                       const std::string& transName,
                                        const std::shared_ptr<EscapeState>& toState) {
   const bool known = std::any_of(transitionMap_.begin(), transitionMap_.end(), [&](const auto& transition) {
     return transition.Name() == transName && transition.FromState() == fromState;
@@ -93,9 +94,10 @@ std::shared_ptr<EscapeStateMachine> EscapeStateMachineProvider::CreateInstance(E
   const std::shared_ptr<EscapeState> takePhoto = k.Get<TakePhotoEscapeState>();
   const std::shared_ptr<EscapeState> seasonPass = k.Get<SeasonPassEscapeState>();
   // The order in which SetUp reaches the states.
-  for (const auto& state : {none,       room,       exitGame,    announcement, content,  daily,    setting, selectPet,
-                            apparel,    selectGame, feedRoom,    pinBall,      advertising, store, milestone, bubble,
-                            tutorial,   achievement, facility,   gaShaPon,     changePet, takePhoto, seasonPass})
+  for (const auto& state :
+       {none,     room,        exitGame, announcement, content,     daily,     setting,   selectPet,
+        apparel,  selectGame,  feedRoom, pinBall,      advertising, store,     milestone, bubble,
+        tutorial, achievement, facility, gaShaPon,     changePet,   takePhoto, seasonPass})
     machine->AddState(state);
   machine->SetInitState(none);
 

@@ -60,7 +60,8 @@ NoneEscapeState::NoneEscapeState(std::shared_ptr<DailyRewardEscapeObserver> dail
       tutorialEscapeObserver_(std::move(tutorialEscapeObserver)) {}
 
 void NoneEscapeState::SetUp() {
-  Keep_(dailyRewardEscapeObserver_->RegisterOpenDailyRewardPanelFirstTimeInDayEvent_(Fire_("OpenDailyRewardPanel")));
+  Keep_(dailyRewardEscapeObserver_->RegisterOpenDailyRewardPanelFirstTimeInDayEvent_(
+      Fire_("OpenDailyRewardPanel")));
   Keep_(dailyRewardEscapeObserver_->RegisterDoNotNeedOpenDailyAwardPanelEvent(Fire_("BackToMainScene")));
   Keep_(announcementEscapeObserver_->RegisterOpenAnnouncementFirstTime(Fire_("OpenAnnouncement")));
   Keep_(tutorialEscapeObserver_->RegisterOnTutorialStartEvent(Fire_("StartTutorial")));
@@ -85,11 +86,11 @@ MainPetRoomEscapeState::MainPetRoomEscapeState(
     std::shared_ptr<EscapeStateTempHolder> escapeStateTempHolder)
     : EscapeStateBase("MainPetRoomEscapeState"),
       selectPetEscapeObserver_(std::move(selectPetEscapeObserver)),
-      open_{std::move(dailyRewardEscapeObserver), std::move(settingUIEscapeObserver),
-            std::move(advertisingEscapeObserver), std::move(storeEscapeObserver),
-            std::move(mileStoneEscapeObserver),   std::move(bubbleGameEscapeObserver),
-            std::move(tutorialEscapeObserver),    std::move(achievementEscapeObserver),
-            std::move(facilityEscapeObserver),    std::move(gaShaPonEscapeObserver),
+      open_{std::move(dailyRewardEscapeObserver),  std::move(settingUIEscapeObserver),
+            std::move(advertisingEscapeObserver),  std::move(storeEscapeObserver),
+            std::move(mileStoneEscapeObserver),    std::move(bubbleGameEscapeObserver),
+            std::move(tutorialEscapeObserver),     std::move(achievementEscapeObserver),
+            std::move(facilityEscapeObserver),     std::move(gaShaPonEscapeObserver),
             std::move(announcementEscapeObserver), std::move(takePhotoEscapeObserver),
             std::move(changePetSlotEscapeObserver)},
       seasonPassEscapeObserver_(std::move(seasonPassEscapeObserver)),
@@ -256,11 +257,11 @@ SelectPetEscapeState::SelectPetEscapeState(
     std::shared_ptr<EscapeStateTempHolder> escapeStateTempHolder)
     : EscapeStateBase("SelectPetEscapeState"),
       selectPetEscapeObserver_(std::move(selectPetEscapeObserver)),
-      open_{std::move(dailyRewardEscapeObserver), std::move(settingUIEscapeObserver),
-            std::move(advertisingEscapeObserver), std::move(storeEscapeObserver),
-            std::move(mileStoneEscapeObserver),   std::move(bubbleGameEscapeObserver),
-            std::move(tutorialEscapeObserver),    std::move(achievementEscapeObserver),
-            std::move(facilityEscapeObserver),    std::move(gaShaPonEscapeObserver),
+      open_{std::move(dailyRewardEscapeObserver),  std::move(settingUIEscapeObserver),
+            std::move(advertisingEscapeObserver),  std::move(storeEscapeObserver),
+            std::move(mileStoneEscapeObserver),    std::move(bubbleGameEscapeObserver),
+            std::move(tutorialEscapeObserver),     std::move(achievementEscapeObserver),
+            std::move(facilityEscapeObserver),     std::move(gaShaPonEscapeObserver),
             std::move(announcementEscapeObserver), std::move(takePhotoEscapeObserver),
             std::move(changePetSlotEscapeObserver)},
       activityButtonPresenter_(std::move(activityButtonPresenter)),
@@ -288,8 +289,10 @@ void SelectPetEscapeState::OnEnter() {
 
 void SelectPetEscapeState::EscapeOnClick() { activityButtonPresenter_->ExitActivityMenu(); }
 
-ApparelRoomEscapeState::ApparelRoomEscapeState(std::shared_ptr<ApparelRoomEscapeObserver> apparelRoomEscapeObserver)
-    : EscapeStateBase("ApparelRoomEscapeState"), apparelRoomEscapeObserver_(std::move(apparelRoomEscapeObserver)) {}
+ApparelRoomEscapeState::ApparelRoomEscapeState(
+    std::shared_ptr<ApparelRoomEscapeObserver> apparelRoomEscapeObserver)
+    : EscapeStateBase("ApparelRoomEscapeState"),
+      apparelRoomEscapeObserver_(std::move(apparelRoomEscapeObserver)) {}
 
 void ApparelRoomEscapeState::SetUp() {
   Keep_(apparelRoomEscapeObserver_->RegisterCloseApparelRoomEvent(Fire_("BackToSelectPet")));
@@ -349,16 +352,19 @@ void FeedRoomEscapeState::OnEnter() {
   escapeStateTempHolder_->SetFeedRoomStatus(true);
 }
 
-PinBallGameEscapeState::PinBallGameEscapeState(std::shared_ptr<PinBallGameEscapeObserver> pinBallGameEscapeObserver)
-    : EscapeStateBase("PinBallGameEscapeState"), pinBallGameEscapeObserver_(std::move(pinBallGameEscapeObserver)) {}
+PinBallGameEscapeState::PinBallGameEscapeState(
+    std::shared_ptr<PinBallGameEscapeObserver> pinBallGameEscapeObserver)
+    : EscapeStateBase("PinBallGameEscapeState"),
+      pinBallGameEscapeObserver_(std::move(pinBallGameEscapeObserver)) {}
 
 void PinBallGameEscapeState::SetUp() {
   Keep_(pinBallGameEscapeObserver_->RegisterClosePinBallGameEvent(Fire_("BackToSelectPet")));
 }
 
-AdvertisingEscapeState::AdvertisingEscapeState(std::shared_ptr<AdvertisingEscapeObserver> advertisingEscapeObserver,
-                                               std::shared_ptr<StoreEscapeObserver> storeEscapeObserver,
-                                               std::shared_ptr<EscapeStateTempHolder> escapeStateTempHolder)
+AdvertisingEscapeState::AdvertisingEscapeState(
+    std::shared_ptr<AdvertisingEscapeObserver> advertisingEscapeObserver,
+    std::shared_ptr<StoreEscapeObserver> storeEscapeObserver,
+    std::shared_ptr<EscapeStateTempHolder> escapeStateTempHolder)
     : EscapeStateBase("AdvertisingEscapeState"),
       advertisingEscapeObserver_(std::move(advertisingEscapeObserver)),
       storeEscapeObserver_(std::move(storeEscapeObserver)),
@@ -453,8 +459,10 @@ void MilestoneEscapeState::OnEnter() {
   escapeStateTempHolder_->SetMileStoneStatus(true);
 }
 
-BubbleGameEscapeState::BubbleGameEscapeState(std::shared_ptr<BubbleGameEscapeObserver> bubbleGameEscapeObserver)
-    : EscapeStateBase("BubbleGameEscapeState"), bubbleGameEscapeObserver_(std::move(bubbleGameEscapeObserver)) {}
+BubbleGameEscapeState::BubbleGameEscapeState(
+    std::shared_ptr<BubbleGameEscapeObserver> bubbleGameEscapeObserver)
+    : EscapeStateBase("BubbleGameEscapeState"),
+      bubbleGameEscapeObserver_(std::move(bubbleGameEscapeObserver)) {}
 
 void BubbleGameEscapeState::OnEnter() {
   LogEntry_();
@@ -497,9 +505,10 @@ void TutorialEscapeState::EndTutorial_(TutorialSection section) {
   }
 }
 
-AchievementEscapeState::AchievementEscapeState(std::shared_ptr<AchievementEscapeObserver> achievementEscapeObserver,
-                                               std::shared_ptr<StoreEscapeObserver> storeEscapeObserver,
-                                               std::shared_ptr<EscapeStateTempHolder> escapeStateTempHolder)
+AchievementEscapeState::AchievementEscapeState(
+    std::shared_ptr<AchievementEscapeObserver> achievementEscapeObserver,
+    std::shared_ptr<StoreEscapeObserver> storeEscapeObserver,
+    std::shared_ptr<EscapeStateTempHolder> escapeStateTempHolder)
     : EscapeStateBase("AchievementEscapeState"),
       achievementEscapeObserver_(std::move(achievementEscapeObserver)),
       storeEscapeObserver_(std::move(storeEscapeObserver)),
@@ -577,14 +586,16 @@ void TakePhotoEscapeState::SetUp() {
   Keep_(takePhotoEscapeObserver_->RegisterCloseTakePhotoUIEvent(Fire_("BackToMainScene")));
 }
 
-SeasonPassEscapeState::SeasonPassEscapeState(std::shared_ptr<SeasonPassEscapeObserver> seasonPassEscapeObserver,
-                                             std::shared_ptr<EscapeStateTempHolder> escapeStateTempHolder)
+SeasonPassEscapeState::SeasonPassEscapeState(
+    std::shared_ptr<SeasonPassEscapeObserver> seasonPassEscapeObserver,
+    std::shared_ptr<EscapeStateTempHolder> escapeStateTempHolder)
     : EscapeStateBase("SeasonPassEscapeState"),
       seasonPassEscapeObserver_(std::move(seasonPassEscapeObserver)),
       escapeStateTempHolder_(std::move(escapeStateTempHolder)) {}
 
 void SeasonPassEscapeState::SetUp() {
-  Keep_(seasonPassEscapeObserver_->RegisterCloseSeasonPassUIEvent([this] { Return_(*escapeStateTempHolder_); }));
+  Keep_(seasonPassEscapeObserver_->RegisterCloseSeasonPassUIEvent(
+      [this] { Return_(*escapeStateTempHolder_); }));
 }
 
 ENGINE_DI_FACTORY(NoneEscapeState)

@@ -67,7 +67,9 @@ class EscapeStateBase : public EscapeState, public IEscapeState {
   void Keep_(Engine::Subscription subscription) { setUpSubscriptions_.push_back(std::move(subscription)); }
   // Registrations made on entry: each entry makes the same set again, replacing the last one.
   void BeginEntry_() { entrySubscriptions_.clear(); }
-  void KeepOnEntry_(Engine::Subscription subscription) { entrySubscriptions_.push_back(std::move(subscription)); }
+  void KeepOnEntry_(Engine::Subscription subscription) {
+    entrySubscriptions_.push_back(std::move(subscription));
+  }
   // The common return: to the activity menu when it was open, else to the room.
   void Return_(const EscapeStateTempHolder& holder) const;
 
@@ -78,7 +80,8 @@ class EscapeStateBase : public EscapeState, public IEscapeState {
 
 class NoneEscapeState : public EscapeStateBase {
  public:
-  using Inject = Engine::DI::Deps<DailyRewardEscapeObserver, AnnouncementEscapeObserver, TutorialEscapeObserver>;
+  using Inject =
+      Engine::DI::Deps<DailyRewardEscapeObserver, AnnouncementEscapeObserver, TutorialEscapeObserver>;
   NoneEscapeState(std::shared_ptr<DailyRewardEscapeObserver> dailyRewardEscapeObserver,
                   std::shared_ptr<AnnouncementEscapeObserver> announcementEscapeObserver,
                   std::shared_ptr<TutorialEscapeObserver> tutorialEscapeObserver);
@@ -110,12 +113,11 @@ struct EscapeOpenObservers {
 
 class MainPetRoomEscapeState : public EscapeStateBase {
  public:
-  using Inject = Engine::DI::Deps<SelectPetEscapeObserver, DailyRewardEscapeObserver, SettingUIEscapeObserver,
-                                  AdvertisingEscapeObserver, StoreEscapeObserver, MileStoneEscapeObserver,
-                                  BubbleGameEscapeObserver, TutorialEscapeObserver, AchievementEscapeObserver,
-                                  FacilityEscapeObserver, GaShaPonEscapeObserver, AnnouncementEscapeObserver,
-                                  TakePhotoEscapeObserver, SeasonPassEscapeObserver, ChangePetSlotEscapeObserver,
-                                  EscapeStateTempHolder>;
+  using Inject = Engine::DI::Deps<
+      SelectPetEscapeObserver, DailyRewardEscapeObserver, SettingUIEscapeObserver, AdvertisingEscapeObserver,
+      StoreEscapeObserver, MileStoneEscapeObserver, BubbleGameEscapeObserver, TutorialEscapeObserver,
+      AchievementEscapeObserver, FacilityEscapeObserver, GaShaPonEscapeObserver, AnnouncementEscapeObserver,
+      TakePhotoEscapeObserver, SeasonPassEscapeObserver, ChangePetSlotEscapeObserver, EscapeStateTempHolder>;
   MainPetRoomEscapeState(std::shared_ptr<SelectPetEscapeObserver> selectPetEscapeObserver,
                          std::shared_ptr<DailyRewardEscapeObserver> dailyRewardEscapeObserver,
                          std::shared_ptr<SettingUIEscapeObserver> settingUIEscapeObserver,
@@ -182,10 +184,12 @@ ENGINE_DI_FACTORY_DECL(AnnouncementEscapeState)
 
 class AnnouncementContentEscapeState : public EscapeStateBase {
  public:
-  using Inject = Engine::DI::Deps<AnnouncementEscapeContentObserver, StoreEscapeObserver, EscapeStateTempHolder>;
-  AnnouncementContentEscapeState(std::shared_ptr<AnnouncementEscapeContentObserver> announcementEscapeContentObserver,
-                                 std::shared_ptr<StoreEscapeObserver> storeEscapeObserver,
-                                 std::shared_ptr<EscapeStateTempHolder> escapeStateTempHolder);
+  using Inject =
+      Engine::DI::Deps<AnnouncementEscapeContentObserver, StoreEscapeObserver, EscapeStateTempHolder>;
+  AnnouncementContentEscapeState(
+      std::shared_ptr<AnnouncementEscapeContentObserver> announcementEscapeContentObserver,
+      std::shared_ptr<StoreEscapeObserver> storeEscapeObserver,
+      std::shared_ptr<EscapeStateTempHolder> escapeStateTempHolder);
   void SetUp() override;
   void OnEnter() override;
 
@@ -247,22 +251,23 @@ class SelectPetEscapeState : public EscapeStateBase {
                                   FacilityEscapeObserver, GaShaPonEscapeObserver, AnnouncementEscapeObserver,
                                   TakePhotoEscapeObserver, ChangePetSlotEscapeObserver,
                                   GameLogic::PetRoomSystem::ActivityButtonPresenter, EscapeStateTempHolder>;
-  SelectPetEscapeState(std::shared_ptr<SelectPetEscapeObserver> selectPetEscapeObserver,
-                       std::shared_ptr<DailyRewardEscapeObserver> dailyRewardEscapeObserver,
-                       std::shared_ptr<SettingUIEscapeObserver> settingUIEscapeObserver,
-                       std::shared_ptr<AdvertisingEscapeObserver> advertisingEscapeObserver,
-                       std::shared_ptr<StoreEscapeObserver> storeEscapeObserver,
-                       std::shared_ptr<MileStoneEscapeObserver> mileStoneEscapeObserver,
-                       std::shared_ptr<BubbleGameEscapeObserver> bubbleGameEscapeObserver,
-                       std::shared_ptr<TutorialEscapeObserver> tutorialEscapeObserver,
-                       std::shared_ptr<AchievementEscapeObserver> achievementEscapeObserver,
-                       std::shared_ptr<FacilityEscapeObserver> facilityEscapeObserver,
-                       std::shared_ptr<GaShaPonEscapeObserver> gaShaPonEscapeObserver,
-                       std::shared_ptr<AnnouncementEscapeObserver> announcementEscapeObserver,
-                       std::shared_ptr<TakePhotoEscapeObserver> takePhotoEscapeObserver,
-                       std::shared_ptr<ChangePetSlotEscapeObserver> changePetSlotEscapeObserver,
-                       std::shared_ptr<GameLogic::PetRoomSystem::ActivityButtonPresenter> activityButtonPresenter,
-                       std::shared_ptr<EscapeStateTempHolder> escapeStateTempHolder);
+  SelectPetEscapeState(
+      std::shared_ptr<SelectPetEscapeObserver> selectPetEscapeObserver,
+      std::shared_ptr<DailyRewardEscapeObserver> dailyRewardEscapeObserver,
+      std::shared_ptr<SettingUIEscapeObserver> settingUIEscapeObserver,
+      std::shared_ptr<AdvertisingEscapeObserver> advertisingEscapeObserver,
+      std::shared_ptr<StoreEscapeObserver> storeEscapeObserver,
+      std::shared_ptr<MileStoneEscapeObserver> mileStoneEscapeObserver,
+      std::shared_ptr<BubbleGameEscapeObserver> bubbleGameEscapeObserver,
+      std::shared_ptr<TutorialEscapeObserver> tutorialEscapeObserver,
+      std::shared_ptr<AchievementEscapeObserver> achievementEscapeObserver,
+      std::shared_ptr<FacilityEscapeObserver> facilityEscapeObserver,
+      std::shared_ptr<GaShaPonEscapeObserver> gaShaPonEscapeObserver,
+      std::shared_ptr<AnnouncementEscapeObserver> announcementEscapeObserver,
+      std::shared_ptr<TakePhotoEscapeObserver> takePhotoEscapeObserver,
+      std::shared_ptr<ChangePetSlotEscapeObserver> changePetSlotEscapeObserver,
+      std::shared_ptr<GameLogic::PetRoomSystem::ActivityButtonPresenter> activityButtonPresenter,
+      std::shared_ptr<EscapeStateTempHolder> escapeStateTempHolder);
   void SetUp() override;
   void OnEnter() override;
   // Leaves the activity menu through the menu.
