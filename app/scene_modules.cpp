@@ -251,7 +251,6 @@ void PendingMainModule::Load() {
   BindView<GameUI::IHotKeyButtonView>(k, *this, GameUI::HotKeyButtonViewTemplate());
   BindView<GameUI::HotKeyUIView>(k, *this, GameUI::HotKeyUIViewTemplate());
   BindView<GameUI::UIDebugView, Logging::AdsUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
-  BindView<GameUI::UIDebugView, Logging::GameLogicUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
   // What the back key closes: the board, the daily panel, the activity menu and the pet card.
   k.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::DailyRewardFacade>().ToSelf().InSingletonScope();

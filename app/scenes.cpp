@@ -29,6 +29,7 @@
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/currency/player_currency_module.h"
+#include "ui/debug/ui_debug_view.h"
 #include "ui/network/network_panel_view.h"
 #include "ui/placeholder_canvas_builder.h"
 #include "ui/settings/setting_ui.h"
@@ -105,6 +106,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameNetwork::AnalyticModule>();
   root.AddComponent<GameUI::UISystemModule>();
   root.AddComponent<GameUI::EscapeKeySystemModule>();
+  root.AddComponent<GameUI::GameLogicDebugModule>()->SetUIDebugView(GameUI::UIDebugViewTemplate());
   root.AddComponent<GameUI::PlayerCurrencyModule>();
   root.AddComponent<GameFramework::ExitGameModule>()->SetExitGameView(GameFramework::ExitGameViewTemplate());
   // The records whose features have no module here yet; the modules above bind the others.

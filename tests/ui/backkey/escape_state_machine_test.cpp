@@ -147,7 +147,8 @@ TEST_F(EscapeKeyTest, ABackPressWithoutAStateOrWithoutAnActionLogsAnError) {
   manager.SetUp();
   runtime->GetInput().PressKey(Engine::KeyCode::Escape);
   Frame();
-  EXPECT_EQ(Console(), (Strings{"W Current State is null, initState not set?", "E Current escape state is null!"}));
+  EXPECT_EQ(Console(),
+            (Strings{"W Current State is null, initState not set?", "E Current escape state is null!"}));
   console->Clear();
   machine->SetInitState(std::make_shared<MuteState>());
   runtime->GetInput().ReleaseKey(Engine::KeyCode::Escape);

@@ -75,7 +75,8 @@ struct EscapeRig : TestSupport::SettingUIRig {
   std::string Current() const { return machine->GetCurrentState()->ClassName(); }
   void Enter(const std::string& name) {
     const auto& states = machine->States();
-    auto found = std::find_if(states.begin(), states.end(), [&](const auto& s) { return s->ClassName() == name; });
+    auto found =
+        std::find_if(states.begin(), states.end(), [&](const auto& s) { return s->ClassName() == name; });
     ASSERT_NE(found, states.end()) << name;
     machine->SetInitState(*found);
     (*found)->OnEnter();
@@ -246,7 +247,8 @@ TEST_F(EscapeStatesTest, AReportTheCurrentStateDoesNotAllowWarnsOnceAndChangesNo
   Enter("MainPetRoomEscapeState");
   Get<GameUI::MileStoneEscapeObserver>()->CloseMilestoneUI();
   EXPECT_EQ(Current(), "MainPetRoomEscapeState");
-  EXPECT_EQ(Warnings(), (Strings{"Transit failed! FromState:MainPetRoomEscapeState transitName:BackToMainScene"}));
+  EXPECT_EQ(Warnings(),
+            (Strings{"Transit failed! FromState:MainPetRoomEscapeState transitName:BackToMainScene"}));
 }
 
 TEST_F(EscapeStatesTest, ClosingTheShopReturnsByTheFlagsInTheirOrder) {

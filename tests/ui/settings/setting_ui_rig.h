@@ -45,8 +45,9 @@ struct SettingUIRig {
     kernel.Bind<Engine::IUrlOpener>().ToConstant(browser);
     // The back key's observer, its reports written to the call list (a satisfied condition wins over the
     // back-key module's own binding, where a test loads it).
-    kernel.Bind<GameUI::SettingUIEscapeObserver>().ToConstant(escapeObserver).When(
-        [](const Engine::DI::Request&) { return true; });
+    kernel.Bind<GameUI::SettingUIEscapeObserver>()
+        .ToConstant(escapeObserver)
+        .When([](const Engine::DI::Request&) { return true; });
     escapeReports[0] = escapeObserver->RegisterOpenSettingUIEvent(
         [this] { recorder->Record("SettingUIEscapeObserver.OpenSettingUI"); });
     escapeReports[1] = escapeObserver->RegisterCloseSettingUIEvent(
