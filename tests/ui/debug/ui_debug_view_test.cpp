@@ -63,7 +63,8 @@ TEST(UIDebugView, LinesAppendWithABreakAndTheContentScrollsBackToTheTop) {
   rig.view->AppendLine("one");
   rig.view->AppendLine("two");
   EXPECT_EQ(rig.view->Text(), "one\ntwo\n");
-  auto* content = rig.view->GetGameObject().FindChild("contentTransform_")->GetComponent<Engine::RectTransform>();
+  auto* content =
+      rig.view->GetGameObject().FindChild("contentTransform_")->GetComponent<Engine::RectTransform>();
   content->SetAnchoredPosition(Engine::Vector2(0, 120));
   rig.view->ResetContentRect();
   EXPECT_EQ(content->AnchoredPosition().y, 0);
