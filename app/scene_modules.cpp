@@ -3,6 +3,7 @@
 #include "achievements/achievement_status.h"
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/consume_treasure_record_handler.h"
+#include "achievements/record_table_finder.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/views/apparel_stand_ins.h"
 #include "bubbles/views/bubble_stand_in_views.h"
@@ -288,6 +289,7 @@ void PendingMainModule::Load() {
       .ToSelf()
       .InSingletonScope();
   kernel_->Bind<GameLogic::AchievementSystem::AchievementStatusChecker>().ToSelf().InSingletonScope();
+  kernel_->Bind<GameLogic::AchievementSystem::RecordTableFinder>().ToSelf().InSingletonScope();
   // Analytics families of the slot game, rewards, tutorial and ads modules.
   GameLogic::LittlePirrinGame::BindLittlePirrinGameAnalytics(*kernel_);
   GameLogic::RewardSystem::BindPurchaseTreasureBoxAnalytics(*kernel_);

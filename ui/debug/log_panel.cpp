@@ -11,9 +11,11 @@ namespace GameUI {
 
 LogDataSet::LogDataSet(std::string label, const std::string& value) : label(std::move(label)), text(value) {}
 
-LogDataSet::LogDataSet(std::string label, int value) : label(std::move(label)), text(fmt::format("{}", value)) {}
+LogDataSet::LogDataSet(std::string label, int value)
+    : label(std::move(label)), text(fmt::format("{}", value)) {}
 
-LogDataSet::LogDataSet(std::string label, float value) : label(std::move(label)), text(fmt::format("{}", value)) {}
+LogDataSet::LogDataSet(std::string label, float value)
+    : label(std::move(label)), text(fmt::format("{}", value)) {}
 
 LogDataSet::LogDataSet(std::string label, const std::vector<float>& values) : label(std::move(label)) {
   for (float value : values) text += fmt::format("{}", value);
@@ -37,7 +39,8 @@ void LogPanel::SetUp() {
   for (auto* row : logSetDisplays_) row->SetUp();
   Engine::GameObject* panel = GetGameObject().FindChild("Panel");
   panelBackGround_ = panel ? panel->GetComponentInChildren<Engine::UI::Image>(true) : nullptr;
-  if (!panelBackGround_) throw GameFramework::NullReferenceException("LogPanel has no picture under \"Panel\"");
+  if (!panelBackGround_)
+    throw GameFramework::NullReferenceException("LogPanel has no picture under \"Panel\"");
   openButton_ = GetGameObject().GetComponentInChildren<UIButtonView>();
   if (!openButton_) throw GameFramework::NullReferenceException("LogPanel has no open button");
   openButton_->SetUp();
@@ -83,7 +86,8 @@ void LogPanel::ClearAll() {
 LogSetDisplay* LogPanel::GetDisplayByIndex(int index) {
   const auto rows = RowsWithContent_();
   if (index < 0 || index >= static_cast<int>(rows.size()))
-    throw GameFramework::ArgumentOutOfRangeException(fmt::format("log row {} of {} written", index, rows.size()));
+    throw GameFramework::ArgumentOutOfRangeException(
+        fmt::format("log row {} of {} written", index, rows.size()));
   return rows[index];
 }
 
