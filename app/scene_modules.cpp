@@ -17,6 +17,7 @@
 #include "engine/ui/selectables.h"
 #include "facilities/area_unlock_initializer.h"
 #include "framework/application_folders.h"
+#include "framework/audio/audio_players.h"
 #include "framework/bases/views.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
@@ -53,6 +54,7 @@
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_stand_in_views.h"
+#include "ui/allocation/allocation_tip_view.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
@@ -241,7 +243,11 @@ void PendingMainModule::Load() {
   BindView<GameUI::ItemExplanationTipView>(k, *this, GameUI::ItemExplanationTipViewTemplate());
   BindView<GameUI::SpecifyTipView>(k, *this, GameUI::SpecifyTipViewTemplate());
   BindView<GameUI::PurchaseSpecifyTipView>(k, *this, GameUI::PurchaseSpecifyTipViewTemplate());
-  BindView<GameUI::AllocationTipView>(k, *this, GameUI::AllocationTipViewTemplate());
+  ToTemplate(k.Bind<GameUI::AllocationTipView>(), GameUI::AllocationTipViewTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, GameUI::AllocationTipView& view) {
+        view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      });
   BindView<GameUI::IUnlockTipView>(k, *this, GameUI::UnlockTipViewTemplate());
   BindView<GameUI::IConfirmTipView>(k, *this, GameUI::ConfirmTipViewTemplate());
   BindView<GameUI::BlackBoundaryView>(k, *this, GameUI::BlackBoundaryViewTemplate());

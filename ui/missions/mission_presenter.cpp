@@ -45,7 +45,9 @@ void MissionPresenter::Display() {
 
 void MissionPresenter::Close() { view_->SetActive(false); }
 
-void MissionPresenter::RegisterOnEnter(std::function<void()> action) { view_->RegisterOnEnterEvent(std::move(action)); }
+void MissionPresenter::RegisterOnEnter(std::function<void()> action) {
+  view_->RegisterOnEnterEvent(std::move(action));
+}
 
 void MissionPresenter::SetMissionState(const GameNetwork::PlayerQuestStatePackage& states) {
   const auto& subQuests = model_->GetSubQuests();

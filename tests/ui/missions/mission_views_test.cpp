@@ -64,7 +64,11 @@ struct MissionRig {
     return states;
   }
   std::string LineText(int line, const char* part) {
-    return view->GetMissionContent(line).GetGameObject().FindChild(part)->GetComponent<Engine::UI::Text>()->GetText();
+    return view->GetMissionContent(line)
+        .GetGameObject()
+        .FindChild(part)
+        ->GetComponent<Engine::UI::Text>()
+        ->GetText();
   }
 
   Engine::Runtime runtime;
@@ -84,7 +88,8 @@ TEST(MissionPresenter, DisplaysAChapterAndItsProgressAndTheCloseButtonHidesIt) {
   rig.model->SetChapterQuestStateContent(rig.chapter);
   rig.presenter->Display();
   EXPECT_TRUE(rig.view->IsActive());
-  EXPECT_EQ(rig.view->GetGameObject().GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "Show");
+  EXPECT_EQ(rig.view->GetGameObject().GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
+            "Show");
   EXPECT_EQ(rig.LineText(1, "Description"), "Feed 5 cats");
   rig.presenter->SetMissionState(MissionRig::States({true}));
   EXPECT_EQ(rig.LineText(0, "Record"), "3/3");
