@@ -34,6 +34,9 @@
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
 #include "petroom/activity_button_presenter.h"
+#include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/pet_info_finder.h"
+#include "petroom/pet_info_sorter.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "petslots/select_pet_content.h"
@@ -54,6 +57,7 @@
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_stand_in_views.h"
+#include "ui/allocation/allocation_tip_presenter.h"
 #include "ui/allocation/allocation_tip_view.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/canvases/canvas_tags.h"
@@ -248,6 +252,11 @@ void PendingMainModule::Load() {
       .OnActivation([](Engine::DI::Context& context, GameUI::AllocationTipView& view) {
         view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
       });
+  k.Bind<GameUI::AllocationTipModel>().ToSelf().InSingletonScope();
+  k.Bind<GameUI::AllocationTipPresenter>().ToSelf().InSingletonScope();
+  k.Bind<PetRoom::PetInfoFinder>().ToSelf().InSingletonScope();
+  k.Bind<PetRoom::PetInfoSorter>().ToSelf().InSingletonScope();
+  k.Bind<PetRoom::GetPlayerPetListProtocolHolder>().ToSelf().InSingletonScope();
   BindView<GameUI::IUnlockTipView>(k, *this, GameUI::UnlockTipViewTemplate());
   BindView<GameUI::IConfirmTipView>(k, *this, GameUI::ConfirmTipViewTemplate());
   BindView<GameUI::BlackBoundaryView>(k, *this, GameUI::BlackBoundaryViewTemplate());

@@ -25,7 +25,9 @@ void AllocationUIButtonView::SetAnchorPosition(Engine::Vector2 position) {
   parts_.rectTransform_->SetAnchoredPosition(position);
 }
 
-Engine::Vector2 AllocationUIButtonView::AnchorPosition() const { return parts_.rectTransform_->AnchoredPosition(); }
+Engine::Vector2 AllocationUIButtonView::AnchorPosition() const {
+  return parts_.rectTransform_->AnchoredPosition();
+}
 
 void AllocationUIButtonView::ShowMarker_(Engine::GameObject* shown) {
   for (auto* marker : {parts_.ownedPet_, parts_.ownedYetPet_, parts_.petOwnedItem_, parts_.selectedPet_})
@@ -49,7 +51,8 @@ void AllocationTipView::InstanceButton() {
   allocationUiButtonViews_.clear();
   buttonClicks_.clear();
   for (int i = 0; i < GetAllocationAmount(); ++i) {
-    Engine::GameObject& copy = parts_.allocationUiButtonView_.Instantiate(parts_.buttonParent_->GetGameObject());
+    Engine::GameObject& copy =
+        parts_.allocationUiButtonView_.Instantiate(parts_.buttonParent_->GetGameObject());
     copy.SetName("AllocationUIButtonView" + std::to_string(i));
     auto* button = copy.GetComponent<AllocationUIButtonView>();
     ObjectChecker::CheckNull(button);
@@ -75,7 +78,8 @@ void AllocationTipView::ReplaceButtonPosition(int buttonIndex, int replacePositi
   if (replacePositionIndex < 0 || replacePositionIndex >= GetAllocationAmount())
     throw GameFramework::ArgumentOutOfRangeException(
         fmt::format("allocation anchor {} of {}", replacePositionIndex, GetAllocationAmount()));
-  Button_(buttonIndex).SetAnchorPosition(parts_.allocationUiAnchors_[replacePositionIndex]->AnchoredPosition());
+  Button_(buttonIndex)
+      .SetAnchorPosition(parts_.allocationUiAnchors_[replacePositionIndex]->AnchoredPosition());
 }
 
 AllocationUIButtonView& AllocationTipView::Button_(int index) const {
@@ -118,8 +122,10 @@ Engine::ObjectTemplate AllocationTipViewTemplate(int anchorCount) {
     AllocationTipView::Parts parts;
     parts.allocationUiButtonView_ = AllocationUIButtonViewTemplate();
     for (int i = 0; i < anchorCount; ++i) {
-      auto* anchor = object.CreateChild("allocationUiAnchor" + std::to_string(i)).AddComponent<Engine::RectTransform>();
-      anchor->SetAnchoredPosition(Engine::Vector2(static_cast<float>(100 * (i % 4)), static_cast<float>(-100 * (i / 4))));
+      auto* anchor =
+          object.CreateChild("allocationUiAnchor" + std::to_string(i)).AddComponent<Engine::RectTransform>();
+      anchor->SetAnchoredPosition(
+          Engine::Vector2(static_cast<float>(100 * (i % 4)), static_cast<float>(-100 * (i / 4))));
       parts.allocationUiAnchors_.push_back(anchor);
     }
     parts.buttonParent_ = &object.CreateChild("buttonParent_").GetTransform();

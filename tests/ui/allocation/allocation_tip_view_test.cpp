@@ -26,7 +26,9 @@ struct AllocationViewRig {
     return *view->GetGameObject().FindChild("buttonParent_/AllocationUIButtonView" + std::to_string(i));
   }
   bool Marker(int i, const char* name) { return Button(i).FindChild(name)->ActiveSelf(); }
-  ClickResult Click(Engine::GameObject& object) { return runtime.Extension<Engine::UI::EventSystem>().Click(object); }
+  ClickResult Click(Engine::GameObject& object) {
+    return runtime.Extension<Engine::UI::EventSystem>().Click(object);
+  }
 
   Engine::Runtime runtime;
   GameUI::AllocationTipView* view = nullptr;
@@ -39,7 +41,8 @@ TEST(AllocationTipView, OneButtonPerAnchorWithItsNameFaceAndOneMarkerPerStatus) 
   rig.view->SetPetName(1, "Mimi");
   EXPECT_EQ(rig.Button(1).FindChild("petNameText")->GetComponent<Engine::UI::Text>()->GetText(), "Mimi");
   rig.view->SetPetSprite(1, Engine::Sprite("face1"));
-  EXPECT_EQ(rig.Button(1).FindChild("petImage")->GetComponent<Engine::UI::Image>()->GetSprite().Name(), "face1");
+  EXPECT_EQ(rig.Button(1).FindChild("petImage")->GetComponent<Engine::UI::Image>()->GetSprite().Name(),
+            "face1");
   rig.view->SelectedPetStatus(0);
   EXPECT_TRUE(rig.Marker(0, "selectedPet_"));
   rig.view->OwnedPetStatus(0);
@@ -66,8 +69,10 @@ TEST(AllocationTipView, ClicksRunTheLastRegisteredHandlerAndButtonsMoveOntoAncho
   rig.Click(*rig.view->GetGameObject().FindChild("cancelButton_"));
   EXPECT_EQ(clicked, "cat2 confirm cancel");
   rig.view->ReplaceButtonPosition(0, 2);
-  const auto anchor =
-      rig.view->GetGameObject().FindChild("allocationUiAnchor2")->GetComponent<Engine::RectTransform>()->AnchoredPosition();
+  const auto anchor = rig.view->GetGameObject()
+                          .FindChild("allocationUiAnchor2")
+                          ->GetComponent<Engine::RectTransform>()
+                          ->AnchoredPosition();
   EXPECT_EQ(rig.view->GetButton(0).AnchorPosition().x, anchor.x);
   EXPECT_EQ(rig.view->GetButton(0).AnchorPosition().y, anchor.y);
 }
