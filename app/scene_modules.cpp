@@ -3,6 +3,7 @@
 #include "achievements/achievement_status.h"
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/consume_treasure_record_handler.h"
+#include "achievements/record_table_finder.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/views/apparel_stand_ins.h"
 #include "bubbles/views/bubble_stand_in_views.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/selectables.h"
 #include "facilities/area_unlock_initializer.h"
 #include "framework/application_folders.h"
+#include "framework/audio/audio_players.h"
 #include "framework/bases/views.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
@@ -33,12 +35,18 @@
 #include "network/login/login_scene_facade.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
+#include "petroom/activity_button_presenter.h"
+#include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/select_pet_content.h"
+#include "petslots/switch_room_facade.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
+#include "rewards/announcement_facade.h"
+#include "rewards/daily_reward_facade.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/additional_drawer_setter.h"
 #include "shop/item_query_tip_view.h"
@@ -59,6 +67,8 @@
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_stand_in_views.h"
+#include "ui/allocation/allocation_tip_presenter.h"
+#include "ui/allocation/allocation_tip_view.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/backkey/setting_ui_escape_observer.h"
 #include "ui/canvases/canvas_tags.h"
@@ -264,11 +274,17 @@ void PendingMainModule::Load() {
   BindView<Tutorial::ITouchUIView>(k, *this, Tutorial::TouchUIViewTemplate());
   BindView<Tutorial::CatGuideView>(k, *this, Tutorial::CatGuideViewTemplate());
   BindView<Tutorial::CatConversationView>(k, *this, Tutorial::CatConversationViewTemplate());
-  // UI shell: tips and dialogs, item and intimacy views, hot keys, debug views, back-key observer.
+  // UI shell: tips and dialogs, item and intimacy views, hot keys, debug views.
   BindView<GameUI::ItemExplanationTipView>(k, *this, GameUI::ItemExplanationTipViewTemplate());
   BindView<GameUI::SpecifyTipView>(k, *this, GameUI::SpecifyTipViewTemplate());
   BindView<GameUI::PurchaseSpecifyTipView>(k, *this, GameUI::PurchaseSpecifyTipViewTemplate());
-  BindView<GameUI::AllocationTipView>(k, *this, GameUI::AllocationTipViewTemplate());
+  ToTemplate(k.Bind<GameUI::AllocationTipView>(), GameUI::AllocationTipViewTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, GameUI::AllocationTipView& view) {
+        view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      });
+  k.Bind<GameUI::AllocationTipModel>().ToSelf().InSingletonScope();
+  k.Bind<GameUI::AllocationTipPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::IUnlockTipView>(k, *this, GameUI::UnlockTipViewTemplate());
   BindView<GameUI::IConfirmTipView>(k, *this, GameUI::ConfirmTipViewTemplate());
   BindView<GameUI::BlackBoundaryView>(k, *this, GameUI::BlackBoundaryViewTemplate());
@@ -279,8 +295,11 @@ void PendingMainModule::Load() {
   BindView<GameUI::IHotKeyButtonView>(k, *this, GameUI::HotKeyButtonViewTemplate());
   BindView<GameUI::HotKeyUIView>(k, *this, GameUI::HotKeyUIViewTemplate());
   BindView<GameUI::UIDebugView, Logging::AdsUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
-  BindView<GameUI::UIDebugView, Logging::GameLogicUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
-  k.Bind<GameUI::SettingUIEscapeObserver>().ToSelf().InSingletonScope();
+  // What the back key closes: the board, the daily panel, the activity menu and the pet card.
+  k.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::DailyRewardFacade>().ToSelf().InSingletonScope();
+  k.Bind<PetRoom::ActivityButtonPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToSelf().InSingletonScope();
   using namespace GameLogic::IAPSystem;
   using GameUI::SpriteWareHouse;
   // Shop: the message box, the buy question, the spending question, the diamond offer, the picture lists.
@@ -308,6 +327,7 @@ void PendingMainModule::Load() {
       .ToSelf()
       .InSingletonScope();
   kernel_->Bind<GameLogic::AchievementSystem::AchievementStatusChecker>().ToSelf().InSingletonScope();
+  kernel_->Bind<GameLogic::AchievementSystem::RecordTableFinder>().ToSelf().InSingletonScope();
   // Analytics families of the slot game, rewards, tutorial and ads modules.
   GameLogic::LittlePirrinGame::BindLittlePirrinGameAnalytics(*kernel_);
   GameLogic::RewardSystem::BindPurchaseTreasureBoxAnalytics(*kernel_);
@@ -345,8 +365,6 @@ void PendingLoadingModule::Load() {
   kernel.Bind<GameNetwork::GetSceneObjectDefineTablePersistentDataCommand>().ToSelf().InSingletonScope();
   kernel.Bind<GameNetwork::GetStoreGiftPackInfoPersistentDataCommand>().ToSelf().InSingletonScope();
   kernel.Bind<GameNetwork::GetSeasonPassDefinePersistentDataCommand>().ToSelf().InSingletonScope();
-  // Back key.
-  kernel.Bind<GameUI::TutorialEscapeObserver>().ToSelf().InSingletonScope();
   // Pet room.
   {
     using namespace GameLogic::PetRoomSystem;
@@ -402,7 +420,6 @@ void PendingLoadingModule::Load() {
     kernel.Bind<NewDateTimeCalculator>().ToSelf().InSingletonScope();
     kernel.Bind<MileStoneFacade>().ToSelf().InSingletonScope();
     kernel.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
-    kernel.Bind<AnnouncementFacade>().ToSelf().InSingletonScope();
     kernel.Bind<SeasonPassFacade>().ToSelf().InSingletonScope();
   }
   // Shop.
@@ -425,6 +442,12 @@ void PendingLoadingModule::Load() {
   kernel.Bind<GameLogic::TutorialSystem::TutorialProgressChecker>().ToSelf().InSingletonScope();
   kernel.Bind<GameLogic::TutorialSystem::TutorialChecker>().ToSelf().InSingletonScope();
   kernel.Bind<GameLogic::TutorialSystem::TutorialProgressRecorder>().ToSelf().InSingletonScope();
+}
+
+void PendingMainModule::Update() {
+  if (entryReported_ || !kernel_) return;
+  entryReported_ = true;
+  kernel_->Get<GameUI::DailyRewardEscapeObserver>()->DoNotNeedOpenDailyAwardPanel();
 }
 
 }  // namespace CatGame

@@ -60,6 +60,14 @@ class PendingServicesModule : public GameFramework::SceneModule {
 class PendingMainModule : public GameFramework::SceneModule {
  public:
   void Load() override;
+
+ protected:
+  // Until the daily reward's entry check lands: reports once, in the first frame, that no reward is due,
+  // so that the back key leaves its start state for the pet room.
+  void Update() override;
+
+ private:
+  bool entryReported_ = false;
 };
 
 // The main scene's loading: what it takes from features that have not landed yet (their stand-ins), grouped

@@ -44,9 +44,11 @@
 #include "slotgame/award/simple_award_drawers.h"
 #include "slotgame/award/train_round.h"
 #include "slotgame/lamps/lamp_modules.h"
+#include "ui/backkey/escape_key_system_module.h"
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/currency/player_currency_module.h"
+#include "ui/debug/ui_debug_view.h"
 #include "ui/network/network_panel_view.h"
 #include "ui/settings/setting_ui.h"
 #include "ui/ui_system_module.h"
@@ -117,6 +119,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::TimeScaleModule>();
   root.AddComponent<GameNetwork::AnalyticModule>();
   root.AddComponent<GameUI::UISystemModule>();
+  root.AddComponent<GameUI::EscapeKeySystemModule>();
+  root.AddComponent<GameUI::GameLogicDebugModule>()->SetUIDebugView(GameUI::UIDebugViewTemplate());
   root.AddComponent<GameUI::PlayerCurrencyModule>();
   root.AddComponent<GameFramework::ExitGameModule>()->SetExitGameView(GameFramework::ExitGameViewTemplate());
   // The records whose features have no module here yet; the modules above bind the others.

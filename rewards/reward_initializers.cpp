@@ -7,7 +7,6 @@ namespace GameLogic::RewardSystem {
 ENGINE_DI_FACTORY(NewDateTimeCalculator)
 ENGINE_DI_FACTORY(MileStoneFacade)
 ENGINE_DI_FACTORY(AnnouncementInitializer)
-ENGINE_DI_FACTORY(AnnouncementFacade)
 ENGINE_DI_FACTORY(SeasonPassFacade)
 
 }  // namespace GameLogic::RewardSystem

@@ -5,6 +5,7 @@
 
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
+#include "rewards/announcement_facade.h"
 
 namespace GameLogic::RewardSystem {
 
@@ -37,16 +38,6 @@ class AnnouncementInitializer : public GameFramework::RecordingService {
   void InitializeAnnouncementInfoData() { Record_("InitializeAnnouncementInfoData"); }
 };
 ENGINE_DI_FACTORY_DECL(AnnouncementInitializer)
-
-// Stand-in until its feature lands: records its calls.
-class AnnouncementFacade : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit AnnouncementFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("AnnouncementFacade", std::move(recorder)) {}
-  void ForceReplayShowAnimForFirstTimeEnterGame() { Record_("ForceReplayShowAnimForFirstTimeEnterGame"); }
-};
-ENGINE_DI_FACTORY_DECL(AnnouncementFacade)
 
 // Stand-in until its feature lands: records its calls.
 class SeasonPassFacade : public GameFramework::RecordingService {

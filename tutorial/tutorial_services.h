@@ -6,16 +6,9 @@
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
+#include "tutorial/tutorial_section.h"
 
 namespace GameLogic::TutorialSystem {
-
-enum class TutorialSection {
-  Milestone = 0,
-  LittlePirrinGame = 1,
-  InstallFacility = 2,
-  BubbleGame = 3,
-  PinBallGame = 4
-};
 
 // Whether the pin-ball tutorial is behind the player: pet 0 above level 2, or at level 2 with more than
 // 1000 intimacy.

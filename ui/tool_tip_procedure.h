@@ -1,5 +1,6 @@
 #pragma once
-// Drives the shared tips and dialogs; a placeholder that records its calls until the feature replaces it.
+// Drives the shared tips and dialogs and the back key. Until the tips join it, it records its calls
+// beside driving the back-key manager.
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -7,11 +8,20 @@
 
 namespace GameUI {
 
+class EscapeKeyManager;
+
 class ToolTipProcedure : public GameFramework::RecordingProcedure {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit ToolTipProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingProcedure("ToolTipProcedure", std::move(recorder)) {}
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder, EscapeKeyManager>;
+  ToolTipProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder,
+                   std::shared_ptr<EscapeKeyManager> escapeKeyManager);
+
+ protected:
+  void SetUpHook_() override;
+  void UpdateHook_(float deltaTime) override;
+
+ private:
+  std::shared_ptr<EscapeKeyManager> escapeKeyManager_;
 };
 ENGINE_DI_FACTORY_DECL(ToolTipProcedure)
 

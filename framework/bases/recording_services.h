@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
@@ -16,6 +17,18 @@ class RecordingLoopService : public RecordingService {
   using RecordingService::RecordingService;
   void SetUp() { Record_("SetUp"); }
   void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+};
+
+// A stand-in whose queries answer an empty list of ids.
+class RecordingIdListService : public RecordingService {
+ public:
+  using RecordingService::RecordingService;
+
+ protected:
+  std::vector<int> NoIds_(const std::string& operation) const {
+    Record_(operation);
+    return {};
+  }
 };
 
 }  // namespace GameFramework

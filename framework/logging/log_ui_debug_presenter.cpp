@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/container/factory.h"
 #include "framework/logging/game_logger.h"
 
 namespace Logging {
 
 LogUiDebugPresenter::LogUiDebugPresenter(std::shared_ptr<IUIDebugView> view) : view_(std::move(view)) {
-  view_->RegisterClickNextButtonEvent([this] { ClickNextPage_(); });
-  view_->RegisterClickPrevButtonEvent([this] { ClickPrevPage_(); });
-  view_->RegisterClickCloseButtonEvent([this] { HideView_(); });
-  view_->RegisterClickDeleteLogFileButtonEvent([this] { DeleteLogFile_(); });
-}
-
-LogUiDebugPresenter::~LogUiDebugPresenter() {
-  view_->RegisterClickNextButtonEvent([] {});
-  view_->RegisterClickPrevButtonEvent([] {});
-  view_->RegisterClickCloseButtonEvent([] {});
-  view_->RegisterClickDeleteLogFileButtonEvent([] {});
+  next_ = view_->RegisterClickNextButtonEvent([this] { ClickNextPage_(); });
+  prev_ = view_->RegisterClickPrevButtonEvent([this] { ClickPrevPage_(); });
+  close_ = view_->RegisterClickCloseButtonEvent([this] { HideView_(); });
+  deleteLogFile_ = view_->RegisterClickDeleteLogFileButtonEvent([this] { DeleteLogFile_(); });
 }
 
 void LogUiDebugPresenter::SetDebugMessage(std::vector<std::string> rows) {
@@ -68,5 +62,7 @@ void LogUiDebugPresenter::DeleteLogFile_() {
   std::filesystem::remove(GameLogger::LogFilePath(), error);
   view_->ClearLog();
 }
+
+ENGINE_DI_FACTORY(LogUiDebugPresenter)
 
 }  // namespace Logging

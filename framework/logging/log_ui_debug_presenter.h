@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 
 namespace Logging {
 
@@ -16,10 +17,10 @@ struct GameLogicUIDebugView {};
 class IUIDebugView {
  public:
   virtual ~IUIDebugView() = default;
-  virtual void RegisterClickPrevButtonEvent(std::function<void()> action) = 0;
-  virtual void RegisterClickNextButtonEvent(std::function<void()> action) = 0;
-  virtual void RegisterClickCloseButtonEvent(std::function<void()> action) = 0;
-  virtual void RegisterClickDeleteLogFileButtonEvent(std::function<void()> action) = 0;
+  virtual Engine::Subscription RegisterClickPrevButtonEvent(std::function<void()> action) = 0;
+  virtual Engine::Subscription RegisterClickNextButtonEvent(std::function<void()> action) = 0;
+  virtual Engine::Subscription RegisterClickCloseButtonEvent(std::function<void()> action) = 0;
+  virtual Engine::Subscription RegisterClickDeleteLogFileButtonEvent(std::function<void()> action) = 0;
   // Empties the text.
   virtual void ClearLog() = 0;
   virtual void SetText(const std::string& message) = 0;
@@ -33,10 +34,6 @@ class LogUiDebugPresenter {
  public:
   using Inject = Engine::DI::Deps<Engine::DI::Tagged<IUIDebugView, GameLogicUIDebugView>>;
   explicit LogUiDebugPresenter(std::shared_ptr<IUIDebugView> view);
-  // Takes its actions back from the view.
-  ~LogUiDebugPresenter();
-  LogUiDebugPresenter(const LogUiDebugPresenter&) = delete;
-  LogUiDebugPresenter& operator=(const LogUiDebugPresenter&) = delete;
   // Stores the rows and shows page 0 from the top.
   void SetDebugMessage(std::vector<std::string> rows);
   void Show();
@@ -56,6 +53,9 @@ class LogUiDebugPresenter {
   int pageCount_ = 0;
   int pageRowCount_ = 50;
   std::vector<std::string> messageRows_;
+  // The buttons' actions end with the presenter.
+  Engine::Subscription next_, prev_, close_, deleteLogFile_;
 };
+ENGINE_DI_FACTORY_DECL(LogUiDebugPresenter)
 
 }  // namespace Logging

@@ -9,6 +9,9 @@
 namespace GameNetwork {
 
 CATGAME_RECORD_FIELDS(QuestProgress, QuestType, QuestID, Progress)
+CATGAME_RECORD_FIELDS(SubQuest, Type, ID, Description, TargetAwardID, TargetCount, ScoreSource, TargetStageID)
+CATGAME_RECORD_FIELDS(ChapterQuestReceivePackage, QuestID, QuestName, SubQuests)
+CATGAME_RECORD_FIELDS(PlayerQuestStatePackage, PlayerID, ChapterID, States)
 CATGAME_RECORD_FIELDS(AwardRecord, Cherry, Apple, Orange, Lemon, Bell, Watermelon, Star, Seven, SmallBar,
                       BigBar, BOncemore, ROncemore, Heart, Bonus)
 CATGAME_RECORD_FIELDS(PetInteractiveRecord, Type0, Type1, Type2, Type3, Type4, Type5)

@@ -252,4 +252,32 @@ struct GetPurchaseInfoResultPackage : NetProtocolPackage {
 };
 CATGAME_RECORD(GetPurchaseInfoResultPackage)
 
+// One sub-mission of a chapter.
+struct SubQuest {
+  std::string Type;
+  int ID = 0;
+  std::string Description;
+  std::string TargetAwardID;
+  int TargetCount = 0;
+  std::string ScoreSource;
+  std::string TargetStageID;
+};
+CATGAME_RECORD(SubQuest)
+
+// A chapter of missions (no server path delivers it).
+struct ChapterQuestReceivePackage : NetProtocolPackage {
+  int QuestID = 0;
+  std::string QuestName;
+  std::vector<SubQuest> SubQuests;
+};
+CATGAME_RECORD(ChapterQuestReceivePackage)
+
+// The player's passed flags of a chapter's sub-missions (no server path delivers it).
+struct PlayerQuestStatePackage : NetProtocolPackage {
+  std::string PlayerID;
+  int ChapterID = 0;
+  std::vector<bool> States;
+};
+CATGAME_RECORD(PlayerQuestStatePackage)
+
 }  // namespace GameNetwork

@@ -231,7 +231,8 @@ struct MainRootTest : CompositionRootTest {
       if (level == Logging::LogLevelEnum::Error) lines.push_back(text);
     return lines;
   }
-  std::shared_ptr<FailingToolTipProcedure> toolTip = std::make_shared<FailingToolTipProcedure>(recorder);
+  std::shared_ptr<FailingToolTipProcedure> toolTip =
+      std::make_shared<FailingToolTipProcedure>(recorder, RootTest::IdleEscapeKeyManager());
   GameFramework::MainCompositionRoot* mainRoot = nullptr;
 };
 

@@ -37,6 +37,7 @@
 #include "network/serverdata/server_version.h"
 #include "petroom/pet_room_model.h"
 #include "support/shipped_texts.h"
+#include "ui/backkey/escape_key_manager.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_connection_setter.h"
 #include "ui/network/network_panel_view_interface.h"
@@ -168,6 +169,18 @@ inline void BindRecordingSceneBuilder(Engine::DI::Kernel& kernel,
       .When([](const Engine::DI::Request&) { return true; });
 }
 
+// No back key ever arrives; the machine has no states.
+struct NoEscapeKey : GameUI::IEscapeKeyTrigger {
+  Engine::Subscription RegisterEscapeOnClickEvent(std::function<void()>) override { return {}; }
+  void OnUpdate() override {}
+};
+
+inline std::shared_ptr<GameUI::EscapeKeyManager> IdleEscapeKeyManager() {
+  auto console = std::make_shared<Engine::Console>();
+  return std::make_shared<GameUI::EscapeKeyManager>(std::make_shared<GameUI::EscapeStateMachine>(console),
+                                                    std::make_shared<NoEscapeKey>(), console);
+}
+
 // The shared recorder and a connection presenter drawing into it.
 inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
                                  const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
@@ -180,6 +193,7 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
       })
       .InSingletonScope();
   kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());
+  kernel.Bind<GameUI::EscapeKeyManager>().ToConstant(IdleEscapeKeyManager());
   BindRecordingSceneBuilder(kernel, recorder);
 }
 

@@ -4,6 +4,25 @@
 
 namespace GameUI {
 
+ENGINE_DI_FACTORY(AchievementEscapeObserver)
+ENGINE_DI_FACTORY(AdvertisingEscapeObserver)
+ENGINE_DI_FACTORY(AnnouncementEscapeContentObserver)
+ENGINE_DI_FACTORY(AnnouncementEscapeObserver)
+ENGINE_DI_FACTORY(ApparelRoomEscapeObserver)
+ENGINE_DI_FACTORY(BubbleGameEscapeObserver)
+ENGINE_DI_FACTORY(ChangePetSlotEscapeObserver)
+ENGINE_DI_FACTORY(DailyRewardEscapeObserver)
+ENGINE_DI_FACTORY(FacilityEscapeObserver)
+ENGINE_DI_FACTORY(FeedRoomEscapeObserver)
+ENGINE_DI_FACTORY(GaShaPonEscapeObserver)
+ENGINE_DI_FACTORY(MainPetRoomEscapeObserver)
+ENGINE_DI_FACTORY(MileStoneEscapeObserver)
+ENGINE_DI_FACTORY(PinBallGameEscapeObserver)
+ENGINE_DI_FACTORY(SeasonPassEscapeObserver)
+ENGINE_DI_FACTORY(SelectGameEscapeObserver)
+ENGINE_DI_FACTORY(SelectPetEscapeObserver)
+ENGINE_DI_FACTORY(StoreEscapeObserver)
+ENGINE_DI_FACTORY(TakePhotoEscapeObserver)
 ENGINE_DI_FACTORY(TutorialEscapeObserver)
 
 }  // namespace GameUI

@@ -19,6 +19,7 @@
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/tutorial_stand_in_views.h"
+#include "ui/allocation/allocation_tip_view.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/currency/currency_tags.h"
 #include "ui/debug/ui_debug_view.h"

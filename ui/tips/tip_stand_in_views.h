@@ -10,7 +10,4 @@ STAND_IN_SCREEN_VIEW(ItemExplanationTipView)
 STAND_IN_SCREEN_VIEW(SpecifyTipView)
 STAND_IN_SCREEN_VIEW(PurchaseSpecifyTipView)
 
-// The pet allocation dialog.
-STAND_IN_SCREEN_VIEW(AllocationTipView)
-
 }  // namespace GameUI

@@ -16,11 +16,17 @@ namespace {
 
 class FakeDebugView : public IUIDebugView {
  public:
-  void RegisterClickPrevButtonEvent(std::function<void()> action) override { prev = std::move(action); }
-  void RegisterClickNextButtonEvent(std::function<void()> action) override { next = std::move(action); }
-  void RegisterClickCloseButtonEvent(std::function<void()> action) override { close = std::move(action); }
-  void RegisterClickDeleteLogFileButtonEvent(std::function<void()> action) override {
-    remove = std::move(action);
+  Engine::Subscription RegisterClickPrevButtonEvent(std::function<void()> action) override {
+    return prev.Register(std::move(action));
+  }
+  Engine::Subscription RegisterClickNextButtonEvent(std::function<void()> action) override {
+    return next.Register(std::move(action));
+  }
+  Engine::Subscription RegisterClickCloseButtonEvent(std::function<void()> action) override {
+    return close.Register(std::move(action));
+  }
+  Engine::Subscription RegisterClickDeleteLogFileButtonEvent(std::function<void()> action) override {
+    return remove.Register(std::move(action));
   }
   void ClearLog() override { text.clear(); }
   void SetText(const std::string& message) override { text = message; }
@@ -32,7 +38,7 @@ class FakeDebugView : public IUIDebugView {
     return text.empty() ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
   }
 
-  std::function<void()> prev, next, close, remove;
+  Engine::SingleListener<> prev, next, close, remove;
   std::string text;
   int scrolledToTop = 0;
   bool shown = false;

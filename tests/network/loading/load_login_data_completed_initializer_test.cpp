@@ -18,6 +18,7 @@
 #include "network/login/game_version_getter.h"
 #include "network/serverdata/client_login_time.h"
 #include "petslots/change_pet_slot_regulator.h"
+#include "ui/backkey/escape_observers.h"
 #include "ui/currency/player_currency_module.h"
 #include "ui/settings/setting_ui.h"
 
@@ -124,6 +125,9 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   kernel.Get<GetServerInfoProtocolHolder>()->SetServerVersion("1.0.0");
 
   Engine::GameObject* loginSound = &runtime.CreateObject("LoginSoundPlayer");
+  kernel.Bind<GameUI::TutorialEscapeObserver>().ToSelf().InSingletonScope();
+  auto tutorialStarted = kernel.Get<GameUI::TutorialEscapeObserver>()->RegisterOnTutorialStartEvent(
+      [recorder] { recorder->Record("TutorialEscapeObserver.StartTutorial"); });
   kernel.Get<LoadLoginDataCompletedInitializer>()->OnLoadingGameCompleted();
 
   EXPECT_EQ(

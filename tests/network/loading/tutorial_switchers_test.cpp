@@ -33,8 +33,10 @@ struct TutorialSwitchersTest : ::testing::Test {
     BetweenTutorialTouchingSwitcher(
         std::make_shared<GameLogic::PetRoomSystem::CompositePetViewContainer>(recorder), petList)
         .CheckInTutorialDuration();
-    TutorialDurationEscapeSwitcher(progress, std::make_shared<GameUI::TutorialEscapeObserver>(recorder))
-        .CheckEscapeStateAwake();
+    auto escape = std::make_shared<GameUI::TutorialEscapeObserver>();
+    auto started = escape->RegisterOnTutorialStartEvent(
+        [this] { recorder->Record("TutorialEscapeObserver.StartTutorial"); });
+    TutorialDurationEscapeSwitcher(progress, escape).CheckEscapeStateAwake();
     return recorder->Calls();
   }
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();

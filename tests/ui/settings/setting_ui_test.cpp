@@ -26,79 +26,15 @@
 #include "network/weblinks/web_address_table.h"
 #include "support/captured_log.h"
 #include "support/shipped_texts.h"
+#include "ui/backkey/setting_ui_escape_observer.h"
+#include "ui/settings/setting_ui_rig.h"
 
 namespace {
 
 using Engine::UI::ClickResult;
 using Logging::LogLevelEnum;
 
-struct FixedVersion : GameNetwork::IGameVersionGetter {
-  int GetBuildNumber() const override { return 7; }
-  std::string GetGameVersion() const override { return "1.2.0-7"; }
-};
-
-// The window as the main scene wires it, over an in-memory mute record and a recorded browser.
-struct SettingUIRig {
-  SettingUIRig() {
-    kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
-    kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
-    kernel.Bind<GameNetwork::WebAddressTable>().ToConstant(links);
-    kernel.Bind<GameNetwork::AccountInfo>().ToConstant(account);
-    kernel.Bind<GameNetwork::IGameVersionGetter>().ToConstant(std::make_shared<FixedVersion>());
-    kernel.Bind<GameNetwork::GetServerInfoProtocolHolder>().ToConstant(serverInfo);
-    kernel.Bind<GameFramework::IAudioMuteLocalTxtHolder>().ToConstant(
-        std::make_shared<GameFramework::AudioMuteLocalTxtHolder>(muteRecord));
-    kernel.Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
-    kernel.Bind<Engine::IUrlOpener>().ToConstant(browser);
-    Engine::GameObject& modules = runtime.CreateObject("Modules");
-    std::vector<GameFramework::Audio::AudioClipData> clips;
-    for (auto name : GameFramework::Audio::SoundClipNames())
-      clips.push_back(
-          {std::string(name), std::make_shared<Engine::AudioClip>(Engine::AudioClip{std::string(name)})});
-    auto* sound = modules.AddComponent<GameFramework::Audio::SoundModule>();
-    sound->SetSoundPackage(std::make_shared<GameFramework::Audio::SoundPackage>(clips));
-    std::vector<GameFramework::SceneModule*> loaded{modules.AddComponent<GameFramework::Audio::AudioModule>(),
-                                                    modules.AddComponent<GameFramework::Audio::BGMModule>(),
-                                                    sound, modules.AddComponent<GameUI::SettingUIModule>()};
-    for (auto* module : loaded) {
-      module->SetKernel(Engine::DI::NonOwning(&kernel));
-      module->Load();
-    }
-    account->playerId = "a b&c";
-    serverInfo->SetServerVersion("v/2");
-    runtime.GetDevice().Configure({.name = "Tom's Phone"});
-    view = dynamic_cast<GameUI::SettingUIView*>(kernel.Get<GameUI::ISettingUIView>().get());
-    view->SetUp();
-    facade = kernel.Get<GameUI::SettingUIFacade>();
-  }
-  Engine::GameObject& Part(const std::string& name) { return *view->GetGameObject().FindChild(name); }
-  ClickResult Click(const std::string& name) {
-    return runtime.Extension<Engine::UI::EventSystem>().Click(Part(name));
-  }
-  bool ShowsClosed(const std::string& toggle) { return Part(toggle).FindChild("closeImage_")->ActiveSelf(); }
-  Engine::AudioSource& Source(GameFramework::Audio::AudioPlayer& player) {
-    return *player.GetGameObject().GetComponent<Engine::AudioSource>();
-  }
-  std::vector<std::string> SoundsPlayed() {
-    std::vector<std::string> names;
-    for (const auto& call : Source(*kernel.Get<GameFramework::Audio::SoundPlayer>()).Calls())
-      if (call.operation == "PlayOneShot") names.push_back(call.clip);
-    return names;
-  }
-
-  Engine::Runtime runtime;
-  Engine::DI::Kernel kernel;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
-  std::shared_ptr<GameNetwork::WebAddressTable> links = std::make_shared<GameNetwork::WebAddressTable>();
-  std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
-  std::shared_ptr<GameNetwork::GetServerInfoProtocolHolder> serverInfo =
-      std::make_shared<GameNetwork::GetServerInfoProtocolHolder>();
-  std::shared_ptr<GameFramework::AudioMuteLocalTempReader> muteRecord =
-      std::make_shared<GameFramework::AudioMuteLocalTempReader>();
-  std::shared_ptr<Engine::UrlOpener> browser = std::make_shared<Engine::UrlOpener>();
-  GameUI::SettingUIView* view = nullptr;
-  std::shared_ptr<GameUI::SettingUIFacade> facade;
-};
+using TestSupport::SettingUIRig;
 
 struct SettingUITest : ::testing::Test, SettingUIRig {};
 

@@ -1,0 +1,29 @@
+#pragma once
+// Whether a sub-mission is passed and its progress text; a placeholder that records its calls until the
+// achievement records land (nothing counted yet: never passed, no progress).
+#include <memory>
+#include <string>
+
+#include "framework/bases/recording_services.h"
+#include "network/records/quest_records.h"
+
+namespace GameLogic::AchievementSystem {
+
+class RecordTableFinder : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit RecordTableFinder(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("RecordTableFinder", std::move(recorder)) {}
+  void SetUp() { Record_("SetUp"); }
+  bool IsPass(const GameNetwork::SubQuest& subQuest) {
+    Record_(fmt::format("IsPass({})", subQuest.ID));
+    return false;
+  }
+  std::string GetRecord(const GameNetwork::SubQuest& subQuest, bool isPassed) {
+    Record_(fmt::format("GetRecord({}, {})", subQuest.ID, isPassed));
+    return fmt::format("{}/{}", isPassed ? subQuest.TargetCount : 0, subQuest.TargetCount);
+  }
+};
+ENGINE_DI_FACTORY_DECL(RecordTableFinder)
+
+}  // namespace GameLogic::AchievementSystem

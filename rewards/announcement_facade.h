@@ -1,0 +1,19 @@
+#pragma once
+// The announcement board's entry for others; a placeholder that records its calls until the board lands.
+#include <memory>
+
+#include "framework/bases/recording_services.h"
+
+namespace GameLogic::RewardSystem {
+
+class AnnouncementFacade : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit AnnouncementFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("AnnouncementFacade", std::move(recorder)) {}
+  void OnCloseButtonClickEvent() { Record_("OnCloseButtonClickEvent"); }
+  void ForceReplayShowAnimForFirstTimeEnterGame() { Record_("ForceReplayShowAnimForFirstTimeEnterGame"); }
+};
+ENGINE_DI_FACTORY_DECL(AnnouncementFacade)
+
+}  // namespace GameLogic::RewardSystem

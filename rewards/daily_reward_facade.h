@@ -1,0 +1,18 @@
+#pragma once
+// The daily reward panel's entry for others; a placeholder that records its calls until the panel lands.
+#include <memory>
+
+#include "framework/bases/recording_services.h"
+
+namespace GameLogic::RewardSystem {
+
+class DailyRewardFacade : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit DailyRewardFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("DailyRewardFacade", std::move(recorder)) {}
+  void ClickBackButtonEvent() { Record_("ClickBackButtonEvent"); }
+};
+ENGINE_DI_FACTORY_DECL(DailyRewardFacade)
+
+}  // namespace GameLogic::RewardSystem

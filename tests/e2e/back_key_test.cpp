@@ -1,0 +1,51 @@
+// The back key through the built game: it closes the settings window, then asks whether to quit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catgame_process.h"
+
+using E2E::CatgameSession;
+
+namespace {
+
+std::string Describe(const E2E::CatgameRun& run) {
+  return "exit " + std::to_string(run.exitCode) + "\n--- output\n" + run.output + "--- errors\n" + run.errors;
+}
+
+// The way into the main scene: the login page's enter button.
+const std::string kEnterMain = E2E::EnterMainSceneScript() + "wait 1\n";
+
+// The screen shown by the n-th "show" of the run, from 0.
+std::string Screen(const E2E::CatgameRun& run, int n) {
+  std::string::size_type at = 0;
+  for (int i = 0; i <= n; ++i) at = run.output.find("> show", at + 1);
+  if (at == std::string::npos) return "";
+  return run.output.substr(at, run.output.find("> ", at + 6) - at);
+}
+
+TEST(BackKeyE2E, ClosesTheSettingsWindowThenOpensAndClosesTheQuitDialog) {
+  CatgameSession session;
+  auto run = session.RunScript(kEnterMain +
+                               "click FunctionUIView.settingUIButton_\n"
+                               "expect button PetRoomRoot/PetRoomCanvas/SettingUIView/exitButton_\n"
+                               "back\n"
+                               "show\n"
+                               "back\n"
+                               "expect button GameLogicControllerCanvas/ExitGameView/cancelButton_\n"
+                               "back\n"
+                               "show\n"
+                               "quit\n");
+  ASSERT_EQ(run.exitCode, 0) << Describe(run);
+  const std::string settingsClosed = Screen(run, 0);
+  EXPECT_EQ(settingsClosed.find("SettingUIView"), std::string::npos) << Describe(run);
+  EXPECT_EQ(settingsClosed.find("ExitGameView"), std::string::npos) << Describe(run);
+  EXPECT_NE(settingsClosed.find("FunctionUIView/settingUIButton_"), std::string::npos) << Describe(run);
+  // The third press answered the dialog's question with "stay": the room is back, the game still runs.
+  const std::string dialogClosed = Screen(run, 1);
+  EXPECT_EQ(dialogClosed.find("ExitGameView"), std::string::npos) << Describe(run);
+  EXPECT_NE(dialogClosed.find("FunctionUIView/settingUIButton_"), std::string::npos) << Describe(run);
+  EXPECT_EQ(run.errors.find("Transit failed!"), std::string::npos) << Describe(run);
+}
+
+}  // namespace
