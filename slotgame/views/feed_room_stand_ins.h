@@ -108,7 +108,26 @@ class LittlePirrinGameObjectPresenter {
 ENGINE_DI_FACTORY_DECL(LittlePirrinGameObjectPresenter)
 
 // Services of the slot game the scene build's procedure calls; each records its calls.
-STAND_IN_RECORDING_SERVICE(LittlePirrinGameCreditPresenter, GameFramework::RecordingLoopService)
+// The feed room's coins: the coins the game shows and the coins bet in this visit.
+class LittlePirrinGameCreditPresenter : public GameFramework::RecordingLoopService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit LittlePirrinGameCreditPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingLoopService("LittlePirrinGameCreditPresenter", std::move(recorder)) {}
+  int GetCurrentCredits() const { return currentPlayerCredit_; }
+  void SetCurrentCredits(int credits) { currentPlayerCredit_ = credits; }
+  int GetCurrentSpendCredit() const { return currentSpendCredit_; }
+  void DecreaseCredit(int amount) {
+    Record_(fmt::format("DecreaseCredit({})", amount));
+    currentPlayerCredit_ -= amount;
+    currentSpendCredit_ += amount;
+  }
+
+ private:
+  int currentPlayerCredit_ = 0;
+  int currentSpendCredit_ = 0;
+};
+ENGINE_DI_FACTORY_DECL(LittlePirrinGameCreditPresenter)
 STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(GameMagnificationPresenter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(LeaveLittlePirrinGameButtonPresenter, GameFramework::RecordingService)
