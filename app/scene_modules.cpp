@@ -56,6 +56,7 @@
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_stand_in_views.h"
@@ -215,7 +216,14 @@ void PendingMainModule::Load() {
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::GameMagnificationPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
-  k.Bind<Feed::DrawerSwitchHandler>().ToSelf().InSingletonScope();
+  // What the round's draw handling and the bet amounts call of the bets and the award shows.
+  k.Bind<Feed::CurrentBetPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::BonusAwardAnimator>().ToSelf().InSingletonScope();
+  k.Bind<Feed::BarAwardAnimator>().ToSelf().InSingletonScope();
+  k.Bind<Feed::GoldNumberAwardAnimator>().ToSelf().InSingletonScope();
+  k.Bind<Feed::TrainAwardAnimator>().ToSelf().InSingletonScope();
+  k.Bind<Feed::AdditionalAwardAnimator>().ToSelf().InSingletonScope();
+  k.Bind<Feed::DrawAwardDataAnimationParser>().ToSelf().InSingletonScope();
   // The spin feature's track, until it lands with its own module.
   k.Bind<GameLogic::AnimationSystem::ClockwisePositionTracker>().ToSelf().InSingletonScope();
   // Mini-game shell: its camera, canvas and builder.

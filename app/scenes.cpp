@@ -38,6 +38,8 @@
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/award/bar_round.h"
+#include "slotgame/award/bet_amounts.h"
+#include "slotgame/award/draw_award_handling.h"
 #include "slotgame/award/gold_round.h"
 #include "slotgame/award/magnification_tables.h"
 #include "slotgame/award/probability_tables.h"
@@ -149,6 +151,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::GoldenAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::BarAwardDrawerModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::TrainAwardModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::DrawAwardModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::BetModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<PendingMainModule>();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/container/factory.h"
+#include "engine/container/kernel.h"
 #include "framework/logging/game_logger.h"
 
 namespace GameLogic::LittlePirrinGame {
@@ -40,8 +41,8 @@ void BetAmountHandler::IncreaseAllBetsByOne() {
 void BetAmountHandler::IncreaseBetsByAllCredit() {
   const int ratio = betRatioPresenter_->GetBetRatio();
   if (ratio < 1) {
-    ::Logging::GameLogger::Log(::Logging::LogLevelEnum::Error,
-                               "Bet all credits ignored: bet ratio " + std::to_string(ratio) + " is below 1.");
+    ::Logging::GameLogger::Log(::Logging::LogLevelEnum::Error, "Bet all credits ignored: bet ratio " +
+                                                                   std::to_string(ratio) + " is below 1.");
     return;
   }
   ResetAllBets();
@@ -63,5 +64,13 @@ void BetAmountHandler::ResetAllBets() {
 
 ENGINE_DI_FACTORY(BetSetting)
 ENGINE_DI_FACTORY(BetAmountHandler)
+ENGINE_DI_FACTORY(IncreaseAllPresenter)
+
+void BetModule::Load() {
+  Engine::DI::Kernel& k = *kernel_;
+  // The slot maximum is the bet module's setting.
+  k.Bind<BetSetting>().ToConstant(std::make_shared<BetSetting>());
+  k.Bind<BetAmountHandler>().ToSelf().InSingletonScope();
+}
 
 }  // namespace GameLogic::LittlePirrinGame

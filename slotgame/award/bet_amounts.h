@@ -1,8 +1,10 @@
 #pragma once
 // Bet counts changed under the credit and per-slot limits.
+#include <functional>
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "framework/kernel/scene_module.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
@@ -19,7 +21,8 @@ class BetAmountHandler {
                                   LittlePirrinGameCreditPresenter, BetSetting>;
   BetAmountHandler(std::shared_ptr<BetNumberPresenter> bets, std::shared_ptr<BetRatioPresenter> ratio,
                    std::shared_ptr<CurrentBetPresenter> currentBet,
-                   std::shared_ptr<LittlePirrinGameCreditPresenter> credit, std::shared_ptr<BetSetting> setting)
+                   std::shared_ptr<LittlePirrinGameCreditPresenter> credit,
+                   std::shared_ptr<BetSetting> setting)
       : betNumberPresenter_(std::move(bets)),
         betRatioPresenter_(std::move(ratio)),
         currentBetPresenter_(std::move(currentBet)),
@@ -45,5 +48,32 @@ class BetAmountHandler {
   std::shared_ptr<BetSetting> betSetting_;
 };
 ENGINE_DI_FACTORY_DECL(BetAmountHandler)
+
+// The two increase-all buttons.
+class IncreaseAllPresenter {
+ public:
+  using Inject = Engine::DI::Deps<IIncreaseAllView>;
+  explicit IncreaseAllPresenter(std::shared_ptr<IIncreaseAllView> view) : view_(std::move(view)) {}
+  Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(std::function<void()> action) {
+    return view_->RegisterOnClickIncreaseAllInOneTimeButtonEvent(std::move(action));
+  }
+  Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(std::function<void()> action) {
+    return view_->RegisterOnClickIncreaseAllByAllCreditButtonEvent(std::move(action));
+  }
+  void PlayClickIncreaseAllButtonSound() { view_->PlayClickIncreaseAllButtonSound(); }
+  void EnableButton() { view_->EnableButton(); }
+  void DisableButton() { view_->DisableButton(); }
+  void ClearButtonsAction() { view_->ClearButtonsAction(); }
+  void OnUpdate(float deltaTime) { view_->OnUpdate(deltaTime); }
+
+ private:
+  std::shared_ptr<IIncreaseAllView> view_;
+};
+ENGINE_DI_FACTORY_DECL(IncreaseAllPresenter)
+
+class BetModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -1,6 +1,7 @@
 #include "slotgame/award/draw_award_handling.h"
 
 #include "engine/container/factory.h"
+#include "engine/container/kernel.h"
 #include "framework/exceptions.h"
 
 namespace GameLogic::LittlePirrinGame {
@@ -81,5 +82,17 @@ ENGINE_DI_FACTORY(DrawAwardDataStack)
 ENGINE_DI_FACTORY(DrawAwardHandler)
 ENGINE_DI_FACTORY(AwardDataSetter)
 ENGINE_DI_FACTORY(SequenceAwardDrawer)
+ENGINE_DI_FACTORY(DrawerSwitchHandler)
+
+void DrawAwardModule::Load() {
+  Engine::DI::Kernel& k = *kernel_;
+  k.Bind<DrawAwardModel>().ToSelf().InSingletonScope();
+  k.Bind<DrawAwardPresenter>().ToSelf().InSingletonScope();
+  k.Bind<DrawAwardDataStack>().ToSelf().InSingletonScope();
+  k.Bind<DrawAwardHandler>().ToSelf().InSingletonScope();
+  k.Bind<AwardDataSetter>().ToSelf().InSingletonScope();
+  k.Bind<SequenceAwardDrawer>().ToSelf().InSingletonScope();
+  k.Bind<DrawerSwitchHandler>().ToSelf().InSingletonScope();
+}
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -7,6 +7,7 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
+#include "framework/kernel/scene_module.h"
 #include "slotgame/award/award_creators.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/award/award_records.h"
@@ -97,10 +98,11 @@ ENGINE_DI_FACTORY_DECL(DrawAwardHandler)
 // Hands the drawn award to the one animation of its kind and keeps it as the current round's award.
 class AwardDataSetter {
  public:
-  using Inject = Engine::DI::Deps<DrawAwardDataStack, DrawAwardDataAnimationParser, BonusAwardAnimator,
-                                  BarAwardAnimator, GoldNumberAwardAnimator, TrainAwardAnimator,
-                                  AdditionalAwardAnimator>;
-  AwardDataSetter(std::shared_ptr<DrawAwardDataStack> stack, std::shared_ptr<DrawAwardDataAnimationParser> parser,
+  using Inject =
+      Engine::DI::Deps<DrawAwardDataStack, DrawAwardDataAnimationParser, BonusAwardAnimator, BarAwardAnimator,
+                       GoldNumberAwardAnimator, TrainAwardAnimator, AdditionalAwardAnimator>;
+  AwardDataSetter(std::shared_ptr<DrawAwardDataStack> stack,
+                  std::shared_ptr<DrawAwardDataAnimationParser> parser,
                   std::shared_ptr<BonusAwardAnimator> bonus, std::shared_ptr<BarAwardAnimator> bar,
                   std::shared_ptr<GoldNumberAwardAnimator> gold, std::shared_ptr<TrainAwardAnimator> train,
                   std::shared_ptr<AdditionalAwardAnimator> additional)
@@ -137,7 +139,8 @@ struct SequenceLamps {
 class SequenceAwardDrawer : public IDrawAwardHandler {
  public:
   using Inject = Engine::DI::Deps<DrawAwardDataCreator>;
-  explicit SequenceAwardDrawer(std::shared_ptr<DrawAwardDataCreator> creator) : creator_(std::move(creator)) {}
+  explicit SequenceAwardDrawer(std::shared_ptr<DrawAwardDataCreator> creator)
+      : creator_(std::move(creator)) {}
   // An empty list is an invalid-operation error.
   std::shared_ptr<BaseAwardData> Draw() override;
   // Keeps the current index; a shorter list wraps it on the next draw.
@@ -149,5 +152,30 @@ class SequenceAwardDrawer : public IDrawAwardHandler {
   int currentSelectLampIndex_ = 0;
 };
 ENGINE_DI_FACTORY_DECL(SequenceAwardDrawer)
+
+// Chooses the round's draw handler: the random drawer, or the tutorial's scripted lamps.
+class DrawerSwitchHandler {
+ public:
+  using Inject = Engine::DI::Deps<AwardDrawer, SequenceAwardDrawer, DrawAwardHandler>;
+  DrawerSwitchHandler(std::shared_ptr<AwardDrawer> normal, std::shared_ptr<SequenceAwardDrawer> sequence,
+                      std::shared_ptr<DrawAwardHandler> handler)
+      : awardDrawer_(std::move(normal)),
+        sequenceAwardDrawer_(std::move(sequence)),
+        handler_(std::move(handler)) {}
+  void SwitchToNormalDrawer() { handler_->SetDrawer(awardDrawer_); }
+  void SwitchToSequenceDrawer() { handler_->SetDrawer(sequenceAwardDrawer_); }
+
+ private:
+  std::shared_ptr<AwardDrawer> awardDrawer_;
+  std::shared_ptr<SequenceAwardDrawer> sequenceAwardDrawer_;
+  std::shared_ptr<DrawAwardHandler> handler_;
+};
+ENGINE_DI_FACTORY_DECL(DrawerSwitchHandler)
+
+// The round's draw handling as the main scene binds it.
+class DrawAwardModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -30,7 +30,8 @@ class GameMagnificationModel {
  public:
   using Inject = Engine::DI::Deps<NormalAwardMagnification, MagnificationContents, BarMagContents>;
   GameMagnificationModel(std::shared_ptr<NormalAwardMagnification> normal,
-                         std::shared_ptr<MagnificationContents> contents, std::shared_ptr<BarMagContents> bars)
+                         std::shared_ptr<MagnificationContents> contents,
+                         std::shared_ptr<BarMagContents> bars)
       : normal_(std::move(normal)), contents_(std::move(contents)), bars_(std::move(bars)) {}
 
   std::vector<int> GetLeftToRightMagnifications() const;

@@ -8,7 +8,8 @@
 namespace GameLogic::LittlePirrinGame {
 
 void ActionSchedule::Remove(int id) {
-  auto it = std::find_if(packages_.begin(), packages_.end(), [id](const ActionPackage& p) { return p.id == id; });
+  auto it =
+      std::find_if(packages_.begin(), packages_.end(), [id](const ActionPackage& p) { return p.id == id; });
   if (it != packages_.end()) packages_.erase(it);
 }
 
@@ -17,7 +18,8 @@ bool ActionSchedule::IsExist(int id) const {
 }
 
 ActionPackage ActionSchedule::Find(int id) const {
-  auto it = std::find_if(packages_.begin(), packages_.end(), [id](const ActionPackage& p) { return p.id == id; });
+  auto it =
+      std::find_if(packages_.begin(), packages_.end(), [id](const ActionPackage& p) { return p.id == id; });
   return it == packages_.end() ? ActionPackage{} : *it;
 }
 

@@ -12,7 +12,8 @@ namespace GameLogic::LittlePirrinGame {
 class AutoPlayPresenter : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<AutoPlayModel, GameFramework::CallRecorder>;
-  AutoPlayPresenter(std::shared_ptr<AutoPlayModel> model, std::shared_ptr<GameFramework::CallRecorder> recorder)
+  AutoPlayPresenter(std::shared_ptr<AutoPlayModel> model,
+                    std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AutoPlayPresenter", std::move(recorder)), model_(std::move(model)) {}
   void PreparePlayActivation() {
     Record_("PreparePlayActivation");

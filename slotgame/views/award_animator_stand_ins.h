@@ -12,17 +12,17 @@
 
 namespace GameLogic::LittlePirrinGame {
 
-#define AWARD_ANIMATOR_STAND_IN(Class)                                                           \
-  class Class : public GameFramework::RecordingService {                                         \
-   public:                                                                                       \
-    using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;                                \
-    explicit Class(std::shared_ptr<GameFramework::CallRecorder> recorder)                        \
-        : RecordingService(#Class, std::move(recorder)) {}                                       \
-    void SetUpAnimator(const std::shared_ptr<BaseAwardData>& award) {                            \
+#define AWARD_ANIMATOR_STAND_IN(Class)                                                            \
+  class Class : public GameFramework::RecordingService {                                          \
+   public:                                                                                        \
+    using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;                                 \
+    explicit Class(std::shared_ptr<GameFramework::CallRecorder> recorder)                         \
+        : RecordingService(#Class, std::move(recorder)) {}                                        \
+    void SetUpAnimator(const std::shared_ptr<BaseAwardData>& award) {                             \
       Record_(fmt::format("SetUpAnimator({})", award ? static_cast<int>(award->awardType) : -1)); \
-    }                                                                                            \
-    void Start() { Record_("Start"); }                                                           \
-  };                                                                                             \
+    }                                                                                             \
+    void Start() { Record_("Start"); }                                                            \
+  };                                                                                              \
   ENGINE_DI_FACTORY_DECL(Class)
 
 AWARD_ANIMATOR_STAND_IN(BonusAwardAnimator)

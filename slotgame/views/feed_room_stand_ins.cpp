@@ -52,6 +52,5 @@ ENGINE_DI_FACTORY(GameMagnificationPresenter)
 ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
 ENGINE_DI_FACTORY(EndFeedingModeChecker)
 ENGINE_DI_FACTORY(GameCheckOutPresenter)
-ENGINE_DI_FACTORY(DrawerSwitchHandler)
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -3,10 +3,12 @@
 // lands: bare views made by templates, and services that record their calls.
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
@@ -21,7 +23,35 @@ STAND_IN_SCREEN_VIEW_OF(IBetButtonsView, BetButtonsView)
 STAND_IN_SCREEN_VIEW_OF(IAutoPlayView, AutoPlayView)
 STAND_IN_SCREEN_VIEW_OF(IGamblingStartView, GamblingStartView)
 STAND_IN_SCREEN_VIEW_OF(IBlockadeStartView, BlockadeStartView)
-STAND_IN_SCREEN_VIEW_OF(IIncreaseAllView, IncreaseAllView)
+// The increase-all-by-one and bet-all-credits buttons.
+class IIncreaseAllView {
+ public:
+  virtual ~IIncreaseAllView() = default;
+  virtual Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(
+      std::function<void()> action) = 0;
+  virtual Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(
+      std::function<void()> action) = 0;
+  virtual void PlayClickIncreaseAllButtonSound() = 0;
+  virtual void EnableButton() = 0;
+  virtual void DisableButton() = 0;
+  virtual void ClearButtonsAction() = 0;
+  virtual void OnUpdate(float deltaTime) = 0;
+};
+class IncreaseAllView : public GameFramework::StandInScreenView, public IIncreaseAllView {
+ public:
+  Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(std::function<void()>) override {
+    return {};
+  }
+  Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(std::function<void()>) override {
+    return {};
+  }
+  void PlayClickIncreaseAllButtonSound() override {}
+  void EnableButton() override {}
+  void DisableButton() override {}
+  void ClearButtonsAction() override {}
+  void OnUpdate(float) override {}
+};
+Engine::ObjectTemplate IncreaseAllViewTemplate();
 STAND_IN_SCREEN_VIEW_OF(IResetAllView, ResetAllView)
 STAND_IN_SCREEN_VIEW_OF(IBetRatioView, BetRatioView)
 STAND_IN_SCREEN_VIEW_OF(IGameMagnificationView, GameMagnificationView)
@@ -133,14 +163,5 @@ STAND_IN_RECORDING_SERVICE(GameMagnificationPresenter, GameFramework::RecordingL
 STAND_IN_RECORDING_SERVICE(LeaveLittlePirrinGameButtonPresenter, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
-
-class DrawerSwitchHandler : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit DrawerSwitchHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("DrawerSwitchHandler", std::move(recorder)) {}
-  void SwitchToNormalDrawer() { Record_("SwitchToNormalDrawer"); }
-};
-ENGINE_DI_FACTORY_DECL(DrawerSwitchHandler)
 
 }  // namespace GameLogic::LittlePirrinGame

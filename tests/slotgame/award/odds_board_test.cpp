@@ -103,10 +103,10 @@ TEST(MagnificationModifiedHandler, FactorRoundsHalvesToEven) {
     std::vector<int> expected;
   };
   const Case cases[] = {
-      {1.5f, {2, 3, 5}, {3, 4, 8}},             // 4.5 -> 4, 7.5 -> 8
-      {2.5f, {1, 3, 0}, {2, 8, 0}},             // 2.5 -> 2, 7.5 -> 8
-      {1.1f, {10, 100, 7}, {11, 110, 8}},       // float products 11.0000002, 110.0000024, 7.7
-      {0.5f, {1, 3, 5}, {0, 2, 2}},             // 0.5 -> 0, 1.5 -> 2, 2.5 -> 2
+      {1.5f, {2, 3, 5}, {3, 4, 8}},        // 4.5 -> 4, 7.5 -> 8
+      {2.5f, {1, 3, 0}, {2, 8, 0}},        // 2.5 -> 2, 7.5 -> 8
+      {1.1f, {10, 100, 7}, {11, 110, 8}},  // float products 11.0000002, 110.0000024, 7.7
+      {0.5f, {1, 3, 5}, {0, 2, 2}},        // 0.5 -> 0, 1.5 -> 2, 2.5 -> 2
   };
   for (const auto& c : cases) {
     CheeseFixture fixture(c.start);
@@ -155,7 +155,8 @@ TEST(MagnificationModifiedHandler, CheeseOnTheModelRescoresAndRevertGivesTheInst
   handler.SetUp();
   parser->SetPercentage(2.0f);
   handler.ApplyPercentage();
-  EXPECT_EQ(model->GetLeftToRightMagnifications(), (std::vector<int>{10, 40, 60, 80, 200, 40, 30, 20, 4, 100}));
+  EXPECT_EQ(model->GetLeftToRightMagnifications(),
+            (std::vector<int>{10, 40, 60, 80, 200, 40, 30, 20, 4, 100}));
   rig.Get<BetRatioPresenter>()->SetBetRatio(1);
   rig.Bet(1, 1);
   EXPECT_EQ(rig.Get<BonusScoreCalculator>()->CalculateScoreByLampEnum(LampEnum::Seven), 80);

@@ -16,13 +16,14 @@ namespace {
 class RoundRig : public AwardRig {
  public:
   RoundRig() {
-    for (auto bind : {&RoundRig::Single<CurrentBetPresenter>, &RoundRig::Single<LittlePirrinGameCreditPresenter>,
-                      &RoundRig::Single<BetSetting>, &RoundRig::Single<BetAmountHandler>,
-                      &RoundRig::Single<DrawAwardModel>, &RoundRig::Single<DrawAwardPresenter>,
-                      &RoundRig::Single<DrawAwardDataStack>, &RoundRig::Single<DrawAwardHandler>,
-                      &RoundRig::Single<AwardDataSetter>, &RoundRig::Single<SequenceAwardDrawer>,
-                      &RoundRig::Single<AutoPlayModel>, &RoundRig::Single<AutoPlayPresenter>,
-                      &RoundRig::Single<AutoPlayHandler>}) {
+    for (auto bind :
+         {&RoundRig::Single<CurrentBetPresenter>, &RoundRig::Single<LittlePirrinGameCreditPresenter>,
+          &RoundRig::Single<BetSetting>, &RoundRig::Single<BetAmountHandler>,
+          &RoundRig::Single<DrawAwardModel>, &RoundRig::Single<DrawAwardPresenter>,
+          &RoundRig::Single<DrawAwardDataStack>, &RoundRig::Single<DrawAwardHandler>,
+          &RoundRig::Single<AwardDataSetter>, &RoundRig::Single<SequenceAwardDrawer>,
+          &RoundRig::Single<AutoPlayModel>, &RoundRig::Single<AutoPlayPresenter>,
+          &RoundRig::Single<AutoPlayHandler>, &RoundRig::Single<DrawerSwitchHandler>}) {
       (this->*bind)();
     }
     SetUp(QuietSet());
@@ -122,6 +123,42 @@ TEST(BetAmountHandler, AFullSlotIgnoresItsButtonSilently) {
   EXPECT_EQ(rig.betCreditNotEnough, 0);
 }
 
+TEST(IncreaseAllPresenter, ForwardsEveryOperationToItsView) {
+  class FakeView : public IIncreaseAllView {
+   public:
+    Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(
+        std::function<void()> action) override {
+      return byOne.Register(std::move(action));
+    }
+    Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(
+        std::function<void()> action) override {
+      return byAllCredit.Register(std::move(action));
+    }
+    void PlayClickIncreaseAllButtonSound() override { calls.push_back("sound"); }
+    void EnableButton() override { calls.push_back("enable"); }
+    void DisableButton() override { calls.push_back("disable"); }
+    void ClearButtonsAction() override { calls.push_back("clear"); }
+    void OnUpdate(float dt) override { calls.push_back("update " + std::to_string(dt)); }
+    Engine::SingleListener<> byOne;
+    Engine::SingleListener<> byAllCredit;
+    std::vector<std::string> calls;
+  };
+  auto view = std::make_shared<FakeView>();
+  IncreaseAllPresenter presenter(view);
+  auto a = presenter.RegisterOnClickIncreaseAllInOneTimeButtonEvent([&] { view->calls.push_back("byOne"); });
+  auto b =
+      presenter.RegisterOnClickIncreaseAllByAllCreditButtonEvent([&] { view->calls.push_back("byAll"); });
+  view->byOne();
+  view->byAllCredit();
+  presenter.PlayClickIncreaseAllButtonSound();
+  presenter.EnableButton();
+  presenter.DisableButton();
+  presenter.ClearButtonsAction();
+  presenter.OnUpdate(0.5f);
+  EXPECT_EQ(view->calls, (std::vector<std::string>{"byOne", "byAll", "sound", "enable", "disable", "clear",
+                                                   "update 0.500000"}));
+}
+
 TEST(DrawAwardHandler, NoBetsFiresCreditNotEnoughWithoutPayingOrDrawing) {
   RoundRig rig;
   rig.Credits(500, 10);
@@ -158,7 +195,8 @@ TEST(DrawAwardHandler, DrawingWithoutADrawerIsAnError) {
   RoundRig rig;
   rig.Credits(30, 10);
   rig.Get<BetAmountHandler>()->IncreaseOneBet(0);
-  EXPECT_THROW(rig.Get<DrawAwardHandler>()->DrawWheelAwardAfterCheck(), GameFramework::InvalidOperationException);
+  EXPECT_THROW(rig.Get<DrawAwardHandler>()->DrawWheelAwardAfterCheck(),
+               GameFramework::InvalidOperationException);
   EXPECT_EQ(rig.Get<LittlePirrinGameCreditPresenter>()->GetCurrentCredits(), 30);
 }
 
@@ -209,6 +247,24 @@ TEST(SequenceAwardDrawer, PlaysTheScriptRoundAfterRoundAndWrapsAShorterList) {
   EXPECT_EQ(Lamps(*drawer, 3), (std::vector<LampEnum>{LampEnum::Seven, LampEnum::Cherry, LampEnum::Seven}));
 }
 
+TEST(DrawerSwitchHandler, TheTutorialsScriptPlaysOnlyWhileSwitchedOn) {
+  RoundRig rig;
+  rig.Credits(1000, 10);
+  rig.Get<BetAmountHandler>()->IncreaseOneBet(8);
+  rig.Get<SequenceAwardDrawer>()->SetSequenceLamps({{LampEnum::Cherry}});
+  auto switcher = rig.Get<DrawerSwitchHandler>();
+  auto setter = rig.Get<AwardDataSetter>();
+  PositionIdAndLampEnumConverter ring(std::make_shared<Engine::Random>(1));
+  std::vector<LampEnum> lamps;
+  for (bool scripted : {false, true, false}) {
+    scripted ? switcher->SwitchToSequenceDrawer() : switcher->SwitchToNormalDrawer();
+    rig.Get<DrawAwardHandler>()->DrawWheelAwardAfterCheck();
+    lamps.push_back(ring.GetLampEnum(setter->GetAfterModifiedDrawAwardData()->AwardID));
+  }
+  EXPECT_EQ(lamps, (std::vector<LampEnum>{LampEnum::Apple, LampEnum::Cherry, LampEnum::Apple}));
+  EXPECT_EQ(rig.Get<LittlePirrinGameCreditPresenter>()->GetCurrentCredits(), 970);
+}
+
 TEST(AutoPlayHandler, StartNeedsBetsAndCredit) {
   struct Case {
     int credits;
@@ -220,11 +276,20 @@ TEST(AutoPlayHandler, StartNeedsBetsAndCredit) {
   };
   const Case cases[] = {
       {100, 0, false, {}, 1, 0},
-      {100, 2, false, {"AutoPlayPresenter.PreparePlayActivation", "AutoPlayPresenter.StartDrawWheelAwardWithCheck",
-                       "AutoPlayPresenter.StartRound"}, 0, 0},
+      {100,
+       2,
+       false,
+       {"AutoPlayPresenter.PreparePlayActivation", "AutoPlayPresenter.StartDrawWheelAwardWithCheck",
+        "AutoPlayPresenter.StartRound"},
+       0,
+       0},
       // Pressed mid-round: switched on, no second round.
-      {100, 2, true, {"AutoPlayPresenter.PreparePlayActivation", "AutoPlayPresenter.StartDrawWheelAwardWithCheck"},
-       0, 0},
+      {100,
+       2,
+       true,
+       {"AutoPlayPresenter.PreparePlayActivation", "AutoPlayPresenter.StartDrawWheelAwardWithCheck"},
+       0,
+       0},
   };
   for (const auto& c : cases) {
     RoundRig rig;
@@ -282,9 +347,9 @@ TEST(AutoPlayHandler, CreditsEqualToTheBetPlayOneMoreRoundThenStop) {
     for (const auto& call : rig.Calls()) continues.push_back(call);
   }
   EXPECT_EQ(rig.draws, 2);
-  EXPECT_EQ(continues, (std::vector<std::string>{"AutoPlayPresenter.ContinueAutoPlay",
-                                                  "AutoPlayPresenter.StopAutoPlay",
-                                                  "AutoPlayPresenter.ShowCreditNoEnoughAndClearBets"}));
+  EXPECT_EQ(continues,
+            (std::vector<std::string>{"AutoPlayPresenter.ContinueAutoPlay", "AutoPlayPresenter.StopAutoPlay",
+                                      "AutoPlayPresenter.ShowCreditNoEnoughAndClearBets"}));
   EXPECT_FALSE(rig.Get<AutoPlayModel>()->GetPlayerSpecifiedState());
 }
 
