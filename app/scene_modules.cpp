@@ -188,7 +188,13 @@ void PendingMainModule::Load() {
   BindView<Feed::IIncreaseAllView>(k, *this, Feed::IncreaseAllViewTemplate());
   BindView<Feed::IResetAllView>(k, *this, Feed::ResetAllViewTemplate());
   BindView<Feed::IBetRatioView>(k, *this, Feed::BetRatioViewTemplate());
-  BindView<Feed::IGameMagnificationView>(k, *this, Feed::GameMagnificationViewTemplate());
+  // The odds board's stand-in writes on the call log.
+  ToTemplate(k.Bind<Feed::IGameMagnificationView>(), Feed::GameMagnificationViewTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, Feed::IGameMagnificationView& view) {
+        if (auto* standIn = dynamic_cast<Feed::GameMagnificationView*>(&view))
+          standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
+      });
   BindView<Feed::IBetNumbersView>(k, *this, Feed::BetNumbersViewTemplate());
   BindView<Feed::ICurrentBetView>(k, *this, Feed::CurrentBetViewTemplate());
   BindView<Feed::ILittlePirrinGameCreditView>(k, *this, Feed::LittlePirrinGameCreditViewTemplate());
@@ -214,7 +220,6 @@ void PendingMainModule::Load() {
   BindView<Feed::IFeedRoomFrontBlockView>(k, *this, Feed::FeedRoomFrontBlockViewTemplate());
   k.Bind<Feed::LittlePirrinGameCreditPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
-  k.Bind<Feed::GameMagnificationPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   // What the round's draw handling and the bet amounts call of the bets and the award shows.
   k.Bind<Feed::CurrentBetPresenter>().ToSelf().InSingletonScope();

@@ -41,6 +41,7 @@
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/award/gold_round.h"
+#include "slotgame/award/magnification_board.h"
 #include "slotgame/award/magnification_tables.h"
 #include "slotgame/award/probability_tables.h"
 #include "slotgame/award/simple_award_drawers.h"
@@ -153,6 +154,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::TrainAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::DrawAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::BetModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::MagnificationModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<PendingMainModule>();
 }

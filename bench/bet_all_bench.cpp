@@ -15,8 +15,8 @@ void BM_BetAllCreditsAtTheLargestCredits(benchmark::State& state) {
   auto bets = std::make_shared<Feed::BetNumberPresenter>();
   auto ratio = std::make_shared<Feed::BetRatioPresenter>();
   ratio->SetBetRatio(1);
-  auto credit =
-      std::make_shared<Feed::LittlePirrinGameCreditPresenter>(std::make_shared<GameFramework::CallRecorder>());
+  auto credit = std::make_shared<Feed::LittlePirrinGameCreditPresenter>(
+      std::make_shared<GameFramework::CallRecorder>());
   credit->SetCurrentCredits(std::numeric_limits<int>::max());
   Feed::BetAmountHandler handler(bets, ratio, std::make_shared<Feed::CurrentBetPresenter>(), credit,
                                  std::make_shared<Feed::BetSetting>());

@@ -7,7 +7,9 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
+#include "framework/kernel/scene_module.h"
 #include "slotgame/award/magnification_tables.h"
+#include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -65,6 +67,43 @@ class GameMagnificationModel {
 };
 ENGINE_DI_FACTORY_DECL(GameMagnificationModel)
 
+// The odds board over the model.
+class GameMagnificationPresenter : public IMagnificationPresenter {
+ public:
+  using Inject = Engine::DI::Deps<GameMagnificationModel, IGameMagnificationView>;
+  GameMagnificationPresenter(std::shared_ptr<GameMagnificationModel> model,
+                             std::shared_ptr<IGameMagnificationView> view)
+      : model_(std::move(model)), view_(std::move(view)) {}
+  // Takes the values of this moment as the ones to return to: the last run must follow the drawer set-up.
+  void SetUp();
+  void OnUpdate(float deltaTime) { view_->OnUpdate(deltaTime); }
+
+  void SetLeftToRightMags(const std::vector<int>& mags) override { model_->SetLeftToRightMags(mags); }
+  std::vector<int> GetLeftToRightMagnifications() const override {
+    return model_->GetLeftToRightMagnifications();
+  }
+  void Revert() override { model_->Revert(); }
+  void SetInitMagnificationsLeftToRight(const std::vector<int>& mags) override {
+    model_->SetInitMagnificationsLeftToRight(mags);
+  }
+  Engine::Subscription RegisterOnMagnificationChangedEvent(std::function<void()> action) override {
+    return model_->RegisterOnMagnificationChangedEvent(std::move(action));
+  }
+  std::vector<int> GetBarMags() const override { return model_->GetBarMags(); }
+  std::vector<int> GetBigMags() const override { return model_->GetBigMags(); }
+  std::vector<int> GetSmallMags() const override { return model_->GetSmallMags(); }
+  int GetApple() const override { return model_->GetAppleMag(); }
+  int GetCherryMag() const override { return model_->GetCherryMag(); }
+
+ private:
+  void RefreshView_();
+
+  std::shared_ptr<GameMagnificationModel> model_;
+  std::shared_ptr<IGameMagnificationView> view_;
+  Engine::Subscription onChanged_;
+};
+ENGINE_DI_FACTORY_DECL(GameMagnificationPresenter)
+
 // Stands in until the game's presenter is given: keeps the lists and nothing else.
 class MockMagnificationPresenter : public IMagnificationPresenter {
  public:
@@ -85,5 +124,11 @@ class MockMagnificationPresenter : public IMagnificationPresenter {
   std::vector<int> initalMags_;
 };
 ENGINE_DI_FACTORY_DECL(MockMagnificationPresenter)
+
+// The odds board and the cheese factors as the main scene binds them.
+class MagnificationModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -48,7 +48,6 @@ Engine::ObjectTemplate LittlePirrinGameObjectViewTemplate() {
 ENGINE_DI_FACTORY(LittlePirrinGameObjectPresenter)
 ENGINE_DI_FACTORY(LittlePirrinGameCreditPresenter)
 ENGINE_DI_FACTORY(StatementSetter)
-ENGINE_DI_FACTORY(GameMagnificationPresenter)
 ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
 ENGINE_DI_FACTORY(EndFeedingModeChecker)
 ENGINE_DI_FACTORY(GameCheckOutPresenter)

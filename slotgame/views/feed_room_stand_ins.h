@@ -54,7 +54,29 @@ class IncreaseAllView : public GameFramework::StandInScreenView, public IIncreas
 Engine::ObjectTemplate IncreaseAllViewTemplate();
 STAND_IN_SCREEN_VIEW_OF(IResetAllView, ResetAllView)
 STAND_IN_SCREEN_VIEW_OF(IBetRatioView, BetRatioView)
-STAND_IN_SCREEN_VIEW_OF(IGameMagnificationView, GameMagnificationView)
+// The odds board: nine counting number displays.
+class IGameMagnificationView {
+ public:
+  virtual ~IGameMagnificationView() = default;
+  virtual void SetUp() = 0;
+  // Display `index` counts to `number`.
+  virtual void SetNumber(int index, int number) = 0;
+  virtual void OnUpdate(float deltaTime) = 0;
+};
+class GameMagnificationView : public GameFramework::StandInScreenView, public IGameMagnificationView {
+ public:
+  void SetRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder) { recorder_ = std::move(recorder); }
+  void SetUp() override { Record_("SetUp"); }
+  void SetNumber(int index, int number) override { Record_(fmt::format("SetNumber({}, {})", index, number)); }
+  void OnUpdate(float deltaTime) override { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+
+ private:
+  void Record_(const std::string& operation) {
+    if (recorder_) recorder_->Record("GameMagnificationView." + operation);
+  }
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+Engine::ObjectTemplate GameMagnificationViewTemplate();
 STAND_IN_SCREEN_VIEW_OF(ICurrentBetView, CurrentBetView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameCreditView, LittlePirrinGameCreditView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameBuyCreditButtonView, LittlePirrinGameBuyCreditButtonView)
@@ -159,7 +181,6 @@ class LittlePirrinGameCreditPresenter : public GameFramework::RecordingLoopServi
 };
 ENGINE_DI_FACTORY_DECL(LittlePirrinGameCreditPresenter)
 STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
-STAND_IN_RECORDING_SERVICE(GameMagnificationPresenter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(LeaveLittlePirrinGameButtonPresenter, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)

@@ -57,6 +57,37 @@ TEST(GameMagnificationModel, SingleTableSettersFireNothingAndRevertRestoresTheIn
   EXPECT_THROW(model->SetLeftToRightMags({1, 2, 3}), GameFramework::ArgumentException);
 }
 
+class FakeBoard : public IGameMagnificationView {
+ public:
+  void SetUp() override { ++setUps; }
+  void SetNumber(int index, int number) override { shown.at(static_cast<std::size_t>(index)) = number; }
+  void OnUpdate(float) override {}
+  int setUps = 0;
+  std::vector<int> shown = std::vector<int>(9, -1);
+};
+
+TEST(GameMagnificationPresenter, ShowsNineDisplaysAndTheLastSetUpFixesTheRevertValues) {
+  AwardRig rig;
+  auto board = std::make_shared<FakeBoard>();
+  GameMagnificationPresenter presenter(rig.Get<GameMagnificationModel>(), board);
+  // The scene builder's run comes before the drawer set-up installs the starting values.
+  // Only cherry and apple have their values from the start.
+  presenter.SetUp();
+  EXPECT_EQ(board->shown, (std::vector<int>{2, 5, 0, 0, 0, 0, 0, 0, 0}));
+  rig.SetUp(QuietSet());
+  presenter.SetUp();
+  EXPECT_EQ(board->setUps, 2);
+  //                    cherry apple bell lemon orange seven star watermelon bigbar
+  EXPECT_EQ(board->shown, (std::vector<int>{2, 5, 20, 15, 10, 40, 30, 20, 100}));
+
+  presenter.SetLeftToRightMags(kOneToTen);
+  EXPECT_EQ(board->shown, (std::vector<int>{9, 1, 6, 7, 8, 4, 3, 2, 5}));  // small bar 10 not shown
+  presenter.Revert();
+  EXPECT_EQ(presenter.GetLeftToRightMagnifications(),
+            (std::vector<int>{5, 20, 30, 40, 100, 20, 15, 10, 2, 50}));
+  EXPECT_EQ(board->shown, (std::vector<int>{2, 5, 20, 15, 10, 40, 30, 20, 100}));
+}
+
 TEST(MockMagnificationPresenter, KeepsTheListsAndNothingElse) {
   MockMagnificationPresenter mock;
   mock.SetInitMagnificationsLeftToRight({1, 1});
