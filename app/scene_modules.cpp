@@ -56,6 +56,7 @@
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/views/auto_play_stand_ins.h"
 #include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
@@ -221,8 +222,9 @@ void PendingMainModule::Load() {
   k.Bind<Feed::LittlePirrinGameCreditPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
-  // What the round's draw handling and the bet amounts call of the bets and the award shows.
+  // What the round's draw handling, the bet amounts and auto play call of the bets and the award shows.
   k.Bind<Feed::CurrentBetPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::AutoPlayPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::BonusAwardAnimator>().ToSelf().InSingletonScope();
   k.Bind<Feed::BarAwardAnimator>().ToSelf().InSingletonScope();
   k.Bind<Feed::GoldNumberAwardAnimator>().ToSelf().InSingletonScope();

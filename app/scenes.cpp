@@ -36,6 +36,7 @@
 #include "petroom/pet_setting_module.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
+#include "slotgame/award/auto_play.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/award/bar_round.h"
 #include "slotgame/award/bet_amounts.h"
@@ -155,6 +156,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::DrawAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::BetModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::MagnificationModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::GamblingButtonsModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<PendingMainModule>();
 }

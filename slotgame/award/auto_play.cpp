@@ -1,6 +1,8 @@
 #include "slotgame/award/auto_play.h"
 
 #include "engine/container/factory.h"
+#include "engine/container/kernel.h"
+#include "slotgame/award/bet_amounts.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -27,5 +29,12 @@ void AutoPlayHandler::NeedContinueAutoPlayAfterCheck() {
 }
 
 ENGINE_DI_FACTORY(AutoPlayHandler)
+
+void GamblingButtonsModule::Load() {
+  Engine::DI::Kernel& k = *kernel_;
+  k.Bind<AutoPlayModel>().ToSelf().InSingletonScope();
+  k.Bind<AutoPlayHandler>().ToSelf().InSingletonScope();
+  k.Bind<IncreaseAllPresenter>().ToSelf().InSingletonScope();
+}
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "framework/kernel/scene_module.h"
 #include "slotgame/award/auto_play_model.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/views/auto_play_stand_ins.h"
@@ -40,5 +41,11 @@ class AutoPlayHandler {
   std::shared_ptr<BetNumberPresenter> betNumberPresenter_;
 };
 ENGINE_DI_FACTORY_DECL(AutoPlayHandler)
+
+// Auto play and the increase-all buttons' presenter as the main scene binds them.
+class GamblingButtonsModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
 
 }  // namespace GameLogic::LittlePirrinGame
