@@ -64,6 +64,8 @@
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/views/auto_play_stand_ins.h"
+#include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_stand_in_views.h"
@@ -197,7 +199,13 @@ void PendingMainModule::Load() {
   BindView<Feed::IIncreaseAllView>(k, *this, Feed::IncreaseAllViewTemplate());
   BindView<Feed::IResetAllView>(k, *this, Feed::ResetAllViewTemplate());
   BindView<Feed::IBetRatioView>(k, *this, Feed::BetRatioViewTemplate());
-  BindView<Feed::IGameMagnificationView>(k, *this, Feed::GameMagnificationViewTemplate());
+  // The odds board's stand-in writes on the call log.
+  ToTemplate(k.Bind<Feed::IGameMagnificationView>(), Feed::GameMagnificationViewTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, Feed::IGameMagnificationView& view) {
+        if (auto* standIn = dynamic_cast<Feed::GameMagnificationView*>(&view))
+          standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
+      });
   BindView<Feed::IBetNumbersView>(k, *this, Feed::BetNumbersViewTemplate());
   BindView<Feed::ICurrentBetView>(k, *this, Feed::CurrentBetViewTemplate());
   BindView<Feed::ILittlePirrinGameCreditView>(k, *this, Feed::LittlePirrinGameCreditViewTemplate());
@@ -223,9 +231,16 @@ void PendingMainModule::Load() {
   BindView<Feed::IFeedRoomFrontBlockView>(k, *this, Feed::FeedRoomFrontBlockViewTemplate());
   k.Bind<Feed::LittlePirrinGameCreditPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
-  k.Bind<Feed::GameMagnificationPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
-  k.Bind<Feed::DrawerSwitchHandler>().ToSelf().InSingletonScope();
+  // What the round's draw handling, the bet amounts and auto play call of the bets and the award shows.
+  k.Bind<Feed::CurrentBetPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::AutoPlayPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::BonusAwardAnimator>().ToSelf().InSingletonScope();
+  k.Bind<Feed::BarAwardAnimator>().ToSelf().InSingletonScope();
+  k.Bind<Feed::GoldNumberAwardAnimator>().ToSelf().InSingletonScope();
+  k.Bind<Feed::TrainAwardAnimator>().ToSelf().InSingletonScope();
+  k.Bind<Feed::AdditionalAwardAnimator>().ToSelf().InSingletonScope();
+  k.Bind<Feed::DrawAwardDataAnimationParser>().ToSelf().InSingletonScope();
   // The spin feature's track, until it lands with its own module.
   k.Bind<GameLogic::AnimationSystem::ClockwisePositionTracker>().ToSelf().InSingletonScope();
   // Mini-game shell: its camera, canvas and builder.

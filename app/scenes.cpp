@@ -36,9 +36,13 @@
 #include "petroom/pet_setting_module.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
+#include "slotgame/award/auto_play.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/award/bar_round.h"
+#include "slotgame/award/bet_amounts.h"
+#include "slotgame/award/draw_award_handling.h"
 #include "slotgame/award/gold_round.h"
+#include "slotgame/award/magnification_board.h"
 #include "slotgame/award/magnification_tables.h"
 #include "slotgame/award/probability_tables.h"
 #include "slotgame/award/simple_award_drawers.h"
@@ -153,6 +157,10 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::GoldenAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::BarAwardDrawerModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::TrainAwardModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::DrawAwardModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::BetModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::MagnificationModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::GamblingButtonsModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<PendingMainModule>();
 }

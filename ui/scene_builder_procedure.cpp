@@ -4,6 +4,8 @@
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/animation/love_award_presenter.h"
+#include "slotgame/award/draw_award_handling.h"
+#include "slotgame/award/magnification_board.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/canvases/scene_builder.h"
 

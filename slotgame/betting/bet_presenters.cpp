@@ -33,5 +33,6 @@ int BetNumberPresenter::GetTotalBetCount() const { return std::accumulate(bets_.
 
 ENGINE_DI_FACTORY(BetNumberPresenter)
 ENGINE_DI_FACTORY(BetRatioPresenter)
+ENGINE_DI_FACTORY(CurrentBetPresenter)
 
 }  // namespace GameLogic::LittlePirrinGame

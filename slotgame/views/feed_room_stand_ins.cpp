@@ -48,10 +48,8 @@ Engine::ObjectTemplate LittlePirrinGameObjectViewTemplate() {
 ENGINE_DI_FACTORY(LittlePirrinGameObjectPresenter)
 ENGINE_DI_FACTORY(LittlePirrinGameCreditPresenter)
 ENGINE_DI_FACTORY(StatementSetter)
-ENGINE_DI_FACTORY(GameMagnificationPresenter)
 ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
 ENGINE_DI_FACTORY(EndFeedingModeChecker)
 ENGINE_DI_FACTORY(GameCheckOutPresenter)
-ENGINE_DI_FACTORY(DrawerSwitchHandler)
 
 }  // namespace GameLogic::LittlePirrinGame

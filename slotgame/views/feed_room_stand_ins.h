@@ -3,10 +3,12 @@
 // lands: bare views made by templates, and services that record their calls.
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
@@ -21,10 +23,60 @@ STAND_IN_SCREEN_VIEW_OF(IBetButtonsView, BetButtonsView)
 STAND_IN_SCREEN_VIEW_OF(IAutoPlayView, AutoPlayView)
 STAND_IN_SCREEN_VIEW_OF(IGamblingStartView, GamblingStartView)
 STAND_IN_SCREEN_VIEW_OF(IBlockadeStartView, BlockadeStartView)
-STAND_IN_SCREEN_VIEW_OF(IIncreaseAllView, IncreaseAllView)
+// The increase-all-by-one and bet-all-credits buttons.
+class IIncreaseAllView {
+ public:
+  virtual ~IIncreaseAllView() = default;
+  virtual Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(
+      std::function<void()> action) = 0;
+  virtual Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(
+      std::function<void()> action) = 0;
+  virtual void PlayClickIncreaseAllButtonSound() = 0;
+  virtual void EnableButton() = 0;
+  virtual void DisableButton() = 0;
+  virtual void ClearButtonsAction() = 0;
+  virtual void OnUpdate(float deltaTime) = 0;
+};
+class IncreaseAllView : public GameFramework::StandInScreenView, public IIncreaseAllView {
+ public:
+  Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(std::function<void()>) override {
+    return {};
+  }
+  Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(std::function<void()>) override {
+    return {};
+  }
+  void PlayClickIncreaseAllButtonSound() override {}
+  void EnableButton() override {}
+  void DisableButton() override {}
+  void ClearButtonsAction() override {}
+  void OnUpdate(float) override {}
+};
+Engine::ObjectTemplate IncreaseAllViewTemplate();
 STAND_IN_SCREEN_VIEW_OF(IResetAllView, ResetAllView)
 STAND_IN_SCREEN_VIEW_OF(IBetRatioView, BetRatioView)
-STAND_IN_SCREEN_VIEW_OF(IGameMagnificationView, GameMagnificationView)
+// The odds board: nine counting number displays.
+class IGameMagnificationView {
+ public:
+  virtual ~IGameMagnificationView() = default;
+  virtual void SetUp() = 0;
+  // Display `index` counts to `number`.
+  virtual void SetNumber(int index, int number) = 0;
+  virtual void OnUpdate(float deltaTime) = 0;
+};
+class GameMagnificationView : public GameFramework::StandInScreenView, public IGameMagnificationView {
+ public:
+  void SetRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder) { recorder_ = std::move(recorder); }
+  void SetUp() override { Record_("SetUp"); }
+  void SetNumber(int index, int number) override { Record_(fmt::format("SetNumber({}, {})", index, number)); }
+  void OnUpdate(float deltaTime) override { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+
+ private:
+  void Record_(const std::string& operation) {
+    if (recorder_) recorder_->Record("GameMagnificationView." + operation);
+  }
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+Engine::ObjectTemplate GameMagnificationViewTemplate();
 STAND_IN_SCREEN_VIEW_OF(ICurrentBetView, CurrentBetView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameCreditView, LittlePirrinGameCreditView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameBuyCreditButtonView, LittlePirrinGameBuyCreditButtonView)
@@ -108,20 +160,29 @@ class LittlePirrinGameObjectPresenter {
 ENGINE_DI_FACTORY_DECL(LittlePirrinGameObjectPresenter)
 
 // Services of the slot game the scene build's procedure calls; each records its calls.
-STAND_IN_RECORDING_SERVICE(LittlePirrinGameCreditPresenter, GameFramework::RecordingLoopService)
+// The feed room's coins: the coins the game shows and the coins bet in this visit.
+class LittlePirrinGameCreditPresenter : public GameFramework::RecordingLoopService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit LittlePirrinGameCreditPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingLoopService("LittlePirrinGameCreditPresenter", std::move(recorder)) {}
+  int GetCurrentCredits() const { return currentPlayerCredit_; }
+  void SetCurrentCredits(int credits) { currentPlayerCredit_ = credits; }
+  int GetCurrentSpendCredit() const { return currentSpendCredit_; }
+  void DecreaseCredit(int amount) {
+    Record_(fmt::format("DecreaseCredit({})", amount));
+    currentPlayerCredit_ -= amount;
+    currentSpendCredit_ += amount;
+  }
+
+ private:
+  int currentPlayerCredit_ = 0;
+  int currentSpendCredit_ = 0;
+};
+ENGINE_DI_FACTORY_DECL(LittlePirrinGameCreditPresenter)
 STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
-STAND_IN_RECORDING_SERVICE(GameMagnificationPresenter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(LeaveLittlePirrinGameButtonPresenter, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
-
-class DrawerSwitchHandler : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit DrawerSwitchHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("DrawerSwitchHandler", std::move(recorder)) {}
-  void SwitchToNormalDrawer() { Record_("SwitchToNormalDrawer"); }
-};
-ENGINE_DI_FACTORY_DECL(DrawerSwitchHandler)
 
 }  // namespace GameLogic::LittlePirrinGame

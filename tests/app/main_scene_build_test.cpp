@@ -213,7 +213,7 @@ TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   procedure->OnUpdate(0.25f);
   EXPECT_EQ(recorder->Calls(),
             (Strings{"LittlePirrinGameCreditPresenter.OnUpdate(0.25)", "StatementPresenter.OnUpdate(0.25)",
-                     "LoveAwardView.OnUpdate(0.25)", "GameMagnificationPresenter.OnUpdate(0.25)",
+                     "LoveAwardView.OnUpdate(0.25)", "GameMagnificationView.OnUpdate(0.25)",
                      "StoreMenuContentPresenter.OnUpdate(0.25)"}));
 }
 

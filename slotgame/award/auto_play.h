@@ -1,0 +1,51 @@
+#pragma once
+// Whether auto play starts, continues or stops.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/kernel/scene_module.h"
+#include "slotgame/award/auto_play_model.h"
+#include "slotgame/betting/bet_presenters.h"
+#include "slotgame/views/auto_play_stand_ins.h"
+#include "slotgame/views/feed_room_stand_ins.h"
+
+namespace GameLogic::LittlePirrinGame {
+
+class AutoPlayHandler {
+ public:
+  using Inject = Engine::DI::Deps<AutoPlayPresenter, LittlePirrinGameCreditPresenter, CurrentBetPresenter,
+                                  BetNumberPresenter>;
+  AutoPlayHandler(std::shared_ptr<AutoPlayPresenter> presenter,
+                  std::shared_ptr<LittlePirrinGameCreditPresenter> credit,
+                  std::shared_ptr<CurrentBetPresenter> currentBet, std::shared_ptr<BetNumberPresenter> bets)
+      : autoPlayPresenter_(std::move(presenter)),
+        creditPresenter_(std::move(credit)),
+        currentBetPresenter_(std::move(currentBet)),
+        betNumberPresenter_(std::move(bets)) {}
+
+  void PrepareForStartAutoPlayAfterCheck();
+  void NeedContinueAutoPlayAfterCheck();
+  // At least one bet unit is placed.
+  bool IsCreditNotZero() const { return !betNumberPresenter_->AreBetNumbersZero(); }
+  // The credits cover the current bet.
+  bool IsBetCreditSmallThenPlayerCredit() const {
+    return creditPresenter_->GetCurrentCredits() - currentBetPresenter_->GetCurrentBets() >= 0;
+  }
+
+ private:
+  bool IsCreditSufficient_() const { return IsCreditNotZero() && IsBetCreditSmallThenPlayerCredit(); }
+
+  std::shared_ptr<AutoPlayPresenter> autoPlayPresenter_;
+  std::shared_ptr<LittlePirrinGameCreditPresenter> creditPresenter_;
+  std::shared_ptr<CurrentBetPresenter> currentBetPresenter_;
+  std::shared_ptr<BetNumberPresenter> betNumberPresenter_;
+};
+ENGINE_DI_FACTORY_DECL(AutoPlayHandler)
+
+// Auto play and the increase-all buttons' presenter as the main scene binds them.
+class GamblingButtonsModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
+}  // namespace GameLogic::LittlePirrinGame
