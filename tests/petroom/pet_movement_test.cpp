@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+#include "petroom/animation/pet_animator_view.h"
+#include "petroom/movement/face_target.h"
+#include "petroom/movement/pet_idle_presenter.h"
+#include "petroom/movement/pet_rotating.h"
+#include "petroom/movement/random_action_id_generator.h"
+#include "petroom/movement/random_position_generator.h"
+
+namespace {
+
+using namespace GameLogic::PetRoomSystem;
+using Engine::Quaternion;
+using Engine::Vector3;
+
+class IdleFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& cat = runtime_.CreateObject("Model");
+    Engine::AnimatorSettings settings;
+    settings.layers.push_back({"Base Layer", {{"Base", 1}}});
+    settings.parameters.push_back({"ActionID", Engine::AnimatorParameterType::Int});
+    animator_ = cat.AddComponent<Engine::Animator>(settings);
+    auto* view = cat.AddComponent<PetAnimatorView>();
+    view->SetParts(animator_);
+    view->SetUp();
+    idle_.SetUp();
+    idle_.SetAnimatorView(view);
+    idle_.RegisterOnIdleComplete([this] { ++completed_; });
+  }
+  Engine::Runtime runtime_;
+  Engine::Animator* animator_ = nullptr;
+  PetIdlePresenter idle_{std::make_shared<Engine::Random>(7)};
+  int completed_ = 0;
+};
+
+TEST_F(IdleFixture, EachActionKeepsTheCatForItsLoopTimeAndClearsItsIdAfterHalfASecond) {
+  struct Case {
+    int action;
+    float loopTime;
+  } cases[] = {{1, 15.0f}, {2, 13.3f}, {3, 33.3f}};
+  for (const auto& c : cases) {
+    completed_ = 0;
+    idle_.DoRandomIdleAction(c.action);
+    EXPECT_EQ(animator_->GetInteger("ActionID"), c.action);
+    idle_.OnUpdate(0.25f);
+    EXPECT_EQ(animator_->GetInteger("ActionID"), c.action);
+    idle_.OnUpdate(0.25f);
+    EXPECT_EQ(animator_->GetInteger("ActionID"), 0) << c.action;
+    idle_.OnUpdate(c.loopTime - 0.5f - 0.01f);
+    EXPECT_EQ(completed_, 0) << c.action;
+    idle_.OnUpdate(0.02f);
+    EXPECT_EQ(completed_, 1) << c.action;
+  }
+}
+
+TEST_F(IdleFixture, RandomActionsAreOnlyStandSitOrSleep) {
+  std::vector<int> seen(4, 0);
+  for (int i = 0; i < 200; ++i) {
+    idle_.DoRandomIdleAction(PetIdlePresenter::kRandomAction);
+    const int id = animator_->GetInteger("ActionID");
+    ASSERT_GE(id, 1);
+    ASSERT_LE(id, 3);
+    ++seen[static_cast<std::size_t>(id)];
+    idle_.Stop();
+  }
+  EXPECT_GT(seen[1], 0);
+  EXPECT_GT(seen[2], 0);
+  EXPECT_GT(seen[3], 0);
+}
+
+TEST_F(IdleFixture, StopCancelsBothTimersAndClearsTheIdAtOnce) {
+  idle_.DoRandomIdleAction(2);
+  idle_.Stop();
+  EXPECT_EQ(animator_->GetInteger("ActionID"), 0);
+  animator_->SetInteger("ActionID", 5);
+  idle_.OnUpdate(100);
+  EXPECT_EQ(animator_->GetInteger("ActionID"), 5) << "the reset timer was cancelled";
+  EXPECT_EQ(completed_, 0);
+}
+
+TEST(PetRotatingTest, TurnEndsAtTheUpdateWhereProgressReachesOneExactlyOnTheTarget) {
+  Engine::Runtime runtime;
+  auto& cat = runtime.CreateObject("Cat");
+  PetRotatingPresenter rotating;
+  int ended = 0;
+  const Quaternion target = Quaternion::Euler(0, 170, 0);
+  rotating.SetRotateTransform(&cat.GetTransform());
+  rotating.SetRotatingRate(2);
+  rotating.SetTargetQuaternion(target);
+  rotating.RegisterOnRotateEndEvent([&] { ++ended; });
+  rotating.StartRotating();
+  rotating.OnUpdate(0.2f);
+  rotating.OnUpdate(0.2f);
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(cat.GetTransform().Rotation() == target);
+  rotating.OnUpdate(0.2f);  // 1.2 of progress
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(rotating.IsRotating());
+  EXPECT_TRUE(cat.GetTransform().Rotation() == target);
+  rotating.OnUpdate(1);
+  EXPECT_EQ(ended, 1) << "no update after the end";
+
+  // Progress starts from 0 again for the next turn.
+  rotating.SetTargetQuaternion(Quaternion::Identity());
+  rotating.StartRotating();
+  rotating.OnUpdate(0.25f);
+  EXPECT_EQ(ended, 1);
+  rotating.OnUpdate(0.25f);
+  EXPECT_EQ(ended, 2);
+  EXPECT_TRUE(cat.GetTransform().Rotation() == Quaternion::Identity());
+}
+
+// Records the order of draws and counts.
+class WatchedLots : public GameFramework::Lottery::LotContainer {
+ public:
+  WatchedLots(std::vector<std::string>& log, std::shared_ptr<Engine::Random> random)
+      : LotContainer({1, 2, 3}, std::move(random)), log_(log) {}
+  int Draw() override {
+    const int id = LotContainer::Draw();
+    log_.push_back("Draw " + std::to_string(id));
+    return id;
+  }
+  void AddCount(int index, int amount) override {
+    log_.push_back("AddCount " + std::to_string(index) + " " + std::to_string(amount));
+    LotContainer::AddCount(index, amount);
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST(RandomActionIDGeneratorTest, EveryDrawIsCountedOnce) {
+  auto random = std::make_shared<Engine::Random>(3);
+  std::vector<std::string> log;
+  RandomActionIDGenerator generator(random);
+  generator.SetLotContainer(std::make_unique<WatchedLots>(log, random));
+  const int first = generator.GenerateActionID();
+  const int second = generator.GenerateActionID();
+  EXPECT_EQ(log, (std::vector<std::string>{"Draw " + std::to_string(first), "AddCount " + std::to_string(first) + " 1",
+                                           "Draw " + std::to_string(second),
+                                           "AddCount " + std::to_string(second) + " 1"}));
+
+  generator.SetActionProbability({0, 0, 5});
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(generator.GenerateActionID(), 2) << "only idle has weight";
+}
+
+TEST(RandomPositionGeneratorTest, PointsLieInTheBoxAtItsCentreHeight) {
+  RandomPositionGenerator generator(std::make_shared<Engine::Random>(11));
+  generator.SetRange({{2, 1.5f, -4}, {4, 3, 2}});
+  for (int i = 0; i < 100; ++i) {
+    const Vector3 p = generator.GetPosition();
+    EXPECT_GE(p.x, 0.0f);
+    EXPECT_LE(p.x, 4.0f);
+    EXPECT_GE(p.z, -5.0f);
+    EXPECT_LE(p.z, -3.0f);
+    EXPECT_EQ(p.y, 1.5f);
+  }
+}
+
+TEST(FaceTargetTest, TurnsTowardsThePointOrCopiesATransform) {
+  Engine::Runtime runtime;
+  auto& cat = runtime.CreateObject("Cat");
+  auto& dock = runtime.CreateObject("Dock");
+  FaceTarget face;
+  face.SetTransform(&cat.GetTransform());
+  EXPECT_EQ(face.FaceSpeed(), 1.0f);
+
+  face.SetFaceTarget({0, 0, 0});  // where the cat stands
+  face.OnUpdate(1);
+  EXPECT_TRUE(cat.GetTransform().Rotation() == Quaternion::Identity());
+
+  face.SetFaceTarget({5, 0, 0});
+  face.SetFaceSpeed(2);
+  face.OnUpdate(0.25f);  // halfway
+  EXPECT_NEAR(Quaternion::Angle(cat.GetTransform().Rotation(), Quaternion::Identity()), 45.0f, 0.01f);
+  face.OnUpdate(0.5f);  // the fraction is held to 1
+  EXPECT_TRUE(cat.GetTransform().Rotation() == Quaternion::Euler(0, 90, 0));
+
+  dock.GetTransform().SetRotation(Quaternion::Euler(0, 200, 0));
+  face.SetFaceTransform(&dock.GetTransform());
+  face.OnUpdate(0.01f);
+  EXPECT_TRUE(cat.GetTransform().Rotation() == Quaternion::Euler(0, 200, 0));
+  face.SetFaceTransform(nullptr);
+  face.OnUpdate(1);
+  EXPECT_TRUE(cat.GetTransform().Rotation() == Quaternion::Euler(0, 90, 0)) << "back to the point";
+}
+
+}  // namespace
