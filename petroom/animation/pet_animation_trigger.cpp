@@ -9,22 +9,36 @@ namespace GameLogic::PetRoomSystem {
 namespace {
 using Emotion = FeedRoomPetEmotionType;
 constexpr const char* kWrongName = "Blending animation name is wrong, please check name is current.";
-constexpr std::array<Emotion, 9> kFacilityFaces{Emotion::Normal, Emotion::Sweet, Emotion::Sweet,
+constexpr std::array<Emotion, 9> kFacilityFaces{Emotion::Normal, Emotion::Sweet,  Emotion::Sweet,
                                                 Emotion::Happy,  Emotion::Normal, Emotion::Happy,
                                                 Emotion::Shock,  Emotion::Angry,  Emotion::Sweet};
 }  // namespace
 
 const std::array<std::string, 9>& PetAnimationTrigger::PetAnimationNames() {
-  static const std::array<std::string, 9> names{"IdleStand", "IdleSit",           "Sleep",
-                                                "Jump",      "Walk",              "Run",
-                                                "ScaredTouchAction", "AngerTouchAction", "FallDownTouchAction"};
+  static const std::array<std::string, 9> names{"IdleStand",
+                                                "IdleSit",
+                                                "Sleep",
+                                                "Jump",
+                                                "Walk",
+                                                "Run",
+                                                "ScaredTouchAction",
+                                                "AngerTouchAction",
+                                                "FallDownTouchAction"};
   return names;
 }
 
 const std::array<std::string, 11>& PetAnimationTrigger::MotionTriggers() {
-  static const std::array<std::string, 11> triggers{
-      "Run",          "Walk",        "Stop",        "Idle",           "SitWaiting",  "TouchingLoop",
-      "BubbleGameFailed", "TeasingStart", "TeasingLoop", "CatchingWaiting", "CatchingJump"};
+  static const std::array<std::string, 11> triggers{"Run",
+                                                    "Walk",
+                                                    "Stop",
+                                                    "Idle",
+                                                    "SitWaiting",
+                                                    "TouchingLoop",
+                                                    "BubbleGameFailed",
+                                                    "TeasingStart",
+                                                    "TeasingLoop",
+                                                    "CatchingWaiting",
+                                                    "CatchingJump"};
   return triggers;
 }
 
@@ -32,10 +46,10 @@ void PetAnimationTrigger::ClearAllTriggers() {
   for (const auto& trigger : MotionTriggers()) petAnimator_->ResetTrigger(trigger);
 }
 
-#define CATGAME_PET_MOTION(Name, Face)              \
-  void PetAnimationTrigger::Name() {                \
-    ClearAllTriggers();                             \
-    petAnimator_->SetTrigger(#Name);                \
+#define CATGAME_PET_MOTION(Name, Face)                  \
+  void PetAnimationTrigger::Name() {                    \
+    ClearAllTriggers();                                 \
+    petAnimator_->SetTrigger(#Name);                    \
     changePetEmotionProcessor_->ChangePetEmotion(Face); \
   }
 CATGAME_PET_MOTION(Idle, Emotion::Sweet)

@@ -10,7 +10,9 @@ namespace GameLogic::PetRoomSystem {
 
 class PetSkinMaterial {
  public:
-  void SetTexture(const std::string& property, PetTexture texture) { textures_[property] = std::move(texture); }
+  void SetTexture(const std::string& property, PetTexture texture) {
+    textures_[property] = std::move(texture);
+  }
   // The empty handle when the property was never set.
   PetTexture GetTexture(const std::string& property) const {
     auto it = textures_.find(property);

@@ -10,7 +10,8 @@ using GameFramework::Timer::Action;
 PetIdlePresenter::PetIdlePresenter(std::shared_ptr<Engine::Random> random) : random_(std::move(random)) {}
 
 void PetIdlePresenter::SetUp() {
-  settings_ = {{PetIdleActionEnum::Stand, 15.0f}, {PetIdleActionEnum::Sit, 13.3f}, {PetIdleActionEnum::Sleep, 33.3f}};
+  settings_ = {
+      {PetIdleActionEnum::Stand, 15.0f}, {PetIdleActionEnum::Sit, 13.3f}, {PetIdleActionEnum::Sleep, 33.3f}};
 }
 
 void PetIdlePresenter::DoRandomIdleAction(int animationAction) {

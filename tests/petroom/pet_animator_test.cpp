@@ -5,8 +5,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "framework/exceptions.h"
 #include "engine/core/transform.h"
+#include "framework/exceptions.h"
 #include "petroom/animation/pet_animator_view.h"
 #include "petroom/animation/pet_face.h"
 #include "support/thrown_message.h"
@@ -169,7 +169,8 @@ TEST_F(PetAnimatorTest, UnknownFacilityAnimationIsRejected) {
   EXPECT_EQ(animator_->GetInteger("FacilityAnimationID"), 4) << "rejected before the id is set";
 
   view_->ChangePetEmotionTexture(Emotion::Sad);
-  EXPECT_EQ(ThrownMessage<GameFramework::ArgumentException>([&] { view_->PlayPetAnimation("Other"); }), wrong);
+  EXPECT_EQ(ThrownMessage<GameFramework::ArgumentException>([&] { view_->PlayPetAnimation("Other"); }),
+            wrong);
   EXPECT_EQ(State(), "Other") << "rejected after the state started";
   EXPECT_EQ(Face(), "sad");
 }
@@ -209,7 +210,8 @@ TEST(ChangePetEmotionProcessorTest, AnEmotionOutsideTheTableIsRejectedWithoutCha
   processor.SetPetMaterial({skin});
   processor.SetPetEmotionTable(Faces());
   processor.ChangePetEmotion(Emotion::Shock);
-  EXPECT_THROW(processor.ChangePetEmotion(static_cast<Emotion>(9)), GameFramework::ArgumentOutOfRangeException);
+  EXPECT_THROW(processor.ChangePetEmotion(static_cast<Emotion>(9)),
+               GameFramework::ArgumentOutOfRangeException);
   EXPECT_EQ(skin->GetTexture("_FaceTex").Name(), "shock");
 }
 

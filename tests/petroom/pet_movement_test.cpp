@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -7,9 +8,11 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "framework/animators/rotation_components.h"
 #include "petroom/animation/pet_animator_view.h"
 #include "petroom/movement/face_target.h"
 #include "petroom/movement/pet_idle_presenter.h"
+#include "petroom/movement/pet_moving_presenters.h"
 #include "petroom/movement/pet_rotating.h"
 #include "petroom/movement/random_action_id_generator.h"
 #include "petroom/movement/random_position_generator.h"
@@ -144,9 +147,9 @@ TEST(RandomActionIDGeneratorTest, EveryDrawIsCountedOnce) {
   generator.SetLotContainer(std::make_unique<WatchedLots>(log, random));
   const int first = generator.GenerateActionID();
   const int second = generator.GenerateActionID();
-  EXPECT_EQ(log, (std::vector<std::string>{"Draw " + std::to_string(first), "AddCount " + std::to_string(first) + " 1",
-                                           "Draw " + std::to_string(second),
-                                           "AddCount " + std::to_string(second) + " 1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "Draw " + std::to_string(first), "AddCount " + std::to_string(first) + " 1",
+                     "Draw " + std::to_string(second), "AddCount " + std::to_string(second) + " 1"}));
 
   generator.SetActionProbability({0, 0, 5});
   for (int i = 0; i < 10; ++i) EXPECT_EQ(generator.GenerateActionID(), 2) << "only idle has weight";
@@ -191,6 +194,97 @@ TEST(FaceTargetTest, TurnsTowardsThePointOrCopiesATransform) {
   face.SetFaceTransform(nullptr);
   face.OnUpdate(1);
   EXPECT_TRUE(cat.GetTransform().Rotation() == Quaternion::Euler(0, 90, 0)) << "back to the point";
+}
+
+class MovingFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& cat = runtime_.CreateObject("Cat");
+    Engine::AnimatorSettings settings;
+    settings.layers.push_back({"Base Layer", {{"Base", 1}, {"WalkState", 1}, {"RunState", 1}}});
+    for (const char* t : {"Walk", "Run"}) {
+      settings.parameters.push_back({t, Engine::AnimatorParameterType::Trigger});
+      settings.transitions.push_back({0, "", t, std::string(t) + "State"});
+    }
+    animator_ = cat.AddComponent<Engine::Animator>(settings);
+    auto* view = cat.AddComponent<PetAnimatorView>();
+    view->SetParts(animator_);
+    view->SetUp();
+    writer_ = cat.AddComponent<GameFramework::Animators::StraightWriter>();
+    transform_ = &cat.GetTransform();
+    face_.SetTransform(transform_);
+    PetMovingParts parts{transform_,
+                         &face_,
+                         &setting_,
+                         writer_,
+                         [view] { return view; },
+                         [this](bool on) { headTurns_.push_back(on); }};
+    walking_.SetParts(parts);
+    running_.SetParts(parts);
+    walking_.RegisterAnimEndEvent([this] { ++walked_; });
+    running_.RegisterAnimEndEvent([this] { ++ran_; });
+  }
+  std::string State() {
+    animator_->Advance(0);
+    return animator_->GetCurrentAnimatorStateInfo(0).name;
+  }
+
+  Engine::Runtime runtime_;
+  Engine::Animator* animator_ = nullptr;
+  GameFramework::Animators::StraightWriter* writer_ = nullptr;
+  Engine::Transform* transform_ = nullptr;
+  FaceTarget face_;
+  PetActivitySetting setting_;
+  PetWalkingPresenter walking_{std::make_shared<Engine::Random>(5)};
+  PetRunningPresenter running_{std::make_shared<Engine::Random>(6)};
+  std::vector<bool> headTurns_;
+  int walked_ = 0;
+  int ran_ = 0;
+};
+
+TEST_F(MovingFixture, AWalkToWhereTheCatStandsEndsOnTheSecondUpdate) {
+  transform_->SetPosition({1, 0, 1});
+  walking_.WalkToPosition({1, 0, 1});
+  walking_.OnUpdate(0.016f);
+  EXPECT_EQ(walked_, 0);
+  walking_.OnUpdate(0.016f);
+  EXPECT_EQ(walked_, 1);
+  walking_.OnUpdate(0.016f);
+  EXPECT_EQ(walked_, 1);
+}
+
+TEST_F(MovingFixture, WalkAndRunUseTheirSpeedsTurnRatesAndAnimations) {
+  walking_.WalkToPosition({0, 0, 10});
+  EXPECT_EQ(State(), "WalkState");
+  EXPECT_EQ(face_.FaceSpeed(), 2.0f);
+  EXPECT_TRUE(face_.LookTarget() == Vector3(0, 0, 10));
+  EXPECT_TRUE(writer_->Destination() == Vector3(0, 0, 10));
+  walking_.OnUpdate(2);
+  EXPECT_TRUE(transform_->Position() == Vector3(0, 0, 1)) << "0.5 per second";
+
+  running_.RunToPosition({0, 2, 1});  // climbs in a straight line
+  EXPECT_EQ(State(), "RunState");
+  EXPECT_EQ(face_.FaceSpeed(), 4.0f);
+  running_.OnUpdate(0.4f);
+  EXPECT_TRUE(transform_->Position() == Vector3(0, 1, 1)) << "2.5 per second";
+  running_.Stop();
+  running_.OnUpdate(1);
+  EXPECT_TRUE(transform_->Position() == Vector3(0, 1, 1));
+  EXPECT_EQ(ran_, 0) << "a stop runs no end";
+  EXPECT_TRUE(headTurns_.empty());
+}
+
+TEST_F(MovingFixture, RandomDestinationsSwitchTheHeadTurnOffAndLieInTheRange) {
+  walking_.SetWalkingRange({{0, 0.5f, 0}, {2, 1, 2}});
+  running_.SetRunningRange({{10, 0, 10}, {2, 1, 2}});
+  walking_.WalkToRandomPosition();
+  const Vector3 walkTo = face_.LookTarget();
+  EXPECT_LE(std::abs(walkTo.x), 1.0f);
+  EXPECT_LE(std::abs(walkTo.z), 1.0f);
+  EXPECT_EQ(walkTo.y, 0.5f);
+  running_.RunToRandomPosition();
+  EXPECT_GE(face_.LookTarget().x, 9.0f);
+  EXPECT_EQ(headTurns_, (std::vector<bool>{false, false}));
 }
 
 }  // namespace
