@@ -30,7 +30,8 @@ struct PetMovingParts {
 
 class PetStraightMovingPresenter {
  public:
-  explicit PetStraightMovingPresenter(std::shared_ptr<Engine::Random> random) : generator_(std::move(random)) {}
+  explicit PetStraightMovingPresenter(std::shared_ptr<Engine::Random> random)
+      : generator_(std::move(random)) {}
   virtual ~PetStraightMovingPresenter() = default;
   void SetParts(PetMovingParts parts);
   void SetFaceTarget(FaceTarget* faceTarget) { parts_.faceTarget = faceTarget; }

@@ -10,12 +10,14 @@
 #include "engine/core/transform.h"
 #include "framework/animators/rotation_components.h"
 #include "petroom/animation/pet_animator_view.h"
+#include "petroom/movement/area_records.h"
 #include "petroom/movement/face_target.h"
 #include "petroom/movement/pet_idle_presenter.h"
 #include "petroom/movement/pet_moving_presenters.h"
 #include "petroom/movement/pet_rotating.h"
 #include "petroom/movement/random_action_id_generator.h"
 #include "petroom/movement/random_position_generator.h"
+#include "petroom/movement/trace_target_presenter.h"
 
 namespace {
 
@@ -285,6 +287,25 @@ TEST_F(MovingFixture, RandomDestinationsSwitchTheHeadTurnOffAndLieInTheRange) {
   running_.RunToRandomPosition();
   EXPECT_GE(face_.LookTarget().x, 9.0f);
   EXPECT_EQ(headTurns_, (std::vector<bool>{false, false}));
+}
+
+TEST_F(MovingFixture, TracingKeepsTheCatOnTheTargetUntilReleased) {
+  auto& dock = runtime_.CreateObject("Dock");
+  TraceTargetPresenter trace;
+  trace.SetParts(
+      {transform_, &face_, &setting_, writer_, nullptr, [this](bool on) { headTurns_.push_back(on); }});
+  EXPECT_FALSE(trace.IsChasing());
+  trace.TraceTarget(&dock.GetTransform());
+  EXPECT_TRUE(trace.IsChasing());
+  EXPECT_EQ(headTurns_, (std::vector<bool>{false}));
+  dock.GetTransform().SetPosition({3, 1, 2});
+  trace.OnUpdate(0.016f);
+  EXPECT_TRUE(transform_->Position() == Vector3(3, 1, 2));
+  trace.TraceTarget(nullptr);
+  EXPECT_FALSE(trace.IsChasing());
+  dock.GetTransform().SetPosition({0, 0, 0});
+  trace.OnUpdate(0.016f);
+  EXPECT_TRUE(transform_->Position() == Vector3(3, 1, 2));
 }
 
 }  // namespace
