@@ -1,0 +1,63 @@
+// One pet-room frame of 20 shown cats walking between random points of their box: each cat's move, body
+// turn and animator. Goal: a small share of a 60 Hz frame (16.7 ms).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+#include "petroom/animation/pet_animator_view.h"
+#include "petroom/movement/face_target.h"
+#include "petroom/movement/pet_moving_presenters.h"
+
+namespace {
+
+using namespace GameLogic::PetRoomSystem;
+
+struct WalkingCat {
+  explicit WalkingCat(Engine::Runtime& runtime, std::shared_ptr<Engine::Random> random) : walking(random) {
+    auto& object = runtime.CreateObject("Cat");
+    Engine::AnimatorSettings settings;
+    settings.layers.push_back({"Base Layer", {{"Base", 1, "", true}, {"WalkState", 1, "", true}}});
+    settings.parameters.push_back({"Walk", Engine::AnimatorParameterType::Trigger});
+    settings.transitions.push_back({0, "", "Walk", "WalkState"});
+    animator = object.AddComponent<Engine::Animator>(settings);
+    view = object.AddComponent<PetAnimatorView>();
+    view->SetParts(animator);
+    view->SetUp();
+    face.SetTransform(&object.GetTransform());
+    walking.SetParts({&object.GetTransform(), &face, &setting, nullptr, [this] { return view; }, [](bool) {}});
+    walking.SetWalkingRange({{0, 0, 0}, {6, 0, 4}});
+    walking.RegisterAnimEndEvent([this] { walking.WalkToRandomPosition(); });
+    walking.WalkToRandomPosition();
+  }
+  void Frame(float dt) {
+    walking.OnUpdate(dt);
+    face.OnUpdate(dt);
+    view->OnUpdate(dt);
+    animator->Advance(dt);
+  }
+
+  Engine::Animator* animator = nullptr;
+  PetAnimatorView* view = nullptr;
+  FaceTarget face;
+  PetActivitySetting setting;
+  PetWalkingPresenter walking;
+};
+
+void BM_PetRoomFrameOf20WalkingCats(benchmark::State& state) {
+  Engine::Runtime runtime;
+  auto random = std::make_shared<Engine::Random>(42);
+  std::vector<std::unique_ptr<WalkingCat>> cats;
+  for (int i = 0; i < 20; ++i) cats.push_back(std::make_unique<WalkingCat>(runtime, random));
+  for (auto _ : state) {
+    for (auto& cat : cats) cat->Frame(1.0f / 60);
+  }
+}
+BENCHMARK(BM_PetRoomFrameOf20WalkingCats)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
