@@ -1,9 +1,22 @@
 #pragma once
-// What a game changed for the room's reward performance: the room level before and after, and the stars
-// still to fly to the level bar.
+// What a game changed for the room's reward performance: the selected cat's and the room's level before and
+// after, and the stars still to fly to the level bar.
 #include "engine/container/deps.h"
 
 namespace GameLogic::PetRoomSystem {
+
+class IncreasePetLevelHolder {
+ public:
+  void SetBeforePetLevel(int level) { beforeLevel_ = level; }
+  void SetAfterPetLevel(int level) { afterLevel_ = level; }
+  void ResetPetLevel() { beforeLevel_ = afterLevel_ = 0; }
+  int GetIncreasePetLevelAmount() const { return afterLevel_ - beforeLevel_; }
+
+ private:
+  int beforeLevel_ = 0;
+  int afterLevel_ = 0;
+};
+ENGINE_DI_FACTORY_DECL(IncreasePetLevelHolder)
 
 class IncreasePetRoomLevelHolder {
  public:

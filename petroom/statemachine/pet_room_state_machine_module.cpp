@@ -43,6 +43,7 @@ void PetRoomStateMachineModule::Load() {
   auto& kernel = *kernel_;
   kernel.Bind<PetRoomStatusModel>().ToSelf().InSingletonScope();
   // What the states read and drive: the performance's holders, its end event and the level bar.
+  kernel.Bind<IncreasePetLevelHolder>().ToSelf().InSingletonScope();
   kernel.Bind<IncreasePetStartHolder>().ToSelf().InSingletonScope();
   kernel.Bind<IncreasePetRoomLevelHolder>().ToSelf().InSingletonScope();
   kernel.Bind<PetRoomLevelUpPerformanceTrigger>().ToSelf().InSingletonScope();

@@ -9,10 +9,12 @@
 
 namespace GameLogic::PetRoomSystem {
 
-class PetRoomStateMachineProvider : public Engine::DI::IProvider<GameFramework::StateMachineSystem::StateMachine> {
+class PetRoomStateMachineProvider
+    : public Engine::DI::IProvider<GameFramework::StateMachineSystem::StateMachine> {
  public:
   // Starts in Idle without entering it.
-  std::shared_ptr<GameFramework::StateMachineSystem::StateMachine> Create(Engine::DI::Context& context) override;
+  std::shared_ptr<GameFramework::StateMachineSystem::StateMachine> Create(
+      Engine::DI::Context& context) override;
 };
 
 class PetRoomStateMachineModule : public GameFramework::SceneModule {

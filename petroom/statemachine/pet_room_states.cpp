@@ -37,14 +37,14 @@ void EnterPetRoomState::OnEnter() {
   }
 }
 
-PetLevelUpState::PetLevelUpState(std::shared_ptr<PetRoomLevelUiPresenter> petRoomLevelUiPresenter,
-                                 std::shared_ptr<RewardSystem::MileStoneFacade> mileStoneFacade,
-                                 std::shared_ptr<IncreasePetStartHolder> increasePetStartHolder,
-                                 std::shared_ptr<TutorialSystem::TutorialProgressRecorder> tutorialProgressRecorder,
-                                 std::shared_ptr<IncreasePetRoomLevelHolder> increasePetRoomLevelHolder,
-                                 std::shared_ptr<PetRoomLevelUpPerformanceTrigger> petRoomLevelUpPerformanceTrigger,
-                                 std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
-                                 std::shared_ptr<Engine::Runtime> runtime)
+PetLevelUpState::PetLevelUpState(
+    std::shared_ptr<PetRoomLevelUiPresenter> petRoomLevelUiPresenter,
+    std::shared_ptr<RewardSystem::MileStoneFacade> mileStoneFacade,
+    std::shared_ptr<IncreasePetStartHolder> increasePetStartHolder,
+    std::shared_ptr<TutorialSystem::TutorialProgressRecorder> tutorialProgressRecorder,
+    std::shared_ptr<IncreasePetRoomLevelHolder> increasePetRoomLevelHolder,
+    std::shared_ptr<PetRoomLevelUpPerformanceTrigger> petRoomLevelUpPerformanceTrigger,
+    std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock, std::shared_ptr<Engine::Runtime> runtime)
     : RoomState("PetLevelUpState"),
       petRoomLevelUiPresenter_(std::move(petRoomLevelUiPresenter)),
       mileStoneFacade_(std::move(mileStoneFacade)),

@@ -30,10 +30,11 @@ class EnterPetRoomState : public RoomState {
  public:
   using Inject = Engine::DI::Deps<PetSlotSystem::SwitchRoomFacade, GameFramework::Audio::GameBGMPlayer,
                                   ApparelSystem::OpenSelectPetNewApparelHintHandler, IncreasePetStartHolder>;
-  EnterPetRoomState(std::shared_ptr<PetSlotSystem::SwitchRoomFacade> switchRoomFacade,
-                    std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
-                    std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler,
-                    std::shared_ptr<IncreasePetStartHolder> increasePetStartHolder);
+  EnterPetRoomState(
+      std::shared_ptr<PetSlotSystem::SwitchRoomFacade> switchRoomFacade,
+      std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
+      std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler,
+      std::shared_ptr<IncreasePetStartHolder> increasePetStartHolder);
   void SetUp() override;
   void OnEnter() override;
   void OnUpdate() override {}
@@ -51,16 +52,18 @@ ENGINE_DI_FACTORY_DECL(EnterPetRoomState)
 // Flies the stars to the level bar with touch blocked, then takes "RoomLevelUp" when the room levelled.
 class PetLevelUpState : public RoomState {
  public:
-  using Inject = Engine::DI::Deps<PetRoomLevelUiPresenter, RewardSystem::MileStoneFacade, IncreasePetStartHolder,
-                                  TutorialSystem::TutorialProgressRecorder, IncreasePetRoomLevelHolder,
-                                  PetRoomLevelUpPerformanceTrigger, GameUI::IPetRoomBlock, Engine::Runtime>;
+  using Inject =
+      Engine::DI::Deps<PetRoomLevelUiPresenter, RewardSystem::MileStoneFacade, IncreasePetStartHolder,
+                       TutorialSystem::TutorialProgressRecorder, IncreasePetRoomLevelHolder,
+                       PetRoomLevelUpPerformanceTrigger, GameUI::IPetRoomBlock, Engine::Runtime>;
   PetLevelUpState(std::shared_ptr<PetRoomLevelUiPresenter> petRoomLevelUiPresenter,
                   std::shared_ptr<RewardSystem::MileStoneFacade> mileStoneFacade,
                   std::shared_ptr<IncreasePetStartHolder> increasePetStartHolder,
                   std::shared_ptr<TutorialSystem::TutorialProgressRecorder> tutorialProgressRecorder,
                   std::shared_ptr<IncreasePetRoomLevelHolder> increasePetRoomLevelHolder,
                   std::shared_ptr<PetRoomLevelUpPerformanceTrigger> petRoomLevelUpPerformanceTrigger,
-                  std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock, std::shared_ptr<Engine::Runtime> runtime);
+                  std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+                  std::shared_ptr<Engine::Runtime> runtime);
   void OnEnter() override;
   void OnUpdate() override;
   void OnLeave() override {}
@@ -86,7 +89,8 @@ class PetRoomLevelUpState : public RoomState {
  public:
   using Inject = Engine::DI::Deps<PetRoomLevelUiPresenter, GameUI::IPetRoomBlock, Engine::Runtime>;
   PetRoomLevelUpState(std::shared_ptr<PetRoomLevelUiPresenter> petRoomLevelUiPresenter,
-                      std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock, std::shared_ptr<Engine::Runtime> runtime);
+                      std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+                      std::shared_ptr<Engine::Runtime> runtime);
   void OnEnter() override;
   void OnUpdate() override;
   void OnLeave() override {}

@@ -20,7 +20,8 @@ using GameFramework::StateMachineSystem::TypeNameOf;
 using Strings = std::vector<std::string>;
 
 struct RecordingBlock : GameUI::IPetRoomBlock {
-  explicit RecordingBlock(std::shared_ptr<GameFramework::CallRecorder> recorder) : recorder(std::move(recorder)) {}
+  explicit RecordingBlock(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder(std::move(recorder)) {}
   void Show() override { recorder->Record("Block.Show"); }
   void Hide() override { recorder->Record("Block.Hide"); }
   std::shared_ptr<GameFramework::CallRecorder> recorder;
@@ -41,7 +42,8 @@ class PetRoomStateMachineTest : public ::testing::Test {
     std::vector<GameFramework::Audio::AudioClipData> clips;
     for (const char* name : {"Login", "Home"})
       clips.push_back({name, std::make_shared<Engine::AudioClip>(Engine::AudioClip{name})});
-    k.Bind<GameFramework::Audio::BGMPackage>().ToConstant(std::make_shared<GameFramework::Audio::BGMPackage>(clips));
+    k.Bind<GameFramework::Audio::BGMPackage>().ToConstant(
+        std::make_shared<GameFramework::Audio::BGMPackage>(clips));
     GameFramework::TemplateBindingExtension::ToTemplate(k.Bind<GameFramework::Audio::BGMPlayer>(),
                                                         GameFramework::Audio::BGMPlayerTemplate(), "test")
         .InSingletonScope();
@@ -146,7 +148,8 @@ TEST_F(PetRoomStateMachineTest, EnterWithoutStarsPlaysTheRoomAndStays) {
 
 TEST_F(PetRoomStateMachineTest, StarsFlyForTheClipThenTouchOpensWithoutARoomLevelUp) {
   int ended = 0;
-  auto subscription = Get<PetRoomLevelUpPerformanceTrigger>()->RegisterOnLevelUpPerformanceEndEvent([&] { ++ended; });
+  auto subscription =
+      Get<PetRoomLevelUpPerformanceTrigger>()->RegisterOnLevelUpPerformanceEndEvent([&] { ++ended; });
   Get<IncreasePetStartHolder>()->SetObtainStarAmount(2);
   Calls();
   machine->Transit("Init");
@@ -176,7 +179,8 @@ TEST_F(PetRoomStateMachineTest, ARoomLevelUpFollowsTheFlightWithTouchStillBlocke
   runtime.GetTime().SetTimeScale(2.0f);
   Frames(1, 0.25f);
   EXPECT_EQ(Current(), "PetRoomLevelUpState");
-  EXPECT_EQ(Calls(), (Strings{"MileStoneFacade.SetPetRoomInfo", "PetRoomLevelUiPresenter.PlayPetRoomUpgradeAnim"}));
+  EXPECT_EQ(Calls(),
+            (Strings{"MileStoneFacade.SetPetRoomInfo", "PetRoomLevelUiPresenter.PlayPetRoomUpgradeAnim"}));
   Frames(9, 0.1f);
   EXPECT_EQ(Current(), "PetRoomLevelUpState");
   Frames(1, 0.1f);
