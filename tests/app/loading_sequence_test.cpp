@@ -81,8 +81,9 @@ class LoadingSequenceTest : public testing::Test {
       StepUntil([&] { return Shows("PlayerID: "); }, 60);
       auto& events = Rt().Extension<Engine::UI::EventSystem>();
       EXPECT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
-      if (Shows("LocalLoginConfirmView/yesBtn_"))
+      if (Shows("LocalLoginConfirmView/yesBtn_")) {
         EXPECT_EQ(events.Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);
+      }
       // The log keeps the frame that switches to the main scene and what follows.
       for (int i = 0; i < 20 && Rt().GetSceneManager().GetActiveScene().Name() != "Main"; ++i) {
         log->Clear();
