@@ -390,7 +390,6 @@ void PendingLoadingModule::Load() {
     kernel.Bind<PlayerOwnedBgObjectInfoInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PetStatusInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<ActivityButtonFacade>().ToSelf().InSingletonScope();
-    kernel.Bind<PetRoomStateMachine>().ToSelf().InSingletonScope();
     kernel.Bind<CompositePetViewContainer>().ToSelf().InSingletonScope();
   }
   // Pet slots.
@@ -400,6 +399,7 @@ void PendingLoadingModule::Load() {
     kernel.Bind<GetPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<LockPetSlotFacade>().ToSelf().InSingletonScope();
+    kernel.Bind<SwitchRoomFacade>().ToSelf().InSingletonScope();
     kernel.Bind<PetAwardCreditStatusInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PetAwardCreditEventRegulator>().ToSelf().InSingletonScope();
     kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();
@@ -425,6 +425,7 @@ void PendingLoadingModule::Load() {
     kernel.Bind<NewApparelHintRegulator>().ToSelf().InSingletonScope();
     kernel.Bind<NewApparelHintStatusHandler>().ToSelf().InSingletonScope();
     kernel.Bind<ApparelUIFacade>().ToSelf().InSingletonScope();
+    kernel.Bind<OpenSelectPetNewApparelHintHandler>().ToSelf().InSingletonScope();
   }
   // Rewards.
   {

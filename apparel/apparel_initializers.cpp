@@ -4,6 +4,7 @@
 
 namespace GameLogic::ApparelSystem {
 
+ENGINE_DI_FACTORY(OpenSelectPetNewApparelHintHandler)
 ENGINE_DI_FACTORY(PetApparelInitializer)
 ENGINE_DI_FACTORY(NewApparelHintRegulator)
 ENGINE_DI_FACTORY(NewApparelHintStatusHandler)

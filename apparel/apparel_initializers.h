@@ -48,4 +48,14 @@ class ApparelUIFacade : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(ApparelUIFacade)
 
+// Stand-in until its feature lands: records its calls.
+class OpenSelectPetNewApparelHintHandler : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit OpenSelectPetNewApparelHintHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("OpenSelectPetNewApparelHintHandler", std::move(recorder)) {}
+  void CheckPetRoomUIApparelHint() { Record_("CheckPetRoomUIApparelHint"); }
+};
+ENGINE_DI_FACTORY_DECL(OpenSelectPetNewApparelHintHandler)
+
 }  // namespace GameLogic::ApparelSystem

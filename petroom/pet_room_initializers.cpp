@@ -8,7 +8,6 @@ ENGINE_DI_FACTORY(PetRoomInitializer)
 ENGINE_DI_FACTORY(PlayerOwnedBgObjectInfoInitializer)
 ENGINE_DI_FACTORY(PetStatusInitializer)
 ENGINE_DI_FACTORY(ActivityButtonFacade)
-ENGINE_DI_FACTORY(PetRoomStateMachine)
 ENGINE_DI_FACTORY(CompositePetViewContainer)
 
 }  // namespace GameLogic::PetRoomSystem

@@ -51,23 +51,8 @@ class ActivityButtonFacade : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(ActivityButtonFacade)
 
-// Stand-in until its feature lands: records its calls.
-class PetRoomStateMachine : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetRoomStateMachine(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetRoomStateMachine", std::move(recorder)) {}
-  void Transit(const std::string& transName) {
-    Record_("Transit(" + transName + ")");
-    transitions_.push_back(transName);
-  }
-  // Every transition asked for, in order.
-  const std::vector<std::string>& Transitions() const { return transitions_; }
-
- private:
-  std::vector<std::string> transitions_;
-};
-ENGINE_DI_FACTORY_DECL(PetRoomStateMachine)
+// Marks the parameters that get the room's state machine.
+struct PetRoomStateMachine {};
 
 // A room cat's view. Stand-in until the pet room lands: records its calls.
 class PetView : public GameFramework::RecordingService {

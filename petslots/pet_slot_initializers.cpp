@@ -4,6 +4,7 @@
 
 namespace GameLogic::PetSlotSystem {
 
+ENGINE_DI_FACTORY(SwitchRoomFacade)
 ENGINE_DI_FACTORY(LockPetSlotFacade)
 ENGINE_DI_FACTORY(PetAwardCreditStatusInitializer)
 ENGINE_DI_FACTORY(PetAwardCreditEventRegulator)

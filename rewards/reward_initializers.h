@@ -26,6 +26,7 @@ class MileStoneFacade : public GameFramework::RecordingService {
   explicit MileStoneFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("MileStoneFacade", std::move(recorder)) {}
   void InitializeMileStoneUI() { Record_("InitializeMileStoneUI"); }
+  void SetPetRoomInfo() { Record_("SetPetRoomInfo"); }
 };
 ENGINE_DI_FACTORY_DECL(MileStoneFacade)
 

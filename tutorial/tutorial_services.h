@@ -47,6 +47,14 @@ class TutorialProgressRecorder : public GameFramework::RecordingService {
   explicit TutorialProgressRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("TutorialProgressRecorder", std::move(recorder)) {}
   void WriteDefaultData() { Record_("WriteDefaultData"); }
+  bool IsSectionRunning(TutorialSection section) const {
+    return runningSection_ == static_cast<int>(section);
+  }
+  // Which section the stand-in reports as running; none by default.
+  void SetRunningSection(TutorialSection section) { runningSection_ = static_cast<int>(section); }
+
+ private:
+  int runningSection_ = -1;
 };
 ENGINE_DI_FACTORY_DECL(TutorialProgressRecorder)
 

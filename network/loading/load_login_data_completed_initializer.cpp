@@ -13,7 +13,7 @@ constexpr int kVungleAdType = 2;
 
 LoadLoginDataCompletedInitializer::LoadLoginDataCompletedInitializer(
     std::shared_ptr<IPetRoomModel> petRoomModel, std::shared_ptr<PetRoomLevelLoader> petRoomLevelLoader,
-    std::shared_ptr<PetRoomStateMachine> petRoomStateMachine,
+    std::shared_ptr<StateMachine> petRoomStateMachine,
     std::shared_ptr<CompositeInstantPlayInitializer> compositeInstantPlayInitializer,
     std::shared_ptr<GameUI::LoadingBarPresenter> loadingBarPresenter,
     std::shared_ptr<GameUI::SettingUIPresenter> settingUIPresenter,

@@ -8,6 +8,7 @@
 #include "ads/ads_initializers.h"
 #include "ads/ads_ui_presenter.h"
 #include "framework/localization/localization_text_handler.h"
+#include "framework/statemachine/state_machine.h"
 #include "network/holders/protocol_holders.h"
 #include "network/loading/composite_instant_play_initializer.h"
 #include "network/loading/tutorial_switchers.h"
@@ -27,18 +28,21 @@ class LoadLoginDataCompletedInitializer {
   using IPetRoomModel = GameLogic::PetRoomSystem::IPetRoomModel;
   using PetRoomLevelLoader = GameLogic::PetRoomSystem::PetRoomLevelLoader;
   using PetRoomStateMachine = GameLogic::PetRoomSystem::PetRoomStateMachine;
+  using StateMachine = GameFramework::StateMachineSystem::StateMachine;
   using TutorialChecker = GameLogic::TutorialSystem::TutorialChecker;
   using AdsUIPresenter = GameLogic::AdsSystem::AdsUIPresenter;
   using AdsPlatformSwitcher = GameLogic::AdsSystem::AdsPlatformSwitcher;
-  using Inject = Engine::DI::Deps<
-      IPetRoomModel, PetRoomLevelLoader, PetRoomStateMachine, CompositeInstantPlayInitializer,
-      GameUI::LoadingBarPresenter, GameUI::SettingUIPresenter, GetServerInfoProtocolHolder,
-      GameFramework::LocalizationTextHandler, TutorialChecker, AdsUIPresenter, PlayLoginAudioTool,
-      AfterTutorialFinishedActivator, BetweenTutorialCameraSwitcher, BetweenTutorialTouchingSwitcher,
-      PlayerLoginChecker, AdsPlatformSwitcher, TutorialDurationEscapeSwitcher>;
+  using Inject =
+      Engine::DI::Deps<IPetRoomModel, PetRoomLevelLoader,
+                       Engine::DI::Tagged<StateMachine, PetRoomStateMachine>, CompositeInstantPlayInitializer,
+                       GameUI::LoadingBarPresenter, GameUI::SettingUIPresenter, GetServerInfoProtocolHolder,
+                       GameFramework::LocalizationTextHandler, TutorialChecker, AdsUIPresenter,
+                       PlayLoginAudioTool, AfterTutorialFinishedActivator, BetweenTutorialCameraSwitcher,
+                       BetweenTutorialTouchingSwitcher, PlayerLoginChecker, AdsPlatformSwitcher,
+                       TutorialDurationEscapeSwitcher>;
   LoadLoginDataCompletedInitializer(
       std::shared_ptr<IPetRoomModel> petRoomModel, std::shared_ptr<PetRoomLevelLoader> petRoomLevelLoader,
-      std::shared_ptr<PetRoomStateMachine> petRoomStateMachine,
+      std::shared_ptr<StateMachine> petRoomStateMachine,
       std::shared_ptr<CompositeInstantPlayInitializer> compositeInstantPlayInitializer,
       std::shared_ptr<GameUI::LoadingBarPresenter> loadingBarPresenter,
       std::shared_ptr<GameUI::SettingUIPresenter> settingUIPresenter,
@@ -57,7 +61,7 @@ class LoadLoginDataCompletedInitializer {
  private:
   std::shared_ptr<IPetRoomModel> petRoomModel_;
   std::shared_ptr<PetRoomLevelLoader> petRoomLevelLoader_;
-  std::shared_ptr<PetRoomStateMachine> petRoomStateMachine_;
+  std::shared_ptr<StateMachine> petRoomStateMachine_;
   std::shared_ptr<CompositeInstantPlayInitializer> compositeInstantPlayInitializer_;
   std::shared_ptr<GameUI::LoadingBarPresenter> loadingBarPresenter_;
   std::shared_ptr<GameUI::SettingUIPresenter> settingUIPresenter_;

@@ -17,6 +17,7 @@
 #include "engine/ui/visible_screen.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/loggers.h"
+#include "framework/statemachine/state_machine.h"
 #include "network/loading/persistent_data_request_commands_handler.h"
 #include "network/login/player_login_checker.h"
 #include "petroom/pet_room_initializers.h"
@@ -80,8 +81,9 @@ class LoadingSequenceTest : public testing::Test {
       StepUntil([&] { return Shows("PlayerID: "); }, 60);
       auto& events = Rt().Extension<Engine::UI::EventSystem>();
       EXPECT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
-      if (Shows("LocalLoginConfirmView/yesBtn_"))
+      if (Shows("LocalLoginConfirmView/yesBtn_")) {
         EXPECT_EQ(events.Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);
+      }
       // The log keeps the frame that switches to the main scene and what follows.
       for (int i = 0; i < 20 && Rt().GetSceneManager().GetActiveScene().Name() != "Main"; ++i) {
         log->Clear();
@@ -101,6 +103,16 @@ class LoadingSequenceTest : public testing::Test {
     template <class T>
     std::shared_ptr<T> Get() {
       return GameFramework::KernelInitializer::GetInstance().GetKernel()->Get<T>();
+    }
+    // The state the room machine is in, by class name.
+    std::string RoomState() {
+      using GameFramework::StateMachineSystem::StateMachine;
+      Engine::DI::Request request;
+      request.service = &typeid(StateMachine);
+      request.tag = &typeid(GameLogic::PetRoomSystem::PetRoomStateMachine);
+      auto machine =
+          GameFramework::KernelInitializer::GetInstance().GetKernel()->Resolve<StateMachine>(request);
+      return GameFramework::StateMachineSystem::TypeNameOf(*machine->GetCurrentState());
     }
     bool Entered() { return Get<GameNetwork::PlayerLoginChecker>()->IsPlayerEnterScene(); }
     // Presses the download button, then runs the download and the rest, noting the bar's amount texts.
@@ -166,7 +178,8 @@ TEST_F(LoadingSequenceTest, FirstStartAsksThenDownloadsWithTheBarAndLoadsThePlay
   EXPECT_TRUE(game.Entered());
   EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID"}, kDownloadPaths, kPlayerDataPaths}));
   EXPECT_EQ(ClientDataVersion(), "2");
-  EXPECT_EQ(game.Get<GameLogic::PetRoomSystem::PetRoomStateMachine>()->Transitions(), Strings{"Init"});
+  // "Init" was taken: with no stars to fly the room stays in its enter state.
+  EXPECT_EQ(game.RoomState(), "EnterPetRoomState");
   // The page and the bar are gone once the player is in.
   EXPECT_FALSE(game.Shows("(7/8)"));
   EXPECT_FALSE(game.Shows("DownloadConfirmView"));
@@ -177,7 +190,8 @@ TEST_F(LoadingSequenceTest, SecondStartWithAFreshCacheReadsItAtOnce) {
   Start game(options);
   EXPECT_TRUE(game.Entered());
   EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID"}, kPlayerDataPaths}));
-  EXPECT_EQ(game.Get<GameLogic::PetRoomSystem::PetRoomStateMachine>()->Transitions(), Strings{"Init"});
+  // "Init" was taken: with no stars to fly the room stays in its enter state.
+  EXPECT_EQ(game.RoomState(), "EnterPetRoomState");
 }
 
 TEST_F(LoadingSequenceTest, OneBrokenCacheFileAsksAgainAndFetchesOnlyThatOne) {

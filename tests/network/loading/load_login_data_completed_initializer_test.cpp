@@ -67,6 +67,28 @@ struct RecordingSettingView : GameUI::ISettingUIView {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
+// A room machine whose "Init" enters a state that records the transition.
+struct RecordingRoomState : GameFramework::StateMachineSystem::State {
+  explicit RecordingRoomState(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder(std::move(recorder)) {}
+  void OnEnter() override { recorder->Record("PetRoomStateMachine.Transit(Init)"); }
+  void OnUpdate() override {}
+  void OnLeave() override {}
+  std::shared_ptr<GameFramework::CallRecorder> recorder;
+};
+
+std::shared_ptr<GameFramework::StateMachineSystem::StateMachine> RecordingRoomMachine(
+    std::shared_ptr<GameFramework::CallRecorder> recorder) {
+  auto machine = std::make_shared<GameFramework::StateMachineSystem::StateMachine>();
+  auto idle = std::make_shared<RecordingRoomState>(nullptr);
+  auto enter = std::make_shared<RecordingRoomState>(std::move(recorder));
+  machine->AddState(idle);
+  machine->AddState(enter);
+  machine->SetInitState(idle);
+  machine->AddTransition(idle, "Init", enter);
+  return machine;
+}
+
 TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   Engine::Runtime runtime;
   auto kernelOwner =
@@ -75,6 +97,9 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto bar = std::make_shared<NoLoadingBarView>();
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  kernel.Bind<GameFramework::StateMachineSystem::StateMachine>()
+      .ToConstant(RecordingRoomMachine(recorder))
+      .WhenTargetHas<GameLogic::PetRoomSystem::PetRoomStateMachine>();
   kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
   kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(
       std::make_shared<GameFramework::ApplicationFolders>());
