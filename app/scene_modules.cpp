@@ -399,7 +399,6 @@ void PendingLoadingModule::Load() {
     kernel.Bind<GetPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<LockPetSlotFacade>().ToSelf().InSingletonScope();
-    kernel.Bind<SwitchRoomFacade>().ToSelf().InSingletonScope();
     kernel.Bind<PetAwardCreditStatusInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PetAwardCreditEventRegulator>().ToSelf().InSingletonScope();
     kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();

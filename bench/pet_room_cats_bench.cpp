@@ -30,7 +30,8 @@ struct WalkingCat {
     view->SetParts(animator);
     view->SetUp();
     face.SetTransform(&object.GetTransform());
-    walking.SetParts({&object.GetTransform(), &face, &setting, nullptr, [this] { return view; }, [](bool) {}});
+    walking.SetParts(
+        {&object.GetTransform(), &face, &setting, nullptr, [this] { return view; }, [](bool) {}});
     walking.SetWalkingRange({{0, 0, 0}, {6, 0, 4}});
     walking.RegisterAnimEndEvent([this] { walking.WalkToRandomPosition(); });
     walking.WalkToRandomPosition();

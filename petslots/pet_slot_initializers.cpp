@@ -4,7 +4,6 @@
 
 namespace GameLogic::PetSlotSystem {
 
-ENGINE_DI_FACTORY(SwitchRoomFacade)
 ENGINE_DI_FACTORY(LockPetSlotFacade)
 ENGINE_DI_FACTORY(PetAwardCreditStatusInitializer)
 ENGINE_DI_FACTORY(PetAwardCreditEventRegulator)

@@ -6,6 +6,7 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 #include "framework/call_recorder.h"
+#include "petslots/switch_room_facade.h"
 
 namespace GameLogic::PetSlotSystem {
 
@@ -48,22 +49,5 @@ class SelectPetFacade : public GameFramework::RecordingService {
   void SelectPet(int slot) { Record_("SelectPet(" + std::to_string(slot) + ")"); }
 };
 ENGINE_DI_FACTORY_DECL(SelectPetFacade)
-
-// Stand-in until its feature lands: records its calls; Enter fires the feed-room entry.
-class SwitchRoomFacade : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit SwitchRoomFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("SwitchRoomFacade", std::move(recorder)) {}
-  Engine::Subscription RegisterOnEnterFeedingMode(Engine::SingleListener<>::Action action) {
-    Record_("RegisterOnEnterFeedingMode");
-    return onEnterFeedingMode_.Register(std::move(action));
-  }
-  void EnterFeedingMode() { onEnterFeedingMode_.Invoke(); }
-
- private:
-  Engine::SingleListener<> onEnterFeedingMode_;
-};
-ENGINE_DI_FACTORY_DECL(SwitchRoomFacade)
 
 }  // namespace GameLogic::PetSlotSystem

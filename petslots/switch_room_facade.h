@@ -3,6 +3,7 @@
 // until the switch lands.
 #include <memory>
 
+#include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
 
 namespace GameLogic::PetSlotSystem {
@@ -13,6 +14,15 @@ class SwitchRoomFacade : public GameFramework::RecordingService {
   explicit SwitchRoomFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("SwitchRoomFacade", std::move(recorder)) {}
   void ClosePetCardFlow() { Record_("ClosePetCardFlow"); }
+  // Enter fires the feed-room entry.
+  Engine::Subscription RegisterOnEnterFeedingMode(Engine::SingleListener<>::Action action) {
+    Record_("RegisterOnEnterFeedingMode");
+    return onEnterFeedingMode_.Register(std::move(action));
+  }
+  void EnterFeedingMode() { onEnterFeedingMode_.Invoke(); }
+
+ private:
+  Engine::SingleListener<> onEnterFeedingMode_;
 };
 ENGINE_DI_FACTORY_DECL(SwitchRoomFacade)
 

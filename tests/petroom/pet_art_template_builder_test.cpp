@@ -1,9 +1,10 @@
+#include "petroom/animation/pet_art_template_builder.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
-#include "petroom/animation/pet_art_template_builder.h"
 
 namespace {
 
