@@ -168,9 +168,7 @@ void PendingMainModule::Load() {
   namespace PetRoom = GameLogic::PetRoomSystem;
   Engine::DI::Kernel& k = *kernel_;
   // Slot game: the feed room's root, camera, views and services.
-  // What the award drawing reads of the lamp ring, the bets, the fruit round and the shop's item.
-  k.Bind<Feed::BetNumberPresenter>().ToSelf().InSingletonScope();
-  k.Bind<Feed::BetRatioPresenter>().ToSelf().InSingletonScope();
+  // What the award drawing reads of the fruit round and the shop's item.
   k.Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();
   k.Bind<Feed::FruitAwardCreator>().ToSelf().InSingletonScope();
   k.Bind<Shop::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
@@ -186,10 +184,7 @@ void PendingMainModule::Load() {
   BindView<Feed::IBlockadeStartView>(k, *this, Feed::BlockadeStartViewTemplate());
   BindView<Feed::IIncreaseAllView>(k, *this, Feed::IncreaseAllViewTemplate());
   BindView<Feed::IResetAllView>(k, *this, Feed::ResetAllViewTemplate());
-  BindView<Feed::IBetRatioView>(k, *this, Feed::BetRatioViewTemplate());
   BindView<Feed::IGameMagnificationView>(k, *this, Feed::GameMagnificationViewTemplate());
-  BindView<Feed::IBetNumbersView>(k, *this, Feed::BetNumbersViewTemplate());
-  BindView<Feed::ICurrentBetView>(k, *this, Feed::CurrentBetViewTemplate());
   BindView<Feed::ILittlePirrinGameCreditView>(k, *this, Feed::LittlePirrinGameCreditViewTemplate());
   BindView<Feed::ILittlePirrinGameBuyCreditButtonView>(k, *this,
                                                        Feed::LittlePirrinGameBuyCreditButtonViewTemplate());

@@ -43,6 +43,7 @@
 #include "slotgame/award/probability_tables.h"
 #include "slotgame/award/simple_award_drawers.h"
 #include "slotgame/award/train_round.h"
+#include "slotgame/betting/bet_module.h"
 #include "slotgame/lamps/lamp_modules.h"
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
@@ -140,6 +141,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<PendingLoadingModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::ConverterModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LampModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::BetModule>();
   root.AddComponent<GameLogic::AnimationSystem::AnimationModule>();
   root.AddComponent<GameLogic::AnimationSystem::NormalAnimationSoundModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProbabilityLoaderModule>();
