@@ -170,6 +170,7 @@ void PendingMainModule::Load() {
   // Slot game: the feed room's root, camera, views and services.
   // What the award drawing reads of the fruit round and the shop's item.
   k.Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();
+  k.Bind<Feed::GameScoreRatioModel>().ToSelf().WhenTargetHas<Feed::LittlePirrinRatioTag>().InSingletonScope();
   k.Bind<Feed::FruitAwardCreator>().ToSelf().InSingletonScope();
   k.Bind<Shop::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   BindView<Feed::LittlePirrinGameObjectView>(k, *this, Feed::LittlePirrinGameObjectViewTemplate());

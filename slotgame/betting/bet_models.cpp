@@ -33,7 +33,9 @@ void BetNumbersModel::ResetAllBets() {
   for (int i = 0; i < static_cast<int>(betNumbers_.size()); ++i) SetBet(i, 0);
 }
 
-int BetNumbersModel::GetTotalBetCount() const { return std::accumulate(betNumbers_.begin(), betNumbers_.end(), 0); }
+int BetNumbersModel::GetTotalBetCount() const {
+  return std::accumulate(betNumbers_.begin(), betNumbers_.end(), 0);
+}
 
 int BetNumbersModel::GetHighestBet() const {
   return betNumbers_.empty() ? 0 : std::max(0, *std::max_element(betNumbers_.begin(), betNumbers_.end()));

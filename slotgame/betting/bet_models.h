@@ -25,7 +25,9 @@ class BetNumbersModel {
   void ResetAllBets();
   int GetTotalBetCount() const;
   int GetHighestBet() const;
-  void RegisterValueChangedEvent(std::function<void()> action) { onBetValueChangedEvent_ = std::move(action); }
+  void RegisterValueChangedEvent(std::function<void()> action) {
+    onBetValueChangedEvent_ = std::move(action);
+  }
   void RegisterOnBetCreditNotEnoughEvent(std::function<void()> action) {
     onBetCreditNotEnoughEvent_ = std::move(action);
   }

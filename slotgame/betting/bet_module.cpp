@@ -14,6 +14,7 @@ BetModule::BetModule()
       betRatioView_(BetRatioViewTemplate()) {}
 
 void BetModule::Load() {
+  kernel_->Bind<LittlePirrinGameBetFacade>().ToSelf().InSingletonScope();
   kernel_->Bind<BetSetting>().ToConstant(std::make_shared<BetSetting>(betSetting_));
   ToTemplate(kernel_->Bind<IBetNumbersView>(), betNumbers_).InSingletonScope();
   ToTemplate(kernel_->Bind<ICurrentBetView>(), currentBetView_).InSingletonScope();

@@ -6,6 +6,7 @@
 #include "slotgame/betting/bet_models.h"
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -51,8 +52,13 @@ void BetRatioPresenter::SetBetRatio(int ratio) { model_->SetRatio(ratio); }
 
 int BetRatioPresenter::GetBetRatio() const { return model_->GetRatio(); }
 
+void LittlePirrinGameBetFacade::InitializeGameRatio() {
+  betRatioPresenter_->SetBetRatio(static_cast<int>(gameScoreRatioModel_->GetCurrentRatio()));
+}
+
 ENGINE_DI_FACTORY(BetNumberPresenter)
 ENGINE_DI_FACTORY(CurrentBetPresenter)
 ENGINE_DI_FACTORY(BetRatioPresenter)
+ENGINE_DI_FACTORY(LittlePirrinGameBetFacade)
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -12,6 +12,8 @@ class BetRatioModel;
 class IBetNumbersView;
 class IBetRatioView;
 class ICurrentBetView;
+class GameScoreRatioModel;
+struct LittlePirrinRatioTag;
 
 class BetNumberPresenter {
  public:
@@ -71,5 +73,23 @@ class BetRatioPresenter {
   std::shared_ptr<BetRatioModel> model_;
 };
 ENGINE_DI_FACTORY_DECL(BetRatioPresenter)
+
+// Sets the ratio chosen on entering the game; a fraction of a coin is dropped.
+class LittlePirrinGameBetFacade {
+ public:
+  using Inject =
+      Engine::DI::Deps<BetRatioPresenter, Engine::DI::Tagged<GameScoreRatioModel, LittlePirrinRatioTag>>;
+  LittlePirrinGameBetFacade(std::shared_ptr<BetRatioPresenter> betRatioPresenter,
+                            std::shared_ptr<GameScoreRatioModel> gameScoreRatioModel)
+      : betRatioPresenter_(std::move(betRatioPresenter)),
+        gameScoreRatioModel_(std::move(gameScoreRatioModel)) {}
+
+  void InitializeGameRatio();
+
+ private:
+  std::shared_ptr<BetRatioPresenter> betRatioPresenter_;
+  std::shared_ptr<GameScoreRatioModel> gameScoreRatioModel_;
+};
+ENGINE_DI_FACTORY_DECL(LittlePirrinGameBetFacade)
 
 }  // namespace GameLogic::LittlePirrinGame

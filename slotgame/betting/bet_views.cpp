@@ -32,8 +32,8 @@ Engine::ObjectTemplate CurrentBetViewTemplate() {
     for (int digit = 0; digit < kStakeDigits; ++digit) {
       numberObject.CreateChild("NumberImage" + std::to_string(digit)).AddComponent<Engine::UI::Image>();
     }
-    view->SetParts(
-        numberObject.AddComponent<GameFramework::Numbers::UINumber>(GameFramework::Numbers::UINumber::Settings{}));
+    view->SetParts(numberObject.AddComponent<GameFramework::Numbers::UINumber>(
+        GameFramework::Numbers::UINumber::Settings{}));
   });
 }
 

@@ -52,4 +52,6 @@ ENGINE_DI_FACTORY(EndFeedingModeChecker)
 ENGINE_DI_FACTORY(GameCheckOutPresenter)
 ENGINE_DI_FACTORY(DrawerSwitchHandler)
 
+ENGINE_DI_FACTORY(GameScoreRatioModel)
+
 }  // namespace GameLogic::LittlePirrinGame

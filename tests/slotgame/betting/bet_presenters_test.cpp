@@ -13,6 +13,7 @@
 #include "slotgame/betting/bet_models.h"
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/views/feed_room_stand_ins.h"
 
 namespace BetPresentersTest {
 
@@ -107,12 +108,29 @@ TEST(BetRatioPresenter, ShowsOneToTheRatio) {
   EXPECT_EQ(view->shown, std::vector<std::string>{"1 : 50"});
 }
 
+TEST(LittlePirrinGameBetFacade, TheChosenRatioIsTruncatedAndShown) {
+  const struct {
+    float chosen;
+    int ratio;
+  } cases[] = {{50.0f, 50}, {50.9f, 50}, {0.5f, 0}};
+  for (const auto& c : cases) {
+    auto view = std::make_shared<RecordingBetRatioView>();
+    auto ratioPresenter = std::make_shared<BetRatioPresenter>(view, std::make_shared<BetRatioModel>());
+    ratioPresenter->SetUp();
+    auto chosen = std::make_shared<GameScoreRatioModel>();
+    chosen->SetCurrentRatio(c.chosen);
+    LittlePirrinGameBetFacade(ratioPresenter, chosen).InitializeGameRatio();
+    EXPECT_EQ(ratioPresenter->GetBetRatio(), c.ratio) << c.chosen;
+    EXPECT_EQ(view->shown, std::vector<std::string>{"1 : " + std::to_string(c.ratio)}) << c.chosen;
+  }
+}
+
 TEST(BetRatioModel, RatioStrings) {
   const struct {
     int ratio;
     const char* text;
-  } cases[] = {{0, "0"}, {999, "999"}, {1000, "1K"}, {2500, "2K"}, {999'999, "999K"}, {1'000'000, "1M"},
-               {12'345'678, "12M"}};
+  } cases[] = {{0, "0"},          {999, "999"},      {1000, "1K"},       {2500, "2K"},
+               {999'999, "999K"}, {1'000'000, "1M"}, {12'345'678, "12M"}};
   for (const auto& c : cases) EXPECT_EQ(BetRatioModel::GetRatioString(c.ratio), c.text) << c.ratio;
   BetRatioModel model;
   model.SetRatio(5000);
