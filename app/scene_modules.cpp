@@ -180,10 +180,9 @@ void PendingMainModule::Load() {
   namespace PetRoom = GameLogic::PetRoomSystem;
   Engine::DI::Kernel& k = *kernel_;
   // Slot game: the feed room's root, camera, views and services.
-  // What the award drawing reads of the lamp ring, the bets, the fruit round and the shop's item.
-  k.Bind<Feed::BetNumberPresenter>().ToSelf().InSingletonScope();
-  k.Bind<Feed::BetRatioPresenter>().ToSelf().InSingletonScope();
+  // What the award drawing reads of the fruit round and the shop's item.
   k.Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();
+  k.Bind<Feed::GameScoreRatioModel>().ToSelf().WhenTargetHas<Feed::LittlePirrinRatioTag>().InSingletonScope();
   k.Bind<Feed::FruitAwardCreator>().ToSelf().InSingletonScope();
   k.Bind<Shop::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   BindView<Feed::LittlePirrinGameObjectView>(k, *this, Feed::LittlePirrinGameObjectViewTemplate());
@@ -198,7 +197,6 @@ void PendingMainModule::Load() {
   BindView<Feed::IBlockadeStartView>(k, *this, Feed::BlockadeStartViewTemplate());
   BindView<Feed::IIncreaseAllView>(k, *this, Feed::IncreaseAllViewTemplate());
   BindView<Feed::IResetAllView>(k, *this, Feed::ResetAllViewTemplate());
-  BindView<Feed::IBetRatioView>(k, *this, Feed::BetRatioViewTemplate());
   // The odds board's stand-in writes on the call log.
   ToTemplate(k.Bind<Feed::IGameMagnificationView>(), Feed::GameMagnificationViewTemplate())
       .InSingletonScope()
@@ -206,8 +204,6 @@ void PendingMainModule::Load() {
         if (auto* standIn = dynamic_cast<Feed::GameMagnificationView*>(&view))
           standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
       });
-  BindView<Feed::IBetNumbersView>(k, *this, Feed::BetNumbersViewTemplate());
-  BindView<Feed::ICurrentBetView>(k, *this, Feed::CurrentBetViewTemplate());
   BindView<Feed::ILittlePirrinGameCreditView>(k, *this, Feed::LittlePirrinGameCreditViewTemplate());
   BindView<Feed::ILittlePirrinGameBuyCreditButtonView>(k, *this,
                                                        Feed::LittlePirrinGameBuyCreditButtonViewTemplate());
@@ -233,7 +229,6 @@ void PendingMainModule::Load() {
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   // What the round's draw handling, the bet amounts and auto play call of the bets and the award shows.
-  k.Bind<Feed::CurrentBetPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::AutoPlayPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::BonusAwardAnimator>().ToSelf().InSingletonScope();
   k.Bind<Feed::BarAwardAnimator>().ToSelf().InSingletonScope();

@@ -48,6 +48,7 @@
 #include "slotgame/award/probability_tables.h"
 #include "slotgame/award/simple_award_drawers.h"
 #include "slotgame/award/train_round.h"
+#include "slotgame/betting/bet_module.h"
 #include "slotgame/lamps/lamp_modules.h"
 #include "ui/backkey/escape_key_system_module.h"
 #include "ui/canvases/scene_builder_modules.h"
@@ -149,6 +150,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<PendingLoadingModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::ConverterModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LampModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::BetModule>();
   root.AddComponent<GameLogic::AnimationSystem::AnimationModule>();
   root.AddComponent<GameLogic::AnimationSystem::NormalAnimationSoundModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProbabilityLoaderModule>();
@@ -159,7 +161,6 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::BarAwardDrawerModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::TrainAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::DrawAwardModule>();
-  root.AddComponent<GameLogic::LittlePirrinGame::BetModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::MagnificationModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::GamblingButtonsModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();

@@ -17,8 +17,11 @@
 #include "slotgame/award/probability_tables.h"
 #include "slotgame/award/simple_award_drawers.h"
 #include "slotgame/award/train_round.h"
+#include "slotgame/betting/bet_models.h"
 #include "slotgame/betting/bet_presenters.h"
+#include "slotgame/betting/bet_views.h"
 #include "slotgame/lamps/lamp_converters.h"
+#include "slotgame/lamps/lamp_views.h"
 
 namespace {
 
@@ -34,6 +37,12 @@ std::shared_ptr<Engine::DI::Kernel> AwardKernel() {
   kernel->Bind<Feed::LampBaseRatioSetting>().ToConstant(std::make_shared<Feed::LampBaseRatioSetting>());
   kernel->Bind<Feed::BetNumberPresenter>().ToSelf().InSingletonScope();
   kernel->Bind<Feed::BetRatioPresenter>().ToSelf().InSingletonScope();
+  kernel->Bind<Feed::BetNumbersModel>().ToSelf();
+  kernel->Bind<Feed::IBetNumbersView>().ToConstant(
+      std::shared_ptr<Feed::IBetNumbersView>(std::make_shared<Feed::MockBetNumbersView>()));
+  kernel->Bind<Feed::BetRatioModel>().ToSelf().InSingletonScope();
+  kernel->Bind<Feed::IBetRatioView>().ToConstant(
+      std::shared_ptr<Feed::IBetRatioView>(std::make_shared<Feed::MockBetRatioView>()));
   kernel->Bind<Feed::FruitSettingLoader>().ToSelf().InSingletonScope();
   kernel->Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();
   kernel->Bind<GameFramework::StandInLoadRecorder>().ToSelf().InSingletonScope();

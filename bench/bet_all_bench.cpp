@@ -6,20 +6,29 @@
 
 #include "framework/call_recorder.h"
 #include "slotgame/award/bet_amounts.h"
+#include "slotgame/betting/bet_views.h"
+#include "slotgame/lamps/lamp_views.h"
 
 namespace {
 
 namespace Feed = GameLogic::LittlePirrinGame;
 
+struct NoCurrentBetView : Feed::ICurrentBetView {
+  void SetNumber(int) override {}
+};
+
 void BM_BetAllCreditsAtTheLargestCredits(benchmark::State& state) {
-  auto bets = std::make_shared<Feed::BetNumberPresenter>();
-  auto ratio = std::make_shared<Feed::BetRatioPresenter>();
+  auto bets = std::make_shared<Feed::BetNumberPresenter>(std::make_shared<Feed::BetNumbersModel>(),
+                                                         std::make_shared<Feed::MockBetNumbersView>());
+  auto ratio = std::make_shared<Feed::BetRatioPresenter>(std::make_shared<Feed::MockBetRatioView>(),
+                                                         std::make_shared<Feed::BetRatioModel>());
   ratio->SetBetRatio(1);
   auto credit = std::make_shared<Feed::LittlePirrinGameCreditPresenter>(
       std::make_shared<GameFramework::CallRecorder>());
   credit->SetCurrentCredits(std::numeric_limits<int>::max());
-  Feed::BetAmountHandler handler(bets, ratio, std::make_shared<Feed::CurrentBetPresenter>(), credit,
-                                 std::make_shared<Feed::BetSetting>());
+  Feed::BetAmountHandler handler(
+      bets, ratio, std::make_shared<Feed::CurrentBetPresenter>(std::make_shared<NoCurrentBetView>()), credit,
+      std::make_shared<Feed::BetSetting>());
   for (auto _ : state) {
     handler.IncreaseBetsByAllCredit();
     benchmark::DoNotOptimize(bets->GetTotalBetCount());

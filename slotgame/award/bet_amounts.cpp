@@ -62,15 +62,7 @@ void BetAmountHandler::ResetAllBets() {
   currentBetPresenter_->SetCurrentBets(0);
 }
 
-ENGINE_DI_FACTORY(BetSetting)
 ENGINE_DI_FACTORY(BetAmountHandler)
 ENGINE_DI_FACTORY(IncreaseAllPresenter)
-
-void BetModule::Load() {
-  Engine::DI::Kernel& k = *kernel_;
-  // The slot maximum is the bet module's setting.
-  k.Bind<BetSetting>().ToConstant(std::make_shared<BetSetting>());
-  k.Bind<BetAmountHandler>().ToSelf().InSingletonScope();
-}
 
 }  // namespace GameLogic::LittlePirrinGame

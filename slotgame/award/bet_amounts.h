@@ -5,15 +5,11 @@
 
 #include "engine/container/deps.h"
 #include "framework/kernel/scene_module.h"
+#include "slotgame/betting/bet_models.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
-
-struct BetSetting {
-  int MaxOfBets = 30;  // the most units one bet slot may hold
-};
-ENGINE_DI_FACTORY_DECL(BetSetting)
 
 class BetAmountHandler {
  public:
@@ -70,10 +66,5 @@ class IncreaseAllPresenter {
   std::shared_ptr<IIncreaseAllView> view_;
 };
 ENGINE_DI_FACTORY_DECL(IncreaseAllPresenter)
-
-class BetModule : public GameFramework::SceneModule {
- public:
-  void Load() override;
-};
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -14,9 +14,7 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(GamblingStartView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(BlockadeStartView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(IncreaseAllView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ResetAllView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(BetRatioView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(GameMagnificationView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(CurrentBetView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinGameCreditView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinGameBuyCreditButtonView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(IntimacyCandyEffectView)
@@ -51,5 +49,7 @@ ENGINE_DI_FACTORY(StatementSetter)
 ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
 ENGINE_DI_FACTORY(EndFeedingModeChecker)
 ENGINE_DI_FACTORY(GameCheckOutPresenter)
+
+ENGINE_DI_FACTORY(GameScoreRatioModel)
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -53,7 +53,6 @@ class IncreaseAllView : public GameFramework::StandInScreenView, public IIncreas
 };
 Engine::ObjectTemplate IncreaseAllViewTemplate();
 STAND_IN_SCREEN_VIEW_OF(IResetAllView, ResetAllView)
-STAND_IN_SCREEN_VIEW_OF(IBetRatioView, BetRatioView)
 // The odds board: nine counting number displays.
 class IGameMagnificationView {
  public:
@@ -77,7 +76,6 @@ class GameMagnificationView : public GameFramework::StandInScreenView, public IG
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 Engine::ObjectTemplate GameMagnificationViewTemplate();
-STAND_IN_SCREEN_VIEW_OF(ICurrentBetView, CurrentBetView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameCreditView, LittlePirrinGameCreditView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameBuyCreditButtonView, LittlePirrinGameBuyCreditButtonView)
 STAND_IN_SCREEN_VIEW_OF(IIntimacyCandyEffectView, IntimacyCandyEffectView)
@@ -184,5 +182,19 @@ STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(LeaveLittlePirrinGameButtonPresenter, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
+
+// The chosen coins-per-bet of a mini-game, one per game told apart by its tag; fixed here until the
+// game-entry panel lands.
+struct PingBallRatioTag {};
+struct LittlePirrinRatioTag {};
+class GameScoreRatioModel {
+ public:
+  float GetCurrentRatio() const { return currentRatio_; }
+  void SetCurrentRatio(float ratio) { currentRatio_ = ratio; }
+
+ private:
+  float currentRatio_ = 1;
+};
+ENGINE_DI_FACTORY_DECL(GameScoreRatioModel)
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -19,8 +19,11 @@
 #include "slotgame/award/score_calculators.h"
 #include "slotgame/award/simple_award_drawers.h"
 #include "slotgame/award/train_round.h"
+#include "slotgame/betting/bet_models.h"
 #include "slotgame/betting/bet_presenters.h"
+#include "slotgame/betting/bet_views.h"
 #include "slotgame/lamps/lamp_converters.h"
+#include "slotgame/lamps/lamp_views.h"
 
 namespace AwardTest {
 
@@ -132,6 +135,12 @@ class AwardRig {
     kernel_->Bind<LampEnumAndBetIdConverter>().ToConstant(std::make_shared<LampEnumAndBetIdConverter>());
     kernel_->Bind<BetNumberPresenter>().ToSelf().InSingletonScope();
     kernel_->Bind<BetRatioPresenter>().ToSelf().InSingletonScope();
+    kernel_->Bind<BetNumbersModel>().ToSelf();
+    kernel_->Bind<IBetNumbersView>().ToConstant(
+        std::shared_ptr<IBetNumbersView>(std::make_shared<MockBetNumbersView>()));
+    kernel_->Bind<BetRatioModel>().ToSelf().InSingletonScope();
+    kernel_->Bind<IBetRatioView>().ToConstant(
+        std::shared_ptr<IBetRatioView>(std::make_shared<MockBetRatioView>()));
     kernel_->Bind<FruitAwardDrawer>().ToSelf().InSingletonScope();
     kernel_->Bind<FruitAwardCreator>().ToSelf().InSingletonScope();
     kernel_->Bind<GameLogic::IAPSystem::AdditionalDrawerSetter>().ToSelf().InSingletonScope();

@@ -8,22 +8,28 @@
 #include "slotgame/award/auto_play.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/award/draw_award_handling.h"
+#include "slotgame/betting/bet_views.h"
 
 namespace AwardTest {
 namespace {
+
+struct NoCurrentBetView : ICurrentBetView {
+  void SetNumber(int) override {}
+};
 
 // The feed room's bet and credit state, with the classes of the round bound as the slot game binds them.
 class RoundRig : public AwardRig {
  public:
   RoundRig() {
-    for (auto bind :
-         {&RoundRig::Single<CurrentBetPresenter>, &RoundRig::Single<LittlePirrinGameCreditPresenter>,
-          &RoundRig::Single<BetSetting>, &RoundRig::Single<BetAmountHandler>,
-          &RoundRig::Single<DrawAwardModel>, &RoundRig::Single<DrawAwardPresenter>,
-          &RoundRig::Single<DrawAwardDataStack>, &RoundRig::Single<DrawAwardHandler>,
-          &RoundRig::Single<AwardDataSetter>, &RoundRig::Single<SequenceAwardDrawer>,
-          &RoundRig::Single<AutoPlayModel>, &RoundRig::Single<AutoPlayPresenter>,
-          &RoundRig::Single<AutoPlayHandler>, &RoundRig::Single<DrawerSwitchHandler>}) {
+    Kernel().Bind<ICurrentBetView>().ToConstant(std::make_shared<NoCurrentBetView>());
+    Kernel().Bind<BetSetting>().ToConstant(std::make_shared<BetSetting>());
+    for (auto bind : {&RoundRig::Single<CurrentBetPresenter>,
+                      &RoundRig::Single<LittlePirrinGameCreditPresenter>, &RoundRig::Single<BetAmountHandler>,
+                      &RoundRig::Single<DrawAwardModel>, &RoundRig::Single<DrawAwardPresenter>,
+                      &RoundRig::Single<DrawAwardDataStack>, &RoundRig::Single<DrawAwardHandler>,
+                      &RoundRig::Single<AwardDataSetter>, &RoundRig::Single<SequenceAwardDrawer>,
+                      &RoundRig::Single<AutoPlayModel>, &RoundRig::Single<AutoPlayPresenter>,
+                      &RoundRig::Single<AutoPlayHandler>, &RoundRig::Single<DrawerSwitchHandler>}) {
       (this->*bind)();
     }
     SetUp(QuietSet());
