@@ -216,8 +216,6 @@ void PendingMainModule::Load() {
   k.Bind<Feed::GameMagnificationPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   k.Bind<Feed::DrawerSwitchHandler>().ToSelf().InSingletonScope();
-  // The spin feature's track, until it lands with its own module.
-  k.Bind<GameLogic::AnimationSystem::ClockwisePositionTracker>().ToSelf().InSingletonScope();
   // Mini-game shell: its camera, canvas and builder.
   BindView<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>(
       k, *this, GameUI::GameCameraTemplate("GameResultCamera"));

@@ -1,6 +1,6 @@
 #pragma once
-// Parts of the round's lamp shows that land with the spin, shooting and award-show features: the clockwise
-// track and the sets the reset stops. The sets record their calls.
+// Parts of the round's lamp shows that land with the spin, shooting and award-show features: the sets the
+// reset stops. The sets record their calls.
 #include <memory>
 #include <vector>
 
@@ -9,24 +9,6 @@
 #include "slotgame/award/award_records.h"
 
 namespace GameLogic::AnimationSystem {
-
-// The clockwise track from a start to an end position with full laps between.
-class ClockwisePositionTracker {
- public:
-  void SetCountsOfOneRound(int counts) { countsOfOneRound_ = counts; }
-  int GetCountsOfOneRound() const { return countsOfOneRound_; }
-  std::vector<int> GetPositionsTrack(int start, int end, int round) const {
-    const int n = countsOfOneRound_ > 0 ? countsOfOneRound_ : 1;
-    if (end < start) end += n;
-    std::vector<int> track;
-    for (int i = 0; i < round * n + end - start + 1; ++i) track.push_back((start + i) % n);
-    return track;
-  }
-
- private:
-  int countsOfOneRound_ = 0;
-};
-ENGINE_DI_FACTORY_DECL(ClockwisePositionTracker)
 
 #define LAMP_SHOW_STAND_IN_HEAD(Class)                                    \
   class Class : public GameFramework::RecordingService {                  \
