@@ -4,7 +4,6 @@
 
 namespace GameLogic::AnimationSystem {
 
-ENGINE_DI_FACTORY(OneContinuousAnimatorSet)
 ENGINE_DI_FACTORY(ShootingAnimatorSet)
 ENGINE_DI_FACTORY(GrandChampionFlashingAnimator)
 ENGINE_DI_FACTORY(TrainAnimatorSet)

@@ -1,6 +1,6 @@
 #pragma once
-// Parts of the round's lamp shows that land with the spin, shooting and award-show features: the sets the
-// reset stops. The sets record their calls.
+// Parts of the round's lamp shows that land with the shooting and award-show features: the sets the reset
+// stops. The sets record their calls.
 #include <memory>
 #include <vector>
 
@@ -17,16 +17,9 @@ namespace GameLogic::AnimationSystem {
     explicit Class(std::shared_ptr<GameFramework::CallRecorder> recorder) \
         : RecordingService(#Class, std::move(recorder)) {}
 
-LAMP_SHOW_STAND_IN_HEAD(OneContinuousAnimatorSet)
-void Stop() { Record_("Stop"); }
-void ResetPos() { Record_("ResetPos"); }
-};
-ENGINE_DI_FACTORY_DECL(OneContinuousAnimatorSet)
-
 LAMP_SHOW_STAND_IN_HEAD(ShootingAnimatorSet)
 void Abort() { Record_("Abort"); }
-}
-;
+};
 ENGINE_DI_FACTORY_DECL(ShootingAnimatorSet)
 
 LAMP_SHOW_STAND_IN_HEAD(GrandChampionFlashingAnimator)

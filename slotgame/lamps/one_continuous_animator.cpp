@@ -11,19 +11,24 @@
 
 namespace GameLogic::AnimationSystem {
 
-OneContinuousAnimation::OneContinuousAnimation(std::vector<std::shared_ptr<WheelAnimation>> continuousAnimations,
-                                               std::shared_ptr<PositionsModifyer> positionsModifyer)
-    : continuousAnimations_(std::move(continuousAnimations)), positionsModifyer_(std::move(positionsModifyer)) {}
+OneContinuousAnimation::OneContinuousAnimation(
+    std::vector<std::shared_ptr<WheelAnimation>> continuousAnimations,
+    std::shared_ptr<PositionsModifyer> positionsModifyer)
+    : continuousAnimations_(std::move(continuousAnimations)),
+      positionsModifyer_(std::move(positionsModifyer)) {}
 
-void OneContinuousAnimation::SetSequenceAnimationSetting(const std::vector<SequenceAnimationSetting>& settings) {
+void OneContinuousAnimation::SetSequenceAnimationSetting(
+    const std::vector<SequenceAnimationSetting>& settings) {
   if (settings.size() >= continuousAnimations_.size())
-    throw GameFramework::ArgumentOutOfRangeException(fmt::format(
-        "{} trailing lights asked for, the spin holds {}", settings.size(), continuousAnimations_.size() - 1));
+    throw GameFramework::ArgumentOutOfRangeException(
+        fmt::format("{} trailing lights asked for, the spin holds {}", settings.size(),
+                    continuousAnimations_.size() - 1));
   sequenceAnimationSetting_ = settings;
   totalAnimations_ = static_cast<int>(settings.size());
 }
 
-void OneContinuousAnimation::SetSoundPlayerOfFirstAnimation(std::shared_ptr<INormalAnimationSoundPlayer> soundPlayer) {
+void OneContinuousAnimation::SetSoundPlayerOfFirstAnimation(
+    std::shared_ptr<INormalAnimationSoundPlayer> soundPlayer) {
   if (!continuousAnimations_.empty()) continuousAnimations_[0]->SetRoundSoundPlayer(std::move(soundPlayer));
 }
 
@@ -64,7 +69,8 @@ void OneContinuousAnimation::SetUpClosingAppendAnimtaion() {
   // One closing listener a light: the last spin's ones end here.
   closingSubscriptions_.clear();
   for (auto& animation : continuousAnimations_)
-    closingSubscriptions_.push_back(animation->RegisterOnEndOfAnimation([this] { ClosingAppendAnimations(); }));
+    closingSubscriptions_.push_back(
+        animation->RegisterOnEndOfAnimation([this] { ClosingAppendAnimations(); }));
 }
 
 void OneContinuousAnimation::ClosingAppendAnimations() {
@@ -79,7 +85,8 @@ void OneContinuousAnimation::RegisterActionOfFrame(int frame, std::function<void
 
 void OneContinuousAnimation::RegisterActionOfFrameFromEnd(int frameFromEnd, std::function<void()> callback) {
   const int frames = continuousAnimations_[0]->GetTotalFrames();
-  if (frames <= 0) throw GameFramework::InvalidOperationException("please assgin animation frames beforehand");
+  if (frames <= 0)
+    throw GameFramework::InvalidOperationException("please assgin animation frames beforehand");
   continuousAnimations_[0]->AddActionOfFrame(ActionOfFrame(frames - frameFromEnd, std::move(callback)));
 }
 
@@ -91,7 +98,8 @@ std::shared_ptr<OneContinuousAnimation> OneContinuousAnimationProvider::Create(E
 }
 
 OneContinuousAnimator::OneContinuousAnimator(
-    std::shared_ptr<BatchAnimationPlayer> player, std::shared_ptr<ClockwisePositionTracker> clockwisePositionTracker,
+    std::shared_ptr<BatchAnimationPlayer> player,
+    std::shared_ptr<ClockwisePositionTracker> clockwisePositionTracker,
     std::shared_ptr<OneContinuousAnimation> animation,
     std::shared_ptr<INormalAnimationSoundPlayer> normalAnimationSoundPlayer,
     std::shared_ptr<LittlePirrinGame::WheelLampPerformanceSetting> wheelLampPerformanceSetting)
@@ -107,7 +115,8 @@ void OneContinuousAnimator::SetUp() {
   animation_->SetSoundPlayerOfFirstAnimation(normalAnimationSoundPlayer_);
 }
 
-void OneContinuousAnimator::SetSequenceWheelLampAnimation(const std::vector<SequenceAnimationSetting>& settings) {
+void OneContinuousAnimator::SetSequenceWheelLampAnimation(
+    const std::vector<SequenceAnimationSetting>& settings) {
   animation_->SetSequenceAnimationSetting(settings);
 }
 
@@ -121,8 +130,8 @@ void OneContinuousAnimator::Init() {
 }
 
 void OneContinuousAnimator::SetDestination(int positionId) {
-  const auto track =
-      clockwisePositionTracker_->GetPositionsTrack(startPosition_, positionId, wheelLampPerformanceSetting_->NormalRounds);
+  const auto track = clockwisePositionTracker_->GetPositionsTrack(startPosition_, positionId,
+                                                                  wheelLampPerformanceSetting_->NormalRounds);
   movingEndSubscription_ = animation_->RegisterOnEndOfAnimation([this] { InvokeOnMovingEndEvent(); });
   animation_->SetPosition(track);
   animation_->SetUpClosingAppendAnimtaion();
@@ -130,12 +139,13 @@ void OneContinuousAnimator::SetDestination(int positionId) {
 }
 
 void OneContinuousAnimator::SetDurationFromStart(float duration, int fromStart) {
-  animation_->RegisterActionOfFrame(fromStart, [player = player_.get(), duration] { player->SetPlayNextDuration(duration); });
+  animation_->RegisterActionOfFrame(
+      fromStart, [player = player_.get(), duration] { player->SetPlayNextDuration(duration); });
 }
 
 void OneContinuousAnimator::SetDurationFromEnd(float slowDownDuration, int fromEnd) {
-  animation_->RegisterActionOfFrameFromEnd(fromEnd,
-                                           [this, slowDownDuration, fromEnd] { SetSlowDownFrom(slowDownDuration, fromEnd); });
+  animation_->RegisterActionOfFrameFromEnd(
+      fromEnd, [this, slowDownDuration, fromEnd] { SetSlowDownFrom(slowDownDuration, fromEnd); });
 }
 
 void OneContinuousAnimator::SetSlowDownFrom(float slowDownDuration, int fromLast) {

@@ -70,11 +70,12 @@ class OneContinuousAnimator {
   using Inject = Engine::DI::Deps<BatchAnimationPlayer, ClockwisePositionTracker, OneContinuousAnimation,
                                   Engine::DI::Tagged<INormalAnimationSoundPlayer, NormalRoundSoundTag>,
                                   LittlePirrinGame::WheelLampPerformanceSetting>;
-  OneContinuousAnimator(std::shared_ptr<BatchAnimationPlayer> player,
-                        std::shared_ptr<ClockwisePositionTracker> clockwisePositionTracker,
-                        std::shared_ptr<OneContinuousAnimation> animation,
-                        std::shared_ptr<INormalAnimationSoundPlayer> normalAnimationSoundPlayer,
-                        std::shared_ptr<LittlePirrinGame::WheelLampPerformanceSetting> wheelLampPerformanceSetting);
+  OneContinuousAnimator(
+      std::shared_ptr<BatchAnimationPlayer> player,
+      std::shared_ptr<ClockwisePositionTracker> clockwisePositionTracker,
+      std::shared_ptr<OneContinuousAnimation> animation,
+      std::shared_ptr<INormalAnimationSoundPlayer> normalAnimationSoundPlayer,
+      std::shared_ptr<LittlePirrinGame::WheelLampPerformanceSetting> wheelLampPerformanceSetting);
   OneContinuousAnimator(const OneContinuousAnimator&) = delete;
   OneContinuousAnimator& operator=(const OneContinuousAnimator&) = delete;
 

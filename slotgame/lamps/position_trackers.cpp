@@ -13,7 +13,8 @@ std::vector<int> PositionTracker::CreatePositions(int start, int end, int round)
 }
 
 void PositionTracker::CheckSettingValidation_() const {
-  if (countsOfOneRound_ == 0) throw GameFramework::InvalidOperationException("please specify counts of round");
+  if (countsOfOneRound_ == 0)
+    throw GameFramework::InvalidOperationException("please specify counts of round");
 }
 
 int ClockwisePositionTracker::GetPositionsLength(int start, int end, int round) const {
@@ -60,7 +61,8 @@ void PositionTrackerSelector::SetUp() {
   clockwisePositionTracker_->SetCountsOfOneRound(lampRoomHolder_->GetTotal());
 }
 
-std::shared_ptr<PositionTracker> PositionTrackerSelector::GetPositionTrackerByShootingInfo(bool isClockwise) const {
+std::shared_ptr<PositionTracker> PositionTrackerSelector::GetPositionTrackerByShootingInfo(
+    bool isClockwise) const {
   if (isClockwise) return clockwisePositionTracker_;
   return counterClockwisePositionTracker_;
 }
@@ -68,7 +70,8 @@ ENGINE_DI_FACTORY(PositionTrackerSelector)
 
 std::vector<int> PositionsModifyer::TrimpPositionsToLength(const std::vector<int>& positions,
                                                            int totalLength) const {
-  const auto length = static_cast<std::size_t>(std::clamp(totalLength, 0, static_cast<int>(positions.size())));
+  const auto length =
+      static_cast<std::size_t>(std::clamp(totalLength, 0, static_cast<int>(positions.size())));
   return std::vector<int>(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(length));
 }
 

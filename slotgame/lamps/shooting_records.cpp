@@ -1,8 +1,8 @@
 #include "slotgame/lamps/shooting_records.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/container/factory.h"
 #include "engine/core/random.h"
@@ -29,7 +29,8 @@ std::shared_ptr<ShootingInfoPool> ShootingInfoPoolProvider::Create(Engine::DI::C
   return std::make_shared<ShootingInfoPool>(std::move(infos));
 }
 
-std::vector<int> EmitPatternCreator::CreateRandomEmitPattern(int totalCounts, const std::vector<int>& patterns) {
+std::vector<int> EmitPatternCreator::CreateRandomEmitPattern(int totalCounts,
+                                                             const std::vector<int>& patterns) {
   patterns_ = patterns;
   emitBacklog_.clear();
   // A size of 0 or below would never use the shots up.
@@ -38,7 +39,8 @@ std::vector<int> EmitPatternCreator::CreateRandomEmitPattern(int totalCounts, co
     throw GameFramework::ArgumentException("emit patterns must hold positive sizes");
   int remaining = totalCounts;
   while (remaining > 0) {
-    const int picked = patterns_[static_cast<std::size_t>(random_->Range(0, static_cast<int>(patterns_.size())))];
+    const int picked =
+        patterns_[static_cast<std::size_t>(random_->Range(0, static_cast<int>(patterns_.size())))];
     emitBacklog_.push_back(std::min(picked, remaining));
     remaining -= picked;
   }
@@ -91,8 +93,8 @@ void ShootingInfoScoreDisplayer::AddOneShootingInfoToBonusWin() {
 ENGINE_DI_FACTORY(ShootingInfoScoreDisplayer)
 ENGINE_DI_FACTORY(MockShootingInfoScoreDisplayer)
 
-std::shared_ptr<LittlePirrinGame::DrawAwardData> MockDrawAwardDataCreator::CreateAdditionalAwardsWithStartPosition(
-    int startPosition) const {
+std::shared_ptr<LittlePirrinGame::DrawAwardData>
+MockDrawAwardDataCreator::CreateAdditionalAwardsWithStartPosition(int startPosition) const {
   auto award = std::make_shared<LittlePirrinGame::DrawAwardData>();
   award->AwardID = startPosition;
   for (int id = 0; id < 4; ++id) award->AdditionalAwards.push_back(CreateAwardWithScore(id, 10));

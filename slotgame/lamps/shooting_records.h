@@ -41,7 +41,8 @@ class ShootingInfoPool {
 
 class ShootingInfoPoolProvider : public Engine::DI::IProvider<ShootingInfoPool> {
  public:
-  explicit ShootingInfoPoolProvider(int countsOfShootingInfos = 24) : countsOfShootingInfos_(countsOfShootingInfos) {}
+  explicit ShootingInfoPoolProvider(int countsOfShootingInfos = 24)
+      : countsOfShootingInfos_(countsOfShootingInfos) {}
   std::shared_ptr<ShootingInfoPool> Create(Engine::DI::Context& context) override;
 
  private:
@@ -111,7 +112,8 @@ ENGINE_DI_FACTORY_DECL(MockShootingInfoScoreDisplayer)
 // Developer tooling: a fixed award with four shots, to replay the shooting phase.
 class MockDrawAwardDataCreator {
  public:
-  std::shared_ptr<LittlePirrinGame::DrawAwardData> CreateAdditionalAwardsWithStartPosition(int startPosition) const;
+  std::shared_ptr<LittlePirrinGame::DrawAwardData> CreateAdditionalAwardsWithStartPosition(
+      int startPosition) const;
   LittlePirrinGame::AwardWithScore CreateAwardWithScore(int Id, int score) const;
 };
 ENGINE_DI_FACTORY_DECL(MockDrawAwardDataCreator)

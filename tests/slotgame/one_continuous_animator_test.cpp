@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "framework/exceptions.h"
 #include "slotgame/animation/animation_players.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/wheel_animation.h"
+#include "slotgame/award/award_records.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
+#include "slotgame/lamps/one_continuous_animator_set.h"
 
 namespace {
 
@@ -36,9 +41,9 @@ class OneContinuousAnimatorTest : public ::testing::Test {
   OneContinuousAnimatorTest() {
     std::vector<std::shared_ptr<WheelAnimation>> animations;
     for (int i = 0; i < 10; ++i)
-      animations.push_back(std::make_shared<WheelAnimation>(std::make_shared<ActionOfFrameContainer>(),
-                                                            std::make_shared<WheelAnimationPerformer>(lamps_),
-                                                            std::make_shared<MockNormalAnimationSoundPlayer>()));
+      animations.push_back(std::make_shared<WheelAnimation>(
+          std::make_shared<ActionOfFrameContainer>(), std::make_shared<WheelAnimationPerformer>(lamps_),
+          std::make_shared<MockNormalAnimationSoundPlayer>()));
     tracker_->SetCountsOfOneRound(24);
     animator_ = std::make_shared<OneContinuousAnimator>(
         std::make_shared<BatchAnimationPlayer>(), tracker_,
@@ -48,7 +53,8 @@ class OneContinuousAnimatorTest : public ::testing::Test {
 
   void SetUpAnimator() {
     animator_->SetUp();
-    animator_->SetSequenceWheelLampAnimation({SequenceAnimationSetting(1, 34), SequenceAnimationSetting(2, 36)});
+    animator_->SetSequenceWheelLampAnimation(
+        {SequenceAnimationSetting(1, 34), SequenceAnimationSetting(2, 36)});
     end_ = animator_->RegisterOnEndOfAnimator([this] { ++ends_; });
   }
 
@@ -74,7 +80,7 @@ class OneContinuousAnimatorTest : public ::testing::Test {
     while (ends_ == before && steps < 10000) {
       animator_->AnimatorUpdate(0.001f);
       ++steps;
-      if (steps == 1505) raceLit_ = Lit();  // the leader's frame 38
+      if (steps == 1505) raceLit_ = Lit();   // the leader's frame 38
       if (steps == 2125) aloneLit_ = Lit();  // its frame 100, after both trailing lights ended
     }
     return static_cast<float>(steps) * 0.001f;
@@ -158,15 +164,52 @@ TEST_F(OneContinuousAnimatorTest, EndListenersAllRunUntilCleared) {
   EXPECT_EQ(Lit(), (std::vector<int>{4}));
 }
 
+TEST_F(OneContinuousAnimatorTest, TheSetDrawsFiveToNineSlowLampsAndStartsAtZeroAfterTheReset) {
+  auto speed = std::make_shared<ContinuousAnimatorSpeed>();
+  OneContinuousAnimatorSet set(animator_, speed, std::make_shared<Engine::Random>(11u));
+  set.SetUp();
+  EXPECT_EQ(speed->currentFirstDuration, 0.18f);
+  auto end = set.RegisterOnEndOfSet([this] { ++ends_; });
+  auto award = std::make_shared<Feed::DrawAwardData>();
+  std::set<int> slowLamps;
+  for (int spin = 0; spin < 30; ++spin) {
+    set.ResetPos();
+    set.SetDrawAward(award);
+    set.Start();
+    const float seconds = RunToEnd();
+    // 0.1 + 6 x 0.18 + (115 - k) x 0.01 + (k - 1) x 0.3 for k slow lamps
+    const int k = static_cast<int>(std::lround((seconds - 3.48f) / 0.29f)) + 5;
+    EXPECT_NEAR(seconds, 3.48f + 0.29f * static_cast<float>(k - 5), 0.003f);
+    slowLamps.insert(k);
+  }
+  EXPECT_EQ(slowLamps, (std::set<int>{5, 6, 7, 8, 9}));
+  EXPECT_EQ(ends_, 30);
+  EXPECT_EQ(scale_->switches.size(), 30u);
+
+  award->AwardID = 9;
+  set.SetDrawAward(award);
+  set.Start();
+  set.AnimatorUpdate(0.5f);
+  set.Stop();
+  for (int step = 0; step < 100; ++step) set.AnimatorUpdate(0.1f);
+  EXPECT_EQ(ends_, 30);
+  set.ResetPos();
+  lamps_->ClearAllLamps();
+  set.SetDrawAward(award);
+  set.Start();
+  set.AnimatorUpdate(0.1f);
+  EXPECT_EQ(Lit(), (std::vector<int>{0}));
+}
+
 TEST(OneContinuousAnimation, RefusesASlowDownBeforeItsTrackAndTooManyTrailingLights) {
   auto view = std::make_shared<Feed::MockBrightLampView>();
-  auto lamps = std::make_shared<Feed::LampRoomHolder>(view,
-                                                     std::make_shared<Feed::LampsRoomModel>(std::vector<int>(24, 0)));
+  auto lamps = std::make_shared<Feed::LampRoomHolder>(
+      view, std::make_shared<Feed::LampsRoomModel>(std::vector<int>(24, 0)));
   std::vector<std::shared_ptr<WheelAnimation>> animations;
   for (int i = 0; i < 3; ++i)
-    animations.push_back(std::make_shared<WheelAnimation>(std::make_shared<ActionOfFrameContainer>(),
-                                                          std::make_shared<WheelAnimationPerformer>(lamps),
-                                                          std::make_shared<MockNormalAnimationSoundPlayer>()));
+    animations.push_back(std::make_shared<WheelAnimation>(
+        std::make_shared<ActionOfFrameContainer>(), std::make_shared<WheelAnimationPerformer>(lamps),
+        std::make_shared<MockNormalAnimationSoundPlayer>()));
   OneContinuousAnimation animation(animations, std::make_shared<PositionsModifyer>());
   animations[0]->SetPositions({});
   try {

@@ -29,19 +29,15 @@ struct TrackCase {
 
 TEST(PositionTrackers, TracksRunFromStartToEndWithTheirLaps) {
   const std::vector<TrackCase> cases = {
-      {true, 22, 1, 0, {22, 23, 0, 1}},
-      {false, 1, 22, 0, {1, 0, 23, 22}},
-      {true, 3, 3, 0, {3}},
-      {false, 7, 4, 0, {7, 6, 5, 4}},
-      {true, 20, 21, 1, Range(20, 26)},
+      {true, 22, 1, 0, {22, 23, 0, 1}}, {false, 1, 22, 0, {1, 0, 23, 22}}, {true, 3, 3, 0, {3}},
+      {false, 7, 4, 0, {7, 6, 5, 4}},   {true, 20, 21, 1, Range(20, 26)},
   };
   CounterClockwisePositionTracker counter;
   ClockwisePositionTracker clockwise;
   counter.SetCountsOfOneRound(24);
   clockwise.SetCountsOfOneRound(24);
   for (const auto& c : cases) {
-    const PositionTracker& tracker =
-        c.clockwise ? static_cast<const PositionTracker&>(clockwise) : counter;
+    const PositionTracker& tracker = c.clockwise ? static_cast<const PositionTracker&>(clockwise) : counter;
     EXPECT_EQ(tracker.GetPositionsTrack(c.start, c.end, c.rounds), c.expected) << c.start << "->" << c.end;
     EXPECT_EQ(tracker.GetPositionsLength(c.start, c.end, c.rounds), static_cast<int>(c.expected.size()));
   }
@@ -69,8 +65,8 @@ TEST(PositionTrackers, FullLapsFromALampBackToItself) {
 TEST(PositionTrackers, ATrackerWithoutLampsPerLapRefuses) {
   ClockwisePositionTracker clockwise;
   CounterClockwisePositionTracker counter;
-  for (const PositionTracker* tracker : {static_cast<const PositionTracker*>(&clockwise),
-                                         static_cast<const PositionTracker*>(&counter)}) {
+  for (const PositionTracker* tracker :
+       {static_cast<const PositionTracker*>(&clockwise), static_cast<const PositionTracker*>(&counter)}) {
     try {
       (void)tracker->GetPositionsTrack(0, 1, 1);
       ADD_FAILURE() << "no error";
@@ -101,10 +97,12 @@ TEST(PositionsModifyer, TrailingTracksLagTheLeaderAndStopEarlier) {
   clockwise.SetCountsOfOneRound(24);
   const auto leader = clockwise.GetPositionsTrack(0, 0, 5);  // 121 frames
   PositionsModifyer modifyer;
-  for (const SequenceAnimationSetting setting : {SequenceAnimationSetting(1, 34), SequenceAnimationSetting(2, 36)}) {
+  for (const SequenceAnimationSetting setting :
+       {SequenceAnimationSetting(1, 34), SequenceAnimationSetting(2, 36)}) {
     const int lag = setting.startIndexFromBegining;
     const auto trailing = modifyer.MovePositionsByOffset(
-        modifyer.TrimpPositionsToLength(leader, static_cast<int>(leader.size()) - setting.endingIndexFromLast),
+        modifyer.TrimpPositionsToLength(leader,
+                                        static_cast<int>(leader.size()) - setting.endingIndexFromLast),
         lag);
     ASSERT_EQ(trailing.size(), leader.size() - static_cast<std::size_t>(setting.endingIndexFromLast));
     for (int frame = 0; frame < lag; ++frame) EXPECT_EQ(trailing[static_cast<std::size_t>(frame)], leader[0]);

@@ -61,7 +61,8 @@ TEST(EmitPatternCreator, SplitsTheShotsIntoDrawnGroupSizes) {
   }
   EXPECT_TRUE(sawOne && sawTwo);
   // A pick of 2 with one shot left is cut to 1.
-  for (int round = 0; round < 10; ++round) EXPECT_EQ(creator.CreateRandomEmitPattern(1, {1, 2}), (std::vector<int>{1}));
+  for (int round = 0; round < 10; ++round)
+    EXPECT_EQ(creator.CreateRandomEmitPattern(1, {1, 2}), (std::vector<int>{1}));
   EXPECT_EQ(creator.CreateRandomEmitPattern(3, {2}), (std::vector<int>{2, 1}));
   EXPECT_TRUE(creator.CreateRandomEmitPattern(0, {1, 2}).empty());
   EXPECT_THROW((void)creator.CreateRandomEmitPattern(2, {0, 1}), GameFramework::ArgumentException);

@@ -6,14 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "slotgame/animation/animation_players.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/animation/show_stand_ins.h"
+#include "slotgame/award/award_records.h"
+#include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
+#include "slotgame/lamps/one_continuous_animator.h"
+#include "slotgame/lamps/one_continuous_animator_set.h"
 
 namespace {
 
@@ -258,16 +263,46 @@ TEST_F(WheelAnimationTest, AnEmptyQueueEndsAtOnceAndTheResetLeavesNothingBehind)
   container->AppendAnimatorSet(std::make_shared<FakeSet>("queued", log));
   lamps_->CheckIn(4);
   lamps_->CheckIn(4);
-  AnimatorResetCommand reset(std::make_shared<OneContinuousAnimatorSet>(recorder),
-                             std::make_shared<ShootingAnimatorSet>(recorder), lamps_, container,
+  // A spin halfway round from lamp 5 when the reset comes.
+  auto tracker = std::make_shared<ClockwisePositionTracker>();
+  tracker->SetCountsOfOneRound(24);
+  std::vector<std::shared_ptr<WheelAnimation>> lights;
+  for (int i = 0; i < 10; ++i)
+    lights.push_back(std::make_shared<WheelAnimation>(std::make_shared<ActionOfFrameContainer>(),
+                                                      std::make_shared<WheelAnimationPerformer>(lamps_),
+                                                      std::make_shared<MockNormalAnimationSoundPlayer>()));
+  auto spin = std::make_shared<OneContinuousAnimatorSet>(
+      std::make_shared<OneContinuousAnimator>(
+          std::make_shared<BatchAnimationPlayer>(), tracker,
+          std::make_shared<OneContinuousAnimation>(lights, std::make_shared<PositionsModifyer>()),
+          std::make_shared<MockNormalAnimationSoundPlayer>(),
+          std::make_shared<GameLogic::LittlePirrinGame::WheelLampPerformanceSetting>()),
+      std::make_shared<ContinuousAnimatorSpeed>(), std::make_shared<Engine::Random>(3u));
+  spin->SetUp();
+  int spinEnds = 0;
+  auto spinEnd = spin->RegisterOnEndOfSet([&] { ++spinEnds; });
+  auto award = std::make_shared<GameLogic::LittlePirrinGame::DrawAwardData>();
+  award->AwardID = 5;
+  spin->SetDrawAward(award);
+  spin->Start();
+  spin->AnimatorUpdate(1.5f);
+  AnimatorResetCommand reset(spin, std::make_shared<ShootingAnimatorSet>(recorder), lamps_, container,
                              std::make_shared<GrandChampionFlashingAnimator>(recorder),
                              std::make_shared<TrainAnimatorSet>(recorder));
   reset.Execute();
   EXPECT_EQ(recorder->Calls(),
             (std::vector<std::string>{"TrainAnimatorSet.Stop", "GrandChampionFlashingAnimator.Stop",
-                                      "OneContinuousAnimatorSet.Stop", "OneContinuousAnimatorSet.ResetPos",
                                       "ShootingAnimatorSet.Abort"}));
   EXPECT_EQ(Lit(), Lamps{});
+  // The spin stopped where it was, and the next one starts at lamp 0.
+  for (int step = 0; step < 60; ++step) spin->AnimatorUpdate(0.1f);
+  EXPECT_EQ(spinEnds, 0);
+  EXPECT_EQ(Lit(), Lamps{});
+  spin->SetDrawAward(award);
+  spin->Start();
+  spin->AnimatorUpdate(0.1f);
+  EXPECT_EQ(Lit(), Lamps{0});
+  lamps_->ClearAllLamps();
   EXPECT_EQ(container->GetQueuedCount(), 0u);
   lamps_->CheckIn(4);  // the counter starts from 0 again
   lamps_->CheckOut(4);
