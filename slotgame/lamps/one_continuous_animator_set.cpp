@@ -14,9 +14,9 @@ constexpr int kMostSlowLamps = 9;
 constexpr int kRaceFromFrame = 6;
 }  // namespace
 
-OneContinuousAnimatorSet::OneContinuousAnimatorSet(std::shared_ptr<OneContinuousAnimator> oneContinuousAnimator,
-                                                   std::shared_ptr<ContinuousAnimatorSpeed> animatorSpeed,
-                                                   std::shared_ptr<Engine::Random> random)
+OneContinuousAnimatorSet::OneContinuousAnimatorSet(
+    std::shared_ptr<OneContinuousAnimator> oneContinuousAnimator,
+    std::shared_ptr<ContinuousAnimatorSpeed> animatorSpeed, std::shared_ptr<Engine::Random> random)
     : oneContinuousAnimator_(std::move(oneContinuousAnimator)),
       animatorSpeed_(std::move(animatorSpeed)),
       random_(std::move(random)) {}
@@ -43,7 +43,9 @@ void OneContinuousAnimatorSet::SetDrawAward(std::shared_ptr<LittlePirrinGame::Ba
   oneContinuousAnimator_->SetDurationFromEnd(animatorSpeed_->currentSlowDuration, slowLamps);
 }
 
-void OneContinuousAnimatorSet::AnimatorUpdate(float deltaTime) { oneContinuousAnimator_->AnimatorUpdate(deltaTime); }
+void OneContinuousAnimatorSet::AnimatorUpdate(float deltaTime) {
+  oneContinuousAnimator_->AnimatorUpdate(deltaTime);
+}
 
 Engine::Subscription OneContinuousAnimatorSet::RegisterOnEndOfSet(std::function<void()> callback) {
   return onEnd_.Register(std::move(callback));
