@@ -45,6 +45,7 @@
 #include "slotgame/award/train_round.h"
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
+#include "slotgame/lamps/shooting_animators.h"
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/currency/player_currency_module.h"
@@ -144,6 +145,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::AnimationSystem::AnimationModule>();
   root.AddComponent<GameLogic::AnimationSystem::NormalAnimationSoundModule>();
   root.AddComponent<GameLogic::AnimationSystem::OneContinuousAnimatorModule>();
+  root.AddComponent<GameLogic::AnimationSystem::ShootingAnimatorModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProbabilityLoaderModule>();
   root.AddComponent<GameLogic::DrawAwardSystem::DrawerSettingModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::SimpleAwardModule>();

@@ -49,8 +49,8 @@ void SingleShootingAnimator::Load(const ShootingInfos& shootingInfos) {
   player_->Stop();
   const auto& info = *shootingInfos.front();
   const auto tracker = positionTrackerSelector_->GetPositionTrackerByShootingInfo(info.isClockwise);
-  animation_->SetPositions(
-      tracker->GetPositionsTrack(startPosition_, info.destination, wheelLampPerformanceSetting_->ShootingRounds));
+  animation_->SetPositions(tracker->GetPositionsTrack(startPosition_, info.destination,
+                                                      wheelLampPerformanceSetting_->ShootingRounds));
 }
 
 void SingleShootingAnimator::Emit() { emitAlarm_->StartCountDown(); }
@@ -88,7 +88,8 @@ void SingleShootingAnimator::Stop() {
 ENGINE_DI_FACTORY(SingleShootingAnimator)
 
 DoubleShootingAnimator::DoubleShootingAnimator(
-    std::vector<std::shared_ptr<WheelAnimation>> wheelLampAnimations, std::shared_ptr<MultiAnimationPlayer> multiPlayer,
+    std::vector<std::shared_ptr<WheelAnimation>> wheelLampAnimations,
+    std::shared_ptr<MultiAnimationPlayer> multiPlayer,
     std::shared_ptr<GameFramework::Timer::ActionOfAlarm> actionOfAlarm,
     std::shared_ptr<PositionTrackerSelector> positionTrackerSelector,
     std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer,
@@ -126,7 +127,8 @@ void DoubleShootingAnimator::CheckShootingInfoValidation(const ShootingInfos& sh
         fmt::format("shoointing info is not equal to two, shooting info length:{}", shootingInfos.size()));
 }
 
-void DoubleShootingAnimator::SetUpWheelLampAnimation(WheelAnimation& animation, const ShootingInfo& shootingInfo) {
+void DoubleShootingAnimator::SetUpWheelLampAnimation(WheelAnimation& animation,
+                                                     const ShootingInfo& shootingInfo) {
   const auto tracker = positionTrackerSelector_->GetPositionTrackerByShootingInfo(shootingInfo.isClockwise);
   animation.SetPositions(tracker->GetPositionsTrack(startPosition_, shootingInfo.destination,
                                                     wheelLampPerformanceSetting_->ShootingRounds));
@@ -147,7 +149,9 @@ void DoubleShootingAnimator::SetStartPosition(int position) {
   }
 }
 
-void DoubleShootingAnimator::SetPlayNextDuration(float duration) { multiPlayer_->SetPlayNextDuration(duration); }
+void DoubleShootingAnimator::SetPlayNextDuration(float duration) {
+  multiPlayer_->SetPlayNextDuration(duration);
+}
 
 Engine::Subscription DoubleShootingAnimator::RegisterOnEndOfEmitOnce(std::function<void()> callback) {
   return onEndOfEmitOnce_.Register(std::move(callback));
@@ -185,8 +189,9 @@ std::shared_ptr<DoubleShootingAnimator> DoubleShootingAnimatorProvider::Create(E
   std::vector<std::shared_ptr<WheelAnimation>> animations;
   for (int i = 0; i < counts_; ++i) animations.push_back(kernel.Get<WheelAnimation>());
   return std::make_shared<DoubleShootingAnimator>(
-      std::move(animations), kernel.Get<MultiAnimationPlayer>(), kernel.Get<GameFramework::Timer::ActionOfAlarm>(),
-      kernel.Get<PositionTrackerSelector>(), kernel.Get<GameFramework::Audio::GameSoundPlayer>(),
+      std::move(animations), kernel.Get<MultiAnimationPlayer>(),
+      kernel.Get<GameFramework::Timer::ActionOfAlarm>(), kernel.Get<PositionTrackerSelector>(),
+      kernel.Get<GameFramework::Audio::GameSoundPlayer>(),
       kernel.Get<LittlePirrinGame::WheelLampPerformanceSetting>());
 }
 
@@ -226,9 +231,10 @@ void ShootingEmitterPool::Stop() {
 void ShootingEmitterPool::Reset() { doubleShootingEmitter_->Reset(); }
 ENGINE_DI_FACTORY(ShootingEmitterPool)
 
-ShootingAnimatorDispatcher::ShootingAnimatorDispatcher(std::shared_ptr<ShootingEmitterPool> animatorPool,
-                                                       std::shared_ptr<IShootingInfoScoreDisplayer> scoreDisplay,
-                                                       std::shared_ptr<NullShootingAnimator> nullAnimator)
+ShootingAnimatorDispatcher::ShootingAnimatorDispatcher(
+    std::shared_ptr<ShootingEmitterPool> animatorPool,
+    std::shared_ptr<IShootingInfoScoreDisplayer> scoreDisplay,
+    std::shared_ptr<NullShootingAnimator> nullAnimator)
     : animatorPool_(std::move(animatorPool)),
       scoreDisplay_(std::move(scoreDisplay)),
       currentAnimator_(nullAnimator),
@@ -267,7 +273,9 @@ void ShootingAnimatorDispatcher::CheckAndEmitNext() {
 
 void ShootingAnimatorDispatcher::DisplayScore() { scoreDisplay_->AddOneShootingInfoToBonusWin(); }
 
-void ShootingAnimatorDispatcher::AnimatorUpdate(float deltaTime) { currentAnimator_->AnimationUpdate(deltaTime); }
+void ShootingAnimatorDispatcher::AnimatorUpdate(float deltaTime) {
+  currentAnimator_->AnimationUpdate(deltaTime);
+}
 
 void ShootingAnimatorDispatcher::Stop() {
   animatorPool_->Stop();
@@ -282,5 +290,25 @@ Engine::Subscription ShootingAnimatorDispatcher::RegisterOnEmitEndEvent(std::fun
   return onEmitEnd_.Register(std::move(callback));
 }
 ENGINE_DI_FACTORY(ShootingAnimatorDispatcher)
+
+}  // namespace GameLogic::AnimationSystem
+
+namespace GameLogic::AnimationSystem {
+
+void ShootingAnimatorModule::Load() {
+  kernel_->Bind<NullShootingAnimator>().ToSelf().InSingletonScope();
+  kernel_->Bind<SingleShootingAnimator>().ToSelf();
+  kernel_->Bind<ShootingEmitterPool>().ToSelf();
+  kernel_->Bind<DoubleShootingAnimator>().ToProvider(std::make_shared<DoubleShootingAnimatorProvider>(2));
+  kernel_->Bind<ShootingEmitQueue>().ToSelf();
+  if (IsTest_)
+    kernel_->Bind<IShootingInfoScoreDisplayer>().To<MockShootingInfoScoreDisplayer>();
+  else
+    kernel_->Bind<IShootingInfoScoreDisplayer>().To<ShootingInfoScoreDisplayer>();
+  kernel_->Bind<ShootingAnimatorDispatcher>().ToSelf();
+  kernel_->Bind<EmitPatternCreator>().ToSelf();
+  kernel_->Bind<ShootingInfo>().ToSelf();
+  kernel_->Bind<ShootingInfoPool>().ToProvider(std::make_shared<ShootingInfoPoolProvider>(24));
+}
 
 }  // namespace GameLogic::AnimationSystem

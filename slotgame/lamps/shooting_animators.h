@@ -8,6 +8,7 @@
 #include "engine/container/deps.h"
 #include "engine/container/kernel.h"
 #include "engine/core/subscription.h"
+#include "framework/kernel/scene_module.h"
 #include "slotgame/animation/listener_list.h"
 #include "slotgame/lamps/shooting_records.h"
 
@@ -53,11 +54,12 @@ class SingleShootingAnimator : public ShootingAnimator {
   using Inject = Engine::DI::Deps<SingleAnimationPlayer, WheelAnimation, GameFramework::Timer::ActionOfAlarm,
                                   PositionTrackerSelector, GameFramework::Audio::GameSoundPlayer,
                                   LittlePirrinGame::WheelLampPerformanceSetting>;
-  SingleShootingAnimator(std::shared_ptr<SingleAnimationPlayer> player, std::shared_ptr<WheelAnimation> animation,
-                         std::shared_ptr<GameFramework::Timer::ActionOfAlarm> emitAlarm,
-                         std::shared_ptr<PositionTrackerSelector> positionTrackerSelector,
-                         std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer,
-                         std::shared_ptr<LittlePirrinGame::WheelLampPerformanceSetting> wheelLampPerformanceSetting);
+  SingleShootingAnimator(
+      std::shared_ptr<SingleAnimationPlayer> player, std::shared_ptr<WheelAnimation> animation,
+      std::shared_ptr<GameFramework::Timer::ActionOfAlarm> emitAlarm,
+      std::shared_ptr<PositionTrackerSelector> positionTrackerSelector,
+      std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer,
+      std::shared_ptr<LittlePirrinGame::WheelLampPerformanceSetting> wheelLampPerformanceSetting);
   SingleShootingAnimator(const SingleShootingAnimator&) = delete;
   SingleShootingAnimator& operator=(const SingleShootingAnimator&) = delete;
 
@@ -92,12 +94,13 @@ ENGINE_DI_FACTORY_DECL(SingleShootingAnimator)
 
 class DoubleShootingAnimator : public ShootingAnimator {
  public:
-  DoubleShootingAnimator(std::vector<std::shared_ptr<WheelAnimation>> wheelLampAnimations,
-                         std::shared_ptr<MultiAnimationPlayer> multiPlayer,
-                         std::shared_ptr<GameFramework::Timer::ActionOfAlarm> actionOfAlarm,
-                         std::shared_ptr<PositionTrackerSelector> positionTrackerSelector,
-                         std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer,
-                         std::shared_ptr<LittlePirrinGame::WheelLampPerformanceSetting> wheelLampPerformanceSetting);
+  DoubleShootingAnimator(
+      std::vector<std::shared_ptr<WheelAnimation>> wheelLampAnimations,
+      std::shared_ptr<MultiAnimationPlayer> multiPlayer,
+      std::shared_ptr<GameFramework::Timer::ActionOfAlarm> actionOfAlarm,
+      std::shared_ptr<PositionTrackerSelector> positionTrackerSelector,
+      std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer,
+      std::shared_ptr<LittlePirrinGame::WheelLampPerformanceSetting> wheelLampPerformanceSetting);
   DoubleShootingAnimator(const DoubleShootingAnimator&) = delete;
   DoubleShootingAnimator& operator=(const DoubleShootingAnimator&) = delete;
 
@@ -203,5 +206,19 @@ class ShootingAnimatorDispatcher {
   float playNextDuration_ = 0.02f;
 };
 ENGINE_DI_FACTORY_DECL(ShootingAnimatorDispatcher)
+
+}  // namespace GameLogic::AnimationSystem
+
+namespace GameLogic::AnimationSystem {
+
+// Binds the shooting phase's parts; IsTest_ (set in the editor) binds the silent shot counter.
+class ShootingAnimatorModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+  void SetIsTest(bool isTest) { IsTest_ = isTest; }
+
+ private:
+  bool IsTest_ = false;
+};
 
 }  // namespace GameLogic::AnimationSystem

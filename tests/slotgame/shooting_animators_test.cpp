@@ -34,24 +34,26 @@ class ShootingAnimatorsTest : public ::testing::Test {
         sound.AddComponent<GameFramework::Audio::SoundPlayer>(sound.AddComponent<Engine::AudioSource>());
     sounds_ = std::make_shared<GameFramework::Audio::GameSoundPlayer>(
         Engine::DI::NonOwning(effects), std::make_shared<GameFramework::Audio::SoundPackage>());
-    selector_ = std::make_shared<PositionTrackerSelector>(std::make_shared<CounterClockwisePositionTracker>(),
-                                                          std::make_shared<ClockwisePositionTracker>(), lamps_);
+    selector_ =
+        std::make_shared<PositionTrackerSelector>(std::make_shared<CounterClockwisePositionTracker>(),
+                                                  std::make_shared<ClockwisePositionTracker>(), lamps_);
     auto singles = std::vector<std::shared_ptr<SingleAnimationPlayer>>();
     for (int i = 0; i < 5; ++i) singles.push_back(std::make_shared<SingleAnimationPlayer>());
     single_ = std::make_shared<SingleShootingAnimator>(std::make_shared<SingleAnimationPlayer>(), NewLight(),
                                                        NewAlarm(), selector_, sounds_, setting_);
     double_ = std::make_shared<DoubleShootingAnimator>(
         std::vector<std::shared_ptr<WheelAnimation>>{NewLight(), NewLight()},
-        std::make_shared<MultiAnimationPlayer>(singles, std::make_shared<NullAnimationPlayer>(), 0.1f), NewAlarm(),
-        selector_, sounds_, setting_);
+        std::make_shared<MultiAnimationPlayer>(singles, std::make_shared<NullAnimationPlayer>(), 0.1f),
+        NewAlarm(), selector_, sounds_, setting_);
     counter_ = std::make_shared<ShootingInfoScoreDisplayer>();
     dispatcher_ = std::make_shared<ShootingAnimatorDispatcher>(
-        std::make_shared<ShootingEmitterPool>(single_, double_, std::make_shared<NullShootingAnimator>()), counter_,
-        std::make_shared<NullShootingAnimator>());
+        std::make_shared<ShootingEmitterPool>(single_, double_, std::make_shared<NullShootingAnimator>()),
+        counter_, std::make_shared<NullShootingAnimator>());
     queue_ = std::make_shared<ShootingEmitQueue>();
     dispatcher_->SetEmitQueue(queue_);
     dispatcher_->SetUp();
-    emits_ = dispatcher_->RegisterOnEmitEndEvent([this](int count) { log_.push_back("emit " + std::to_string(count)); });
+    emits_ = dispatcher_->RegisterOnEmitEndEvent(
+        [this](int count) { log_.push_back("emit " + std::to_string(count)); });
     end_ = dispatcher_->RegisterOnShootingEnd([this] { log_.push_back("end"); });
   }
 
@@ -60,7 +62,9 @@ class ShootingAnimatorsTest : public ::testing::Test {
                                             std::make_shared<WheelAnimationPerformer>(lamps_),
                                             std::make_shared<MockNormalAnimationSoundPlayer>());
   }
-  static std::shared_ptr<ActionOfAlarm> NewAlarm() { return std::make_shared<ActionOfAlarm>(std::make_shared<Alarm>()); }
+  static std::shared_ptr<ActionOfAlarm> NewAlarm() {
+    return std::make_shared<ActionOfAlarm>(std::make_shared<Alarm>());
+  }
 
   ShootingInfos Shots(const std::vector<int>& destinations) {
     ShootingInfos infos;
@@ -91,7 +95,8 @@ class ShootingAnimatorsTest : public ::testing::Test {
   std::shared_ptr<Feed::MockBrightLampView> view_ = std::make_shared<Feed::MockBrightLampView>();
   std::shared_ptr<Feed::LampRoomHolder> lamps_ = std::make_shared<Feed::LampRoomHolder>(
       view_, std::make_shared<Feed::LampsRoomModel>(std::vector<int>(24, 0)));
-  std::shared_ptr<Feed::WheelLampPerformanceSetting> setting_ = std::make_shared<Feed::WheelLampPerformanceSetting>();
+  std::shared_ptr<Feed::WheelLampPerformanceSetting> setting_ =
+      std::make_shared<Feed::WheelLampPerformanceSetting>();
   std::shared_ptr<GameFramework::Audio::GameSoundPlayer> sounds_;
   std::shared_ptr<PositionTrackerSelector> selector_;
   std::shared_ptr<SingleShootingAnimator> single_;
