@@ -216,8 +216,8 @@ void PendingMainModule::Load() {
   k.Bind<Feed::GameMagnificationPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   k.Bind<Feed::DrawerSwitchHandler>().ToSelf().InSingletonScope();
-  // The other lamp shows the reset stops, until they land with their modules.
-  k.Bind<GameLogic::AnimationSystem::ShootingAnimatorSet>().ToSelf().InSingletonScope();
+  // The other lamp shows the reset stops and the once-more counter, until they land with their modules.
+  k.Bind<GameLogic::AnimationSystem::OnceMoreAwardPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AnimationSystem::GrandChampionFlashingAnimator>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AnimationSystem::TrainAnimatorSet>().ToSelf().InSingletonScope();
   // Mini-game shell: its camera, canvas and builder.

@@ -6,6 +6,7 @@
 #include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/lamps/lamps_room.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
+#include "slotgame/lamps/shooting_animator_set.h"
 
 namespace GameLogic::AnimationSystem {
 

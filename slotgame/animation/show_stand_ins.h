@@ -1,7 +1,8 @@
 #pragma once
-// Parts of the round's lamp shows that land with the shooting and award-show features: the sets the reset
-// stops. The sets record their calls.
+// Parts of the round's lamp shows that land with the award-show features: the sets the reset stops and the
+// once-more counter. They record their calls.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/container/deps.h"
@@ -17,10 +18,16 @@ namespace GameLogic::AnimationSystem {
     explicit Class(std::shared_ptr<GameFramework::CallRecorder> recorder) \
         : RecordingService(#Class, std::move(recorder)) {}
 
-LAMP_SHOW_STAND_IN_HEAD(ShootingAnimatorSet)
-void Abort() { Record_("Abort"); }
+// The once-more counter the shooting phase shows; per-frame updates are not recorded.
+LAMP_SHOW_STAND_IN_HEAD(OnceMoreAwardPresenter)
+void Show() { Record_("Show"); }
+void Hide() { Record_("Hide"); }
+void PlayOnceMoreLamp(int increaseLampAmount) {
+  Record_("PlayOnceMoreLamp " + std::to_string(increaseLampAmount));
+}
+void OnUpdate(float) {}
 };
-ENGINE_DI_FACTORY_DECL(ShootingAnimatorSet)
+ENGINE_DI_FACTORY_DECL(OnceMoreAwardPresenter)
 
 LAMP_SHOW_STAND_IN_HEAD(GrandChampionFlashingAnimator)
 void Stop() { Record_("Stop"); }

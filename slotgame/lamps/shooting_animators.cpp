@@ -11,6 +11,7 @@
 #include "slotgame/animation/wheel_animation.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/position_trackers.h"
+#include "slotgame/lamps/shooting_animator_set.h"
 
 namespace GameLogic::AnimationSystem {
 
@@ -308,6 +309,7 @@ void ShootingAnimatorModule::Load() {
   kernel_->Bind<ShootingAnimatorDispatcher>().ToSelf();
   kernel_->Bind<EmitPatternCreator>().ToSelf();
   kernel_->Bind<ShootingInfo>().ToSelf();
+  kernel_->Bind<ShootingAnimatorSet>().ToSelf().InSingletonScope();
   kernel_->Bind<ShootingInfoPool>().ToProvider(std::make_shared<ShootingInfoPoolProvider>(24));
 }
 

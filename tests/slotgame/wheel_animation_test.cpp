@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "framework/audio/audio_players.h"
 #include "framework/call_recorder.h"
 #include "framework/exceptions.h"
+#include "framework/timer/alarm.h"
 #include "slotgame/animation/animation_players.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/animator_sets.h"
@@ -19,6 +23,9 @@
 #include "slotgame/lamps/lamps_room.h"
 #include "slotgame/lamps/one_continuous_animator.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
+#include "slotgame/lamps/shooting_animator_set.h"
+#include "slotgame/lamps/shooting_animators.h"
+#include "slotgame/lamps/shooting_records.h"
 
 namespace {
 
@@ -286,14 +293,60 @@ TEST_F(WheelAnimationTest, AnEmptyQueueEndsAtOnceAndTheResetLeavesNothingBehind)
   spin->SetDrawAward(award);
   spin->Start();
   spin->AnimatorUpdate(1.5f);
-  AnimatorResetCommand reset(spin, std::make_shared<ShootingAnimatorSet>(recorder), lamps_, container,
+  // And a shot from lamp 5 waiting to leave.
+  Engine::Runtime runtime;
+  auto& soundObject = runtime.CreateObject("SoundPlayer");
+  auto sounds = std::make_shared<GameFramework::Audio::GameSoundPlayer>(
+      Engine::DI::NonOwning(soundObject.AddComponent<GameFramework::Audio::SoundPlayer>(
+          soundObject.AddComponent<Engine::AudioSource>())),
+      std::make_shared<GameFramework::Audio::SoundPackage>());
+  auto selector = std::make_shared<PositionTrackerSelector>(
+      std::make_shared<CounterClockwisePositionTracker>(), tracker, lamps_);
+  auto setting = std::make_shared<GameLogic::LittlePirrinGame::WheelLampPerformanceSetting>();
+  auto newAlarm = [] {
+    return std::make_shared<GameFramework::Timer::ActionOfAlarm>(
+        std::make_shared<GameFramework::Timer::Alarm>());
+  };
+  std::vector<std::shared_ptr<SingleAnimationPlayer>> players;
+  for (int i = 0; i < 5; ++i) players.push_back(std::make_shared<SingleAnimationPlayer>());
+  auto pool = std::make_shared<ShootingEmitterPool>(
+      std::make_shared<SingleShootingAnimator>(std::make_shared<SingleAnimationPlayer>(), lights[0],
+                                               newAlarm(), selector, sounds, setting),
+      std::make_shared<DoubleShootingAnimator>(
+          std::vector<std::shared_ptr<WheelAnimation>>{lights[1], lights[2]},
+          std::make_shared<MultiAnimationPlayer>(players, std::make_shared<NullAnimationPlayer>()),
+          newAlarm(), selector, sounds, setting),
+      std::make_shared<NullShootingAnimator>());
+  ShootingInfos infos;
+  for (int i = 0; i < 24; ++i) infos.push_back(std::make_shared<ShootingInfo>());
+  auto shooting = std::make_shared<ShootingAnimatorSet>(
+      std::make_shared<ShootingAnimatorDispatcher>(pool, std::make_shared<ShootingInfoScoreDisplayer>(),
+                                                   std::make_shared<NullShootingAnimator>()),
+      std::make_shared<ShootingEmitQueue>(),
+      std::make_shared<EmitPatternCreator>(std::make_shared<Engine::Random>(1u)),
+      std::make_shared<ShootingInfoPool>(infos), sounds, std::make_shared<OnceMoreAwardPresenter>(recorder));
+  shooting->SetEmitPattern({1});
+  shooting->SetUp();
+  auto shootingEnd = shooting->RegisterOnEndOfSet([] {});
+  auto shots = std::make_shared<GameLogic::LittlePirrinGame::DrawAwardData>();
+  shots->AwardID = 5;
+  shots->AdditionalAwards.push_back({});
+  shots->AdditionalAwards.back().AwardID = 9;
+  shooting->SetDrawAward(shots);
+  shooting->Start();
+  shooting->AnimatorUpdate(1.0f);
+  AnimatorResetCommand reset(spin, shooting, lamps_, container,
                              std::make_shared<GrandChampionFlashingAnimator>(recorder),
                              std::make_shared<TrainAnimatorSet>(recorder));
   reset.Execute();
-  EXPECT_EQ(recorder->Calls(),
-            (std::vector<std::string>{"TrainAnimatorSet.Stop", "GrandChampionFlashingAnimator.Stop",
-                                      "ShootingAnimatorSet.Abort"}));
+  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{
+                                   "OnceMoreAwardPresenter.Show", "OnceMoreAwardPresenter.PlayOnceMoreLamp 1",
+                                   "TrainAnimatorSet.Stop", "GrandChampionFlashingAnimator.Stop"}));
   EXPECT_EQ(Lit(), Lamps{});
+  // The waiting shot never leaves and the phase never ends.
+  for (int step = 0; step < 60; ++step) shooting->AnimatorUpdate(0.1f);
+  EXPECT_EQ(Lit(), Lamps{});
+  EXPECT_EQ(recorder->Calls().size(), 4u);
   // The spin stopped where it was, and the next one starts at lamp 0.
   for (int step = 0; step < 60; ++step) spin->AnimatorUpdate(0.1f);
   EXPECT_EQ(spinEnds, 0);
