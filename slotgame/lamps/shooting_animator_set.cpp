@@ -11,12 +11,11 @@
 
 namespace GameLogic::AnimationSystem {
 
-ShootingAnimatorSet::ShootingAnimatorSet(std::shared_ptr<ShootingAnimatorDispatcher> dispatcher,
-                                         std::shared_ptr<ShootingEmitQueue> emitQueue,
-                                         std::shared_ptr<EmitPatternCreator> patternCreator,
-                                         std::shared_ptr<ShootingInfoPool> shootingInfoPool,
-                                         std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer,
-                                         std::shared_ptr<OnceMoreAwardPresenter> onceMoreAwardPresenter)
+ShootingAnimatorSet::ShootingAnimatorSet(
+    std::shared_ptr<ShootingAnimatorDispatcher> dispatcher, std::shared_ptr<ShootingEmitQueue> emitQueue,
+    std::shared_ptr<EmitPatternCreator> patternCreator, std::shared_ptr<ShootingInfoPool> shootingInfoPool,
+    std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer,
+    std::shared_ptr<OnceMoreAwardPresenter> onceMoreAwardPresenter)
     : dispatcher_(std::move(dispatcher)),
       emitQueue_(std::move(emitQueue)),
       patternCreator_(std::move(patternCreator)),
@@ -54,7 +53,9 @@ void ShootingAnimatorSet::Start() {
   dispatcher_->Emit();
 }
 
-void ShootingAnimatorSet::ClearOnEndOfMoveEvent() { clearedEnd_ = dispatcher_->RegisterOnShootingEnd([] {}); }
+void ShootingAnimatorSet::ClearOnEndOfMoveEvent() {
+  clearedEnd_ = dispatcher_->RegisterOnShootingEnd([] {});
+}
 
 void ShootingAnimatorSet::AnimatorUpdate(float deltaTime) {
   dispatcher_->AnimatorUpdate(deltaTime);
@@ -62,10 +63,11 @@ void ShootingAnimatorSet::AnimatorUpdate(float deltaTime) {
 }
 
 Engine::Subscription ShootingAnimatorSet::RegisterOnEndOfSet(std::function<void()> callback) {
-  return dispatcher_->RegisterOnShootingEnd([presenter = onceMoreAwardPresenter_, callback = std::move(callback)] {
-    presenter->Hide();
-    if (callback) callback();
-  });
+  return dispatcher_->RegisterOnShootingEnd(
+      [presenter = onceMoreAwardPresenter_, callback = std::move(callback)] {
+        presenter->Hide();
+        if (callback) callback();
+      });
 }
 
 void ShootingAnimatorSet::Abort() { dispatcher_->Stop(); }

@@ -22,10 +22,12 @@ class OnceMoreAwardPresenter;
 
 class ShootingAnimatorSet : public AnimatorSet {
  public:
-  using Inject = Engine::DI::Deps<ShootingAnimatorDispatcher, ShootingEmitQueue, EmitPatternCreator, ShootingInfoPool,
-                                  GameFramework::Audio::GameSoundPlayer, OnceMoreAwardPresenter>;
+  using Inject =
+      Engine::DI::Deps<ShootingAnimatorDispatcher, ShootingEmitQueue, EmitPatternCreator, ShootingInfoPool,
+                       GameFramework::Audio::GameSoundPlayer, OnceMoreAwardPresenter>;
   ShootingAnimatorSet(std::shared_ptr<ShootingAnimatorDispatcher> dispatcher,
-                      std::shared_ptr<ShootingEmitQueue> emitQueue, std::shared_ptr<EmitPatternCreator> patternCreator,
+                      std::shared_ptr<ShootingEmitQueue> emitQueue,
+                      std::shared_ptr<EmitPatternCreator> patternCreator,
                       std::shared_ptr<ShootingInfoPool> shootingInfoPool,
                       std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer,
                       std::shared_ptr<OnceMoreAwardPresenter> onceMoreAwardPresenter);

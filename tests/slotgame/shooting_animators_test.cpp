@@ -7,17 +7,22 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "framework/audio/audio_players.h"
+#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/timer/alarm.h"
 #include "slotgame/animation/animation_players.h"
 #include "slotgame/animation/animation_sounds.h"
+#include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/animation/wheel_animation.h"
+#include "slotgame/award/award_records.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
 #include "slotgame/lamps/position_trackers.h"
+#include "slotgame/lamps/shooting_animator_set.h"
 
 namespace {
 
@@ -162,6 +167,38 @@ TEST_F(ShootingAnimatorsTest, EmittersTakeOnlyTheirGroupSize) {
     EXPECT_STREQ(error.what(), "shoointing info is not equal to two, shooting info length:1");
   }
   EXPECT_THROW(single_->Load({}), GameFramework::ArgumentException);
+}
+
+TEST_F(ShootingAnimatorsTest, TheSetShootsTheAdditionalAwardsAndHidesThePanelBeforeItsEnd) {
+  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  ShootingInfos pooled;
+  for (int i = 0; i < 24; ++i) pooled.push_back(std::make_shared<ShootingInfo>());
+  ShootingAnimatorSet set(dispatcher_, queue_,
+                          std::make_shared<EmitPatternCreator>(std::make_shared<Engine::Random>(5u)),
+                          std::make_shared<ShootingInfoPool>(pooled), sounds_,
+                          std::make_shared<OnceMoreAwardPresenter>(recorder));
+  set.SetEmitPattern({1});  // the fixture has set the dispatcher up already
+  auto end = set.RegisterOnEndOfSet([&] { recorder->Record("set end"); });
+  auto award = std::make_shared<Feed::DrawAwardData>();
+  award->AwardID = 13;
+  for (int destination : {2, 20, 9}) {
+    award->AdditionalAwards.push_back({});
+    award->AdditionalAwards.back().AwardID = destination;
+    award->AdditionalAwards.back().Score = 10;
+  }
+  set.SetDrawAward(award);
+  EXPECT_EQ(pooled[1]->destination, 20);
+  EXPECT_EQ(pooled[1]->gainScore, 10);
+  EXPECT_TRUE(pooled[1]->isClockwise);
+  set.Start();
+  for (int step = 0; step < 2000; ++step) set.AnimatorUpdate(0.01f);
+  EXPECT_EQ(recorder->Calls(),
+            (std::vector<std::string>{
+                "OnceMoreAwardPresenter.Show", "OnceMoreAwardPresenter.PlayOnceMoreLamp 1",
+                "OnceMoreAwardPresenter.PlayOnceMoreLamp 1", "OnceMoreAwardPresenter.PlayOnceMoreLamp 1",
+                "OnceMoreAwardPresenter.Hide", "set end", "OnceMoreAwardPresenter.PlayOnceMoreLamp 0"}));
+  EXPECT_EQ(Lit(), (std::vector<int>{2, 9, 13, 20}));
+  EXPECT_THROW(set.SetDrawAward(std::make_shared<Feed::GoldAward>()), GameFramework::ArgumentException);
 }
 
 }  // namespace
