@@ -236,8 +236,10 @@ void PendingMainModule::Load() {
   k.Bind<Feed::TrainAwardAnimator>().ToSelf().InSingletonScope();
   k.Bind<Feed::AdditionalAwardAnimator>().ToSelf().InSingletonScope();
   k.Bind<Feed::DrawAwardDataAnimationParser>().ToSelf().InSingletonScope();
-  // The spin feature's track, until it lands with its own module.
-  k.Bind<GameLogic::AnimationSystem::ClockwisePositionTracker>().ToSelf().InSingletonScope();
+  // The other lamp shows the reset stops and the once-more counter, until they land with their modules.
+  k.Bind<GameLogic::AnimationSystem::OnceMoreAwardPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AnimationSystem::GrandChampionFlashingAnimator>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AnimationSystem::TrainAnimatorSet>().ToSelf().InSingletonScope();
   // Mini-game shell: its camera, canvas and builder.
   BindView<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>(
       k, *this, GameUI::GameCameraTemplate("GameResultCamera"));

@@ -50,6 +50,8 @@
 #include "slotgame/award/train_round.h"
 #include "slotgame/betting/bet_module.h"
 #include "slotgame/lamps/lamp_modules.h"
+#include "slotgame/lamps/one_continuous_animator_set.h"
+#include "slotgame/lamps/shooting_animators.h"
 #include "ui/backkey/escape_key_system_module.h"
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
@@ -153,6 +155,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::BetModule>();
   root.AddComponent<GameLogic::AnimationSystem::AnimationModule>();
   root.AddComponent<GameLogic::AnimationSystem::NormalAnimationSoundModule>();
+  root.AddComponent<GameLogic::AnimationSystem::OneContinuousAnimatorModule>();
+  root.AddComponent<GameLogic::AnimationSystem::ShootingAnimatorModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProbabilityLoaderModule>();
   root.AddComponent<GameLogic::DrawAwardSystem::DrawerSettingModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::SimpleAwardModule>();

@@ -7,6 +7,7 @@
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/animation/clockwise_animator.h"
 #include "slotgame/animation/wheel_animation.h"
+#include "slotgame/lamps/position_trackers.h"
 
 namespace GameLogic::AnimationSystem {
 
@@ -27,6 +28,10 @@ void AnimationModule::Load() {
   kernel_->Bind<MultiAnimationPlayer>().ToProvider(std::make_shared<SingleAnimationPlayerPoolProvider>(5));
   kernel_->Bind<BatchAnimationPlayer>().ToSelf();
   kernel_->Bind<AnimatorSetContainer>().ToSelf().InSingletonScope();
+  // One of each tracker: the selector's set-up gives both the ring's lamp count for every light.
+  kernel_->Bind<ClockwisePositionTracker>().ToSelf().InSingletonScope();
+  kernel_->Bind<CounterClockwisePositionTracker>().ToSelf().InSingletonScope();
+  kernel_->Bind<PositionTrackerSelector>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::AnimationSystem

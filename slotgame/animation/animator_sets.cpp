@@ -5,6 +5,8 @@
 #include "engine/container/factory.h"
 #include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/lamps/lamps_room.h"
+#include "slotgame/lamps/one_continuous_animator_set.h"
+#include "slotgame/lamps/shooting_animator_set.h"
 
 namespace GameLogic::AnimationSystem {
 

@@ -5,8 +5,8 @@
 #include "engine/container/factory.h"
 #include "framework/exceptions.h"
 #include "slotgame/animation/animation_players.h"
-#include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/animation/wheel_animation.h"
+#include "slotgame/lamps/position_trackers.h"
 
 using GameLogic::AnimationSystem::ActionOfFrame;
 

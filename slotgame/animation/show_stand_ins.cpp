@@ -4,9 +4,7 @@
 
 namespace GameLogic::AnimationSystem {
 
-ENGINE_DI_FACTORY(ClockwisePositionTracker)
-ENGINE_DI_FACTORY(OneContinuousAnimatorSet)
-ENGINE_DI_FACTORY(ShootingAnimatorSet)
+ENGINE_DI_FACTORY(OnceMoreAwardPresenter)
 ENGINE_DI_FACTORY(GrandChampionFlashingAnimator)
 ENGINE_DI_FACTORY(TrainAnimatorSet)
 

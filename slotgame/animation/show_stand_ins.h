@@ -1,7 +1,8 @@
 #pragma once
-// Parts of the round's lamp shows that land with the spin, shooting and award-show features: the clockwise
-// track and the sets the reset stops. The sets record their calls.
+// Parts of the round's lamp shows that land with the award-show features: the sets the reset stops and the
+// once-more counter. They record their calls.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/container/deps.h"
@@ -10,24 +11,6 @@
 
 namespace GameLogic::AnimationSystem {
 
-// The clockwise track from a start to an end position with full laps between.
-class ClockwisePositionTracker {
- public:
-  void SetCountsOfOneRound(int counts) { countsOfOneRound_ = counts; }
-  int GetCountsOfOneRound() const { return countsOfOneRound_; }
-  std::vector<int> GetPositionsTrack(int start, int end, int round) const {
-    const int n = countsOfOneRound_ > 0 ? countsOfOneRound_ : 1;
-    if (end < start) end += n;
-    std::vector<int> track;
-    for (int i = 0; i < round * n + end - start + 1; ++i) track.push_back((start + i) % n);
-    return track;
-  }
-
- private:
-  int countsOfOneRound_ = 0;
-};
-ENGINE_DI_FACTORY_DECL(ClockwisePositionTracker)
-
 #define LAMP_SHOW_STAND_IN_HEAD(Class)                                    \
   class Class : public GameFramework::RecordingService {                  \
    public:                                                                \
@@ -35,17 +18,16 @@ ENGINE_DI_FACTORY_DECL(ClockwisePositionTracker)
     explicit Class(std::shared_ptr<GameFramework::CallRecorder> recorder) \
         : RecordingService(#Class, std::move(recorder)) {}
 
-LAMP_SHOW_STAND_IN_HEAD(OneContinuousAnimatorSet)
-void Stop() { Record_("Stop"); }
-void ResetPos() { Record_("ResetPos"); }
-};
-ENGINE_DI_FACTORY_DECL(OneContinuousAnimatorSet)
-
-LAMP_SHOW_STAND_IN_HEAD(ShootingAnimatorSet)
-void Abort() { Record_("Abort"); }
+// The once-more counter the shooting phase shows; per-frame updates are not recorded.
+LAMP_SHOW_STAND_IN_HEAD(OnceMoreAwardPresenter)
+void Show() { Record_("Show"); }
+void Hide() { Record_("Hide"); }
+void PlayOnceMoreLamp(int increaseLampAmount) {
+  Record_("PlayOnceMoreLamp " + std::to_string(increaseLampAmount));
 }
-;
-ENGINE_DI_FACTORY_DECL(ShootingAnimatorSet)
+void OnUpdate(float) {}
+};
+ENGINE_DI_FACTORY_DECL(OnceMoreAwardPresenter)
 
 LAMP_SHOW_STAND_IN_HEAD(GrandChampionFlashingAnimator)
 void Stop() { Record_("Stop"); }

@@ -13,6 +13,7 @@
 #include "slotgame/animation/wheel_animation.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
+#include "slotgame/lamps/position_trackers.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
+#include "slotgame/lamps/position_trackers.h"
 
 namespace LampModulesTest {
 
@@ -60,7 +61,6 @@ class LampModulesTest : public ::testing::Test {
       module->Load();
     }
     kernel_->Bind<SpinNotes>().ToSelf();
-    kernel_->Bind<ClockwisePositionTracker>().ToSelf().InSingletonScope();  // the spin feature's
     // Bound by no module of the game; a train builds its groups with a provider of its own.
     kernel_->Bind<ClockwiseAnimatorGroup>().ToProvider(std::make_shared<ClockwiseAnimatorGroupProvider>(3));
     kernel_->SetStrict(true);

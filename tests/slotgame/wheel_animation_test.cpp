@@ -6,14 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "framework/audio/audio_players.h"
 #include "framework/call_recorder.h"
 #include "framework/exceptions.h"
+#include "framework/timer/alarm.h"
 #include "slotgame/animation/animation_players.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/animation/show_stand_ins.h"
+#include "slotgame/award/award_records.h"
+#include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
+#include "slotgame/lamps/one_continuous_animator.h"
+#include "slotgame/lamps/one_continuous_animator_set.h"
+#include "slotgame/lamps/shooting_animator_set.h"
+#include "slotgame/lamps/shooting_animators.h"
+#include "slotgame/lamps/shooting_records.h"
 
 namespace {
 
@@ -258,16 +270,92 @@ TEST_F(WheelAnimationTest, AnEmptyQueueEndsAtOnceAndTheResetLeavesNothingBehind)
   container->AppendAnimatorSet(std::make_shared<FakeSet>("queued", log));
   lamps_->CheckIn(4);
   lamps_->CheckIn(4);
-  AnimatorResetCommand reset(std::make_shared<OneContinuousAnimatorSet>(recorder),
-                             std::make_shared<ShootingAnimatorSet>(recorder), lamps_, container,
+  // A spin halfway round from lamp 5 when the reset comes.
+  auto tracker = std::make_shared<ClockwisePositionTracker>();
+  tracker->SetCountsOfOneRound(24);
+  std::vector<std::shared_ptr<WheelAnimation>> lights;
+  for (int i = 0; i < 10; ++i)
+    lights.push_back(std::make_shared<WheelAnimation>(std::make_shared<ActionOfFrameContainer>(),
+                                                      std::make_shared<WheelAnimationPerformer>(lamps_),
+                                                      std::make_shared<MockNormalAnimationSoundPlayer>()));
+  auto spin = std::make_shared<OneContinuousAnimatorSet>(
+      std::make_shared<OneContinuousAnimator>(
+          std::make_shared<BatchAnimationPlayer>(), tracker,
+          std::make_shared<OneContinuousAnimation>(lights, std::make_shared<PositionsModifyer>()),
+          std::make_shared<MockNormalAnimationSoundPlayer>(),
+          std::make_shared<GameLogic::LittlePirrinGame::WheelLampPerformanceSetting>()),
+      std::make_shared<ContinuousAnimatorSpeed>(), std::make_shared<Engine::Random>(3u));
+  spin->SetUp();
+  int spinEnds = 0;
+  auto spinEnd = spin->RegisterOnEndOfSet([&] { ++spinEnds; });
+  auto award = std::make_shared<GameLogic::LittlePirrinGame::DrawAwardData>();
+  award->AwardID = 5;
+  spin->SetDrawAward(award);
+  spin->Start();
+  spin->AnimatorUpdate(1.5f);
+  // And a shot from lamp 5 waiting to leave.
+  Engine::Runtime runtime;
+  auto& soundObject = runtime.CreateObject("SoundPlayer");
+  auto sounds = std::make_shared<GameFramework::Audio::GameSoundPlayer>(
+      Engine::DI::NonOwning(soundObject.AddComponent<GameFramework::Audio::SoundPlayer>(
+          soundObject.AddComponent<Engine::AudioSource>())),
+      std::make_shared<GameFramework::Audio::SoundPackage>());
+  auto selector = std::make_shared<PositionTrackerSelector>(
+      std::make_shared<CounterClockwisePositionTracker>(), tracker, lamps_);
+  auto setting = std::make_shared<GameLogic::LittlePirrinGame::WheelLampPerformanceSetting>();
+  auto newAlarm = [] {
+    return std::make_shared<GameFramework::Timer::ActionOfAlarm>(
+        std::make_shared<GameFramework::Timer::Alarm>());
+  };
+  std::vector<std::shared_ptr<SingleAnimationPlayer>> players;
+  for (int i = 0; i < 5; ++i) players.push_back(std::make_shared<SingleAnimationPlayer>());
+  auto pool = std::make_shared<ShootingEmitterPool>(
+      std::make_shared<SingleShootingAnimator>(std::make_shared<SingleAnimationPlayer>(), lights[0],
+                                               newAlarm(), selector, sounds, setting),
+      std::make_shared<DoubleShootingAnimator>(
+          std::vector<std::shared_ptr<WheelAnimation>>{lights[1], lights[2]},
+          std::make_shared<MultiAnimationPlayer>(players, std::make_shared<NullAnimationPlayer>()),
+          newAlarm(), selector, sounds, setting),
+      std::make_shared<NullShootingAnimator>());
+  ShootingInfos infos;
+  for (int i = 0; i < 24; ++i) infos.push_back(std::make_shared<ShootingInfo>());
+  auto shooting = std::make_shared<ShootingAnimatorSet>(
+      std::make_shared<ShootingAnimatorDispatcher>(pool, std::make_shared<ShootingInfoScoreDisplayer>(),
+                                                   std::make_shared<NullShootingAnimator>()),
+      std::make_shared<ShootingEmitQueue>(),
+      std::make_shared<EmitPatternCreator>(std::make_shared<Engine::Random>(1u)),
+      std::make_shared<ShootingInfoPool>(infos), sounds, std::make_shared<OnceMoreAwardPresenter>(recorder));
+  shooting->SetEmitPattern({1});
+  shooting->SetUp();
+  auto shootingEnd = shooting->RegisterOnEndOfSet([] {});
+  auto shots = std::make_shared<GameLogic::LittlePirrinGame::DrawAwardData>();
+  shots->AwardID = 5;
+  shots->AdditionalAwards.push_back({});
+  shots->AdditionalAwards.back().AwardID = 9;
+  shooting->SetDrawAward(shots);
+  shooting->Start();
+  shooting->AnimatorUpdate(1.0f);
+  AnimatorResetCommand reset(spin, shooting, lamps_, container,
                              std::make_shared<GrandChampionFlashingAnimator>(recorder),
                              std::make_shared<TrainAnimatorSet>(recorder));
   reset.Execute();
-  EXPECT_EQ(recorder->Calls(),
-            (std::vector<std::string>{"TrainAnimatorSet.Stop", "GrandChampionFlashingAnimator.Stop",
-                                      "OneContinuousAnimatorSet.Stop", "OneContinuousAnimatorSet.ResetPos",
-                                      "ShootingAnimatorSet.Abort"}));
+  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{
+                                   "OnceMoreAwardPresenter.Show", "OnceMoreAwardPresenter.PlayOnceMoreLamp 1",
+                                   "TrainAnimatorSet.Stop", "GrandChampionFlashingAnimator.Stop"}));
   EXPECT_EQ(Lit(), Lamps{});
+  // The waiting shot never leaves and the phase never ends.
+  for (int step = 0; step < 60; ++step) shooting->AnimatorUpdate(0.1f);
+  EXPECT_EQ(Lit(), Lamps{});
+  EXPECT_EQ(recorder->Calls().size(), 4u);
+  // The spin stopped where it was, and the next one starts at lamp 0.
+  for (int step = 0; step < 60; ++step) spin->AnimatorUpdate(0.1f);
+  EXPECT_EQ(spinEnds, 0);
+  EXPECT_EQ(Lit(), Lamps{});
+  spin->SetDrawAward(award);
+  spin->Start();
+  spin->AnimatorUpdate(0.1f);
+  EXPECT_EQ(Lit(), Lamps{0});
+  lamps_->ClearAllLamps();
   EXPECT_EQ(container->GetQueuedCount(), 0u);
   lamps_->CheckIn(4);  // the counter starts from 0 again
   lamps_->CheckOut(4);
