@@ -8,6 +8,10 @@
 #include "framework/call_recorder.h"
 #include "petroom/login/pet_login_initializers.h"
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace GameLogic::PetRoomSystem {
 
 // Stand-in until its feature lands: records its calls.
@@ -54,12 +58,27 @@ ENGINE_DI_FACTORY_DECL(ActivityButtonFacade)
 // Marks the parameters that get the room's state machine.
 struct PetRoomStateMachine {};
 
-// A room cat's view. Stand-in until the pet room lands: records its calls.
+// A room cat's view. Stand-in until the cats in the room land: records its collider switch and keeps the
+// notice mark's and head-turn state.
 class PetView : public GameFramework::RecordingService {
  public:
-  explicit PetView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit PetView(
+      std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>())
       : RecordingService("PetView", std::move(recorder)) {}
   void ClosePetColliders() { Record_("ClosePetColliders"); }
+  void ShowNoticeEffect() { noticeShown_ = true; }
+  void HideNoticeEffect() { noticeShown_ = false; }
+  // The notice mark's particles, set by the cat's template.
+  Engine::ParticleSystem* GetNoticeParticle() const { return noticeParticle_; }
+  void SetNoticeParticle(Engine::ParticleSystem* particle) { noticeParticle_ = particle; }
+  void ActiveFaceTarget(bool on) { faceTargetActive_ = on; }
+  bool IsNoticeShown() const { return noticeShown_; }
+  bool IsFaceTargetActive() const { return faceTargetActive_; }
+
+ private:
+  Engine::ParticleSystem* noticeParticle_ = nullptr;
+  bool noticeShown_ = false;
+  bool faceTargetActive_ = false;
 };
 
 // A room cat's presenter. Stand-in until the pet room lands.

@@ -1,7 +1,8 @@
 #include "petroom/widgets/show_notice_presenter.h"
 
 #include "engine/animation/particle_system.h"
-#include "petroom/cats/pet_cat_stand_ins.h"
+#include "petroom/movement/pet_moving_presenters.h"
+#include "petroom/pet_room_initializers.h"
 
 namespace GameLogic::PetRoomSystem {
 

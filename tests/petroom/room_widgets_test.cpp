@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "framework/audio/audio_players.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/audio_mute_records.h"
+#include "petroom/animation/pet_animator_view.h"
 #include "petroom/audio_mute_handler.h"
-#include "petroom/cats/pet_cat_stand_ins.h"
+#include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/models/pet_behaviour_models.h"
+#include "petroom/movement/face_target.h"
+#include "petroom/movement/pet_moving_presenters.h"
+#include "petroom/pet_room_initializers.h"
 #include "petroom/texts/remain_time_former.h"
 #include "petroom/widgets/auto_sort_text_view.h"
 #include "petroom/widgets/new_pet_presenter.h"
@@ -249,8 +255,32 @@ TEST(ShowNoticePresenterTest, TheMarkHidesAfterItsParticlesLengthThenTellsItsLis
                        .AddComponent<Engine::ParticleSystem>(Engine::ParticleSystemSettings{1.5f});
   PetView view;
   view.SetNoticeParticle(particle);
-  auto walking = std::make_shared<PetWalkingPresenter>();
-  auto running = std::make_shared<PetRunningPresenter>();
+  // A cat walking and running away.
+  Engine::GameObject& catObject = runtime.CreateObject("Cat");
+  Engine::AnimatorSettings animation;
+  animation.layers.push_back({"Base Layer", {{"Base", 1}, {"WalkState", 1}, {"RunState", 1}}});
+  for (const char* trigger : {"Walk", "Run"}) {
+    animation.parameters.push_back({trigger, Engine::AnimatorParameterType::Trigger});
+    animation.transitions.push_back({0, "", trigger, std::string(trigger) + "State"});
+  }
+  auto* animatorView = catObject.AddComponent<PetAnimatorView>();
+  animatorView->SetParts(catObject.AddComponent<Engine::Animator>(animation));
+  animatorView->SetUp();
+  Engine::Transform* cat = &catObject.GetTransform();
+  FaceTarget face;
+  face.SetTransform(cat);
+  PetActivitySetting activity;
+  PetMovingParts parts{cat, &face, &activity, nullptr, [animatorView] { return animatorView; }, [](bool) {}};
+  auto walking = std::make_shared<PetWalkingPresenter>(std::make_shared<Engine::Random>(1));
+  auto running = std::make_shared<PetRunningPresenter>(std::make_shared<Engine::Random>(2));
+  int ended = 0;
+  for (PetStraightMovingPresenter* mover :
+       std::initializer_list<PetStraightMovingPresenter*>{walking.get(), running.get()}) {
+    mover->SetParts(parts);
+    mover->RegisterAnimEndEvent([&] { ++ended; });
+  }
+  walking->WalkToPosition({0, 0, 10});
+  running->RunToPosition({0, 0, -10});
   ShowNoticePresenter presenter;
   presenter.SetView(&view);
   presenter.SetWalkingPresenter(walking);
@@ -272,8 +302,11 @@ TEST(ShowNoticePresenterTest, TheMarkHidesAfterItsParticlesLengthThenTellsItsLis
   EXPECT_EQ(hidden, 1);
 
   presenter.StopInPlace();
-  EXPECT_EQ(walking->Stops(), 1);
-  EXPECT_EQ(running->Stops(), 1);
+  const Engine::Vector3 stoppedAt = cat->Position();
+  walking->OnUpdate(1);
+  running->OnUpdate(1);
+  EXPECT_TRUE(cat->Position() == stoppedAt) << "both presenters stopped";
+  EXPECT_EQ(ended, 0);
 }
 
 }  // namespace
