@@ -72,26 +72,26 @@ class PetAnimatorTest : public ::testing::Test {
 
 TEST_F(PetAnimatorTest, EachMotionClearsTheOtherTriggersSetsItsOwnAndShowsItsFace) {
   struct Case {
-    void (PetAnimatorView::*request)();
+    std::function<void(PetAnimatorView&)> request;
     const char* state;
     const char* face;  // "" = unchanged
   } cases[] = {
-      {&PetAnimatorView::Idle, "IdleState", "sweet"},
-      {&PetAnimatorView::Walk, "WalkState", "normal"},
-      {&PetAnimatorView::Run, "RunState", "happy"},
-      {&PetAnimatorView::Stop, "StopState", ""},
-      {&PetAnimatorView::SitWaiting, "SitWaitingState", "normal"},
-      {&PetAnimatorView::TouchingLoop, "TouchingLoopState", "happy"},
-      {&PetAnimatorView::BubbleGameFailed, "BubbleGameFailedState", "unhappy"},
-      {&PetAnimatorView::TeasingStart, "TeasingStartState", "bring"},
-      {&PetAnimatorView::TeasingLoop, "TeasingLoopState", "happy"},
-      {&PetAnimatorView::CatchingWaiting, "CatchingWaitingState", "normal"},
-      {&PetAnimatorView::CatchingJump, "CatchingJumpState", "giggle"},
+      {[](PetAnimatorView& v) { v.Idle(); }, "IdleState", "sweet"},
+      {[](PetAnimatorView& v) { v.Walk(); }, "WalkState", "normal"},
+      {[](PetAnimatorView& v) { v.Run(); }, "RunState", "happy"},
+      {[](PetAnimatorView& v) { v.Stop(); }, "StopState", ""},
+      {[](PetAnimatorView& v) { v.SitWaiting(); }, "SitWaitingState", "normal"},
+      {[](PetAnimatorView& v) { v.TouchingLoop(); }, "TouchingLoopState", "happy"},
+      {[](PetAnimatorView& v) { v.BubbleGameFailed(); }, "BubbleGameFailedState", "unhappy"},
+      {[](PetAnimatorView& v) { v.TeasingStart(); }, "TeasingStartState", "bring"},
+      {[](PetAnimatorView& v) { v.TeasingLoop(); }, "TeasingLoopState", "happy"},
+      {[](PetAnimatorView& v) { v.CatchingWaiting(); }, "CatchingWaitingState", "normal"},
+      {[](PetAnimatorView& v) { v.CatchingJump(); }, "CatchingJumpState", "giggle"},
   };
   for (const auto& c : cases) {
     view_->ChangePetEmotionTexture(Emotion::Sad);
     SetEveryTrigger();
-    (view_->*c.request)();
+    c.request(*view_);
     animator_->Advance(0);
     EXPECT_EQ(State(), c.state);
     EXPECT_EQ(Face(), *c.face ? c.face : "sad") << c.state;
