@@ -298,7 +298,9 @@ void PendingMainModule::Load() {
   k.Bind<GameUI::AllocationTipModel>().ToSelf().InSingletonScope();
   k.Bind<GameUI::AllocationTipPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::IUnlockTipView>(k, *this, GameUI::UnlockTipViewTemplate());
+  k.Bind<GameUI::UnlockTipPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::IConfirmTipView>(k, *this, GameUI::ConfirmTipViewTemplate());
+  k.Bind<GameUI::ConfirmTipPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::BlackBoundaryView>(k, *this, GameUI::BlackBoundaryViewTemplate());
   BindView<GameUI::IIntimacyUIView>(k, *this, GameUI::IntimacyUiViewTemplate());
   BindView<GameUI::IntimacyViewRootObject>(k, *this, GameUI::IntimacyViewRootObjectTemplate());

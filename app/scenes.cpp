@@ -52,6 +52,7 @@
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
+#include "slotgame/shell/little_game_dialogs.h"
 #include "ui/backkey/escape_key_system_module.h"
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
@@ -167,6 +168,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::DrawAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::MagnificationModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::GamblingButtonsModule>();
+  root.AddComponent<GameLogic::GameSystem::LittleGameDialogModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStateMachineModule>();
   root.AddComponent<PendingMainModule>();

@@ -1,20 +1,33 @@
 #pragma once
-// Drives the shared tips and dialogs and the back key. Until the tips join it, it records its calls
-// beside driving the back-key manager.
+// Drives the shared tips and dialogs and the back key: their set-up once, their delayed actions every frame
+// in scaled game time, wherever the player is.
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "framework/procedures/recording_procedure.h"
+#include "framework/procedures/loop_base.h"
+
+namespace GameLogic::PinBall {
+class ContinueGameDialogPresenter;
+}
 
 namespace GameUI {
 
 class EscapeKeyManager;
+class LeaveGameDialogPresenter;
+class UnlockTipPresenter;
+class ConfirmTipPresenter;
 
-class ToolTipProcedure : public GameFramework::RecordingProcedure {
+class ToolTipProcedure : public GameFramework::LoopBase {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder, EscapeKeyManager>;
-  ToolTipProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder,
-                   std::shared_ptr<EscapeKeyManager> escapeKeyManager);
+  using Inject = Engine::DI::Deps<EscapeKeyManager, LeaveGameDialogPresenter,
+                                  GameLogic::PinBall::ContinueGameDialogPresenter, UnlockTipPresenter,
+                                  ConfirmTipPresenter>;
+  ToolTipProcedure(
+      std::shared_ptr<EscapeKeyManager> escapeKeyManager,
+      std::shared_ptr<LeaveGameDialogPresenter> leaveGameDialogPresenter,
+      std::shared_ptr<GameLogic::PinBall::ContinueGameDialogPresenter> continueGameDialogPresenter,
+      std::shared_ptr<UnlockTipPresenter> unlockTipPresenter,
+      std::shared_ptr<ConfirmTipPresenter> confirmTipPresenter);
 
  protected:
   void SetUpHook_() override;
@@ -22,6 +35,10 @@ class ToolTipProcedure : public GameFramework::RecordingProcedure {
 
  private:
   std::shared_ptr<EscapeKeyManager> escapeKeyManager_;
+  std::shared_ptr<LeaveGameDialogPresenter> leaveGameDialogPresenter_;
+  std::shared_ptr<GameLogic::PinBall::ContinueGameDialogPresenter> continueGameDialogPresenter_;
+  std::shared_ptr<UnlockTipPresenter> unlockTipPresenter_;
+  std::shared_ptr<ConfirmTipPresenter> confirmTipPresenter_;
 };
 ENGINE_DI_FACTORY_DECL(ToolTipProcedure)
 

@@ -165,23 +165,23 @@ TEST_F(CompositionRootTest, LoginStartUpThatFailsIsReportedByTheEngineEveryFrame
 }
 
 // A tool-tip procedure that fails on demand.
-class FailingToolTipProcedure : public GameUI::ToolTipProcedure {
+class FailingToolTipProcedure : public RootTest::RecordingToolTipProcedure {
  public:
-  using ToolTipProcedure::ToolTipProcedure;
+  using RecordingToolTipProcedure::RecordingToolTipProcedure;
   bool failSetUp = false;
   int failUpdates = 0;
 
  protected:
   void SetUpHook_() override {
     if (failSetUp) throw GameFramework::InvalidOperationException("tool tips are broken");
-    ToolTipProcedure::SetUpHook_();
+    RecordingToolTipProcedure::SetUpHook_();
   }
   void UpdateHook_(float deltaTime) override {
     if (failUpdates > 0) {
       --failUpdates;
       throw std::runtime_error("frame failed");
     }
-    ToolTipProcedure::UpdateHook_(deltaTime);
+    RecordingToolTipProcedure::UpdateHook_(deltaTime);
   }
 };
 
@@ -231,8 +231,7 @@ struct MainRootTest : CompositionRootTest {
       if (level == Logging::LogLevelEnum::Error) lines.push_back(text);
     return lines;
   }
-  std::shared_ptr<FailingToolTipProcedure> toolTip =
-      std::make_shared<FailingToolTipProcedure>(recorder, RootTest::IdleEscapeKeyManager());
+  std::shared_ptr<FailingToolTipProcedure> toolTip = std::make_shared<FailingToolTipProcedure>(recorder);
   GameFramework::MainCompositionRoot* mainRoot = nullptr;
 };
 

@@ -60,6 +60,7 @@ TEST(LoopBase, UpdatesOnlyAfterASetUpThatReturned) {
 struct MainGameLoopTest : ::testing::Test {
   void SetUp() override {
     RootTest::BindRecorderAndPanel(kernel, recorder);
+    RootTest::BindRecordingToolTips(kernel, recorder);
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     RootTest::BindIdleNetworkRecords(kernel);
     RootTest::BindMainSceneAnalytics(kernel, recorder);

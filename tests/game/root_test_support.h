@@ -43,6 +43,7 @@
 #include "ui/network/network_panel_view_interface.h"
 #include "ui/network/pet_room_block.h"
 #include "ui/scene_builder_procedure.h"
+#include "ui/tool_tip_procedure.h"
 
 namespace RootTest {
 
@@ -166,6 +167,29 @@ inline void BindRecordingSceneBuilder(Engine::DI::Kernel& kernel,
                                       const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
   kernel.Bind<GameUI::SceneBuilderProcedure>()
       .ToConstant(std::make_shared<RecordingSceneBuilderProcedure>(recorder))
+      .When([](const Engine::DI::Request&) { return true; });
+}
+
+// The tips' procedure as a recording fake, for the same reason as the scene build's.
+class RecordingToolTipProcedure : public GameUI::ToolTipProcedure {
+ public:
+  explicit RecordingToolTipProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : ToolTipProcedure(nullptr, nullptr, nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
+
+ protected:
+  void SetUpHook_() override { recorder_->Record("ToolTipProcedure.SetUp"); }
+  void UpdateHook_(float deltaTime) override {
+    recorder_->Record(fmt::format("ToolTipProcedure.OnUpdate({})", deltaTime));
+  }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+inline void BindRecordingToolTips(Engine::DI::Kernel& kernel,
+                                  const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  kernel.Bind<GameUI::ToolTipProcedure>()
+      .ToConstant(std::make_shared<RecordingToolTipProcedure>(recorder))
       .When([](const Engine::DI::Request&) { return true; });
 }
 

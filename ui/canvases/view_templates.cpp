@@ -71,6 +71,14 @@ Engine::ObjectTemplate ConfirmTipViewTemplate() {
   });
 }
 
+Engine::ObjectTemplate LeaveGameDialogViewTemplate() {
+  return Engine::ObjectTemplate("LeaveGameDialogView", [](Engine::GameObject& object) {
+    auto* view = AddScreenView<LeaveGameDialogView>(object);
+    Engine::UI::Text* hearts = AddText(object, "heartNumberText_");
+    view->SetParts(hearts, CreateUIButton(object, "yesButton_"), CreateUIButton(object, "noButton_"));
+  });
+}
+
 Engine::ObjectTemplate UnlockTipViewTemplate() {
   return Engine::ObjectTemplate("UnlockTipView", [](Engine::GameObject& object) {
     auto* view = AddScreenView<UnlockTipView>(object);

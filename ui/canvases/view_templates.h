@@ -12,6 +12,7 @@ Engine::ObjectTemplate ConfirmTipViewTemplate();
 Engine::ObjectTemplate UnlockTipViewTemplate();
 Engine::ObjectTemplate ItemUsedTipViewTemplate();
 Engine::ObjectTemplate BlackBoundaryViewTemplate();
+Engine::ObjectTemplate LeaveGameDialogViewTemplate();
 Engine::ObjectTemplate ItemRootViewTemplate();
 Engine::ObjectTemplate ItemViewTemplate();
 Engine::ObjectTemplate IntimacyUiViewTemplate();

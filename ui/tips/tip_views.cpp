@@ -30,6 +30,25 @@ void SimpleTipView::SetTitle(const std::string& title) {
   if (title_ != nullptr) title_->SetText(title);
 }
 
+void LeaveGameDialogView::SetParts(Engine::UI::Text* heartNumberText, UIButtonView* yesButton,
+                                   UIButtonView* noButton) {
+  heartNumberText_ = heartNumberText;
+  yesButton_ = yesButton;
+  noButton_ = noButton;
+}
+
+void LeaveGameDialogView::SetUpHook_() {
+  if (yesButton_ != nullptr) {
+    yesButton_->SetUp();
+    yesSubscription_ = yesButton_->RegisterOnClick([this] { TriggerYesButton(); });
+  }
+  if (noButton_ != nullptr) {
+    noButton_->SetUp();
+    noSubscription_ = noButton_->RegisterOnClick([this] { TriggerNoButton(); });
+  }
+  Hide();
+}
+
 void LeaveGameDialogView::SetHeartNumber(const std::string& heartNumber) {
   if (heartNumberText_ != nullptr) heartNumberText_->SetText(heartNumber);
 }

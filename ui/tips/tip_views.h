@@ -62,7 +62,9 @@ class LeaveGameDialogView : public GameFramework::ScreenViewBase,
                             public ILeaveGameDialogView,
                             public SoundingView {
  public:
-  void SetParts(Engine::UI::Text* heartNumberText) { heartNumberText_ = heartNumberText; }
+  // The buttons are optional: the template wires them to the two triggers at set-up.
+  void SetParts(Engine::UI::Text* heartNumberText, UIButtonView* yesButton = nullptr,
+                UIButtonView* noButton = nullptr);
   void SetUp() override { ScreenViewBase::SetUp(); }
   Engine::Subscription RegisterOnPressYesButton(std::function<void()> action) override {
     return onPressYesButton_.Register(std::move(action));
@@ -79,12 +81,16 @@ class LeaveGameDialogView : public GameFramework::ScreenViewBase,
   void TriggerNoButton() const { onPressNoButton_(); }
 
  protected:
-  void SetUpHook_() override { Hide(); }
+  void SetUpHook_() override;
 
  private:
   Engine::UI::Text* heartNumberText_ = nullptr;
+  UIButtonView* yesButton_ = nullptr;
+  UIButtonView* noButton_ = nullptr;
   Engine::SingleListener<> onPressYesButton_;
   Engine::SingleListener<> onPressNoButton_;
+  Engine::Subscription yesSubscription_;
+  Engine::Subscription noSubscription_;
 };
 
 // The item-use question; its presenter belongs to the item feature.
