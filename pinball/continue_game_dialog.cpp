@@ -9,7 +9,8 @@
 
 namespace GameLogic::PinBall {
 
-void ContinueGameDialogView::SetParts(GameUI::UIButtonView* leaveButton, GameUI::UIButtonView* addCreditButton) {
+void ContinueGameDialogView::SetParts(GameUI::UIButtonView* leaveButton,
+                                      GameUI::UIButtonView* addCreditButton) {
   leaveButton_ = leaveButton;
   addCreditButton_ = addCreditButton;
 }
@@ -44,7 +45,8 @@ Engine::ObjectTemplate ContinueGameDialogViewTemplate() {
 }
 
 ContinueGameDialogPresenter::ContinueGameDialogPresenter(
-    std::shared_ptr<ContinueGameDialogView> view, std::shared_ptr<GameSystem::ContinueGameDialogSetting> setting,
+    std::shared_ptr<ContinueGameDialogView> view,
+    std::shared_ptr<GameSystem::ContinueGameDialogSetting> setting,
     std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker)
     : view_(Engine::ComponentHandle<ContinueGameDialogView>::From(std::move(view))),
       setting_(std::move(setting)),

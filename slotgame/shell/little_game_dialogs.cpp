@@ -18,7 +18,8 @@ namespace GameLogic::GameSystem {
 using GameFramework::ObjectChecker;
 using GameFramework::Audio::SoundClip;
 
-void MandatoryEndDialogView::SetParts(Engine::UI::Text* mandatoryEndText, GameUI::UIButtonView* uiButtonView) {
+void MandatoryEndDialogView::SetParts(Engine::UI::Text* mandatoryEndText,
+                                      GameUI::UIButtonView* uiButtonView) {
   mandatoryEndText_ = mandatoryEndText;
   uiButtonView_ = uiButtonView;
 }
@@ -34,7 +35,9 @@ void MandatoryEndDialogView::SetUpHook_() {
   Hide();
 }
 
-void MandatoryEndDialogView::SetMandatoryEndText(const std::string& text) { mandatoryEndText_->SetText(text); }
+void MandatoryEndDialogView::SetMandatoryEndText(const std::string& text) {
+  mandatoryEndText_->SetText(text);
+}
 
 void MandatoryEndDialogView::PlayShowDialogSound() {
   if (gameSoundPlayer_) gameSoundPlayer_->Play(SoundClip::ScaleUI);

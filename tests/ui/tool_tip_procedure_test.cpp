@@ -89,15 +89,18 @@ class ToolTipProcedureTest : public ::testing::Test {
     continueView_ = runtime_.CreateObject("ContinueGameDialogView")
                         .AddComponent<GameLogic::PinBall::ContinueGameDialogView>();
     continueDialog_ = std::make_shared<GameLogic::PinBall::ContinueGameDialogPresenter>(
-        Engine::DI::NonOwning(continueView_), std::make_shared<GameLogic::GameSystem::ContinueGameDialogSetting>(),
+        Engine::DI::NonOwning(continueView_),
+        std::make_shared<GameLogic::GameSystem::ContinueGameDialogSetting>(),
         std::make_shared<GameFramework::Timer::EventInvoker>());
     unlockTip_ = std::make_shared<GameUI::UnlockTipPresenter>(std::make_shared<LoggingUnlockTipView>(log_));
-    confirmTip_ = std::make_shared<GameUI::ConfirmTipPresenter>(std::make_shared<LoggingConfirmTipView>(log_));
+    confirmTip_ =
+        std::make_shared<GameUI::ConfirmTipPresenter>(std::make_shared<LoggingConfirmTipView>(log_));
     procedure_ = std::make_shared<GameUI::ToolTipProcedure>(
         std::make_shared<GameUI::EscapeKeyManager>(std::make_shared<GameUI::EscapeStateMachine>(console),
                                                    std::make_shared<NoBackKey>(), console),
-        std::make_shared<GameUI::LeaveGameDialogPresenter>(std::make_shared<LoggingLeaveGameDialogView>(log_),
-                                                           std::make_shared<GameFramework::TimeScaleConsole>(Engine::DI::NonOwning(&runtime_))),
+        std::make_shared<GameUI::LeaveGameDialogPresenter>(
+            std::make_shared<LoggingLeaveGameDialogView>(log_),
+            std::make_shared<GameFramework::TimeScaleConsole>(Engine::DI::NonOwning(&runtime_))),
         continueDialog_, unlockTip_, confirmTip_);
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/shipped_texts.h"
 #include "engine/audio/audio_source.h"
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
@@ -20,7 +21,6 @@
 #include "ui/tips/tip_presenters.h"
 #include "ui/tips/tip_views.h"
 #include "ui/widgets/ui_button_view.h"
-#include "../../support/shipped_texts.h"
 
 namespace {
 
@@ -46,7 +46,9 @@ class LittleGameDialogsTest : public ::testing::Test {
         std::make_shared<GameFramework::Audio::GameSoundPlayer>(
             Engine::DI::NonOwning(effects), std::make_shared<GameFramework::Audio::SoundPackage>(clips)));
     kernel_->Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
-    kernel_->Bind<GameFramework::ITimeScaleConsole>().To<GameFramework::TimeScaleConsole>().InSingletonScope();
+    kernel_->Bind<GameFramework::ITimeScaleConsole>()
+        .To<GameFramework::TimeScaleConsole>()
+        .InSingletonScope();
     kernel_->Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     module_ = runtime_.CreateObject("Modules").AddComponent<LittleGameDialogModule>();
     ContinueGameDialogSetting setting;
@@ -60,7 +62,11 @@ class LittleGameDialogsTest : public ::testing::Test {
 
   // The engine button under the view's object with this name.
   Engine::UI::Button& ButtonOf(Engine::Component& view, const std::string& name) {
-    return *view.GetGameObject().GetTransform().Find(name)->GetGameObject().GetComponent<Engine::UI::Button>();
+    return *view.GetGameObject()
+                .GetTransform()
+                .Find(name)
+                ->GetGameObject()
+                .GetComponent<Engine::UI::Button>();
   }
 
   // The clips played once, in order.
@@ -81,7 +87,8 @@ TEST_F(LittleGameDialogsTest, TheLimitIsTheRecordsOwnValueAndEveryBindingIsOneIn
   EXPECT_EQ(kernel_->Get<LittleGameMaxIntimacySetting>()->MaxIntimacyInOnceGame, 1'000'000'000);
   EXPECT_EQ(kernel_->Get<LittleGameMaxIntimacySetting>(), kernel_->Get<LittleGameMaxIntimacySetting>());
   EXPECT_EQ(kernel_->Get<MandatoryEndDialogPresenter>(), kernel_->Get<MandatoryEndDialogPresenter>());
-  EXPECT_EQ(kernel_->Get<GameUI::LeaveGameDialogPresenter>(), kernel_->Get<GameUI::LeaveGameDialogPresenter>());
+  EXPECT_EQ(kernel_->Get<GameUI::LeaveGameDialogPresenter>(),
+            kernel_->Get<GameUI::LeaveGameDialogPresenter>());
   EXPECT_EQ(kernel_->Get<ContinueGameDialogPresenter>(), kernel_->Get<ContinueGameDialogPresenter>());
   EXPECT_FLOAT_EQ(kernel_->Get<ContinueGameDialogSetting>()->delayShowContinueGameDialogTime_, 2.0f);
   EXPECT_FLOAT_EQ(ContinueGameDialogSetting{}.delayShowContinueGameDialogTime_, 1.5f);
@@ -100,7 +107,10 @@ TEST_F(LittleGameDialogsTest, MandatoryEndShowsTheLocalizedTextPlaysOnEveryOpenA
   presenter->OpenMandatoryEndDialog();
   EXPECT_TRUE(view->IsActive());
   EXPECT_EQ(Sounds().size(), 2u);
-  auto* text = view->GetGameObject().GetTransform().Find("mandatoryEndText_")->GetGameObject()
+  auto* text = view->GetGameObject()
+                   .GetTransform()
+                   .Find("mandatoryEndText_")
+                   ->GetGameObject()
                    .GetComponent<Engine::UI::Text>();
   EXPECT_EQ(text->GetText(), "Your cat is full for today. The game ends here!");
 
@@ -123,7 +133,8 @@ TEST_F(LittleGameDialogsTest, AMandatoryEndViewWithoutItsTextFailsItsSetUp) {
 TEST_F(LittleGameDialogsTest, TheLeaveDialogsButtonsReachTheRegisteredActions) {
   auto presenter = kernel_->Get<GameUI::LeaveGameDialogPresenter>();
   presenter->SetUp();
-  auto view = std::dynamic_pointer_cast<GameUI::LeaveGameDialogView>(kernel_->Get<GameUI::ILeaveGameDialogView>());
+  auto view =
+      std::dynamic_pointer_cast<GameUI::LeaveGameDialogView>(kernel_->Get<GameUI::ILeaveGameDialogView>());
   ASSERT_NE(view, nullptr);
   Calls pressed;
   auto yes = presenter->RegisterOnPressYesButtonEvent([&] { pressed.push_back("yes"); });
