@@ -14,6 +14,8 @@ namespace {
 
 // A player signs in from a few devices at most; older tokens of the player are dropped.
 constexpr int kTokensKept = 8;
+// Enough for every player of a local server; the cache starts over beyond it.
+constexpr std::size_t kKnownTokensKept = 4096;
 
 }  // namespace
 
@@ -32,9 +34,11 @@ std::string RandomToken() {
 }
 
 std::string Sha256Hex(const std::string& text) {
+  // Fetched once: an implicit fetch on every digest costs as much as the digest itself.
+  static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+  if (sha256 == nullptr || EVP_Digest(text.data(), text.size(), digest, &length, sha256, nullptr) != 1) {
     throw std::runtime_error("sha-256 failed");
   }
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -57,6 +61,7 @@ void Sessions::CreateSchema() {
 }
 
 std::string Sessions::Issue(std::int64_t player) {
+  known_.clear();
   std::string token = RandomToken();
   auto insert = db_.Prepare("INSERT INTO sessions (token_hash, player_id) VALUES (?1, ?2)");
   insert.Bind(1, Sha256Hex(token)).Bind(2, player).Run();
@@ -68,10 +73,18 @@ std::string Sessions::Issue(std::int64_t player) {
 }
 
 std::optional<std::int64_t> Sessions::PlayerOf(const std::string& token) {
+  if (knownSinceRollbacks_ != db_.Rollbacks()) {
+    known_.clear();
+    knownSinceRollbacks_ = db_.Rollbacks();
+  }
+  if (auto found = known_.find(token); found != known_.end()) return found->second;
   auto find = db_.Prepare("SELECT player_id FROM sessions WHERE token_hash = ?1");
   find.Bind(1, Sha256Hex(token));
   if (!find.Step()) return std::nullopt;
-  return find.Int64(0);
+  std::int64_t player = find.Int64(0);
+  if (known_.size() >= kKnownTokensKept) known_.clear();
+  known_.emplace(token, player);
+  return player;
 }
 
 }  // namespace LocalServer

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace LocalServer {
 
@@ -23,6 +24,11 @@ class Sessions {
 
  private:
   SqliteDatabase& db_;
+  // Tokens found in the table, so that a request spares the digest and the lookup. Forgotten whenever a
+  // token is issued (older ones may be dropped then) or a transaction is rolled back (what it read may
+  // never have been stored).
+  std::unordered_map<std::string, std::int64_t> known_;
+  std::uint64_t knownSinceRollbacks_ = 0;
 };
 
 // 32 random bytes from the system's generator, as 64 hex digits.

@@ -6,14 +6,15 @@
 
 namespace LocalServer {
 
-Statement::Statement(SqliteDatabase& db, sqlite3_stmt* stmt) : db_(&db), stmt_(stmt) {}
+Statement::Statement(SqliteDatabase& db, sqlite3_stmt* stmt, bool* inUse)
+    : db_(&db), stmt_(stmt), inUse_(inUse) {}
 
-Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) {
+Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_), inUse_(other.inUse_) {
   other.stmt_ = nullptr;
 }
 
 Statement::~Statement() {
-  if (stmt_ != nullptr) db_->Release_(stmt_);
+  if (stmt_ != nullptr) db_->Release_(stmt_, inUse_);
 }
 
 Statement& Statement::Bind(int index, std::int64_t value) {
@@ -85,9 +86,8 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
 }
 
 void SqliteDatabase::Close_() {
-  for (auto& [text, stmt] : cache_) sqlite3_finalize(stmt);
+  for (auto& [text, cached] : cache_) sqlite3_finalize(cached.stmt);
   cache_.clear();
-  inUse_.clear();
   sqlite3_close(db_);
   db_ = nullptr;
 }
@@ -95,32 +95,27 @@ void SqliteDatabase::Close_() {
 SqliteDatabase::~SqliteDatabase() { Close_(); }
 
 Statement SqliteDatabase::Prepare(std::string_view sql) {
-  std::string key(sql);
-  auto found = cache_.find(key);
-  if (found != cache_.end() && !inUse_[found->second]) {
-    inUse_[found->second] = true;
-    return Statement(*this, found->second);
+  auto found = cache_.find(sql);
+  if (found != cache_.end() && !found->second.inUse) {
+    found->second.inUse = true;
+    return Statement(*this, found->second.stmt, &found->second.inUse);
   }
   sqlite3_stmt* stmt = nullptr;
-  Check(sqlite3_prepare_v2(db_, key.c_str(), static_cast<int>(key.size()), &stmt, nullptr), "prepare");
-  if (found == cache_.end()) {
-    cache_.emplace(std::move(key), stmt);
-    inUse_[stmt] = true;
-  } else {
-    inUse_[stmt] = true;  // a second use of the same text while the first is open: finalized on release
+  Check(sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr), "prepare");
+  if (found != cache_.end()) {
+    // A second use of the same text while the first is open: finalized on release.
+    return Statement(*this, stmt, nullptr);
   }
-  return Statement(*this, stmt);
+  auto& cached = cache_.emplace(std::string(sql), CachedStatement{stmt, true}).first->second;
+  return Statement(*this, stmt, &cached.inUse);
 }
 
-void SqliteDatabase::Release_(sqlite3_stmt* stmt) {
+void SqliteDatabase::Release_(sqlite3_stmt* stmt, bool* inUse) {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
-  const char* sql = sqlite3_sql(stmt);
-  auto found = cache_.find(sql != nullptr ? sql : "");
-  if (found != cache_.end() && found->second == stmt) {
-    inUse_[stmt] = false;
+  if (inUse != nullptr) {
+    *inUse = false;
   } else {
-    inUse_.erase(stmt);
     sqlite3_finalize(stmt);
   }
 }
@@ -149,6 +144,7 @@ Transaction::Transaction(SqliteDatabase& db) : db_(db) { db_.Prepare("BEGIN IMME
 
 Transaction::~Transaction() {
   if (!done_) {
+    ++db_.rollbacks_;
     try {
       db_.Prepare("ROLLBACK").Run();
     } catch (...) {

@@ -18,7 +18,8 @@ class SqliteDatabase;
 // One prepared statement; parameters are bound by 1-based index and never spliced into the text.
 class Statement {
  public:
-  Statement(SqliteDatabase& db, sqlite3_stmt* stmt);
+  // inUse marks a cached statement busy until this one is released; without it the statement is finalized.
+  Statement(SqliteDatabase& db, sqlite3_stmt* stmt, bool* inUse);
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
   Statement(Statement&& other) noexcept;
@@ -47,6 +48,7 @@ class Statement {
  private:
   SqliteDatabase* db_;
   sqlite3_stmt* stmt_;
+  bool* inUse_;
 };
 
 class SqliteDatabase {
@@ -63,6 +65,8 @@ class SqliteDatabase {
   // Runs statements without parameters (schema, pragmas).
   void Execute(const std::string& sql);
   std::int64_t LastInsertRowId() const;
+  // Counts rolled-back transactions, so that what was read inside one can be forgotten.
+  std::uint64_t Rollbacks() const { return rollbacks_; }
   int Changes() const;
 
   // Throws std::runtime_error with SQLite's message when code is an error.
@@ -70,12 +74,23 @@ class SqliteDatabase {
 
  private:
   friend class Statement;
-  void Release_(sqlite3_stmt* stmt);
+  void Release_(sqlite3_stmt* stmt, bool* inUse);
   void Close_();
 
+  struct CachedStatement {
+    sqlite3_stmt* stmt = nullptr;
+    bool inUse = false;
+  };
+  // Looked up by the text without copying it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+
+  friend class Transaction;
   sqlite3* db_ = nullptr;
-  std::unordered_map<std::string, sqlite3_stmt*> cache_;
-  std::unordered_map<sqlite3_stmt*, bool> inUse_;
+  std::uint64_t rollbacks_ = 0;
+  std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> cache_;
 };
 
 // BEGIN IMMEDIATE on construction; rolls back unless Commit() was called.

@@ -30,7 +30,9 @@ void TreasureOpenButtonView::OpenFreeBtn() {
   parts_.paymentBtn->Hide();
 }
 
-void TreasureOpenButtonView::SetPaymentAmount(int amount) { parts_.paymentAmount->SetText(std::to_string(amount)); }
+void TreasureOpenButtonView::SetPaymentAmount(int amount) {
+  parts_.paymentAmount->SetText(std::to_string(amount));
+}
 
 void TreasureOpenButtonView::SetPaymentSprite(const Engine::Sprite& sprite) {
   parts_.paymentTypeImage->SetSprite(sprite);

@@ -52,11 +52,15 @@ void SingleAwardBoxView::ActiveEffects(bool active) {
   for (Engine::GameObject* effect : parts_.effectsObjects) effect->SetActive(active);
 }
 
-void SingleAwardBoxView::SetAwardSprite(const Engine::Sprite& sprite) { parts_.awardImage->SetSprite(sprite); }
+void SingleAwardBoxView::SetAwardSprite(const Engine::Sprite& sprite) {
+  parts_.awardImage->SetSprite(sprite);
+}
 
 void SingleAwardBoxView::SetAwardAmount(int amount) { parts_.awardAmount->SetText(std::to_string(amount)); }
 
-void SingleAwardBoxView::SetUnlockScore(int score) { parts_.unlockScoreText->SetText(std::to_string(score) + "分"); }
+void SingleAwardBoxView::SetUnlockScore(int score) {
+  parts_.unlockScoreText->SetText(std::to_string(score) + "分");
+}
 
 void SingleAwardBoxView::SetBoxStatus(const std::string& status) { parts_.boxStatusTxt->SetText(status); }
 

@@ -26,20 +26,22 @@ struct AwardBoxTest : ::testing::Test {
     Engine::GameObject& root = runtime.CreateObject("SingleAwardBoxView");
     view = root.AddComponent<GameUI::SingleAwardBoxView>();
     Engine::AnimatorSettings settings;
-    settings.layers.push_back({.states = {{.name = "Idle"}, {.name = "Init"}, {.name = "OpenBox"}, {.name = "Unlock"}}});
+    settings.layers.push_back(
+        {.states = {{.name = "Idle"}, {.name = "Init"}, {.name = "OpenBox"}, {.name = "Unlock"}}});
     animator = root.AddComponent<Engine::Animator>(settings);
     Engine::GameObject& buttons = root.CreateChild("treasureBoxBtn_");
     openButtons = buttons.AddComponent<TreasureOpenButtonView>();
-    TreasureOpenButtonView::Parts buttonParts{Button("freeBtn_", buttons), Button("paymentBtn_", buttons),
-                                              Text("paymentAmount_", buttons),
-                                              buttons.CreateChild("paymentTypeImage_").AddComponent<Engine::UI::Image>()};
+    TreasureOpenButtonView::Parts buttonParts{
+        Button("freeBtn_", buttons), Button("paymentBtn_", buttons), Text("paymentAmount_", buttons),
+        buttons.CreateChild("paymentTypeImage_").AddComponent<Engine::UI::Image>()};
     openButtons->SetParts(buttonParts);
     free = buttonParts.freeBtn;
     payment = buttonParts.paymentBtn;
     paymentAmount = buttonParts.paymentAmount;
     parts.animator = animator;
     parts.effectsObjects = {&root.CreateChild("Effect0"), &root.CreateChild("Effect1")};
-    parts.rotateAwardEffects = root.CreateChild("Rotate").AddComponent<GameFramework::Animators::ObjectRotater>();
+    parts.rotateAwardEffects =
+        root.CreateChild("Rotate").AddComponent<GameFramework::Animators::ObjectRotater>();
     parts.awardImage = root.CreateChild("awardImage_").AddComponent<Engine::UI::Image>();
     parts.awardAmount = Text("awardAmount_", root);
     parts.unlockScoreText = Text("unlockScoreText_", root);
