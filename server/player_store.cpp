@@ -203,7 +203,11 @@ std::int64_t PlayerStore::CreatePlayer(const std::string& deviceId, const std::s
   return player;
 }
 
-void PlayerStore::RequirePlayer(std::int64_t player) { Column_(player, "id"); }
+void PlayerStore::RequirePlayer(std::int64_t player) {
+  auto stmt = db_.Prepare("SELECT 1 FROM players WHERE id = ?1");
+  stmt.Bind(1, player);
+  if (!stmt.Step()) throw Forbidden("unknown player");
+}
 
 std::string PlayerStore::AccountType(std::int64_t player) {
   auto stmt = db_.Prepare("SELECT account_type FROM players WHERE id = ?1");
