@@ -61,6 +61,7 @@
 #include "slotgame/currency/game_currency_view.h"
 #include "slotgame/definitions/wheel_award_loaders.h"
 #include "slotgame/game_system_builder.h"
+#include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
@@ -204,9 +205,6 @@ void PendingMainModule::Load() {
         if (auto* standIn = dynamic_cast<Feed::GameMagnificationView*>(&view))
           standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
       });
-  BindView<Feed::ILittlePirrinGameCreditView>(k, *this, Feed::LittlePirrinGameCreditViewTemplate());
-  BindView<Feed::ILittlePirrinGameBuyCreditButtonView>(k, *this,
-                                                       Feed::LittlePirrinGameBuyCreditButtonViewTemplate());
   BindView<Feed::IIntimacyCandyEffectView>(k, *this, Feed::IntimacyCandyEffectViewTemplate());
   BindView<Feed::ILuckyCoinEffectView>(k, *this, Feed::LuckyCoinEffectViewTemplate());
   BindView<Feed::IHotCheeseEffectView>(k, *this, Feed::HotCheeseEffectViewTemplate());
@@ -225,7 +223,7 @@ void PendingMainModule::Load() {
   BindView<Feed::IPleaseBetTipView>(k, *this, Feed::PleaseBetTipViewTemplate());
   BindView<Feed::ILittlePirrinManualDetailView>(k, *this, Feed::LittlePirrinManualDetailViewTemplate());
   BindView<Feed::IFeedRoomFrontBlockView>(k, *this, Feed::FeedRoomFrontBlockViewTemplate());
-  k.Bind<Feed::LittlePirrinGameCreditPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::GameSystem::GameSystemStorePanelHandler>().ToSelf().InSingletonScope();
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   // What the round's draw handling, the bet amounts and auto play call of the bets and the award shows.

@@ -6,6 +6,7 @@
 #include "framework/kernel/scene_module.h"
 #include "slotgame/award/auto_play_model.h"
 #include "slotgame/betting/bet_presenters.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/views/auto_play_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 

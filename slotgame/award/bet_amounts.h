@@ -7,6 +7,7 @@
 #include "framework/kernel/scene_module.h"
 #include "slotgame/betting/bet_models.h"
 #include "slotgame/betting/bet_presenters.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {

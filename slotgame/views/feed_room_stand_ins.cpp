@@ -15,8 +15,6 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(BlockadeStartView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(IncreaseAllView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ResetAllView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(GameMagnificationView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinGameCreditView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinGameBuyCreditButtonView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(IntimacyCandyEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(HotCheeseEffectView)
@@ -44,7 +42,6 @@ Engine::ObjectTemplate LittlePirrinGameObjectViewTemplate() {
 }
 
 ENGINE_DI_FACTORY(LittlePirrinGameObjectPresenter)
-ENGINE_DI_FACTORY(LittlePirrinGameCreditPresenter)
 ENGINE_DI_FACTORY(StatementSetter)
 ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
 ENGINE_DI_FACTORY(EndFeedingModeChecker)

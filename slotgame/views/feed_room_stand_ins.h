@@ -76,8 +76,6 @@ class GameMagnificationView : public GameFramework::StandInScreenView, public IG
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 Engine::ObjectTemplate GameMagnificationViewTemplate();
-STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameCreditView, LittlePirrinGameCreditView)
-STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameBuyCreditButtonView, LittlePirrinGameBuyCreditButtonView)
 STAND_IN_SCREEN_VIEW_OF(IIntimacyCandyEffectView, IntimacyCandyEffectView)
 STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
@@ -158,26 +156,6 @@ class LittlePirrinGameObjectPresenter {
 ENGINE_DI_FACTORY_DECL(LittlePirrinGameObjectPresenter)
 
 // Services of the slot game the scene build's procedure calls; each records its calls.
-// The feed room's coins: the coins the game shows and the coins bet in this visit.
-class LittlePirrinGameCreditPresenter : public GameFramework::RecordingLoopService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit LittlePirrinGameCreditPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingLoopService("LittlePirrinGameCreditPresenter", std::move(recorder)) {}
-  int GetCurrentCredits() const { return currentPlayerCredit_; }
-  void SetCurrentCredits(int credits) { currentPlayerCredit_ = credits; }
-  int GetCurrentSpendCredit() const { return currentSpendCredit_; }
-  void DecreaseCredit(int amount) {
-    Record_(fmt::format("DecreaseCredit({})", amount));
-    currentPlayerCredit_ -= amount;
-    currentSpendCredit_ += amount;
-  }
-
- private:
-  int currentPlayerCredit_ = 0;
-  int currentSpendCredit_ = 0;
-};
-ENGINE_DI_FACTORY_DECL(LittlePirrinGameCreditPresenter)
 STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(LeaveLittlePirrinGameButtonPresenter, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)

@@ -15,6 +15,7 @@
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/betting/bet_views.h"
+#include "slotgame/credit/credit_views.h"
 #include "slotgame/currency/game_currency_view.h"
 #include "slotgame/game_system_builder.h"
 #include "slotgame/lamps/lamp_views.h"

@@ -9,6 +9,7 @@
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/betting/bet_views.h"
+#include "slotgame/credit/credit_views.h"
 
 namespace AwardTest {
 namespace {
@@ -23,6 +24,8 @@ class RoundRig : public AwardRig {
   RoundRig() {
     Kernel().Bind<ICurrentBetView>().ToConstant(std::make_shared<NoCurrentBetView>());
     Kernel().Bind<BetSetting>().ToConstant(std::make_shared<BetSetting>());
+    Kernel().Bind<ILittlePirrinGameCreditView>().ToConstant(
+        std::make_shared<MockLittlePirrinGameCreditView>());
     for (auto bind : {&RoundRig::Single<CurrentBetPresenter>,
                       &RoundRig::Single<LittlePirrinGameCreditPresenter>, &RoundRig::Single<BetAmountHandler>,
                       &RoundRig::Single<DrawAwardModel>, &RoundRig::Single<DrawAwardPresenter>,
@@ -47,7 +50,7 @@ class RoundRig : public AwardRig {
     Kernel().Bind<T>().ToSelf().InSingletonScope();
   }
   void Credits(int credits, int ratio) {
-    Get<LittlePirrinGameCreditPresenter>()->SetCurrentCredits(credits);
+    Get<LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(credits);
     Get<BetRatioPresenter>()->SetBetRatio(ratio);
   }
   std::vector<int> Counts() {
@@ -188,7 +191,7 @@ TEST(DrawAwardHandler, CreditsEqualToTheBetPayDownToZeroAndDraw) {
   handler->DrawWheelAwardAfterCheck();
 
   EXPECT_EQ(rig.Get<LittlePirrinGameCreditPresenter>()->GetCurrentCredits(), 0);
-  EXPECT_EQ(rig.Get<LittlePirrinGameCreditPresenter>()->GetCurrentSpendCredit(), 30);
+  EXPECT_EQ(rig.Get<LittlePirrinGameCreditPresenter>()->GetSpendCredits(), 30);
   EXPECT_EQ(rig.draws, 1);
   auto award = rig.Get<AwardDataSetter>()->GetAfterModifiedDrawAwardData();
   ASSERT_NE(award, nullptr);
@@ -320,7 +323,7 @@ TEST(AutoPlayHandler, StartWithTooLittleCreditFiresTheSmallerEvent) {
   RoundRig rig;
   rig.Credits(20, 10);
   rig.Get<BetAmountHandler>()->IncreaseOneBet(0);
-  rig.Get<LittlePirrinGameCreditPresenter>()->SetCurrentCredits(5);
+  rig.Get<LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(5);
   int smaller = 0;
   auto s = rig.Get<AutoPlayModel>()->RegisterOnOwnedCreditSmallerThenBetCreditEvent([&] { ++smaller; });
   rig.ClearCalls();
