@@ -192,12 +192,8 @@ void PendingMainModule::Load() {
       k, *this, GameUI::GameCameraTemplate("LittlePirrinGameCamera"));
   BindView<Feed::LittlePirrinCatHeartEffectView>(k, *this, Feed::LittlePirrinCatHeartEffectViewTemplate());
   BindView<Feed::ILittlePirrinManualButtonView>(k, *this, Feed::LittlePirrinManualButtonViewTemplate());
-  BindView<Feed::IBetButtonsView>(k, *this, Feed::BetButtonsViewTemplate());
   BindView<Feed::IAutoPlayView>(k, *this, Feed::AutoPlayViewTemplate());
   BindView<Feed::IGamblingStartView>(k, *this, Feed::GamblingStartViewTemplate());
-  BindView<Feed::IBlockadeStartView>(k, *this, Feed::BlockadeStartViewTemplate());
-  BindView<Feed::IIncreaseAllView>(k, *this, Feed::IncreaseAllViewTemplate());
-  BindView<Feed::IResetAllView>(k, *this, Feed::ResetAllViewTemplate());
   // The odds board's stand-in writes on the call log.
   ToTemplate(k.Bind<Feed::IGameMagnificationView>(), Feed::GameMagnificationViewTemplate())
       .InSingletonScope()
@@ -219,8 +215,6 @@ void PendingMainModule::Load() {
         if (auto* standIn = dynamic_cast<Feed::LoveAwardView*>(&view))
           standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
       });
-  BindView<Feed::ICreditNotEnoughView>(k, *this, Feed::CreditNotEnoughViewTemplate());
-  BindView<Feed::IPleaseBetTipView>(k, *this, Feed::PleaseBetTipViewTemplate());
   BindView<Feed::ILittlePirrinManualDetailView>(k, *this, Feed::LittlePirrinManualDetailViewTemplate());
   BindView<Feed::IFeedRoomFrontBlockView>(k, *this, Feed::FeedRoomFrontBlockViewTemplate());
   k.Bind<GameLogic::GameSystem::GameSystemStorePanelHandler>().ToSelf().InSingletonScope();

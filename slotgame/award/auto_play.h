@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
 #include "slotgame/award/auto_play_model.h"
 #include "slotgame/betting/bet_presenters.h"
@@ -46,7 +47,13 @@ ENGINE_DI_FACTORY_DECL(AutoPlayHandler)
 // Auto play and the increase-all buttons' presenter as the main scene binds them.
 class GamblingButtonsModule : public GameFramework::SceneModule {
  public:
+  GamblingButtonsModule();
   void Load() override;
+
+ private:
+  Engine::ObjectTemplate blockadeStartView_;
+  Engine::ObjectTemplate resetAllView_;
+  Engine::ObjectTemplate increaseAllView_;
 };
 
 }  // namespace GameLogic::LittlePirrinGame

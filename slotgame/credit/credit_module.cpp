@@ -1,7 +1,6 @@
 #include "slotgame/credit/credit_module.h"
 
-#include "engine/container/kernel.h"
-#include "framework/audio/audio_players.h"
+#include "slotgame/betting/sounding_views.h"
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 
@@ -20,10 +19,7 @@ void LittlePirrinGameCreditModule::Load() {
   k.Bind<LittlePirrinGameBuyCreditButtonPresenter>().ToSelf().InSingletonScope();
   ToTemplate(k.Bind<ILittlePirrinGameBuyCreditButtonView>(), littlePirrinGameBuyCreditButtonView_)
       .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, ILittlePirrinGameBuyCreditButtonView& view) {
-        if (auto* button = dynamic_cast<LittlePirrinGameBuyCreditButtonView*>(&view))
-          button->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
-      });
+      .OnActivation(GiveSoundPlayer<ILittlePirrinGameBuyCreditButtonView>);
   // The continue dialog's purchase tells the slot game's start state through it.
   k.Bind<LittlePirrinGameAddCreditToContinueObserver>().ToSelf().InSingletonScope();
 }

@@ -33,7 +33,9 @@ void LittlePirrinGameCreditView::SetNumberWithIncreasingAnimation(int number) {
 }
 
 int LittlePirrinGameCreditView::GetNumber() const {
-  return creditUINumberAnimator_->GetGameObject().GetComponent<GameFramework::Numbers::UINumber>()->GetNumber();
+  return creditUINumberAnimator_->GetGameObject()
+      .GetComponent<GameFramework::Numbers::UINumber>()
+      ->GetNumber();
 }
 
 Engine::ObjectTemplate LittlePirrinGameCreditViewTemplate() {
@@ -55,7 +57,8 @@ void LittlePirrinGameBuyCreditButtonView::SetUpHook_() {
   buyButton_->SetUp();
 }
 
-Engine::Subscription LittlePirrinGameBuyCreditButtonView::RegisterOnClickCreditEvent(std::function<void()> action) {
+Engine::Subscription LittlePirrinGameBuyCreditButtonView::RegisterOnClickCreditEvent(
+    std::function<void()> action) {
   return buyButton_->RegisterOnClick(std::move(action));
 }
 
@@ -64,7 +67,7 @@ void LittlePirrinGameBuyCreditButtonView::DisableAction() { buyButton_->DisableA
 void LittlePirrinGameBuyCreditButtonView::EnableAction() { buyButton_->EnableAction(); }
 
 void LittlePirrinGameBuyCreditButtonView::PlayClickSound() {
-  if (gameSoundPlayer_) gameSoundPlayer_->Play(GameFramework::Audio::SoundClip::ScaleUI);
+  Play_(GameFramework::Audio::SoundClip::ScaleUI);
 }
 
 Engine::ObjectTemplate LittlePirrinGameBuyCreditButtonViewTemplate() {

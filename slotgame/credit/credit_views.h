@@ -7,10 +7,8 @@
 #include "engine/core/subscription.h"
 #include "framework/bases/views.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
+#include "ui/tips/tip_views.h"
 
-namespace GameFramework::Audio {
-class GameSoundPlayer;
-}
 namespace GameUI {
 class UIButtonView;
 class UINumberAnimator;
@@ -47,12 +45,10 @@ class MockLittlePirrinGameCreditView : public ILittlePirrinGameCreditView {
 };
 
 class LittlePirrinGameBuyCreditButtonView : public GameFramework::ScreenViewBase,
-                                            public ILittlePirrinGameBuyCreditButtonView {
+                                            public ILittlePirrinGameBuyCreditButtonView,
+                                            public GameUI::SoundingView {
  public:
   void SetParts(GameUI::UIButtonView* buyButton) { buyButton_ = buyButton; }
-  void SetGameSoundPlayer(std::shared_ptr<GameFramework::Audio::GameSoundPlayer> player) {
-    gameSoundPlayer_ = std::move(player);
-  }
   Engine::Subscription RegisterOnClickCreditEvent(std::function<void()> action) override;
   void DisableAction() override;
   void EnableAction() override;
@@ -63,7 +59,6 @@ class LittlePirrinGameBuyCreditButtonView : public GameFramework::ScreenViewBase
 
  private:
   GameUI::UIButtonView* buyButton_ = nullptr;
-  std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer_;
 };
 Engine::ObjectTemplate LittlePirrinGameBuyCreditButtonViewTemplate();
 

@@ -37,7 +37,8 @@ void LittlePirrinGameBuyCreditButtonPresenter::SetUp() {
 
 void LittlePirrinGameCreditFacade::SetUp() {
   littlePirrinGameBuyCreditButtonPresenter_->SetUp();
-  buyButtonSubscription_ = littlePirrinGameBuyCreditButtonPresenter_->RegisterOnClickCreditEvent([this] { OpenStore(); });
+  buyButtonSubscription_ =
+      littlePirrinGameBuyCreditButtonPresenter_->RegisterOnClickCreditEvent([this] { OpenStore(); });
 }
 
 void LittlePirrinGameCreditFacade::InitializeEnterGameCredit() {

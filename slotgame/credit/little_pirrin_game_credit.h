@@ -63,7 +63,8 @@ class ILittlePirrinGameBuyCreditButtonView {
 class LittlePirrinGameBuyCreditButtonPresenter {
  public:
   using Inject = Engine::DI::Deps<ILittlePirrinGameBuyCreditButtonView>;
-  explicit LittlePirrinGameBuyCreditButtonPresenter(std::shared_ptr<ILittlePirrinGameBuyCreditButtonView> view)
+  explicit LittlePirrinGameBuyCreditButtonPresenter(
+      std::shared_ptr<ILittlePirrinGameBuyCreditButtonView> view)
       : littlePirrinGameBuyCreditButtonView_(std::move(view)) {}
 
   void SetUp();
@@ -82,8 +83,9 @@ ENGINE_DI_FACTORY_DECL(LittlePirrinGameBuyCreditButtonPresenter)
 
 class LittlePirrinGameCreditFacade {
  public:
-  using Inject = Engine::DI::Deps<GameSystem::GameSystemStorePanelHandler, LittlePirrinGameBuyCreditButtonPresenter,
-                                  LittlePirrinGameCreditPresenter, GameNetwork::AccountInfo>;
+  using Inject =
+      Engine::DI::Deps<GameSystem::GameSystemStorePanelHandler, LittlePirrinGameBuyCreditButtonPresenter,
+                       LittlePirrinGameCreditPresenter, GameNetwork::AccountInfo>;
   LittlePirrinGameCreditFacade(std::shared_ptr<GameSystem::GameSystemStorePanelHandler> storePanel,
                                std::shared_ptr<LittlePirrinGameBuyCreditButtonPresenter> buyButton,
                                std::shared_ptr<LittlePirrinGameCreditPresenter> credit,

@@ -19,40 +19,8 @@ STAND_IN_SCREEN_VIEW_OF(IItemEffectBgView, ItemEffectBgView)
 STAND_IN_SCREEN_VIEW(LittlePirrinGameBackGround)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualButtonView, LittlePirrinManualButtonView)
 STAND_IN_SCREEN_VIEW_OF(ILeaveLittlePirrinGameButtonView, LeaveLittlePirrinGameButtonView)
-STAND_IN_SCREEN_VIEW_OF(IBetButtonsView, BetButtonsView)
 STAND_IN_SCREEN_VIEW_OF(IAutoPlayView, AutoPlayView)
 STAND_IN_SCREEN_VIEW_OF(IGamblingStartView, GamblingStartView)
-STAND_IN_SCREEN_VIEW_OF(IBlockadeStartView, BlockadeStartView)
-// The increase-all-by-one and bet-all-credits buttons.
-class IIncreaseAllView {
- public:
-  virtual ~IIncreaseAllView() = default;
-  virtual Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(
-      std::function<void()> action) = 0;
-  virtual Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(
-      std::function<void()> action) = 0;
-  virtual void PlayClickIncreaseAllButtonSound() = 0;
-  virtual void EnableButton() = 0;
-  virtual void DisableButton() = 0;
-  virtual void ClearButtonsAction() = 0;
-  virtual void OnUpdate(float deltaTime) = 0;
-};
-class IncreaseAllView : public GameFramework::StandInScreenView, public IIncreaseAllView {
- public:
-  Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(std::function<void()>) override {
-    return {};
-  }
-  Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(std::function<void()>) override {
-    return {};
-  }
-  void PlayClickIncreaseAllButtonSound() override {}
-  void EnableButton() override {}
-  void DisableButton() override {}
-  void ClearButtonsAction() override {}
-  void OnUpdate(float) override {}
-};
-Engine::ObjectTemplate IncreaseAllViewTemplate();
-STAND_IN_SCREEN_VIEW_OF(IResetAllView, ResetAllView)
 // The odds board: nine counting number displays.
 class IGameMagnificationView {
  public:
@@ -83,8 +51,6 @@ STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW_OF(IBonusAwardEffectView, BonusAwardEffectView)
 STAND_IN_SCREEN_VIEW_OF(IOnceMoreAwardView, OnceMoreAwardView)
 STAND_IN_SCREEN_VIEW_OF(ITrainAwardView, TrainAwardView)
-STAND_IN_SCREEN_VIEW_OF(ICreditNotEnoughView, CreditNotEnoughView)
-STAND_IN_SCREEN_VIEW_OF(IPleaseBetTipView, PleaseBetTipView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualDetailView, LittlePirrinManualDetailView)
 STAND_IN_SCREEN_VIEW_OF(IFeedRoomFrontBlockView, FeedRoomFrontBlockView)
 STAND_IN_SCREEN_VIEW(FruteroUIView)

@@ -14,6 +14,7 @@
 #include "petroom/pet_room_stand_ins.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/views/shop_stand_ins.h"
+#include "slotgame/betting/bet_controls.h"
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/currency/game_currency_view.h"

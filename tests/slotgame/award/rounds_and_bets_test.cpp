@@ -135,15 +135,14 @@ TEST(BetAmountHandler, AFullSlotIgnoresItsButtonSilently) {
 TEST(IncreaseAllPresenter, ForwardsEveryOperationToItsView) {
   class FakeView : public IIncreaseAllView {
    public:
-    Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(
-        std::function<void()> action) override {
+    Engine::Subscription RegisterIncreaseAllButtonClickEvent(std::function<void()> action) override {
       return byOne.Register(std::move(action));
     }
     Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(
         std::function<void()> action) override {
       return byAllCredit.Register(std::move(action));
     }
-    void PlayClickIncreaseAllButtonSound() override { calls.push_back("sound"); }
+    void PlayClickButtonSound() override { calls.push_back("sound"); }
     void EnableButton() override { calls.push_back("enable"); }
     void DisableButton() override { calls.push_back("disable"); }
     void ClearButtonsAction() override { calls.push_back("clear"); }

@@ -24,7 +24,8 @@ struct CreditRig : FeedRoomTest::ViewRig {
     buyView = Make<LittlePirrinGameBuyCreditButtonView>(LittlePirrinGameBuyCreditButtonViewTemplate());
     buyView->SetGameSoundPlayer(sound);
     buyView->SetUp();
-    credit = std::make_shared<LittlePirrinGameCreditPresenter>(Share<ILittlePirrinGameCreditView>(creditView));
+    credit =
+        std::make_shared<LittlePirrinGameCreditPresenter>(Share<ILittlePirrinGameCreditView>(creditView));
     store = std::make_shared<GameLogic::GameSystem::GameSystemStorePanelHandler>(recorder);
     buyButton = std::make_shared<LittlePirrinGameBuyCreditButtonPresenter>(
         Share<ILittlePirrinGameBuyCreditButtonView>(buyView));
@@ -60,9 +61,9 @@ TEST(LittlePirrinGameCredit, EnteringStakingAndBuyingKeepTheCreditAtTheAccountLe
   auto onPurchase = rig.facade->RegisterPlayerPurchaseCreditEvent([&] { ++purchases; });
   rig.recorder->Clear();
   rig.facade->OpenStore();
-  EXPECT_EQ(rig.recorder->Calls(),
-            (Names{"GameSystemStorePanelHandler.RegisterOnSuccessPurchaseCreditEvent",
-                   "GameSystemStorePanelHandler.SetGameSpendCoin(300)", "GameSystemStorePanelHandler.ShowStore"}));
+  EXPECT_EQ(rig.recorder->Calls(), (Names{"GameSystemStorePanelHandler.RegisterOnSuccessPurchaseCreditEvent",
+                                          "GameSystemStorePanelHandler.SetGameSpendCoin(300)",
+                                          "GameSystemStorePanelHandler.ShowStore"}));
   rig.recorder->Clear();
   rig.store->ReportPurchasedCredits(1500);
   EXPECT_EQ(rig.credit->GetCurrentCredits(), 1200);
@@ -115,9 +116,9 @@ TEST(LittlePirrinGameCredit, TheBuyButtonSoundsAndOpensTheStoreUnlessDisabled) {
   rig.buyButton->EnableAction();
   EXPECT_EQ(rig.Click("LittlePirrinGameBuyCreditButtonView/buyButton_"), Engine::UI::ClickResult::Clicked);
   EXPECT_EQ(rig.Heard(), Names{"ScaleUI"});
-  EXPECT_EQ(rig.recorder->Calls(),
-            (Names{"GameSystemStorePanelHandler.RegisterOnSuccessPurchaseCreditEvent",
-                   "GameSystemStorePanelHandler.SetGameSpendCoin(20)", "GameSystemStorePanelHandler.ShowStore"}));
+  EXPECT_EQ(rig.recorder->Calls(), (Names{"GameSystemStorePanelHandler.RegisterOnSuccessPurchaseCreditEvent",
+                                          "GameSystemStorePanelHandler.SetGameSpendCoin(20)",
+                                          "GameSystemStorePanelHandler.ShowStore"}));
 }
 
 TEST(LittlePirrinGameCredit, TheContinueObserverTellsItsListener) {
