@@ -4,6 +4,7 @@
 #include "engine/container/kernel.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/betting/bet_control_views.h"
+#include "slotgame/betting/gambling_views.h"
 #include "slotgame/betting/sounding_views.h"
 
 namespace GameLogic::LittlePirrinGame {
@@ -33,14 +34,25 @@ void AutoPlayHandler::NeedContinueAutoPlayAfterCheck() {
 ENGINE_DI_FACTORY(AutoPlayHandler)
 
 GamblingButtonsModule::GamblingButtonsModule()
-    : blockadeStartView_(BlockadeStartViewTemplate()),
+    : gamblingStartView_(GamblingStartViewTemplate()),
+      autoPlayView_(AutoPlayViewTemplate()),
+      blockadeStartView_(BlockadeStartViewTemplate()),
       resetAllView_(ResetAllViewTemplate()),
       increaseAllView_(IncreaseAllViewTemplate()) {}
 
 void GamblingButtonsModule::Load() {
   Engine::DI::Kernel& k = *kernel_;
+  k.Bind<GamblingFacade>().ToSelf().InSingletonScope();
+  k.Bind<GamblingStartPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(k.Bind<IGamblingStartView>(), gamblingStartView_)
+      .InSingletonScope()
+      .OnActivation(GiveSoundPlayer<IGamblingStartView>);
   k.Bind<AutoPlayModel>().ToSelf().InSingletonScope();
+  k.Bind<AutoPlayPresenter>().ToSelf().InSingletonScope();
   k.Bind<AutoPlayHandler>().ToSelf().InSingletonScope();
+  ToTemplate(k.Bind<IAutoPlayView>(), autoPlayView_)
+      .InSingletonScope()
+      .OnActivation(GiveSoundPlayer<IAutoPlayView>);
   k.Bind<BlockadeStartPresenter>().ToSelf().InSingletonScope();
   ToTemplate(k.Bind<IBlockadeStartView>(), blockadeStartView_).InSingletonScope();
   k.Bind<ResetAllPresenter>().ToSelf().InSingletonScope();
@@ -51,6 +63,7 @@ void GamblingButtonsModule::Load() {
   ToTemplate(k.Bind<IIncreaseAllView>(), increaseAllView_)
       .InSingletonScope()
       .OnActivation(GiveSoundPlayer<IIncreaseAllView>);
+  k.Bind<LittlePirrinGameButtonStatusHandler>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -7,8 +7,8 @@
 #include "framework/kernel/scene_module.h"
 #include "slotgame/award/auto_play_model.h"
 #include "slotgame/betting/bet_presenters.h"
+#include "slotgame/betting/gambling.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
-#include "slotgame/views/auto_play_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
@@ -51,6 +51,8 @@ class GamblingButtonsModule : public GameFramework::SceneModule {
   void Load() override;
 
  private:
+  Engine::ObjectTemplate gamblingStartView_;
+  Engine::ObjectTemplate autoPlayView_;
   Engine::ObjectTemplate blockadeStartView_;
   Engine::ObjectTemplate resetAllView_;
   Engine::ObjectTemplate increaseAllView_;

@@ -45,12 +45,14 @@ void BetButtonsView::SetUpHook_() {
   for (auto* button : uiPressButtonViews_) button->SetUp();
 }
 
-Engine::Subscription BetButtonsView::RegisterOnButtonClickEvent(int buttonIndex, std::function<void()> action) {
+Engine::Subscription BetButtonsView::RegisterOnButtonClickEvent(int buttonIndex,
+                                                                std::function<void()> action) {
   if (buttonIndex < 0 || buttonIndex >= GetButtonAmount()) {
     throw GameFramework::ArgumentOutOfRangeException("bet button index out of range: " +
                                                      std::to_string(buttonIndex));
   }
-  return uiPressButtonViews_[static_cast<std::size_t>(buttonIndex)]->RegisterOnTriggerEvent(std::move(action));
+  return uiPressButtonViews_[static_cast<std::size_t>(buttonIndex)]->RegisterOnTriggerEvent(
+      std::move(action));
 }
 
 void BetButtonsView::DisableAll() {
@@ -143,7 +145,8 @@ void ResetAllView::PlayClickButtonSound() { Play_(SoundClip::Bet); }
 
 Engine::ObjectTemplate ResetAllViewTemplate() {
   return Engine::ObjectTemplate("ResetAllView", [](Engine::GameObject& object) {
-    AddView<ResetAllView>(object)->SetParts(GameUI::CreateUIButton<GameUI::UIButtonView>(object, "resetAllButton_"));
+    AddView<ResetAllView>(object)->SetParts(
+        GameUI::CreateUIButton<GameUI::UIButtonView>(object, "resetAllButton_"));
   });
 }
 

@@ -25,7 +25,9 @@ class UIPressButtonView;
 
 namespace GameLogic::LittlePirrinGame {
 
-class BetButtonsView : public GameFramework::ScreenViewBase, public IBetButtonsView, public GameUI::SoundingView {
+class BetButtonsView : public GameFramework::ScreenViewBase,
+                       public IBetButtonsView,
+                       public GameUI::SoundingView {
  public:
   void SetParts(std::vector<GameUI::UIPressButtonView*> uiPressButtonViews) {
     uiPressButtonViews_ = std::move(uiPressButtonViews);
@@ -47,7 +49,9 @@ class BetButtonsView : public GameFramework::ScreenViewBase, public IBetButtonsV
 // One hold-to-repeat button per bet slot.
 Engine::ObjectTemplate BetButtonsViewTemplate();
 
-class IncreaseAllView : public GameFramework::ScreenViewBase, public IIncreaseAllView, public GameUI::SoundingView {
+class IncreaseAllView : public GameFramework::ScreenViewBase,
+                        public IIncreaseAllView,
+                        public GameUI::SoundingView {
  public:
   void SetParts(GameUI::UIPressButtonView* increaseAllInOneTimeButton,
                 GameUI::UIButtonView* increaseAllByAllCreditButton) {
@@ -58,7 +62,8 @@ class IncreaseAllView : public GameFramework::ScreenViewBase, public IIncreaseAl
   void ClearButtonsAction() override;
   void EnableButton() override;
   Engine::Subscription RegisterIncreaseAllButtonClickEvent(std::function<void()> action) override;
-  Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(std::function<void()> action) override;
+  Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(
+      std::function<void()> action) override;
   void PlayClickButtonSound() override;
   void OnUpdate(float deltaTime) override;
 

@@ -51,7 +51,8 @@ class IIncreaseAllView {
   virtual void ClearButtonsAction() = 0;
   virtual void EnableButton() = 0;
   virtual Engine::Subscription RegisterIncreaseAllButtonClickEvent(std::function<void()> action) = 0;
-  virtual Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(std::function<void()> action) = 0;
+  virtual Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(
+      std::function<void()> action) = 0;
   virtual void PlayClickButtonSound() = 0;
   // Ticks the held increase-all button.
   virtual void OnUpdate(float deltaTime) = 0;
@@ -147,7 +148,8 @@ ENGINE_DI_FACTORY_DECL(CreditNotEnoughPresenter)
 class PleaseBetTipPresenter {
  public:
   using Inject = Engine::DI::Deps<IPleaseBetTipView>;
-  explicit PleaseBetTipPresenter(std::shared_ptr<IPleaseBetTipView> view) : pleaseBetTipView_(std::move(view)) {}
+  explicit PleaseBetTipPresenter(std::shared_ptr<IPleaseBetTipView> view)
+      : pleaseBetTipView_(std::move(view)) {}
   void Show() { pleaseBetTipView_->PlayAndClosedWhenEnd(); }
 
  private:

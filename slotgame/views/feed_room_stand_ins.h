@@ -19,8 +19,6 @@ STAND_IN_SCREEN_VIEW_OF(IItemEffectBgView, ItemEffectBgView)
 STAND_IN_SCREEN_VIEW(LittlePirrinGameBackGround)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualButtonView, LittlePirrinManualButtonView)
 STAND_IN_SCREEN_VIEW_OF(ILeaveLittlePirrinGameButtonView, LeaveLittlePirrinGameButtonView)
-STAND_IN_SCREEN_VIEW_OF(IAutoPlayView, AutoPlayView)
-STAND_IN_SCREEN_VIEW_OF(IGamblingStartView, GamblingStartView)
 // The odds board: nine counting number displays.
 class IGameMagnificationView {
  public:
@@ -123,7 +121,16 @@ ENGINE_DI_FACTORY_DECL(LittlePirrinGameObjectPresenter)
 
 // Services of the slot game the scene build's procedure calls; each records its calls.
 STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
-STAND_IN_RECORDING_SERVICE(LeaveLittlePirrinGameButtonPresenter, GameFramework::RecordingService)
+// The game's leave button.
+class LeaveLittlePirrinGameButtonPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit LeaveLittlePirrinGameButtonPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("LeaveLittlePirrinGameButtonPresenter", std::move(recorder)) {}
+  void DisableAction() { Record_("DisableAction"); }
+  void EnableAction() { Record_("EnableAction"); }
+};
+ENGINE_DI_FACTORY_DECL(LeaveLittlePirrinGameButtonPresenter)
 STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
 

@@ -16,6 +16,7 @@
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/betting/bet_controls.h"
 #include "slotgame/betting/bet_views.h"
+#include "slotgame/betting/gambling.h"
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/currency/game_currency_view.h"
 #include "slotgame/game_system_builder.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "award_rig.h"
+#include "framework/timer/time_event.h"
 #include "slotgame/award/auto_play.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/award/draw_award_handling.h"
@@ -18,6 +19,24 @@ struct NoCurrentBetView : ICurrentBetView {
   void SetNumber(int) override {}
 };
 
+// Writes the looks and sounds auto play asks for on the call log.
+class RecordingAutoPlayView : public IAutoPlayView {
+ public:
+  explicit RecordingAutoPlayView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SetStartAutoPlayButtons() override { recorder_->Record("AutoPlayView.SetStartAutoPlayButtons"); }
+  void InitializeAutoPlayButton() override { recorder_->Record("AutoPlayView.InitializeAutoPlayButton"); }
+  Engine::Subscription RegisterOnClickCancelButton(std::function<void()>) override { return {}; }
+  Engine::Subscription RegisterOnClickAutoPlayButtonEvent(std::function<void()>) override { return {}; }
+  void CloseAllButtons() override { recorder_->Record("AutoPlayView.CloseAllButtons"); }
+  void ClearButtonsAction() override {}
+  void PlayOnClickButtonSound() override { recorder_->Record("AutoPlayView.PlayOnClickButtonSound"); }
+  void PlayStopAutoPlayButtonClickSound() override {}
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
 // The feed room's bet and credit state, with the classes of the round bound as the slot game binds them.
 class RoundRig : public AwardRig {
  public:
@@ -26,6 +45,9 @@ class RoundRig : public AwardRig {
     Kernel().Bind<BetSetting>().ToConstant(std::make_shared<BetSetting>());
     Kernel().Bind<ILittlePirrinGameCreditView>().ToConstant(
         std::make_shared<MockLittlePirrinGameCreditView>());
+    Kernel().Bind<IAutoPlayView>().ToConstant(
+        std::make_shared<RecordingAutoPlayView>(Get<GameFramework::CallRecorder>()));
+    Kernel().Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     for (auto bind : {&RoundRig::Single<CurrentBetPresenter>,
                       &RoundRig::Single<LittlePirrinGameCreditPresenter>, &RoundRig::Single<BetAmountHandler>,
                       &RoundRig::Single<DrawAwardModel>, &RoundRig::Single<DrawAwardPresenter>,
@@ -40,6 +62,11 @@ class RoundRig : public AwardRig {
         Get<BetNumberPresenter>()->RegisterOnBetCreditNotEnoughEvent([this] { ++betCreditNotEnough; }));
     subscriptions_.push_back(
         Get<DrawAwardPresenter>()->RegisterOnCreditNotEnoughEvent([this] { ++drawCreditNotEnough; }));
+    // What the gambling set-up wires to auto play's two events.
+    subscriptions_.push_back(Get<AutoPlayPresenter>()->RegisterNeedStartDrawWheelAwardEvent(
+        [this] { Get<GameFramework::CallRecorder>()->Record("AutoPlayPresenter.NeedStartDrawWheelAward"); }));
+    subscriptions_.push_back(Get<AutoPlayPresenter>()->RegisterCreditNoEnoughEvent(
+        [this] { Get<GameFramework::CallRecorder>()->Record("AutoPlayPresenter.CreditNoEnough"); }));
     subscriptions_.push_back(Get<DrawAwardPresenter>()->RegisterOnDrawEvent([this] {
       ++draws;
       Get<AwardDataSetter>()->GenerateAwardGameData();
@@ -287,17 +314,12 @@ TEST(AutoPlayHandler, StartNeedsBetsAndCredit) {
       {100,
        2,
        false,
-       {"AutoPlayPresenter.PreparePlayActivation", "AutoPlayPresenter.StartDrawWheelAwardWithCheck",
-        "AutoPlayPresenter.StartRound"},
+       {"AutoPlayView.SetStartAutoPlayButtons", "AutoPlayView.PlayOnClickButtonSound",
+        "AutoPlayPresenter.NeedStartDrawWheelAward"},
        0,
        0},
       // Pressed mid-round: switched on, no second round.
-      {100,
-       2,
-       true,
-       {"AutoPlayPresenter.PreparePlayActivation", "AutoPlayPresenter.StartDrawWheelAwardWithCheck"},
-       0,
-       0},
+      {100, 2, true, {"AutoPlayView.SetStartAutoPlayButtons", "AutoPlayView.PlayOnClickButtonSound"}, 0, 0},
   };
   for (const auto& c : cases) {
     RoundRig rig;
@@ -327,7 +349,8 @@ TEST(AutoPlayHandler, StartWithTooLittleCreditFiresTheSmallerEvent) {
   auto s = rig.Get<AutoPlayModel>()->RegisterOnOwnedCreditSmallerThenBetCreditEvent([&] { ++smaller; });
   rig.ClearCalls();
   rig.Get<AutoPlayHandler>()->PrepareForStartAutoPlayAfterCheck();
-  EXPECT_EQ(rig.Calls(), (std::vector<std::string>{"AutoPlayPresenter.PreparePlayActivation"}));
+  EXPECT_EQ(rig.Calls(), (std::vector<std::string>{"AutoPlayView.SetStartAutoPlayButtons",
+                                                   "AutoPlayView.PlayOnClickButtonSound"}));
   EXPECT_EQ(smaller, 1);
 }
 
@@ -352,12 +375,13 @@ TEST(AutoPlayHandler, CreditsEqualToTheBetPlayOneMoreRoundThenStop) {
     rig.Get<AutoPlayModel>()->SetGameIsRunningFlag(false);  // the bet state is entered again
     rig.ClearCalls();
     handler->NeedContinueAutoPlayAfterCheck();
+    rig.Get<AutoPlayPresenter>()->OnUpdate(0.1f);  // a continued round starts after its delay
     for (const auto& call : rig.Calls()) continues.push_back(call);
   }
   EXPECT_EQ(rig.draws, 2);
-  EXPECT_EQ(continues,
-            (std::vector<std::string>{"AutoPlayPresenter.ContinueAutoPlay", "AutoPlayPresenter.StopAutoPlay",
-                                      "AutoPlayPresenter.ShowCreditNoEnoughAndClearBets"}));
+  EXPECT_EQ(continues, (std::vector<std::string>{"AutoPlayPresenter.NeedStartDrawWheelAward",
+                                                 "AutoPlayView.InitializeAutoPlayButton",
+                                                 "AutoPlayPresenter.CreditNoEnough"}));
   EXPECT_FALSE(rig.Get<AutoPlayModel>()->GetPlayerSpecifiedState());
 }
 

@@ -30,8 +30,12 @@ struct BetControlsTest : ::testing::Test, FeedRoomTest::ViewRig {
     return view;
   }
   Engine::GameObject& Object(const std::string& path) { return *runtime.FindAny(path); }
-  void Press(const std::string& path) { runtime.Extension<Engine::UI::EventSystem>().PointerDown(Object(path)); }
-  void Release(const std::string& path) { runtime.Extension<Engine::UI::EventSystem>().PointerUp(Object(path)); }
+  void Press(const std::string& path) {
+    runtime.Extension<Engine::UI::EventSystem>().PointerDown(Object(path));
+  }
+  void Release(const std::string& path) {
+    runtime.Extension<Engine::UI::EventSystem>().PointerUp(Object(path));
+  }
   bool Active(const std::string& path) { return Object(path).ActiveInHierarchy(); }
 };
 
@@ -57,7 +61,8 @@ TEST_F(BetControlsTest, EachBetButtonRaisesItsSlotThenSounds) {
   presenter.EnableAll();
   Click("BetButtonsView/uiPressButtonViews_2");
   EXPECT_EQ(events.back(), "slot 2");
-  EXPECT_THROW(view->RegisterOnButtonClickEvent(9, [] {}).Reset(), GameFramework::ArgumentOutOfRangeException);
+  EXPECT_THROW(view->RegisterOnButtonClickEvent(9, [] {}).Reset(),
+               GameFramework::ArgumentOutOfRangeException);
 }
 
 TEST_F(BetControlsTest, HoldingABetButtonRepeatsWhileThePresenterTicks) {
@@ -84,7 +89,8 @@ TEST_F(BetControlsTest, IncreaseAllHidesItsAllCreditButtonButKeepsItWired) {
   auto a = presenter.RegisterOnClickIncreaseAllInOneTimeButtonEvent([&] { ++byOne; });
   auto b = presenter.RegisterOnClickIncreaseAllByAllCreditButtonEvent([&] { ++byAll; });
   EXPECT_FALSE(Active("IncreaseAllView/increaseAllByAllCreditButton_"));
-  auto* allCredit = Object("IncreaseAllView/increaseAllByAllCreditButton_").GetComponent<GameUI::UIButtonView>();
+  auto* allCredit =
+      Object("IncreaseAllView/increaseAllByAllCreditButton_").GetComponent<GameUI::UIButtonView>();
   allCredit->InvokeOnClick();
   Click("IncreaseAllView/increaseAllInOneTimeButton_");
   EXPECT_EQ(byOne, 1);
