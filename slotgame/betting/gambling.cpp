@@ -13,12 +13,14 @@
 
 namespace GameLogic::LittlePirrinGame {
 
-AutoPlayPresenter::AutoPlayPresenter(std::shared_ptr<IAutoPlayView> view, std::shared_ptr<AutoPlayModel> model,
-                                     std::shared_ptr<GameFramework::Timer::EventInvoker> startDrawAwardInvoker)
+AutoPlayPresenter::AutoPlayPresenter(
+    std::shared_ptr<IAutoPlayView> view, std::shared_ptr<AutoPlayModel> model,
+    std::shared_ptr<GameFramework::Timer::EventInvoker> startDrawAwardInvoker)
     : autoPlayView_(std::move(view)),
       autoPlayModel_(std::move(model)),
       startDrawAwardInvoker_(std::move(startDrawAwardInvoker)),
-      startDrawWheelAward_(GameFramework::Timer::Action::Of<&AutoPlayPresenter::StartDrawWheelAward_>(this)) {}
+      startDrawWheelAward_(GameFramework::Timer::Action::Of<&AutoPlayPresenter::StartDrawWheelAward_>(this)) {
+}
 
 Engine::Subscription AutoPlayPresenter::RegisterOnClickAutoPlayButtonEvent(std::function<void()> action) {
   return autoPlayView_->RegisterOnClickAutoPlayButtonEvent(std::move(action));
@@ -150,7 +152,9 @@ void GamblingFacade::IncreaseAllByAllCredit() {
   ShowStartButtons_();
 }
 
-void GamblingFacade::PlayStopAutoPlayButtonClickSound() { autoPlayPresenter_->PlayStopAutoPlayButtonClickSound(); }
+void GamblingFacade::PlayStopAutoPlayButtonClickSound() {
+  autoPlayPresenter_->PlayStopAutoPlayButtonClickSound();
+}
 
 void GamblingFacade::ShowStartButtons_() {
   blockadeStartPresenter_->Hide();

@@ -61,7 +61,8 @@ class IAutoPlayView {
 class GamblingStartPresenter {
  public:
   using Inject = Engine::DI::Deps<IGamblingStartView>;
-  explicit GamblingStartPresenter(std::shared_ptr<IGamblingStartView> view) : gamblingStartView_(std::move(view)) {}
+  explicit GamblingStartPresenter(std::shared_ptr<IGamblingStartView> view)
+      : gamblingStartView_(std::move(view)) {}
   void Show() { gamblingStartView_->Show(); }
   void Hide() { gamblingStartView_->Hide(); }
   void EnableButton() { gamblingStartView_->EnableButton(); }
@@ -129,9 +130,9 @@ ENGINE_DI_FACTORY_DECL(AutoPlayPresenter)
 
 class GamblingFacade {
  public:
-  using Inject = Engine::DI::Deps<GamblingStartPresenter, IncreaseAllPresenter, DrawAwardHandler, AutoPlayPresenter,
-                                  ResetAllPresenter, BlockadeStartPresenter, BetAmountHandler,
-                                  CreditNotEnoughPresenter, AutoPlayHandler>;
+  using Inject = Engine::DI::Deps<GamblingStartPresenter, IncreaseAllPresenter, DrawAwardHandler,
+                                  AutoPlayPresenter, ResetAllPresenter, BlockadeStartPresenter,
+                                  BetAmountHandler, CreditNotEnoughPresenter, AutoPlayHandler>;
   GamblingFacade(std::shared_ptr<GamblingStartPresenter> gamblingStartPresenter,
                  std::shared_ptr<IncreaseAllPresenter> increaseAllPresenter,
                  std::shared_ptr<DrawAwardHandler> drawAwardHandler,
@@ -175,9 +176,10 @@ ENGINE_DI_FACTORY_DECL(GamblingFacade)
 
 class LittlePirrinGameButtonStatusHandler {
  public:
-  using Inject = Engine::DI::Deps<GamblingStartPresenter, ResetAllPresenter, BlockadeStartPresenter,
-                                  IncreaseAllPresenter, BetButtonsPresenter, IAPSystem::ItemsStatusHandler,
-                                  LittlePirrinGameBuyCreditButtonPresenter, LeaveLittlePirrinGameButtonPresenter>;
+  using Inject =
+      Engine::DI::Deps<GamblingStartPresenter, ResetAllPresenter, BlockadeStartPresenter,
+                       IncreaseAllPresenter, BetButtonsPresenter, IAPSystem::ItemsStatusHandler,
+                       LittlePirrinGameBuyCreditButtonPresenter, LeaveLittlePirrinGameButtonPresenter>;
   LittlePirrinGameButtonStatusHandler(
       std::shared_ptr<GamblingStartPresenter> gamblingStartPresenter,
       std::shared_ptr<ResetAllPresenter> resetAllPresenter,

@@ -17,7 +17,8 @@ void GamblingStartView::SetUpHook_() {
   startButton_->SetUp();
 }
 
-Engine::Subscription GamblingStartView::RegisterOnClickGamblingStartButtonEvent(std::function<void()> action) {
+Engine::Subscription GamblingStartView::RegisterOnClickGamblingStartButtonEvent(
+    std::function<void()> action) {
   return startButton_->RegisterOnClick(std::move(action));
 }
 

@@ -37,6 +37,8 @@ ENGINE_DI_FACTORY(LittlePirrinGameObjectPresenter)
 ENGINE_DI_FACTORY(StatementSetter)
 ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
 ENGINE_DI_FACTORY(EndFeedingModeChecker)
+ENGINE_DI_FACTORY(IntimacyCandyEffectPresenter)
+ENGINE_DI_FACTORY(LittleGameCatPresenter)
 ENGINE_DI_FACTORY(GameCheckOutPresenter)
 
 ENGINE_DI_FACTORY(GameScoreRatioModel)

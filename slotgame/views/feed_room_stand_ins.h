@@ -11,6 +11,7 @@
 #include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
+#include "network/records/item_records.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
 
 namespace GameLogic::LittlePirrinGame {
@@ -132,6 +133,28 @@ class LeaveLittlePirrinGameButtonPresenter : public GameFramework::RecordingServ
 };
 ENGINE_DI_FACTORY_DECL(LeaveLittlePirrinGameButtonPresenter)
 STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
+// The big intimacy candy's effect on screen.
+class IntimacyCandyEffectPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit IntimacyCandyEffectPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("IntimacyCandyEffectPresenter", std::move(recorder)) {}
+  void ShowEffect(GameNetwork::ItemEnum item) {
+    Record_(fmt::format("ShowEffect({})", static_cast<int>(item)));
+  }
+  void CloseEffect() { Record_("CloseEffect"); }
+};
+ENGINE_DI_FACTORY_DECL(IntimacyCandyEffectPresenter)
+// The cat of the mini-game rooms.
+class LittleGameCatPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit LittleGameCatPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("LittleGameCatPresenter", std::move(recorder)) {}
+  void PlayUseItemAnim() { Record_("PlayUseItemAnim"); }
+  void PlayLittlePirrinIdleAnim() { Record_("PlayLittlePirrinIdleAnim"); }
+};
+ENGINE_DI_FACTORY_DECL(LittleGameCatPresenter)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
 
 // The chosen coins-per-bet of a mini-game, one per game told apart by its tag; fixed here until the

@@ -47,9 +47,11 @@ class GamblingRig : public FeedRoomTest::ViewRig {
     k.Bind<GameFramework::CallRecorder>().ToConstant(recorder_);
     k.Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     k.Bind<BetSetting>().ToConstant(std::make_shared<BetSetting>());
-    k.Bind<IBetNumbersView>().ToConstant(std::shared_ptr<IBetNumbersView>(std::make_shared<MockBetNumbersView>()));
+    k.Bind<IBetNumbersView>().ToConstant(
+        std::shared_ptr<IBetNumbersView>(std::make_shared<MockBetNumbersView>()));
     k.Bind<IBetRatioView>().ToConstant(std::shared_ptr<IBetRatioView>(std::make_shared<MockBetRatioView>()));
-    k.Bind<ICurrentBetView>().ToConstant(std::shared_ptr<ICurrentBetView>(std::make_shared<NoCurrentBetView>()));
+    k.Bind<ICurrentBetView>().ToConstant(
+        std::shared_ptr<ICurrentBetView>(std::make_shared<NoCurrentBetView>()));
     k.Bind<ILittlePirrinGameCreditView>().ToConstant(
         std::shared_ptr<ILittlePirrinGameCreditView>(std::make_shared<MockLittlePirrinGameCreditView>()));
     k.Bind<BetNumbersModel>().ToSelf();
@@ -70,9 +72,9 @@ class GamblingRig : public FeedRoomTest::ViewRig {
             LittlePirrinGameCreditPresenter, BetAmountHandler, DrawAwardModel, DrawAwardPresenter,
             DrawAwardDataStack, DrawAwardHandler, AutoPlayModel, AutoPlayPresenter, AutoPlayHandler,
             GamblingStartPresenter, BlockadeStartPresenter, ResetAllPresenter, IncreaseAllPresenter,
-            BetButtonsPresenter, CreditNotEnoughPresenter, GamblingFacade, LittlePirrinGameBuyCreditButtonPresenter,
-            GameLogic::IAPSystem::ItemsStatusHandler, LeaveLittlePirrinGameButtonPresenter,
-            LittlePirrinGameButtonStatusHandler>();
+            BetButtonsPresenter, CreditNotEnoughPresenter, GamblingFacade,
+            LittlePirrinGameBuyCreditButtonPresenter, GameLogic::IAPSystem::ItemsStatusHandler,
+            LeaveLittlePirrinGameButtonPresenter, LittlePirrinGameButtonStatusHandler>();
     Get<BetNumberPresenter>()->SetUp();
     Get<BetRatioPresenter>()->SetUp();
     Get<DrawAwardHandler>()->SetDrawer(std::make_shared<PlainDrawer>());
@@ -133,27 +135,31 @@ class GamblingRig : public FeedRoomTest::ViewRig {
     facade->SetUp();
     keep_.push_back(Get<GamblingStartPresenter>()->RegisterOnClickGamblingStartButtonEvent(
         [facade] { facade->StartDrawWheelAward(); }));
-    keep_.push_back(autoPlay->RegisterOnClickAutoPlayButtonEvent([facade] { facade->PrepareForStartAutoPlay(); }));
+    keep_.push_back(
+        autoPlay->RegisterOnClickAutoPlayButtonEvent([facade] { facade->PrepareForStartAutoPlay(); }));
     keep_.push_back(autoPlay->RegisterOnClickCancelButtonEvent([facade] {
       facade->InitializeGamblingButtons();
       facade->PlayStopAutoPlayButtonClickSound();
     }));
-    keep_.push_back(autoPlay->RegisterNeedStartDrawWheelAwardEvent([facade] { facade->StartDrawWheelAward(); }));
+    keep_.push_back(
+        autoPlay->RegisterNeedStartDrawWheelAwardEvent([facade] { facade->StartDrawWheelAward(); }));
     keep_.push_back(autoPlay->RegisterCreditNoEnoughEvent([facade] { facade->CreditNoEnoughEvent(); }));
     keep_.push_back(autoPlay->RegisterOnBetNumberEmptyEvent([this] { ++tips; }));
+    keep_.push_back(autoPlay->RegisterOnOwnedCreditSmallerThenBetCreditEvent(
+        [facade] { facade->CreditNoEnoughEvent(); }));
     keep_.push_back(
-        autoPlay->RegisterOnOwnedCreditSmallerThenBetCreditEvent([facade] { facade->CreditNoEnoughEvent(); }));
-    keep_.push_back(Get<ResetAllPresenter>()->RegisterResetAllOnButtonClickEvent([facade] { facade->ResetAllBets(); }));
+        Get<ResetAllPresenter>()->RegisterResetAllOnButtonClickEvent([facade] { facade->ResetAllBets(); }));
     keep_.push_back(Get<IncreaseAllPresenter>()->RegisterOnClickIncreaseAllInOneTimeButtonEvent(
         [facade] { facade->IncreaseAllInOneTime(); }));
     keep_.push_back(Get<IncreaseAllPresenter>()->RegisterOnClickIncreaseAllByAllCreditButtonEvent(
         [facade] { facade->IncreaseAllByAllCredit(); }));
     keep_.push_back(Get<BlockadeStartPresenter>()->RegisterOnClickBlockadeStartEvent([this] { ++tips; }));
     Get<BetButtonsPresenter>()->SetUp();
-    keep_.push_back(
-        Get<BetButtonsPresenter>()->RegisterOnClickBetButtonsEvent([facade](int i) { facade->IncreaseOneBet(i); }));
+    keep_.push_back(Get<BetButtonsPresenter>()->RegisterOnClickBetButtonsEvent(
+        [facade](int i) { facade->IncreaseOneBet(i); }));
     auto notice = Get<CreditNotEnoughPresenter>();
-    keep_.push_back(Get<BetNumberPresenter>()->RegisterOnBetCreditNotEnoughEvent([notice] { notice->Show(); }));
+    keep_.push_back(
+        Get<BetNumberPresenter>()->RegisterOnBetCreditNotEnoughEvent([notice] { notice->Show(); }));
     keep_.push_back(Get<DrawAwardPresenter>()->RegisterOnCreditNotEnoughEvent([notice] { notice->Show(); }));
     // The bet state: a draw starts the animation.
     keep_.push_back(Get<DrawAwardPresenter>()->RegisterOnDrawEvent([this, autoPlay] {
@@ -363,10 +369,11 @@ TEST(LittlePirrinGameButtonStatusHandler, SwitchesEveryControlButAutoPlayInItsOr
   auto status = rig.Get<LittlePirrinGameButtonStatusHandler>();
   rig.recorder_->Clear();
   status->DisableAllButtons();
-  EXPECT_EQ(rig.recorder_->Calls(),
-            (Names{"ItemsStatusHandler.DisableAllBtnsAction", "LeaveLittlePirrinGameButtonPresenter.DisableAction"}));
-  for (const char* button : {"BlockadeStartView/blockadeStartView_", "IncreaseAllView/increaseAllInOneTimeButton_",
-                             "ResetAllView/resetAllButton_", kStart, "BetButtonsView/uiPressButtonViews_4"}) {
+  EXPECT_EQ(rig.recorder_->Calls(), (Names{"ItemsStatusHandler.DisableAllBtnsAction",
+                                           "LeaveLittlePirrinGameButtonPresenter.DisableAction"}));
+  for (const char* button :
+       {"BlockadeStartView/blockadeStartView_", "IncreaseAllView/increaseAllInOneTimeButton_",
+        "ResetAllView/resetAllButton_", kStart, "BetButtonsView/uiPressButtonViews_4"}) {
     rig.Get<GamblingFacade>()->IncreaseOneBet(0);  // shows both start buttons' owners again
     rig.Get<BlockadeStartPresenter>()->Show();
     rig.Click(button);
@@ -376,8 +383,8 @@ TEST(LittlePirrinGameButtonStatusHandler, SwitchesEveryControlButAutoPlayInItsOr
   EXPECT_EQ(rig.tips, 0);
   rig.recorder_->Clear();
   status->EnableAllButtons();
-  EXPECT_EQ(rig.recorder_->Calls(),
-            (Names{"ItemsStatusHandler.EnableAllBtnsAction", "LeaveLittlePirrinGameButtonPresenter.EnableAction"}));
+  EXPECT_EQ(rig.recorder_->Calls(), (Names{"ItemsStatusHandler.EnableAllBtnsAction",
+                                           "LeaveLittlePirrinGameButtonPresenter.EnableAction"}));
   rig.Click("BetButtonsView/uiPressButtonViews_4");
   EXPECT_EQ(rig.Bets(), 6);
 }
@@ -387,7 +394,9 @@ TEST(LittlePirrinGameButtonStatusHandler, DisablesAndEnablesInItsTwoOrders) {
   auto log = std::make_shared<Names>();
   struct Start : IGamblingStartView {
     std::shared_ptr<Names> log;
-    Engine::Subscription RegisterOnClickGamblingStartButtonEvent(std::function<void()>) override { return {}; }
+    Engine::Subscription RegisterOnClickGamblingStartButtonEvent(std::function<void()>) override {
+      return {};
+    }
     void DisableButton() override { log->push_back("-start"); }
     void EnableButton() override { log->push_back("+start"); }
     void Hide() override {}
@@ -451,7 +460,8 @@ TEST(LittlePirrinGameButtonStatusHandler, DisablesAndEnablesInItsTwoOrders) {
   LittlePirrinGameButtonStatusHandler status(
       std::make_shared<GamblingStartPresenter>(start), std::make_shared<ResetAllPresenter>(reset),
       std::make_shared<BlockadeStartPresenter>(blockade), std::make_shared<IncreaseAllPresenter>(increase),
-      std::make_shared<BetButtonsPresenter>(bets), std::make_shared<GameLogic::IAPSystem::ItemsStatusHandler>(recorder),
+      std::make_shared<BetButtonsPresenter>(bets),
+      std::make_shared<GameLogic::IAPSystem::ItemsStatusHandler>(recorder),
       std::make_shared<LittlePirrinGameBuyCreditButtonPresenter>(buy),
       std::make_shared<LeaveLittlePirrinGameButtonPresenter>(recorder));
   status.DisableAllButtons();
@@ -460,9 +470,10 @@ TEST(LittlePirrinGameButtonStatusHandler, DisablesAndEnablesInItsTwoOrders) {
   status.EnableAllButtons();
   EXPECT_EQ(*log, (Names{"+bets", "+blocked", "+increase", "+reset", "+start", "+buy"}));
   // The item buttons first, the leave button last.
-  EXPECT_EQ(recorder->Calls(),
-            (Names{"ItemsStatusHandler.DisableAllBtnsAction", "LeaveLittlePirrinGameButtonPresenter.DisableAction",
-                   "ItemsStatusHandler.EnableAllBtnsAction", "LeaveLittlePirrinGameButtonPresenter.EnableAction"}));
+  EXPECT_EQ(
+      recorder->Calls(),
+      (Names{"ItemsStatusHandler.DisableAllBtnsAction", "LeaveLittlePirrinGameButtonPresenter.DisableAction",
+             "ItemsStatusHandler.EnableAllBtnsAction", "LeaveLittlePirrinGameButtonPresenter.EnableAction"}));
 }
 
 TEST(GamblingFacade, SetUpClearsThePanelsClickHandlers) {
@@ -470,7 +481,8 @@ TEST(GamblingFacade, SetUpClearsThePanelsClickHandlers) {
   rig.Credits(1000, 10);
   rig.Click("BetButtonsView/uiPressButtonViews_0");
   rig.Get<GamblingFacade>()->SetUp();
-  for (const char* button : {kStart, kAutoPlay, "ResetAllView/resetAllButton_", "IncreaseAllView/increaseAllInOneTimeButton_"})
+  for (const char* button :
+       {kStart, kAutoPlay, "ResetAllView/resetAllButton_", "IncreaseAllView/increaseAllInOneTimeButton_"})
     rig.Click(button);
   EXPECT_EQ(rig.draws, 0);
   EXPECT_EQ(rig.Bets(), 1);
