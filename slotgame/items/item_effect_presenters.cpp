@@ -39,8 +39,8 @@ BigIntimacyCandyPresenter::BigIntimacyCandyPresenter(
 
 void BigIntimacyCandyPresenter::SetUp() {
   itemEffectExecutionHandler_->SetExecutionOfItem(ItemEnum::IntimacyFruit);
-  executeSubscription_ =
-      itemEffectExecutionHandler_->RegisterOnExecuteEffect([this](const GameNetwork::Item& item) { Execute(item); });
+  executeSubscription_ = itemEffectExecutionHandler_->RegisterOnExecuteEffect(
+      [this](const GameNetwork::Item& item) { Execute(item); });
 }
 
 void BigIntimacyCandyPresenter::Execute(const GameNetwork::Item& item) {
@@ -52,11 +52,11 @@ void BigIntimacyCandyPresenter::Execute(const GameNetwork::Item& item) {
 
 void BigIntimacyCandyPresenter::CloseEffect() { intimacyCandyEffectPresenter_->CloseEffect(); }
 
-HotCheesePresenter::HotCheesePresenter(std::shared_ptr<GamblingItemRoundPresenter> rounds,
-                                       std::shared_ptr<IAPSystem::ItemEffectExecutionHandler> executionHandler,
-                                       std::shared_ptr<MagnificationPercentageParser> magnificationModifiedParser,
-                                       std::shared_ptr<IAPSystem::HotCheeseEffectPresenter> effect,
-                                       std::shared_ptr<LittleGameCatPresenter> cat)
+HotCheesePresenter::HotCheesePresenter(
+    std::shared_ptr<GamblingItemRoundPresenter> rounds,
+    std::shared_ptr<IAPSystem::ItemEffectExecutionHandler> executionHandler,
+    std::shared_ptr<MagnificationPercentageParser> magnificationModifiedParser,
+    std::shared_ptr<IAPSystem::HotCheeseEffectPresenter> effect, std::shared_ptr<LittleGameCatPresenter> cat)
     : ItemWithRoundPresenter(std::move(rounds)),
       itemEffectExecutionHandler_(std::move(executionHandler)),
       magnificationModifiedParser_(std::move(magnificationModifiedParser)),
@@ -64,8 +64,8 @@ HotCheesePresenter::HotCheesePresenter(std::shared_ptr<GamblingItemRoundPresente
       littleGameCatPresenter_(std::move(cat)) {}
 
 void HotCheesePresenter::SetUp() {
-  executeSubscription_ =
-      itemEffectExecutionHandler_->RegisterOnExecuteEffect([this](const GameNetwork::Item& item) { Execute(item); });
+  executeSubscription_ = itemEffectExecutionHandler_->RegisterOnExecuteEffect(
+      [this](const GameNetwork::Item& item) { Execute(item); });
   itemEffectExecutionHandler_->SetExecutionOfItem(ItemEnum::Cheese);
   endSubscription_ = gamblingItemRoundPresenter_->RegisterOnCountDownEndEvent([this] { CloseEffect(); });
 }
@@ -87,7 +87,8 @@ ShinningFireworkPresenter::ShinningFireworkPresenter(
     std::shared_ptr<GamblingItemRoundPresenter> rounds,
     std::shared_ptr<IAPSystem::ItemEffectExecutionHandler> executionHandler,
     std::shared_ptr<IAPSystem::AdditionalDrawerSetter> additionalDrawerSetter,
-    std::shared_ptr<IAPSystem::ShinningFireworkEffectPresenter> effect, std::shared_ptr<LittleGameCatPresenter> cat)
+    std::shared_ptr<IAPSystem::ShinningFireworkEffectPresenter> effect,
+    std::shared_ptr<LittleGameCatPresenter> cat)
     : ItemWithRoundPresenter(std::move(rounds)),
       itemEffectExecutionHandler_(std::move(executionHandler)),
       additionalDrawerSetter_(std::move(additionalDrawerSetter)),
@@ -95,8 +96,8 @@ ShinningFireworkPresenter::ShinningFireworkPresenter(
       littleGameCatPresenter_(std::move(cat)) {}
 
 void ShinningFireworkPresenter::SetUp() {
-  executeSubscription_ =
-      itemEffectExecutionHandler_->RegisterOnExecuteEffect([this](const GameNetwork::Item& item) { Execute(item); });
+  executeSubscription_ = itemEffectExecutionHandler_->RegisterOnExecuteEffect(
+      [this](const GameNetwork::Item& item) { Execute(item); });
   itemEffectExecutionHandler_->SetExecutionOfItem(ItemEnum::ShinningFirework);
   endSubscription_ = gamblingItemRoundPresenter_->RegisterOnCountDownEndEvent([this] { RevertEffect(); });
 }
@@ -116,10 +117,10 @@ void ShinningFireworkPresenter::RevertEffect() {
   littleGameCatPresenter_->PlayLittlePirrinIdleAnim();
 }
 
-LuckyCoinPresenter::LuckyCoinPresenter(std::shared_ptr<IAPSystem::ItemEffectExecutionHandler> executionHandler,
-                                       std::shared_ptr<PetSlotSystem::PetCardPresenter> petCard,
-                                       std::shared_ptr<IAPSystem::LuckCoinEffectPresenter> effect,
-                                       std::shared_ptr<LittleGameCatPresenter> cat)
+LuckyCoinPresenter::LuckyCoinPresenter(
+    std::shared_ptr<IAPSystem::ItemEffectExecutionHandler> executionHandler,
+    std::shared_ptr<PetSlotSystem::PetCardPresenter> petCard,
+    std::shared_ptr<IAPSystem::LuckCoinEffectPresenter> effect, std::shared_ptr<LittleGameCatPresenter> cat)
     : itemEffectExecutionHandler_(std::move(executionHandler)),
       petCardPresenter_(std::move(petCard)),
       effectPresenter_(std::move(effect)),
@@ -127,8 +128,8 @@ LuckyCoinPresenter::LuckyCoinPresenter(std::shared_ptr<IAPSystem::ItemEffectExec
 
 void LuckyCoinPresenter::SetUp() {
   itemEffectExecutionHandler_->SetExecutionOfItem(ItemEnum::LuckyCoin);
-  executeSubscription_ =
-      itemEffectExecutionHandler_->RegisterOnExecuteEffect([this](const GameNetwork::Item& item) { Execute(item); });
+  executeSubscription_ = itemEffectExecutionHandler_->RegisterOnExecuteEffect(
+      [this](const GameNetwork::Item& item) { Execute(item); });
 }
 
 void LuckyCoinPresenter::Execute(const GameNetwork::Item& item) {

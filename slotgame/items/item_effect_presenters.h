@@ -52,9 +52,9 @@ ENGINE_DI_FACTORY_DECL(BigIntimacyCandyPresenter)
 
 class HotCheesePresenter : public IAPSystem::ItemWithRoundPresenter {
  public:
-  using Inject =
-      Engine::DI::Deps<GamblingItemRoundPresenter, IAPSystem::ItemEffectExecutionHandler,
-                       MagnificationPercentageParser, IAPSystem::HotCheeseEffectPresenter, LittleGameCatPresenter>;
+  using Inject = Engine::DI::Deps<GamblingItemRoundPresenter, IAPSystem::ItemEffectExecutionHandler,
+                                  MagnificationPercentageParser, IAPSystem::HotCheeseEffectPresenter,
+                                  LittleGameCatPresenter>;
   HotCheesePresenter(std::shared_ptr<GamblingItemRoundPresenter> rounds,
                      std::shared_ptr<IAPSystem::ItemEffectExecutionHandler> executionHandler,
                      std::shared_ptr<MagnificationPercentageParser> magnificationModifiedParser,
@@ -79,8 +79,8 @@ ENGINE_DI_FACTORY_DECL(HotCheesePresenter)
 class ShinningFireworkPresenter : public IAPSystem::ItemWithRoundPresenter {
  public:
   using Inject = Engine::DI::Deps<GamblingItemRoundPresenter, IAPSystem::ItemEffectExecutionHandler,
-                                  IAPSystem::AdditionalDrawerSetter, IAPSystem::ShinningFireworkEffectPresenter,
-                                  LittleGameCatPresenter>;
+                                  IAPSystem::AdditionalDrawerSetter,
+                                  IAPSystem::ShinningFireworkEffectPresenter, LittleGameCatPresenter>;
   ShinningFireworkPresenter(std::shared_ptr<GamblingItemRoundPresenter> rounds,
                             std::shared_ptr<IAPSystem::ItemEffectExecutionHandler> executionHandler,
                             std::shared_ptr<IAPSystem::AdditionalDrawerSetter> additionalDrawerSetter,
@@ -130,7 +130,8 @@ class ItemEffectPresenterSetter {
   using Inject = Engine::DI::Deps<BigIntimacyCandyPresenter, LuckyCoinPresenter, HotCheesePresenter,
                                   ShinningFireworkPresenter>;
   ItemEffectPresenterSetter(std::shared_ptr<BigIntimacyCandyPresenter> candy,
-                            std::shared_ptr<LuckyCoinPresenter> luckyCoin, std::shared_ptr<HotCheesePresenter> cheese,
+                            std::shared_ptr<LuckyCoinPresenter> luckyCoin,
+                            std::shared_ptr<HotCheesePresenter> cheese,
                             std::shared_ptr<ShinningFireworkPresenter> firework)
       : bigIntimacyCandyPresenter_(std::move(candy)),
         luckyCoinPresenter_(std::move(luckyCoin)),

@@ -106,6 +106,8 @@ TEST(BetAmountHandler, BetAllCredits) {
   const Case cases[] = {
       // 12 passes; the last raises slot 0 and finds no credit for the other eight.
       {1000, 10, {12, 11, 11, 11, 11, 11, 11, 11, 11}, 1000, 8},
+      // ceiling(100 / 90) = 2 passes: one on every slot, then slot 0 and eight notices.
+      {100, 10, {2, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 8},
       // Every slot stops at the maximum; the later passes change nothing.
       {1000000, 10, {30, 30, 30, 30, 30, 30, 30, 30, 30}, 2700, 0},
       {2147483647, 1, {30, 30, 30, 30, 30, 30, 30, 30, 30}, 270, 0},

@@ -1,5 +1,3 @@
-#include "slotgame/items/item_effect_presenters.h"
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +13,7 @@
 #include "shop/item_effect_presenters.h"
 #include "slotgame/award/magnification_board.h"
 #include "slotgame/award/magnification_modifiers.h"
+#include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace {
@@ -58,19 +57,20 @@ struct ItemRig {
   std::shared_ptr<MockMagnificationPresenter> magnifications = std::make_shared<MockMagnificationPresenter>();
   std::shared_ptr<LittleGameCatPresenter> cat = Recording_<LittleGameCatPresenter>();
   std::shared_ptr<Shop::ItemEffectExecutionHandler> candyUse = UseFlow(), cheeseUse = UseFlow(),
-                                                     fireworkUse = UseFlow(), coinUse = UseFlow();
+                                                    fireworkUse = UseFlow(), coinUse = UseFlow();
   std::shared_ptr<GameLogic::PetSlotSystem::PetCardPresenter> petCard =
       std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>();
-  std::shared_ptr<BigIntimacyCandyPresenter> candy = std::make_shared<BigIntimacyCandyPresenter>(
-      std::make_shared<GamblingItemRoundPresenter>(), candyUse, Recording_<IntimacyCandyEffectPresenter>(), cat);
+  std::shared_ptr<BigIntimacyCandyPresenter> candy =
+      std::make_shared<BigIntimacyCandyPresenter>(std::make_shared<GamblingItemRoundPresenter>(), candyUse,
+                                                  Recording_<IntimacyCandyEffectPresenter>(), cat);
   std::shared_ptr<HotCheesePresenter> cheese =
       std::make_shared<HotCheesePresenter>(std::make_shared<GamblingItemRoundPresenter>(), cheeseUse, parser,
                                            Recording_<Shop::HotCheeseEffectPresenter>(), cat);
   std::shared_ptr<ShinningFireworkPresenter> firework = std::make_shared<ShinningFireworkPresenter>(
       std::make_shared<GamblingItemRoundPresenter>(), fireworkUse, Recording_<Shop::AdditionalDrawerSetter>(),
       Recording_<Shop::ShinningFireworkEffectPresenter>(), cat);
-  std::shared_ptr<LuckyCoinPresenter> coin =
-      std::make_shared<LuckyCoinPresenter>(coinUse, petCard, Recording_<Shop::LuckCoinEffectPresenter>(), cat);
+  std::shared_ptr<LuckyCoinPresenter> coin = std::make_shared<LuckyCoinPresenter>(
+      coinUse, petCard, Recording_<Shop::LuckCoinEffectPresenter>(), cat);
   ItemEffectPresenterSetter setter{candy, coin, cheese, firework};
 };
 
@@ -127,11 +127,14 @@ TEST(ItemEffectPresenterSetter, TiesEachControlToItsItemInOrder) {
   ItemRig rig;
   rig.recorder->Clear();
   rig.setter.SetUp();
-  EXPECT_EQ(rig.recorder->Calls(),
-            (Names{"ItemEffectExecutionHandler.SetExecutionOfItem(1)", "ItemEffectExecutionHandler.RegisterOnExecuteEffect",
-                   "ItemEffectExecutionHandler.SetExecutionOfItem(0)", "ItemEffectExecutionHandler.RegisterOnExecuteEffect",
-                   "ItemEffectExecutionHandler.RegisterOnExecuteEffect", "ItemEffectExecutionHandler.SetExecutionOfItem(3)",
-                   "ItemEffectExecutionHandler.RegisterOnExecuteEffect", "ItemEffectExecutionHandler.SetExecutionOfItem(2)"}));
+  EXPECT_EQ(rig.recorder->Calls(), (Names{"ItemEffectExecutionHandler.SetExecutionOfItem(1)",
+                                          "ItemEffectExecutionHandler.RegisterOnExecuteEffect",
+                                          "ItemEffectExecutionHandler.SetExecutionOfItem(0)",
+                                          "ItemEffectExecutionHandler.RegisterOnExecuteEffect",
+                                          "ItemEffectExecutionHandler.RegisterOnExecuteEffect",
+                                          "ItemEffectExecutionHandler.SetExecutionOfItem(3)",
+                                          "ItemEffectExecutionHandler.RegisterOnExecuteEffect",
+                                          "ItemEffectExecutionHandler.SetExecutionOfItem(2)"}));
 }
 
 TEST(BigIntimacyCandyPresenter, ACandyOfThreeRoundsLastsThroughTheNextThreeRounds) {
@@ -185,8 +188,8 @@ TEST(ItemWithRoundPresenter, LeavingTheGameClosesOnlyTheItemsStillInEffect) {
   ItemRig rig;
   rig.candyUse->ExecuteConfirmedUse(Candy(5, 0.1f));
   rig.recorder->Clear();
-  for (Shop::ItemWithRoundPresenter* item :
-       std::initializer_list<Shop::ItemWithRoundPresenter*>{rig.candy.get(), rig.cheese.get(), rig.firework.get()})
+  for (Shop::ItemWithRoundPresenter* item : std::initializer_list<Shop::ItemWithRoundPresenter*>{
+           rig.candy.get(), rig.cheese.get(), rig.firework.get()})
     item->ForceCloseEffectAndInitRounds();
   EXPECT_EQ(rig.recorder->Calls(), Names{"IntimacyCandyEffectPresenter.CloseEffect"});
   EXPECT_EQ(rig.candy->GetRemainSkillRounds(), 0);
@@ -203,9 +206,8 @@ TEST(LuckyCoinPresenter, AddsThePetCardsLevelCreditTimesItsFractionTruncated) {
     ItemRig rig;
     rig.petCard->SetLevelCredit(c.levelCredit);  // nothing in the game sets it
     rig.coinUse->ExecuteConfirmedUse(Coin(c.percent));
-    EXPECT_EQ(rig.recorder->Calls(),
-              (Names{fmt::format("LuckCoinEffectPresenter.ShowEffect(0, {})", c.bonus),
-                     "LittleGameCatPresenter.PlayUseItemAnim"}));
+    EXPECT_EQ(rig.recorder->Calls(), (Names{fmt::format("LuckCoinEffectPresenter.ShowEffect(0, {})", c.bonus),
+                                            "LittleGameCatPresenter.PlayUseItemAnim"}));
   }
   // As the game is wired the card's credit is 0, so the coin adds nothing.
   ItemRig rig;
