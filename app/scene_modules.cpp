@@ -50,6 +50,7 @@
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/additional_drawer_setter.h"
 #include "shop/item_query_tip_view.h"
+#include "shop/items_status_handler.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
 #include "shop/store_sprite_tags.h"
@@ -58,13 +59,14 @@
 #include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/betting/bet_presenters.h"
+#include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_view.h"
 #include "slotgame/definitions/wheel_award_loaders.h"
 #include "slotgame/game_system_builder.h"
+#include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
-#include "slotgame/views/auto_play_stand_ins.h"
 #include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
@@ -185,18 +187,13 @@ void PendingMainModule::Load() {
   k.Bind<Feed::GameScoreRatioModel>().ToSelf().WhenTargetHas<Feed::LittlePirrinRatioTag>().InSingletonScope();
   k.Bind<Feed::FruitAwardCreator>().ToSelf().InSingletonScope();
   k.Bind<Shop::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
+  k.Bind<Shop::ItemsStatusHandler>().ToSelf().InSingletonScope();
   BindView<Feed::LittlePirrinGameObjectView>(k, *this, Feed::LittlePirrinGameObjectViewTemplate());
   k.Bind<Feed::LittlePirrinGameObjectPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::GameCamera, GameUI::LittlePirrinGameCameraTag>(
       k, *this, GameUI::GameCameraTemplate("LittlePirrinGameCamera"));
   BindView<Feed::LittlePirrinCatHeartEffectView>(k, *this, Feed::LittlePirrinCatHeartEffectViewTemplate());
   BindView<Feed::ILittlePirrinManualButtonView>(k, *this, Feed::LittlePirrinManualButtonViewTemplate());
-  BindView<Feed::IBetButtonsView>(k, *this, Feed::BetButtonsViewTemplate());
-  BindView<Feed::IAutoPlayView>(k, *this, Feed::AutoPlayViewTemplate());
-  BindView<Feed::IGamblingStartView>(k, *this, Feed::GamblingStartViewTemplate());
-  BindView<Feed::IBlockadeStartView>(k, *this, Feed::BlockadeStartViewTemplate());
-  BindView<Feed::IIncreaseAllView>(k, *this, Feed::IncreaseAllViewTemplate());
-  BindView<Feed::IResetAllView>(k, *this, Feed::ResetAllViewTemplate());
   // The odds board's stand-in writes on the call log.
   ToTemplate(k.Bind<Feed::IGameMagnificationView>(), Feed::GameMagnificationViewTemplate())
       .InSingletonScope()
@@ -204,9 +201,6 @@ void PendingMainModule::Load() {
         if (auto* standIn = dynamic_cast<Feed::GameMagnificationView*>(&view))
           standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
       });
-  BindView<Feed::ILittlePirrinGameCreditView>(k, *this, Feed::LittlePirrinGameCreditViewTemplate());
-  BindView<Feed::ILittlePirrinGameBuyCreditButtonView>(k, *this,
-                                                       Feed::LittlePirrinGameBuyCreditButtonViewTemplate());
   BindView<Feed::IIntimacyCandyEffectView>(k, *this, Feed::IntimacyCandyEffectViewTemplate());
   BindView<Feed::ILuckyCoinEffectView>(k, *this, Feed::LuckyCoinEffectViewTemplate());
   BindView<Feed::IHotCheeseEffectView>(k, *this, Feed::HotCheeseEffectViewTemplate());
@@ -221,15 +215,12 @@ void PendingMainModule::Load() {
         if (auto* standIn = dynamic_cast<Feed::LoveAwardView*>(&view))
           standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
       });
-  BindView<Feed::ICreditNotEnoughView>(k, *this, Feed::CreditNotEnoughViewTemplate());
-  BindView<Feed::IPleaseBetTipView>(k, *this, Feed::PleaseBetTipViewTemplate());
   BindView<Feed::ILittlePirrinManualDetailView>(k, *this, Feed::LittlePirrinManualDetailViewTemplate());
   BindView<Feed::IFeedRoomFrontBlockView>(k, *this, Feed::FeedRoomFrontBlockViewTemplate());
-  k.Bind<Feed::LittlePirrinGameCreditPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::GameSystem::GameSystemStorePanelHandler>().ToSelf().InSingletonScope();
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   // What the round's draw handling, the bet amounts and auto play call of the bets and the award shows.
-  k.Bind<Feed::AutoPlayPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::BonusAwardAnimator>().ToSelf().InSingletonScope();
   k.Bind<Feed::BarAwardAnimator>().ToSelf().InSingletonScope();
   k.Bind<Feed::GoldNumberAwardAnimator>().ToSelf().InSingletonScope();

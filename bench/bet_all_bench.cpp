@@ -4,9 +4,9 @@
 #include <limits>
 #include <memory>
 
-#include "framework/call_recorder.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/betting/bet_views.h"
+#include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamp_views.h"
 
 namespace {
@@ -24,8 +24,8 @@ void BM_BetAllCreditsAtTheLargestCredits(benchmark::State& state) {
                                                          std::make_shared<Feed::BetRatioModel>());
   ratio->SetBetRatio(1);
   auto credit = std::make_shared<Feed::LittlePirrinGameCreditPresenter>(
-      std::make_shared<GameFramework::CallRecorder>());
-  credit->SetCurrentCredits(std::numeric_limits<int>::max());
+      std::make_shared<Feed::MockLittlePirrinGameCreditView>());
+  credit->SetEnterFeedRoomCredits(std::numeric_limits<int>::max());
   Feed::BetAmountHandler handler(
       bets, ratio, std::make_shared<Feed::CurrentBetPresenter>(std::make_shared<NoCurrentBetView>()), credit,
       std::make_shared<Feed::BetSetting>());

@@ -17,6 +17,11 @@ class AdditionalDrawerSetter : public GameFramework::RecordingService {
   void SetOriginalPercentage(float triggered, float notTriggered) {
     Record_(fmt::format("SetOriginalPercentage({}, {})", triggered, notTriggered));
   }
+  void SetMagnification(float magnification) { Record_(fmt::format("SetMagnification({})", magnification)); }
+  // Raises the extra lamps' trigger chance by the factor.
+  void ApplyNewPercentage() { Record_("ApplyNewPercentage"); }
+  // Back to the chance from before.
+  void Revert() { Record_("Revert"); }
 };
 ENGINE_DI_FACTORY_DECL(AdditionalDrawerSetter)
 

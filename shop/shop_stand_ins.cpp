@@ -1,11 +1,19 @@
 #include "engine/container/factory.h"
 #include "shop/additional_drawer_setter.h"
+#include "shop/item_effect_presenters.h"
+#include "shop/item_with_round_presenter.h"
+#include "shop/items_status_handler.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
 
 namespace GameLogic::IAPSystem {
 
 ENGINE_DI_FACTORY(AdditionalDrawerSetter)
+ENGINE_DI_FACTORY(ItemsStatusHandler)
+ENGINE_DI_FACTORY(ItemEffectExecutionHandler)
+ENGINE_DI_FACTORY(HotCheeseEffectPresenter)
+ENGINE_DI_FACTORY(ShinningFireworkEffectPresenter)
+ENGINE_DI_FACTORY(LuckCoinEffectPresenter)
 ENGINE_DI_FACTORY(PurchaseCheckTipPresenter)
 ENGINE_DI_FACTORY(PurchaseDiamondTipHandler)
 

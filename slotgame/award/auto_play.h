@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
 #include "slotgame/award/auto_play_model.h"
 #include "slotgame/betting/bet_presenters.h"
-#include "slotgame/views/auto_play_stand_ins.h"
+#include "slotgame/betting/gambling.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
@@ -45,7 +47,15 @@ ENGINE_DI_FACTORY_DECL(AutoPlayHandler)
 // Auto play and the increase-all buttons' presenter as the main scene binds them.
 class GamblingButtonsModule : public GameFramework::SceneModule {
  public:
+  GamblingButtonsModule();
   void Load() override;
+
+ private:
+  Engine::ObjectTemplate gamblingStartView_;
+  Engine::ObjectTemplate autoPlayView_;
+  Engine::ObjectTemplate blockadeStartView_;
+  Engine::ObjectTemplate resetAllView_;
+  Engine::ObjectTemplate increaseAllView_;
 };
 
 }  // namespace GameLogic::LittlePirrinGame

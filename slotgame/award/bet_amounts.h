@@ -5,8 +5,10 @@
 
 #include "engine/container/deps.h"
 #include "framework/kernel/scene_module.h"
+#include "slotgame/betting/bet_controls.h"
 #include "slotgame/betting/bet_models.h"
 #include "slotgame/betting/bet_presenters.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
@@ -51,12 +53,12 @@ class IncreaseAllPresenter {
   using Inject = Engine::DI::Deps<IIncreaseAllView>;
   explicit IncreaseAllPresenter(std::shared_ptr<IIncreaseAllView> view) : view_(std::move(view)) {}
   Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(std::function<void()> action) {
-    return view_->RegisterOnClickIncreaseAllInOneTimeButtonEvent(std::move(action));
+    return view_->RegisterIncreaseAllButtonClickEvent(std::move(action));
   }
   Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(std::function<void()> action) {
     return view_->RegisterOnClickIncreaseAllByAllCreditButtonEvent(std::move(action));
   }
-  void PlayClickIncreaseAllButtonSound() { view_->PlayClickIncreaseAllButtonSound(); }
+  void PlayClickIncreaseAllButtonSound() { view_->PlayClickButtonSound(); }
   void EnableButton() { view_->EnableButton(); }
   void DisableButton() { view_->DisableButton(); }
   void ClearButtonsAction() { view_->ClearButtonsAction(); }

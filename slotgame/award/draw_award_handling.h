@@ -12,6 +12,7 @@
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/award/award_records.h"
 #include "slotgame/betting/bet_presenters.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 

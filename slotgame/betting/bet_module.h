@@ -19,6 +19,9 @@ class BetModule : public GameFramework::SceneModule {
   Engine::ObjectTemplate betNumbers_;
   Engine::ObjectTemplate currentBetView_;
   Engine::ObjectTemplate betRatioView_;
+  Engine::ObjectTemplate pleaseBetView_;
+  Engine::ObjectTemplate betButtonView_;
+  Engine::ObjectTemplate creditNotEnoughView_;
 };
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -11,6 +11,7 @@
 #include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
+#include "network/records/item_records.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
 
 namespace GameLogic::LittlePirrinGame {
@@ -19,40 +20,6 @@ STAND_IN_SCREEN_VIEW_OF(IItemEffectBgView, ItemEffectBgView)
 STAND_IN_SCREEN_VIEW(LittlePirrinGameBackGround)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualButtonView, LittlePirrinManualButtonView)
 STAND_IN_SCREEN_VIEW_OF(ILeaveLittlePirrinGameButtonView, LeaveLittlePirrinGameButtonView)
-STAND_IN_SCREEN_VIEW_OF(IBetButtonsView, BetButtonsView)
-STAND_IN_SCREEN_VIEW_OF(IAutoPlayView, AutoPlayView)
-STAND_IN_SCREEN_VIEW_OF(IGamblingStartView, GamblingStartView)
-STAND_IN_SCREEN_VIEW_OF(IBlockadeStartView, BlockadeStartView)
-// The increase-all-by-one and bet-all-credits buttons.
-class IIncreaseAllView {
- public:
-  virtual ~IIncreaseAllView() = default;
-  virtual Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(
-      std::function<void()> action) = 0;
-  virtual Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(
-      std::function<void()> action) = 0;
-  virtual void PlayClickIncreaseAllButtonSound() = 0;
-  virtual void EnableButton() = 0;
-  virtual void DisableButton() = 0;
-  virtual void ClearButtonsAction() = 0;
-  virtual void OnUpdate(float deltaTime) = 0;
-};
-class IncreaseAllView : public GameFramework::StandInScreenView, public IIncreaseAllView {
- public:
-  Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(std::function<void()>) override {
-    return {};
-  }
-  Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(std::function<void()>) override {
-    return {};
-  }
-  void PlayClickIncreaseAllButtonSound() override {}
-  void EnableButton() override {}
-  void DisableButton() override {}
-  void ClearButtonsAction() override {}
-  void OnUpdate(float) override {}
-};
-Engine::ObjectTemplate IncreaseAllViewTemplate();
-STAND_IN_SCREEN_VIEW_OF(IResetAllView, ResetAllView)
 // The odds board: nine counting number displays.
 class IGameMagnificationView {
  public:
@@ -76,8 +43,6 @@ class GameMagnificationView : public GameFramework::StandInScreenView, public IG
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 Engine::ObjectTemplate GameMagnificationViewTemplate();
-STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameCreditView, LittlePirrinGameCreditView)
-STAND_IN_SCREEN_VIEW_OF(ILittlePirrinGameBuyCreditButtonView, LittlePirrinGameBuyCreditButtonView)
 STAND_IN_SCREEN_VIEW_OF(IIntimacyCandyEffectView, IntimacyCandyEffectView)
 STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
@@ -85,8 +50,6 @@ STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW_OF(IBonusAwardEffectView, BonusAwardEffectView)
 STAND_IN_SCREEN_VIEW_OF(IOnceMoreAwardView, OnceMoreAwardView)
 STAND_IN_SCREEN_VIEW_OF(ITrainAwardView, TrainAwardView)
-STAND_IN_SCREEN_VIEW_OF(ICreditNotEnoughView, CreditNotEnoughView)
-STAND_IN_SCREEN_VIEW_OF(IPleaseBetTipView, PleaseBetTipView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualDetailView, LittlePirrinManualDetailView)
 STAND_IN_SCREEN_VIEW_OF(IFeedRoomFrontBlockView, FeedRoomFrontBlockView)
 STAND_IN_SCREEN_VIEW(FruteroUIView)
@@ -158,29 +121,40 @@ class LittlePirrinGameObjectPresenter {
 ENGINE_DI_FACTORY_DECL(LittlePirrinGameObjectPresenter)
 
 // Services of the slot game the scene build's procedure calls; each records its calls.
-// The feed room's coins: the coins the game shows and the coins bet in this visit.
-class LittlePirrinGameCreditPresenter : public GameFramework::RecordingLoopService {
+STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
+// The game's leave button.
+class LeaveLittlePirrinGameButtonPresenter : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit LittlePirrinGameCreditPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingLoopService("LittlePirrinGameCreditPresenter", std::move(recorder)) {}
-  int GetCurrentCredits() const { return currentPlayerCredit_; }
-  void SetCurrentCredits(int credits) { currentPlayerCredit_ = credits; }
-  int GetCurrentSpendCredit() const { return currentSpendCredit_; }
-  void DecreaseCredit(int amount) {
-    Record_(fmt::format("DecreaseCredit({})", amount));
-    currentPlayerCredit_ -= amount;
-    currentSpendCredit_ += amount;
-  }
-
- private:
-  int currentPlayerCredit_ = 0;
-  int currentSpendCredit_ = 0;
+  explicit LeaveLittlePirrinGameButtonPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("LeaveLittlePirrinGameButtonPresenter", std::move(recorder)) {}
+  void DisableAction() { Record_("DisableAction"); }
+  void EnableAction() { Record_("EnableAction"); }
 };
-ENGINE_DI_FACTORY_DECL(LittlePirrinGameCreditPresenter)
-STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
-STAND_IN_RECORDING_SERVICE(LeaveLittlePirrinGameButtonPresenter, GameFramework::RecordingService)
+ENGINE_DI_FACTORY_DECL(LeaveLittlePirrinGameButtonPresenter)
 STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
+// The big intimacy candy's effect on screen.
+class IntimacyCandyEffectPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit IntimacyCandyEffectPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("IntimacyCandyEffectPresenter", std::move(recorder)) {}
+  void ShowEffect(GameNetwork::ItemEnum item) {
+    Record_(fmt::format("ShowEffect({})", static_cast<int>(item)));
+  }
+  void CloseEffect() { Record_("CloseEffect"); }
+};
+ENGINE_DI_FACTORY_DECL(IntimacyCandyEffectPresenter)
+// The cat of the mini-game rooms.
+class LittleGameCatPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit LittleGameCatPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("LittleGameCatPresenter", std::move(recorder)) {}
+  void PlayUseItemAnim() { Record_("PlayUseItemAnim"); }
+  void PlayLittlePirrinIdleAnim() { Record_("PlayLittlePirrinIdleAnim"); }
+};
+ENGINE_DI_FACTORY_DECL(LittleGameCatPresenter)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
 
 // The chosen coins-per-bet of a mini-game, one per game told apart by its tag; fixed here until the

@@ -18,6 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
+#include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/scene_builder_procedure.h"
@@ -212,9 +213,22 @@ TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   recorder->Clear();
   procedure->OnUpdate(0.25f);
   EXPECT_EQ(recorder->Calls(),
-            (Strings{"LittlePirrinGameCreditPresenter.OnUpdate(0.25)", "StatementPresenter.OnUpdate(0.25)",
-                     "LoveAwardView.OnUpdate(0.25)", "GameMagnificationView.OnUpdate(0.25)",
-                     "StoreMenuContentPresenter.OnUpdate(0.25)"}));
+            (Strings{"StatementPresenter.OnUpdate(0.25)", "LoveAwardView.OnUpdate(0.25)",
+                     "GameMagnificationView.OnUpdate(0.25)", "StoreMenuContentPresenter.OnUpdate(0.25)"}));
+}
+
+TEST_F(MainSceneBuildTest, TheBuildsProcedureCountsTheGameCreditUp) {
+  auto kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+  auto credit = kernel->Get<GameLogic::LittlePirrinGame::LittlePirrinGameCreditPresenter>();
+  auto* view = Object("LittlePirrinGameCreditView")
+                   .GetComponent<GameLogic::LittlePirrinGame::LittlePirrinGameCreditView>();
+  ASSERT_NE(view, nullptr);
+  credit->SetEnterFeedRoomCredits(100);
+  credit->SetPurchasedPlayerCredit(600);
+  EXPECT_EQ(view->GetNumber(), 100);
+  auto procedure = kernel->Get<GameUI::SceneBuilderProcedure>();
+  for (int frame = 0; frame < 120; ++frame) procedure->OnUpdate(1.0f / 60.0f);
+  EXPECT_EQ(view->GetNumber(), 600);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "award_rig.h"
+#include "framework/timer/time_event.h"
 #include "slotgame/award/auto_play.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/betting/bet_views.h"
+#include "slotgame/credit/credit_views.h"
 
 namespace AwardTest {
 namespace {
@@ -17,12 +19,35 @@ struct NoCurrentBetView : ICurrentBetView {
   void SetNumber(int) override {}
 };
 
+// Writes the looks and sounds auto play asks for on the call log.
+class RecordingAutoPlayView : public IAutoPlayView {
+ public:
+  explicit RecordingAutoPlayView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SetStartAutoPlayButtons() override { recorder_->Record("AutoPlayView.SetStartAutoPlayButtons"); }
+  void InitializeAutoPlayButton() override { recorder_->Record("AutoPlayView.InitializeAutoPlayButton"); }
+  Engine::Subscription RegisterOnClickCancelButton(std::function<void()>) override { return {}; }
+  Engine::Subscription RegisterOnClickAutoPlayButtonEvent(std::function<void()>) override { return {}; }
+  void CloseAllButtons() override { recorder_->Record("AutoPlayView.CloseAllButtons"); }
+  void ClearButtonsAction() override {}
+  void PlayOnClickButtonSound() override { recorder_->Record("AutoPlayView.PlayOnClickButtonSound"); }
+  void PlayStopAutoPlayButtonClickSound() override {}
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
 // The feed room's bet and credit state, with the classes of the round bound as the slot game binds them.
 class RoundRig : public AwardRig {
  public:
   RoundRig() {
     Kernel().Bind<ICurrentBetView>().ToConstant(std::make_shared<NoCurrentBetView>());
     Kernel().Bind<BetSetting>().ToConstant(std::make_shared<BetSetting>());
+    Kernel().Bind<ILittlePirrinGameCreditView>().ToConstant(
+        std::make_shared<MockLittlePirrinGameCreditView>());
+    Kernel().Bind<IAutoPlayView>().ToConstant(
+        std::make_shared<RecordingAutoPlayView>(Get<GameFramework::CallRecorder>()));
+    Kernel().Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     for (auto bind : {&RoundRig::Single<CurrentBetPresenter>,
                       &RoundRig::Single<LittlePirrinGameCreditPresenter>, &RoundRig::Single<BetAmountHandler>,
                       &RoundRig::Single<DrawAwardModel>, &RoundRig::Single<DrawAwardPresenter>,
@@ -37,6 +62,11 @@ class RoundRig : public AwardRig {
         Get<BetNumberPresenter>()->RegisterOnBetCreditNotEnoughEvent([this] { ++betCreditNotEnough; }));
     subscriptions_.push_back(
         Get<DrawAwardPresenter>()->RegisterOnCreditNotEnoughEvent([this] { ++drawCreditNotEnough; }));
+    // What the gambling set-up wires to auto play's two events.
+    subscriptions_.push_back(Get<AutoPlayPresenter>()->RegisterNeedStartDrawWheelAwardEvent(
+        [this] { Get<GameFramework::CallRecorder>()->Record("AutoPlayPresenter.NeedStartDrawWheelAward"); }));
+    subscriptions_.push_back(Get<AutoPlayPresenter>()->RegisterCreditNoEnoughEvent(
+        [this] { Get<GameFramework::CallRecorder>()->Record("AutoPlayPresenter.CreditNoEnough"); }));
     subscriptions_.push_back(Get<DrawAwardPresenter>()->RegisterOnDrawEvent([this] {
       ++draws;
       Get<AwardDataSetter>()->GenerateAwardGameData();
@@ -47,7 +77,7 @@ class RoundRig : public AwardRig {
     Kernel().Bind<T>().ToSelf().InSingletonScope();
   }
   void Credits(int credits, int ratio) {
-    Get<LittlePirrinGameCreditPresenter>()->SetCurrentCredits(credits);
+    Get<LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(credits);
     Get<BetRatioPresenter>()->SetBetRatio(ratio);
   }
   std::vector<int> Counts() {
@@ -76,6 +106,8 @@ TEST(BetAmountHandler, BetAllCredits) {
   const Case cases[] = {
       // 12 passes; the last raises slot 0 and finds no credit for the other eight.
       {1000, 10, {12, 11, 11, 11, 11, 11, 11, 11, 11}, 1000, 8},
+      // ceiling(100 / 90) = 2 passes: one on every slot, then slot 0 and eight notices.
+      {100, 10, {2, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 8},
       // Every slot stops at the maximum; the later passes change nothing.
       {1000000, 10, {30, 30, 30, 30, 30, 30, 30, 30, 30}, 2700, 0},
       {2147483647, 1, {30, 30, 30, 30, 30, 30, 30, 30, 30}, 270, 0},
@@ -132,15 +164,14 @@ TEST(BetAmountHandler, AFullSlotIgnoresItsButtonSilently) {
 TEST(IncreaseAllPresenter, ForwardsEveryOperationToItsView) {
   class FakeView : public IIncreaseAllView {
    public:
-    Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(
-        std::function<void()> action) override {
+    Engine::Subscription RegisterIncreaseAllButtonClickEvent(std::function<void()> action) override {
       return byOne.Register(std::move(action));
     }
     Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(
         std::function<void()> action) override {
       return byAllCredit.Register(std::move(action));
     }
-    void PlayClickIncreaseAllButtonSound() override { calls.push_back("sound"); }
+    void PlayClickButtonSound() override { calls.push_back("sound"); }
     void EnableButton() override { calls.push_back("enable"); }
     void DisableButton() override { calls.push_back("disable"); }
     void ClearButtonsAction() override { calls.push_back("clear"); }
@@ -188,7 +219,7 @@ TEST(DrawAwardHandler, CreditsEqualToTheBetPayDownToZeroAndDraw) {
   handler->DrawWheelAwardAfterCheck();
 
   EXPECT_EQ(rig.Get<LittlePirrinGameCreditPresenter>()->GetCurrentCredits(), 0);
-  EXPECT_EQ(rig.Get<LittlePirrinGameCreditPresenter>()->GetCurrentSpendCredit(), 30);
+  EXPECT_EQ(rig.Get<LittlePirrinGameCreditPresenter>()->GetSpendCredits(), 30);
   EXPECT_EQ(rig.draws, 1);
   auto award = rig.Get<AwardDataSetter>()->GetAfterModifiedDrawAwardData();
   ASSERT_NE(award, nullptr);
@@ -285,17 +316,12 @@ TEST(AutoPlayHandler, StartNeedsBetsAndCredit) {
       {100,
        2,
        false,
-       {"AutoPlayPresenter.PreparePlayActivation", "AutoPlayPresenter.StartDrawWheelAwardWithCheck",
-        "AutoPlayPresenter.StartRound"},
+       {"AutoPlayView.SetStartAutoPlayButtons", "AutoPlayView.PlayOnClickButtonSound",
+        "AutoPlayPresenter.NeedStartDrawWheelAward"},
        0,
        0},
       // Pressed mid-round: switched on, no second round.
-      {100,
-       2,
-       true,
-       {"AutoPlayPresenter.PreparePlayActivation", "AutoPlayPresenter.StartDrawWheelAwardWithCheck"},
-       0,
-       0},
+      {100, 2, true, {"AutoPlayView.SetStartAutoPlayButtons", "AutoPlayView.PlayOnClickButtonSound"}, 0, 0},
   };
   for (const auto& c : cases) {
     RoundRig rig;
@@ -320,12 +346,13 @@ TEST(AutoPlayHandler, StartWithTooLittleCreditFiresTheSmallerEvent) {
   RoundRig rig;
   rig.Credits(20, 10);
   rig.Get<BetAmountHandler>()->IncreaseOneBet(0);
-  rig.Get<LittlePirrinGameCreditPresenter>()->SetCurrentCredits(5);
+  rig.Get<LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(5);
   int smaller = 0;
   auto s = rig.Get<AutoPlayModel>()->RegisterOnOwnedCreditSmallerThenBetCreditEvent([&] { ++smaller; });
   rig.ClearCalls();
   rig.Get<AutoPlayHandler>()->PrepareForStartAutoPlayAfterCheck();
-  EXPECT_EQ(rig.Calls(), (std::vector<std::string>{"AutoPlayPresenter.PreparePlayActivation"}));
+  EXPECT_EQ(rig.Calls(), (std::vector<std::string>{"AutoPlayView.SetStartAutoPlayButtons",
+                                                   "AutoPlayView.PlayOnClickButtonSound"}));
   EXPECT_EQ(smaller, 1);
 }
 
@@ -350,12 +377,13 @@ TEST(AutoPlayHandler, CreditsEqualToTheBetPlayOneMoreRoundThenStop) {
     rig.Get<AutoPlayModel>()->SetGameIsRunningFlag(false);  // the bet state is entered again
     rig.ClearCalls();
     handler->NeedContinueAutoPlayAfterCheck();
+    rig.Get<AutoPlayPresenter>()->OnUpdate(0.1f);  // a continued round starts after its delay
     for (const auto& call : rig.Calls()) continues.push_back(call);
   }
   EXPECT_EQ(rig.draws, 2);
-  EXPECT_EQ(continues,
-            (std::vector<std::string>{"AutoPlayPresenter.ContinueAutoPlay", "AutoPlayPresenter.StopAutoPlay",
-                                      "AutoPlayPresenter.ShowCreditNoEnoughAndClearBets"}));
+  EXPECT_EQ(continues, (std::vector<std::string>{"AutoPlayPresenter.NeedStartDrawWheelAward",
+                                                 "AutoPlayView.InitializeAutoPlayButton",
+                                                 "AutoPlayPresenter.CreditNoEnough"}));
   EXPECT_FALSE(rig.Get<AutoPlayModel>()->GetPlayerSpecifiedState());
 }
 

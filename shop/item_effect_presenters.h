@@ -1,0 +1,47 @@
+#pragma once
+// The effects of the cheese, the firework and the lucky coin as the slot game's item controls start and
+// end them, until the shop's effects land: each records its calls.
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+#include "network/records/item_records.h"
+
+namespace GameLogic::IAPSystem {
+
+class HotCheeseEffectPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit HotCheeseEffectPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("HotCheeseEffectPresenter", std::move(recorder)) {}
+  void Show(GameNetwork::ItemEnum item) { Record_(fmt::format("Show({})", static_cast<int>(item))); }
+  // Also puts the magnifications back.
+  void Close() { Record_("Close"); }
+};
+ENGINE_DI_FACTORY_DECL(HotCheeseEffectPresenter)
+
+class ShinningFireworkEffectPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit ShinningFireworkEffectPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("ShinningFireworkEffectPresenter", std::move(recorder)) {}
+  void Show(GameNetwork::ItemEnum item) { Record_(fmt::format("Show({})", static_cast<int>(item))); }
+  void Close() { Record_("Close"); }
+};
+ENGINE_DI_FACTORY_DECL(ShinningFireworkEffectPresenter)
+
+class LuckCoinEffectPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit LuckCoinEffectPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("LuckCoinEffectPresenter", std::move(recorder)) {}
+  // Shows the coin and adds the credit to the game's credit after its animation.
+  void ShowEffect(GameNetwork::ItemEnum item, int credit) {
+    Record_(fmt::format("ShowEffect({}, {})", static_cast<int>(item), credit));
+  }
+};
+ENGINE_DI_FACTORY_DECL(LuckCoinEffectPresenter)
+
+}  // namespace GameLogic::IAPSystem

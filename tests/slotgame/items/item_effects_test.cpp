@@ -1,0 +1,225 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/container/kernel.h"
+#include "framework/call_recorder.h"
+#include "framework/exceptions.h"
+#include "petslots/pet_card_presenter.h"
+#include "shop/additional_drawer_setter.h"
+#include "shop/item_effect_presenters.h"
+#include "slotgame/award/magnification_board.h"
+#include "slotgame/award/magnification_modifiers.h"
+#include "slotgame/items/item_effect_presenters.h"
+#include "slotgame/views/feed_room_stand_ins.h"
+
+namespace {
+
+using namespace GameLogic::LittlePirrinGame;
+namespace Shop = GameLogic::IAPSystem;
+using GameNetwork::ItemEnum;
+using Names = std::vector<std::string>;
+
+// The four item controls over the recording effects; each control has its own use flow and counter.
+struct ItemRig {
+  ItemRig() {
+    parser->SetPresenter(magnifications);
+    magnifications->SetInitMagnificationsLeftToRight(std::vector<int>(10, 10));
+    magnifications->Revert();
+    setter.SetUp();
+    recorder->Clear();
+  }
+  std::shared_ptr<Shop::ItemEffectExecutionHandler> UseFlow() {
+    return std::make_shared<Shop::ItemEffectExecutionHandler>(recorder);
+  }
+  template <class Recording>
+  std::shared_ptr<Recording> Recording_() {
+    return std::make_shared<Recording>(recorder);
+  }
+  // The end of a round, as the player state's leaving runs it for the three round-based items.
+  void EndRound() {
+    candy->ReduceOneRound();
+    cheese->ReduceOneRound();
+    firework->ReduceOneRound();
+  }
+  std::vector<int> Magnifications() {
+    parser->ApplyPercentage();
+    auto scaled = magnifications->GetLeftToRightMagnifications();
+    magnifications->Revert();
+    return scaled;
+  }
+
+  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<MagnificationPercentageParser> parser = std::make_shared<MagnificationPercentageParser>();
+  std::shared_ptr<MockMagnificationPresenter> magnifications = std::make_shared<MockMagnificationPresenter>();
+  std::shared_ptr<LittleGameCatPresenter> cat = Recording_<LittleGameCatPresenter>();
+  std::shared_ptr<Shop::ItemEffectExecutionHandler> candyUse = UseFlow(), cheeseUse = UseFlow(),
+                                                    fireworkUse = UseFlow(), coinUse = UseFlow();
+  std::shared_ptr<GameLogic::PetSlotSystem::PetCardPresenter> petCard =
+      std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>();
+  std::shared_ptr<BigIntimacyCandyPresenter> candy =
+      std::make_shared<BigIntimacyCandyPresenter>(std::make_shared<GamblingItemRoundPresenter>(), candyUse,
+                                                  Recording_<IntimacyCandyEffectPresenter>(), cat);
+  std::shared_ptr<HotCheesePresenter> cheese =
+      std::make_shared<HotCheesePresenter>(std::make_shared<GamblingItemRoundPresenter>(), cheeseUse, parser,
+                                           Recording_<Shop::HotCheeseEffectPresenter>(), cat);
+  std::shared_ptr<ShinningFireworkPresenter> firework = std::make_shared<ShinningFireworkPresenter>(
+      std::make_shared<GamblingItemRoundPresenter>(), fireworkUse, Recording_<Shop::AdditionalDrawerSetter>(),
+      Recording_<Shop::ShinningFireworkEffectPresenter>(), cat);
+  std::shared_ptr<LuckyCoinPresenter> coin = std::make_shared<LuckyCoinPresenter>(
+      coinUse, petCard, Recording_<Shop::LuckCoinEffectPresenter>(), cat);
+  ItemEffectPresenterSetter setter{candy, coin, cheese, firework};
+};
+
+Shop::IncreaseAddingAmountOfIntimacyItem Candy(int round, float percentage) {
+  Shop::IncreaseAddingAmountOfIntimacyItem item;
+  item.itemType = ItemEnum::IntimacyFruit;
+  item.round = round;
+  item.attackPercentage = percentage;
+  return item;
+}
+Shop::IncreaseMagnificationItem Cheese(int round, float percentage) {
+  Shop::IncreaseMagnificationItem item;
+  item.itemType = ItemEnum::Cheese;
+  item.round = round;
+  item.magPercentage = percentage;
+  return item;
+}
+Shop::IncreaseAdditionalTriggerProbItem Firework(int round, float magnification) {
+  Shop::IncreaseAdditionalTriggerProbItem item;
+  item.itemType = ItemEnum::ShinningFirework;
+  item.round = round;
+  item.magnification = magnification;
+  return item;
+}
+Shop::IncreaseCreditItem Coin(float percent) {
+  Shop::IncreaseCreditItem item;
+  item.itemType = ItemEnum::LuckyCoin;
+  item.increasePercent = percent;
+  return item;
+}
+
+TEST(GamblingItemRoundPresenter, CountsDownAndEndsOnceAtZero) {
+  GamblingItemRoundPresenter rounds;
+  int ends = 0;
+  auto s = rounds.RegisterOnCountDownEndEvent([&] { ++ends; });
+  rounds.ReduceOneRound();
+  EXPECT_EQ(rounds.GetCurrentRound(), 0) << "nothing to take at 0";
+  EXPECT_EQ(ends, 0);
+  rounds.SetNumber(2);
+  rounds.IncreaseBy(1);
+  EXPECT_EQ(rounds.GetCurrentRound(), 3);
+  for (int i = 0; i < 4; ++i) rounds.ReduceOneRound();
+  EXPECT_EQ(rounds.GetCurrentRound(), 0);
+  EXPECT_EQ(ends, 1);
+  rounds.IncreaseBy(1);  // a new use restarts the count
+  rounds.ReduceOneRound();
+  EXPECT_EQ(ends, 2);
+  rounds.SetNumber(4);
+  rounds.InitializeNumber();
+  EXPECT_EQ(rounds.GetCurrentRound(), 0);
+}
+
+TEST(ItemEffectPresenterSetter, TiesEachControlToItsItemInOrder) {
+  ItemRig rig;
+  rig.recorder->Clear();
+  rig.setter.SetUp();
+  EXPECT_EQ(rig.recorder->Calls(), (Names{"ItemEffectExecutionHandler.SetExecutionOfItem(1)",
+                                          "ItemEffectExecutionHandler.RegisterOnExecuteEffect",
+                                          "ItemEffectExecutionHandler.SetExecutionOfItem(0)",
+                                          "ItemEffectExecutionHandler.RegisterOnExecuteEffect",
+                                          "ItemEffectExecutionHandler.RegisterOnExecuteEffect",
+                                          "ItemEffectExecutionHandler.SetExecutionOfItem(3)",
+                                          "ItemEffectExecutionHandler.RegisterOnExecuteEffect",
+                                          "ItemEffectExecutionHandler.SetExecutionOfItem(2)"}));
+}
+
+TEST(BigIntimacyCandyPresenter, ACandyOfThreeRoundsLastsThroughTheNextThreeRounds) {
+  ItemRig rig;
+  rig.candyUse->ExecuteConfirmedUse(Candy(3, 0.25f));
+  EXPECT_EQ(rig.recorder->Calls(),
+            (Names{"IntimacyCandyEffectPresenter.ShowEffect(1)", "LittleGameCatPresenter.PlayUseItemAnim"}));
+  EXPECT_FLOAT_EQ(rig.candy->GetIncreasedPercent(), 0.25f);
+  std::vector<int> remaining;
+  for (int round = 0; round < 4; ++round) {
+    remaining.push_back(rig.candy->GetRemainSkillRounds());  // what the round's feeding sees
+    rig.EndRound();
+  }
+  EXPECT_EQ(remaining, (std::vector<int>{3, 2, 1, 0}));
+  EXPECT_EQ(rig.recorder->Calls().back(), "IntimacyCandyEffectPresenter.CloseEffect");
+}
+
+TEST(HotCheesePresenter, ASecondCheeseAddsItsRoundsAtItsOwnPercentage) {
+  ItemRig rig;
+  rig.cheeseUse->ExecuteConfirmedUse(Cheese(2, 1.5f));
+  EXPECT_EQ(rig.Magnifications(), std::vector<int>(10, 15));
+  rig.EndRound();
+  rig.cheeseUse->ExecuteConfirmedUse(Cheese(2, 2.0f));
+  EXPECT_EQ(rig.Magnifications(), std::vector<int>(10, 20));
+  rig.recorder->Clear();
+  for (int round = 0; round < 2; ++round) rig.EndRound();
+  EXPECT_TRUE(rig.recorder->Calls().empty()) << "3 rounds: still on after two";
+  rig.EndRound();
+  // The counter's end and the close both run the close step.
+  EXPECT_EQ(rig.recorder->Calls(),
+            (Names{"HotCheeseEffectPresenter.Close", "LittleGameCatPresenter.PlayLittlePirrinIdleAnim",
+                   "HotCheeseEffectPresenter.Close", "LittleGameCatPresenter.PlayLittlePirrinIdleAnim"}));
+}
+
+TEST(ShinningFireworkPresenter, RaisesTheExtraLampsChanceForItsRoundsThenReverts) {
+  ItemRig rig;
+  rig.fireworkUse->ExecuteConfirmedUse(Firework(1, 3.0f));
+  EXPECT_EQ(rig.recorder->Calls(),
+            (Names{"AdditionalDrawerSetter.SetMagnification(3)", "AdditionalDrawerSetter.ApplyNewPercentage",
+                   "ShinningFireworkEffectPresenter.Show(2)", "LittleGameCatPresenter.PlayUseItemAnim"}));
+  rig.recorder->Clear();
+  rig.EndRound();
+  const Names revert{"AdditionalDrawerSetter.Revert", "ShinningFireworkEffectPresenter.Close",
+                     "LittleGameCatPresenter.PlayLittlePirrinIdleAnim"};
+  Names twice = revert;
+  twice.insert(twice.end(), revert.begin(), revert.end());
+  EXPECT_EQ(rig.recorder->Calls(), twice);
+}
+
+TEST(ItemWithRoundPresenter, LeavingTheGameClosesOnlyTheItemsStillInEffect) {
+  ItemRig rig;
+  rig.candyUse->ExecuteConfirmedUse(Candy(5, 0.1f));
+  rig.recorder->Clear();
+  for (Shop::ItemWithRoundPresenter* item : std::initializer_list<Shop::ItemWithRoundPresenter*>{
+           rig.candy.get(), rig.cheese.get(), rig.firework.get()})
+    item->ForceCloseEffectAndInitRounds();
+  EXPECT_EQ(rig.recorder->Calls(), Names{"IntimacyCandyEffectPresenter.CloseEffect"});
+  EXPECT_EQ(rig.candy->GetRemainSkillRounds(), 0);
+}
+
+TEST(LuckyCoinPresenter, AddsThePetCardsLevelCreditTimesItsFractionTruncated) {
+  struct Case {
+    int levelCredit;
+    float percent;
+    int bonus;
+  };
+  const Case cases[] = {{301, 0.5f, 150}, {100, 0.3f, 30}, {7, 0.99f, 6}};
+  for (const auto& c : cases) {
+    ItemRig rig;
+    rig.petCard->SetLevelCredit(c.levelCredit);  // nothing in the game sets it
+    rig.coinUse->ExecuteConfirmedUse(Coin(c.percent));
+    EXPECT_EQ(rig.recorder->Calls(), (Names{fmt::format("LuckCoinEffectPresenter.ShowEffect(0, {})", c.bonus),
+                                            "LittleGameCatPresenter.PlayUseItemAnim"}));
+  }
+  // As the game is wired the card's credit is 0, so the coin adds nothing.
+  ItemRig rig;
+  rig.coinUse->ExecuteConfirmedUse(Coin(0.5f));
+  EXPECT_EQ(rig.recorder->Calls().front(), "LuckCoinEffectPresenter.ShowEffect(0, 0)");
+}
+
+TEST(ItemEffectPresenters, ARowOfAnotherItemIsRefused) {
+  ItemRig rig;
+  EXPECT_THROW(rig.candyUse->ExecuteConfirmedUse(Cheese(2, 1.5f)), GameFramework::ArgumentException);
+  EXPECT_EQ(rig.candy->GetRemainSkillRounds(), 0);
+  EXPECT_TRUE(rig.recorder->Calls().empty());
+}
+
+}  // namespace
