@@ -1,0 +1,112 @@
+#include "petroom/views/pet_view.h"
+
+#include "engine/animation/particle_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "framework/animators/rotation_components.h"
+#include "petroom/animation/pet_animator_view.h"
+#include "petroom/animation/pet_face.h"
+#include "petroom/pet_cat_stand_ins.h"
+
+namespace GameLogic::PetRoomSystem {
+
+void PetView::SetParts(const PetViewParts& parts) {
+  petPhysicsView_ = parts.petPhysicsView;
+  noticeEffect_ = parts.noticeEffect;
+  noticeParticle_ = parts.noticeParticle;
+  heartParticle_ = parts.heartParticle;
+  petFace_ = parts.petFace;
+  setting_ = parts.setting;
+  bubbleAnchorTransform_ = parts.bubbleAnchorTransform;
+  petTouchColliderView_ = parts.petTouchColliderView;
+  spawnPetAnchor_ = parts.spawnPetAnchor;
+  petArtTemplateBuilder_.SetSpawnPetAnchor(spawnPetAnchor_);
+}
+
+void PetView::SetUpHook_() {
+  straightWriter_ = GetGameObject().GetComponent<GameFramework::Animators::StraightWriter>();
+  faceTarget_.SetTransform(&GetTransform());
+  CollectColliders_();
+  if (heartParticle_ != nullptr) heartParticle_->Stop();
+}
+
+void PetView::CollectColliders_() {
+  petCollider_.clear();
+  // A model just swapped out is still a child until the frame ends: its colliders are left out.
+  for (auto* collider : GetGameObject().GetComponentsInChildren<Engine::Collider>(true))
+    if (!collider->GetGameObject().IsDestroyed()) petCollider_.push_back(collider);
+}
+
+void PetView::ReplacePetTemplate(const PetRarityTemplateSetting& setting) {
+  petArtTemplateBuilder_.ReplacePetMesh(*setting.InstantiatePetTemplate);
+  petAnimatorView_ = setting.InstantiatePetTemplate->GetComponentInChildren<PetAnimatorView>(true);
+  // The old model's colliders are freed with it at the end of the frame.
+  CollectColliders_();
+}
+
+void PetView::SetPetName(const std::string& name) { GetGameObject().SetName(name); }
+
+void PetView::SetDockParent(Engine::Transform* dock) {
+  auto& transform = GetTransform();
+  if (dock != nullptr) {
+    transform.SetParent(dock, true);
+    transform.SetRotation(Engine::Quaternion::Euler(0, transform.EulerAngles().y, 0));
+    transform.SetPosition({0, 0, 0});
+    return;
+  }
+  transform.SetParent(slotPetParent_, true);
+  transform.SetLocalScale(Engine::Vector3::One());
+}
+
+void PetView::SetPetMovingSituation(PetMovingSituation situation) {
+  petPhysicsView_->SetPetMovingSituation(situation);
+}
+
+void PetView::RegisterOnCollisionWithOtherPetEvent(std::function<void()> action) {
+  petPhysicsView_->RegisterOnCollisionWithOtherPetEvent(std::move(action));
+}
+
+void PetView::RegisterOnPlayerTouchPetEvent(std::function<void()> action) {
+  petTouchColliderView_->RegisterOnPlayerTouchPetEvent(std::move(action));
+}
+
+void PetView::OnUpdate(float deltaTime) {
+  faceTarget_.OnUpdate(deltaTime);
+  petAnimatorView_->OnUpdate(deltaTime);
+}
+
+void PetView::SetCollidersEnabled_(bool enabled) {
+  for (auto* collider : petCollider_) collider->SetEnabled(enabled);
+}
+
+void PetView::OpenTouchPetCollider() { petTouchColliderView_->OpenCollider(); }
+void PetView::CloseTouchPetCollider() { petTouchColliderView_->CloseCollider(); }
+
+void PetView::PlayHeartEffect() {
+  if (heartParticle_ != nullptr) heartParticle_->Play();
+}
+
+void PetView::StopHeartEffect() {
+  if (heartParticle_ != nullptr) heartParticle_->Stop();
+}
+
+void PetView::SetNoticeShown_(bool shown) {
+  noticeShown_ = shown;
+  if (noticeEffect_ != nullptr) noticeEffect_->SetActive(shown);
+}
+
+bool PetView::IsNoticeShown() const { return noticeEffect_ != nullptr ? noticeEffect_->ActiveSelf() : noticeShown_; }
+
+void PetView::ActiveFaceTarget(bool on) {
+  faceTargetActive_ = on;
+  if (petFace_ != nullptr) petFace_->SetActive(on);
+}
+
+bool PetView::IsFaceTargetActive() const { return faceTargetActive_; }
+
+void PetView::SetFaceTarget(Engine::Transform* target) {
+  if (petFace_ != nullptr) petFace_->SetTargetTransform(target);
+}
+
+}  // namespace GameLogic::PetRoomSystem
