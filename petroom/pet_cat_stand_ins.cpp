@@ -44,7 +44,8 @@ void PetPersonalityHandler::SetPersonality(const PetPersonality& personality) {
 
 void PetPersonalityHandler::SetMoveBoundary(FacilitySystem::MoveBoundary* boundary) {
   parts_.moveBoundary = boundary;
-  if (boundary != nullptr && parts_.randomPosition) parts_.randomPosition->SetRange(boundary->GetWorldBoundary());
+  if (boundary != nullptr && parts_.randomPosition)
+    parts_.randomPosition->SetRange(boundary->GetWorldBoundary());
 }
 
 Engine::Vector3 PetPersonalityHandler::GetRandomPosition() { return parts_.randomPosition->GetPosition(); }
@@ -69,7 +70,9 @@ void PetPersonalityHandler::RegisterOnBlendingDockEndEvent(std::function<void()>
   parts_.personalityModel->RegisterOnBlendMovingDockEndEvent(std::move(action));
 }
 
-void PetPersonalityHandler::ReleaseBlendingDockEvent() { parts_.personalityModel->ReleaseBlendingDockEvent(); }
+void PetPersonalityHandler::ReleaseBlendingDockEvent() {
+  parts_.personalityModel->ReleaseBlendingDockEvent();
+}
 
 void PetPersonalityHandler::RegisterOnPetCollisionTriggered(std::function<void()> action) {
   parts_.movingSituationModel->RegisterOnPetCollisionTriggered(std::move(action));

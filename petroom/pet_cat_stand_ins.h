@@ -175,7 +175,9 @@ class PetPersonalityHandler : public StandInCalls {
   void TraceTarget(Engine::Transform* target);
   // The next action may be picked at once.
   void ReadyForNextAction() { Record_("ReadyForNextAction"); }
-  void RunToDockTransform(Engine::Transform* dock) { Record_(dock ? "RunToDockTransform" : "RunToDockTransform(null)"); }
+  void RunToDockTransform(Engine::Transform* dock) {
+    Record_(dock ? "RunToDockTransform" : "RunToDockTransform(null)");
+  }
   void StartRotating() { Record_("StartRotating"); }
   void SetPetTransform(Engine::Transform* /*transform*/) { Record_("SetPetTransform"); }
   void SetTargetQuaternion(Engine::Quaternion /*target*/) { Record_("SetTargetQuaternion"); }

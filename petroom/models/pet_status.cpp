@@ -17,11 +17,12 @@ namespace GameLogic::PetRoomSystem {
 
 using GameFramework::Audio::SoundClip;
 
-EmptyPetStatusBuilder::EmptyPetStatusBuilder(std::shared_ptr<FacilitySystem::AreaGroupSlot> areaGroupSlot,
-                                             std::shared_ptr<TouchingRotateSpeed> touchingRotateSpeed,
-                                             std::shared_ptr<ArriveDockPointSetting> arriveDockPointSetting,
-                                             std::shared_ptr<GameFramework::Audio::GameSoundPlayer> soundPlayer,
-                                             std::shared_ptr<Engine::Random> random)
+EmptyPetStatusBuilder::EmptyPetStatusBuilder(
+    std::shared_ptr<FacilitySystem::AreaGroupSlot> areaGroupSlot,
+    std::shared_ptr<TouchingRotateSpeed> touchingRotateSpeed,
+    std::shared_ptr<ArriveDockPointSetting> arriveDockPointSetting,
+    std::shared_ptr<GameFramework::Audio::GameSoundPlayer> soundPlayer,
+    std::shared_ptr<Engine::Random> random)
     : areaGroupSlot_(std::move(areaGroupSlot)),
       touchingRotateSpeed_(std::move(touchingRotateSpeed)),
       arriveDockPointSetting_(std::move(arriveDockPointSetting)),
@@ -31,7 +32,8 @@ EmptyPetStatusBuilder::EmptyPetStatusBuilder(std::shared_ptr<FacilitySystem::Are
 std::shared_ptr<PetPresenter> EmptyPetStatusBuilder::BuildEmptyPetPresenter() {
   auto touching = std::make_shared<PetTouchingPresenter>(
       *touchingRotateSpeed_,
-      std::vector<SoundClip>{SoundClip::Sound_CatShout1, SoundClip::Sound_CatShout2, SoundClip::Sound_CatShout3},
+      std::vector<SoundClip>{SoundClip::Sound_CatShout1, SoundClip::Sound_CatShout2,
+                             SoundClip::Sound_CatShout3},
       soundPlayer_);
   PetPersonalityParts parts;
   parts.walking = std::make_shared<PetWalkingPresenter>(random_);

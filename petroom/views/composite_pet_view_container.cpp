@@ -72,7 +72,8 @@ void CompositePetViewContainer::SetPetRarity(int slot, PetRarity rarity) {
 
 void CompositePetViewContainer::SwitchPetSlot(int petId, int slot) {
   GetPetCustomize(slot)->SetPetTexture(petInfoFinder_->FindTexture(petId));
-  GetPetOfSlotIndex(slot)->GetAnimatorView()->SetPetEmotionTable(petInfoFinder_->FindEmotionSettingTable(petId));
+  GetPetOfSlotIndex(slot)->GetAnimatorView()->SetPetEmotionTable(
+      petInfoFinder_->FindEmotionSettingTable(petId));
 }
 
 ENGINE_DI_FACTORY(CompositePetViewContainer)

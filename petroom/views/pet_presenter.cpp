@@ -33,7 +33,8 @@ void PetPresenter::SetPetName(const std::string& name) {
 void PetPresenter::SetUp() {
   // The presenter, its view and its parts live as long as the scene.
   petView_->RegisterOnCancelTraceEvent([this] { TraceTarget(nullptr); });
-  petView_->RegisterOnCollisionWithOtherPetEvent([this] { petPersonalityHandler_->OnCollisionWithOtherPet(); });
+  petView_->RegisterOnCollisionWithOtherPetEvent(
+      [this] { petPersonalityHandler_->OnCollisionWithOtherPet(); });
   petView_->RegisterOnPlayerTouchPetEvent([this] { petTouchingPresenter_->PlayerTouchPet(); });
 
   petPersonalityHandler_->RegisterOnSetPetMovingSituation(
@@ -109,7 +110,9 @@ void PetPresenter::SetPetRandomPosition() {
   petView_->GetTransform().SetPosition(petPersonalityHandler_->GetRandomPosition());
 }
 
-void PetPresenter::SetWorldPosition(Engine::Vector3 position) { petView_->GetTransform().SetPosition(position); }
+void PetPresenter::SetWorldPosition(Engine::Vector3 position) {
+  petView_->GetTransform().SetPosition(position);
+}
 
 void PetPresenter::Face(Engine::Vector3 point) { petView_->GetFaceTarget().SetFaceTarget(point); }
 
@@ -126,7 +129,9 @@ void PetPresenter::TraceDock(Engine::Transform* dock) {
 void PetPresenter::TraceFaceDirection(Engine::Transform* dock) { petView_->SetPetFaceDirection(dock); }
 void PetPresenter::ReleasePetLookDirection() { petView_->SetCameraTransform(nullptr); }
 
-void PetPresenter::RunToDockTransform(Engine::Transform* dock) { petPersonalityHandler_->RunToDockTransform(dock); }
+void PetPresenter::RunToDockTransform(Engine::Transform* dock) {
+  petPersonalityHandler_->RunToDockTransform(dock);
+}
 void PetPresenter::SetPetMovingSituation(PetMovingSituation situation) {
   petPersonalityHandler_->SetPetMovingSituation(situation);
 }
@@ -136,7 +141,9 @@ PetMovingSituation PetPresenter::GetPetMovingSituation() const {
 void PetPresenter::ForceStop() { petPersonalityHandler_->ForceStop(); }
 void PetPresenter::PetGoAway() { petPersonalityHandler_->ForceWalk(); }
 void PetPresenter::StartRotating() { petPersonalityHandler_->StartRotating(); }
-void PetPresenter::SetPetTransform(Engine::Transform* transform) { petPersonalityHandler_->SetPetTransform(transform); }
+void PetPresenter::SetPetTransform(Engine::Transform* transform) {
+  petPersonalityHandler_->SetPetTransform(transform);
+}
 void PetPresenter::SetTargetQuaternion(Engine::Quaternion target) {
   petPersonalityHandler_->SetTargetQuaternion(target);
 }
@@ -165,7 +172,9 @@ void PetPresenter::OpenTouchPetCollider() { petView_->OpenTouchPetCollider(); }
 void PetPresenter::PlayHeartEffect() { petView_->PlayHeartEffect(); }
 void PetPresenter::StopHeartEffect() { petView_->StopHeartEffect(); }
 PetAnimatorView* PetPresenter::GetAnimatorView() const { return petView_->GetAnimatorView(); }
-Engine::Transform* PetPresenter::GetBubbleAnchorTransform() const { return petView_->GetBubbleAnchorTransform(); }
+Engine::Transform* PetPresenter::GetBubbleAnchorTransform() const {
+  return petView_->GetBubbleAnchorTransform();
+}
 Engine::Transform* PetPresenter::GetTransform() const { return &petView_->GetTransform(); }
 
 }  // namespace GameLogic::PetRoomSystem

@@ -17,12 +17,13 @@
 
 namespace GameLogic::PetRoomSystem {
 
-PetStateFactory::PetStateFactory(std::shared_ptr<PetViewRootTable> petViewRootTable,
-                                 std::shared_ptr<CompositePetPersonality> compositePetPersonality,
-                                 std::shared_ptr<EmptyPetStatusBuilder> emptyPetStatusBuilder,
-                                 std::shared_ptr<PetInfoFinder> petInfoFinder,
-                                 std::shared_ptr<PetRarityTemplateDefinitionTable> petRarityTemplateDefinitionTable,
-                                 std::shared_ptr<Engine::Random> random)
+PetStateFactory::PetStateFactory(
+    std::shared_ptr<PetViewRootTable> petViewRootTable,
+    std::shared_ptr<CompositePetPersonality> compositePetPersonality,
+    std::shared_ptr<EmptyPetStatusBuilder> emptyPetStatusBuilder,
+    std::shared_ptr<PetInfoFinder> petInfoFinder,
+    std::shared_ptr<PetRarityTemplateDefinitionTable> petRarityTemplateDefinitionTable,
+    std::shared_ptr<Engine::Random> random)
     : petViewRootTable_(std::move(petViewRootTable)),
       compositePetPersonality_(std::move(compositePetPersonality)),
       emptyPetStatusBuilder_(std::move(emptyPetStatusBuilder)),
@@ -82,8 +83,8 @@ PetRarityTemplateSetting PetStateFactory::MakeModel_(PetRarity rarity) {
     definition = petRarityTemplateDefinitionTable_->GetPetTemplateDefinition(PetRarity::Star1);
   }
   if (!definition || !definition->petTemplate)
-    throw GameFramework::ArgumentException(
-        fmt::format("PetStateFactory: no cat model for rarity {} nor for one star", static_cast<int>(rarity)));
+    throw GameFramework::ArgumentException(fmt::format(
+        "PetStateFactory: no cat model for rarity {} nor for one star", static_cast<int>(rarity)));
   return petViewRootTable_->CreateNewPet(*definition);
 }
 
@@ -92,8 +93,8 @@ void PetStateFactory::UpdateSlotState_(int slot, const PetRarityTemplateSetting&
   auto* customize = object.GetComponentInChildren<ApparelSystem::PetCustomize>(true);
   auto* animatorView = object.GetComponentInChildren<PetAnimatorView>(true);
   if (customize == nullptr || animatorView == nullptr)
-    throw GameFramework::NullReferenceException(
-        fmt::format("PetStateFactory: the cat model \"{}\" lacks its PetCustomize or PetAnimatorView", object.Name()));
+    throw GameFramework::NullReferenceException(fmt::format(
+        "PetStateFactory: the cat model \"{}\" lacks its PetCustomize or PetAnimatorView", object.Name()));
   const auto index = static_cast<std::size_t>(slot);
   petCustomizes_[index] = customize;
   customize->SetUp();
@@ -105,8 +106,8 @@ void PetStateFactory::UpdateSlotState_(int slot, const PetRarityTemplateSetting&
 
 void PetStateFactory::CheckSlot_(int slot) const {
   if (slot < 0 || slot >= static_cast<int>(petPresenters_.size()))
-    throw GameFramework::ArgumentOutOfRangeException(
-        fmt::format("pet slot {} is outside the room's 0..{}", slot, static_cast<int>(petPresenters_.size()) - 1));
+    throw GameFramework::ArgumentOutOfRangeException(fmt::format(
+        "pet slot {} is outside the room's 0..{}", slot, static_cast<int>(petPresenters_.size()) - 1));
 }
 
 void PetStateFactory::SetPetRarityTemplate_(int slot, PetRarity rarity) {

@@ -96,7 +96,9 @@ void PetView::SetNoticeShown_(bool shown) {
   if (noticeEffect_ != nullptr) noticeEffect_->SetActive(shown);
 }
 
-bool PetView::IsNoticeShown() const { return noticeEffect_ != nullptr ? noticeEffect_->ActiveSelf() : noticeShown_; }
+bool PetView::IsNoticeShown() const {
+  return noticeEffect_ != nullptr ? noticeEffect_->ActiveSelf() : noticeShown_;
+}
 
 void PetView::ActiveFaceTarget(bool on) {
   faceTargetActive_ = on;

@@ -9,8 +9,8 @@
 namespace GameLogic::PetRoomSystem {
 
 PetViewModule::Settings PetViewModule::ShippedSettings() {
-  return {TouchRayCastTemplate(),       PetViewRootTableTemplate(), ShippedPetRarityTemplateDefinitions(),
-          ShippedPetPersonalities(),    ShippedPetInRoomAmount(),   TouchingRotateSpeed{},
+  return {TouchRayCastTemplate(),    PetViewRootTableTemplate(), ShippedPetRarityTemplateDefinitions(),
+          ShippedPetPersonalities(), ShippedPetInRoomAmount(),   TouchingRotateSpeed{},
           ArriveDockPointSetting{}};
 }
 
@@ -30,7 +30,8 @@ void PetViewModule::Load() {
   kernel.Bind<ArriveDockPointSetting>().ToConstant(
       std::make_shared<ArriveDockPointSetting>(settings_.arriveDockPointSetting_));
   ToTemplate(kernel.Bind<TouchRayCast>(), settings_.touchRayCast_).InSingletonScope();
-  kernel.Bind<TouchingRotateSpeed>().ToConstant(std::make_shared<TouchingRotateSpeed>(settings_.touchingRotateSpeed_));
+  kernel.Bind<TouchingRotateSpeed>().ToConstant(
+      std::make_shared<TouchingRotateSpeed>(settings_.touchingRotateSpeed_));
 }
 
 }  // namespace GameLogic::PetRoomSystem

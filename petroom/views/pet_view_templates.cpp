@@ -48,10 +48,15 @@ Engine::AnimatorSettings CatAnimatorSettings() {
   for (const char* integer : {"ActionID", "TouchID", "FacilityAnimationID"})
     settings.parameters.push_back({integer, Engine::AnimatorParameterType::Int});
   // Played once, then on to the next state.
-  const std::pair<const char*, const char*> ends[] = {
-      {"Jump", "IdleStand"},        {"AngerTouchAction", "IdleStand"},    {"FallDownTouchAction", "IdleStand"},
-      {"ScaredTouchAction", "IdleStand"}, {"BubbleGameFailed", "IdleStand"}, {"TeasingStart", "TeasingLoop"},
-      {"CatchingJump", "CatchingWaiting"}, {"ChangeCat1", "ChangeCat2"},    {"ChangeCat2", "IdleStand"}};
+  const std::pair<const char*, const char*> ends[] = {{"Jump", "IdleStand"},
+                                                      {"AngerTouchAction", "IdleStand"},
+                                                      {"FallDownTouchAction", "IdleStand"},
+                                                      {"ScaredTouchAction", "IdleStand"},
+                                                      {"BubbleGameFailed", "IdleStand"},
+                                                      {"TeasingStart", "TeasingLoop"},
+                                                      {"CatchingJump", "CatchingWaiting"},
+                                                      {"ChangeCat1", "ChangeCat2"},
+                                                      {"ChangeCat2", "IdleStand"}};
   for (const auto& [from, to] : ends) settings.transitions.push_back({0, from, "", to});
   return settings;
 }
@@ -75,37 +80,38 @@ PetRarityTemplateDefinitionTable ShippedPetRarityTemplateDefinitions() {
 }
 
 void FillPetRoot(Engine::GameObject& root, PetView& view) {
-    PetViewParts parts;
-    parts.petPhysicsView = root.AddComponent<PetPhysicsView>();
-    root.AddComponent<GameFramework::Animators::StraightWriter>();
-    auto& notice = root.CreateChild("noticeEffect_");
-    auto& noticeParticle = notice.CreateChild("noticeParticle_");
-    parts.noticeEffect = &notice;
-    parts.noticeParticle = noticeParticle.AddComponent<Engine::ParticleSystem>(
-        Engine::ParticleSystemSettings{1.5f, false, false});
-    notice.SetActive(false);
-    parts.heartParticle = root.CreateChild("heartParticle_")
-                              .AddComponent<Engine::ParticleSystem>(Engine::ParticleSystemSettings{2, false, false});
-    auto& head = root.CreateChild("headBone_");
-    head.GetTransform().SetLocalPosition({0, 0.5f, 0.3f});
-    parts.petFace = root.AddComponent<PetFace>();
-    parts.petFace->SetParts(&head.GetTransform(), &root.GetTransform());
-    auto& bubbleAnchor = root.CreateChild("bubbleAnchorTransform_");
-    bubbleAnchor.GetTransform().SetLocalPosition({0, 1.2f, 0});
-    parts.bubbleAnchorTransform = &bubbleAnchor.GetTransform();
-    auto& touch = root.CreateChild("petTouchColliderView_");
-    auto* collider = touch.AddComponent<Engine::BoxCollider>();
-    collider->SetSize({0.8f, 0.8f, 1.2f});
-    collider->SetCenter({0, 0.4f, 0});
-    parts.petTouchColliderView = touch.AddComponent<PetTouchColliderView>();
-    parts.petTouchColliderView->SetCollider(collider);
-    parts.spawnPetAnchor = &root.CreateChild("spawnPetAnchor_").GetTransform();
-    view.SetParts(parts);
+  PetViewParts parts;
+  parts.petPhysicsView = root.AddComponent<PetPhysicsView>();
+  root.AddComponent<GameFramework::Animators::StraightWriter>();
+  auto& notice = root.CreateChild("noticeEffect_");
+  auto& noticeParticle = notice.CreateChild("noticeParticle_");
+  parts.noticeEffect = &notice;
+  parts.noticeParticle =
+      noticeParticle.AddComponent<Engine::ParticleSystem>(Engine::ParticleSystemSettings{1.5f, false, false});
+  notice.SetActive(false);
+  parts.heartParticle =
+      root.CreateChild("heartParticle_")
+          .AddComponent<Engine::ParticleSystem>(Engine::ParticleSystemSettings{2, false, false});
+  auto& head = root.CreateChild("headBone_");
+  head.GetTransform().SetLocalPosition({0, 0.5f, 0.3f});
+  parts.petFace = root.AddComponent<PetFace>();
+  parts.petFace->SetParts(&head.GetTransform(), &root.GetTransform());
+  auto& bubbleAnchor = root.CreateChild("bubbleAnchorTransform_");
+  bubbleAnchor.GetTransform().SetLocalPosition({0, 1.2f, 0});
+  parts.bubbleAnchorTransform = &bubbleAnchor.GetTransform();
+  auto& touch = root.CreateChild("petTouchColliderView_");
+  auto* collider = touch.AddComponent<Engine::BoxCollider>();
+  collider->SetSize({0.8f, 0.8f, 1.2f});
+  collider->SetCenter({0, 0.4f, 0});
+  parts.petTouchColliderView = touch.AddComponent<PetTouchColliderView>();
+  parts.petTouchColliderView->SetCollider(collider);
+  parts.spawnPetAnchor = &root.CreateChild("spawnPetAnchor_").GetTransform();
+  view.SetParts(parts);
 }
 
 Engine::ObjectTemplate PetRootTemplate() {
-  return Engine::ObjectTemplate("PetView",
-                                [](Engine::GameObject& root) { FillPetRoot(root, *root.AddComponent<PetView>()); });
+  return Engine::ObjectTemplate(
+      "PetView", [](Engine::GameObject& root) { FillPetRoot(root, *root.AddComponent<PetView>()); });
 }
 
 Engine::ObjectTemplate PetViewRootTableTemplate(Engine::ObjectTemplate petObject) {
@@ -116,7 +122,8 @@ Engine::ObjectTemplate PetViewRootTableTemplate(Engine::ObjectTemplate petObject
 
 CompositePetPersonality ShippedPetPersonalities() {
   // Weights of running, walking and idling.
-  return {{{0.2f, 0.5f, 0.3f}, {0.1f, 0.6f, 0.3f}, {0.3f, 0.4f, 0.3f}, {0.1f, 0.3f, 0.6f}, {0.25f, 0.5f, 0.25f}}};
+  return {
+      {{0.2f, 0.5f, 0.3f}, {0.1f, 0.6f, 0.3f}, {0.3f, 0.4f, 0.3f}, {0.1f, 0.3f, 0.6f}, {0.25f, 0.5f, 0.25f}}};
 }
 
 PetInRoomAmountSetting ShippedPetInRoomAmount() { return {20}; }

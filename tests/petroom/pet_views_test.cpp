@@ -57,7 +57,8 @@ TEST_F(PetViewsTest, CreateMakesNamedOneStarCatsDressedAsCatZero) {
     ASSERT_EQ(view.GetSpawnPetAnchor()->ChildCount(), 1);
     EXPECT_EQ(ModelOf(view).Name(), "PetStar1Model");
     EXPECT_EQ(view.GetAnimatorView(), ModelOf(view).GetComponent<PetAnimatorView>());
-    EXPECT_EQ(cats.GetPetAnimatorPresenter(slot)->View().GetAnimator(), view.GetAnimatorView()->GetAnimator());
+    EXPECT_EQ(cats.GetPetAnimatorPresenter(slot)->View().GetAnimator(),
+              view.GetAnimatorView()->GetAnimator());
     EXPECT_EQ(MainTexture(cats, slot), "PetTexture_Mochi");
     view.GetAnimatorView()->Run();
     EXPECT_EQ(Face(cats, slot), "Face_Mochi_Happy") << "the faces of cat 0";
@@ -86,7 +87,8 @@ TEST_F(PetViewsTest, PersonalitiesGoToSlotsInOrderAndFewerArePaddedWithCopiesOfT
     EXPECT_TRUE(same(Mind(*room.container, 1).GetPersonality(), b));
     EXPECT_EQ(room.personality->PetPersonalities.size(), 3u) << "more than the slots: left as they are";
   }
-  TestSupport::RoomCats room(runtime, 12, {{a, b}}, PetRootTemplate(), ShippedPetRarityTemplateDefinitions(), 11);
+  TestSupport::RoomCats room(runtime, 12, {{a, b}}, PetRootTemplate(), ShippedPetRarityTemplateDefinitions(),
+                             11);
   ASSERT_EQ(room.personality->PetPersonalities.size(), 12u);
   EXPECT_TRUE(same(Mind(*room.container, 0).GetPersonality(), a));
   EXPECT_TRUE(same(Mind(*room.container, 1).GetPersonality(), b));
@@ -125,8 +127,9 @@ TEST_F(PetViewsTest, ARaritySwapDestroysTheOldModelAndTheContainerSeesTheNewPart
 }
 
 TEST_F(PetViewsTest, ARarityWithoutAModelLogsAndTakesTheOneStarModel) {
-  TestSupport::RoomCats room(runtime, 1, ShippedPetPersonalities(), PetRootTemplate(),
-                             PetRarityTemplateDefinitionTable({{PetRarity::Star1, PetModelTemplate(PetRarity::Star1)}}));
+  TestSupport::RoomCats room(
+      runtime, 1, ShippedPetPersonalities(), PetRootTemplate(),
+      PetRarityTemplateDefinitionTable({{PetRarity::Star1, PetModelTemplate(PetRarity::Star1)}}));
   TestSupport::CapturedLog log;
   room.container->SetPetRarity(0, PetRarity::Star5);
   EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "PetRarityTemplateDefinitionTable"), 1);

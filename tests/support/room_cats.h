@@ -23,7 +23,8 @@ namespace TestSupport {
 // A room cat that records the closing of its colliders.
 class RecordingPetView : public GameLogic::PetRoomSystem::PetView {
  public:
-  explicit RecordingPetView(std::shared_ptr<GameFramework::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
+  explicit RecordingPetView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
   void ClosePetColliders() override {
     recorder_->Record("PetView.ClosePetColliders");
     PetView::ClosePetColliders();
@@ -33,7 +34,8 @@ class RecordingPetView : public GameLogic::PetRoomSystem::PetView {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
-inline Engine::ObjectTemplate RecordingPetRootTemplate(std::shared_ptr<GameFramework::CallRecorder> recorder) {
+inline Engine::ObjectTemplate RecordingPetRootTemplate(
+    std::shared_ptr<GameFramework::CallRecorder> recorder) {
   return Engine::ObjectTemplate("PetView", [recorder](Engine::GameObject& root) {
     GameLogic::PetRoomSystem::FillPetRoot(root, *root.AddComponent<RecordingPetView>(recorder));
   });
@@ -50,13 +52,13 @@ struct RoomCats {
     using namespace GameLogic::PetRoomSystem;
     random = std::make_shared<Engine::Random>(seed);
     areas = Engine::DI::NonOwning(
-        GameLogic::FacilitySystem::AreaGroupSlotTemplate().InstantiateAs<GameLogic::FacilitySystem::AreaGroupSlot>(
-            runtime.CreateObject("Room")));
+        GameLogic::FacilitySystem::AreaGroupSlotTemplate()
+            .InstantiateAs<GameLogic::FacilitySystem::AreaGroupSlot>(runtime.CreateObject("Room")));
     table = PetViewRootTableTemplate(petRoot).Instantiate(runtime).GetComponent<PetViewRootTable>();
     personality = std::make_shared<CompositePetPersonality>(std::move(personalities));
-    finder = std::make_shared<PetInfoFinder>(std::make_shared<PetInfoTable>(),
-                                             std::make_shared<PetExternalSettingTable>(ShippedPetExternalSettings()),
-                                             nullptr);
+    finder = std::make_shared<PetInfoFinder>(
+        std::make_shared<PetInfoTable>(),
+        std::make_shared<PetExternalSettingTable>(ShippedPetExternalSettings()), nullptr);
     factory = std::make_shared<PetStateFactory>(
         Engine::DI::NonOwning(table), personality,
         std::make_shared<EmptyPetStatusBuilder>(areas, std::make_shared<TouchingRotateSpeed>(),
