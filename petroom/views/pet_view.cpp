@@ -12,23 +12,15 @@
 namespace GameLogic::PetRoomSystem {
 
 void PetView::SetParts(const PetViewParts& parts) {
-  petPhysicsView_ = parts.petPhysicsView;
-  noticeEffect_ = parts.noticeEffect;
-  noticeParticle_ = parts.noticeParticle;
-  heartParticle_ = parts.heartParticle;
-  petFace_ = parts.petFace;
-  setting_ = parts.setting;
-  bubbleAnchorTransform_ = parts.bubbleAnchorTransform;
-  petTouchColliderView_ = parts.petTouchColliderView;
-  spawnPetAnchor_ = parts.spawnPetAnchor;
-  petArtTemplateBuilder_.SetSpawnPetAnchor(spawnPetAnchor_);
+  parts_ = parts;
+  petArtTemplateBuilder_.SetSpawnPetAnchor(parts_.spawnPetAnchor);
 }
 
 void PetView::SetUpHook_() {
   straightWriter_ = GetGameObject().GetComponent<GameFramework::Animators::StraightWriter>();
   faceTarget_.SetTransform(&GetTransform());
   CollectColliders_();
-  if (heartParticle_ != nullptr) heartParticle_->Stop();
+  if (parts_.heartParticle != nullptr) parts_.heartParticle->Stop();
 }
 
 void PetView::CollectColliders_() {
@@ -60,15 +52,15 @@ void PetView::SetDockParent(Engine::Transform* dock) {
 }
 
 void PetView::SetPetMovingSituation(PetMovingSituation situation) {
-  petPhysicsView_->SetPetMovingSituation(situation);
+  parts_.petPhysicsView->SetPetMovingSituation(situation);
 }
 
 void PetView::RegisterOnCollisionWithOtherPetEvent(std::function<void()> action) {
-  petPhysicsView_->RegisterOnCollisionWithOtherPetEvent(std::move(action));
+  parts_.petPhysicsView->RegisterOnCollisionWithOtherPetEvent(std::move(action));
 }
 
 void PetView::RegisterOnPlayerTouchPetEvent(std::function<void()> action) {
-  petTouchColliderView_->RegisterOnPlayerTouchPetEvent(std::move(action));
+  parts_.petTouchColliderView->RegisterOnPlayerTouchPetEvent(std::move(action));
 }
 
 void PetView::OnUpdate(float deltaTime) {
@@ -80,35 +72,35 @@ void PetView::SetCollidersEnabled_(bool enabled) {
   for (auto* collider : petCollider_) collider->SetEnabled(enabled);
 }
 
-void PetView::OpenTouchPetCollider() { petTouchColliderView_->OpenCollider(); }
-void PetView::CloseTouchPetCollider() { petTouchColliderView_->CloseCollider(); }
+void PetView::OpenTouchPetCollider() { parts_.petTouchColliderView->OpenCollider(); }
+void PetView::CloseTouchPetCollider() { parts_.petTouchColliderView->CloseCollider(); }
 
 void PetView::PlayHeartEffect() {
-  if (heartParticle_ != nullptr) heartParticle_->Play();
+  if (parts_.heartParticle != nullptr) parts_.heartParticle->Play();
 }
 
 void PetView::StopHeartEffect() {
-  if (heartParticle_ != nullptr) heartParticle_->Stop();
+  if (parts_.heartParticle != nullptr) parts_.heartParticle->Stop();
 }
 
 void PetView::SetNoticeShown_(bool shown) {
   noticeShown_ = shown;
-  if (noticeEffect_ != nullptr) noticeEffect_->SetActive(shown);
+  if (parts_.noticeEffect != nullptr) parts_.noticeEffect->SetActive(shown);
 }
 
 bool PetView::IsNoticeShown() const {
-  return noticeEffect_ != nullptr ? noticeEffect_->ActiveSelf() : noticeShown_;
+  return parts_.noticeEffect != nullptr ? parts_.noticeEffect->ActiveSelf() : noticeShown_;
 }
 
 void PetView::ActiveFaceTarget(bool on) {
   faceTargetActive_ = on;
-  if (petFace_ != nullptr) petFace_->SetActive(on);
+  if (parts_.petFace != nullptr) parts_.petFace->SetActive(on);
 }
 
 bool PetView::IsFaceTargetActive() const { return faceTargetActive_; }
 
 void PetView::SetFaceTarget(Engine::Transform* target) {
-  if (petFace_ != nullptr) petFace_->SetTargetTransform(target);
+  if (parts_.petFace != nullptr) parts_.petFace->SetTargetTransform(target);
 }
 
 }  // namespace GameLogic::PetRoomSystem

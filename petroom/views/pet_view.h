@@ -45,15 +45,15 @@ class PetView : public GameFramework::SceneObjectViewBase {
   void SetParts(const PetViewParts& parts);
 
   FaceTarget& GetFaceTarget() { return faceTarget_; }
-  PetActivitySetting& GetActivitySetting() { return setting_; }
+  PetActivitySetting& GetActivitySetting() { return parts_.setting; }
   GameFramework::Animators::StraightWriter* GetStraightWriter() const { return straightWriter_; }
   PetAnimatorView* GetAnimatorView() const { return petAnimatorView_; }
-  Engine::Transform* GetBubbleAnchorTransform() const { return bubbleAnchorTransform_; }
-  Engine::ParticleSystem* GetNoticeParticle() const { return noticeParticle_; }
-  Engine::ParticleSystem* GetHeartParticle() const { return heartParticle_; }
-  PetPhysicsView* GetPhysicsView() const { return petPhysicsView_; }
-  PetTouchColliderView* GetTouchColliderView() const { return petTouchColliderView_; }
-  Engine::Transform* GetSpawnPetAnchor() const { return spawnPetAnchor_; }
+  Engine::Transform* GetBubbleAnchorTransform() const { return parts_.bubbleAnchorTransform; }
+  Engine::ParticleSystem* GetNoticeParticle() const { return parts_.noticeParticle; }
+  Engine::ParticleSystem* GetHeartParticle() const { return parts_.heartParticle; }
+  PetPhysicsView* GetPhysicsView() const { return parts_.petPhysicsView; }
+  PetTouchColliderView* GetTouchColliderView() const { return parts_.petTouchColliderView; }
+  Engine::Transform* GetSpawnPetAnchor() const { return parts_.spawnPetAnchor; }
   Engine::Transform* GetSlotPetParent() const { return slotPetParent_; }
   void SetSlotPetParent(Engine::Transform* parent) { slotPetParent_ = parent; }
 
@@ -105,15 +105,9 @@ class PetView : public GameFramework::SceneObjectViewBase {
   void SetNoticeShown_(bool shown);
   void CollectColliders_();
 
-  PetPhysicsView* petPhysicsView_ = nullptr;
-  Engine::GameObject* noticeEffect_ = nullptr;
-  Engine::ParticleSystem* noticeParticle_ = nullptr;
-  Engine::ParticleSystem* heartParticle_ = nullptr;
-  PetFace* petFace_ = nullptr;
-  PetActivitySetting setting_;
-  Engine::Transform* bubbleAnchorTransform_ = nullptr;
-  PetTouchColliderView* petTouchColliderView_ = nullptr;
-  Engine::Transform* spawnPetAnchor_ = nullptr;
+  // The template's parts: physics view, notice mark and its particles, heart particles, face, activity
+  // setting, bubble anchor, touch collider, spawn anchor.
+  PetViewParts parts_;
   FaceTarget faceTarget_;
   PetArtTemplateBuilder petArtTemplateBuilder_;
   PetAnimatorView* petAnimatorView_ = nullptr;

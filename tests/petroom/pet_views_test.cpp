@@ -45,10 +45,10 @@ struct PetViewsTest : ::testing::Test {
 };
 
 TEST_F(PetViewsTest, CreateMakesNamedOneStarCatsDressedAsCatZero) {
-  TestSupport::RoomCats room(runtime, 3);
+  TestSupport::RoomCats room(runtime, ShippedPetInRoomAmount().PetAmount);
   auto& cats = *room.container;
-  ASSERT_EQ(cats.GetPetAmount(), 3);
-  for (int slot = 0; slot < 3; ++slot) {
+  ASSERT_EQ(cats.GetPetAmount(), 20);
+  for (int slot = 0; slot < 20; ++slot) {
     auto& pet = *cats.GetPetOfSlotIndex(slot);
     PetView& view = *pet.GetPetView();
     EXPECT_EQ(view.GetGameObject().Name(), "Pet" + std::to_string(slot));
