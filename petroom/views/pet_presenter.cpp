@@ -70,18 +70,17 @@ void PetPresenter::CheckView_() const {
   throw GameFramework::ArgumentException(message);
 }
 
-void PetPresenter::Show() {
-  CheckView_();
-  isActive_ = true;
-  petView_->Show();
-  petView_->StopHeartEffect();
-  if (auto* notice = petView_->GetNoticeParticle()) notice->Stop();
-}
+void PetPresenter::Show() { SetShown_(true); }
+void PetPresenter::Hide() { SetShown_(false); }
 
-void PetPresenter::Hide() {
+void PetPresenter::SetShown_(bool shown) {
   CheckView_();
-  isActive_ = false;
-  petView_->Hide();
+  isActive_ = shown;
+  if (shown) {
+    petView_->Show();
+  } else {
+    petView_->Hide();
+  }
   petView_->StopHeartEffect();
   if (auto* notice = petView_->GetNoticeParticle()) notice->Stop();
 }

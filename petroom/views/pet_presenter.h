@@ -96,6 +96,7 @@ class PetPresenter {
 
  private:
   void CheckView_() const;
+  void SetShown_(bool shown);
   void PointPartsAtView_();
 
   std::shared_ptr<PetTouchingPresenter> petTouchingPresenter_;
