@@ -7,8 +7,8 @@
 //   touch  - a touch begins at the point for one frame and ends the next; the topmost UI target there gets
 //            it as a press, release and click
 //   wait   - the seconds' worth of frames
-// The listing starts with the dialog drawn on top, if one is open, and the player's four currencies once the
-// server has named the player.
+// The listing starts with the dialog drawn on top, if one is open, the player's four currencies once the
+// server has named the player, and the cats shown in the room.
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@ class TextFrontEnd {
   std::string VisibleButtons_();
   CommandOutcome Expect_(const std::string& text);
   // What Show prints below its header and expect searches: the dialog on top, the currencies once the
-  // player is known, then the screen.
+  // player is known, the shown cats, then the screen.
   std::vector<std::string> Listing_();
 
   Engine::Runtime& runtime_;

@@ -19,6 +19,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 #include "facilities/area_unlock_initializer.h"
+#include "facilities/areas/area_stand_ins.h"
 #include "framework/application_folders.h"
 #include "framework/audio/audio_players.h"
 #include "framework/bases/views.h"
@@ -36,10 +37,12 @@
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
 #include "petroom/activity_button_presenter.h"
+#include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
+#include "petroom/views/composite_pet_view_container.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/select_pet_content.h"
 #include "petslots/switch_room_facade.h"
@@ -243,6 +246,11 @@ void PendingMainModule::Load() {
   BindView<PetRoom::FunctionUIView>(k, *this, PetRoom::FunctionUIViewTemplate());
   k.Bind<PetRoom::PetRoomEffectCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<PetRoom::TouchScreenSwitcher>().ToSelf().InSingletonScope();
+  // The room's walkable areas, until the area feature and the room module bind them.
+  BindView<GameLogic::FacilitySystem::MoveBoundary>(k, *this,
+                                                    GameLogic::FacilitySystem::MoveBoundaryTemplate());
+  BindView<GameLogic::FacilitySystem::AreaGroupSlot>(k, *this,
+                                                     GameLogic::FacilitySystem::AreaGroupSlotTemplate());
   k.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToSelf().InSingletonScope();
   // Apparel room and photo mode.
   k.Bind<Apparel::ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
@@ -378,8 +386,8 @@ void PendingLoadingModule::Load() {
     kernel.Bind<GetPlayerOwnedBGObjectInfoQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<PetRoomInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PlayerOwnedBgObjectInfoInitializer>().ToSelf().InSingletonScope();
-    kernel.Bind<PetStatusInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<ActivityButtonFacade>().ToSelf().InSingletonScope();
+    // Until the room module binds it.
     kernel.Bind<CompositePetViewContainer>().ToSelf().InSingletonScope();
   }
   // Pet slots.
@@ -453,6 +461,10 @@ void PendingMainModule::Update() {
   if (entryReported_ || !kernel_) return;
   entryReported_ = true;
   kernel_->Get<GameUI::DailyRewardEscapeObserver>()->DoNotNeedOpenDailyAwardPanel();
+  // Until the room's procedure makes them at its set-up: the room's cats, hidden until the room shows them.
+  auto cats = kernel_->Get<GameLogic::PetRoomSystem::CompositePetViewContainer>();
+  cats->Create(kernel_->Get<GameLogic::PetRoomSystem::PetInRoomAmountSetting>()->PetAmount);
+  cats->HideAllPets();
 }
 
 }  // namespace CatGame

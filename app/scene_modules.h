@@ -63,7 +63,8 @@ class PendingMainModule : public GameFramework::SceneModule {
 
  protected:
   // Until the daily reward's entry check lands: reports once, in the first frame, that no reward is due,
-  // so that the back key leaves its start state for the pet room.
+  // so that the back key leaves its start state for the pet room. Until the room's procedure lands: makes
+  // the room's cats in that frame.
   void Update() override;
 
  private:

@@ -35,6 +35,7 @@
 #include "network/serverdata/server_version.h"
 #include "petroom/pet_setting_module.h"
 #include "petroom/statemachine/pet_room_state_machine_module.h"
+#include "petroom/views/pet_view_module.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/award/auto_play.h"
@@ -173,6 +174,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameCreditModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStateMachineModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::PetViewModule>();
   root.AddComponent<PendingMainModule>();
 }
 

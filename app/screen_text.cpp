@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace CatGame {
 namespace {
 
@@ -53,6 +55,15 @@ std::string TopDialogLine(const std::vector<Engine::UI::VisibleCanvas>& canvases
 std::string CurrencyLine(int coins, int diamonds, int yarns, int silverVines) {
   return fmt::format("currencies: coins {}, diamonds {}, yarn {}, silver vine {}", coins, diamonds, yarns,
                      silverVines);
+}
+
+std::string CatLine(const std::string& name, int slot, const std::string& situation, const std::string& state,
+                    std::optional<Engine::Vector2> screenPoint) {
+  const std::string touch = screenPoint
+                                ? fmt::format("touch {} {}", static_cast<int>(std::lround(screenPoint->x)),
+                                              static_cast<int>(std::lround(screenPoint->y)))
+                                : "off screen";
+  return fmt::format("cat {}: slot {}, {}, animator {}, {}", name, slot, situation, state, touch);
 }
 
 std::vector<std::string> ScreenLines(const std::vector<Engine::UI::VisibleCanvas>& canvases) {

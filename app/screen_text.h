@@ -1,8 +1,10 @@
 #pragma once
 // The visible screen as lines of text, the way the front end prints it and `expect` searches it.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/ui/visible_screen.h"
 
 namespace CatGame {
@@ -16,6 +18,10 @@ std::vector<std::string> ScreenLines(const std::vector<Engine::UI::VisibleCanvas
 std::string TopDialogLine(const std::vector<Engine::UI::VisibleCanvas>& canvases);
 // "currencies: coins C, diamonds D, yarn Y, silver vine S".
 std::string CurrencyLine(int coins, int diamonds, int yarns, int silverVines);
+// "cat NAME: slot S, SITUATION, animator STATE, touch X Y" for a cat shown in the room, the point rounded to
+// whole pixels; "off screen" instead of the touch when the camera does not see it.
+std::string CatLine(const std::string& name, int slot, const std::string& situation, const std::string& state,
+                    std::optional<Engine::Vector2> screenPoint);
 // True when some line holds the text.
 bool ScreenShows(const std::vector<std::string>& lines, const std::string& text);
 

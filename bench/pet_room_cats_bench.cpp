@@ -13,6 +13,9 @@
 #include "petroom/animation/pet_animator_view.h"
 #include "petroom/movement/face_target.h"
 #include "petroom/movement/pet_moving_presenters.h"
+#include "petroom/views/pet_presenter.h"
+#include "petroom/views/pet_view.h"
+#include "support/room_cats.h"
 
 namespace {
 
@@ -60,5 +63,33 @@ void BM_PetRoomFrameOf20WalkingCats(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PetRoomFrameOf20WalkingCats)->Unit(benchmark::kMicrosecond);
+
+// The same frame through the room's own cats: the container updates every shown cat's presenter (touch,
+// mind, body turn, animator view) while each cat's walking presenter is driven directly.
+void BM_PetRoomFrameOf20ShownCatsThroughTheContainer(benchmark::State& state) {
+  Engine::Runtime runtime;
+  TestSupport::RoomCats room(runtime, 20);
+  std::vector<PetWalkingPresenter*> walkers;
+  std::vector<Engine::Animator*> animators;
+  for (const auto& pet : room.container->GetAllPetPresenters()) {
+    PetView* view = pet->GetPetView();
+    PetWalkingPresenter* walking = pet->GetPersonalityHandler().Parts().walking.get();
+    walking->SetParts({&view->GetTransform(), &view->GetFaceTarget(), &view->GetActivitySetting(),
+                       view->GetStraightWriter(), [view] { return view->GetAnimatorView(); },
+                       [view](bool on) { view->ActiveFaceTarget(on); }});
+    walking->SetWalkingRange({{0, 0, 0}, {6, 0, 4}});
+    walking->RegisterAnimEndEvent([walking] { walking->WalkToRandomPosition(); });
+    walking->WalkToRandomPosition();
+    walkers.push_back(walking);
+    animators.push_back(view->GetAnimatorView()->GetAnimator());
+  }
+  for (auto _ : state) {
+    const float dt = 1.0f / 60;
+    room.container->OnUpdate(dt);
+    for (auto* walking : walkers) walking->OnUpdate(dt);
+    for (auto* animator : animators) animator->Advance(dt);
+  }
+}
+BENCHMARK(BM_PetRoomFrameOf20ShownCatsThroughTheContainer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

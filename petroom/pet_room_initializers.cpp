@@ -6,8 +6,6 @@ namespace GameLogic::PetRoomSystem {
 
 ENGINE_DI_FACTORY(PetRoomInitializer)
 ENGINE_DI_FACTORY(PlayerOwnedBgObjectInfoInitializer)
-ENGINE_DI_FACTORY(PetStatusInitializer)
 ENGINE_DI_FACTORY(ActivityButtonFacade)
-ENGINE_DI_FACTORY(CompositePetViewContainer)
 
 }  // namespace GameLogic::PetRoomSystem

@@ -8,10 +8,6 @@
 #include "framework/call_recorder.h"
 #include "petroom/login/pet_login_initializers.h"
 
-namespace Engine {
-class ParticleSystem;
-}
-
 namespace GameLogic::PetRoomSystem {
 
 // Stand-in until its feature lands: records its calls.
@@ -35,17 +31,6 @@ class PlayerOwnedBgObjectInfoInitializer : public GameFramework::RecordingServic
 ENGINE_DI_FACTORY_DECL(PlayerOwnedBgObjectInfoInitializer)
 
 // Stand-in until its feature lands: records its calls.
-class PetStatusInitializer : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetStatusInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetStatusInitializer", std::move(recorder)) {}
-  void InitializePetBoundaryToArea0() { Record_("InitializePetBoundaryToArea0"); }
-  void InitializeAllPetStatus() { Record_("InitializeAllPetStatus"); }
-};
-ENGINE_DI_FACTORY_DECL(PetStatusInitializer)
-
-// Stand-in until its feature lands: records its calls.
 class ActivityButtonFacade : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -57,53 +42,5 @@ ENGINE_DI_FACTORY_DECL(ActivityButtonFacade)
 
 // Marks the parameters that get the room's state machine.
 struct PetRoomStateMachine {};
-
-// A room cat's view. Stand-in until the cats in the room land: records its collider switch and keeps the
-// notice mark's and head-turn state.
-class PetView : public GameFramework::RecordingService {
- public:
-  explicit PetView(
-      std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>())
-      : RecordingService("PetView", std::move(recorder)) {}
-  void ClosePetColliders() { Record_("ClosePetColliders"); }
-  void ShowNoticeEffect() { noticeShown_ = true; }
-  void HideNoticeEffect() { noticeShown_ = false; }
-  // The notice mark's particles, set by the cat's template.
-  Engine::ParticleSystem* GetNoticeParticle() const { return noticeParticle_; }
-  void SetNoticeParticle(Engine::ParticleSystem* particle) { noticeParticle_ = particle; }
-  void ActiveFaceTarget(bool on) { faceTargetActive_ = on; }
-  bool IsNoticeShown() const { return noticeShown_; }
-  bool IsFaceTargetActive() const { return faceTargetActive_; }
-
- private:
-  Engine::ParticleSystem* noticeParticle_ = nullptr;
-  bool noticeShown_ = false;
-  bool faceTargetActive_ = false;
-};
-
-// A room cat's presenter. Stand-in until the pet room lands.
-class PetPresenter {
- public:
-  explicit PetPresenter(std::shared_ptr<PetView> view) : view_(std::move(view)) {}
-  PetView* GetPetView() const { return view_.get(); }
-
- private:
-  std::shared_ptr<PetView> view_;
-};
-
-// The room cats' presenters by room slot. Stand-in until the pet room lands: one recording cat per slot.
-class CompositePetViewContainer {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit CompositePetViewContainer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : recorder_(std::move(recorder)) {}
-  std::shared_ptr<PetPresenter> GetPetOfSlotIndex(int /*slot*/) {
-    return std::make_shared<PetPresenter>(std::make_shared<PetView>(recorder_));
-  }
-
- private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
-};
-ENGINE_DI_FACTORY_DECL(CompositePetViewContainer)
 
 }  // namespace GameLogic::PetRoomSystem

@@ -38,4 +38,23 @@ Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
   return {t.Position() + rotation * (direction * (near_ / direction.z)), rotation * direction};
 }
 
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const Device& device = GetRuntime().GetDevice();
+  const Transform& t = GetTransform();
+  const Vector3 local = t.Rotation().Inverse() * (world - t.Position());
+  float nx = 0, ny = 0;
+  if (orthographic_) {
+    nx = local.x / (orthographicSize_ * Aspect());
+    ny = local.y / orthographicSize_;
+  } else if (local.z > 0) {
+    const float tanHalf = std::tan(fieldOfView_ * std::numbers::pi_v<float> / 360.0f);
+    nx = local.x / (local.z * tanHalf * Aspect());
+    ny = local.y / (local.z * tanHalf);
+  }
+  const float left = rect_.x * static_cast<float>(device.ScreenWidth());
+  const float bottom = rect_.y * static_cast<float>(device.ScreenHeight());
+  return {left + (nx + 1) / 2 * static_cast<float>(PixelWidth()),
+          bottom + (ny + 1) / 2 * static_cast<float>(PixelHeight()), local.z};
+}
+
 }  // namespace Engine

@@ -41,6 +41,9 @@ class Camera : public Component {
 
   // The ray from the near plane through a screen point in pixels (origin bottom left; z is ignored).
   Ray ScreenPointToRay(Vector3 screenPoint) const;
+  // The screen point in pixels where a world point is drawn; z is its distance in front of the camera
+  // (0 or below: behind it, and x, y mean nothing).
+  Vector3 WorldToScreenPoint(Vector3 world) const;
 
  private:
   float depth_ = 0;

@@ -12,6 +12,7 @@
 #include "facilities/facility_initializers.h"
 #include "network/account/application_pause_focus.h"
 #include "network/binding/record_login_change_account_tool.h"
+#include "petroom/models/pet_status.h"
 #include "petroom/pet_room_initializers.h"
 #include "petslots/pet_slot_initializers.h"
 #include "rewards/new_date_invoker.h"

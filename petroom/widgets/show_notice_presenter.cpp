@@ -2,7 +2,7 @@
 
 #include "engine/animation/particle_system.h"
 #include "petroom/movement/pet_moving_presenters.h"
-#include "petroom/pet_room_initializers.h"
+#include "petroom/views/pet_view.h"
 
 namespace GameLogic::PetRoomSystem {
 

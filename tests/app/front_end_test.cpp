@@ -5,16 +5,21 @@
 #include <sstream>
 
 #include "app/screen_text.h"
+#include "engine/camera/camera.h"
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 #include "engine/ui/visible_screen.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "network/account/account_info.h"
+#include "petroom/views/pet_presenter.h"
+#include "support/room_cats.h"
+#include "ui/cameras/pet_room_camera.h"
 #include "ui/widgets/loading_bar.h"
 
 using CatGame::TextFrontEnd;
@@ -280,6 +285,45 @@ TEST_F(FrontEndTest, TheListingStartsWithTheCurrenciesOnceThePlayerIsKnown) {
         << id << out.str();
   }
   EXPECT_EQ(Run("expect currencies: coins 500\n"), 0);
+  initializer.InitialKernel();
+}
+
+TEST(ScreenTextTest, ACatLineNamesItsSlotSituationStateAndTouchPoint) {
+  EXPECT_EQ(CatGame::CatLine("Pet0", 0, "RandomMoving", "Walk", Engine::Vector2(399.6f, 120.2f)),
+            "cat Pet0: slot 0, RandomMoving, animator Walk, touch 400 120");
+  EXPECT_EQ(CatGame::CatLine("Pet3", 3, "Facility", "IdleSit", std::nullopt),
+            "cat Pet3: slot 3, Facility, animator IdleSit, off screen");
+}
+
+TEST_F(FrontEndTest, ShownCatsAreListedWithAPointWhereATouchHitsThem) {
+  auto& initializer = GameFramework::KernelInitializer::GetInstance();
+  initializer.InitialKernel();
+  TestSupport::RoomCats room(rt, 3);
+  room.container->GetPetOfSlotIndex(1)->Hide();
+  room.container->GetPetOfSlotIndex(2)->SetWorldPosition({2, 0, 1});
+  room.container->GetPetOfSlotIndex(2)->SetPetMovingSituation(
+      GameLogic::PetRoomSystem::PetMovingSituation::Facility);
+  auto* camera =
+      GameUI::PetRoomCameraTemplate().InstantiateAs<GameUI::PetRoomCamera>(rt.CreateObject("Cameras"));
+  camera->SetUp();
+  camera->GetTransform().SetPosition({0, 4, -6});
+  camera->GetTransform().SetEulerAngles({30, 0, 0});
+  initializer.GetKernel()->Bind<GameLogic::PetRoomSystem::CompositePetViewContainer>().ToConstant(
+      room.container);
+  initializer.GetKernel()->Bind<GameUI::PetRoomCamera>().ToConstant(Engine::DI::NonOwning(camera));
+  frontEnd.Show();
+  const std::string shown = out.str();
+  EXPECT_NE(shown.find("cat Pet0: slot 0, RandomMoving, animator IdleStand, touch "), std::string::npos)
+      << shown;
+  EXPECT_EQ(shown.find("cat Pet1"), std::string::npos) << "hidden";
+  const auto at = shown.find("cat Pet2: slot 2, Facility, animator IdleStand, touch ");
+  ASSERT_NE(at, std::string::npos) << shown;
+  std::istringstream point(shown.substr(shown.find("touch ", at) + 6));
+  float x = 0, y = 0;
+  point >> x >> y;
+  auto hit = rt.GetPhysics().Raycast(camera->GetCamera()->ScreenPointToRay({x, y, 0}));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->GetGameObject().Parent()->Name(), "Pet2");
   initializer.InitialKernel();
 }
 

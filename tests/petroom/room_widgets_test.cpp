@@ -18,8 +18,8 @@
 #include "petroom/models/pet_behaviour_models.h"
 #include "petroom/movement/face_target.h"
 #include "petroom/movement/pet_moving_presenters.h"
-#include "petroom/pet_room_initializers.h"
 #include "petroom/texts/remain_time_former.h"
+#include "petroom/views/pet_view.h"
 #include "petroom/widgets/auto_sort_text_view.h"
 #include "petroom/widgets/new_pet_presenter.h"
 #include "petroom/widgets/panel_index_holder.h"
@@ -254,7 +254,9 @@ TEST(ShowNoticePresenterTest, TheMarkHidesAfterItsParticlesLengthThenTellsItsLis
   auto* particle = runtime.CreateObject("noticeParticle_")
                        .AddComponent<Engine::ParticleSystem>(Engine::ParticleSystemSettings{1.5f});
   PetView view;
-  view.SetNoticeParticle(particle);
+  PetViewParts viewParts;
+  viewParts.noticeParticle = particle;
+  view.SetParts(viewParts);
   // A cat walking and running away.
   Engine::GameObject& catObject = runtime.CreateObject("Cat");
   Engine::AnimatorSettings animation;

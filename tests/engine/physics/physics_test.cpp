@@ -87,6 +87,32 @@ TEST_F(PhysicsTest, ScreenPointsOffCentreAndTurnedCameras) {
   EXPECT_EQ(runtime_.GetPhysics().Raycast(straight)->GetGameObject().Name(), "Floor");
 }
 
+TEST_F(PhysicsTest, AWorldPointsScreenPointLeadsTheRayBackThroughIt) {
+  runtime_.GetDevice().SetScreenSize(800, 600);
+  GameObject& cameraObject = runtime_.CreateObject("Camera");
+  cameraObject.GetTransform().SetPosition({1, 6, -8});
+  cameraObject.GetTransform().SetEulerAngles({30, 10, 0});
+  Camera* camera = cameraObject.AddComponent<Camera>();
+  for (bool orthographic : {false, true}) {
+    camera->SetOrthographic(orthographic);
+    for (const Vector3 world : {Vector3(0, 0, 0), Vector3(2.5f, 0.5f, 1), Vector3(-3, 0, 2)}) {
+      const Vector3 screen = camera->WorldToScreenPoint(world);
+      EXPECT_GT(screen.z, 0);
+      const Ray ray = camera->ScreenPointToRay(screen);
+      // The point lies on the ray: its offset from the origin runs along the direction.
+      const Vector3 offset = world - ray.origin;
+      const Vector3 across =
+          offset - ray.direction.Normalized() * Vector3::Dot(offset, ray.direction.Normalized());
+      EXPECT_NEAR(across.Magnitude(), 0, 1e-3f) << orthographic << " " << world.x;
+    }
+  }
+  EXPECT_NEAR(camera
+                  ->WorldToScreenPoint(cameraObject.GetTransform().Position() +
+                                       cameraObject.GetTransform().Rotation() * Vector3(0, 0, 5))
+                  .x,
+              400, 1e-3f);
+}
+
 TEST_F(PhysicsTest, SpheresAndScaledBoxesAreHitWhereTheyReach) {
   GameObject& ball = runtime_.CreateObject("Ball");
   ball.GetTransform().SetPosition({0, 0, 10});

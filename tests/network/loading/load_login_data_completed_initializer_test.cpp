@@ -18,6 +18,7 @@
 #include "network/login/game_version_getter.h"
 #include "network/serverdata/client_login_time.h"
 #include "petslots/change_pet_slot_regulator.h"
+#include "support/room_cats.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/currency/player_currency_module.h"
 #include "ui/settings/setting_ui.h"
@@ -67,6 +68,18 @@ struct RecordingSettingView : GameUI::ISettingUIView {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
+// The cats' reset as the loading end asks for it.
+struct RecordingPetStatusInitializer : GameLogic::PetRoomSystem::PetStatusInitializer {
+  RecordingPetStatusInitializer(std::shared_ptr<GameLogic::PetRoomSystem::CompositePetViewContainer> cats,
+                                std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : PetStatusInitializer(std::move(cats), nullptr, nullptr), recorder(std::move(recorder)) {}
+  void InitializePetBoundaryToArea0() override {
+    recorder->Record("PetStatusInitializer.InitializePetBoundaryToArea0");
+  }
+  void InitializeAllPetStatus() override { recorder->Record("PetStatusInitializer.InitializeAllPetStatus"); }
+  std::shared_ptr<GameFramework::CallRecorder> recorder;
+};
+
 // A room machine whose "Init" enters a state that records the transition.
 struct RecordingRoomState : GameFramework::StateMachineSystem::State {
   explicit RecordingRoomState(std::shared_ptr<GameFramework::CallRecorder> recorder)
@@ -97,6 +110,11 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto bar = std::make_shared<NoLoadingBarView>();
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  TestSupport::RoomCats cats(runtime, 1, GameLogic::PetRoomSystem::ShippedPetPersonalities(),
+                             TestSupport::RecordingPetRootTemplate(recorder));
+  kernel.Bind<GameLogic::PetRoomSystem::CompositePetViewContainer>().ToConstant(cats.container);
+  kernel.Bind<GameLogic::PetRoomSystem::PetStatusInitializer>().ToConstant(
+      std::make_shared<RecordingPetStatusInitializer>(cats.container, recorder));
   kernel.Bind<GameFramework::StateMachineSystem::StateMachine>()
       .ToConstant(RecordingRoomMachine(recorder))
       .WhenTargetHas<GameLogic::PetRoomSystem::PetRoomStateMachine>();

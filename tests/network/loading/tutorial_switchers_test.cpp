@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/room_cats.h"
+
 namespace {
 
 using namespace GameNetwork;
@@ -30,9 +32,7 @@ struct TutorialSwitchersTest : ::testing::Test {
     AfterTutorialFinishedActivator(std::make_shared<GameLogic::RewardSystem::AnnouncementFacade>(recorder),
                                    progress)
         .CheckAnnouncementAppear();
-    BetweenTutorialTouchingSwitcher(
-        std::make_shared<GameLogic::PetRoomSystem::CompositePetViewContainer>(recorder), petList)
-        .CheckInTutorialDuration();
+    BetweenTutorialTouchingSwitcher(cats.container, petList).CheckInTutorialDuration();
     auto escape = std::make_shared<GameUI::TutorialEscapeObserver>();
     auto started = escape->RegisterOnTutorialStartEvent(
         [this] { recorder->Record("TutorialEscapeObserver.StartTutorial"); });
@@ -42,6 +42,9 @@ struct TutorialSwitchersTest : ::testing::Test {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<GetPlayerPetListProtocolHolder> petList =
       std::make_shared<GetPlayerPetListProtocolHolder>();
+  Engine::Runtime runtime;
+  TestSupport::RoomCats cats{runtime, 1, GameLogic::PetRoomSystem::ShippedPetPersonalities(),
+                             TestSupport::RecordingPetRootTemplate(recorder)};
 };
 
 TEST_F(TutorialSwitchersTest, PetZerosLevelAndIntimacyChooseCameraTouchBackKeyAndAnnouncement) {
