@@ -380,7 +380,6 @@ void PendingLoadingModule::Load() {
   // Pet room.
   {
     using namespace GameLogic::PetRoomSystem;
-    kernel.Bind<GetPetRoomInfoQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetServerInfoQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetPlayerOwnedBGObjectInfoQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<PetRoomInitializer>().ToSelf().InSingletonScope();
@@ -396,6 +395,7 @@ void PendingLoadingModule::Load() {
     kernel.Bind<GetPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<LockPetSlotFacade>().ToSelf().InSingletonScope();
+    kernel.Bind<PetSlotButtonPresenter>().ToSelf().InSingletonScope();
     kernel.Bind<PetAwardCreditStatusInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PetAwardCreditEventRegulator>().ToSelf().InSingletonScope();
     kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();

@@ -100,6 +100,10 @@ class CompositePetViewContainer {
   std::shared_ptr<PetPresenter> GetPetOfSlotIndex(int /*slot*/) {
     return std::make_shared<PetPresenter>(std::make_shared<PetView>(recorder_));
   }
+  void HideAllPets() { recorder_->Record("CompositePetViewContainer.HideAllPets"); }
+  void ShowPetView(int slot) {
+    recorder_->Record("CompositePetViewContainer.ShowPetView(" + std::to_string(slot) + ")");
+  }
 
  private:
   std::shared_ptr<GameFramework::CallRecorder> recorder_;

@@ -11,20 +11,55 @@
 #include "network/queued/player_request_queue_command.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/get_player_pet_list_queue_command.h"
+#include "petroom/holders/get_pet_room_info_protocol_holder.h"
+#include "petroom/increase_pet_room_level_holders.h"
 
 namespace GameLogic::PetRoomSystem {
 
 using GameNetwork::AccountInfo;
 using GameNetwork::PlayerRequestQueueCommand;
 
-// GetPetRoomInfo. Stand-in until the pet room lands: ends on the reply (no room-info holder yet).
+// GetPetRoomInfo: the room's level and experience into the room-info holder.
 class GetPetRoomInfoQueueCommand
     : public PlayerRequestQueueCommand<GameNetwork::GetPetRoomInfoCommand,
                                        &GameNetwork::GetPetRoomInfoCommand::SendGetPetRoomInfoProtocol> {
  public:
-  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+  using Inject =
+      Engine::DI::Deps<GameNetwork::GetPetRoomInfoCommand, AccountInfo, GetPetRoomInfoProtocolHolder>;
+  GetPetRoomInfoQueueCommand(std::shared_ptr<GameNetwork::GetPetRoomInfoCommand> command,
+                             std::shared_ptr<AccountInfo> accountInfo,
+                             std::shared_ptr<GetPetRoomInfoProtocolHolder> holder)
+      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
+
+ protected:
+  void OnReply_(std::shared_ptr<Reply> reply) override {
+    holder_->SetPetRoomInfo(reply->Level, reply->CurrentEXP);
+  }
+
+ private:
+  std::shared_ptr<GetPetRoomInfoProtocolHolder> holder_;
 };
 ENGINE_DI_FACTORY_DECL(GetPetRoomInfoQueueCommand)
+
+// AddPetRoomEXP with the levels the selected cat gained; the answer's values are not kept (the room info
+// is read again afterwards).
+class AddPetRoomEXPQueueCommand : public GameNetwork::DeferredQueuedCommand {
+ public:
+  using Inject = Engine::DI::Deps<GameNetwork::AddPetRoomEXPCommand, AccountInfo, IncreasePetLevelHolder>;
+  AddPetRoomEXPQueueCommand(std::shared_ptr<GameNetwork::AddPetRoomEXPCommand> command,
+                            std::shared_ptr<AccountInfo> accountInfo,
+                            std::shared_ptr<IncreasePetLevelHolder> increasePetLevelHolder)
+      : command_(std::move(command)),
+        accountInfo_(std::move(accountInfo)),
+        increasePetLevelHolder_(std::move(increasePetLevelHolder)) {}
+  void ExecuteCommand() override;
+
+ private:
+  std::shared_ptr<GameNetwork::AddPetRoomEXPCommand> command_;
+  std::shared_ptr<AccountInfo> accountInfo_;
+  std::shared_ptr<IncreasePetLevelHolder> increasePetLevelHolder_;
+};
+ENGINE_DI_FACTORY_DECL(AddPetRoomEXPQueueCommand)
 
 // GetServerInfo: the server's version text for the settings panel.
 class GetServerInfoQueueCommand

@@ -21,6 +21,8 @@ class PetRoomCamera;
 
 namespace GameLogic::PetRoomSystem {
 
+class IPetRoomLevelUIView;
+
 // The pet room's root object.
 class PetRoomRootView : public GameFramework::SceneObjectViewBase {
  protected:
@@ -74,20 +76,22 @@ class PetRoomCanvasBuilder {
  public:
   using Inject =
       Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, GameUI::PetRoomCanvasTag>, GameUI::GameCamera,
-                       FunctionUIView, GameUI::ISettingUIView, GameUI::SettingUIFacade>;
+                       FunctionUIView, IPetRoomLevelUIView, GameUI::ISettingUIView, GameUI::SettingUIFacade>;
   PetRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> petRoomCanvas,
                        std::shared_ptr<GameUI::GameCamera> uiCamera,
                        std::shared_ptr<FunctionUIView> functionUIView,
+                       std::shared_ptr<IPetRoomLevelUIView> petRoomLevelUIView,
                        std::shared_ptr<GameUI::ISettingUIView> settingUIView,
                        std::shared_ptr<GameUI::SettingUIFacade> settingUIFacade);
-  // "PetRoomCanvas" on the UI camera, distance 1, order 1, then its views built so far: the function bar
-  // and the settings window, which the bar's settings button opens.
+  // "PetRoomCanvas" on the UI camera, distance 1, order 1, then its views built so far: the function bar,
+  // the room's level bar and the settings window, which the bar's settings button opens.
   void BuildPetRoomCanvas();
 
  private:
   std::shared_ptr<GameUI::GameCanvas> petRoomCanvas_;
   std::shared_ptr<GameUI::GameCamera> uiCamera_;
   std::shared_ptr<FunctionUIView> functionUIView_;
+  std::shared_ptr<IPetRoomLevelUIView> petRoomLevelUIView_;
   std::shared_ptr<GameUI::ISettingUIView> settingUIView_;
   std::shared_ptr<GameUI::SettingUIFacade> settingUIFacade_;
   Engine::Subscription settingClick_;

@@ -86,6 +86,7 @@ TEST(PetLevelUpCalculatorTest, GainsBecomeLevelsWithTheLastNeedRepeatingAtTheTop
 TEST(PetLevelUpCalculatorTest, ReadsTheSelectedCatsStateBeforeTheGameAndItsLevelRow) {
   struct SelectedCat : GameLogic::PetSlotSystem::ISelectPetContent {
     int GetSelectPetID() const override { return 6; }
+    int GetSelectRoomSlotIndex() const override { return 0; }
   };
   auto before = std::make_shared<GameLogic::RewardSystem::BeforeStatementPetStateHolder>();
   before->SetPetState(1, 5);
