@@ -29,10 +29,12 @@ PetRoomInfoConditionalCommandTrigger::PetRoomInfoConditionalCommandTrigger(
     std::shared_ptr<IncreasePetStartHolder> increasePetStartHolder,
     std::shared_ptr<PetIntimacyInitializer> petIntimacyInitializer,
     std::shared_ptr<PetRoomStatusModel> petRoomStatusModel,
-    std::shared_ptr<AchievementSystem::CheckAchievementStatusCommandTrigger> checkAchievementStatusCommandTrigger,
+    std::shared_ptr<AchievementSystem::CheckAchievementStatusCommandTrigger>
+        checkAchievementStatusCommandTrigger,
     std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
     std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder,
-    std::shared_ptr<PetSlotSystem::LockPetSlotFacade> lockPetSlotFacade, std::shared_ptr<IPetRoomModel> petRoomModel)
+    std::shared_ptr<PetSlotSystem::LockPetSlotFacade> lockPetSlotFacade,
+    std::shared_ptr<IPetRoomModel> petRoomModel)
     : addPetRoomExpQueueCommand_(std::move(addPetRoomExpQueueCommand)),
       getPetRoomInfoQueueCommand_(std::move(getPetRoomInfoQueueCommand)),
       getPetRoomInfoProtocolHolder_(std::move(getPetRoomInfoProtocolHolder)),
@@ -56,7 +58,8 @@ void PetRoomInfoConditionalCommandTrigger::Request() {
     return;
   }
   addPlayerPetIntimacyQueueCommand_->Execute();
-  onIntimacyAdded_ = addPlayerPetIntimacyQueueCommand_->RegisterOnEndOfExecuted([this] { OnIntimacyAdded_(); });
+  onIntimacyAdded_ =
+      addPlayerPetIntimacyQueueCommand_->RegisterOnEndOfExecuted([this] { OnIntimacyAdded_(); });
 }
 
 void PetRoomInfoConditionalCommandTrigger::RequestWithoutGain_() {
@@ -89,7 +92,8 @@ void PetRoomInfoConditionalCommandTrigger::OnIntimacyAdded_() {
   }
   addPetRoomExpQueueCommand_->Execute();
   onPetRoomExpAdded_ = addPetRoomExpQueueCommand_->RegisterOnEndOfExecuted([this] {
-    onPetRoomInfoReceived_ = getPetRoomInfoQueueCommand_->RegisterOnEndOfExecuted([this] { OnPetRoomInfoReceived_(); });
+    onPetRoomInfoReceived_ =
+        getPetRoomInfoQueueCommand_->RegisterOnEndOfExecuted([this] { OnPetRoomInfoReceived_(); });
     getPetRoomInfoQueueCommand_->Execute();
   });
 }

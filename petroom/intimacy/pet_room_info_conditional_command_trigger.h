@@ -55,7 +55,8 @@ class PetRoomInfoConditionalCommandTrigger {
       std::shared_ptr<IncreasePetStartHolder> increasePetStartHolder,
       std::shared_ptr<PetIntimacyInitializer> petIntimacyInitializer,
       std::shared_ptr<PetRoomStatusModel> petRoomStatusModel,
-      std::shared_ptr<AchievementSystem::CheckAchievementStatusCommandTrigger> checkAchievementStatusCommandTrigger,
+      std::shared_ptr<AchievementSystem::CheckAchievementStatusCommandTrigger>
+          checkAchievementStatusCommandTrigger,
       std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
       std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder,
       std::shared_ptr<PetSlotSystem::LockPetSlotFacade> lockPetSlotFacade,
@@ -83,7 +84,8 @@ class PetRoomInfoConditionalCommandTrigger {
   std::shared_ptr<IncreasePetStartHolder> increasePetStartHolder_;
   std::shared_ptr<PetIntimacyInitializer> petIntimacyInitializer_;
   std::shared_ptr<PetRoomStatusModel> petRoomStatusModel_;
-  std::shared_ptr<AchievementSystem::CheckAchievementStatusCommandTrigger> checkAchievementStatusCommandTrigger_;
+  std::shared_ptr<AchievementSystem::CheckAchievementStatusCommandTrigger>
+      checkAchievementStatusCommandTrigger_;
   std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent_;
   std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder_;
   std::shared_ptr<PetSlotSystem::LockPetSlotFacade> lockPetSlotFacade_;

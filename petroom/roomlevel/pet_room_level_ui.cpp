@@ -26,7 +26,9 @@ void PetRoomLevelUiView::SetUpHook_() {
   ObjectChecker::CheckNull(parts_.flyingStarNumber);
 }
 
-void PetRoomLevelUiView::SetPetRoomLevel(int level) { parts_.petRoomLevelText->SetText(std::to_string(level)); }
+void PetRoomLevelUiView::SetPetRoomLevel(int level) {
+  parts_.petRoomLevelText->SetText(std::to_string(level));
+}
 
 void PetRoomLevelUiView::PlayPetRoomUpgradeAnim() { parts_.petRoomLevelAnimator->Play(kPetRoomLevelUpState); }
 
@@ -60,10 +62,10 @@ Engine::ObjectTemplate PetRoomLevelUiViewTemplate() {
     parts.flyAnimationClip = {kFlyingStarState, 1.0f};
     parts.levelUpAnimationClip = {kPetRoomLevelUpState, 1.5f};
     Engine::AnimatorSettings animation;
-    animation.layers.push_back({.states = {{.name = "Idle", .length = 1.0f, .loop = true},
-                                           {.name = kFlyingStarState, .length = parts.flyAnimationClip.length},
-                                           {.name = kPetRoomLevelUpState,
-                                            .length = parts.levelUpAnimationClip.length}}});
+    animation.layers.push_back(
+        {.states = {{.name = "Idle", .length = 1.0f, .loop = true},
+                    {.name = kFlyingStarState, .length = parts.flyAnimationClip.length},
+                    {.name = kPetRoomLevelUpState, .length = parts.levelUpAnimationClip.length}}});
     parts.petRoomLevelAnimator =
         object.CreateChild("petRoomLevelAnimator_").AddComponent<Engine::Animator>(animation);
     parts.petRoomLevelText = object.CreateChild("petRoomLevelText_").AddComponent<Engine::UI::Text>();

@@ -8,8 +8,8 @@
 namespace GameLogic::PetRoomSystem {
 
 void PetRoomLevelUpPerformanceEventSetter::SetUp() {
-  onLevelUpPerformanceEnd_ =
-      petRoomLevelUpPerformanceTrigger_->RegisterOnLevelUpPerformanceEndEvent([this] { OnLevelUpPerformanceEnd_(); });
+  onLevelUpPerformanceEnd_ = petRoomLevelUpPerformanceTrigger_->RegisterOnLevelUpPerformanceEndEvent(
+      [this] { OnLevelUpPerformanceEnd_(); });
 }
 
 void PetRoomLevelUpPerformanceEventSetter::OnLevelUpPerformanceEnd_() {

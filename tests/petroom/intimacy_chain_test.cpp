@@ -44,26 +44,28 @@ class IntimacyChainTest : public ::testing::Test {
     auto account = std::make_shared<GameNetwork::AccountInfo>();
     account->playerId = "p1";
     k.Bind<GameNetwork::AccountInfo>().ToConstant(account);
-    k.Bind<GameNetwork::AddPlayerPetIntimacyCommand>().ToConstant(rig_.Make<GameNetwork::AddPlayerPetIntimacyCommand>());
+    k.Bind<GameNetwork::AddPlayerPetIntimacyCommand>().ToConstant(
+        rig_.Make<GameNetwork::AddPlayerPetIntimacyCommand>());
     k.Bind<GameNetwork::AddPetRoomEXPCommand>().ToConstant(rig_.Make<GameNetwork::AddPetRoomEXPCommand>());
     k.Bind<GameNetwork::GetPetRoomInfoCommand>().ToConstant(rig_.Make<GameNetwork::GetPetRoomInfoCommand>());
     k.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().ToConstant(std::make_shared<Selection>());
     k.Bind<GameNetwork::AddPlayerPetIntimacyProtocolHolder>().ToConstant(
         std::make_shared<GameNetwork::AddPlayerPetIntimacyProtocolHolder>());
-    k.Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>().To<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
+    k.Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>()
+        .To<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
     k.Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>()
         .To<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>();
     k.Bind<IPetRoomModel>().To<PetRoomModel>().InSingletonScope();
-    for (auto bind : {&IntimacyChainTest::Single<GetPetRoomInfoProtocolHolder>,
-                      &IntimacyChainTest::Single<IncreasePetIntimacyHolder>,
-                      &IntimacyChainTest::Single<IncreasePetLevelHolder>,
-                      &IntimacyChainTest::Single<IncreasePetRoomLevelHolder>,
-                      &IntimacyChainTest::Single<IncreasePetStartHolder>,
-                      &IntimacyChainTest::Single<PetRoomStatusModel>,
-                      &IntimacyChainTest::Single<GetPlayerPetListProtocolHolder>,
-                      &IntimacyChainTest::Single<GameLogic::PetSlotSystem::LockPetSlotFacade>,
-                      &IntimacyChainTest::Single<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>,
-                      &IntimacyChainTest::Single<PetRoomInfoConditionalCommandTrigger>})
+    for (auto bind :
+         {&IntimacyChainTest::Single<GetPetRoomInfoProtocolHolder>,
+          &IntimacyChainTest::Single<IncreasePetIntimacyHolder>,
+          &IntimacyChainTest::Single<IncreasePetLevelHolder>,
+          &IntimacyChainTest::Single<IncreasePetRoomLevelHolder>,
+          &IntimacyChainTest::Single<IncreasePetStartHolder>, &IntimacyChainTest::Single<PetRoomStatusModel>,
+          &IntimacyChainTest::Single<GetPlayerPetListProtocolHolder>,
+          &IntimacyChainTest::Single<GameLogic::PetSlotSystem::LockPetSlotFacade>,
+          &IntimacyChainTest::Single<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>,
+          &IntimacyChainTest::Single<PetRoomInfoConditionalCommandTrigger>})
       (this->*bind)();
     // Cat 4 at level 2 with 30 intimacy, in the list and in slot 0 of the room.
     GameNetwork::GetPlayerPetListResultPackage list;
@@ -103,7 +105,8 @@ class IntimacyChainTest : public ::testing::Test {
   bool RoomLevelUpQueued() { return Get<PetRoomStatusModel>()->IsExist(PetRoomStatusEnum::RoomLevelUp); }
   bool Refreshed() const {
     const auto calls = recorder_->Calls();
-    return std::find(calls.begin(), calls.end(), "CheckAchievementStatusCommandTrigger.Request") != calls.end();
+    return std::find(calls.begin(), calls.end(), "CheckAchievementStatusCommandTrigger.Request") !=
+           calls.end();
   }
 
   TestSupport::ProtocolRig rig_;
@@ -147,9 +150,9 @@ TEST_F(IntimacyChainTest, AGainWithoutALevelUpSendsTheIntimacyOnlyThenRefreshesT
   EXPECT_EQ(Answer(R"({"PlayerID":"p1","PetID":4,"Level":2,"CurrentIntimacy":80})"),
             R"(AddPlayerPetIntimacy {"PlayerID":"p1","PetID":4,"Intimacy":50})");
   EXPECT_EQ(Requests(), 1u);
-  EXPECT_EQ(recorder_->Calls(), (Strings{"AddPassEXPQueueCommand.Execute(50)",
-                                         "AddQuestIntimacyQueueCommand.Execute(50)",
-                                         "CheckAchievementStatusCommandTrigger.Request"}));
+  EXPECT_EQ(recorder_->Calls(),
+            (Strings{"AddPassEXPQueueCommand.Execute(50)", "AddQuestIntimacyQueueCommand.Execute(50)",
+                     "CheckAchievementStatusCommandTrigger.Request"}));
   EXPECT_EQ(room_->GetCurrentIntimacy(), 80);
   EXPECT_EQ(Get<IncreasePetStartHolder>()->GetObtainStarAmount(), 0);
   EXPECT_FALSE(RoomLevelUpQueued());
@@ -178,13 +181,14 @@ TEST_F(IntimacyChainTest, LevelsGainedAddRoomExperienceReadTheRoomAndUnlockSlots
               R"(AddPetRoomEXP {"PlayerID":"p1","AddEXP":2})");
     EXPECT_EQ(Get<GetPetRoomInfoProtocolHolder>()->GetPetRoomLevel(), 3);
     EXPECT_EQ(ends_, 0);
-    EXPECT_EQ(Answer(R"({"PlayerID":"p1","Level":)" + std::to_string(c.roomLevelAfter) + R"(,"CurrentEXP":0})"),
-              R"(GetPetRoomInfo {"PlayerID":"p1"})");
+    EXPECT_EQ(
+        Answer(R"({"PlayerID":"p1","Level":)" + std::to_string(c.roomLevelAfter) + R"(,"CurrentEXP":0})"),
+        R"(GetPetRoomInfo {"PlayerID":"p1"})");
     EXPECT_EQ(Requests(), 0u + 3 * (&c - cases + 1));
-    EXPECT_EQ(recorder_->Calls(), (Strings{"AddPassEXPQueueCommand.Execute(400)",
-                                           "AddQuestIntimacyQueueCommand.Execute(400)",
-                                           "LockPetSlotFacade.SendUnlockMaximumLevelSlotProtocol",
-                                           "CheckAchievementStatusCommandTrigger.Request"}));
+    EXPECT_EQ(recorder_->Calls(),
+              (Strings{"AddPassEXPQueueCommand.Execute(400)", "AddQuestIntimacyQueueCommand.Execute(400)",
+                       "LockPetSlotFacade.SendUnlockMaximumLevelSlotProtocol",
+                       "CheckAchievementStatusCommandTrigger.Request"}));
     EXPECT_EQ(room_->GetLevel(), 4);
     EXPECT_EQ(room_->GetCurrentIntimacy(), 5);
     EXPECT_TRUE(RoomLevelUpQueued());  // on every cat level-up

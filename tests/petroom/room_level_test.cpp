@@ -51,8 +51,8 @@ TEST_F(RoomTablesTest, TheLevelTableIgnoresItsFirstColumnAndAnswersOnlyToIdZero)
 
 TEST_F(RoomTablesTest, RoomSettingsReadFivePairsOfTruncatedNumbers) {
   auto loader = kernel_.Get<PetRoomSettingLoader>();
-  loader->Load(File("/PetRoomSetting.csv",
-                    "Id,Name,L0,P0,L1,P1,L2,P2,L3,P3,L4,P4\n4,Room,1,0,2.9,1,x,2,4,3.5,5,4\n"));
+  loader->Load(
+      File("/PetRoomSetting.csv", "Id,Name,L0,P0,L1,P1,L2,P2,L3,P3,L4,P4\n4,Room,1,0,2.9,1,x,2,4,3.5,5,4\n"));
   const PetRoomSetting room = loader->Get(4);
   ASSERT_EQ(room.unlockSettings.size(), 5u);
   const int expected[5][2] = {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}};  // (cat, level); "x" reads 0
@@ -142,12 +142,16 @@ TEST(PetRoomModelTest, TheTargetOfALevelIsItsCellAndPastTheRowTheLastCell) {
 
 // The level bar's view as a list of calls.
 struct RecordingLevelBarView : IPetRoomLevelUIView {
-  void SetPetRoomLevel(int level) override { calls.push_back("SetPetRoomLevel(" + std::to_string(level) + ")"); }
+  void SetPetRoomLevel(int level) override {
+    calls.push_back("SetPetRoomLevel(" + std::to_string(level) + ")");
+  }
   void PlayPetRoomUpgradeAnim() override { calls.push_back("PlayPetRoomUpgradeAnim"); }
   void SetExpText(int current, int upgrade) override {
     calls.push_back("SetExpText(" + std::to_string(current) + "," + std::to_string(upgrade) + ")");
   }
-  void SetFlyingStarAmount(int n) override { calls.push_back("SetFlyingStarAmount(" + std::to_string(n) + ")"); }
+  void SetFlyingStarAmount(int n) override {
+    calls.push_back("SetFlyingStarAmount(" + std::to_string(n) + ")");
+  }
   void PlayGainStarSound() override { calls.push_back("PlayGainStarSound"); }
   void PlayStarFlyingAnim() override { calls.push_back("PlayStarFlyingAnim"); }
   void Show() override { calls.push_back("Show"); }
@@ -201,8 +205,11 @@ TEST(PetRoomLevelUiViewTest, TextsAndTheFillWidthOfTheBuiltBar) {
   view->SetExpText(3, 10);
   view->SetFlyingStarAmount(2);
   view->SetExpBarPercentage(0.25f);
-  auto text = [&](const char* name) { return runtime.Find(std::string("PetRoomLevelUiView/") + name)
-                                                 ->GetComponent<Engine::UI::Text>()->GetText(); };
+  auto text = [&](const char* name) {
+    return runtime.Find(std::string("PetRoomLevelUiView/") + name)
+        ->GetComponent<Engine::UI::Text>()
+        ->GetText();
+  };
   EXPECT_EQ(text("petRoomLevelText_"), "4");
   EXPECT_EQ(text("expStarNumber_"), "3/10");
   EXPECT_EQ(text("flyingStarNumber_"), "2");
@@ -245,9 +252,10 @@ TEST_F(PetRoomPresenterTest, SetUpTakesTheFirstSlotsThenShowsTheServersCatsInThe
   EXPECT_EQ(recorder_->Calls(), Strings{"CompositePetViewContainer.HideAllPets"});
   recorder_->Clear();
   presenter->DisplayPetByPetState({{5, 2, 0, 0, 2, {}}, {3, 1, 0, 0, 0, {}}});
-  EXPECT_EQ(recorder_->Calls(),
-            (Strings{"PetSlotButtonPresenter.SetActivationStatus(2)", "CompositePetViewContainer.ShowPetView(2)",
-                     "PetSlotButtonPresenter.SetActivationStatus(0)", "CompositePetViewContainer.ShowPetView(0)"}));
+  EXPECT_EQ(
+      recorder_->Calls(),
+      (Strings{"PetSlotButtonPresenter.SetActivationStatus(2)", "CompositePetViewContainer.ShowPetView(2)",
+               "PetSlotButtonPresenter.SetActivationStatus(0)", "CompositePetViewContainer.ShowPetView(0)"}));
   EXPECT_EQ(room->GetPetModelBySlotIndex(2)->GetPetId(), 5);
   EXPECT_EQ(room->GetActivationModels().size(), 2u);
 }
@@ -275,9 +283,9 @@ TEST(PetRoomLevelUpPerformanceEventSetterTest, ThePinBallTutorialOnlyWhenItMaySt
   auto trigger = std::make_shared<PetRoomLevelUpPerformanceTrigger>();
   auto progress = std::make_shared<GameLogic::TutorialSystem::TutorialProgressChecker>(
       std::make_shared<GetPlayerPetListProtocolHolder>());
-  PetRoomLevelUpPerformanceEventSetter setter(trigger, std::make_shared<GameLogic::PetSlotSystem::LockPetSlotFacade>(recorder),
-                                              std::make_shared<GameLogic::TutorialSystem::TutorialChecker>(recorder),
-                                              progress);
+  PetRoomLevelUpPerformanceEventSetter setter(
+      trigger, std::make_shared<GameLogic::PetSlotSystem::LockPetSlotFacade>(recorder),
+      std::make_shared<GameLogic::TutorialSystem::TutorialChecker>(recorder), progress);
   trigger->InvokeLevelUpPerformanceEndEvent();
   EXPECT_EQ(recorder->Calls(), Strings{});
   setter.SetUp();
