@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "facilities/background_bag.h"
 // The container needs the complete types of the whole graph.
 #include "network/commands/account_commands.h"
 #include "network/commands/pet_commands.h"
@@ -81,13 +82,24 @@ class GetServerInfoQueueCommand
 };
 ENGINE_DI_FACTORY_DECL(GetServerInfoQueueCommand)
 
-// GetPlayerOwnedBGObjectInfo. Stand-in until the pet room lands: ends on the reply.
+// GetPlayerOwnedBGObjectInfo: the owned background objects into their holder.
 class GetPlayerOwnedBGObjectInfoQueueCommand
     : public PlayerRequestQueueCommand<
           GameNetwork::GetPlayerOwnedBGObjectInfoCommand,
           &GameNetwork::GetPlayerOwnedBGObjectInfoCommand::SendGetPlayerOwnedBGObjectInfoProtocol> {
  public:
-  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+  using Holder = FacilitySystem::GetPlayerOwnedBGObjectInfoProtocolHolder;
+  using Inject = Engine::DI::Deps<GameNetwork::GetPlayerOwnedBGObjectInfoCommand, AccountInfo, Holder>;
+  GetPlayerOwnedBGObjectInfoQueueCommand(
+      std::shared_ptr<GameNetwork::GetPlayerOwnedBGObjectInfoCommand> command,
+      std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<Holder> holder)
+      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
+
+ protected:
+  void OnReply_(std::shared_ptr<Reply> reply) override { holder_->SetSceneObjectInfo(reply->AmountInfos); }
+
+ private:
+  std::shared_ptr<Holder> holder_;
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerOwnedBGObjectInfoQueueCommand)
 

@@ -105,6 +105,5 @@ void PetRoomEffectCanvasBuilder::Build() {
 ENGINE_DI_FACTORY(PetRoomBuilder)
 ENGINE_DI_FACTORY(PetRoomCanvasBuilder)
 ENGINE_DI_FACTORY(PetRoomEffectCanvasBuilder)
-ENGINE_DI_FACTORY(TouchScreenSwitcher)
 
 }  // namespace GameLogic::PetRoomSystem

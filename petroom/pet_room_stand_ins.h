@@ -1,6 +1,6 @@
 #pragma once
-// The pet room's builders and touch switch as the scene build and the settings window use them, until
-// the pet room lands: the builders configure their canvases and place the views built so far.
+// The pet room's builders as the scene build uses them, until the pet room lands: the builders configure
+// their canvases and place the views built so far.
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -112,16 +112,5 @@ class PetRoomEffectCanvasBuilder {
   std::shared_ptr<GameUI::PetRoomCamera> petRoomCamera_;
 };
 ENGINE_DI_FACTORY_DECL(PetRoomEffectCanvasBuilder)
-
-// Whether the pet room answers touches; records its calls.
-class TouchScreenSwitcher : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit TouchScreenSwitcher(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("TouchScreenSwitcher", std::move(recorder)) {}
-  void OpenTouch() { Record_("OpenTouch"); }
-  void CloseTouch() { Record_("CloseTouch"); }
-};
-ENGINE_DI_FACTORY_DECL(TouchScreenSwitcher)
 
 }  // namespace GameLogic::PetRoomSystem

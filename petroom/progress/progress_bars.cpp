@@ -86,7 +86,8 @@ void CountDownProgressBarAnimator::Stop() {
 void CountDownProgressBarAnimator::AddTime(float deltaTime) { timer_->AddTime(deltaTime); }
 
 int CountDownProgressBarAnimator::StepSize_() const {
-  if (offsetPercentage_ != 0) return static_cast<int>(offsetPercentage_ * static_cast<float>(bar_->GetMaxAmount()));
+  if (offsetPercentage_ != 0)
+    return static_cast<int>(offsetPercentage_ * static_cast<float>(bar_->GetMaxAmount()));
   return offsetAmount_;
 }
 

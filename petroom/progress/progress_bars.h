@@ -28,7 +28,8 @@ class IProgressBarView {
 class SimpleProgressBarPresenter {
  public:
   using Inject = Engine::DI::Deps<GameUI::ProgressModel>;
-  explicit SimpleProgressBarPresenter(std::shared_ptr<GameUI::ProgressModel> model) : model_(std::move(model)) {}
+  explicit SimpleProgressBarPresenter(std::shared_ptr<GameUI::ProgressModel> model)
+      : model_(std::move(model)) {}
   void SetView(IProgressBarView* view, int length);
   // The model's changes draw the bar, then run this presenter's own callback.
   void SetUp();
@@ -58,7 +59,8 @@ ENGINE_DI_FACTORY_DECL(SimpleProgressBarPresenter)
 class CycleProgressBarPresenter {
  public:
   using Inject = Engine::DI::Deps<SimpleProgressBarPresenter>;
-  explicit CycleProgressBarPresenter(std::shared_ptr<SimpleProgressBarPresenter> bar) : bar_(std::move(bar)) {}
+  explicit CycleProgressBarPresenter(std::shared_ptr<SimpleProgressBarPresenter> bar)
+      : bar_(std::move(bar)) {}
   void SetUp() { bar_->SetUp(); }
   void SetView(IProgressBarView* view, int length) { bar_->SetView(view, length); }
   void SetMaxAmount(int n) { bar_->SetMaxAmount(n); }

@@ -1,9 +1,13 @@
 #include "petroom/roomlevel/pet_room_level_module.h"
 
 #include "engine/container/kernel.h"
+#include "facilities/background_bag.h"
 #include "framework/audio/audio_players.h"
 #include "network/queued/queued_steps.h"
 #include "petroom/holders/get_pet_room_info_protocol_holder.h"
+#include "petroom/holders/pet_room_ui_switcher.h"
+#include "petroom/holders/room_holders.h"
+#include "petroom/holders/touch_screen_switcher.h"
 #include "petroom/increase_pet_intimacy_holder.h"
 #include "petroom/intimacy/pet_room_info_conditional_command_trigger.h"
 #include "petroom/pet_room_queue_commands.h"
@@ -31,6 +35,13 @@ void PetRoomLevelModule::Load() {
   kernel.Bind<IncreasePetIntimacyHolder>().ToSelf().InSingletonScope();
   kernel.Bind<GameNetwork::AddPlayerPetIntimacyQueueCommand>().ToSelf().InSingletonScope();
   kernel.Bind<PetRoomInfoConditionalCommandTrigger>().ToSelf().InSingletonScope();
+  // The room's touch gate, its screen layer and the small holders.
+  kernel.Bind<TouchScreenSwitcher>().ToSelf().InSingletonScope();
+  kernel.Bind<PetRoomUISwitcher>().ToSelf().InSingletonScope();
+  kernel.Bind<SpendTotalCreditHolder>().ToSelf().InSingletonScope();
+  ToTemplate(kernel.Bind<IInvisibleTouchView>(), InvisibleTouchViewTemplate()).InSingletonScope();
+  kernel.Bind<InvisibleTouchPresenter>().ToSelf().InSingletonScope();
+  kernel.Bind<FacilitySystem::GetPlayerOwnedBGObjectInfoProtocolHolder>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::PetRoomSystem

@@ -1,6 +1,6 @@
 #pragma once
 // The room's level: model, presenter, level bar, room info and its steps, the intimacy chain after a game
-// and what follows a room level-up performance.
+// and what follows a room level-up performance; the room's touch gate, screen layer and small holders.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::PetRoomSystem {

@@ -18,6 +18,7 @@
 #include "network/holders/protocol_holders.h"
 #include "network/login/game_version_getter.h"
 #include "network/serverdata/client_login_time.h"
+#include "network/serverdata/persistent_data_steps.h"
 #include "petroom/definitions/pet_room_loaders.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
@@ -111,6 +112,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
       std::make_shared<GameFramework::ApplicationFolders>());
   kernel.Bind<GameUI::ILoadingBarView>().ToConstant(bar);
   kernel.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().To<GameLogic::PetSlotSystem::SelectPetContent>();
+  kernel.Bind<IGetSceneObjectDefineTableProtocolHolder>().To<GetSceneObjectDefineTableProtocolHolder>();
   GameFramework::TemplateBindingExtension::ToTemplate(
       kernel.Bind<GameLogic::PetRoomSystem::IPetRoomLevelUIView>(),
       GameLogic::PetRoomSystem::PetRoomLevelUiViewTemplate(), "test")
@@ -184,8 +186,8 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
           "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo",
           "GetPlayerAreaSlotInfoInitializer.InitializeGetPlayerAreaSlotInfoReceiverData",
           "NewFacilityAreaHintRecorder.InitializeNewFacilityHintStatusData",
-          "PlayerOwnedBgObjectInfoInitializer.InitializePlayerOwnedBgObjectInfo",
-          "PetStatusInitializer.InitializePetBoundaryToArea0", "PetStatusInitializer.InitializeAllPetStatus",
+          "BackgroundBagPresenter.SetBag(0)", "PetStatusInitializer.InitializePetBoundaryToArea0",
+          "PetStatusInitializer.InitializeAllPetStatus",
           "AnnouncementInitializer.InitializeAnnouncementInfoData",
           // View data.
           "AreaButtonInitializer.SetFunctionButtonActive",
