@@ -63,7 +63,9 @@ class InvisibleTouchPresenter {
  public:
   using Inject = Engine::DI::Deps<IInvisibleTouchView>;
   explicit InvisibleTouchPresenter(std::shared_ptr<IInvisibleTouchView> view) : view_(std::move(view)) {}
-  void RegisterTouchScreenEvent(std::function<void()> action) { view_->RegisterTouchScreenEvent(std::move(action)); }
+  void RegisterTouchScreenEvent(std::function<void()> action) {
+    view_->RegisterTouchScreenEvent(std::move(action));
+  }
   void Show() { view_->Show(); }
   void Hide() { view_->Hide(); }
 

@@ -1,5 +1,7 @@
 // The room's touch gate, its screen layer, the invisible full-screen button, the owned background objects
 // and the small editor-fed pieces.
+#include "petroom/holders/room_holders.h"
+
 #include <gtest/gtest.h>
 
 #include "bubbles/pet_bubble_presenter.h"
@@ -17,7 +19,6 @@
 #include "petroom/activity_button_presenter.h"
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/holders/pet_room_ui_switcher.h"
-#include "petroom/holders/room_holders.h"
 #include "petroom/holders/touch_screen_switcher.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_queue_commands.h"
@@ -79,7 +80,8 @@ TEST(TouchScreenSwitcherTest, TheCheckedCloseAloneClosesAndLeavesTheFlagClear) {
 
 // The level bar's view: notes showing and hiding.
 struct ShownLevelBar : IPetRoomLevelUIView {
-  explicit ShownLevelBar(std::shared_ptr<GameFramework::CallRecorder> recorder) : recorder(std::move(recorder)) {}
+  explicit ShownLevelBar(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder(std::move(recorder)) {}
   void SetPetRoomLevel(int) override {}
   void PlayPetRoomUpgradeAnim() override {}
   void SetExpText(int, int) override {}
@@ -100,20 +102,22 @@ TEST(PetRoomUISwitcherTest, ClosesAndOpensTheWholeLayerInOneOrder) {
   auto coin = std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyPresenter>();
   auto diamond = std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyPresenter>();
   PetRoomUISwitcher switcher(
-      std::make_shared<ActivityButtonPresenter>(recorder), std::make_shared<FunctionButtonPresenter>(recorder),
-      coin, diamond,
+      std::make_shared<ActivityButtonPresenter>(recorder),
+      std::make_shared<FunctionButtonPresenter>(recorder), coin, diamond,
       std::make_shared<PetRoomLevelUIPresenter>(std::make_shared<ShownLevelBar>(recorder)),
       std::make_shared<GameLogic::PetSlotSystem::SelectPetPresenter>(recorder),
       std::make_shared<GameLogic::PetBubbleSystem::PetBubblePresenter>(recorder));
   switcher.ClosePetRoomUI();
-  EXPECT_EQ(recorder->Calls(), (Strings{"ActivityButtonPresenter.Close", "FunctionButtonPresenter.Hide",
-                                        "LevelBar.Hide", "SelectPetPresenter.Close", "PetBubblePresenter.Hide"}));
+  EXPECT_EQ(recorder->Calls(),
+            (Strings{"ActivityButtonPresenter.Close", "FunctionButtonPresenter.Hide", "LevelBar.Hide",
+                     "SelectPetPresenter.Close", "PetBubblePresenter.Hide"}));
   EXPECT_FALSE(coin->IsShown());
   EXPECT_FALSE(diamond->IsShown());
   recorder->Clear();
   switcher.OpenPetRoomUI();
-  EXPECT_EQ(recorder->Calls(), (Strings{"ActivityButtonPresenter.Open", "FunctionButtonPresenter.Show",
-                                        "LevelBar.Show", "SelectPetPresenter.Open", "PetBubblePresenter.Show"}));
+  EXPECT_EQ(recorder->Calls(),
+            (Strings{"ActivityButtonPresenter.Open", "FunctionButtonPresenter.Show", "LevelBar.Show",
+                     "SelectPetPresenter.Open", "PetBubblePresenter.Show"}));
   EXPECT_TRUE(coin->IsShown());
   EXPECT_TRUE(diamond->IsShown());
 }
@@ -143,8 +147,8 @@ TEST(OwnedBackgroundObjectsTest, TheAnswerFillsTheBagWithAvailableAmountsAndCata
   auto account = std::make_shared<GameNetwork::AccountInfo>();
   account->playerId = "p1";
   auto owned = std::make_shared<GameLogic::FacilitySystem::GetPlayerOwnedBGObjectInfoProtocolHolder>();
-  GetPlayerOwnedBGObjectInfoQueueCommand step(rig.Make<GameNetwork::GetPlayerOwnedBGObjectInfoCommand>(), account,
-                                              owned);
+  GetPlayerOwnedBGObjectInfoQueueCommand step(rig.Make<GameNetwork::GetPlayerOwnedBGObjectInfoCommand>(),
+                                              account, owned);
   int ends = 0;
   auto end = step.RegisterOnEndOfExecuted([&] { ++ends; });
   step.Execute();
@@ -170,7 +174,8 @@ TEST(OwnedBackgroundObjectsTest, TheAnswerFillsTheBagWithAvailableAmountsAndCata
     int id;
     Type type;
     int amount;
-  } expected[] = {{11, Type::Plant, 1}, {12, Type::Build, 0}, {99, Type::All, 1}};  // 99: not in the catalogue
+  } expected[] = {
+      {11, Type::Plant, 1}, {12, Type::Build, 0}, {99, Type::All, 1}};  // 99: not in the catalogue
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(content[i].objectId, expected[i].id);
     EXPECT_EQ(content[i].type, expected[i].type) << expected[i].id;
