@@ -6,6 +6,7 @@
 #include "achievements/record_table_finder.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/views/apparel_stand_ins.h"
+#include "bubbles/pet_bubble_presenter.h"
 #include "bubbles/views/bubble_stand_in_views.h"
 #include "engine/core/console.h"
 #include "engine/core/random.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/selectables.h"
 #include "facilities/area_unlock_initializer.h"
 #include "facilities/areas/area_stand_ins.h"
+#include "facilities/background_bag.h"
 #include "framework/application_folders.h"
 #include "framework/audio/audio_players.h"
 #include "framework/bases/views.h"
@@ -38,13 +40,17 @@
 #include "network/queued/queued_steps.h"
 #include "petroom/activity_button_presenter.h"
 #include "petroom/definitions/pet_editor_settings.h"
+#include "petroom/function/function_button_presenter.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
+#include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petslots/change_pet_slot_regulator.h"
+#include "petslots/rolling_pet_presenter.h"
 #include "petslots/select_pet_content.h"
+#include "petslots/select_pet_presenter.h"
 #include "petslots/switch_room_facade.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
@@ -78,6 +84,7 @@
 #include "ui/allocation/allocation_tip_view.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/backkey/setting_ui_escape_observer.h"
+#include "ui/cameras/pet_camera.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/canvases/view_templates.h"
@@ -240,17 +247,23 @@ void PendingMainModule::Load() {
   BindView<GameUI::GameCanvas, GameLogic::GameSystem::GameSystemCanvasTag>(
       k, *this, GameUI::GameCanvasTemplate("GameSystemCanvas", Engine::UI::RenderMode::ScreenSpaceCamera));
   k.Bind<GameLogic::GameSystem::GameSystemBuilder>().ToSelf().InSingletonScope();
-  // Pet room: its root, builders and touch switch.
+  // Pet room: its root and builders.
   BindView<PetRoom::PetRoomRootView>(k, *this, PetRoom::PetRoomRootViewTemplate());
   k.Bind<PetRoom::PetRoomCanvasBuilder>().ToSelf().InSingletonScope();
   BindView<PetRoom::FunctionUIView>(k, *this, PetRoom::FunctionUIViewTemplate());
   k.Bind<PetRoom::PetRoomEffectCanvasBuilder>().ToSelf().InSingletonScope();
-  k.Bind<PetRoom::TouchScreenSwitcher>().ToSelf().InSingletonScope();
   // The room's walkable areas, until the area feature and the room module bind them.
   BindView<GameLogic::FacilitySystem::MoveBoundary>(k, *this,
                                                     GameLogic::FacilitySystem::MoveBoundaryTemplate());
   BindView<GameLogic::FacilitySystem::AreaGroupSlot>(k, *this,
                                                      GameLogic::FacilitySystem::AreaGroupSlotTemplate());
+  // What the room's touch switch turns on and off.
+  k.Bind<GameLogic::PetSlotSystem::RollingPetPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameUI::PetCamera>().ToSelf().InSingletonScope();
+  // What the room's screen-layer switch shows and hides.
+  k.Bind<PetRoom::FunctionButtonPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::SelectPetPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetBubbleSystem::PetBubblePresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToSelf().InSingletonScope();
   // Apparel room and photo mode.
   k.Bind<Apparel::ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
@@ -381,11 +394,11 @@ void PendingLoadingModule::Load() {
   // Pet room.
   {
     using namespace GameLogic::PetRoomSystem;
-    kernel.Bind<GetPetRoomInfoQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetServerInfoQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetPlayerOwnedBGObjectInfoQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<PetRoomInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PlayerOwnedBgObjectInfoInitializer>().ToSelf().InSingletonScope();
+    kernel.Bind<GameLogic::FacilitySystem::BackgroundBagPresenter>().ToSelf().InSingletonScope();
     kernel.Bind<ActivityButtonFacade>().ToSelf().InSingletonScope();
     // Until the room module binds it.
     kernel.Bind<CompositePetViewContainer>().ToSelf().InSingletonScope();
@@ -397,6 +410,7 @@ void PendingLoadingModule::Load() {
     kernel.Bind<GetPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<LockPetSlotFacade>().ToSelf().InSingletonScope();
+    kernel.Bind<PetSlotButtonPresenter>().ToSelf().InSingletonScope();
     kernel.Bind<PetAwardCreditStatusInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PetAwardCreditEventRegulator>().ToSelf().InSingletonScope();
     kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();

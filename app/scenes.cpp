@@ -34,6 +34,7 @@
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
 #include "petroom/pet_setting_module.h"
+#include "petroom/roomlevel/pet_room_level_module.h"
 #include "petroom/statemachine/pet_room_state_machine_module.h"
 #include "petroom/views/pet_view_module.h"
 #include "slotgame/animation/animation_module.h"
@@ -175,6 +176,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStateMachineModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetViewModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::PetRoomLevelModule>();
   root.AddComponent<PendingMainModule>();
 }
 

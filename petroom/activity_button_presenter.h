@@ -12,6 +12,9 @@ class ActivityButtonPresenter : public GameFramework::RecordingService {
   explicit ActivityButtonPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("ActivityButtonPresenter", std::move(recorder)) {}
   void ExitActivityMenu() { Record_("ExitActivityMenu"); }
+  // Shown only under the menu's level rule.
+  void Open() { Record_("Open"); }
+  void Close() { Record_("Close"); }
 };
 ENGINE_DI_FACTORY_DECL(ActivityButtonPresenter)
 

@@ -16,11 +16,6 @@ void PetTouchColliderView::CloseCollider() {
   if (collider_ != nullptr) collider_->SetEnabled(false);
 }
 
-Engine::ObjectTemplate TouchRayCastTemplate() {
-  return Engine::ObjectTemplate("TouchRayCast",
-                                [](Engine::GameObject& root) { root.AddComponent<TouchRayCast>(); });
-}
-
 void PetTouchingPresenter::ResetTouch() {
   Record_("ResetTouch");
   if (animatorView_ != nullptr) animatorView_->ResetTouch();

@@ -11,6 +11,7 @@
 #include "framework/audio/audio_clips.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/models/pet_behaviour_models.h"
+#include "petroom/touching/touch_ray_cast.h"
 #include "ui/widgets/object_view.h"
 
 namespace Engine {
@@ -92,10 +93,6 @@ class PetTouchColliderView : public Engine::Component {
   Engine::Collider* collider_ = nullptr;
   std::function<void()> onTouch_ = [] {};
 };
-
-// The ray from a touch into the room.
-class TouchRayCast : public GameUI::ObjectView {};
-Engine::ObjectTemplate TouchRayCastTemplate();
 
 // A cat's reactions to the player's touch.
 class PetTouchingPresenter : public StandInCalls {

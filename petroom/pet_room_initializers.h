@@ -8,6 +8,14 @@
 #include "framework/call_recorder.h"
 #include "petroom/login/pet_login_initializers.h"
 
+namespace GameNetwork {
+class IGetSceneObjectDefineTableProtocolHolder;
+}
+namespace GameLogic::FacilitySystem {
+class GetPlayerOwnedBGObjectInfoProtocolHolder;
+class BackgroundBagPresenter;
+}  // namespace GameLogic::FacilitySystem
+
 namespace GameLogic::PetRoomSystem {
 
 // Stand-in until its feature lands: records its calls.
@@ -20,13 +28,28 @@ class PetRoomInitializer : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(PetRoomInitializer)
 
-// Stand-in until its feature lands: records its calls.
-class PlayerOwnedBgObjectInfoInitializer : public GameFramework::RecordingService {
+// Fills the background bag with the owned background objects: their available amounts (also 0) and the
+// types the scene-object catalogue gives them.
+class PlayerOwnedBgObjectInfoInitializer {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PlayerOwnedBgObjectInfoInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PlayerOwnedBgObjectInfoInitializer", std::move(recorder)) {}
-  void InitializePlayerOwnedBgObjectInfo() { Record_("InitializePlayerOwnedBgObjectInfo"); }
+  using Inject = Engine::DI::Deps<FacilitySystem::GetPlayerOwnedBGObjectInfoProtocolHolder,
+                                  FacilitySystem::BackgroundBagPresenter,
+                                  GameNetwork::IGetSceneObjectDefineTableProtocolHolder>;
+  PlayerOwnedBgObjectInfoInitializer(
+      std::shared_ptr<FacilitySystem::GetPlayerOwnedBGObjectInfoProtocolHolder> ownedHolder,
+      std::shared_ptr<FacilitySystem::BackgroundBagPresenter> backgroundBagPresenter,
+      std::shared_ptr<GameNetwork::IGetSceneObjectDefineTableProtocolHolder> sceneObjectDefineHolder)
+      : getPlayerOwnedBgObjectInfoProtocolHolder_(std::move(ownedHolder)),
+        backgroundBagPresenter_(std::move(backgroundBagPresenter)),
+        getSceneObjectDefineTableProtocolHolder_(std::move(sceneObjectDefineHolder)) {}
+  void InitializePlayerOwnedBgObjectInfo();
+
+ private:
+  std::shared_ptr<FacilitySystem::GetPlayerOwnedBGObjectInfoProtocolHolder>
+      getPlayerOwnedBgObjectInfoProtocolHolder_;
+  std::shared_ptr<FacilitySystem::BackgroundBagPresenter> backgroundBagPresenter_;
+  std::shared_ptr<GameNetwork::IGetSceneObjectDefineTableProtocolHolder>
+      getSceneObjectDefineTableProtocolHolder_;
 };
 ENGINE_DI_FACTORY_DECL(PlayerOwnedBgObjectInfoInitializer)
 

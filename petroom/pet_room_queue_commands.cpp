@@ -1,10 +1,20 @@
 #include "petroom/pet_room_queue_commands.h"
 
 #include "engine/container/factory.h"
+#include "network/commands/pet_commands.h"
 
 namespace GameLogic::PetRoomSystem {
 
+void AddPetRoomEXPQueueCommand::ExecuteCommand() {
+  const int addExp = increasePetLevelHolder_->GetIncreasePetLevelAmount();
+  answerSubscription_ = command_->SendAddPetRoomEXPProtocol(
+      accountInfo_->PlayerIdText(), addExp,
+      [this](std::shared_ptr<GameNetwork::AddPetRoomEXPResultPackage>) { End_(); });
+}
+
 ENGINE_DI_FACTORY(GetPetRoomInfoQueueCommand)
+ENGINE_DI_FACTORY(AddPetRoomEXPQueueCommand)
+ENGINE_DI_FACTORY(GetPetRoomInfoProtocolHolder)
 ENGINE_DI_FACTORY(GetServerInfoQueueCommand)
 ENGINE_DI_FACTORY(GetPlayerOwnedBGObjectInfoQueueCommand)
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "facilities/background_bag.h"
 // The container needs the complete types of the whole graph.
 #include "network/commands/account_commands.h"
 #include "network/commands/pet_commands.h"
@@ -11,20 +12,55 @@
 #include "network/queued/player_request_queue_command.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/get_player_pet_list_queue_command.h"
+#include "petroom/holders/get_pet_room_info_protocol_holder.h"
+#include "petroom/increase_pet_room_level_holders.h"
 
 namespace GameLogic::PetRoomSystem {
 
 using GameNetwork::AccountInfo;
 using GameNetwork::PlayerRequestQueueCommand;
 
-// GetPetRoomInfo. Stand-in until the pet room lands: ends on the reply (no room-info holder yet).
+// GetPetRoomInfo: the room's level and experience into the room-info holder.
 class GetPetRoomInfoQueueCommand
     : public PlayerRequestQueueCommand<GameNetwork::GetPetRoomInfoCommand,
                                        &GameNetwork::GetPetRoomInfoCommand::SendGetPetRoomInfoProtocol> {
  public:
-  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+  using Inject =
+      Engine::DI::Deps<GameNetwork::GetPetRoomInfoCommand, AccountInfo, GetPetRoomInfoProtocolHolder>;
+  GetPetRoomInfoQueueCommand(std::shared_ptr<GameNetwork::GetPetRoomInfoCommand> command,
+                             std::shared_ptr<AccountInfo> accountInfo,
+                             std::shared_ptr<GetPetRoomInfoProtocolHolder> holder)
+      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
+
+ protected:
+  void OnReply_(std::shared_ptr<Reply> reply) override {
+    holder_->SetPetRoomInfo(reply->Level, reply->CurrentEXP);
+  }
+
+ private:
+  std::shared_ptr<GetPetRoomInfoProtocolHolder> holder_;
 };
 ENGINE_DI_FACTORY_DECL(GetPetRoomInfoQueueCommand)
+
+// AddPetRoomEXP with the levels the selected cat gained; the answer's values are not kept (the room info
+// is read again afterwards).
+class AddPetRoomEXPQueueCommand : public GameNetwork::DeferredQueuedCommand {
+ public:
+  using Inject = Engine::DI::Deps<GameNetwork::AddPetRoomEXPCommand, AccountInfo, IncreasePetLevelHolder>;
+  AddPetRoomEXPQueueCommand(std::shared_ptr<GameNetwork::AddPetRoomEXPCommand> command,
+                            std::shared_ptr<AccountInfo> accountInfo,
+                            std::shared_ptr<IncreasePetLevelHolder> increasePetLevelHolder)
+      : command_(std::move(command)),
+        accountInfo_(std::move(accountInfo)),
+        increasePetLevelHolder_(std::move(increasePetLevelHolder)) {}
+  void ExecuteCommand() override;
+
+ private:
+  std::shared_ptr<GameNetwork::AddPetRoomEXPCommand> command_;
+  std::shared_ptr<AccountInfo> accountInfo_;
+  std::shared_ptr<IncreasePetLevelHolder> increasePetLevelHolder_;
+};
+ENGINE_DI_FACTORY_DECL(AddPetRoomEXPQueueCommand)
 
 // GetServerInfo: the server's version text for the settings panel.
 class GetServerInfoQueueCommand
@@ -46,13 +82,24 @@ class GetServerInfoQueueCommand
 };
 ENGINE_DI_FACTORY_DECL(GetServerInfoQueueCommand)
 
-// GetPlayerOwnedBGObjectInfo. Stand-in until the pet room lands: ends on the reply.
+// GetPlayerOwnedBGObjectInfo: the owned background objects into their holder.
 class GetPlayerOwnedBGObjectInfoQueueCommand
     : public PlayerRequestQueueCommand<
           GameNetwork::GetPlayerOwnedBGObjectInfoCommand,
           &GameNetwork::GetPlayerOwnedBGObjectInfoCommand::SendGetPlayerOwnedBGObjectInfoProtocol> {
  public:
-  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+  using Holder = FacilitySystem::GetPlayerOwnedBGObjectInfoProtocolHolder;
+  using Inject = Engine::DI::Deps<GameNetwork::GetPlayerOwnedBGObjectInfoCommand, AccountInfo, Holder>;
+  GetPlayerOwnedBGObjectInfoQueueCommand(
+      std::shared_ptr<GameNetwork::GetPlayerOwnedBGObjectInfoCommand> command,
+      std::shared_ptr<AccountInfo> accountInfo, std::shared_ptr<Holder> holder)
+      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
+
+ protected:
+  void OnReply_(std::shared_ptr<Reply> reply) override { holder_->SetSceneObjectInfo(reply->AmountInfos); }
+
+ private:
+  std::shared_ptr<Holder> holder_;
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerOwnedBGObjectInfoQueueCommand)
 

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "framework/toolkit/object_checker.h"
+#include "petroom/roomlevel/pet_room_level_ui.h"
 #include "ui/cameras/pet_room_camera.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/settings/setting_ui.h"
@@ -59,11 +60,13 @@ Engine::ObjectTemplate FunctionUIViewTemplate() {
 PetRoomCanvasBuilder::PetRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> petRoomCanvas,
                                            std::shared_ptr<GameUI::GameCamera> uiCamera,
                                            std::shared_ptr<FunctionUIView> functionUIView,
+                                           std::shared_ptr<IPetRoomLevelUIView> petRoomLevelUIView,
                                            std::shared_ptr<GameUI::ISettingUIView> settingUIView,
                                            std::shared_ptr<GameUI::SettingUIFacade> settingUIFacade)
     : petRoomCanvas_(std::move(petRoomCanvas)),
       uiCamera_(std::move(uiCamera)),
       functionUIView_(std::move(functionUIView)),
+      petRoomLevelUIView_(std::move(petRoomLevelUIView)),
       settingUIView_(std::move(settingUIView)),
       settingUIFacade_(std::move(settingUIFacade)) {}
 
@@ -74,6 +77,7 @@ void PetRoomCanvasBuilder::BuildPetRoomCanvas() {
   petRoomCanvas_->SetOrderInLayer(1);
   petRoomCanvas_->SetCanvasName("PetRoomCanvas");
   GameUI::AddViewAndSetUp(*petRoomCanvas_, functionUIView_);
+  GameUI::AddViewAndSetUp(*petRoomCanvas_, petRoomLevelUIView_);
   GameUI::AddViewAndSetUp(*petRoomCanvas_, settingUIView_);
   // Until the loading sequence initialises the window at its end, the first opening does (again later is
   // harmless: it only re-reads the lines, the record and the addresses).
@@ -101,6 +105,5 @@ void PetRoomEffectCanvasBuilder::Build() {
 ENGINE_DI_FACTORY(PetRoomBuilder)
 ENGINE_DI_FACTORY(PetRoomCanvasBuilder)
 ENGINE_DI_FACTORY(PetRoomEffectCanvasBuilder)
-ENGINE_DI_FACTORY(TouchScreenSwitcher)
 
 }  // namespace GameLogic::PetRoomSystem

@@ -1,6 +1,6 @@
 #pragma once
-// The pet room's builders and touch switch as the scene build and the settings window use them, until
-// the pet room lands: the builders configure their canvases and place the views built so far.
+// The pet room's builders as the scene build uses them, until the pet room lands: the builders configure
+// their canvases and place the views built so far.
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -20,6 +20,8 @@ class PetRoomCamera;
 }  // namespace GameUI
 
 namespace GameLogic::PetRoomSystem {
+
+class IPetRoomLevelUIView;
 
 // The pet room's root object.
 class PetRoomRootView : public GameFramework::SceneObjectViewBase {
@@ -74,20 +76,22 @@ class PetRoomCanvasBuilder {
  public:
   using Inject =
       Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, GameUI::PetRoomCanvasTag>, GameUI::GameCamera,
-                       FunctionUIView, GameUI::ISettingUIView, GameUI::SettingUIFacade>;
+                       FunctionUIView, IPetRoomLevelUIView, GameUI::ISettingUIView, GameUI::SettingUIFacade>;
   PetRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> petRoomCanvas,
                        std::shared_ptr<GameUI::GameCamera> uiCamera,
                        std::shared_ptr<FunctionUIView> functionUIView,
+                       std::shared_ptr<IPetRoomLevelUIView> petRoomLevelUIView,
                        std::shared_ptr<GameUI::ISettingUIView> settingUIView,
                        std::shared_ptr<GameUI::SettingUIFacade> settingUIFacade);
-  // "PetRoomCanvas" on the UI camera, distance 1, order 1, then its views built so far: the function bar
-  // and the settings window, which the bar's settings button opens.
+  // "PetRoomCanvas" on the UI camera, distance 1, order 1, then its views built so far: the function bar,
+  // the room's level bar and the settings window, which the bar's settings button opens.
   void BuildPetRoomCanvas();
 
  private:
   std::shared_ptr<GameUI::GameCanvas> petRoomCanvas_;
   std::shared_ptr<GameUI::GameCamera> uiCamera_;
   std::shared_ptr<FunctionUIView> functionUIView_;
+  std::shared_ptr<IPetRoomLevelUIView> petRoomLevelUIView_;
   std::shared_ptr<GameUI::ISettingUIView> settingUIView_;
   std::shared_ptr<GameUI::SettingUIFacade> settingUIFacade_;
   Engine::Subscription settingClick_;
@@ -108,16 +112,5 @@ class PetRoomEffectCanvasBuilder {
   std::shared_ptr<GameUI::PetRoomCamera> petRoomCamera_;
 };
 ENGINE_DI_FACTORY_DECL(PetRoomEffectCanvasBuilder)
-
-// Whether the pet room answers touches; records its calls.
-class TouchScreenSwitcher : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit TouchScreenSwitcher(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("TouchScreenSwitcher", std::move(recorder)) {}
-  void OpenTouch() { Record_("OpenTouch"); }
-  void CloseTouch() { Record_("CloseTouch"); }
-};
-ENGINE_DI_FACTORY_DECL(TouchScreenSwitcher)
 
 }  // namespace GameLogic::PetRoomSystem

@@ -17,3 +17,13 @@ using PetRoomDefinitionTables = GameFramework::TypeList<
     GameFramework::LoadTable<34, PetUpgradeLevelAwardLoader, "/Pet/UpgradeLevelAward.csv">>;
 
 }  // namespace GameLogic::PetRoomSystem
+
+// The room's loaders keep their rows: one instance for the load and every reader.
+namespace GameFramework {
+template <>
+inline constexpr bool kSingleInstanceLoader<GameLogic::PetRoomSystem::PetRoomLevelLoader> = true;
+template <>
+inline constexpr bool kSingleInstanceLoader<GameLogic::PetRoomSystem::PetRoomSettingLoader> = true;
+template <>
+inline constexpr bool kSingleInstanceLoader<GameLogic::PetRoomSystem::MileStoneSettingLoader> = true;
+}  // namespace GameFramework

@@ -5,6 +5,7 @@
 namespace GameLogic::PetSlotSystem {
 
 ENGINE_DI_FACTORY(LockPetSlotFacade)
+ENGINE_DI_FACTORY(PetSlotButtonPresenter)
 ENGINE_DI_FACTORY(PetAwardCreditStatusInitializer)
 ENGINE_DI_FACTORY(PetAwardCreditEventRegulator)
 ENGINE_DI_FACTORY(SelectPetFacade)

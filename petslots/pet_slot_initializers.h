@@ -1,5 +1,6 @@
 #pragma once
 // The pet slots' parts of the main scene's loading end.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,32 @@ class LockPetSlotFacade : public GameFramework::RecordingService {
   explicit LockPetSlotFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("LockPetSlotFacade", std::move(recorder)) {}
   void InitializeSelectPetSlotStatus() { Record_("InitializeSelectPetSlotStatus"); }
+  // Replaces the earlier action.
+  void RegisterOnReceivedUnlockSlotWithPetRoomLevelProtocolEvent(std::function<void()> action) {
+    onReceivedUnlockSlot_ = std::move(action);
+  }
+  // The stand-in unlocks nothing and reports the end at once.
+  void SendUnlockMaximumLevelSlotProtocol() {
+    Record_("SendUnlockMaximumLevelSlotProtocol");
+    auto end = onReceivedUnlockSlot_;
+    end();
+  }
+  void ShowUnlockWithPetRoomTipViewAfterCheck() { Record_("ShowUnlockWithPetRoomTipViewAfterCheck"); }
+
+ private:
+  std::function<void()> onReceivedUnlockSlot_ = [] {};
 };
 ENGINE_DI_FACTORY_DECL(LockPetSlotFacade)
+
+// The strip's slot buttons. Stand-in until its feature lands: records its calls.
+class PetSlotButtonPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetSlotButtonPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetSlotButtonPresenter", std::move(recorder)) {}
+  void SetActivationStatus(int slot) { Record_("SetActivationStatus(" + std::to_string(slot) + ")"); }
+};
+ENGINE_DI_FACTORY_DECL(PetSlotButtonPresenter)
 
 // Stand-in until its feature lands: records its calls.
 class PetAwardCreditStatusInitializer : public GameFramework::RecordingService {

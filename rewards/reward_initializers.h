@@ -7,6 +7,12 @@
 #include "framework/call_recorder.h"
 #include "rewards/announcement_facade.h"
 
+namespace GameLogic::PetRoomSystem {
+class GetPetRoomInfoProtocolHolder;
+class PetRoomLevelUIPresenter;
+class PetRoomPresenter;
+}  // namespace GameLogic::PetRoomSystem
+
 namespace GameLogic::RewardSystem {
 
 // Stand-in until its feature lands: records its calls.
@@ -19,14 +25,29 @@ class NewDateTimeCalculator : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(NewDateTimeCalculator)
 
-// Stand-in until its feature lands: records its calls.
+// Stand-in until its feature lands: records its calls and does their room-level part (the level bar,
+// the room model's level and experience from the room info); the milestones themselves wait.
 class MileStoneFacade : public GameFramework::RecordingService {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit MileStoneFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("MileStoneFacade", std::move(recorder)) {}
-  void InitializeMileStoneUI() { Record_("InitializeMileStoneUI"); }
-  void SetPetRoomInfo() { Record_("SetPetRoomInfo"); }
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder, PetRoomSystem::GetPetRoomInfoProtocolHolder,
+                                  PetRoomSystem::PetRoomLevelUIPresenter, PetRoomSystem::PetRoomPresenter>;
+  MileStoneFacade(std::shared_ptr<GameFramework::CallRecorder> recorder,
+                  std::shared_ptr<PetRoomSystem::GetPetRoomInfoProtocolHolder> getPetRoomInfoProtocolHolder,
+                  std::shared_ptr<PetRoomSystem::PetRoomLevelUIPresenter> petRoomLevelUiPresenter,
+                  std::shared_ptr<PetRoomSystem::PetRoomPresenter> petRoomPresenter)
+      : RecordingService("MileStoneFacade", std::move(recorder)),
+        getPetRoomInfoProtocolHolder_(std::move(getPetRoomInfoProtocolHolder)),
+        petRoomLevelUiPresenter_(std::move(petRoomLevelUiPresenter)),
+        petRoomPresenter_(std::move(petRoomPresenter)) {}
+  void InitializeMileStoneUI();
+  void SetPetRoomInfo();
+
+ private:
+  void ShowPetRoomInfo_();
+
+  std::shared_ptr<PetRoomSystem::GetPetRoomInfoProtocolHolder> getPetRoomInfoProtocolHolder_;
+  std::shared_ptr<PetRoomSystem::PetRoomLevelUIPresenter> petRoomLevelUiPresenter_;
+  std::shared_ptr<PetRoomSystem::PetRoomPresenter> petRoomPresenter_;
 };
 ENGINE_DI_FACTORY_DECL(MileStoneFacade)
 

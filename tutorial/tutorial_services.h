@@ -22,9 +22,13 @@ class TutorialProgressChecker {
     auto pet = petList_->GetPetStateByPetId(0);
     return pet.Level > 2 || (pet.Level == 2 && pet.CurrentIntimacy > 1000);
   }
+  // Whether the pin-ball tutorial may start now. Stand-in until the tutorial lands: as set, never by default.
+  bool IsPlayerEnableStartPinBallGameTutorial() const { return enableStartPinBallGameTutorial_; }
+  void SetEnableStartPinBallGameTutorial(bool enable) { enableStartPinBallGameTutorial_ = enable; }
 
  private:
   std::shared_ptr<GetPlayerPetListProtocolHolder> petList_;
+  bool enableStartPinBallGameTutorial_ = false;
 };
 ENGINE_DI_FACTORY_DECL(TutorialProgressChecker)
 

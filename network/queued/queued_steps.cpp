@@ -117,6 +117,7 @@ ENGINE_DI_FACTORY(GetAccountInfoQueueCommand)
 ENGINE_DI_FACTORY(GetPlayerItemCountQueueCommand)
 ENGINE_DI_FACTORY(GetPetInteractiveCountRecordQueueCommand)
 ENGINE_DI_FACTORY(UpdatePlayerClientVersionProtocolQueueCommand)
+ENGINE_DI_FACTORY(AddPlayerPetIntimacyQueueCommand)
 ENGINE_DI_FACTORY(UpdateCurrencyDisplayQueueCommand)
 
 }  // namespace GameNetwork

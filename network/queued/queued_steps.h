@@ -198,6 +198,7 @@ class AddPlayerPetIntimacyQueueCommand : public DeferredQueuedCommand {
   Engine::Subscription passEndSubscription_;
   Engine::Subscription questEndSubscription_;
 };
+ENGINE_DI_FACTORY_DECL(AddPlayerPetIntimacyQueueCommand)
 
 // Refreshes the balances through its own account step; ends first, then writes the four counters.
 class UpdateCurrencyDisplayQueueCommand : public DeferredQueuedCommand {

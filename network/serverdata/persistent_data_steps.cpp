@@ -61,6 +61,14 @@ void BindStandInReplyHolders(Engine::DI::Kernel& kernel) {
 ENGINE_DI_FACTORY(GetStoreInfoProtocolHolder)
 ENGINE_DI_FACTORY(GetItemDescriptionProtocolHolder)
 ENGINE_DI_FACTORY(GetLoginAwardTableProtocolHolder)
+int GetSceneObjectDefineTableProtocolHolder::GetBgObjectType(int objectId) const {
+  if (!reply_) return 0;
+  for (const auto& define : reply_->Defines) {
+    if (define.ObjectID == objectId) return define.TabID;
+  }
+  return 0;
+}
+
 ENGINE_DI_FACTORY(GetSceneObjectDefineTableProtocolHolder)
 ENGINE_DI_FACTORY(GetStoreGiftPackInfoProtocolHolder)
 ENGINE_DI_FACTORY(GetAnnouncementInfoProtocolHolder)

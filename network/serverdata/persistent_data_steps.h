@@ -128,8 +128,25 @@ CATGAME_REPLY_HOLDER(IGetItemDescriptionProtocolHolder, GetItemDescriptionProtoc
                      GetItemDescriptionResultPackage)
 CATGAME_REPLY_HOLDER(IGetLoginAwardTableProtocolHolder, GetLoginAwardTableProtocolHolder,
                      GetLoginAwardTableResultPackage)
-CATGAME_REPLY_HOLDER(IGetSceneObjectDefineTableProtocolHolder, GetSceneObjectDefineTableProtocolHolder,
-                     GetSceneObjectDefineResultPackage)
+CATGAME_REPLY_HOLDER(IGetSceneObjectDefineTableProtocolHolderBase,
+                     GetSceneObjectDefineTableProtocolHolderBase, GetSceneObjectDefineResultPackage)
+// The scene-object catalogue also answers a background object's type (its tab).
+class IGetSceneObjectDefineTableProtocolHolder : public IGetSceneObjectDefineTableProtocolHolderBase {
+ public:
+  // The tab of the first catalogue entry of the id; 0 (all) when the catalogue has none.
+  virtual int GetBgObjectType(int objectId) const = 0;
+};
+class GetSceneObjectDefineTableProtocolHolder : public IGetSceneObjectDefineTableProtocolHolder {
+ public:
+  void SetNetProtocolPackage(std::shared_ptr<GetSceneObjectDefineResultPackage> reply) override {
+    reply_ = std::move(reply);
+  }
+  const std::shared_ptr<GetSceneObjectDefineResultPackage>& GetNetProtocolPackage() const { return reply_; }
+  int GetBgObjectType(int objectId) const override;
+
+ private:
+  std::shared_ptr<GetSceneObjectDefineResultPackage> reply_;
+};
 CATGAME_REPLY_HOLDER(IGetStoreGiftPackInfoProtocolHolder, GetStoreGiftPackInfoProtocolHolder,
                      GetStoreGiftPackInfoResultPackage)
 CATGAME_REPLY_HOLDER(IGetAnnouncementInfoProtocolHolder, GetAnnouncementInfoProtocolHolder,

@@ -1,7 +1,7 @@
 #include "petroom/animation/face_changer_view.h"
 
 #include "petroom/animation/pet_skin_material.h"
-#include "petroom/holders/texture_warehouse.h"
+#include "petroom/holders/room_holders.h"
 
 namespace GameLogic::PetRoomSystem {
 

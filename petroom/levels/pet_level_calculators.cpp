@@ -5,6 +5,10 @@
 #include "engine/container/factory.h"
 #include "petroom/definitions/pet_info_tables.h"
 #include "petroom/definitions/pet_level_tables.h"
+#include "petroom/definitions/pet_room_loaders.h"
+#include "petroom/models/pet_model.h"
+#include "petroom/pet_room_model.h"
+#include "petroom/roomlevel/pet_room_presenter.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/before_statement_pet_state_holder.h"
 
@@ -48,6 +52,27 @@ PetLevelUpInfo PetLevelUpCalculator::GetPetLevelUpInfo() const {
   return Calculate(row ? row->upgradeAmounts : std::vector<int>{}, beforeStatementHolder_->GetPetLevel(),
                    beforeStatementHolder_->GetPetIntimacy(),
                    beforeStatementHolder_->GetIncreasePetIntimacy());
+}
+
+PetLevelUpgradeStart PetLevelUpgradeInfoParser::GetStart(int petId) const {
+  PetLevelUpgradeStart start;
+  if (const auto model = petRoomModel_->GetPetModel(petId)) {
+    start.petLevel = model->GetLevel();
+    start.petIntimacy = model->GetCurrentIntimacy();
+    start.petMaxLevel = model->GetPetMaxLevel();
+  }
+  const auto pet = petInfoTable_->Get(petId);
+  if (const auto row = pet ? levelTable_->Get(pet->UpgradeSettingIndex) : std::nullopt) {
+    start.petNeeds = row->upgradeAmounts;
+  }
+  start.roomLevel = petRoomPresenter_->GetCurrentLevel();
+  start.roomExp = petRoomPresenter_->GetCurrentExp();
+  start.roomNeeds = petRoomLevelLoader_->Get(0).upgradeAmounts;
+  return start;
+}
+
+PetLevelUpgradeData PetLevelUpgradeInfoParser::GetIncreaseIntimacyData(int petId, int gain) {
+  return GetIncreaseIntimacyData(petId, gain, GetStart(petId));
 }
 
 PetLevelUpgradeData PetLevelUpgradeInfoParser::GetIncreaseIntimacyData(int petId, int gain,

@@ -17,6 +17,9 @@ namespace GameLogic::PetRoomSystem {
 
 class PetInfoTable;
 class PetLevelUpgradeSettingTable;
+class IPetRoomModel;
+class PetRoomPresenter;
+class PetRoomLevelLoader;
 
 struct PetLevelUpInfo {
   int petLevel = 0;
@@ -82,10 +85,32 @@ struct PetLevelUpgradeStart {
 // experience it sets at 0.
 class PetLevelUpgradeInfoParser {
  public:
+  using Inject = Engine::DI::Deps<IPetRoomModel, PetRoomPresenter, PetInfoTable, PetLevelUpgradeSettingTable,
+                                  PetRoomLevelLoader>;
+  PetLevelUpgradeInfoParser() = default;
+  PetLevelUpgradeInfoParser(std::shared_ptr<IPetRoomModel> petRoomModel,
+                            std::shared_ptr<PetRoomPresenter> petRoomPresenter,
+                            std::shared_ptr<PetInfoTable> petInfoTable,
+                            std::shared_ptr<PetLevelUpgradeSettingTable> levelTable,
+                            std::shared_ptr<PetRoomLevelLoader> petRoomLevelLoader)
+      : petRoomModel_(std::move(petRoomModel)),
+        petRoomPresenter_(std::move(petRoomPresenter)),
+        petInfoTable_(std::move(petInfoTable)),
+        levelTable_(std::move(levelTable)),
+        petRoomLevelLoader_(std::move(petRoomLevelLoader)) {}
+  // From the cat's slot model (level 1 with no intimacy when no slot holds it), its level row, the room's
+  // level and experience and the room level table's row.
+  PetLevelUpgradeData GetIncreaseIntimacyData(int petId, int gain);
+  PetLevelUpgradeStart GetStart(int petId) const;
   PetLevelUpgradeData GetIncreaseIntimacyData(int petId, int gain, const PetLevelUpgradeStart& start);
   const PetLevelUpgradeData& LastResult() const { return data_; }
 
  private:
+  std::shared_ptr<IPetRoomModel> petRoomModel_;
+  std::shared_ptr<PetRoomPresenter> petRoomPresenter_;
+  std::shared_ptr<PetInfoTable> petInfoTable_;
+  std::shared_ptr<PetLevelUpgradeSettingTable> levelTable_;
+  std::shared_ptr<PetRoomLevelLoader> petRoomLevelLoader_;
   PetLevelUpgradeData data_;
 };
 ENGINE_DI_FACTORY_DECL(PetLevelUpgradeInfoParser)

@@ -42,12 +42,12 @@ std::shared_ptr<StateMachine> PetRoomStateMachineProvider::Create(Engine::DI::Co
 void PetRoomStateMachineModule::Load() {
   auto& kernel = *kernel_;
   kernel.Bind<PetRoomStatusModel>().ToSelf().InSingletonScope();
-  // What the states read and drive: the performance's holders, its end event and the level bar.
+  // What the states read and drive: the performance's holders and its end event (the level bar is the
+  // room level module's).
   kernel.Bind<IncreasePetLevelHolder>().ToSelf().InSingletonScope();
   kernel.Bind<IncreasePetStartHolder>().ToSelf().InSingletonScope();
   kernel.Bind<IncreasePetRoomLevelHolder>().ToSelf().InSingletonScope();
   kernel.Bind<PetRoomLevelUpPerformanceTrigger>().ToSelf().InSingletonScope();
-  kernel.Bind<PetRoomLevelUiPresenter>().ToSelf().InSingletonScope();
   BindStates_();
 }
 

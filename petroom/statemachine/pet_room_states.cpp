@@ -38,7 +38,7 @@ void EnterPetRoomState::OnEnter() {
 }
 
 PetLevelUpState::PetLevelUpState(
-    std::shared_ptr<PetRoomLevelUiPresenter> petRoomLevelUiPresenter,
+    std::shared_ptr<PetRoomLevelUIPresenter> petRoomLevelUiPresenter,
     std::shared_ptr<RewardSystem::MileStoneFacade> mileStoneFacade,
     std::shared_ptr<IncreasePetStartHolder> increasePetStartHolder,
     std::shared_ptr<TutorialSystem::TutorialProgressRecorder> tutorialProgressRecorder,
@@ -79,7 +79,7 @@ void PetLevelUpState::OnStarFlyingEnd_() {
   petRoomBlock_->Hide();
 }
 
-PetRoomLevelUpState::PetRoomLevelUpState(std::shared_ptr<PetRoomLevelUiPresenter> petRoomLevelUiPresenter,
+PetRoomLevelUpState::PetRoomLevelUpState(std::shared_ptr<PetRoomLevelUIPresenter> petRoomLevelUiPresenter,
                                          std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
                                          std::shared_ptr<Engine::Runtime> runtime)
     : RoomState("PetRoomLevelUpState"),

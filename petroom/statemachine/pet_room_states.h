@@ -9,7 +9,7 @@
 #include "framework/statemachine/state_machine.h"
 #include "framework/timer/time_event.h"
 #include "petroom/increase_pet_room_level_holders.h"
-#include "petroom/roomlevel/pet_room_level_ui_presenter.h"
+#include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/roomlevel/pet_room_level_up_performance_trigger.h"
 #include "petroom/statemachine/pet_room_status.h"
 #include "petslots/pet_slot_initializers.h"
@@ -53,10 +53,10 @@ ENGINE_DI_FACTORY_DECL(EnterPetRoomState)
 class PetLevelUpState : public RoomState {
  public:
   using Inject =
-      Engine::DI::Deps<PetRoomLevelUiPresenter, RewardSystem::MileStoneFacade, IncreasePetStartHolder,
+      Engine::DI::Deps<PetRoomLevelUIPresenter, RewardSystem::MileStoneFacade, IncreasePetStartHolder,
                        TutorialSystem::TutorialProgressRecorder, IncreasePetRoomLevelHolder,
                        PetRoomLevelUpPerformanceTrigger, GameUI::IPetRoomBlock, Engine::Runtime>;
-  PetLevelUpState(std::shared_ptr<PetRoomLevelUiPresenter> petRoomLevelUiPresenter,
+  PetLevelUpState(std::shared_ptr<PetRoomLevelUIPresenter> petRoomLevelUiPresenter,
                   std::shared_ptr<RewardSystem::MileStoneFacade> mileStoneFacade,
                   std::shared_ptr<IncreasePetStartHolder> increasePetStartHolder,
                   std::shared_ptr<TutorialSystem::TutorialProgressRecorder> tutorialProgressRecorder,
@@ -71,7 +71,7 @@ class PetLevelUpState : public RoomState {
  private:
   void OnStarFlyingEnd_();
 
-  std::shared_ptr<PetRoomLevelUiPresenter> petRoomLevelUiPresenter_;
+  std::shared_ptr<PetRoomLevelUIPresenter> petRoomLevelUiPresenter_;
   GameFramework::Timer::EventInvoker eventInvoker_;
   std::shared_ptr<RewardSystem::MileStoneFacade> mileStoneFacade_;
   std::shared_ptr<IncreasePetStartHolder> increasePetStartHolder_;
@@ -87,8 +87,8 @@ ENGINE_DI_FACTORY_DECL(PetLevelUpState)
 // Plays the room level-up animation with touch blocked, then takes "Idle".
 class PetRoomLevelUpState : public RoomState {
  public:
-  using Inject = Engine::DI::Deps<PetRoomLevelUiPresenter, GameUI::IPetRoomBlock, Engine::Runtime>;
-  PetRoomLevelUpState(std::shared_ptr<PetRoomLevelUiPresenter> petRoomLevelUiPresenter,
+  using Inject = Engine::DI::Deps<PetRoomLevelUIPresenter, GameUI::IPetRoomBlock, Engine::Runtime>;
+  PetRoomLevelUpState(std::shared_ptr<PetRoomLevelUIPresenter> petRoomLevelUiPresenter,
                       std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
                       std::shared_ptr<Engine::Runtime> runtime);
   void OnEnter() override;
@@ -96,7 +96,7 @@ class PetRoomLevelUpState : public RoomState {
   void OnLeave() override {}
 
  private:
-  std::shared_ptr<PetRoomLevelUiPresenter> petRoomLevelUiPresenter_;
+  std::shared_ptr<PetRoomLevelUIPresenter> petRoomLevelUiPresenter_;
   GameFramework::Timer::EventInvoker invoker_;
   std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock_;
   std::shared_ptr<Engine::Runtime> runtime_;

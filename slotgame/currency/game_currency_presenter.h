@@ -14,11 +14,15 @@ class GameCurrencyPresenter {
     setNumberCalls.push_back(amount);
   }
   int GetCurrentAmount() const { return currentAmount_; }
+  void Show() { shown_ = true; }
+  void Hide() { shown_ = false; }
+  bool IsShown() const { return shown_; }
 
   std::vector<int> setNumberCalls;
 
  private:
   int currentAmount_ = 0;
+  bool shown_ = true;
 };
 ENGINE_DI_FACTORY_DECL(GameCurrencyPresenter)
 

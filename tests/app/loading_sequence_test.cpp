@@ -21,6 +21,7 @@
 #include "network/loading/persistent_data_request_commands_handler.h"
 #include "network/login/player_login_checker.h"
 #include "petroom/pet_room_initializers.h"
+#include "petroom/pet_room_model.h"
 
 namespace fs = std::filesystem;
 
@@ -192,6 +193,16 @@ TEST_F(LoadingSequenceTest, SecondStartWithAFreshCacheReadsItAtOnce) {
   EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID"}, kPlayerDataPaths}));
   // "Init" was taken: with no stars to fly the room stays in its enter state.
   EXPECT_EQ(game.RoomState(), "EnterPetRoomState");
+}
+
+TEST_F(LoadingSequenceTest, TheRoomsLevelBarShowsTheServersRoomLevelAndExperience) {
+  Start game(options);
+  game.Download();
+  ASSERT_TRUE(game.Entered());
+  // A new player's room: level 1, no experience of the first row's 3.
+  EXPECT_TRUE(game.Shows("PetRoomLevelUiView/petRoomLevelText_: 1"));
+  EXPECT_TRUE(game.Shows("PetRoomLevelUiView/expStarNumber_: 0/3"));
+  EXPECT_EQ(game.Get<GameLogic::PetRoomSystem::IPetRoomModel>()->GetPetRoomLevel(), 1);
 }
 
 TEST_F(LoadingSequenceTest, OneBrokenCacheFileAsksAgainAndFetchesOnlyThatOne) {

@@ -14,6 +14,7 @@
 #include "game/application/application_quit.h"
 #include "network/account/application_pause_focus.h"
 #include "petroom/pet_room_model.h"
+#include "petslots/select_pet_content.h"
 
 namespace application_test {
 
@@ -83,6 +84,8 @@ struct ApplicationEventScene {
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(
         std::make_shared<GameFramework::ApplicationFolders>());
+    kernel.Bind<GameLogic::PetSlotSystem::ISelectPetContent>()
+        .To<GameLogic::PetSlotSystem::SelectPetContent>();
     kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>()
         .To<GameLogic::PetRoomSystem::PetRoomModel>()
         .InSingletonScope();

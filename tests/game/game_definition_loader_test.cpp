@@ -44,7 +44,9 @@ bool IsStandIn(const Step& step) {
          step.loader != "BarProbabilityLoader" && step.loader != "AdditionalProbabilityLoader" &&
          step.loader != "NormalProbabilityLoader" && step.loader != "TrainSettingLoader" &&
          step.loader != "PetInfoTableLoader" && step.loader != "PetLevelUpgradeSettingLoader" &&
-         step.loader != "EmotionDefinitionLoader" && step.loader != "PetUpgradeLevelAwardLoader";
+         step.loader != "EmotionDefinitionLoader" && step.loader != "PetUpgradeLevelAwardLoader" &&
+         step.loader != "PetRoomLevelLoader" && step.loader != "PetRoomSettingLoader" &&
+         step.loader != "MileStoneSettingLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder

@@ -36,6 +36,7 @@
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
 #include "petroom/pet_room_model.h"
+#include "petslots/select_pet_content.h"
 #include "support/shipped_texts.h"
 #include "ui/backkey/escape_key_manager.h"
 #include "ui/network/network_connection_presenter.h"
@@ -247,6 +248,7 @@ inline void BindIdleNetworkRecords(Engine::DI::Kernel& kernel) {
   kernel.Bind<GameNetwork::PlayerLoginChecker>().ToSelf().InSingletonScope();
   kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(
       std::make_shared<GameFramework::ApplicationFolders>());
+  kernel.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().To<GameLogic::PetSlotSystem::SelectPetContent>();
   kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>()
       .To<GameLogic::PetRoomSystem::PetRoomModel>()
       .InSingletonScope();

@@ -17,6 +17,7 @@
 #include "network/weblinks/web_address_table.h"
 #include "petroom/definitions/pet_info_tables.h"
 #include "petroom/definitions/pet_level_tables.h"
+#include "petroom/definitions/pet_room_loaders.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "slotgame/award/probability_tables.h"
 #include "support/captured_log.h"
@@ -103,12 +104,9 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/Pet/ConversationIntimacy.csv", 8},
       {"/Pet/ConversationDiminishing.csv", 8},
       {"/Pet/UnlockPetSlot.csv", 9},
-      {"/PetRoom/PetRoomLevel.csv", 1},
-      {"/PetRoom/PetRoomSetting.csv", 2},
       {"/PetConversations/PetConversation.csv", 32},
       {"/PetConversations/PetConversationInterval.csv", 4},
       {"/Facility/FacilitySetting.csv", 6},
-      {"/MileStone/MileStoneSetting.csv", 12},
       {"/TreasureBox/StoreDefinition.csv", 9},
       {"/TreasureBox/TreasureBoxDefinition.csv", 5},
       {"/TreasureBox/TreasureBoxLevel.csv", 4},
@@ -183,6 +181,13 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   auto awards = kernel_->Get<PetRoom::UpgradeAwardCoinSettingTable>();
   for (int pet = 0; pet < 8; ++pet) EXPECT_TRUE(awards->Get(pet).has_value()) << pet;
   EXPECT_FALSE(awards->Get(8).has_value());
+  // The room's tables: one level row, two rooms of five cats each, the milestones.
+  EXPECT_EQ(kernel_->Get<PetRoom::PetRoomLevelLoader>()->GetSettings().size(), 1u);
+  EXPECT_EQ(kernel_->Get<PetRoom::PetRoomLevelLoader>()->Get(0).upgradeAmounts.size(), 10u);
+  auto rooms = kernel_->Get<PetRoom::PetRoomSettingLoader>();
+  ASSERT_EQ(rooms->GetSettings().size(), 2u);
+  for (const auto& room : rooms->GetSettings()) EXPECT_EQ(room.unlockSettings.size(), 5u) << room.id;
+  EXPECT_EQ(kernel_->Get<PetRoom::MileStoneSettingLoader>()->GetTotalSettings(), 12);
 }
 
 // Ids one table names, by (file, column, separator), and the ids the defining table has.

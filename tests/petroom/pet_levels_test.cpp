@@ -5,14 +5,20 @@
 #include <set>
 
 #include "engine/container/kernel.h"
+#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "petroom/definitions/pet_info_tables.h"
 #include "petroom/definitions/pet_level_tables.h"
+#include "petroom/definitions/pet_room_loaders.h"
 #include "petroom/levels/pet_level_calculators.h"
 #include "petroom/models/pet_model.h"
+#include "petroom/pet_room_model.h"
+#include "petroom/roomlevel/pet_room_level_ui.h"
+#include "petroom/roomlevel/pet_room_presenter.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/before_statement_pet_state_holder.h"
+#include "support/room_cats.h"
 #include "support/test_folders.h"
 #include "support/thrown_message.h"
 
@@ -86,6 +92,7 @@ TEST(PetLevelUpCalculatorTest, GainsBecomeLevelsWithTheLastNeedRepeatingAtTheTop
 TEST(PetLevelUpCalculatorTest, ReadsTheSelectedCatsStateBeforeTheGameAndItsLevelRow) {
   struct SelectedCat : GameLogic::PetSlotSystem::ISelectPetContent {
     int GetSelectPetID() const override { return 6; }
+    int GetSelectRoomSlotIndex() const override { return 0; }
   };
   auto before = std::make_shared<GameLogic::RewardSystem::BeforeStatementPetStateHolder>();
   before->SetPetState(1, 5);
@@ -147,6 +154,76 @@ TEST(PetLevelUpgradeInfoParserTest, AtTheMaximumTheLevelStaysAndAFullLoopLeavesT
   EXPECT_EQ(full.PetIntimacyAmount, 0);
   EXPECT_FLOAT_EQ(full.PetIntimacyPercent, 0);
   EXPECT_EQ(full.RoomExpStarAmount, 0);
+}
+
+// The level bar's view, silent.
+struct SilentLevelBar : IPetRoomLevelUIView {
+  void SetPetRoomLevel(int) override {}
+  void PlayPetRoomUpgradeAnim() override {}
+  void SetExpText(int, int) override {}
+  void SetFlyingStarAmount(int) override {}
+  void PlayGainStarSound() override {}
+  void PlayStarFlyingAnim() override {}
+  void Show() override {}
+  void Hide() override {}
+  float GetFlayAnimationDurationTime() const override { return 0; }
+  float GetLevelUpAnimationDurationTime() const override { return 0; }
+  void SetExpBarPercentage(float) override {}
+  void PlayPetRoomUpgradeSound() override {}
+};
+
+TEST(PetLevelUpgradeInfoParserTest, StartsFromTheCatsSlotModelItsLevelRowAndTheRoom) {
+  TestSupport::TestFolders dirs;
+  Engine::Runtime runtime;
+  TestSupport::RoomCats cats(runtime, 1);
+  Engine::DI::Kernel kernel;
+  kernel.Bind<CompositePetViewContainer>().ToConstant(cats.container);
+  kernel.Bind<GameFramework::CallRecorder>().ToConstant(std::make_shared<GameFramework::CallRecorder>());
+  kernel.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().ToConstant(
+      std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>());
+  kernel.Bind<IPetRoomModel>().To<PetRoomModel>().InSingletonScope();
+  kernel.Bind<IPetRoomLevelUIView>().ToConstant(std::make_shared<SilentLevelBar>());
+  for (auto bind :
+       {+[](Engine::DI::Kernel& k) { k.Bind<PetRoomLevelUIPresenter>().ToSelf().InSingletonScope(); },
+        +[](Engine::DI::Kernel& k) { k.Bind<PetRoomPresenter>().ToSelf().InSingletonScope(); },
+        +[](Engine::DI::Kernel& k) { k.Bind<PetInfoTable>().ToSelf().InSingletonScope(); },
+        +[](Engine::DI::Kernel& k) { k.Bind<PetLevelUpgradeSettingTable>().ToSelf().InSingletonScope(); },
+        +[](Engine::DI::Kernel& k) { k.Bind<PetRoomLevelLoader>().ToSelf().InSingletonScope(); },
+        +[](Engine::DI::Kernel& k) { k.Bind<GameFramework::CsvTableLoader>().ToSelf().InSingletonScope(); }})
+    bind(kernel);
+  kernel.Get<PetInfoTable>()->Add({6, 0, 2, 0, PetRarity::Star1, 0});
+  kernel.Get<PetLevelUpgradeSettingTable>()->Add({2, {10, 20, 40}});
+  kernel.Get<PetRoomLevelLoader>()->Load(
+      TestSupport::TestFolders::Write(dirs.Asset("/PetRoomLevel.csv"), "Id,L1,L2\n0,3,5\n"));
+  auto model = std::make_shared<PetModel>(std::make_shared<PetIntimacyModel>(), 0, 0);
+  model->SetUpgradeLevelSetting({2, {10, 20, 40}});
+  auto room = kernel.Get<IPetRoomModel>();
+  room->AddRoomPet(model);
+  room->SetPetModelState(6, 0);
+  room->SetPetIntimacy(6, 2, 5);
+  room->SetUpgradeSetting({0, {3, 5}});
+  auto presenter = kernel.Get<PetRoomPresenter>();
+  presenter->SetPetRoomLevelWithoutView(1);
+  presenter->SetRoomExp(2);
+
+  auto parser = kernel.Get<PetLevelUpgradeInfoParser>();
+  const PetLevelUpgradeStart start = parser->GetStart(6);
+  EXPECT_EQ(start.petLevel, 2);
+  EXPECT_EQ(start.petIntimacy, 5);
+  EXPECT_EQ(start.petMaxLevel, 3);
+  EXPECT_EQ(start.petNeeds, (std::vector<int>{10, 20, 40}));
+  EXPECT_EQ(start.roomLevel, 1);
+  EXPECT_EQ(start.roomExp, 2);
+  EXPECT_EQ(start.roomNeeds, (std::vector<int>{3, 5}));
+  // 5 + 20 completes level 2 (need 20) and leaves 5 of level 3's 40; one star takes the room to 3 of 3.
+  const PetLevelUpgradeData data = parser->GetIncreaseIntimacyData(6, 20);
+  EXPECT_EQ(data.PetLevel, 3);
+  EXPECT_EQ(data.PetIntimacyAmount, 5);
+  EXPECT_EQ(data.RoomLevel, 2);
+  EXPECT_EQ(data.RoomExp, 0);
+  // A cat in no slot starts at level 1 with nothing.
+  EXPECT_EQ(parser->GetStart(9).petLevel, 1);
+  EXPECT_EQ(parser->GetStart(9).petIntimacy, 0);
 }
 
 TEST(CompositePetModelTest, CreatesEmptyInactiveSlotModels) {

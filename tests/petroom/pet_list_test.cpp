@@ -150,8 +150,26 @@ struct LoginInitializersTest : ::testing::Test {
     reply.PetStates = {{3, 2, 5, 0, -1, {}}, {1, 4, 9, 0, 2, {}}, {7, 1, 0, 0, 0, {}}};
     holder->SetPetList(reply);
   }
+  // A room of three slot models holding cats 3, 1 and 7; the selection is slot 0.
+  static std::shared_ptr<PetRoomModel> Room() {
+    auto room =
+        std::make_shared<PetRoomModel>(std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>());
+    const int cats[] = {3, 1, 7};
+    for (int slot = 0; slot < 3; ++slot) {
+      room->AddRoomPet(std::make_shared<PetModel>(std::make_shared<PetIntimacyModel>(), 0, slot));
+      room->SetPetModelState(cats[slot], slot);
+    }
+    return room;
+  }
+  // (cat, level, intimacy) of each slot model.
+  std::vector<std::vector<int>> Levels() const {
+    std::vector<std::vector<int>> levels;
+    for (const auto& model : room->GetPetModels())
+      levels.push_back({model->GetPetId(), model->GetLevel(), model->GetCurrentIntimacy()});
+    return levels;
+  }
   std::shared_ptr<GetPlayerPetListProtocolHolder> holder = std::make_shared<GetPlayerPetListProtocolHolder>();
-  std::shared_ptr<PetRoomModel> room = std::make_shared<PetRoomModel>();
+  std::shared_ptr<PetRoomModel> room = Room();
 };
 
 TEST_F(LoginInitializersTest, CatsGoToTheApparelHolderThenTheirSlotsInTheServersOrder) {
@@ -166,16 +184,20 @@ TEST_F(LoginInitializersTest, LevelsAndIntimacyGoToTheRoomFromTheListOrTheLastAn
   auto answer = std::make_shared<GameNetwork::AddPlayerPetIntimacyProtocolHolder>();
   PetIntimacyInitializer initializer(holder, room, answer);
   initializer.InitializePetIntimacyData();
+  EXPECT_EQ(Levels(), (std::vector<std::vector<int>>{{3, 2, 5}, {1, 4, 9}, {7, 1, 0}}));
   answer->SetPetState(1, 5, 2);
   initializer.SetCurrentPetIntimacy();
-  std::vector<std::vector<int>> given;
-  for (const auto& i : room->Intimacies()) given.push_back({i.petId, i.level, i.intimacy});
-  EXPECT_EQ(given, (std::vector<std::vector<int>>{{3, 2, 5}, {1, 4, 9}, {7, 1, 0}, {1, 5, 2}}));
+  EXPECT_EQ(Levels(), (std::vector<std::vector<int>>{{3, 2, 5}, {1, 5, 2}, {7, 1, 0}}));
+  // A cat in no slot changes nothing.
+  answer->SetPetState(9, 8, 8);
+  initializer.SetCurrentPetIntimacy();
+  EXPECT_EQ(Levels(), (std::vector<std::vector<int>>{{3, 2, 5}, {1, 5, 2}, {7, 1, 0}}));
 }
 
 TEST_F(LoginInitializersTest, TheSelectedCatsLevelRowAndItsModelsCoinRow) {
   struct SelectedCat : GameLogic::PetSlotSystem::ISelectPetContent {
     int GetSelectPetID() const override { return 7; }
+    int GetSelectRoomSlotIndex() const override { return 2; }
   };
   auto pets = std::make_shared<PetInfoTable>();
   pets->Add({7, 0, 1, 0, PetRarity::Star3, 0});
@@ -183,10 +205,13 @@ TEST_F(LoginInitializersTest, TheSelectedCatsLevelRowAndItsModelsCoinRow) {
   levels->Add({1, {10, 20, 40}});
   auto awards = std::make_shared<UpgradeAwardCoinSettingTable>();
   awards->Add({7, std::vector<int>(100, 3)});
-  auto model = room->GetCurrentPetModel();
-  model->SetPetId(7);
+  auto selected = std::make_shared<SelectedCat>();
+  auto selectedRoom = std::make_shared<PetRoomModel>(selected);
+  for (const auto& slotModel : room->GetPetModels()) selectedRoom->AddRoomPet(slotModel);
+  auto model = selectedRoom->GetCurrentPetModel();
+  ASSERT_EQ(model->GetPetId(), 7);
   model->SetPetIntimacy(2, 0);
-  PetModelUpdater(std::make_shared<SelectedCat>(), pets, room, levels, awards).SetPetUpgradeDefinition();
+  PetModelUpdater(selected, pets, selectedRoom, levels, awards).SetPetUpgradeDefinition();
   EXPECT_EQ(model->GetPetMaxLevel(), 3);
   EXPECT_EQ(model->IntimacyModel().upgradeLevelAmount, 20);
   EXPECT_EQ(model->GetUpgradeCoinAwardAmount(0), 3);

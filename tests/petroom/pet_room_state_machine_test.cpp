@@ -8,9 +8,13 @@
 #include "framework/exceptions.h"
 #include "framework/templates/template_binding.h"
 #include "petroom/pet_room_initializers.h"
+#include "petroom/pet_room_model.h"
+#include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/statemachine/pet_room_state_machine_module.h"
 #include "petroom/statemachine/pet_room_states.h"
 #include "petroom/statemachine/pet_room_status.h"
+#include "petslots/select_pet_content.h"
+#include "support/room_cats.h"
 
 namespace {
 
@@ -27,6 +31,27 @@ struct RecordingBlock : GameUI::IPetRoomBlock {
   std::shared_ptr<GameFramework::CallRecorder> recorder;
 };
 
+// The level bar's view: records the performance's calls; a 0.5 s flight and a 2 s level-up.
+struct RecordingLevelBar : IPetRoomLevelUIView {
+  explicit RecordingLevelBar(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder(std::move(recorder)) {}
+  void SetPetRoomLevel(int) override {}
+  void PlayPetRoomUpgradeAnim() override { recorder->Record("PetRoomLevelUIView.PlayPetRoomUpgradeAnim"); }
+  void SetExpText(int, int) override {}
+  void SetFlyingStarAmount(int n) override {
+    recorder->Record("PetRoomLevelUIView.SetFlyingStarAmount(" + std::to_string(n) + ")");
+  }
+  void PlayGainStarSound() override {}
+  void PlayStarFlyingAnim() override { recorder->Record("PetRoomLevelUIView.PlayStarFlyingAnim"); }
+  void Show() override {}
+  void Hide() override {}
+  float GetFlayAnimationDurationTime() const override { return 0.5f; }
+  float GetLevelUpAnimationDurationTime() const override { return 2.0f; }
+  void SetExpBarPercentage(float) override {}
+  void PlayPetRoomUpgradeSound() override {}
+  std::shared_ptr<GameFramework::CallRecorder> recorder;
+};
+
 class PetRoomStateMachineTest : public ::testing::Test {
  protected:
   PetRoomStateMachineTest() {
@@ -34,6 +59,12 @@ class PetRoomStateMachineTest : public ::testing::Test {
     k.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
     k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     k.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<RecordingBlock>(recorder));
+    cats = std::make_unique<TestSupport::RoomCats>(runtime, 4);
+    k.Bind<CompositePetViewContainer>().ToConstant(cats->container);
+    k.Bind<IPetRoomLevelUIView>().ToConstant(std::make_shared<RecordingLevelBar>(recorder));
+    k.Bind<PetRoomLevelUIPresenter>().ToSelf().InSingletonScope();
+    k.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().To<GameLogic::PetSlotSystem::SelectPetContent>();
+    k.Bind<IPetRoomModel>().To<PetRoomModel>().InSingletonScope();
     k.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::ApparelSystem::OpenSelectPetNewApparelHintHandler>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::RewardSystem::MileStoneFacade>().ToSelf().InSingletonScope();
@@ -55,12 +86,12 @@ class PetRoomStateMachineTest : public ::testing::Test {
     request.tag = &typeid(PetRoomStateMachine);
     machine = kernel->Resolve<StateMachine>(request);
     machine->SetUp();
-    Get<PetRoomLevelUiPresenter>()->SetDurations(0.5f, 2.0f);
   }
   template <class T>
   std::shared_ptr<T> Get() {
     return kernel->Get<T>();
   }
+  std::unique_ptr<TestSupport::RoomCats> cats;
   std::string Current() const { return TypeNameOf(*machine->GetCurrentState()); }
   Strings Calls() {
     Strings calls = recorder->Calls();
@@ -154,9 +185,9 @@ TEST_F(PetRoomStateMachineTest, StarsFlyForTheClipThenTouchOpensWithoutARoomLeve
   Calls();
   machine->Transit("Init");
   EXPECT_EQ(Current(), "PetLevelUpState");
-  EXPECT_EQ(Calls(), (Strings{"OpenSelectPetNewApparelHintHandler.CheckPetRoomUIApparelHint", "Block.Show",
-                              "PetRoomLevelUiPresenter.SetFlyingStarAmount(2)",
-                              "PetRoomLevelUiPresenter.PlayStarFlyingAnim"}));
+  EXPECT_EQ(Calls(),
+            (Strings{"OpenSelectPetNewApparelHintHandler.CheckPetRoomUIApparelHint", "Block.Show",
+                     "PetRoomLevelUIView.SetFlyingStarAmount(2)", "PetRoomLevelUIView.PlayStarFlyingAnim"}));
   EXPECT_EQ(Get<IncreasePetStartHolder>()->GetObtainStarAmount(), 0);
   Frames(4, 0.1f);
   EXPECT_EQ(ended, 0);
@@ -180,7 +211,7 @@ TEST_F(PetRoomStateMachineTest, ARoomLevelUpFollowsTheFlightWithTouchStillBlocke
   Frames(1, 0.25f);
   EXPECT_EQ(Current(), "PetRoomLevelUpState");
   EXPECT_EQ(Calls(),
-            (Strings{"MileStoneFacade.SetPetRoomInfo", "PetRoomLevelUiPresenter.PlayPetRoomUpgradeAnim"}));
+            (Strings{"MileStoneFacade.SetPetRoomInfo", "PetRoomLevelUIView.PlayPetRoomUpgradeAnim"}));
   Frames(9, 0.1f);
   EXPECT_EQ(Current(), "PetRoomLevelUpState");
   Frames(1, 0.1f);

@@ -12,7 +12,7 @@
 #include "framework/exceptions.h"
 #include "petroom/animation/face_changer_view.h"
 #include "petroom/animation/pet_animator_view.h"
-#include "petroom/holders/texture_warehouse.h"
+#include "petroom/holders/room_holders.h"
 #include "petroom/views/pet_presenter.h"
 #include "petroom/views/pet_view.h"
 #include "support/captured_log.h"
@@ -349,7 +349,7 @@ TEST(FaceChangerViewTest, TheWarehousesTextureAtTheIdBecomesTheBodysMainTexture)
   changer->SetEmotionTexture(warehouse);
   changer->ChangeToEmotion(1);
   EXPECT_EQ(body->GetTexture("_MainTex").Name(), "wink");
-  EXPECT_THROW(changer->ChangeToEmotion(2), GameFramework::ArgumentOutOfRangeException);
+  EXPECT_THROW(changer->ChangeToEmotion(2), GameFramework::IndexOutOfRangeException);
   EXPECT_EQ(body->GetTexture("_MainTex").Name(), "wink");
 }
 

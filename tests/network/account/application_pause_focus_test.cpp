@@ -10,6 +10,8 @@
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "network/serverdata/client_login_time.h"
+#include "petroom/pet_room_model.h"
+#include "petslots/select_pet_content.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
 
@@ -50,12 +52,18 @@ TEST_F(LoginTimeFixture, TheLogoutDurationCountsWholeSecondsOrStartsTheRecord) {
 }
 
 // The cats in the room, as the test sets them.
-struct FakePetRoomModel : GameLogic::PetRoomSystem::IPetRoomModel {
-  const std::vector<int>& GetActivationModels() const override { return activationModels; }
-  void SetUpgradeSetting(GameLogic::PetRoomSystem::PetRoomLevelUpgradeSetting) override {}
-  void SetPetIntimacy(int, int, int) override {}
-  std::shared_ptr<GameLogic::PetRoomSystem::PetModel> GetCurrentPetModel() const override { return nullptr; }
-  std::vector<int> activationModels;
+struct FakePetRoomModel : GameLogic::PetRoomSystem::PetRoomModel {
+  FakePetRoomModel() : PetRoomModel(std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>()) {}
+  // Puts the cat into a new slot model.
+  void AddCat(int petId) {
+    auto model = std::make_shared<GameLogic::PetRoomSystem::PetModel>(
+        std::make_shared<GameLogic::PetRoomSystem::PetIntimacyModel>(), 0, ++slots_);
+    AddRoomPet(model);
+    SetPetModelState(petId, slots_);
+  }
+
+ private:
+  int slots_ = 0;
 };
 
 struct ApplicationEventsTest : LoginTimeFixture {
@@ -74,7 +82,7 @@ TEST_F(ApplicationEventsTest, PausingSavesTheLoginTimeOnlyOnceTheRoomHasACat) {
   EXPECT_TRUE(saver->IsLoginYet());
   runtime->SetApplicationPaused(true);
   EXPECT_FALSE(std::filesystem::exists(Path()));
-  room->activationModels = {3};
+  room->AddCat(3);
   runtime->SetApplicationPaused(false);
   EXPECT_EQ(holder->GetLoginDateTime(), MakeDateTime(2021, 5, 1, 9, 5, 7));
   EXPECT_EQ(recorder->Calls(),

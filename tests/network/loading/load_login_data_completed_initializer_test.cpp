@@ -12,13 +12,22 @@
 #include "framework/application_folders.h"
 #include "framework/audio/audio_modules.h"
 #include "framework/audio/audio_players.h"
+#include "framework/files/csv_table_loader.h"
 #include "framework/localdata/audio_mute_records.h"
 #include "framework/templates/template_binding.h"
 #include "network/holders/protocol_holders.h"
 #include "network/login/game_version_getter.h"
 #include "network/serverdata/client_login_time.h"
+#include "network/serverdata/persistent_data_steps.h"
+#include "petroom/definitions/pet_room_loaders.h"
+#include "petroom/pet_room_model.h"
+#include "petroom/roomlevel/pet_room_level_ui.h"
+#include "petroom/touching/touch_ray_cast.h"
+#include "petroom/views/composite_pet_view_container.h"
 #include "petslots/change_pet_slot_regulator.h"
+#include "petslots/select_pet_content.h"
 #include "support/room_cats.h"
+#include "support/test_folders.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/currency/player_currency_module.h"
 #include "ui/settings/setting_ui.h"
@@ -113,6 +122,8 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   TestSupport::RoomCats cats(runtime, 1, GameLogic::PetRoomSystem::ShippedPetPersonalities(),
                              TestSupport::RecordingPetRootTemplate(recorder));
   kernel.Bind<GameLogic::PetRoomSystem::CompositePetViewContainer>().ToConstant(cats.container);
+  kernel.Bind<GameLogic::PetRoomSystem::TouchRayCast>().ToConstant(
+      std::make_shared<GameLogic::PetRoomSystem::TouchRayCast>(recorder));
   kernel.Bind<GameLogic::PetRoomSystem::PetStatusInitializer>().ToConstant(
       std::make_shared<RecordingPetStatusInitializer>(cats.container, recorder));
   kernel.Bind<GameFramework::StateMachineSystem::StateMachine>()
@@ -122,6 +133,18 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(
       std::make_shared<GameFramework::ApplicationFolders>());
   kernel.Bind<GameUI::ILoadingBarView>().ToConstant(bar);
+  kernel.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().To<GameLogic::PetSlotSystem::SelectPetContent>();
+  kernel.Bind<IGetSceneObjectDefineTableProtocolHolder>().To<GetSceneObjectDefineTableProtocolHolder>();
+  GameFramework::TemplateBindingExtension::ToTemplate(
+      kernel.Bind<GameLogic::PetRoomSystem::IPetRoomLevelUIView>(),
+      GameLogic::PetRoomSystem::PetRoomLevelUiViewTemplate(), "test")
+      .InSingletonScope();
+  // The room level table of one row.
+  TestSupport::TestFolders folders;
+  auto roomLevels = std::make_shared<GameLogic::PetRoomSystem::PetRoomLevelLoader>(
+      kernel.Get<GameFramework::CsvTableLoader>());
+  roomLevels->Load(TestSupport::TestFolders::Write(folders.Asset("/PetRoomLevel.csv"), "Id,L1,L2\n0,3,5\n"));
+  kernel.Bind<GameLogic::PetRoomSystem::PetRoomLevelLoader>().ToConstant(roomLevels);
   kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>()
       .To<GameLogic::PetRoomSystem::PetRoomModel>()
       .InSingletonScope();
@@ -185,8 +208,8 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
           "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo",
           "GetPlayerAreaSlotInfoInitializer.InitializeGetPlayerAreaSlotInfoReceiverData",
           "NewFacilityAreaHintRecorder.InitializeNewFacilityHintStatusData",
-          "PlayerOwnedBgObjectInfoInitializer.InitializePlayerOwnedBgObjectInfo",
-          "PetStatusInitializer.InitializePetBoundaryToArea0", "PetStatusInitializer.InitializeAllPetStatus",
+          "BackgroundBagPresenter.SetBag(0)", "PetStatusInitializer.InitializePetBoundaryToArea0",
+          "PetStatusInitializer.InitializeAllPetStatus",
           "AnnouncementInitializer.InitializeAnnouncementInfoData",
           // View data.
           "AreaButtonInitializer.SetFunctionButtonActive",
@@ -213,8 +236,8 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   EXPECT_EQ(std::static_pointer_cast<GameLogic::PetRoomSystem::PetRoomModel>(
                 kernel.Get<GameLogic::PetRoomSystem::IPetRoomModel>())
                 ->GetUpgradeSetting()
-                .id,
-            0);
+                .upgradeAmounts,
+            (std::vector<int>{3, 5}));
 }
 
 }  // namespace

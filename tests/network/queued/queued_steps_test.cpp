@@ -96,6 +96,7 @@ TEST_F(QueuedStepsTest, GetAccountInfoStoresTheFourBalances) {
 // The selected cat, as the test sets it.
 struct FakeSelectPetContent : GameLogic::PetSlotSystem::ISelectPetContent {
   int GetSelectPetID() const override { return selectPetId; }
+  int GetSelectRoomSlotIndex() const override { return 0; }
   int selectPetId = 0;
 };
 

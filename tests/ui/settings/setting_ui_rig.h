@@ -20,6 +20,7 @@
 #include "network/holders/protocol_holders.h"
 #include "network/login/game_version_getter.h"
 #include "network/weblinks/web_address_table.h"
+#include "petroom/touching/touch_ray_cast.h"
 #include "support/shipped_texts.h"
 #include "ui/backkey/setting_ui_escape_observer.h"
 #include "ui/settings/setting_ui.h"
@@ -35,6 +36,9 @@ struct SettingUIRig {
   SettingUIRig() {
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    // Not a container-made class: the room's cat module places it from a template.
+    kernel.Bind<GameLogic::PetRoomSystem::TouchRayCast>().ToConstant(
+        std::make_shared<GameLogic::PetRoomSystem::TouchRayCast>(recorder));
     kernel.Bind<GameNetwork::WebAddressTable>().ToConstant(links);
     kernel.Bind<GameNetwork::AccountInfo>().ToConstant(account);
     kernel.Bind<GameNetwork::IGameVersionGetter>().ToConstant(std::make_shared<FixedVersion>());

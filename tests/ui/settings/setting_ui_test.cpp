@@ -110,9 +110,10 @@ TEST_F(SettingUITest, ExitClosesAndReportsWhileHideOnlyHides) {
   EXPECT_TRUE(view->IsActive());
   ASSERT_EQ(Click("exitButton_"), ClickResult::Clicked);
   EXPECT_FALSE(view->IsActive());
-  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{"SettingUIEscapeObserver.OpenSettingUI",
-                                                         "SettingUIEscapeObserver.OnExitSettingUI",
-                                                         "TouchScreenSwitcher.OpenTouch"}));
+  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{
+                                   "SettingUIEscapeObserver.OpenSettingUI",
+                                   "SettingUIEscapeObserver.OnExitSettingUI", "TouchRayCast.EnableRayActive",
+                                   "RollingPetPresenter.UnlockRolling", "PetCamera.EnablePlayerControl"}));
   recorder->Clear();
   facade->OpenSettingUI();
   facade->HideSettingUI();

@@ -1,7 +1,7 @@
-#include "petroom/roomlevel/pet_room_level_ui_presenter.h"
+#include "petroom/function/function_button_presenter.h"
 
 #include "engine/container/factory.h"
 
 namespace GameLogic::PetRoomSystem {
-ENGINE_DI_FACTORY(PetRoomLevelUiPresenter)
+ENGINE_DI_FACTORY(FunctionButtonPresenter)
 }  // namespace GameLogic::PetRoomSystem

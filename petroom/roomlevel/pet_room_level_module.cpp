@@ -1,0 +1,47 @@
+#include "petroom/roomlevel/pet_room_level_module.h"
+
+#include "engine/container/kernel.h"
+#include "facilities/background_bag.h"
+#include "framework/audio/audio_players.h"
+#include "network/queued/queued_steps.h"
+#include "petroom/holders/get_pet_room_info_protocol_holder.h"
+#include "petroom/holders/pet_room_ui_switcher.h"
+#include "petroom/holders/room_holders.h"
+#include "petroom/holders/touch_screen_switcher.h"
+#include "petroom/increase_pet_intimacy_holder.h"
+#include "petroom/intimacy/pet_room_info_conditional_command_trigger.h"
+#include "petroom/pet_room_queue_commands.h"
+#include "petroom/roomlevel/pet_room_level_ui.h"
+#include "petroom/roomlevel/pet_room_level_up_performance_event_setter.h"
+#include "petroom/roomlevel/pet_room_presenter.h"
+
+namespace GameLogic::PetRoomSystem {
+
+void PetRoomLevelModule::Load() {
+  auto& kernel = *kernel_;
+  ToTemplate(kernel.Bind<IPetRoomLevelUIView>(), PetRoomLevelUiViewTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, IPetRoomLevelUIView& view) {
+        if (auto* bar = dynamic_cast<PetRoomLevelUiView*>(&view))
+          bar->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      });
+  kernel.Bind<PetRoomLevelUIPresenter>().ToSelf().InSingletonScope();
+  kernel.Bind<PetRoomPresenter>().ToSelf().InSingletonScope();
+  kernel.Bind<GetPetRoomInfoProtocolHolder>().ToSelf().InSingletonScope();
+  kernel.Bind<GetPetRoomInfoQueueCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<AddPetRoomEXPQueueCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<PetRoomLevelUpPerformanceEventSetter>().ToSelf().InSingletonScope();
+  // The chain after a game and the gain it sends.
+  kernel.Bind<IncreasePetIntimacyHolder>().ToSelf().InSingletonScope();
+  kernel.Bind<GameNetwork::AddPlayerPetIntimacyQueueCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<PetRoomInfoConditionalCommandTrigger>().ToSelf().InSingletonScope();
+  // The room's touch gate, its screen layer and the small holders.
+  kernel.Bind<TouchScreenSwitcher>().ToSelf().InSingletonScope();
+  kernel.Bind<PetRoomUISwitcher>().ToSelf().InSingletonScope();
+  kernel.Bind<SpendTotalCreditHolder>().ToSelf().InSingletonScope();
+  ToTemplate(kernel.Bind<IInvisibleTouchView>(), InvisibleTouchViewTemplate()).InSingletonScope();
+  kernel.Bind<InvisibleTouchPresenter>().ToSelf().InSingletonScope();
+  kernel.Bind<FacilitySystem::GetPlayerOwnedBGObjectInfoProtocolHolder>().ToSelf().InSingletonScope();
+}
+
+}  // namespace GameLogic::PetRoomSystem

@@ -1,0 +1,7 @@
+#include "petslots/select_pet_presenter.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::PetSlotSystem {
+ENGINE_DI_FACTORY(SelectPetPresenter)
+}  // namespace GameLogic::PetSlotSystem

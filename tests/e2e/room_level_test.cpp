@@ -1,0 +1,27 @@
+// The room's level bar in the built game: after the first start's loading it shows the server's room.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catgame_process.h"
+
+using E2E::CatgameSession;
+
+namespace {
+
+std::string Describe(const E2E::CatgameRun& run) {
+  return "exit " + std::to_string(run.exitCode) + "\n--- output\n" + run.output + "--- errors\n" + run.errors;
+}
+
+}  // namespace
+
+TEST(RoomLevelE2E, TheLevelBarShowsANewPlayersRoomAfterLogin) {
+  CatgameSession session;
+  auto run = session.RunScript(E2E::EnterMainSceneScript() +
+                               "click DownloadConfirmView.downloadButton_\n"
+                               "wait 1\n"
+                               "expect PetRoomLevelUiView/petRoomLevelText_: 1\n"
+                               "expect PetRoomLevelUiView/expStarNumber_: 0/3\n"
+                               "quit\n");
+  ASSERT_EQ(run.exitCode, 0) << Describe(run);
+}
