@@ -1,11 +1,14 @@
 #include "app/scene_modules.h"
 
+#include "achievements/achievement_setter.h"
 #include "achievements/achievement_status.h"
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/consume_treasure_record_handler.h"
 #include "achievements/record_table_finder.h"
+#include "apparel/apparel_room_setters.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/views/apparel_stand_ins.h"
+#include "bubbles/pet_bubble_setters.h"
 #include "bubbles/views/bubble_stand_in_views.h"
 #include "engine/core/console.h"
 #include "engine/core/random.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 #include "facilities/area_unlock_initializer.h"
+#include "facilities/facility_room_setters.h"
 #include "framework/application_folders.h"
 #include "framework/audio/audio_players.h"
 #include "framework/bases/views.h"
@@ -35,20 +39,23 @@
 #include "network/login/login_scene_facade.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
-#include "petroom/activity_button_presenter.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
+#include "petroom/roomlevel/pet_room_level_ui_presenter.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/select_pet_content.h"
+#include "petslots/select_pet_room_setters.h"
 #include "petslots/switch_room_facade.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
+#include "rewards/reward_room_setters.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/additional_drawer_setter.h"
+#include "shop/gasha_pon_room_services.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
@@ -68,11 +75,13 @@
 #include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
+#include "tutorial/tutorial_room_setters.h"
 #include "tutorial/tutorial_stand_in_views.h"
 #include "ui/allocation/allocation_tip_presenter.h"
 #include "ui/allocation/allocation_tip_view.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/backkey/setting_ui_escape_observer.h"
+#include "ui/cameras/free_move_camera_facade.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/canvases/view_templates.h"
@@ -246,13 +255,78 @@ void PendingMainModule::Load() {
   BindView<GameUI::GameCanvas, GameLogic::GameSystem::GameSystemCanvasTag>(
       k, *this, GameUI::GameCanvasTemplate("GameSystemCanvas", Engine::UI::RenderMode::ScreenSpaceCamera));
   k.Bind<GameLogic::GameSystem::GameSystemBuilder>().ToSelf().InSingletonScope();
-  // Pet room: its root, builders and touch switch.
-  BindView<PetRoom::PetRoomRootView>(k, *this, PetRoom::PetRoomRootViewTemplate());
+  // Pet room: its builders and touch switch.
   k.Bind<PetRoom::PetRoomCanvasBuilder>().ToSelf().InSingletonScope();
-  BindView<PetRoom::FunctionUIView>(k, *this, PetRoom::FunctionUIViewTemplate());
   k.Bind<PetRoom::PetRoomEffectCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<PetRoom::TouchScreenSwitcher>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToSelf().InSingletonScope();
+  // The room features the pet room's procedure sets up and ticks, until each lands with its module.
+  {
+    namespace Facility = GameLogic::FacilitySystem;
+    namespace Reward = GameLogic::RewardSystem;
+    namespace Slot = GameLogic::PetSlotSystem;
+    namespace Bubble = GameLogic::PetBubbleSystem;
+    k.Bind<GameUI::FreeMoveCameraFacade>().ToSelf().InSingletonScope();
+    k.Bind<GameUI::CameraSwitcher>().ToSelf().InSingletonScope();
+    k.Bind<GameUI::HotKeyUIPresenter>().ToSelf().InSingletonScope();
+    k.Bind<GameUI::HotKeyButtonPresenter>().ToSelf().InSingletonScope();
+    k.Bind<PetRoom::PetRoomPresenter>().ToSelf().InSingletonScope();
+    k.Bind<PetRoom::TouchRayCast>().ToSelf().InSingletonScope();
+    k.Bind<PetRoom::SpecialAwardCardSetter>().ToSelf().InSingletonScope();
+    k.Bind<PetRoom::PetRoomLevelUpPerformanceEventSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::FacilitySetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::EnterFacilityModeButtonSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::AreaUnLocker>().ToSelf().InSingletonScope();
+    k.Bind<Facility::FacilityHomePageSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::FacilityBagSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::FacilityPanelFacade>().ToSelf().InSingletonScope();
+    k.Bind<Facility::RotateFacilityPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::BackgroundBagSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::BuildBgFactory>().ToSelf().InSingletonScope();
+    k.Bind<Facility::BackgroundPanelHandler>().ToSelf().InSingletonScope();
+    k.Bind<Facility::RunToBgAreaSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::FacilityMarkLockViewer>().ToSelf().InSingletonScope();
+    k.Bind<Facility::SwitchAreaSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::FacilityStatusInitializer>().ToSelf().InSingletonScope();
+    k.Bind<Reward::MileStoneAwardWithdrawal>().ToSelf().InSingletonScope();
+    k.Bind<Reward::DailyRewardUISetter>().ToSelf().InSingletonScope();
+    k.Bind<Reward::TreasureBoxPanelPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Reward::AnnouncementSetter>().ToSelf().InSingletonScope();
+    k.Bind<Reward::TreasureBoxGetterSwitchHandler>().ToSelf().InSingletonScope();
+    k.Bind<Reward::TreasureAwardAcquiredHandlerSwitcher>().ToSelf().InSingletonScope();
+    k.Bind<Reward::AnnouncementContentPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Reward::SeasonPassCommonAwardSetter>().ToSelf().InSingletonScope();
+    k.Bind<Apparel::ApparelUISetter>().ToSelf().InSingletonScope();
+    k.Bind<Apparel::OutfitUISetter>().ToSelf().InSingletonScope();
+    k.Bind<Apparel::ApparelPanelDressUpHandler>().ToSelf().InSingletonScope();
+    k.Bind<Apparel::ScreenShotSetter>().ToSelf().InSingletonScope();
+    k.Bind<Apparel::PetApparelBagSetter>().ToSelf().InSingletonScope();
+    k.Bind<Apparel::ScreenShotFacade>().ToSelf().InSingletonScope();
+    k.Bind<Shop::GaShaPonSetter>().ToSelf().InSingletonScope();
+    k.Bind<Shop::GaShaPonFacade>().ToSelf().InSingletonScope();
+    k.Bind<Shop::NavigationMenuPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Tutorial::SpotLightHintPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Tutorial::TouchUIPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Tutorial::TutorialFacade>().ToSelf().InSingletonScope();
+    k.Bind<Bubble::PetAwardCreditEventHandler>().ToSelf().InSingletonScope();
+    k.Bind<Bubble::PetBubbleSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectPetControl>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectPetSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectedPetAwardCreditStatusTimer>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectPetCreditPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::ChangePetSlotEffectHandler>().ToSelf().InSingletonScope();
+    k.Bind<Slot::ChangePetSlotEffectFacade>().ToSelf().InSingletonScope();
+    k.Bind<Slot::ChangePetSlotEffectSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::ChangePetSlotSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectGameSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::PetRoomActivationSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::PetCardPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectGameFacade>().ToSelf().InSingletonScope();
+    k.Bind<Slot::PetSlotButtonPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectPetPresenter>().ToSelf().InSingletonScope();
+    k.Bind<GameLogic::AchievementSystem::AchievementSetter>().ToSelf().InSingletonScope();
+    k.Bind<GameLogic::AchievementSystem::AchievementHandler>().ToSelf().InSingletonScope();
+  }
   // Apparel room and photo mode.
   k.Bind<Apparel::ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<Apparel::ApparelRoomBackgroundCanvasBuilder>().ToSelf().InSingletonScope();
@@ -307,10 +381,9 @@ void PendingMainModule::Load() {
   BindView<GameUI::IHotKeyButtonView>(k, *this, GameUI::HotKeyButtonViewTemplate());
   BindView<GameUI::HotKeyUIView>(k, *this, GameUI::HotKeyUIViewTemplate());
   BindView<GameUI::UIDebugView, Logging::AdsUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
-  // What the back key closes: the board, the daily panel, the activity menu and the pet card.
+  // What the back key closes: the board, the daily panel and the pet card.
   k.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::DailyRewardFacade>().ToSelf().InSingletonScope();
-  k.Bind<PetRoom::ActivityButtonPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToSelf().InSingletonScope();
   using namespace GameLogic::IAPSystem;
   using GameUI::SpriteWareHouse;
@@ -383,10 +456,8 @@ void PendingLoadingModule::Load() {
     kernel.Bind<GetPetRoomInfoQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetServerInfoQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetPlayerOwnedBGObjectInfoQueueCommand>().ToSelf().InSingletonScope();
-    kernel.Bind<PetRoomInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PlayerOwnedBgObjectInfoInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PetStatusInitializer>().ToSelf().InSingletonScope();
-    kernel.Bind<ActivityButtonFacade>().ToSelf().InSingletonScope();
     kernel.Bind<CompositePetViewContainer>().ToSelf().InSingletonScope();
   }
   // Pet slots.

@@ -33,6 +33,7 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "petroom/pet_room_module.h"
 #include "petroom/pet_setting_module.h"
 #include "petroom/statemachine/pet_room_state_machine_module.h"
 #include "slotgame/animation/animation_module.h"
@@ -169,6 +170,9 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::GamblingButtonsModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStateMachineModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::PetRoomModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::HotKeyModule>();
   root.AddComponent<PendingMainModule>();
 }
 

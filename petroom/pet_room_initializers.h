@@ -1,5 +1,8 @@
 #pragma once
 // The pet room's parts of the main scene's loading end.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,13 +17,20 @@ class ParticleSystem;
 
 namespace GameLogic::PetRoomSystem {
 
-// Stand-in until its feature lands: records its calls.
-class PetRoomInitializer : public GameFramework::RecordingService {
+class GetPlayerPetListProtocolHolder;
+class PetRoomPresenter;
+
+// Puts the cats the server's list places in room slots into those slots, once at the loading's end.
+class PetRoomInitializer {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetRoomInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetRoomInitializer", std::move(recorder)) {}
-  void InitializePetRoomData() { Record_("InitializePetRoomData"); }
+  using Inject = Engine::DI::Deps<PetRoomPresenter, GetPlayerPetListProtocolHolder>;
+  PetRoomInitializer(std::shared_ptr<PetRoomPresenter> petRoomPresenter,
+                     std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder);
+  void InitializePetRoomData();
+
+ private:
+  std::shared_ptr<PetRoomPresenter> petRoomPresenter_;
+  std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder_;
 };
 ENGINE_DI_FACTORY_DECL(PetRoomInitializer)
 
@@ -40,20 +50,11 @@ class PetStatusInitializer : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PetStatusInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PetStatusInitializer", std::move(recorder)) {}
+  void SetUp() { Record_("SetUp"); }
   void InitializePetBoundaryToArea0() { Record_("InitializePetBoundaryToArea0"); }
   void InitializeAllPetStatus() { Record_("InitializeAllPetStatus"); }
 };
 ENGINE_DI_FACTORY_DECL(PetStatusInitializer)
-
-// Stand-in until its feature lands: records its calls.
-class ActivityButtonFacade : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit ActivityButtonFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("ActivityButtonFacade", std::move(recorder)) {}
-  void OpenFreeMoveCameraMode() { Record_("OpenFreeMoveCameraMode"); }
-};
-ENGINE_DI_FACTORY_DECL(ActivityButtonFacade)
 
 // Marks the parameters that get the room's state machine.
 struct PetRoomStateMachine {};
@@ -100,6 +101,17 @@ class CompositePetViewContainer {
   std::shared_ptr<PetPresenter> GetPetOfSlotIndex(int /*slot*/) {
     return std::make_shared<PetPresenter>(std::make_shared<PetView>(recorder_));
   }
+  void Create(int petAmount) {
+    recorder_->Record(fmt::format("CompositePetViewContainer.Create({})", petAmount));
+  }
+  void OnUpdate(float deltaTime) {
+    recorder_->Record(fmt::format("CompositePetViewContainer.OnUpdate({})", deltaTime));
+  }
+  void SetActivePetBySlotIds(const std::vector<int>& slotIds) {
+    recorder_->Record(
+        fmt::format("CompositePetViewContainer.SetActivePetBySlotIds({})", fmt::join(slotIds, ",")));
+  }
+  void HideAllPets() { recorder_->Record("CompositePetViewContainer.HideAllPets"); }
 
  private:
   std::shared_ptr<GameFramework::CallRecorder> recorder_;

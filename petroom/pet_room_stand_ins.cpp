@@ -3,20 +3,29 @@
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "framework/toolkit/object_checker.h"
+#include "petroom/function/function_ui_view.h"
 #include "ui/cameras/pet_room_camera.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/settings/setting_ui.h"
-#include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::PetRoomSystem {
 
-Engine::ObjectTemplate PetRoomRootViewTemplate() {
+Engine::ObjectTemplate PetRoomRootTemplate() {
   return Engine::ObjectTemplate("PetRoomRoot",
-                                [](Engine::GameObject& object) { object.AddComponent<PetRoomRootView>(); });
+                                [](Engine::GameObject& object) { object.AddComponent<PetRoomRoot>(); });
 }
 
-PetRoomBuilder::PetRoomBuilder(std::shared_ptr<PetRoomRootView> root,
+Engine::ObjectTemplate IntroVirtualCameraTemplate() {
+  return Engine::ObjectTemplate(
+      "IntroVirtualCamera", [](Engine::GameObject& object) { object.AddComponent<IntroVirtualCamera>(); });
+}
+
+Engine::ObjectTemplate RoundaboutCameraTemplate() {
+  return Engine::ObjectTemplate("RoundaboutCamera",
+                                [](Engine::GameObject& object) { object.AddComponent<RoundaboutCamera>(); });
+}
+
+PetRoomBuilder::PetRoomBuilder(std::shared_ptr<PetRoomRoot> root,
                                std::shared_ptr<GameUI::GameCanvas> petRoomCanvas,
                                std::shared_ptr<GameUI::GameCanvas> petRoomEffectCanvas,
                                std::shared_ptr<GameUI::GameCanvas> apparelRoomCanvas,
@@ -43,29 +52,14 @@ void PetRoomBuilder::AddAndSetUp_(GameFramework::SceneObjectViewBase& view) {
   view.SetUp();
 }
 
-void FunctionUIView::SetUpHook_() {
-  GameFramework::ObjectChecker::CheckNull(settingUIButton_);
-  settingUIButton_->SetUp();
-}
-
-Engine::ObjectTemplate FunctionUIViewTemplate() {
-  return Engine::ObjectTemplate("FunctionUIView", [](Engine::GameObject& object) {
-    auto* view = object.AddComponent<FunctionUIView>();
-    view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
-    view->SetParts(GameUI::CreateUIButton(object, "settingUIButton_"));
-  });
-}
-
 PetRoomCanvasBuilder::PetRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> petRoomCanvas,
                                            std::shared_ptr<GameUI::GameCamera> uiCamera,
                                            std::shared_ptr<FunctionUIView> functionUIView,
-                                           std::shared_ptr<GameUI::ISettingUIView> settingUIView,
-                                           std::shared_ptr<GameUI::SettingUIFacade> settingUIFacade)
+                                           std::shared_ptr<GameUI::ISettingUIView> settingUIView)
     : petRoomCanvas_(std::move(petRoomCanvas)),
       uiCamera_(std::move(uiCamera)),
       functionUIView_(std::move(functionUIView)),
-      settingUIView_(std::move(settingUIView)),
-      settingUIFacade_(std::move(settingUIFacade)) {}
+      settingUIView_(std::move(settingUIView)) {}
 
 void PetRoomCanvasBuilder::BuildPetRoomCanvas() {
   petRoomCanvas_->SetUp();
@@ -75,14 +69,6 @@ void PetRoomCanvasBuilder::BuildPetRoomCanvas() {
   petRoomCanvas_->SetCanvasName("PetRoomCanvas");
   GameUI::AddViewAndSetUp(*petRoomCanvas_, functionUIView_);
   GameUI::AddViewAndSetUp(*petRoomCanvas_, settingUIView_);
-  // Until the loading sequence initialises the window at its end, the first opening does (again later is
-  // harmless: it only re-reads the lines, the record and the addresses).
-  settingClick_ = functionUIView_->SettingUIButton().RegisterOnClick(
-      [facade = settingUIFacade_, initialized = false]() mutable {
-        if (!initialized) facade->Initialize();
-        initialized = true;
-        facade->OpenSettingUI();
-      });
 }
 
 PetRoomEffectCanvasBuilder::PetRoomEffectCanvasBuilder(
@@ -102,5 +88,9 @@ ENGINE_DI_FACTORY(PetRoomBuilder)
 ENGINE_DI_FACTORY(PetRoomCanvasBuilder)
 ENGINE_DI_FACTORY(PetRoomEffectCanvasBuilder)
 ENGINE_DI_FACTORY(TouchScreenSwitcher)
+ENGINE_DI_FACTORY(PetRoomPresenter)
+ENGINE_DI_FACTORY(PetRoomLevelUpPerformanceEventSetter)
+ENGINE_DI_FACTORY(SpecialAwardCardSetter)
+ENGINE_DI_FACTORY(TouchRayCast)
 
 }  // namespace GameLogic::PetRoomSystem

@@ -1,5 +1,7 @@
 #pragma once
 // The room's level bar: star flight and level-up animation.
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -14,6 +16,7 @@ class PetRoomLevelUiPresenter : public GameFramework::RecordingService {
   explicit PetRoomLevelUiPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PetRoomLevelUiPresenter", std::move(recorder)) {}
   void SetFlyingStarAmount(int amount) { Record_("SetFlyingStarAmount(" + std::to_string(amount) + ")"); }
+  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
   void PlayStarFlyingAnim() { Record_("PlayStarFlyingAnim"); }
   void PlayPetRoomUpgradeAnim() { Record_("PlayPetRoomUpgradeAnim"); }
   float GetFlayAnimationDurationTime() const { return flyDuration_; }

@@ -17,6 +17,7 @@
 #include "network/holders/protocol_holders.h"
 #include "network/login/game_version_getter.h"
 #include "network/serverdata/client_login_time.h"
+#include "petroom/fake_activity_menu_view.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/currency/player_currency_module.h"
@@ -104,6 +105,10 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(
       std::make_shared<GameFramework::ApplicationFolders>());
   kernel.Bind<GameUI::ILoadingBarView>().ToConstant(bar);
+  // The activity menu the tutorial's camera check may close.
+  kernel.Bind<GameLogic::PetRoomSystem::IActivityMenuView>().ToConstant(
+      std::make_shared<TestSupport::FakeActivityMenuView>(recorder));
+  kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<TestSupport::FlagPetRoomBlock>());
   kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>()
       .To<GameLogic::PetRoomSystem::PetRoomModel>()
       .InSingletonScope();
@@ -161,7 +166,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
           // Date data.
           "NewDateTimeCalculator.WriteNewDateFileAfterCheck", "NewHourFacade.WriteNewHourFileAfterCheck",
           // Model data.
-          "LockPetSlotFacade.InitializeSelectPetSlotStatus", "PetRoomInitializer.InitializePetRoomData",
+          "LockPetSlotFacade.InitializeSelectPetSlotStatus", "PetRoomPresenter.DisplayPetByPetState(0)",
           "MileStoneFacade.InitializeMileStoneUI", "PetApparelInitializer.InitializePetApparelData",
           "PetAwardCreditStatusInitializer.InitializePetAwardCreditStatusData",
           "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo",

@@ -1,0 +1,76 @@
+#pragma once
+// The cat selection, slot change and game entry features the pet room sets up and ticks; stand-ins until they land, recording their calls.
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/bases/recording_services.h"
+
+namespace GameLogic::PetSlotSystem {
+
+class SelectPetControl : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit SelectPetControl(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("SelectPetControl", std::move(recorder)) {}
+  void SetUp() { Record_("SetUp"); }
+  void SetCurrentPetExp() { Record_("SetCurrentPetExp"); }
+};
+ENGINE_DI_FACTORY_DECL(SelectPetControl)
+
+STAND_IN_RECORDING_SERVICE(SelectPetSetter, GameFramework::RecordingLoopService)
+
+STAND_IN_RECORDING_SERVICE(SelectedPetAwardCreditStatusTimer, GameFramework::RecordingUpdateService)
+
+STAND_IN_RECORDING_SERVICE(SelectPetCreditPresenter, GameFramework::RecordingSetUpService)
+
+STAND_IN_RECORDING_SERVICE(ChangePetSlotEffectHandler, GameFramework::RecordingUpdateService)
+
+STAND_IN_RECORDING_SERVICE(ChangePetSlotEffectFacade, GameFramework::RecordingLoopService)
+
+STAND_IN_RECORDING_SERVICE(ChangePetSlotEffectSetter, GameFramework::RecordingSetUpService)
+
+STAND_IN_RECORDING_SERVICE(ChangePetSlotSetter, GameFramework::RecordingSetUpService)
+
+STAND_IN_RECORDING_SERVICE(SelectGameSetter, GameFramework::RecordingSetUpService)
+
+STAND_IN_RECORDING_SERVICE(PetRoomActivationSetter, GameFramework::RecordingLoopService)
+
+class PetCardPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetCardPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetCardPresenter", std::move(recorder)) {}
+  void Close() { Record_("Close"); }
+};
+ENGINE_DI_FACTORY_DECL(PetCardPresenter)
+
+class SelectGameFacade : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit SelectGameFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("SelectGameFacade", std::move(recorder)) {}
+  void Show() { Record_("Show"); }
+};
+ENGINE_DI_FACTORY_DECL(SelectGameFacade)
+
+class PetSlotButtonPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetSlotButtonPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetSlotButtonPresenter", std::move(recorder)) {}
+  void UnSelectAllActivationButtons() { Record_("UnSelectAllActivationButtons"); }
+};
+ENGINE_DI_FACTORY_DECL(PetSlotButtonPresenter)
+
+class SelectPetPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit SelectPetPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("SelectPetPresenter", std::move(recorder)) {}
+  void PlayDownAnim() { Record_("PlayDownAnim"); }
+};
+ENGINE_DI_FACTORY_DECL(SelectPetPresenter)
+
+}  // namespace GameLogic::PetSlotSystem

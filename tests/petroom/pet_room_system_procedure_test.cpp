@@ -1,0 +1,251 @@
+#include "petroom/pet_room_system_procedure.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/container/kernel.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/graphics.h"
+#include "framework/application/exit_game.h"
+#include "framework/audio/audio_modules.h"
+#include "framework/call_recorder.h"
+#include "framework/exceptions.h"
+#include "framework/statemachine/state_machine.h"
+#include "petroom/definitions/pet_editor_settings.h"
+#include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/models/pet_model.h"
+#include "petroom/pet_info_finder.h"
+#include "petroom/pet_room_initializers.h"
+#include "petroom/activity/activity_menu_view.h"
+#include "petroom/function/function_ui_view.h"
+#include "petroom/pet_room_module.h"
+#include "petroom/fake_activity_menu_view.h"
+#include "slotgame/currency/game_currency_displayer.h"
+#include "ui/settings/setting_ui.h"
+#include "support/shipped_texts.h"
+#include "ui/allocation/allocation_tip_presenter.h"
+#include "ui/allocation/allocation_tip_view.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using GameLogic::PetRoomSystem::PetRoomSystemProcedure;
+
+// The room machine's one state, writing on the call log.
+class RecordingRoomState : public GameFramework::StateMachineSystem::State {
+ public:
+  explicit RecordingRoomState(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SetUp() override { recorder_->Record("RoomState.SetUp"); }
+  void OnEnter() override {}
+  void OnUpdate() override { recorder_->Record("RoomState.OnUpdate"); }
+  void OnLeave() override {}
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+// The procedure over recording stand-ins and the real classes it reaches; with allocation buttons but
+// no cat settings the allocation dialog's set-up fails.
+struct ProcedureRig {
+  explicit ProcedureRig(int petAmount, int allocationButtons = 0) {
+    kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    kernel->Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
+    kernel->Bind<GameLogic::PetRoomSystem::PetInRoomAmountSetting>().ToConstant(
+        std::make_shared<GameLogic::PetRoomSystem::PetInRoomAmountSetting>(
+            GameLogic::PetRoomSystem::PetInRoomAmountSetting{petAmount}));
+    auto machine = std::make_shared<GameFramework::StateMachineSystem::StateMachine>();
+    auto state = std::make_shared<RecordingRoomState>(recorder);
+    machine->AddState(state);
+    machine->SetInitState(state);
+    kernel->Bind<GameFramework::StateMachineSystem::StateMachine>()
+        .ToConstant(machine)
+        .WhenTargetHas<GameLogic::PetRoomSystem::PetRoomStateMachine>();
+    kernel->Bind<GameLogic::PetRoomSystem::CompositePetModel>().ToSelf().InSingletonScope();
+    // What only the function bar's clicks reach.
+    kernel->Bind<GameUI::SettingUIFacade>().ToConstant(std::make_shared<GameUI::SettingUIFacade>(
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr));
+    kernel->Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<TestSupport::FlagPetRoomBlock>());
+    kernel->Bind<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>().ToConstant(
+        std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>(
+            recorder, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr));
+    auto* view = GameUI::AllocationTipViewTemplate(allocationButtons)
+                     .InstantiateAs<GameUI::AllocationTipView>(runtime.CreateObject("UpperCanvas"));
+    view->SetUp();
+    kernel->Bind<GameUI::AllocationTipView>().ToConstant(Engine::DI::NonOwning(view));
+    Engine::GameObject& modules = runtime.CreateObject("Modules");
+    std::vector<GameFramework::SceneModule*> loaded{
+        modules.AddComponent<GameFramework::Audio::AudioModule>(),
+        modules.AddComponent<GameFramework::Audio::BGMModule>(),
+        modules.AddComponent<GameFramework::Audio::SoundModule>(),
+        modules.AddComponent<GameLogic::PetRoomSystem::HotKeyModule>(),
+        modules.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>()};
+    auto* exitGame = modules.AddComponent<GameFramework::ExitGameModule>();
+    exitGame->SetExitGameView(GameFramework::ExitGameViewTemplate());
+    loaded.push_back(exitGame);
+    for (auto* module : loaded) {
+      module->SetKernel(kernel);
+      module->Load();
+    }
+    // The canvas builder sets the room's views up before the procedure.
+    kernel->Get<GameLogic::PetRoomSystem::FunctionUIView>()->SetUp();
+    kernel->Get<GameLogic::PetRoomSystem::ActivityMenuView>()->SetUp();
+    procedure = kernel->Get<PetRoomSystemProcedure>();
+  }
+  Engine::Runtime runtime;
+  std::shared_ptr<Engine::DI::Kernel> kernel = std::make_shared<Engine::DI::Kernel>();
+  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<PetRoomSystemProcedure> procedure;
+};
+
+const Strings kSetUpCalls{
+    "RoomState.SetUp",
+    "PetApparelBagSetter.SetUp",
+    "CompositePetViewContainer.Create(3)",
+    "PetRoomPresenter.SetUp(3)",
+    "FreeMoveCameraFacade.SetUp",
+    "IntroVirtualCamera.SetUp",
+    "PetRoomPresenter.SetPetRoomLevelWithoutView(1)",
+    "FacilitySetter.SetUp(10)",
+    "MileStoneAwardWithdrawal.SetUp",
+    "SelectPetControl.SetUp",
+    "SelectPetSetter.SetUp",
+    "ApparelUISetter.SetUp",
+    "DailyRewardUISetter.SetUp",
+    "GaShaPonSetter.SetUp",
+    "HotKeyUIPresenter.SetUp",
+    "HotKeyButtonPresenter.SetUp",
+    "TreasureBoxGetterSwitchHandler.SwitchToLevelTreasureBox",
+    "TreasureAwardAcquiredHandlerSwitcher.SwitchToNetworkTreasureBoxBuyer",
+    "TreasureBoxPanelPresenter.SetUp",
+    "AnnouncementSetter.SetUp",
+    "PetStatusInitializer.SetUp",
+    "PetBubbleFacade.SetUp",
+    "EnterFacilityModeButtonSetter.SetUp",
+    "SelectPetCreditPresenter.SetUp",
+    "AreaUnLocker.SetUp",
+    "FacilityHomePageSetter.SetUp",
+    "FacilityBagSetter.SetUp",
+    "RotateFacilityPresenter.SetUp",
+    "AchievementSetter.SetUp",
+    "BackgroundBagSetter.SetUp",
+    "BuildBgFactory.SetUp",
+    "SpotLightHintPresenter.SetUp",
+    "TouchUIPresenter.SetUp",
+    "RunToBgAreaSetter.SetUp",
+    "FacilityMarkLockViewer.SetUp",
+    "ChangePetSlotEffectFacade.SetUp",
+    "SwitchAreaSetter.SetUp",
+    "AnnouncementContentPresenter.SetUp",
+    "OutfitUISetter.SetUp",
+    "PetBubbleSetter.SetUp",
+    "TutorialFacade.SetUp",
+    "ChangePetSlotEffectSetter.SetUp",
+    "ScreenShotSetter.SetUp",
+    "ChangePetSlotSetter.SetUp",
+    "SelectGameSetter.SetUp",
+    "PetRoomActivationSetter.SetUp",
+    "SeasonPassFacade.SetUp",
+    "SeasonPassCommonAwardSetter.SetUp",
+    "NewHourFacade.SetUp",
+    "PetRoomLevelUpPerformanceEventSetter.SetUp",
+};
+
+// The per-frame calls for an unscaled frame of `real` seconds and a scaled delta of `dt`.
+Strings UpdateCalls(const std::string& real, const std::string& dt) {
+  auto d = [&dt](const std::string& name) { return name + "(" + dt + ")"; };
+  return {"FreeMoveCameraFacade.OnUpdate(" + real + ")",
+          "ScreenShotSetter.OnUpdate(" + real + ")",
+          "RoomState.OnUpdate",
+          d("CompositePetViewContainer.OnUpdate"),
+          d("DailyRewardUISetter.OnUpdate"),
+          "TouchRayCast.OnUpdate",
+          d("TreasureBoxPanelPresenter.OnUpdate"),
+          d("PetAwardCreditEventHandler.OnUpdate"),
+          d("SelectedPetAwardCreditStatusTimer.OnUpdate"),
+          d("SelectPetSetter.OnUpdate"),
+          d("ChangePetSlotEffectHandler.OnUpdate"),
+          d("AreaUnLocker.AddTime"),
+          "FacilityHomePageSetter.OnUpdate",
+          d("FacilityBagSetter.OnUpdate"),
+          d("FacilityPanelFacade.OnUpdate"),
+          d("BackgroundPanelHandler.OnUpdate"),
+          d("NewDateInvoker.OnUpdate"),
+          d("NewHourFacade.OnUpdate"),
+          d("ChangePetSlotEffectFacade.OnUpdate"),
+          d("ApparelUISetter.OnUpdate"),
+          d("OutfitUISetter.OnUpdate"),
+          d("ApparelPanelDressUpHandler.OnUpdate"),
+          d("PetBubbleFacade.OnUpdate"),
+          d("TutorialFacade.OnUpdate"),
+          d("GaShaPonSetter.OnUpdate"),
+          d("PetRoomActivationSetter.OnUpdate"),
+          d("SeasonPassFacade.OnUpdate"),
+          d("PetRoomLevelUiPresenter.OnUpdate"),
+          d("SpecialAwardCardSetter.OnUpdate")};
+}
+
+TEST(PetRoomSystemProcedure, SetsUpTheRoomFeaturesInItsFixedOrder) {
+  ProcedureRig rig(3);
+  rig.procedure->SetUp();
+  EXPECT_EQ(rig.recorder->Calls(), kSetUpCalls);
+  EXPECT_TRUE(rig.procedure->IsSetUp());
+  // The real collaborators among the stand-ins: one slot model per slot, the exit dialog's text, the
+  // function bar with every button shown.
+  EXPECT_EQ(rig.kernel->Get<GameLogic::PetRoomSystem::CompositePetModel>()->GetPetAmount(), 3);
+  EXPECT_EQ(rig.runtime.FindAny("ExitGameView/textContent_")->GetComponent<Engine::UI::Text>()->GetText(),
+            "Leave the game?");
+  EXPECT_TRUE(rig.runtime.FindAny("FunctionUIView/takePhotoButton_")->ActiveSelf());
+}
+
+TEST(PetRoomSystemProcedure, DoesNothingPerFrameBeforeItsSetUp) {
+  ProcedureRig rig(3);
+  rig.runtime.Step(0.5f);
+  rig.procedure->OnUpdate(0.5f);
+  EXPECT_TRUE(rig.recorder->Calls().empty());
+}
+
+TEST(PetRoomSystemProcedure, TicksInItsOwnOrderAndOnlyCameraAndPhotoModeRunAtTimeScaleZero) {
+  ProcedureRig rig(3);
+  rig.procedure->SetUp();
+  rig.recorder->Clear();
+  rig.runtime.Step(0.5f);
+  rig.procedure->OnUpdate(rig.runtime.GetTime().DeltaTime());
+  EXPECT_EQ(rig.recorder->Calls(), UpdateCalls("0.5", "0.5"));
+
+  rig.recorder->Clear();
+  rig.runtime.GetTime().SetTimeScale(0.0f);
+  rig.runtime.Step(0.25f);
+  rig.procedure->OnUpdate(rig.runtime.GetTime().DeltaTime());
+  EXPECT_EQ(rig.recorder->Calls(), UpdateCalls("0.25", "0"));
+}
+
+TEST(PetRoomSystemProcedure, WithoutRoomSlotsEveryStepStillRuns) {
+  ProcedureRig rig(0);
+  rig.procedure->SetUp();
+  Strings expected = kSetUpCalls;
+  expected[2] = "CompositePetViewContainer.Create(0)";
+  expected[3] = "PetRoomPresenter.SetUp(0)";
+  EXPECT_EQ(rig.recorder->Calls(), expected);
+  EXPECT_TRUE(rig.kernel->Get<GameLogic::PetRoomSystem::CompositePetModel>()->GetPetAmount() == 0);
+}
+
+// Nothing is caught: a failing step stops the rest and the procedure never ticks.
+TEST(PetRoomSystemProcedure, AFailingStepStopsTheRestAndLeavesItNotSetUp) {
+  ProcedureRig rig(3, 1);  // one allocation button and no cat settings
+  EXPECT_THROW(rig.procedure->SetUp(), GameFramework::ArgumentOutOfRangeException);
+  EXPECT_EQ(rig.recorder->Calls().back(), "FacilityMarkLockViewer.SetUp");
+  EXPECT_FALSE(rig.procedure->IsSetUp());
+  rig.recorder->Clear();
+  rig.procedure->OnUpdate(0.5f);
+  EXPECT_TRUE(rig.recorder->Calls().empty());
+}
+
+}  // namespace
