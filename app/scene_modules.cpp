@@ -5,11 +5,15 @@
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/consume_treasure_record_handler.h"
 #include "achievements/record_table_finder.h"
+#include "achievements/views/achievement_stand_in_views.h"
+#include "ads/views/ads_stand_in_views.h"
 #include "apparel/apparel_room_setters.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
+#include "apparel/views/apparel_room_stand_in_views.h"
 #include "apparel/views/apparel_stand_ins.h"
 #include "bubbles/pet_bubble_setters.h"
 #include "bubbles/views/bubble_stand_in_views.h"
+#include "bubbles/views/room_bubble_stand_in_views.h"
 #include "engine/core/console.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -23,6 +27,7 @@
 #include "engine/ui/selectables.h"
 #include "facilities/area_unlock_initializer.h"
 #include "facilities/facility_room_setters.h"
+#include "facilities/views/facility_stand_in_views.h"
 #include "framework/application_folders.h"
 #include "framework/audio/audio_players.h"
 #include "framework/bases/views.h"
@@ -39,27 +44,32 @@
 #include "network/login/login_scene_facade.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
+#include "petroom/builders/pet_room_builders.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "petroom/roomlevel/pet_room_level_ui_presenter.h"
+#include "petroom/views/room_stand_in_views.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_room_setters.h"
 #include "petslots/switch_room_facade.h"
+#include "petslots/views/select_pet_stand_in_views.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
 #include "rewards/reward_room_setters.h"
 #include "rewards/views/reward_stand_ins.h"
+#include "rewards/views/room_reward_stand_in_views.h"
 #include "shop/additional_drawer_setter.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
 #include "shop/store_sprite_tags.h"
+#include "shop/views/gasha_pon_stand_in_views.h"
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/animation/love_award_presenter.h"
@@ -82,6 +92,7 @@
 #include "ui/backkey/escape_observers.h"
 #include "ui/backkey/setting_ui_escape_observer.h"
 #include "ui/cameras/free_move_camera_facade.h"
+#include "ui/cameras/pet_room_camera_stand_ins.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/canvases/view_templates.h"
@@ -271,9 +282,9 @@ void PendingMainModule::Load() {
     k.Bind<GameUI::HotKeyUIPresenter>().ToSelf().InSingletonScope();
     k.Bind<GameUI::HotKeyButtonPresenter>().ToSelf().InSingletonScope();
     k.Bind<PetRoom::PetRoomPresenter>().ToSelf().InSingletonScope();
-    k.Bind<PetRoom::TouchRayCast>().ToSelf().InSingletonScope();
     k.Bind<PetRoom::SpecialAwardCardSetter>().ToSelf().InSingletonScope();
     k.Bind<PetRoom::PetRoomLevelUpPerformanceEventSetter>().ToSelf().InSingletonScope();
+    k.Bind<Bubble::PetBubblePresenter>().ToSelf().InSingletonScope();
     k.Bind<Facility::FacilitySetter>().ToSelf().InSingletonScope();
     k.Bind<Facility::EnterFacilityModeButtonSetter>().ToSelf().InSingletonScope();
     k.Bind<Facility::AreaUnLocker>().ToSelf().InSingletonScope();
@@ -327,6 +338,117 @@ void PendingMainModule::Load() {
     k.Bind<GameLogic::AchievementSystem::AchievementSetter>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::AchievementSystem::AchievementHandler>().ToSelf().InSingletonScope();
   }
+  // The views and room parts the pet room's builders place, until each lands with its module.
+  BindView<GameLogic::PetBubbleSystem::PetBubbleView>(k, *this,
+                                                      GameLogic::PetBubbleSystem::PetBubbleViewTemplate());
+  BindView<GameLogic::PetSlotSystem::SelectPetView>(k, *this,
+                                                    GameLogic::PetSlotSystem::SelectPetViewTemplate());
+  BindView<GameLogic::PetSlotSystem::PetSlotButtonView>(
+      k, *this, GameLogic::PetSlotSystem::PetSlotButtonViewTemplate());
+  BindView<GameLogic::RewardSystem::MilestoneView>(k, *this,
+                                                   GameLogic::RewardSystem::MilestoneViewTemplate());
+  BindView<GameLogic::RewardSystem::MileStoneManualView>(
+      k, *this, GameLogic::RewardSystem::MileStoneManualViewTemplate());
+  BindView<GameLogic::PetRoomSystem::PetRoomLevelUiView>(
+      k, *this, GameLogic::PetRoomSystem::PetRoomLevelUiViewTemplate());
+  BindView<GameLogic::PetSlotSystem::SelectGameView>(k, *this,
+                                                     GameLogic::PetSlotSystem::SelectGameViewTemplate());
+  {
+    const Engine::ObjectTemplate homePage = GameLogic::FacilitySystem::FacilityHomePageViewTemplate();
+    ToSameTemplate(k.Bind<GameLogic::FacilitySystem::FacilityHomePageView>(), homePage).InSingletonScope();
+    ToSameTemplate(k.Bind<GameLogic::FacilitySystem::IFacilityHomePageView>(), homePage).InSingletonScope();
+  }
+  BindView<GameLogic::FacilitySystem::RotateFacilityView>(
+      k, *this, GameLogic::FacilitySystem::RotateFacilityViewTemplate());
+  BindView<GameLogic::FacilitySystem::FacilityBagView>(k, *this,
+                                                       GameLogic::FacilitySystem::FacilityBagViewTemplate());
+  BindView<GameLogic::FacilitySystem::BackgroundBagView>(
+      k, *this, GameLogic::FacilitySystem::BackgroundBagViewTemplate());
+  BindView<GameLogic::FacilitySystem::InstallFacilityView>(
+      k, *this, GameLogic::FacilitySystem::InstallFacilityViewTemplate());
+  BindView<GameLogic::FacilitySystem::EnterFacilityStoreView>(
+      k, *this, GameLogic::FacilitySystem::EnterFacilityStoreViewTemplate());
+  BindView<GameLogic::FacilitySystem::FacilityStoreView>(
+      k, *this, GameLogic::FacilitySystem::FacilityStoreViewTemplate());
+  BindView<GameLogic::FacilitySystem::BackgroundStoreView>(
+      k, *this, GameLogic::FacilitySystem::BackgroundStoreViewTemplate());
+  BindView<GameLogic::AchievementSystem::AchievementMenuView>(
+      k, *this, GameLogic::AchievementSystem::AchievementMenuViewTemplate());
+  BindView<GameLogic::AchievementSystem::AchievementManualView>(
+      k, *this, GameLogic::AchievementSystem::AchievementManualViewTemplate());
+  BindView<GameLogic::RewardSystem::DailyRewardPanelView>(
+      k, *this, GameLogic::RewardSystem::DailyRewardPanelViewTemplate());
+  BindView<GameLogic::RewardSystem::TodayDailyRewardView>(
+      k, *this, GameLogic::RewardSystem::TodayDailyRewardViewTemplate());
+  BindView<GameLogic::PetSlotSystem::ChangePetSlotView>(
+      k, *this, GameLogic::PetSlotSystem::ChangePetSlotViewTemplate());
+  BindView<GameLogic::AdsSystem::AdsUiView>(k, *this, GameLogic::AdsSystem::AdsUiViewTemplate());
+  BindView<GameLogic::AdsSystem::AdsPrizeWheelView>(k, *this,
+                                                    GameLogic::AdsSystem::AdsPrizeWheelViewTemplate());
+  BindView<GameLogic::RewardSystem::AnnouncementView>(k, *this,
+                                                      GameLogic::RewardSystem::AnnouncementViewTemplate());
+  BindView<GameLogic::RewardSystem::AnnouncementContentView>(
+      k, *this, GameLogic::RewardSystem::AnnouncementContentViewTemplate());
+  BindView<GameLogic::PetBubbleSystem::PetConversationContentView>(
+      k, *this, GameLogic::PetBubbleSystem::PetConversationContentViewTemplate());
+  BindView<GameLogic::PetRoomSystem::InvisibleTouchView>(
+      k, *this, GameLogic::PetRoomSystem::InvisibleTouchViewTemplate());
+  BindView<GameLogic::PetBubbleSystem::IncreasePetIntimacyEffectView>(
+      k, *this, GameLogic::PetBubbleSystem::IncreasePetIntimacyEffectViewTemplate());
+  BindView<GameLogic::PetBubbleSystem::BubbleGameTimerView>(
+      k, *this, GameLogic::PetBubbleSystem::BubbleGameTimerViewTemplate());
+  BindView<GameLogic::PetBubbleSystem::PetTouchingGameView>(
+      k, *this, GameLogic::PetBubbleSystem::PetTouchingGameViewTemplate());
+  BindView<GameLogic::PetBubbleSystem::PreparePreparingPetTouchingView>(
+      k, *this, GameLogic::PetBubbleSystem::PreparePreparingPetTouchingViewTemplate());
+  BindView<GameLogic::PetBubbleSystem::TeasingGameBarView>(
+      k, *this, GameLogic::PetBubbleSystem::TeasingGameBarViewTemplate());
+  BindView<GameLogic::RewardSystem::SeasonPassView>(k, *this,
+                                                    GameLogic::RewardSystem::SeasonPassViewTemplate());
+  BindView<GameLogic::RewardSystem::SeasonPassConfirmDialogView>(
+      k, *this, GameLogic::RewardSystem::SeasonPassConfirmDialogViewTemplate());
+  BindView<GameLogic::IAPSystem::GaShaPonRoomView>(k, *this,
+                                                   GameLogic::IAPSystem::GaShaPonRoomViewTemplate());
+  BindView<GameLogic::IAPSystem::DiamondDrawApparelPanelView>(
+      k, *this, GameLogic::IAPSystem::DiamondDrawApparelPanelViewTemplate());
+  BindView<GameLogic::IAPSystem::DiamondDrawPetPanelView>(
+      k, *this, GameLogic::IAPSystem::DiamondDrawPetPanelViewTemplate());
+  BindView<GameLogic::IAPSystem::YarnDrawApparelPanelView>(
+      k, *this, GameLogic::IAPSystem::YarnDrawApparelPanelViewTemplate());
+  BindView<GameLogic::IAPSystem::YarnDrawPetPanelView>(k, *this,
+                                                       GameLogic::IAPSystem::YarnDrawPetPanelViewTemplate());
+  BindView<GameLogic::IAPSystem::GaShaPonProbabilityTablesView>(
+      k, *this, GameLogic::IAPSystem::GaShaPonProbabilityTablesViewTemplate());
+  BindView<GameLogic::RewardSystem::MileStoneTipView>(k, *this,
+                                                      GameLogic::RewardSystem::MileStoneTipViewTemplate());
+  BindView<GameLogic::AchievementSystem::AchievementContentPool>(
+      k, *this, GameLogic::AchievementSystem::AchievementContentPoolTemplate());
+  BindView<GameUI::PetCamera>(k, *this, GameUI::PetCameraTemplate());
+  BindView<GameLogic::PetRoomSystem::PetRoomView>(k, *this, GameLogic::PetRoomSystem::PetRoomViewTemplate());
+  BindView<GameLogic::FacilitySystem::ParkAnimatorPlayer>(
+      k, *this, GameLogic::FacilitySystem::ParkAnimatorPlayerTemplate());
+  BindView<GameUI::FreeMoveCamera>(k, *this, GameUI::FreeMoveCameraTemplate());
+  BindView<GameLogic::FacilitySystem::MoveBoundary>(k, *this,
+                                                    GameLogic::FacilitySystem::MoveBoundaryTemplate());
+  BindView<GameLogic::PetRoomSystem::PetViewRootTable>(k, *this,
+                                                       GameLogic::PetRoomSystem::PetViewRootTableTemplate());
+  BindView<GameLogic::FacilitySystem::AreaGroupSlot>(k, *this,
+                                                     GameLogic::FacilitySystem::AreaGroupSlotTemplate());
+  BindView<GameLogic::FacilitySystem::UnlockAreaGroupParkView>(
+      k, *this, GameLogic::FacilitySystem::UnlockAreaGroupParkViewTemplate());
+  BindView<GameLogic::ApparelSystem::ApparelPetCamera>(k, *this,
+                                                       GameLogic::ApparelSystem::ApparelPetCameraTemplate());
+  BindView<GameLogic::ApparelSystem::ApparelRoomPetView>(
+      k, *this, GameLogic::ApparelSystem::ApparelRoomPetViewTemplate());
+  BindView<GameLogic::ApparelSystem::OutfitPetView>(k, *this,
+                                                    GameLogic::ApparelSystem::OutfitPetViewTemplate());
+  BindView<GameLogic::PetSlotSystem::ChangePetSlotParentView>(
+      k, *this, GameLogic::PetSlotSystem::ChangePetSlotParentViewTemplate());
+  ToTemplate(k.Bind<PetRoom::TouchRayCast>(), PetRoom::TouchRayCastTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, PetRoom::TouchRayCast& view) {
+        view.SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>(), "TouchRayCast");
+      });
   // Apparel room and photo mode.
   k.Bind<Apparel::ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<Apparel::ApparelRoomBackgroundCanvasBuilder>().ToSelf().InSingletonScope();

@@ -4,6 +4,7 @@
 
 namespace GameLogic::PetBubbleSystem {
 
+ENGINE_DI_FACTORY(PetBubblePresenter)
 ENGINE_DI_FACTORY(PetAwardCreditEventHandler)
 ENGINE_DI_FACTORY(PetBubbleSetter)
 

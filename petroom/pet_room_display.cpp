@@ -3,6 +3,7 @@
 #include "bubbles/pet_bubble_setters.h"
 #include "engine/container/factory.h"
 #include "facilities/facility_room_setters.h"
+#include "petroom/builders/pet_room_builders.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_stand_ins.h"
@@ -12,16 +13,18 @@
 
 namespace GameLogic::PetRoomSystem {
 
-PetRoomRootHandler::PetRoomRootHandler(std::shared_ptr<PetRoomRoot> rootView,
-                                       std::shared_ptr<CompositePetViewContainer> compositePetViewContainer,
-                                       std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder)
+PetRoomRootHandler::PetRoomRootHandler(
+    std::shared_ptr<PetRoomRoot> rootView,
+    std::shared_ptr<CompositePetViewContainer> compositePetViewContainer,
+    std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder)
     : rootView_(std::move(rootView)),
       compositePetViewContainer_(std::move(compositePetViewContainer)),
       getPlayerPetListProtocolHolder_(std::move(getPlayerPetListProtocolHolder)) {}
 
 void PetRoomRootHandler::Open() {
   rootView_->Show();
-  compositePetViewContainer_->SetActivePetBySlotIds(getPlayerPetListProtocolHolder_->GetActivationSlotIndex());
+  compositePetViewContainer_->SetActivePetBySlotIds(
+      getPlayerPetListProtocolHolder_->GetActivationSlotIndex());
 }
 
 void PetRoomRootHandler::Close() {
@@ -32,9 +35,11 @@ void PetRoomRootHandler::Close() {
 DisplayPetRoomFacade::DisplayPetRoomFacade(
     std::shared_ptr<PetRoomRootHandler> petRoomRootHandler,
     std::shared_ptr<FacilitySystem::FacilityStatusInitializer> facilityStatusInitializer,
-    std::shared_ptr<PetStatusInitializer> petStatusInitializer, std::shared_ptr<TouchScreenSwitcher> touchScreenSwitcher,
+    std::shared_ptr<PetStatusInitializer> petStatusInitializer,
+    std::shared_ptr<TouchScreenSwitcher> touchScreenSwitcher,
     std::shared_ptr<PetBubbleSystem::PetAwardCreditEventHandler> petAwardCreditEventHandler,
-    std::shared_ptr<PetSlotSystem::SelectPetControl> selectPetControl, std::shared_ptr<GameUI::GameCanvas> petRoomCanvas)
+    std::shared_ptr<PetSlotSystem::SelectPetControl> selectPetControl,
+    std::shared_ptr<GameUI::GameCanvas> petRoomCanvas)
     : petRoomRootHandler_(std::move(petRoomRootHandler)),
       facilityStatusInitializer_(std::move(facilityStatusInitializer)),
       petStatusInitializer_(std::move(petStatusInitializer)),

@@ -47,17 +47,19 @@ ENGINE_DI_FACTORY_DECL(PetRoomRootHandler)
 
 class DisplayPetRoomFacade {
  public:
-  using Inject = Engine::DI::Deps<PetRoomRootHandler, FacilitySystem::FacilityStatusInitializer,
-                                  PetStatusInitializer, TouchScreenSwitcher,
-                                  PetBubbleSystem::PetAwardCreditEventHandler, PetSlotSystem::SelectPetControl,
-                                  Engine::DI::Tagged<GameUI::GameCanvas, GameUI::PetRoomCanvasTag>>;
-  DisplayPetRoomFacade(std::shared_ptr<PetRoomRootHandler> petRoomRootHandler,
-                       std::shared_ptr<FacilitySystem::FacilityStatusInitializer> facilityStatusInitializer,
-                       std::shared_ptr<PetStatusInitializer> petStatusInitializer,
-                       std::shared_ptr<TouchScreenSwitcher> touchScreenSwitcher,
-                       std::shared_ptr<PetBubbleSystem::PetAwardCreditEventHandler> petAwardCreditEventHandler,
-                       std::shared_ptr<PetSlotSystem::SelectPetControl> selectPetControl,
-                       std::shared_ptr<GameUI::GameCanvas> petRoomCanvas);
+  using Inject =
+      Engine::DI::Deps<PetRoomRootHandler, FacilitySystem::FacilityStatusInitializer, PetStatusInitializer,
+                       TouchScreenSwitcher, PetBubbleSystem::PetAwardCreditEventHandler,
+                       PetSlotSystem::SelectPetControl,
+                       Engine::DI::Tagged<GameUI::GameCanvas, GameUI::PetRoomCanvasTag>>;
+  DisplayPetRoomFacade(
+      std::shared_ptr<PetRoomRootHandler> petRoomRootHandler,
+      std::shared_ptr<FacilitySystem::FacilityStatusInitializer> facilityStatusInitializer,
+      std::shared_ptr<PetStatusInitializer> petStatusInitializer,
+      std::shared_ptr<TouchScreenSwitcher> touchScreenSwitcher,
+      std::shared_ptr<PetBubbleSystem::PetAwardCreditEventHandler> petAwardCreditEventHandler,
+      std::shared_ptr<PetSlotSystem::SelectPetControl> selectPetControl,
+      std::shared_ptr<GameUI::GameCanvas> petRoomCanvas);
   // The room again after a mini-game: root and cats, facilities, cats back to area 0, touch, the selected
   // cat's experience, the room's canvas and the coin-bubble timers.
   void ShowPetRoom();

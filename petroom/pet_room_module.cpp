@@ -2,12 +2,13 @@
 
 #include <memory>
 
+#include "framework/audio/audio_players.h"
 #include "framework/call_recorder.h"
 #include "petroom/activity/activity_button_facade.h"
 #include "petroom/activity/activity_button_presenter.h"
 #include "petroom/activity/activity_button_setter.h"
 #include "petroom/activity/activity_menu_view.h"
-#include "framework/audio/audio_players.h"
+#include "petroom/builders/pet_room_builders.h"
 #include "petroom/function/function_button_model.h"
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/function/function_button_setter.h"

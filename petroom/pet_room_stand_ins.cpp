@@ -2,18 +2,8 @@
 
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
-#include "engine/core/transform.h"
-#include "petroom/function/function_ui_view.h"
-#include "ui/cameras/pet_room_camera.h"
-#include "ui/canvases/game_canvas.h"
-#include "ui/settings/setting_ui.h"
 
 namespace GameLogic::PetRoomSystem {
-
-Engine::ObjectTemplate PetRoomRootTemplate() {
-  return Engine::ObjectTemplate("PetRoomRoot",
-                                [](Engine::GameObject& object) { object.AddComponent<PetRoomRoot>(); });
-}
 
 Engine::ObjectTemplate IntroVirtualCameraTemplate() {
   return Engine::ObjectTemplate(
@@ -25,72 +15,14 @@ Engine::ObjectTemplate RoundaboutCameraTemplate() {
                                 [](Engine::GameObject& object) { object.AddComponent<RoundaboutCamera>(); });
 }
 
-PetRoomBuilder::PetRoomBuilder(std::shared_ptr<PetRoomRoot> root,
-                               std::shared_ptr<GameUI::GameCanvas> petRoomCanvas,
-                               std::shared_ptr<GameUI::GameCanvas> petRoomEffectCanvas,
-                               std::shared_ptr<GameUI::GameCanvas> apparelRoomCanvas,
-                               std::shared_ptr<GameUI::GameCanvas> apparelRoomBackgroundCanvas,
-                               std::shared_ptr<GameUI::PetRoomCamera> petRoomCamera)
-    : root_(std::move(root)),
-      petRoomCanvas_(std::move(petRoomCanvas)),
-      petRoomEffectCanvas_(std::move(petRoomEffectCanvas)),
-      apparelRoomCanvas_(std::move(apparelRoomCanvas)),
-      apparelRoomBackgroundCanvas_(std::move(apparelRoomBackgroundCanvas)),
-      petRoomCamera_(std::move(petRoomCamera)) {}
-
-void PetRoomBuilder::Build() {
-  root_->SetUp();
-  AddAndSetUp_(*petRoomCanvas_);
-  AddAndSetUp_(*petRoomEffectCanvas_);
-  AddAndSetUp_(*apparelRoomCanvas_);
-  AddAndSetUp_(*apparelRoomBackgroundCanvas_);
-  AddAndSetUp_(*petRoomCamera_);
+Engine::ObjectTemplate TouchRayCastTemplate() {
+  return Engine::ObjectTemplate("TouchRayCast",
+                                [](Engine::GameObject& object) { object.AddComponent<TouchRayCast>(); });
 }
 
-void PetRoomBuilder::AddAndSetUp_(GameFramework::SceneObjectViewBase& view) {
-  root_->AddChild(view);
-  view.SetUp();
-}
-
-PetRoomCanvasBuilder::PetRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> petRoomCanvas,
-                                           std::shared_ptr<GameUI::GameCamera> uiCamera,
-                                           std::shared_ptr<FunctionUIView> functionUIView,
-                                           std::shared_ptr<GameUI::ISettingUIView> settingUIView)
-    : petRoomCanvas_(std::move(petRoomCanvas)),
-      uiCamera_(std::move(uiCamera)),
-      functionUIView_(std::move(functionUIView)),
-      settingUIView_(std::move(settingUIView)) {}
-
-void PetRoomCanvasBuilder::BuildPetRoomCanvas() {
-  petRoomCanvas_->SetUp();
-  petRoomCanvas_->SetGameCamera(*uiCamera_);
-  petRoomCanvas_->SetCanvasDistance(1.0f);
-  petRoomCanvas_->SetOrderInLayer(1);
-  petRoomCanvas_->SetCanvasName("PetRoomCanvas");
-  GameUI::AddViewAndSetUp(*petRoomCanvas_, functionUIView_);
-  GameUI::AddViewAndSetUp(*petRoomCanvas_, settingUIView_);
-}
-
-PetRoomEffectCanvasBuilder::PetRoomEffectCanvasBuilder(
-    std::shared_ptr<GameUI::GameCanvas> petRoomEffectCanvas,
-    std::shared_ptr<GameUI::PetRoomCamera> petRoomCamera)
-    : petRoomEffectCanvas_(std::move(petRoomEffectCanvas)), petRoomCamera_(std::move(petRoomCamera)) {}
-
-void PetRoomEffectCanvasBuilder::Build() {
-  petRoomEffectCanvas_->SetUp();
-  petRoomEffectCanvas_->SetGameCamera(petRoomCamera_->GetCamera());
-  petRoomEffectCanvas_->SetCanvasDistance(3.5f);
-  petRoomEffectCanvas_->SetOrderInLayer(0);
-  petRoomEffectCanvas_->SetCanvasName("PetRoomEffectCanvas");
-}
-
-ENGINE_DI_FACTORY(PetRoomBuilder)
-ENGINE_DI_FACTORY(PetRoomCanvasBuilder)
-ENGINE_DI_FACTORY(PetRoomEffectCanvasBuilder)
 ENGINE_DI_FACTORY(TouchScreenSwitcher)
 ENGINE_DI_FACTORY(PetRoomPresenter)
 ENGINE_DI_FACTORY(PetRoomLevelUpPerformanceEventSetter)
 ENGINE_DI_FACTORY(SpecialAwardCardSetter)
-ENGINE_DI_FACTORY(TouchRayCast)
 
 }  // namespace GameLogic::PetRoomSystem

@@ -1,5 +1,6 @@
 #pragma once
-// The cat selection, slot change and game entry features the pet room sets up and ticks; stand-ins until they land, recording their calls.
+// The cat selection, slot change and game entry features the pet room sets up and ticks; stand-ins until they
+// land, recording their calls.
 #include <fmt/format.h>
 
 #include <memory>

@@ -26,7 +26,8 @@ ActivityButtonFacade::ActivityButtonFacade(
 
 void ActivityButtonFacade::SetUp() {
   activityButtonPresenter_->SetUp();
-  exitAction_ = activityButtonPresenter_->RegisterOnClickRotatableCameraButton([this] { OnClickExitActivityMenu_(); });
+  exitAction_ =
+      activityButtonPresenter_->RegisterOnClickRotatableCameraButton([this] { OnClickExitActivityMenu_(); });
 }
 
 void ActivityButtonFacade::OpenFreeMoveCameraMode() {

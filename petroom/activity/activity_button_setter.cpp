@@ -16,7 +16,8 @@ ActivityButtonSetter::ActivityButtonSetter(std::shared_ptr<ActivityButtonFacade>
 
 void ActivityButtonSetter::SetUp() {
   activityButtonFacade_->SetUp();
-  selectGame_ = activityButtonPresenter_->RegisterOnClickSelectGameButtonEvent([this] { selectGameFacade_->Show(); });
+  selectGame_ =
+      activityButtonPresenter_->RegisterOnClickSelectGameButtonEvent([this] { selectGameFacade_->Show(); });
 }
 
 void ActivityButtonSetter::OnUpdate(float deltaTime) { activityButtonFacade_->OnUpdate(deltaTime); }

@@ -16,7 +16,8 @@ class ActivityButtonPresenter;
 
 class ActivityButtonSetter {
  public:
-  using Inject = Engine::DI::Deps<ActivityButtonFacade, ActivityButtonPresenter, PetSlotSystem::SelectGameFacade>;
+  using Inject =
+      Engine::DI::Deps<ActivityButtonFacade, ActivityButtonPresenter, PetSlotSystem::SelectGameFacade>;
   ActivityButtonSetter(std::shared_ptr<ActivityButtonFacade> activityButtonFacade,
                        std::shared_ptr<ActivityButtonPresenter> activityButtonPresenter,
                        std::shared_ptr<PetSlotSystem::SelectGameFacade> selectGameFacade);

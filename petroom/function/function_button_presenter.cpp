@@ -76,9 +76,13 @@ void FunctionButtonPresenter::Hide() { functionUiView_->Hide(); }
 void FunctionButtonPresenter::SetNewFacilityHintObjectActive(bool active) {
   functionUiView_->SetNewFacilityHintObjectActive(active);
 }
-void FunctionButtonPresenter::SetNewAchievementHint(bool active) { functionUiView_->SetNewAchievementHint(active); }
+void FunctionButtonPresenter::SetNewAchievementHint(bool active) {
+  functionUiView_->SetNewAchievementHint(active);
+}
 void FunctionButtonPresenter::SetSeasonPassHint(bool active) { functionUiView_->SetSeasonPassHint(active); }
-void FunctionButtonPresenter::SetAnnouncementHint(bool active) { functionUiView_->SetAnnouncementHint(active); }
+void FunctionButtonPresenter::SetAnnouncementHint(bool active) {
+  functionUiView_->SetAnnouncementHint(active);
+}
 
 void FunctionButtonPresenter::OpenAdButton() { functionUiView_->SetAdvertisingButtonActive(true); }
 void FunctionButtonPresenter::SetAdvertisingButtonMaskActive(bool active) {

@@ -92,17 +92,23 @@ Engine::Subscription FunctionUIView::RegisterOnClickAnnouncementButton(Action ac
   return announcementButton_->RegisterOnClick(std::move(action));
 }
 
-void FunctionUIView::SetNewFacilityHintObjectActive(bool active) { newFacilityHintObject_->SetActive(active); }
+void FunctionUIView::SetNewFacilityHintObjectActive(bool active) {
+  newFacilityHintObject_->SetActive(active);
+}
 void FunctionUIView::SetNewAchievementHint(bool active) { newAchievementHintObject_->SetActive(active); }
 void FunctionUIView::SetSeasonPassHint(bool active) { seasonPassHintObject_->SetActive(active); }
 void FunctionUIView::SetAnnouncementHint(bool active) { announcementHintObject_->SetActive(active); }
 
 void FunctionUIView::SetAdvertisingButtonActive(bool active) { advertisingButton_->SetActive(active); }
-void FunctionUIView::SetAdvertisingButtonMaskActive(bool active) { advertisingButton_->SetMaskActive(active); }
+void FunctionUIView::SetAdvertisingButtonMaskActive(bool active) {
+  advertisingButton_->SetMaskActive(active);
+}
 void FunctionUIView::SetAdvertisingButtonTimeText(const std::string& text) {
   advertisingButton_->SetTimeText(text);
 }
-void FunctionUIView::SetAdvertisingButtonTimeActive(bool active) { advertisingButton_->SetTimeActive(active); }
+void FunctionUIView::SetAdvertisingButtonTimeActive(bool active) {
+  advertisingButton_->SetTimeActive(active);
+}
 void FunctionUIView::SetAdvertisingButtonResetTimeText(const std::string& text) {
   advertisingButton_->SetResetTimeText(text);
 }
@@ -137,10 +143,12 @@ Engine::ObjectTemplate FunctionUIViewTemplate() {
     parts.advertisingButton = ad.AddComponent<AdsSystem::AdvertisingButtonView>();
     parts.takePhotoButton = GameUI::CreateUIButton(object, "takePhotoButton_");
     parts.seasonPassButton = GameUI::CreateUIButton(object, "seasonPassButton_");
-    parts.newFacilityHintObject = &parts.facilityButton->GetGameObject().CreateChild("newFacilityHintObject_");
+    parts.newFacilityHintObject =
+        &parts.facilityButton->GetGameObject().CreateChild("newFacilityHintObject_");
     parts.newAchievementHintObject =
         &parts.achievementButton->GetGameObject().CreateChild("newAchievementHintObject_");
-    parts.seasonPassHintObject = &parts.seasonPassButton->GetGameObject().CreateChild("seasonPassHintObject_");
+    parts.seasonPassHintObject =
+        &parts.seasonPassButton->GetGameObject().CreateChild("seasonPassHintObject_");
     parts.announcementHintObject =
         &parts.announcementButton->GetGameObject().CreateChild("announcementHintObject_");
     // The announcement mark starts hidden in the editor; the board shows it when there is news.

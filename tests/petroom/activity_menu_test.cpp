@@ -54,8 +54,10 @@ TEST(ActivityMenuView, StartsHiddenMovesUnderItsNewParentAndCanIgnoreEveryClick)
 struct PresenterRig {
   PresenterRig() {
     presenter->SetUp();
-    reports.push_back(escape->RegisterOnClickSelectGameEvent([this] { recorder->Record("Escape.SelectGame"); }));
-    reports.push_back(escape->RegisterOnClickApparelRoomButtonEvent([this] { recorder->Record("Escape.Apparel"); }));
+    reports.push_back(
+        escape->RegisterOnClickSelectGameEvent([this] { recorder->Record("Escape.SelectGame"); }));
+    reports.push_back(
+        escape->RegisterOnClickApparelRoomButtonEvent([this] { recorder->Record("Escape.Apparel"); }));
     reports.push_back(
         escape->RegisterOnClickExitActivityMenuButtonEvent([this] { recorder->Record("Escape.ExitMenu"); }));
   }
@@ -71,8 +73,10 @@ struct PresenterRig {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<TestSupport::FakeActivityMenuView> view =
       std::make_shared<TestSupport::FakeActivityMenuView>(recorder);
-  std::shared_ptr<GetPlayerPetListProtocolHolder> petList = std::make_shared<GetPlayerPetListProtocolHolder>();
-  std::shared_ptr<GameUI::SelectPetEscapeObserver> escape = std::make_shared<GameUI::SelectPetEscapeObserver>();
+  std::shared_ptr<GetPlayerPetListProtocolHolder> petList =
+      std::make_shared<GetPlayerPetListProtocolHolder>();
+  std::shared_ptr<GameUI::SelectPetEscapeObserver> escape =
+      std::make_shared<GameUI::SelectPetEscapeObserver>();
   std::shared_ptr<ActivityButtonPresenter> presenter =
       std::make_shared<ActivityButtonPresenter>(view, petList, escape);
   std::vector<Engine::Subscription> reports;
@@ -99,18 +103,21 @@ TEST(ActivityButtonPresenter, OpensOnlyWhileCatZeroIsAtLevelTwoOrMoreEvenInTheBa
 TEST(ActivityButtonPresenter, ButtonsRunTheirActionThenReportToTheBackKey) {
   PresenterRig rig;
   auto game = rig.presenter->RegisterOnClickSelectGameButtonEvent([&] { rig.recorder->Record("game"); });
-  auto apparel = rig.presenter->RegisterOnClickEnterApparelRoomButtonEvent([&] { rig.recorder->Record("apparel"); });
+  auto apparel =
+      rig.presenter->RegisterOnClickEnterApparelRoomButtonEvent([&] { rig.recorder->Record("apparel"); });
   auto exit = rig.presenter->RegisterOnClickRotatableCameraButton([&] { rig.recorder->Record("exit"); });
   auto sw = rig.presenter->RegisterOnClickSwitchPetButtonEvent([&] { rig.recorder->Record("switch"); });
   for (const char* button : {"game", "apparel", "exit", "switch"}) rig.view->Press(button);
-  EXPECT_EQ(rig.recorder->Calls(), (Strings{"game", "Escape.SelectGame", "apparel", "Escape.Apparel",
-                                            "Menu.PlayExitButtonSound", "exit", "Escape.ExitMenu", "switch"}));
+  EXPECT_EQ(rig.recorder->Calls(),
+            (Strings{"game", "Escape.SelectGame", "apparel", "Escape.Apparel", "Menu.PlayExitButtonSound",
+                     "exit", "Escape.ExitMenu", "switch"}));
 }
 
 TEST(ActivityButtonPresenter, EnterFacilityModeLeavesTheMenuFirstThenEntersAndHides) {
   PresenterRig rig;
   auto exit = rig.presenter->RegisterOnClickRotatableCameraButton([&] { rig.recorder->Record("exit"); });
-  auto facility = rig.presenter->RegisterOnClickEnterFacilityModeButton([&] { rig.recorder->Record("facility"); });
+  auto facility =
+      rig.presenter->RegisterOnClickEnterFacilityModeButton([&] { rig.recorder->Record("facility"); });
   rig.presenter->EnterFacilityMode();
   EXPECT_EQ(rig.recorder->Calls(), (Strings{"exit", "facility", "Menu.Hide"}));
 }
@@ -126,8 +133,8 @@ struct FacadeRig : PresenterRig {
   std::shared_ptr<ActivityButtonFacade> facadePtr = std::make_shared<ActivityButtonFacade>(
       presenter, std::make_shared<GameLogic::PetSlotSystem::PetSlotButtonPresenter>(recorder),
       std::make_shared<GameLogic::PetSlotSystem::SelectPetPresenter>(recorder),
-      std::make_shared<GameUI::CameraSwitcher>(recorder), std::make_shared<GameFramework::Timer::EventInvoker>(),
-      block);
+      std::make_shared<GameUI::CameraSwitcher>(recorder),
+      std::make_shared<GameFramework::Timer::EventInvoker>(), block);
   ActivityButtonFacade& facade = *facadePtr;
   ActivityButtonSetter setter{facadePtr, presenter,
                               std::make_shared<GameLogic::PetSlotSystem::SelectGameFacade>(recorder)};
@@ -138,9 +145,9 @@ TEST(ActivityButtonFacade, TheExitBlocksTouchForExactlyTheClosingClip) {
   rig.view->Press("exit");
   EXPECT_TRUE(rig.block->shown);
   EXPECT_EQ(rig.recorder->Calls(),
-            (Strings{"Menu.PlayExitButtonSound", "SelectPetPresenter.PlayDownAnim", "Menu.DisableAllButtonAction",
-                     "PetSlotButtonPresenter.UnSelectAllActivationButtons", "CameraSwitcher.ActiveFreeMoveCamera",
-                     "Escape.ExitMenu"}));
+            (Strings{"Menu.PlayExitButtonSound", "SelectPetPresenter.PlayDownAnim",
+                     "Menu.DisableAllButtonAction", "PetSlotButtonPresenter.UnSelectAllActivationButtons",
+                     "CameraSwitcher.ActiveFreeMoveCamera", "Escape.ExitMenu"}));
   rig.setter.OnUpdate(0.25f);
   rig.setter.OnUpdate(0.125f);
   EXPECT_TRUE(rig.block->shown);
@@ -154,10 +161,9 @@ TEST(ActivityButtonFacade, FreeCameraModeWithoutTheBlockerClosesTheMenu) {
   FacadeRig rig;
   rig.facade.OpenFreeMoveCameraMode();
   EXPECT_FALSE(rig.block->shown);
-  EXPECT_EQ(rig.recorder->Calls(),
-            (Strings{"SelectPetPresenter.PlayDownAnim", "Menu.DisableAllButtonAction",
-                     "PetSlotButtonPresenter.UnSelectAllActivationButtons", "Menu.Hide",
-                     "CameraSwitcher.ActiveFreeMoveCamera"}));
+  EXPECT_EQ(rig.recorder->Calls(), (Strings{"SelectPetPresenter.PlayDownAnim", "Menu.DisableAllButtonAction",
+                                            "PetSlotButtonPresenter.UnSelectAllActivationButtons",
+                                            "Menu.Hide", "CameraSwitcher.ActiveFreeMoveCamera"}));
 }
 
 TEST(ActivityButtonSetter, TheSelectGameButtonOpensTheSelectGamePanel) {

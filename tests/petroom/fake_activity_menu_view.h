@@ -28,7 +28,9 @@ class FakeActivityMenuView : public GameLogic::PetRoomSystem::IActivityMenuView 
     recorder_->Record("Menu.Hide");
   }
   Engine::Subscription RegisterOnClickSelectGameButtonEvent(Action a) override { return On_("game", a); }
-  Engine::Subscription RegisterOnClickExitActivityMenuButtonEvent(Action a) override { return On_("exit", a); }
+  Engine::Subscription RegisterOnClickExitActivityMenuButtonEvent(Action a) override {
+    return On_("exit", a);
+  }
   Engine::Subscription RegisterOnClickEnterApparelRoomButtonEvent(Action a) override {
     return On_("apparel", a);
   }

@@ -12,14 +12,14 @@
 #include "engine/core/runtime.h"
 #include "engine/core/subscription.h"
 #include "engine/ui/event_system.h"
+#include "fake_activity_menu_view.h"
 #include "framework/call_recorder.h"
 #include "petroom/activity/activity_button_presenter.h"
-#include "fake_activity_menu_view.h"
 #include "petroom/function/function_button_model.h"
-#include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/function/function_button_setter.h"
 #include "petroom/function/function_ui_view.h"
+#include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "petslots/select_pet_room_setters.h"
 #include "rewards/announcement_facade.h"
@@ -61,8 +61,8 @@ struct BarRig {
   FunctionUIView* view = nullptr;
 };
 
-const Strings kTypedButtons{"facilityButton_",     "shopButton_",         "dailyRewardButton_",
-                            "achievementButton_",  "settingUIButton_",    "announcementButton_",
+const Strings kTypedButtons{"facilityButton_",     "shopButton_",        "dailyRewardButton_",
+                            "achievementButton_",  "settingUIButton_",   "announcementButton_",
                             "gaShaPonRoomButton_", "advertisingButton_", "takePhotoButton_"};
 
 TEST(FunctionUIView, SetUpHidesThreeHintMarksAndShowsExactlyTheGivenButtons) {
@@ -127,7 +127,9 @@ class FakeFunctionUIView : public IFunctionUIView {
   void SetAdvertisingButtonTimeActive(bool) override {}
   void SetAdvertisingButtonResetTimeText(const std::string&) override {}
   void SetAdvertisingButtonResetTimeActive(bool) override {}
-  void SetAdvertisingButtonClickAble(bool) override { recorder_->Record("Bar.SetAdvertisingButtonClickAble"); }
+  void SetAdvertisingButtonClickAble(bool) override {
+    recorder_->Record("Bar.SetAdvertisingButtonClickAble");
+  }
   void PlayClickButtonSound() override { recorder_->Record("Bar.PlayClickButtonSound"); }
 
  private:
@@ -160,22 +162,58 @@ TEST(FunctionButtonPresenter, OnlyFacilityAndPhotoClicksPlayTheClickSoundFirst) 
     std::function<Engine::Subscription(FunctionButtonPresenter&, std::function<void()>)> registration;
     bool sound;
   } cases[] = {
-      {"facility", [](FunctionButtonPresenter& p, std::function<void()> a) { return p.RegisterFacilityButtonOnClickEvent(std::move(a)); }, true},
-      {"photo", [](FunctionButtonPresenter& p, std::function<void()> a) { return p.RegisterOnClickTakePhotoButtonEvent(std::move(a)); }, true},
-      {"shop", [](FunctionButtonPresenter& p, std::function<void()> a) { return p.RegisterClickStoreButtonEvent(std::move(a)); }, false},
-      {"daily", [](FunctionButtonPresenter& p, std::function<void()> a) { return p.RegisterOnClickDailyRewardButtonEvent(std::move(a)); }, false},
-      {"achievement", [](FunctionButtonPresenter& p, std::function<void()> a) { return p.RegisterOnClickAchievementButtonEvent(std::move(a)); }, false},
-      {"setting", [](FunctionButtonPresenter& p, std::function<void()> a) { return p.RegisterOnClickSettingButtonEvent(std::move(a)); }, false},
-      {"gacha", [](FunctionButtonPresenter& p, std::function<void()> a) { return p.RegisterOnClickGaShaPonRoomButtonEvent(std::move(a)); }, false},
-      {"news", [](FunctionButtonPresenter& p, std::function<void()> a) { return p.RegisterOnClickAnnouncementButton(std::move(a)); }, false},
-      {"pass", [](FunctionButtonPresenter& p, std::function<void()> a) { return p.RegisterOnClickSeasonPassButton(std::move(a)); }, false},
+      {"facility",
+       [](FunctionButtonPresenter& p, std::function<void()> a) {
+         return p.RegisterFacilityButtonOnClickEvent(std::move(a));
+       },
+       true},
+      {"photo",
+       [](FunctionButtonPresenter& p, std::function<void()> a) {
+         return p.RegisterOnClickTakePhotoButtonEvent(std::move(a));
+       },
+       true},
+      {"shop",
+       [](FunctionButtonPresenter& p, std::function<void()> a) {
+         return p.RegisterClickStoreButtonEvent(std::move(a));
+       },
+       false},
+      {"daily",
+       [](FunctionButtonPresenter& p, std::function<void()> a) {
+         return p.RegisterOnClickDailyRewardButtonEvent(std::move(a));
+       },
+       false},
+      {"achievement",
+       [](FunctionButtonPresenter& p, std::function<void()> a) {
+         return p.RegisterOnClickAchievementButtonEvent(std::move(a));
+       },
+       false},
+      {"setting",
+       [](FunctionButtonPresenter& p, std::function<void()> a) {
+         return p.RegisterOnClickSettingButtonEvent(std::move(a));
+       },
+       false},
+      {"gacha",
+       [](FunctionButtonPresenter& p, std::function<void()> a) {
+         return p.RegisterOnClickGaShaPonRoomButtonEvent(std::move(a));
+       },
+       false},
+      {"news",
+       [](FunctionButtonPresenter& p, std::function<void()> a) {
+         return p.RegisterOnClickAnnouncementButton(std::move(a));
+       },
+       false},
+      {"pass",
+       [](FunctionButtonPresenter& p, std::function<void()> a) {
+         return p.RegisterOnClickSeasonPassButton(std::move(a));
+       },
+       false},
   };
   for (const auto& c : cases) {
     PresenterRig rig;
-    Engine::Subscription action =
-        c.registration(rig.presenter, [&rig] { rig.recorder->Record("action"); });
+    Engine::Subscription action = c.registration(rig.presenter, [&rig] { rig.recorder->Record("action"); });
     rig.view->Press(c.button);
-    EXPECT_EQ(rig.recorder->Calls(), c.sound ? (Strings{"Bar.PlayClickButtonSound", "action"}) : Strings{"action"})
+    EXPECT_EQ(rig.recorder->Calls(),
+              c.sound ? (Strings{"Bar.PlayClickButtonSound", "action"}) : Strings{"action"})
         << c.button;
   }
 }
@@ -192,7 +230,8 @@ TEST(FunctionButtonPresenter, TheAdClickRunsTheDisabledActionUntilTheAdsMakeItCl
   rig.view->Press("ad");
   rig.presenter.OpenAdButton();
   // The clickability stays with the presenter; the view's button is only shown.
-  EXPECT_EQ(rig.recorder->Calls(), (Strings{"disabled", "ad", "disabled", "Bar.SetAdvertisingButtonActive(true)"}));
+  EXPECT_EQ(rig.recorder->Calls(),
+            (Strings{"disabled", "ad", "disabled", "Bar.SetAdvertisingButtonActive(true)"}));
 }
 
 // The setter over the real presenter, the fake bar and recording features.
@@ -238,8 +277,7 @@ TEST(FunctionButtonSetter, EachButtonOpensItsFeatureAndAllButThePhotoCloseTheRoo
     const char* button;
     Strings calls;
   } cases[] = {
-      {"facility",
-       {"Bar.PlayClickButtonSound", "GameCurrencyDisplayer.HideAllCurrency", "Menu.Hide"}},
+      {"facility", {"Bar.PlayClickButtonSound", "GameCurrencyDisplayer.HideAllCurrency", "Menu.Hide"}},
       {"shop",
        {"NavigationMenuPresenter.Show", "NavigationMenuPresenter.OpenCurrentContent",
         "StoreEscapeObserver.OpenStoreEvent"}},

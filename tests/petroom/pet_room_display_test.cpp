@@ -12,6 +12,7 @@
 #include "facilities/facility_room_setters.h"
 #include "framework/call_recorder.h"
 #include "network/records/pet_records.h"
+#include "petroom/builders/pet_room_builders.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_stand_ins.h"
@@ -41,10 +42,11 @@ std::shared_ptr<GetPlayerPetListProtocolHolder> ThreeCats() {
 struct DisplayRig {
   DisplayRig() {
     root = PetRoomRootTemplate().InstantiateAs<PetRoomRoot>(runtime.CreateObject("Scene"));
-    canvas = GameUI::GameCanvasTemplate("PetRoomCanvas").InstantiateAs<GameUI::GameCanvas>(root->GetGameObject());
-    handler = std::make_shared<PetRoomRootHandler>(std::shared_ptr<PetRoomRoot>(std::shared_ptr<void>(), root),
-                                                   std::make_shared<CompositePetViewContainer>(recorder),
-                                                   ThreeCats());
+    canvas =
+        GameUI::GameCanvasTemplate("PetRoomCanvas").InstantiateAs<GameUI::GameCanvas>(root->GetGameObject());
+    handler = std::make_shared<PetRoomRootHandler>(
+        std::shared_ptr<PetRoomRoot>(std::shared_ptr<void>(), root),
+        std::make_shared<CompositePetViewContainer>(recorder), ThreeCats());
   }
   Engine::Runtime runtime;
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
@@ -68,7 +70,8 @@ TEST(DisplayPetRoomFacade, ShowsTheRoomInItsOrderAndTwiceLeavesTheSameRoom) {
   DisplayRig rig;
   DisplayPetRoomFacade facade(
       rig.handler, std::make_shared<GameLogic::FacilitySystem::FacilityStatusInitializer>(rig.recorder),
-      std::make_shared<PetStatusInitializer>(rig.recorder), std::make_shared<TouchScreenSwitcher>(rig.recorder),
+      std::make_shared<PetStatusInitializer>(rig.recorder),
+      std::make_shared<TouchScreenSwitcher>(rig.recorder),
       std::make_shared<GameLogic::PetBubbleSystem::PetAwardCreditEventHandler>(rig.recorder),
       std::make_shared<GameLogic::PetSlotSystem::SelectPetControl>(rig.recorder),
       std::shared_ptr<GameUI::GameCanvas>(std::shared_ptr<void>(), rig.canvas));

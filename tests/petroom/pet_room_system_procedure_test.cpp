@@ -15,20 +15,22 @@
 #include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/statemachine/state_machine.h"
+#include "framework/templates/template_binding.h"
+#include "petroom/activity/activity_menu_view.h"
 #include "petroom/definitions/pet_editor_settings.h"
+#include "petroom/fake_activity_menu_view.h"
+#include "petroom/function/function_ui_view.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_initializers.h"
-#include "petroom/activity/activity_menu_view.h"
-#include "petroom/function/function_ui_view.h"
 #include "petroom/pet_room_module.h"
-#include "petroom/fake_activity_menu_view.h"
+#include "petroom/pet_room_stand_ins.h"
 #include "slotgame/currency/game_currency_displayer.h"
-#include "ui/settings/setting_ui.h"
 #include "support/shipped_texts.h"
 #include "ui/allocation/allocation_tip_presenter.h"
 #include "ui/allocation/allocation_tip_view.h"
+#include "ui/settings/setting_ui.h"
 
 namespace {
 
@@ -68,14 +70,21 @@ struct ProcedureRig {
         .WhenTargetHas<GameLogic::PetRoomSystem::PetRoomStateMachine>();
     kernel->Bind<GameLogic::PetRoomSystem::CompositePetModel>().ToSelf().InSingletonScope();
     // What only the function bar's clicks reach.
-    kernel->Bind<GameUI::SettingUIFacade>().ToConstant(std::make_shared<GameUI::SettingUIFacade>(
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-        nullptr));
+    kernel->Bind<GameUI::SettingUIFacade>().ToConstant(
+        std::make_shared<GameUI::SettingUIFacade>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
     kernel->Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<TestSupport::FlagPetRoomBlock>());
     kernel->Bind<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>().ToConstant(
         std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>(
-            recorder, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-            nullptr, nullptr));
+            recorder, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr));
+    GameFramework::TemplateBindingExtension::ToTemplate(
+        kernel->Bind<GameLogic::PetRoomSystem::TouchRayCast>(),
+        GameLogic::PetRoomSystem::TouchRayCastTemplate(), "ProcedureRig")
+        .InSingletonScope()
+        .OnActivation([this](Engine::DI::Context&, GameLogic::PetRoomSystem::TouchRayCast& touch) {
+          touch.SetRecorder(recorder, "TouchRayCast");
+        });
     auto* view = GameUI::AllocationTipViewTemplate(allocationButtons)
                      .InstantiateAs<GameUI::AllocationTipView>(runtime.CreateObject("UpperCanvas"));
     view->SetUp();
