@@ -50,11 +50,17 @@ void PetRoomBuilder::Build() {
   petRoomRoot_->SetUp();
   // The pet room canvas, set up by the canvas builder already, is set up a second time here.
   for (GameFramework::SceneObjectViewBase* part :
-       {&ViewOf(petRoomCanvas_), &ViewOf(petRoomEffectCanvas_), &ViewOf(apparelRoomCanvas_), &ViewOf(apparelRoomBackgroundCanvas_), &ViewOf(petRoomCamera_), &ViewOf(petCamera_), &ViewOf(petRoomView_), &ViewOf(parkAnimatorPlayer_), &ViewOf(freeMoveCamera_), &ViewOf(touchRayCast_), &ViewOf(moveBoundary_), &ViewOf(petViewRootTable_), &ViewOf(areaGroupSlot_), &ViewOf(unlockAreaGroupParkView_)}) {
+       {&ViewOf(petRoomCanvas_), &ViewOf(petRoomEffectCanvas_), &ViewOf(apparelRoomCanvas_),
+        &ViewOf(apparelRoomBackgroundCanvas_), &ViewOf(petRoomCamera_), &ViewOf(petCamera_),
+        &ViewOf(petRoomView_), &ViewOf(parkAnimatorPlayer_), &ViewOf(freeMoveCamera_), &ViewOf(touchRayCast_),
+        &ViewOf(moveBoundary_), &ViewOf(petViewRootTable_), &ViewOf(areaGroupSlot_),
+        &ViewOf(unlockAreaGroupParkView_)}) {
     petRoomRoot_->AddChild(*part);
     part->SetUp();
   }
-  for (GameFramework::SceneObjectViewBase* part : {&ViewOf(apparelPetCamera_), &ViewOf(apparelRoomPetView_), &ViewOf(outfitPetView_), &ViewOf(changePetSlotParentView_)})
+  for (GameFramework::SceneObjectViewBase* part :
+       {&ViewOf(apparelPetCamera_), &ViewOf(apparelRoomPetView_), &ViewOf(outfitPetView_),
+        &ViewOf(changePetSlotParentView_)})
     petRoomRoot_->AddChild(*part);
 }
 

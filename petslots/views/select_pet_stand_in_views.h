@@ -1,5 +1,6 @@
 #pragma once
-// The cat selection's, slot change's and game entry's views as the room's builders place them, until they land.
+// The cat selection's, slot change's and game entry's views as the room's builders place them, until they
+// land.
 #include "engine/core/transform.h"
 #include "framework/bases/stand_in_views.h"
 

@@ -9,6 +9,7 @@
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
 #include "framework/application/exit_game.h"
 #include "framework/audio/audio_modules.h"
@@ -212,6 +213,13 @@ TEST(PetRoomSystemProcedure, SetsUpTheRoomFeaturesInItsFixedOrder) {
   EXPECT_EQ(rig.runtime.FindAny("ExitGameView/textContent_")->GetComponent<Engine::UI::Text>()->GetText(),
             "Leave the game?");
   EXPECT_TRUE(rig.runtime.FindAny("FunctionUIView/takePhotoButton_")->ActiveSelf());
+  // The function bar's and the activity menu's setters have wired their buttons.
+  rig.recorder->Clear();
+  auto& events = rig.runtime.Extension<Engine::UI::EventSystem>();
+  events.Click(*rig.runtime.FindAny("FunctionUIView/takePhotoButton_"));
+  rig.kernel->Get<GameLogic::PetRoomSystem::ActivityMenuView>()->Show();
+  events.Click(*rig.runtime.FindAny("ActivityMenuView/interactButton"));
+  EXPECT_EQ(rig.recorder->Calls(), (Strings{"ScreenShotFacade.Show", "SelectGameFacade.Show"}));
 }
 
 TEST(PetRoomSystemProcedure, DoesNothingPerFrameBeforeItsSetUp) {
