@@ -1,13 +1,20 @@
 #include "app/scene_modules.h"
 
+#include "achievements/achievement_setter.h"
 #include "achievements/achievement_status.h"
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/consume_treasure_record_handler.h"
 #include "achievements/record_table_finder.h"
+#include "achievements/views/achievement_stand_in_views.h"
+#include "ads/views/ads_stand_in_views.h"
+#include "apparel/apparel_room_setters.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
+#include "apparel/views/apparel_room_stand_in_views.h"
 #include "apparel/views/apparel_stand_ins.h"
 #include "bubbles/pet_bubble_presenter.h"
+#include "bubbles/pet_bubble_setters.h"
 #include "bubbles/views/bubble_stand_in_views.h"
+#include "bubbles/views/room_bubble_stand_in_views.h"
 #include "engine/core/console.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -22,6 +29,8 @@
 #include "facilities/area_unlock_initializer.h"
 #include "facilities/areas/area_stand_ins.h"
 #include "facilities/background_bag.h"
+#include "facilities/facility_room_setters.h"
+#include "facilities/views/facility_stand_in_views.h"
 #include "framework/application_folders.h"
 #include "framework/audio/audio_players.h"
 #include "framework/bases/views.h"
@@ -38,31 +47,40 @@
 #include "network/login/login_scene_facade.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
-#include "petroom/activity_button_presenter.h"
+#include "petroom/activity/activity_button_presenter.h"
+#include "petroom/builders/pet_room_builders.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
+#include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/composite_pet_view_container.h"
+#include "petroom/views/room_stand_in_views.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/rolling_pet_presenter.h"
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_presenter.h"
+#include "petslots/select_pet_room_setters.h"
 #include "petslots/switch_room_facade.h"
+#include "petslots/views/select_pet_stand_in_views.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
+#include "rewards/reward_room_setters.h"
 #include "rewards/views/reward_stand_ins.h"
+#include "rewards/views/room_reward_stand_in_views.h"
 #include "shop/additional_drawer_setter.h"
+#include "shop/gasha_pon_room_services.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/items_status_handler.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
 #include "shop/store_sprite_tags.h"
+#include "shop/views/gasha_pon_stand_in_views.h"
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/animation/love_award_presenter.h"
@@ -79,12 +97,15 @@
 #include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
+#include "tutorial/tutorial_room_setters.h"
 #include "tutorial/tutorial_stand_in_views.h"
 #include "ui/allocation/allocation_tip_presenter.h"
 #include "ui/allocation/allocation_tip_view.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/backkey/setting_ui_escape_observer.h"
+#include "ui/cameras/free_move_camera_facade.h"
 #include "ui/cameras/pet_camera.h"
+#include "ui/cameras/pet_room_camera_stand_ins.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/canvases/view_templates.h"
@@ -247,10 +268,8 @@ void PendingMainModule::Load() {
   BindView<GameUI::GameCanvas, GameLogic::GameSystem::GameSystemCanvasTag>(
       k, *this, GameUI::GameCanvasTemplate("GameSystemCanvas", Engine::UI::RenderMode::ScreenSpaceCamera));
   k.Bind<GameLogic::GameSystem::GameSystemBuilder>().ToSelf().InSingletonScope();
-  // Pet room: its root and builders.
-  BindView<PetRoom::PetRoomRootView>(k, *this, PetRoom::PetRoomRootViewTemplate());
+  // Pet room: its builders and touch switch.
   k.Bind<PetRoom::PetRoomCanvasBuilder>().ToSelf().InSingletonScope();
-  BindView<PetRoom::FunctionUIView>(k, *this, PetRoom::FunctionUIViewTemplate());
   k.Bind<PetRoom::PetRoomEffectCanvasBuilder>().ToSelf().InSingletonScope();
   // The room's walkable areas, until the area feature and the room module bind them.
   BindView<GameLogic::FacilitySystem::MoveBoundary>(k, *this,
@@ -259,12 +278,168 @@ void PendingMainModule::Load() {
                                                      GameLogic::FacilitySystem::AreaGroupSlotTemplate());
   // What the room's touch switch turns on and off.
   k.Bind<GameLogic::PetSlotSystem::RollingPetPresenter>().ToSelf().InSingletonScope();
-  k.Bind<GameUI::PetCamera>().ToSelf().InSingletonScope();
   // What the room's screen-layer switch shows and hides.
-  k.Bind<PetRoom::FunctionButtonPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::SelectPetPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetBubbleSystem::PetBubblePresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToSelf().InSingletonScope();
+  // The room features the pet room's procedure sets up and ticks, until each lands with its module.
+  {
+    namespace Facility = GameLogic::FacilitySystem;
+    namespace Reward = GameLogic::RewardSystem;
+    namespace Slot = GameLogic::PetSlotSystem;
+    namespace Bubble = GameLogic::PetBubbleSystem;
+    k.Bind<GameUI::FreeMoveCameraFacade>().ToSelf().InSingletonScope();
+    k.Bind<GameUI::CameraSwitcher>().ToSelf().InSingletonScope();
+    k.Bind<GameUI::HotKeyUIPresenter>().ToSelf().InSingletonScope();
+    k.Bind<GameUI::HotKeyButtonPresenter>().ToSelf().InSingletonScope();
+    k.Bind<PetRoom::SpecialAwardCardSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::FacilitySetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::EnterFacilityModeButtonSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::AreaUnLocker>().ToSelf().InSingletonScope();
+    k.Bind<Facility::FacilityHomePageSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::FacilityBagSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::FacilityPanelFacade>().ToSelf().InSingletonScope();
+    k.Bind<Facility::RotateFacilityPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::BackgroundBagSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::BuildBgFactory>().ToSelf().InSingletonScope();
+    k.Bind<Facility::BackgroundPanelHandler>().ToSelf().InSingletonScope();
+    k.Bind<Facility::RunToBgAreaSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::FacilityMarkLockViewer>().ToSelf().InSingletonScope();
+    k.Bind<Facility::SwitchAreaSetter>().ToSelf().InSingletonScope();
+    k.Bind<Facility::FacilityStatusInitializer>().ToSelf().InSingletonScope();
+    k.Bind<Reward::MileStoneAwardWithdrawal>().ToSelf().InSingletonScope();
+    k.Bind<Reward::DailyRewardUISetter>().ToSelf().InSingletonScope();
+    k.Bind<Reward::TreasureBoxPanelPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Reward::AnnouncementSetter>().ToSelf().InSingletonScope();
+    k.Bind<Reward::TreasureBoxGetterSwitchHandler>().ToSelf().InSingletonScope();
+    k.Bind<Reward::TreasureAwardAcquiredHandlerSwitcher>().ToSelf().InSingletonScope();
+    k.Bind<Reward::AnnouncementContentPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Reward::SeasonPassCommonAwardSetter>().ToSelf().InSingletonScope();
+    k.Bind<Apparel::ApparelUISetter>().ToSelf().InSingletonScope();
+    k.Bind<Apparel::OutfitUISetter>().ToSelf().InSingletonScope();
+    k.Bind<Apparel::ApparelPanelDressUpHandler>().ToSelf().InSingletonScope();
+    k.Bind<Apparel::ScreenShotSetter>().ToSelf().InSingletonScope();
+    k.Bind<Apparel::PetApparelBagSetter>().ToSelf().InSingletonScope();
+    k.Bind<Apparel::ScreenShotFacade>().ToSelf().InSingletonScope();
+    k.Bind<Shop::GaShaPonSetter>().ToSelf().InSingletonScope();
+    k.Bind<Shop::GaShaPonFacade>().ToSelf().InSingletonScope();
+    k.Bind<Shop::NavigationMenuPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Tutorial::SpotLightHintPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Tutorial::TouchUIPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Tutorial::TutorialFacade>().ToSelf().InSingletonScope();
+    k.Bind<Bubble::PetAwardCreditEventHandler>().ToSelf().InSingletonScope();
+    k.Bind<Bubble::PetBubbleSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectPetControl>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectPetSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectedPetAwardCreditStatusTimer>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectPetCreditPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::ChangePetSlotEffectHandler>().ToSelf().InSingletonScope();
+    k.Bind<Slot::ChangePetSlotEffectFacade>().ToSelf().InSingletonScope();
+    k.Bind<Slot::ChangePetSlotEffectSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::ChangePetSlotSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectGameSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::PetRoomActivationSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::PetCardPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::SelectGameFacade>().ToSelf().InSingletonScope();
+    k.Bind<GameLogic::AchievementSystem::AchievementSetter>().ToSelf().InSingletonScope();
+    k.Bind<GameLogic::AchievementSystem::AchievementHandler>().ToSelf().InSingletonScope();
+  }
+  // The views and room parts the pet room's builders place, until each lands with its module.
+  BindView<GameLogic::PetBubbleSystem::PetBubbleView>(k, *this,
+                                                      GameLogic::PetBubbleSystem::PetBubbleViewTemplate());
+  BindView<GameLogic::PetSlotSystem::SelectPetView>(k, *this,
+                                                    GameLogic::PetSlotSystem::SelectPetViewTemplate());
+  BindView<GameLogic::PetSlotSystem::PetSlotButtonView>(
+      k, *this, GameLogic::PetSlotSystem::PetSlotButtonViewTemplate());
+  BindView<GameLogic::RewardSystem::MilestoneView>(k, *this,
+                                                   GameLogic::RewardSystem::MilestoneViewTemplate());
+  BindView<GameLogic::RewardSystem::MileStoneManualView>(
+      k, *this, GameLogic::RewardSystem::MileStoneManualViewTemplate());
+  BindView<GameLogic::PetSlotSystem::SelectGameView>(k, *this,
+                                                     GameLogic::PetSlotSystem::SelectGameViewTemplate());
+  {
+    const Engine::ObjectTemplate homePage = GameLogic::FacilitySystem::FacilityHomePageViewTemplate();
+    ToSameTemplate(k.Bind<GameLogic::FacilitySystem::FacilityHomePageView>(), homePage).InSingletonScope();
+    ToSameTemplate(k.Bind<GameLogic::FacilitySystem::IFacilityHomePageView>(), homePage).InSingletonScope();
+  }
+  BindView<GameLogic::FacilitySystem::RotateFacilityView>(
+      k, *this, GameLogic::FacilitySystem::RotateFacilityViewTemplate());
+  BindView<GameLogic::FacilitySystem::FacilityBagView>(k, *this,
+                                                       GameLogic::FacilitySystem::FacilityBagViewTemplate());
+  BindView<GameLogic::FacilitySystem::BackgroundBagView>(
+      k, *this, GameLogic::FacilitySystem::BackgroundBagViewTemplate());
+  BindView<GameLogic::FacilitySystem::InstallFacilityView>(
+      k, *this, GameLogic::FacilitySystem::InstallFacilityViewTemplate());
+  BindView<GameLogic::FacilitySystem::EnterFacilityStoreView>(
+      k, *this, GameLogic::FacilitySystem::EnterFacilityStoreViewTemplate());
+  BindView<GameLogic::FacilitySystem::FacilityStoreView>(
+      k, *this, GameLogic::FacilitySystem::FacilityStoreViewTemplate());
+  BindView<GameLogic::FacilitySystem::BackgroundStoreView>(
+      k, *this, GameLogic::FacilitySystem::BackgroundStoreViewTemplate());
+  BindView<GameLogic::AchievementSystem::AchievementMenuView>(
+      k, *this, GameLogic::AchievementSystem::AchievementMenuViewTemplate());
+  BindView<GameLogic::AchievementSystem::AchievementManualView>(
+      k, *this, GameLogic::AchievementSystem::AchievementManualViewTemplate());
+  BindView<GameLogic::RewardSystem::DailyRewardPanelView>(
+      k, *this, GameLogic::RewardSystem::DailyRewardPanelViewTemplate());
+  BindView<GameLogic::RewardSystem::TodayDailyRewardView>(
+      k, *this, GameLogic::RewardSystem::TodayDailyRewardViewTemplate());
+  BindView<GameLogic::PetSlotSystem::ChangePetSlotView>(
+      k, *this, GameLogic::PetSlotSystem::ChangePetSlotViewTemplate());
+  BindView<GameLogic::AdsSystem::AdsUiView>(k, *this, GameLogic::AdsSystem::AdsUiViewTemplate());
+  BindView<GameLogic::AdsSystem::AdsPrizeWheelView>(k, *this,
+                                                    GameLogic::AdsSystem::AdsPrizeWheelViewTemplate());
+  BindView<GameLogic::RewardSystem::AnnouncementView>(k, *this,
+                                                      GameLogic::RewardSystem::AnnouncementViewTemplate());
+  BindView<GameLogic::RewardSystem::AnnouncementContentView>(
+      k, *this, GameLogic::RewardSystem::AnnouncementContentViewTemplate());
+  BindView<GameLogic::PetBubbleSystem::PetConversationContentView>(
+      k, *this, GameLogic::PetBubbleSystem::PetConversationContentViewTemplate());
+  BindView<GameLogic::PetBubbleSystem::IncreasePetIntimacyEffectView>(
+      k, *this, GameLogic::PetBubbleSystem::IncreasePetIntimacyEffectViewTemplate());
+  BindView<GameLogic::PetBubbleSystem::BubbleGameTimerView>(
+      k, *this, GameLogic::PetBubbleSystem::BubbleGameTimerViewTemplate());
+  BindView<GameLogic::PetBubbleSystem::PetTouchingGameView>(
+      k, *this, GameLogic::PetBubbleSystem::PetTouchingGameViewTemplate());
+  BindView<GameLogic::PetBubbleSystem::PreparePreparingPetTouchingView>(
+      k, *this, GameLogic::PetBubbleSystem::PreparePreparingPetTouchingViewTemplate());
+  BindView<GameLogic::PetBubbleSystem::TeasingGameBarView>(
+      k, *this, GameLogic::PetBubbleSystem::TeasingGameBarViewTemplate());
+  BindView<GameLogic::RewardSystem::SeasonPassView>(k, *this,
+                                                    GameLogic::RewardSystem::SeasonPassViewTemplate());
+  BindView<GameLogic::RewardSystem::SeasonPassConfirmDialogView>(
+      k, *this, GameLogic::RewardSystem::SeasonPassConfirmDialogViewTemplate());
+  BindView<GameLogic::IAPSystem::GaShaPonRoomView>(k, *this,
+                                                   GameLogic::IAPSystem::GaShaPonRoomViewTemplate());
+  BindView<GameLogic::IAPSystem::DiamondDrawApparelPanelView>(
+      k, *this, GameLogic::IAPSystem::DiamondDrawApparelPanelViewTemplate());
+  BindView<GameLogic::IAPSystem::DiamondDrawPetPanelView>(
+      k, *this, GameLogic::IAPSystem::DiamondDrawPetPanelViewTemplate());
+  BindView<GameLogic::IAPSystem::YarnDrawApparelPanelView>(
+      k, *this, GameLogic::IAPSystem::YarnDrawApparelPanelViewTemplate());
+  BindView<GameLogic::IAPSystem::YarnDrawPetPanelView>(k, *this,
+                                                       GameLogic::IAPSystem::YarnDrawPetPanelViewTemplate());
+  BindView<GameLogic::IAPSystem::GaShaPonProbabilityTablesView>(
+      k, *this, GameLogic::IAPSystem::GaShaPonProbabilityTablesViewTemplate());
+  BindView<GameLogic::RewardSystem::MileStoneTipView>(k, *this,
+                                                      GameLogic::RewardSystem::MileStoneTipViewTemplate());
+  BindView<GameLogic::AchievementSystem::AchievementContentPool>(
+      k, *this, GameLogic::AchievementSystem::AchievementContentPoolTemplate());
+  BindView<GameUI::PetCamera>(k, *this, GameUI::PetCameraTemplate());
+  BindView<GameLogic::PetRoomSystem::PetRoomView>(k, *this, GameLogic::PetRoomSystem::PetRoomViewTemplate());
+  BindView<GameLogic::FacilitySystem::ParkAnimatorPlayer>(
+      k, *this, GameLogic::FacilitySystem::ParkAnimatorPlayerTemplate());
+  BindView<GameUI::FreeMoveCamera>(k, *this, GameUI::FreeMoveCameraTemplate());
+  BindView<GameLogic::FacilitySystem::UnlockAreaGroupParkView>(
+      k, *this, GameLogic::FacilitySystem::UnlockAreaGroupParkViewTemplate());
+  BindView<GameLogic::ApparelSystem::ApparelPetCamera>(k, *this,
+                                                       GameLogic::ApparelSystem::ApparelPetCameraTemplate());
+  BindView<GameLogic::ApparelSystem::ApparelRoomPetView>(
+      k, *this, GameLogic::ApparelSystem::ApparelRoomPetViewTemplate());
+  BindView<GameLogic::ApparelSystem::OutfitPetView>(k, *this,
+                                                    GameLogic::ApparelSystem::OutfitPetViewTemplate());
+  BindView<GameLogic::PetSlotSystem::ChangePetSlotParentView>(
+      k, *this, GameLogic::PetSlotSystem::ChangePetSlotParentViewTemplate());
   // Apparel room and photo mode.
   k.Bind<Apparel::ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<Apparel::ApparelRoomBackgroundCanvasBuilder>().ToSelf().InSingletonScope();
@@ -321,10 +496,9 @@ void PendingMainModule::Load() {
   BindView<GameUI::IHotKeyButtonView>(k, *this, GameUI::HotKeyButtonViewTemplate());
   BindView<GameUI::HotKeyUIView>(k, *this, GameUI::HotKeyUIViewTemplate());
   BindView<GameUI::UIDebugView, Logging::AdsUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
-  // What the back key closes: the board, the daily panel, the activity menu and the pet card.
+  // What the back key closes: the board, the daily panel and the pet card.
   k.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::DailyRewardFacade>().ToSelf().InSingletonScope();
-  k.Bind<PetRoom::ActivityButtonPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToSelf().InSingletonScope();
   using namespace GameLogic::IAPSystem;
   using GameUI::SpriteWareHouse;
@@ -396,10 +570,8 @@ void PendingLoadingModule::Load() {
     using namespace GameLogic::PetRoomSystem;
     kernel.Bind<GetServerInfoQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetPlayerOwnedBGObjectInfoQueueCommand>().ToSelf().InSingletonScope();
-    kernel.Bind<PetRoomInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<PlayerOwnedBgObjectInfoInitializer>().ToSelf().InSingletonScope();
     kernel.Bind<GameLogic::FacilitySystem::BackgroundBagPresenter>().ToSelf().InSingletonScope();
-    kernel.Bind<ActivityButtonFacade>().ToSelf().InSingletonScope();
     // Until the room module binds it.
     kernel.Bind<CompositePetViewContainer>().ToSelf().InSingletonScope();
   }
@@ -475,10 +647,6 @@ void PendingMainModule::Update() {
   if (entryReported_ || !kernel_) return;
   entryReported_ = true;
   kernel_->Get<GameUI::DailyRewardEscapeObserver>()->DoNotNeedOpenDailyAwardPanel();
-  // Until the room's procedure makes them at its set-up: the room's cats, hidden until the room shows them.
-  auto cats = kernel_->Get<GameLogic::PetRoomSystem::CompositePetViewContainer>();
-  cats->Create(kernel_->Get<GameLogic::PetRoomSystem::PetInRoomAmountSetting>()->PetAmount);
-  cats->HideAllPets();
 }
 
 }  // namespace CatGame

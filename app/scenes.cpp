@@ -33,6 +33,7 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "petroom/pet_room_module.h"
 #include "petroom/pet_setting_module.h"
 #include "petroom/roomlevel/pet_room_level_module.h"
 #include "petroom/statemachine/pet_room_state_machine_module.h"
@@ -177,6 +178,9 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStateMachineModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetViewModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomLevelModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::PetRoomModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::HotKeyModule>();
   root.AddComponent<PendingMainModule>();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The pet bubbles' entry for other features.
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -13,6 +15,8 @@ class PetBubbleFacade : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PetBubbleFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PetBubbleFacade", std::move(recorder)) {}
+  void SetUp() { Record_("SetUp"); }
+  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
   void ResetBubbleOpenEventWithApplicationFocus() { Record_("ResetBubbleOpenEventWithApplicationFocus"); }
   void RegulateConversationBubbleEvent() { Record_("RegulateConversationBubbleEvent"); }
 };

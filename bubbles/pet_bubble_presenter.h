@@ -5,6 +5,11 @@
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
 
+namespace Engine {
+class Camera;
+class RectTransform;
+}  // namespace Engine
+
 namespace GameLogic::PetBubbleSystem {
 
 // Stand-in until the bubbles land: records its calls.
@@ -15,6 +20,21 @@ class PetBubblePresenter : public GameFramework::RecordingService {
       : RecordingService("PetBubblePresenter", std::move(recorder)) {}
   void Show() { Record_("Show"); }
   void Hide() { Record_("Hide"); }
+  // The effect canvas builder gives the bubbles their canvas and camera.
+  void SetCanvasRectTransform(Engine::RectTransform* rectTransform) {
+    canvasRect_ = rectTransform;
+    Record_("SetCanvasRectTransform");
+  }
+  void SetLookCanvasCamera(Engine::Camera* camera) {
+    lookCamera_ = camera;
+    Record_("SetLookCanvasCamera");
+  }
+  Engine::RectTransform* CanvasRectTransform() const { return canvasRect_; }
+  Engine::Camera* LookCanvasCamera() const { return lookCamera_; }
+
+ private:
+  Engine::RectTransform* canvasRect_ = nullptr;
+  Engine::Camera* lookCamera_ = nullptr;
 };
 ENGINE_DI_FACTORY_DECL(PetBubblePresenter)
 

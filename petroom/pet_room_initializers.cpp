@@ -5,6 +5,8 @@
 #include "engine/container/factory.h"
 #include "facilities/background_bag.h"
 #include "network/serverdata/persistent_data_steps.h"
+#include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/roomlevel/pet_room_presenter.h"
 
 namespace GameLogic::PetRoomSystem {
 
@@ -18,9 +20,17 @@ void PlayerOwnedBgObjectInfoInitializer::InitializePlayerOwnedBgObjectInfo() {
   }
   backgroundBagPresenter_->SetBag(std::move(bag));
 }
+PetRoomInitializer::PetRoomInitializer(
+    std::shared_ptr<PetRoomPresenter> petRoomPresenter,
+    std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder)
+    : petRoomPresenter_(std::move(petRoomPresenter)),
+      getPlayerPetListProtocolHolder_(std::move(getPlayerPetListProtocolHolder)) {}
+
+void PetRoomInitializer::InitializePetRoomData() {
+  petRoomPresenter_->DisplayPetByPetState(getPlayerPetListProtocolHolder_->GetInSlotPetState());
+}
 
 ENGINE_DI_FACTORY(PetRoomInitializer)
 ENGINE_DI_FACTORY(PlayerOwnedBgObjectInfoInitializer)
-ENGINE_DI_FACTORY(ActivityButtonFacade)
 
 }  // namespace GameLogic::PetRoomSystem

@@ -1,5 +1,8 @@
 #pragma once
 // The pet room's parts of the main scene's loading end.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,13 +21,20 @@ class BackgroundBagPresenter;
 
 namespace GameLogic::PetRoomSystem {
 
-// Stand-in until its feature lands: records its calls.
-class PetRoomInitializer : public GameFramework::RecordingService {
+class GetPlayerPetListProtocolHolder;
+class PetRoomPresenter;
+
+// Puts the cats the server's list places in room slots into those slots, once at the loading's end.
+class PetRoomInitializer {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetRoomInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetRoomInitializer", std::move(recorder)) {}
-  void InitializePetRoomData() { Record_("InitializePetRoomData"); }
+  using Inject = Engine::DI::Deps<PetRoomPresenter, GetPlayerPetListProtocolHolder>;
+  PetRoomInitializer(std::shared_ptr<PetRoomPresenter> petRoomPresenter,
+                     std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder);
+  void InitializePetRoomData();
+
+ private:
+  std::shared_ptr<PetRoomPresenter> petRoomPresenter_;
+  std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder_;
 };
 ENGINE_DI_FACTORY_DECL(PetRoomInitializer)
 
@@ -52,16 +62,6 @@ class PlayerOwnedBgObjectInfoInitializer {
       getSceneObjectDefineTableProtocolHolder_;
 };
 ENGINE_DI_FACTORY_DECL(PlayerOwnedBgObjectInfoInitializer)
-
-// Stand-in until its feature lands: records its calls.
-class ActivityButtonFacade : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit ActivityButtonFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("ActivityButtonFacade", std::move(recorder)) {}
-  void OpenFreeMoveCameraMode() { Record_("OpenFreeMoveCameraMode"); }
-};
-ENGINE_DI_FACTORY_DECL(ActivityButtonFacade)
 
 // Marks the parameters that get the room's state machine.
 struct PetRoomStateMachine {};

@@ -1,12 +1,20 @@
 #pragma once
-// The pet card as the lucky coin reads it, until the pet card lands: its level credit is never given a
-// value, so it reads 0.
+// The pet card, until it lands: records its calls, and its level credit is never given a value, so the
+// lucky coin reads 0.
+#include <memory>
+
 #include "engine/container/deps.h"
+#include "framework/call_recorder.h"
 
 namespace GameLogic::PetSlotSystem {
 
-class PetCardPresenter {
+class PetCardPresenter : public GameFramework::RecordingService {
  public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetCardPresenter(
+      std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>())
+      : RecordingService("PetCardPresenter", std::move(recorder)) {}
+  void Close() { Record_("Close"); }
   int GetLevelCredit() const { return maxCredit_; }
   void SetLevelCredit(int credit) { maxCredit_ = credit; }
 

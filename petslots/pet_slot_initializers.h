@@ -42,6 +42,7 @@ class PetSlotButtonPresenter : public GameFramework::RecordingService {
   explicit PetSlotButtonPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PetSlotButtonPresenter", std::move(recorder)) {}
   void SetActivationStatus(int slot) { Record_("SetActivationStatus(" + std::to_string(slot) + ")"); }
+  void UnSelectAllActivationButtons() { Record_("UnSelectAllActivationButtons"); }
 };
 ENGINE_DI_FACTORY_DECL(PetSlotButtonPresenter)
 

@@ -15,6 +15,7 @@ class SelectPetPresenter : public GameFramework::RecordingService {
       : RecordingService("SelectPetPresenter", std::move(recorder)) {}
   void Open() { Record_("Open"); }
   void Close() { Record_("Close"); }
+  void PlayDownAnim() { Record_("PlayDownAnim"); }
 };
 ENGINE_DI_FACTORY_DECL(SelectPetPresenter)
 

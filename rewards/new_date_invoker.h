@@ -1,5 +1,7 @@
 #pragma once
 // The new-day timer.
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -13,6 +15,7 @@ class NewDateInvoker : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit NewDateInvoker(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NewDateInvoker", std::move(recorder)) {}
+  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
   void CheckNewDateTimer() { Record_("CheckNewDateTimer"); }
   void ResetNewDateTimer() { Record_("ResetNewDateTimer"); }
 };

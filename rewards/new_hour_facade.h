@@ -1,5 +1,7 @@
 #pragma once
 // The six-hour timer.
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -13,6 +15,8 @@ class NewHourFacade : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit NewHourFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NewHourFacade", std::move(recorder)) {}
+  void SetUp() { Record_("SetUp"); }
+  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
   void CheckNewHourTimer() { Record_("CheckNewHourTimer"); }
   void WriteNewHourFileAfterCheck() { Record_("WriteNewHourFileAfterCheck"); }
   void ResetNewHourTimer() { Record_("ResetNewHourTimer"); }

@@ -1,5 +1,7 @@
 #pragma once
 // The rewards' parts of the main scene's loading end.
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 
@@ -68,6 +70,9 @@ class SeasonPassFacade : public GameFramework::RecordingService {
   explicit SeasonPassFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("SeasonPassFacade", std::move(recorder)) {}
   void InitializeSeasonPassInfoHint() { Record_("InitializeSeasonPassInfoHint"); }
+  void SetUp() { Record_("SetUp"); }
+  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+  void ShowPanelWithFunctionButton() { Record_("ShowPanelWithFunctionButton"); }
 };
 ENGINE_DI_FACTORY_DECL(SeasonPassFacade)
 

@@ -3,18 +3,21 @@
 #include <map>
 
 #include "engine/core/object_template.h"
+#include "framework/bases/views.h"
 #include "framework/toolkit/ranges.h"
-#include "ui/widgets/object_view.h"
 
 namespace GameLogic::FacilitySystem {
 
 // The walkable box of one area, local to its object.
-class MoveBoundary : public GameUI::ObjectView {
+class MoveBoundary : public GameFramework::SceneObjectViewBase {
  public:
   void SetCube(GameFramework::Cube cube) { cube_ = cube; }
   // The box in world space: the local pivot moved by the object's position, the size scaled by its scale.
   GameFramework::Cube GetWorldBoundary() const;
   float GetBoundaryPositionY() const;
+
+ protected:
+  void SetUpHook_() override {}
 
  private:
   GameFramework::Cube cube_;
@@ -23,11 +26,14 @@ class MoveBoundary : public GameUI::ObjectView {
 Engine::ObjectTemplate MoveBoundaryTemplate();
 
 // The move boxes by area id.
-class AreaGroupSlot : public GameUI::ObjectView {
+class AreaGroupSlot : public GameFramework::SceneObjectViewBase {
  public:
   void SetBoundary(int areaId, MoveBoundary* boundary) { boundaries_[areaId] = boundary; }
   // nullptr for an id no area has.
   MoveBoundary* GetBoundary(int areaId) const;
+
+ protected:
+  void SetUpHook_() override {}
 
  private:
   std::map<int, MoveBoundary*> boundaries_;

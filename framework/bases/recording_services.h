@@ -19,6 +19,20 @@ class RecordingLoopService : public RecordingService {
   void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
 };
 
+// A stand-in with a set-up only.
+class RecordingSetUpService : public RecordingService {
+ public:
+  using RecordingService::RecordingService;
+  void SetUp() { Record_("SetUp"); }
+};
+
+// A stand-in with a per-frame update only.
+class RecordingUpdateService : public RecordingService {
+ public:
+  using RecordingService::RecordingService;
+  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+};
+
 // A stand-in whose queries answer an empty list of ids.
 class RecordingIdListService : public RecordingService {
  public:

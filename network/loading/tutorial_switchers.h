@@ -5,6 +5,7 @@
 
 #include "engine/container/deps.h"
 // The container needs the complete types of the whole graph.
+#include "petroom/activity/activity_button_facade.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/views/composite_pet_view_container.h"

@@ -2,7 +2,7 @@
 
 #include "bubbles/pet_bubble_presenter.h"
 #include "engine/container/factory.h"
-#include "petroom/activity_button_presenter.h"
+#include "petroom/activity/activity_button_presenter.h"
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petslots/select_pet_presenter.h"

@@ -19,12 +19,14 @@ namespace GameLogic::PetRoomSystem {
 
 void PetRoomLevelModule::Load() {
   auto& kernel = *kernel_;
-  ToTemplate(kernel.Bind<IPetRoomLevelUIView>(), PetRoomLevelUiViewTemplate())
+  // One bar, reached through its interface and, by the canvas builder, as the view it is.
+  const Engine::ObjectTemplate levelBar = PetRoomLevelUiViewTemplate();
+  ToSameTemplate(kernel.Bind<PetRoomLevelUiView>(), levelBar)
       .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, IPetRoomLevelUIView& view) {
-        if (auto* bar = dynamic_cast<PetRoomLevelUiView*>(&view))
-          bar->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      .OnActivation([](Engine::DI::Context& context, PetRoomLevelUiView& bar) {
+        bar.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
       });
+  ToSameTemplate(kernel.Bind<IPetRoomLevelUIView>(), levelBar).InSingletonScope();
   kernel.Bind<PetRoomLevelUIPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<PetRoomPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<GetPetRoomInfoProtocolHolder>().ToSelf().InSingletonScope();
@@ -39,7 +41,9 @@ void PetRoomLevelModule::Load() {
   kernel.Bind<TouchScreenSwitcher>().ToSelf().InSingletonScope();
   kernel.Bind<PetRoomUISwitcher>().ToSelf().InSingletonScope();
   kernel.Bind<SpendTotalCreditHolder>().ToSelf().InSingletonScope();
-  ToTemplate(kernel.Bind<IInvisibleTouchView>(), InvisibleTouchViewTemplate()).InSingletonScope();
+  const Engine::ObjectTemplate invisibleTouch = InvisibleTouchViewTemplate();
+  ToSameTemplate(kernel.Bind<InvisibleTouchView>(), invisibleTouch).InSingletonScope();
+  ToSameTemplate(kernel.Bind<IInvisibleTouchView>(), invisibleTouch).InSingletonScope();
   kernel.Bind<InvisibleTouchPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<FacilitySystem::GetPlayerOwnedBGObjectInfoProtocolHolder>().ToSelf().InSingletonScope();
 }

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/core/object_template.h"
+#include "framework/bases/views.h"
 #include "framework/call_recorder.h"
-#include "ui/widgets/object_view.h"
 
 namespace GameLogic::PetRoomSystem {
 
 // Stand-in until touching cats lands: keeps its switch and records it when given a recorder.
-class TouchRayCast : public GameUI::ObjectView {
+class TouchRayCast : public GameFramework::SceneObjectViewBase {
  public:
   explicit TouchRayCast(std::shared_ptr<GameFramework::CallRecorder> recorder = nullptr)
       : recorder_(std::move(recorder)) {}
@@ -22,6 +22,12 @@ class TouchRayCast : public GameUI::ObjectView {
     Record_("DisableRayActive");
   }
   bool IsActiveRayFunction() const { return isActiveRayFunction_; }
+  // The room's frame: nothing to cast yet.
+  void OnUpdate() { Record_("OnUpdate"); }
+  void SetRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder) { recorder_ = std::move(recorder); }
+
+ protected:
+  void SetUpHook_() override { Record_("SetUp"); }
 
  private:
   void Record_(const char* call) {

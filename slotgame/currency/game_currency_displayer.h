@@ -35,6 +35,8 @@ class GameCurrencyDisplayer : public GameFramework::RecordingService {
       : RecordingService("GameCurrencyDisplayer", std::move(recorder)) {}
   // Shows the counters at their pet-room layout position.
   void EnterPetRoom() { Record_("EnterPetRoom"); }
+  void HideAllCurrency() { Record_("HideAllCurrency"); }
+  void EnterGaShaPonRoom() { Record_("EnterGaShaPonRoom"); }
 };
 ENGINE_DI_FACTORY_DECL(GameCurrencyDisplayer)
 

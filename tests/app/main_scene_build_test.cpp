@@ -16,6 +16,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "facilities/views/facility_stand_in_views.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "slotgame/credit/credit_views.h"
@@ -180,6 +181,44 @@ TEST_F(MainSceneBuildTest, EachCanvasHoldsItsViewsInPlacingOrder) {
                                                               "UIDebugView"}));
   EXPECT_EQ(ChildNames("ApparelCanvas"), (Strings{"ApparelUIView", "OutfitUIView"}));
   EXPECT_EQ(ChildNames("ApparelBackgroundCanvas"), (Strings{"ApparelUIBackgroundView"}));
+}
+
+TEST_F(MainSceneBuildTest, ThePetRoomCanvasHoldsItsViewsInPlacingOrderAndTheRoomRootItsParts) {
+  EXPECT_EQ(
+      ChildNames("PetRoomCanvas"),
+      (Strings{"PetBubbleView", "SelectPetView", "FunctionUIView", "MilestoneView", "MileStoneManualView",
+               "PetRoomLevelUiView",
+               // Pop-ups.
+               "PetCardView", "SelectGameView", "PetCardManualView", "FacilityHomePageView",
+               "RotateFacilityView", "FacilityBagView", "BackgroundBagView", "InstallFacilityView",
+               "EnterFacilityStoreView", "FacilityStoreView", "BackgroundStoreView", "AchievementMenuView",
+               "AchievementManualView", "DailyRewardPanelView", "TodayDailyRewardView", "ChangePetSlotView",
+               "SettingUIView", "AdsUiView", "AdsPrizeWheelView", "AnnouncementView",
+               "AnnouncementContentView", "PetConversationContentView", "InvisibleTouchView",
+               "IncreasePetIntimacyEffectView", "BubbleGameTimerView", "PetTouchingGameView",
+               "PreparePreparingPetTouchingView", "TeasingGameBarView", "SeasonPassView",
+               "SeasonPassConfirmDialogView", "GaShaPonRoomView",
+               // The milestone tip and the achievement pool.
+               "MileStoneTipView", "AchievementContentPool"}));
+  // The activity menu hangs under the selection panel's anchor; the slot buttons and the gacha panels
+  // keep the parents their templates gave them.
+  EXPECT_EQ(Object("ActivityMenuView").Parent(), &Object("SelectPetView/anchor_"));
+  for (const char* kept :
+       {"PetSlotButtonView", "DiamondDrawApparelPanelView", "DiamondDrawPetPanelView",
+        "YarnDrawApparelPanelView", "YarnDrawPetPanelView", "GaShaPonProbabilityTablesView"})
+    EXPECT_NE(Object(kept).Parent(), &Object("PetRoomCanvas")) << kept;
+  EXPECT_EQ(
+      ChildNames("PetRoomRoot"),
+      (Strings{"PetRoomCanvas", "PetRoomEffectCanvas", "ApparelCanvas", "ApparelBackgroundCanvas",
+               "PetRoomCamera", "PetCamera", "PetRoomView", "ParkAnimatorPlayer", "FreeMoveCamera",
+               "TouchRayCast", "MoveBoundary", "PetViewRootTable", "AreaGroupSlot", "UnlockAreaGroupParkView",
+               "ApparelPetCamera", "ApparelRoomPetView", "OutfitPetView", "ChangePetSlotParentView"}));
+  // The facility marks are placed over the effect canvas as the pet-room camera sees it.
+  auto* homePage =
+      Object("FacilityHomePageView").GetComponent<GameLogic::FacilitySystem::FacilityHomePageView>();
+  ASSERT_NE(homePage, nullptr);
+  EXPECT_EQ(homePage->CanvasRectTransform(), Object("PetRoomEffectCanvas").GetRectTransform());
+  EXPECT_EQ(homePage->LookCanvasCamera(), CameraOf("PetRoomCamera"));
 }
 
 TEST_F(MainSceneBuildTest, FeedRoomStartsHiddenWithItsCameraListeningToNothing) {

@@ -15,10 +15,11 @@ std::string Describe(const E2E::CatgameRun& run) {
 }
 
 // The way into the main scene on a fresh data folder: quick play once the account is made, then yes.
+// The first start also confirms the download, so the loading reaches its end and sets the window up.
 const std::string kEnterMain =
-    "wait 1\nclick LoginPageView.localLoginBtn_\nclick LocalLoginConfirmView.yesBtn_\n";
-// A device the server knows enters at once.
-const std::string kEnterMainAgain = "wait 1\nclick LoginPageView.localLoginBtn_\n";
+    E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 1\n";
+// A device the server knows enters at once; the loading then runs to its end.
+const std::string kEnterMainAgain = E2E::EnterMainSceneScript(false) + "wait 1\n";
 
 // What the screen shows after the last "show" of the run.
 std::string LastScreen(const E2E::CatgameRun& run) { return run.output.substr(run.output.rfind("> show")); }

@@ -36,6 +36,7 @@
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
 #include "petroom/pet_room_model.h"
+#include "petroom/pet_room_system_procedure.h"
 #include "petslots/select_pet_content.h"
 #include "support/shipped_texts.h"
 #include "ui/backkey/escape_key_manager.h"
@@ -194,6 +195,34 @@ inline void BindRecordingToolTips(Engine::DI::Kernel& kernel,
       .When([](const Engine::DI::Request&) { return true; });
 }
 
+// The pet room's procedure as a recording fake: these tests are about the main loop's order, not the
+// room's features (each takes nothing: the fake never reaches them).
+class RecordingPetRoomSystemProcedure : public GameLogic::PetRoomSystem::PetRoomSystemProcedure {
+ public:
+  explicit RecordingPetRoomSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingPetRoomSystemProcedure(std::move(recorder), static_cast<Inject*>(nullptr)) {}
+
+ protected:
+  void SetUpHook_() override { recorder_->Record("PetRoomSystemProcedure.SetUp"); }
+  void UpdateHook_(float deltaTime) override {
+    recorder_->Record(fmt::format("PetRoomSystemProcedure.OnUpdate({})", deltaTime));
+  }
+
+ private:
+  template <class... D>
+  RecordingPetRoomSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder,
+                                  Engine::DI::Deps<D...>*)
+      : PetRoomSystemProcedure(((void)sizeof(D*), nullptr)...), recorder_(std::move(recorder)) {}
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+inline void BindRecordingPetRoomProcedure(Engine::DI::Kernel& kernel,
+                                          const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  kernel.Bind<GameLogic::PetRoomSystem::PetRoomSystemProcedure>()
+      .ToConstant(std::make_shared<RecordingPetRoomSystemProcedure>(recorder))
+      .When([](const Engine::DI::Request&) { return true; });
+}
+
 // No back key ever arrives; the machine has no states.
 struct NoEscapeKey : GameUI::IEscapeKeyTrigger {
   Engine::Subscription RegisterEscapeOnClickEvent(std::function<void()>) override { return {}; }
@@ -220,6 +249,7 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
   kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());
   kernel.Bind<GameUI::EscapeKeyManager>().ToConstant(IdleEscapeKeyManager());
   BindRecordingSceneBuilder(kernel, recorder);
+  BindRecordingPetRoomProcedure(kernel, recorder);
 }
 
 // The loading sequence's start, recorded.

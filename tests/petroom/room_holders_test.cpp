@@ -16,8 +16,12 @@
 #include "network/account/account_info.h"
 #include "network/commands/room_object_commands.h"
 #include "network/serverdata/persistent_data_steps.h"
-#include "petroom/activity_button_presenter.h"
+#include "petroom/activity/activity_button_presenter.h"
+#include "petroom/fake_activity_menu_view.h"
+#include "petroom/function/function_button_model.h"
 #include "petroom/function/function_button_presenter.h"
+#include "petroom/function/function_ui_view.h"
+#include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/holders/pet_room_ui_switcher.h"
 #include "petroom/holders/touch_screen_switcher.h"
 #include "petroom/pet_room_initializers.h"
@@ -28,6 +32,7 @@
 #include "petslots/select_pet_presenter.h"
 #include "slotgame/currency/game_currency_presenter.h"
 #include "support/protocol_rig.h"
+#include "ui/backkey/escape_observers.h"
 #include "ui/cameras/pet_camera.h"
 #include "ui/world/effect_players.h"
 
@@ -98,26 +103,33 @@ struct ShownLevelBar : IPetRoomLevelUIView {
 };
 
 TEST(PetRoomUISwitcherTest, ClosesAndOpensTheWholeLayerInOneOrder) {
+  Engine::Runtime runtime;
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto coin = std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyPresenter>();
   auto diamond = std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyPresenter>();
+  auto* bar = FunctionUIViewTemplate().InstantiateAs<FunctionUIView>(runtime.CreateObject("PetRoomCanvas"));
   PetRoomUISwitcher switcher(
-      std::make_shared<ActivityButtonPresenter>(recorder),
-      std::make_shared<FunctionButtonPresenter>(recorder), coin, diamond,
-      std::make_shared<PetRoomLevelUIPresenter>(std::make_shared<ShownLevelBar>(recorder)),
+      std::make_shared<ActivityButtonPresenter>(std::make_shared<TestSupport::FakeActivityMenuView>(recorder),
+                                                std::make_shared<GetPlayerPetListProtocolHolder>(),
+                                                std::make_shared<GameUI::SelectPetEscapeObserver>()),
+      std::make_shared<FunctionButtonPresenter>(
+          std::make_shared<FunctionButtonModel>(),
+          std::shared_ptr<FunctionUIView>(std::shared_ptr<void>(), bar)),
+      coin, diamond, std::make_shared<PetRoomLevelUIPresenter>(std::make_shared<ShownLevelBar>(recorder)),
       std::make_shared<GameLogic::PetSlotSystem::SelectPetPresenter>(recorder),
       std::make_shared<GameLogic::PetBubbleSystem::PetBubblePresenter>(recorder));
   switcher.ClosePetRoomUI();
   EXPECT_EQ(recorder->Calls(),
-            (Strings{"ActivityButtonPresenter.Close", "FunctionButtonPresenter.Hide", "LevelBar.Hide",
-                     "SelectPetPresenter.Close", "PetBubblePresenter.Hide"}));
+            (Strings{"Menu.Hide", "LevelBar.Hide", "SelectPetPresenter.Close", "PetBubblePresenter.Hide"}));
+  EXPECT_FALSE(bar->IsActive());
   EXPECT_FALSE(coin->IsShown());
   EXPECT_FALSE(diamond->IsShown());
   recorder->Clear();
   switcher.OpenPetRoomUI();
+  // The menu opens only for a player whose first cat has grown: this one has none.
   EXPECT_EQ(recorder->Calls(),
-            (Strings{"ActivityButtonPresenter.Open", "FunctionButtonPresenter.Show", "LevelBar.Show",
-                     "SelectPetPresenter.Open", "PetBubblePresenter.Show"}));
+            (Strings{"Menu.Hide", "LevelBar.Show", "SelectPetPresenter.Open", "PetBubblePresenter.Show"}));
+  EXPECT_TRUE(bar->IsActive());
   EXPECT_TRUE(coin->IsShown());
   EXPECT_TRUE(diamond->IsShown());
 }

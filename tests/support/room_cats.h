@@ -41,6 +41,18 @@ inline Engine::ObjectTemplate RecordingPetRootTemplate(
   });
 }
 
+// The cats' reset, recorded instead of run.
+struct RecordingPetStatusInitializer : GameLogic::PetRoomSystem::PetStatusInitializer {
+  RecordingPetStatusInitializer(std::shared_ptr<GameLogic::PetRoomSystem::CompositePetViewContainer> cats,
+                                std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : PetStatusInitializer(std::move(cats), nullptr, nullptr), recorder(std::move(recorder)) {}
+  void InitializePetBoundaryToArea0() override {
+    recorder->Record("PetStatusInitializer.InitializePetBoundaryToArea0");
+  }
+  void InitializeAllPetStatus() override { recorder->Record("PetStatusInitializer.InitializeAllPetStatus"); }
+  std::shared_ptr<GameFramework::CallRecorder> recorder;
+};
+
 struct RoomCats {
   RoomCats(Engine::Runtime& runtime, int amount,
            GameLogic::PetRoomSystem::CompositePetPersonality personalities =

@@ -3,7 +3,7 @@
 #include "engine/container/factory.h"
 #include "framework/application/exit_game.h"
 #include "framework/logging/game_logger.h"
-#include "petroom/activity_button_presenter.h"
+#include "petroom/activity/activity_button_presenter.h"
 #include "petslots/switch_room_facade.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"

@@ -1,7 +1,12 @@
 #include "ui/cameras/pet_camera.h"
 
-#include "engine/container/factory.h"
+#include "engine/core/game_object.h"
 
 namespace GameUI {
-ENGINE_DI_FACTORY(PetCamera)
+
+Engine::ObjectTemplate PetCameraTemplate() {
+  return Engine::ObjectTemplate("PetCamera",
+                                [](Engine::GameObject& object) { object.AddComponent<PetCamera>(); });
+}
+
 }  // namespace GameUI

@@ -1,21 +1,32 @@
 #pragma once
 // The camera that follows the selected cat.
 #include <memory>
+#include <string>
 
-#include "engine/container/deps.h"
+#include "engine/core/object_template.h"
+#include "framework/bases/views.h"
 #include "framework/call_recorder.h"
 
 namespace GameUI {
 
-// Stand-in until the pet camera lands: records its calls.
-class PetCamera : public GameFramework::RecordingService {
+// Stand-in until the pet camera lands: keeps its control switch and records it when given a recorder.
+class PetCamera : public GameFramework::SceneObjectViewBase {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetCamera(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetCamera", std::move(recorder)) {}
+  explicit PetCamera(std::shared_ptr<GameFramework::CallRecorder> recorder = nullptr)
+      : recorder_(std::move(recorder)) {}
+  void SetRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder) { recorder_ = std::move(recorder); }
   void EnablePlayerControl() { Record_("EnablePlayerControl"); }
   void DisablePlayerControl() { Record_("DisablePlayerControl"); }
+
+ protected:
+  void SetUpHook_() override {}
+
+ private:
+  void Record_(const char* call) {
+    if (recorder_) recorder_->Record(std::string("PetCamera.") + call);
+  }
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
-ENGINE_DI_FACTORY_DECL(PetCamera)
+Engine::ObjectTemplate PetCameraTemplate();
 
 }  // namespace GameUI

@@ -11,7 +11,7 @@
 #include "network/login/check_login_data_page.h"
 #include "network/login/download_confirm.h"
 #include "network/login/local_login_confirm.h"
-#include "petroom/pet_room_stand_ins.h"
+#include "petroom/builders/pet_room_builders.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/betting/bet_controls.h"

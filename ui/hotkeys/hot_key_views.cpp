@@ -20,6 +20,7 @@ Engine::ObjectTemplate HotKeyUIViewTemplate() {
 }
 
 ENGINE_DI_FACTORY(HotKeyButtonPresenter)
+ENGINE_DI_FACTORY(HotKeyUIPresenter)
 ENGINE_DI_FACTORY(LoginSceneHotKeyUIPresenter)
 
 }  // namespace GameUI

@@ -48,6 +48,15 @@ class HotKeyButtonPresenter : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(HotKeyButtonPresenter)
 
+class HotKeyUIPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit HotKeyUIPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("HotKeyUIPresenter", std::move(recorder)) {}
+  void SetUp() { Record_("SetUp"); }
+};
+ENGINE_DI_FACTORY_DECL(HotKeyUIPresenter)
+
 class LoginSceneHotKeyUIPresenter : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

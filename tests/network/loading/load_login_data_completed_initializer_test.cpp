@@ -20,6 +20,7 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/persistent_data_steps.h"
 #include "petroom/definitions/pet_room_loaders.h"
+#include "petroom/fake_activity_menu_view.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/touching/touch_ray_cast.h"
@@ -29,6 +30,7 @@
 #include "support/room_cats.h"
 #include "support/test_folders.h"
 #include "ui/backkey/escape_observers.h"
+#include "ui/cameras/pet_camera.h"
 #include "ui/currency/player_currency_module.h"
 #include "ui/settings/setting_ui.h"
 
@@ -77,17 +79,7 @@ struct RecordingSettingView : GameUI::ISettingUIView {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
-// The cats' reset as the loading end asks for it.
-struct RecordingPetStatusInitializer : GameLogic::PetRoomSystem::PetStatusInitializer {
-  RecordingPetStatusInitializer(std::shared_ptr<GameLogic::PetRoomSystem::CompositePetViewContainer> cats,
-                                std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : PetStatusInitializer(std::move(cats), nullptr, nullptr), recorder(std::move(recorder)) {}
-  void InitializePetBoundaryToArea0() override {
-    recorder->Record("PetStatusInitializer.InitializePetBoundaryToArea0");
-  }
-  void InitializeAllPetStatus() override { recorder->Record("PetStatusInitializer.InitializeAllPetStatus"); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
-};
+using TestSupport::RecordingPetStatusInitializer;
 
 // A room machine whose "Init" enters a state that records the transition.
 struct RecordingRoomState : GameFramework::StateMachineSystem::State {
@@ -124,6 +116,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   kernel.Bind<GameLogic::PetRoomSystem::CompositePetViewContainer>().ToConstant(cats.container);
   kernel.Bind<GameLogic::PetRoomSystem::TouchRayCast>().ToConstant(
       std::make_shared<GameLogic::PetRoomSystem::TouchRayCast>(recorder));
+  kernel.Bind<GameUI::PetCamera>().ToConstant(std::make_shared<GameUI::PetCamera>(recorder));
   kernel.Bind<GameLogic::PetRoomSystem::PetStatusInitializer>().ToConstant(
       std::make_shared<RecordingPetStatusInitializer>(cats.container, recorder));
   kernel.Bind<GameFramework::StateMachineSystem::StateMachine>()
@@ -145,6 +138,10 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
       kernel.Get<GameFramework::CsvTableLoader>());
   roomLevels->Load(TestSupport::TestFolders::Write(folders.Asset("/PetRoomLevel.csv"), "Id,L1,L2\n0,3,5\n"));
   kernel.Bind<GameLogic::PetRoomSystem::PetRoomLevelLoader>().ToConstant(roomLevels);
+  // The activity menu the tutorial's camera check may close.
+  kernel.Bind<GameLogic::PetRoomSystem::IActivityMenuView>().ToConstant(
+      std::make_shared<TestSupport::FakeActivityMenuView>(recorder));
+  kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<TestSupport::FlagPetRoomBlock>());
   kernel.Bind<GameLogic::PetRoomSystem::IPetRoomModel>()
       .To<GameLogic::PetRoomSystem::PetRoomModel>()
       .InSingletonScope();
@@ -202,8 +199,8 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
           // Date data.
           "NewDateTimeCalculator.WriteNewDateFileAfterCheck", "NewHourFacade.WriteNewHourFileAfterCheck",
           // Model data.
-          "LockPetSlotFacade.InitializeSelectPetSlotStatus", "PetRoomInitializer.InitializePetRoomData",
-          "MileStoneFacade.InitializeMileStoneUI", "PetApparelInitializer.InitializePetApparelData",
+          "LockPetSlotFacade.InitializeSelectPetSlotStatus", "MileStoneFacade.InitializeMileStoneUI",
+          "PetApparelInitializer.InitializePetApparelData",
           "PetAwardCreditStatusInitializer.InitializePetAwardCreditStatusData",
           "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo",
           "GetPlayerAreaSlotInfoInitializer.InitializeGetPlayerAreaSlotInfoReceiverData",

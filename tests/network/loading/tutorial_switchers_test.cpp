@@ -3,12 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/timer/time_event.h"
+#include "petroom/activity/activity_button_facade.h"
+#include "petroom/activity/activity_button_presenter.h"
+#include "petroom/fake_activity_menu_view.h"
+#include "petslots/select_pet_room_setters.h"
 #include "support/room_cats.h"
+#include "ui/cameras/free_move_camera_facade.h"
 
 namespace {
 
 using namespace GameNetwork;
 using Strings = std::vector<std::string>;
+
+// The activity menu's free camera mode, as the facade plays it over recording parts.
+const Strings kFreeCameraMode{"SelectPetPresenter.PlayDownAnim", "Menu.DisableAllButtonAction",
+                              "PetSlotButtonPresenter.UnSelectAllActivationButtons", "Menu.Hide",
+                              "CameraSwitcher.ActiveFreeMoveCamera"};
+
+Strings FreeCameraModeThen(const std::string& call) {
+  Strings calls = kFreeCameraMode;
+  calls.push_back(call);
+  return calls;
+}
 
 struct TutorialSwitchersTest : ::testing::Test {
   // Runs the four checks in the loading end's order for pet 0 at this level and intimacy.
@@ -26,8 +43,7 @@ struct TutorialSwitchersTest : ::testing::Test {
     recorder->Clear();
     auto progress = std::make_shared<TutorialProgressChecker>(petList);
     BetweenTutorialCameraSwitcher(std::make_shared<GameLogic::PetSlotSystem::SelectPetFacade>(recorder),
-                                  std::make_shared<GameLogic::PetRoomSystem::ActivityButtonFacade>(recorder),
-                                  petList)
+                                  ActivityFacade(), petList)
         .CheckSelectPetMode();
     AfterTutorialFinishedActivator(std::make_shared<GameLogic::RewardSystem::AnnouncementFacade>(recorder),
                                    progress)
@@ -38,6 +54,17 @@ struct TutorialSwitchersTest : ::testing::Test {
         [this] { recorder->Record("TutorialEscapeObserver.StartTutorial"); });
     TutorialDurationEscapeSwitcher(progress, escape).CheckEscapeStateAwake();
     return recorder->Calls();
+  }
+  std::shared_ptr<GameLogic::PetRoomSystem::ActivityButtonFacade> ActivityFacade() {
+    auto presenter = std::make_shared<GameLogic::PetRoomSystem::ActivityButtonPresenter>(
+        std::make_shared<TestSupport::FakeActivityMenuView>(recorder), petList,
+        std::make_shared<GameUI::SelectPetEscapeObserver>());
+    return std::make_shared<GameLogic::PetRoomSystem::ActivityButtonFacade>(
+        presenter, std::make_shared<GameLogic::PetSlotSystem::PetSlotButtonPresenter>(recorder),
+        std::make_shared<GameLogic::PetSlotSystem::SelectPetPresenter>(recorder),
+        std::make_shared<GameUI::CameraSwitcher>(recorder),
+        std::make_shared<GameFramework::Timer::EventInvoker>(),
+        std::make_shared<TestSupport::FlagPetRoomBlock>());
   }
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<GetPlayerPetListProtocolHolder> petList =
@@ -58,15 +85,9 @@ TEST_F(TutorialSwitchersTest, PetZerosLevelAndIntimacyChooseCameraTouchBackKeyAn
        0,
        {"SelectPetFacade.SelectPet(0)", "PetView.ClosePetColliders", "TutorialEscapeObserver.StartTutorial"}},
       // Level 2 needs more than 1000 intimacy for the pin-ball tutorial to count as done.
-      {2, 1000, {"ActivityButtonFacade.OpenFreeMoveCameraMode", "TutorialEscapeObserver.StartTutorial"}},
-      {2,
-       1001,
-       {"ActivityButtonFacade.OpenFreeMoveCameraMode",
-        "AnnouncementFacade.ForceReplayShowAnimForFirstTimeEnterGame"}},
-      {3,
-       0,
-       {"ActivityButtonFacade.OpenFreeMoveCameraMode",
-        "AnnouncementFacade.ForceReplayShowAnimForFirstTimeEnterGame"}},
+      {2, 1000, FreeCameraModeThen("TutorialEscapeObserver.StartTutorial")},
+      {2, 1001, FreeCameraModeThen("AnnouncementFacade.ForceReplayShowAnimForFirstTimeEnterGame")},
+      {3, 0, FreeCameraModeThen("AnnouncementFacade.ForceReplayShowAnimForFirstTimeEnterGame")},
   };
   for (const auto& c : cases) EXPECT_EQ(Run(c.level, c.intimacy), c.calls) << c.level << "/" << c.intimacy;
 }

@@ -14,7 +14,8 @@
 #include "engine/input/input.h"
 #include "framework/application/exit_game.h"
 #include "framework/logging/log_level.h"
-#include "petroom/activity_button_presenter.h"
+#include "petroom/activity/activity_button_presenter.h"
+#include "petroom/fake_activity_menu_view.h"
 #include "petslots/switch_room_facade.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
@@ -53,6 +54,8 @@ struct EscapeRig : TestSupport::SettingUIRig {
     kernel.Bind<GameFramework::ExitGamePresenter>().ToSelf().InSingletonScope();
     kernel.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();
     kernel.Bind<GameLogic::RewardSystem::DailyRewardFacade>().ToSelf().InSingletonScope();
+    kernel.Bind<GameLogic::PetRoomSystem::IActivityMenuView>().ToConstant(
+        std::make_shared<TestSupport::FakeActivityMenuView>(recorder));
     kernel.Bind<GameLogic::PetRoomSystem::ActivityButtonPresenter>().ToSelf().InSingletonScope();
     kernel.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToSelf().InSingletonScope();
     auto* module = runtime.CreateObject("BackKey").AddComponent<GameUI::EscapeKeySystemModule>();
@@ -347,9 +350,6 @@ TEST_F(EscapeStatesTest, BackCallsTheOwningFeaturesCloseAndItsReportMovesTheMach
       {"DailyRewardPanelEscapeState", "DailyRewardFacade.ClickBackButtonEvent",
        [](EscapeRig& r) { r.Get<GameUI::DailyRewardEscapeObserver>()->HideDailyRewardPanelEvent(); },
        "MainPetRoomEscapeState"},
-      {"SelectPetEscapeState", "ActivityButtonPresenter.ExitActivityMenu",
-       [](EscapeRig& r) { r.Get<GameUI::SelectPetEscapeObserver>()->ExitActivityMenuEvent(); },
-       "MainPetRoomEscapeState"},
       {"SelectGameEscapeState", "SwitchRoomFacade.ClosePetCardFlow",
        [](EscapeRig& r) { r.Get<GameUI::SelectGameEscapeObserver>()->CloseSelectGameUI(); },
        "SelectPetEscapeState"},
@@ -364,6 +364,16 @@ TEST_F(EscapeStatesTest, BackCallsTheOwningFeaturesCloseAndItsReportMovesTheMach
     EXPECT_EQ(Current(), c.after) << c.state;
   }
   EXPECT_FALSE(flags->GetPetCardUIStatus());
+  EXPECT_TRUE(Warnings().empty());
+}
+
+// The activity menu's exit reports itself, so one press leaves the cat selection.
+TEST_F(EscapeStatesTest, BackInTheCatSelectionRunsTheActivityMenusExitWhichReportsItself) {
+  Enter("SelectPetEscapeState");
+  recorder->Clear();
+  PressBack();
+  EXPECT_EQ(recorder->Calls(), (Strings{"Menu.PlayExitButtonSound"}));
+  EXPECT_EQ(Current(), "MainPetRoomEscapeState");
   EXPECT_TRUE(Warnings().empty());
 }
 

@@ -23,6 +23,7 @@
 #include "petroom/touching/touch_ray_cast.h"
 #include "support/shipped_texts.h"
 #include "ui/backkey/setting_ui_escape_observer.h"
+#include "ui/cameras/pet_camera.h"
 #include "ui/settings/setting_ui.h"
 
 namespace TestSupport {
@@ -39,6 +40,7 @@ struct SettingUIRig {
     // Not a container-made class: the room's cat module places it from a template.
     kernel.Bind<GameLogic::PetRoomSystem::TouchRayCast>().ToConstant(
         std::make_shared<GameLogic::PetRoomSystem::TouchRayCast>(recorder));
+    kernel.Bind<GameUI::PetCamera>().ToConstant(std::make_shared<GameUI::PetCamera>(recorder));
     kernel.Bind<GameNetwork::WebAddressTable>().ToConstant(links);
     kernel.Bind<GameNetwork::AccountInfo>().ToConstant(account);
     kernel.Bind<GameNetwork::IGameVersionGetter>().ToConstant(std::make_shared<FixedVersion>());

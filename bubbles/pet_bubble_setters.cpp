@@ -1,0 +1,10 @@
+#include "bubbles/pet_bubble_setters.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::PetBubbleSystem {
+
+ENGINE_DI_FACTORY(PetAwardCreditEventHandler)
+ENGINE_DI_FACTORY(PetBubbleSetter)
+
+}  // namespace GameLogic::PetBubbleSystem

@@ -1,0 +1,13 @@
+#include "bubbles/views/room_bubble_stand_in_views.h"
+
+namespace GameLogic::PetBubbleSystem {
+
+STAND_IN_SCREEN_VIEW_TEMPLATE(PetBubbleView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(PetConversationContentView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(IncreasePetIntimacyEffectView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(BubbleGameTimerView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(PetTouchingGameView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(PreparePreparingPetTouchingView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(TeasingGameBarView)
+
+}  // namespace GameLogic::PetBubbleSystem

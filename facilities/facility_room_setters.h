@@ -1,0 +1,70 @@
+#pragma once
+// The facility features the pet room sets up and ticks; stand-ins until they land, recording their calls.
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/bases/recording_services.h"
+
+namespace GameLogic::FacilitySystem {
+
+class FacilitySetter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit FacilitySetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("FacilitySetter", std::move(recorder)) {}
+  void SetUp(int facilityAreaAmount) { Record_(fmt::format("SetUp({})", facilityAreaAmount)); }
+};
+ENGINE_DI_FACTORY_DECL(FacilitySetter)
+
+STAND_IN_RECORDING_SERVICE(EnterFacilityModeButtonSetter, GameFramework::RecordingSetUpService)
+
+class AreaUnLocker : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit AreaUnLocker(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("AreaUnLocker", std::move(recorder)) {}
+  void SetUp() { Record_("SetUp"); }
+  void AddTime(float deltaTime) { Record_(fmt::format("AddTime({})", deltaTime)); }
+};
+ENGINE_DI_FACTORY_DECL(AreaUnLocker)
+
+class FacilityHomePageSetter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit FacilityHomePageSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("FacilityHomePageSetter", std::move(recorder)) {}
+  void SetUp() { Record_("SetUp"); }
+  void OnUpdate() { Record_("OnUpdate"); }
+};
+ENGINE_DI_FACTORY_DECL(FacilityHomePageSetter)
+
+STAND_IN_RECORDING_SERVICE(FacilityBagSetter, GameFramework::RecordingLoopService)
+
+STAND_IN_RECORDING_SERVICE(FacilityPanelFacade, GameFramework::RecordingUpdateService)
+
+STAND_IN_RECORDING_SERVICE(RotateFacilityPresenter, GameFramework::RecordingSetUpService)
+
+STAND_IN_RECORDING_SERVICE(BackgroundBagSetter, GameFramework::RecordingSetUpService)
+
+STAND_IN_RECORDING_SERVICE(BuildBgFactory, GameFramework::RecordingSetUpService)
+
+STAND_IN_RECORDING_SERVICE(BackgroundPanelHandler, GameFramework::RecordingUpdateService)
+
+STAND_IN_RECORDING_SERVICE(RunToBgAreaSetter, GameFramework::RecordingSetUpService)
+
+STAND_IN_RECORDING_SERVICE(FacilityMarkLockViewer, GameFramework::RecordingSetUpService)
+
+STAND_IN_RECORDING_SERVICE(SwitchAreaSetter, GameFramework::RecordingSetUpService)
+
+class FacilityStatusInitializer : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit FacilityStatusInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("FacilityStatusInitializer", std::move(recorder)) {}
+  void InitializeAllFacilityStatus() { Record_("InitializeAllFacilityStatus"); }
+};
+ENGINE_DI_FACTORY_DECL(FacilityStatusInitializer)
+
+}  // namespace GameLogic::FacilitySystem

@@ -1,0 +1,85 @@
+#include "petroom/pet_room_module.h"
+
+#include <memory>
+
+#include "framework/audio/audio_players.h"
+#include "framework/call_recorder.h"
+#include "petroom/activity/activity_button_facade.h"
+#include "petroom/activity/activity_button_presenter.h"
+#include "petroom/activity/activity_button_setter.h"
+#include "petroom/activity/activity_menu_view.h"
+#include "petroom/builders/pet_room_builders.h"
+#include "petroom/function/function_button_model.h"
+#include "petroom/function/function_button_presenter.h"
+#include "petroom/function/function_button_setter.h"
+#include "petroom/function/function_ui_view.h"
+#include "petroom/pet_room_display.h"
+#include "petroom/pet_room_initializers.h"
+#include "petroom/pet_room_stand_ins.h"
+
+namespace GameLogic::PetRoomSystem {
+
+PetRoomModule::PetRoomModule() : petRoomRoot_(PetRoomRootTemplate()) {}
+
+void PetRoomModule::Load() {
+  ToTemplate(kernel_->Bind<PetRoomRoot>(), petRoomRoot_).InSingletonScope();
+  kernel_->Bind<PetRoomRootHandler>().ToSelf().InSingletonScope();
+  kernel_->Bind<DisplayPetRoomFacade>().ToSelf().InSingletonScope();
+  kernel_->Bind<PetRoomInitializer>().ToSelf().InSingletonScope();
+}
+
+PetRoomUIModule::PetRoomUIModule()
+    : petRoomMenuUIView_(ActivityMenuViewTemplate()), petRoomFunctionUIView_(FunctionUIViewTemplate()) {}
+
+namespace {
+
+// The views' sound player, whichever binding makes them first.
+template <class View>
+void GiveSounds(Engine::DI::Context& context, View& view) {
+  if (auto* sounding = dynamic_cast<GameUI::SoundingView*>(&view))
+    sounding->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+}
+
+}  // namespace
+
+void PetRoomUIModule::Load() {
+  // The canvas builder places the menu and the bar as views; the presenters drive them through their
+  // interfaces.
+  ToSameTemplate(kernel_->Bind<IActivityMenuView>(), petRoomMenuUIView_)
+      .InSingletonScope()
+      .OnActivation(GiveSounds<IActivityMenuView>);
+  ToSameTemplate(kernel_->Bind<ActivityMenuView>(), petRoomMenuUIView_)
+      .InSingletonScope()
+      .OnActivation(GiveSounds<ActivityMenuView>);
+  ToSameTemplate(kernel_->Bind<IFunctionUIView>(), petRoomFunctionUIView_)
+      .InSingletonScope()
+      .OnActivation(GiveSounds<IFunctionUIView>);
+  ToSameTemplate(kernel_->Bind<FunctionUIView>(), petRoomFunctionUIView_)
+      .InSingletonScope()
+      .OnActivation(GiveSounds<FunctionUIView>);
+  kernel_->Bind<ActivityButtonPresenter>().ToSelf().InSingletonScope();
+  kernel_->Bind<FunctionButtonModel>().ToSelf().InSingletonScope();
+  kernel_->Bind<FunctionButtonPresenter>().ToSelf().InSingletonScope();
+  kernel_->Bind<FunctionButtonSetter>().ToSelf().InSingletonScope();
+  kernel_->Bind<ActivityButtonFacade>().ToSelf().InSingletonScope();
+  kernel_->Bind<ActivityButtonSetter>().ToSelf().InSingletonScope();
+}
+
+HotKeyModule::HotKeyModule()
+    : roundaboutCamera_(RoundaboutCameraTemplate()), introVirtualCamera_(IntroVirtualCameraTemplate()) {}
+
+void HotKeyModule::Load() {
+  // The rigs' stand-ins write their set-up on the call log.
+  ToTemplate(kernel_->Bind<RoundaboutCamera>(), roundaboutCamera_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, RoundaboutCamera& camera) {
+        camera.SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>(), "RoundaboutCamera");
+      });
+  ToTemplate(kernel_->Bind<IntroVirtualCamera>(), introVirtualCamera_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, IntroVirtualCamera& camera) {
+        camera.SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>(), "IntroVirtualCamera");
+      });
+}
+
+}  // namespace GameLogic::PetRoomSystem

@@ -1,0 +1,19 @@
+#include "petslots/select_pet_room_setters.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::PetSlotSystem {
+
+ENGINE_DI_FACTORY(SelectPetControl)
+ENGINE_DI_FACTORY(SelectPetSetter)
+ENGINE_DI_FACTORY(SelectedPetAwardCreditStatusTimer)
+ENGINE_DI_FACTORY(SelectPetCreditPresenter)
+ENGINE_DI_FACTORY(ChangePetSlotEffectHandler)
+ENGINE_DI_FACTORY(ChangePetSlotEffectFacade)
+ENGINE_DI_FACTORY(ChangePetSlotEffectSetter)
+ENGINE_DI_FACTORY(ChangePetSlotSetter)
+ENGINE_DI_FACTORY(SelectGameSetter)
+ENGINE_DI_FACTORY(PetRoomActivationSetter)
+ENGINE_DI_FACTORY(SelectGameFacade)
+
+}  // namespace GameLogic::PetSlotSystem

@@ -1,0 +1,15 @@
+#include "rewards/views/room_reward_stand_in_views.h"
+
+namespace GameLogic::RewardSystem {
+
+STAND_IN_SCREEN_VIEW_TEMPLATE(MilestoneView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(MileStoneManualView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(DailyRewardPanelView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(TodayDailyRewardView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(AnnouncementView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(AnnouncementContentView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(SeasonPassView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(SeasonPassConfirmDialogView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(MileStoneTipView)
+
+}  // namespace GameLogic::RewardSystem

@@ -1,0 +1,18 @@
+#pragma once
+// The milestone, daily reward, announcement and season-pass views as the room's canvas builder places them,
+// until they land.
+#include "framework/bases/stand_in_views.h"
+
+namespace GameLogic::RewardSystem {
+
+STAND_IN_SCREEN_VIEW(MilestoneView)
+STAND_IN_SCREEN_VIEW(MileStoneManualView)
+STAND_IN_SCREEN_VIEW(DailyRewardPanelView)
+STAND_IN_SCREEN_VIEW(TodayDailyRewardView)
+STAND_IN_SCREEN_VIEW(AnnouncementView)
+STAND_IN_SCREEN_VIEW(AnnouncementContentView)
+STAND_IN_SCREEN_VIEW(SeasonPassView)
+STAND_IN_SCREEN_VIEW(SeasonPassConfirmDialogView)
+STAND_IN_SCREEN_VIEW(MileStoneTipView)
+
+}  // namespace GameLogic::RewardSystem

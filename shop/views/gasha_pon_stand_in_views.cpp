@@ -1,0 +1,12 @@
+#include "shop/views/gasha_pon_stand_in_views.h"
+
+namespace GameLogic::IAPSystem {
+
+STAND_IN_SCREEN_VIEW_TEMPLATE(GaShaPonRoomView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(DiamondDrawApparelPanelView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(DiamondDrawPetPanelView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(YarnDrawApparelPanelView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(YarnDrawPetPanelView)
+STAND_IN_SCREEN_VIEW_TEMPLATE(GaShaPonProbabilityTablesView)
+
+}  // namespace GameLogic::IAPSystem

@@ -1,0 +1,14 @@
+#pragma once
+// The gacha room and its panels as the room's canvas builder places them, until they land.
+#include "framework/bases/stand_in_views.h"
+
+namespace GameLogic::IAPSystem {
+
+STAND_IN_SCREEN_VIEW(GaShaPonRoomView)
+STAND_IN_SCREEN_VIEW(DiamondDrawApparelPanelView)
+STAND_IN_SCREEN_VIEW(DiamondDrawPetPanelView)
+STAND_IN_SCREEN_VIEW(YarnDrawApparelPanelView)
+STAND_IN_SCREEN_VIEW(YarnDrawPetPanelView)
+STAND_IN_SCREEN_VIEW(GaShaPonProbabilityTablesView)
+
+}  // namespace GameLogic::IAPSystem

@@ -1,0 +1,294 @@
+#include "petroom/pet_room_system_procedure.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/container/kernel.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphics.h"
+#include "facilities/areas/area_stand_ins.h"
+#include "framework/application/exit_game.h"
+#include "framework/audio/audio_modules.h"
+#include "framework/call_recorder.h"
+#include "framework/exceptions.h"
+#include "framework/statemachine/state_machine.h"
+#include "framework/templates/template_binding.h"
+#include "petroom/activity/activity_menu_view.h"
+#include "petroom/definitions/pet_editor_settings.h"
+#include "petroom/fake_activity_menu_view.h"
+#include "petroom/function/function_ui_view.h"
+#include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/models/pet_model.h"
+#include "petroom/models/pet_status.h"
+#include "petroom/pet_info_finder.h"
+#include "petroom/pet_room_initializers.h"
+#include "petroom/pet_room_model.h"
+#include "petroom/pet_room_module.h"
+#include "petroom/pet_room_stand_ins.h"
+#include "petroom/roomlevel/pet_room_level_ui.h"
+#include "petroom/roomlevel/pet_room_level_up_performance_event_setter.h"
+#include "petroom/roomlevel/pet_room_presenter.h"
+#include "petroom/touching/touch_ray_cast.h"
+#include "petroom/views/composite_pet_view_container.h"
+#include "petslots/select_pet_content.h"
+#include "slotgame/currency/game_currency_displayer.h"
+#include "support/room_cats.h"
+#include "support/shipped_texts.h"
+#include "ui/allocation/allocation_tip_presenter.h"
+#include "ui/allocation/allocation_tip_view.h"
+#include "ui/cameras/pet_camera.h"
+#include "ui/settings/setting_ui.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using GameLogic::PetRoomSystem::PetRoomSystemProcedure;
+
+// The room machine's one state, writing on the call log.
+class RecordingRoomState : public GameFramework::StateMachineSystem::State {
+ public:
+  explicit RecordingRoomState(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SetUp() override { recorder_->Record("RoomState.SetUp"); }
+  void OnEnter() override {}
+  void OnUpdate() override { recorder_->Record("RoomState.OnUpdate"); }
+  void OnLeave() override {}
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+// The procedure over recording stand-ins and the real classes it reaches; with allocation buttons but
+// no cat settings the allocation dialog's set-up fails.
+struct ProcedureRig {
+  explicit ProcedureRig(int petAmount, int allocationButtons = 0) {
+    kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    kernel->Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
+    kernel->Bind<GameLogic::PetRoomSystem::PetInRoomAmountSetting>().ToConstant(
+        std::make_shared<GameLogic::PetRoomSystem::PetInRoomAmountSetting>(
+            GameLogic::PetRoomSystem::PetInRoomAmountSetting{petAmount}));
+    auto machine = std::make_shared<GameFramework::StateMachineSystem::StateMachine>();
+    auto state = std::make_shared<RecordingRoomState>(recorder);
+    machine->AddState(state);
+    machine->SetInitState(state);
+    kernel->Bind<GameFramework::StateMachineSystem::StateMachine>()
+        .ToConstant(machine)
+        .WhenTargetHas<GameLogic::PetRoomSystem::PetRoomStateMachine>();
+    kernel->Bind<GameLogic::PetRoomSystem::CompositePetModel>().ToSelf().InSingletonScope();
+    // The room's real cats, none made yet: the procedure makes them.
+    cats = std::make_unique<TestSupport::RoomCats>(runtime, 0);
+    kernel->Bind<GameLogic::PetRoomSystem::CompositePetViewContainer>().ToConstant(cats->container);
+    kernel->Bind<GameLogic::PetSlotSystem::ISelectPetContent>()
+        .To<GameLogic::PetSlotSystem::SelectPetContent>();
+    kernel->Bind<GameLogic::PetRoomSystem::IPetRoomModel>()
+        .To<GameLogic::PetRoomSystem::PetRoomModel>()
+        .InSingletonScope();
+    GameFramework::TemplateBindingExtension::ToTemplate(
+        kernel->Bind<GameLogic::PetRoomSystem::IPetRoomLevelUIView>(),
+        GameLogic::PetRoomSystem::PetRoomLevelUiViewTemplate(), "ProcedureRig")
+        .InSingletonScope();
+    kernel->Bind<GameLogic::PetRoomSystem::PetRoomLevelUIPresenter>().ToSelf().InSingletonScope();
+    kernel->Bind<GameUI::PetCamera>().ToConstant(std::make_shared<GameUI::PetCamera>());
+    kernel->Bind<GameLogic::FacilitySystem::MoveBoundary>().ToConstant(Engine::DI::NonOwning(
+        GameLogic::FacilitySystem::MoveBoundaryTemplate()
+            .InstantiateAs<GameLogic::FacilitySystem::MoveBoundary>(runtime.CreateObject("Room"))));
+    kernel->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(7u));
+    // What only the function bar's clicks reach.
+    kernel->Bind<GameUI::SettingUIFacade>().ToConstant(
+        std::make_shared<GameUI::SettingUIFacade>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    kernel->Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<TestSupport::FlagPetRoomBlock>());
+    kernel->Bind<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>().ToConstant(
+        std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>(
+            recorder, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr));
+    GameFramework::TemplateBindingExtension::ToTemplate(
+        kernel->Bind<GameLogic::PetRoomSystem::TouchRayCast>(),
+        GameLogic::PetRoomSystem::TouchRayCastTemplate(), "ProcedureRig")
+        .InSingletonScope()
+        .OnActivation([this](Engine::DI::Context&, GameLogic::PetRoomSystem::TouchRayCast& touch) {
+          touch.SetRecorder(recorder);
+        });
+    auto* view = GameUI::AllocationTipViewTemplate(allocationButtons)
+                     .InstantiateAs<GameUI::AllocationTipView>(runtime.CreateObject("UpperCanvas"));
+    view->SetUp();
+    kernel->Bind<GameUI::AllocationTipView>().ToConstant(Engine::DI::NonOwning(view));
+    Engine::GameObject& modules = runtime.CreateObject("Modules");
+    std::vector<GameFramework::SceneModule*> loaded{
+        modules.AddComponent<GameFramework::Audio::AudioModule>(),
+        modules.AddComponent<GameFramework::Audio::BGMModule>(),
+        modules.AddComponent<GameFramework::Audio::SoundModule>(),
+        modules.AddComponent<GameLogic::PetRoomSystem::HotKeyModule>(),
+        modules.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>()};
+    auto* exitGame = modules.AddComponent<GameFramework::ExitGameModule>();
+    exitGame->SetExitGameView(GameFramework::ExitGameViewTemplate());
+    loaded.push_back(exitGame);
+    for (auto* module : loaded) {
+      module->SetKernel(kernel);
+      module->Load();
+    }
+    // The canvas builder sets the room's views up before the procedure.
+    kernel->Get<GameLogic::PetRoomSystem::FunctionUIView>()->SetUp();
+    kernel->Get<GameLogic::PetRoomSystem::ActivityMenuView>()->SetUp();
+    procedure = kernel->Get<PetRoomSystemProcedure>();
+  }
+  Engine::Runtime runtime;
+  std::unique_ptr<TestSupport::RoomCats> cats;
+  std::shared_ptr<Engine::DI::Kernel> kernel = std::make_shared<Engine::DI::Kernel>();
+  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<PetRoomSystemProcedure> procedure;
+};
+
+const Strings kSetUpCalls{
+    "RoomState.SetUp",
+    "PetApparelBagSetter.SetUp",
+    "FreeMoveCameraFacade.SetUp",
+    "IntroVirtualCamera.SetUp",
+    "FacilitySetter.SetUp(10)",
+    "MileStoneAwardWithdrawal.SetUp",
+    "SelectPetControl.SetUp",
+    "SelectPetSetter.SetUp",
+    "ApparelUISetter.SetUp",
+    "DailyRewardUISetter.SetUp",
+    "GaShaPonSetter.SetUp",
+    "HotKeyUIPresenter.SetUp",
+    "HotKeyButtonPresenter.SetUp",
+    "TreasureBoxGetterSwitchHandler.SwitchToLevelTreasureBox",
+    "TreasureAwardAcquiredHandlerSwitcher.SwitchToNetworkTreasureBoxBuyer",
+    "TreasureBoxPanelPresenter.SetUp",
+    "AnnouncementSetter.SetUp",
+    "PetBubbleFacade.SetUp",
+    "EnterFacilityModeButtonSetter.SetUp",
+    "SelectPetCreditPresenter.SetUp",
+    "AreaUnLocker.SetUp",
+    "FacilityHomePageSetter.SetUp",
+    "FacilityBagSetter.SetUp",
+    "RotateFacilityPresenter.SetUp",
+    "AchievementSetter.SetUp",
+    "BackgroundBagSetter.SetUp",
+    "BuildBgFactory.SetUp",
+    "SpotLightHintPresenter.SetUp",
+    "TouchUIPresenter.SetUp",
+    "RunToBgAreaSetter.SetUp",
+    "FacilityMarkLockViewer.SetUp",
+    "ChangePetSlotEffectFacade.SetUp",
+    "SwitchAreaSetter.SetUp",
+    "AnnouncementContentPresenter.SetUp",
+    "OutfitUISetter.SetUp",
+    "PetBubbleSetter.SetUp",
+    "TutorialFacade.SetUp",
+    "ChangePetSlotEffectSetter.SetUp",
+    "ScreenShotSetter.SetUp",
+    "ChangePetSlotSetter.SetUp",
+    "SelectGameSetter.SetUp",
+    "PetRoomActivationSetter.SetUp",
+    "SeasonPassFacade.SetUp",
+    "SeasonPassCommonAwardSetter.SetUp",
+    "NewHourFacade.SetUp",
+};
+
+// The per-frame calls for an unscaled frame of `real` seconds and a scaled delta of `dt`.
+Strings UpdateCalls(const std::string& real, const std::string& dt) {
+  auto d = [&dt](const std::string& name) { return name + "(" + dt + ")"; };
+  return {"FreeMoveCameraFacade.OnUpdate(" + real + ")",
+          "ScreenShotSetter.OnUpdate(" + real + ")",
+          "RoomState.OnUpdate",
+          d("DailyRewardUISetter.OnUpdate"),
+          "TouchRayCast.OnUpdate",
+          d("TreasureBoxPanelPresenter.OnUpdate"),
+          d("PetAwardCreditEventHandler.OnUpdate"),
+          d("SelectedPetAwardCreditStatusTimer.OnUpdate"),
+          d("SelectPetSetter.OnUpdate"),
+          d("ChangePetSlotEffectHandler.OnUpdate"),
+          d("AreaUnLocker.AddTime"),
+          "FacilityHomePageSetter.OnUpdate",
+          d("FacilityBagSetter.OnUpdate"),
+          d("FacilityPanelFacade.OnUpdate"),
+          d("BackgroundPanelHandler.OnUpdate"),
+          d("NewDateInvoker.OnUpdate"),
+          d("NewHourFacade.OnUpdate"),
+          d("ChangePetSlotEffectFacade.OnUpdate"),
+          d("ApparelUISetter.OnUpdate"),
+          d("OutfitUISetter.OnUpdate"),
+          d("ApparelPanelDressUpHandler.OnUpdate"),
+          d("PetBubbleFacade.OnUpdate"),
+          d("TutorialFacade.OnUpdate"),
+          d("GaShaPonSetter.OnUpdate"),
+          d("PetRoomActivationSetter.OnUpdate"),
+          d("SeasonPassFacade.OnUpdate"),
+          d("SpecialAwardCardSetter.OnUpdate")};
+}
+
+TEST(PetRoomSystemProcedure, SetsUpTheRoomFeaturesInItsFixedOrder) {
+  ProcedureRig rig(3);
+  rig.procedure->SetUp();
+  EXPECT_EQ(rig.recorder->Calls(), kSetUpCalls);
+  EXPECT_TRUE(rig.procedure->IsSetUp());
+  // The real collaborators among the stand-ins: one slot model per slot, the exit dialog's text, the
+  // function bar with every button shown.
+  EXPECT_EQ(rig.kernel->Get<GameLogic::PetRoomSystem::CompositePetModel>()->GetPetAmount(), 3);
+  // The room's own classes: one cat per slot, every slot model in the room, the room at level 1.
+  EXPECT_EQ(rig.cats->container->GetPetAmount(), 3);
+  EXPECT_EQ(rig.kernel->Get<GameLogic::PetRoomSystem::IPetRoomModel>()->GetPetModels().size(), 3u);
+  EXPECT_EQ(rig.kernel->Get<GameLogic::PetRoomSystem::PetRoomPresenter>()->GetCurrentLevel(), 1);
+  EXPECT_EQ(rig.runtime.FindAny("ExitGameView/textContent_")->GetComponent<Engine::UI::Text>()->GetText(),
+            "Leave the game?");
+  EXPECT_TRUE(rig.runtime.FindAny("FunctionUIView/takePhotoButton_")->ActiveSelf());
+  // The function bar's and the activity menu's setters have wired their buttons.
+  rig.recorder->Clear();
+  auto& events = rig.runtime.Extension<Engine::UI::EventSystem>();
+  events.Click(*rig.runtime.FindAny("FunctionUIView/takePhotoButton_"));
+  rig.kernel->Get<GameLogic::PetRoomSystem::ActivityMenuView>()->Show();
+  events.Click(*rig.runtime.FindAny("ActivityMenuView/interactButton"));
+  EXPECT_EQ(rig.recorder->Calls(), (Strings{"ScreenShotFacade.Show", "SelectGameFacade.Show"}));
+}
+
+TEST(PetRoomSystemProcedure, DoesNothingPerFrameBeforeItsSetUp) {
+  ProcedureRig rig(3);
+  rig.runtime.Step(0.5f);
+  rig.procedure->OnUpdate(0.5f);
+  EXPECT_TRUE(rig.recorder->Calls().empty());
+}
+
+TEST(PetRoomSystemProcedure, TicksInItsOwnOrderAndOnlyCameraAndPhotoModeRunAtTimeScaleZero) {
+  ProcedureRig rig(3);
+  rig.procedure->SetUp();
+  rig.recorder->Clear();
+  rig.runtime.Step(0.5f);
+  rig.procedure->OnUpdate(rig.runtime.GetTime().DeltaTime());
+  EXPECT_EQ(rig.recorder->Calls(), UpdateCalls("0.5", "0.5"));
+
+  rig.recorder->Clear();
+  rig.runtime.GetTime().SetTimeScale(0.0f);
+  rig.runtime.Step(0.25f);
+  rig.procedure->OnUpdate(rig.runtime.GetTime().DeltaTime());
+  EXPECT_EQ(rig.recorder->Calls(), UpdateCalls("0.25", "0"));
+}
+
+TEST(PetRoomSystemProcedure, WithoutRoomSlotsEveryStepStillRuns) {
+  ProcedureRig rig(0);
+  rig.procedure->SetUp();
+  EXPECT_EQ(rig.recorder->Calls(), kSetUpCalls);
+  EXPECT_EQ(rig.cats->container->GetPetAmount(), 0);
+  EXPECT_TRUE(rig.kernel->Get<GameLogic::PetRoomSystem::CompositePetModel>()->GetPetAmount() == 0);
+}
+
+// Nothing is caught: a failing step stops the rest and the procedure never ticks.
+TEST(PetRoomSystemProcedure, AFailingStepStopsTheRestAndLeavesItNotSetUp) {
+  ProcedureRig rig(3, 1);  // one allocation button and no cat settings
+  EXPECT_THROW(rig.procedure->SetUp(), GameFramework::ArgumentOutOfRangeException);
+  EXPECT_EQ(rig.recorder->Calls().back(), "FacilityMarkLockViewer.SetUp");
+  EXPECT_FALSE(rig.procedure->IsSetUp());
+  rig.recorder->Clear();
+  rig.procedure->OnUpdate(0.5f);
+  EXPECT_TRUE(rig.recorder->Calls().empty());
+}
+
+}  // namespace
