@@ -1,8 +1,9 @@
 #pragma once
 // Small room pieces: the coins spent in the last game, a full-screen invisible button, the treasure-box
-// bar's end effect and an ordered list of textures.
+// bar's end effect, a background of the edit mode and an ordered list of textures.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/container/deps.h"
@@ -87,6 +88,14 @@ class BgViewController : public GameUI::ObjectView {
  private:
   GameUI::AnimatorPlayer* animator_ = nullptr;
   Engine::GameObject* shinning_ = nullptr;
+};
+
+// One background of the facility edit mode's background table, set in the editor.
+struct BuildBackgroundSetting {
+  int index = 0;
+  std::string Name;
+  Engine::Sprite icon;
+  Engine::ObjectTemplate backgroundObject;
 };
 
 // An ordered list of textures set in the editor.
