@@ -5,6 +5,7 @@
 #include "achievements/consume_treasure_record_handler.h"
 #include "achievements/record_table_finder.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
+#include "apparel/photos/finger_control_value.h"
 #include "apparel/views/apparel_stand_ins.h"
 #include "bubbles/views/bubble_stand_in_views.h"
 #include "engine/core/console.h"
@@ -37,9 +38,11 @@
 #include "network/queued/queued_steps.h"
 #include "petroom/activity_button_presenter.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/intro/intro_cameras.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
+#include "petroom/touch/select_pet_touch.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/select_pet_content.h"
 #include "petslots/switch_room_facade.h"
@@ -179,6 +182,11 @@ void PendingMainModule::Load() {
   namespace Apparel = GameLogic::ApparelSystem;
   namespace PetRoom = GameLogic::PetRoomSystem;
   Engine::DI::Kernel& k = *kernel_;
+  // What the pet-room cameras take: the finger reader, a double-tap detector each, the intro cameras.
+  k.Bind<Apparel::FingerControlValue>().ToSelf().InSingletonScope();
+  k.Bind<PetRoom::SelectPetTouch>().ToSelf();
+  BindView<PetRoom::IntroVirtualCamera>(k, *this, PetRoom::IntroVirtualCameraTemplate());
+  BindView<PetRoom::RoundaboutCamera>(k, *this, PetRoom::RoundaboutCameraTemplate());
   // Slot game: the feed room's root, camera, views and services.
   // What the award drawing reads of the fruit round and the shop's item.
   k.Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();
