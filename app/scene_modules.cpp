@@ -294,26 +294,14 @@ void PendingMainModule::Load() {
   BindView<Tutorial::ITouchUIView>(k, *this, Tutorial::TouchUIViewTemplate());
   BindView<Tutorial::CatGuideView>(k, *this, Tutorial::CatGuideViewTemplate());
   BindView<Tutorial::CatConversationView>(k, *this, Tutorial::CatConversationViewTemplate());
-  // UI shell: tips and dialogs, item and intimacy views, hot keys, debug views.
+  // UI shell: tips and dialogs, item and intimacy views, debug views.
   BindView<GameUI::ItemExplanationTipView>(k, *this, GameUI::ItemExplanationTipViewTemplate());
-  BindView<GameUI::SpecifyTipView>(k, *this, GameUI::SpecifyTipViewTemplate());
-  BindView<GameUI::PurchaseSpecifyTipView>(k, *this, GameUI::PurchaseSpecifyTipViewTemplate());
-  ToTemplate(k.Bind<GameUI::AllocationTipView>(), GameUI::AllocationTipViewTemplate())
-      .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, GameUI::AllocationTipView& view) {
-        view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
-      });
-  k.Bind<GameUI::AllocationTipModel>().ToSelf().InSingletonScope();
-  k.Bind<GameUI::AllocationTipPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::IUnlockTipView>(k, *this, GameUI::UnlockTipViewTemplate());
   BindView<GameUI::IConfirmTipView>(k, *this, GameUI::ConfirmTipViewTemplate());
-  BindView<GameUI::BlackBoundaryView>(k, *this, GameUI::BlackBoundaryViewTemplate());
   BindView<GameUI::IIntimacyUIView>(k, *this, GameUI::IntimacyUiViewTemplate());
   BindView<GameUI::IntimacyViewRootObject>(k, *this, GameUI::IntimacyViewRootObjectTemplate());
   BindView<GameUI::IntimacyPlusView, GameUI::ExtraIntimacyPlusTag>(k, *this,
                                                                    GameUI::IntimacyPlusViewTemplate());
-  BindView<GameUI::IHotKeyButtonView>(k, *this, GameUI::HotKeyButtonViewTemplate());
-  BindView<GameUI::HotKeyUIView>(k, *this, GameUI::HotKeyUIViewTemplate());
   BindView<GameUI::UIDebugView, Logging::AdsUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
   // What the back key closes: the board, the daily panel, the activity menu and the pet card.
   k.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();

@@ -5,8 +5,8 @@
 namespace GameLogic::PetRoomSystem {
 
 Engine::ObjectTemplate IntroVirtualCameraTemplate() {
-  return Engine::ObjectTemplate("IntroVirtualCamera",
-                                [](Engine::GameObject& object) { object.AddComponent<IntroVirtualCamera>(); });
+  return Engine::ObjectTemplate(
+      "IntroVirtualCamera", [](Engine::GameObject& object) { object.AddComponent<IntroVirtualCamera>(); });
 }
 
 Engine::ObjectTemplate RoundaboutCameraTemplate() {

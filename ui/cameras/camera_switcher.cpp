@@ -8,9 +8,10 @@
 
 namespace GameUI {
 
-CameraSwitcher::CameraSwitcher(std::shared_ptr<PetCamera> petCamera, std::shared_ptr<PetRoomCamera> petRoomCamera,
-                               std::shared_ptr<FreeMoveCameraFacade> freeMoveCameraFacade,
-                               std::shared_ptr<GameLogic::PetRoomSystem::IntroVirtualCamera> introVirtualCamera)
+CameraSwitcher::CameraSwitcher(
+    std::shared_ptr<PetCamera> petCamera, std::shared_ptr<PetRoomCamera> petRoomCamera,
+    std::shared_ptr<FreeMoveCameraFacade> freeMoveCameraFacade,
+    std::shared_ptr<GameLogic::PetRoomSystem::IntroVirtualCamera> introVirtualCamera)
     : petCamera_(std::move(petCamera)),
       petRoomCamera_(std::move(petRoomCamera)),
       freeMoveCameraFacade_(std::move(freeMoveCameraFacade)),

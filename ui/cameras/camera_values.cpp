@@ -15,7 +15,8 @@ float ScreenPinchValue::GetDelta() const {
   if (input.TouchCount() == 2) {
     const Engine::Touch& a = input.GetTouch(0);
     const Engine::Touch& b = input.GetTouch(1);
-    const float before = Engine::Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+    const float before =
+        Engine::Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
     return before - Engine::Vector2::Distance(a.position, b.position);
   }
   const float wheel = input.GetAxis("Mouse ScrollWheel");

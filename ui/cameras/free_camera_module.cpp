@@ -9,14 +9,16 @@
 
 namespace GameUI {
 
-FreeCameraModule::FreeCameraModule() : freeMoveCamera_(FreeMoveCameraTemplate()), petCamera_(PetCameraTemplate()) {}
+FreeCameraModule::FreeCameraModule()
+    : freeMoveCamera_(FreeMoveCameraTemplate()), petCamera_(PetCameraTemplate()) {}
 
 void FreeCameraModule::Load() {
   kernel_->Bind<FreeMoveCameraFacade>().ToSelf().InSingletonScope();
   kernel_->Bind<FreeMoveCameraHandler>().ToSelf().InSingletonScope();
   kernel_->Bind<FreeMoveCameraTopMover>().ToSelf().InSingletonScope();
   kernel_->Bind<FreeMoveCameraTouchMover>().ToSelf().InSingletonScope();
-  kernel_->Bind<FreeMoveCameraSetting>().ToConstant(std::make_shared<FreeMoveCameraSetting>(FreeMoveCameraSetting_));
+  kernel_->Bind<FreeMoveCameraSetting>().ToConstant(
+      std::make_shared<FreeMoveCameraSetting>(FreeMoveCameraSetting_));
   kernel_->Bind<TouchDisplacementCalculator>().ToSelf();
   kernel_->Bind<TouchMovePositionCalculator>().ToSelf();
   kernel_->Bind<CameraSwitcher>().ToSelf();

@@ -12,7 +12,9 @@ class FreeCameraModule : public GameFramework::SceneModule {
   void Load() override;
   // The editor's values.
   void SetFreeMoveCameraSetting(const FreeMoveCameraSetting& setting) { FreeMoveCameraSetting_ = setting; }
-  void SetFreeMoveCamera(Engine::ObjectTemplate freeMoveCamera) { freeMoveCamera_ = std::move(freeMoveCamera); }
+  void SetFreeMoveCamera(Engine::ObjectTemplate freeMoveCamera) {
+    freeMoveCamera_ = std::move(freeMoveCamera);
+  }
   void SetPetCamera(Engine::ObjectTemplate petCamera) { petCamera_ = std::move(petCamera); }
 
  private:

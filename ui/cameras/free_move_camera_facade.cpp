@@ -10,11 +10,10 @@
 
 namespace GameUI {
 
-FreeMoveCameraHandler::FreeMoveCameraHandler(std::shared_ptr<TouchDisplacementCalculator> touchDisplacementCalculator,
-                                             std::shared_ptr<ScreenPinchValue> screenPinchValue,
-                                             std::shared_ptr<FreeMoveCamera> freeMoveCamera,
-                                             std::shared_ptr<FreeMoveCameraSetting> setting,
-                                             std::shared_ptr<Engine::Runtime> runtime)
+FreeMoveCameraHandler::FreeMoveCameraHandler(
+    std::shared_ptr<TouchDisplacementCalculator> touchDisplacementCalculator,
+    std::shared_ptr<ScreenPinchValue> screenPinchValue, std::shared_ptr<FreeMoveCamera> freeMoveCamera,
+    std::shared_ptr<FreeMoveCameraSetting> setting, std::shared_ptr<Engine::Runtime> runtime)
     : touchDisplacementCalculator_(std::move(touchDisplacementCalculator)),
       screenPinchValue_(std::move(screenPinchValue)),
       freeMoveCamera_(std::move(freeMoveCamera)),
@@ -26,7 +25,8 @@ void FreeMoveCameraHandler::SetUp() {
   touchDisplacementCalculator_->SetScreenHeight(static_cast<float>(runtime_->GetDevice().ScreenHeight()));
   freeMoveCamera_->SetUp();
   // A drag in progress continues across the path's seam.
-  crossBoundary_ = freeMoveCamera_->RegisterOnCrossBoundaryEvent([this](float amount) { startPosition_ += amount; });
+  crossBoundary_ =
+      freeMoveCamera_->RegisterOnCrossBoundaryEvent([this](float amount) { startPosition_ += amount; });
   SetHorizontalPositionToCenter();
 }
 
@@ -44,8 +44,8 @@ void FreeMoveCameraHandler::SetSecondPoint(Engine::Vector2 point) {
   touchDisplacementCalculator_->SetSecondPoint(point);
   const float dx = touchDisplacementCalculator_->GetXAxisDisplacement();
   // The lower the camera, the slower the drag.
-  const float rate = std::clamp(GetVerticalPercentage() * setting_->verticaltransRate_, setting_->minVerticalRate_,
-                                setting_->maxVerticalRate_);
+  const float rate = std::clamp(GetVerticalPercentage() * setting_->verticaltransRate_,
+                                setting_->minVerticalRate_, setting_->maxVerticalRate_);
   float target;
   if (installMode_)
     target = std::clamp(startPosition_ - dx * rate * setting_->installHMoveSpeed, 0.0f, 1.0f);
@@ -56,7 +56,8 @@ void FreeMoveCameraHandler::SetSecondPoint(Engine::Vector2 point) {
 
 void FreeMoveCameraHandler::Pinch(float deltaTime) {
   if (!enableVerticalMove_) return;
-  const float percentage = GetVerticalPercentage() + screenPinchValue_->GetDelta() * deltaTime * setting_->verticalMoveSpeed_;
+  const float percentage =
+      GetVerticalPercentage() + screenPinchValue_->GetDelta() * deltaTime * setting_->verticalMoveSpeed_;
   SetVerticalPercentage(std::clamp(percentage, 0.0f, 1.0f));
 }
 
@@ -66,7 +67,8 @@ void FreeMoveCameraTopMover::EnableMoveToVerticalTop() {
 }
 
 void FreeMoveCameraTopMover::MoveToTop(float deltaTime) {
-  currentVerticalPercentage_ += (topPosition_ - currentVerticalPercentage_) * std::clamp(speed_ * deltaTime, 0.0f, 1.0f);
+  currentVerticalPercentage_ +=
+      (topPosition_ - currentVerticalPercentage_) * std::clamp(speed_ * deltaTime, 0.0f, 1.0f);
   freeMoveCameraHandler_->SetVerticalPercentage(currentVerticalPercentage_);
 }
 

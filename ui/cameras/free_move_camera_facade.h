@@ -24,7 +24,8 @@ class FreeMoveCameraHandler {
   FreeMoveCameraHandler(std::shared_ptr<TouchDisplacementCalculator> touchDisplacementCalculator,
                         std::shared_ptr<ScreenPinchValue> screenPinchValue,
                         std::shared_ptr<FreeMoveCamera> freeMoveCamera,
-                        std::shared_ptr<FreeMoveCameraSetting> setting, std::shared_ptr<Engine::Runtime> runtime);
+                        std::shared_ptr<FreeMoveCameraSetting> setting,
+                        std::shared_ptr<Engine::Runtime> runtime);
 
   void SetUp();
   void SetSetting(const FreeMoveCameraSetting& setting) { *setting_ = setting; }
@@ -35,7 +36,9 @@ class FreeMoveCameraHandler {
   void EnableHorizontalCamera() { freeMoveCamera_->EnableHorizontalCamera(); }
   void EnableInstallObjectCamera() { freeMoveCamera_->EnableInstallObjectCamera(); }
   void SetHorizontalPosition(float position) { freeMoveCamera_->SetHorizontalPosition(position); }
-  void SetHorizontalPositionDirectly(float position) { freeMoveCamera_->SetHorizontalPositionDirectly(position); }
+  void SetHorizontalPositionDirectly(float position) {
+    freeMoveCamera_->SetHorizontalPositionDirectly(position);
+  }
   void SetHorizontalPositionToCenter() { SetHorizontalPositionDirectly(centerOfPath_); }
   void SetHorizontalDamping(float damping) { freeMoveCamera_->SetHorizontalDamping(damping); }
   void SetHorizontalBoundary(float left, float right);

@@ -21,7 +21,8 @@ void PetCamera::SetUpHook_() {
   valueTweener_->SetEasingFunction(Engine::Ease::OutQuad);
   valueTweener_->SetChangeAction([this](float value) { parts_.freeLookCamera->YAxis().value = value; });
   tweenCompleted_ = valueTweener_->RegisterOnCompleteEvent([this] { onZoomToPetHead_.Invoke(); });
-  doubleClickPet_ = selectPetTouch_->RegisterOnDoubleClickPetEvent([this](Engine::Transform& pet) { FocusPet_(pet); });
+  doubleClickPet_ =
+      selectPetTouch_->RegisterOnDoubleClickPetEvent([this](Engine::Transform& pet) { FocusPet_(pet); });
   doubleClickFacility_ = selectPetTouch_->RegisterOnDoubleClickFacilityEvent(
       [this](Engine::Transform& facility) { FocusFacility_(facility); });
 }

@@ -118,9 +118,9 @@ class PetCamera : public GameFramework::SceneObjectViewBase {
   Engine::Subscription doubleClickFacility_;
 
  public:
-  using InjectProperties =
-      Engine::DI::Props<Engine::DI::Prop<&PetCamera::fingerControlValue_>, Engine::DI::Prop<&PetCamera::valueTweener_>,
-                        Engine::DI::Prop<&PetCamera::screenPinchValue_>, Engine::DI::Prop<&PetCamera::selectPetTouch_>>;
+  using InjectProperties = Engine::DI::Props<
+      Engine::DI::Prop<&PetCamera::fingerControlValue_>, Engine::DI::Prop<&PetCamera::valueTweener_>,
+      Engine::DI::Prop<&PetCamera::screenPinchValue_>, Engine::DI::Prop<&PetCamera::selectPetTouch_>>;
 };
 
 // "PetCamera": the rig root, the look transform and the orbit rig with its offset.

@@ -36,8 +36,8 @@ struct CameraRig {
     Engine::GameObject& modules = runtime.CreateObject("Modules");
     auto* cameras = modules.AddComponent<GameUI::FreeCameraModule>();
     cameras->SetFreeMoveCameraSetting(setting);
-    for (GameFramework::SceneModule* module :
-         std::initializer_list<GameFramework::SceneModule*>{cameras, modules.AddComponent<CameraStandInsModule>()}) {
+    for (GameFramework::SceneModule* module : std::initializer_list<GameFramework::SceneModule*>{
+             cameras, modules.AddComponent<CameraStandInsModule>()}) {
       module->SetKernel(Engine::DI::NonOwning(&kernel));
       module->Load();
     }

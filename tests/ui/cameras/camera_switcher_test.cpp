@@ -23,7 +23,9 @@ struct SwitcherRig : TestSupport::CameraRig {
     freeMove = kernel.Get<GameUI::FreeMoveCamera>();
     switcher = kernel.Get<CameraSwitcher>();
   }
-  Style Blend() { return petRoomCamera->GetGameObject().GetComponent<Engine::CameraBrain>()->DefaultBlendStyle(); }
+  Style Blend() {
+    return petRoomCamera->GetGameObject().GetComponent<Engine::CameraBrain>()->DefaultBlendStyle();
+  }
 
   std::shared_ptr<GameUI::PetCamera> petCamera;
   std::shared_ptr<GameUI::PetRoomCamera> petRoomCamera;
@@ -42,9 +44,11 @@ TEST(CameraSwitcher, EachOperationSetsItsCamerasAndBlending) {
   // From every camera shown, player control and zoom on, blending off.
   const Case cases[] = {
       {"CloseAllCamera", &CameraSwitcher::CloseAllCamera, false, false, true, true, true, Style::Cut},
-      {"ActiveFreeMoveCamera", &CameraSwitcher::ActiveFreeMoveCamera, true, false, true, true, true, Style::Cut},
+      {"ActiveFreeMoveCamera", &CameraSwitcher::ActiveFreeMoveCamera, true, false, true, true, true,
+       Style::Cut},
       {"EnableInstallMode", &CameraSwitcher::EnableInstallMode, true, true, true, true, true, Style::Cut},
-      {"DisableInstallMode", &CameraSwitcher::DisableInstallMode, true, true, true, true, true, Style::EaseInOut},
+      {"DisableInstallMode", &CameraSwitcher::DisableInstallMode, true, true, true, true, true,
+       Style::EaseInOut},
       {"ActiveIntroCamera", &CameraSwitcher::ActiveIntroCamera, false, false, true, true, true, Style::Cut},
       {"HideIntroCamera", &CameraSwitcher::HideIntroCamera, true, true, false, true, true, Style::EaseInOut},
       {"LockCamera", &CameraSwitcher::LockCamera, true, true, true, false, true, Style::Cut},
@@ -76,7 +80,8 @@ TEST(CameraSwitcher, InstallModeAndBackToTheIslandSwapThePaths) {
 
 TEST(CameraSwitcher, FocusingOnTheHeadRecentersTheHeadingUntilUnfocused) {
   SwitcherRig r;
-  auto* rig = r.petCamera->GetGameObject().FindChild("freeLookCamera_")->GetComponent<Engine::FreeLookCamera>();
+  auto* rig =
+      r.petCamera->GetGameObject().FindChild("freeLookCamera_")->GetComponent<Engine::FreeLookCamera>();
   r.switcher->FocusToPetHead();
   EXPECT_TRUE(rig->RecenterToTargetHeading());
   r.switcher->UnFocusPetHead();

@@ -27,7 +27,13 @@ struct FreeMoveRig : TestSupport::CameraRig {
     facade->OnUpdate(dt);
     runtime.Step(dt);
   }
-  float Fov() { return camera->GetGameObject().FindChild("horizontalCamera_")->GetComponent<Engine::VirtualCamera>()->Lens().fieldOfView; }
+  float Fov() {
+    return camera->GetGameObject()
+        .FindChild("horizontalCamera_")
+        ->GetComponent<Engine::VirtualCamera>()
+        ->Lens()
+        .fieldOfView;
+  }
   bool PathActive(const char* name) { return camera->GetGameObject().FindChild(name)->ActiveSelf(); }
 
   std::shared_ptr<FreeMoveCameraFacade> facade;
@@ -67,7 +73,8 @@ TEST(FreeMoveCameraFacade, ADragRightMovesTheCartBackAcrossTheSeamAndKeepsGoing)
 TEST(FreeMoveCamera, TheCartWrapsForwardPastTheEndAndReportsTheCrossing) {
   FreeMoveRig rig;
   float crossed = 0;
-  Engine::Subscription listening = rig.camera->RegisterOnCrossBoundaryEvent([&](float amount) { crossed += amount; });
+  Engine::Subscription listening =
+      rig.camera->RegisterOnCrossBoundaryEvent([&](float amount) { crossed += amount; });
   rig.camera->SetHorizontalPositionDirectly(0.99f);
   rig.camera->SetHorizontalDamping(0.1f);  // speed 10: the whole way in a tenth of a second
   rig.camera->SetHorizontalPosition(1.05f);

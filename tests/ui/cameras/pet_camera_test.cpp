@@ -120,8 +120,8 @@ TEST(PetCamera, ADoubleTapOnACatFollowsItAndOnAFacilityOnlyWhenAllowed) {
   Engine::GameObject& facility = r.runtime.CreateObject("Facility");
   facility.GetTransform().SetPosition({-5, 0, 0});
   std::vector<std::string> focused;
-  Engine::Subscription pets =
-      r.camera->RegisterOnFocusPetEvent([&](Engine::Transform& t) { focused.push_back(t.GetGameObject().Name()); });
+  Engine::Subscription pets = r.camera->RegisterOnFocusPetEvent(
+      [&](Engine::Transform& t) { focused.push_back(t.GetGameObject().Name()); });
   Engine::Subscription facilities = r.camera->RegisterOnFocusFacilityEvent(
       [&](Engine::Transform& t) { focused.push_back("facility " + t.GetGameObject().Name()); });
 
@@ -132,7 +132,8 @@ TEST(PetCamera, ADoubleTapOnACatFollowsItAndOnAFacilityOnlyWhenAllowed) {
   cat.GetTransform().SetPosition({6, 0, 4});  // the cat walks on; the rig follows
   r.runtime.Step(0.1f);
   EXPECT_EQ(r.camera->GetTransform().Position(), Engine::Vector3(6, 0, 4));
-  EXPECT_NEAR(r.camera->GetGameObject().FindChild("lookTransform_")->GetTransform().EulerAngles().y, 90, 1e-3f);
+  EXPECT_NEAR(r.camera->GetGameObject().FindChild("lookTransform_")->GetTransform().EulerAngles().y, 90,
+              1e-3f);
 
   r.camera->EnableFocusFacility();
   r.touch->RaiseDoubleClickFacility(facility.GetTransform());

@@ -1,0 +1,83 @@
+#include "ui/hotkeys/developer/developer_commands.h"
+
+#include "engine/container/factory.h"
+#include "engine/core/game_object.h"
+#include "framework/files/game_file_loader.h"
+#include "framework/logging/game_logger.h"
+#include "framework/logging/log_file_reader.h"
+#include "framework/logging/log_ui_debug_presenter.h"
+#include "network/serverdata/server_version.h"
+#include "petroom/intro/intro_cameras.h"
+#include "rewards/add_pass_exp_queue_command.h"
+#include "ui/currency/add_currency_handler.h"
+#include "ui/debug/ui_debug_view.h"
+
+namespace GameUI {
+
+namespace {
+
+void ToggleActive(GameFramework::SceneObjectViewBase& view) {
+  view.GetGameObject().SetActive(!view.GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+
+void ChangeServerVersionHotKeyCommand::OnExecuteEventTriggeredEvent() {
+  recordServerVersionTool_->RecordBoundAccount(targetVersion_);
+  OnExecuteEnd();
+}
+
+AddCurrencyHotKeyCommand::AddCurrencyHotKeyCommand(std::shared_ptr<AddCurrencyHandler> addCurrencyHandler)
+    : addCurrencyHandler_(std::move(addCurrencyHandler)) {
+  addCurrencyHandler_->RegisterOnIncreasedFinished([this] { OnExecuteEnd(); });
+}
+
+void AddCurrencyHotKeyCommand::OnExecuteEventTriggeredEvent() {
+  auto amounts = std::make_shared<AddCurrencyAmountData>();
+  *amounts = {100000, 100000, 100000, 100000};
+  addCurrencyHandler_->SendIncreaseCurrencyProtocol(amounts);
+}
+
+void AddSeasonPassExpHotKeyCommand::OnExecuteEventTriggeredEvent() {
+  addPassExpQueueCommand_->SetAddExpAmount(expAmount_);
+  stepEnded_ = addPassExpQueueCommand_->RegisterOnEndOfExecuted([this] { OnExecuteEnd(); });
+  addPassExpQueueCommand_->Execute();
+}
+
+void OpenAdsDebugUIHotKeyCommand::OnExecuteEventTriggeredEvent() {
+  adsDebugView_->Show();
+  OnExecuteEnd();
+}
+
+ShowLogFileHotKeyCommand::ShowLogFileHotKeyCommand(std::shared_ptr<GameFramework::GameFileLoader> gameFileLoader,
+                                                   std::shared_ptr<Logging::LogUiDebugPresenter> logUiDebugPresenter)
+    : logFileReader_(std::make_shared<Logging::LogFileReader>(std::move(gameFileLoader))),
+      logUiDebugPresenter_(std::move(logUiDebugPresenter)) {
+  logFileReader_->SetLogFilePath(Logging::GameLogger::LogFilePath());
+}
+
+void ShowLogFileHotKeyCommand::OnExecuteEventTriggeredEvent() {
+  logUiDebugPresenter_->SetDebugMessage(logFileReader_->ReadContent());
+  logUiDebugPresenter_->Show();
+  OnExecuteEnd();
+}
+
+void ToggleThirdPersonCameraCommand::OnExecuteEventTriggeredEvent() {
+  ToggleActive(*roundaboutCamera_);
+  OnExecuteEnd();
+}
+
+void ToggleIntroCameraCommand::OnExecuteEventTriggeredEvent() {
+  ToggleActive(*introVirtualCamera_);
+  OnExecuteEnd();
+}
+
+ENGINE_DI_FACTORY(ChangeServerVersionHotKeyCommand)
+ENGINE_DI_FACTORY(AddCurrencyHotKeyCommand)
+ENGINE_DI_FACTORY(AddSeasonPassExpHotKeyCommand)
+ENGINE_DI_FACTORY(OpenAdsDebugUIHotKeyCommand)
+ENGINE_DI_FACTORY(ShowLogFileHotKeyCommand)
+ENGINE_DI_FACTORY(ToggleThirdPersonCameraCommand)
+ENGINE_DI_FACTORY(ToggleIntroCameraCommand)
+
+}  // namespace GameUI
