@@ -41,8 +41,8 @@ struct PanelRig {
       set->commands.push_back(command);
     }
     kernel.Bind<HotKeyUIView>().ToConstant(panel);
-    kernel.Bind<IHotKeyButtonView>().ToConstant(
-        Engine::DI::NonOwning(dynamic_cast<IHotKeyButtonView*>(openerObject->GetComponent<GameFramework::ScreenViewBase>())));
+    kernel.Bind<IHotKeyButtonView>().ToConstant(Engine::DI::NonOwning(
+        dynamic_cast<IHotKeyButtonView*>(openerObject->GetComponent<GameFramework::ScreenViewBase>())));
     kernel.Bind<IHotKeyCommandSet>().ToConstant(set);
     kernel.Bind<HotKeyUIPresenter>().ToSelf().InSingletonScope();
     kernel.Bind<HotKeyButtonPresenter>().ToSelf().InSingletonScope();
@@ -50,7 +50,9 @@ struct PanelRig {
     kernel.Get<HotKeyButtonPresenter>()->SetUp();
     kernel.Get<HotKeyUIPresenter>()->SetUp();
   }
-  ClickResult Click(const std::string& path) { return runtime.Extension<Engine::UI::EventSystem>().Click(path); }
+  ClickResult Click(const std::string& path) {
+    return runtime.Extension<Engine::UI::EventSystem>().Click(path);
+  }
   Engine::GameObject& Dock() { return *panelObject->FindChild("buttonDock_"); }
 
   Engine::Runtime runtime;
@@ -77,9 +79,17 @@ TEST(HotKeyUIPresenter, MakesOneLabelledButtonPerCommandInOrderAndTheBackButtonH
   PanelRig rig(WorkingHotKeyButtonViewTemplate(), {"Add currency 100000.", "toggle 3rd Camera"});
   EXPECT_FALSE(rig.panel->IsActive());
   ASSERT_EQ(rig.Dock().GetTransform().ChildCount(), 2);
-  EXPECT_EQ(rig.Dock().FindChild("HotKeyCommandButtonView0")->FindChild("hotKeyText_")->GetComponent<Engine::UI::Text>()->GetText(),
+  EXPECT_EQ(rig.Dock()
+                .FindChild("HotKeyCommandButtonView0")
+                ->FindChild("hotKeyText_")
+                ->GetComponent<Engine::UI::Text>()
+                ->GetText(),
             "Add currency 100000.");
-  EXPECT_EQ(rig.Dock().FindChild("HotKeyCommandButtonView1")->FindChild("hotKeyText_")->GetComponent<Engine::UI::Text>()->GetText(),
+  EXPECT_EQ(rig.Dock()
+                .FindChild("HotKeyCommandButtonView1")
+                ->FindChild("hotKeyText_")
+                ->GetComponent<Engine::UI::Text>()
+                ->GetText(),
             "toggle 3rd Camera");
 
   EXPECT_EQ(rig.Click("HotKeyButtonView/uiButtonView_"), ClickResult::Clicked);

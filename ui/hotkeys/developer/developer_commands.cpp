@@ -2,6 +2,7 @@
 
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
+#include "framework/application_folders.h"
 #include "framework/files/game_file_loader.h"
 #include "framework/logging/game_logger.h"
 #include "framework/logging/log_file_reader.h"
@@ -49,9 +50,11 @@ void OpenAdsDebugUIHotKeyCommand::OnExecuteEventTriggeredEvent() {
   OnExecuteEnd();
 }
 
-ShowLogFileHotKeyCommand::ShowLogFileHotKeyCommand(std::shared_ptr<GameFramework::GameFileLoader> gameFileLoader,
-                                                   std::shared_ptr<Logging::LogUiDebugPresenter> logUiDebugPresenter)
-    : logFileReader_(std::make_shared<Logging::LogFileReader>(std::move(gameFileLoader))),
+ShowLogFileHotKeyCommand::ShowLogFileHotKeyCommand(
+    std::shared_ptr<GameFramework::ApplicationFolders> folders,
+    std::shared_ptr<Logging::LogUiDebugPresenter> logUiDebugPresenter)
+    : logFileReader_(std::make_shared<Logging::LogFileReader>(
+          std::make_shared<GameFramework::GameFileLoader>(std::move(folders)))),
       logUiDebugPresenter_(std::move(logUiDebugPresenter)) {
   logFileReader_->SetLogFilePath(Logging::GameLogger::LogFilePath());
 }

@@ -14,7 +14,7 @@ class IntroVirtualCamera;
 class RoundaboutCamera;
 }  // namespace GameLogic::PetRoomSystem
 namespace GameFramework {
-class GameFileLoader;
+class ApplicationFolders;
 }
 namespace GameLogic::RewardSystem {
 class IAddPassEXPQueueCommand;
@@ -65,7 +65,8 @@ ENGINE_DI_FACTORY_DECL(AddCurrencyHotKeyCommand)
 class AddSeasonPassExpHotKeyCommand : public BaseHotKeyCommand {
  public:
   using Inject = Engine::DI::Deps<GameLogic::RewardSystem::IAddPassEXPQueueCommand>;
-  explicit AddSeasonPassExpHotKeyCommand(std::shared_ptr<GameLogic::RewardSystem::IAddPassEXPQueueCommand> step)
+  explicit AddSeasonPassExpHotKeyCommand(
+      std::shared_ptr<GameLogic::RewardSystem::IAddPassEXPQueueCommand> step)
       : addPassExpQueueCommand_(std::move(step)) {}
   void SetExpAmount(int amount) { expAmount_ = amount; }
 
@@ -96,8 +97,8 @@ ENGINE_DI_FACTORY_DECL(OpenAdsDebugUIHotKeyCommand)
 // Shows the game log file's lines in the log viewer.
 class ShowLogFileHotKeyCommand : public BaseHotKeyCommand {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::GameFileLoader, Logging::LogUiDebugPresenter>;
-  ShowLogFileHotKeyCommand(std::shared_ptr<GameFramework::GameFileLoader> gameFileLoader,
+  using Inject = Engine::DI::Deps<GameFramework::ApplicationFolders, Logging::LogUiDebugPresenter>;
+  ShowLogFileHotKeyCommand(std::shared_ptr<GameFramework::ApplicationFolders> folders,
                            std::shared_ptr<Logging::LogUiDebugPresenter> logUiDebugPresenter);
 
  protected:

@@ -16,6 +16,7 @@ class AddCurrencyHotKeyCommand;
 class AddSeasonPassExpHotKeyCommand;
 class ChangeServerVersionHotKeyCommand;
 class OpenAdsDebugUIHotKeyCommand;
+class PrintLittlePirrinScoreHotKeyCommand;
 class ShowLogFileHotKeyCommand;
 class ToggleIntroCameraCommand;
 class ToggleThirdPersonCameraCommand;
@@ -23,10 +24,13 @@ class ToggleThirdPersonCameraCommand;
 // The main scene's commands, in button order: player, debug, pet, facility, camera.
 class DeveloperHotKeyCommands : public IHotKeyCommandSet {
  public:
-  using Inject = Engine::DI::Deps<AddCurrencyHotKeyCommand, AddSeasonPassExpHotKeyCommand, OpenAdsDebugUIHotKeyCommand,
-                                  ShowLogFileHotKeyCommand, ToggleThirdPersonCameraCommand, ToggleIntroCameraCommand>;
+  using Inject =
+      Engine::DI::Deps<AddCurrencyHotKeyCommand, AddSeasonPassExpHotKeyCommand,
+                       PrintLittlePirrinScoreHotKeyCommand, OpenAdsDebugUIHotKeyCommand,
+                       ShowLogFileHotKeyCommand, ToggleThirdPersonCameraCommand, ToggleIntroCameraCommand>;
   DeveloperHotKeyCommands(std::shared_ptr<AddCurrencyHotKeyCommand> addCurrency,
                           std::shared_ptr<AddSeasonPassExpHotKeyCommand> addSeasonPassExp,
+                          std::shared_ptr<PrintLittlePirrinScoreHotKeyCommand> printLittlePirrinScore,
                           std::shared_ptr<OpenAdsDebugUIHotKeyCommand> openAdsDebugUI,
                           std::shared_ptr<ShowLogFileHotKeyCommand> showLogFile,
                           std::shared_ptr<ToggleThirdPersonCameraCommand> toggleThirdPersonCamera,
@@ -36,6 +40,7 @@ class DeveloperHotKeyCommands : public IHotKeyCommandSet {
  private:
   std::shared_ptr<AddCurrencyHotKeyCommand> addCurrencyHotKeyCommand_;
   std::shared_ptr<AddSeasonPassExpHotKeyCommand> addSeasonPassExpHotKeyCommand_;
+  std::shared_ptr<PrintLittlePirrinScoreHotKeyCommand> printLittlePirrinScoreHotKeyCommand_;
   std::shared_ptr<OpenAdsDebugUIHotKeyCommand> openAdsDebugUIHotKeyCommand_;
   std::shared_ptr<ShowLogFileHotKeyCommand> showLogFileHotKeyCommand_;
   std::shared_ptr<ToggleThirdPersonCameraCommand> toggleThirdPersonCameraCommand_;
