@@ -38,6 +38,8 @@
 #include "network/queued/queued_steps.h"
 #include "petroom/activity_button_presenter.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/increase_pet_intimacy_holder.h"
+#include "petroom/intimacy/pet_room_info_conditional_command_trigger.h"
 #include "petroom/intro/intro_cameras.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
@@ -187,6 +189,9 @@ void PendingMainModule::Load() {
   k.Bind<PetRoom::SelectPetTouch>().ToSelf();
   BindView<PetRoom::IntroVirtualCamera>(k, *this, PetRoom::IntroVirtualCameraTemplate());
   BindView<PetRoom::RoundaboutCamera>(k, *this, PetRoom::RoundaboutCameraTemplate());
+  k.Bind<PetRoom::PetRoomInfoConditionalCommandTrigger>().ToSelf().InSingletonScope();
+  k.Bind<PetRoom::IncreasePetIntimacyHolder>().ToConstant(
+      std::make_shared<PetRoom::IncreasePetIntimacyHolder>());
   // Slot game: the feed room's root, camera, views and services.
   // What the award drawing reads of the fruit round and the shop's item.
   k.Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();

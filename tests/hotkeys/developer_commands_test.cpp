@@ -7,10 +7,17 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "framework/call_recorder.h"
 #include "network/commands/currency_commands.h"
 #include "network/serverdata/server_version.h"
+#include "petroom/increase_pet_intimacy_holder.h"
+#include "petroom/increase_pet_room_level_holders.h"
+#include "petroom/intimacy/pet_room_info_conditional_command_trigger.h"
 #include "petroom/intro/intro_cameras.h"
+#include "petroom/models/pet_model.h"
+#include "petroom/pet_room_model.h"
 #include "rewards/add_pass_exp_queue_command.h"
+#include "rewards/reward_initializers.h"
 #include "ui/currency/add_currency_handler.h"
 #include "ui/currency/currency_rig.h"
 #include "ui/debug/ui_debug_view.h"
@@ -54,6 +61,38 @@ TEST(AddCurrencyHotKeyCommand, GrantsEachCurrencyOnceAndEndsWhenTheBalancesArriv
   EXPECT_EQ(r.Paths(), (Strings{"AddPlayerCredit", "AddPlayerDiamond", "AddPlayerYarn", "AddPlayerSilverVine",
                                 "GetAccountInfo"}));
   EXPECT_FALSE(command.IsProgressing());
+}
+
+// A room whose selected cat is at level 7.
+struct LevelSevenRoom : GameLogic::PetRoomSystem::PetRoomModel {
+  LevelSevenRoom() {
+    auto intimacy = std::make_shared<GameLogic::PetRoomSystem::PetIntimacyModel>();
+    intimacy->SetPetIntimacy(7, 0);
+    pet = std::make_shared<GameLogic::PetRoomSystem::PetModel>(intimacy, 0, 0);
+  }
+  std::shared_ptr<GameLogic::PetRoomSystem::PetModel> GetCurrentPetModel() const override { return pet; }
+  std::shared_ptr<GameLogic::PetRoomSystem::PetModel> pet;
+};
+
+TEST(AddSelectedPetIntimacyHotKeyCommand,
+     StartsTheChainFromTheCatsLevelThenClearsTheGainAndRefreshesTheMilestones) {
+  namespace Room = GameLogic::PetRoomSystem;
+  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto levels = std::make_shared<Room::IncreasePetLevelHolder>();
+  auto gain = std::make_shared<Room::IncreasePetIntimacyHolder>();
+  AddSelectedPetIntimacyHotKeyCommand command(
+      std::make_shared<LevelSevenRoom>(), levels, gain,
+      std::make_shared<Room::PetRoomInfoConditionalCommandTrigger>(recorder),
+      std::make_shared<GameLogic::RewardSystem::MileStoneFacade>(recorder));
+  command.SetIncreaseIntimacyAmount(50000);
+  gain->AddIntimacy(3);
+  command.Execute();
+  EXPECT_EQ(recorder->Calls(),
+            (Strings{"PetRoomInfoConditionalCommandTrigger.Request", "MileStoneFacade.SetPetRoomInfo"}));
+  EXPECT_EQ(gain->GetIncreaseIntimacyAmount(), 0);
+  levels->SetAfterPetLevel(9);
+  EXPECT_EQ(levels->GetIncreasePetLevelAmount(), 2);
+  EXPECT_FALSE(command.IsProgressing());  // the chain ended
 }
 
 // Ends when the test says the server answered.

@@ -1,5 +1,3 @@
-#include "ui/hotkeys/developer/print_little_pirrin_score_hot_key_command.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/bet_views.h"
+#include "ui/hotkeys/developer/print_little_pirrin_score_hot_key_command.h"
 
 namespace {
 

@@ -8,8 +8,14 @@
 #include "framework/logging/log_file_reader.h"
 #include "framework/logging/log_ui_debug_presenter.h"
 #include "network/serverdata/server_version.h"
+#include "petroom/increase_pet_intimacy_holder.h"
+#include "petroom/increase_pet_room_level_holders.h"
+#include "petroom/intimacy/pet_room_info_conditional_command_trigger.h"
 #include "petroom/intro/intro_cameras.h"
+#include "petroom/models/pet_model.h"
+#include "petroom/pet_room_model.h"
 #include "rewards/add_pass_exp_queue_command.h"
+#include "rewards/reward_initializers.h"
 #include "ui/currency/add_currency_handler.h"
 #include "ui/debug/ui_debug_view.h"
 
@@ -26,6 +32,29 @@ void ToggleActive(GameFramework::SceneObjectViewBase& view) {
 void ChangeServerVersionHotKeyCommand::OnExecuteEventTriggeredEvent() {
   recordServerVersionTool_->RecordBoundAccount(targetVersion_);
   OnExecuteEnd();
+}
+
+AddSelectedPetIntimacyHotKeyCommand::AddSelectedPetIntimacyHotKeyCommand(
+    std::shared_ptr<GameLogic::PetRoomSystem::IPetRoomModel> petRoomModel,
+    std::shared_ptr<GameLogic::PetRoomSystem::IncreasePetLevelHolder> increasePetLevelHolder,
+    std::shared_ptr<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder> increasePetIntimacyHolder,
+    std::shared_ptr<GameLogic::PetRoomSystem::PetRoomInfoConditionalCommandTrigger> trigger,
+    std::shared_ptr<GameLogic::RewardSystem::MileStoneFacade> mileStoneFacade)
+    : petRoomModel_(std::move(petRoomModel)),
+      increasePetLevelHolder_(std::move(increasePetLevelHolder)),
+      increasePetIntimacyHolder_(std::move(increasePetIntimacyHolder)),
+      trigger_(std::move(trigger)),
+      mileStoneFacade_(std::move(mileStoneFacade)) {}
+
+void AddSelectedPetIntimacyHotKeyCommand::OnExecuteEventTriggeredEvent() {
+  // With no cat selected yet the gain counts from level 0.
+  const auto pet = petRoomModel_->GetCurrentPetModel();
+  increasePetLevelHolder_->SetBeforePetLevel(pet ? pet->GetLevel() : 0);
+  increasePetIntimacyHolder_->AddIntimacy(increaseIntimacyAmount_);
+  chainEnded_ = trigger_->RegisterOnTriggerEndEvent([this] { OnExecuteEnd(); });
+  trigger_->Request();
+  increasePetIntimacyHolder_->ResetIntimacyAmount();
+  mileStoneFacade_->SetPetRoomInfo();
 }
 
 AddCurrencyHotKeyCommand::AddCurrencyHotKeyCommand(std::shared_ptr<AddCurrencyHandler> addCurrencyHandler)
@@ -76,6 +105,7 @@ void ToggleIntroCameraCommand::OnExecuteEventTriggeredEvent() {
 }
 
 ENGINE_DI_FACTORY(ChangeServerVersionHotKeyCommand)
+ENGINE_DI_FACTORY(AddSelectedPetIntimacyHotKeyCommand)
 ENGINE_DI_FACTORY(AddCurrencyHotKeyCommand)
 ENGINE_DI_FACTORY(AddSeasonPassExpHotKeyCommand)
 ENGINE_DI_FACTORY(OpenAdsDebugUIHotKeyCommand)

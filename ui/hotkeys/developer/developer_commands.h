@@ -10,7 +10,11 @@ namespace GameNetwork {
 class RecordServerVersionTool;
 }
 namespace GameLogic::PetRoomSystem {
+class IncreasePetIntimacyHolder;
+class IncreasePetLevelHolder;
 class IntroVirtualCamera;
+class IPetRoomModel;
+class PetRoomInfoConditionalCommandTrigger;
 class RoundaboutCamera;
 }  // namespace GameLogic::PetRoomSystem
 namespace GameFramework {
@@ -18,7 +22,8 @@ class ApplicationFolders;
 }
 namespace GameLogic::RewardSystem {
 class IAddPassEXPQueueCommand;
-}
+class MileStoneFacade;
+}  // namespace GameLogic::RewardSystem
 namespace Logging {
 class LogFileReader;
 class LogUiDebugPresenter;
@@ -46,6 +51,36 @@ class ChangeServerVersionHotKeyCommand : public BaseHotKeyCommand {
   int targetVersion_ = 0;
 };
 ENGINE_DI_FACTORY_DECL(ChangeServerVersionHotKeyCommand)
+
+// Gives the selected cat intimacy through the room's intimacy chain; ends when the chain ends.
+class AddSelectedPetIntimacyHotKeyCommand : public BaseHotKeyCommand {
+ public:
+  using Inject = Engine::DI::Deps<GameLogic::PetRoomSystem::IPetRoomModel,
+                                  GameLogic::PetRoomSystem::IncreasePetLevelHolder,
+                                  GameLogic::PetRoomSystem::IncreasePetIntimacyHolder,
+                                  GameLogic::PetRoomSystem::PetRoomInfoConditionalCommandTrigger,
+                                  GameLogic::RewardSystem::MileStoneFacade>;
+  AddSelectedPetIntimacyHotKeyCommand(
+      std::shared_ptr<GameLogic::PetRoomSystem::IPetRoomModel> petRoomModel,
+      std::shared_ptr<GameLogic::PetRoomSystem::IncreasePetLevelHolder> increasePetLevelHolder,
+      std::shared_ptr<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder> increasePetIntimacyHolder,
+      std::shared_ptr<GameLogic::PetRoomSystem::PetRoomInfoConditionalCommandTrigger> trigger,
+      std::shared_ptr<GameLogic::RewardSystem::MileStoneFacade> mileStoneFacade);
+  void SetIncreaseIntimacyAmount(int amount) { increaseIntimacyAmount_ = amount; }
+
+ protected:
+  void OnExecuteEventTriggeredEvent() override;
+
+ private:
+  std::shared_ptr<GameLogic::PetRoomSystem::IPetRoomModel> petRoomModel_;
+  std::shared_ptr<GameLogic::PetRoomSystem::IncreasePetLevelHolder> increasePetLevelHolder_;
+  std::shared_ptr<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder> increasePetIntimacyHolder_;
+  std::shared_ptr<GameLogic::PetRoomSystem::PetRoomInfoConditionalCommandTrigger> trigger_;
+  std::shared_ptr<GameLogic::RewardSystem::MileStoneFacade> mileStoneFacade_;
+  int increaseIntimacyAmount_ = 5000;
+  Engine::Subscription chainEnded_;
+};
+ENGINE_DI_FACTORY_DECL(AddSelectedPetIntimacyHotKeyCommand)
 
 // Grants 100000 of each currency; ends when the balances have been read back.
 class AddCurrencyHotKeyCommand : public BaseHotKeyCommand {

@@ -10,6 +10,8 @@
 namespace GameUI {
 
 DeveloperHotKeyCommands::DeveloperHotKeyCommands(
+    std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addIntimacy,
+    std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addMoreIntimacy,
     std::shared_ptr<AddCurrencyHotKeyCommand> addCurrency,
     std::shared_ptr<AddSeasonPassExpHotKeyCommand> addSeasonPassExp,
     std::shared_ptr<PrintLittlePirrinScoreHotKeyCommand> printLittlePirrinScore,
@@ -17,7 +19,9 @@ DeveloperHotKeyCommands::DeveloperHotKeyCommands(
     std::shared_ptr<ShowLogFileHotKeyCommand> showLogFile,
     std::shared_ptr<ToggleThirdPersonCameraCommand> toggleThirdPersonCamera,
     std::shared_ptr<ToggleIntroCameraCommand> toggleIntroCamera)
-    : addCurrencyHotKeyCommand_(std::move(addCurrency)),
+    : addIntimacyHotKeyCommand_(std::move(addIntimacy)),
+      addMoreIntimacyHotKeyCommand_(std::move(addMoreIntimacy)),
+      addCurrencyHotKeyCommand_(std::move(addCurrency)),
       addSeasonPassExpHotKeyCommand_(std::move(addSeasonPassExp)),
       printLittlePirrinScoreHotKeyCommand_(std::move(printLittlePirrinScore)),
       openAdsDebugUIHotKeyCommand_(std::move(openAdsDebugUI)),
@@ -26,6 +30,10 @@ DeveloperHotKeyCommands::DeveloperHotKeyCommands(
       toggleIntroCameraCommand_(std::move(toggleIntroCamera)) {}
 
 std::vector<std::shared_ptr<BaseHotKeyCommand>> DeveloperHotKeyCommands::GetHotKeyCommands() {
+  addIntimacyHotKeyCommand_->SetHotKeyName("Add intimacy 50000.");
+  addIntimacyHotKeyCommand_->SetIncreaseIntimacyAmount(50000);
+  addMoreIntimacyHotKeyCommand_->SetHotKeyName("Add intimacy 5000000.");
+  addMoreIntimacyHotKeyCommand_->SetIncreaseIntimacyAmount(5000000);
   addCurrencyHotKeyCommand_->SetHotKeyName("Add currency 100000.");
   addSeasonPassExpHotKeyCommand_->SetHotKeyName("Add SeasonPass exp 1000000.");
   addSeasonPassExpHotKeyCommand_->SetExpAmount(1000000);
@@ -34,9 +42,9 @@ std::vector<std::shared_ptr<BaseHotKeyCommand>> DeveloperHotKeyCommands::GetHotK
   showLogFileHotKeyCommand_->SetHotKeyName("Open log file.");
   toggleThirdPersonCameraCommand_->SetHotKeyName("toggle 3rd Camera");
   toggleIntroCameraCommand_->SetHotKeyName("toggle intro Camera");
-  return {addCurrencyHotKeyCommand_,    addSeasonPassExpHotKeyCommand_, printLittlePirrinScoreHotKeyCommand_,
-          openAdsDebugUIHotKeyCommand_, showLogFileHotKeyCommand_,      toggleThirdPersonCameraCommand_,
-          toggleIntroCameraCommand_};
+  return {addIntimacyHotKeyCommand_,      addMoreIntimacyHotKeyCommand_,        addCurrencyHotKeyCommand_,
+          addSeasonPassExpHotKeyCommand_, printLittlePirrinScoreHotKeyCommand_, openAdsDebugUIHotKeyCommand_,
+          showLogFileHotKeyCommand_,      toggleThirdPersonCameraCommand_,      toggleIntroCameraCommand_};
 }
 
 LoginDeveloperHotKeyCommands::LoginDeveloperHotKeyCommands(
@@ -57,6 +65,7 @@ std::vector<std::shared_ptr<BaseHotKeyCommand>> LoginDeveloperHotKeyCommands::Ge
 
 void BindDeveloperHotKeyCommands(Engine::DI::Kernel& kernel) {
   kernel.Bind<IHotKeyCommandSet>().To<DeveloperHotKeyCommands>().InSingletonScope();
+  kernel.Bind<AddSelectedPetIntimacyHotKeyCommand>().ToSelf();
   kernel.Bind<AddCurrencyHotKeyCommand>().ToSelf();
   kernel.Bind<AddSeasonPassExpHotKeyCommand>().ToSelf();
   kernel.Bind<PrintLittlePirrinScoreHotKeyCommand>().ToSelf();

@@ -13,6 +13,7 @@ class Kernel;
 namespace GameUI {
 
 class AddCurrencyHotKeyCommand;
+class AddSelectedPetIntimacyHotKeyCommand;
 class AddSeasonPassExpHotKeyCommand;
 class ChangeServerVersionHotKeyCommand;
 class OpenAdsDebugUIHotKeyCommand;
@@ -25,10 +26,13 @@ class ToggleThirdPersonCameraCommand;
 class DeveloperHotKeyCommands : public IHotKeyCommandSet {
  public:
   using Inject =
-      Engine::DI::Deps<AddCurrencyHotKeyCommand, AddSeasonPassExpHotKeyCommand,
+      Engine::DI::Deps<AddSelectedPetIntimacyHotKeyCommand, AddSelectedPetIntimacyHotKeyCommand,
+                       AddCurrencyHotKeyCommand, AddSeasonPassExpHotKeyCommand,
                        PrintLittlePirrinScoreHotKeyCommand, OpenAdsDebugUIHotKeyCommand,
                        ShowLogFileHotKeyCommand, ToggleThirdPersonCameraCommand, ToggleIntroCameraCommand>;
-  DeveloperHotKeyCommands(std::shared_ptr<AddCurrencyHotKeyCommand> addCurrency,
+  DeveloperHotKeyCommands(std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addIntimacy,
+                          std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addMoreIntimacy,
+                          std::shared_ptr<AddCurrencyHotKeyCommand> addCurrency,
                           std::shared_ptr<AddSeasonPassExpHotKeyCommand> addSeasonPassExp,
                           std::shared_ptr<PrintLittlePirrinScoreHotKeyCommand> printLittlePirrinScore,
                           std::shared_ptr<OpenAdsDebugUIHotKeyCommand> openAdsDebugUI,
@@ -38,6 +42,8 @@ class DeveloperHotKeyCommands : public IHotKeyCommandSet {
   std::vector<std::shared_ptr<BaseHotKeyCommand>> GetHotKeyCommands() override;
 
  private:
+  std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addIntimacyHotKeyCommand_;
+  std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addMoreIntimacyHotKeyCommand_;
   std::shared_ptr<AddCurrencyHotKeyCommand> addCurrencyHotKeyCommand_;
   std::shared_ptr<AddSeasonPassExpHotKeyCommand> addSeasonPassExpHotKeyCommand_;
   std::shared_ptr<PrintLittlePirrinScoreHotKeyCommand> printLittlePirrinScoreHotKeyCommand_;

@@ -1,8 +1,9 @@
 #include "ui/hotkeys/developer/print_little_pirrin_score_hot_key_command.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <iterator>
-#include <fmt/format.h>
 
 #include "engine/container/factory.h"
 #include "engine/core/console.h"
@@ -17,8 +18,8 @@ namespace Feed = GameLogic::LittlePirrinGame;
 namespace {
 
 // By the award type's value.
-constexpr const char* kAwardTypeNames[] = {"Normal", "Additional", "OnceMore", "Fruit",
-                                           "GoldenCoin", "Train", "BarAward"};
+constexpr const char* kAwardTypeNames[] = {"Normal",     "Additional", "OnceMore", "Fruit",
+                                           "GoldenCoin", "Train",      "BarAward"};
 
 const char* AwardTypeName(Feed::AwardType type) {
   const auto index = static_cast<std::size_t>(type);
@@ -37,7 +38,9 @@ int ScoreOf(const Feed::BaseAwardData& award) {
 PrintLittlePirrinScoreHotKeyCommand::PrintLittlePirrinScoreHotKeyCommand(
     std::shared_ptr<Feed::IDrawAwardHandler> drawer, std::shared_ptr<Feed::CurrentBetPresenter> currentBets,
     std::shared_ptr<Engine::Runtime> runtime)
-    : drawer_(std::move(drawer)), currentBetPresenter_(std::move(currentBets)), runtime_(std::move(runtime)) {}
+    : drawer_(std::move(drawer)),
+      currentBetPresenter_(std::move(currentBets)),
+      runtime_(std::move(runtime)) {}
 
 void PrintLittlePirrinScoreHotKeyCommand::OnExecuteEventTriggeredEvent() {
   data_.clear();
@@ -45,7 +48,8 @@ void PrintLittlePirrinScoreHotKeyCommand::OnExecuteEventTriggeredEvent() {
   for (int round = 0; round < totalRound_; ++round) {
     std::shared_ptr<Feed::BaseAwardData> award = drawer_->Draw();
     const int score = ScoreOf(*award);
-    auto entry = std::find_if(data_.begin(), data_.end(), [&](const auto& e) { return e.first == award->awardType; });
+    auto entry =
+        std::find_if(data_.begin(), data_.end(), [&](const auto& e) { return e.first == award->awardType; });
     if (entry == data_.end()) entry = data_.insert(data_.end(), {award->awardType, {}});
     PrintLittlePirrinScoreData& stats = entry->second;
     ++stats.Count;

@@ -32,9 +32,10 @@ class PrintLittlePirrinScoreHotKeyCommand : public BaseHotKeyCommand {
  public:
   using Inject = Engine::DI::Deps<GameLogic::LittlePirrinGame::AwardDrawer,
                                   GameLogic::LittlePirrinGame::CurrentBetPresenter, Engine::Runtime>;
-  PrintLittlePirrinScoreHotKeyCommand(std::shared_ptr<GameLogic::LittlePirrinGame::IDrawAwardHandler> drawer,
-                                      std::shared_ptr<GameLogic::LittlePirrinGame::CurrentBetPresenter> currentBets,
-                                      std::shared_ptr<Engine::Runtime> runtime);
+  PrintLittlePirrinScoreHotKeyCommand(
+      std::shared_ptr<GameLogic::LittlePirrinGame::IDrawAwardHandler> drawer,
+      std::shared_ptr<GameLogic::LittlePirrinGame::CurrentBetPresenter> currentBets,
+      std::shared_ptr<Engine::Runtime> runtime);
   void SetTotalRound(int rounds) { totalRound_ = rounds; }
 
  protected:
