@@ -6,16 +6,6 @@
 
 namespace GameUI {
 
-namespace {
-
-Engine::Subscription SetUpPanel(HotKeyUIView& view, IHotKeyCommandSet& commands) {
-  Engine::Subscription back = view.RegisterOnBackButtonEvent([&view] { view.Hide(); });
-  for (auto& command : commands.GetHotKeyCommands()) view.RegisterHotKeyCommand(command);
-  return back;
-}
-
-}  // namespace
-
 HotKeyButtonPresenter::HotKeyButtonPresenter(std::shared_ptr<IHotKeyButtonView> hotKeyButtonView,
                                              std::shared_ptr<HotKeyUIView> hotKeyUiView)
     : hotKeyButtonView_(std::move(hotKeyButtonView)), hotKeyUiView_(std::move(hotKeyUiView)) {}
@@ -25,17 +15,14 @@ void HotKeyButtonPresenter::SetUp() {
   hotKeyButtonView_->RegisterOnClick([view = hotKeyUiView_.get()] { view->Show(); });
 }
 
-HotKeyUIPresenter::HotKeyUIPresenter(std::shared_ptr<HotKeyUIView> hotKeyUiView,
-                                     std::shared_ptr<IHotKeyCommandSet> commands)
+HotKeyPanelPresenter::HotKeyPanelPresenter(std::shared_ptr<HotKeyUIView> hotKeyUiView,
+                                           std::shared_ptr<IHotKeyCommandSet> commands)
     : hotKeyUiView_(std::move(hotKeyUiView)), commands_(std::move(commands)) {}
 
-void HotKeyUIPresenter::SetUp() { back_ = SetUpPanel(*hotKeyUiView_, *commands_); }
-
-LoginSceneHotKeyUIPresenter::LoginSceneHotKeyUIPresenter(std::shared_ptr<HotKeyUIView> hotKeyUiView,
-                                                         std::shared_ptr<IHotKeyCommandSet> commands)
-    : hotKeyUiView_(std::move(hotKeyUiView)), commands_(std::move(commands)) {}
-
-void LoginSceneHotKeyUIPresenter::SetUp() { back_ = SetUpPanel(*hotKeyUiView_, *commands_); }
+void HotKeyPanelPresenter::SetUp() {
+  back_ = hotKeyUiView_->RegisterOnBackButtonEvent([view = hotKeyUiView_.get()] { view->Hide(); });
+  for (auto& command : commands_->GetHotKeyCommands()) hotKeyUiView_->RegisterHotKeyCommand(command);
+}
 
 ENGINE_DI_FACTORY(HotKeyButtonPresenter)
 ENGINE_DI_FACTORY(HotKeyUIPresenter)

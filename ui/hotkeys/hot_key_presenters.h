@@ -26,11 +26,12 @@ class HotKeyButtonPresenter {
 };
 ENGINE_DI_FACTORY_DECL(HotKeyButtonPresenter)
 
-// The main scene's panel: the back button hides it; the scene's commands get one button each.
-class HotKeyUIPresenter {
+// A panel whose back button hides it and whose scene's commands get one button each.
+class HotKeyPanelPresenter {
  public:
   using Inject = Engine::DI::Deps<HotKeyUIView, IHotKeyCommandSet>;
-  HotKeyUIPresenter(std::shared_ptr<HotKeyUIView> hotKeyUiView, std::shared_ptr<IHotKeyCommandSet> commands);
+  HotKeyPanelPresenter(std::shared_ptr<HotKeyUIView> hotKeyUiView,
+                       std::shared_ptr<IHotKeyCommandSet> commands);
   void SetUp();
 
  private:
@@ -38,20 +39,18 @@ class HotKeyUIPresenter {
   std::shared_ptr<IHotKeyCommandSet> commands_;
   Engine::Subscription back_;
 };
+
+// The main scene's panel.
+class HotKeyUIPresenter : public HotKeyPanelPresenter {
+ public:
+  using HotKeyPanelPresenter::HotKeyPanelPresenter;
+};
 ENGINE_DI_FACTORY_DECL(HotKeyUIPresenter)
 
-// The login scene's panel: the same, with the server-version commands.
-class LoginSceneHotKeyUIPresenter {
+// The login scene's panel, with the server-version commands.
+class LoginSceneHotKeyUIPresenter : public HotKeyPanelPresenter {
  public:
-  using Inject = Engine::DI::Deps<HotKeyUIView, IHotKeyCommandSet>;
-  LoginSceneHotKeyUIPresenter(std::shared_ptr<HotKeyUIView> hotKeyUiView,
-                              std::shared_ptr<IHotKeyCommandSet> commands);
-  void SetUp();
-
- private:
-  std::shared_ptr<HotKeyUIView> hotKeyUiView_;
-  std::shared_ptr<IHotKeyCommandSet> commands_;
-  Engine::Subscription back_;
+  using HotKeyPanelPresenter::HotKeyPanelPresenter;
 };
 ENGINE_DI_FACTORY_DECL(LoginSceneHotKeyUIPresenter)
 
