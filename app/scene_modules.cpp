@@ -9,6 +9,7 @@
 #include "ads/views/ads_stand_in_views.h"
 #include "apparel/apparel_room_setters.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
+#include "apparel/photos/finger_control_value.h"
 #include "apparel/views/apparel_room_stand_in_views.h"
 #include "apparel/views/apparel_stand_ins.h"
 #include "bubbles/pet_bubble_presenter.h"
@@ -52,10 +53,14 @@
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/increase_pet_intimacy_holder.h"
+#include "petroom/intimacy/pet_room_info_conditional_command_trigger.h"
+#include "petroom/intro/intro_cameras.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
+#include "petroom/touch/select_pet_touch.h"
 #include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/room_stand_in_views.h"
@@ -105,7 +110,6 @@
 #include "ui/backkey/setting_ui_escape_observer.h"
 #include "ui/cameras/free_move_camera_facade.h"
 #include "ui/cameras/pet_camera.h"
-#include "ui/cameras/pet_room_camera_stand_ins.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/canvases/view_templates.h"
@@ -212,6 +216,9 @@ void PendingMainModule::Load() {
   namespace Apparel = GameLogic::ApparelSystem;
   namespace PetRoom = GameLogic::PetRoomSystem;
   Engine::DI::Kernel& k = *kernel_;
+  // What the pet-room cameras take: the finger reader, a double-tap detector each, the intro cameras.
+  k.Bind<Apparel::FingerControlValue>().ToSelf().InSingletonScope();
+  k.Bind<PetRoom::SelectPetTouch>().ToSelf();
   // Slot game: the feed room's root, camera, views and services.
   // What the award drawing reads of the fruit round and the shop's item.
   k.Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();
@@ -288,10 +295,6 @@ void PendingMainModule::Load() {
     namespace Reward = GameLogic::RewardSystem;
     namespace Slot = GameLogic::PetSlotSystem;
     namespace Bubble = GameLogic::PetBubbleSystem;
-    k.Bind<GameUI::FreeMoveCameraFacade>().ToSelf().InSingletonScope();
-    k.Bind<GameUI::CameraSwitcher>().ToSelf().InSingletonScope();
-    k.Bind<GameUI::HotKeyUIPresenter>().ToSelf().InSingletonScope();
-    k.Bind<GameUI::HotKeyButtonPresenter>().ToSelf().InSingletonScope();
     k.Bind<PetRoom::SpecialAwardCardSetter>().ToSelf().InSingletonScope();
     k.Bind<Facility::FacilitySetter>().ToSelf().InSingletonScope();
     k.Bind<Facility::EnterFacilityModeButtonSetter>().ToSelf().InSingletonScope();
@@ -425,11 +428,9 @@ void PendingMainModule::Load() {
                                                       GameLogic::RewardSystem::MileStoneTipViewTemplate());
   BindView<GameLogic::AchievementSystem::AchievementContentPool>(
       k, *this, GameLogic::AchievementSystem::AchievementContentPoolTemplate());
-  BindView<GameUI::PetCamera>(k, *this, GameUI::PetCameraTemplate());
   BindView<GameLogic::PetRoomSystem::PetRoomView>(k, *this, GameLogic::PetRoomSystem::PetRoomViewTemplate());
   BindView<GameLogic::FacilitySystem::ParkAnimatorPlayer>(
       k, *this, GameLogic::FacilitySystem::ParkAnimatorPlayerTemplate());
-  BindView<GameUI::FreeMoveCamera>(k, *this, GameUI::FreeMoveCameraTemplate());
   BindView<GameLogic::FacilitySystem::UnlockAreaGroupParkView>(
       k, *this, GameLogic::FacilitySystem::UnlockAreaGroupParkViewTemplate());
   BindView<GameLogic::ApparelSystem::ApparelPetCamera>(k, *this,
@@ -473,28 +474,16 @@ void PendingMainModule::Load() {
   BindView<Tutorial::ITouchUIView>(k, *this, Tutorial::TouchUIViewTemplate());
   BindView<Tutorial::CatGuideView>(k, *this, Tutorial::CatGuideViewTemplate());
   BindView<Tutorial::CatConversationView>(k, *this, Tutorial::CatConversationViewTemplate());
-  // UI shell: tips and dialogs, item and intimacy views, hot keys, debug views.
+  // UI shell: tips and dialogs, item and intimacy views, debug views.
   BindView<GameUI::ItemExplanationTipView>(k, *this, GameUI::ItemExplanationTipViewTemplate());
-  BindView<GameUI::SpecifyTipView>(k, *this, GameUI::SpecifyTipViewTemplate());
-  BindView<GameUI::PurchaseSpecifyTipView>(k, *this, GameUI::PurchaseSpecifyTipViewTemplate());
-  ToTemplate(k.Bind<GameUI::AllocationTipView>(), GameUI::AllocationTipViewTemplate())
-      .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, GameUI::AllocationTipView& view) {
-        view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
-      });
-  k.Bind<GameUI::AllocationTipModel>().ToSelf().InSingletonScope();
-  k.Bind<GameUI::AllocationTipPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::IUnlockTipView>(k, *this, GameUI::UnlockTipViewTemplate());
   k.Bind<GameUI::UnlockTipPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::IConfirmTipView>(k, *this, GameUI::ConfirmTipViewTemplate());
   k.Bind<GameUI::ConfirmTipPresenter>().ToSelf().InSingletonScope();
-  BindView<GameUI::BlackBoundaryView>(k, *this, GameUI::BlackBoundaryViewTemplate());
   BindView<GameUI::IIntimacyUIView>(k, *this, GameUI::IntimacyUiViewTemplate());
   BindView<GameUI::IntimacyViewRootObject>(k, *this, GameUI::IntimacyViewRootObjectTemplate());
   BindView<GameUI::IntimacyPlusView, GameUI::ExtraIntimacyPlusTag>(k, *this,
                                                                    GameUI::IntimacyPlusViewTemplate());
-  BindView<GameUI::IHotKeyButtonView>(k, *this, GameUI::HotKeyButtonViewTemplate());
-  BindView<GameUI::HotKeyUIView>(k, *this, GameUI::HotKeyUIViewTemplate());
   BindView<GameUI::UIDebugView, Logging::AdsUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
   // What the back key closes: the board, the daily panel and the pet card.
   k.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();

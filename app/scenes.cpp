@@ -58,6 +58,7 @@
 #include "slotgame/lamps/shooting_animators.h"
 #include "slotgame/shell/little_game_dialogs.h"
 #include "ui/backkey/escape_key_system_module.h"
+#include "ui/cameras/free_camera_module.h"
 #include "ui/canvases/scene_builder_modules.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/currency/player_currency_module.h"
@@ -150,6 +151,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameUI::ItemViewModule>();
   root.AddComponent<GameUI::MissionUIModule>();
   root.AddComponent<GameUI::SettingUIModule>();
+  root.AddComponent<GameUI::FreeCameraModule>();
   root.AddComponent<GameNetwork::LoginControlModule>();
   root.AddComponent<GameNetwork::LoginCommandModule>();
   root.AddComponent<GameNetwork::LoginReceiverlModule>();

@@ -17,12 +17,17 @@
 #include "network/weblinks/web_address_table.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "ui/canvases/game_canvas.h"
+#include "ui/hotkeys/hot_key_commands.h"
+#include "ui/hotkeys/hot_key_presenters.h"
 #include "ui/hotkeys/hot_key_views.h"
 #include "ui/tips/screen_frames.h"
 #include "ui/tips/tip_presenters.h"
 #include "ui/tips/tip_views.h"
 #include "ui/widgets/count_models.h"
 #include "ui/widgets/loading_bar.h"
+#ifdef CATGAME_DEVELOPER_HOTKEYS
+#include "ui/hotkeys/developer/developer_hot_key_commands.h"
+#endif
 
 namespace GameFramework {
 
@@ -52,7 +57,12 @@ void LoginSceneModule::Load() {
   auto& kernel = *kernel_;
   kernel.Bind<LoginProcedure>().ToSelf().InSingletonScope();
   kernel.Bind<LoadingSceneLoginCanvasBuilder>().ToSelf().InSingletonScope();
+#ifdef CATGAME_DEVELOPER_HOTKEYS
+  ToTemplate(kernel.Bind<GameUI::IHotKeyButtonView>(), GameUI::WorkingHotKeyButtonViewTemplate())
+      .InSingletonScope();
+#else
   BindDoNotUsingHotKey_();
+#endif
   ToTemplate(kernel.Bind<GameUI::GameCanvas>(), templates_.gameCanvas).InSingletonScope();
   ToTemplate(kernel.Bind<GameUI::GameCamera>(), templates_.gameCamera).InSingletonScope();
   ToTemplate(kernel.Bind<GameUI::BlackBoundaryView>(), templates_.blackBoundaryView).InSingletonScope();
@@ -89,6 +99,11 @@ void LoginSceneModule::Load() {
   kernel.Bind<GameUI::HotKeyButtonPresenter>().ToSelf().InSingletonScope();
   ToTemplate(kernel.Bind<GameUI::HotKeyUIView>(), templates_.hotKeyUiView).InSingletonScope();
   kernel.Bind<GameUI::LoginSceneHotKeyUIPresenter>().ToSelf().InSingletonScope();
+#ifdef CATGAME_DEVELOPER_HOTKEYS
+  GameUI::BindDeveloperLoginHotKeyCommands(kernel);
+#else
+  kernel.Bind<GameUI::IHotKeyCommandSet>().To<GameUI::NoHotKeyCommands>().InSingletonScope();
+#endif
 
   kernel.Bind<ILoginSceneFacade>().To<LoginSceneFacade>().InSingletonScope();
   kernel.Bind<CreateAccountInitializer>().ToSelf().InSingletonScope();

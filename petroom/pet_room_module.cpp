@@ -13,6 +13,7 @@
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/function/function_button_setter.h"
 #include "petroom/function/function_ui_view.h"
+#include "petroom/intro/intro_cameras.h"
 #include "petroom/pet_room_display.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_stand_ins.h"

@@ -5,16 +5,6 @@
 
 namespace GameLogic::PetRoomSystem {
 
-Engine::ObjectTemplate IntroVirtualCameraTemplate() {
-  return Engine::ObjectTemplate(
-      "IntroVirtualCamera", [](Engine::GameObject& object) { object.AddComponent<IntroVirtualCamera>(); });
-}
-
-Engine::ObjectTemplate RoundaboutCameraTemplate() {
-  return Engine::ObjectTemplate("RoundaboutCamera",
-                                [](Engine::GameObject& object) { object.AddComponent<RoundaboutCamera>(); });
-}
-
 ENGINE_DI_FACTORY(SpecialAwardCardSetter)
 
 }  // namespace GameLogic::PetRoomSystem

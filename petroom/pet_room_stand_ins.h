@@ -33,9 +33,5 @@ class RecordingRoomPartView : public GameFramework::SceneObjectViewBase {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
   std::string name_;
 };
-class IntroVirtualCamera : public RecordingRoomPartView {};
-class RoundaboutCamera : public RecordingRoomPartView {};
-Engine::ObjectTemplate IntroVirtualCameraTemplate();
-Engine::ObjectTemplate RoundaboutCameraTemplate();
 
 }  // namespace GameLogic::PetRoomSystem

@@ -14,6 +14,7 @@
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/function/function_button_setter.h"
+#include "petroom/intro/intro_cameras.h"
 #include "petroom/models/pet_model.h"
 #include "petroom/models/pet_status.h"
 #include "petroom/pet_info_finder.h"
@@ -33,6 +34,7 @@
 #include "tutorial/tutorial_room_setters.h"
 #include "ui/allocation/allocation_tip_presenter.h"
 #include "ui/cameras/free_move_camera_facade.h"
+#include "ui/hotkeys/hot_key_presenters.h"
 #include "ui/hotkeys/hot_key_views.h"
 
 namespace GameLogic::PetRoomSystem {

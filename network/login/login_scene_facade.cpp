@@ -23,7 +23,7 @@
 #include "network/serverdata/server_version.h"
 #include "network/weblinks/web_address_table.h"
 #include "petslots/definitions/pet_slot_loaders.h"
-#include "ui/hotkeys/hot_key_views.h"
+#include "ui/hotkeys/hot_key_presenters.h"
 
 namespace GameNetwork {
 

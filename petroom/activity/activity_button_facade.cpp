@@ -3,6 +3,7 @@
 #include "engine/container/factory.h"
 #include "petroom/activity/activity_button_presenter.h"
 #include "petslots/select_pet_room_setters.h"
+#include "ui/cameras/camera_switcher.h"
 #include "ui/cameras/free_move_camera_facade.h"
 #include "ui/network/pet_room_block.h"
 

@@ -19,6 +19,7 @@
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petslots/select_pet_room_setters.h"
 #include "ui/backkey/escape_observers.h"
+#include "ui/cameras/camera_rig.h"
 #include "ui/cameras/free_move_camera_facade.h"
 
 namespace {
@@ -130,11 +131,12 @@ struct FacadeRig : PresenterRig {
     recorder->Clear();
   }
   std::shared_ptr<TestSupport::FlagPetRoomBlock> block = std::make_shared<TestSupport::FlagPetRoomBlock>();
+  TestSupport::CameraRig cameras;
   std::shared_ptr<ActivityButtonFacade> facadePtr = std::make_shared<ActivityButtonFacade>(
       presenter, std::make_shared<GameLogic::PetSlotSystem::PetSlotButtonPresenter>(recorder),
       std::make_shared<GameLogic::PetSlotSystem::SelectPetPresenter>(recorder),
-      std::make_shared<GameUI::CameraSwitcher>(recorder),
-      std::make_shared<GameFramework::Timer::EventInvoker>(), block);
+      TestSupport::ReadyCameraSwitcher(cameras), std::make_shared<GameFramework::Timer::EventInvoker>(),
+      block);
   ActivityButtonFacade& facade = *facadePtr;
   ActivityButtonSetter setter{facadePtr, presenter,
                               std::make_shared<GameLogic::PetSlotSystem::SelectGameFacade>(recorder)};
@@ -144,26 +146,28 @@ TEST(ActivityButtonFacade, TheExitBlocksTouchForExactlyTheClosingClip) {
   FacadeRig rig;
   rig.view->Press("exit");
   EXPECT_TRUE(rig.block->shown);
-  EXPECT_EQ(rig.recorder->Calls(),
-            (Strings{"Menu.PlayExitButtonSound", "SelectPetPresenter.PlayDownAnim",
-                     "Menu.DisableAllButtonAction", "PetSlotButtonPresenter.UnSelectAllActivationButtons",
-                     "CameraSwitcher.ActiveFreeMoveCamera", "Escape.ExitMenu"}));
+  EXPECT_EQ(
+      rig.recorder->Calls(),
+      (Strings{"Menu.PlayExitButtonSound", "SelectPetPresenter.PlayDownAnim", "Menu.DisableAllButtonAction",
+               "PetSlotButtonPresenter.UnSelectAllActivationButtons", "Escape.ExitMenu"}));
+  EXPECT_FALSE(TestSupport::PetCameraShown(rig.cameras));  // the free-move camera took over
   rig.setter.OnUpdate(0.25f);
   rig.setter.OnUpdate(0.125f);
   EXPECT_TRUE(rig.block->shown);
   rig.setter.OnUpdate(0.125f);
   EXPECT_FALSE(rig.block->shown);
   // Nothing enables the buttons again but a cat's selection.
-  EXPECT_EQ(rig.recorder->Calls().size(), 6u);
+  EXPECT_EQ(rig.recorder->Calls().size(), 5u);
 }
 
 TEST(ActivityButtonFacade, FreeCameraModeWithoutTheBlockerClosesTheMenu) {
   FacadeRig rig;
   rig.facade.OpenFreeMoveCameraMode();
   EXPECT_FALSE(rig.block->shown);
-  EXPECT_EQ(rig.recorder->Calls(), (Strings{"SelectPetPresenter.PlayDownAnim", "Menu.DisableAllButtonAction",
-                                            "PetSlotButtonPresenter.UnSelectAllActivationButtons",
-                                            "Menu.Hide", "CameraSwitcher.ActiveFreeMoveCamera"}));
+  EXPECT_EQ(rig.recorder->Calls(),
+            (Strings{"SelectPetPresenter.PlayDownAnim", "Menu.DisableAllButtonAction",
+                     "PetSlotButtonPresenter.UnSelectAllActivationButtons", "Menu.Hide"}));
+  EXPECT_FALSE(TestSupport::PetCameraShown(rig.cameras));
 }
 
 TEST(ActivityButtonSetter, TheSelectGameButtonOpensTheSelectGamePanel) {

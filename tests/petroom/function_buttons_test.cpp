@@ -276,7 +276,7 @@ struct SetterRig {
 
 TEST(FunctionButtonSetter, EachButtonOpensItsFeatureAndAllButThePhotoCloseTheRoomsTouch) {
   const Strings closing{"PetCardPresenter.Close", "TouchRayCast.DisableRayActive",
-                        "RollingPetPresenter.LockRolling", "PetCamera.DisablePlayerControl"};
+                        "RollingPetPresenter.LockRolling"};
   const struct {
     const char* button;
     Strings calls;

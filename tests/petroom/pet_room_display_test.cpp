@@ -103,7 +103,6 @@ TEST(DisplayPetRoomFacade, ShowsTheRoomInItsOrderAndTwiceLeavesTheSameRoom) {
                      "PetStatusInitializer.InitializeAllPetStatus",
                      "TouchRayCast.EnableRayActive",
                      "RollingPetPresenter.UnlockRolling",
-                     "PetCamera.EnablePlayerControl",
                      "SelectPetControl.SetCurrentPetExp",
                      "PetAwardCreditEventHandler.StartInvokeOpenBubbleEvent"};
   for (int time = 1; time <= 2; ++time) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apparel/photos/finger_control_value.h"
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -34,6 +35,7 @@
 #include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/roomlevel/pet_room_level_up_performance_event_setter.h"
 #include "petroom/roomlevel/pet_room_presenter.h"
+#include "petroom/touch/select_pet_touch.h"
 #include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petslots/select_pet_content.h"
@@ -42,7 +44,12 @@
 #include "support/shipped_texts.h"
 #include "ui/allocation/allocation_tip_presenter.h"
 #include "ui/allocation/allocation_tip_view.h"
+#include "ui/cameras/free_camera_module.h"
 #include "ui/cameras/pet_camera.h"
+#include "ui/cameras/pet_room_camera.h"
+#include "ui/hotkeys/hot_key_commands.h"
+#include "ui/hotkeys/hot_key_presenters.h"
+#include "ui/hotkeys/hot_key_views.h"
 #include "ui/settings/setting_ui.h"
 
 namespace {
@@ -95,7 +102,20 @@ struct ProcedureRig {
         GameLogic::PetRoomSystem::PetRoomLevelUiViewTemplate(), "ProcedureRig")
         .InSingletonScope();
     kernel->Bind<GameLogic::PetRoomSystem::PetRoomLevelUIPresenter>().ToSelf().InSingletonScope();
-    kernel->Bind<GameUI::PetCamera>().ToConstant(std::make_shared<GameUI::PetCamera>());
+    // The shipped hot-key panel and inert opener, no commands.
+    GameFramework::TemplateBindingExtension::ToTemplate(kernel->Bind<GameUI::HotKeyUIView>(),
+                                                        GameUI::HotKeyUIViewTemplate(), "ProcedureRig")
+        .InSingletonScope();
+    GameFramework::TemplateBindingExtension::ToTemplate(kernel->Bind<GameUI::IHotKeyButtonView>(),
+                                                        GameUI::HotKeyButtonViewTemplate(), "ProcedureRig")
+        .InSingletonScope();
+    kernel->Bind<GameUI::IHotKeyCommandSet>().To<GameUI::NoHotKeyCommands>().InSingletonScope();
+    // The room's real cameras; their own set-up and frames are the cameras' tests'.
+    kernel->Bind<GameLogic::ApparelSystem::FingerControlValue>().ToSelf().InSingletonScope();
+    kernel->Bind<GameLogic::PetRoomSystem::SelectPetTouch>().ToSelf().InSingletonScope();
+    GameFramework::TemplateBindingExtension::ToTemplate(kernel->Bind<GameUI::PetRoomCamera>(),
+                                                        GameUI::PetRoomCameraTemplate(), "ProcedureRig")
+        .InSingletonScope();
     kernel->Bind<GameLogic::FacilitySystem::MoveBoundary>().ToConstant(Engine::DI::NonOwning(
         GameLogic::FacilitySystem::MoveBoundaryTemplate()
             .InstantiateAs<GameLogic::FacilitySystem::MoveBoundary>(runtime.CreateObject("Room"))));
@@ -126,6 +146,7 @@ struct ProcedureRig {
         modules.AddComponent<GameFramework::Audio::BGMModule>(),
         modules.AddComponent<GameFramework::Audio::SoundModule>(),
         modules.AddComponent<GameLogic::PetRoomSystem::HotKeyModule>(),
+        modules.AddComponent<GameUI::FreeCameraModule>(),
         modules.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>()};
     auto* exitGame = modules.AddComponent<GameFramework::ExitGameModule>();
     exitGame->SetExitGameView(GameFramework::ExitGameViewTemplate());
@@ -149,7 +170,6 @@ struct ProcedureRig {
 const Strings kSetUpCalls{
     "RoomState.SetUp",
     "PetApparelBagSetter.SetUp",
-    "FreeMoveCameraFacade.SetUp",
     "IntroVirtualCamera.SetUp",
     "FacilitySetter.SetUp(10)",
     "MileStoneAwardWithdrawal.SetUp",
@@ -158,8 +178,6 @@ const Strings kSetUpCalls{
     "ApparelUISetter.SetUp",
     "DailyRewardUISetter.SetUp",
     "GaShaPonSetter.SetUp",
-    "HotKeyUIPresenter.SetUp",
-    "HotKeyButtonPresenter.SetUp",
     "TreasureBoxGetterSwitchHandler.SwitchToLevelTreasureBox",
     "TreasureAwardAcquiredHandlerSwitcher.SwitchToNetworkTreasureBoxBuyer",
     "TreasureBoxPanelPresenter.SetUp",
@@ -197,8 +215,7 @@ const Strings kSetUpCalls{
 // The per-frame calls for an unscaled frame of `real` seconds and a scaled delta of `dt`.
 Strings UpdateCalls(const std::string& real, const std::string& dt) {
   auto d = [&dt](const std::string& name) { return name + "(" + dt + ")"; };
-  return {"FreeMoveCameraFacade.OnUpdate(" + real + ")",
-          "ScreenShotSetter.OnUpdate(" + real + ")",
+  return {"ScreenShotSetter.OnUpdate(" + real + ")",
           "RoomState.OnUpdate",
           d("DailyRewardUISetter.OnUpdate"),
           "TouchRayCast.OnUpdate",

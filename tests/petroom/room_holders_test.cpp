@@ -44,19 +44,22 @@ using Strings = std::vector<std::string>;
 struct TouchGate {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<TouchRayCast> ray = std::make_shared<TouchRayCast>(recorder);
+  std::shared_ptr<GameUI::PetCamera> camera = std::make_shared<GameUI::PetCamera>();
   TouchScreenSwitcher switcher{ray, std::make_shared<GameLogic::PetSlotSystem::RollingPetPresenter>(recorder),
-                               std::make_shared<GameUI::PetCamera>(recorder)};
+                               camera};
+  // The calls since the last take, and the camera's control as the last of them left it.
   Strings Take() {
     Strings calls = recorder->Calls();
     recorder->Clear();
+    calls.push_back(camera->IsPlayerControlEnabled() ? "camera control on" : "camera control off");
     return calls;
   }
 };
 
 const Strings kOpened{"TouchRayCast.EnableRayActive", "RollingPetPresenter.UnlockRolling",
-                      "PetCamera.EnablePlayerControl"};
+                      "camera control on"};
 const Strings kClosed{"TouchRayCast.DisableRayActive", "RollingPetPresenter.LockRolling",
-                      "PetCamera.DisablePlayerControl"};
+                      "camera control off"};
 
 TEST(TouchScreenSwitcherTest, AScreensCloseHoldsAgainstTheCheckedCloseUntilTouchOpens) {
   TouchGate gate;
@@ -64,7 +67,7 @@ TEST(TouchScreenSwitcherTest, AScreensCloseHoldsAgainstTheCheckedCloseUntilTouch
   EXPECT_EQ(gate.Take(), kClosed);
   EXPECT_TRUE(gate.switcher.IsNormalUIOpenFunction());
   gate.switcher.CloseTouchWithCheck();
-  EXPECT_EQ(gate.Take(), Strings{});
+  EXPECT_EQ(gate.Take(), Strings{"camera control off"});  // nothing called, the camera still off
   gate.switcher.OpenTouch();
   EXPECT_EQ(gate.Take(), kOpened);
   EXPECT_TRUE(gate.ray->IsActiveRayFunction());

@@ -1,5 +1,5 @@
 #pragma once
-// The room's touch gate over recording parts: its calls read as the ray's, the strip's and the camera's.
+// The room's touch gate over recording parts: its calls read as the ray's and the strip's.
 #include <memory>
 
 #include "framework/call_recorder.h"
@@ -15,7 +15,7 @@ inline std::shared_ptr<GameLogic::PetRoomSystem::TouchScreenSwitcher> RecordingT
   return std::make_shared<GameLogic::PetRoomSystem::TouchScreenSwitcher>(
       std::make_shared<GameLogic::PetRoomSystem::TouchRayCast>(recorder),
       std::make_shared<GameLogic::PetSlotSystem::RollingPetPresenter>(recorder),
-      std::make_shared<GameUI::PetCamera>(recorder));
+      std::make_shared<GameUI::PetCamera>());
 }
 
 }  // namespace TestSupport

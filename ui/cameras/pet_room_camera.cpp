@@ -1,19 +1,37 @@
 #include "ui/cameras/pet_room_camera.h"
 
 #include "engine/camera/camera.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/game_object.h"
 #include "framework/toolkit/object_checker.h"
 
 namespace GameUI {
 
-void PetRoomCamera::SetUpHook_() {
+void CameraBase::SetUpHook_() {
   camera_ = GetGameObject().GetComponent<Engine::Camera>();
   GameFramework::ObjectChecker::CheckNull(camera_);
+}
+
+void CameraBase::SetViewPort(const Engine::ViewportRect& rect) { camera_->SetRect(rect); }
+
+void PetRoomCamera::SetUpHook_() {
+  CameraBase::SetUpHook_();
+  brain_ = GetGameObject().GetComponent<Engine::CameraBrain>();
+  GameFramework::ObjectChecker::CheckNull(brain_);
+}
+
+void PetRoomCamera::EnableBlending() { brain_->SetDefaultBlendStyle(Engine::CameraBlendStyle::EaseInOut); }
+
+void PetRoomCamera::DisableBlending() { brain_->SetDefaultBlendStyle(Engine::CameraBlendStyle::Cut); }
+
+Engine::Ray PetRoomCamera::ScreenPointToRay(Engine::Vector3 screenPoint) const {
+  return camera_->ScreenPointToRay(screenPoint);
 }
 
 Engine::ObjectTemplate PetRoomCameraTemplate() {
   return Engine::ObjectTemplate("PetRoomCamera", [](Engine::GameObject& object) {
     object.AddComponent<Engine::Camera>();
+    object.AddComponent<Engine::CameraBrain>();
     object.AddComponent<PetRoomCamera>();
   });
 }

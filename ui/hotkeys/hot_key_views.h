@@ -1,15 +1,26 @@
 #pragma once
-// The developer hot-key opener and panel as the login scene binds them (stand-ins of their feature: the
-// opener is inert, the panel starts hidden, the presenters record their set-up).
+// The developers' hot-key panel (a dock of labelled command buttons with a back button) and its two
+// openers: the working one and the inert one that shipped builds bind.
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "engine/container/deps.h"
 #include "engine/core/object_template.h"
+#include "engine/core/subscription.h"
 #include "framework/bases/views.h"
-#include "framework/call_recorder.h"
+#include "ui/widgets/ui_button_view.h"
+
+namespace Engine {
+class Transform;
+}
+namespace Engine::UI {
+class Text;
+}
 
 namespace GameUI {
+
+class BaseHotKeyCommand;
 
 class IHotKeyButtonView {
  public:
@@ -17,6 +28,21 @@ class IHotKeyButtonView {
   virtual void SetUp() = 0;
   // The action that shows the hot-key panel.
   virtual void RegisterOnClick(std::function<void()> show) = 0;
+};
+
+// The opener that works: a button that shows the panel.
+class HotKeyButtonView : public GameFramework::ScreenViewBase, public IHotKeyButtonView {
+ public:
+  void SetUp() override { ScreenViewBase::SetUp(); }
+  void RegisterOnClick(std::function<void()> show) override;
+  void SetParts(UIButtonView* uiButtonView) { uiButtonView_ = uiButtonView; }
+
+ protected:
+  void SetUpHook_() override;
+
+ private:
+  UIButtonView* uiButtonView_ = nullptr;
+  Engine::Subscription click_;
 };
 
 // The opener that opens nothing: set-up and registration are ignored.
@@ -29,41 +55,37 @@ class DoNotUsingHotKeyButtonView : public GameFramework::ScreenViewBase, public 
   void SetUpHook_() override {}
 };
 
-// The developer panel; hidden once set up.
+// One command's button: its label is the command's name.
+class HotKeyCommandButtonView : public UIButtonView {
+ public:
+  void SetText(const std::string& text);
+  void SetParts(Engine::UI::Text* hotKeyText) { hotKeyText_ = hotKeyText; }
+
+ private:
+  Engine::UI::Text* hotKeyText_ = nullptr;
+};
+
+// The panel; hidden once set up. Its command buttons are made from the button template, in
+// registration order.
 class HotKeyUIView : public GameFramework::ScreenViewBase {
+ public:
+  void SetParts(UIButtonView* backButton, Engine::Transform* buttonDock, Engine::ObjectTemplate hotKeyButton);
+  Engine::Subscription RegisterOnBackButtonEvent(std::function<void()> action);
+  void RegisterHotKeyCommand(std::shared_ptr<BaseHotKeyCommand> command);
+
  protected:
-  void SetUpHook_() override { Hide(); }
+  void SetUpHook_() override;
+
+ private:
+  UIButtonView* backButton_ = nullptr;
+  Engine::Transform* buttonDock_ = nullptr;
+  Engine::ObjectTemplate hotKeyButton_;
+  std::vector<Engine::Subscription> commandClicks_;
 };
 
-// The opener "HotKeyButtonView" (the inert one) and the panel "HotKeyUIView".
+// The inert opener "HotKeyButtonView", the working one under the same name, and the panel "HotKeyUIView".
 Engine::ObjectTemplate HotKeyButtonViewTemplate();
+Engine::ObjectTemplate WorkingHotKeyButtonViewTemplate();
 Engine::ObjectTemplate HotKeyUIViewTemplate();
-
-class HotKeyButtonPresenter : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit HotKeyButtonPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("HotKeyButtonPresenter", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
-};
-ENGINE_DI_FACTORY_DECL(HotKeyButtonPresenter)
-
-class HotKeyUIPresenter : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit HotKeyUIPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("HotKeyUIPresenter", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
-};
-ENGINE_DI_FACTORY_DECL(HotKeyUIPresenter)
-
-class LoginSceneHotKeyUIPresenter : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit LoginSceneHotKeyUIPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("LoginSceneHotKeyUIPresenter", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
-};
-ENGINE_DI_FACTORY_DECL(LoginSceneHotKeyUIPresenter)
 
 }  // namespace GameUI

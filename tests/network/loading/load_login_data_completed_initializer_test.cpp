@@ -30,7 +30,7 @@
 #include "support/room_cats.h"
 #include "support/test_folders.h"
 #include "ui/backkey/escape_observers.h"
-#include "ui/cameras/pet_camera.h"
+#include "ui/cameras/camera_rig.h"
 #include "ui/currency/player_currency_module.h"
 #include "ui/settings/setting_ui.h"
 
@@ -116,13 +116,13 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   kernel.Bind<GameLogic::PetRoomSystem::CompositePetViewContainer>().ToConstant(cats.container);
   kernel.Bind<GameLogic::PetRoomSystem::TouchRayCast>().ToConstant(
       std::make_shared<GameLogic::PetRoomSystem::TouchRayCast>(recorder));
-  kernel.Bind<GameUI::PetCamera>().ToConstant(std::make_shared<GameUI::PetCamera>(recorder));
   kernel.Bind<GameLogic::PetRoomSystem::PetStatusInitializer>().ToConstant(
       std::make_shared<RecordingPetStatusInitializer>(cats.container, recorder));
   kernel.Bind<GameFramework::StateMachineSystem::StateMachine>()
       .ToConstant(RecordingRoomMachine(recorder))
       .WhenTargetHas<GameLogic::PetRoomSystem::PetRoomStateMachine>();
   kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+  TestSupport::LoadRoomCameras(runtime, kernel);
   kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(
       std::make_shared<GameFramework::ApplicationFolders>());
   kernel.Bind<GameUI::ILoadingBarView>().ToConstant(bar);

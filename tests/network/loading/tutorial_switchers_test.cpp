@@ -9,6 +9,7 @@
 #include "petroom/fake_activity_menu_view.h"
 #include "petslots/select_pet_room_setters.h"
 #include "support/room_cats.h"
+#include "ui/cameras/camera_rig.h"
 #include "ui/cameras/free_move_camera_facade.h"
 
 namespace {
@@ -16,14 +17,15 @@ namespace {
 using namespace GameNetwork;
 using Strings = std::vector<std::string>;
 
-// The activity menu's free camera mode, as the facade plays it over recording parts.
+// The activity menu's free camera mode, as the facade plays it over recording parts; the cameras' switch
+// shows at the end of the run as the cat camera hidden.
 const Strings kFreeCameraMode{"SelectPetPresenter.PlayDownAnim", "Menu.DisableAllButtonAction",
-                              "PetSlotButtonPresenter.UnSelectAllActivationButtons", "Menu.Hide",
-                              "CameraSwitcher.ActiveFreeMoveCamera"};
+                              "PetSlotButtonPresenter.UnSelectAllActivationButtons", "Menu.Hide"};
 
 Strings FreeCameraModeThen(const std::string& call) {
   Strings calls = kFreeCameraMode;
   calls.push_back(call);
+  calls.push_back("free-move camera on");
   return calls;
 }
 
@@ -53,7 +55,9 @@ struct TutorialSwitchersTest : ::testing::Test {
     auto started = escape->RegisterOnTutorialStartEvent(
         [this] { recorder->Record("TutorialEscapeObserver.StartTutorial"); });
     TutorialDurationEscapeSwitcher(progress, escape).CheckEscapeStateAwake();
-    return recorder->Calls();
+    Strings calls = recorder->Calls();
+    if (!TestSupport::PetCameraShown(cameras)) calls.push_back("free-move camera on");
+    return calls;
   }
   std::shared_ptr<GameLogic::PetRoomSystem::ActivityButtonFacade> ActivityFacade() {
     auto presenter = std::make_shared<GameLogic::PetRoomSystem::ActivityButtonPresenter>(
@@ -62,13 +66,13 @@ struct TutorialSwitchersTest : ::testing::Test {
     return std::make_shared<GameLogic::PetRoomSystem::ActivityButtonFacade>(
         presenter, std::make_shared<GameLogic::PetSlotSystem::PetSlotButtonPresenter>(recorder),
         std::make_shared<GameLogic::PetSlotSystem::SelectPetPresenter>(recorder),
-        std::make_shared<GameUI::CameraSwitcher>(recorder),
-        std::make_shared<GameFramework::Timer::EventInvoker>(),
+        TestSupport::ReadyCameraSwitcher(cameras), std::make_shared<GameFramework::Timer::EventInvoker>(),
         std::make_shared<TestSupport::FlagPetRoomBlock>());
   }
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<GetPlayerPetListProtocolHolder> petList =
       std::make_shared<GetPlayerPetListProtocolHolder>();
+  TestSupport::CameraRig cameras;
   Engine::Runtime runtime;
   TestSupport::RoomCats cats{runtime, 1, GameLogic::PetRoomSystem::ShippedPetPersonalities(),
                              TestSupport::RecordingPetRootTemplate(recorder)};

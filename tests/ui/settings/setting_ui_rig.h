@@ -40,7 +40,7 @@ struct SettingUIRig {
     // Not a container-made class: the room's cat module places it from a template.
     kernel.Bind<GameLogic::PetRoomSystem::TouchRayCast>().ToConstant(
         std::make_shared<GameLogic::PetRoomSystem::TouchRayCast>(recorder));
-    kernel.Bind<GameUI::PetCamera>().ToConstant(std::make_shared<GameUI::PetCamera>(recorder));
+    kernel.Bind<GameUI::PetCamera>().ToConstant(std::make_shared<GameUI::PetCamera>());
     kernel.Bind<GameNetwork::WebAddressTable>().ToConstant(links);
     kernel.Bind<GameNetwork::AccountInfo>().ToConstant(account);
     kernel.Bind<GameNetwork::IGameVersionGetter>().ToConstant(std::make_shared<FixedVersion>());

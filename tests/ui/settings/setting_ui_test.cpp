@@ -110,10 +110,10 @@ TEST_F(SettingUITest, ExitClosesAndReportsWhileHideOnlyHides) {
   EXPECT_TRUE(view->IsActive());
   ASSERT_EQ(Click("exitButton_"), ClickResult::Clicked);
   EXPECT_FALSE(view->IsActive());
-  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{
-                                   "SettingUIEscapeObserver.OpenSettingUI",
-                                   "SettingUIEscapeObserver.OnExitSettingUI", "TouchRayCast.EnableRayActive",
-                                   "RollingPetPresenter.UnlockRolling", "PetCamera.EnablePlayerControl"}));
+  EXPECT_EQ(recorder->Calls(),
+            (std::vector<std::string>{"SettingUIEscapeObserver.OpenSettingUI",
+                                      "SettingUIEscapeObserver.OnExitSettingUI",
+                                      "TouchRayCast.EnableRayActive", "RollingPetPresenter.UnlockRolling"}));
   recorder->Clear();
   facade->OpenSettingUI();
   facade->HideSettingUI();

@@ -1,0 +1,26 @@
+#pragma once
+// The cat camera's finger axis reader (stand-in until the photo feature lands: the engine's axis of that
+// name).
+#include <memory>
+#include <string>
+
+#include "engine/container/deps.h"
+
+namespace Engine {
+class Runtime;
+}
+
+namespace GameLogic::ApparelSystem {
+
+class FingerControlValue {
+ public:
+  using Inject = Engine::DI::Deps<Engine::Runtime>;
+  explicit FingerControlValue(std::shared_ptr<Engine::Runtime> runtime) : runtime_(std::move(runtime)) {}
+  float GetInputValue(const std::string& axisName) const;
+
+ private:
+  std::shared_ptr<Engine::Runtime> runtime_;
+};
+ENGINE_DI_FACTORY_DECL(FingerControlValue)
+
+}  // namespace GameLogic::ApparelSystem
