@@ -12,6 +12,8 @@
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
+#include "slotgame/animation/bonus_lamp_effect.h"
+#include "slotgame/animation/once_more_award.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -82,8 +84,6 @@ STAND_IN_SCREEN_VIEW_OF(IIntimacyCandyEffectView, IntimacyCandyEffectView)
 STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
-STAND_IN_SCREEN_VIEW_OF(IBonusAwardEffectView, BonusAwardEffectView)
-STAND_IN_SCREEN_VIEW_OF(IOnceMoreAwardView, OnceMoreAwardView)
 STAND_IN_SCREEN_VIEW_OF(ITrainAwardView, TrainAwardView)
 STAND_IN_SCREEN_VIEW_OF(ICreditNotEnoughView, CreditNotEnoughView)
 STAND_IN_SCREEN_VIEW_OF(IPleaseBetTipView, PleaseBetTipView)
@@ -182,6 +182,15 @@ STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(LeaveLittlePirrinGameButtonPresenter, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
+// The cat of the mini-game rooms.
+class LittleGameCatPresenter : public GameFramework::RecordingLoopService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit LittleGameCatPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingLoopService("LittleGameCatPresenter", std::move(recorder)) {}
+  void PlayGainBonusAnim() { Record_("PlayGainBonusAnim"); }
+};
+ENGINE_DI_FACTORY_DECL(LittleGameCatPresenter)
 
 // The chosen coins-per-bet of a mini-game, one per game told apart by its tag; fixed here until the
 // game-entry panel lands.
