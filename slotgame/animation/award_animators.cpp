@@ -13,16 +13,19 @@ namespace GameLogic::LittlePirrinGame {
 using AnimationSystem::AnimatorSetContainer;
 using AnimationSystem::OneContinuousAnimatorSet;
 
-SpinAwardAnimatorBase::SpinAwardAnimatorBase(std::shared_ptr<AnimatorSetContainer> animatorSetContainer,
-                                             std::shared_ptr<OneContinuousAnimatorSet> oneContinuousAnimatorSet,
-                                             std::shared_ptr<DrawAwardDataAnimationAudioChecker> audioChecker)
+SpinAwardAnimatorBase::SpinAwardAnimatorBase(
+    std::shared_ptr<AnimatorSetContainer> animatorSetContainer,
+    std::shared_ptr<OneContinuousAnimatorSet> oneContinuousAnimatorSet,
+    std::shared_ptr<DrawAwardDataAnimationAudioChecker> audioChecker)
     : animatorSetContainer_(std::move(animatorSetContainer)),
       oneContinuousAnimatorSet_(std::move(oneContinuousAnimatorSet)),
       drawAwardDataAnimationAudioChecker_(std::move(audioChecker)) {}
 
 void SpinAwardAnimatorBase::Start() { animatorSetContainer_->PlayBack(); }
 
-void SpinAwardAnimatorBase::AppendSpin_() { animatorSetContainer_->AppendAnimatorSet(oneContinuousAnimatorSet_); }
+void SpinAwardAnimatorBase::AppendSpin_() {
+  animatorSetContainer_->AppendAnimatorSet(oneContinuousAnimatorSet_);
+}
 
 void SpinAwardAnimatorBase::AppendPhase_(const std::shared_ptr<AnimationSystem::AnimatorSet>& phase) {
   animatorSetContainer_->AppendAnimatorSet(phase);

@@ -69,12 +69,14 @@ namespace GameLogic::AnimationSystem {
 class BonusLampEffectAnimatorSet : public AnimatorSet {
  public:
   static constexpr float kEndSeconds = 3.8f;
-  using Inject = Engine::DI::Deps<LittlePirrinGame::BonusAwardEffectPresenter, GameFramework::Timer::DelayEventTrigger,
-                                  GameFramework::Audio::GameBGMPlayer, LittlePirrinGame::LittleGameCatPresenter>;
-  BonusLampEffectAnimatorSet(std::shared_ptr<LittlePirrinGame::BonusAwardEffectPresenter> bonusAwardEffectPresenter,
-                             std::shared_ptr<GameFramework::Timer::DelayEventTrigger> delayEventTrigger,
-                             std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
-                             std::shared_ptr<LittlePirrinGame::LittleGameCatPresenter> littleGameCatPresenter);
+  using Inject =
+      Engine::DI::Deps<LittlePirrinGame::BonusAwardEffectPresenter, GameFramework::Timer::DelayEventTrigger,
+                       GameFramework::Audio::GameBGMPlayer, LittlePirrinGame::LittleGameCatPresenter>;
+  BonusLampEffectAnimatorSet(
+      std::shared_ptr<LittlePirrinGame::BonusAwardEffectPresenter> bonusAwardEffectPresenter,
+      std::shared_ptr<GameFramework::Timer::DelayEventTrigger> delayEventTrigger,
+      std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
+      std::shared_ptr<LittlePirrinGame::LittleGameCatPresenter> littleGameCatPresenter);
 
   void SetUp() override {}
   // A start while the last one still waits restarts the wait.

@@ -49,10 +49,11 @@ class DrawAwardDataAnimationParser {
   using Inject =
       Engine::DI::Deps<AnimationSystem::AnimatorSetContainer, AnimationSystem::OneContinuousAnimatorSet,
                        AnimationSystem::ShootingAnimatorSet, DrawAwardDataAnimationAudioChecker>;
-  DrawAwardDataAnimationParser(std::shared_ptr<AnimationSystem::AnimatorSetContainer> animatorSetContainer,
-                               std::shared_ptr<AnimationSystem::OneContinuousAnimatorSet> continuousAnimatorSet,
-                               std::shared_ptr<AnimationSystem::ShootingAnimatorSet> shootingAnimatorSet,
-                               std::shared_ptr<DrawAwardDataAnimationAudioChecker> audioChecker);
+  DrawAwardDataAnimationParser(
+      std::shared_ptr<AnimationSystem::AnimatorSetContainer> animatorSetContainer,
+      std::shared_ptr<AnimationSystem::OneContinuousAnimatorSet> continuousAnimatorSet,
+      std::shared_ptr<AnimationSystem::ShootingAnimatorSet> shootingAnimatorSet,
+      std::shared_ptr<DrawAwardDataAnimationAudioChecker> audioChecker);
 
   void ParseDrawAwardDataToAnimationSets(const std::shared_ptr<BaseAwardData>& awardData);
   void StartAnimatorSets();

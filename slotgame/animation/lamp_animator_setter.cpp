@@ -9,12 +9,13 @@
 
 namespace GameLogic::AnimationSystem {
 
-LampAnimatorSetter::LampAnimatorSetter(std::shared_ptr<ShootingAnimatorSet> shootingAnimatorSet,
-                                       std::shared_ptr<AnimatorSetContainer> animatorSetContainer,
-                                       std::shared_ptr<OneContinuousAnimatorSet> continuousAnimatorSet,
-                                       std::shared_ptr<GrandChampionFlashingAnimator> grandChampionFlashingAnimator,
-                                       std::shared_ptr<TrainAnimatorSet> trainAnimatorSet,
-                                       std::shared_ptr<BonusLampEffectAnimatorSet> bonusLampEffectAnimatorSet)
+LampAnimatorSetter::LampAnimatorSetter(
+    std::shared_ptr<ShootingAnimatorSet> shootingAnimatorSet,
+    std::shared_ptr<AnimatorSetContainer> animatorSetContainer,
+    std::shared_ptr<OneContinuousAnimatorSet> continuousAnimatorSet,
+    std::shared_ptr<GrandChampionFlashingAnimator> grandChampionFlashingAnimator,
+    std::shared_ptr<TrainAnimatorSet> trainAnimatorSet,
+    std::shared_ptr<BonusLampEffectAnimatorSet> bonusLampEffectAnimatorSet)
     : shootingAnimatorSet_(std::move(shootingAnimatorSet)),
       animatorSetContainer_(std::move(animatorSetContainer)),
       continuousAnimatorSet_(std::move(continuousAnimatorSet)),
@@ -30,11 +31,11 @@ void LampAnimatorSetter::SetUp() {
   trainAnimatorSet_->SetUp();
   endsOfSets_.clear();
   AnimatorSet* sets[] = {shootingAnimatorSet_.get(), continuousAnimatorSet_.get(),
-                               grandChampionFlashingAnimator_.get(), trainAnimatorSet_.get(),
-                               bonusLampEffectAnimatorSet_.get()};
+                         grandChampionFlashingAnimator_.get(), trainAnimatorSet_.get(),
+                         bonusLampEffectAnimatorSet_.get()};
   for (AnimatorSet* set : sets) {
-    endsOfSets_.push_back(set->RegisterOnEndOfSet(
-        [container = animatorSetContainer_] { container->StartAnimatorSets(); }));
+    endsOfSets_.push_back(
+        set->RegisterOnEndOfSet([container = animatorSetContainer_] { container->StartAnimatorSets(); }));
   }
 }
 

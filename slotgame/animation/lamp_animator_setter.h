@@ -17,8 +17,9 @@ class BonusLampEffectAnimatorSet;
 
 class LampAnimatorSetter {
  public:
-  using Inject = Engine::DI::Deps<ShootingAnimatorSet, AnimatorSetContainer, OneContinuousAnimatorSet,
-                                  GrandChampionFlashingAnimator, TrainAnimatorSet, BonusLampEffectAnimatorSet>;
+  using Inject =
+      Engine::DI::Deps<ShootingAnimatorSet, AnimatorSetContainer, OneContinuousAnimatorSet,
+                       GrandChampionFlashingAnimator, TrainAnimatorSet, BonusLampEffectAnimatorSet>;
   LampAnimatorSetter(std::shared_ptr<ShootingAnimatorSet> shootingAnimatorSet,
                      std::shared_ptr<AnimatorSetContainer> animatorSetContainer,
                      std::shared_ptr<OneContinuousAnimatorSet> continuousAnimatorSet,

@@ -15,7 +15,8 @@ constexpr float kHideSeconds = 0.5f;
 constexpr int kCountDigits = 2;
 }  // namespace
 
-void OnceMoreAwardView::SetParts(Engine::Animator* animator, const Engine::AnimationClipInfo* showAnimationClip,
+void OnceMoreAwardView::SetParts(Engine::Animator* animator,
+                                 const Engine::AnimationClipInfo* showAnimationClip,
                                  const Engine::AnimationClipInfo* hideAnimationClip,
                                  GameFramework::Numbers::UINumber* number) {
   onceMoreAwardAnimator_ = animator;
@@ -73,9 +74,9 @@ Engine::ObjectTemplate OnceMoreAwardViewTemplate() {
 
 namespace GameLogic::AnimationSystem {
 
-OnceMoreAwardPresenter::OnceMoreAwardPresenter(std::shared_ptr<OnceMoreAwardModel> model,
-                                               std::shared_ptr<LittlePirrinGame::IOnceMoreAwardView> view,
-                                               std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker)
+OnceMoreAwardPresenter::OnceMoreAwardPresenter(
+    std::shared_ptr<OnceMoreAwardModel> model, std::shared_ptr<LittlePirrinGame::IOnceMoreAwardView> view,
+    std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker)
     : model_(std::move(model)), view_(std::move(view)), eventInvoker_(std::move(eventInvoker)) {
   unlock_ = GameFramework::Timer::Action([model = model_] { model->UnlockUpAnimation(); });
   deactivate_ = GameFramework::Timer::Action([view = view_] { view->Hide(); });

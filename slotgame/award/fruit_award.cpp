@@ -23,8 +23,8 @@ constexpr int kBonusPosition = 12;
 void FruitSettingLoader::Load(const std::string& file) {
   for (const auto& row : ReadRows_(file)) {
     if (row.size() < 4) {
-      throw GameFramework::IndexOutOfRangeException(
-          "the row has " + std::to_string(row.size()) + " cells, cell 3 is read");
+      throw GameFramework::IndexOutOfRangeException("the row has " + std::to_string(row.size()) +
+                                                    " cells, cell 3 is read");
     }
     FruitAwardSetting setting;
     setting.id = GameFramework::ParseIntCell(row[0]);
@@ -41,7 +41,8 @@ void FruitSettingLoader::Load(const std::string& file) {
 }
 
 void FruitAwardDrawer::SetSetting(const FruitAwardSetting& setting) {
-  const float p = std::clamp(setting.triggerProbability.empty() ? 0.0f : setting.triggerProbability[0], 0.0f, 1.0f);
+  const float p =
+      std::clamp(setting.triggerProbability.empty() ? 0.0f : setting.triggerProbability[0], 0.0f, 1.0f);
   lotContainer_->SetPercentage(TriggerPair(p));
 }
 
@@ -60,7 +61,8 @@ FullAwardCreator::FullAwardCreator(std::shared_ptr<AdditionalAwardCreator> addit
 }
 
 std::vector<AwardData> FullAwardCreator::CreateFullAwards() const {
-  return additionalAwardCreator_->CreateByPositionIndexs(randonSequenceGenerator_.Randomize(fullPos_, kRingLamps));
+  return additionalAwardCreator_->CreateByPositionIndexs(
+      randonSequenceGenerator_.Randomize(fullPos_, kRingLamps));
 }
 
 std::shared_ptr<DrawAwardData> FruitAwardCreator::Create() const {

@@ -72,11 +72,13 @@ class FruitAwardCreator {
  public:
   using Inject = Engine::DI::Deps<DrawAwardDataCreator, FullAwardCreator, BarCalculator>;
   FruitAwardCreator(std::shared_ptr<DrawAwardDataCreator> drawAwardDataCreator,
-                    std::shared_ptr<FullAwardCreator> fullAwardCreator, std::shared_ptr<BarCalculator> barCalculator)
+                    std::shared_ptr<FullAwardCreator> fullAwardCreator,
+                    std::shared_ptr<BarCalculator> barCalculator)
       : drawAwardDataCreator_(std::move(drawAwardDataCreator)),
         fullAwardCreator_(std::move(fullAwardCreator)),
         barCalculator_(std::move(barCalculator)) {}
-  // The Bonus lamp at position 12 with every lamp of the ring as an extra lamp, the bars paid by the bar slot.
+  // The Bonus lamp at position 12 with every lamp of the ring as an extra lamp, the bars paid by the bar
+  // slot.
   std::shared_ptr<DrawAwardData> Create() const;
 
  private:

@@ -16,7 +16,8 @@ LampSetter::LampSetter(std::shared_ptr<AnimationSystem::LampAnimatorSetUpdator> 
                        std::shared_ptr<AnimationSystem::TrainAnimator> trainAnimator,
                        std::shared_ptr<AnimationSystem::TrainFlasher> trainAnimatorFlasher,
                        std::shared_ptr<AnimationSystem::Animator::LampFlashingContent> lampFlashingContent,
-                       std::shared_ptr<GameFramework::ActionKeyMap> keyMap, std::shared_ptr<Engine::Random> random)
+                       std::shared_ptr<GameFramework::ActionKeyMap> keyMap,
+                       std::shared_ptr<Engine::Random> random)
     : lampAnimatorSetUpdater_(std::move(lampAnimatorSetUpdater)),
       trainAnimator_(std::move(trainAnimator)),
       trainAnimatorFlasher_(std::move(trainAnimatorFlasher)),

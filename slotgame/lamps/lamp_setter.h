@@ -24,9 +24,10 @@ namespace GameLogic::LittlePirrinGame {
 
 class LampSetter {
  public:
-  using Inject = Engine::DI::Deps<AnimationSystem::LampAnimatorSetUpdator, AnimationSystem::TrainAnimator,
-                                  AnimationSystem::TrainFlasher, AnimationSystem::Animator::LampFlashingContent,
-                                  GameFramework::ActionKeyMap, Engine::Random>;
+  using Inject =
+      Engine::DI::Deps<AnimationSystem::LampAnimatorSetUpdator, AnimationSystem::TrainAnimator,
+                       AnimationSystem::TrainFlasher, AnimationSystem::Animator::LampFlashingContent,
+                       GameFramework::ActionKeyMap, Engine::Random>;
   LampSetter(std::shared_ptr<AnimationSystem::LampAnimatorSetUpdator> lampAnimatorSetUpdater,
              std::shared_ptr<AnimationSystem::TrainAnimator> trainAnimator,
              std::shared_ptr<AnimationSystem::TrainFlasher> trainAnimatorFlasher,

@@ -135,7 +135,9 @@ TEST(AwardAnimators, EachSpecialAwardQueuesTheSpinThenItsPhaseAndSwitchesTheMusi
   };
   const Case cases[] = {
       {AwardType::Additional,
-       [](ShowRig& rig) { Play<Feed::AdditionalAwardAnimator>(rig, Award(AwardType::Additional, 5, {9}), 2); },
+       [](ShowRig& rig) {
+         Play<Feed::AdditionalAwardAnimator>(rig, Award(AwardType::Additional, 5, {9}), 2);
+       },
        "",
        {}},
       {AwardType::BarAward,
@@ -200,8 +202,8 @@ TEST(BonusLampEffectAnimatorSet, AStartBeforeTheEndRestartsTheWait) {
 
 TEST(DrawAwardDataAnimationAudioChecker, OnlySpecialAwardsTouchTheMusic) {
   const std::pair<AwardType, bool> cases[] = {
-      {AwardType::Normal, false},    {AwardType::Additional, false}, {AwardType::OnceMore, false},
-      {AwardType::Fruit, true},      {AwardType::GoldenCoin, true},  {AwardType::Train, true},
+      {AwardType::Normal, false},  {AwardType::Additional, false}, {AwardType::OnceMore, false},
+      {AwardType::Fruit, true},    {AwardType::GoldenCoin, true},  {AwardType::Train, true},
       {AwardType::BarAward, true},
   };
   for (const auto& [type, special] : cases) {
@@ -308,8 +310,9 @@ TEST(LampSetter, SetsUpTheTrainPiecesTicksTheShowsInOrderAndCarriesTheDeveloperK
   content->ProgressNextFlashing();
   EXPECT_EQ(content->GetCurrentFlashSetting().positionId, 4);
   setter->OnUpdate(0.5f);
-  EXPECT_EQ(rig.Calls(), (Strings{"TrainFlasher.StartCurrentFlashing", "LampAnimatorSetUpdator.OnUpdate 0.500000",
-                                  "TrainAnimator.OnUpdate 0.500000", "TrainFlasher.AddTime 0.500000"}));
+  EXPECT_EQ(rig.Calls(),
+            (Strings{"TrainFlasher.StartCurrentFlashing", "LampAnimatorSetUpdator.OnUpdate 0.500000",
+                     "TrainAnimator.OnUpdate 0.500000", "TrainFlasher.AddTime 0.500000"}));
 
   struct Keys {
     Engine::KeyCode second;

@@ -17,7 +17,9 @@ class RecordingOnceMoreAwardView : public GameLogic::LittlePirrinGame::IOnceMore
       : recorder_(std::move(recorder)), showSeconds_(showSeconds), hideSeconds_(hideSeconds) {}
   void Show() override { Record_("Show"); }
   void Hide() override { Record_("Hide"); }
-  void SetOnceMoreLampAmount(int amount) override { Record_("SetOnceMoreLampAmount " + std::to_string(amount)); }
+  void SetOnceMoreLampAmount(int amount) override {
+    Record_("SetOnceMoreLampAmount " + std::to_string(amount));
+  }
   void PlayIncreaseOnceMoreLampAnimation() override { Record_("Up"); }
   void PlayHideAnimation() override { Record_("PlayHideAnimation"); }
   float GetHideAnimationTime() const override { return hideSeconds_; }

@@ -66,9 +66,11 @@ inline void LoadShowModules(const std::shared_ptr<Engine::DI::Kernel>& kernel, E
     modules.push_back(root.AddComponent<Feed::LampModule>());
   }
   for (GameFramework::SceneModule* module : std::initializer_list<GameFramework::SceneModule*>{
-           root.AddComponent<Shows::AnimationModule>(), root.AddComponent<Shows::NormalAnimationSoundModule>(),
+           root.AddComponent<Shows::AnimationModule>(),
+           root.AddComponent<Shows::NormalAnimationSoundModule>(),
            root.AddComponent<Shows::OneContinuousAnimatorModule>(),
-           root.AddComponent<Shows::ShootingAnimatorModule>(), root.AddComponent<Feed::FeedSpecialAwardModule>()}) {
+           root.AddComponent<Shows::ShootingAnimatorModule>(),
+           root.AddComponent<Feed::FeedSpecialAwardModule>()}) {
     modules.push_back(module);
   }
   for (auto* module : modules) {

@@ -12,8 +12,8 @@ using namespace AwardTest;
 namespace {
 
 FruitAwardDrawer Drawer(float p) {
-  FruitAwardDrawer drawer(std::make_shared<LotContainer>(std::vector<float>{0.0f},
-                                                         std::make_shared<Engine::Random>(7u)));
+  FruitAwardDrawer drawer(
+      std::make_shared<LotContainer>(std::vector<float>{0.0f}, std::make_shared<Engine::Random>(7u)));
   FruitAwardSetting setting;
   setting.triggerProbability = {p, 1.0f - p};
   drawer.SetSetting(setting);
