@@ -33,9 +33,12 @@ void LampAnimatorSetter::SetUp() {
   AnimatorSet* sets[] = {shootingAnimatorSet_.get(), continuousAnimatorSet_.get(),
                          grandChampionFlashingAnimator_.get(), trainAnimatorSet_.get(),
                          bonusLampEffectAnimatorSet_.get()};
+  // Weak: a queued set holds its end listener, and the queue holds the set.
+  std::weak_ptr<AnimatorSetContainer> container = animatorSetContainer_;
   for (AnimatorSet* set : sets) {
-    endsOfSets_.push_back(
-        set->RegisterOnEndOfSet([container = animatorSetContainer_] { container->StartAnimatorSets(); }));
+    endsOfSets_.push_back(set->RegisterOnEndOfSet([container] {
+      if (auto live = container.lock()) live->StartAnimatorSets();
+    }));
   }
 }
 
