@@ -93,7 +93,6 @@
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_view.h"
-#include "slotgame/definitions/wheel_award_loaders.h"
 #include "slotgame/game_system_builder.h"
 #include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/lamps/lamp_converters.h"
@@ -220,10 +219,8 @@ void PendingMainModule::Load() {
   k.Bind<Apparel::FingerControlValue>().ToSelf().InSingletonScope();
   k.Bind<PetRoom::SelectPetTouch>().ToSelf();
   // Slot game: the feed room's root, camera, views and services.
-  // What the award drawing reads of the fruit round and the shop's item.
-  k.Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();
+  // What the award drawing reads of the shop's item.
   k.Bind<Feed::GameScoreRatioModel>().ToSelf().WhenTargetHas<Feed::LittlePirrinRatioTag>().InSingletonScope();
-  k.Bind<Feed::FruitAwardCreator>().ToSelf().InSingletonScope();
   k.Bind<Shop::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   k.Bind<Shop::ItemsStatusHandler>().ToSelf().InSingletonScope();
   BindView<Feed::LittlePirrinGameObjectView>(k, *this, Feed::LittlePirrinGameObjectViewTemplate());
@@ -243,8 +240,6 @@ void PendingMainModule::Load() {
   BindView<Feed::ILuckyCoinEffectView>(k, *this, Feed::LuckyCoinEffectViewTemplate());
   BindView<Feed::IHotCheeseEffectView>(k, *this, Feed::HotCheeseEffectViewTemplate());
   BindView<Feed::IShinningFireworkEffectView>(k, *this, Feed::ShinningFireworkEffectViewTemplate());
-  BindView<Feed::IBonusAwardEffectView>(k, *this, Feed::BonusAwardEffectViewTemplate());
-  BindView<Feed::IOnceMoreAwardView>(k, *this, Feed::OnceMoreAwardViewTemplate());
   BindView<Feed::ITrainAwardView>(k, *this, Feed::TrainAwardViewTemplate());
   // The pop-up's stand-in writes on the call log.
   ToTemplate(k.Bind<Feed::ILoveAwardView>(), Feed::LoveAwardViewTemplate())
@@ -259,16 +254,13 @@ void PendingMainModule::Load() {
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   // What the round's draw handling, the bet amounts and auto play call of the bets and the award shows.
-  k.Bind<Feed::BonusAwardAnimator>().ToSelf().InSingletonScope();
-  k.Bind<Feed::BarAwardAnimator>().ToSelf().InSingletonScope();
-  k.Bind<Feed::GoldNumberAwardAnimator>().ToSelf().InSingletonScope();
   k.Bind<Feed::TrainAwardAnimator>().ToSelf().InSingletonScope();
-  k.Bind<Feed::AdditionalAwardAnimator>().ToSelf().InSingletonScope();
-  k.Bind<Feed::DrawAwardDataAnimationParser>().ToSelf().InSingletonScope();
-  // The other lamp shows the reset stops and the once-more counter, until they land with their modules.
-  k.Bind<GameLogic::AnimationSystem::OnceMoreAwardPresenter>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::AnimationSystem::GrandChampionFlashingAnimator>().ToSelf().InSingletonScope();
+  // The train show, the sets' per-frame updater and the game cat, until they land with their modules.
   k.Bind<GameLogic::AnimationSystem::TrainAnimatorSet>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AnimationSystem::LampAnimatorSetUpdator>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AnimationSystem::TrainAnimator>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AnimationSystem::TrainFlasher>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittleGameCatPresenter>().ToSelf().InSingletonScope();
   // Mini-game shell: its camera, canvas and builder.
   BindView<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>(
       k, *this, GameUI::GameCameraTemplate("GameResultCamera"));

@@ -40,11 +40,13 @@
 #include "petroom/views/pet_view_module.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
+#include "slotgame/animation/special_award_module.h"
 #include "slotgame/award/auto_play.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/award/bar_round.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/award/draw_award_handling.h"
+#include "slotgame/award/fruit_award.h"
 #include "slotgame/award/gold_round.h"
 #include "slotgame/award/magnification_board.h"
 #include "slotgame/award/magnification_tables.h"
@@ -164,6 +166,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::AnimationSystem::NormalAnimationSoundModule>();
   root.AddComponent<GameLogic::AnimationSystem::OneContinuousAnimatorModule>();
   root.AddComponent<GameLogic::AnimationSystem::ShootingAnimatorModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::FeedSpecialAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProbabilityLoaderModule>();
   root.AddComponent<GameLogic::DrawAwardSystem::DrawerSettingModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::SimpleAwardModule>();
@@ -171,6 +174,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::GoldenAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::BarAwardDrawerModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::TrainAwardModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::FruitAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::DrawAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::MagnificationModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::GamblingButtonsModule>();

@@ -12,6 +12,7 @@
 #include "shop/additional_drawer_setter.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/award/bar_round.h"
+#include "slotgame/award/fruit_award.h"
 #include "slotgame/award/gold_round.h"
 #include "slotgame/award/magnification_tables.h"
 #include "slotgame/award/probability_tables.h"
@@ -45,7 +46,6 @@ std::shared_ptr<Engine::DI::Kernel> AwardKernel() {
       std::shared_ptr<Feed::IBetRatioView>(std::make_shared<Feed::MockBetRatioView>()));
   kernel->Bind<Feed::FruitSettingLoader>().ToSelf().InSingletonScope();
   kernel->Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();
-  kernel->Bind<GameFramework::StandInLoadRecorder>().ToSelf().InSingletonScope();
   kernel->Bind<Feed::NormalProbabilityLoader>().ToSelf().InSingletonScope();
   kernel->Bind<Feed::AdditionalProbabilityLoader>().ToSelf().InSingletonScope();
   kernel->Bind<Feed::BarProbabilityLoader>().ToSelf().InSingletonScope();

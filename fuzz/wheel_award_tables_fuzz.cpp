@@ -12,6 +12,7 @@
 #include "engine/container/kernel.h"
 #include "framework/exceptions.h"
 #include "fuzz/fuzz_temp_folder.h"
+#include "slotgame/award/fruit_award.h"
 #include "slotgame/award/probability_tables.h"
 
 namespace {
@@ -35,7 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Engine::DI::Kernel kernel;
   kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(
       std::make_shared<GameFramework::ApplicationFolders>());
-  kernel.Bind<GameFramework::StandInLoadRecorder>().ToSelf().InSingletonScope();
   kernel.Bind<Feed::FruitSettingLoader>().ToSelf().InSingletonScope();
   kernel.Bind<Feed::NormalProbabilityLoader>().ToSelf().InSingletonScope();
   kernel.Bind<Feed::AdditionalProbabilityLoader>().ToSelf().InSingletonScope();
@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kernel.Bind<Feed::TrainSettingLoader>().ToSelf().InSingletonScope();
   kernel.Bind<Feed::IProbabilityLoader>().To<Feed::ProbabilityLoader>().InSingletonScope();
   Expect([&] { kernel.Get<Feed::GoldSettingLoader>()->Load(path); });
+  Expect([&] { kernel.Get<Feed::FruitSettingLoader>()->Load(path); });
   Expect([&] { kernel.Get<Feed::BarProbabilityLoader>()->Load(path); });
   Expect([&] { kernel.Get<Feed::AdditionalProbabilityLoader>()->Load(path); });
   Expect([&] { kernel.Get<Feed::NormalProbabilityLoader>()->Load(path); });

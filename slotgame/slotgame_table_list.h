@@ -1,8 +1,8 @@
 #pragma once
 // The wheel-award tables: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
+#include "slotgame/award/fruit_award.h"
 #include "slotgame/award/probability_tables.h"
-#include "slotgame/definitions/wheel_award_loaders.h"
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/container/factory.h"
+#include "engine/core/runtime.h"
 #include "framework/exceptions.h"
 
 namespace GameFramework::Timer {
@@ -35,5 +37,7 @@ void DelayEventTrigger::Dispose() {
   for (auto& subscription : disposable_) subscription.Dispose();
   disposable_.clear();
 }
+
+ENGINE_DI_FACTORY(DelayEventTrigger)
 
 }  // namespace GameFramework::Timer

@@ -39,5 +39,6 @@ class DelayEventTrigger {
   std::vector<Engine::StreamHandle> disposable_;
   bool isWaiting_ = false;
 };
+ENGINE_DI_FACTORY_DECL(DelayEventTrigger)
 
 }  // namespace GameFramework::Timer

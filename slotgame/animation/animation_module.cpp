@@ -3,13 +3,21 @@
 #include <memory>
 
 #include "framework/timer/alarm.h"
+#include "framework/timer/delay_event_trigger.h"
 #include "slotgame/animation/animation_players.h"
 #include "slotgame/animation/animator_sets.h"
+#include "slotgame/animation/award_animators.h"
+#include "slotgame/animation/bonus_lamp_effect.h"
 #include "slotgame/animation/clockwise_animator.h"
+#include "slotgame/animation/draw_award_animation.h"
+#include "slotgame/animation/lamp_animator_setter.h"
 #include "slotgame/animation/wheel_animation.h"
 #include "slotgame/lamps/position_trackers.h"
 
 namespace GameLogic::AnimationSystem {
+
+AnimationModule::AnimationModule()
+    : bonusAwardEffectView_(LittlePirrinGame::BonusAwardEffectViewTemplate()) {}
 
 void AnimationModule::Load() {
   using GameFramework::Timer::ActionOfAlarm;
@@ -32,6 +40,18 @@ void AnimationModule::Load() {
   kernel_->Bind<ClockwisePositionTracker>().ToSelf().InSingletonScope();
   kernel_->Bind<CounterClockwisePositionTracker>().ToSelf().InSingletonScope();
   kernel_->Bind<PositionTrackerSelector>().ToSelf().InSingletonScope();
+  // The award shows: one animator per special award, the parser of the others, the music they switch.
+  namespace Feed = LittlePirrinGame;
+  kernel_->Bind<Feed::AdditionalAwardAnimator>().ToSelf().InSingletonScope();
+  kernel_->Bind<Feed::BarAwardAnimator>().ToSelf().InSingletonScope();
+  kernel_->Bind<Feed::BonusAwardAnimator>().ToSelf().InSingletonScope();
+  kernel_->Bind<Feed::DrawAwardDataAnimationParser>().ToSelf().InSingletonScope();
+  kernel_->Bind<Feed::DrawAwardDataAnimationAudioChecker>().ToSelf().InSingletonScope();
+  kernel_->Bind<LampAnimatorSetter>().ToSelf().InSingletonScope();
+  kernel_->Bind<Feed::BonusAwardEffectPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(kernel_->Bind<Feed::IBonusAwardEffectView>(), bonusAwardEffectView_).InSingletonScope();
+  kernel_->Bind<BonusLampEffectAnimatorSet>().ToSelf().InSingletonScope();
+  kernel_->Bind<GameFramework::Timer::DelayEventTrigger>().ToSelf();
 }
 
 }  // namespace GameLogic::AnimationSystem

@@ -3,6 +3,7 @@
 #include "engine/container/factory.h"
 #include "shop/additional_drawer_setter.h"
 #include "slotgame/award/bar_round.h"
+#include "slotgame/award/fruit_award.h"
 #include "slotgame/award/gold_round.h"
 #include "slotgame/award/magnification_tables.h"
 #include "slotgame/award/simple_award_drawers.h"

@@ -61,7 +61,8 @@ void AwardDataSetter::GenerateAwardGameData() {
       break;
     case AwardType::Normal:
     case AwardType::OnceMore:
-      Play(*parser_, afterModifiedData_);
+      parser_->ParseDrawAwardDataToAnimationSets(afterModifiedData_);
+      parser_->StartAnimatorSets();
       break;
   }
 }

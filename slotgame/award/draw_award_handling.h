@@ -8,6 +8,8 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 #include "framework/kernel/scene_module.h"
+#include "slotgame/animation/award_animators.h"
+#include "slotgame/animation/draw_award_animation.h"
 #include "slotgame/award/award_creators.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/award/award_records.h"

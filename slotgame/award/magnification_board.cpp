@@ -60,8 +60,8 @@ void MagnificationModule::Load() {
   Engine::DI::Kernel& k = *kernel_;
   k.Bind<GameMagnificationModel>().ToSelf().InSingletonScope();
   k.Bind<GameMagnificationPresenter>().ToSelf().InSingletonScope();
-  k.Bind<IMagnificationPresenter>().ToMethod(
-      [](Engine::DI::Context& context) { return context.GetKernel().Get<GameMagnificationPresenter>(); });
+  // A presenter of its own behind the interface; both are over the one model and view.
+  k.Bind<IMagnificationPresenter>().To<GameMagnificationPresenter>().InSingletonScope();
   k.Bind<ActionSchedule>().ToSelf();
   k.Bind<MagnificationPercentageParser>().ToSelf().InSingletonScope();
   k.Bind<MagnificationModifiedHandler>().ToSelf().InSingletonScope();

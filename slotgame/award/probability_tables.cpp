@@ -8,6 +8,7 @@
 #include "framework/files/floats_parser.h"
 #include "framework/files/int_parser.h"
 #include "framework/logging/game_logger.h"
+#include "slotgame/award/fruit_award.h"
 
 namespace GameLogic::LittlePirrinGame {
 

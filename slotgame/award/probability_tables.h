@@ -7,13 +7,15 @@
 
 #include "engine/container/deps.h"
 #include "framework/kernel/scene_module.h"
-#include "slotgame/definitions/wheel_award_loaders.h"
+#include "slotgame/award/fruit_award_setting.h"
 
 namespace GameFramework {
 class CsvTableLoader;
 }
 
 namespace GameLogic::LittlePirrinGame {
+
+class FruitSettingLoader;
 
 struct NormalProbabilities {
   int id = 0;

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "slotgame/animation/flasher.h"
 #include "slotgame/lamps/lamp_converters.h"
+#include "slotgame/lamps/lamp_setter.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
 
@@ -41,6 +43,9 @@ void LampModule::Load() {
       std::make_shared<LampBaseRatioSetting>(lampBaseRatioSetting_));
   kernel_->Bind<WheelLampPerformanceSetting>().ToConstant(
       std::make_shared<WheelLampPerformanceSetting>(wheelLampPerformanceSetting_));
+  kernel_->Bind<LampSetter>().ToSelf().InSingletonScope();
+  // The setter hands its own sequence to the train blinker.
+  kernel_->Bind<AnimationSystem::Animator::LampFlashingContent>().ToSelf();
 }
 
 }  // namespace GameLogic::LittlePirrinGame

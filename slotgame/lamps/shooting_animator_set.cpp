@@ -4,7 +4,7 @@
 #include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_players.h"
 #include "framework/exceptions.h"
-#include "slotgame/animation/show_stand_ins.h"
+#include "slotgame/animation/once_more_award.h"
 #include "slotgame/award/award_records.h"
 #include "slotgame/lamps/shooting_animators.h"
 #include "slotgame/lamps/shooting_records.h"

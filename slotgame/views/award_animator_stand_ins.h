@@ -1,6 +1,6 @@
 #pragma once
-// The round's award animations as the award dispatch calls them, until the award shows land: each
-// records the award kind it was set up with and its start.
+// The train award's animation as the award dispatch calls it, until the train show lands: it records the
+// award kind it was set up with and its start.
 #include <fmt/format.h>
 
 #include <memory>
@@ -25,12 +25,7 @@ namespace GameLogic::LittlePirrinGame {
   };                                                                                              \
   ENGINE_DI_FACTORY_DECL(Class)
 
-AWARD_ANIMATOR_STAND_IN(BonusAwardAnimator)
-AWARD_ANIMATOR_STAND_IN(BarAwardAnimator)
-AWARD_ANIMATOR_STAND_IN(GoldNumberAwardAnimator)
 AWARD_ANIMATOR_STAND_IN(TrainAwardAnimator)
-AWARD_ANIMATOR_STAND_IN(AdditionalAwardAnimator)
-AWARD_ANIMATOR_STAND_IN(DrawAwardDataAnimationParser)
 
 #undef AWARD_ANIMATOR_STAND_IN
 

@@ -13,6 +13,8 @@
 #include "framework/bases/stand_in_views.h"
 #include "network/records/item_records.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
+#include "slotgame/animation/bonus_lamp_effect.h"
+#include "slotgame/animation/once_more_award.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -47,8 +49,6 @@ STAND_IN_SCREEN_VIEW_OF(IIntimacyCandyEffectView, IntimacyCandyEffectView)
 STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
-STAND_IN_SCREEN_VIEW_OF(IBonusAwardEffectView, BonusAwardEffectView)
-STAND_IN_SCREEN_VIEW_OF(IOnceMoreAwardView, OnceMoreAwardView)
 STAND_IN_SCREEN_VIEW_OF(ITrainAwardView, TrainAwardView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualDetailView, LittlePirrinManualDetailView)
 STAND_IN_SCREEN_VIEW_OF(IFeedRoomFrontBlockView, FeedRoomFrontBlockView)
@@ -145,17 +145,18 @@ class IntimacyCandyEffectPresenter : public GameFramework::RecordingService {
   void CloseEffect() { Record_("CloseEffect"); }
 };
 ENGINE_DI_FACTORY_DECL(IntimacyCandyEffectPresenter)
+STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
 // The cat of the mini-game rooms.
-class LittleGameCatPresenter : public GameFramework::RecordingService {
+class LittleGameCatPresenter : public GameFramework::RecordingLoopService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit LittleGameCatPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("LittleGameCatPresenter", std::move(recorder)) {}
+      : RecordingLoopService("LittleGameCatPresenter", std::move(recorder)) {}
+  void PlayGainBonusAnim() { Record_("PlayGainBonusAnim"); }
   void PlayUseItemAnim() { Record_("PlayUseItemAnim"); }
   void PlayLittlePirrinIdleAnim() { Record_("PlayLittlePirrinIdleAnim"); }
 };
 ENGINE_DI_FACTORY_DECL(LittleGameCatPresenter)
-STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
 
 // The chosen coins-per-bet of a mini-game, one per game told apart by its tag; fixed here until the
 // game-entry panel lands.

@@ -11,6 +11,7 @@
 #include "game/definitions/game_definition_data_loader_module.h"
 #include "game/localdata/io_module.h"
 #include "network/weblinks/web_address_table.h"
+#include "slotgame/award/fruit_award.h"
 #include "slotgame/award/probability_tables.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
@@ -43,10 +44,10 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetAwardCreditLoader" && step.loader != "GoldSettingLoader" &&
          step.loader != "BarProbabilityLoader" && step.loader != "AdditionalProbabilityLoader" &&
          step.loader != "NormalProbabilityLoader" && step.loader != "TrainSettingLoader" &&
-         step.loader != "PetInfoTableLoader" && step.loader != "PetLevelUpgradeSettingLoader" &&
-         step.loader != "EmotionDefinitionLoader" && step.loader != "PetUpgradeLevelAwardLoader" &&
-         step.loader != "PetRoomLevelLoader" && step.loader != "PetRoomSettingLoader" &&
-         step.loader != "MileStoneSettingLoader";
+         step.loader != "FruitSettingLoader" && step.loader != "PetInfoTableLoader" &&
+         step.loader != "PetLevelUpgradeSettingLoader" && step.loader != "EmotionDefinitionLoader" &&
+         step.loader != "PetUpgradeLevelAwardLoader" && step.loader != "PetRoomLevelLoader" &&
+         step.loader != "PetRoomSettingLoader" && step.loader != "MileStoneSettingLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
@@ -151,7 +152,7 @@ TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
 
   namespace Feed = GameLogic::LittlePirrinGame;
   EXPECT_EQ(kernel_->Get<Feed::GoldSettingLoader>()->GetSettings().size(), 3u);
-  EXPECT_EQ(RowsOf("FruitSettingLoader::Load"), 3);
+  EXPECT_EQ(kernel_->Get<Feed::FruitSettingLoader>()->GetSettings().size(), 3u);
   // A missing table reads as empty, without error.
   EXPECT_TRUE(kernel_->Get<Feed::AdditionalProbabilityLoader>()->GetSettings().empty());
   // After the shared table was refilled by two other files.

@@ -19,6 +19,7 @@
 #include "petroom/definitions/pet_level_tables.h"
 #include "petroom/definitions/pet_room_loaders.h"
 #include "petslots/definitions/pet_slot_loaders.h"
+#include "slotgame/award/fruit_award.h"
 #include "slotgame/award/probability_tables.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
@@ -113,7 +114,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/Apparel/ApparelDefinition.csv", 12},
       {"/Apparel/ApparelRoomSetting.csv", 8},
       {"/Apparel/OutfitDefinition.csv", 3},
-      {"/WheelAward/SpecialAwardProbabilities.csv", 1},
       {"/TreasureBox/ApparelBoxProbability.csv", 2},
       {"/TreasureBox/StoreBoxProbability.csv", 3},
       {"/Item/SkillRoundItem.csv", 1},
@@ -156,7 +156,8 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   EXPECT_EQ(kernel_->Get<Feed::AdditionalProbabilityLoader>()->GetSettings().size(), 1u);
   for (const auto& settings : {kernel_->Get<Feed::GoldSettingLoader>()->GetSettings().size(),
                                kernel_->Get<Feed::BarProbabilityLoader>()->GetSettings().size(),
-                               kernel_->Get<Feed::TrainSettingLoader>()->GetSettings().size()}) {
+                               kernel_->Get<Feed::TrainSettingLoader>()->GetSettings().size(),
+                               kernel_->Get<Feed::FruitSettingLoader>()->GetSettings().size()}) {
     EXPECT_EQ(settings, 1u);
   }
 

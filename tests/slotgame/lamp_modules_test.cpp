@@ -12,18 +12,22 @@
 #include "engine/core/runtime.h"
 #include "framework/audio/audio_players.h"
 #include "framework/timer/alarm.h"
+#include "show_services.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_players.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/animation/clockwise_animator.h"
 #include "slotgame/animation/show_stand_ins.h"
+#include "slotgame/animation/special_award_module.h"
 #include "slotgame/animation/wheel_animation.h"
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
+#include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/position_trackers.h"
+#include "slotgame/lamps/shooting_animators.h"
 
 namespace LampModulesTest {
 
@@ -52,7 +56,10 @@ class LampModulesTest : public ::testing::Test {
     Engine::GameObject& root = runtime_.CreateObject("Modules");
     std::vector<GameFramework::SceneModule*> modules = {
         root.AddComponent<Feed::ConverterModule>(), lampModule_ = root.AddComponent<Feed::LampModule>(),
-        root.AddComponent<AnimationModule>(), root.AddComponent<NormalAnimationSoundModule>()};
+        root.AddComponent<AnimationModule>(), root.AddComponent<NormalAnimationSoundModule>(),
+        // The award shows the animation module binds take the spin and the shots.
+        root.AddComponent<OneContinuousAnimatorModule>(), root.AddComponent<ShootingAnimatorModule>(),
+        root.AddComponent<Feed::FeedSpecialAwardModule>()};
     Feed::WheelLampPerformanceSetting performance;
     performance.TrainRounds = 4;
     lampModule_->SetWheelLampPerformanceSetting(performance);
@@ -61,6 +68,9 @@ class LampModulesTest : public ::testing::Test {
       module->Load();
     }
     kernel_->Bind<SpinNotes>().ToSelf();
+    kernel_->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(1u));
+    kernel_->Bind<GameFramework::CallRecorder>().ToConstant(std::make_shared<GameFramework::CallRecorder>());
+    SlotGameTest::BindShowServices(*kernel_, runtime_);
     // Bound by no module of the game; a train builds its groups with a provider of its own.
     kernel_->Bind<ClockwiseAnimatorGroup>().ToProvider(std::make_shared<ClockwiseAnimatorGroupProvider>(3));
     kernel_->SetStrict(true);

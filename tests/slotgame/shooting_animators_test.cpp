@@ -13,6 +13,7 @@
 #include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/timer/alarm.h"
+#include "once_more_view_fake.h"
 #include "slotgame/animation/animation_players.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/show_stand_ins.h"
@@ -176,7 +177,7 @@ TEST_F(ShootingAnimatorsTest, TheSetShootsTheAdditionalAwardsAndHidesThePanelBef
   ShootingAnimatorSet set(dispatcher_, queue_,
                           std::make_shared<EmitPatternCreator>(std::make_shared<Engine::Random>(5u)),
                           std::make_shared<ShootingInfoPool>(pooled), sounds_,
-                          std::make_shared<OnceMoreAwardPresenter>(recorder));
+                          SlotGameTest::RecordingOnceMorePresenter(recorder));
   set.SetEmitPattern({1});  // the fixture has set the dispatcher up already
   auto end = set.RegisterOnEndOfSet([&] { recorder->Record("set end"); });
   auto award = std::make_shared<Feed::DrawAwardData>();
@@ -194,9 +195,10 @@ TEST_F(ShootingAnimatorsTest, TheSetShootsTheAdditionalAwardsAndHidesThePanelBef
   for (int step = 0; step < 2000; ++step) set.AnimatorUpdate(0.01f);
   EXPECT_EQ(recorder->Calls(),
             (std::vector<std::string>{
-                "OnceMoreAwardPresenter.Show", "OnceMoreAwardPresenter.PlayOnceMoreLamp 1",
-                "OnceMoreAwardPresenter.PlayOnceMoreLamp 1", "OnceMoreAwardPresenter.PlayOnceMoreLamp 1",
-                "OnceMoreAwardPresenter.Hide", "set end", "OnceMoreAwardPresenter.PlayOnceMoreLamp 0"}));
+                "OnceMoreAwardView.Show", "OnceMoreAwardView.SetOnceMoreLampAmount 0",
+                "OnceMoreAwardView.SetOnceMoreLampAmount 1", "OnceMoreAwardView.SetOnceMoreLampAmount 2",
+                "OnceMoreAwardView.SetOnceMoreLampAmount 3", "OnceMoreAwardView.PlayHideAnimation", "set end",
+                "OnceMoreAwardView.SetOnceMoreLampAmount 3"}));
   EXPECT_EQ(Lit(), (std::vector<int>{2, 9, 13, 20}));
   EXPECT_THROW(set.SetDrawAward(std::make_shared<Feed::GoldAward>()), GameFramework::ArgumentException);
 }

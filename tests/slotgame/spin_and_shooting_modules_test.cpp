@@ -9,10 +9,12 @@
 #include "engine/core/runtime.h"
 #include "framework/audio/audio_players.h"
 #include "framework/call_recorder.h"
+#include "show_services.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/animation/show_stand_ins.h"
+#include "slotgame/animation/special_award_module.h"
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
@@ -43,15 +45,14 @@ std::shared_ptr<Engine::DI::Kernel> LoadModules(Engine::Runtime& runtime, bool i
                                                       root.AddComponent<AnimationModule>(),
                                                       root.AddComponent<NormalAnimationSoundModule>(),
                                                       root.AddComponent<OneContinuousAnimatorModule>(),
-                                                      shooting};
+                                                      shooting,
+                                                      root.AddComponent<Feed::FeedSpecialAwardModule>()};
   for (auto* module : modules) {
     module->SetKernel(kernel);
     module->Load();
   }
-  // The other shows the reset stops and the once-more counter.
-  kernel->Bind<OnceMoreAwardPresenter>().ToSelf().InSingletonScope();
-  kernel->Bind<GrandChampionFlashingAnimator>().ToSelf().InSingletonScope();
-  kernel->Bind<TrainAnimatorSet>().ToSelf().InSingletonScope();
+  // The other shows the reset stops, the music and the game cat.
+  SlotGameTest::BindShowServices(*kernel, runtime);
   kernel->SetStrict(true);
   kernel->Verify();
   return kernel;

@@ -13,6 +13,7 @@
 #include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/timer/alarm.h"
+#include "once_more_view_fake.h"
 #include "slotgame/animation/animation_players.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/animator_sets.h"
@@ -324,7 +325,7 @@ TEST_F(WheelAnimationTest, AnEmptyQueueEndsAtOnceAndTheResetLeavesNothingBehind)
                                                    std::make_shared<NullShootingAnimator>()),
       std::make_shared<ShootingEmitQueue>(),
       std::make_shared<EmitPatternCreator>(std::make_shared<Engine::Random>(1u)),
-      std::make_shared<ShootingInfoPool>(infos), sounds, std::make_shared<OnceMoreAwardPresenter>(recorder));
+      std::make_shared<ShootingInfoPool>(infos), sounds, SlotGameTest::RecordingOnceMorePresenter(recorder));
   shooting->SetEmitPattern({1});
   shooting->SetUp();
   auto shootingEnd = shooting->RegisterOnEndOfSet([] {});
@@ -339,14 +340,15 @@ TEST_F(WheelAnimationTest, AnEmptyQueueEndsAtOnceAndTheResetLeavesNothingBehind)
                              std::make_shared<GrandChampionFlashingAnimator>(recorder),
                              std::make_shared<TrainAnimatorSet>(recorder));
   reset.Execute();
-  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{
-                                   "OnceMoreAwardPresenter.Show", "OnceMoreAwardPresenter.PlayOnceMoreLamp 1",
-                                   "TrainAnimatorSet.Stop", "GrandChampionFlashingAnimator.Stop"}));
+  EXPECT_EQ(recorder->Calls(),
+            (std::vector<std::string>{"OnceMoreAwardView.Show", "OnceMoreAwardView.SetOnceMoreLampAmount 0",
+                                      "OnceMoreAwardView.SetOnceMoreLampAmount 1", "TrainAnimatorSet.Stop",
+                                      "GrandChampionFlashingAnimator.Stop"}));
   EXPECT_EQ(Lit(), Lamps{});
   // The waiting shot never leaves and the phase never ends.
   for (int step = 0; step < 60; ++step) shooting->AnimatorUpdate(0.1f);
   EXPECT_EQ(Lit(), Lamps{});
-  EXPECT_EQ(recorder->Calls().size(), 4u);
+  EXPECT_EQ(recorder->Calls().size(), 5u);
   // The spin stopped where it was, and the next one starts at lamp 0.
   for (int step = 0; step < 60; ++step) spin->AnimatorUpdate(0.1f);
   EXPECT_EQ(spinEnds, 0);

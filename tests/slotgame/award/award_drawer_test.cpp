@@ -59,10 +59,10 @@ TEST(AwardDrawer, AQuietRoundsLotteryCalls) {
   AwardRig rig;
   rig.SetUp(QuietSet());
   auto award = rig.Get<AwardDrawer>()->Draw();
-  EXPECT_EQ(rig.Calls(),
-            (Strings{"FruitAwardDrawer.Draw", "smallBar.Draw=1", "smallBar.AddCount(1)", "bigBar.Draw=1",
-                     "bigBar.AddCount(1)", "goldTrigger.Draw=1", "goldTrigger.AddCount(1)", "normal.Draw=2",
-                     "normal.AddCount(2)", "extraTrigger.Draw=1", "extraTrigger.AddCount(1)"}));
+  EXPECT_EQ(rig.Calls(), (Strings{"fruit.Draw=1", "fruit.AddCount(1)", "smallBar.Draw=1",
+                                  "smallBar.AddCount(1)", "bigBar.Draw=1", "bigBar.AddCount(1)",
+                                  "goldTrigger.Draw=1", "goldTrigger.AddCount(1)", "normal.Draw=2",
+                                  "normal.AddCount(2)", "extraTrigger.Draw=1", "extraTrigger.AddCount(1)"}));
   auto simple = std::dynamic_pointer_cast<DrawAwardData>(award);
   ASSERT_NE(simple, nullptr);
   EXPECT_EQ(simple->awardType, AwardType::Normal);
@@ -79,20 +79,21 @@ TEST(AwardDrawer, ARoundWhereEveryKindWins) {
   rig.SetUp(set);
   rig.Script("extraCount", {1, 0});
   rig.Script("extraPosition", {7, 9, 11, 20});
-  rig.Get<AwardDrawer>()->Draw();
-  EXPECT_EQ(rig.Calls(), (Strings{"FruitAwardDrawer.Draw",      "smallBar.Draw=0",
-                                  "smallBar.AddCount(0)",       "bigBar.Draw=0",
-                                  "bigBar.AddCount(0)",         "goldTrigger.Draw=0",
-                                  "goldTrigger.AddCount(0)",    "goldNumber.Draw=2",
-                                  "goldNumber.AddCount(2)",     "normal.Draw=6",
-                                  "normal.AddCount(6)",         "extraTrigger.Draw=0",
-                                  "extraTrigger.AddCount(0)",   "extraCount.Draw=1",
-                                  "extraCount.AddCount(1)",     "extraPosition.Draw=7",
-                                  "extraPosition.AddCount(7)",  "extraPosition.Draw=9",
-                                  "extraPosition.AddCount(9)",  "extraCount.Draw=0",
-                                  "extraCount.AddCount(0)",     "extraPosition.Draw=11",
-                                  "extraPosition.AddCount(11)", "extraPosition.Draw=20",
-                                  "extraPosition.AddCount(20)", "FruitAwardCreator.Create"}));
+  auto award = rig.Get<AwardDrawer>()->Draw();
+  EXPECT_EQ(rig.Calls(), (Strings{"fruit.Draw=0",          "fruit.AddCount(0)",
+                                  "smallBar.Draw=0",       "smallBar.AddCount(0)",
+                                  "bigBar.Draw=0",         "bigBar.AddCount(0)",
+                                  "goldTrigger.Draw=0",    "goldTrigger.AddCount(0)",
+                                  "goldNumber.Draw=2",     "goldNumber.AddCount(2)",
+                                  "normal.Draw=6",         "normal.AddCount(6)",
+                                  "extraTrigger.Draw=0",   "extraTrigger.AddCount(0)",
+                                  "extraCount.Draw=1",     "extraCount.AddCount(1)",
+                                  "extraPosition.Draw=7",  "extraPosition.AddCount(7)",
+                                  "extraPosition.Draw=9",  "extraPosition.AddCount(9)",
+                                  "extraCount.Draw=0",     "extraCount.AddCount(0)",
+                                  "extraPosition.Draw=11", "extraPosition.AddCount(11)",
+                                  "extraPosition.Draw=20", "extraPosition.AddCount(20)"}));
+  EXPECT_EQ(award->awardType, AwardType::Fruit);
   // The second set replaced the first; the train kept its start.
   ASSERT_EQ(rig.Get<AdditionalAwardContent>()->GetAwards().size(), 1u);
   EXPECT_EQ(rig.Get<AdditionalAwardContent>()->GetAwards()[0].positionIndex, 11);
@@ -155,8 +156,13 @@ TEST(LittlePirrinDrawerSettingSetter, HandsEachSettingToItsDrawer) {
   EXPECT_EQ(lines, (Strings{"\t Normal once more setting:", "\t Once more probability: 0.25",
                             "\t Once more gain award amount probability1:0.5",
                             "\t Once more gain award amount probability2:0.5"}));
-  EXPECT_EQ(rig.Calls(), (Strings{"AdditionalDrawerSetter.SetOriginalPercentage(0.25, 0.75)",
-                                  "FruitAwardDrawer.SetSetting"}));
+  EXPECT_EQ(rig.Calls(), (Strings{"AdditionalDrawerSetter.SetOriginalPercentage(0.25, 0.75)"}));
+  // The fruit lottery got the set's pair: it never hits.
+  auto fruit = rig.Get<FruitAwardDrawer>();
+  for (int i = 0; i < 20; ++i) {
+    fruit->Draw();
+    EXPECT_FALSE(fruit->IsWon());
+  }
   EXPECT_EQ(rig.Get<AdditionalCountsContent>()->GetCountsByIndex(1), 2);
   EXPECT_THROW(rig.Get<AdditionalCountsContent>()->GetCountsByIndex(2), GameFramework::Exception);
 }

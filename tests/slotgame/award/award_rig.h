@@ -13,6 +13,7 @@
 #include "shop/additional_drawer_setter.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/award/bar_round.h"
+#include "slotgame/award/fruit_award.h"
 #include "slotgame/award/gold_round.h"
 #include "slotgame/award/magnification_tables.h"
 #include "slotgame/award/probability_tables.h"
@@ -72,6 +73,7 @@ inline std::string LotteryName(const Engine::DI::Request& request) {
       {"BarAwardDrawer#1", "bigBar"},
       {"GoldAwardDrawer#0", "goldNumber"},
       {"GoldAwardDrawer#1", "goldTrigger"},
+      {"FruitAwardDrawer#0", "fruit"},
   };
   const std::string key = owner + "#" + std::to_string(request.position);
   auto it = names.find(key);

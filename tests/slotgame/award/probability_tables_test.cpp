@@ -8,6 +8,7 @@
 #include "engine/container/kernel.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
+#include "slotgame/award/fruit_award.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
 
@@ -34,6 +35,7 @@ class ProbabilityTablesTest : public ::testing::Test {
     kernel_.Bind<BarProbabilityLoader>().ToSelf().InSingletonScope();
     kernel_.Bind<GoldSettingLoader>().ToSelf().InSingletonScope();
     kernel_.Bind<TrainSettingLoader>().ToSelf().InSingletonScope();
+    kernel_.Bind<FruitSettingLoader>().ToSelf().InSingletonScope();
   }
   template <class Loader>
   std::shared_ptr<Loader> Load(const std::string& name, const std::string& rows) {
@@ -184,8 +186,7 @@ TEST_F(ProbabilityTablesTest, ProbabilityLoaderGathersTheSetInSixSteps) {
       "/Additional.csv", "0,0.25" + Repeat("0.04", 16) + Repeat("0.045", 8) + ",1" + Repeat("0", 8) + "\n");
   Load<NormalProbabilityLoader>("/Normal.csv", "0" + Repeat("0.04", 16) + Repeat("0.045", 8) + "\n");
   Load<TrainSettingLoader>("/Special.csv", special);
-  kernel_.Bind<FruitSettingLoader>().ToSelf().InSingletonScope();
-  kernel_.Bind<GameFramework::StandInLoadRecorder>().ToSelf().InSingletonScope();
+  Load<FruitSettingLoader>("/Special.csv", special);
   kernel_.Bind<IProbabilityLoader>().To<ProbabilityLoader>().InSingletonScope();
   auto loader = kernel_.Get<IProbabilityLoader>();
   log_.Sink().Clear();
@@ -197,7 +198,7 @@ TEST_F(ProbabilityTablesTest, ProbabilityLoaderGathersTheSetInSixSteps) {
   EXPECT_EQ(set.barProbabilities.smallBarTrigger[0], 0.1f);
   EXPECT_EQ(set.goldSetting.triggerProb[0], 0.02f);
   EXPECT_FLOAT_EQ(set.trainSetting.Probability, 0.4f);
-  EXPECT_EQ(set.fruitTresholdSetting.triggerProbability.size(), 2u);
+  EXPECT_EQ(set.fruitTresholdSetting.triggerProbability, (Floats{0.05f, 0.95f}));
   std::vector<std::string> lines;
   for (const auto& line : log_.Sink().Lines()) {
     EXPECT_EQ(line.level, LogLevelEnum::Info);
@@ -206,4 +207,28 @@ TEST_F(ProbabilityTablesTest, ProbabilityLoaderGathersTheSetInSixSteps) {
   EXPECT_EQ(lines,
             (std::vector<std::string>{"\t Normal once more cell:", "\t Normal cell:", "\t Bar cell:",
                                       "\t Fruit award cell:", "\t Love award cell:", "\t Train cell:"}));
+}
+
+// Cell 3 is the fruit p; a pair out of range is logged with its row id and still used.
+TEST_F(ProbabilityTablesTest, FruitRowsKeepTheirPairAndLogAnOutOfRangeOne) {
+  auto loader = Load<FruitSettingLoader>("/Special.csv", "0,0.5,0.5,0.01,9\n7,0,0,1.5\n8,0,0,-0.2\n");
+  ASSERT_EQ(loader->GetSettings().size(), 3u);
+  EXPECT_EQ(loader->GetSetting().id, 0);
+  EXPECT_EQ(loader->GetSetting().triggerProbability, (Floats{0.01f, 0.99f}));
+  EXPECT_EQ(loader->GetSettings()[1].triggerProbability, (Floats{1.5f, 1.0f - 1.5f}));
+  const auto errors = Errors();
+  ASSERT_EQ(errors.size(), 2u);
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    EXPECT_EQ(errors[i].rfind(i == 0 ? "Error occurred in row: 7 " : "Error occurred in row: 8 ", 0), 0u)
+        << errors[i];
+    EXPECT_NE(errors[i].find("probability cant be nagtive"), std::string::npos) << errors[i];
+  }
+}
+
+TEST_F(ProbabilityTablesTest, AFruitRowWithoutItsCellOrANumberStopsTheLoad) {
+  EXPECT_THROW(Load<FruitSettingLoader>("/Short.csv", "0,0.5,0.5\n"),
+               GameFramework::IndexOutOfRangeException);
+  EXPECT_THROW(Load<FruitSettingLoader>("/Letter.csv", "0,0.5,0.5,x\n"), GameFramework::Exception);
+  // Nothing loaded: the drawer set-up has no first row to take.
+  EXPECT_THROW(kernel_.Get<FruitSettingLoader>()->GetSetting(), GameFramework::IndexOutOfRangeException);
 }

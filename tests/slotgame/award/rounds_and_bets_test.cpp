@@ -5,12 +5,19 @@
 #include <vector>
 
 #include "award_rig.h"
+#include "engine/core/runtime.h"
 #include "framework/timer/time_event.h"
+#include "slotgame/animation/animator_sets.h"
+#include "slotgame/animation/draw_award_animation.h"
+#include "slotgame/animation/lamp_animator_setter.h"
+#include "slotgame/animation/once_more_award.h"
 #include "slotgame/award/auto_play.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/credit/credit_views.h"
+#include "slotgame/lamps/lamps_room.h"
+#include "slotgame/show_services.h"
 
 namespace AwardTest {
 namespace {
@@ -37,6 +44,14 @@ class RecordingAutoPlayView : public IAutoPlayView {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
+struct NoBrightLamps : IBrightLampsView {
+  void TurnOnLamp(int) override {}
+  void TurnOffLamp(int) override {}
+  void TurnOffAll() override {}
+  bool IsLampOn(int) const override { return false; }
+  void SetUp() override {}
+};
+
 // The feed room's bet and credit state, with the classes of the round bound as the slot game binds them.
 class RoundRig : public AwardRig {
  public:
@@ -47,7 +62,6 @@ class RoundRig : public AwardRig {
         std::make_shared<MockLittlePirrinGameCreditView>());
     Kernel().Bind<IAutoPlayView>().ToConstant(
         std::make_shared<RecordingAutoPlayView>(Get<GameFramework::CallRecorder>()));
-    Kernel().Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     for (auto bind : {&RoundRig::Single<CurrentBetPresenter>,
                       &RoundRig::Single<LittlePirrinGameCreditPresenter>, &RoundRig::Single<BetAmountHandler>,
                       &RoundRig::Single<DrawAwardModel>, &RoundRig::Single<DrawAwardPresenter>,
@@ -57,6 +71,7 @@ class RoundRig : public AwardRig {
                       &RoundRig::Single<AutoPlayHandler>, &RoundRig::Single<DrawerSwitchHandler>}) {
       (this->*bind)();
     }
+    BindLampShows_();
     SetUp(QuietSet());
     subscriptions_.push_back(
         Get<BetNumberPresenter>()->RegisterOnBetCreditNotEnoughEvent([this] { ++betCreditNotEnough; }));
@@ -92,6 +107,26 @@ class RoundRig : public AwardRig {
   int draws = 0;
 
  private:
+  // The award shows the round starts, over a dark ring, set up as the slot game's set-up does.
+  void BindLampShows_() {
+    Kernel().Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime_));
+    Kernel().Bind<IBrightLampsView>().ToConstant(std::make_shared<NoBrightLamps>());
+    Kernel().Bind<LampsRoomModel>().ToConstant(std::make_shared<LampsRoomModel>(std::vector<int>(24, 0)));
+    Kernel().Bind<LampRoomHolder>().ToSelf().InSingletonScope();
+    Kernel().Bind<WheelLampPerformanceSetting>().ToConstant(std::make_shared<WheelLampPerformanceSetting>());
+    auto& sound = runtime_.CreateObject("SoundPlayer");
+    Kernel().Bind<GameFramework::Audio::GameSoundPlayer>().ToConstant(
+        std::make_shared<GameFramework::Audio::GameSoundPlayer>(
+            Engine::DI::NonOwning(sound.AddComponent<GameFramework::Audio::SoundPlayer>(
+                sound.AddComponent<Engine::AudioSource>())),
+            std::make_shared<GameFramework::Audio::SoundPackage>()));
+    SlotGameTest::BindShowServices(Kernel(), runtime_);
+    SlotGameTest::LoadShowModules(Engine::DI::NonOwning(&Kernel()), runtime_, false);
+    dynamic_cast<GameFramework::ScreenViewBase&>(*Get<IOnceMoreAwardView>()).SetUp();
+    Get<GameLogic::AnimationSystem::LampAnimatorSetter>()->SetUp();
+  }
+
+  Engine::Runtime runtime_;
   std::vector<Engine::Subscription> subscriptions_;
 };
 
@@ -237,26 +272,55 @@ TEST(DrawAwardHandler, DrawingWithoutADrawerIsAnError) {
   EXPECT_EQ(rig.Get<LittlePirrinGameCreditPresenter>()->GetCurrentCredits(), 30);
 }
 
+// The spin starts at once; the award's own phase waits behind it in the queue.
 TEST(AwardDataSetter, EachAwardTypePlaysItsOneAnimation) {
-  const std::pair<AwardType, std::string> cases[] = {
-      {AwardType::Fruit, "BonusAwardAnimator"},
-      {AwardType::BarAward, "BarAwardAnimator"},
-      {AwardType::GoldenCoin, "GoldNumberAwardAnimator"},
-      {AwardType::Train, "TrainAwardAnimator"},
-      {AwardType::Additional, "AdditionalAwardAnimator"},
-      {AwardType::Normal, "DrawAwardDataAnimationParser"},
-      {AwardType::OnceMore, "DrawAwardDataAnimationParser"},
+  using Strings = std::vector<std::string>;
+  struct Case {
+    AwardType type;
+    std::size_t waiting;    // phases queued behind the spin
+    Strings atSetUp;        // recorded while the show is queued and started
+    Strings atSecondPhase;  // recorded when the phase after the spin starts
+  } cases[] = {
+      {AwardType::Fruit, 1, {}, {"LittleGameCatPresenter.PlayGainBonusAnim"}},
+      {AwardType::BarAward,
+       1,
+       {"GrandChampionFlashingAnimator.SetDrawAward 6"},
+       {"GrandChampionFlashingAnimator.Start"}},
+      {AwardType::GoldenCoin,
+       1,
+       {"GrandChampionFlashingAnimator.SetDrawAward 4"},
+       {"GrandChampionFlashingAnimator.Start"}},
+      {AwardType::Train, 0, {"TrainAwardAnimator.SetUpAnimator(5)", "TrainAwardAnimator.Start"}, {}},
+      {AwardType::Additional, 1, {}, {}},
+      {AwardType::Normal, 0, {}, {}},
+      {AwardType::OnceMore, 0, {}, {}},
   };
-  for (const auto& [type, animator] : cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
     RoundRig rig;
-    auto award = std::make_shared<DrawAwardData>();
-    award->awardType = type;
+    std::shared_ptr<BaseAwardData> award;
+    if (c.type == AwardType::GoldenCoin) {
+      award = std::make_shared<GoldAward>();
+    } else {
+      auto extra = std::make_shared<DrawAwardData>();
+      if (c.type == AwardType::Additional) extra->AdditionalAwards.push_back({LampEnum::Apple, 9, 5});
+      award = extra;
+    }
+    award->awardType = c.type;
     rig.Get<DrawAwardDataStack>()->Push(award);
     rig.ClearCalls();
     rig.Get<AwardDataSetter>()->GenerateAwardGameData();
-    const std::string setUp = animator + ".SetUpAnimator(" + std::to_string(static_cast<int>(type)) + ")";
-    EXPECT_EQ(rig.Calls(), (std::vector<std::string>{setUp, animator + ".Start"}));
     EXPECT_EQ(rig.Get<AwardDataSetter>()->GetAfterModifiedDrawAwardData(), award);
+    auto container = rig.Get<GameLogic::AnimationSystem::AnimatorSetContainer>();
+    EXPECT_EQ(container->GetQueuedCount(), c.waiting);
+    EXPECT_EQ(rig.Calls(), c.atSetUp);
+    if (c.type != AwardType::Train) {
+      EXPECT_EQ(rig.Get<DrawAwardDataAnimationAudioChecker>()->GetThisRoundAwardType(), c.type);
+    }
+    if (c.waiting == 0) continue;
+    rig.ClearCalls();
+    container->StartAnimatorSets();
+    EXPECT_EQ(rig.Calls(), c.atSecondPhase);
   }
   RoundRig rig;
   EXPECT_THROW(rig.Get<AwardDataSetter>()->GenerateAwardGameData(), GameFramework::InvalidOperationException);

@@ -13,7 +13,6 @@ TEST(ShippedWheelAwards, SetUpInstallsTheTablesAndTheMagnifications) {
   TestSupport::CapturedLog log;
   AwardRig rig;
   auto& kernel = rig.Kernel();
-  kernel.Bind<GameFramework::StandInLoadRecorder>().ToSelf().InSingletonScope();
   kernel.Bind<FruitSettingLoader>().ToSelf().InSingletonScope();
   kernel.Bind<NormalProbabilityLoader>().ToSelf().InSingletonScope();
   kernel.Bind<AdditionalProbabilityLoader>().ToSelf().InSingletonScope();
@@ -25,6 +24,7 @@ TEST(ShippedWheelAwards, SetUpInstallsTheTablesAndTheMagnifications) {
   loaders.Load();
   const std::string folder = std::string(CATGAME_SOURCE_DIR) + "/assets/WheelAward/";
   kernel.Get<GoldSettingLoader>()->Load(folder + "SpecialAwardProbabilities.csv");
+  kernel.Get<FruitSettingLoader>()->Load(folder + "SpecialAwardProbabilities.csv");
   kernel.Get<BarProbabilityLoader>()->Load(folder + "SpecialAwardProbabilities.csv");
   kernel.Get<AdditionalProbabilityLoader>()->Load(folder + "AdditionalAwardProbabilities.csv");
   kernel.Get<NormalProbabilityLoader>()->Load(folder + "NormalAwardProbabilities.csv");
@@ -48,8 +48,10 @@ TEST(ShippedWheelAwards, SetUpInstallsTheTablesAndTheMagnifications) {
     ++kinds[rig.Get<AwardDrawer>()->Draw()->awardType];
     rig.ClearCalls();
   }
-  EXPECT_NEAR(kinds[AwardType::GoldenCoin], 0.05 * rounds, 0.02 * rounds);
-  EXPECT_NEAR(kinds[AwardType::BarAward], 0.05 * 0.95 * rounds, 0.02 * rounds);
+  // The fruit round draws first and wins over every other kind.
+  EXPECT_NEAR(kinds[AwardType::Fruit], 0.05 * rounds, 0.02 * rounds);
+  EXPECT_NEAR(kinds[AwardType::GoldenCoin], 0.05 * 0.95 * rounds, 0.02 * rounds);
+  EXPECT_NEAR(kinds[AwardType::BarAward], 0.05 * 0.95 * 0.95 * rounds, 0.02 * rounds);
   EXPECT_GT(kinds[AwardType::Train], 0);
   EXPECT_GT(kinds[AwardType::Additional], 0.1 * rounds);  // the trigger and the two once-more lamps
   EXPECT_GT(kinds[AwardType::Normal], 0.5 * rounds);

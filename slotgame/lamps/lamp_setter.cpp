@@ -1,0 +1,64 @@
+#include "slotgame/lamps/lamp_setter.h"
+
+#include "engine/container/factory.h"
+#include "engine/core/random.h"
+#include "framework/application/action_key_map.h"
+#include "slotgame/animation/flasher.h"
+#include "slotgame/animation/show_stand_ins.h"
+
+namespace GameLogic::LittlePirrinGame {
+
+namespace {
+constexpr int kRingLamps = 24;
+}
+
+LampSetter::LampSetter(std::shared_ptr<AnimationSystem::LampAnimatorSetUpdator> lampAnimatorSetUpdater,
+                       std::shared_ptr<AnimationSystem::TrainAnimator> trainAnimator,
+                       std::shared_ptr<AnimationSystem::TrainFlasher> trainAnimatorFlasher,
+                       std::shared_ptr<AnimationSystem::Animator::LampFlashingContent> lampFlashingContent,
+                       std::shared_ptr<GameFramework::ActionKeyMap> keyMap,
+                       std::shared_ptr<Engine::Random> random)
+    : lampAnimatorSetUpdater_(std::move(lampAnimatorSetUpdater)),
+      trainAnimator_(std::move(trainAnimator)),
+      trainAnimatorFlasher_(std::move(trainAnimatorFlasher)),
+      lampFlashingContent_(std::move(lampFlashingContent)),
+      keyMap_(std::move(keyMap)),
+      random_(std::move(random)) {}
+
+void LampSetter::SetUp() {
+  trainAnimator_->SetUp();
+  trainAnimator_->SetMoveNextDuration(0.1f);
+  trainAnimator_->SetPosition(0);
+  trainAnimatorFlasher_->SetUp();
+  flashingProgress_ = lampFlashingContent_->RegisterOnProgress(
+      [flasher = trainAnimatorFlasher_] { flasher->StartCurrentFlashing(); });
+  trainAnimatorFlasher_->SetFlashingContent(lampFlashingContent_);
+  AnimationSystem::Animator::LampFlashingSetting first;
+  first.interval = 0.1f;
+  first.duration = 1.0f;
+  first.positionId = 3;
+  AnimationSystem::Animator::LampFlashingSetting second = first;
+  second.positionId = 4;
+  lampFlashingContent_->AddSequence(first);
+  lampFlashingContent_->AddSequence(second);
+
+  using Engine::KeyCode;
+  using GameFramework::ActionOfKey;
+  keyMap_->Add(ActionOfKey(KeyCode::A, KeyCode::P, [train = trainAnimator_, random = random_] {
+    train->SetPosition(random->Range(0, kRingLamps));
+    train->Start();
+  }));
+  keyMap_->Add(ActionOfKey(KeyCode::A, KeyCode::S, [train = trainAnimator_] { train->Stop(); }));
+  keyMap_->Add(
+      ActionOfKey(KeyCode::A, KeyCode::Space, [flasher = trainAnimatorFlasher_] { flasher->Start(); }));
+}
+
+void LampSetter::OnUpdate(float deltaTime) {
+  lampAnimatorSetUpdater_->OnUpdate(deltaTime);
+  trainAnimator_->OnUpdate(deltaTime);
+  trainAnimatorFlasher_->AddTime(deltaTime);
+}
+
+ENGINE_DI_FACTORY(LampSetter)
+
+}  // namespace GameLogic::LittlePirrinGame

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "award_rig.h"
+#include "engine/container/kernel.h"
+#include "slotgame/award/magnification_board.h"
+#include "slotgame/views/feed_room_stand_ins.h"
+
+namespace {
+
+using namespace GameLogic::LittlePirrinGame;
+
+struct SilentBoard : IGameMagnificationView {
+  void SetUp() override {}
+  void SetNumber(int, int) override {}
+  void OnUpdate(float) override {}
+};
+
+// The interface and the class each get a presenter of their own, both over the one model and view.
+TEST(MagnificationModule, TheInterfaceAndTheClassHaveTheirOwnPresenterOverOneModel) {
+  AwardTest::AwardRig rig;
+  auto kernel = Engine::DI::NonOwning(&rig.Kernel());
+  kernel->Bind<IGameMagnificationView>().ToConstant(std::make_shared<SilentBoard>());
+  MagnificationModule module;
+  module.SetKernel(kernel);
+  module.Load();
+  auto board = kernel->Get<GameMagnificationPresenter>();
+  auto shared = kernel->Get<IMagnificationPresenter>();
+  EXPECT_EQ(board, kernel->Get<GameMagnificationPresenter>());
+  EXPECT_EQ(shared, kernel->Get<IMagnificationPresenter>());
+  EXPECT_NE(static_cast<IMagnificationPresenter*>(board.get()), shared.get());
+  const std::vector<int> mags = {2, 5, 10, 10, 10, 20, 20, 20, 50, 100};
+  shared->SetLeftToRightMags(mags);
+  EXPECT_EQ(board->GetLeftToRightMagnifications(), mags);
+}
+
+}  // namespace
