@@ -6,6 +6,7 @@
 #include "achievements/record_table_finder.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/views/apparel_stand_ins.h"
+#include "bubbles/pet_award_credit_event_handler.h"
 #include "bubbles/views/bubble_stand_in_views.h"
 #include "engine/core/console.h"
 #include "engine/core/random.h"
@@ -47,6 +48,7 @@
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
+#include "rewards/special_award_card_presenter.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/additional_drawer_setter.h"
 #include "shop/item_query_tip_view.h"
@@ -179,6 +181,8 @@ void PendingMainModule::Load() {
   namespace Apparel = GameLogic::ApparelSystem;
   namespace PetRoom = GameLogic::PetRoomSystem;
   Engine::DI::Kernel& k = *kernel_;
+  k.Bind<GameLogic::PetBubbleSystem::PetAwardCreditEventHandler>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::SpecialAwardCardPresenter>().ToSelf().InSingletonScope();
   // Slot game: the feed room's root, camera, views and services.
   // What the award drawing reads of the fruit round and the shop's item.
   k.Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();
@@ -396,8 +400,6 @@ void PendingLoadingModule::Load() {
     kernel.Bind<GetPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<LockPetSlotFacade>().ToSelf().InSingletonScope();
-    kernel.Bind<PetAwardCreditStatusInitializer>().ToSelf().InSingletonScope();
-    kernel.Bind<PetAwardCreditEventRegulator>().ToSelf().InSingletonScope();
     kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();
   }
   // Facilities.

@@ -33,8 +33,10 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "petroom/awards/common_award_module.h"
 #include "petroom/pet_setting_module.h"
 #include "petroom/statemachine/pet_room_state_machine_module.h"
+#include "petslots/awardcredit/pet_award_credit_module.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/award/auto_play.h"
@@ -168,6 +170,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::MagnificationModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::GamblingButtonsModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
+  root.AddComponent<GameLogic::PetSlotSystem::PetAwardCreditModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::CommonAwardModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStateMachineModule>();
   root.AddComponent<PendingMainModule>();
 }

@@ -6,6 +6,7 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 #include "framework/call_recorder.h"
+#include "petslots/awardcredit/pet_award_credit_initializers.h"
 #include "petslots/switch_room_facade.h"
 
 namespace GameLogic::PetSlotSystem {
@@ -19,26 +20,6 @@ class LockPetSlotFacade : public GameFramework::RecordingService {
   void InitializeSelectPetSlotStatus() { Record_("InitializeSelectPetSlotStatus"); }
 };
 ENGINE_DI_FACTORY_DECL(LockPetSlotFacade)
-
-// Stand-in until its feature lands: records its calls.
-class PetAwardCreditStatusInitializer : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetAwardCreditStatusInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetAwardCreditStatusInitializer", std::move(recorder)) {}
-  void InitializePetAwardCreditStatusData() { Record_("InitializePetAwardCreditStatusData"); }
-};
-ENGINE_DI_FACTORY_DECL(PetAwardCreditStatusInitializer)
-
-// Stand-in until its feature lands: records its calls.
-class PetAwardCreditEventRegulator : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetAwardCreditEventRegulator(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetAwardCreditEventRegulator", std::move(recorder)) {}
-  void RegulateHolderData() { Record_("RegulateHolderData"); }
-};
-ENGINE_DI_FACTORY_DECL(PetAwardCreditEventRegulator)
 
 // Stand-in until its feature lands: records its calls.
 class SelectPetFacade : public GameFramework::RecordingService {

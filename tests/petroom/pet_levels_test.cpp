@@ -11,6 +11,7 @@
 #include "petroom/definitions/pet_level_tables.h"
 #include "petroom/levels/pet_level_calculators.h"
 #include "petroom/models/pet_model.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "support/test_folders.h"
@@ -152,7 +153,8 @@ TEST(PetLevelUpgradeInfoParserTest, AtTheMaximumTheLevelStaysAndAFullLoopLeavesT
 TEST(CompositePetModelTest, CreatesEmptyInactiveSlotModels) {
   auto pets = std::make_shared<PetInfoTable>();
   pets->Add({0, 0, 0, 9, PetRarity::Star1, 0});
-  CompositePetModel composite(pets);
+  CompositePetModel composite(pets, std::make_shared<GameLogic::PetSlotSystem::PetAwardCreditTable>(),
+                              nullptr);
   composite.CreatePets(3);
   ASSERT_EQ(composite.GetPetAmount(), 3);
   for (int slot = 0; slot < 3; ++slot) {

@@ -18,6 +18,7 @@
 #include "network/login/game_version_getter.h"
 #include "network/serverdata/client_login_time.h"
 #include "petslots/change_pet_slot_regulator.h"
+#include "petslots/localdata/pet_award_credit_records.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/currency/player_currency_module.h"
 #include "ui/settings/setting_ui.h"
@@ -65,6 +66,24 @@ struct RecordingSettingView : GameUI::ISettingUIView {
 
  private:
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+// The coin-yield store, noting when the login fills it.
+struct RecordingAwardCreditHolder : GameLogic::PetSlotSystem::IPetAwardCreditStatusLocalTxtHolder {
+  using Status = GameLogic::PetSlotSystem::PetAwardCreditStatus;
+  explicit RecordingAwardCreditHolder(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder(std::move(recorder)) {}
+  void SetReader(std::shared_ptr<GameLogic::PetSlotSystem::IPetAwardCreditStatusLocalTxtReader>) override {}
+  void OverridePetsAwardCreditStatus(std::vector<Status>) override {}
+  void ReadData(const std::vector<GameNetwork::PetState>& pets, GameFramework::DateTime) override {
+    recorder->Record("PetAwardCreditStatusLocalTxtHolder.ReadData(" + std::to_string(pets.size()) + ")");
+  }
+  void RewritePetAwardCreditStatus(const Status&) override {}
+  void SetPetAwardCreditTimer(const GameLogic::PetSlotSystem::ResetAwardCreditTimerData&) override {}
+  const std::vector<Status>& GetPetsAwardCreditStatus() override { return statuses; }
+  Status GetPetAwardCreditStatus(int) override { return {}; }
+  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::vector<Status> statuses;
 };
 
 // A room machine whose "Init" enters a state that records the transition.
@@ -116,6 +135,8 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
       .To<GameLogic::IAPSystem::PurchaseProductLimitTempReader>()
       .InSingletonScope();
   kernel.Bind<GetServerInfoProtocolHolder>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::PetSlotSystem::IPetAwardCreditStatusLocalTxtHolder>().ToConstant(
+      std::make_shared<RecordingAwardCreditHolder>(recorder));
   kernel.Bind<PlayerLoginChecker>().ToSelf().InSingletonScope();
   // The cats' login steps, real, over an empty cat list.
   kernel.Bind<GameLogic::ApparelSystem::IPetApparelInfoTempHolder>()
@@ -163,7 +184,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
           // Model data.
           "LockPetSlotFacade.InitializeSelectPetSlotStatus", "PetRoomInitializer.InitializePetRoomData",
           "MileStoneFacade.InitializeMileStoneUI", "PetApparelInitializer.InitializePetApparelData",
-          "PetAwardCreditStatusInitializer.InitializePetAwardCreditStatusData",
+          "PetAwardCreditStatusLocalTxtHolder.ReadData(0)",
           "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo",
           "GetPlayerAreaSlotInfoInitializer.InitializeGetPlayerAreaSlotInfoReceiverData",
           "NewFacilityAreaHintRecorder.InitializeNewFacilityHintStatusData",

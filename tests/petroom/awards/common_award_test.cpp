@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "apparel/definitions/pet_apparel_define.h"
+#include "framework/localization/localization_text_handler.h"
+#include "facilities/facility_initializers.h"
+#include "facilities/facility_queue_commands.h"
+#include "network/commands/apparel_commands.h"
+#include "network/commands/room_object_commands.h"
+#include "network/commands/pet_commands.h"
+#include "petroom/awards/apparel_special_award_card_presenter.h"
+#include "petroom/awards/award_processors.h"
+#include "petroom/awards/common_award_types.h"
+#include "petroom/awards/treasure_handlers.h"
+#include "petroom/definitions/pet_editor_settings.h"
+#include "petroom/definitions/pet_info_tables.h"
+#include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/get_player_pet_list_queue_command.h"
+#include "petroom/pet_info_finder.h"
+#include "rewards/special_award_card_presenter.h"
+#include "support/captured_log.h"
+#include "ui/currency/add_currency_handler.h"
+#include "ui/currency/currency_rig.h"
+
+namespace {
+
+using namespace GameLogic::PetRoomSystem;
+using CurrencyTest::CurrencyRig;
+using Strings = std::vector<std::string>;
+
+TEST(CommonAwardTypeParserTest, EachCodeGivesItsKindAndAnyOtherTextIsALoggedCoin) {
+  TestSupport::CapturedLog log;
+  CommonAwardTypeParser parser;
+  const char* codes[] = {"C", "D", "Y", "V", "P", "A", "F", "G", "S"};
+  for (int type = 0; type < 9; ++type) EXPECT_EQ(static_cast<int>(parser.ConvertTextToType(codes[type])), type);
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Not found CommonAwardType"), 0);
+  for (const char* other : {"c", "", " C", "CD"}) {
+    EXPECT_EQ(parser.ConvertTextToType(other), CommonAwardType::Coin) << other;
+  }
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Not found CommonAwardType : "), 4);
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Not found CommonAwardType : c"), 1);
+}
+
+struct CardFixture : ::testing::Test {
+  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<GameLogic::RewardSystem::SpecialAwardCardPresenter> card =
+      std::make_shared<GameLogic::RewardSystem::SpecialAwardCardPresenter>(recorder);
+  std::shared_ptr<ApparelSpecialAwardCardPresenter> presenter =
+      std::make_shared<ApparelSpecialAwardCardPresenter>(card);
+  PetAwardInformation pet{"Tama", Engine::Sprite("TamaSitting"), 30, PetRarity::Star3};
+  GameLogic::ApparelSystem::PetApparelDefine apparel{10001, 2, "Ribbon", Engine::Sprite("RibbonIcon"),
+                                                     GameUI::CurrencyType::Diamond, 15, 1};
+
+  static Strings Card(const std::string& sprite, const std::string& name, int rarity, int type) {
+    return {"SpecialAwardCardPresenter.Open",
+            "SpecialAwardCardPresenter.SetAwardSprite(" + sprite + ")",
+            "SpecialAwardCardPresenter.SetAwardName(" + name + ")",
+            "SpecialAwardCardPresenter.SetAwardRarity(" + std::to_string(rarity) + ")",
+            "SpecialAwardCardPresenter.SetCommonAwardType(" + std::to_string(type) + ")",
+            "SpecialAwardCardPresenter.PlayOpenSoundAfterDelayTime(1)",
+            "SpecialAwardCardPresenter.RegisterOnClickBtn"};
+  }
+  static Strings Plus(Strings calls, const Strings& more) {
+    calls.insert(calls.end(), more.begin(), more.end());
+    return calls;
+  }
+};
+
+TEST_F(CardFixture, EachDisplayFillsTheCardAndAnExchangeAddsItsValueAfterTheDelay) {
+  const Strings conversionOfPet = {"SpecialAwardCardPresenter.SetConversionTreasure(4,30)",
+                                   "SpecialAwardCardPresenter.OpenConversionAfterDelayTime"};
+  const Strings conversionOfApparel = {"SpecialAwardCardPresenter.SetConversionTreasure(1,15)",
+                                       "SpecialAwardCardPresenter.OpenConversionAfterDelayTime"};
+  SpecialAwardCardInformation facility{CommonAwardType::Facility, "Tower", Engine::Sprite("TowerIcon"),
+                                       AwardRarity::None, false, GameUI::CurrencyType::USD, 0};
+  SpecialAwardCardInformation exchanged = facility;
+  exchanged.IsExchanged = true;
+  exchanged.CurrencyType = GameUI::CurrencyType::Coin;
+  exchanged.CurrencyAmount = 500;
+  struct Case {
+    const char* name;
+    std::function<void()> display;
+    Strings calls;
+  } cases[] = {
+      {"pet", [&] { presenter->DisplayPetAwardWindow(pet); }, Card("TamaSitting", "Tama", 2, 4)},
+      {"exchanged pet", [&] { presenter->DisplayExchangePet(pet); },
+       Plus(Card("TamaSitting", "Tama", 2, 4), conversionOfPet)},
+      {"apparel", [&] { presenter->DisplayApparelAwardWindow(apparel); }, Card("RibbonIcon", "Ribbon", 1, 5)},
+      {"exchanged apparel", [&] { presenter->DisplayExchangeApparel(apparel); },
+       Plus(Card("RibbonIcon", "Ribbon", 1, 5), conversionOfApparel)},
+      {"facility", [&] { presenter->PerformanceSpecialAward(facility); }, Card("TowerIcon", "Tower", 5, 6)},
+      {"exchanged special", [&] { presenter->PerformanceSpecialAward(exchanged); },
+       Plus(Card("TowerIcon", "Tower", 5, 6), {"SpecialAwardCardPresenter.SetConversionTreasure(2,500)",
+                                               "SpecialAwardCardPresenter.OpenConversionAfterDelayTime"})},
+  };
+  for (auto& c : cases) {
+    recorder->Clear();
+    c.display();
+    EXPECT_EQ(recorder->Calls(), c.calls) << c.name;
+  }
+  // Switched off, no display shows anything; switched on again, they show.
+  presenter->SetActive(false);
+  recorder->Clear();
+  for (auto& c : cases) c.display();
+  EXPECT_TRUE(recorder->Calls().empty());
+  presenter->SetActive(true);
+  cases[0].display();
+  EXPECT_EQ(recorder->Calls(), cases[0].calls);
+}
+
+TEST_F(CardFixture, TheCardsButtonClosesItThenRunsTheConfirmAction) {
+  int confirmed = 0;
+  presenter->RegisterOnClickConfirmButton([&] {
+    ++confirmed;
+    EXPECT_EQ(recorder->Calls().back(), "SpecialAwardCardPresenter.Close");
+  });
+  presenter->DisplayPetAwardWindow(pet);
+  card->ClickButton();
+  EXPECT_EQ(confirmed, 1);
+}
+
+// The grant services over the protocol rig's fake transport; the card records on the rig's recorder.
+struct GrantFixture : ::testing::Test {
+  GrantFixture() {
+    pets->Add({3, 0, 0, 0, PetRarity::Star2, 25});
+    pets->Add({4, 0, 0, 0, PetRarity::Star4, 40});
+    GameNetwork::GetPlayerPetListResultPackage reply;
+    reply.PetStates = {{3, 1, 0, 0, 0, {}}};
+    petList->SetPetList(reply);
+  }
+  std::shared_ptr<GameUI::AddCurrencyHandler> CurrencyHandler() {
+    return std::make_shared<GameUI::AddCurrencyHandler>(
+        r.account, r.rig.Make<GameNetwork::AddPlayerCreditCommand>(), r.rig.Make<GameNetwork::AddPlayerDiamondCommand>(),
+        r.rig.Make<GameNetwork::AddPlayerYarnCommand>(), r.rig.Make<GameNetwork::AddPlayerSilverVineCommand>(),
+        Display());
+  }
+  std::shared_ptr<GameNetwork::UpdateCurrencyDisplayQueueCommand> Display() {
+    return std::make_shared<GameNetwork::UpdateCurrencyDisplayQueueCommand>(r.AccountRefresh(), r.Writer());
+  }
+  std::string LastBody() const { return r.rig.transport->LastRequest().body; }
+
+  CurrencyRig r;  // its protocol rig keeps the game log
+  std::shared_ptr<PetInfoTable> pets = std::make_shared<PetInfoTable>();
+  std::shared_ptr<PetInfoFinder> finder = std::make_shared<PetInfoFinder>(
+      pets, std::make_shared<PetExternalSettingTable>(ShippedPetExternalSettings()),
+      std::make_shared<GameFramework::LocalizationTextHandler>(nullptr));
+  std::shared_ptr<GetPlayerPetListProtocolHolder> petList = std::make_shared<GetPlayerPetListProtocolHolder>();
+  std::shared_ptr<GameLogic::RewardSystem::SpecialAwardCardPresenter> card =
+      std::make_shared<GameLogic::RewardSystem::SpecialAwardCardPresenter>(r.recorder);
+  std::shared_ptr<ApparelSpecialAwardCardPresenter> presenter =
+      std::make_shared<ApparelSpecialAwardCardPresenter>(card);
+  PetAwardProcessor processor{finder,
+                              petList,
+                              presenter,
+                              CurrencyHandler(),
+                              r.rig.Make<GameNetwork::AddNewPetCommand>(),
+                              std::make_shared<GetPlayerPetListQueueCommand>(
+                                  r.rig.Make<GameNetwork::GetPlayerPetListCommand>(), petList, r.account),
+                              r.account};
+};
+
+TEST_F(GrantFixture, AnOwnedCatIsPaidInSilverVineWithItsExchangeCardAndNoJoin) {
+  processor.AddAwardPet(3);
+  ASSERT_EQ(r.recorder->Calls().size(), 9u);
+  EXPECT_EQ(r.recorder->Calls()[3], "SpecialAwardCardPresenter.SetAwardRarity(1)");
+  EXPECT_EQ(r.recorder->Calls()[7], "SpecialAwardCardPresenter.SetConversionTreasure(4,25)");
+  EXPECT_EQ(r.Paths(), Strings{"AddPlayerSilverVine"});
+  EXPECT_EQ(LastBody(), R"({"PlayerID":"p1","AddSilverVine":25,"ActionID":0})");
+  r.Answer();
+  r.Answer(CurrencyRig::Balances(0, 0, 0, 25));
+  EXPECT_EQ(r.Paths(), (Strings{"AddPlayerSilverVine", "GetAccountInfo"}));
+  EXPECT_EQ(r.counters[3]->GetCurrentAmount(), 25);
+}
+
+TEST_F(GrantFixture, ANewCatJoinsThenTheListIsReadBeforeItsCardShows) {
+  processor.AddAwardPet(4);
+  EXPECT_EQ(r.Paths(), Strings{"AddNewPet"});
+  EXPECT_EQ(LastBody(), R"({"PlayerID":"p1","PetID":4})");
+  EXPECT_TRUE(r.recorder->Calls().empty());
+  r.Answer(R"({"PlayerID":"p1","PetID":4,"Result":true})");
+  EXPECT_EQ(r.Paths(), (Strings{"AddNewPet", "GetPlayerPetList"}));
+  EXPECT_TRUE(r.recorder->Calls().empty());
+  r.Answer(R"({"PlayerID":"p1","PetStates":[{"PetID":3,"Level":1,"RoomSlot":0},{"PetID":4,"Level":1,"RoomSlot":-1}]})");
+  EXPECT_TRUE(petList->IsPlayerOwnedPet(4));
+  ASSERT_EQ(r.recorder->Calls().size(), 7u);
+  EXPECT_EQ(r.recorder->Calls()[3], "SpecialAwardCardPresenter.SetAwardRarity(3)");
+  EXPECT_EQ(r.recorder->Calls()[4], "SpecialAwardCardPresenter.SetCommonAwardType(4)");
+  EXPECT_EQ(r.Paths().size(), 2u);
+}
+
+TEST_F(GrantFixture, ARefusedJoinIsLoggedAndShowsNothing) {
+  processor.AddAwardPet(4);
+  r.Answer(R"({"PlayerID":"p1","PetID":4,"Result":false})");
+  EXPECT_EQ(r.rig.log->Count(Logging::LogLevelEnum::Error, "Error add new pet form common command"), 1);
+  EXPECT_EQ(r.Paths(), Strings{"AddNewPet"});
+  EXPECT_TRUE(r.recorder->Calls().empty());
+}
+
+TEST_F(GrantFixture, TreasureGrantsSendTheirKindAndAnswerOnce) {
+  AwardAcquiredHandler acquired(
+      std::make_shared<IncreaseTreasureHandler>(r.rig.Make<GameNetwork::AddTreasureAwardCommand>(), Display(),
+                                                CurrencyHandler(), r.account),
+      std::make_shared<GameLogic::FacilitySystem::NewFacilityHintHandler>(r.recorder),
+      r.rig.Make<GameNetwork::AddPlayerSceneObjectCommand>(),
+      std::make_shared<GameLogic::FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand>(
+          r.rig.Make<GameNetwork::GetPlayerOwnedFacilityInfoCommand>(), r.account),
+      std::make_shared<GameLogic::FacilitySystem::PlayerOwnedFacilityInfoInitializer>(r.recorder), r.account);
+  int acquiredCount = 0;
+  acquired.RegisterOnIncreasedFinishedEvent([&] { ++acquiredCount; });
+
+  acquired.AddItem(5, 3);
+  EXPECT_EQ(LastBody(),
+            R"({"PlayerID":"p1","TreasureItemType":2,"PetID":0,"ItemType":0,"ItemID":5,"TreasureItemCount":3})");
+  r.Answer(R"({"PlayerID":"p1","Result":true})");
+  EXPECT_EQ(acquiredCount, 1);  // at once
+
+  acquired.AddCoin(100);
+  EXPECT_EQ(LastBody(),
+            R"({"PlayerID":"p1","TreasureItemType":0,"PetID":0,"ItemType":0,"ItemID":0,"TreasureItemCount":100})");
+  r.Answer(R"({"PlayerID":"p1","Result":true})");
+  EXPECT_EQ(r.Paths().back(), "GetAccountInfo");
+  EXPECT_EQ(acquiredCount, 1);  // only after the shown currencies are refreshed
+  r.Answer(CurrencyRig::Balances(100, 0, 0, 0));
+  EXPECT_EQ(acquiredCount, 2);
+  EXPECT_EQ(r.counters[0]->GetCurrentAmount(), 100);
+
+  acquired.AddDiamond(7);
+  EXPECT_NE(LastBody().find(R"("TreasureItemType":1,)"), std::string::npos);
+  r.Answer(R"({"PlayerID":"p1","Result":false})");  // a refusal answers like a grant
+  r.Answer(CurrencyRig::Balances(100, 7, 0, 0));
+  EXPECT_EQ(acquiredCount, 3);
+
+  const auto sentBefore = r.Paths().size();
+  acquired.AddSilverVine(0);  // nothing to grant: finished at once
+  EXPECT_EQ(acquiredCount, 4);
+  EXPECT_EQ(r.Paths().size(), sentBefore);
+  acquired.AddYarn(4);
+  EXPECT_EQ(r.Paths().back(), "AddPlayerYarn");
+  EXPECT_EQ(LastBody(), R"({"PlayerID":"p1","AddYarn":4,"ActionID":0})");
+  const auto sent = r.Paths().size();
+  r.Answer();
+  r.Answer(CurrencyRig::Balances(100, 7, 4, 0));
+  EXPECT_EQ(acquiredCount, 5);
+  EXPECT_EQ(r.Paths().size(), sent + 1);
+
+  // A facility: marked new, added, read back and re-initialized before the acquired answer; no card.
+  acquired.AddFacility(6);
+  EXPECT_EQ(r.Paths().back(), "AddPlayerSceneObject");
+  EXPECT_EQ(LastBody(), R"({"PlayerID":"p1","ObjectID":6})");
+  r.Answer(R"({"PlayerID":"p1","ObjectID":6,"TotalAmount":1})");
+  EXPECT_EQ(r.Paths().back(), "GetPlayerOwnedFacilityInfo");
+  EXPECT_EQ(acquiredCount, 5);
+  r.Answer(R"({"PlayerID":"p1"})");
+  EXPECT_EQ(acquiredCount, 6);
+  EXPECT_EQ(r.recorder->Calls(), (Strings{"NewFacilityHintHandler.WriteNewFacility(6)",
+                                          "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo"}));
+}
+
+}  // namespace
