@@ -4,6 +4,7 @@
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/consume_treasure_record_handler.h"
 #include "achievements/record_table_finder.h"
+#include "apparel/apparel_bag.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/views/apparel_stand_ins.h"
 #include "bubbles/pet_award_credit_event_handler.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 #include "facilities/area_unlock_initializer.h"
+#include "facilities/build_facility_setting_table.h"
 #include "framework/application_folders.h"
 #include "framework/audio/audio_players.h"
 #include "framework/bases/views.h"
@@ -48,9 +50,11 @@
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
+#include "rewards/season_pass_award_command.h"
 #include "rewards/special_award_card_presenter.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/additional_drawer_setter.h"
+#include "shop/draw_goods_setting_table.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
@@ -183,6 +187,12 @@ void PendingMainModule::Load() {
   Engine::DI::Kernel& k = *kernel_;
   k.Bind<GameLogic::PetBubbleSystem::PetAwardCreditEventHandler>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::SpecialAwardCardPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::ApparelSystem::PetApparelBagProtocolHolder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::ApparelSystem::UpdatePetApparelBagQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::ApparelSystem::PetApparelInfoFinder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::FacilitySystem::BuildFacilitySettingTable>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::IAPSystem::DrawGoodsSettingTable>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::SeasonPassAwardCommandPattern>().ToSelf().InSingletonScope();
   // Slot game: the feed room's root, camera, views and services.
   // What the award drawing reads of the fruit round and the shop's item.
   k.Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();

@@ -14,7 +14,9 @@ class PetAwardCreditEventHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PetAwardCreditEventHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PetAwardCreditEventHandler", std::move(recorder)) {}
-  void IncreaseImmediatelyCredit(int amount) { Record_("IncreaseImmediatelyCredit(" + std::to_string(amount) + ")"); }
+  void IncreaseImmediatelyCredit(int amount) {
+    Record_("IncreaseImmediatelyCredit(" + std::to_string(amount) + ")");
+  }
 };
 ENGINE_DI_FACTORY_DECL(PetAwardCreditEventHandler)
 

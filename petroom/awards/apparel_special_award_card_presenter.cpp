@@ -15,8 +15,8 @@ ApparelSpecialAwardCardPresenter::ApparelSpecialAwardCardPresenter(
     std::shared_ptr<RewardSystem::SpecialAwardCardPresenter> card)
     : specialAwardCardPresenter_(std::move(card)) {}
 
-void ApparelSpecialAwardCardPresenter::Open_(const Engine::Sprite& sprite, const std::string& name, int rarity,
-                                             CommonAwardType type) {
+void ApparelSpecialAwardCardPresenter::Open_(const Engine::Sprite& sprite, const std::string& name,
+                                             int rarity, CommonAwardType type) {
   auto& card = *specialAwardCardPresenter_;
   card.Open();
   card.SetAwardSprite(sprite);
@@ -35,7 +35,8 @@ void ApparelSpecialAwardCardPresenter::ShowConversion_(GameUI::CurrencyType type
   specialAwardCardPresenter_->OpenConversionAfterDelayTime();
 }
 
-void ApparelSpecialAwardCardPresenter::DisplayApparelAwardWindow(const ApparelSystem::PetApparelDefine& apparel) {
+void ApparelSpecialAwardCardPresenter::DisplayApparelAwardWindow(
+    const ApparelSystem::PetApparelDefine& apparel) {
   if (!isActive_) return;
   Open_(apparel.apparelSprite, apparel.apparelName, apparel.ApparelRarity, CommonAwardType::Apparel);
 }
@@ -51,13 +52,15 @@ void ApparelSpecialAwardCardPresenter::DisplayExchangePet(const PetAwardInformat
   ShowConversion_(GameUI::CurrencyType::SilverVine, pet.ExchangeSilverVileAmount);
 }
 
-void ApparelSpecialAwardCardPresenter::DisplayExchangeApparel(const ApparelSystem::PetApparelDefine& apparel) {
+void ApparelSpecialAwardCardPresenter::DisplayExchangeApparel(
+    const ApparelSystem::PetApparelDefine& apparel) {
   if (!isActive_) return;
   DisplayApparelAwardWindow(apparel);
   ShowConversion_(apparel.CurrencyType, apparel.CurrencyAmount);
 }
 
-void ApparelSpecialAwardCardPresenter::PerformanceSpecialAward(const SpecialAwardCardInformation& information) {
+void ApparelSpecialAwardCardPresenter::PerformanceSpecialAward(
+    const SpecialAwardCardInformation& information) {
   if (!isActive_) return;
   Open_(information.ItemSprite, information.ItemName, static_cast<int>(information.AwardRarity),
         information.CommonAwardType);
@@ -66,7 +69,9 @@ void ApparelSpecialAwardCardPresenter::PerformanceSpecialAward(const SpecialAwar
 
 void ApparelSpecialAwardCardPresenter::Close() { specialAwardCardPresenter_->Close(); }
 
-void ApparelSpecialAwardCardPresenter::OnUpdate(float deltaTime) { specialAwardCardPresenter_->OnUpdate(deltaTime); }
+void ApparelSpecialAwardCardPresenter::OnUpdate(float deltaTime) {
+  specialAwardCardPresenter_->OnUpdate(deltaTime);
+}
 
 void SpecialAwardCardSetter::OnUpdate(float deltaTime) { presenter_->OnUpdate(deltaTime); }
 

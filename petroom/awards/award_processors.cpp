@@ -11,13 +11,14 @@
 
 namespace GameLogic::PetRoomSystem {
 
-PetAwardProcessor::PetAwardProcessor(std::shared_ptr<PetInfoFinder> petInfoFinder,
-                                     std::shared_ptr<GetPlayerPetListProtocolHolder> petListHolder,
-                                     std::shared_ptr<ApparelSpecialAwardCardPresenter> cardPresenter,
-                                     std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler,
-                                     std::shared_ptr<GameNetwork::AddNewPetCommand> addNewPetCommand,
-                                     std::shared_ptr<GetPlayerPetListQueueCommand> getPlayerPetListQueueCommand,
-                                     std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
+PetAwardProcessor::PetAwardProcessor(
+    std::shared_ptr<PetInfoFinder> petInfoFinder,
+    std::shared_ptr<GetPlayerPetListProtocolHolder> petListHolder,
+    std::shared_ptr<ApparelSpecialAwardCardPresenter> cardPresenter,
+    std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler,
+    std::shared_ptr<GameNetwork::AddNewPetCommand> addNewPetCommand,
+    std::shared_ptr<GetPlayerPetListQueueCommand> getPlayerPetListQueueCommand,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
     : petInfoFinder_(std::move(petInfoFinder)),
       getPlayerPetListProtocolHolder_(std::move(petListHolder)),
       apparelSpecialAwardCardPresenter_(std::move(cardPresenter)),
@@ -38,7 +39,8 @@ void PetAwardProcessor::AddAwardPet(int petId) {
     return;
   }
   answerSubscription_ = addNewPetCommand_->SendAddNetPetProtocol(
-      accountInfo_->PlayerIdText(), petId, [this](std::shared_ptr<GameNetwork::AddNewPetResultPackage> answer) {
+      accountInfo_->PlayerIdText(), petId,
+      [this](std::shared_ptr<GameNetwork::AddNewPetResultPackage> answer) {
         if (!answer->Result) {
           Logging::GameLogger::Log(Logging::LogLevelEnum::Error, "Error add new pet form common command");
           return;

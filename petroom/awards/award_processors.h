@@ -22,9 +22,10 @@ class GetPlayerPetListQueueCommand;
 
 class PetAwardProcessor {
  public:
-  using Inject = Engine::DI::Deps<PetInfoFinder, GetPlayerPetListProtocolHolder, ApparelSpecialAwardCardPresenter,
-                                  GameUI::AddCurrencyHandler, GameNetwork::AddNewPetCommand,
-                                  GetPlayerPetListQueueCommand, GameNetwork::AccountInfo>;
+  using Inject =
+      Engine::DI::Deps<PetInfoFinder, GetPlayerPetListProtocolHolder, ApparelSpecialAwardCardPresenter,
+                       GameUI::AddCurrencyHandler, GameNetwork::AddNewPetCommand,
+                       GetPlayerPetListQueueCommand, GameNetwork::AccountInfo>;
   PetAwardProcessor(std::shared_ptr<PetInfoFinder> petInfoFinder,
                     std::shared_ptr<GetPlayerPetListProtocolHolder> petListHolder,
                     std::shared_ptr<ApparelSpecialAwardCardPresenter> cardPresenter,

@@ -17,7 +17,7 @@ struct StandardCommonAwardData {
   CommonAwardType Type = CommonAwardType::Coin;
   int AwardIndex = 0;  // place in its source list
   bool IsPaid = false;
-  int AwardId = 0;  // pet, apparel, facility or gacha goods id, by Type
+  int AwardId = 0;      // pet, apparel, facility or gacha goods id, by Type
   int AwardAmount = 0;  // for the four currencies
 };
 

@@ -30,14 +30,15 @@ void PetAwardCreditStatusInitializer::InitializePetAwardCreditStatusData() {
 
 void PetAwardCreditStatusInitializer::IncreasePetAwardCreditStatusData(int petId) {
   auto statuses = petAwardCreditStatusLocalTxtHolder_->GetPetsAwardCreditStatus();
-  if (std::any_of(statuses.begin(), statuses.end(), [&](const auto& status) { return status.petId == petId; })) {
+  if (std::any_of(statuses.begin(), statuses.end(),
+                  [&](const auto& status) { return status.petId == petId; })) {
     return;
   }
   GameNetwork::PetState pet;
   pet.PetID = petId;
   pet.RoomSlot = getPlayerPetListProtocolHolder_->GetPetIdBySlotIndex(petId);  // -1 when not listed
-  statuses.push_back(
-      MakeDefaultAwardCreditStatus(pet, gameDateTimeTempHolder_->GetAccuracyServerTime(), *petAwardCreditTable_));
+  statuses.push_back(MakeDefaultAwardCreditStatus(pet, gameDateTimeTempHolder_->GetAccuracyServerTime(),
+                                                  *petAwardCreditTable_));
   petAwardCreditStatusLocalTxtHolder_->OverridePetsAwardCreditStatus(std::move(statuses));
 }
 
@@ -54,8 +55,9 @@ void PetAwardCreditEventRegulator::RegulateHolderData() {
   const auto now = gameDateTimeTempHolder_->GetAccuracyServerTime();
   std::vector<PetAwardCreditStatus> statuses;
   for (const int petId : getPlayerPetListProtocolHolder_->GetActivationPetId()) {
-    statuses.push_back(
-        {petId, now + std::chrono::seconds(petAwardCreditTable_->GetAwardCreditDurationTime(petId)), true, now});
+    statuses.push_back({petId,
+                        now + std::chrono::seconds(petAwardCreditTable_->GetAwardCreditDurationTime(petId)),
+                        true, now});
   }
   petAwardCreditStatusLocalTxtHolder_->OverridePetsAwardCreditStatus(std::move(statuses));
 }

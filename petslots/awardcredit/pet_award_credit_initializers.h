@@ -22,8 +22,9 @@ class PetAwardCreditTable;
 
 class PetAwardCreditStatusInitializer {
  public:
-  using Inject = Engine::DI::Deps<IPetAwardCreditStatusLocalTxtHolder, PetRoomSystem::GetPlayerPetListProtocolHolder,
-                                  GameNetwork::GameDateTimeTempHolder, PetAwardCreditTable>;
+  using Inject =
+      Engine::DI::Deps<IPetAwardCreditStatusLocalTxtHolder, PetRoomSystem::GetPlayerPetListProtocolHolder,
+                       GameNetwork::GameDateTimeTempHolder, PetAwardCreditTable>;
   PetAwardCreditStatusInitializer(std::shared_ptr<IPetAwardCreditStatusLocalTxtHolder> holder,
                                   std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList,
                                   std::shared_ptr<GameNetwork::GameDateTimeTempHolder> dateTime,
@@ -44,8 +45,9 @@ ENGINE_DI_FACTORY_DECL(PetAwardCreditStatusInitializer)
 // After the device's account was bound to another login, the stored cycles are another account's.
 class PetAwardCreditEventRegulator {
  public:
-  using Inject = Engine::DI::Deps<IPetAwardCreditStatusLocalTxtHolder, PetRoomSystem::GetPlayerPetListProtocolHolder,
-                                  GameNetwork::GameDateTimeTempHolder, PetAwardCreditTable>;
+  using Inject =
+      Engine::DI::Deps<IPetAwardCreditStatusLocalTxtHolder, PetRoomSystem::GetPlayerPetListProtocolHolder,
+                       GameNetwork::GameDateTimeTempHolder, PetAwardCreditTable>;
   PetAwardCreditEventRegulator(std::shared_ptr<IPetAwardCreditStatusLocalTxtHolder> holder,
                                std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList,
                                std::shared_ptr<GameNetwork::GameDateTimeTempHolder> dateTime,

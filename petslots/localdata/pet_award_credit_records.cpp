@@ -34,7 +34,8 @@ std::vector<PetAwardCreditStatus> PetAwardCreditStatusReaderBase::Defaults_(
     const std::vector<GameNetwork::PetState>& pets, DateTime serverNow) const {
   std::vector<PetAwardCreditStatus> statuses;
   statuses.reserve(pets.size());
-  for (const auto& pet : pets) statuses.push_back(MakeDefaultAwardCreditStatus(pet, serverNow, *petAwardCreditTable_));
+  for (const auto& pet : pets)
+    statuses.push_back(MakeDefaultAwardCreditStatus(pet, serverNow, *petAwardCreditTable_));
   return statuses;
 }
 
@@ -45,7 +46,8 @@ PetAwardCreditStatus* PetAwardCreditStatusReaderBase::Find_(int petId) {
   return nullptr;
 }
 
-void PetAwardCreditStatusReaderBase::OverridePetsAwardCreditStatus(std::vector<PetAwardCreditStatus> statuses) {
+void PetAwardCreditStatusReaderBase::OverridePetsAwardCreditStatus(
+    std::vector<PetAwardCreditStatus> statuses) {
   petsAwardCreditStatus_ = std::move(statuses);
   Save_();
 }
@@ -81,11 +83,11 @@ PetAwardCreditStatusLocalTxtReader::PetAwardCreditStatusLocalTxtReader(
     std::shared_ptr<GameFramework::LocalDataLoader> dataLoader,
     std::shared_ptr<GameFramework::LocalDataSaver> localDataSaver,
     std::shared_ptr<GameFramework::RegulateDateTimeParser> parser,
-    std::shared_ptr<const GameFramework::ApplicationFolders> folders, std::shared_ptr<PetAwardCreditTable> table,
-    std::shared_ptr<Engine::Runtime> runtime)
+    std::shared_ptr<const GameFramework::ApplicationFolders> folders,
+    std::shared_ptr<PetAwardCreditTable> table, std::shared_ptr<Engine::Runtime> runtime)
     : PetAwardCreditStatusReaderBase(std::move(table), std::move(runtime)),
-      file_(std::move(dataLoader), std::move(localDataSaver), *folders, "/AccountData/PetsAwardCreditStatus.txt",
-            "PetsAwardCreditStatus.txt"),
+      file_(std::move(dataLoader), std::move(localDataSaver), *folders,
+            "/AccountData/PetsAwardCreditStatus.txt", "PetsAwardCreditStatus.txt"),
       parser_(std::move(parser)) {}
 
 void PetAwardCreditStatusLocalTxtReader::ReadData(const std::vector<GameNetwork::PetState>& pets,
@@ -119,8 +121,8 @@ void PetAwardCreditStatusLocalTxtReader::Save_() {
   std::vector<PetAwardCreditStatusRecorder> recorders;
   recorders.reserve(petsAwardCreditStatus_.size());
   for (const auto& status : petsAwardCreditStatus_) {
-    recorders.push_back({status.petId, parser_->ConvertDateTimeToString(status.remainUpdateTime), status.isStop,
-                         parser_->ConvertDateTimeToString(status.startStopTime)});
+    recorders.push_back({status.petId, parser_->ConvertDateTimeToString(status.remainUpdateTime),
+                         status.isStop, parser_->ConvertDateTimeToString(status.startStopTime)});
   }
   file_.Write(GameFramework::JsonHelper::ToJson(recorders));
 }

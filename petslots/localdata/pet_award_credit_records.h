@@ -76,7 +76,9 @@ class PetAwardCreditStatusReaderBase : public IPetAwardCreditStatusLocalTxtReade
   void OverridePetsAwardCreditStatus(std::vector<PetAwardCreditStatus> statuses) override;
   void RewritePetAwardCreditStatus(const PetAwardCreditStatus& status) override;
   void SetPetAwardCreditTimer(const ResetAwardCreditTimerData& data) override;
-  const std::vector<PetAwardCreditStatus>& GetPetsAwardCreditStatus() override { return petsAwardCreditStatus_; }
+  const std::vector<PetAwardCreditStatus>& GetPetsAwardCreditStatus() override {
+    return petsAwardCreditStatus_;
+  }
 
  protected:
   PetAwardCreditStatusReaderBase(std::shared_ptr<PetAwardCreditTable> table,

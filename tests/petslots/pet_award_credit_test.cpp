@@ -10,9 +10,9 @@
 #include "framework/localdata/local_data_saver.h"
 #include "network/records/pet_records.h"
 #include "network/serverdata/server_clock.h"
+#include "petroom/definitions/pet_info_tables.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/models/pet_model.h"
-#include "petroom/definitions/pet_info_tables.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/awardcredit/pet_award_credit_initializers.h"
 #include "petslots/awardcredit/pet_award_credit_time_model.h"
@@ -61,8 +61,8 @@ struct AwardCreditFixture : ::testing::Test {
   std::shared_ptr<PetAwardCreditStatusLocalTxtReader> FileReader() {
     return std::make_shared<PetAwardCreditStatusLocalTxtReader>(
         std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
-        std::make_shared<GameFramework::LocalDataSaver>(), std::make_shared<GameFramework::RegulateDateTimeParser>(),
-        folders.Folders(), table, runtime);
+        std::make_shared<GameFramework::LocalDataSaver>(),
+        std::make_shared<GameFramework::RegulateDateTimeParser>(), folders.Folders(), table, runtime);
   }
   std::string Path() const { return folders.Data("/AccountData/PetsAwardCreditStatus.txt"); }
   std::string File() const { return TestSupport::TestFolders::Read(Path()); }
@@ -81,12 +81,12 @@ TEST_F(AwardCreditFixture, TheYieldGrowsWithTheCycleAndStopsAtTheLevelAmount) {
     const char* text;
     int amount;
   } cases[] = {
-      {next, 1, 0, "00:00:00", 101},                          // complete
-      {kTen + minutes(30), 1, 1800, "00:30:00", 50},          // 101 x 0.5, truncated
-      {kTen + minutes(30), 2, 1800, "00:30:00", 100},         //
-      {next + hours(48), 1, 0, "00:00:00", 101},              // long past: never more than one cycle
-      {kTen - minutes(10), 1, 4200, "01:10:00", 0},           // clock moved back before the cycle
-      {kTen + minutes(30), 101, 1800, "00:30:00", 0},         // past the table's levels
+      {next, 1, 0, "00:00:00", 101},                   // complete
+      {kTen + minutes(30), 1, 1800, "00:30:00", 50},   // 101 x 0.5, truncated
+      {kTen + minutes(30), 2, 1800, "00:30:00", 100},  //
+      {next + hours(48), 1, 0, "00:00:00", 101},       // long past: never more than one cycle
+      {kTen - minutes(10), 1, 4200, "01:10:00", 0},    // clock moved back before the cycle
+      {kTen + minutes(30), 101, 1800, "00:30:00", 0},  // past the table's levels
       {next - hours(25) - seconds(61), 1, 90061, "25:01:01", 0},
   };
   for (const auto& c : cases) {
@@ -136,10 +136,11 @@ TEST_F(AwardCreditFixture, APauseMovesTheCycleByItsLengthAndARepeatChangesNothin
 TEST_F(AwardCreditFixture, TheFileIsWrittenInTheRecordFormAndReadBack) {
   auto reader = FileReader();
   reader->ReadData({Pet(2, 0), Pet(1, -1)}, kTen);  // no file: the defaults, in the cats' order
-  EXPECT_EQ(File(),
-            "\xEF\xBB\xBF{\"Items\":[{\"petId\":2,\"remainUpdateText\":\"2024-03-09 10:10:00\",\"isStop\":false,"
-            "\"startStopTimeText\":\"2024-03-09 10:00:00\"},{\"petId\":1,\"remainUpdateText\":\"2024-03-09 "
-            "11:00:00\",\"isStop\":true,\"startStopTimeText\":\"2024-03-09 10:00:00\"}]}\n");
+  EXPECT_EQ(
+      File(),
+      "\xEF\xBB\xBF{\"Items\":[{\"petId\":2,\"remainUpdateText\":\"2024-03-09 10:10:00\",\"isStop\":false,"
+      "\"startStopTimeText\":\"2024-03-09 10:00:00\"},{\"petId\":1,\"remainUpdateText\":\"2024-03-09 "
+      "11:00:00\",\"isStop\":true,\"startStopTimeText\":\"2024-03-09 10:00:00\"}]}\n");
   reader->RewritePetAwardCreditStatus({1, kTen + hours(3), false, kTen});  // only the completion time
   auto reread = FileReader();
   reread->ReadData({Pet(2, 0), Pet(1, -1)}, kTen + hours(9));
@@ -168,8 +169,12 @@ TEST_F(AwardCreditFixture, ABadFileIsLoggedAndRebuiltForEveryCat) {
   };
   const std::string bad[] = {
       "not json",
-      items(R"({"petId":4,"remainUpdateText":"2024/03/09 11:00","isStop":false,"startStopTimeText":"2024-03-09 10:00:00"})", 4),
-      items(R"({"petId":4,"remainUpdateText":"2024-03-09 11:00:00","isStop":"no","startStopTimeText":"2024-03-09 10:00:00"})", 4),
+      items(
+          R"({"petId":4,"remainUpdateText":"2024/03/09 11:00","isStop":false,"startStopTimeText":"2024-03-09 10:00:00"})",
+          4),
+      items(
+          R"({"petId":4,"remainUpdateText":"2024-03-09 11:00:00","isStop":"no","startStopTimeText":"2024-03-09 10:00:00"})",
+          4),
       items(entry, 3),  // three entries for four cats
   };
   const std::vector<PetState> cats = {Pet(1, 0), Pet(2, -1), Pet(3, 1), Pet(4, 2)};
@@ -178,7 +183,8 @@ TEST_F(AwardCreditFixture, ABadFileIsLoggedAndRebuiltForEveryCat) {
     TestSupport::TestFolders::Write(Path(), text + "\n");
     auto reader = FileReader();
     reader->ReadData(cats, kTen);
-    EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Cannot analyze PetsAwardCreditStatus.txt file."), ++logged);
+    EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Cannot analyze PetsAwardCreditStatus.txt file."),
+              ++logged);
     const auto written = nlohmann::json::parse(File().substr(3))["Items"];  // after the byte-order mark
     ASSERT_EQ(written.size(), 4u) << text;
     EXPECT_EQ(written[1]["petId"], 2);
@@ -186,7 +192,8 @@ TEST_F(AwardCreditFixture, ABadFileIsLoggedAndRebuiltForEveryCat) {
     EXPECT_EQ(written[0]["remainUpdateText"], "2024-03-09 11:00:00");
     EXPECT_EQ(written[2]["remainUpdateText"], "2024-03-09 10:00:00");  // cat 3 has no row: no cycle
   }
-  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Error pet amount. Please follow the rule to playing"), 1);
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Error pet amount. Please follow the rule to playing"),
+            1);
 }
 
 TEST_F(AwardCreditFixture, ACatWithoutAnEntryIsStoredOnItsFirstQuerySoItsCoinsArePaidOnce) {
@@ -213,9 +220,10 @@ struct AwardCreditServicesFixture : AwardCreditFixture {
       std::make_shared<PetAwardCreditStatusLocalTxtHolder>(FileReader());
   std::shared_ptr<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder> petList =
       std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>();
-  std::shared_ptr<GameNetwork::GameDateTimeTempHolder> dateTime = std::make_shared<GameNetwork::GameDateTimeTempHolder>(
-      std::make_shared<GameNetwork::ClientTimeTempHolder>(), std::make_shared<GameNetwork::GetServerTimeTempHolder>(),
-      runtime);
+  std::shared_ptr<GameNetwork::GameDateTimeTempHolder> dateTime =
+      std::make_shared<GameNetwork::GameDateTimeTempHolder>(
+          std::make_shared<GameNetwork::ClientTimeTempHolder>(),
+          std::make_shared<GameNetwork::GetServerTimeTempHolder>(), runtime);
 
   void SetUp() override {
     GameNetwork::GetPlayerPetListResultPackage reply;
@@ -278,11 +286,12 @@ TEST_F(AwardCreditServicesFixture, SlotClocksRunOnTheirCatsCycleAndTheCollectBut
   auto room = std::make_shared<SelectedRoom>();
   room->current = model;
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  PetAwardCreditButtonFacade facade(room, dateTime,
-                                    std::make_shared<GameLogic::PetBubbleSystem::PetAwardCreditEventHandler>(recorder));
+  PetAwardCreditButtonFacade facade(
+      room, dateTime, std::make_shared<GameLogic::PetBubbleSystem::PetAwardCreditEventHandler>(recorder));
   clock->Advance(std::chrono::minutes(15));  // server now 10:15: a quarter of the cycle left
   facade.IncreaseSelectedPetAwardCredit();
-  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{"PetAwardCreditEventHandler.IncreaseImmediatelyCredit(150)"}));
+  EXPECT_EQ(recorder->Calls(),
+            (std::vector<std::string>{"PetAwardCreditEventHandler.IncreaseImmediatelyCredit(150)"}));
   model->ResetPetAwardCreditTime(kTen + minutes(15));
   EXPECT_EQ(holder->GetPetAwardCreditStatus(1).remainUpdateTime, kTen + minutes(75));
 }
