@@ -50,6 +50,7 @@
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
+#include "rewards/milestone_tip_view.h"
 #include "rewards/season_pass_award_command.h"
 #include "rewards/special_award_card_presenter.h"
 #include "rewards/views/reward_stand_ins.h"
@@ -193,6 +194,7 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::FacilitySystem::BuildFacilitySettingTable>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::IAPSystem::DrawGoodsSettingTable>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::SeasonPassAwardCommandPattern>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::MileStoneTipView>().ToSelf().InSingletonScope();
   // Slot game: the feed room's root, camera, views and services.
   // What the award drawing reads of the fruit round and the shop's item.
   k.Bind<Feed::FruitAwardDrawer>().ToSelf().InSingletonScope();

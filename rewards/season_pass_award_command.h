@@ -16,8 +16,8 @@ class SeasonPassAwardCommandPattern : public GameFramework::RecordingService {
   explicit SeasonPassAwardCommandPattern(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("SeasonPassAwardCommandPattern", std::move(recorder)) {}
   void Execute(const PetRoomSystem::StandardCommonAwardData& data) {
-    Record_("Execute(" + std::to_string(static_cast<int>(data.Type)) + "," + std::to_string(data.AwardId) + "," +
-            std::to_string(data.AwardAmount) + ")");
+    Record_("Execute(" + std::to_string(static_cast<int>(data.Type)) + "," + std::to_string(data.AwardId) +
+            "," + std::to_string(data.AwardAmount) + ")");
   }
 };
 ENGINE_DI_FACTORY_DECL(SeasonPassAwardCommandPattern)

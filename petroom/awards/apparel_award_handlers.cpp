@@ -26,27 +26,32 @@ void ApparelAcquiredHandler::AcquiredApparel(int petId, int apparelId, int /*amo
   AcquiredApparel(petId, petApparelInfoFinder_->FindApparelDefine(apparelId));
 }
 
-void ApparelAcquiredHandler::AcquiredApparel(int petId, const ApparelSystem::PetApparelDefine& apparelDefine) {
+void ApparelAcquiredHandler::AcquiredApparel(int petId,
+                                             const ApparelSystem::PetApparelDefine& apparelDefine) {
   updatePetApparelBagQueueCommand_->SetPetId(petId);
   bagSubscription_ = updatePetApparelBagQueueCommand_->RegisterOnEndOfExecuted(
       [this, petId, apparelDefine] { OnUpdateFinishedAcquireApparel(petId, apparelDefine); });
   updatePetApparelBagQueueCommand_->Execute();
 }
 
-void ApparelAcquiredHandler::OnUpdateFinishedAcquireApparel(int petId,
-                                                            const ApparelSystem::PetApparelDefine& apparelDefine) {
-  if (petApparelBagProtocolHolder_->IsApparelContain(petId, apparelDefine.apparelType, apparelDefine.apparelId)) {
+void ApparelAcquiredHandler::OnUpdateFinishedAcquireApparel(
+    int petId, const ApparelSystem::PetApparelDefine& apparelDefine) {
+  if (petApparelBagProtocolHolder_->IsApparelContain(petId, apparelDefine.apparelType,
+                                                     apparelDefine.apparelId)) {
     onExchanged_();
     return;
   }
   increaseTreasureHandler_->RegisterIncreasedFinishedEvent(onAcquired_);
-  increaseTreasureHandler_->SendIncreaseApparelRequest(petId, apparelDefine.apparelType, apparelDefine.apparelId, 1);
+  increaseTreasureHandler_->SendIncreaseApparelRequest(petId, apparelDefine.apparelType,
+                                                       apparelDefine.apparelId, 1);
   openSelectPetNewApparelHintHandler_->CheckPetRoomUIApparelHint();
 }
 
-ApparelExchangeHandler::ApparelExchangeHandler(std::shared_ptr<ApparelSpecialAwardCardPresenter> cardPresenter,
-                                               std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler)
-    : apparelSpecialAwardCardPresenter_(std::move(cardPresenter)), addCurrencyHandler_(std::move(addCurrencyHandler)) {}
+ApparelExchangeHandler::ApparelExchangeHandler(
+    std::shared_ptr<ApparelSpecialAwardCardPresenter> cardPresenter,
+    std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler)
+    : apparelSpecialAwardCardPresenter_(std::move(cardPresenter)),
+      addCurrencyHandler_(std::move(addCurrencyHandler)) {}
 
 void ApparelExchangeHandler::ExchangeExistingApparel(const ApparelSystem::PetApparelDefine& apparelDefine) {
   Logging::GameLogger::Log(Logging::LogLevelEnum::Debug, "apparel is already owned");

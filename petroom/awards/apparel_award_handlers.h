@@ -38,14 +38,16 @@ ENGINE_DI_FACTORY_DECL(AddPlayerPetApparelRequestPackageHolder)
 
 class ApparelAcquiredHandler {
  public:
-  using Inject = Engine::DI::Deps<ApparelSystem::PetApparelInfoFinder, ApparelSystem::PetApparelBagProtocolHolder,
-                                  ApparelSystem::UpdatePetApparelBagQueueCommand, IncreaseTreasureHandler,
-                                  ApparelSystem::OpenSelectPetNewApparelHintHandler>;
-  ApparelAcquiredHandler(std::shared_ptr<ApparelSystem::PetApparelInfoFinder> petApparelInfoFinder,
-                         std::shared_ptr<ApparelSystem::PetApparelBagProtocolHolder> petApparelBag,
-                         std::shared_ptr<ApparelSystem::UpdatePetApparelBagQueueCommand> updatePetApparelBag,
-                         std::shared_ptr<IncreaseTreasureHandler> increaseTreasureHandler,
-                         std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> apparelHintHandler);
+  using Inject =
+      Engine::DI::Deps<ApparelSystem::PetApparelInfoFinder, ApparelSystem::PetApparelBagProtocolHolder,
+                       ApparelSystem::UpdatePetApparelBagQueueCommand, IncreaseTreasureHandler,
+                       ApparelSystem::OpenSelectPetNewApparelHintHandler>;
+  ApparelAcquiredHandler(
+      std::shared_ptr<ApparelSystem::PetApparelInfoFinder> petApparelInfoFinder,
+      std::shared_ptr<ApparelSystem::PetApparelBagProtocolHolder> petApparelBag,
+      std::shared_ptr<ApparelSystem::UpdatePetApparelBagQueueCommand> updatePetApparelBag,
+      std::shared_ptr<IncreaseTreasureHandler> increaseTreasureHandler,
+      std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> apparelHintHandler);
   void RegisterOnAcquiredEvent(std::function<void()> action) { onAcquired_ = std::move(action); }
   void RegisterOnExchangedEvent(std::function<void()> action) { onExchanged_ = std::move(action); }
   // The amount is not used: one apparel is granted.

@@ -6,6 +6,7 @@
 #include "petroom/awards/award_processors.h"
 #include "petroom/awards/common_award_tool_box.h"
 #include "petroom/awards/common_award_types.h"
+#include "petroom/awards/gain_award_tip_presenter.h"
 #include "petroom/awards/treasure_handlers.h"
 
 namespace GameLogic::PetRoomSystem {
@@ -19,6 +20,9 @@ void CommonAwardModule::Load() {
   kernel.Bind<ApparelSpecialAwardCardPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<SpecialAwardCardSetter>().ToSelf().InSingletonScope();
   kernel.Bind<PetAwardProcessor>().ToSelf().InSingletonScope();
+  kernel.Bind<CurrencyAwardProcessor>().ToSelf().InSingletonScope();
+  kernel.Bind<FacilityAwardProcessor>().ToSelf().InSingletonScope();
+  kernel.Bind<GainAwardTipPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<IncreaseTreasureHandler>().ToSelf().InSingletonScope();
   kernel.Bind<AwardAcquiredHandler>().ToSelf().InSingletonScope();
   kernel.Bind<ApparelAcquiredHandler>().ToSelf().InSingletonScope();

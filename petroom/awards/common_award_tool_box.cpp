@@ -24,11 +24,13 @@ void RequireKind(CommonAwardType type) {
 }  // namespace
 
 CommonAwardSpriteParser::CommonAwardSpriteParser(
-    std::shared_ptr<GameUI::SpriteWareHouse> storePaymentWareHouse, std::shared_ptr<PetInfoFinder> petInfoFinder,
+    std::shared_ptr<GameUI::SpriteWareHouse> storePaymentWareHouse,
+    std::shared_ptr<PetInfoFinder> petInfoFinder,
     std::shared_ptr<ApparelSystem::PetApparelInfoFinder> apparelInfoFinder,
     std::shared_ptr<FacilitySystem::BuildFacilitySettingTable> facilitySettings,
     std::shared_ptr<IAPSystem::DrawGoodsSettingTable> drawGoodsSettings)
-    : storePaymentWareHouse_(Engine::ComponentHandle<GameUI::SpriteWareHouse>::From(std::move(storePaymentWareHouse))),
+    : storePaymentWareHouse_(
+          Engine::ComponentHandle<GameUI::SpriteWareHouse>::From(std::move(storePaymentWareHouse))),
       petInfoFinder_(std::move(petInfoFinder)),
       petApparelInfoFinder_(std::move(apparelInfoFinder)),
       buildFacilitySettingTable_(std::move(facilitySettings)),
@@ -79,10 +81,10 @@ PetRaritySetting CommonAwardCardSettingParser::GetRaritySetting(CommonAwardType 
   return petRaritySettingTable_->GetRaritySetting(rarity);
 }
 
-CommonAwardToolBox::CommonAwardToolBox(std::shared_ptr<CommonAwardTypeParser> typeParser,
-                                       std::shared_ptr<CommonAwardSpriteParser> spriteParser,
-                                       std::shared_ptr<CommonAwardCardSettingParser> cardSettingParser,
-                                       std::shared_ptr<RewardSystem::SeasonPassAwardCommandPattern> seasonPass)
+CommonAwardToolBox::CommonAwardToolBox(
+    std::shared_ptr<CommonAwardTypeParser> typeParser, std::shared_ptr<CommonAwardSpriteParser> spriteParser,
+    std::shared_ptr<CommonAwardCardSettingParser> cardSettingParser,
+    std::shared_ptr<RewardSystem::SeasonPassAwardCommandPattern> seasonPass)
     : commonAwardTypeParser_(std::move(typeParser)),
       commonAwardSpriteParser_(std::move(spriteParser)),
       commonAwardCardSettingParser_(std::move(cardSettingParser)),

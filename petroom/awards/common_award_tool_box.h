@@ -32,9 +32,10 @@ class PetInfoFinder;
 
 class CommonAwardSpriteParser {
  public:
-  using Inject = Engine::DI::Deps<
-      Engine::DI::Tagged<GameUI::SpriteWareHouse, IAPSystem::StorePaymentSpriteWareHouse>, PetInfoFinder,
-      ApparelSystem::PetApparelInfoFinder, FacilitySystem::BuildFacilitySettingTable, IAPSystem::DrawGoodsSettingTable>;
+  using Inject =
+      Engine::DI::Deps<Engine::DI::Tagged<GameUI::SpriteWareHouse, IAPSystem::StorePaymentSpriteWareHouse>,
+                       PetInfoFinder, ApparelSystem::PetApparelInfoFinder,
+                       FacilitySystem::BuildFacilitySettingTable, IAPSystem::DrawGoodsSettingTable>;
   CommonAwardSpriteParser(std::shared_ptr<GameUI::SpriteWareHouse> storePaymentWareHouse,
                           std::shared_ptr<PetInfoFinder> petInfoFinder,
                           std::shared_ptr<ApparelSystem::PetApparelInfoFinder> apparelInfoFinder,
@@ -72,8 +73,8 @@ ENGINE_DI_FACTORY_DECL(CommonAwardCardSettingParser)
 
 class CommonAwardToolBox {
  public:
-  using Inject = Engine::DI::Deps<CommonAwardTypeParser, CommonAwardSpriteParser, CommonAwardCardSettingParser,
-                                  RewardSystem::SeasonPassAwardCommandPattern>;
+  using Inject = Engine::DI::Deps<CommonAwardTypeParser, CommonAwardSpriteParser,
+                                  CommonAwardCardSettingParser, RewardSystem::SeasonPassAwardCommandPattern>;
   CommonAwardToolBox(std::shared_ptr<CommonAwardTypeParser> typeParser,
                      std::shared_ptr<CommonAwardSpriteParser> spriteParser,
                      std::shared_ptr<CommonAwardCardSettingParser> cardSettingParser,

@@ -19,6 +19,7 @@
 #include "petroom/awards/award_processors.h"
 #include "petroom/awards/common_award_tool_box.h"
 #include "petroom/awards/common_award_types.h"
+#include "petroom/awards/gain_award_tip_presenter.h"
 #include "petroom/awards/treasure_handlers.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/definitions/pet_info_tables.h"
@@ -26,6 +27,7 @@
 #include "petroom/get_player_pet_list_queue_command.h"
 #include "petroom/pet_info_finder.h"
 #include "petslots/select_pet_content.h"
+#include "rewards/milestone_tip_view.h"
 #include "rewards/season_pass_award_command.h"
 #include "rewards/special_award_card_presenter.h"
 #include "shop/draw_goods_setting_table.h"
@@ -437,6 +439,67 @@ TEST(CommonAwardToolBoxTest, EachKindHasItsPictureAndRarityCardAndThePassGrantIs
 
   box.ExecuteSeasonPass({CommonAwardType::Pet, 2, true, 3, 0});
   EXPECT_EQ(recorder->Calls(), std::vector<std::string>{"SeasonPassAwardCommandPattern.Execute(4,3,0)"});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace GameLogic::PetRoomSystem;
+using CurrencyTest::CurrencyRig;
+using Strings = std::vector<std::string>;
+
+TEST_F(GrantFixture, ACurrencyGrantOpensTheGainTipAfterTheRefreshAndAFacilityShowsItsCard) {
+  Engine::Runtime runtime;
+  auto* payments = runtime.CreateObject("Payments").AddComponent<GameUI::SpriteWareHouse>();
+  payments->SetSprites({Engine::Sprite("usd"), Engine::Sprite("diamond"), Engine::Sprite("coin"),
+                        Engine::Sprite("yarn"), Engine::Sprite("silver vine")});
+  auto tipView = std::make_shared<GameLogic::RewardSystem::MileStoneTipView>(r.recorder);
+  CurrencyAwardProcessor currency(std::make_shared<GainAwardTipPresenter>(tipView), CurrencyHandler(),
+                                  Engine::ComponentHandle<GameUI::SpriteWareHouse>(payments).Share());
+  currency.AddCurrency(GameUI::CurrencyType::Yarn, 8);
+  EXPECT_EQ(r.recorder->Calls(),
+            (Strings{"MileStoneTipView.SetAwardAmount(8)", "MileStoneTipView.SetAwardSprite(yarn)"}));
+  EXPECT_EQ(r.Paths(), Strings{"AddPlayerYarn"});
+  r.Answer();
+  EXPECT_EQ(r.recorder->Calls().size(), 2u);  // not before the refresh
+  r.Answer(CurrencyRig::Balances(0, 0, 8, 0));
+  EXPECT_EQ(r.recorder->Calls(),
+            (Strings{"MileStoneTipView.SetAwardAmount(8)", "MileStoneTipView.SetAwardSprite(yarn)",
+                     "MileStoneTipView.OpenSuccessHint", "MileStoneTipView.PlayObtainAwardSound",
+                     "MileStoneTipView.PlayShowAnimation"}));
+  r.recorder->Clear();
+  tipView->ClickLeaveButton();
+  EXPECT_EQ(r.recorder->Calls(),
+            (Strings{"MileStoneTipView.PlayOkClickSound", "MileStoneTipView.PlayHideAnimation"}));
+
+  auto facilities = std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>();
+  facilities->Add({6, "TowerName", Engine::Sprite("TowerIcon")});
+  FacilityAwardProcessor facility(
+      r.rig.Make<GameNetwork::AddPlayerSceneObjectCommand>(),
+      std::make_shared<GameLogic::FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand>(
+          r.rig.Make<GameNetwork::GetPlayerOwnedFacilityInfoCommand>(), r.account),
+      facilities, std::make_shared<GameFramework::LocalizationTextHandler>(nullptr), presenter, r.account);
+  r.recorder->Clear();
+  facility.AddFacilityAward(6);
+  EXPECT_EQ(r.Paths().back(), "AddPlayerSceneObject");
+  r.Answer(R"({"PlayerID":"p1","ObjectID":6,"TotalAmount":1})");
+  EXPECT_EQ(r.Paths().back(), "GetPlayerOwnedFacilityInfo");
+  EXPECT_TRUE(r.recorder->Calls().empty());
+  r.Answer(R"({"PlayerID":"p1"})");
+  ASSERT_EQ(r.recorder->Calls().size(), 7u);
+  EXPECT_EQ(r.recorder->Calls()[1], "SpecialAwardCardPresenter.SetAwardSprite(TowerIcon)");
+  EXPECT_EQ(r.recorder->Calls()[2], "SpecialAwardCardPresenter.SetAwardName(TowerName)");  // no texts loaded
+  EXPECT_EQ(r.recorder->Calls()[3], "SpecialAwardCardPresenter.SetAwardRarity(5)");
+
+  // Switched off, the card stays shut while the grant still goes to the server.
+  presenter->SetActive(false);
+  r.recorder->Clear();
+  facility.AddFacilityAward(6);
+  r.Answer(R"({"PlayerID":"p1","ObjectID":6,"TotalAmount":2})");
+  r.Answer(R"({"PlayerID":"p1"})");
+  EXPECT_EQ(r.Paths().back(), "GetPlayerOwnedFacilityInfo");
+  EXPECT_TRUE(r.recorder->Calls().empty());
 }
 
 }  // namespace
