@@ -7,11 +7,13 @@
 #include "achievements/record_table_finder.h"
 #include "achievements/views/achievement_stand_in_views.h"
 #include "ads/views/ads_stand_in_views.h"
+#include "apparel/apparel_bag.h"
 #include "apparel/apparel_room_setters.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/photos/finger_control_value.h"
 #include "apparel/views/apparel_room_stand_in_views.h"
 #include "apparel/views/apparel_stand_ins.h"
+#include "bubbles/pet_award_credit_event_handler.h"
 #include "bubbles/pet_bubble_presenter.h"
 #include "bubbles/pet_bubble_setters.h"
 #include "bubbles/views/bubble_stand_in_views.h"
@@ -30,6 +32,7 @@
 #include "facilities/area_unlock_initializer.h"
 #include "facilities/areas/area_stand_ins.h"
 #include "facilities/background_bag.h"
+#include "facilities/build_facility_setting_table.h"
 #include "facilities/facility_room_setters.h"
 #include "facilities/views/facility_stand_in_views.h"
 #include "framework/application_folders.h"
@@ -75,10 +78,14 @@
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
+#include "rewards/milestone_tip_view.h"
 #include "rewards/reward_room_setters.h"
+#include "rewards/season_pass_award_command.h"
+#include "rewards/special_award_card_presenter.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "rewards/views/room_reward_stand_in_views.h"
 #include "shop/additional_drawer_setter.h"
+#include "shop/draw_goods_setting_table.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/items_status_handler.h"
@@ -218,6 +225,14 @@ void PendingMainModule::Load() {
   // What the pet-room cameras take: the finger reader, a double-tap detector each, the intro cameras.
   k.Bind<Apparel::FingerControlValue>().ToSelf().InSingletonScope();
   k.Bind<PetRoom::SelectPetTouch>().ToSelf();
+  k.Bind<GameLogic::PetBubbleSystem::PetAwardCreditEventHandler>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::SpecialAwardCardPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::ApparelSystem::PetApparelBagProtocolHolder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::ApparelSystem::UpdatePetApparelBagQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::ApparelSystem::PetApparelInfoFinder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::FacilitySystem::BuildFacilitySettingTable>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::IAPSystem::DrawGoodsSettingTable>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::SeasonPassAwardCommandPattern>().ToSelf().InSingletonScope();
   // Slot game: the feed room's root, camera, views and services.
   // What the award drawing reads of the shop's item.
   k.Bind<Feed::GameScoreRatioModel>().ToSelf().WhenTargetHas<Feed::LittlePirrinRatioTag>().InSingletonScope();
@@ -287,7 +302,6 @@ void PendingMainModule::Load() {
     namespace Reward = GameLogic::RewardSystem;
     namespace Slot = GameLogic::PetSlotSystem;
     namespace Bubble = GameLogic::PetBubbleSystem;
-    k.Bind<PetRoom::SpecialAwardCardSetter>().ToSelf().InSingletonScope();
     k.Bind<Facility::FacilitySetter>().ToSelf().InSingletonScope();
     k.Bind<Facility::EnterFacilityModeButtonSetter>().ToSelf().InSingletonScope();
     k.Bind<Facility::AreaUnLocker>().ToSelf().InSingletonScope();
@@ -322,7 +336,6 @@ void PendingMainModule::Load() {
     k.Bind<Tutorial::SpotLightHintPresenter>().ToSelf().InSingletonScope();
     k.Bind<Tutorial::TouchUIPresenter>().ToSelf().InSingletonScope();
     k.Bind<Tutorial::TutorialFacade>().ToSelf().InSingletonScope();
-    k.Bind<Bubble::PetAwardCreditEventHandler>().ToSelf().InSingletonScope();
     k.Bind<Bubble::PetBubbleSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectPetControl>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectPetSetter>().ToSelf().InSingletonScope();
@@ -416,8 +429,12 @@ void PendingMainModule::Load() {
                                                        GameLogic::IAPSystem::YarnDrawPetPanelViewTemplate());
   BindView<GameLogic::IAPSystem::GaShaPonProbabilityTablesView>(
       k, *this, GameLogic::IAPSystem::GaShaPonProbabilityTablesViewTemplate());
-  BindView<GameLogic::RewardSystem::MileStoneTipView>(k, *this,
-                                                      GameLogic::RewardSystem::MileStoneTipViewTemplate());
+  ToTemplate(k.Bind<GameLogic::RewardSystem::MileStoneTipView>(),
+             GameLogic::RewardSystem::MileStoneTipViewTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, GameLogic::RewardSystem::MileStoneTipView& view) {
+        view.SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
+      });
   BindView<GameLogic::AchievementSystem::AchievementContentPool>(
       k, *this, GameLogic::AchievementSystem::AchievementContentPoolTemplate());
   BindView<GameLogic::PetRoomSystem::PetRoomView>(k, *this, GameLogic::PetRoomSystem::PetRoomViewTemplate());
@@ -564,8 +581,6 @@ void PendingLoadingModule::Load() {
     kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<LockPetSlotFacade>().ToSelf().InSingletonScope();
     kernel.Bind<PetSlotButtonPresenter>().ToSelf().InSingletonScope();
-    kernel.Bind<PetAwardCreditStatusInitializer>().ToSelf().InSingletonScope();
-    kernel.Bind<PetAwardCreditEventRegulator>().ToSelf().InSingletonScope();
     kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();
   }
   // Facilities.

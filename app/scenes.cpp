@@ -33,11 +33,13 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
+#include "petroom/awards/common_award_module.h"
 #include "petroom/pet_room_module.h"
 #include "petroom/pet_setting_module.h"
 #include "petroom/roomlevel/pet_room_level_module.h"
 #include "petroom/statemachine/pet_room_state_machine_module.h"
 #include "petroom/views/pet_view_module.h"
+#include "petslots/awardcredit/pet_award_credit_module.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/special_award_module.h"
@@ -181,6 +183,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::GameSystem::LittleGameDialogModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameCreditModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
+  root.AddComponent<GameLogic::PetSlotSystem::PetAwardCreditModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::CommonAwardModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStateMachineModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetViewModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomLevelModule>();

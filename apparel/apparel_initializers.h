@@ -35,6 +35,10 @@ class NewApparelHintStatusHandler : public GameFramework::RecordingService {
   explicit NewApparelHintStatusHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NewApparelHintStatusHandler", std::move(recorder)) {}
   void InitializeNewApparelHintStatusData() { Record_("InitializeNewApparelHintStatusData"); }
+  void AddNewApparelInData(int petId, int apparelType, int apparelId) {
+    Record_("AddNewApparelInData(" + std::to_string(petId) + "," + std::to_string(apparelType) + "," +
+            std::to_string(apparelId) + ")");
+  }
 };
 ENGINE_DI_FACTORY_DECL(NewApparelHintStatusHandler)
 

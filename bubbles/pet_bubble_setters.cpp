@@ -4,7 +4,6 @@
 
 namespace GameLogic::PetBubbleSystem {
 
-ENGINE_DI_FACTORY(PetAwardCreditEventHandler)
 ENGINE_DI_FACTORY(PetBubbleSetter)
 
 }  // namespace GameLogic::PetBubbleSystem

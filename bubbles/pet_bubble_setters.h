@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bubbles/pet_award_credit_event_handler.h"
 #include "bubbles/pet_bubble_presenter.h"
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
@@ -14,16 +15,6 @@ class RectTransform;
 }  // namespace Engine
 
 namespace GameLogic::PetBubbleSystem {
-
-class PetAwardCreditEventHandler : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetAwardCreditEventHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetAwardCreditEventHandler", std::move(recorder)) {}
-  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
-  void StartInvokeOpenBubbleEvent() { Record_("StartInvokeOpenBubbleEvent"); }
-};
-ENGINE_DI_FACTORY_DECL(PetAwardCreditEventHandler)
 
 STAND_IN_RECORDING_SERVICE(PetBubbleSetter, GameFramework::RecordingSetUpService)
 

@@ -87,6 +87,7 @@ class NewFacilityHintHandler : public GameFramework::RecordingService {
   explicit NewFacilityHintHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NewFacilityHintHandler", std::move(recorder)) {}
   void CheckNewFacilityHintActivation() { Record_("CheckNewFacilityHintActivation"); }
+  void WriteNewFacility(int facilityId) { Record_("WriteNewFacility(" + std::to_string(facilityId) + ")"); }
 };
 ENGINE_DI_FACTORY_DECL(NewFacilityHintHandler)
 

@@ -3,8 +3,4 @@
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 
-namespace GameLogic::PetRoomSystem {
-
-ENGINE_DI_FACTORY(SpecialAwardCardSetter)
-
-}  // namespace GameLogic::PetRoomSystem
+namespace GameLogic::PetRoomSystem {}  // namespace GameLogic::PetRoomSystem

@@ -12,8 +12,6 @@
 
 namespace GameLogic::PetRoomSystem {
 
-STAND_IN_RECORDING_SERVICE(SpecialAwardCardSetter, GameFramework::RecordingUpdateService)
-
 // A part of the room made from its template; stand-in until it lands: records its calls once it is given
 // the call log.
 class RecordingRoomPartView : public GameFramework::SceneObjectViewBase {

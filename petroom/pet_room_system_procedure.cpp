@@ -11,6 +11,7 @@
 #include "framework/audio/audio_players.h"
 #include "framework/statemachine/state_machine.h"
 #include "petroom/activity/activity_button_setter.h"
+#include "petroom/awards/apparel_special_award_card_presenter.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/function/function_button_setter.h"

@@ -6,8 +6,6 @@ namespace GameLogic::PetSlotSystem {
 
 ENGINE_DI_FACTORY(LockPetSlotFacade)
 ENGINE_DI_FACTORY(PetSlotButtonPresenter)
-ENGINE_DI_FACTORY(PetAwardCreditStatusInitializer)
-ENGINE_DI_FACTORY(PetAwardCreditEventRegulator)
 ENGINE_DI_FACTORY(SelectPetFacade)
 
 }  // namespace GameLogic::PetSlotSystem

@@ -7,6 +7,7 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 #include "framework/call_recorder.h"
+#include "petslots/awardcredit/pet_award_credit_initializers.h"
 #include "petslots/switch_room_facade.h"
 
 namespace GameLogic::PetSlotSystem {
@@ -45,26 +46,6 @@ class PetSlotButtonPresenter : public GameFramework::RecordingService {
   void UnSelectAllActivationButtons() { Record_("UnSelectAllActivationButtons"); }
 };
 ENGINE_DI_FACTORY_DECL(PetSlotButtonPresenter)
-
-// Stand-in until its feature lands: records its calls.
-class PetAwardCreditStatusInitializer : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetAwardCreditStatusInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetAwardCreditStatusInitializer", std::move(recorder)) {}
-  void InitializePetAwardCreditStatusData() { Record_("InitializePetAwardCreditStatusData"); }
-};
-ENGINE_DI_FACTORY_DECL(PetAwardCreditStatusInitializer)
-
-// Stand-in until its feature lands: records its calls.
-class PetAwardCreditEventRegulator : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetAwardCreditEventRegulator(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetAwardCreditEventRegulator", std::move(recorder)) {}
-  void RegulateHolderData() { Record_("RegulateHolderData"); }
-};
-ENGINE_DI_FACTORY_DECL(PetAwardCreditEventRegulator)
 
 // Stand-in until its feature lands: records its calls.
 class SelectPetFacade : public GameFramework::RecordingService {

@@ -1,6 +1,7 @@
 #pragma once
 // The pet slots' per-player records and their places in the reader switch's client column.
 #include "framework/localdata/record_list.h"
+#include "petslots/localdata/pet_award_credit_records.h"
 #include "petslots/localdata/pet_slot_records.h"
 
 namespace GameLogic::PetSlotSystem {

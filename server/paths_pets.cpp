@@ -308,6 +308,8 @@ void AddApparelPaths(PathTable& table) {
             c.store.AddItem(player, r.ItemID, r.TreasureItemCount);
             break;
           case 3:
+            // The count is not used, yet no correct client sends a negative one.
+            if (r.TreasureItemCount < 0) throw BadRequest("negative treasure count");
             c.store.RequireApparel(r.ItemID);
             a.Result = OwnedPet(c, player, r.PetID) && c.store.AddApparel(player, r.PetID, r.ItemID);
             break;

@@ -4,11 +4,20 @@
 #include <vector>
 
 #include "engine/container/deps.h"
+#include "framework/localdata/regulate_date_time_parser.h"
 #include "petroom/definitions/pet_level_tables.h"
+
+namespace GameLogic::PetSlotSystem {
+class IPetAwardCreditStatusLocalTxtHolder;
+class PetAwardCreditTable;
+class PetAwardCreditTimeModel;
+struct PetAwardCreditRemainData;
+}  // namespace GameLogic::PetSlotSystem
 
 namespace GameLogic::PetRoomSystem {
 
 class PetInfoTable;
+using PetSlotSystem::PetAwardCreditTimeModel;
 
 class PetIntimacyModel {
  public:
@@ -24,8 +33,10 @@ class PetIntimacyModel {
 
 class PetModel {
  public:
-  PetModel(std::shared_ptr<PetIntimacyModel> intimacyModel, int treasureLevelBoxId, int petSlotIndex)
+  PetModel(std::shared_ptr<PetIntimacyModel> intimacyModel, int treasureLevelBoxId, int petSlotIndex,
+           std::shared_ptr<PetAwardCreditTimeModel> petAwardCreditTimeModel = nullptr)
       : intimacyModel_(std::move(intimacyModel)),
+        petAwardCreditTimeModel_(std::move(petAwardCreditTimeModel)),
         treasureLevelBoxId_(treasureLevelBoxId),
         petSlotIndex_(petSlotIndex) {}
 
@@ -56,9 +67,18 @@ class PetModel {
   void SetTreasureBoxIndex(int index) { treasureLevelBoxId_ = index; }
   int GetTreasureBoxIndex() const { return treasureLevelBoxId_; }
   const PetIntimacyModel& IntimacyModel() const { return *intimacyModel_; }
+  // The slot's coin-yield clock, for the cat in the slot (a model made without one raises
+  // NullReferenceException).
+  int GetPetAwardCreditUpdateDuration() const;
+  void ResetPetAwardCreditTime(GameFramework::DateTime serverTime);
+  int GetNextChangePetAwardCreditTime(GameFramework::DateTime serverTime);
+  const PetSlotSystem::PetAwardCreditRemainData& GetAwardCreditRemainData(GameFramework::DateTime serverTime);
 
  private:
+  PetAwardCreditTimeModel& Clock_() const;
+
   std::shared_ptr<PetIntimacyModel> intimacyModel_;
+  std::shared_ptr<PetAwardCreditTimeModel> petAwardCreditTimeModel_;
   PetLevelUpgradeSetting levelUpgradeSetting_;
   UpgradeAwardCoinSetting upgradeAwardCoinSetting_;
   int treasureLevelBoxId_ = 0;
@@ -70,18 +90,27 @@ class PetModel {
 // The room's slot models, made once per scene.
 class CompositePetModel {
  public:
-  using Inject = Engine::DI::Deps<PetInfoTable>;
-  explicit CompositePetModel(std::shared_ptr<PetInfoTable> petInfoTable)
-      : petInfoTable_(std::move(petInfoTable)) {}
-  // n empty, inactive slot models (level 1) carrying cat 0's treasure box.
+  using Inject = Engine::DI::Deps<PetInfoTable, PetSlotSystem::PetAwardCreditTable,
+                                  PetSlotSystem::IPetAwardCreditStatusLocalTxtHolder>;
+  CompositePetModel(
+      std::shared_ptr<PetInfoTable> petInfoTable,
+      std::shared_ptr<PetSlotSystem::PetAwardCreditTable> petAwardCreditTable,
+      std::shared_ptr<PetSlotSystem::IPetAwardCreditStatusLocalTxtHolder> petAwardCreditStatusHolder);
+  // n empty, inactive slot models (level 1) carrying cat 0's treasure box; clock i runs on the cycle of
+  // cat id i until a cat is placed in slot i.
   void CreatePets(int petAmount);
   // Out of range: ArgumentOutOfRangeException "slot".
   std::shared_ptr<PetModel> GetPetModel(int slot) const;
   int GetPetAmount() const { return static_cast<int>(petModels_.size()); }
+  // The slot's clock takes the cycle of the cat placed in it.
+  void SwitchPetAwardCreditDuration(int petId, int slot);
 
  private:
   std::shared_ptr<PetInfoTable> petInfoTable_;
+  std::shared_ptr<PetSlotSystem::PetAwardCreditTable> petAwardCreditTable_;
+  std::shared_ptr<PetSlotSystem::IPetAwardCreditStatusLocalTxtHolder> petAwardCreditStatusLocalTxtHolder_;
   std::vector<std::shared_ptr<PetIntimacyModel>> intimacyModels_;
+  std::vector<std::shared_ptr<PetAwardCreditTimeModel>> petsAwardCredit_;
   std::vector<std::shared_ptr<PetModel>> petModels_;
 };
 ENGINE_DI_FACTORY_DECL(CompositePetModel)

@@ -4,9 +4,6 @@
 
 namespace GameLogic::PetSlotSystem {
 
-ENGINE_DI_FACTORY(PetAwardCreditStatusLocalTxtHolder)
-ENGINE_DI_FACTORY(PetAwardCreditStatusLocalTxtReader)
-ENGINE_DI_FACTORY(PetAwardCreditStatusLocalTempReader)
 ENGINE_DI_FACTORY(PetCardSelectedStatusLocalTxtHolder)
 ENGINE_DI_FACTORY(PetCardSelectedStatusLocalTxtReader)
 ENGINE_DI_FACTORY(PetCardSelectedStatusLocalTempReader)

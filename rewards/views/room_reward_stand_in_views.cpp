@@ -10,6 +10,5 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(AnnouncementView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(AnnouncementContentView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(SeasonPassView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(SeasonPassConfirmDialogView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(MileStoneTipView)
 
 }  // namespace GameLogic::RewardSystem

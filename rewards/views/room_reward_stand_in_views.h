@@ -2,6 +2,7 @@
 // The milestone, daily reward, announcement and season-pass views as the room's canvas builder places them,
 // until they land.
 #include "framework/bases/stand_in_views.h"
+#include "rewards/milestone_tip_view.h"
 
 namespace GameLogic::RewardSystem {
 
@@ -13,6 +14,5 @@ STAND_IN_SCREEN_VIEW(AnnouncementView)
 STAND_IN_SCREEN_VIEW(AnnouncementContentView)
 STAND_IN_SCREEN_VIEW(SeasonPassView)
 STAND_IN_SCREEN_VIEW(SeasonPassConfirmDialogView)
-STAND_IN_SCREEN_VIEW(MileStoneTipView)
 
 }  // namespace GameLogic::RewardSystem

@@ -37,6 +37,7 @@
 #include "network/serverdata/server_version.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_system_procedure.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/select_pet_content.h"
 #include "support/shipped_texts.h"
 #include "ui/backkey/escape_key_manager.h"
@@ -162,6 +163,8 @@ inline void BindRecordingDefinitionLoader(Engine::DI::Kernel& kernel,
                                           const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
   kernel.Bind<GameFramework::IGameDefinitionLoader>().ToConstant(
       std::make_shared<RecordingDefinitionLoader>(recorder));
+  // The tables the definition loader's module binds beside it and the records read (empty here).
+  kernel.Bind<GameLogic::PetSlotSystem::PetAwardCreditTable>().ToSelf().InSingletonScope();
 }
 
 // A satisfied condition wins over the procedure module's own binding.

@@ -32,6 +32,7 @@
 #include "petslots/select_pet_content.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/reward_initializers.h"
+#include "support/award_credit_store.h"
 #include "support/protocol_rig.h"
 #include "support/room_cats.h"
 #include "ui/currency/add_currency_handler.h"
@@ -105,6 +106,7 @@ TEST(AddSelectedPetIntimacyHotKeyCommand,
   TestSupport::RoomCats cats(runtime, 0);
   Engine::DI::Kernel kernel;  // the chain and the milestones as the room modules build them
   kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+  TestSupport::BindMemoryAwardCreditStore(kernel);
   kernel.Bind<Room::CompositePetViewContainer>().ToConstant(cats.container);
   GameFramework::TemplateBindingExtension::ToTemplate(kernel.Bind<Room::IPetRoomLevelUIView>(),
                                                       Room::PetRoomLevelUiViewTemplate(), "test")

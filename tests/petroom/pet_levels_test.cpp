@@ -16,8 +16,10 @@
 #include "petroom/pet_room_model.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/roomlevel/pet_room_presenter.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/before_statement_pet_state_holder.h"
+#include "support/award_credit_store.h"
 #include "support/room_cats.h"
 #include "support/test_folders.h"
 #include "support/thrown_message.h"
@@ -179,6 +181,8 @@ TEST(PetLevelUpgradeInfoParserTest, StartsFromTheCatsSlotModelItsLevelRowAndTheR
   Engine::DI::Kernel kernel;
   kernel.Bind<CompositePetViewContainer>().ToConstant(cats.container);
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(std::make_shared<GameFramework::CallRecorder>());
+  kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+  TestSupport::BindMemoryAwardCreditStore(kernel);
   kernel.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().ToConstant(
       std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>());
   kernel.Bind<IPetRoomModel>().To<PetRoomModel>().InSingletonScope();
@@ -229,7 +233,8 @@ TEST(PetLevelUpgradeInfoParserTest, StartsFromTheCatsSlotModelItsLevelRowAndTheR
 TEST(CompositePetModelTest, CreatesEmptyInactiveSlotModels) {
   auto pets = std::make_shared<PetInfoTable>();
   pets->Add({0, 0, 0, 9, PetRarity::Star1, 0});
-  CompositePetModel composite(pets);
+  CompositePetModel composite(pets, std::make_shared<GameLogic::PetSlotSystem::PetAwardCreditTable>(),
+                              nullptr);
   composite.CreatePets(3);
   ASSERT_EQ(composite.GetPetAmount(), 3);
   for (int slot = 0; slot < 3; ++slot) {

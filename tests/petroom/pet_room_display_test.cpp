@@ -28,6 +28,7 @@
 #include "petroom/views/pet_presenter.h"
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_room_setters.h"
+#include "support/award_credit_store.h"
 #include "support/room_cats.h"
 #include "support/touch_switch.h"
 #include "ui/canvases/game_canvas.h"
@@ -119,6 +120,7 @@ TEST(PetRoomInitializer, HandsTheInSlotCatsToTheRoomPresenter) {
   DisplayRig rig;
   Engine::DI::Kernel kernel;
   kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&rig.runtime));
+  TestSupport::BindMemoryAwardCreditStore(kernel);
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(rig.recorder);
   kernel.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().To<GameLogic::PetSlotSystem::SelectPetContent>();
   kernel.Bind<IPetRoomModel>().To<PetRoomModel>().InSingletonScope();

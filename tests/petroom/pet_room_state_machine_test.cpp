@@ -14,6 +14,7 @@
 #include "petroom/statemachine/pet_room_states.h"
 #include "petroom/statemachine/pet_room_status.h"
 #include "petslots/select_pet_content.h"
+#include "support/award_credit_store.h"
 #include "support/room_cats.h"
 
 namespace {
@@ -58,6 +59,7 @@ class PetRoomStateMachineTest : public ::testing::Test {
     auto& k = *kernel;
     k.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
     k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    TestSupport::BindMemoryAwardCreditStore(k);
     k.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<RecordingBlock>(recorder));
     cats = std::make_unique<TestSupport::RoomCats>(runtime, 4);
     k.Bind<CompositePetViewContainer>().ToConstant(cats->container);

@@ -40,6 +40,7 @@
 #include "petroom/views/composite_pet_view_container.h"
 #include "petslots/select_pet_content.h"
 #include "slotgame/currency/game_currency_displayer.h"
+#include "support/award_credit_store.h"
 #include "support/room_cats.h"
 #include "support/shipped_texts.h"
 #include "ui/allocation/allocation_tip_presenter.h"
@@ -76,6 +77,7 @@ class RecordingRoomState : public GameFramework::StateMachineSystem::State {
 struct ProcedureRig {
   explicit ProcedureRig(int petAmount, int allocationButtons = 0) {
     kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    TestSupport::BindMemoryAwardCreditStore(*kernel);
     kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
     kernel->Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
     kernel->Bind<GameLogic::PetRoomSystem::PetInRoomAmountSetting>().ToConstant(
@@ -239,8 +241,7 @@ Strings UpdateCalls(const std::string& real, const std::string& dt) {
           d("TutorialFacade.OnUpdate"),
           d("GaShaPonSetter.OnUpdate"),
           d("PetRoomActivationSetter.OnUpdate"),
-          d("SeasonPassFacade.OnUpdate"),
-          d("SpecialAwardCardSetter.OnUpdate")};
+          d("SeasonPassFacade.OnUpdate")};
 }
 
 TEST(PetRoomSystemProcedure, SetsUpTheRoomFeaturesInItsFixedOrder) {

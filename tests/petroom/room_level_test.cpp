@@ -23,6 +23,7 @@
 #include "petroom/views/pet_presenter.h"
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/select_pet_content.h"
+#include "support/award_credit_store.h"
 #include "support/room_cats.h"
 #include "support/test_folders.h"
 #include "tutorial/tutorial_services.h"
@@ -234,6 +235,8 @@ class PetRoomPresenterTest : public ::testing::Test {
  protected:
   PetRoomPresenterTest() {
     kernel_.Bind<GameFramework::CallRecorder>().ToConstant(recorder_);
+    kernel_.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime_));
+    TestSupport::BindMemoryAwardCreditStore(kernel_);
     kernel_.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().ToConstant(selection_);
     kernel_.Bind<IPetRoomModel>().To<PetRoomModel>().InSingletonScope();
     kernel_.Bind<IPetRoomLevelUIView>().ToConstant(view_);

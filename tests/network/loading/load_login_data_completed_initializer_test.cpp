@@ -26,6 +26,7 @@
 #include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petslots/change_pet_slot_regulator.h"
+#include "petslots/localdata/pet_award_credit_records.h"
 #include "petslots/select_pet_content.h"
 #include "support/room_cats.h"
 #include "support/test_folders.h"
@@ -80,6 +81,23 @@ struct RecordingSettingView : GameUI::ISettingUIView {
 };
 
 using TestSupport::RecordingPetStatusInitializer;
+// The coin-yield store, noting when the login fills it.
+struct RecordingAwardCreditHolder : GameLogic::PetSlotSystem::IPetAwardCreditStatusLocalTxtHolder {
+  using Status = GameLogic::PetSlotSystem::PetAwardCreditStatus;
+  explicit RecordingAwardCreditHolder(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder(std::move(recorder)) {}
+  void SetReader(std::shared_ptr<GameLogic::PetSlotSystem::IPetAwardCreditStatusLocalTxtReader>) override {}
+  void OverridePetsAwardCreditStatus(std::vector<Status>) override {}
+  void ReadData(const std::vector<GameNetwork::PetState>& pets, GameFramework::DateTime) override {
+    recorder->Record("PetAwardCreditStatusLocalTxtHolder.ReadData(" + std::to_string(pets.size()) + ")");
+  }
+  void RewritePetAwardCreditStatus(const Status&) override {}
+  void SetPetAwardCreditTimer(const GameLogic::PetSlotSystem::ResetAwardCreditTimerData&) override {}
+  const std::vector<Status>& GetPetsAwardCreditStatus() override { return statuses; }
+  Status GetPetAwardCreditStatus(int) override { return {}; }
+  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::vector<Status> statuses;
+};
 
 // A room machine whose "Init" enters a state that records the transition.
 struct RecordingRoomState : GameFramework::StateMachineSystem::State {
@@ -154,6 +172,8 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
       .To<GameLogic::IAPSystem::PurchaseProductLimitTempReader>()
       .InSingletonScope();
   kernel.Bind<GetServerInfoProtocolHolder>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::PetSlotSystem::IPetAwardCreditStatusLocalTxtHolder>().ToConstant(
+      std::make_shared<RecordingAwardCreditHolder>(recorder));
   kernel.Bind<PlayerLoginChecker>().ToSelf().InSingletonScope();
   // The cats' login steps, real, over an empty cat list.
   kernel.Bind<GameLogic::ApparelSystem::IPetApparelInfoTempHolder>()
@@ -200,8 +220,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
           "NewDateTimeCalculator.WriteNewDateFileAfterCheck", "NewHourFacade.WriteNewHourFileAfterCheck",
           // Model data.
           "LockPetSlotFacade.InitializeSelectPetSlotStatus", "MileStoneFacade.InitializeMileStoneUI",
-          "PetApparelInitializer.InitializePetApparelData",
-          "PetAwardCreditStatusInitializer.InitializePetAwardCreditStatusData",
+          "PetApparelInitializer.InitializePetApparelData", "PetAwardCreditStatusLocalTxtHolder.ReadData(0)",
           "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo",
           "GetPlayerAreaSlotInfoInitializer.InitializeGetPlayerAreaSlotInfoReceiverData",
           "NewFacilityAreaHintRecorder.InitializeNewFacilityHintStatusData",

@@ -1,0 +1,34 @@
+#pragma once
+// The facilities' editor settings by id. A stand-in until the facility feature lands: the settings Add
+// put in.
+#include <string>
+#include <vector>
+
+#include "engine/container/deps.h"
+#include "engine/ui/sprite.h"
+
+namespace GameLogic::FacilitySystem {
+
+struct BuildFacilitySetting {
+  int facilityId = 0;
+  std::string Name;  // localization key
+  Engine::Sprite icon;
+};
+
+class BuildFacilitySettingTable {
+ public:
+  // The first with the id, else a blank setting.
+  BuildFacilitySetting GetSetting(int facilityId) const {
+    for (const auto& setting : settings_) {
+      if (setting.facilityId == facilityId) return setting;
+    }
+    return {};
+  }
+  void Add(BuildFacilitySetting setting) { settings_.push_back(std::move(setting)); }
+
+ private:
+  std::vector<BuildFacilitySetting> settings_;
+};
+ENGINE_DI_FACTORY_DECL(BuildFacilitySettingTable)
+
+}  // namespace GameLogic::FacilitySystem
