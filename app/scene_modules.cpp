@@ -4,6 +4,7 @@
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/consume_treasure_record_handler.h"
 #include "achievements/record_table_finder.h"
+#include "achievements/slot_game_record_stand_ins.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/views/apparel_stand_ins.h"
 #include "bubbles/views/bubble_stand_in_views.h"
@@ -37,6 +38,7 @@
 #include "network/queued/queued_steps.h"
 #include "petroom/activity_button_presenter.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/increase_pet_intimacy_holder.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
@@ -49,6 +51,7 @@
 #include "rewards/daily_reward_facade.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/additional_drawer_setter.h"
+#include "shop/item_bag_stand_ins.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
@@ -58,15 +61,20 @@
 #include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/betting/bet_presenters.h"
+#include "slotgame/betting/gambling_stand_ins.h"
+#include "slotgame/credit/credit_stand_ins.h"
 #include "slotgame/currency/game_currency_view.h"
 #include "slotgame/definitions/wheel_award_loaders.h"
 #include "slotgame/game_system_builder.h"
+#include "slotgame/items/item_stand_ins.h"
 #include "slotgame/lamps/lamp_converters.h"
+#include "slotgame/lamps/lamp_setter_stand_ins.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/auto_play_stand_ins.h"
 #include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
+#include "slotgame/views/slot_game_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_stand_in_views.h"
 #include "ui/allocation/allocation_tip_presenter.h"
@@ -185,11 +193,6 @@ void PendingMainModule::Load() {
   k.Bind<Feed::GameScoreRatioModel>().ToSelf().WhenTargetHas<Feed::LittlePirrinRatioTag>().InSingletonScope();
   k.Bind<Feed::FruitAwardCreator>().ToSelf().InSingletonScope();
   k.Bind<Shop::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
-  BindView<Feed::LittlePirrinGameObjectView>(k, *this, Feed::LittlePirrinGameObjectViewTemplate());
-  k.Bind<Feed::LittlePirrinGameObjectPresenter>().ToSelf().InSingletonScope();
-  BindView<GameUI::GameCamera, GameUI::LittlePirrinGameCameraTag>(
-      k, *this, GameUI::GameCameraTemplate("LittlePirrinGameCamera"));
-  BindView<Feed::LittlePirrinCatHeartEffectView>(k, *this, Feed::LittlePirrinCatHeartEffectViewTemplate());
   BindView<Feed::ILittlePirrinManualButtonView>(k, *this, Feed::LittlePirrinManualButtonViewTemplate());
   BindView<Feed::IBetButtonsView>(k, *this, Feed::BetButtonsViewTemplate());
   BindView<Feed::IAutoPlayView>(k, *this, Feed::AutoPlayViewTemplate());
@@ -224,7 +227,6 @@ void PendingMainModule::Load() {
   BindView<Feed::ICreditNotEnoughView>(k, *this, Feed::CreditNotEnoughViewTemplate());
   BindView<Feed::IPleaseBetTipView>(k, *this, Feed::PleaseBetTipViewTemplate());
   BindView<Feed::ILittlePirrinManualDetailView>(k, *this, Feed::LittlePirrinManualDetailViewTemplate());
-  BindView<Feed::IFeedRoomFrontBlockView>(k, *this, Feed::FeedRoomFrontBlockViewTemplate());
   k.Bind<Feed::LittlePirrinGameCreditPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
@@ -236,6 +238,45 @@ void PendingMainModule::Load() {
   k.Bind<Feed::TrainAwardAnimator>().ToSelf().InSingletonScope();
   k.Bind<Feed::AdditionalAwardAnimator>().ToSelf().InSingletonScope();
   k.Bind<Feed::DrawAwardDataAnimationParser>().ToSelf().InSingletonScope();
+  // What the slot game's procedure, machine and leave flow call of the gambling controls, the credit, the
+  // items, the lamp setters, the feeding and the cat, the end dialogs, the records and the rewards.
+  k.Bind<Feed::GamblingFacade>().ToSelf().InSingletonScope();
+  k.Bind<Feed::GamblingStartPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::ResetAllPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::BlockadeStartPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::CreditNotEnoughPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::PleaseBetTipPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::BetButtonsPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittlePirrinGameButtonStatusHandler>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittlePirrinGameCreditSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittlePirrinGameCreditFacade>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittlePirrinGameAddCreditToContinueObserver>().ToSelf().InSingletonScope();
+  k.Bind<Feed::ItemEffectPresenterSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::BigIntimacyCandyPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::ItemPresentersHandler>().ToSelf().InSingletonScope();
+  k.Bind<Feed::WheelLampSpriteSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LampAnimatorSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LampSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittlePirrinGameManualSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittlePirrinGameLeaveGameSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::MenuPresenterSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::TrainAwardAccumulatedData>().ToSelf().InSingletonScope();
+  k.Bind<Feed::DrawAwardDataAnimationAudioChecker>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittlePirrinGameNotMeetToPlayConditionsObserver>().ToSelf().InSingletonScope();
+  k.Bind<Feed::FeedingSequenceHandler>().ToSelf().InSingletonScope();
+  k.Bind<Feed::FeedingAwardFacade>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittleGameCatPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::ChapterQuestSetter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::LampScoreRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::LampCountRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::FeedAwardScoreRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::IAPSystem::ItemInfoBagUISetter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::TreasureBoxAwardDrawer>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::LevelAwardHandler>().ToSelf().InSingletonScope();
+  k.Bind<PetRoom::DisplayPetRoomFacade>().ToSelf().InSingletonScope();
+  k.Bind<PetRoom::IncreasePetIntimacyHolder>().ToSelf().InSingletonScope();
   // The other lamp shows the reset stops and the once-more counter, until they land with their modules.
   k.Bind<GameLogic::AnimationSystem::OnceMoreAwardPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AnimationSystem::GrandChampionFlashingAnimator>().ToSelf().InSingletonScope();
@@ -300,10 +341,6 @@ void PendingMainModule::Load() {
   BindView<GameUI::IUnlockTipView>(k, *this, GameUI::UnlockTipViewTemplate());
   BindView<GameUI::IConfirmTipView>(k, *this, GameUI::ConfirmTipViewTemplate());
   BindView<GameUI::BlackBoundaryView>(k, *this, GameUI::BlackBoundaryViewTemplate());
-  BindView<GameUI::IIntimacyUIView>(k, *this, GameUI::IntimacyUiViewTemplate());
-  BindView<GameUI::IntimacyViewRootObject>(k, *this, GameUI::IntimacyViewRootObjectTemplate());
-  BindView<GameUI::IntimacyPlusView, GameUI::ExtraIntimacyPlusTag>(k, *this,
-                                                                   GameUI::IntimacyPlusViewTemplate());
   BindView<GameUI::IHotKeyButtonView>(k, *this, GameUI::HotKeyButtonViewTemplate());
   BindView<GameUI::HotKeyUIView>(k, *this, GameUI::HotKeyUIViewTemplate());
   BindView<GameUI::UIDebugView, Logging::AdsUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());

@@ -49,6 +49,9 @@
 #include "slotgame/award/simple_award_drawers.h"
 #include "slotgame/award/train_round.h"
 #include "slotgame/betting/bet_module.h"
+#include "slotgame/game/feeding_intimacy.h"
+#include "slotgame/game/game_setters.h"
+#include "slotgame/game/game_states.h"
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
@@ -167,6 +170,10 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::DrawAwardModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::MagnificationModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::GamblingButtonsModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProcedureModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameStateMachineModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameIntimacyModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::FeedRoomFrontBlockModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStateMachineModule>();
   root.AddComponent<PendingMainModule>();

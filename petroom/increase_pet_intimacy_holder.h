@@ -2,6 +2,8 @@
 // The intimacy gain pending for the selected cat, never below 0.
 #include <algorithm>
 
+#include "engine/container/deps.h"
+
 namespace GameLogic::PetRoomSystem {
 
 class IncreasePetIntimacyHolder {
@@ -13,5 +15,6 @@ class IncreasePetIntimacyHolder {
  private:
   int amount_ = 0;
 };
+ENGINE_DI_FACTORY_DECL(IncreasePetIntimacyHolder)
 
 }  // namespace GameLogic::PetRoomSystem

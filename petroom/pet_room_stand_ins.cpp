@@ -102,5 +102,6 @@ ENGINE_DI_FACTORY(PetRoomBuilder)
 ENGINE_DI_FACTORY(PetRoomCanvasBuilder)
 ENGINE_DI_FACTORY(PetRoomEffectCanvasBuilder)
 ENGINE_DI_FACTORY(TouchScreenSwitcher)
+ENGINE_DI_FACTORY(DisplayPetRoomFacade)
 
 }  // namespace GameLogic::PetRoomSystem

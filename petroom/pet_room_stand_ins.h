@@ -120,4 +120,14 @@ class TouchScreenSwitcher : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(TouchScreenSwitcher)
 
+// Shows the pet room again after a mini-game; records its calls.
+class DisplayPetRoomFacade : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit DisplayPetRoomFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("DisplayPetRoomFacade", std::move(recorder)) {}
+  void ShowPetRoom() { Record_("ShowPetRoom"); }
+};
+ENGINE_DI_FACTORY_DECL(DisplayPetRoomFacade)
+
 }  // namespace GameLogic::PetRoomSystem

@@ -12,6 +12,7 @@
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
+#include "slotgame/game/little_pirrin_game_object.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -87,10 +88,19 @@ STAND_IN_SCREEN_VIEW_OF(IOnceMoreAwardView, OnceMoreAwardView)
 STAND_IN_SCREEN_VIEW_OF(ITrainAwardView, TrainAwardView)
 STAND_IN_SCREEN_VIEW_OF(ICreditNotEnoughView, CreditNotEnoughView)
 STAND_IN_SCREEN_VIEW_OF(IPleaseBetTipView, PleaseBetTipView)
-STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualDetailView, LittlePirrinManualDetailView)
-STAND_IN_SCREEN_VIEW_OF(IFeedRoomFrontBlockView, FeedRoomFrontBlockView)
+// The manual's page.
+class ILittlePirrinManualDetailView {
+ public:
+  virtual ~ILittlePirrinManualDetailView() = default;
+  virtual void Hide() = 0;
+};
+class LittlePirrinManualDetailView : public GameFramework::StandInScreenView,
+                                     public ILittlePirrinManualDetailView {
+ public:
+  void Hide() override { StandInScreenView::Hide(); }
+};
+Engine::ObjectTemplate LittlePirrinManualDetailViewTemplate();
 STAND_IN_SCREEN_VIEW(FruteroUIView)
-STAND_IN_SCREEN_VIEW(LittlePirrinCatHeartEffectView)
 STAND_IN_SCREEN_VIEW_OF(IPetCardView, PetCardView)
 STAND_IN_SCREEN_VIEW_OF(IPetCardManualView, PetCardManualView)
 STAND_IN_SCREEN_VIEW_OF(IGameCheckOutView, GameCheckOutView)
@@ -134,29 +144,6 @@ class LoveAwardView : public GameFramework::StandInScreenView, public ILoveAward
 };
 Engine::ObjectTemplate LoveAwardViewTemplate();
 
-// The feed room's root object: camera, effects and the room's canvases live under it.
-class LittlePirrinGameObjectView : public GameFramework::SceneObjectViewBase {
- protected:
-  void SetUpHook_() override {}
-};
-Engine::ObjectTemplate LittlePirrinGameObjectViewTemplate();
-
-class LittlePirrinGameObjectPresenter {
- public:
-  using Inject = Engine::DI::Deps<LittlePirrinGameObjectView>;
-  explicit LittlePirrinGameObjectPresenter(std::shared_ptr<LittlePirrinGameObjectView> root)
-      : root_(std::move(root)) {}
-  // Under the root, keeping local values.
-  void AddChild(GameFramework::SceneObjectViewBase& view) { root_->AddChild(view); }
-  void AddChild(Engine::Transform& transform) { root_->AddChild(transform); }
-  void HideLittlePirrinGameObject() { root_->Hide(); }
-  LittlePirrinGameObjectView& Root() const { return *root_; }
-
- private:
-  std::shared_ptr<LittlePirrinGameObjectView> root_;
-};
-ENGINE_DI_FACTORY_DECL(LittlePirrinGameObjectPresenter)
-
 // Services of the slot game the scene build's procedure calls; each records its calls.
 // The feed room's coins: the coins the game shows and the coins bet in this visit.
 class LittlePirrinGameCreditPresenter : public GameFramework::RecordingLoopService {
@@ -179,8 +166,15 @@ class LittlePirrinGameCreditPresenter : public GameFramework::RecordingLoopServi
 };
 ENGINE_DI_FACTORY_DECL(LittlePirrinGameCreditPresenter)
 STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
-STAND_IN_RECORDING_SERVICE(LeaveLittlePirrinGameButtonPresenter, GameFramework::RecordingService)
-STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
+class LeaveLittlePirrinGameButtonPresenter : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit LeaveLittlePirrinGameButtonPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("LeaveLittlePirrinGameButtonPresenter", std::move(recorder)) {}
+  void EnableAction() { Record_("EnableAction"); }
+  void DisableAction() { Record_("DisableAction"); }
+};
+ENGINE_DI_FACTORY_DECL(LeaveLittlePirrinGameButtonPresenter)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
 
 // The chosen coins-per-bet of a mini-game, one per game told apart by its tag; fixed here until the

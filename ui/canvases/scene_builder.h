@@ -16,6 +16,7 @@
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/currency/game_currency_view.h"
+#include "slotgame/game/feed_room_effect_views.h"
 #include "slotgame/game_system_builder.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/feed_room_stand_ins.h"

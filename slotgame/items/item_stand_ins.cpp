@@ -1,0 +1,11 @@
+#include "slotgame/items/item_stand_ins.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::LittlePirrinGame {
+
+ENGINE_DI_FACTORY(ItemEffectPresenterSetter)
+ENGINE_DI_FACTORY(BigIntimacyCandyPresenter)
+ENGINE_DI_FACTORY(ItemPresentersHandler)
+
+}  // namespace GameLogic::LittlePirrinGame

@@ -1,0 +1,12 @@
+#pragma once
+// The lamp ring's setters as the slot game's set-up calls them, until the award animators land.
+#include "engine/container/deps.h"
+#include "framework/bases/recording_services.h"
+
+namespace GameLogic::LittlePirrinGame {
+
+STAND_IN_RECORDING_SERVICE(WheelLampSpriteSetter, GameFramework::RecordingLoopService)
+STAND_IN_RECORDING_SERVICE(LampAnimatorSetter, GameFramework::RecordingLoopService)
+STAND_IN_RECORDING_SERVICE(LampSetter, GameFramework::RecordingLoopService)
+
+}  // namespace GameLogic::LittlePirrinGame
