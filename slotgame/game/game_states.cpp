@@ -3,6 +3,7 @@
 #include "achievements/slot_game_record_stand_ins.h"
 #include "engine/container/factory.h"
 #include "framework/logging/game_logger.h"
+#include "framework/toolkit/object_checker.h"
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
 #include "rewards/views/reward_stand_ins.h"
@@ -33,7 +34,10 @@ void LogInfo(const char* message) { Logging::GameLogger::Log(Logging::LogLevelEn
 }  // namespace
 
 void OnPetRoomEnterHandler::SetUpEnterPetRoomEnvironment() {
-  treasureBoxAwardDrawer_->SetEnterFeedRoomLevel(petRoomModel_->GetCurrentPetModel()->GetLevel());
+  // No current cat (the room not loaded) is an error with a message, not a crash.
+  const auto pet = petRoomModel_->GetCurrentPetModel();
+  GameFramework::ObjectChecker::CheckNull(pet.get());
+  treasureBoxAwardDrawer_->SetEnterFeedRoomLevel(pet->GetLevel());
 }
 
 InitState::InitState(std::shared_ptr<LittlePirrinGameInformationLoadEndObserver> loadEndObserver,

@@ -28,10 +28,6 @@ SendLeaveGameProtocolCommand::SendLeaveGameProtocolCommand(
     : checkAchievementStatusCommandTrigger_(std::move(checkAchievementStatusCommandTrigger)),
       getAccountInfoQueueCommand_(std::move(getAccountInfoQueueCommand)) {}
 
-void SendLeaveGameProtocolCommand::RegisterOnReceivedPlayerDataEvent(std::function<void()> action) {
-  onReceivedPlayerDataEvent_ = std::move(action);
-}
-
 void SendLeaveGameProtocolCommand::Request() {
   accountInfoSubscription_ =
       getAccountInfoQueueCommand_->RegisterOnEndOfExecuted([this] { OnReceivedAccountInfo_(); });
@@ -39,8 +35,7 @@ void SendLeaveGameProtocolCommand::Request() {
 }
 
 void SendLeaveGameProtocolCommand::OnReceivedAccountInfo_() {
-  auto handler = onReceivedPlayerDataEvent_;
-  handler();
+  onReceivedPlayerDataEvent_.Invoke();
   checkAchievementStatusCommandTrigger_->Request();
 }
 
@@ -75,7 +70,9 @@ ResetLittlePirrinGameFacade::ResetLittlePirrinGameFacade(
       sendLeaveGameProtocolCommand_(std::move(sendLeaveGameProtocolCommand)) {}
 
 void ResetLittlePirrinGameFacade::ExecuteExitLittlePirrinGameFlow() {
-  sendLeaveGameProtocolCommand_->RegisterOnReceivedPlayerDataEvent([this] { OnReceivedPlayerData_(); });
+  // Registered anew on every exit: a second exit before the answer keeps one handler.
+  receivedPlayerDataSubscription_ =
+      sendLeaveGameProtocolCommand_->RegisterOnReceivedPlayerDataEvent([this] { OnReceivedPlayerData_(); });
   sendLeaveGameProtocolCommand_->Request();
 }
 
@@ -93,8 +90,7 @@ void ResetLittlePirrinGameFacade::OnReceivedPlayerData_() {
 void ResetLittlePirrinGameFacade::ResetGameState_() {
   ResetLittlePirrinGameView_();
   gameCurrencyDisplayer_->EnterPetRoom();
-  auto enterPetRoom = onEnterPetRoomEvent_;
-  enterPetRoom();
+  onEnterPetRoomEvent_.Invoke();
 }
 
 void ResetLittlePirrinGameFacade::ResetLittlePirrinGameView_() {
@@ -115,10 +111,11 @@ void ResetLittlePirrinGameFacade::ResetLittlePirrinGameView_() {
 void LeaveLittlePirrinGameSetter::SetUp() {
   auto displayPetRoomFacade = displayPetRoomFacade_;
   auto seasonPassFacade = seasonPassFacade_;
-  resetLittlePirrinGameFacade_->RegisterOnEnterPetRoomEvent([displayPetRoomFacade, seasonPassFacade] {
-    displayPetRoomFacade->ShowPetRoom();
-    seasonPassFacade->InitializeSeasonPassInfoHint();
-  });
+  enterPetRoomSubscription_ =
+      resetLittlePirrinGameFacade_->RegisterOnEnterPetRoomEvent([displayPetRoomFacade, seasonPassFacade] {
+        displayPetRoomFacade->ShowPetRoom();
+        seasonPassFacade->InitializeSeasonPassInfoHint();
+      });
 }
 
 ENGINE_DI_FACTORY(LittlePirrinManualDetailPresenter)

@@ -63,7 +63,9 @@ class SendLeaveGameProtocolCommand {
       std::shared_ptr<AchievementSystem::CheckAchievementStatusCommandTrigger>
           checkAchievementStatusCommandTrigger,
       std::shared_ptr<GameNetwork::GetAccountInfoQueueCommand> getAccountInfoQueueCommand);
-  void RegisterOnReceivedPlayerDataEvent(std::function<void()> action);
+  Engine::Subscription RegisterOnReceivedPlayerDataEvent(std::function<void()> action) {
+    return onReceivedPlayerDataEvent_.Register(std::move(action));
+  }
   void Request();
 
  private:
@@ -72,7 +74,7 @@ class SendLeaveGameProtocolCommand {
   std::shared_ptr<AchievementSystem::CheckAchievementStatusCommandTrigger>
       checkAchievementStatusCommandTrigger_;
   std::shared_ptr<GameNetwork::GetAccountInfoQueueCommand> getAccountInfoQueueCommand_;
-  std::function<void()> onReceivedPlayerDataEvent_ = [] {};
+  Engine::SingleListener<> onReceivedPlayerDataEvent_;
   Engine::Subscription accountInfoSubscription_;
 };
 ENGINE_DI_FACTORY_DECL(SendLeaveGameProtocolCommand)
@@ -106,7 +108,9 @@ class ResetLittlePirrinGameFacade {
   void ExecuteExitLittlePirrinGameFlow();
   // The same reset without the server.
   void ResetGameStateAfterLeaveLittlePirrinGame();
-  void RegisterOnEnterPetRoomEvent(std::function<void()> action) { onEnterPetRoomEvent_ = std::move(action); }
+  Engine::Subscription RegisterOnEnterPetRoomEvent(std::function<void()> action) {
+    return onEnterPetRoomEvent_.Register(std::move(action));
+  }
 
  private:
   void OnReceivedPlayerData_();
@@ -127,7 +131,8 @@ class ResetLittlePirrinGameFacade {
   std::shared_ptr<LittlePirrinManualDetailPresenter> littlePirrinManualDetailPresenter_;
   std::shared_ptr<GameNetwork::GameCurrencyNumberWriter> gameCurrencyNumberWriter_;
   std::shared_ptr<SendLeaveGameProtocolCommand> sendLeaveGameProtocolCommand_;
-  std::function<void()> onEnterPetRoomEvent_ = [] {};
+  Engine::SingleListener<> onEnterPetRoomEvent_;
+  Engine::Subscription receivedPlayerDataSubscription_;
 };
 ENGINE_DI_FACTORY_DECL(ResetLittlePirrinGameFacade)
 
@@ -148,6 +153,7 @@ class LeaveLittlePirrinGameSetter {
   std::shared_ptr<ResetLittlePirrinGameFacade> resetLittlePirrinGameFacade_;
   std::shared_ptr<PetRoomSystem::DisplayPetRoomFacade> displayPetRoomFacade_;
   std::shared_ptr<RewardSystem::SeasonPassFacade> seasonPassFacade_;
+  Engine::Subscription enterPetRoomSubscription_;
 };
 ENGINE_DI_FACTORY_DECL(LeaveLittlePirrinGameSetter)
 

@@ -8,6 +8,7 @@
 #include "rewards/views/reward_stand_ins.h"
 #include "slot_game_rig.h"
 #include "slotgame/award/bet_amounts.h"
+#include "slotgame/award/magnification_board.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "slotgame/game/feeding_intimacy.h"
@@ -216,6 +217,25 @@ TEST_F(SlotGameLeave, ALampsIntimacyGetsTheBigCandysBonusRoundedHalfToEven) {
     EXPECT_EQ(Gained(), row.gained);
     EXPECT_EQ(bonus->GetLaunchedCount(), row.bonusNumbers);
   }
+}
+
+TEST_F(SlotGameLeave, TheOddsBoardRevertsToTheValuesTheDrawerInstalled) {
+  auto board = Get<GameMagnificationPresenter>();
+  const std::vector<int> installed = board->GetLeftToRightMagnifications();
+  EXPECT_NE(installed, std::vector<int>(10, 0));
+  board->SetLeftToRightMags(std::vector<int>(10, 1));
+  board->Revert();
+  EXPECT_EQ(board->GetLeftToRightMagnifications(), installed);
+}
+
+TEST_F(SlotGameLeave, TheFrontBlockIsBuiltHiddenAndTakesTheTouchesWhileOpen) {
+  Engine::GameObject* block = Rt().FindAny("FeedRoomFrontBlockView");
+  ASSERT_NE(block, nullptr);
+  EXPECT_FALSE(block->ActiveSelf());
+  Get<FeedRoomFrontBlockPresenter>()->Open();
+  EXPECT_TRUE(block->ActiveSelf());
+  Get<FeedRoomFrontBlockPresenter>()->Close();
+  EXPECT_FALSE(block->ActiveSelf());
 }
 
 TEST(CandyExtraIntimacyCalculator, RoundsTheBonusHalfToEvenAndGivesNothingWithoutRounds) {
