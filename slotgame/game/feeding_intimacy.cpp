@@ -16,6 +16,7 @@
 #include "ui/canvases/view_templates.h"
 #include "ui/items/intimacy_plus_view.h"
 #include "ui/items/item_views.h"
+#include "ui/tips/screen_frames.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -196,13 +197,13 @@ void LittlePirrinGameIntimacyModule::Load() {
   };
   ToSceneObjectPool<GameUI::IntimacyPlusView>(kernel.Bind<GameFramework::SceneObjectPool>(),
                                               extraIntimacyPlusView)
-      .CreatePoolRepository("ExtraIntimacyNumber")
+      .CreatePoolRepository<GameUI::UIRepositoryRoot>("ExtraIntimacyNumber")
       .SetPoolCapacity(kIntimacyPlusPoolCapacity)
       .OnPoolObjectActivation(setUpView)
       .SetInjectTarget<GameUI::ExtraIntimacyPlusTag>();
   ToSceneObjectPool<GameUI::IntimacyPlusView>(kernel.Bind<GameFramework::SceneObjectPool>(),
                                               normalIntimacyPlusView)
-      .CreatePoolRepository("NormalIntimacyNumber")
+      .CreatePoolRepository<GameUI::UIRepositoryRoot>("NormalIntimacyNumber")
       .SetPoolCapacity(kIntimacyPlusPoolCapacity)
       .OnPoolObjectActivation(setUpView)
       .SetInjectTarget<NormalIntimacyPlusPoolTag>();

@@ -193,6 +193,16 @@ TEST_F(SlotGameLeave, EachGamblingControlForwardsToItsHandler) {
   }
 }
 
+TEST_F(SlotGameLeave, EachRisingNumberPoolPreparesThirtyNumbersUnderTheScreenRepository) {
+  for (const char* group : {"NormalIntimacyNumber", "ExtraIntimacyNumber"}) {
+    Engine::GameObject* repository = Rt().FindAny(group);
+    ASSERT_NE(repository, nullptr) << group;
+    ASSERT_NE(repository->Parent(), nullptr);
+    EXPECT_EQ(repository->Parent()->Name(), "UIRepositoryRoot");
+    EXPECT_EQ(repository->GetChildren().size(), 30u) << group;
+  }
+}
+
 TEST_F(SlotGameLeave, ALampsIntimacyGetsTheBigCandysBonusRoundedHalfToEven) {
   struct Row {
     int rounds;
