@@ -9,6 +9,7 @@
 #include "ads/views/ads_stand_in_views.h"
 #include "apparel/apparel_bag.h"
 #include "apparel/apparel_room_setters.h"
+#include "achievements/slot_game_record_stand_ins.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/photos/finger_control_value.h"
 #include "apparel/views/apparel_room_stand_in_views.h"
@@ -87,6 +88,7 @@
 #include "shop/additional_drawer_setter.h"
 #include "shop/draw_goods_setting_table.h"
 #include "shop/gasha_pon_room_services.h"
+#include "shop/item_bag_stand_ins.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/items_status_handler.h"
 #include "shop/purchase_check_tip_presenter.h"
@@ -103,10 +105,14 @@
 #include "slotgame/game_system_builder.h"
 #include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/lamps/lamp_converters.h"
+#include "slotgame/items/item_effect_presenters.h"
+#include "slotgame/items/item_stand_ins.h"
+#include "slotgame/lamps/lamp_setter_stand_ins.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
+#include "slotgame/views/slot_game_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_room_setters.h"
 #include "tutorial/tutorial_stand_in_views.h"
@@ -238,11 +244,6 @@ void PendingMainModule::Load() {
   k.Bind<Feed::GameScoreRatioModel>().ToSelf().WhenTargetHas<Feed::LittlePirrinRatioTag>().InSingletonScope();
   k.Bind<Shop::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   k.Bind<Shop::ItemsStatusHandler>().ToSelf().InSingletonScope();
-  BindView<Feed::LittlePirrinGameObjectView>(k, *this, Feed::LittlePirrinGameObjectViewTemplate());
-  k.Bind<Feed::LittlePirrinGameObjectPresenter>().ToSelf().InSingletonScope();
-  BindView<GameUI::GameCamera, GameUI::LittlePirrinGameCameraTag>(
-      k, *this, GameUI::GameCameraTemplate("LittlePirrinGameCamera"));
-  BindView<Feed::LittlePirrinCatHeartEffectView>(k, *this, Feed::LittlePirrinCatHeartEffectViewTemplate());
   BindView<Feed::ILittlePirrinManualButtonView>(k, *this, Feed::LittlePirrinManualButtonViewTemplate());
   // The odds board's stand-in writes on the call log.
   ToTemplate(k.Bind<Feed::IGameMagnificationView>(), Feed::GameMagnificationViewTemplate())
@@ -264,12 +265,35 @@ void PendingMainModule::Load() {
           standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
       });
   BindView<Feed::ILittlePirrinManualDetailView>(k, *this, Feed::LittlePirrinManualDetailViewTemplate());
-  BindView<Feed::IFeedRoomFrontBlockView>(k, *this, Feed::FeedRoomFrontBlockViewTemplate());
   k.Bind<GameLogic::GameSystem::GameSystemStorePanelHandler>().ToSelf().InSingletonScope();
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   // What the round's draw handling, the bet amounts and auto play call of the bets and the award shows.
   k.Bind<Feed::TrainAwardAnimator>().ToSelf().InSingletonScope();
+  // What the slot game's procedure, machine and leave flow call of the gambling controls, the credit, the
+  // items, the lamp setters, the feeding and the cat, the end dialogs, the records and the rewards.
+  k.Bind<Feed::ItemEffectPresenterSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::BigIntimacyCandyPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::ItemPresentersHandler>().ToSelf().InSingletonScope();
+  k.Bind<Feed::WheelLampSpriteSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittlePirrinGameManualSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittlePirrinGameLeaveGameSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::MenuPresenterSetter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::TrainAwardAccumulatedData>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittlePirrinGameNotMeetToPlayConditionsObserver>().ToSelf().InSingletonScope();
+  k.Bind<Feed::FeedingSequenceHandler>().ToSelf().InSingletonScope();
+  k.Bind<Feed::FeedingAwardFacade>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LittleGameCatPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::ChapterQuestSetter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::LampScoreRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::LampCountRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::FeedAwardScoreRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::IAPSystem::ItemInfoBagUISetter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::TreasureBoxAwardDrawer>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::LevelAwardHandler>().ToSelf().InSingletonScope();
+  // The other lamp shows the reset stops and the once-more counter, until they land with their modules.
   // The train show, the sets' per-frame updater and the game cat, until they land with their modules.
   k.Bind<GameLogic::AnimationSystem::TrainAnimatorSet>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AnimationSystem::LampAnimatorSetUpdator>().ToSelf().InSingletonScope();
@@ -489,10 +513,6 @@ void PendingMainModule::Load() {
   k.Bind<GameUI::UnlockTipPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::IConfirmTipView>(k, *this, GameUI::ConfirmTipViewTemplate());
   k.Bind<GameUI::ConfirmTipPresenter>().ToSelf().InSingletonScope();
-  BindView<GameUI::IIntimacyUIView>(k, *this, GameUI::IntimacyUiViewTemplate());
-  BindView<GameUI::IntimacyViewRootObject>(k, *this, GameUI::IntimacyViewRootObjectTemplate());
-  BindView<GameUI::IntimacyPlusView, GameUI::ExtraIntimacyPlusTag>(k, *this,
-                                                                   GameUI::IntimacyPlusViewTemplate());
   BindView<GameUI::UIDebugView, Logging::AdsUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
   // What the back key closes: the board, the daily panel and the pet card.
   k.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();

@@ -57,6 +57,9 @@
 #include "slotgame/award/train_round.h"
 #include "slotgame/betting/bet_module.h"
 #include "slotgame/credit/credit_module.h"
+#include "slotgame/game/feeding_intimacy.h"
+#include "slotgame/game/game_setters.h"
+#include "slotgame/game/game_states.h"
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
@@ -182,6 +185,10 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::GamblingButtonsModule>();
   root.AddComponent<GameLogic::GameSystem::LittleGameDialogModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameCreditModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProcedureModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameStateMachineModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameIntimacyModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::FeedRoomFrontBlockModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<GameLogic::PetSlotSystem::PetAwardCreditModule>();
   root.AddComponent<GameLogic::PetRoomSystem::CommonAwardModule>();

@@ -3,6 +3,7 @@
 #include "shop/item_effect_presenters.h"
 #include "shop/item_with_round_presenter.h"
 #include "shop/items_status_handler.h"
+#include "shop/item_bag_stand_ins.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
 
@@ -16,5 +17,6 @@ ENGINE_DI_FACTORY(ShinningFireworkEffectPresenter)
 ENGINE_DI_FACTORY(LuckCoinEffectPresenter)
 ENGINE_DI_FACTORY(PurchaseCheckTipPresenter)
 ENGINE_DI_FACTORY(PurchaseDiamondTipHandler)
+ENGINE_DI_FACTORY(ItemInfoBagUISetter)
 
 }  // namespace GameLogic::IAPSystem

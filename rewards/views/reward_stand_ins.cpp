@@ -7,5 +7,9 @@ namespace GameLogic::RewardSystem {
 STAND_IN_SCREEN_VIEW_TEMPLATE(SpecialAwardCardView)
 
 ENGINE_DI_FACTORY(StatementPresenter)
+ENGINE_DI_FACTORY(TreasureBoxAwardDrawer)
+ENGINE_DI_FACTORY(PetLevelUpPanelPresenter)
+ENGINE_DI_FACTORY(SkipPetLevelUpgradeHandler)
+ENGINE_DI_FACTORY(LevelAwardHandler)
 
 }  // namespace GameLogic::RewardSystem

@@ -16,28 +16,17 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(TrainAwardView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LoveAwardView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinManualDetailView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(FeedRoomFrontBlockView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(FruteroUIView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinCatHeartEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(PetCardView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(PetCardManualView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(GameCheckOutView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LevelUpCardView)
 
-Engine::ObjectTemplate LittlePirrinGameObjectViewTemplate() {
-  return Engine::ObjectTemplate("LittlePirrinGameObject", [](Engine::GameObject& object) {
-    object.AddComponent<LittlePirrinGameObjectView>();
-  });
-}
-
-ENGINE_DI_FACTORY(LittlePirrinGameObjectPresenter)
 ENGINE_DI_FACTORY(StatementSetter)
 ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
-ENGINE_DI_FACTORY(EndFeedingModeChecker)
 ENGINE_DI_FACTORY(IntimacyCandyEffectPresenter)
 ENGINE_DI_FACTORY(GameCheckOutPresenter)
-ENGINE_DI_FACTORY(LittleGameCatPresenter)
 
 ENGINE_DI_FACTORY(GameScoreRatioModel)
 

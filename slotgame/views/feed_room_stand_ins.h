@@ -9,12 +9,14 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
+#include "slotgame/views/slot_game_stand_ins.h"
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
 #include "network/records/item_records.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
 #include "slotgame/animation/bonus_lamp_effect.h"
 #include "slotgame/animation/once_more_award.h"
+#include "slotgame/game/little_pirrin_game_object.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -50,10 +52,19 @@ STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW_OF(ITrainAwardView, TrainAwardView)
-STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualDetailView, LittlePirrinManualDetailView)
-STAND_IN_SCREEN_VIEW_OF(IFeedRoomFrontBlockView, FeedRoomFrontBlockView)
+// The manual's page.
+class ILittlePirrinManualDetailView {
+ public:
+  virtual ~ILittlePirrinManualDetailView() = default;
+  virtual void Hide() = 0;
+};
+class LittlePirrinManualDetailView : public GameFramework::StandInScreenView,
+                                     public ILittlePirrinManualDetailView {
+ public:
+  void Hide() override { StandInScreenView::Hide(); }
+};
+Engine::ObjectTemplate LittlePirrinManualDetailViewTemplate();
 STAND_IN_SCREEN_VIEW(FruteroUIView)
-STAND_IN_SCREEN_VIEW(LittlePirrinCatHeartEffectView)
 STAND_IN_SCREEN_VIEW_OF(IPetCardView, PetCardView)
 STAND_IN_SCREEN_VIEW_OF(IPetCardManualView, PetCardManualView)
 STAND_IN_SCREEN_VIEW_OF(IGameCheckOutView, GameCheckOutView)
@@ -97,29 +108,6 @@ class LoveAwardView : public GameFramework::StandInScreenView, public ILoveAward
 };
 Engine::ObjectTemplate LoveAwardViewTemplate();
 
-// The feed room's root object: camera, effects and the room's canvases live under it.
-class LittlePirrinGameObjectView : public GameFramework::SceneObjectViewBase {
- protected:
-  void SetUpHook_() override {}
-};
-Engine::ObjectTemplate LittlePirrinGameObjectViewTemplate();
-
-class LittlePirrinGameObjectPresenter {
- public:
-  using Inject = Engine::DI::Deps<LittlePirrinGameObjectView>;
-  explicit LittlePirrinGameObjectPresenter(std::shared_ptr<LittlePirrinGameObjectView> root)
-      : root_(std::move(root)) {}
-  // Under the root, keeping local values.
-  void AddChild(GameFramework::SceneObjectViewBase& view) { root_->AddChild(view); }
-  void AddChild(Engine::Transform& transform) { root_->AddChild(transform); }
-  void HideLittlePirrinGameObject() { root_->Hide(); }
-  LittlePirrinGameObjectView& Root() const { return *root_; }
-
- private:
-  std::shared_ptr<LittlePirrinGameObjectView> root_;
-};
-ENGINE_DI_FACTORY_DECL(LittlePirrinGameObjectPresenter)
-
 // Services of the slot game the scene build's procedure calls; each records its calls.
 STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
 // The game's leave button.
@@ -132,7 +120,6 @@ class LeaveLittlePirrinGameButtonPresenter : public GameFramework::RecordingServ
   void EnableAction() { Record_("EnableAction"); }
 };
 ENGINE_DI_FACTORY_DECL(LeaveLittlePirrinGameButtonPresenter)
-STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
 // The big intimacy candy's effect on screen.
 class IntimacyCandyEffectPresenter : public GameFramework::RecordingService {
  public:
@@ -146,17 +133,6 @@ class IntimacyCandyEffectPresenter : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(IntimacyCandyEffectPresenter)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
-// The cat of the mini-game rooms.
-class LittleGameCatPresenter : public GameFramework::RecordingLoopService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit LittleGameCatPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingLoopService("LittleGameCatPresenter", std::move(recorder)) {}
-  void PlayGainBonusAnim() { Record_("PlayGainBonusAnim"); }
-  void PlayUseItemAnim() { Record_("PlayUseItemAnim"); }
-  void PlayLittlePirrinIdleAnim() { Record_("PlayLittlePirrinIdleAnim"); }
-};
-ENGINE_DI_FACTORY_DECL(LittleGameCatPresenter)
 
 // The chosen coins-per-bet of a mini-game, one per game told apart by its tag; fixed here until the
 // game-entry panel lands.

@@ -22,6 +22,7 @@
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/feed_room_stand_ins.h"
+#include "support/main_scene_runner.h"
 #include "ui/scene_builder_procedure.h"
 
 namespace fs = std::filesystem;
@@ -31,21 +32,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 struct MainSceneBuildTest : ::testing::Test {
-  void SetUp() override {
-    fs::remove_all(folder);
-    CatGame::RunnerOptions options;
-    options.dataFolder = (folder / "data").string();
-    options.assetFolder = CatGame::DefaultAssetFolder();
-    runner = std::make_unique<CatGame::Runner>(options, status, std::make_shared<Engine::FakeClock>());
-    runner->Start();
-    // The embedded server makes the account; quick play then asks once before it enters.
-    for (int i = 0; i < 60; ++i) Rt().Step();
-    auto& events = Rt().Extension<Engine::UI::EventSystem>();
-    ASSERT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
-    ASSERT_EQ(events.Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);
-    Rt().Step();
-    ASSERT_EQ(Rt().GetSceneManager().GetActiveScene().Name(), "Main");
-  }
+  void SetUp() override { ASSERT_TRUE(TestSupport::StartInMainScene(runner, folder, status)); }
   void TearDown() override {
     runner->Stop();
     runner.reset();

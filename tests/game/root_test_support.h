@@ -39,6 +39,7 @@
 #include "petroom/pet_room_system_procedure.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/select_pet_content.h"
+#include "slotgame/little_pirrin_game_procedure.h"
 #include "support/shipped_texts.h"
 #include "ui/backkey/escape_key_manager.h"
 #include "ui/network/network_connection_presenter.h"
@@ -159,12 +160,44 @@ class RecordingSceneBuilderProcedure : public GameUI::SceneBuilderProcedure {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
+// The slot game's procedure as a recording fake that still loads the tables first: these tests are about
+// the main loop's order, not the slot game's set-up (which needs the main scene's views).
+class RecordingLittlePirrinGameProcedure : public GameLogic::LittlePirrinGame::LittlePirrinGameProcedure {
+ public:
+  RecordingLittlePirrinGameProcedure(std::shared_ptr<GameFramework::IGameDefinitionLoader> loader,
+                                     std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : LittlePirrinGameProcedure(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr),
+        loader_(std::move(loader)),
+        recorder_(std::move(recorder)) {}
+
+ protected:
+  void SetUpHook_() override {
+    loader_->SetUp();
+    recorder_->Record("LittlePirrinGameProcedure.SetUp");
+  }
+  void UpdateHook_(float deltaTime) override {
+    recorder_->Record(fmt::format("LittlePirrinGameProcedure.OnUpdate({})", deltaTime));
+  }
+
+ private:
+  std::shared_ptr<GameFramework::IGameDefinitionLoader> loader_;
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+// The definition loader and the slot game's procedure that runs it, both recording.
 inline void BindRecordingDefinitionLoader(Engine::DI::Kernel& kernel,
                                           const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
   kernel.Bind<GameFramework::IGameDefinitionLoader>().ToConstant(
       std::make_shared<RecordingDefinitionLoader>(recorder));
   // The tables the definition loader's module binds beside it and the records read (empty here).
   kernel.Bind<GameLogic::PetSlotSystem::PetAwardCreditTable>().ToSelf().InSingletonScope();
+  auto loader = std::make_shared<RecordingDefinitionLoader>(recorder);
+  kernel.Bind<GameFramework::IGameDefinitionLoader>().ToConstant(loader);
+  kernel.Bind<GameLogic::LittlePirrinGame::LittlePirrinGameProcedure>()
+      .ToConstant(std::make_shared<RecordingLittlePirrinGameProcedure>(loader, recorder))
+      .When([](const Engine::DI::Request&) { return true; });
 }
 
 // A satisfied condition wins over the procedure module's own binding.

@@ -19,6 +19,7 @@
 #include "slotgame/betting/gambling.h"
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/currency/game_currency_view.h"
+#include "slotgame/game/feed_room_effect_views.h"
 #include "slotgame/game_system_builder.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/feed_room_stand_ins.h"

@@ -67,7 +67,6 @@ void UIViewModule::Load() {
       .InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::IPetCardView>(), LittlePirrinGame::PetCardViewTemplate())
       .InSingletonScope();
-  kernel_->Bind<LittlePirrinGame::EndFeedingModeChecker>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<ItemUsedTipView>(), ItemUsedTipViewTemplate()).InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::LittlePirrinGameBackGround>(),
              LittlePirrinGame::LittlePirrinGameBackGroundTemplate())

@@ -138,8 +138,8 @@ Engine::ObjectTemplate IntimacyViewRootObjectTemplate() {
   });
 }
 
-Engine::ObjectTemplate IntimacyPlusViewTemplate() {
-  return Engine::ObjectTemplate("IntimacyPlusView", [](Engine::GameObject& object) {
+Engine::ObjectTemplate IntimacyPlusViewTemplate(const std::string& name) {
+  return Engine::ObjectTemplate(name, [](Engine::GameObject& object) {
     auto* view = AddScreenView<IntimacyPlusView>(object);
     GameFramework::Numbers::UINumber* number = AddNumber(object, "number_");
     auto* prefix = number->GetGameObject().AddComponent<GameFramework::Numbers::UINumberPrefix>();

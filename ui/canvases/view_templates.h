@@ -17,7 +17,7 @@ Engine::ObjectTemplate ItemRootViewTemplate();
 Engine::ObjectTemplate ItemViewTemplate();
 Engine::ObjectTemplate IntimacyUiViewTemplate();
 Engine::ObjectTemplate IntimacyViewRootObjectTemplate();
-Engine::ObjectTemplate IntimacyPlusViewTemplate();
+Engine::ObjectTemplate IntimacyPlusViewTemplate(const std::string& name = "IntimacyPlusView");
 Engine::ObjectTemplate UIRepositoryRootTemplate();
 // A button object with an engine button, an image and the view.
 Engine::ObjectTemplate UIButtonViewTemplate(const std::string& name);

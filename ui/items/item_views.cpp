@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
@@ -88,5 +89,7 @@ void IntimacyUiView::SetUpHook_() {
 void IntimacyUiView::SetNumber(int number) { bonusWinNumber_->SetNumber(number); }
 
 void IntimacyViewRootObject::SetUpHook_() { ObjectChecker::CheckNull(rectTransform_); }
+
+ENGINE_DI_FACTORY(IntimacyUIPresenter)
 
 }  // namespace GameUI

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/container/deps.h"
 #include "engine/core/math.h"
 #include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
@@ -124,12 +125,14 @@ class IntimacyUiView : public GameFramework::ScreenViewBase, public IIntimacyUIV
 
 class IntimacyUIPresenter {
  public:
+  using Inject = Engine::DI::Deps<IIntimacyUIView>;
   explicit IntimacyUIPresenter(std::shared_ptr<IIntimacyUIView> view) : view_(std::move(view)) {}
   void SetShowingIntimacyNumber(int number) { view_->SetNumber(number); }
 
  private:
   std::shared_ptr<IIntimacyUIView> view_;
 };
+ENGINE_DI_FACTORY_DECL(IntimacyUIPresenter)
 
 // The root the flying intimacy numbers are placed under.
 class IntimacyViewRootObject : public GameFramework::ScreenViewBase {

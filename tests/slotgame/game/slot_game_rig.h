@@ -1,0 +1,114 @@
+#pragma once
+// The slot game inside the running main scene (embedded server, fixed 60 Hz frames): its container's
+// classes, its machine's state, and the steps of a round driven through the game's own classes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "achievements/slot_game_record_stand_ins.h"
+#include "app/runner.h"
+#include "engine/container/kernel.h"
+#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
+#include "framework/call_recorder.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "framework/statemachine/state_machine.h"
+#include "petroom/increase_pet_intimacy_holder.h"
+#include "slotgame/animation/animator_sets.h"
+#include "slotgame/award/award_records.h"
+#include "slotgame/award/draw_award_handling.h"
+#include "slotgame/betting/bet_controls.h"
+#include "slotgame/betting/gambling.h"
+#include "slotgame/game/game_machine_tag.h"
+#include "slotgame/game/game_setters.h"
+#include "slotgame/little_pirrin_game_procedure.h"
+#include "slotgame/views/feed_room_stand_ins.h"
+#include "support/main_scene_runner.h"
+
+namespace SlotGameTest {
+
+namespace fs = std::filesystem;
+using namespace GameLogic::LittlePirrinGame;
+using Strings = std::vector<std::string>;
+using GameFramework::StateMachineSystem::StateMachine;
+
+struct SlotGameRig : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(TestSupport::StartInMainScene(runner, folder, status));
+    // The player's data and the room's "Init": the current cat is known.
+    for (int i = 0; i < 120; ++i) Rt().Step();
+    kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+    recorder = kernel->Get<GameFramework::CallRecorder>();
+  }
+  void TearDown() override {
+    kernel.reset();
+    runner->Stop();
+    runner.reset();
+    fs::remove_all(folder);
+  }
+  Engine::Runtime& Rt() { return runner->GetRuntime(); }
+  template <class T>
+  std::shared_ptr<T> Get() {
+    return kernel->Get<T>();
+  }
+  std::shared_ptr<StateMachine> Machine() {
+    Engine::DI::Request request;
+    request.service = &typeid(StateMachine);
+    request.tag = &typeid(LittlePirrinGameStateMachine);
+    return kernel->Resolve<StateMachine>(request);
+  }
+  std::string State() { return GameFramework::StateMachineSystem::TypeNameOf(*Machine()->GetCurrentState()); }
+  // Whole scene frames; they clear the call log.
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Rt().Step();
+  }
+  // The slot game's own frames at 60 Hz, the call log kept.
+  void Tick(int count) {
+    auto procedure = Get<LittlePirrinGameProcedure>();
+    for (int i = 0; i < count; ++i) procedure->OnUpdate(1.0f / 60.0f);
+  }
+  // The select-game panel's order: the switch into the feed room, then the game's start.
+  void Enter(int credits) {
+    Get<LittlePirrinGameInformationLoadEndObserver>()->LoadComplete();
+    Get<LittlePirrinGameFacade>()->StartGame();
+    Get<LittlePirrinGameCreditPresenter>()->SetCurrentCredits(credits);
+  }
+  // Scripted lamps, one per round.
+  void Script(std::vector<LampEnum> lamps) {
+    Get<SequenceAwardDrawer>()->SetSequenceLamps({std::move(lamps)});
+    Get<DrawerSwitchHandler>()->SwitchToSequenceDrawer();
+  }
+  void BetOn(int slot) { Get<BetButtonsPresenter>()->Click(slot); }
+  void PressStart() { Get<GamblingStartPresenter>()->Click(); }
+  // The award's show ends (its last animator set).
+  void EndShow() { Get<GameLogic::AnimationSystem::AnimatorSetContainer>()->StartAnimatorSets(); }
+  int Gained() {
+    return Get<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder>()->GetIncreaseIntimacyAmount();
+  }
+  int DrawnScore() { return Get<AwardDataSetter>()->GetAfterModifiedDrawAwardData()->GetTotalScore(); }
+  // The calls so far whose text starts with one of the prefixes.
+  Strings CallsOf(const Strings& prefixes) {
+    Strings calls;
+    for (const auto& call : recorder->Calls())
+      for (const auto& prefix : prefixes)
+        if (call.rfind(prefix, 0) == 0) {
+          calls.push_back(call);
+          break;
+        }
+    return calls;
+  }
+
+  fs::path folder = fs::temp_directory_path() / ("catgame-slot-game-" + std::to_string(::getpid()));
+  std::ostringstream status;
+  std::unique_ptr<CatGame::Runner> runner;
+  std::shared_ptr<Engine::DI::Kernel> kernel;
+  std::shared_ptr<GameFramework::CallRecorder> recorder;
+};
+
+}  // namespace SlotGameTest

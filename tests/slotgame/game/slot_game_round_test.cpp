@@ -1,0 +1,193 @@
+// Rounds of the slot game in the running main scene: entering, betting, the draw, the show, feeding and
+// the game's two endings, with scripted lamps and explicit 60 Hz frames.
+#include "engine/animation/particle_system.h"
+#include "slot_game_rig.h"
+#include "slotgame/betting/bet_presenters.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
+#include "slotgame/views/slot_game_stand_ins.h"
+
+namespace SlotGameTest {
+namespace {
+
+constexpr int kLimit = 3000;  // the shipped once-per-game intimacy limit
+
+struct SlotGameRound : SlotGameRig {
+  int Credit() { return Get<LittlePirrinGameCreditPresenter>()->GetCurrentCredits(); }
+  void BetAll() {
+    for (int slot = 0; slot < 9; ++slot) BetOn(slot);
+  }
+  // A won round up to its feed end: all nine slots bet, the show ended, the lamps flown.
+  void PlayWonRound() {
+    BetAll();
+    PressStart();
+    EndShow();
+    Tick(1);
+  }
+  int Count(const std::string& call) {
+    int n = 0;
+    for (const auto& each : recorder->Calls()) n += each == call;
+    return n;
+  }
+};
+
+TEST_F(SlotGameRound, BeforeEnteringTheGameWaitsHiddenWhileItsFramesRun) {
+  EXPECT_EQ(State(), "InitState");
+  Tick(30);
+  Frames(5);
+  EXPECT_EQ(State(), "InitState");
+  EXPECT_FALSE(Rt().FindAny("LittlePirrinGameObject")->ActiveSelf());
+}
+
+TEST_F(SlotGameRound, EnteringEnablesBettingAndHandsOverTheLevelBeforeTheCreditAndRatioAreSet) {
+  recorder->Clear();
+  Enter(1000);
+  EXPECT_EQ(State(), "BetState");
+  EXPECT_TRUE(Rt().FindAny("LittlePirrinGameObject")->ActiveSelf());
+  EXPECT_EQ(CallsOf({"LittlePirrinGameButtonStatusHandler", "TreasureBoxAwardDrawer",
+                     "LittlePirrinGameCreditFacade", "GamblingFacade.InitializeGamblingButtons"}),
+            (Strings{"LittlePirrinGameButtonStatusHandler.EnableAllButtons",
+                     "TreasureBoxAwardDrawer.SetEnterFeedRoomLevel(1)",
+                     "LittlePirrinGameCreditFacade.InitializeEnterGameCredit",
+                     "GamblingFacade.InitializeGamblingButtons"}));
+}
+
+TEST_F(SlotGameRound, AWonRoundGoesThroughEveryStateAndFeedsEachLampsIntimacy) {
+  Script({LampEnum::Apple});
+  Enter(1000);
+  recorder->Clear();
+  BetAll();
+  EXPECT_EQ(Get<BetNumberPresenter>()->GetTotalBetCount(), 9);
+  PressStart();
+  EXPECT_EQ(State(), "AnimatorState");
+  EXPECT_EQ(Credit(), 991);
+  const int score = DrawnScore();
+  ASSERT_GT(score, 0);
+  EXPECT_EQ(CallsOf({"LampCountRecorder", "LampScoreRecorder", "AutoPlayPresenter.SetGameIsRunningFlag",
+                     "LittlePirrinGameButtonStatusHandler"}),
+            (Strings{"LampCountRecorder.Record", "LampScoreRecorder.Record",
+                     "AutoPlayPresenter.SetGameIsRunningFlag(true)",
+                     "LittlePirrinGameButtonStatusHandler.DisableAllButtons"}));
+  Tick(10);  // the show plays on
+  EXPECT_EQ(State(), "AnimatorState");
+  EndShow();
+  EXPECT_EQ(State(), "PlayerState");
+  EXPECT_EQ(Gained(), 0);
+  recorder->Clear();
+  Tick(1);  // the lamp reaches the cat
+  EXPECT_EQ(Gained(), score);
+  EXPECT_TRUE(Rt().FindAny("catHeartEffect_")->GetComponent<Engine::ParticleSystem>()->IsPlaying());
+  EXPECT_EQ(
+      CallsOf({"LittleGameCatPresenter", "DrawAwardDataAnimationAudioChecker", "ItemPresentersHandler",
+               "AutoPlayPresenter.SetGameIsRunningFlag", "GamblingFacade.CheckNeedContinueAutoPlay",
+               "LittlePirrinGameButtonStatusHandler"}),
+      (Strings{"LittleGameCatPresenter.PlayEatFruitAnim",
+               "DrawAwardDataAnimationAudioChecker.CheckPetRoomAudioStart",
+               "LittleGameCatPresenter.DelayPlayEatFruitSound(0.3)",
+               "ItemPresentersHandler.ReduceItemByOneRound", "AutoPlayPresenter.SetGameIsRunningFlag(false)",
+               "GamblingFacade.CheckNeedContinueAutoPlay",
+               "LittlePirrinGameButtonStatusHandler.EnableAllButtons"}));
+  EXPECT_EQ(State(), "BetState");
+}
+
+TEST_F(SlotGameRound, AtTheLimitWithTooLittleCreditTooOnlyTheMandatoryEndShowsOnceTheCatHasEaten) {
+  Script({LampEnum::Apple});
+  Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(0, kLimit);
+  Enter(9);
+  recorder->Clear();
+  PlayWonRound();
+  EXPECT_EQ(Credit(), 0);
+  EXPECT_EQ(State(), "PlayerState");  // waits for the cat
+  EXPECT_EQ(Count("LittleGameCatPresenter.DelayPlayCatCapturedSound(0.5)"), 1);
+  Tick(59);
+  EXPECT_EQ(State(), "PlayerState");
+  Tick(1);
+  EXPECT_EQ(State(), "InitState");
+  EXPECT_EQ(
+      CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver", "GamblingFacade.InitializeGamblingButtons",
+               "ItemPresentersHandler"}),
+      (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeIntimacyOverLimitEvent",
+               "GamblingFacade.InitializeGamblingButtons", "ItemPresentersHandler.ReduceItemByOneRound"}));
+  // Later ends of the cat's animations (the timer's too) run no handler again.
+  Get<LittleGameCatPresenter>()->PlayEatFruitAnim();
+  Tick(180);
+  EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeIntimacyOverLimitEvent"), 1);
+  EXPECT_EQ(State(), "InitState");
+}
+
+TEST_F(SlotGameRound, ReachingTheLimitExactlyEndsTheGame) {
+  Script({LampEnum::Apple});
+  Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(3, kLimit);
+  Enter(1000);
+  PlayWonRound();
+  Tick(60);
+  EXPECT_EQ(State(), "InitState");
+  EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeIntimacyOverLimitEvent"), 1);
+}
+
+TEST_F(SlotGameRound, CreditBelowOneRatioAfterAFeedOpensTheContinueDialogAndABuyPlaysOn) {
+  Script({LampEnum::Apple});
+  Enter(9);
+  recorder->Clear();
+  PlayWonRound();
+  Tick(60);
+  EXPECT_EQ(State(), "InitState");
+  EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver"}),
+            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent"}));
+  Get<LittlePirrinGameCreditPresenter>()->SetCurrentCredits(500);
+  Get<LittlePirrinGameAddCreditToContinueObserver>()->AddCreditToContinueEvent();
+  EXPECT_EQ(State(), "BetState");
+}
+
+TEST_F(SlotGameRound, CreditEqualToTheRatioIsEnoughForAnotherRound) {
+  Script({LampEnum::Apple});
+  Enter(10);  // nine staked, one left: the ratio is 1
+  PlayWonRound();
+  EXPECT_EQ(Credit(), 1);
+  EXPECT_EQ(State(), "BetState");
+}
+// Bets on slot 0 only: the scripted Apple wins nothing.
+TEST_F(SlotGameRound, ANoWinRoundWithEnoughCreditBetsAgainAtOnceEvenAtTheLimit) {
+  Script({LampEnum::Apple});
+  Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(0, kLimit);
+  Enter(1000);
+  BetOn(0);
+  PressStart();
+  ASSERT_EQ(DrawnScore(), 0);
+  recorder->Clear();
+  EndShow();
+  EXPECT_EQ(State(), "BetState");  // the not-eat animation plays on while the player bets
+  EXPECT_EQ(
+      CallsOf({"DrawAwardDataAnimationAudioChecker", "LittleGameCatPresenter", "FeedingAwardFacade",
+               "LittlePirrinGameButtonStatusHandler", "LittlePirrinGameNotMeetToPlayConditionsObserver"}),
+      (Strings{"DrawAwardDataAnimationAudioChecker.CheckPetRoomAudioStart",
+               "LittleGameCatPresenter.PlayNotEatAnim",
+               "LittlePirrinGameButtonStatusHandler.EnableAllButtons"}));
+  Tick(120);
+  EXPECT_EQ(State(), "BetState");
+}
+
+TEST_F(SlotGameRound, ANoWinRoundWithoutCreditForOneRatioEndsWhenTheNotEatAnimationEnds) {
+  Script({LampEnum::Apple});
+  Enter(1);
+  BetOn(0);
+  PressStart();
+  recorder->Clear();
+  EndShow();
+  EXPECT_EQ(State(), "PlayerState");
+  Tick(58);
+  EXPECT_EQ(State(), "PlayerState");
+  Tick(3);  // the animation's second ends
+  EXPECT_EQ(State(), "InitState");
+  EXPECT_EQ(
+      CallsOf({"LittleGameCatPresenter", "LittlePirrinGameNotMeetToPlayConditionsObserver",
+               "GamblingFacade.InitializeGamblingButtons", "ItemPresentersHandler"}),
+      (Strings{"LittleGameCatPresenter.PlayNotEatAnim",
+               "LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent",
+               "GamblingFacade.InitializeGamblingButtons", "ItemPresentersHandler.ReduceItemByOneRound"}));
+  Get<LittleGameCatPresenter>()->PlayNotEatAnim();
+  Tick(120);
+  EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent"), 1);
+}
+
+}  // namespace
+}  // namespace SlotGameTest

@@ -1,0 +1,35 @@
+#pragma once
+// The client run in-process on a fake clock against its embedded server, entered into the main scene the
+// way a first start does: the account made, quick play confirmed.
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/runner.h"
+#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
+
+namespace TestSupport {
+
+// Starts the runner on `folder` (emptied first) and enters Main; false when a click or the scene fails.
+inline bool StartInMainScene(std::unique_ptr<CatGame::Runner>& runner, const std::filesystem::path& folder,
+                             std::ostringstream& status) {
+  std::filesystem::remove_all(folder);
+  CatGame::RunnerOptions options;
+  options.dataFolder = (folder / "data").string();
+  options.assetFolder = CatGame::DefaultAssetFolder();
+  runner = std::make_unique<CatGame::Runner>(options, status, std::make_shared<Engine::FakeClock>());
+  runner->Start();
+  Engine::Runtime& rt = runner->GetRuntime();
+  // The embedded server makes the account; quick play then asks once before it enters.
+  for (int i = 0; i < 60; ++i) rt.Step();
+  auto& events = rt.Extension<Engine::UI::EventSystem>();
+  if (events.Click("LoginPageView/localLoginBtn_") != Engine::UI::ClickResult::Clicked) return false;
+  if (events.Click("LocalLoginConfirmView/yesBtn_") != Engine::UI::ClickResult::Clicked) return false;
+  rt.Step();
+  return rt.GetSceneManager().GetActiveScene().Name() == "Main";
+}
+
+}  // namespace TestSupport
