@@ -13,7 +13,7 @@ const char* kLoadAndShow =
 
 }  // namespace
 
-// Needs the room to show the cats of the filled slots at the loading end; enabled when it does.
+// The loading end shows the cats of the filled slots: a new player's one cat, in slot 0.
 TEST(RoomCatsTest, AfterTheLoadingTheFirstCatIsListedInSlotZeroAndNoOther) {
   E2E::CatgameSession session;
   auto run = session.RunScript(E2E::EnterMainSceneScript() + kLoadAndShow);
