@@ -1,7 +1,8 @@
-// fuzz-sources: framework engine/core engine/container slotgame/award slotgame/definitions slotgame/lamps
-// slotgame/betting Arbitrary bytes as each wheel-award table, read by its loader and gathered into the
-// drawers' set. Only the game's own exceptions may come out; anything else (or a sanitizer report) is a
-// finding.
+// clang-format off
+// fuzz-sources: framework engine slotgame/award slotgame/lamps slotgame/betting slotgame/animation slotgame/views
+// clang-format on
+// Arbitrary bytes as each wheel-award table, read by its loader and gathered into the drawers' set. Only
+// the game's own exceptions may come out; anything else (or a sanitizer report) is a finding.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "engine/container/kernel.h"
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "fuzz/fuzz_temp_folder.h"
 #include "slotgame/award/fruit_award.h"

@@ -13,8 +13,8 @@ const char* kLoadAndShow =
 
 }  // namespace
 
-// Needs the room to show the cats of the filled slots at the loading end; enabled when it does.
-TEST(RoomCatsTest, DISABLED_AfterTheLoadingTheFirstCatIsListedInSlotZeroAndNoOther) {
+// The loading end shows the cats of the filled slots: a new player's one cat, in slot 0.
+TEST(RoomCatsTest, AfterTheLoadingTheFirstCatIsListedInSlotZeroAndNoOther) {
   E2E::CatgameSession session;
   auto run = session.RunScript(E2E::EnterMainSceneScript() + kLoadAndShow);
   ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
