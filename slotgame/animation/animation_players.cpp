@@ -7,36 +7,37 @@
 
 namespace GameLogic::AnimationSystem {
 
-AnimationPlayer::AnimationPlayer() : alarm_(std::make_unique<GameFramework::Timer::SimpleTimer>()) {}
+WheelAnimationPlayer::WheelAnimationPlayer()
+    : alarm_(std::make_unique<GameFramework::Timer::SimpleTimer>()) {}
 
-AnimationPlayer::~AnimationPlayer() = default;
+WheelAnimationPlayer::~WheelAnimationPlayer() = default;
 
-void AnimationPlayer::SetUp() {
+void WheelAnimationPlayer::SetUp() {
   alarm_->Stop();
   alarm_->SetRepeat(true);
   alarm_->SetIntervalEvent([this] { NextFrame(); });
 }
 
-void AnimationPlayer::SetPlayNextDuration(float seconds) {
+void WheelAnimationPlayer::SetPlayNextDuration(float seconds) {
   countDownDuration = seconds;
   alarm_->SetIntervalTime(seconds);
 }
 
-void AnimationPlayer::Start() {
+void WheelAnimationPlayer::Start() {
   alarm_->Initial();
   alarm_->Start();
   isPlaying_ = true;
 }
 
-void AnimationPlayer::Stop() { alarm_->Stop(); }
+void WheelAnimationPlayer::Stop() { alarm_->Stop(); }
 
-void AnimationPlayer::AnimatorUpdate(float deltaTime) { alarm_->AddTime(deltaTime); }
+void WheelAnimationPlayer::AnimatorUpdate(float deltaTime) { alarm_->AddTime(deltaTime); }
 
-void AnimationPlayer::CheckAndTriggerFrame() {
+void WheelAnimationPlayer::CheckAndTriggerFrame() {
   if (!IsEndOfAnimation()) TriggerAnimationFrame();
 }
 
-bool AnimationPlayer::IsRunning() const { return alarm_->IsRunning(); }
+bool WheelAnimationPlayer::IsRunning() const { return alarm_->IsRunning(); }
 
 void SingleAnimationPlayer::SetAnimation(std::shared_ptr<WheelAnimation> animation) {
   animation_ = std::move(animation);
@@ -46,7 +47,7 @@ void SingleAnimationPlayer::SetAnimation(std::shared_ptr<WheelAnimation> animati
 void SingleAnimationPlayer::Start() {
   if (!animation_)
     throw GameFramework::InvalidOperationException("no animation to play: set one before Start");
-  AnimationPlayer::Start();
+  WheelAnimationPlayer::Start();
   animation_->GoBackToStart();
 }
 
@@ -69,7 +70,7 @@ void BatchAnimationPlayer::AsignAnimation(std::shared_ptr<WheelAnimation> animat
 void BatchAnimationPlayer::Start() {
   SetPlayNextDuration(animationCountDown_);
   dispiredAnimationCounts_ = 0;
-  AnimationPlayer::Start();
+  WheelAnimationPlayer::Start();
   for (auto& animation : animations_) animation->GoBackToStart();
 }
 

@@ -16,12 +16,13 @@ namespace GameLogic::AnimationSystem {
 
 class WheelAnimation;
 
-class AnimationPlayer {
+// The base of the lamp players (the engine-animator player is GameFramework::Animators::AnimationPlayer).
+class WheelAnimationPlayer {
  public:
-  AnimationPlayer();
-  virtual ~AnimationPlayer();
-  AnimationPlayer(const AnimationPlayer&) = delete;
-  AnimationPlayer& operator=(const AnimationPlayer&) = delete;
+  WheelAnimationPlayer();
+  virtual ~WheelAnimationPlayer();
+  WheelAnimationPlayer(const WheelAnimationPlayer&) = delete;
+  WheelAnimationPlayer& operator=(const WheelAnimationPlayer&) = delete;
 
   // Stopped, repeating, stepping a frame at every interval.
   void SetUp();
@@ -49,7 +50,7 @@ class AnimationPlayer {
 };
 
 // Steps one animation and stops itself at its end.
-class SingleAnimationPlayer : public AnimationPlayer {
+class SingleAnimationPlayer : public WheelAnimationPlayer {
  public:
   // The player stops itself when that animation ends (also after it is forgotten).
   virtual void SetAnimation(std::shared_ptr<WheelAnimation> animation);
@@ -78,7 +79,7 @@ class NullAnimationPlayer : public SingleAnimationPlayer {
 ENGINE_DI_FACTORY_DECL(NullAnimationPlayer)
 
 // Several animations on one timer; stops once every one of them has ended.
-class BatchAnimationPlayer : public AnimationPlayer {
+class BatchAnimationPlayer : public WheelAnimationPlayer {
  public:
   void AsignAnimation(std::shared_ptr<WheelAnimation> animation);
   // The listeners stay on the animations.

@@ -61,13 +61,7 @@ struct DisplayRig {
     handler = std::make_shared<PetRoomRootHandler>(
         std::shared_ptr<PetRoomRoot>(std::shared_ptr<void>(), root), cats.container, ThreeCats());
   }
-  // The slots whose cats are shown.
-  std::vector<int> ShownSlots() const {
-    std::vector<int> shown;
-    for (int slot = 0; slot < cats.container->GetPetAmount(); ++slot)
-      if (cats.container->GetPetOfSlotIndex(slot)->IsActive()) shown.push_back(slot);
-    return shown;
-  }
+  std::vector<int> ShownSlots() const { return cats.ShownSlots(); }
   Engine::Runtime runtime;
   TestSupport::RoomCats cats{runtime, 3};
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();

@@ -245,13 +245,7 @@ class PetRoomPresenterTest : public ::testing::Test {
     kernel_.Get<CompositePetModel>()->CreatePets(4);
     kernel_.Bind<CompositePetViewContainer>().ToConstant(cats_.container);
   }
-  // The slots whose cats are shown.
-  std::vector<int> ShownSlots() const {
-    std::vector<int> shown;
-    for (int slot = 0; slot < cats_.container->GetPetAmount(); ++slot)
-      if (cats_.container->GetPetOfSlotIndex(slot)->IsActive()) shown.push_back(slot);
-    return shown;
-  }
+  std::vector<int> ShownSlots() const { return cats_.ShownSlots(); }
   std::shared_ptr<GameFramework::CallRecorder> recorder_ = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<Selection> selection_ = std::make_shared<Selection>();
   std::shared_ptr<RecordingLevelBarView> view_ = std::make_shared<RecordingLevelBarView>();

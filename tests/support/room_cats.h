@@ -2,6 +2,7 @@
 // The room's cats as the game builds them, for tests: the shipped pet root, models and cat art, a move
 // box of 6 by 4 around the origin, seeded draws.
 #include <memory>
+#include <vector>
 
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
@@ -13,6 +14,7 @@
 #include "petroom/pet_cat_stand_ins.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/views/composite_pet_view_container.h"
+#include "petroom/views/pet_presenter.h"
 #include "petroom/views/pet_state_factory.h"
 #include "petroom/views/pet_view.h"
 #include "petroom/views/pet_view_root_table.h"
@@ -87,6 +89,14 @@ struct RoomCats {
   std::shared_ptr<GameLogic::PetRoomSystem::PetInfoFinder> finder;
   std::shared_ptr<GameLogic::PetRoomSystem::PetStateFactory> factory;
   std::shared_ptr<GameLogic::PetRoomSystem::CompositePetViewContainer> container;
+
+  // The slots whose cats are shown, ascending.
+  std::vector<int> ShownSlots() const {
+    std::vector<int> shown;
+    for (int slot = 0; slot < container->GetPetAmount(); ++slot)
+      if (container->GetPetOfSlotIndex(slot)->IsActive()) shown.push_back(slot);
+    return shown;
+  }
 };
 
 }  // namespace TestSupport
