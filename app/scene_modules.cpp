@@ -5,11 +5,11 @@
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/consume_treasure_record_handler.h"
 #include "achievements/record_table_finder.h"
+#include "achievements/slot_game_record_stand_ins.h"
 #include "achievements/views/achievement_stand_in_views.h"
 #include "ads/views/ads_stand_in_views.h"
 #include "apparel/apparel_bag.h"
 #include "apparel/apparel_room_setters.h"
-#include "achievements/slot_game_record_stand_ins.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/photos/finger_control_value.h"
 #include "apparel/views/apparel_room_stand_in_views.h"
@@ -89,7 +89,9 @@
 #include "shop/draw_goods_setting_table.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/item_bag_stand_ins.h"
+#include "shop/item_effect_presenters.h"
 #include "shop/item_query_tip_view.h"
+#include "shop/item_with_round_presenter.h"
 #include "shop/items_status_handler.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
@@ -104,9 +106,10 @@
 #include "slotgame/currency/game_currency_view.h"
 #include "slotgame/game_system_builder.h"
 #include "slotgame/game_system_store_panel_handler.h"
-#include "slotgame/lamps/lamp_converters.h"
+#include "slotgame/items/gambling_item_round_presenter.h"
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
+#include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_setter_stand_ins.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
@@ -274,6 +277,17 @@ void PendingMainModule::Load() {
   // items, the lamp setters, the feeding and the cat, the end dialogs, the records and the rewards.
   k.Bind<Feed::ItemEffectPresenterSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::BigIntimacyCandyPresenter>().ToSelf().InSingletonScope();
+  // Each round-based item control counts its own rounds.
+  k.Bind<Feed::GamblingItemRoundPresenter>().ToSelf();
+  // Each item control has its own use flow, for its own item.
+  k.Bind<GameLogic::IAPSystem::ItemEffectExecutionHandler>().ToSelf();
+  k.Bind<Feed::HotCheesePresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::ShinningFireworkPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::LuckyCoinPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::IntimacyCandyEffectPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::IAPSystem::HotCheeseEffectPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::IAPSystem::ShinningFireworkEffectPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::IAPSystem::LuckCoinEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::ItemPresentersHandler>().ToSelf().InSingletonScope();
   k.Bind<Feed::WheelLampSpriteSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LittlePirrinGameManualSetter>().ToSelf().InSingletonScope();
@@ -283,7 +297,6 @@ void PendingMainModule::Load() {
   k.Bind<Feed::LittlePirrinGameNotMeetToPlayConditionsObserver>().ToSelf().InSingletonScope();
   k.Bind<Feed::FeedingSequenceHandler>().ToSelf().InSingletonScope();
   k.Bind<Feed::FeedingAwardFacade>().ToSelf().InSingletonScope();
-  k.Bind<Feed::LittleGameCatPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::ChapterQuestSetter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::LampScoreRecorder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::LampCountRecorder>().ToSelf().InSingletonScope();

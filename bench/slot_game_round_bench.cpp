@@ -11,6 +11,7 @@
 
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/statemachine/state_machine.h"
@@ -18,6 +19,7 @@
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/betting/bet_controls.h"
 #include "slotgame/betting/gambling.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/game/game_machine_tag.h"
 #include "slotgame/game/game_setters.h"
 #include "slotgame/little_pirrin_game_procedure.h"
@@ -49,21 +51,21 @@ void BM_SlotGameFramesOfWholeRounds(benchmark::State& state) {
     auto machine = kernel->Resolve<StateMachine>(request);
     auto procedure = kernel->Get<Feed::LittlePirrinGameProcedure>();
     auto recorder = kernel->Get<GameFramework::CallRecorder>();
-    auto bets = kernel->Get<Feed::BetButtonsPresenter>();
-    auto start = kernel->Get<Feed::GamblingStartPresenter>();
+    auto& events = rt.Extension<Engine::UI::EventSystem>();
     auto sets = kernel->Get<GameLogic::AnimationSystem::AnimatorSetContainer>();
     kernel->Get<Feed::SequenceAwardDrawer>()->SetSequenceLamps(
         {{Feed::LampEnum::Apple, Feed::LampEnum::Orange}});
     kernel->Get<Feed::DrawerSwitchHandler>()->SwitchToSequenceDrawer();
     kernel->Get<Feed::LittlePirrinGameInformationLoadEndObserver>()->LoadComplete();
     kernel->Get<Feed::LittlePirrinGameFacade>()->StartGame();
-    kernel->Get<Feed::LittlePirrinGameCreditPresenter>()->SetCurrentCredits(1'000'000'000);
+    kernel->Get<Feed::LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(1'000'000'000);
     long frames = 0;
     for (auto _ : state) {
       const std::string current = GameFramework::StateMachineSystem::TypeNameOf(*machine->GetCurrentState());
       if (current == "BetState") {
-        for (int slot = 0; slot < 9; ++slot) bets->Click(slot);
-        start->Click();
+        for (int slot = 0; slot < 9; ++slot)
+          events.Click("BetButtonsView/uiPressButtonViews_" + std::to_string(slot));
+        events.Click("GamblingStartView/startButton_");
       } else if (current == "AnimatorState") {
         sets->StartAnimatorSets();  // the show's end
       }

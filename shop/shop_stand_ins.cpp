@@ -1,9 +1,9 @@
 #include "engine/container/factory.h"
 #include "shop/additional_drawer_setter.h"
+#include "shop/item_bag_stand_ins.h"
 #include "shop/item_effect_presenters.h"
 #include "shop/item_with_round_presenter.h"
 #include "shop/items_status_handler.h"
-#include "shop/item_bag_stand_ins.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
 

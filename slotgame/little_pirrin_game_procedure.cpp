@@ -4,6 +4,7 @@
 #include "engine/container/factory.h"
 #include "framework/definitions/game_definition_loading.h"
 #include "shop/item_bag_stand_ins.h"
+#include "slotgame/animation/lamp_animator_setter.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/game/feeding_intimacy.h"
@@ -11,7 +12,6 @@
 #include "slotgame/game/leave_game.h"
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
-#include "slotgame/animation/lamp_animator_setter.h"
 #include "slotgame/lamps/lamp_setter.h"
 #include "slotgame/lamps/lamp_setter_stand_ins.h"
 #include "slotgame/views/slot_game_stand_ins.h"
@@ -27,7 +27,8 @@ LittlePirrinGameProcedure::LittlePirrinGameProcedure(
     std::shared_ptr<WheelLampSpriteSetter> wheelLampSpriteSetter,
     std::shared_ptr<IAPSystem::ItemInfoBagUISetter> itemInfoBagUiSetter,
     std::shared_ptr<AchievementSystem::ChapterQuestSetter> chapterQuestSetter,
-    std::shared_ptr<LampSetter> lampSetter, std::shared_ptr<AnimationSystem::LampAnimatorSetter> lampAnimatorSetter,
+    std::shared_ptr<LampSetter> lampSetter,
+    std::shared_ptr<AnimationSystem::LampAnimatorSetter> lampAnimatorSetter,
     std::shared_ptr<MenuPresenterSetter> menuPresenterSetter,
     std::shared_ptr<ItemEffectPresenterSetter> itemEffectPresenterSetter,
     std::shared_ptr<PetLevelUpgradeSetter> petLevelUpgradeSetter,

@@ -37,12 +37,14 @@ class WheelLampSpriteSetter;
 
 class LittlePirrinGameProcedure : public GameFramework::LoopBase {
  public:
-  using Inject = Engine::DI::Deps<
-      LittlePirrinGameEnterGameSetter, LittlePirrinGameCreditSetter, GamblingSetter, FeedRoomSetter,
-      GameFramework::IGameDefinitionLoader, LittlePirrinDrawerSetter, WheelLampSpriteSetter,
-      IAPSystem::ItemInfoBagUISetter, AchievementSystem::ChapterQuestSetter, LampSetter, AnimationSystem::LampAnimatorSetter,
-      MenuPresenterSetter, ItemEffectPresenterSetter, PetLevelUpgradeSetter, LittlePirrinGameManualSetter,
-      LeaveLittlePirrinGameSetter, LittlePirrinGameLeaveGameSetter>;
+  using Inject =
+      Engine::DI::Deps<LittlePirrinGameEnterGameSetter, LittlePirrinGameCreditSetter, GamblingSetter,
+                       FeedRoomSetter, GameFramework::IGameDefinitionLoader, LittlePirrinDrawerSetter,
+                       WheelLampSpriteSetter, IAPSystem::ItemInfoBagUISetter,
+                       AchievementSystem::ChapterQuestSetter, LampSetter, AnimationSystem::LampAnimatorSetter,
+                       MenuPresenterSetter, ItemEffectPresenterSetter, PetLevelUpgradeSetter,
+                       LittlePirrinGameManualSetter, LeaveLittlePirrinGameSetter,
+                       LittlePirrinGameLeaveGameSetter>;
   LittlePirrinGameProcedure(std::shared_ptr<LittlePirrinGameEnterGameSetter> littlePirrinGameEnterGameSetter,
                             std::shared_ptr<LittlePirrinGameCreditSetter> littlePirrinGameCreditSetter,
                             std::shared_ptr<GamblingSetter> gamblingSetter,

@@ -7,15 +7,14 @@
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/award/magnification_board.h"
 #include "slotgame/award/magnification_modifiers.h"
-#include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/bet_controls.h"
+#include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/game/feeding_intimacy.h"
 #include "slotgame/game/game_states.h"
 #include "slotgame/game/leave_game.h"
 #include "slotgame/game/little_pirrin_game_object.h"
-#include "slotgame/betting/gambling.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
@@ -87,10 +86,10 @@ void GamblingSetter::Setup() {
 void GamblingSetter::RegisterHandlers_() {
   auto& facade = gamblingFacade_;
   subscriptions_.clear();
-  subscriptions_.push_back(
-      gamblingStartPresenter_->RegisterOnClickGamblingStartButtonEvent([facade] { facade->StartDrawWheelAward(); }));
-  subscriptions_.push_back(
-      autoPlayPresenter_->RegisterOnClickAutoPlayButtonEvent([facade] { facade->PrepareForStartAutoPlay(); }));
+  subscriptions_.push_back(gamblingStartPresenter_->RegisterOnClickGamblingStartButtonEvent(
+      [facade] { facade->StartDrawWheelAward(); }));
+  subscriptions_.push_back(autoPlayPresenter_->RegisterOnClickAutoPlayButtonEvent(
+      [facade] { facade->PrepareForStartAutoPlay(); }));
   subscriptions_.push_back(autoPlayPresenter_->RegisterOnClickCancelButtonEvent([facade] {
     facade->InitializeGamblingButtons();
     facade->PlayStopAutoPlayButtonClickSound();
@@ -103,12 +102,14 @@ void GamblingSetter::RegisterHandlers_() {
   subscriptions_.push_back(autoPlayPresenter_->RegisterOnBetNumberEmptyEvent([tip] { tip->Show(); }));
   subscriptions_.push_back(autoPlayPresenter_->RegisterOnOwnedCreditSmallerThenBetCreditEvent(
       [facade] { facade->CreditNoEnoughEvent(); }));
-  subscriptions_.push_back(resetAllPresenter_->RegisterResetAllOnButtonClickEvent([facade] { facade->ResetAllBets(); }));
+  subscriptions_.push_back(
+      resetAllPresenter_->RegisterResetAllOnButtonClickEvent([facade] { facade->ResetAllBets(); }));
   subscriptions_.push_back(increaseAllPresenter_->RegisterOnClickIncreaseAllInOneTimeButtonEvent(
       [facade] { facade->IncreaseAllInOneTime(); }));
   subscriptions_.push_back(increaseAllPresenter_->RegisterOnClickIncreaseAllByAllCreditButtonEvent(
       [facade] { facade->IncreaseAllByAllCredit(); }));
-  subscriptions_.push_back(blockadeStartPresenter_->RegisterOnClickBlockadeStartEvent([tip] { tip->Show(); }));
+  subscriptions_.push_back(
+      blockadeStartPresenter_->RegisterOnClickBlockadeStartEvent([tip] { tip->Show(); }));
   subscriptions_.push_back(betButtonsPresenter_->RegisterOnClickBetButtonsEvent(
       [facade](int index) { facade->IncreaseOneBet(index); }));
   auto& notice = creditNotEnoughPresenter_;

@@ -16,7 +16,6 @@
 #include "slotgame/game/game_setters.h"
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
-#include "slotgame/betting/gambling.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {

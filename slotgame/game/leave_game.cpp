@@ -4,6 +4,7 @@
 #include "engine/container/factory.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
+#include "petroom/pet_room_display.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/views/reward_stand_ins.h"
@@ -14,11 +15,9 @@
 #include "slotgame/currency/game_currency_displayer.h"
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
-#include "slotgame/betting/gambling.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "ui/items/item_views.h"
-#include "petroom/pet_room_display.h"
 
 namespace GameLogic::LittlePirrinGame {
 

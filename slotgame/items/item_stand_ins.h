@@ -7,7 +7,6 @@
 
 namespace GameLogic::LittlePirrinGame {
 
-
 // Every round-based item in effect.
 class ItemPresentersHandler : public GameFramework::RecordingService {
  public:

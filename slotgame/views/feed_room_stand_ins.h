@@ -9,7 +9,6 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "slotgame/views/slot_game_stand_ins.h"
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
 #include "network/records/item_records.h"
@@ -17,6 +16,7 @@
 #include "slotgame/animation/bonus_lamp_effect.h"
 #include "slotgame/animation/once_more_award.h"
 #include "slotgame/game/little_pirrin_game_object.h"
+#include "slotgame/views/slot_game_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -13,8 +13,8 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "slotgame/animation/draw_award_animation.h"
 #include "framework/bases/recording_services.h"
+#include "slotgame/animation/draw_award_animation.h"
 
 namespace GameLogic::LittlePirrinGame {
 

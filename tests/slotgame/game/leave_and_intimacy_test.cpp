@@ -3,19 +3,22 @@
 #include "achievements/achievement_status.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
+#include "petroom/pet_room_display.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/views/reward_stand_ins.h"
+#include "shop/item_kinds.h"
 #include "slot_game_rig.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/award/magnification_board.h"
 #include "slotgame/betting/bet_presenters.h"
+#include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "slotgame/game/feeding_intimacy.h"
 #include "slotgame/game/leave_game.h"
+#include "slotgame/items/gambling_item_round_presenter.h"
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
-#include "slotgame/betting/gambling.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "ui/items/item_views.h"
 
@@ -33,6 +36,14 @@ class ScriptedAccountStep : public GameNetwork::GetAccountInfoQueueCommand {
  private:
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
+
+GameLogic::IAPSystem::IncreaseAddingAmountOfIntimacyItem Candy(int rounds, float share) {
+  GameLogic::IAPSystem::IncreaseAddingAmountOfIntimacyItem item;
+  item.itemType = GameNetwork::ItemEnum::IntimacyFruit;
+  item.round = rounds;
+  item.attackPercentage = share;
+  return item;
+}
 
 struct SlotGameLeave : SlotGameRig {
   // The game's reset facade with the account step scripted; the pet-room step as the leave setter sets it.
@@ -62,20 +73,18 @@ struct SlotGameLeave : SlotGameRig {
     EndShow();
     Tick(1);
     for (int slot = 0; slot < 9; ++slot) BetOn(slot);
+    // The room's switch into the feed room hides the room's canvas.
+    Rt().FindAny("PetRoomCanvas")->SetActive(false);
   }
   std::shared_ptr<ScriptedAccountStep> step;
   std::shared_ptr<LeaveLittlePirrinGameSetter> leaveSetter;
 };
 
 const Strings kResetCalls = {"AnimatorResetCommand",
-                             "AutoPlayPresenter.CloseAllButtons",
-                             "GamblingStartPresenter.Hide",
-                             "BlockadeStartPresenter.Show",
                              "StatementPresenter",
                              "TrainAwardAccumulatedData",
                              "ItemPresentersHandler.Close",
                              "GameCurrencyDisplayer.EnterPetRoom",
-                             "DisplayPetRoomFacade",
                              "SeasonPassFacade",
                              "CheckAchievementStatusCommandTrigger",
                              "GetAccountInfo"};
@@ -86,15 +95,21 @@ TEST_F(SlotGameLeave, TheExitFlowRefreshesTheAccountThenResetsShowsThePetRoomAnd
   recorder->Clear();
   facade->ExecuteExitLittlePirrinGameFlow();
   EXPECT_EQ(CallsOf(kResetCalls), Strings{"GetAccountInfo"});
-  EXPECT_EQ(State(), "BetState");  // no answer yet: nothing is reset
+  // No answer yet: nothing is reset.
+  EXPECT_EQ(State(), "BetState");
+  EXPECT_TRUE(Shown("GamblingStartView"));
+  EXPECT_FALSE(Shown("BlockadeStartView"));
+  EXPECT_FALSE(Shown("PetRoomCanvas"));
   step->Answer();
   EXPECT_EQ(CallsOf(kResetCalls),
-            (Strings{"GetAccountInfo", "AutoPlayPresenter.CloseAllButtons", "GamblingStartPresenter.Hide",
-                     "BlockadeStartPresenter.Show", "StatementPresenter.Init",
-                     "StatementPresenter.SetActive(false)", "TrainAwardAccumulatedData.Init",
-                     "ItemPresentersHandler.Close", "GameCurrencyDisplayer.EnterPetRoom",
-                     "DisplayPetRoomFacade.ShowPetRoom", "SeasonPassFacade.InitializeSeasonPassInfoHint",
+            (Strings{"GetAccountInfo", "StatementPresenter.Init", "StatementPresenter.SetActive(false)",
+                     "TrainAwardAccumulatedData.Init", "ItemPresentersHandler.Close",
+                     "GameCurrencyDisplayer.EnterPetRoom", "SeasonPassFacade.InitializeSeasonPassInfoHint",
                      "CheckAchievementStatusCommandTrigger.Request"}));
+  // The panel is closed, the start blocked and the room shown again.
+  EXPECT_FALSE(Shown("GamblingStartView"));
+  EXPECT_TRUE(Shown("BlockadeStartView"));
+  EXPECT_TRUE(Shown("PetRoomCanvas"));
   // The next game finds the bets cleared and the machine waiting.
   EXPECT_EQ(State(), "InitState");
   EXPECT_EQ(Get<BetNumberPresenter>()->GetTotalBetCount(), 0);
@@ -108,11 +123,11 @@ TEST_F(SlotGameLeave, AnUnansweredAccountRequestLeavesTheGameUnresetUntilTheRetr
   facade->ExecuteExitLittlePirrinGameFlow();  // the retry registers its end step anew
   EXPECT_EQ(State(), "BetState");
   EXPECT_EQ(Get<BetNumberPresenter>()->GetTotalBetCount(), 18);
-  recorder->Clear();
+  EXPECT_FALSE(Shown("PetRoomCanvas"));
   step->Answer();
   EXPECT_EQ(State(), "InitState");
   EXPECT_EQ(Get<BetNumberPresenter>()->GetTotalBetCount(), 0);
-  EXPECT_EQ(CallsOf({"DisplayPetRoomFacade"}), Strings{"DisplayPetRoomFacade.ShowPetRoom"});
+  EXPECT_TRUE(Shown("PetRoomCanvas"));
 }
 
 TEST_F(SlotGameLeave, TheTutorialsResetShowsThePetRoomWithoutAskingTheServer) {
@@ -120,78 +135,51 @@ TEST_F(SlotGameLeave, TheTutorialsResetShowsThePetRoomWithoutAskingTheServer) {
   recorder->Clear();
   Get<ResetLittlePirrinGameFacade>()->ResetGameStateAfterLeaveLittlePirrinGame();
   EXPECT_EQ(State(), "InitState");
-  EXPECT_EQ(CallsOf({"DisplayPetRoomFacade", "SeasonPassFacade", "CheckAchievementStatusCommandTrigger"}),
-            (Strings{"DisplayPetRoomFacade.ShowPetRoom", "SeasonPassFacade.InitializeSeasonPassInfoHint"}));
+  EXPECT_EQ(CallsOf({"SeasonPassFacade", "CheckAchievementStatusCommandTrigger"}),
+            (Strings{"SeasonPassFacade.InitializeSeasonPassInfoHint"}));
+  EXPECT_TRUE(Shown("PetRoomCanvas"));
   // Entering again starts betting from the waiting state.
   Enter(1000);
   EXPECT_EQ(State(), "BetState");
   EXPECT_EQ(Get<BetNumberPresenter>()->GetTotalBetCount(), 0);
 }
 
-TEST_F(SlotGameLeave, TheProcedureSetsUpInItsOrderAndTicksItsFourSetters) {
+TEST_F(SlotGameLeave, TheProcedureTicksTheHeldBetButtonTheNoticeAndItsOtherSetters) {
+  Enter(1000);
+  auto procedure = Get<LittlePirrinGameProcedure>();
+  PressStart();  // nothing bet: the credit notice shows for 1.5 s of the game's frames
+  EXPECT_TRUE(Shown("CreditNotEnoughView"));
+  Tick(95);
+  EXPECT_FALSE(Shown("CreditNotEnoughView"));
+  // A held bet button repeats on the game's frames.
+  auto& events = Rt().Extension<Engine::UI::EventSystem>();
+  Engine::GameObject& button = *Rt().FindAny("BetButtonsView/uiPressButtonViews_3");
+  events.PointerDown(button);
+  Tick(120);
+  events.PointerUp(button);
+  EXPECT_GT(Get<BetNumberPresenter>()->GetBetByIndex(3), 1);
   recorder->Clear();
-  Get<LittlePirrinGameProcedure>()->SetUp();
-  EXPECT_EQ(
-      CallsOf({"LittlePirrinGameCreditSetter", "ChapterQuestSetter", "GamblingFacade.SetUp",
-               "BetButtonsPresenter.SetUp", "FeedingSequenceHandler.SetUp", "FeedingAwardFacade.SetUp",
-               "LittleGameCatPresenter.SetUp", "WheelLampSpriteSetter", "ItemInfoBagUISetter",
-               "LampAnimatorSetter", "LampSetter", "MenuPresenterSetter", "ItemEffectPresenterSetter",
-               "PetLevelUpPanelPresenter", "LittlePirrinGameManualSetter",
-               "LittlePirrinGameLeaveGameSetter"}),
-      (Strings{"LittlePirrinGameCreditSetter.SetUp", "ChapterQuestSetter.SetUp", "GamblingFacade.SetUp",
-               "BetButtonsPresenter.SetUp", "FeedingSequenceHandler.SetUp", "FeedingAwardFacade.SetUp",
-               "LittleGameCatPresenter.SetUp", "WheelLampSpriteSetter.SetUp", "ItemInfoBagUISetter.SetUp",
-               "LampAnimatorSetter.SetUp", "LampSetter.SetUp", "MenuPresenterSetter.SetUp",
-               "ItemEffectPresenterSetter.SetUp", "PetLevelUpPanelPresenter.SetUp",
-               "LittlePirrinGameManualSetter.SetUp", "LittlePirrinGameLeaveGameSetter.SetUp"}));
-  recorder->Clear();
-  Get<LittlePirrinGameProcedure>()->OnUpdate(0.5f);
-  EXPECT_EQ(recorder->Calls(),
-            (Strings{"AutoPlayPresenter.OnUpdate(0.5)", "BetButtonsPresenter.OnUpdate(0.5)",
-                     "GameMagnificationView.OnUpdate(0.5)", "CreditNotEnoughPresenter.OnUpdate(0.5)",
-                     "LampSetter.OnUpdate(0.5)", "PetLevelUpPanelPresenter.OnUpdate(0.5)"}));
+  procedure->OnUpdate(0.5f);
+  EXPECT_EQ(CallsOf({"GameMagnificationView.OnUpdate", "PetLevelUpPanelPresenter.OnUpdate"}),
+            (Strings{"GameMagnificationView.OnUpdate(0.5)", "PetLevelUpPanelPresenter.OnUpdate(0.5)"}));
 }
 
-TEST_F(SlotGameLeave, EachGamblingControlForwardsToItsHandler) {
+TEST_F(SlotGameLeave, TheGameControlsReachTheGamblingPanelInTheRunningGame) {
   Enter(5);
-  struct Row {
-    std::function<void(SlotGameLeave&)> press;
-    Strings calls;
-  };
-  const Row rows[] = {
-      // No bet placed: the start shows the credit-not-enough notice.
-      {[](SlotGameLeave& t) { t.PressStart(); },
-       {"GamblingFacade.StartDrawWheelAward", "CreditNotEnoughPresenter.Show"}},
-      {[](SlotGameLeave& t) { t.Get<BetButtonsPresenter>()->Click(7); },
-       {"GamblingFacade.IncreaseOneBet(7)"}},
-      {[](SlotGameLeave& t) { t.Get<AutoPlayPresenter>()->ClickAutoPlay(); },
-       {"GamblingFacade.PrepareForStartAutoPlay"}},
-      {[](SlotGameLeave& t) { t.Get<AutoPlayPresenter>()->ClickCancel(); },
-       {"GamblingFacade.InitializeGamblingButtons", "GamblingFacade.PlayStopAutoPlayButtonClickSound"}},
-      {[](SlotGameLeave& t) { t.Get<AutoPlayPresenter>()->InvokeCreditNotEnough(); },
-       {"GamblingFacade.CreditNoEnoughEvent"}},
-      {[](SlotGameLeave& t) { t.Get<AutoPlayPresenter>()->InvokeOwnedCreditSmallerThenBetCredit(); },
-       {"GamblingFacade.CreditNoEnoughEvent"}},
-      {[](SlotGameLeave& t) { t.Get<AutoPlayPresenter>()->InvokeBetNumberEmptyEvent(); },
-       {"PleaseBetTipPresenter.Show"}},
-      {[](SlotGameLeave& t) { t.Get<BlockadeStartPresenter>()->Click(); }, {"PleaseBetTipPresenter.Show"}},
-      {[](SlotGameLeave& t) { t.Get<ResetAllPresenter>()->Click(); }, {"GamblingFacade.ResetAllBets"}},
-      // A raise beyond the credit: the same notice.
-      {[](SlotGameLeave& t) {
-         for (int i = 0; i < 6; ++i) t.BetOn(0);
-       },
-       {"GamblingFacade.IncreaseOneBet(0)", "GamblingFacade.IncreaseOneBet(0)",
-        "GamblingFacade.IncreaseOneBet(0)", "GamblingFacade.IncreaseOneBet(0)",
-        "GamblingFacade.IncreaseOneBet(0)", "GamblingFacade.IncreaseOneBet(0)",
-        "CreditNotEnoughPresenter.Show"}},
-  };
-  int index = 0;
-  for (const Row& row : rows) {
-    SCOPED_TRACE(index++);
-    recorder->Clear();
-    row.press(*this);
-    EXPECT_EQ(CallsOf({"GamblingFacade", "CreditNotEnoughPresenter", "PleaseBetTipPresenter"}), row.calls);
-  }
+  auto bets = Get<BetNumberPresenter>();
+  auto shown = [this](const char* view) { return Rt().FindAny(view)->ActiveSelf(); };
+  PressStart();  // nothing bet yet
+  EXPECT_TRUE(shown("CreditNotEnoughView"));
+  EXPECT_EQ(State(), "BetState");
+  BetOn(7);
+  EXPECT_EQ(bets->GetBetByIndex(7), 1);
+  for (int i = 0; i < 6; ++i) BetOn(0);  // five coins: the fifth bet is the last one taken
+  EXPECT_EQ(bets->GetBetByIndex(0), 4);
+  EXPECT_EQ(bets->GetTotalBetCount(), 5);
+  EXPECT_EQ(Click("ResetAllView/resetAllButton_"), Engine::UI::ClickResult::Clicked);
+  EXPECT_EQ(bets->GetTotalBetCount(), 0);
+  EXPECT_EQ(Click("BlockadeStartView/blockadeStartView_"), Engine::UI::ClickResult::Clicked);
+  EXPECT_TRUE(shown("PleaseBetTipView"));
 }
 
 TEST_F(SlotGameLeave, EachRisingNumberPoolPreparesThirtyNumbersUnderTheScreenRepository) {
@@ -221,8 +209,8 @@ TEST_F(SlotGameLeave, ALampsIntimacyGetsTheBigCandysBonusRoundedHalfToEven) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.share);
     Get<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder>()->ResetIntimacyAmount();
-    candy->SetRemainSkillRounds(row.rounds);
-    candy->SetAttackPercentage(row.share);
+    candy->Close();
+    candy->Execute(Candy(row.rounds, row.share));
     handler->Init();
     handler->IncreaseIntimacyOf(7);
     EXPECT_EQ(Gained(), row.gained);
@@ -257,11 +245,14 @@ TEST(CandyExtraIntimacyCalculator, RoundsTheBonusHalfToEvenAndGivesNothingWithou
     int bonus;
   };
   const Row rows[] = {{1, 7, 0.5f, 4}, {1, 7, 0.3f, 2}, {1, 5, 0.5f, 2}, {1, -5, 0.5f, -2}, {0, 7, 0.5f, 0}};
-  auto candy = std::make_shared<BigIntimacyCandyPresenter>();
-  CandyExtraIntimacyCalculator calculator(candy);
+  auto recorder = std::make_shared<GameFramework::CallRecorder>();
   for (const Row& row : rows) {
-    candy->SetRemainSkillRounds(row.rounds);
-    candy->SetAttackPercentage(row.share);
+    auto candy =
+        std::make_shared<BigIntimacyCandyPresenter>(std::make_shared<GamblingItemRoundPresenter>(), nullptr,
+                                                    std::make_shared<IntimacyCandyEffectPresenter>(recorder),
+                                                    std::make_shared<LittleGameCatPresenter>(recorder));
+    candy->Execute(Candy(row.rounds, row.share));
+    CandyExtraIntimacyCalculator calculator(candy);
     EXPECT_EQ(calculator.GetCandyIntimacy(row.amount), row.bonus) << row.amount << " x " << row.share;
     EXPECT_EQ(calculator.IsCandyEffectActivation(), row.rounds > 0);
   }

@@ -77,15 +77,23 @@ struct SlotGameRig : ::testing::Test {
   void Enter(int credits) {
     Get<LittlePirrinGameInformationLoadEndObserver>()->LoadComplete();
     Get<LittlePirrinGameFacade>()->StartGame();
-    Get<LittlePirrinGameCreditPresenter>()->SetCurrentCredits(credits);
+    Get<LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(credits);
   }
   // Scripted lamps, one per round.
   void Script(std::vector<LampEnum> lamps) {
     Get<SequenceAwardDrawer>()->SetSequenceLamps({std::move(lamps)});
     Get<DrawerSwitchHandler>()->SwitchToSequenceDrawer();
   }
-  void BetOn(int slot) { Get<BetButtonsPresenter>()->Click(slot); }
-  void PressStart() { Get<GamblingStartPresenter>()->Click(); }
+  // A click on one of the game's buttons, as the player gives it.
+  Engine::UI::ClickResult Click(const std::string& path) {
+    return Rt().Extension<Engine::UI::EventSystem>().Click(path);
+  }
+  bool Shown(const std::string& name) {
+    Engine::GameObject* object = Rt().FindAny(name);
+    return object != nullptr && object->ActiveSelf();
+  }
+  void BetOn(int slot) { Click("BetButtonsView/uiPressButtonViews_" + std::to_string(slot)); }
+  void PressStart() { Click("GamblingStartView/startButton_"); }
   // The award's show ends (its last animator set).
   void EndShow() { Get<GameLogic::AnimationSystem::AnimatorSetContainer>()->StartAnimatorSets(); }
   int Gained() {

@@ -1,6 +1,7 @@
 // Rounds of the slot game in the running main scene: entering, betting, the draw, the show, feeding and
 // the game's two endings, with scripted lamps and explicit 60 Hz frames.
 #include "engine/animation/particle_system.h"
+#include "network/account/account_info.h"
 #include "slot_game_rig.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
@@ -40,15 +41,19 @@ TEST_F(SlotGameRound, BeforeEnteringTheGameWaitsHiddenWhileItsFramesRun) {
 
 TEST_F(SlotGameRound, EnteringEnablesBettingAndHandsOverTheLevelBeforeTheCreditAndRatioAreSet) {
   recorder->Clear();
-  Enter(1000);
+  Get<LittlePirrinGameInformationLoadEndObserver>()->LoadComplete();
+  Get<LittlePirrinGameFacade>()->StartGame();
   EXPECT_EQ(State(), "BetState");
   EXPECT_TRUE(Rt().FindAny("LittlePirrinGameObject")->ActiveSelf());
-  EXPECT_EQ(CallsOf({"LittlePirrinGameButtonStatusHandler", "TreasureBoxAwardDrawer",
-                     "LittlePirrinGameCreditFacade", "GamblingFacade.InitializeGamblingButtons"}),
-            (Strings{"LittlePirrinGameButtonStatusHandler.EnableAllButtons",
-                     "TreasureBoxAwardDrawer.SetEnterFeedRoomLevel(1)",
-                     "LittlePirrinGameCreditFacade.InitializeEnterGameCredit",
-                     "GamblingFacade.InitializeGamblingButtons"}));
+  EXPECT_EQ(CallsOf({"TreasureBoxAwardDrawer"}),
+            (Strings{"TreasureBoxAwardDrawer.SetEnterFeedRoomLevel(1)"}));
+  // The game's credit is the account's coins; the start button shows and auto play is off.
+  EXPECT_EQ(Credit(), Get<GameNetwork::AccountInfo>()->CurrentCredits);
+  EXPECT_TRUE(Shown("GamblingStartView"));
+  EXPECT_FALSE(Get<AutoPlayPresenter>()->IsAutoPlayActive());
+  Get<LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(10);
+  BetOn(4);
+  EXPECT_EQ(Get<BetNumberPresenter>()->GetBetByIndex(4), 1);
 }
 
 TEST_F(SlotGameRound, AWonRoundGoesThroughEveryStateAndFeedsEachLampsIntimacy) {
@@ -62,11 +67,11 @@ TEST_F(SlotGameRound, AWonRoundGoesThroughEveryStateAndFeedsEachLampsIntimacy) {
   EXPECT_EQ(Credit(), 991);
   const int score = DrawnScore();
   ASSERT_GT(score, 0);
-  EXPECT_EQ(CallsOf({"LampCountRecorder", "LampScoreRecorder", "AutoPlayPresenter.SetGameIsRunningFlag",
-                     "LittlePirrinGameButtonStatusHandler"}),
-            (Strings{"LampCountRecorder.Record", "LampScoreRecorder.Record",
-                     "AutoPlayPresenter.SetGameIsRunningFlag(true)",
-                     "LittlePirrinGameButtonStatusHandler.DisableAllButtons"}));
+  EXPECT_EQ(CallsOf({"LampCountRecorder", "LampScoreRecorder"}),
+            (Strings{"LampCountRecorder.Record", "LampScoreRecorder.Record"}));
+  // The controls are off while the draw plays.
+  BetOn(0);
+  EXPECT_EQ(Get<BetNumberPresenter>()->GetTotalBetCount(), 9);
   Tick(10);  // the show plays on
   EXPECT_EQ(State(), "AnimatorState");
   EndShow();
@@ -76,17 +81,14 @@ TEST_F(SlotGameRound, AWonRoundGoesThroughEveryStateAndFeedsEachLampsIntimacy) {
   Tick(1);  // the lamp reaches the cat
   EXPECT_EQ(Gained(), score);
   EXPECT_TRUE(Rt().FindAny("catHeartEffect_")->GetComponent<Engine::ParticleSystem>()->IsPlaying());
-  EXPECT_EQ(
-      CallsOf({"LittleGameCatPresenter", "DrawAwardDataAnimationAudioChecker", "ItemPresentersHandler",
-               "AutoPlayPresenter.SetGameIsRunningFlag", "GamblingFacade.CheckNeedContinueAutoPlay",
-               "LittlePirrinGameButtonStatusHandler"}),
-      (Strings{"LittleGameCatPresenter.PlayEatFruitAnim",
-               "DrawAwardDataAnimationAudioChecker.CheckPetRoomAudioStart",
-               "LittleGameCatPresenter.DelayPlayEatFruitSound(0.3)",
-               "ItemPresentersHandler.ReduceItemByOneRound", "AutoPlayPresenter.SetGameIsRunningFlag(false)",
-               "GamblingFacade.CheckNeedContinueAutoPlay",
-               "LittlePirrinGameButtonStatusHandler.EnableAllButtons"}));
+  EXPECT_EQ(CallsOf({"LittleGameCatPresenter", "ItemPresentersHandler"}),
+            (Strings{"LittleGameCatPresenter.PlayEatFruitAnim",
+                     "LittleGameCatPresenter.DelayPlayEatFruitSound(0.3)",
+                     "ItemPresentersHandler.ReduceItemByOneRound"}));
   EXPECT_EQ(State(), "BetState");
+  // Betting is open again, the last round's bets kept.
+  BetOn(0);
+  EXPECT_EQ(Get<BetNumberPresenter>()->GetTotalBetCount(), 10);
 }
 
 TEST_F(SlotGameRound, AtTheLimitWithTooLittleCreditTooOnlyTheMandatoryEndShowsOnceTheCatHasEaten) {
@@ -102,11 +104,11 @@ TEST_F(SlotGameRound, AtTheLimitWithTooLittleCreditTooOnlyTheMandatoryEndShowsOn
   EXPECT_EQ(State(), "PlayerState");
   Tick(1);
   EXPECT_EQ(State(), "InitState");
-  EXPECT_EQ(
-      CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver", "GamblingFacade.InitializeGamblingButtons",
-               "ItemPresentersHandler"}),
-      (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeIntimacyOverLimitEvent",
-               "GamblingFacade.InitializeGamblingButtons", "ItemPresentersHandler.ReduceItemByOneRound"}));
+  EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver", "ItemPresentersHandler"}),
+            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeIntimacyOverLimitEvent",
+                     "ItemPresentersHandler.ReduceItemByOneRound"}));
+  EXPECT_TRUE(Shown("GamblingStartView"));  // the panel is back to its entering look
+  EXPECT_FALSE(Get<AutoPlayPresenter>()->IsAutoPlayActive());
   // Later ends of the cat's animations (the timer's too) run no handler again.
   Get<LittleGameCatPresenter>()->PlayEatFruitAnim();
   Tick(180);
@@ -133,7 +135,7 @@ TEST_F(SlotGameRound, CreditBelowOneRatioAfterAFeedOpensTheContinueDialogAndABuy
   EXPECT_EQ(State(), "InitState");
   EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver"}),
             (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent"}));
-  Get<LittlePirrinGameCreditPresenter>()->SetCurrentCredits(500);
+  Get<LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(500);
   Get<LittlePirrinGameAddCreditToContinueObserver>()->AddCreditToContinueEvent();
   EXPECT_EQ(State(), "BetState");
 }
@@ -156,12 +158,11 @@ TEST_F(SlotGameRound, ANoWinRoundWithEnoughCreditBetsAgainAtOnceEvenAtTheLimit) 
   recorder->Clear();
   EndShow();
   EXPECT_EQ(State(), "BetState");  // the not-eat animation plays on while the player bets
-  EXPECT_EQ(
-      CallsOf({"DrawAwardDataAnimationAudioChecker", "LittleGameCatPresenter", "FeedingAwardFacade",
-               "LittlePirrinGameButtonStatusHandler", "LittlePirrinGameNotMeetToPlayConditionsObserver"}),
-      (Strings{"DrawAwardDataAnimationAudioChecker.CheckPetRoomAudioStart",
-               "LittleGameCatPresenter.PlayNotEatAnim",
-               "LittlePirrinGameButtonStatusHandler.EnableAllButtons"}));
+  EXPECT_EQ(CallsOf({"LittleGameCatPresenter", "FeedingAwardFacade",
+                     "LittlePirrinGameNotMeetToPlayConditionsObserver"}),
+            (Strings{"LittleGameCatPresenter.PlayNotEatAnim"}));
+  BetOn(0);
+  EXPECT_EQ(Get<BetNumberPresenter>()->GetBetByIndex(0), 2);
   Tick(120);
   EXPECT_EQ(State(), "BetState");
 }
@@ -178,12 +179,12 @@ TEST_F(SlotGameRound, ANoWinRoundWithoutCreditForOneRatioEndsWhenTheNotEatAnimat
   EXPECT_EQ(State(), "PlayerState");
   Tick(3);  // the animation's second ends
   EXPECT_EQ(State(), "InitState");
-  EXPECT_EQ(
-      CallsOf({"LittleGameCatPresenter", "LittlePirrinGameNotMeetToPlayConditionsObserver",
-               "GamblingFacade.InitializeGamblingButtons", "ItemPresentersHandler"}),
-      (Strings{"LittleGameCatPresenter.PlayNotEatAnim",
-               "LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent",
-               "GamblingFacade.InitializeGamblingButtons", "ItemPresentersHandler.ReduceItemByOneRound"}));
+  EXPECT_EQ(CallsOf({"LittleGameCatPresenter", "LittlePirrinGameNotMeetToPlayConditionsObserver",
+                     "ItemPresentersHandler"}),
+            (Strings{"LittleGameCatPresenter.PlayNotEatAnim",
+                     "LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent",
+                     "ItemPresentersHandler.ReduceItemByOneRound"}));
+  EXPECT_TRUE(Shown("GamblingStartView"));
   Get<LittleGameCatPresenter>()->PlayNotEatAnim();
   Tick(120);
   EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent"), 1);
