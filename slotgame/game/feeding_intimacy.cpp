@@ -13,6 +13,7 @@
 #include "slotgame/game/feed_room_effect_views.h"
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
+#include "slotgame/shell/little_game_dialogs.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/view_templates.h"
@@ -30,7 +31,7 @@ constexpr float kIntimacyPlusFlyingSeconds = 1.0f;
 EndFeedingModeChecker::EndFeedingModeChecker(
     std::shared_ptr<BetRatioPresenter> betRatioPresenter,
     std::shared_ptr<LittlePirrinGameCreditPresenter> littlePirrinGameCreditPresenter,
-    std::shared_ptr<LittleGameMaxIntimacySetting> littleGameMaxIntimacySetting,
+    std::shared_ptr<GameSystem::LittleGameMaxIntimacySetting> littleGameMaxIntimacySetting,
     std::shared_ptr<AchievementSystem::FeedAwardScoreRecorder> feedAwardScoreRecorder)
     : betRatioPresenter_(std::move(betRatioPresenter)),
       littlePirrinGameCreditPresenter_(std::move(littlePirrinGameCreditPresenter)),
@@ -166,8 +167,7 @@ void PetLevelUpgradeSetter::OnUpdate(float deltaTime) { petLevelUpPanelPresenter
 
 void LittlePirrinGameIntimacyModule::Load() {
   auto& kernel = *kernel_;
-  // The game's end test and its limit, which no other module of the game binds.
-  kernel.Bind<LittleGameMaxIntimacySetting>().ToConstant(std::make_shared<LittleGameMaxIntimacySetting>());
+  // The game's end test; its limit is bound with the game's dialogs.
   kernel.Bind<EndFeedingModeChecker>().ToSelf().InSingletonScope();
   kernel.Bind<LittlePirrinCatHeartEffectPresenter>().ToSelf().InSingletonScope();
   ToTemplate(kernel.Bind<LittlePirrinCatHeartEffectView>(), LittlePirrinCatHeartEffectViewTemplate())

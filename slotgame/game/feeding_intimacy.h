@@ -24,6 +24,9 @@ class IncreasePetIntimacyHolder;
 namespace GameLogic::AchievementSystem {
 class FeedAwardScoreRecorder;
 }
+namespace GameLogic::GameSystem {
+struct LittleGameMaxIntimacySetting;
+}
 namespace GameLogic::RewardSystem {
 class PetLevelUpPanelPresenter;
 class SkipPetLevelUpgradeHandler;
@@ -38,11 +41,6 @@ class IFeedRoomFrontBlockView;
 class LittlePirrinCatHeartEffectView;
 class LittlePirrinGameCreditPresenter;
 
-// The most award score one game may reach.
-struct LittleGameMaxIntimacySetting {
-  int MaxIntimacyInOnceGame = 3000;
-};
-
 struct NormalIncreaseIntimacyPresenterTag {};
 struct ExtraIncreaseIntimacyPresenterTag {};
 // The extra pool is picked by GameUI::ExtraIntimacyPlusTag, the scene build's tag of the bonus number.
@@ -51,12 +49,14 @@ struct NormalIntimacyPlusPoolTag {};
 // The two conditions that end a game.
 class EndFeedingModeChecker {
  public:
-  using Inject = Engine::DI::Deps<BetRatioPresenter, LittlePirrinGameCreditPresenter,
-                                  LittleGameMaxIntimacySetting, AchievementSystem::FeedAwardScoreRecorder>;
-  EndFeedingModeChecker(std::shared_ptr<BetRatioPresenter> betRatioPresenter,
-                        std::shared_ptr<LittlePirrinGameCreditPresenter> littlePirrinGameCreditPresenter,
-                        std::shared_ptr<LittleGameMaxIntimacySetting> littleGameMaxIntimacySetting,
-                        std::shared_ptr<AchievementSystem::FeedAwardScoreRecorder> feedAwardScoreRecorder);
+  using Inject =
+      Engine::DI::Deps<BetRatioPresenter, LittlePirrinGameCreditPresenter,
+                       GameSystem::LittleGameMaxIntimacySetting, AchievementSystem::FeedAwardScoreRecorder>;
+  EndFeedingModeChecker(
+      std::shared_ptr<BetRatioPresenter> betRatioPresenter,
+      std::shared_ptr<LittlePirrinGameCreditPresenter> littlePirrinGameCreditPresenter,
+      std::shared_ptr<GameSystem::LittleGameMaxIntimacySetting> littleGameMaxIntimacySetting,
+      std::shared_ptr<AchievementSystem::FeedAwardScoreRecorder> feedAwardScoreRecorder);
   // The next round cannot stake even one bet ratio.
   bool IsGameCreditIsNotEnoughOneBet() const;
   // The game's recorded award score has reached the limit (equal counts).
@@ -65,7 +65,7 @@ class EndFeedingModeChecker {
  private:
   std::shared_ptr<BetRatioPresenter> betRatioPresenter_;
   std::shared_ptr<LittlePirrinGameCreditPresenter> littlePirrinGameCreditPresenter_;
-  std::shared_ptr<LittleGameMaxIntimacySetting> littleGameMaxIntimacySetting_;
+  std::shared_ptr<GameSystem::LittleGameMaxIntimacySetting> littleGameMaxIntimacySetting_;
   std::shared_ptr<AchievementSystem::FeedAwardScoreRecorder> feedAwardScoreRecorder_;
 };
 ENGINE_DI_FACTORY_DECL(EndFeedingModeChecker)

@@ -5,14 +5,15 @@
 #include "slot_game_rig.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
+#include "slotgame/shell/little_game_dialogs.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 
 namespace SlotGameTest {
 namespace {
 
-constexpr int kLimit = 3000;  // the shipped once-per-game intimacy limit
-
 struct SlotGameRound : SlotGameRig {
+  // The once-per-game intimacy limit in force.
+  int Limit() { return Get<GameLogic::GameSystem::LittleGameMaxIntimacySetting>()->MaxIntimacyInOnceGame; }
   int Credit() { return Get<LittlePirrinGameCreditPresenter>()->GetCurrentCredits(); }
   void BetAll() {
     for (int slot = 0; slot < 9; ++slot) BetOn(slot);
@@ -93,7 +94,7 @@ TEST_F(SlotGameRound, AWonRoundGoesThroughEveryStateAndFeedsEachLampsIntimacy) {
 
 TEST_F(SlotGameRound, AtTheLimitWithTooLittleCreditTooOnlyTheMandatoryEndShowsOnceTheCatHasEaten) {
   Script({LampEnum::Apple});
-  Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(0, kLimit);
+  Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(0, Limit());
   Enter(9);
   recorder->Clear();
   PlayWonRound();
@@ -118,7 +119,7 @@ TEST_F(SlotGameRound, AtTheLimitWithTooLittleCreditTooOnlyTheMandatoryEndShowsOn
 
 TEST_F(SlotGameRound, ReachingTheLimitExactlyEndsTheGame) {
   Script({LampEnum::Apple});
-  Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(3, kLimit);
+  Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(3, Limit());
   Enter(1000);
   PlayWonRound();
   Tick(60);
@@ -150,7 +151,7 @@ TEST_F(SlotGameRound, CreditEqualToTheRatioIsEnoughForAnotherRound) {
 // Bets on slot 0 only: the scripted Apple wins nothing.
 TEST_F(SlotGameRound, ANoWinRoundWithEnoughCreditBetsAgainAtOnceEvenAtTheLimit) {
   Script({LampEnum::Apple});
-  Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(0, kLimit);
+  Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(0, Limit());
   Enter(1000);
   BetOn(0);
   PressStart();
