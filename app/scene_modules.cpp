@@ -68,12 +68,18 @@
 #include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/room_stand_in_views.h"
+#include "petroom/widgets/new_pet_presenter.h"
 #include "petslots/change_pet_slot_regulator.h"
+#include "petslots/definitions/unlock_pet_slot_table.h"
+#include "petslots/joining/change_pet_slot_effect_views.h"
+#include "petslots/pet_slot_queue_commands.h"
 #include "petslots/rolling_pet_presenter.h"
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_presenter.h"
 #include "petslots/select_pet_room_setters.h"
 #include "petslots/switch_room_facade.h"
+#include "petslots/unlocking/lock_pet_slot_facade.h"
+#include "petslots/unlocking/unlock_pet_slot_performer.h"
 #include "petslots/views/select_pet_stand_in_views.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
@@ -378,9 +384,11 @@ void PendingMainModule::Load() {
     k.Bind<Slot::SelectPetSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectedPetAwardCreditStatusTimer>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectPetCreditPresenter>().ToSelf().InSingletonScope();
-    k.Bind<Slot::ChangePetSlotEffectHandler>().ToSelf().InSingletonScope();
-    k.Bind<Slot::ChangePetSlotEffectFacade>().ToSelf().InSingletonScope();
-    k.Bind<Slot::ChangePetSlotEffectSetter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::IChangePetSlotEffectHandler>().To<Slot::ChangePetSlotEffectHandler>().InSingletonScope();
+    k.Bind<Slot::IChangePetSlotEffectFacade>().To<Slot::ChangePetSlotEffectFacade>().InSingletonScope();
+    k.Bind<Slot::IChangePetSlotEffectSetter>().To<Slot::ChangePetSlotEffectSetter>().InSingletonScope();
+    k.Bind<Slot::SelectPetHandler>().ToSelf().InSingletonScope();
+    k.Bind<GameLogic::PetRoomSystem::NewPetPresenter>().ToSelf().InSingletonScope();
     k.Bind<Slot::ChangePetSlotSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectGameSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::PetRoomActivationSetter>().ToSelf().InSingletonScope();
@@ -485,8 +493,16 @@ void PendingMainModule::Load() {
       k, *this, GameLogic::ApparelSystem::ApparelRoomPetViewTemplate());
   BindView<GameLogic::ApparelSystem::OutfitPetView>(k, *this,
                                                     GameLogic::ApparelSystem::OutfitPetViewTemplate());
-  BindView<GameLogic::PetSlotSystem::ChangePetSlotParentView>(
-      k, *this, GameLogic::PetSlotSystem::ChangePetSlotParentViewTemplate());
+  GameFramework::TemplateBindingExtension::ToTemplate(
+      k.Bind<GameLogic::PetSlotSystem::ChangePetSlotParentView>(),
+      GameLogic::PetSlotSystem::ChangePetSlotParentViewTemplate(), Engine::DI::TypeName(typeid(*this)))
+      .InSingletonScope()
+      .OnActivation(
+          [](Engine::DI::Context& context, GameLogic::PetSlotSystem::ChangePetSlotParentView& view) {
+            view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+          });
+  BindView<GameLogic::PetSlotSystem::ChangePetSlotEffectView>(
+      k, *this, GameLogic::PetSlotSystem::ChangePetSlotEffectViewTemplate());
   // Apparel room and photo mode.
   k.Bind<Apparel::ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<Apparel::ApparelRoomBackgroundCanvasBuilder>().ToSelf().InSingletonScope();
@@ -612,7 +628,10 @@ void PendingLoadingModule::Load() {
     kernel.Bind<GetPetSlotStatusQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
-    kernel.Bind<LockPetSlotFacade>().ToSelf().InSingletonScope();
+    kernel.Bind<ILockPetSlotFacade>().To<LockPetSlotFacade>().InSingletonScope();
+    kernel.Bind<UnlockPetSlotPerformer>().ToSelf().InSingletonScope();
+    kernel.Bind<UnlockPetSlotTable>().ToSelf().InSingletonScope();
+    kernel.Bind<GetPetSlotStatusProtocolHolder>().ToSelf().InSingletonScope();
     kernel.Bind<PetSlotButtonPresenter>().ToSelf().InSingletonScope();
     kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();
   }

@@ -47,9 +47,9 @@ class TreasureBoxGetterSwitchHandler;
 class TreasureBoxPanelPresenter;
 }  // namespace GameLogic::RewardSystem
 namespace GameLogic::PetSlotSystem {
-class ChangePetSlotEffectFacade;
-class ChangePetSlotEffectHandler;
-class ChangePetSlotEffectSetter;
+class IChangePetSlotEffectFacade;
+class IChangePetSlotEffectHandler;
+class IChangePetSlotEffectSetter;
 class ChangePetSlotSetter;
 class PetRoomActivationSetter;
 class SelectGameSetter;
@@ -123,7 +123,7 @@ class PetRoomSystemProcedure : public GameFramework::LoopBase {
       GameLogic::FacilitySystem::EnterFacilityModeButtonSetter,
       GameLogic::PetSlotSystem::SelectedPetAwardCreditStatusTimer,
       GameLogic::PetSlotSystem::SelectPetCreditPresenter,
-      GameLogic::PetSlotSystem::ChangePetSlotEffectHandler, GameLogic::FacilitySystem::AreaUnLocker,
+      GameLogic::PetSlotSystem::IChangePetSlotEffectHandler, GameLogic::FacilitySystem::AreaUnLocker,
       GameLogic::FacilitySystem::FacilityHomePageSetter, GameLogic::FacilitySystem::FacilityBagSetter,
       GameLogic::FacilitySystem::FacilityPanelFacade, GameLogic::FacilitySystem::RotateFacilityPresenter,
       GameLogic::AchievementSystem::AchievementSetter, FunctionButtonPresenter,
@@ -134,11 +134,11 @@ class PetRoomSystemProcedure : public GameFramework::LoopBase {
       GameLogic::FacilitySystem::RunToBgAreaSetter,
       GameLogic::RewardSystem::TreasureAwardAcquiredHandlerSwitcher,
       GameLogic::FacilitySystem::FacilityMarkLockViewer, GameUI::AllocationTipPresenter,
-      GameLogic::PetSlotSystem::ChangePetSlotEffectFacade, GameLogic::FacilitySystem::SwitchAreaSetter,
+      GameLogic::PetSlotSystem::IChangePetSlotEffectFacade, GameLogic::FacilitySystem::SwitchAreaSetter,
       GameLogic::RewardSystem::AnnouncementContentPresenter, GameLogic::ApparelSystem::OutfitUISetter,
       GameLogic::ApparelSystem::ApparelPanelDressUpHandler, GameFramework::ExitGamePresenter, PetInfoFinder,
       GameLogic::PetBubbleSystem::PetBubbleSetter, GameLogic::TutorialSystem::TutorialFacade,
-      GameLogic::PetSlotSystem::ChangePetSlotEffectSetter, GameLogic::ApparelSystem::ScreenShotSetter,
+      GameLogic::PetSlotSystem::IChangePetSlotEffectSetter, GameLogic::ApparelSystem::ScreenShotSetter,
       GameLogic::IAPSystem::GaShaPonSetter, PetInRoomAmountSetting,
       GameLogic::PetSlotSystem::ChangePetSlotSetter, GameLogic::PetSlotSystem::SelectGameSetter,
       GameLogic::PetSlotSystem::PetRoomActivationSetter, GameLogic::RewardSystem::SeasonPassFacade,
@@ -173,7 +173,7 @@ class PetRoomSystemProcedure : public GameFramework::LoopBase {
       std::shared_ptr<GameLogic::PetSlotSystem::SelectedPetAwardCreditStatusTimer>
           selectedPetAwardCreditStatusTimer,
       std::shared_ptr<GameLogic::PetSlotSystem::SelectPetCreditPresenter> selectPetCreditPresenter,
-      std::shared_ptr<GameLogic::PetSlotSystem::ChangePetSlotEffectHandler> changePetSlotEffectHandler,
+      std::shared_ptr<GameLogic::PetSlotSystem::IChangePetSlotEffectHandler> changePetSlotEffectHandler,
       std::shared_ptr<GameLogic::FacilitySystem::AreaUnLocker> areaUnLocker,
       std::shared_ptr<GameLogic::FacilitySystem::FacilityHomePageSetter> facilityHomePageSetter,
       std::shared_ptr<GameLogic::FacilitySystem::FacilityBagSetter> facilityBagSetter,
@@ -194,7 +194,7 @@ class PetRoomSystemProcedure : public GameFramework::LoopBase {
           treasureAwardAcquiredHandlerSwitcher,
       std::shared_ptr<GameLogic::FacilitySystem::FacilityMarkLockViewer> facilityMarkLockViewer,
       std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter,
-      std::shared_ptr<GameLogic::PetSlotSystem::ChangePetSlotEffectFacade> changePetSlotEffectFacade,
+      std::shared_ptr<GameLogic::PetSlotSystem::IChangePetSlotEffectFacade> changePetSlotEffectFacade,
       std::shared_ptr<GameLogic::FacilitySystem::SwitchAreaSetter> switchAreaSetter,
       std::shared_ptr<GameLogic::RewardSystem::AnnouncementContentPresenter> announcementContentPresenter,
       std::shared_ptr<GameLogic::ApparelSystem::OutfitUISetter> outfitUiSetter,
@@ -203,7 +203,7 @@ class PetRoomSystemProcedure : public GameFramework::LoopBase {
       std::shared_ptr<PetInfoFinder> petInfoFinder,
       std::shared_ptr<GameLogic::PetBubbleSystem::PetBubbleSetter> petBubbleSetter,
       std::shared_ptr<GameLogic::TutorialSystem::TutorialFacade> tutorialFacade,
-      std::shared_ptr<GameLogic::PetSlotSystem::ChangePetSlotEffectSetter> changePetSlotEffectSetter,
+      std::shared_ptr<GameLogic::PetSlotSystem::IChangePetSlotEffectSetter> changePetSlotEffectSetter,
       std::shared_ptr<GameLogic::ApparelSystem::ScreenShotSetter> screenShotSetter,
       std::shared_ptr<GameLogic::IAPSystem::GaShaPonSetter> gaShaPonSetter,
       std::shared_ptr<PetInRoomAmountSetting> petInRoomAmountSetting,
@@ -252,7 +252,7 @@ class PetRoomSystemProcedure : public GameFramework::LoopBase {
   std::shared_ptr<GameLogic::PetSlotSystem::SelectedPetAwardCreditStatusTimer>
       selectedPetAwardCreditStatusTimer_;
   std::shared_ptr<GameLogic::PetSlotSystem::SelectPetCreditPresenter> selectPetCreditPresenter_;
-  std::shared_ptr<GameLogic::PetSlotSystem::ChangePetSlotEffectHandler> changePetSlotEffectHandler_;
+  std::shared_ptr<GameLogic::PetSlotSystem::IChangePetSlotEffectHandler> changePetSlotEffectHandler_;
   std::shared_ptr<GameLogic::FacilitySystem::AreaUnLocker> areaUnLocker_;
   std::shared_ptr<GameLogic::FacilitySystem::FacilityHomePageSetter> facilityHomePageSetter_;
   std::shared_ptr<GameLogic::FacilitySystem::FacilityBagSetter> facilityBagSetter_;
@@ -273,7 +273,7 @@ class PetRoomSystemProcedure : public GameFramework::LoopBase {
       treasureAwardAcquiredHandlerSwitcher_;
   std::shared_ptr<GameLogic::FacilitySystem::FacilityMarkLockViewer> facilityMarkLockViewer_;
   std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter_;
-  std::shared_ptr<GameLogic::PetSlotSystem::ChangePetSlotEffectFacade> changePetSlotEffectFacade_;
+  std::shared_ptr<GameLogic::PetSlotSystem::IChangePetSlotEffectFacade> changePetSlotEffectFacade_;
   std::shared_ptr<GameLogic::FacilitySystem::SwitchAreaSetter> switchAreaSetter_;
   std::shared_ptr<GameLogic::RewardSystem::AnnouncementContentPresenter> announcementContentPresenter_;
   std::shared_ptr<GameLogic::ApparelSystem::OutfitUISetter> outfitUiSetter_;
@@ -282,7 +282,7 @@ class PetRoomSystemProcedure : public GameFramework::LoopBase {
   std::shared_ptr<PetInfoFinder> petInfoFinder_;
   std::shared_ptr<GameLogic::PetBubbleSystem::PetBubbleSetter> petBubbleSetter_;
   std::shared_ptr<GameLogic::TutorialSystem::TutorialFacade> tutorialFacade_;
-  std::shared_ptr<GameLogic::PetSlotSystem::ChangePetSlotEffectSetter> changePetSlotEffectSetter_;
+  std::shared_ptr<GameLogic::PetSlotSystem::IChangePetSlotEffectSetter> changePetSlotEffectSetter_;
   std::shared_ptr<GameLogic::ApparelSystem::ScreenShotSetter> screenShotSetter_;
   std::shared_ptr<GameLogic::IAPSystem::GaShaPonSetter> gaShaPonSetter_;
   std::shared_ptr<PetInRoomAmountSetting> petInRoomAmountSetting_;

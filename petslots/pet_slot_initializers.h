@@ -9,32 +9,9 @@
 #include "framework/call_recorder.h"
 #include "petslots/awardcredit/pet_award_credit_initializers.h"
 #include "petslots/switch_room_facade.h"
+#include "petslots/unlocking/lock_pet_slot_facade.h"
 
 namespace GameLogic::PetSlotSystem {
-
-// Stand-in until its feature lands: records its calls.
-class LockPetSlotFacade : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit LockPetSlotFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("LockPetSlotFacade", std::move(recorder)) {}
-  void InitializeSelectPetSlotStatus() { Record_("InitializeSelectPetSlotStatus"); }
-  // Replaces the earlier action.
-  void RegisterOnReceivedUnlockSlotWithPetRoomLevelProtocolEvent(std::function<void()> action) {
-    onReceivedUnlockSlot_ = std::move(action);
-  }
-  // The stand-in unlocks nothing and reports the end at once.
-  void SendUnlockMaximumLevelSlotProtocol() {
-    Record_("SendUnlockMaximumLevelSlotProtocol");
-    auto end = onReceivedUnlockSlot_;
-    end();
-  }
-  void ShowUnlockWithPetRoomTipViewAfterCheck() { Record_("ShowUnlockWithPetRoomTipViewAfterCheck"); }
-
- private:
-  std::function<void()> onReceivedUnlockSlot_ = [] {};
-};
-ENGINE_DI_FACTORY_DECL(LockPetSlotFacade)
 
 // The strip's slot buttons. Stand-in until its feature lands: records its calls.
 class PetSlotButtonPresenter : public GameFramework::RecordingService {
@@ -44,6 +21,10 @@ class PetSlotButtonPresenter : public GameFramework::RecordingService {
       : RecordingService("PetSlotButtonPresenter", std::move(recorder)) {}
   void SetActivationStatus(int slot) { Record_("SetActivationStatus(" + std::to_string(slot) + ")"); }
   void UnSelectAllActivationButtons() { Record_("UnSelectAllActivationButtons"); }
+  void SetLockStatus(int slot) { Record_("SetLockStatus(" + std::to_string(slot) + ")"); }
+  void SetVacancyStatus(int slot) { Record_("SetVacancyStatus(" + std::to_string(slot) + ")"); }
+  void UnlockToVacancyStatus(int slot) { Record_("UnlockToVacancyStatus(" + std::to_string(slot) + ")"); }
+  void PlayUnlockEffect(int slot) { Record_("PlayUnlockEffect(" + std::to_string(slot) + ")"); }
 };
 ENGINE_DI_FACTORY_DECL(PetSlotButtonPresenter)
 

@@ -4,6 +4,7 @@
 
 namespace GameLogic::PetSlotSystem {
 
+ENGINE_DI_FACTORY(GetPetSlotStatusProtocolHolder)
 ENGINE_DI_FACTORY(GetPetSlotStatusQueueCommand)
 ENGINE_DI_FACTORY(GetPinBallGameRecordQueueCommand)
 ENGINE_DI_FACTORY(PetSlotAmountRegulatorQueueCommand)

@@ -1,6 +1,7 @@
 #pragma once
 // The pet slots' loading steps: slot flags, the pin-ball totals and the slot regulator.
 #include <memory>
+#include <vector>
 
 #include "engine/container/deps.h"
 // The container needs the complete types of the whole graph.
@@ -10,13 +11,39 @@
 
 namespace GameLogic::PetSlotSystem {
 
-// GetPetSlotStatus. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
+// The server's per-slot flags (true = unlocked) as last answered; empty until then. Stand-in until the
+// slot status lands: nothing stores into it yet.
+class GetPetSlotStatusProtocolHolder {
+ public:
+  void SetPetSlotStatus(std::vector<bool> states) { petSlotStatus_ = std::move(states); }
+  std::vector<bool> GetPetSlotStatus() const { return petSlotStatus_; }
+  bool GetPetSlotStatusBySlotIndex(int slot) const {
+    return petSlotStatus_.at(static_cast<std::size_t>(slot));
+  }
+
+ private:
+  std::vector<bool> petSlotStatus_;
+};
+ENGINE_DI_FACTORY_DECL(GetPetSlotStatusProtocolHolder)
+
+// GetPetSlotStatus: keeps the flags, then ends. Stand-in until its feature lands.
 class GetPetSlotStatusQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetPetSlotStatusCommand,
           &GameNetwork::GetPetSlotStatusCommand::SendGetPlayerSlotStatusProtocol> {
  public:
-  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+  using Inject = Engine::DI::Deps<GameNetwork::GetPetSlotStatusCommand, GameNetwork::AccountInfo,
+                                  GetPetSlotStatusProtocolHolder>;
+  GetPetSlotStatusQueueCommand(std::shared_ptr<GameNetwork::GetPetSlotStatusCommand> command,
+                               std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+                               std::shared_ptr<GetPetSlotStatusProtocolHolder> holder)
+      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
+
+ protected:
+  void OnReply_(std::shared_ptr<Reply> reply) override { holder_->SetPetSlotStatus(reply->States); }
+
+ private:
+  std::shared_ptr<GetPetSlotStatusProtocolHolder> holder_;
 };
 ENGINE_DI_FACTORY_DECL(GetPetSlotStatusQueueCommand)
 

@@ -4,4 +4,5 @@
 
 namespace GameLogic::PetSlotSystem {
 ENGINE_DI_FACTORY(SelectPetPresenter)
+ENGINE_DI_FACTORY(SelectPetHandler)
 }  // namespace GameLogic::PetSlotSystem

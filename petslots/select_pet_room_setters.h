@@ -7,6 +7,7 @@
 
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
+#include "petslots/joining/change_pet_slot_effect_facade.h"
 #include "petslots/pet_card_presenter.h"
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/select_pet_presenter.h"
@@ -28,12 +29,6 @@ STAND_IN_RECORDING_SERVICE(SelectPetSetter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(SelectedPetAwardCreditStatusTimer, GameFramework::RecordingUpdateService)
 
 STAND_IN_RECORDING_SERVICE(SelectPetCreditPresenter, GameFramework::RecordingSetUpService)
-
-STAND_IN_RECORDING_SERVICE(ChangePetSlotEffectHandler, GameFramework::RecordingUpdateService)
-
-STAND_IN_RECORDING_SERVICE(ChangePetSlotEffectFacade, GameFramework::RecordingLoopService)
-
-STAND_IN_RECORDING_SERVICE(ChangePetSlotEffectSetter, GameFramework::RecordingSetUpService)
 
 STAND_IN_RECORDING_SERVICE(ChangePetSlotSetter, GameFramework::RecordingSetUpService)
 

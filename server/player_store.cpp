@@ -411,6 +411,11 @@ void PlayerStore::SetPetSlot(std::int64_t player, int petId, int roomSlot) {
     if (roomSlot < 0 || roomSlot >= static_cast<int>(states.size())) throw BadRequest("unknown room slot");
     if (!states[roomSlot]) throw BadRequest("room slot locked");
   }
+  if (roomSlot != -1) {
+    // No two cats share a slot: the one standing there goes to the bag.
+    auto taken = db_.Prepare("UPDATE pets SET room_slot = -1 WHERE player_id = ?1 AND room_slot = ?2");
+    taken.Bind(1, player).Bind(2, roomSlot).Run();
+  }
   auto stmt = db_.Prepare("UPDATE pets SET room_slot = ?3 WHERE player_id = ?1 AND pet_id = ?2");
   stmt.Bind(1, player).Bind(2, petId).Bind(3, roomSlot).Run();
 }

@@ -30,7 +30,7 @@ class CompositeInstantPlayInitializer {
   using NewDateTimeCalculator = GameLogic::RewardSystem::NewDateTimeCalculator;
   using NewHourFacade = GameLogic::RewardSystem::NewHourFacade;
   using IPurchaseProductLimitHolder = GameLogic::IAPSystem::IPurchaseProductLimitHolder;
-  using LockPetSlotFacade = GameLogic::PetSlotSystem::LockPetSlotFacade;
+  using LockPetSlotFacade = GameLogic::PetSlotSystem::ILockPetSlotFacade;
   using PetInformationInitializer = GameLogic::PetRoomSystem::PetInformationInitializer;
   using PetRoomInitializer = GameLogic::PetRoomSystem::PetRoomInitializer;
   using PetIntimacyInitializer = GameLogic::PetRoomSystem::PetIntimacyInitializer;

@@ -6,7 +6,7 @@ namespace GameLogic::PetRoomSystem {
 
 void PetAnimatorView::SetUp() {
   changePetSlotAnimationProcessor_.SetAnimator(petAnimator_);
-  changePetSlotAnimationProcessor_.SetEmotionProcessor(&changePetEmotionProcessor_);
+  changePetSlotAnimationProcessor_.SetChangePetSlotAnimationProcessor(&changePetEmotionProcessor_);
   changePetSlotAnimationProcessor_.SetUp();
   petAnimationTrigger_.SetAnimator(petAnimator_);
   petAnimationTrigger_.SetEmotionProcessor(&changePetEmotionProcessor_);

@@ -33,7 +33,7 @@ PetRoomInfoConditionalCommandTrigger::PetRoomInfoConditionalCommandTrigger(
         checkAchievementStatusCommandTrigger,
     std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
     std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder,
-    std::shared_ptr<PetSlotSystem::LockPetSlotFacade> lockPetSlotFacade,
+    std::shared_ptr<PetSlotSystem::ILockPetSlotFacade> lockPetSlotFacade,
     std::shared_ptr<IPetRoomModel> petRoomModel)
     : addPetRoomExpQueueCommand_(std::move(addPetRoomExpQueueCommand)),
       getPetRoomInfoQueueCommand_(std::move(getPetRoomInfoQueueCommand)),
@@ -99,7 +99,8 @@ void PetRoomInfoConditionalCommandTrigger::OnIntimacyAdded_() {
 }
 
 void PetRoomInfoConditionalCommandTrigger::OnPetRoomInfoReceived_() {
-  lockPetSlotFacade_->RegisterOnReceivedUnlockSlotWithPetRoomLevelProtocolEvent([this] { EndStep_(); });
+  onUnlockSlotWithPetRoomLevel_ =
+      lockPetSlotFacade_->RegisterOnReceivedUnlockSlotWithPetRoomLevelProtocolEvent([this] { EndStep_(); });
   lockPetSlotFacade_->SendUnlockMaximumLevelSlotProtocol();
 }
 

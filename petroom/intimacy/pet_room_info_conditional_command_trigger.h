@@ -14,7 +14,7 @@ class AddPlayerPetIntimacyProtocolHolder;
 }  // namespace GameNetwork
 namespace GameLogic::PetSlotSystem {
 class ISelectPetContent;
-class LockPetSlotFacade;
+class ILockPetSlotFacade;
 }  // namespace GameLogic::PetSlotSystem
 namespace GameLogic::AchievementSystem {
 class CheckAchievementStatusCommandTrigger;
@@ -41,7 +41,7 @@ class PetRoomInfoConditionalCommandTrigger {
       GameNetwork::AddPlayerPetIntimacyQueueCommand, GameNetwork::AddPlayerPetIntimacyProtocolHolder,
       IncreasePetIntimacyHolder, IncreasePetLevelHolder, IncreasePetRoomLevelHolder, IncreasePetStartHolder,
       PetIntimacyInitializer, PetRoomStatusModel, AchievementSystem::CheckAchievementStatusCommandTrigger,
-      PetSlotSystem::ISelectPetContent, GetPlayerPetListProtocolHolder, PetSlotSystem::LockPetSlotFacade,
+      PetSlotSystem::ISelectPetContent, GetPlayerPetListProtocolHolder, PetSlotSystem::ILockPetSlotFacade,
       IPetRoomModel>;
   PetRoomInfoConditionalCommandTrigger(
       std::shared_ptr<AddPetRoomEXPQueueCommand> addPetRoomExpQueueCommand,
@@ -59,7 +59,7 @@ class PetRoomInfoConditionalCommandTrigger {
           checkAchievementStatusCommandTrigger,
       std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
       std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder,
-      std::shared_ptr<PetSlotSystem::LockPetSlotFacade> lockPetSlotFacade,
+      std::shared_ptr<PetSlotSystem::ILockPetSlotFacade> lockPetSlotFacade,
       std::shared_ptr<IPetRoomModel> petRoomModel);
   // Replaces the earlier end event; each registration fires at most once.
   void RegisterOnTriggerEndEvent(std::function<void()> action) { onTriggerEndEvent_ = std::move(action); }
@@ -88,12 +88,13 @@ class PetRoomInfoConditionalCommandTrigger {
       checkAchievementStatusCommandTrigger_;
   std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent_;
   std::shared_ptr<GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder_;
-  std::shared_ptr<PetSlotSystem::LockPetSlotFacade> lockPetSlotFacade_;
+  std::shared_ptr<PetSlotSystem::ILockPetSlotFacade> lockPetSlotFacade_;
   std::shared_ptr<IPetRoomModel> petRoomModel_;
   std::function<void()> onTriggerEndEvent_ = [] {};
   Engine::Subscription onIntimacyAdded_;
   Engine::Subscription onPetRoomExpAdded_;
   Engine::Subscription onPetRoomInfoReceived_;
+  Engine::Subscription onUnlockSlotWithPetRoomLevel_;
 };
 ENGINE_DI_FACTORY_DECL(PetRoomInfoConditionalCommandTrigger)
 

@@ -7,7 +7,7 @@
 #include "engine/core/subscription.h"
 
 namespace GameLogic::PetSlotSystem {
-class LockPetSlotFacade;
+class ILockPetSlotFacade;
 }
 namespace GameLogic::TutorialSystem {
 class TutorialChecker;
@@ -20,11 +20,11 @@ class PetRoomLevelUpPerformanceTrigger;
 
 class PetRoomLevelUpPerformanceEventSetter {
  public:
-  using Inject = Engine::DI::Deps<PetRoomLevelUpPerformanceTrigger, PetSlotSystem::LockPetSlotFacade,
+  using Inject = Engine::DI::Deps<PetRoomLevelUpPerformanceTrigger, PetSlotSystem::ILockPetSlotFacade,
                                   TutorialSystem::TutorialChecker, TutorialSystem::TutorialProgressChecker>;
   PetRoomLevelUpPerformanceEventSetter(
       std::shared_ptr<PetRoomLevelUpPerformanceTrigger> petRoomLevelUpPerformanceTrigger,
-      std::shared_ptr<PetSlotSystem::LockPetSlotFacade> lockPetSlotFacade,
+      std::shared_ptr<PetSlotSystem::ILockPetSlotFacade> lockPetSlotFacade,
       std::shared_ptr<TutorialSystem::TutorialChecker> tutorialChecker,
       std::shared_ptr<TutorialSystem::TutorialProgressChecker> tutorialProgressChecker)
       : petRoomLevelUpPerformanceTrigger_(std::move(petRoomLevelUpPerformanceTrigger)),
@@ -37,7 +37,7 @@ class PetRoomLevelUpPerformanceEventSetter {
   void OnLevelUpPerformanceEnd_();
 
   std::shared_ptr<PetRoomLevelUpPerformanceTrigger> petRoomLevelUpPerformanceTrigger_;
-  std::shared_ptr<PetSlotSystem::LockPetSlotFacade> lockPetSlotFacade_;
+  std::shared_ptr<PetSlotSystem::ILockPetSlotFacade> lockPetSlotFacade_;
   std::shared_ptr<TutorialSystem::TutorialChecker> tutorialChecker_;
   std::shared_ptr<TutorialSystem::TutorialProgressChecker> tutorialProgressChecker_;
   Engine::Subscription onLevelUpPerformanceEnd_;

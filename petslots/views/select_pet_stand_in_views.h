@@ -20,6 +20,5 @@ Engine::ObjectTemplate SelectPetViewTemplate();
 STAND_IN_SCREEN_VIEW(PetSlotButtonView)
 STAND_IN_SCREEN_VIEW(SelectGameView)
 STAND_IN_SCREEN_VIEW(ChangePetSlotView)
-STAND_IN_SCREEN_VIEW(ChangePetSlotParentView)
 
 }  // namespace GameLogic::PetSlotSystem

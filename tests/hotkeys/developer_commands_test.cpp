@@ -34,6 +34,7 @@
 #include "rewards/reward_initializers.h"
 #include "support/award_credit_store.h"
 #include "support/protocol_rig.h"
+#include "support/recording_lock_pet_slot_facade.h"
 #include "support/room_cats.h"
 #include "ui/currency/add_currency_handler.h"
 #include "ui/currency/currency_rig.h"
@@ -115,6 +116,7 @@ TEST(AddSelectedPetIntimacyHotKeyCommand,
   kernel.Bind<Room::PetRoomPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<Room::CompositePetModel>().ToSelf().InSingletonScope();
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  kernel.Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>().To<TestSupport::RecordingLockPetSlotFacade>();
   auto account = std::make_shared<GameNetwork::AccountInfo>();
   account->playerId = "p1";
   kernel.Bind<GameNetwork::AccountInfo>().ToConstant(account);

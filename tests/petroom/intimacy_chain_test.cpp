@@ -23,6 +23,7 @@
 #include "petslots/select_pet_content.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "support/protocol_rig.h"
+#include "support/recording_lock_pet_slot_facade.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ class IntimacyChainTest : public ::testing::Test {
     k.Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>()
         .To<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>();
     k.Bind<IPetRoomModel>().To<PetRoomModel>().InSingletonScope();
+    k.Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>()
+        .To<TestSupport::RecordingLockPetSlotFacade>()
+        .InSingletonScope();
     for (auto bind :
          {&IntimacyChainTest::Single<GetPetRoomInfoProtocolHolder>,
           &IntimacyChainTest::Single<IncreasePetIntimacyHolder>,
@@ -63,7 +67,6 @@ class IntimacyChainTest : public ::testing::Test {
           &IntimacyChainTest::Single<IncreasePetRoomLevelHolder>,
           &IntimacyChainTest::Single<IncreasePetStartHolder>, &IntimacyChainTest::Single<PetRoomStatusModel>,
           &IntimacyChainTest::Single<GetPlayerPetListProtocolHolder>,
-          &IntimacyChainTest::Single<GameLogic::PetSlotSystem::LockPetSlotFacade>,
           &IntimacyChainTest::Single<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>,
           &IntimacyChainTest::Single<PetRoomInfoConditionalCommandTrigger>})
       (this->*bind)();

@@ -198,10 +198,8 @@ TEST_F(PetAnimatorTest, TouchTagAndChangeOfPetAnimation) {
   view_->OnUpdate(0.5f);
   animator_->Advance(0);
   EXPECT_EQ(State(), "TouchReaction") << "triggers cleared first";
-  const auto& processor = view_->GetChangePetSlotAnimationProcessor();
-  EXPECT_EQ(processor.Calls(), (std::vector<std::string>{"SetAnimator", "SetEmotionProcessor", "SetUp",
-                                                         "PlayChangePetSlotAnim"}));
-  EXPECT_EQ(processor.Updates(), 1);
+  EXPECT_EQ(view_->GetEmotionProcessor().CurrentEmotion(), Emotion::Sweet)
+      << "both joining faces played: this animator has neither clip, so each lasts 0 s";
 }
 
 TEST(ChangePetEmotionProcessorTest, AnEmotionOutsideTheTableIsRejectedWithoutChangingTheFace) {

@@ -41,6 +41,8 @@
 #include "petslots/select_pet_content.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "support/award_credit_store.h"
+#include "support/recording_change_pet_slot_effect.h"
+#include "support/recording_lock_pet_slot_facade.h"
 #include "support/room_cats.h"
 #include "support/shipped_texts.h"
 #include "ui/allocation/allocation_tip_presenter.h"
@@ -79,6 +81,9 @@ struct ProcedureRig {
     kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     TestSupport::BindMemoryAwardCreditStore(*kernel);
     kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    TestSupport::BindRecordingChangePetSlotEffect(*kernel);
+    kernel->Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>()
+        .To<TestSupport::RecordingLockPetSlotFacade>();
     kernel->Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
     kernel->Bind<GameLogic::PetRoomSystem::PetInRoomAmountSetting>().ToConstant(
         std::make_shared<GameLogic::PetRoomSystem::PetInRoomAmountSetting>(

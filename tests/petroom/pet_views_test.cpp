@@ -162,24 +162,27 @@ struct PetPresenterTest : PetViewsTest {
 TEST_F(PetPresenterTest, UpdateRulesForHiddenStandingByAndTouchedCats) {
   auto& mind = pet->GetPersonalityHandler();
   auto& touching = pet->GetTouchingPresenter();
-  auto updates = [&] { return view->GetAnimatorView()->GetChangePetSlotAnimationProcessor().Updates(); };
+  // The frame time the cat's animator view has been given.
+  auto updates = [&] {
+    return view->GetAnimatorView()->GetChangePetSlotAnimationProcessor().GetPlayedTime();
+  };
   room->container->HideAllPets();
   room->container->OnUpdate(0.5f);
   EXPECT_EQ(mind.UpdateTime(), 0) << "a hidden cat stands still";
-  EXPECT_EQ(updates(), 0);
+  EXPECT_EQ(updates(), 0.0f);
   room->container->SetActivePetBySlotIds({0});
   EXPECT_TRUE(pet->IsActive());
   EXPECT_FALSE(room->container->GetPetOfSlotIndex(1)->IsActive());
   room->container->OnUpdate(0.5f);
   EXPECT_EQ(mind.UpdateTime(), 0.5f);
-  EXPECT_EQ(updates(), 1);
+  EXPECT_EQ(updates(), 0.5f);
   EXPECT_EQ(touching.TouchTime(), 0) << "no touch running";
 
   pet->StandByForInteraction();
   EXPECT_EQ(view->GetAnimatorView()->GetAnimator()->GetCurrentAnimatorStateInfo(0).name, "IdleStand");
   room->container->OnUpdate(0.25f);
   EXPECT_EQ(mind.UpdateTime(), 0.75f) << "the mind still runs at the dock";
-  EXPECT_EQ(updates(), 1) << "the view does not";
+  EXPECT_EQ(updates(), 0.5f) << "the view does not";
   pet->SetFree();
 
   // A running touch: its id is cleared once the animator is in a touch state, and both timers advance.

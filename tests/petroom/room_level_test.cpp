@@ -24,6 +24,7 @@
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/select_pet_content.h"
 #include "support/award_credit_store.h"
+#include "support/recording_lock_pet_slot_facade.h"
 #include "support/room_cats.h"
 #include "support/test_folders.h"
 #include "tutorial/tutorial_services.h"
@@ -293,7 +294,7 @@ TEST(PetRoomLevelUpPerformanceEventSetterTest, ThePinBallTutorialOnlyWhenItMaySt
   auto progress = std::make_shared<GameLogic::TutorialSystem::TutorialProgressChecker>(
       std::make_shared<GetPlayerPetListProtocolHolder>());
   PetRoomLevelUpPerformanceEventSetter setter(
-      trigger, std::make_shared<GameLogic::PetSlotSystem::LockPetSlotFacade>(recorder),
+      trigger, std::make_shared<TestSupport::RecordingLockPetSlotFacade>(recorder),
       std::make_shared<GameLogic::TutorialSystem::TutorialChecker>(recorder), progress);
   trigger->InvokeLevelUpPerformanceEndEvent();
   EXPECT_EQ(recorder->Calls(), Strings{});

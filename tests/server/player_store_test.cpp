@@ -114,6 +114,22 @@ TEST_F(PlayerStoreTest, PetSlotsMovesAndUnlocks) {
   EXPECT_EQ(StatusOf([&] { store_.UnlockSlot(player_, 9); }), 400);
 }
 
+TEST_F(PlayerStoreTest, ACatPutIntoATakenSlotSendsThatSlotsCatToTheBag) {
+  store_.AddPet(player_, 3);
+  store_.SetPetSlot(player_, 3, 1);
+  // The two requests of a swap: the picked cat into the target slot, the displaced one into the old slot.
+  store_.SetPetSlot(player_, 0, 1);
+  EXPECT_EQ(store_.Pet(player_, 3)->roomSlot, -1);
+  EXPECT_EQ(store_.Pet(player_, 0)->roomSlot, 1);
+  store_.SetPetSlot(player_, 3, 0);
+  EXPECT_EQ(store_.Pet(player_, 3)->roomSlot, 0);
+  EXPECT_EQ(store_.Pet(player_, 0)->roomSlot, 1);
+  // Its own slot again keeps it there.
+  store_.SetPetSlot(player_, 0, 1);
+  EXPECT_EQ(store_.Pet(player_, 0)->roomSlot, 1);
+  EXPECT_EQ(store_.Pet(player_, 3)->roomSlot, 0);
+}
+
 TEST_F(PlayerStoreTest, InstalledObjectsComeFromTheBagAndGoBackWhenRemoved) {
   EXPECT_FALSE(store_.Install(player_, 0, 0, 1, 0));  // not owned: refused in the answer
   EXPECT_EQ(store_.AddSceneObject(player_, 1), 1);

@@ -28,6 +28,7 @@
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/localdata/pet_award_credit_records.h"
 #include "petslots/select_pet_content.h"
+#include "support/recording_lock_pet_slot_facade.h"
 #include "support/room_cats.h"
 #include "support/test_folders.h"
 #include "ui/backkey/escape_observers.h"
@@ -129,6 +130,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto bar = std::make_shared<NoLoadingBarView>();
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  kernel.Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>().To<TestSupport::RecordingLockPetSlotFacade>();
   TestSupport::RoomCats cats(runtime, 1, GameLogic::PetRoomSystem::ShippedPetPersonalities(),
                              TestSupport::RecordingPetRootTemplate(recorder));
   kernel.Bind<GameLogic::PetRoomSystem::CompositePetViewContainer>().ToConstant(cats.container);

@@ -1,0 +1,36 @@
+#pragma once
+// The slot unlocking as its callers see it: records "LockPetSlotFacade.<call>"; unlocking by room level
+// unlocks nothing and reports its end at once.
+#include <memory>
+
+#include "engine/container/factory.h"
+#include "framework/call_recorder.h"
+#include "petslots/unlocking/lock_pet_slot_facade.h"
+
+namespace TestSupport {
+
+class RecordingLockPetSlotFacade : public GameLogic::PetSlotSystem::ILockPetSlotFacade,
+                                   public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit RecordingLockPetSlotFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("LockPetSlotFacade", std::move(recorder)) {}
+  void InitializeSelectPetSlotStatus() override { Record_("InitializeSelectPetSlotStatus"); }
+  void ClickLockSlot(int slot) override { Record_("ClickLockSlot(" + std::to_string(slot) + ")"); }
+  Engine::Subscription RegisterOnReceivedUnlockSlotWithPetRoomLevelProtocolEvent(
+      std::function<void()> action) override {
+    return onReceivedUnlockSlot_.Register(std::move(action));
+  }
+  void SendUnlockMaximumLevelSlotProtocol() override {
+    Record_("SendUnlockMaximumLevelSlotProtocol");
+    onReceivedUnlockSlot_.Invoke();
+  }
+  void ShowUnlockWithPetRoomTipViewAfterCheck() override { Record_("ShowUnlockWithPetRoomTipViewAfterCheck"); }
+  void OnUpdate(float) override {}
+
+ private:
+  Engine::SingleListener<> onReceivedUnlockSlot_;
+};
+inline ENGINE_DI_FACTORY(RecordingLockPetSlotFacade)
+
+}  // namespace TestSupport
