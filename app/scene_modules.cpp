@@ -73,6 +73,7 @@
 #include "petslots/select_pet_presenter.h"
 #include "petslots/select_pet_room_setters.h"
 #include "petslots/switch_room_facade.h"
+#include "petslots/views/game_result_statement_view.h"
 #include "petslots/views/select_pet_stand_in_views.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
@@ -85,12 +86,14 @@
 #include "rewards/views/reward_stand_ins.h"
 #include "rewards/views/room_reward_stand_in_views.h"
 #include "shop/additional_drawer_setter.h"
+#include "shop/definitions/purchase_limit_setting_table.h"
 #include "shop/draw_goods_setting_table.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/items_status_handler.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
+#include "shop/store_item_query_presenter.h"
 #include "shop/store_sprite_tags.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
 #include "shop/views/shop_stand_ins.h"
@@ -100,11 +103,10 @@
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_view.h"
-#include "slotgame/game_system_builder.h"
-#include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/shell/little_game_cat_view.h"
 #include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
@@ -243,7 +245,6 @@ void PendingMainModule::Load() {
   BindView<GameUI::GameCamera, GameUI::LittlePirrinGameCameraTag>(
       k, *this, GameUI::GameCameraTemplate("LittlePirrinGameCamera"));
   BindView<Feed::LittlePirrinCatHeartEffectView>(k, *this, Feed::LittlePirrinCatHeartEffectViewTemplate());
-  BindView<Feed::ILittlePirrinManualButtonView>(k, *this, Feed::LittlePirrinManualButtonViewTemplate());
   // The odds board's stand-in writes on the call log.
   ToTemplate(k.Bind<Feed::IGameMagnificationView>(), Feed::GameMagnificationViewTemplate())
       .InSingletonScope()
@@ -263,9 +264,7 @@ void PendingMainModule::Load() {
         if (auto* standIn = dynamic_cast<Feed::LoveAwardView*>(&view))
           standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
       });
-  BindView<Feed::ILittlePirrinManualDetailView>(k, *this, Feed::LittlePirrinManualDetailViewTemplate());
   BindView<Feed::IFeedRoomFrontBlockView>(k, *this, Feed::FeedRoomFrontBlockViewTemplate());
-  k.Bind<GameLogic::GameSystem::GameSystemStorePanelHandler>().ToSelf().InSingletonScope();
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   // What the round's draw handling, the bet amounts and auto play call of the bets and the award shows.
@@ -276,12 +275,13 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::AnimationSystem::TrainAnimator>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AnimationSystem::TrainFlasher>().ToSelf().InSingletonScope();
   k.Bind<Feed::LittleGameCatPresenter>().ToSelf().InSingletonScope();
-  // Mini-game shell: its camera, canvas and builder.
-  BindView<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>(
-      k, *this, GameUI::GameCameraTemplate("GameResultCamera"));
-  BindView<GameUI::GameCanvas, GameLogic::GameSystem::GameSystemCanvasTag>(
-      k, *this, GameUI::GameCanvasTemplate("GameSystemCanvas", Engine::UI::RenderMode::ScreenSpaceCamera));
-  k.Bind<GameLogic::GameSystem::GameSystemBuilder>().ToSelf().InSingletonScope();
+  // What the mini-game shell places and its store calls, until their features land: the result statement,
+  // the mini-game cat, the shop's purchase and its daily limits.
+  BindView<GameLogic::PetSlotSystem::IGameResultStatementView>(
+      k, *this, GameLogic::PetSlotSystem::GameResultStatementViewTemplate());
+  BindView<Feed::LittleGameCatView>(k, *this, Feed::LittleGameCatViewTemplate());
+  k.Bind<Shop::StoreItemQueryPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Shop::PurchaseLimitSettingTable>().ToSelf().InSingletonScope();
   // Pet room: its builders and touch switch.
   k.Bind<PetRoom::PetRoomCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<PetRoom::PetRoomEffectCanvasBuilder>().ToSelf().InSingletonScope();
@@ -484,7 +484,13 @@ void PendingMainModule::Load() {
   BindView<Tutorial::CatGuideView>(k, *this, Tutorial::CatGuideViewTemplate());
   BindView<Tutorial::CatConversationView>(k, *this, Tutorial::CatConversationViewTemplate());
   // UI shell: tips and dialogs, item and intimacy views, debug views.
-  BindView<GameUI::ItemExplanationTipView>(k, *this, GameUI::ItemExplanationTipViewTemplate());
+  {
+    // One explanation tip, placed by the upper canvas and driven through its interface.
+    const Engine::ObjectTemplate explanationTip = GameUI::ItemExplanationTipViewTemplate();
+    ToSameTemplate(k.Bind<GameUI::ItemExplanationTipView>(), explanationTip).InSingletonScope();
+    ToSameTemplate(k.Bind<GameUI::IItemExplanationTipView>(), explanationTip).InSingletonScope();
+    k.Bind<GameUI::ItemExplanationTipViewPresenter>().ToSelf().InSingletonScope();
+  }
   BindView<GameUI::IUnlockTipView>(k, *this, GameUI::UnlockTipViewTemplate());
   k.Bind<GameUI::UnlockTipPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::IConfirmTipView>(k, *this, GameUI::ConfirmTipViewTemplate());

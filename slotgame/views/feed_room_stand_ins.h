@@ -15,12 +15,12 @@
 #include "petroom/levels/pet_level_up_panel_view.h"
 #include "slotgame/animation/bonus_lamp_effect.h"
 #include "slotgame/animation/once_more_award.h"
+#include "slotgame/shell/little_pirrin_manual.h"
 
 namespace GameLogic::LittlePirrinGame {
 
 STAND_IN_SCREEN_VIEW_OF(IItemEffectBgView, ItemEffectBgView)
 STAND_IN_SCREEN_VIEW(LittlePirrinGameBackGround)
-STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualButtonView, LittlePirrinManualButtonView)
 STAND_IN_SCREEN_VIEW_OF(ILeaveLittlePirrinGameButtonView, LeaveLittlePirrinGameButtonView)
 // The odds board: nine counting number displays.
 class IGameMagnificationView {
@@ -50,7 +50,6 @@ STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW_OF(ITrainAwardView, TrainAwardView)
-STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualDetailView, LittlePirrinManualDetailView)
 STAND_IN_SCREEN_VIEW_OF(IFeedRoomFrontBlockView, FeedRoomFrontBlockView)
 STAND_IN_SCREEN_VIEW(FruteroUIView)
 STAND_IN_SCREEN_VIEW(LittlePirrinCatHeartEffectView)
