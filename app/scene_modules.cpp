@@ -80,6 +80,7 @@
 #include "petslots/switch_room_facade.h"
 #include "petslots/unlocking/lock_pet_slot_facade.h"
 #include "petslots/unlocking/unlock_pet_slot_performer.h"
+#include "petslots/views/game_result_statement_view.h"
 #include "petslots/views/select_pet_stand_in_views.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
@@ -92,6 +93,7 @@
 #include "rewards/views/reward_stand_ins.h"
 #include "rewards/views/room_reward_stand_in_views.h"
 #include "shop/additional_drawer_setter.h"
+#include "shop/definitions/purchase_limit_setting_table.h"
 #include "shop/draw_goods_setting_table.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/item_bag_stand_ins.h"
@@ -101,6 +103,7 @@
 #include "shop/items_status_handler.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
+#include "shop/store_item_query_presenter.h"
 #include "shop/store_sprite_tags.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
 #include "shop/views/shop_stand_ins.h"
@@ -110,8 +113,6 @@
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_view.h"
-#include "slotgame/game_system_builder.h"
-#include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/items/gambling_item_round_presenter.h"
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
@@ -119,6 +120,7 @@
 #include "slotgame/lamps/lamp_setter_stand_ins.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/shell/little_game_cat_view.h"
 #include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "slotgame/views/slot_game_stand_ins.h"
@@ -253,7 +255,6 @@ void PendingMainModule::Load() {
   k.Bind<Feed::GameScoreRatioModel>().ToSelf().WhenTargetHas<Feed::LittlePirrinRatioTag>().InSingletonScope();
   k.Bind<Shop::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   k.Bind<Shop::ItemsStatusHandler>().ToSelf().InSingletonScope();
-  BindView<Feed::ILittlePirrinManualButtonView>(k, *this, Feed::LittlePirrinManualButtonViewTemplate());
   // The odds board's stand-in writes on the call log.
   ToTemplate(k.Bind<Feed::IGameMagnificationView>(), Feed::GameMagnificationViewTemplate())
       .InSingletonScope()
@@ -273,8 +274,6 @@ void PendingMainModule::Load() {
         if (auto* standIn = dynamic_cast<Feed::LoveAwardView*>(&view))
           standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
       });
-  BindView<Feed::ILittlePirrinManualDetailView>(k, *this, Feed::LittlePirrinManualDetailViewTemplate());
-  k.Bind<GameLogic::GameSystem::GameSystemStorePanelHandler>().ToSelf().InSingletonScope();
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   // What the round's draw handling, the bet amounts and auto play call of the bets and the award shows.
@@ -296,7 +295,6 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::IAPSystem::LuckCoinEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::ItemPresentersHandler>().ToSelf().InSingletonScope();
   k.Bind<Feed::WheelLampSpriteSetter>().ToSelf().InSingletonScope();
-  k.Bind<Feed::LittlePirrinGameManualSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LittlePirrinGameLeaveGameSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::MenuPresenterSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::TrainAwardAccumulatedData>().ToSelf().InSingletonScope();
@@ -319,12 +317,13 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::AnimationSystem::TrainAnimator>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AnimationSystem::TrainFlasher>().ToSelf().InSingletonScope();
   k.Bind<Feed::LittleGameCatPresenter>().ToSelf().InSingletonScope();
-  // Mini-game shell: its camera, canvas and builder.
-  BindView<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>(
-      k, *this, GameUI::GameCameraTemplate("GameResultCamera"));
-  BindView<GameUI::GameCanvas, GameLogic::GameSystem::GameSystemCanvasTag>(
-      k, *this, GameUI::GameCanvasTemplate("GameSystemCanvas", Engine::UI::RenderMode::ScreenSpaceCamera));
-  k.Bind<GameLogic::GameSystem::GameSystemBuilder>().ToSelf().InSingletonScope();
+  // What the mini-game shell places and its store calls, until their features land: the result statement,
+  // the mini-game cat, the shop's purchase and its daily limits.
+  BindView<GameLogic::PetSlotSystem::IGameResultStatementView>(
+      k, *this, GameLogic::PetSlotSystem::GameResultStatementViewTemplate());
+  BindView<Feed::LittleGameCatView>(k, *this, Feed::LittleGameCatViewTemplate());
+  k.Bind<Shop::StoreItemQueryPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Shop::PurchaseLimitSettingTable>().ToSelf().InSingletonScope();
   // Pet room: its builders and touch switch.
   k.Bind<PetRoom::PetRoomCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<PetRoom::PetRoomEffectCanvasBuilder>().ToSelf().InSingletonScope();
@@ -537,7 +536,13 @@ void PendingMainModule::Load() {
   BindView<Tutorial::CatGuideView>(k, *this, Tutorial::CatGuideViewTemplate());
   BindView<Tutorial::CatConversationView>(k, *this, Tutorial::CatConversationViewTemplate());
   // UI shell: tips and dialogs, item and intimacy views, debug views.
-  BindView<GameUI::ItemExplanationTipView>(k, *this, GameUI::ItemExplanationTipViewTemplate());
+  {
+    // One explanation tip, placed by the upper canvas and driven through its interface.
+    const Engine::ObjectTemplate explanationTip = GameUI::ItemExplanationTipViewTemplate();
+    ToSameTemplate(k.Bind<GameUI::ItemExplanationTipView>(), explanationTip).InSingletonScope();
+    ToSameTemplate(k.Bind<GameUI::IItemExplanationTipView>(), explanationTip).InSingletonScope();
+    k.Bind<GameUI::ItemExplanationTipViewPresenter>().ToSelf().InSingletonScope();
+  }
   BindView<GameUI::IUnlockTipView>(k, *this, GameUI::UnlockTipViewTemplate());
   k.Bind<GameUI::UnlockTipPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::IConfirmTipView>(k, *this, GameUI::ConfirmTipViewTemplate());

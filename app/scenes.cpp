@@ -63,7 +63,10 @@
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
+#include "slotgame/shell/game_system_module.h"
+#include "slotgame/shell/game_system_shell.h"
 #include "slotgame/shell/little_game_dialogs.h"
+#include "slotgame/shell/little_pirrin_manual.h"
 #include "ui/backkey/escape_key_system_module.h"
 #include "ui/cameras/free_camera_module.h"
 #include "ui/canvases/scene_builder_modules.h"
@@ -184,6 +187,9 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::MagnificationModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::GamblingButtonsModule>();
   root.AddComponent<GameLogic::GameSystem::LittleGameDialogModule>();
+  root.AddComponent<GameLogic::GameSystem::GameSystemModule>();
+  root.AddComponent<GameLogic::GameSystem::GameScreenModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::FeedManualModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameCreditModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProcedureModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameStateMachineModule>();

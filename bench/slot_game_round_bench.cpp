@@ -23,6 +23,7 @@
 #include "slotgame/game/game_machine_tag.h"
 #include "slotgame/game/game_setters.h"
 #include "slotgame/little_pirrin_game_procedure.h"
+#include "slotgame/shell/game_system_shell.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tests/support/main_scene_runner.h"
 

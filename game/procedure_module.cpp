@@ -9,7 +9,6 @@
 #include "petroom/pet_room_system_procedure.h"
 #include "pinball/pin_ball_game_loop.h"
 #include "shop/iap_system_procedure.h"
-#include "slotgame/game_system_procedure.h"
 #include "slotgame/little_pirrin_game_procedure.h"
 #include "ui/network/network_connection_setter.h"
 #include "ui/scene_builder_procedure.h"
@@ -32,7 +31,6 @@ void ProcedureModule::Load() {
   kernel_->Bind<GameLogic::IAPSystem::IAPSystemProcedure>().ToSelf();
   kernel_->Bind<GameLogic::AdsSystem::AdsSystemProcedure>().ToSelf();
   kernel_->Bind<GameLogic::PinBall::PinBallGameLoop>().ToSelf();
-  kernel_->Bind<GameLogic::GameSystem::GameSystemProcedure>().ToSelf();
 }
 
 }  // namespace GameFramework

@@ -1,11 +1,13 @@
 #include "engine/container/factory.h"
 #include "shop/additional_drawer_setter.h"
+#include "shop/definitions/purchase_limit_setting_table.h"
 #include "shop/item_bag_stand_ins.h"
 #include "shop/item_effect_presenters.h"
 #include "shop/item_with_round_presenter.h"
 #include "shop/items_status_handler.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
+#include "shop/store_item_query_presenter.h"
 
 namespace GameLogic::IAPSystem {
 
@@ -18,5 +20,7 @@ ENGINE_DI_FACTORY(LuckCoinEffectPresenter)
 ENGINE_DI_FACTORY(PurchaseCheckTipPresenter)
 ENGINE_DI_FACTORY(PurchaseDiamondTipHandler)
 ENGINE_DI_FACTORY(ItemInfoBagUISetter)
+ENGINE_DI_FACTORY(StoreItemQueryPresenter)
+ENGINE_DI_FACTORY(PurchaseLimitSettingTable)
 
 }  // namespace GameLogic::IAPSystem

@@ -3,26 +3,40 @@
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "petslots/views/game_result_statement_view.h"
+#include "pinball/continue_game_dialog.h"
+#include "slotgame/shell/game_system_shell.h"
+#include "slotgame/shell/game_system_store.h"
+#include "slotgame/shell/little_game_cat_view.h"
+#include "slotgame/shell/little_game_dialogs.h"
+#include "slotgame/shell/screen_animator.h"
 #include "ui/canvases/game_canvas.h"
+#include "ui/tips/tip_views.h"
 
 namespace GameLogic::GameSystem {
 
-GameSystemBuilder::GameSystemBuilder(std::shared_ptr<GameUI::GameCamera> resultCamera,
-                                     std::shared_ptr<GameUI::GameCanvas> gameSystemCanvas)
-    : resultCamera_(std::move(resultCamera)), gameSystemCanvas_(std::move(gameSystemCanvas)) {}
-
 void GameSystemBuilder::Build() {
-  resultCamera_->SetUp();
-  resultCamera_->CloseAudioListener();
-  resultCamera_->SetCullingMask({"Default", "UI", "Pet"});
-  resultCamera_->GetTransform().SetPosition({0.0f, 30.0f, 0.0f});
-  resultCamera_->SetDepth(1);
-  resultCamera_->Hide();
-  resultCamera_->GetGameObject().SetName("GameResultCamera");
-  gameSystemCanvas_->SetUp();
-  gameSystemCanvas_->SetCanvasRenderMode(Engine::UI::RenderMode::ScreenSpaceCamera);
-  gameSystemCanvas_->SetGameCamera(*resultCamera_);
-  gameSystemCanvas_->SetCanvasName("GameSystemCanvas");
+  littleGameCamera_->SetUp();
+  littleGameCamera_->CloseAudioListener();
+  littleGameCamera_->SetCullingMask({"Default", "UI", "Pet"});
+  littleGameCamera_->GetTransform().SetPosition({0.0f, 30.0f, 0.0f});
+  littleGameCamera_->SetDepth(1);
+  littleGameCamera_->Hide();
+  littleGameCamera_->GetGameObject().SetName("GameResultCamera");
+  gameSystemCanvasView_->SetUp();
+  gameSystemCanvasView_->SetCanvasRenderMode(Engine::UI::RenderMode::ScreenSpaceCamera);
+  gameSystemCanvasView_->SetGameCamera(*littleGameCamera_);
+  gameSystemCanvasView_->SetCanvasName("GameSystemCanvas");
+  gameSystemRootView_->AddChild(*littleGameCamera_);
+  gameSystemRootView_->AddChild(*gameSystemCanvasView_);
+  gameSystemRootView_->AddChild(*littleGameCatView_);
+  // Later children draw on top: the block last, over every other panel.
+  GameUI::AddViewAndSetUp(*gameSystemCanvasView_, gameResultStatementView_);
+  GameUI::AddViewAndSetUp(*gameSystemCanvasView_, leaveGameDialogView_);
+  GameUI::AddViewAndSetUp(*gameSystemCanvasView_, continueGameDialogView_);
+  GameUI::AddViewAndSetUp(*gameSystemCanvasView_, gameSystemStoreView_);
+  GameUI::AddViewAndSetUp(*gameSystemCanvasView_, mandatoryEndDialogView_);
+  GameUI::AddViewAndSetUp(*gameSystemCanvasView_, gameSystemBlock_);
 }
 
 ENGINE_DI_FACTORY(GameSystemBuilder)

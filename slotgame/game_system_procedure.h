@@ -1,17 +1,31 @@
 #pragma once
-// The mini-game shell's procedure; a placeholder that records its calls until the feature replaces it.
+// The mini-game shell's procedure, last in the main loop: it sets up the in-game store and ticks the
+// screen animator, whose delays run on nothing else.
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "framework/procedures/recording_procedure.h"
+#include "framework/procedures/loop_base.h"
 
 namespace GameLogic::GameSystem {
 
-class GameSystemProcedure : public GameFramework::RecordingProcedure {
+class GameSystemStorePanelHandler;
+class ScreenAnimator;
+
+class GameSystemProcedure : public GameFramework::LoopBase {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit GameSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingProcedure("GameSystemProcedure", std::move(recorder)) {}
+  using Inject = Engine::DI::Deps<GameSystemStorePanelHandler, ScreenAnimator>;
+  GameSystemProcedure(std::shared_ptr<GameSystemStorePanelHandler> gameSystemStorePanelHandler,
+                      std::shared_ptr<ScreenAnimator> screenAnimator)
+      : gameSystemStorePanelHandler_(std::move(gameSystemStorePanelHandler)),
+        screenAnimator_(std::move(screenAnimator)) {}
+
+ protected:
+  void SetUpHook_() override;
+  void UpdateHook_(float deltaTime) override;
+
+ private:
+  std::shared_ptr<GameSystemStorePanelHandler> gameSystemStorePanelHandler_;
+  std::shared_ptr<ScreenAnimator> screenAnimator_;
 };
 ENGINE_DI_FACTORY_DECL(GameSystemProcedure)
 

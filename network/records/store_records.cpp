@@ -31,6 +31,20 @@ CATGAME_RECORD_FIELDS(PurchaseStorePetApparelGiftPackItemPackage, PlayerID, Gift
 CATGAME_RECORD_FIELDS(PurchaseStorePetApparelGiftPackItemResultPackage, PlayerID, GiftID, PetID, ItemIDList,
                       Result)
 
+std::string_view StoreEnumName(StoreEnum storeEnum) {
+  switch (storeEnum) {
+    case StoreEnum::GiftPackage:
+      return "GiftPackage";
+    case StoreEnum::Cloth:
+      return "Cloth";
+    case StoreEnum::Coin:
+      return "Coin";
+    case StoreEnum::Diamond:
+      return "Diamond";
+  }
+  return "";
+}
+
 bool StoreObject::HasItem(int goodsId) const {
   return std::any_of(Items.begin(), Items.end(),
                      [goodsId](const ItemObject& item) { return item.GoodsID == goodsId; });

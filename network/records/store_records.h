@@ -10,6 +10,10 @@
 
 namespace GameNetwork {
 
+// The store's pages; a page's store record is the one named as the value.
+enum class StoreEnum { GiftPackage = 0, Cloth = 1, Coin = 2, Diamond = 3 };
+std::string_view StoreEnumName(StoreEnum storeEnum);
+
 // One goods entry of a store page.
 struct ItemObject {
   std::string Name;

@@ -1,11 +1,24 @@
 #include "network/serverdata/persistent_data_steps.h"
 
+#include <fmt/format.h>
+
 #include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "framework/logging/game_logger.h"
 #include "network/serverdata/server_data_bindings.h"
 
 namespace GameNetwork {
+
+std::vector<ItemObject> GetStoreInfoProtocolHolder::GetStoreItems(StoreEnum storeEnum) const {
+  const std::string_view name = StoreEnumName(storeEnum);
+  if (reply_)
+    for (const auto& store : reply_->Stores)
+      if (store.Name == name) return store.Items;
+  // Shown as an empty page rather than failing the store.
+  Logging::GameLogger::Log(Logging::LogLevelEnum::Warn,
+                           fmt::format("The store catalogue has no page named {}.", name));
+  return {};
+}
 
 Engine::Subscription PersistentDataCommandChecker::RegisterOnExecuteCommandEvent(std::function<void()> send) {
   return send_.Register(std::move(send));

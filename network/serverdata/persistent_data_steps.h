@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/container/deps.h"
 #include "network/account/account_info.h"
@@ -123,7 +124,25 @@ class PersistentDataCommand : public DeferredQueuedCommand {
     std::shared_ptr<Reply> reply_;                                                                   \
   };
 
-CATGAME_REPLY_HOLDER(IGetStoreInfoProtocolHolder, GetStoreInfoProtocolHolder, GetStoreInfoResultPackage)
+// The store catalogue also answers the goods of one page.
+class IGetStoreInfoProtocolHolder {
+ public:
+  virtual ~IGetStoreInfoProtocolHolder() = default;
+  virtual void SetNetProtocolPackage(std::shared_ptr<GetStoreInfoResultPackage> reply) = 0;
+  // The goods of the store record named as the page; none (and a warning) when the catalogue lacks it.
+  virtual std::vector<ItemObject> GetStoreItems(StoreEnum storeEnum) const = 0;
+};
+class GetStoreInfoProtocolHolder : public IGetStoreInfoProtocolHolder {
+ public:
+  void SetNetProtocolPackage(std::shared_ptr<GetStoreInfoResultPackage> reply) override {
+    reply_ = std::move(reply);
+  }
+  const std::shared_ptr<GetStoreInfoResultPackage>& GetNetProtocolPackage() const { return reply_; }
+  std::vector<ItemObject> GetStoreItems(StoreEnum storeEnum) const override;
+
+ private:
+  std::shared_ptr<GetStoreInfoResultPackage> reply_;
+};
 CATGAME_REPLY_HOLDER(IGetItemDescriptionProtocolHolder, GetItemDescriptionProtocolHolder,
                      GetItemDescriptionResultPackage)
 CATGAME_REPLY_HOLDER(IGetLoginAwardTableProtocolHolder, GetLoginAwardTableProtocolHolder,

@@ -1,6 +1,9 @@
 #pragma once
 // The purchase history and purchase limit records kept per player. Stand-ins until the feature lands: each
 // keeps the record's class names and file and writes nothing.
+#include <map>
+#include <utility>
+
 #include "framework/localdata/record_stand_ins.h"
 
 namespace GameLogic::IAPSystem {
@@ -18,6 +21,8 @@ class IPurchaseProductLimitHolder {
   virtual void SetReader(std::shared_ptr<IPurchaseProductLimitLocalTxtReader> reader) = 0;
   virtual void WriteDefaultData() = 0;
   virtual void LoadDataFromFile() = 0;
+  // Purchases of the goods left today under its limit of that type.
+  virtual int RemainPurchaseAmount(int goodsId, int type) const = 0;
 };
 class PurchaseProductLimitHolder : public IPurchaseProductLimitHolder {
  public:
@@ -29,10 +34,17 @@ class PurchaseProductLimitHolder : public IPurchaseProductLimitHolder {
   }
   void WriteDefaultData() override { reader_->WriteDefaultData(); }
   void LoadDataFromFile() override {}
+  // Nothing is counted yet: what was set here, else 0.
+  int RemainPurchaseAmount(int goodsId, int type) const override {
+    auto found = remains_.find({goodsId, type});
+    return found == remains_.end() ? 0 : found->second;
+  }
+  void SetRemainPurchaseAmount(int goodsId, int type, int amount) { remains_[{goodsId, type}] = amount; }
   const std::shared_ptr<IPurchaseProductLimitLocalTxtReader>& Reader() const { return reader_; }
 
  private:
   std::shared_ptr<IPurchaseProductLimitLocalTxtReader> reader_;
+  std::map<std::pair<int, int>, int> remains_;
 };
 ENGINE_DI_FACTORY_DECL(PurchaseProductLimitHolder)
 

@@ -37,6 +37,7 @@ class GameCurrencyDisplayer : public GameFramework::RecordingService {
   void EnterPetRoom() { Record_("EnterPetRoom"); }
   void HideAllCurrency() { Record_("HideAllCurrency"); }
   void EnterGaShaPonRoom() { Record_("EnterGaShaPonRoom"); }
+  void EnterGameSystemStore() { Record_("EnterGameSystemStore"); }
 };
 ENGINE_DI_FACTORY_DECL(GameCurrencyDisplayer)
 

@@ -15,6 +15,7 @@
 #include "slotgame/game/game_states.h"
 #include "slotgame/game/leave_game.h"
 #include "slotgame/game/little_pirrin_game_object.h"
+#include "slotgame/shell/game_system_shell.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
@@ -175,14 +176,12 @@ void LittlePirrinGameProcedureModule::Load() {
       .WhenTargetHas<GameUI::LittlePirrinGameCameraTag>()
       .InSingletonScope();
   // The leave flow's classes and the level-up skip's setter, which no other module of the game binds.
-  kernel.Bind<LittlePirrinManualDetailPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<SendLeaveGameProtocolCommand>().ToSelf().InSingletonScope();
   kernel.Bind<ResetLittlePirrinGameFacade>().ToSelf().InSingletonScope();
   kernel.Bind<LeaveLittlePirrinGameSetter>().ToSelf().InSingletonScope();
   kernel.Bind<PetLevelUpgradeSetter>().ToSelf().InSingletonScope();
 }
 
-ENGINE_DI_FACTORY(LittlePirrinGameFacade)
 ENGINE_DI_FACTORY(LittlePirrinGameInformationLoadEndObserver)
 ENGINE_DI_FACTORY(LittlePirrinGameEnterGameSetter)
 ENGINE_DI_FACTORY(GamblingSetter)

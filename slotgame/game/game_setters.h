@@ -38,24 +38,12 @@ class IncreaseAllPresenter;
 class IncreaseIntimacyHandler;
 class LittleGameCatPresenter;
 class LittlePirrinGameBetFacade;
+class LittlePirrinGameFacade;
 class LittlePirrinGameCreditFacade;
 class LittlePirrinGameObjectPresenter;
 class MagnificationModifiedHandler;
 class PleaseBetTipPresenter;
 class ResetAllPresenter;
-
-// The slot game's entry for the select-game panel: StartGame raises the enter event.
-class LittlePirrinGameFacade {
- public:
-  Engine::Subscription RegisterEnterLittlePirrinGameEvent(std::function<void()> action) {
-    return onEnterGame_.Register(std::move(action));
-  }
-  void StartGame() const { onEnterGame_.Invoke(); }
-
- private:
-  Engine::SingleListener<> onEnterGame_;
-};
-ENGINE_DI_FACTORY_DECL(LittlePirrinGameFacade)
 
 // Tells the machine that the feed room has been switched to.
 class LittlePirrinGameInformationLoadEndObserver {

@@ -15,13 +15,12 @@
 #include "slotgame/currency/game_currency_displayer.h"
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
+#include "slotgame/shell/little_pirrin_manual.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "ui/items/item_views.h"
 
 namespace GameLogic::LittlePirrinGame {
-
-void LittlePirrinManualDetailPresenter::CloseManualDetail() { littlePirrinManualDetailView_->Hide(); }
 
 SendLeaveGameProtocolCommand::SendLeaveGameProtocolCommand(
     std::shared_ptr<AchievementSystem::CheckAchievementStatusCommandTrigger>
@@ -120,7 +119,6 @@ void LeaveLittlePirrinGameSetter::SetUp() {
       });
 }
 
-ENGINE_DI_FACTORY(LittlePirrinManualDetailPresenter)
 ENGINE_DI_FACTORY(SendLeaveGameProtocolCommand)
 ENGINE_DI_FACTORY(ResetLittlePirrinGameFacade)
 ENGINE_DI_FACTORY(LeaveLittlePirrinGameSetter)

@@ -38,21 +38,9 @@ class BlockadeStartPresenter;
 class GameCurrencyDisplayer;
 class GamblingStartPresenter;
 class ILittlePirrinManualDetailView;
+class LittlePirrinManualDetailPresenter;
 class ItemPresentersHandler;
 class TrainAwardAccumulatedData;
-
-// The page of the game's manual.
-class LittlePirrinManualDetailPresenter {
- public:
-  using Inject = Engine::DI::Deps<ILittlePirrinManualDetailView>;
-  explicit LittlePirrinManualDetailPresenter(std::shared_ptr<ILittlePirrinManualDetailView> view)
-      : littlePirrinManualDetailView_(std::move(view)) {}
-  void CloseManualDetail();
-
- private:
-  std::shared_ptr<ILittlePirrinManualDetailView> littlePirrinManualDetailView_;
-};
-ENGINE_DI_FACTORY_DECL(LittlePirrinManualDetailPresenter)
 
 // Refreshes the account after a game; its answer runs the player-data handler, then the achievement check.
 class SendLeaveGameProtocolCommand {

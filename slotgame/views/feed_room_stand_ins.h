@@ -16,13 +16,13 @@
 #include "slotgame/animation/bonus_lamp_effect.h"
 #include "slotgame/animation/once_more_award.h"
 #include "slotgame/game/little_pirrin_game_object.h"
+#include "slotgame/shell/little_pirrin_manual.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
 
 STAND_IN_SCREEN_VIEW_OF(IItemEffectBgView, ItemEffectBgView)
 STAND_IN_SCREEN_VIEW(LittlePirrinGameBackGround)
-STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualButtonView, LittlePirrinManualButtonView)
 STAND_IN_SCREEN_VIEW_OF(ILeaveLittlePirrinGameButtonView, LeaveLittlePirrinGameButtonView)
 // The odds board: nine counting number displays.
 class IGameMagnificationView {
@@ -52,18 +52,6 @@ STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW_OF(ITrainAwardView, TrainAwardView)
-// The manual's page.
-class ILittlePirrinManualDetailView {
- public:
-  virtual ~ILittlePirrinManualDetailView() = default;
-  virtual void Hide() = 0;
-};
-class LittlePirrinManualDetailView : public GameFramework::StandInScreenView,
-                                     public ILittlePirrinManualDetailView {
- public:
-  void Hide() override { StandInScreenView::Hide(); }
-};
-Engine::ObjectTemplate LittlePirrinManualDetailViewTemplate();
 STAND_IN_SCREEN_VIEW(FruteroUIView)
 STAND_IN_SCREEN_VIEW_OF(IPetCardView, PetCardView)
 STAND_IN_SCREEN_VIEW_OF(IPetCardManualView, PetCardManualView)

@@ -77,7 +77,6 @@ void LittleGameCatPresenter::StartCheckTheLastEatFruitAnimEnd() {
   checkRemaining_ = playedEat_ ? kAnimationLength : kUnknownAnimationLength;
 }
 
-ENGINE_DI_FACTORY(LittlePirrinGameManualSetter)
 ENGINE_DI_FACTORY(LittlePirrinGameLeaveGameSetter)
 ENGINE_DI_FACTORY(MenuPresenterSetter)
 ENGINE_DI_FACTORY(TrainAwardAccumulatedData)

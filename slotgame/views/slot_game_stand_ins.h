@@ -21,7 +21,6 @@ namespace GameLogic::LittlePirrinGame {
 class AwardDataSetter;
 class IncreaseIntimacyHandler;
 
-STAND_IN_RECORDING_SERVICE(LittlePirrinGameManualSetter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(LittlePirrinGameLeaveGameSetter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(MenuPresenterSetter, GameFramework::RecordingLoopService)
 

@@ -231,6 +231,28 @@ TEST_F(MainSceneBuildTest, FeedRoomStartsHiddenWithItsCameraListeningToNothing) 
   for (int lamp = 0; lamp < 24; ++lamp) EXPECT_FALSE(lamps->IsLampOn(lamp)) << lamp;
 }
 
+TEST_F(MainSceneBuildTest, TheMiniGameShellHoldsItsCameraCanvasAndCatWithTheBlockOverEveryPanel) {
+  EXPECT_EQ(ChildNames("GameSystemRootView"),
+            (Strings{"GameResultCamera", "GameSystemCanvas", "LittleGameCatView"}));
+  EXPECT_EQ(ChildNames("GameSystemCanvas"),
+            (Strings{"GameResultStatementView", "LeaveGameDialogView", "ContinueGameDialogView",
+                     "GameSystemStoreView", "MandatoryEndDialogView", "GameSystemBlock"}));
+  Engine::GameObject& camera = Object("GameResultCamera");
+  EXPECT_FALSE(camera.ActiveSelf()) << "shown when a mini-game is entered";
+  EXPECT_EQ(camera.GetComponent<Engine::Camera>()->Depth(), 1.0f);
+  const Engine::Vector3 at = camera.GetTransform().Position();
+  EXPECT_EQ(at.x, 0.0f);
+  EXPECT_EQ(at.y, 30.0f);
+  EXPECT_EQ(at.z, 0.0f);
+  int expected = 0;
+  for (const char* layer : {"Default", "UI", "Pet"}) expected |= 1 << Engine::LayerMask::NameToLayer(layer);
+  EXPECT_EQ(camera.GetComponent<Engine::Camera>()->CullingMask(), expected);
+  EXPECT_FALSE(camera.GetComponent<Engine::AudioListener>()->IsEnabled());
+  for (const char* panel : {"LeaveGameDialogView", "ContinueGameDialogView", "GameSystemStoreView",
+                            "MandatoryEndDialogView", "GameSystemBlock"})
+    EXPECT_FALSE(Object(panel).ActiveSelf()) << panel;
+}
+
 TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   auto kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
   auto recorder = kernel->Get<GameFramework::CallRecorder>();

@@ -39,6 +39,7 @@
 #include "petroom/pet_room_system_procedure.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/select_pet_content.h"
+#include "slotgame/game_system_procedure.h"
 #include "slotgame/little_pirrin_game_procedure.h"
 #include "support/shipped_texts.h"
 #include "ui/backkey/escape_key_manager.h"
@@ -259,6 +260,22 @@ inline void BindRecordingPetRoomProcedure(Engine::DI::Kernel& kernel,
       .When([](const Engine::DI::Request&) { return true; });
 }
 
+// The mini-game shell's procedure as a recording fake, for the same reason as the pet room's.
+class RecordingGameSystemProcedure : public GameLogic::GameSystem::GameSystemProcedure {
+ public:
+  explicit RecordingGameSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : GameSystemProcedure(nullptr, nullptr), recorder_(std::move(recorder)) {}
+
+ protected:
+  void SetUpHook_() override { recorder_->Record("GameSystemProcedure.SetUp"); }
+  void UpdateHook_(float deltaTime) override {
+    recorder_->Record(fmt::format("GameSystemProcedure.OnUpdate({})", deltaTime));
+  }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
 // No back key ever arrives; the machine has no states.
 struct NoEscapeKey : GameUI::IEscapeKeyTrigger {
   Engine::Subscription RegisterEscapeOnClickEvent(std::function<void()>) override { return {}; }
@@ -286,6 +303,9 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
   kernel.Bind<GameUI::EscapeKeyManager>().ToConstant(IdleEscapeKeyManager());
   BindRecordingSceneBuilder(kernel, recorder);
   BindRecordingPetRoomProcedure(kernel, recorder);
+  kernel.Bind<GameLogic::GameSystem::GameSystemProcedure>()
+      .ToConstant(std::make_shared<RecordingGameSystemProcedure>(recorder))
+      .When([](const Engine::DI::Request&) { return true; });
 }
 
 // The loading sequence's start, recorded.

@@ -59,6 +59,7 @@ void ItemQueryTipPresenter::Open() {
 void ItemQueryTipPresenter::Close() { inquiryTipView_->Hide(); }
 
 ENGINE_DI_FACTORY(ItemQueryTipPresenter)
+ENGINE_DI_FACTORY(ItemExplanationTipViewPresenter)
 
 SpecifyTipPresenter::SpecifyTipPresenter(std::shared_ptr<ISpecifyTipView> specifyTipView)
     : specifyTipView_(Engine::ComponentHandle<ISpecifyTipView>::From(std::move(specifyTipView))) {}

@@ -147,6 +147,7 @@ class IItemExplanationTipView {
 
 class ItemExplanationTipViewPresenter {
  public:
+  using Inject = Engine::DI::Deps<IItemExplanationTipView>;
   explicit ItemExplanationTipViewPresenter(std::shared_ptr<IItemExplanationTipView> explanationTipView);
   // The confirm button hides the tip, then says yes.
   void SetUp();
@@ -161,5 +162,6 @@ class ItemExplanationTipViewPresenter {
   Engine::ComponentHandle<IItemExplanationTipView> explanationTipView_;
   Engine::Subscription confirmSubscription_;
 };
+ENGINE_DI_FACTORY_DECL(ItemExplanationTipViewPresenter)
 
 }  // namespace GameUI

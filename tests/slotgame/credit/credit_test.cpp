@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +17,27 @@ namespace {
 using namespace GameLogic::LittlePirrinGame;
 using Names = std::vector<std::string>;
 
-// The credit's classes over the real views, the account and the store panel's recording stand-in.
+// The store panel as the credit sees it: its calls recorded, a purchase reported when told.
+class RecordingStorePanel : public GameLogic::GameSystem::GameSystemStorePanelHandler {
+ public:
+  explicit RecordingStorePanel(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : GameSystemStorePanelHandler(nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
+  Engine::Subscription RegisterOnSuccessPurchaseCreditEvent(std::function<void(int)> action) override {
+    recorder_->Record("GameSystemStorePanelHandler.RegisterOnSuccessPurchaseCreditEvent");
+    return onPurchase_.Register(std::move(action));
+  }
+  void SetGameSpendCoin(int spent) override {
+    recorder_->Record(fmt::format("GameSystemStorePanelHandler.SetGameSpendCoin({})", spent));
+  }
+  void ShowStore() override { recorder_->Record("GameSystemStorePanelHandler.ShowStore"); }
+  void ReportPurchasedCredits(int currentCredits) const { onPurchase_.Invoke(currentCredits); }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  Engine::SingleListener<int> onPurchase_;
+};
+
+// The credit's classes over the real views, the account and a recording store panel.
 struct CreditRig : FeedRoomTest::ViewRig {
   CreditRig() {
     creditView = Make<LittlePirrinGameCreditView>(LittlePirrinGameCreditViewTemplate());
@@ -26,7 +47,7 @@ struct CreditRig : FeedRoomTest::ViewRig {
     buyView->SetUp();
     credit =
         std::make_shared<LittlePirrinGameCreditPresenter>(Share<ILittlePirrinGameCreditView>(creditView));
-    store = std::make_shared<GameLogic::GameSystem::GameSystemStorePanelHandler>(recorder);
+    store = std::make_shared<RecordingStorePanel>(recorder);
     buyButton = std::make_shared<LittlePirrinGameBuyCreditButtonPresenter>(
         Share<ILittlePirrinGameBuyCreditButtonView>(buyView));
     facade = std::make_shared<LittlePirrinGameCreditFacade>(store, buyButton, credit, account);
@@ -43,7 +64,7 @@ struct CreditRig : FeedRoomTest::ViewRig {
   LittlePirrinGameCreditView* creditView = nullptr;
   LittlePirrinGameBuyCreditButtonView* buyView = nullptr;
   std::shared_ptr<LittlePirrinGameCreditPresenter> credit;
-  std::shared_ptr<GameLogic::GameSystem::GameSystemStorePanelHandler> store;
+  std::shared_ptr<RecordingStorePanel> store;
   std::shared_ptr<LittlePirrinGameBuyCreditButtonPresenter> buyButton;
   std::shared_ptr<LittlePirrinGameCreditFacade> facade;
 };

@@ -140,10 +140,13 @@ TEST_F(LittleGameDialogsTest, TheLeaveDialogsButtonsReachTheRegisteredActions) {
   auto yes = presenter->RegisterOnPressYesButtonEvent([&] { pressed.push_back("yes"); });
   auto no = presenter->RegisterOnPressNoButtonEvent([&] { pressed.push_back("no"); });
   presenter->Show();
+  EXPECT_EQ(runtime_.GetTime().TimeScale(), 0.0f) << "the mini-games' timers stand still";
   ButtonOf(*view, "yesButton_").OnClick().Invoke();
+  EXPECT_EQ(runtime_.GetTime().TimeScale(), 0.0f) << "shown until the leave action hides it";
   ButtonOf(*view, "noButton_").OnClick().Invoke();
   EXPECT_EQ(pressed, (Calls{"yes", "no"}));
   EXPECT_FALSE(view->IsActive());
+  EXPECT_EQ(runtime_.GetTime().TimeScale(), 1.0f);
 }
 
 TEST_F(LittleGameDialogsTest, TheContinueDialogAppearsAfterTheDelayInFrameTimeOnly) {
