@@ -96,16 +96,19 @@
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/animation/love_award_presenter.h"
-#include "slotgame/animation/show_stand_ins.h"
+#include "slotgame/award/grand_champion_flashing.h"
+#include "slotgame/award/lamp_animation_updater.h"
+#include "slotgame/award/train_animation.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_view.h"
+#include "slotgame/game/feeding_intimacy.h"
 #include "slotgame/game_system_builder.h"
 #include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
-#include "slotgame/views/award_animator_stand_ins.h"
+#include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_room_setters.h"
@@ -255,7 +258,6 @@ void PendingMainModule::Load() {
   BindView<Feed::ILuckyCoinEffectView>(k, *this, Feed::LuckyCoinEffectViewTemplate());
   BindView<Feed::IHotCheeseEffectView>(k, *this, Feed::HotCheeseEffectViewTemplate());
   BindView<Feed::IShinningFireworkEffectView>(k, *this, Feed::ShinningFireworkEffectViewTemplate());
-  BindView<Feed::ITrainAwardView>(k, *this, Feed::TrainAwardViewTemplate());
   // The pop-up's stand-in writes on the call log.
   ToTemplate(k.Bind<Feed::ILoveAwardView>(), Feed::LoveAwardViewTemplate())
       .InSingletonScope()
@@ -268,14 +270,11 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::GameSystem::GameSystemStorePanelHandler>().ToSelf().InSingletonScope();
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
-  // What the round's draw handling, the bet amounts and auto play call of the bets and the award shows.
-  k.Bind<Feed::TrainAwardAnimator>().ToSelf().InSingletonScope();
-  // The train show, the sets' per-frame updater and the game cat, until they land with their modules.
-  k.Bind<GameLogic::AnimationSystem::TrainAnimatorSet>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::AnimationSystem::LampAnimatorSetUpdator>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::AnimationSystem::TrainAnimator>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::AnimationSystem::TrainFlasher>().ToSelf().InSingletonScope();
+  // The game cat, until it lands with its module.
   k.Bind<Feed::LittleGameCatPresenter>().ToSelf().InSingletonScope();
+  // The candy effect and the input block it raises, until the items and feeding modules bind them.
+  k.Bind<Feed::FeedRoomFrontBlockPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::IntimacyCandyEffectPresenter>().ToSelf().InSingletonScope();
   // Mini-game shell: its camera, canvas and builder.
   BindView<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>(
       k, *this, GameUI::GameCameraTemplate("GameResultCamera"));

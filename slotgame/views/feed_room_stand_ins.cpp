@@ -5,7 +5,6 @@
 namespace GameLogic::LittlePirrinGame {
 
 STAND_IN_SCREEN_VIEW_TEMPLATE(ItemEffectBgView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinGameBackGround)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinManualButtonView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LeaveLittlePirrinGameButtonView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(GameMagnificationView)
@@ -13,7 +12,6 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(IntimacyCandyEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ShinningFireworkEffectView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(TrainAwardView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LoveAwardView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LittlePirrinManualDetailView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(FeedRoomFrontBlockView)
@@ -35,7 +33,6 @@ ENGINE_DI_FACTORY(LittlePirrinGameObjectPresenter)
 ENGINE_DI_FACTORY(StatementSetter)
 ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
 ENGINE_DI_FACTORY(EndFeedingModeChecker)
-ENGINE_DI_FACTORY(IntimacyCandyEffectPresenter)
 ENGINE_DI_FACTORY(GameCheckOutPresenter)
 ENGINE_DI_FACTORY(LittleGameCatPresenter)
 

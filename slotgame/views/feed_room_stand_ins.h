@@ -9,17 +9,19 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
+#include "engine/ui/sprite.h"
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
 #include "network/records/item_records.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
 #include "slotgame/animation/bonus_lamp_effect.h"
 #include "slotgame/animation/once_more_award.h"
+#include "slotgame/award/feed_room_background.h"
+#include "slotgame/award/train_award_show.h"
 
 namespace GameLogic::LittlePirrinGame {
 
 STAND_IN_SCREEN_VIEW_OF(IItemEffectBgView, ItemEffectBgView)
-STAND_IN_SCREEN_VIEW(LittlePirrinGameBackGround)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualButtonView, LittlePirrinManualButtonView)
 STAND_IN_SCREEN_VIEW_OF(ILeaveLittlePirrinGameButtonView, LeaveLittlePirrinGameButtonView)
 // The odds board: nine counting number displays.
@@ -45,11 +47,29 @@ class GameMagnificationView : public GameFramework::StandInScreenView, public IG
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 Engine::ObjectTemplate GameMagnificationViewTemplate();
-STAND_IN_SCREEN_VIEW_OF(IIntimacyCandyEffectView, IntimacyCandyEffectView)
+// The intimacy candy's picture over the feed room.
+class IIntimacyCandyEffectView {
+ public:
+  virtual ~IIntimacyCandyEffectView() = default;
+  virtual void SetEffectSprite(const Engine::Sprite& sprite) = 0;
+  virtual void PlayShowAnim() = 0;
+  // Hidden once its exit animation has played.
+  virtual void CloseAfterPlayedExitAnim() = 0;
+};
+class IntimacyCandyEffectView : public GameFramework::StandInScreenView, public IIntimacyCandyEffectView {
+ public:
+  void SetEffectSprite(const Engine::Sprite& sprite) override { sprite_ = sprite; }
+  void PlayShowAnim() override { Show(); }
+  void CloseAfterPlayedExitAnim() override { Hide(); }
+  const Engine::Sprite& GetEffectSprite() const { return sprite_; }
+
+ private:
+  Engine::Sprite sprite_;
+};
+Engine::ObjectTemplate IntimacyCandyEffectViewTemplate();
 STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
-STAND_IN_SCREEN_VIEW_OF(ITrainAwardView, TrainAwardView)
 STAND_IN_SCREEN_VIEW_OF(ILittlePirrinManualDetailView, LittlePirrinManualDetailView)
 STAND_IN_SCREEN_VIEW_OF(IFeedRoomFrontBlockView, FeedRoomFrontBlockView)
 STAND_IN_SCREEN_VIEW(FruteroUIView)
@@ -133,18 +153,6 @@ class LeaveLittlePirrinGameButtonPresenter : public GameFramework::RecordingServ
 };
 ENGINE_DI_FACTORY_DECL(LeaveLittlePirrinGameButtonPresenter)
 STAND_IN_RECORDING_SERVICE(EndFeedingModeChecker, GameFramework::RecordingService)
-// The big intimacy candy's effect on screen.
-class IntimacyCandyEffectPresenter : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit IntimacyCandyEffectPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("IntimacyCandyEffectPresenter", std::move(recorder)) {}
-  void ShowEffect(GameNetwork::ItemEnum item) {
-    Record_(fmt::format("ShowEffect({})", static_cast<int>(item)));
-  }
-  void CloseEffect() { Record_("CloseEffect"); }
-};
-ENGINE_DI_FACTORY_DECL(IntimacyCandyEffectPresenter)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
 // The cat of the mini-game rooms.
 class LittleGameCatPresenter : public GameFramework::RecordingLoopService {
@@ -155,6 +163,7 @@ class LittleGameCatPresenter : public GameFramework::RecordingLoopService {
   void PlayGainBonusAnim() { Record_("PlayGainBonusAnim"); }
   void PlayUseItemAnim() { Record_("PlayUseItemAnim"); }
   void PlayLittlePirrinIdleAnim() { Record_("PlayLittlePirrinIdleAnim"); }
+  void PlayDoubleHeartAnim() { Record_("PlayDoubleHeartAnim"); }
 };
 ENGINE_DI_FACTORY_DECL(LittleGameCatPresenter)
 

@@ -1,9 +1,9 @@
-#include "slotgame/views/award_animator_stand_ins.h"
+#include "slotgame/game/feeding_intimacy.h"
 
 #include "engine/container/factory.h"
 
 namespace GameLogic::LittlePirrinGame {
 
-ENGINE_DI_FACTORY(TrainAwardAnimator)
+ENGINE_DI_FACTORY(FeedRoomFrontBlockPresenter)
 
 }  // namespace GameLogic::LittlePirrinGame
