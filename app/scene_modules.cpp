@@ -258,13 +258,6 @@ void PendingMainModule::Load() {
   BindView<Feed::ILuckyCoinEffectView>(k, *this, Feed::LuckyCoinEffectViewTemplate());
   BindView<Feed::IHotCheeseEffectView>(k, *this, Feed::HotCheeseEffectViewTemplate());
   BindView<Feed::IShinningFireworkEffectView>(k, *this, Feed::ShinningFireworkEffectViewTemplate());
-  // The pop-up's stand-in writes on the call log.
-  ToTemplate(k.Bind<Feed::ILoveAwardView>(), Feed::LoveAwardViewTemplate())
-      .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, Feed::ILoveAwardView& view) {
-        if (auto* standIn = dynamic_cast<Feed::LoveAwardView*>(&view))
-          standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
-      });
   BindView<Feed::ILittlePirrinManualDetailView>(k, *this, Feed::LittlePirrinManualDetailViewTemplate());
   BindView<Feed::IFeedRoomFrontBlockView>(k, *this, Feed::FeedRoomFrontBlockViewTemplate());
   k.Bind<GameLogic::GameSystem::GameSystemStorePanelHandler>().ToSelf().InSingletonScope();

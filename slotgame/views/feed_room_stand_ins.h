@@ -18,6 +18,7 @@
 #include "slotgame/animation/once_more_award.h"
 #include "slotgame/award/feed_room_background.h"
 #include "slotgame/award/train_award_show.h"
+#include "slotgame/shell/love_award_view.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -79,43 +80,6 @@ STAND_IN_SCREEN_VIEW_OF(IPetCardManualView, PetCardManualView)
 STAND_IN_SCREEN_VIEW_OF(IGameCheckOutView, GameCheckOutView)
 STAND_IN_SCREEN_VIEW_OF(ITreasureBoxPanelView, TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW(LevelUpCardView)
-
-// The golden-coin pop-up.
-class ILoveAwardView {
- public:
-  virtual ~ILoveAwardView() = default;
-  virtual void SetRateNumber(int goldAwardGoldNumber) = 0;
-  virtual void SetBetNumber(int betNumber) = 0;
-  // Shows the pop-up and closes it after its animation.
-  virtual void Play() = 0;
-  virtual void Hide() = 0;
-  virtual void OnUpdate(float deltaTime) = 0;
-  // Seconds of the pop-up's animation.
-  virtual float GetLoveAwardAnimationDurationTime() = 0;
-};
-// Records its calls on the call log it is given.
-class LoveAwardView : public GameFramework::StandInScreenView, public ILoveAwardView {
- public:
-  void SetRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder) { recorder_ = std::move(recorder); }
-  void SetRateNumber(int goldAwardGoldNumber) override {
-    Record_(fmt::format("SetRateNumber({})", goldAwardGoldNumber));
-  }
-  void SetBetNumber(int betNumber) override { Record_(fmt::format("SetBetNumber({})", betNumber)); }
-  void Play() override { Record_("Play"); }
-  void Hide() override {
-    Record_("Hide");
-    StandInScreenView::Hide();
-  }
-  void OnUpdate(float deltaTime) override { Record_(fmt::format("OnUpdate({})", deltaTime)); }
-  float GetLoveAwardAnimationDurationTime() override { return 0.0f; }
-
- private:
-  void Record_(const std::string& operation) {
-    if (recorder_) recorder_->Record("LoveAwardView." + operation);
-  }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
-};
-Engine::ObjectTemplate LoveAwardViewTemplate();
 
 // The feed room's root object: camera, effects and the room's canvases live under it.
 class LittlePirrinGameObjectView : public GameFramework::SceneObjectViewBase {

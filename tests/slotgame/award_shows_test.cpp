@@ -55,6 +55,7 @@ class ShowRig {
         std::make_shared<GameFramework::Audio::GameSoundPlayer>(
             Engine::DI::NonOwning(effects), std::make_shared<GameFramework::Audio::SoundPackage>()));
     music_ = SlotGameTest::BindShowServices(*kernel_, runtime_);
+    SlotGameTest::BindGoldSetting(*kernel_);
     SlotGameTest::LoadShowModules(kernel_, runtime_, true);
     kernel_->SetStrict(true);
     kernel_->Verify();

@@ -16,6 +16,7 @@
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/special_award_module.h"
+#include "slotgame/award/gold_round.h"
 #include "slotgame/award/grand_champion_flashing.h"
 #include "slotgame/award/lamp_animation_updater.h"
 #include "slotgame/award/train_animation.h"
@@ -37,6 +38,11 @@ inline std::shared_ptr<GameFramework::Audio::BGMPackage> NamedTunes() {
 }
 
 inline bool Always(const Engine::DI::Request&) { return true; }
+
+// What the gold pop-up draws its rolling numbers from, for kernels without the gold round's module.
+inline void BindGoldSetting(Engine::DI::Kernel& kernel) {
+  kernel.Bind<GameLogic::LittlePirrinGame::GoldMagnificationSetting>().ToSelf().InSingletonScope();
+}
 
 // The kernel must hold the runtime and the call log already; returns the music channel.
 inline Engine::AudioSource* BindShowServices(Engine::DI::Kernel& kernel, Engine::Runtime& runtime) {

@@ -55,6 +55,7 @@ std::shared_ptr<Engine::DI::Kernel> LoadModules(Engine::Runtime& runtime, bool i
   }
   // The other shows the reset stops, the music and the game cat.
   SlotGameTest::BindShowServices(*kernel, runtime);
+  SlotGameTest::BindGoldSetting(*kernel);
   kernel->SetStrict(true);
   kernel->Verify();
   return kernel;
