@@ -21,13 +21,15 @@ GameFramework::Numbers::UINumber* MakeNumber(Engine::GameObject& parent, const s
   Engine::GameObject& numberObject = parent.CreateChild(name);
   for (int digit = 0; digit < kDigits; ++digit)
     numberObject.CreateChild("NumberImage" + std::to_string(digit)).AddComponent<Engine::UI::Image>();
-  return numberObject.AddComponent<GameFramework::Numbers::UINumber>(GameFramework::Numbers::UINumber::Settings{});
+  return numberObject.AddComponent<GameFramework::Numbers::UINumber>(
+      GameFramework::Numbers::UINumber::Settings{});
 }
 }  // namespace
 
 void LoveAwardView::SetParts(GameFramework::Numbers::UINumber* gainRateNumber,
                              GameFramework::Numbers::UINumber* betNumber,
-                             std::vector<GameFramework::Numbers::UINumber*> randomNumbers, Engine::Animator* animator,
+                             std::vector<GameFramework::Numbers::UINumber*> randomNumbers,
+                             Engine::Animator* animator,
                              const Engine::AnimationClipInfo* loveAwardAnimationClip) {
   gainRateNumber_ = gainRateNumber;
   betNumber_ = betNumber;
@@ -56,7 +58,9 @@ void LoveAwardView::SetUpHook_() {
   Hide();
 }
 
-void LoveAwardView::SetRateNumber(int goldAwardGoldNumber) { gainRateNumber_->SetNumber(goldAwardGoldNumber); }
+void LoveAwardView::SetRateNumber(int goldAwardGoldNumber) {
+  gainRateNumber_->SetNumber(goldAwardGoldNumber);
+}
 
 void LoveAwardView::SetBetNumber(int betNumber) { betNumber_->SetNumber(betNumber); }
 
@@ -80,9 +84,10 @@ Engine::ObjectTemplate LoveAwardViewTemplate() {
                                           {.name = "Show", .length = kClipSeconds}}});
     auto* animator = object.AddComponent<Engine::Animator>(settings);
     std::vector<GameFramework::Numbers::UINumber*> randomNumbers;
-    for (int i = 0; i < kRandomNumbers; ++i) randomNumbers.push_back(MakeNumber(object, "randomNumbers_" + std::to_string(i)));
-    view->SetParts(MakeNumber(object, "gainRateNumber_"), MakeNumber(object, "betNumber_"), std::move(randomNumbers),
-                   animator, &animator->AnimationClips()[1]);
+    for (int i = 0; i < kRandomNumbers; ++i)
+      randomNumbers.push_back(MakeNumber(object, "randomNumbers_" + std::to_string(i)));
+    view->SetParts(MakeNumber(object, "gainRateNumber_"), MakeNumber(object, "betNumber_"),
+                   std::move(randomNumbers), animator, &animator->AnimationClips()[1]);
   });
 }
 

@@ -40,7 +40,8 @@ class LoveAwardView : public GameFramework::ScreenViewBase, public ILoveAwardVie
                 std::vector<GameFramework::Numbers::UINumber*> randomNumbers, Engine::Animator* animator,
                 const Engine::AnimationClipInfo* loveAwardAnimationClip);
   // What the container gives it when it is made.
-  void Inject(std::shared_ptr<GoldMagnificationSetting> goldMagnificationSetting, std::shared_ptr<Engine::Random> random);
+  void Inject(std::shared_ptr<GoldMagnificationSetting> goldMagnificationSetting,
+              std::shared_ptr<Engine::Random> random);
 
   void SetRateNumber(int goldAwardGoldNumber) override;
   void SetBetNumber(int betNumber) override;

@@ -27,7 +27,9 @@ class Ticked : public Set {
   template <class... BaseArgs>
   Ticked(Strings* ticks, std::string name, BaseArgs... baseArgs)
       : Set(baseArgs...), ticks_(ticks), name_(std::move(name)) {}
-  void AnimatorUpdate(float deltaTime) override { ticks_->push_back(name_ + " " + std::to_string(deltaTime)); }
+  void AnimatorUpdate(float deltaTime) override {
+    ticks_->push_back(name_ + " " + std::to_string(deltaTime));
+  }
 
  private:
   Strings* ticks_;
@@ -38,10 +40,10 @@ TEST(LampAnimatorSetUpdator, TicksTheSpinTheShotsTheFlashingAndTheTrainInThisOrd
   Strings ticks;
   LampAnimatorSetUpdator updator(
       std::make_shared<Ticked<OneContinuousAnimatorSet>>(&ticks, "spin", nullptr, nullptr, nullptr),
-      std::make_shared<Ticked<ShootingAnimatorSet>>(&ticks, "shots", nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                     nullptr),
+      std::make_shared<Ticked<ShootingAnimatorSet>>(&ticks, "shots", nullptr, nullptr, nullptr, nullptr,
+                                                    nullptr, nullptr),
       std::make_shared<Ticked<GrandChampionFlashingAnimator>>(&ticks, "flashing", nullptr, nullptr, nullptr,
-                                                               nullptr),
+                                                              nullptr),
       std::make_shared<Ticked<TrainAnimatorSet>>(&ticks, "train", nullptr, nullptr));
   updator.OnUpdate(0.5f);
   EXPECT_EQ(ticks, (Strings{"spin 0.500000", "shots 0.500000", "flashing 0.500000", "train 0.500000"}));
@@ -90,7 +92,8 @@ TEST(TrainFlasher, AnEntryBlinksItsLampFiveTimesAndLeavesItDarkBeforeTheNext) {
   EXPECT_FALSE(rig.lamps->IsLampOn(3));
   for (int tick = 0; tick < 9; ++tick) rig.flasher.AddTime(0.1f);
   EXPECT_FALSE(rig.lamps->IsLampOn(4));
-  EXPECT_EQ(rig.log, (Strings{"progress", "content end", "progress"}));  // after the last entry the content ends
+  EXPECT_EQ(rig.log,
+            (Strings{"progress", "content end", "progress"}));  // after the last entry the content ends
 }
 
 TEST(TrainFlasher, TurnOnInTheEndLightsThePreviousLampAgain) {

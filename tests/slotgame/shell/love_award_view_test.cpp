@@ -28,7 +28,10 @@ struct PopUpRig {
     view->SetUp();
   }
   int Number(const std::string& name) const {
-    return view->GetGameObject().FindChild(name)->GetComponent<GameFramework::Numbers::UINumber>()->GetNumber();
+    return view->GetGameObject()
+        .FindChild(name)
+        ->GetComponent<GameFramework::Numbers::UINumber>()
+        ->GetNumber();
   }
   std::vector<int> Rolling() const {
     std::vector<int> numbers;
