@@ -109,7 +109,6 @@
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/animation/love_award_presenter.h"
-#include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_view.h"
@@ -120,8 +119,8 @@
 #include "slotgame/lamps/lamp_setter_stand_ins.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/shell/little_game_cat_view.h"
-#include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
@@ -266,18 +265,8 @@ void PendingMainModule::Load() {
   BindView<Feed::ILuckyCoinEffectView>(k, *this, Feed::LuckyCoinEffectViewTemplate());
   BindView<Feed::IHotCheeseEffectView>(k, *this, Feed::HotCheeseEffectViewTemplate());
   BindView<Feed::IShinningFireworkEffectView>(k, *this, Feed::ShinningFireworkEffectViewTemplate());
-  BindView<Feed::ITrainAwardView>(k, *this, Feed::TrainAwardViewTemplate());
-  // The pop-up's stand-in writes on the call log.
-  ToTemplate(k.Bind<Feed::ILoveAwardView>(), Feed::LoveAwardViewTemplate())
-      .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, Feed::ILoveAwardView& view) {
-        if (auto* standIn = dynamic_cast<Feed::LoveAwardView*>(&view))
-          standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
-      });
   k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
-  // What the round's draw handling, the bet amounts and auto play call of the bets and the award shows.
-  k.Bind<Feed::TrainAwardAnimator>().ToSelf().InSingletonScope();
   // What the slot game's procedure, machine and leave flow call of the gambling controls, the credit, the
   // items, the lamp setters, the feeding and the cat, the end dialogs, the records and the rewards.
   k.Bind<Feed::ItemEffectPresenterSetter>().ToSelf().InSingletonScope();
@@ -310,12 +299,7 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::RewardSystem::PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::LevelAwardHandler>().ToSelf().InSingletonScope();
-  // The other lamp shows the reset stops and the once-more counter, until they land with their modules.
-  // The train show, the sets' per-frame updater and the game cat, until they land with their modules.
-  k.Bind<GameLogic::AnimationSystem::TrainAnimatorSet>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::AnimationSystem::LampAnimatorSetUpdator>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::AnimationSystem::TrainAnimator>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::AnimationSystem::TrainFlasher>().ToSelf().InSingletonScope();
+  // The game cat, until it lands with its module.
   k.Bind<Feed::LittleGameCatPresenter>().ToSelf().InSingletonScope();
   // What the mini-game shell places and its store calls, until their features land: the result statement,
   // the mini-game cat, the shop's purchase and its daily limits.

@@ -54,6 +54,7 @@
 #include "slotgame/award/magnification_tables.h"
 #include "slotgame/award/probability_tables.h"
 #include "slotgame/award/simple_award_drawers.h"
+#include "slotgame/award/train_animation.h"
 #include "slotgame/award/train_round.h"
 #include "slotgame/betting/bet_module.h"
 #include "slotgame/credit/credit_module.h"
@@ -175,6 +176,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::AnimationSystem::OneContinuousAnimatorModule>();
   root.AddComponent<GameLogic::AnimationSystem::ShootingAnimatorModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::FeedSpecialAwardModule>();
+  root.AddComponent<GameLogic::AnimationSystem::TrainAnimatorModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProbabilityLoaderModule>();
   root.AddComponent<GameLogic::DrawAwardSystem::DrawerSettingModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::SimpleAwardModule>();

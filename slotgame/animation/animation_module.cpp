@@ -10,8 +10,10 @@
 #include "slotgame/animation/bonus_lamp_effect.h"
 #include "slotgame/animation/clockwise_animator.h"
 #include "slotgame/animation/draw_award_animation.h"
+#include "slotgame/animation/flasher.h"
 #include "slotgame/animation/lamp_animator_setter.h"
 #include "slotgame/animation/wheel_animation.h"
+#include "slotgame/award/lamp_animation_updater.h"
 #include "slotgame/lamps/position_trackers.h"
 
 namespace GameLogic::AnimationSystem {
@@ -23,6 +25,8 @@ void AnimationModule::Load() {
   using GameFramework::Timer::ActionOfAlarm;
   using GameFramework::Timer::Alarm;
   kernel_->Bind<ClockwiseAnimator>().ToSelf();
+  // Every flashing show blinks on a flasher of its own.
+  kernel_->Bind<Flasher>().ToSelf();
   // The timers declare no factory of their own: made here, a new one per request.
   kernel_->Bind<Alarm>().ToMethod([](Engine::DI::Context&) { return std::make_shared<Alarm>(); });
   kernel_->Bind<ActionOfAlarm>().ToMethod([](Engine::DI::Context& context) {
@@ -48,6 +52,7 @@ void AnimationModule::Load() {
   kernel_->Bind<Feed::DrawAwardDataAnimationParser>().ToSelf().InSingletonScope();
   kernel_->Bind<Feed::DrawAwardDataAnimationAudioChecker>().ToSelf().InSingletonScope();
   kernel_->Bind<LampAnimatorSetter>().ToSelf().InSingletonScope();
+  kernel_->Bind<LampAnimatorSetUpdator>().ToSelf().InSingletonScope();
   kernel_->Bind<Feed::BonusAwardEffectPresenter>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<Feed::IBonusAwardEffectView>(), bonusAwardEffectView_).InSingletonScope();
   kernel_->Bind<BonusLampEffectAnimatorSet>().ToSelf().InSingletonScope();

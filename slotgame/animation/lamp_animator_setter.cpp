@@ -3,7 +3,9 @@
 #include "engine/container/factory.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/animation/bonus_lamp_effect.h"
-#include "slotgame/animation/show_stand_ins.h"
+#include "slotgame/award/grand_champion_flashing.h"
+#include "slotgame/award/lamp_animation_updater.h"
+#include "slotgame/award/train_animation.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animator_set.h"
 

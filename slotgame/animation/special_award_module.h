@@ -1,5 +1,6 @@
 #pragma once
-// Binds the special awards' own pieces: the golden-coin animator and the once-more counter.
+// Binds the special awards' own pieces: the gold pop-up and animator, the train banner and show, and the
+// once-more counter.
 #include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
 
@@ -11,6 +12,8 @@ class FeedSpecialAwardModule : public GameFramework::SceneModule {
   void Load() override;
 
  private:
+  Engine::ObjectTemplate loveAwardView_;
+  Engine::ObjectTemplate trainAwardView_;
   Engine::ObjectTemplate onceMoreAwardView_;
 };
 

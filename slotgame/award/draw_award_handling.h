@@ -13,9 +13,9 @@
 #include "slotgame/award/award_creators.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/award/award_records.h"
+#include "slotgame/award/train_award_show.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
-#include "slotgame/views/award_animator_stand_ins.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {

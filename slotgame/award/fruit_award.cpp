@@ -9,8 +9,8 @@
 #include "framework/files/csv_table_loader.h"
 #include "framework/files/int_parser.h"
 #include "framework/logging/game_logger.h"
-#include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/award/award_creators.h"
+#include "slotgame/award/grand_champion_flashing.h"
 #include "slotgame/award/score_calculators.h"
 
 namespace GameLogic::LittlePirrinGame {
@@ -82,6 +82,7 @@ void FruitAwardModule::Load() {
   kernel.Bind<FruitAwardCreator>().ToSelf().InSingletonScope();
   kernel.Bind<FruitAwardDrawer>().ToSelf().InSingletonScope();
   kernel.Bind<FullAwardCreator>().ToSelf().InSingletonScope();
+  kernel.Bind<AnimationSystem::GrandChanpionFlasher>().ToSelf().InSingletonScope();
   kernel.Bind<AnimationSystem::GrandChampionFlashingAnimator>().ToSelf().InSingletonScope();
 }
 

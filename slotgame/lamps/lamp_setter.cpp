@@ -4,7 +4,9 @@
 #include "engine/core/random.h"
 #include "framework/application/action_key_map.h"
 #include "slotgame/animation/flasher.h"
-#include "slotgame/animation/show_stand_ins.h"
+#include "slotgame/award/grand_champion_flashing.h"
+#include "slotgame/award/lamp_animation_updater.h"
+#include "slotgame/award/train_animation.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -42,6 +44,7 @@ void LampSetter::SetUp() {
   lampFlashingContent_->AddSequence(first);
   lampFlashingContent_->AddSequence(second);
 
+#ifdef CATGAME_DEVELOPER_HOTKEYS
   using Engine::KeyCode;
   using GameFramework::ActionOfKey;
   keyMap_->Add(ActionOfKey(KeyCode::A, KeyCode::P, [train = trainAnimator_, random = random_] {
@@ -51,6 +54,7 @@ void LampSetter::SetUp() {
   keyMap_->Add(ActionOfKey(KeyCode::A, KeyCode::S, [train = trainAnimator_] { train->Stop(); }));
   keyMap_->Add(
       ActionOfKey(KeyCode::A, KeyCode::Space, [flasher = trainAnimatorFlasher_] { flasher->Start(); }));
+#endif
 }
 
 void LampSetter::OnUpdate(float deltaTime) {

@@ -15,6 +15,7 @@ namespace GameLogic::AnimationSystem {
 class LampAnimatorSetUpdator;
 class TrainAnimator;
 class TrainFlasher;
+struct SimpleAnimatorTag;
 namespace Animator {
 class LampFlashingContent;
 }
@@ -25,7 +26,8 @@ namespace GameLogic::LittlePirrinGame {
 class LampSetter {
  public:
   using Inject =
-      Engine::DI::Deps<AnimationSystem::LampAnimatorSetUpdator, AnimationSystem::TrainAnimator,
+      Engine::DI::Deps<AnimationSystem::LampAnimatorSetUpdator,
+                       Engine::DI::Tagged<AnimationSystem::TrainAnimator, AnimationSystem::SimpleAnimatorTag>,
                        AnimationSystem::TrainFlasher, AnimationSystem::Animator::LampFlashingContent,
                        GameFramework::ActionKeyMap, Engine::Random>;
   LampSetter(std::shared_ptr<AnimationSystem::LampAnimatorSetUpdator> lampAnimatorSetUpdater,

@@ -105,6 +105,7 @@ class LittleGameCatPresenter : public GameFramework::RecordingService {
   void PlayGainBonusAnim() { Record_("PlayGainBonusAnim"); }
   void PlayUseItemAnim() { Record_("PlayUseItemAnim"); }
   void PlayLittlePirrinIdleAnim() { Record_("PlayLittlePirrinIdleAnim"); }
+  void PlayDoubleHeartAnim() { Record_("PlayDoubleHeartAnim"); }
   void PlayEatFruitAnim();
   void PlayNotEatAnim();
   void RegisterTheLastEatFruitAnimEnd(std::function<void()> action) {

@@ -258,11 +258,18 @@ TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   auto recorder = kernel->Get<GameFramework::CallRecorder>();
   auto procedure = kernel->Get<GameUI::SceneBuilderProcedure>();
   ASSERT_TRUE(procedure->IsSetUp());
+  auto popUp = kernel->Get<GameLogic::LittlePirrinGame::ILoveAwardView>();
+  popUp->Play();
   recorder->Clear();
   procedure->OnUpdate(0.25f);
   EXPECT_EQ(recorder->Calls(),
-            (Strings{"StatementPresenter.OnUpdate(0.25)", "LoveAwardView.OnUpdate(0.25)",
-                     "GameMagnificationView.OnUpdate(0.25)", "StoreMenuContentPresenter.OnUpdate(0.25)"}));
+            (Strings{"StatementPresenter.OnUpdate(0.25)", "GameMagnificationView.OnUpdate(0.25)",
+                     "StoreMenuContentPresenter.OnUpdate(0.25)"}));
+  // The gold pop-up is ticked too: it closes after its clip.
+  auto& popUpView = dynamic_cast<GameFramework::SceneObjectViewBase&>(*popUp);
+  EXPECT_TRUE(popUpView.IsActive());
+  procedure->OnUpdate(popUp->GetLoveAwardAnimationDurationTime() - 0.25f);
+  EXPECT_FALSE(popUpView.IsActive());
 }
 
 TEST_F(MainSceneBuildTest, TheBuildsProcedureCountsTheGameCreditUp) {

@@ -131,14 +131,25 @@ TEST_F(AnimationSoundsTest, ANoteOutsideTheScaleIsAnError) {
   EXPECT_THROW(player_->SwitchToLastRoundPlayer(11), GameFramework::IndexOutOfRangeException);
 }
 
+// Records its calls on the call log it is given.
+class RecordingPopUp : public GameLogic::LittlePirrinGame::ILoveAwardView {
+ public:
+  explicit RecordingPopUp(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SetRateNumber(int n) override { recorder_->Record(fmt::format("LoveAwardView.SetRateNumber({})", n)); }
+  void SetBetNumber(int n) override { recorder_->Record(fmt::format("LoveAwardView.SetBetNumber({})", n)); }
+  void Play() override { recorder_->Record("LoveAwardView.Play"); }
+  void Hide() override { recorder_->Record("LoveAwardView.Hide"); }
+  void OnUpdate(float dt) override { recorder_->Record(fmt::format("LoveAwardView.OnUpdate({})", dt)); }
+  float GetLoveAwardAnimationDurationTime() override { return 0.0f; }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
 TEST(LoveAwardPresenter, ForwardsEveryCallToItsView) {
-  Engine::Runtime runtime;
-  auto* view = GameLogic::LittlePirrinGame::LoveAwardViewTemplate()
-                   .InstantiateAs<GameLogic::LittlePirrinGame::LoveAwardView>(runtime.CreateObject("Canvas"));
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  view->SetRecorder(recorder);
-  GameLogic::LittlePirrinGame::LoveAwardPresenter presenter(
-      std::shared_ptr<GameLogic::LittlePirrinGame::ILoveAwardView>(std::shared_ptr<void>{}, view));
+  GameLogic::LittlePirrinGame::LoveAwardPresenter presenter(std::make_shared<RecordingPopUp>(recorder));
   presenter.SetRateNumber(30);
   presenter.SetBetNumber(2);
   presenter.Play();

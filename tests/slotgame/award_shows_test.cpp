@@ -55,6 +55,7 @@ class ShowRig {
         std::make_shared<GameFramework::Audio::GameSoundPlayer>(
             Engine::DI::NonOwning(effects), std::make_shared<GameFramework::Audio::SoundPackage>()));
     music_ = SlotGameTest::BindShowServices(*kernel_, runtime_);
+    SlotGameTest::BindGoldSetting(*kernel_);
     SlotGameTest::LoadShowModules(kernel_, runtime_, true);
     kernel_->SetStrict(true);
     kernel_->Verify();
@@ -317,9 +318,25 @@ TEST(LampSetter, SetsUpTheTrainPiecesTicksTheShowsInOrderAndCarriesTheDeveloperK
   struct Keys {
     Engine::KeyCode second;
     std::string last;
-  } keys[] = {{Engine::KeyCode::P, "TrainAnimator.Start"},
-              {Engine::KeyCode::S, "TrainAnimator.Stop"},
-              {Engine::KeyCode::Space, "TrainFlasher.Start"}};
+  };
+#ifndef CATGAME_DEVELOPER_HOTKEYS
+  // Shipped builds carry no developer keys.
+  auto keyMap = rig.Get<GameFramework::ActionKeyMap>();
+  Engine::Input input;
+  input.PressKey(Engine::KeyCode::A);
+  for (auto second : {Engine::KeyCode::P, Engine::KeyCode::S, Engine::KeyCode::Space}) {
+    rig.Get<GameFramework::CallRecorder>()->Clear();
+    input.PressKey(second);
+    keyMap->OnUpdate(input);
+    input.EndFrame();
+    input.ReleaseKey(second);
+    input.EndFrame();
+    EXPECT_TRUE(rig.Calls().empty());
+  }
+#else
+  Keys keys[] = {{Engine::KeyCode::P, "TrainAnimator.Start"},
+                 {Engine::KeyCode::S, "TrainAnimator.Stop"},
+                 {Engine::KeyCode::Space, "TrainFlasher.Start"}};
   auto keyMap = rig.Get<GameFramework::ActionKeyMap>();
   Engine::Input input;
   input.PressKey(Engine::KeyCode::A);
@@ -347,6 +364,7 @@ TEST(LampSetter, SetsUpTheTrainPiecesTicksTheShowsInOrderAndCarriesTheDeveloperK
   rig.Get<GameFramework::CallRecorder>()->Clear();
   keyMap->OnUpdate(alone);
   EXPECT_TRUE(rig.Calls().empty());
+#endif
 }
 
 }  // namespace

@@ -18,9 +18,11 @@
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/animation/clockwise_animator.h"
-#include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/animation/special_award_module.h"
 #include "slotgame/animation/wheel_animation.h"
+#include "slotgame/award/grand_champion_flashing.h"
+#include "slotgame/award/lamp_animation_updater.h"
+#include "slotgame/award/train_animation.h"
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
@@ -71,6 +73,7 @@ class LampModulesTest : public ::testing::Test {
     kernel_->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(1u));
     kernel_->Bind<GameFramework::CallRecorder>().ToConstant(std::make_shared<GameFramework::CallRecorder>());
     SlotGameTest::BindShowServices(*kernel_, runtime_);
+    SlotGameTest::BindGoldSetting(*kernel_);
     // Bound by no module of the game; a train builds its groups with a provider of its own.
     kernel_->Bind<ClockwiseAnimatorGroup>().ToProvider(std::make_shared<ClockwiseAnimatorGroupProvider>(3));
     kernel_->SetStrict(true);

@@ -1,7 +1,7 @@
 #pragma once
 // What the award shows take from outside the lamp modules, bound for module tests: the music channel
-// (whose clip shows which tune plays), the key map, the per-owner timers, and the recording stand-ins of
-// the train show, the flashing set, the updater and the game cat.
+// (whose clip shows which tune plays), the key map, the per-owner timers, recording fakes of the train
+// show, the flashing set, the updater and the blinker, and the game cat's stand-in.
 #include <memory>
 
 #include "engine/audio/audio_source.h"
@@ -12,10 +12,14 @@
 #include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_players.h"
 #include "framework/timer/time_event.h"
+#include "recording_show_sets.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
-#include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/animation/special_award_module.h"
+#include "slotgame/award/gold_round.h"
+#include "slotgame/award/grand_champion_flashing.h"
+#include "slotgame/award/lamp_animation_updater.h"
+#include "slotgame/award/train_animation.h"
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
@@ -33,6 +37,13 @@ inline std::shared_ptr<GameFramework::Audio::BGMPackage> NamedTunes() {
   return std::make_shared<GameFramework::Audio::BGMPackage>(clips);
 }
 
+inline bool Always(const Engine::DI::Request&) { return true; }
+
+// What the gold pop-up draws its rolling numbers from, for kernels without the gold round's module.
+inline void BindGoldSetting(Engine::DI::Kernel& kernel) {
+  kernel.Bind<GameLogic::LittlePirrinGame::GoldMagnificationSetting>().ToSelf().InSingletonScope();
+}
+
 // The kernel must hold the runtime and the call log already; returns the music channel.
 inline Engine::AudioSource* BindShowServices(Engine::DI::Kernel& kernel, Engine::Runtime& runtime) {
   namespace Audio = GameFramework::Audio;
@@ -44,11 +55,15 @@ inline Engine::AudioSource* BindShowServices(Engine::DI::Kernel& kernel, Engine:
       std::make_shared<Audio::GameBGMPlayer>(Engine::DI::NonOwning(music), NamedTunes()));
   kernel.Bind<GameFramework::ActionKeyMap>().ToSelf().InSingletonScope();
   kernel.Bind<GameFramework::Timer::EventInvoker>().ToSelf();
-  kernel.Bind<Shows::GrandChampionFlashingAnimator>().ToSelf().InSingletonScope();
-  kernel.Bind<Shows::TrainAnimatorSet>().ToSelf().InSingletonScope();
-  kernel.Bind<Shows::LampAnimatorSetUpdator>().ToSelf().InSingletonScope();
-  kernel.Bind<Shows::TrainAnimator>().ToSelf().InSingletonScope();
-  kernel.Bind<Shows::TrainFlasher>().ToSelf().InSingletonScope();
+  kernel.Bind<Shows::GrandChampionFlashingAnimator>().To<RecordingFlashingAnimator>().InSingletonScope();
+  kernel.Bind<Shows::TrainAnimatorSet>().To<RecordingTrainSet>().InSingletonScope();
+  // A condition that always holds wins over the animation module's own binding.
+  kernel.Bind<Shows::LampAnimatorSetUpdator>().To<RecordingUpdater>().When(Always).InSingletonScope();
+  kernel.Bind<Shows::TrainAnimator>()
+      .To<RecordingTrainAnimator>()
+      .WhenTargetHas<Shows::SimpleAnimatorTag>()
+      .InSingletonScope();
+  kernel.Bind<Shows::TrainFlasher>().To<RecordingTrainFlasher>().When(Always).InSingletonScope();
   kernel.Bind<GameLogic::LittlePirrinGame::LittleGameCatPresenter>().ToSelf().InSingletonScope();
   return source;
 }

@@ -13,8 +13,10 @@
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/animator_sets.h"
-#include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/animation/special_award_module.h"
+#include "slotgame/award/grand_champion_flashing.h"
+#include "slotgame/award/lamp_animation_updater.h"
+#include "slotgame/award/train_animation.h"
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
@@ -53,6 +55,7 @@ std::shared_ptr<Engine::DI::Kernel> LoadModules(Engine::Runtime& runtime, bool i
   }
   // The other shows the reset stops, the music and the game cat.
   SlotGameTest::BindShowServices(*kernel, runtime);
+  SlotGameTest::BindGoldSetting(*kernel);
   kernel->SetStrict(true);
   kernel->Verify();
   return kernel;

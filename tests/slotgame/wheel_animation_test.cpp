@@ -14,11 +14,14 @@
 #include "framework/exceptions.h"
 #include "framework/timer/alarm.h"
 #include "once_more_view_fake.h"
+#include "recording_show_sets.h"
 #include "slotgame/animation/animation_players.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/animator_sets.h"
-#include "slotgame/animation/show_stand_ins.h"
 #include "slotgame/award/award_records.h"
+#include "slotgame/award/grand_champion_flashing.h"
+#include "slotgame/award/lamp_animation_updater.h"
+#include "slotgame/award/train_animation.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
@@ -337,8 +340,8 @@ TEST_F(WheelAnimationTest, AnEmptyQueueEndsAtOnceAndTheResetLeavesNothingBehind)
   shooting->Start();
   shooting->AnimatorUpdate(1.0f);
   AnimatorResetCommand reset(spin, shooting, lamps_, container,
-                             std::make_shared<GrandChampionFlashingAnimator>(recorder),
-                             std::make_shared<TrainAnimatorSet>(recorder));
+                             std::make_shared<SlotGameTest::RecordingFlashingAnimator>(recorder),
+                             std::make_shared<SlotGameTest::RecordingTrainSet>(recorder));
   reset.Execute();
   EXPECT_EQ(recorder->Calls(),
             (std::vector<std::string>{"OnceMoreAwardView.Show", "OnceMoreAwardView.SetOnceMoreLampAmount 0",

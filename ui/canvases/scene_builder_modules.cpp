@@ -2,6 +2,7 @@
 
 #include "framework/audio/audio_players.h"
 #include "petroom/pet_room_stand_ins.h"
+#include "slotgame/lamps/lamp_enum.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/cameras/pet_room_camera.h"
 #include "ui/canvases/canvas_tags.h"
@@ -20,6 +21,12 @@ namespace GameUI {
 
 namespace LittlePirrinGame = GameLogic::LittlePirrinGame;
 
+namespace {
+// The pictures by number: one per cat the slots can hold, one per boost item.
+constexpr int kPetImageCount = 20;
+constexpr int kItemImageCount = 4;
+}  // namespace
+
 void MainSceneBuilderModule::Load() {
   kernel_->Bind<SceneBuilder>().ToSelf();
   kernel_->Bind<FeedRoomCanvasBuilder>().ToSelf().InSingletonScope();
@@ -32,7 +39,8 @@ void MainSceneBuilderModule::Load() {
   kernel_->Bind<FeedRoomUpperCanvasBuilder>().ToSelf();
   ToTemplate(kernel_->Bind<GameCamera>(), GameCameraTemplate("UICamera")).InSingletonScope();
   ToTemplate(kernel_->Bind<PetRoomCamera>(), PetRoomCameraTemplate()).InSingletonScope();
-  ToTemplate(kernel_->Bind<SpriteWareHouse>(), SpriteWareHouseTemplate("WheelSpriteWareHouse"))
+  ToTemplate(kernel_->Bind<SpriteWareHouse>(),
+             SpriteWareHouseTemplate("WheelSpriteWareHouse", LittlePirrinGame::kLampEnumCount))
       .InSingletonScope()
       .WhenTargetHas<WheelSpriteWareHouseTag>();
   ToTemplate(kernel_->Bind<LittlePirrinGame::IItemEffectBgView>(),
@@ -94,14 +102,16 @@ void StatementViewModule::Load() {
       .InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::LevelUpCardView>(), LittlePirrinGame::LevelUpCardViewTemplate())
       .InSingletonScope();
-  ToTemplate(kernel_->Bind<SpriteWareHouse>(), SpriteWareHouseTemplate("PetImageSpriteWareHouse"))
+  ToTemplate(kernel_->Bind<SpriteWareHouse>(),
+             SpriteWareHouseTemplate("PetImageSpriteWareHouse", kPetImageCount))
       .InSingletonScope()
       .WhenTargetHas<PetImageSpriteWareHouseTag>();
 }
 
 void ItemViewModule::Load() {
   ToTemplate(kernel_->Bind<IItemView>(), ItemViewTemplate());
-  ToTemplate(kernel_->Bind<SpriteWareHouse>(), SpriteWareHouseTemplate("ItemSpriteWareHouse"))
+  ToTemplate(kernel_->Bind<SpriteWareHouse>(),
+             SpriteWareHouseTemplate("ItemSpriteWareHouse", kItemImageCount))
       .InSingletonScope()
       .WhenTargetHas<ItemSpriteWareHouseTag>();
   ToTemplate(kernel_->Bind<ItemRootView>(), ItemRootViewTemplate()).InSingletonScope();

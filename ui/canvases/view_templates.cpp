@@ -1,6 +1,8 @@
 #include "ui/canvases/view_templates.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -163,9 +165,12 @@ Engine::ObjectTemplate UIButtonViewTemplate(const std::string& name) {
   });
 }
 
-Engine::ObjectTemplate SpriteWareHouseTemplate(const std::string& name) {
-  return Engine::ObjectTemplate(name,
-                                [](Engine::GameObject& object) { object.AddComponent<SpriteWareHouse>(); });
+Engine::ObjectTemplate SpriteWareHouseTemplate(const std::string& name, int count) {
+  return Engine::ObjectTemplate(name, [name, count](Engine::GameObject& object) {
+    std::vector<Engine::Sprite> sprites;
+    for (int index = 0; index < count; ++index) sprites.emplace_back(name + "/" + std::to_string(index));
+    object.AddComponent<SpriteWareHouse>()->SetSprites(std::move(sprites));
+  });
 }
 
 }  // namespace GameUI

@@ -22,6 +22,8 @@ Engine::ObjectTemplate UIRepositoryRootTemplate();
 // A button object with an engine button, an image and the view.
 Engine::ObjectTemplate UIButtonViewTemplate(const std::string& name);
 // An empty sprite store.
-Engine::ObjectTemplate SpriteWareHouseTemplate(const std::string& name);
+// A sprite store holding `count` pictures, "<name>/0" .. "<name>/<count - 1>": the pictures the game
+// shows by number, in place of the ones an editor would list.
+Engine::ObjectTemplate SpriteWareHouseTemplate(const std::string& name, int count = 0);
 
 }  // namespace GameUI

@@ -290,7 +290,7 @@ TEST(AwardDataSetter, EachAwardTypePlaysItsOneAnimation) {
        1,
        {"GrandChampionFlashingAnimator.SetDrawAward 4"},
        {"GrandChampionFlashingAnimator.Start"}},
-      {AwardType::Train, 0, {"TrainAwardAnimator.SetUpAnimator(5)", "TrainAwardAnimator.Start"}, {}},
+      {AwardType::Train, 1, {"TrainAnimatorSet.SetDrawAward 5"}, {"TrainAnimatorSet.Start"}},
       {AwardType::Additional, 1, {}, {}},
       {AwardType::Normal, 0, {}, {}},
       {AwardType::OnceMore, 0, {}, {}},
@@ -314,9 +314,7 @@ TEST(AwardDataSetter, EachAwardTypePlaysItsOneAnimation) {
     auto container = rig.Get<GameLogic::AnimationSystem::AnimatorSetContainer>();
     EXPECT_EQ(container->GetQueuedCount(), c.waiting);
     EXPECT_EQ(rig.Calls(), c.atSetUp);
-    if (c.type != AwardType::Train) {
-      EXPECT_EQ(rig.Get<DrawAwardDataAnimationAudioChecker>()->GetThisRoundAwardType(), c.type);
-    }
+    EXPECT_EQ(rig.Get<DrawAwardDataAnimationAudioChecker>()->GetThisRoundAwardType(), c.type);
     if (c.waiting == 0) continue;
     rig.ClearCalls();
     container->StartAnimatorSets();

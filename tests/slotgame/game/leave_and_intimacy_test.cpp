@@ -19,6 +19,7 @@
 #include "slotgame/items/gambling_item_round_presenter.h"
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
+#include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "ui/items/item_views.h"
 
@@ -35,6 +36,14 @@ class ScriptedAccountStep : public GameNetwork::GetAccountInfoQueueCommand {
 
  private:
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+// The candy's effect on screen, not shown.
+class QuietCandyEffect : public IntimacyCandyEffectPresenter {
+ public:
+  QuietCandyEffect() : IntimacyCandyEffectPresenter(nullptr, nullptr, nullptr, nullptr, nullptr) {}
+  void ShowEffect(GameNetwork::ItemEnum) override {}
+  void CloseEffect() override {}
 };
 
 GameLogic::IAPSystem::IncreaseAddingAmountOfIntimacyItem Candy(int rounds, float share) {
@@ -247,10 +256,9 @@ TEST(CandyExtraIntimacyCalculator, RoundsTheBonusHalfToEvenAndGivesNothingWithou
   const Row rows[] = {{1, 7, 0.5f, 4}, {1, 7, 0.3f, 2}, {1, 5, 0.5f, 2}, {1, -5, 0.5f, -2}, {0, 7, 0.5f, 0}};
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   for (const Row& row : rows) {
-    auto candy =
-        std::make_shared<BigIntimacyCandyPresenter>(std::make_shared<GamblingItemRoundPresenter>(), nullptr,
-                                                    std::make_shared<IntimacyCandyEffectPresenter>(recorder),
-                                                    std::make_shared<LittleGameCatPresenter>(recorder));
+    auto candy = std::make_shared<BigIntimacyCandyPresenter>(
+        std::make_shared<GamblingItemRoundPresenter>(), nullptr, std::make_shared<QuietCandyEffect>(),
+        std::make_shared<LittleGameCatPresenter>(recorder));
     candy->Execute(Candy(row.rounds, row.share));
     CandyExtraIntimacyCalculator calculator(candy);
     EXPECT_EQ(calculator.GetCandyIntimacy(row.amount), row.bonus) << row.amount << " x " << row.share;

@@ -14,6 +14,7 @@
 #include "slotgame/award/magnification_board.h"
 #include "slotgame/award/magnification_modifiers.h"
 #include "slotgame/items/item_effect_presenters.h"
+#include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace {
@@ -22,6 +23,15 @@ using namespace GameLogic::LittlePirrinGame;
 namespace Shop = GameLogic::IAPSystem;
 using GameNetwork::ItemEnum;
 using Names = std::vector<std::string>;
+
+class RecordingCandyEffect : public IntimacyCandyEffectPresenter, GameFramework::RecordingService {
+ public:
+  explicit RecordingCandyEffect(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : IntimacyCandyEffectPresenter(nullptr, nullptr, nullptr, nullptr, nullptr),
+        RecordingService("IntimacyCandyEffectPresenter", std::move(recorder)) {}
+  void ShowEffect(ItemEnum item) override { Record_(fmt::format("ShowEffect({})", static_cast<int>(item))); }
+  void CloseEffect() override { Record_("CloseEffect"); }
+};
 
 // The four item controls over the recording effects; each control has its own use flow and counter.
 struct ItemRig {
@@ -60,9 +70,8 @@ struct ItemRig {
                                                     fireworkUse = UseFlow(), coinUse = UseFlow();
   std::shared_ptr<GameLogic::PetSlotSystem::PetCardPresenter> petCard =
       std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>();
-  std::shared_ptr<BigIntimacyCandyPresenter> candy =
-      std::make_shared<BigIntimacyCandyPresenter>(std::make_shared<GamblingItemRoundPresenter>(), candyUse,
-                                                  Recording_<IntimacyCandyEffectPresenter>(), cat);
+  std::shared_ptr<BigIntimacyCandyPresenter> candy = std::make_shared<BigIntimacyCandyPresenter>(
+      std::make_shared<GamblingItemRoundPresenter>(), candyUse, Recording_<RecordingCandyEffect>(), cat);
   std::shared_ptr<HotCheesePresenter> cheese =
       std::make_shared<HotCheesePresenter>(std::make_shared<GamblingItemRoundPresenter>(), cheeseUse, parser,
                                            Recording_<Shop::HotCheeseEffectPresenter>(), cat);
