@@ -100,6 +100,7 @@
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_view.h"
+#include "slotgame/game/feeding_intimacy.h"
 #include "slotgame/game_system_builder.h"
 #include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/lamps/lamp_converters.h"
@@ -270,12 +271,13 @@ void PendingMainModule::Load() {
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   // What the round's draw handling, the bet amounts and auto play call of the bets and the award shows.
   k.Bind<Feed::TrainAwardAnimator>().ToSelf().InSingletonScope();
-  // The train show, the sets' per-frame updater and the game cat, until they land with their modules.
+  // What the feeding calls of the slot game's intimacy, until the slot game's procedure lands.
+  k.Bind<Feed::IncreaseIntimacyHandler>().ToSelf().InSingletonScope();
+  // The train show and the sets' per-frame updater, until they land with their modules.
   k.Bind<GameLogic::AnimationSystem::TrainAnimatorSet>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AnimationSystem::LampAnimatorSetUpdator>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AnimationSystem::TrainAnimator>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AnimationSystem::TrainFlasher>().ToSelf().InSingletonScope();
-  k.Bind<Feed::LittleGameCatPresenter>().ToSelf().InSingletonScope();
   // Mini-game shell: its camera, canvas and builder.
   BindView<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>(
       k, *this, GameUI::GameCameraTemplate("GameResultCamera"));

@@ -60,6 +60,8 @@
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
+#include "slotgame/shell/feeding.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "slotgame/shell/little_game_dialogs.h"
 #include "ui/backkey/escape_key_system_module.h"
 #include "ui/cameras/free_camera_module.h"
@@ -181,6 +183,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::MagnificationModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::GamblingButtonsModule>();
   root.AddComponent<GameLogic::GameSystem::LittleGameDialogModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::LittleGameCatModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::FeedModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameCreditModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
   root.AddComponent<GameLogic::PetSlotSystem::PetAwardCreditModule>();

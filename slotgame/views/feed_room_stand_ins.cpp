@@ -37,7 +37,6 @@ ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
 ENGINE_DI_FACTORY(EndFeedingModeChecker)
 ENGINE_DI_FACTORY(IntimacyCandyEffectPresenter)
 ENGINE_DI_FACTORY(GameCheckOutPresenter)
-ENGINE_DI_FACTORY(LittleGameCatPresenter)
 
 ENGINE_DI_FACTORY(GameScoreRatioModel)
 

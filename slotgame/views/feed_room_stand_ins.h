@@ -146,17 +146,6 @@ class IntimacyCandyEffectPresenter : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(IntimacyCandyEffectPresenter)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
-// The cat of the mini-game rooms.
-class LittleGameCatPresenter : public GameFramework::RecordingLoopService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit LittleGameCatPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingLoopService("LittleGameCatPresenter", std::move(recorder)) {}
-  void PlayGainBonusAnim() { Record_("PlayGainBonusAnim"); }
-  void PlayUseItemAnim() { Record_("PlayUseItemAnim"); }
-  void PlayLittlePirrinIdleAnim() { Record_("PlayLittlePirrinIdleAnim"); }
-};
-ENGINE_DI_FACTORY_DECL(LittleGameCatPresenter)
 
 // The chosen coins-per-bet of a mini-game, one per game told apart by its tag; fixed here until the
 // game-entry panel lands.
