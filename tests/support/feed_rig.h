@@ -11,11 +11,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "framework/call_recorder.h"
+#include "slotgame/animation/lamp_animator_setter.h"
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/feed_room_rig.h"
 #include "slotgame/game/feeding_intimacy.h"
 #include "slotgame/lamps/lamp_converters.h"
+#include "slotgame/lamps/lamp_views.h"
 #include "slotgame/shell/feeding.h"
+#include "slotgame/show_services.h"
 #include "ui/tips/screen_frames.h"
 #include "ui/widgets/ui_button_view.h"
 
@@ -25,7 +28,8 @@ namespace Feed = GameLogic::LittlePirrinGame;
 
 class FeedRig : public FeedRoomTest::ViewRig {
  public:
-  explicit FeedRig(Feed::FeedingSetting setting) {
+  // withAwardShows: the ring and the award shows as the main scene binds them, and a real award setter.
+  explicit FeedRig(Feed::FeedingSetting setting, bool withAwardShows = false) {
     auto& k = *kernel;
     k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     k.Bind<Engine::Random>().ToConstant(random);
@@ -41,14 +45,23 @@ class FeedRig : public FeedRoomTest::ViewRig {
     k.Bind<GameUI::SpriteWareHouse>()
         .ToConstant(Engine::DI::NonOwning(sprites))
         .WhenTargetHas<GameUI::WheelSpriteWareHouseTag>();
-    k.Bind<Feed::PositionConverter>()
-        .ToConstant(Feed::PositionConverterProvider().Create())
-        .Named("WheelPositionConvert");
-    k.Bind<Feed::PositionIdAndLampEnumConverter>().ToConstant(
-        std::make_shared<Feed::PositionIdAndLampEnumConverter>(random));
-    // No round has been drawn: the setter holds no award.
-    k.Bind<Feed::AwardDataSetter>().ToConstant(std::make_shared<Feed::AwardDataSetter>(
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    if (withAwardShows) {
+      SlotGameTest::BindShowServices(k, runtime);
+      SlotGameTest::LoadShowModules(kernel, runtime, true);
+      k.Bind<Feed::DrawAwardDataStack>().ToSelf().InSingletonScope();
+      k.Bind<Feed::AwardDataSetter>().ToSelf().InSingletonScope();
+      k.Get<Feed::IBrightLampsView>()->SetUp();
+      k.Get<GameLogic::AnimationSystem::LampAnimatorSetter>()->SetUp();
+    } else {
+      k.Bind<Feed::PositionConverter>()
+          .ToConstant(Feed::PositionConverterProvider().Create())
+          .Named("WheelPositionConvert");
+      k.Bind<Feed::PositionIdAndLampEnumConverter>().ToConstant(
+          std::make_shared<Feed::PositionIdAndLampEnumConverter>(random));
+      // No round has been drawn: the setter holds no award.
+      k.Bind<Feed::AwardDataSetter>().ToConstant(std::make_shared<Feed::AwardDataSetter>(
+          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    }
     auto* module = runtime.CreateObject("Modules").AddComponent<Feed::FeedModule>();
     module->SetFeedingSetting(setting);
     module->SetKernel(kernel);

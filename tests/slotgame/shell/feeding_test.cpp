@@ -11,6 +11,7 @@
 #include "engine/core/sprite_renderer.h"
 #include "framework/pools/object_pool.h"
 #include "slotgame/award/award_records.h"
+#include "slotgame/award/draw_award_handling.h"
 #include "support/feed_rig.h"
 #include "ui/tips/screen_frames.h"
 #include "ui/world/effect_players.h"
@@ -169,6 +170,32 @@ TEST(FeedingAwardFacade, WithoutAnAwardNothingFeedsAndAStartEndsAtOnce) {
   EXPECT_EQ(rig.Seen(), (Strings{"IncreaseIntimacyHandler.Init", "FeedingEnd"}));
   rig.Frame(1);
   EXPECT_TRUE(rig.Seen().empty());
+}
+
+// The award the round's setter holds after the draw: its scored lamps fly and feed in launch order.
+TEST(FeedingAwardFacade, TheDrawnAwardsScoredLampsFeedTheCat) {
+  FeedRig rig({0.5f, 0.25f, false, Ease::Linear}, /*withAwardShows=*/true);
+  auto award = std::make_shared<DrawAwardData>();
+  award->AwardID = 13;
+  award->CurrentScore = 8;
+  award->AdditionalAwards = {{LampEnum::Apple, 7, 4}, {LampEnum::Bell, 10, 0}};
+  rig.kernel->Get<DrawAwardDataStack>()->Push(award);
+  rig.kernel->Get<AwardDataSetter>()->GenerateAwardGameData();
+  ASSERT_TRUE(rig.facade->CanFeed());
+  rig.Seen();
+  rig.facade->StartFeeding();
+  Strings feeding;
+  for (int frame = 0; frame < 10; ++frame) {
+    rig.Frame(0.125f);
+    for (const auto& s : rig.Seen())
+      if (s.rfind("Feeding", 0) == 0 || s.rfind("IncreaseIntimacy", 0) == 0 || s == "Sound.IncreaseIntimacy")
+        feeding.push_back(s);
+  }
+  Strings expected = {"IncreaseIntimacyHandler.Init"};
+  for (int gain : {8, 4})
+    for (const auto& s : Arrival(gain)) expected.push_back(s);
+  expected.push_back("FeedingEnd");
+  EXPECT_EQ(feeding, expected);
 }
 
 }  // namespace
