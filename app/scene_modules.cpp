@@ -116,11 +116,10 @@
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
 #include "slotgame/lamps/lamp_converters.h"
-#include "slotgame/lamps/lamp_setter_stand_ins.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/shell/feeding.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
-#include "slotgame/shell/little_game_cat_view.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
@@ -214,7 +213,7 @@ void PendingServicesModule::Load() {
 }
 
 void PendingServicesModule::LateUpdate() {
-  if (recorder_) recorder_->Clear();
+  if (recorder_) recorder_->EndFrame();
 }
 
 namespace {
@@ -283,13 +282,10 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::IAPSystem::ShinningFireworkEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::IAPSystem::LuckCoinEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::ItemPresentersHandler>().ToSelf().InSingletonScope();
-  k.Bind<Feed::WheelLampSpriteSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LittlePirrinGameLeaveGameSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::MenuPresenterSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::TrainAwardAccumulatedData>().ToSelf().InSingletonScope();
   k.Bind<Feed::LittlePirrinGameNotMeetToPlayConditionsObserver>().ToSelf().InSingletonScope();
-  k.Bind<Feed::FeedingSequenceHandler>().ToSelf().InSingletonScope();
-  k.Bind<Feed::FeedingAwardFacade>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::ChapterQuestSetter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::LampScoreRecorder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::LampCountRecorder>().ToSelf().InSingletonScope();
@@ -299,13 +295,10 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::RewardSystem::PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::LevelAwardHandler>().ToSelf().InSingletonScope();
-  // The game cat, until it lands with its module.
-  k.Bind<Feed::LittleGameCatPresenter>().ToSelf().InSingletonScope();
   // What the mini-game shell places and its store calls, until their features land: the result statement,
-  // the mini-game cat, the shop's purchase and its daily limits.
+  // the shop's purchase and its daily limits.
   BindView<GameLogic::PetSlotSystem::IGameResultStatementView>(
       k, *this, GameLogic::PetSlotSystem::GameResultStatementViewTemplate());
-  BindView<Feed::LittleGameCatView>(k, *this, Feed::LittleGameCatViewTemplate());
   k.Bind<Shop::StoreItemQueryPresenter>().ToSelf().InSingletonScope();
   k.Bind<Shop::PurchaseLimitSettingTable>().ToSelf().InSingletonScope();
   // Pet room: its builders and touch switch.

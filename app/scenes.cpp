@@ -64,8 +64,10 @@
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
+#include "slotgame/shell/feeding.h"
 #include "slotgame/shell/game_system_module.h"
 #include "slotgame/shell/game_system_shell.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "slotgame/shell/little_game_dialogs.h"
 #include "slotgame/shell/little_pirrin_manual.h"
 #include "ui/backkey/escape_key_system_module.h"
@@ -192,6 +194,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::GameSystem::GameSystemModule>();
   root.AddComponent<GameLogic::GameSystem::GameScreenModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::FeedManualModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::LittleGameCatModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::FeedModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameCreditModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProcedureModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameStateMachineModule>();

@@ -12,9 +12,16 @@ class CallRecorder {
   void Record(std::string call) { calls_.push_back(std::move(call)); }
   const std::vector<std::string>& Calls() const { return calls_; }
   void Clear() { calls_.clear(); }
+  // The running game drops each frame's calls at the frame's end; a test that reads calls across frames
+  // keeps them.
+  void KeepAcrossFrames(bool keep) { keepAcrossFrames_ = keep; }
+  void EndFrame() {
+    if (!keepAcrossFrames_) calls_.clear();
+  }
 
  private:
   std::vector<std::string> calls_;
+  bool keepAcrossFrames_ = false;
 };
 
 }  // namespace GameFramework

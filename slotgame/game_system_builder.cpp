@@ -7,7 +7,7 @@
 #include "pinball/continue_game_dialog.h"
 #include "slotgame/shell/game_system_shell.h"
 #include "slotgame/shell/game_system_store.h"
-#include "slotgame/shell/little_game_cat_view.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "slotgame/shell/little_game_dialogs.h"
 #include "slotgame/shell/screen_animator.h"
 #include "ui/canvases/game_canvas.h"

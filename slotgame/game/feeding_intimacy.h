@@ -126,10 +126,11 @@ class IncreaseIntimacyHandler {
                           std::shared_ptr<GameFramework::SceneObjectPool> extraIntimacyPlusPool,
                           std::shared_ptr<GameUI::IntimacyViewRootObject> intimacyObjectRoot,
                           std::shared_ptr<CandyExtraIntimacyCalculator> candyExtraIntimacyCalculator);
+  virtual ~IncreaseIntimacyHandler() = default;
   void SetUp();
   // A feeding begins.
-  void Init();
-  void IncreaseIntimacyOf(int amount);
+  virtual void Init();
+  virtual void IncreaseIntimacyOf(int amount);
   void OnUpdate(float deltaTime);
   void SetPercentageOfAttackAmount(float percentage) { percentageOfIntimacy_ = percentage; }
 

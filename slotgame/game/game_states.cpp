@@ -16,6 +16,8 @@
 #include "slotgame/game/game_setters.h"
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
+#include "slotgame/shell/feeding.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {

@@ -9,6 +9,7 @@
 #include "shop/item_effect_presenters.h"
 #include "slotgame/award/magnification_modifiers.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {

@@ -31,6 +31,7 @@
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "support/captured_log.h"
 
 namespace {

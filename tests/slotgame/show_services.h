@@ -24,6 +24,7 @@
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
 #include "slotgame/views/feed_room_stand_ins.h"
+#include "support/recording_cat.h"
 
 namespace SlotGameTest {
 
@@ -64,7 +65,12 @@ inline Engine::AudioSource* BindShowServices(Engine::DI::Kernel& kernel, Engine:
       .WhenTargetHas<Shows::SimpleAnimatorTag>()
       .InSingletonScope();
   kernel.Bind<Shows::TrainFlasher>().To<RecordingTrainFlasher>().When(Always).InSingletonScope();
-  kernel.Bind<GameLogic::LittlePirrinGame::LittleGameCatPresenter>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::LittlePirrinGame::LittleGameCatPresenter>()
+      .ToMethod([](Engine::DI::Context& context) {
+        return std::make_shared<SlotGameTest::RecordingLittleGameCatPresenter>(
+            context.GetKernel().Get<GameFramework::CallRecorder>());
+      })
+      .InSingletonScope();
   return source;
 }
 

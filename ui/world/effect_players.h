@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "engine/ui/sprite.h"
 #include "framework/pools/return_helpers.h"
 #include "framework/timer/delay_event_trigger.h"
@@ -59,6 +60,7 @@ class AnimatorView : public ObjectView {
 
 class SpriteView : public ObjectView, public GameFramework::IPoolObject {
  public:
+  using InjectProperties = Engine::DI::Props<Engine::DI::Prop<&SpriteView::SetReturnHelper>>;
   void SetUp() override;
   void SetSprite(const Engine::Sprite& sprite);
   void SetReturnHelper(std::shared_ptr<GameFramework::PoolObjectReturnHelper> helper) override {

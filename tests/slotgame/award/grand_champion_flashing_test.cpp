@@ -15,6 +15,7 @@
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
 #include "slotgame/views/feed_room_stand_ins.h"
+#include "support/recording_cat.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ struct FlashingRig {
   GrandChampionFlashingAnimator flashing{
       std::make_shared<GrandChanpionFlasher>(lamps, std::make_shared<Flasher>()), room,
       std::make_shared<Feed::LoveAwardPresenter>(popUp),
-      std::make_shared<Feed::LittleGameCatPresenter>(recorder)};
+      std::make_shared<SlotGameTest::RecordingLittleGameCatPresenter>(recorder)};
   Engine::Subscription end;
   Engine::Subscription start;
 };

@@ -17,6 +17,7 @@
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamps_room.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "slotgame/show_services.h"
 
 namespace AwardTest {

@@ -21,6 +21,7 @@
 #include "slotgame/items/item_stand_ins.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/views/slot_game_stand_ins.h"
+#include "support/recording_cat.h"
 #include "ui/items/item_views.h"
 
 namespace SlotGameTest {
@@ -80,7 +81,7 @@ struct SlotGameLeave : SlotGameRig {
     for (int slot = 0; slot < 9; ++slot) BetOn(slot);
     PressStart();
     EndShow();
-    Tick(1);
+    ASSERT_GE(TickUntil("BetState"), 0);
     for (int slot = 0; slot < 9; ++slot) BetOn(slot);
     // The room's switch into the feed room hides the room's canvas.
     Rt().FindAny("PetRoomCanvas")->SetActive(false);
@@ -258,7 +259,7 @@ TEST(CandyExtraIntimacyCalculator, RoundsTheBonusHalfToEvenAndGivesNothingWithou
   for (const Row& row : rows) {
     auto candy = std::make_shared<BigIntimacyCandyPresenter>(
         std::make_shared<GamblingItemRoundPresenter>(), nullptr, std::make_shared<QuietCandyEffect>(),
-        std::make_shared<LittleGameCatPresenter>(recorder));
+        std::make_shared<SlotGameTest::RecordingLittleGameCatPresenter>(recorder));
     candy->Execute(Candy(row.rounds, row.share));
     CandyExtraIntimacyCalculator calculator(candy);
     EXPECT_EQ(calculator.GetCandyIntimacy(row.amount), row.bonus) << row.amount << " x " << row.share;

@@ -46,6 +46,7 @@ struct SlotGameRig : ::testing::Test {
     for (int i = 0; i < 120; ++i) Rt().Step();
     kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
     recorder = kernel->Get<GameFramework::CallRecorder>();
+    recorder->KeepAcrossFrames(true);
   }
   void TearDown() override {
     kernel.reset();
@@ -65,14 +66,18 @@ struct SlotGameRig : ::testing::Test {
     return kernel->Resolve<StateMachine>(request);
   }
   std::string State() { return GameFramework::StateMachineSystem::TypeNameOf(*Machine()->GetCurrentState()); }
-  // Whole scene frames; they clear the call log.
+  // Whole scene frames at 60 Hz: the game's procedure, its cat's animations and the flying lamps.
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Rt().Step();
   }
-  // The slot game's own frames at 60 Hz, the call log kept.
-  void Tick(int count) {
-    auto procedure = Get<LittlePirrinGameProcedure>();
-    for (int i = 0; i < count; ++i) procedure->OnUpdate(1.0f / 60.0f);
+  void Tick(int count) { Frames(count); }
+  // Frames until the game's machine is in `state`, at most `limit`; the frames it took, or -1.
+  int TickUntil(const std::string& state, int limit = 600) {
+    for (int frame = 0; frame <= limit; ++frame) {
+      if (State() == state) return frame;
+      Rt().Step();
+    }
+    return -1;
   }
   // The select-game panel's order: the switch into the feed room, then the game's start.
   void Enter(int credits) {

@@ -5,6 +5,8 @@
 #include "slot_game_rig.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
+#include "slotgame/shell/feeding.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "slotgame/shell/little_game_dialogs.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 
@@ -18,12 +20,12 @@ struct SlotGameRound : SlotGameRig {
   void BetAll() {
     for (int slot = 0; slot < 9; ++slot) BetOn(slot);
   }
-  // A won round up to its feed end: all nine slots bet, the show ended, the lamps flown.
+  // A won round up to the moment its lamp reaches the cat: all nine slots bet, the show ended.
   void PlayWonRound() {
     BetAll();
     PressStart();
     EndShow();
-    Tick(1);
+    for (int frame = 0; frame < 600 && Gained() == 0; ++frame) Frames(1);
   }
   int Count(const std::string& call) {
     int n = 0;
@@ -78,16 +80,15 @@ TEST_F(SlotGameRound, AWonRoundGoesThroughEveryStateAndFeedsEachLampsIntimacy) {
   EndShow();
   EXPECT_EQ(State(), "PlayerState");
   EXPECT_EQ(Gained(), 0);
-  recorder->Clear();
-  Tick(1);  // the lamp reaches the cat
+  // The lamp flies to the cat; its arrival gives the intimacy and plays the heart.
+  int frames = 0;
+  for (; frames < 600 && Gained() == 0; ++frames) Tick(1);
+  EXPECT_GT(frames, 1);
   EXPECT_EQ(Gained(), score);
   EXPECT_TRUE(Rt().FindAny("catHeartEffect_")->GetComponent<Engine::ParticleSystem>()->IsPlaying());
-  EXPECT_EQ(CallsOf({"LittleGameCatPresenter", "ItemPresentersHandler"}),
-            (Strings{"LittleGameCatPresenter.PlayEatFruitAnim",
-                     "LittleGameCatPresenter.DelayPlayEatFruitSound(0.3)",
-                     "ItemPresentersHandler.ReduceItemByOneRound"}));
-  EXPECT_EQ(State(), "BetState");
-  // Betting is open again, the last round's bets kept.
+  // Once the cat has eaten, betting is open again, the last round's bets kept.
+  EXPECT_GE(TickUntil("BetState"), 0);
+  EXPECT_EQ(CallsOf({"ItemPresentersHandler"}), (Strings{"ItemPresentersHandler.ReduceItemByOneRound"}));
   BetOn(0);
   EXPECT_EQ(Get<BetNumberPresenter>()->GetTotalBetCount(), 10);
 }
@@ -99,20 +100,16 @@ TEST_F(SlotGameRound, AtTheLimitWithTooLittleCreditTooOnlyTheMandatoryEndShowsOn
   recorder->Clear();
   PlayWonRound();
   EXPECT_EQ(Credit(), 0);
-  EXPECT_EQ(State(), "PlayerState");  // waits for the cat
-  EXPECT_EQ(Count("LittleGameCatPresenter.DelayPlayCatCapturedSound(0.5)"), 1);
-  Tick(59);
-  EXPECT_EQ(State(), "PlayerState");
-  Tick(1);
-  EXPECT_EQ(State(), "InitState");
+  EXPECT_EQ(State(), "PlayerState");  // waits for the cat to finish eating
+  EXPECT_GT(TickUntil("InitState"), 0);
   EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver", "ItemPresentersHandler"}),
             (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeIntimacyOverLimitEvent",
                      "ItemPresentersHandler.ReduceItemByOneRound"}));
   EXPECT_TRUE(Shown("GamblingStartView"));  // the panel is back to its entering look
   EXPECT_FALSE(Get<AutoPlayPresenter>()->IsAutoPlayActive());
-  // Later ends of the cat's animations (the timer's too) run no handler again.
+  // Later ends of the cat's animations run no handler again.
   Get<LittleGameCatPresenter>()->PlayEatFruitAnim();
-  Tick(180);
+  Tick(300);
   EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeIntimacyOverLimitEvent"), 1);
   EXPECT_EQ(State(), "InitState");
 }
@@ -122,8 +119,7 @@ TEST_F(SlotGameRound, ReachingTheLimitExactlyEndsTheGame) {
   Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(3, Limit());
   Enter(1000);
   PlayWonRound();
-  Tick(60);
-  EXPECT_EQ(State(), "InitState");
+  EXPECT_GE(TickUntil("InitState"), 0);
   EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeIntimacyOverLimitEvent"), 1);
 }
 
@@ -132,8 +128,7 @@ TEST_F(SlotGameRound, CreditBelowOneRatioAfterAFeedOpensTheContinueDialogAndABuy
   Enter(9);
   recorder->Clear();
   PlayWonRound();
-  Tick(60);
-  EXPECT_EQ(State(), "InitState");
+  EXPECT_GE(TickUntil("InitState"), 0);
   EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver"}),
             (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent"}));
   Get<LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(500);
@@ -146,7 +141,7 @@ TEST_F(SlotGameRound, CreditEqualToTheRatioIsEnoughForAnotherRound) {
   Enter(10);  // nine staked, one left: the ratio is 1
   PlayWonRound();
   EXPECT_EQ(Credit(), 1);
-  EXPECT_EQ(State(), "BetState");
+  EXPECT_GE(TickUntil("BetState"), 0);
 }
 // Bets on slot 0 only: the scripted Apple wins nothing.
 TEST_F(SlotGameRound, ANoWinRoundWithEnoughCreditBetsAgainAtOnceEvenAtTheLimit) {
@@ -159,9 +154,8 @@ TEST_F(SlotGameRound, ANoWinRoundWithEnoughCreditBetsAgainAtOnceEvenAtTheLimit) 
   recorder->Clear();
   EndShow();
   EXPECT_EQ(State(), "BetState");  // the not-eat animation plays on while the player bets
-  EXPECT_EQ(CallsOf({"LittleGameCatPresenter", "FeedingAwardFacade",
-                     "LittlePirrinGameNotMeetToPlayConditionsObserver"}),
-            (Strings{"LittleGameCatPresenter.PlayNotEatAnim"}));
+  EXPECT_EQ(Gained(), 0);
+  EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver"}), Strings{});
   BetOn(0);
   EXPECT_EQ(Get<BetNumberPresenter>()->GetBetByIndex(0), 2);
   Tick(120);
@@ -176,18 +170,16 @@ TEST_F(SlotGameRound, ANoWinRoundWithoutCreditForOneRatioEndsWhenTheNotEatAnimat
   recorder->Clear();
   EndShow();
   EXPECT_EQ(State(), "PlayerState");
-  Tick(58);
-  EXPECT_EQ(State(), "PlayerState");
-  Tick(3);  // the animation's second ends
-  EXPECT_EQ(State(), "InitState");
-  EXPECT_EQ(CallsOf({"LittleGameCatPresenter", "LittlePirrinGameNotMeetToPlayConditionsObserver",
-                     "ItemPresentersHandler"}),
-            (Strings{"LittleGameCatPresenter.PlayNotEatAnim",
-                     "LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent",
+  // The not-eat animation lasts 1.5 s.
+  const int frames = TickUntil("InitState");
+  EXPECT_GE(frames, 88);
+  EXPECT_LE(frames, 92);
+  EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver", "ItemPresentersHandler"}),
+            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent",
                      "ItemPresentersHandler.ReduceItemByOneRound"}));
   EXPECT_TRUE(Shown("GamblingStartView"));
   Get<LittleGameCatPresenter>()->PlayNotEatAnim();
-  Tick(120);
+  Tick(180);
   EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent"), 1);
 }
 

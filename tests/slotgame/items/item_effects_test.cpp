@@ -15,7 +15,9 @@
 #include "slotgame/award/magnification_modifiers.h"
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "slotgame/views/feed_room_stand_ins.h"
+#include "support/recording_cat.h"
 
 namespace {
 
@@ -65,7 +67,8 @@ struct ItemRig {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<MagnificationPercentageParser> parser = std::make_shared<MagnificationPercentageParser>();
   std::shared_ptr<MockMagnificationPresenter> magnifications = std::make_shared<MockMagnificationPresenter>();
-  std::shared_ptr<LittleGameCatPresenter> cat = Recording_<LittleGameCatPresenter>();
+  std::shared_ptr<LittleGameCatPresenter> cat =
+      std::make_shared<SlotGameTest::RecordingLittleGameCatPresenter>(recorder);
   std::shared_ptr<Shop::ItemEffectExecutionHandler> candyUse = UseFlow(), cheeseUse = UseFlow(),
                                                     fireworkUse = UseFlow(), coinUse = UseFlow();
   std::shared_ptr<GameLogic::PetSlotSystem::PetCardPresenter> petCard =
