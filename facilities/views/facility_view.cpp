@@ -2,7 +2,8 @@
 
 namespace GameLogic::FacilitySystem {
 
-void FacilityView::OnMultiPetEnter(const std::vector<std::shared_ptr<PetRoomSystem::PetPresenter>>& petPresenters) {
+void FacilityView::OnMultiPetEnter(
+    const std::vector<std::shared_ptr<PetRoomSystem::PetPresenter>>& petPresenters) {
   calls_.push_back("OnMultiPetEnter(" + std::to_string(petPresenters.size()) + ")");
   playing_ = petPresenters;
 }

@@ -35,7 +35,8 @@ std::optional<int> PetDockTriggerHandler::DrawCatAmount(
 void PetDockTriggerHandler::CheckOnPetEnterTrigger(PetDockTriggerView& interactTrigger,
                                                    const std::shared_ptr<PetPresenter>& pet) {
   const auto idle = idlePetGetter_->GetIdlePets(*pet);
-  const auto count = DrawCatAmount(interactTrigger.GetFacilityDockProbabilities(), static_cast<int>(idle.size()) + 1);
+  const auto count =
+      DrawCatAmount(interactTrigger.GetFacilityDockProbabilities(), static_cast<int>(idle.size()) + 1);
   if (!count) return;
   const std::size_t companions = static_cast<std::size_t>(*count - 1);
   std::vector<std::shared_ptr<PetPresenter>> group{pet};
@@ -54,9 +55,10 @@ void PetDockTriggerHandler::CheckOnPetEnterTrigger(PetDockTriggerView& interactT
   interactTrigger.OnMultiPetEnter(group);
 }
 
-PetDockTriggerSetter::PetDockTriggerSetter(std::shared_ptr<CompositePetViewContainer> compositePetViewContainer,
-                                           std::vector<PetDockTriggerView*> petDockTriggerViews,
-                                           std::shared_ptr<PetDockTriggerHandler> petDockTriggerHandler)
+PetDockTriggerSetter::PetDockTriggerSetter(
+    std::shared_ptr<CompositePetViewContainer> compositePetViewContainer,
+    std::vector<PetDockTriggerView*> petDockTriggerViews,
+    std::shared_ptr<PetDockTriggerHandler> petDockTriggerHandler)
     : compositePetViewContainer_(std::move(compositePetViewContainer)),
       petDockTriggerView_(std::move(petDockTriggerViews)),
       petDockTriggerHandler_(std::move(petDockTriggerHandler)) {}
@@ -75,8 +77,9 @@ void PetDockTriggerSetter::SetUp() {
   }
 }
 
-PetMutualTriggerSetter::PetMutualTriggerSetter(std::shared_ptr<CompositePetViewContainer> compositePetViewContainer,
-                                               std::vector<PetDockTriggerView*> petDockTriggerViews)
+PetMutualTriggerSetter::PetMutualTriggerSetter(
+    std::shared_ptr<CompositePetViewContainer> compositePetViewContainer,
+    std::vector<PetDockTriggerView*> petDockTriggerViews)
     : compositePetViewContainer_(std::move(compositePetViewContainer)),
       petDockTriggerView_(std::move(petDockTriggerViews)) {}
 

@@ -27,8 +27,8 @@ class PetDockTriggerHandler {
   void CheckOnPetEnterTrigger(PetDockTriggerView& interactTrigger, const std::shared_ptr<PetPresenter>& pet);
   // The cat count for n available cats: the entries that n can fill, their weights renormalised, r drawn in
   // [0, 1]; nothing when no entry can be filled.
-  std::optional<int> DrawCatAmount(const std::vector<FacilitySystem::FacilityAmountProbability>& probabilities,
-                                   int n);
+  std::optional<int> DrawCatAmount(
+      const std::vector<FacilitySystem::FacilityAmountProbability>& probabilities, int n);
 
  private:
   std::shared_ptr<IdlePetGetter> idlePetGetter_;

@@ -5,8 +5,8 @@
 
 namespace GameLogic::PetRoomSystem {
 
-const std::vector<FacilitySystem::FacilityAmountProbability>& PetDockTriggerView::GetFacilityDockProbabilities()
-    const {
+const std::vector<FacilitySystem::FacilityAmountProbability>&
+PetDockTriggerView::GetFacilityDockProbabilities() const {
   return facilityView_->GetDockProbabilities();
 }
 

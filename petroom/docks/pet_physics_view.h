@@ -10,7 +10,9 @@
 
 namespace GameLogic::PetRoomSystem {
 
-class PetPhysicsView : public Engine::Component, public Engine::ICollisionListener, public Engine::ITriggerListener {
+class PetPhysicsView : public Engine::Component,
+                       public Engine::ICollisionListener,
+                       public Engine::ITriggerListener {
  public:
   using CollisionAction = std::function<void(PetMovingSituation, Engine::Vector3)>;
   static constexpr const char* kGroundTag = "Ground";

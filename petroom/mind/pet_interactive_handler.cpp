@@ -125,6 +125,8 @@ void PetInteractiveHandler::OnFacilityRelease() {
 }
 
 void PetInteractiveHandler::EnableFacilityTrigger() { petDockTriggerView_->GetGameObject().SetActive(true); }
-void PetInteractiveHandler::DisableFacilityTrigger() { petDockTriggerView_->GetGameObject().SetActive(false); }
+void PetInteractiveHandler::DisableFacilityTrigger() {
+  petDockTriggerView_->GetGameObject().SetActive(false);
+}
 
 }  // namespace GameLogic::PetRoomSystem

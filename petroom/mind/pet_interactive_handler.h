@@ -68,8 +68,8 @@ class PetInteractiveHandler {
   bool petStandBy_ = false;
   bool petArrivedDock_ = false;
   std::function<void()> onPetStandBy_ = [] {};
-  std::function<void(int, std::shared_ptr<PetPresenter>)> onFacilityAnimEnd_ = [](int, std::shared_ptr<PetPresenter>) {
-  };
+  std::function<void(int, std::shared_ptr<PetPresenter>)> onFacilityAnimEnd_ =
+      [](int, std::shared_ptr<PetPresenter>) {};
   std::function<void(std::shared_ptr<PetPresenter>)> onSwitchPetArea_ = [](std::shared_ptr<PetPresenter>) {};
 };
 

@@ -219,7 +219,9 @@ void PetPersonalityHandler::RegisterOnRotateEndEvent(std::function<void()> actio
 void PetPersonalityHandler::RegisterOnBlendingDockEndEvent(std::function<void()> action) {
   parts_.personalityModel->RegisterOnBlendMovingDockEndEvent(std::move(action));
 }
-void PetPersonalityHandler::ReleaseBlendingDockEvent() { parts_.personalityModel->ReleaseBlendingDockEvent(); }
+void PetPersonalityHandler::ReleaseBlendingDockEvent() {
+  parts_.personalityModel->ReleaseBlendingDockEvent();
+}
 void PetPersonalityHandler::RegisterOnNoticeEffectHideEvent(std::function<void()> action) {
   parts_.showNotice->RegisterOnNoticeEffectHideEvent(std::move(action));
 }

@@ -9,7 +9,8 @@ void DoubleClickDetector::Click() {
   } else {
     clickOnce_ = true;
   }
-  eventInvoker_.Invoke(GameFramework::Timer::Action::Of<&DoubleClickDetector::ResetClickState>(this), kClickSpan);
+  eventInvoker_.Invoke(GameFramework::Timer::Action::Of<&DoubleClickDetector::ResetClickState>(this),
+                       kClickSpan);
 }
 
 }  // namespace GameLogic::PetRoomSystem

@@ -12,7 +12,9 @@ class DoubleClickDetector {
 
   void Click();
   void ResetClickState() { clickOnce_ = false; }
-  void RegisterOnDoubleClickEvent(std::function<void()> onDoubleClick) { onDoubleClick_ = std::move(onDoubleClick); }
+  void RegisterOnDoubleClickEvent(std::function<void()> onDoubleClick) {
+    onDoubleClick_ = std::move(onDoubleClick);
+  }
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
 
  private:

@@ -10,12 +10,11 @@ namespace GameLogic::PetRoomSystem {
 
 using GameFramework::Timer::Action;
 
-PetTouchingPresenter::PetTouchingPresenter(std::shared_ptr<PetTouchingModel> petTouchingModel,
-                                           TouchingRotateSpeed touchingRotateSpeed,
-                                           std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer,
-                                           std::shared_ptr<PetPersonalityHandler> petPersonalityHandler,
-                                           std::shared_ptr<Engine::Random> random,
-                                           std::array<GameFramework::Audio::SoundClip, 3> touchSoundClips)
+PetTouchingPresenter::PetTouchingPresenter(
+    std::shared_ptr<PetTouchingModel> petTouchingModel, TouchingRotateSpeed touchingRotateSpeed,
+    std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer,
+    std::shared_ptr<PetPersonalityHandler> petPersonalityHandler, std::shared_ptr<Engine::Random> random,
+    std::array<GameFramework::Audio::SoundClip, 3> touchSoundClips)
     : petTouchingModel_(std::move(petTouchingModel)),
       touchingRotateSpeed_(touchingRotateSpeed),
       gameSoundPlayer_(std::move(gameSoundPlayer)),

@@ -48,7 +48,8 @@ class PetTouchingPresenter {
   // How long a cat at a facility keeps its angry face.
   static constexpr float kFacilityTouchTime = 1;
 
-  PetTouchingPresenter(std::shared_ptr<PetTouchingModel> petTouchingModel, TouchingRotateSpeed touchingRotateSpeed,
+  PetTouchingPresenter(std::shared_ptr<PetTouchingModel> petTouchingModel,
+                       TouchingRotateSpeed touchingRotateSpeed,
                        std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer,
                        std::shared_ptr<PetPersonalityHandler> petPersonalityHandler,
                        std::shared_ptr<Engine::Random> random,
@@ -64,7 +65,9 @@ class PetTouchingPresenter {
   bool IsTriggeredTouch() const;
   void ResetTouch();
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
-  void RegisterGoAwayEvent(std::function<void()> action) { petTouchingModel_->RegisterGoAwayEvent(std::move(action)); }
+  void RegisterGoAwayEvent(std::function<void()> action) {
+    petTouchingModel_->RegisterGoAwayEvent(std::move(action));
+  }
   void RegisterRunAwayEvent(std::function<void()> action) {
     petTouchingModel_->RegisterRunAwayEvent(std::move(action));
   }

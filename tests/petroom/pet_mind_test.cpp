@@ -35,8 +35,12 @@ struct PetMindTest : ::testing::Test {
     pet = room->container->GetPetOfSlotIndex(0);
   }
   PetView& View(const std::shared_ptr<PetPresenter>& p) const { return *p->GetPetView(); }
-  Vector3 Target(const std::shared_ptr<PetPresenter>& p) const { return View(p).GetFaceTarget().LookTarget(); }
-  float FaceSpeed(const std::shared_ptr<PetPresenter>& p) const { return View(p).GetFaceTarget().FaceSpeed(); }
+  Vector3 Target(const std::shared_ptr<PetPresenter>& p) const {
+    return View(p).GetFaceTarget().LookTarget();
+  }
+  float FaceSpeed(const std::shared_ptr<PetPresenter>& p) const {
+    return View(p).GetFaceTarget().FaceSpeed();
+  }
   float BoundaryY() const { return room->areas->GetBoundary(0)->GetBoundaryPositionY(); }
 
   Engine::Runtime runtime;
@@ -65,7 +69,9 @@ TEST_F(PetMindTest, WalkingOnlyCatsOnlyWalkAndIdlingOnlyCatsIdleForTheActionsLen
       starts.push_back(frame * 0.1f);
       if (starts.size() == 1) resting = pet->GetTransform()->Position();
     }
-    if (!starts.empty()) ASSERT_TRUE(pet->GetTransform()->Position() == resting) << "idles in place";
+    if (!starts.empty()) {
+      ASSERT_TRUE(pet->GetTransform()->Position() == resting) << "idles in place";
+    }
     previous = action;
   }
   ASSERT_GE(starts.size(), 4u);
@@ -90,10 +96,10 @@ TEST_F(PetMindTest, CollisionsGiveWayByTheSituationsOrder) {
   const Case cases[] = {
       {"two free cats", PetMovingSituation::RandomMoving, PetMovingSituation::RandomMoving, false,
        Outcome::WalkAway},
-      {"a free cat hit by a touched one", PetMovingSituation::RandomMoving, PetMovingSituation::Touching, false,
-       Outcome::WalkAway},
-      {"a touched cat hitting a free one", PetMovingSituation::Touching, PetMovingSituation::RandomMoving, false,
-       Outcome::Ignored},
+      {"a free cat hit by a touched one", PetMovingSituation::RandomMoving, PetMovingSituation::Touching,
+       false, Outcome::WalkAway},
+      {"a touched cat hitting a free one", PetMovingSituation::Touching, PetMovingSituation::RandomMoving,
+       false, Outcome::Ignored},
       {"a facility", PetMovingSituation::Touching, PetMovingSituation::Facility, false, Outcome::RunAway},
       {"two cats running to facilities", PetMovingSituation::RunToFacility, PetMovingSituation::RunToFacility,
        false, Outcome::Release},
@@ -147,7 +153,8 @@ TEST_F(PetMindTest, ForcedMovesSetTheSituationAndAFacilityCatTakesNoActionOfItsO
       {"walk", [&] { mind.ForceWalk(); }, PetMovingSituation::RandomMoving},
       {"run", [&] { mind.ForceRun(); }, PetMovingSituation::RandomMoving},
       {"stop", [&] { mind.ForceStop(); }, PetMovingSituation::Facility},
-      {"to a dock", [&] { mind.RunToDockTransform(&dock.GetTransform()); }, PetMovingSituation::RunToFacility},
+      {"to a dock", [&] { mind.RunToDockTransform(&dock.GetTransform()); },
+       PetMovingSituation::RunToFacility},
   };
   for (const auto& c : cases) {
     c.move();
@@ -261,8 +268,10 @@ TEST_F(DockPlaceTest, ACatShortOfItsPlaceIsSentAgainWithAWarning) {
   pet->OnUpdate(0.1f);
   dock->SetPosition({1, 0, 2});  // moved while the cat runs
   ASSERT_GE(UntilArrived(), 0);
-  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Warn, "DockPos : (2.00, 0.00, 1.00)CatPos : (2.00, 0.00, 1.00)"), 0);
-  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Warn, "DockPos : (1.00, 0.00, 2.00)CatPos : (2.00, 0.00, 1.00)"), 1);
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Warn, "DockPos : (2.00, 0.00, 1.00)CatPos : (2.00, 0.00, 1.00)"),
+            0);
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Warn, "DockPos : (1.00, 0.00, 2.00)CatPos : (2.00, 0.00, 1.00)"),
+            1);
   EXPECT_TRUE(pet->GetTransform()->Position() == dock->Position());
 }
 

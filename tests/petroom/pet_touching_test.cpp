@@ -77,9 +77,14 @@ TEST_F(TouchingTest, EachTouchAnimationPlaysItsFaceAndSoundThenSendsTheCatOffAnd
     float faceSpeedAfter;  // walking or running off
   };
   const std::map<int, Row> table = {
-      {1, {FeedRoomPetEmotionType::Angry, "Sound_CatShout1", 2.767f, 3.267f, PetActivitySetting{}.walkFaceSpeed_}},
-      {2, {FeedRoomPetEmotionType::Sweet, "Sound_CatShout2", 2.9f, 3.4f, PetActivitySetting{}.walkFaceSpeed_}},
-      {3, {FeedRoomPetEmotionType::Shock, "Sound_CatShout3", 0.767f, 1.267f, PetActivitySetting{}.runFaceSpeed_}},
+      {1,
+       {FeedRoomPetEmotionType::Angry, "Sound_CatShout1", 2.767f, 3.267f,
+        PetActivitySetting{}.walkFaceSpeed_}},
+      {2,
+       {FeedRoomPetEmotionType::Sweet, "Sound_CatShout2", 2.9f, 3.4f, PetActivitySetting{}.walkFaceSpeed_}},
+      {3,
+       {FeedRoomPetEmotionType::Shock, "Sound_CatShout3", 0.767f, 1.267f,
+        PetActivitySetting{}.runFaceSpeed_}},
   };
   auto* animator = pet->GetAnimatorView()->GetAnimator();
   std::map<int, int> seen;
@@ -285,9 +290,10 @@ struct DockTriggerTest : TouchingTest {
     volume->SetIsTrigger(true);
     trigger = triggerObject.AddComponent<PetDockTriggerView>();
     trigger->SetParts(facility, volume);
-    handler = std::make_shared<PetDockTriggerHandler>(std::make_shared<IdlePetGetter>(room->container), room->random);
-    setter = std::make_unique<PetDockTriggerSetter>(room->container, std::vector<PetDockTriggerView*>{trigger},
-                                                    handler);
+    handler = std::make_shared<PetDockTriggerHandler>(std::make_shared<IdlePetGetter>(room->container),
+                                                      room->random);
+    setter = std::make_unique<PetDockTriggerSetter>(room->container,
+                                                    std::vector<PetDockTriggerView*>{trigger}, handler);
     setter->SetUp();
   }
   Engine::Collider& Body(int slot) {
@@ -318,7 +324,8 @@ TEST_F(DockTriggerTest, TheFacilityTakesAsManyCatsAsItsTableAndTheIdleCatsOfTheA
   };
   for (const auto& c : cases) {
     facility->SetDockProbabilities(c.table);
-    for (int slot = 1; slot <= 2; ++slot) room->container->GetPetOfSlotIndex(slot)->SetAreaData(slot <= c.companionsInArea ? 0 : 3);
+    for (int slot = 1; slot <= 2; ++slot)
+      room->container->GetPetOfSlotIndex(slot)->SetAreaData(slot <= c.companionsInArea ? 0 : 3);
     const auto before = facility->Calls().size();
     trigger->OnTriggerEnter(Body(0));
     EXPECT_EQ(trigger->GetCurrentTriggerPetView(), pet->GetPetView()) << c.what;
@@ -365,7 +372,8 @@ TEST_F(DockTriggerTest, EntriesOfNonCatsOrIntoAnEmptyOrClosedAreaAreIgnored) {
   // A real walk-in through the physics step.
   facility->SetFacilityExist(true);
   ball.GetTransform().SetPosition({50, 0, 0});
-  for (int slot = 1; slot <= 2; ++slot) room->container->GetPetOfSlotIndex(slot)->GetTransform()->SetPosition({50, 0, 9.0f * slot});
+  for (int slot = 1; slot <= 2; ++slot)
+    room->container->GetPetOfSlotIndex(slot)->GetTransform()->SetPosition({50, 0, 9.0f * slot});
   pet->GetTransform()->SetPosition({0, 0, 0});
   runtime.Step(1.0f / 60);
   EXPECT_EQ(facility->Calls(), Strings{"OnMultiPetEnter(1)"});
@@ -396,7 +404,8 @@ TEST_F(TouchingTest, ContactsReportOtherCatsAndFacilitiesButNotTheGround) {
   auto* physics = pet->GetPetView()->GetPhysicsView();
   std::vector<std::string> seen;
   physics->RegisterOnCollisionWithOtherPetEvent([&](PetMovingSituation situation, Vector3 at) {
-    seen.push_back(std::to_string(static_cast<int>(situation)) + "@" + std::to_string(static_cast<int>(at.x)));
+    seen.push_back(std::to_string(static_cast<int>(situation)) + "@" +
+                   std::to_string(static_cast<int>(at.x)));
   });
   auto other = room->container->GetPetOfSlotIndex(1);
   other->SetPetMovingSituation(PetMovingSituation::Touching);
