@@ -1,4 +1,6 @@
 // The room's show cameras: the intro ride and its cat, the roaming camera, the four-path ride.
+#include "petroom/intro/intro_cameras.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
-#include "petroom/intro/intro_cameras.h"
 #include "support/room_cats.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "facilities/views/facility_view.h"
+#include "facilities/views/pet_trigger_controllers.h"
 #include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_players.h"
 #include "petroom/animation/pet_animator_view.h"
@@ -398,6 +399,27 @@ TEST_F(DockTriggerTest, TwoCatsRunningToFacilitiesReleaseEveryFacilityRecordingA
   EXPECT_EQ(facilities[0]->Calls(), Strings{"OnPetRelease"});
   EXPECT_TRUE(facilities[1]->Calls().empty());
   EXPECT_EQ(facilities[2]->Calls(), Strings{"OnPetRelease"});
+}
+
+TEST_F(DockTriggerTest, TheFacilityControllersBindTheirSettersToTheTriggersTheyAreGiven) {
+  facility->SetDockProbabilities({{1, 1}});
+  auto& object = runtime.CreateObject("Area1");
+  auto* otherFacility = object.AddComponent<FacilityView>();
+  otherFacility->SetDockProbabilities({{1, 1}});
+  auto* otherTrigger = object.AddComponent<PetDockTriggerView>();
+  otherTrigger->SetParts(otherFacility, nullptr);
+  GameLogic::FacilitySystem::PetDockTriggerController docks(room->container, handler);
+  docks.SetDockTriggerViews({otherTrigger});
+  docks.BindTrigger();
+  otherTrigger->OnTriggerEnter(Body(1));
+  EXPECT_EQ(otherFacility->Calls(), Strings{"OnMultiPetEnter(1)"});
+  GameLogic::FacilitySystem::PetMutualTriggerController mutual(room->container);
+  mutual.SetDockTriggerViews({otherTrigger});
+  mutual.BindTrigger();
+  auto cat = room->container->GetPetOfSlotIndex(1);
+  cat->SetPetMovingSituation(PetMovingSituation::RunToFacility);
+  cat->GetPersonalityHandler().OnCollisionWithOtherPet(PetMovingSituation::RunToFacility, {0, 0, 0});
+  EXPECT_EQ(otherFacility->Calls().back(), "OnPetRelease");
 }
 
 TEST_F(TouchingTest, ContactsReportOtherCatsAndFacilitiesButNotTheGround) {
