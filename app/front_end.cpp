@@ -22,7 +22,7 @@
 #include "framework/kernel/kernel_initializer.h"
 #include "network/account/account_info.h"
 #include "petroom/animation/pet_animator_view.h"
-#include "petroom/pet_cat_stand_ins.h"
+#include "petroom/touching/pet_touch_collider_view.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/pet_presenter.h"
 #include "petroom/views/pet_view.h"

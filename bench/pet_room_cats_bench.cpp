@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/physics/physics.h"
 #include "petroom/animation/pet_animator_view.h"
 #include "petroom/movement/face_target.h"
 #include "petroom/movement/pet_moving_presenters.h"
@@ -91,5 +92,22 @@ void BM_PetRoomFrameOf20ShownCatsThroughTheContainer(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PetRoomFrameOf20ShownCatsThroughTheContainer)->Unit(benchmark::kMicrosecond);
+
+// The room's frame as the game runs it: each cat's mind picks its own moves (walks, runs, idles), and the
+// cats' bodies' contacts are stepped, so cats that bump into each other give way. Same goal.
+void BM_PetRoomFrameOf20CatsWithMindsAndContacts(benchmark::State& state) {
+  Engine::Runtime runtime;
+  TestSupport::RoomCats room(runtime, 20);
+  std::vector<Engine::Animator*> animators;
+  for (const auto& pet : room.container->GetAllPetPresenters())
+    animators.push_back(pet->GetPetView()->GetAnimatorView()->GetAnimator());
+  for (auto _ : state) {
+    const float dt = 1.0f / 60;
+    room.container->OnUpdate(dt);
+    runtime.GetPhysics().Step();
+    for (auto* animator : animators) animator->Advance(dt);
+  }
+}
+BENCHMARK(BM_PetRoomFrameOf20CatsWithMindsAndContacts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,14 +9,17 @@
 #include "petroom/activity/activity_button_setter.h"
 #include "petroom/activity/activity_menu_view.h"
 #include "petroom/builders/pet_room_builders.h"
+#include "petroom/docks/pet_dock_trigger_handler.h"
 #include "petroom/function/function_button_model.h"
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/function/function_button_setter.h"
 #include "petroom/function/function_ui_view.h"
 #include "petroom/intro/intro_cameras.h"
+#include "petroom/models/pet_status.h"
 #include "petroom/pet_room_display.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_stand_ins.h"
+#include "petroom/views/composite_pet_view_container.h"
 
 namespace GameLogic::PetRoomSystem {
 
@@ -27,6 +30,9 @@ void PetRoomModule::Load() {
   kernel_->Bind<PetRoomRootHandler>().ToSelf().InSingletonScope();
   kernel_->Bind<DisplayPetRoomFacade>().ToSelf().InSingletonScope();
   kernel_->Bind<PetRoomInitializer>().ToSelf().InSingletonScope();
+  // The docks' choice of cats.
+  kernel_->Bind<IdlePetGetter>().ToSelf().InSingletonScope();
+  kernel_->Bind<PetDockTriggerHandler>().ToSelf().InSingletonScope();
 }
 
 PetRoomUIModule::PetRoomUIModule()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/bases/stand_in_views.h"
+#include "tutorial/cat_guide_view.h"
 
 namespace GameLogic::TutorialSystem {
 
@@ -11,27 +12,6 @@ STAND_IN_SCREEN_VIEW(TeachingBlockView)
 STAND_IN_SCREEN_VIEW_OF(ISpotLightHintView, SpotLightHintView)
 STAND_IN_SCREEN_VIEW(IntroducedUIView)
 STAND_IN_SCREEN_VIEW_OF(ITouchUIView, TouchUIView)
-enum class VerticalBlockPosition { Top = 0, Center = 1, Bottom = 2 };
-
-// The cat guide's speech box; records what it is asked to show.
-class CatGuideView : public GameFramework::StandInScreenView {
- public:
-  void SetVerticalPosition(VerticalBlockPosition position, float verticalOffset) {
-    calls_.push_back("SetVerticalPosition(" + std::to_string(static_cast<int>(position)) + "," +
-                     std::to_string(static_cast<int>(verticalOffset)) + ")");
-  }
-  void SetNewPetHintText(const std::string& newPetHint) {
-    calls_.push_back("SetNewPetHintText(" + newPetHint + ")");
-  }
-  float GetGainAnimationDuration() const { return 0; }
-  void Flash() { calls_.push_back("Flash"); }
-  void Appear() { calls_.push_back("Appear"); }
-  const std::vector<std::string>& Calls() const { return calls_; }
-
- private:
-  std::vector<std::string> calls_;
-};
-Engine::ObjectTemplate CatGuideViewTemplate();
 
 // What one tutorial step shows of the cat guide.
 struct CatUIData {

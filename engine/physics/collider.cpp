@@ -15,6 +15,11 @@ bool ShapesOverlap(const OrientedBox& a, const OrientedBox& b) { return Engine::
 bool ShapesOverlap(const OrientedBox& a, const Sphere& b) { return Engine::Overlaps(a, b); }
 bool ShapesOverlap(const Sphere& a, const OrientedBox& b) { return Engine::Overlaps(b, a); }
 bool ShapesOverlap(const Sphere& a, const Sphere& b) { return Engine::Overlaps(a, b); }
+bool ShapesOverlap(const Capsule& a, const Sphere& b) { return Engine::Overlaps(a, b); }
+bool ShapesOverlap(const Sphere& a, const Capsule& b) { return Engine::Overlaps(b, a); }
+bool ShapesOverlap(const Capsule& a, const Capsule& b) { return Engine::Overlaps(a, b); }
+bool ShapesOverlap(const OrientedBox& a, const Capsule& b) { return Engine::Overlaps(a, b); }
+bool ShapesOverlap(const Capsule& a, const OrientedBox& b) { return Engine::Overlaps(b, a); }
 
 }  // namespace
 
@@ -41,7 +46,7 @@ bool Collider::Overlaps(const Collider& other) const {
                     other.WorldShape());
 }
 
-std::variant<OrientedBox, Sphere> BoxCollider::WorldShape() const {
+WorldVolume BoxCollider::WorldShape() const {
   const Transform& t = GetTransform();
   const Quaternion rotation = t.Rotation();
   const Vector3 scale = t.LossyScale();
@@ -53,11 +58,25 @@ std::variant<OrientedBox, Sphere> BoxCollider::WorldShape() const {
   return box;
 }
 
-std::variant<OrientedBox, Sphere> SphereCollider::WorldShape() const {
+WorldVolume SphereCollider::WorldShape() const {
   const Transform& t = GetTransform();
   const Vector3 scale = t.LossyScale();
   const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   return Sphere{t.TransformPoint(Center()), std::fabs(radius_) * largest};
+}
+
+WorldVolume CapsuleCollider::WorldShape() const {
+  const Transform& t = GetTransform();
+  const Vector3 scale = t.LossyScale();
+  const float s[3] = {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
+  const int along = std::clamp(direction_, 0, 2);
+  const float across = std::max(s[(along + 1) % 3], s[(along + 2) % 3]);
+  const float radius = std::fabs(radius_) * across;
+  const float half = std::max(std::fabs(height_) * s[along] / 2 - radius, 0.0f);
+  const Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+  const Vector3 centre = t.TransformPoint(Center());
+  const Vector3 axis = t.Rotation() * axes[along];
+  return Capsule{centre - axis * half, centre + axis * half, radius};
 }
 
 }  // namespace Engine

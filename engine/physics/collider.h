@@ -1,5 +1,5 @@
 #pragma once
-// Box and sphere colliders: volumes on scene objects that ray casts hit and triggers report.
+// Box, sphere and capsule colliders: volumes on scene objects that ray casts hit and contacts report.
 #include <optional>
 #include <variant>
 
@@ -10,6 +10,8 @@
 namespace Engine {
 
 class Physics;
+
+using WorldVolume = std::variant<OrientedBox, Sphere, Capsule>;
 
 class Collider : public Component {
  public:
@@ -22,7 +24,7 @@ class Collider : public Component {
   void SetCenter(Vector3 center) { center_ = center; }
 
   // The volume in world space, from the object's transform.
-  virtual std::variant<OrientedBox, Sphere> WorldShape() const = 0;
+  virtual WorldVolume WorldShape() const = 0;
   std::optional<float> IntersectRay(const Ray& ray) const;
   bool Overlaps(const Collider& other) const;
 
@@ -40,7 +42,7 @@ class BoxCollider : public Collider {
  public:
   Vector3 Size() const { return size_; }
   void SetSize(Vector3 size) { size_ = size; }
-  std::variant<OrientedBox, Sphere> WorldShape() const override;
+  WorldVolume WorldShape() const override;
 
  private:
   Vector3 size_ = Vector3::One();
@@ -51,10 +53,28 @@ class SphereCollider : public Collider {
   float Radius() const { return radius_; }
   void SetRadius(float radius) { radius_ = radius; }
   // The radius grows with the largest scale axis.
-  std::variant<OrientedBox, Sphere> WorldShape() const override;
+  WorldVolume WorldShape() const override;
 
  private:
   float radius_ = 0.5f;
+};
+
+// Upright along one local axis (0 x, 1 y, 2 z); the height counts both caps. The radius grows with the
+// larger scale across the axis, the height with the scale along it.
+class CapsuleCollider : public Collider {
+ public:
+  float Radius() const { return radius_; }
+  void SetRadius(float radius) { radius_ = radius; }
+  float Height() const { return height_; }
+  void SetHeight(float height) { height_ = height; }
+  int Direction() const { return direction_; }
+  void SetDirection(int direction) { direction_ = direction; }
+  WorldVolume WorldShape() const override;
+
+ private:
+  float radius_ = 0.5f;
+  float height_ = 2;
+  int direction_ = 1;
 };
 
 // Components on a collider's object that want trigger calls implement this.
@@ -65,6 +85,16 @@ class ITriggerListener {
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   // It stopped overlapping (not called when either collider is switched off or destroyed).
   virtual void OnTriggerExit(Collider& /*other*/) {}
+};
+
+// Components on a collider's object that want contacts of two solid (non-trigger) colliders implement this.
+class ICollisionListener {
+ public:
+  virtual ~ICollisionListener() = default;
+  // Another solid collider started to touch this object's collider.
+  virtual void OnCollisionEnter(Collider& /*other*/) {}
+  // They stopped touching (not called when either collider is switched off or destroyed).
+  virtual void OnCollisionExit(Collider& /*other*/) {}
 };
 
 }  // namespace Engine

@@ -102,4 +102,106 @@ bool Overlaps(const Sphere& a, const Sphere& b) {
   return Dot(d, d) <= r * r;
 }
 
+namespace {
+
+// The point of the segment a..b nearest to p.
+Vector3 ClosestOnSegment(const Vector3& a, const Vector3& b, const Vector3& p) {
+  const Vector3 ab = b - a;
+  const float length2 = Dot(ab, ab);
+  if (length2 < 1e-12f) return a;
+  return a + ab * std::clamp(Dot(p - a, ab) / length2, 0.0f, 1.0f);
+}
+
+// Squared distance between the segments p1..q1 and p2..q2.
+float SegmentDistance2(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2) {
+  const Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+  const float a = Dot(d1, d1), e = Dot(d2, d2), f = Dot(d2, r);
+  float s = 0, t = 0;
+  if (a < 1e-12f && e < 1e-12f) return Dot(r, r);
+  if (a < 1e-12f) {
+    t = std::clamp(f / e, 0.0f, 1.0f);
+  } else {
+    const float c = Dot(d1, r);
+    if (e < 1e-12f) {
+      s = std::clamp(-c / a, 0.0f, 1.0f);
+    } else {
+      const float b = Dot(d1, d2), denominator = a * e - b * b;
+      s = denominator > 1e-12f ? std::clamp((b * f - c * e) / denominator, 0.0f, 1.0f) : 0.0f;
+      t = (b * s + f) / e;
+      if (t < 0) {
+        t = 0;
+        s = std::clamp(-c / a, 0.0f, 1.0f);
+      } else if (t > 1) {
+        t = 1;
+        s = std::clamp((b - c) / a, 0.0f, 1.0f);
+      }
+    }
+  }
+  const Vector3 d = (p1 + d1 * s) - (p2 + d2 * t);
+  return Dot(d, d);
+}
+
+}  // namespace
+
+std::optional<float> IntersectRay(const Ray& ray, const Capsule& capsule) {
+  const Vector3 nearest = ClosestOnSegment(capsule.a, capsule.b, ray.origin);
+  if ((ray.origin - nearest).SqrMagnitude() < capsule.radius * capsule.radius) return std::nullopt;
+  std::optional<float> best;
+  auto take = [&](std::optional<float> t) {
+    if (t && (!best || *t < *best)) best = t;
+  };
+  take(IntersectRay(ray, Sphere{capsule.a, capsule.radius}));
+  take(IntersectRay(ray, Sphere{capsule.b, capsule.radius}));
+  // The side: points whose distance to the axis line is the radius, between the two ends.
+  const Vector3 axis = capsule.b - capsule.a;
+  const float length2 = Dot(axis, axis);
+  if (length2 > 1e-12f) {
+    const Vector3 m = ray.origin - capsule.a;
+    const float md = Dot(m, axis), nd = Dot(ray.direction, axis);
+    const float a = length2 - nd * nd;
+    const float k = Dot(m, m) - capsule.radius * capsule.radius;
+    const float b = length2 * Dot(m, ray.direction) - nd * md;
+    const float c = length2 * k - md * md;
+    const float discriminant = b * b - a * c;
+    if (std::fabs(a) > 1e-12f && discriminant >= 0) {
+      const float t = (-b - std::sqrt(discriminant)) / a;
+      const float along = md + t * nd;
+      if (t >= 0 && along >= 0 && along <= length2) take(t);
+    }
+  }
+  return best;
+}
+
+bool Overlaps(const Capsule& capsule, const Sphere& sphere) {
+  const Vector3 d = ClosestOnSegment(capsule.a, capsule.b, sphere.center) - sphere.center;
+  const float r = capsule.radius + sphere.radius;
+  return Dot(d, d) <= r * r;
+}
+
+bool Overlaps(const Capsule& a, const Capsule& b) {
+  const float r = a.radius + b.radius;
+  return SegmentDistance2(a.a, a.b, b.a, b.b) <= r * r;
+}
+
+bool Overlaps(const OrientedBox& box, const Capsule& capsule) {
+  // The distance from the box to a point of the axis is convex along the axis: a ternary search finds its
+  // least value.
+  auto distance2 = [&](float t) {
+    const Vector3 p = capsule.a + (capsule.b - capsule.a) * t;
+    const Vector3 d = ClosestPoint(box, p) - p;
+    return Dot(d, d);
+  };
+  float lo = 0, hi = 1;
+  for (int i = 0; i < 60; ++i) {
+    const float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+    if (distance2(m1) < distance2(m2)) {
+      hi = m2;
+    } else {
+      lo = m1;
+    }
+  }
+  const float least = std::min({distance2(0), distance2(1), distance2((lo + hi) / 2)});
+  return least <= capsule.radius * capsule.radius;
+}
+
 }  // namespace Engine

@@ -24,13 +24,24 @@ struct Sphere {
   float radius = 0.5f;
 };
 
+// The points within radius of the segment from a to b.
+struct Capsule {
+  Vector3 a;
+  Vector3 b;
+  float radius = 0.5f;
+};
+
 // Distance along the ray to the first surface hit; nothing when missed or when the ray starts inside.
 std::optional<float> IntersectRay(const Ray& ray, const OrientedBox& box);
 std::optional<float> IntersectRay(const Ray& ray, const Sphere& sphere);
+std::optional<float> IntersectRay(const Ray& ray, const Capsule& capsule);
 
 // True when the two volumes share a point (touching counts).
 bool Overlaps(const OrientedBox& a, const OrientedBox& b);
 bool Overlaps(const OrientedBox& box, const Sphere& sphere);
 bool Overlaps(const Sphere& a, const Sphere& b);
+bool Overlaps(const Capsule& capsule, const Sphere& sphere);
+bool Overlaps(const Capsule& a, const Capsule& b);
+bool Overlaps(const OrientedBox& box, const Capsule& capsule);
 
 }  // namespace Engine

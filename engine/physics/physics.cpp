@@ -10,6 +10,28 @@ namespace Engine {
 
 GameObject& RaycastHit::GetGameObject() const { return collider->GetGameObject(); }
 
+Physics::Physics(Runtime& runtime) : runtime_(runtime) {
+  const int touch = LayerMask::NameToLayer("PlayerTouch");
+  for (int layer = 0; layer < 32; ++layer) IgnoreLayerCollision(touch, layer);
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) return;
+  const unsigned bit1 = 1u << layer1, bit2 = 1u << layer2;
+  if (ignore) {
+    ignoredLayers_[layer1] |= bit2;
+    ignoredLayers_[layer2] |= bit1;
+  } else {
+    ignoredLayers_[layer1] &= ~bit2;
+    ignoredLayers_[layer2] &= ~bit1;
+  }
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) const {
+  if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) return false;
+  return (ignoredLayers_[layer1] & (1u << layer2)) != 0;
+}
+
 void Physics::Register_(Collider& collider) {
   if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end())
     colliders_.push_back(&collider);
@@ -47,8 +69,8 @@ void Physics::Step() {
     for (std::size_t j = i + 1; j < live.size(); ++j) {
       Collider* a = live[i];
       Collider* b = live[j];
-      if (!a->IsTrigger() && !b->IsTrigger()) continue;
       if (&a->GetGameObject() == &b->GetGameObject()) continue;
+      if (GetIgnoreLayerCollision(a->GetGameObject().Layer(), b->GetGameObject().Layer())) continue;
       if (a->Overlaps(*b)) now.emplace_back(a, b);
     }
   }
@@ -70,16 +92,32 @@ void Physics::Step() {
   }
 }
 
+namespace {
+
+// Taken before any call: a listener may add components.
+template <typename Listener>
+std::vector<Listener*> ListenersOn(GameObject& object) {
+  std::vector<Listener*> listeners;
+  for (const auto& component : object.Components()) {
+    if (auto* listener = dynamic_cast<Listener*>(component.get())) listeners.push_back(listener);
+  }
+  return listeners;
+}
+
+}  // namespace
+
 void Physics::Dispatch_(const Pair& pair, bool enter) {
+  // Two solid colliders touch; a trigger with anything overlaps.
+  const bool trigger = pair.first->IsTrigger() || pair.second->IsTrigger();
   auto tell = [&](Collider& self, Collider& other) {
     if (!self.IsActiveAndEnabled() || !other.IsActiveAndEnabled()) return;
-    std::vector<ITriggerListener*> listeners;  // taken first: a listener may add components
-    for (const auto& component : self.GetGameObject().Components()) {
-      if (auto* listener = dynamic_cast<ITriggerListener*>(component.get())) listeners.push_back(listener);
+    if (trigger) {
+      for (auto* listener : ListenersOn<ITriggerListener>(self.GetGameObject()))
+        runtime_.Guarded([&] { enter ? listener->OnTriggerEnter(other) : listener->OnTriggerExit(other); });
+      return;
     }
-    for (auto* listener : listeners) {
-      runtime_.Guarded([&] { enter ? listener->OnTriggerEnter(other) : listener->OnTriggerExit(other); });
-    }
+    for (auto* listener : ListenersOn<ICollisionListener>(self.GetGameObject()))
+      runtime_.Guarded([&] { enter ? listener->OnCollisionEnter(other) : listener->OnCollisionExit(other); });
   };
   tell(*pair.first, *pair.second);
   tell(*pair.second, *pair.first);

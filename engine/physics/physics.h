@@ -27,7 +27,7 @@ class Physics {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  explicit Physics(Runtime& runtime) : runtime_(runtime) {}
+  explicit Physics(Runtime& runtime);
   Physics(const Physics&) = delete;
   Physics& operator=(const Physics&) = delete;
 
@@ -37,7 +37,14 @@ class Physics {
   // Whether ray casts hit trigger colliders (they do unless switched off).
   void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
 
-  // Reports trigger pairs that began or stopped overlapping since the last step (the frame driver calls it).
+  // The collision matrix: colliders on two ignoring layers never report contacts (ray casts still hit
+  // them). The project's matrix has the "PlayerTouch" layer ignore every layer: touch volumes only answer
+  // ray casts.
+  void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+
+  // Reports pairs that began or stopped overlapping since the last step (the frame driver calls it): to
+  // trigger listeners when one of the two is a trigger, else to collision listeners.
   void Step();
 
  private:
@@ -49,8 +56,9 @@ class Physics {
 
   Runtime& runtime_;
   std::vector<Collider*> colliders_;  // in the order they came alive
-  std::vector<Pair> overlapping_;     // trigger pairs overlapping at the last step
+  std::vector<Pair> overlapping_;     // pairs overlapping at the last step
   bool queriesHitTriggers_ = true;
+  unsigned ignoredLayers_[32] = {};  // bit j of entry i: layers i and j never touch
 };
 
 }  // namespace Engine

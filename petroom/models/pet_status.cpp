@@ -3,12 +3,13 @@
 #include "engine/container/factory.h"
 #include "facilities/areas/area_stand_ins.h"
 #include "framework/audio/audio_players.h"
+#include "petroom/mind/pet_personality_handler.h"
 #include "petroom/movement/pet_idle_presenter.h"
 #include "petroom/movement/pet_moving_presenters.h"
 #include "petroom/movement/pet_rotating.h"
 #include "petroom/movement/random_action_id_generator.h"
 #include "petroom/movement/trace_target_presenter.h"
-#include "petroom/pet_cat_stand_ins.h"
+#include "petroom/touching/pet_touching_presenter.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/pet_presenter.h"
 #include "petroom/widgets/show_notice_presenter.h"
@@ -30,11 +31,6 @@ EmptyPetStatusBuilder::EmptyPetStatusBuilder(
       random_(std::move(random)) {}
 
 std::shared_ptr<PetPresenter> EmptyPetStatusBuilder::BuildEmptyPetPresenter() {
-  auto touching = std::make_shared<PetTouchingPresenter>(
-      *touchingRotateSpeed_,
-      std::vector<SoundClip>{SoundClip::Sound_CatShout1, SoundClip::Sound_CatShout2,
-                             SoundClip::Sound_CatShout3},
-      soundPlayer_);
   PetPersonalityParts parts;
   parts.walking = std::make_shared<PetWalkingPresenter>(random_);
   parts.running = std::make_shared<PetRunningPresenter>(random_);
@@ -49,6 +45,10 @@ std::shared_ptr<PetPresenter> EmptyPetStatusBuilder::BuildEmptyPetPresenter() {
   parts.arriveDockPointSetting = *arriveDockPointSetting_;
   parts.randomPosition = std::make_shared<RandomPositionGenerator>(random_);
   auto personality = std::make_shared<PetPersonalityHandler>(std::move(parts));
+  auto touching = std::make_shared<PetTouchingPresenter>(
+      std::make_shared<PetTouchingModel>(), *touchingRotateSpeed_, soundPlayer_, personality, random_,
+      std::array<SoundClip, 3>{SoundClip::Sound_CatShout1, SoundClip::Sound_CatShout2,
+                               SoundClip::Sound_CatShout3});
   return std::make_shared<PetPresenter>(std::move(touching), std::move(personality), areaGroupSlot_);
 }
 

@@ -8,7 +8,8 @@
 #include "framework/exceptions.h"
 #include "framework/logging/game_logger.h"
 #include "petroom/animation/pet_animator_view.h"
-#include "petroom/pet_cat_stand_ins.h"
+#include "petroom/mind/pet_personality_handler.h"
+#include "petroom/touching/pet_touching_presenter.h"
 #include "petroom/views/pet_view.h"
 
 namespace GameLogic::PetRoomSystem {
@@ -34,18 +35,20 @@ void PetPresenter::SetUp() {
   // The presenter, its view and its parts live as long as the scene.
   petView_->RegisterOnCancelTraceEvent([this] { TraceTarget(nullptr); });
   petView_->RegisterOnCollisionWithOtherPetEvent(
-      [this] { petPersonalityHandler_->OnCollisionWithOtherPet(); });
+      [this](PetMovingSituation situation, Engine::Vector3 position) {
+        petPersonalityHandler_->OnCollisionWithOtherPet(situation, position);
+      });
   petView_->RegisterOnPlayerTouchPetEvent([this] { petTouchingPresenter_->PlayerTouchPet(); });
 
   petPersonalityHandler_->RegisterOnSetPetMovingSituation(
       [this](PetMovingSituation situation) { petView_->SetPetMovingSituation(situation); });
-  petPersonalityHandler_->SetView(petView_);
+  petPersonalityHandler_->SetPetView(petView_);
   petPersonalityHandler_->SetUp();
 
-  petTouchingPresenter_->RegisterOnGoAwayEvent([this] {
+  petTouchingPresenter_->RegisterGoAwayEvent([this] {
     if (GetPetMovingSituation() != PetMovingSituation::Facility) petPersonalityHandler_->ForceWalk();
   });
-  petTouchingPresenter_->RegisterOnRunAwayEvent([this] {
+  petTouchingPresenter_->RegisterRunAwayEvent([this] {
     if (GetPetMovingSituation() != PetMovingSituation::Facility) petPersonalityHandler_->ForceRun();
   });
   petTouchingPresenter_->SetFaceTarget(&petView_->GetFaceTarget());
@@ -54,10 +57,10 @@ void PetPresenter::SetUp() {
 
 void PetPresenter::OnUpdate(float deltaTime) {
   if (!isActive_) return;
-  if (petTouchingPresenter_->IsTouchAnimationRunning()) {
-    if (petView_->GetAnimatorView()->IsTriggeredTouch()) petTouchingPresenter_->ResetTouch();
+  if (petTouchingPresenter_->IsPetInTouchingAnimation()) {
+    if (petTouchingPresenter_->IsTriggeredTouch()) petTouchingPresenter_->ResetTouch();
     eventInvoker_.OnUpdate(deltaTime);
-    petTouchingPresenter_->AddTime(deltaTime);
+    petTouchingPresenter_->OnUpdate(deltaTime);
   }
   petPersonalityHandler_->OnUpdate(deltaTime);
   if (!standByForInteraction_) petView_->OnUpdate(deltaTime);
@@ -95,7 +98,7 @@ void PetPresenter::SetAreaData(int areaId) {
 }
 
 void PetPresenter::PointPartsAtView_() {
-  petPersonalityHandler_->SetView(petView_);
+  petPersonalityHandler_->SetPetView(petView_);
   petTouchingPresenter_->SetFaceTarget(&petView_->GetFaceTarget());
   petTouchingPresenter_->SetAnimatorView(petView_->GetAnimatorView());
 }
@@ -106,7 +109,7 @@ void PetPresenter::SetPetRarityTemplate(const PetRarityTemplateSetting& setting)
 }
 
 void PetPresenter::SetPetRandomPosition() {
-  petView_->GetTransform().SetPosition(petPersonalityHandler_->GetRandomPosition());
+  petView_->GetTransform().SetPosition(petPersonalityHandler_->GetPetRandomPosition());
 }
 
 void PetPresenter::SetWorldPosition(Engine::Vector3 position) {
@@ -116,12 +119,11 @@ void PetPresenter::SetWorldPosition(Engine::Vector3 position) {
 void PetPresenter::Face(Engine::Vector3 point) { petView_->GetFaceTarget().SetFaceTarget(point); }
 
 void PetPresenter::TraceTarget(Engine::Transform* target) {
-  petPersonalityHandler_->TraceTarget(target);
-  if (target == nullptr) petPersonalityHandler_->ReadyForNextAction();
+  petPersonalityHandler_->TraceTarget(target, target == nullptr);
 }
 
 void PetPresenter::TraceDock(Engine::Transform* dock) {
-  petPersonalityHandler_->TraceTarget(dock);
+  petPersonalityHandler_->TraceTarget(dock, false);
   petView_->SetDockParent(dock);
 }
 

@@ -7,7 +7,7 @@
 #include "framework/animators/rotation_components.h"
 #include "petroom/animation/pet_animator_view.h"
 #include "petroom/animation/pet_face.h"
-#include "petroom/pet_cat_stand_ins.h"
+#include "petroom/touching/pet_touch_collider_view.h"
 
 namespace GameLogic::PetRoomSystem {
 
@@ -25,9 +25,8 @@ void PetView::SetUpHook_() {
 
 void PetView::CollectColliders_() {
   petCollider_.clear();
-  // A model just swapped out is still a child until the frame ends: its colliders are left out.
-  for (auto* collider : GetGameObject().GetComponentsInChildren<Engine::Collider>(true))
-    if (!collider->GetGameObject().IsDestroyed()) petCollider_.push_back(collider);
+  // The root's own body colliders: the touch collider on its child stays on while these close at a dock.
+  petCollider_ = GetGameObject().GetComponents<Engine::Collider>();
 }
 
 void PetView::ReplacePetTemplate(const PetRarityTemplateSetting& setting) {
@@ -55,7 +54,7 @@ void PetView::SetPetMovingSituation(PetMovingSituation situation) {
   parts_.petPhysicsView->SetPetMovingSituation(situation);
 }
 
-void PetView::RegisterOnCollisionWithOtherPetEvent(std::function<void()> action) {
+void PetView::RegisterOnCollisionWithOtherPetEvent(PetPhysicsView::CollisionAction action) {
   parts_.petPhysicsView->RegisterOnCollisionWithOtherPetEvent(std::move(action));
 }
 

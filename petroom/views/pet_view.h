@@ -7,6 +7,7 @@
 #include "framework/bases/views.h"
 #include "petroom/animation/pet_art_template_builder.h"
 #include "petroom/definitions/pet_editor_settings.h"
+#include "petroom/docks/pet_physics_view.h"
 #include "petroom/models/pet_behaviour_models.h"
 #include "petroom/movement/face_target.h"
 
@@ -24,7 +25,6 @@ namespace GameLogic::PetRoomSystem {
 
 class PetAnimatorView;
 class PetFace;
-class PetPhysicsView;
 class PetTouchColliderView;
 
 // The parts the pet root's template sets.
@@ -66,7 +66,7 @@ class PetView : public GameFramework::SceneObjectViewBase {
   // The body copies the transform's rotation; null goes back to looking at points.
   void SetPetFaceDirection(Engine::Transform* transform) { faceTarget_.SetFaceTransform(transform); }
   void SetPetMovingSituation(PetMovingSituation situation);
-  void RegisterOnCollisionWithOtherPetEvent(std::function<void()> action);
+  void RegisterOnCollisionWithOtherPetEvent(PetPhysicsView::CollisionAction action);
   void RegisterOnPlayerTouchPetEvent(std::function<void()> action);
   void OnUpdate(float deltaTime);
 

@@ -5,6 +5,7 @@
 #include "petroom/views/pet_state_factory.h"
 #include "petroom/views/pet_view_root_table.h"
 #include "petroom/views/pet_view_templates.h"
+#include "ui/cameras/pet_room_camera.h"
 
 namespace GameLogic::PetRoomSystem {
 

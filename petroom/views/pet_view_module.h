@@ -3,7 +3,8 @@
 #include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
 #include "petroom/definitions/pet_editor_settings.h"
-#include "petroom/pet_cat_stand_ins.h"
+#include "petroom/mind/mind_settings.h"
+#include "petroom/touching/touch_ray_cast.h"
 
 namespace GameLogic::PetRoomSystem {
 

@@ -6,11 +6,13 @@
 #include "engine/animation/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "framework/animators/rotation_components.h"
 #include "petroom/animation/pet_animation_trigger.h"
 #include "petroom/animation/pet_animator_view.h"
 #include "petroom/animation/pet_face.h"
-#include "petroom/pet_cat_stand_ins.h"
+#include "petroom/docks/pet_physics_view.h"
+#include "petroom/touching/pet_touch_collider_view.h"
 #include "petroom/views/pet_view.h"
 #include "petroom/views/pet_view_root_table.h"
 
@@ -81,6 +83,13 @@ PetRarityTemplateDefinitionTable ShippedPetRarityTemplateDefinitions() {
 
 void FillPetRoot(Engine::GameObject& root, PetView& view) {
   PetViewParts parts;
+  root.SetTag(PetPhysicsView::kPetTag);
+  // The body that bumps into other cats and facilities.
+  auto* body = root.AddComponent<Engine::CapsuleCollider>();
+  body->SetDirection(2);
+  body->SetRadius(0.25f);
+  body->SetHeight(1);
+  body->SetCenter({0, 0.3f, 0});
   parts.petPhysicsView = root.AddComponent<PetPhysicsView>();
   root.AddComponent<GameFramework::Animators::StraightWriter>();
   auto& notice = root.CreateChild("noticeEffect_");
@@ -100,11 +109,14 @@ void FillPetRoot(Engine::GameObject& root, PetView& view) {
   bubbleAnchor.GetTransform().SetLocalPosition({0, 1.2f, 0});
   parts.bubbleAnchorTransform = &bubbleAnchor.GetTransform();
   auto& touch = root.CreateChild("petTouchColliderView_");
-  auto* collider = touch.AddComponent<Engine::BoxCollider>();
-  collider->SetSize({0.8f, 0.8f, 1.2f});
+  touch.SetLayer(Engine::LayerMask::NameToLayer(PetTouchColliderView::kLayerName));
+  auto* collider = touch.AddComponent<Engine::CapsuleCollider>();
+  collider->SetDirection(2);
+  collider->SetRadius(0.4f);
+  collider->SetHeight(1.2f);
   collider->SetCenter({0, 0.4f, 0});
   parts.petTouchColliderView = touch.AddComponent<PetTouchColliderView>();
-  parts.petTouchColliderView->SetCollider(collider);
+  parts.petTouchColliderView->SetParts(collider, &root.GetTransform());
   parts.spawnPetAnchor = &root.CreateChild("spawnPetAnchor_").GetTransform();
   view.SetParts(parts);
 }

@@ -13,6 +13,7 @@
 #include "petroom/animation/face_changer_view.h"
 #include "petroom/animation/pet_animator_view.h"
 #include "petroom/holders/room_holders.h"
+#include "petroom/touching/pet_touch_collider_view.h"
 #include "petroom/views/pet_presenter.h"
 #include "petroom/views/pet_view.h"
 #include "support/captured_log.h"
@@ -66,8 +67,9 @@ TEST_F(PetViewsTest, CreateMakesNamedOneStarCatsDressedAsCatZero) {
     // Wired: the mind was set up with the view, and a touch reaches the touching presenter.
     EXPECT_EQ(Mind(cats, slot).GetView(), &view);
     EXPECT_EQ(pet.GetTouchingPresenter().GetAnimatorView(), view.GetAnimatorView());
-    view.GetTouchColliderView()->TouchPet();
-    EXPECT_EQ(pet.GetTouchingPresenter().Calls(), Strings{"PlayerTouchPet"});
+    view.GetTouchColliderView()->InvokePlayerTouchPetEvent();
+    EXPECT_TRUE(pet.GetTouchingPresenter().IsPetInTouchingAnimation());
+    EXPECT_EQ(pet.GetPetMovingSituation(), PetMovingSituation::Touching);
   }
   EXPECT_NE(ModelOf(*cats.GetPetOfSlotIndex(0)->GetPetView()).GetComponent<PetCustomize>(),
             ModelOf(*cats.GetPetOfSlotIndex(1)->GetPetView()).GetComponent<PetCustomize>());
@@ -160,45 +162,49 @@ struct PetPresenterTest : PetViewsTest {
 };
 
 TEST_F(PetPresenterTest, UpdateRulesForHiddenStandingByAndTouchedCats) {
-  auto& mind = pet->GetPersonalityHandler();
   auto& touching = pet->GetTouchingPresenter();
   // The frame time the cat's animator view has been given.
   auto updates = [&] {
     return view->GetAnimatorView()->GetChangePetSlotAnimationProcessor().GetPlayedTime();
   };
+  auto position = [&] { return view->GetTransform().Position(); };
+  // Walking only, so that every update moves the cat.
+  pet->SetPersonality({0, 1, 0});
   room->container->HideAllPets();
+  const Vector3 start = position();
   room->container->OnUpdate(0.5f);
-  EXPECT_EQ(mind.UpdateTime(), 0) << "a hidden cat stands still";
+  EXPECT_TRUE(position() == start) << "a hidden cat stands still";
   EXPECT_EQ(updates(), 0.0f);
   room->container->SetActivePetBySlotIds({0});
   EXPECT_TRUE(pet->IsActive());
   EXPECT_FALSE(room->container->GetPetOfSlotIndex(1)->IsActive());
-  room->container->OnUpdate(0.5f);
-  EXPECT_EQ(mind.UpdateTime(), 0.5f);
-  EXPECT_EQ(updates(), 0.5f);
-  EXPECT_EQ(touching.TouchTime(), 0) << "no touch running";
+  room->container->OnUpdate(0.1f);
+  EXPECT_FALSE(position() == start) << "its mind walks it";
+  EXPECT_FLOAT_EQ(updates(), 0.1f);
 
   pet->StandByForInteraction();
   EXPECT_EQ(view->GetAnimatorView()->GetAnimator()->GetCurrentAnimatorStateInfo(0).name, "IdleStand");
-  room->container->OnUpdate(0.25f);
-  EXPECT_EQ(mind.UpdateTime(), 0.75f) << "the mind still runs at the dock";
-  EXPECT_EQ(updates(), 0.5f) << "the view does not";
+  const Vector3 standingBy = position();
+  room->container->OnUpdate(0.1f);
+  EXPECT_FALSE(position() == standingBy) << "the mind still runs at the dock";
+  EXPECT_FLOAT_EQ(updates(), 0.1f) << "the view does not";
   pet->SetFree();
 
   // A running touch: its id is cleared once the animator is in a touch state, and both timers advance.
-  touching.SetTouchAnimationRunning(true);
+  view->GetTouchColliderView()->InvokePlayerTouchPetEvent();
   auto* animator = view->GetAnimatorView()->GetAnimator();
-  view->GetAnimatorView()->Touch(2);
+  const int touchId = animator->GetInteger("TouchID");
+  EXPECT_GT(touchId, 0);
   int invoked = 0;
   pet->GetEventInvoker().Invoke(GameFramework::Timer::Action([&] { ++invoked; }), 0.1f);
   room->container->OnUpdate(0.1f);
-  EXPECT_EQ(animator->GetInteger("TouchID"), 2) << "not yet in a touch state";
+  EXPECT_EQ(animator->GetInteger("TouchID"), touchId) << "not yet in a touch state";
   EXPECT_EQ(invoked, 1);
-  EXPECT_FLOAT_EQ(touching.TouchTime(), 0.1f);
   animator->Play("FallDownTouchAction");
   room->container->OnUpdate(0.1f);
   EXPECT_EQ(animator->GetInteger("TouchID"), 0);
-  EXPECT_FLOAT_EQ(touching.TouchTime(), 0.2f);
+  room->container->OnUpdate(3.3f);
+  EXPECT_FALSE(touching.IsPetInTouchingAnimation()) << "the touch's own timer ran out";
 }
 
 TEST_F(PetPresenterTest, ShowAndHideSwitchTheCatAndStopItsParticles) {
@@ -238,15 +244,20 @@ TEST_F(PetPresenterTest, DockParentingKeepsOnlyTheYawAndLeavingTheDockRestoresTh
   EXPECT_NEAR(euler.z, 0, 1e-3);
   EXPECT_NEAR(euler.y, 70, 0.5);
   EXPECT_TRUE(view->GetTransform().Position() == Vector3(0, 0, 0));
-  EXPECT_EQ(pet->GetPersonalityHandler().Calls().back(), "TraceTarget");
+  EXPECT_TRUE(pet->GetPersonalityHandler().IsTracingTarget());
 
+  pet->SetPersonality({0, 1, 0});
   pet->TraceDock(nullptr);
   EXPECT_EQ(view->GetTransform().Parent(), &room->table->GetTransform());
   EXPECT_TRUE(view->GetTransform().LocalScale() == Vector3::One());
-  EXPECT_EQ(pet->GetPersonalityHandler().Calls().back(), "TraceTarget(null)")
+  EXPECT_FALSE(pet->GetPersonalityHandler().IsTracingTarget());
+  const Vector3 left = view->GetTransform().Position();
+  pet->OnUpdate(0.1f);
+  EXPECT_TRUE(view->GetTransform().Position() == left)
       << "a dock trace never lets the mind pick its next action";
   pet->TraceTarget(nullptr);
-  EXPECT_EQ(pet->GetPersonalityHandler().Calls().back(), "ReadyForNextAction");
+  pet->OnUpdate(0.1f);
+  EXPECT_FALSE(view->GetTransform().Position() == left) << "a trace of nothing does: it walks";
 }
 
 TEST_F(PetPresenterTest, AreaDataMinusOneKeepsTheMoveBox) {
@@ -264,21 +275,28 @@ TEST_F(PetPresenterTest, AreaDataMinusOneKeepsTheMoveBox) {
 }
 
 TEST_F(PetPresenterTest, TheMindsSituationReachesThePhysicsViewAndKeepsAFacilityCatFromWalkingOff) {
-  auto& mind = pet->GetPersonalityHandler();
+  auto* physics = view->GetPhysicsView();
+  // A touched cat walks or runs off once its touch animation has played.
+  view->GetTouchColliderView()->InvokePlayerTouchPetEvent();
+  EXPECT_EQ(physics->GetPetMovingSituation(), PetMovingSituation::Touching);
+  pet->OnUpdate(3.45f);
+  EXPECT_EQ(physics->GetPetMovingSituation(), PetMovingSituation::RandomMoving);
+  // The physics view's contacts reach the mind: a bumped facility sends the cat running off.
+  auto& facility = runtime.CreateObject("Facility");
+  facility.SetTag("Facility");
+  auto* block = facility.AddComponent<Engine::BoxCollider>();
   pet->SetPetMovingSituation(PetMovingSituation::Touching);
-  EXPECT_EQ(view->GetPhysicsView()->GetPetMovingSituation(), PetMovingSituation::Touching);
-  mind.ClearCalls();
-  pet->GetTouchingPresenter().GoAway();
-  pet->GetTouchingPresenter().RunAway();
-  view->GetPhysicsView()->CollideWithOtherPet();
-  EXPECT_EQ(mind.Calls(), (Strings{"ForceWalk", "ForceRun", "OnCollisionWithOtherPet"}));
+  physics->OnCollisionEnter(*block);
+  EXPECT_EQ(physics->GetPetMovingSituation(), PetMovingSituation::RandomMoving);
+  // At a facility a touch neither walks nor runs the cat off.
   pet->SetPetMovingSituation(PetMovingSituation::Facility);
-  mind.ClearCalls();
-  pet->GetTouchingPresenter().GoAway();
-  pet->GetTouchingPresenter().RunAway();
-  EXPECT_TRUE(mind.Calls().empty());
+  view->GetTouchColliderView()->InvokePlayerTouchPetEvent();
+  pet->OnUpdate(3.45f);
+  EXPECT_EQ(pet->GetPetMovingSituation(), PetMovingSituation::Facility);
+  // The view's cancel-trace is a trace of nothing.
+  pet->TraceDock(&facility.GetTransform());
   view->OnCancelTrace();
-  EXPECT_EQ(mind.Calls(), (Strings{"TraceTarget(null)", "ReadyForNextAction"}));
+  EXPECT_FALSE(pet->GetPersonalityHandler().IsTracingTarget());
 }
 
 TEST_F(PetPresenterTest, CollidersSwitchTogetherAndTheTouchColliderAlone) {
@@ -305,8 +323,8 @@ TEST_F(PetPresenterTest, StatusResetFreesEveryShownCatOffItsDockAtARandomPointOf
   pet->ClosePetColliders();
   pet->SetAreaData(-1);
   other->SetAreaData(-1);
-  pet->GetPersonalityHandler().ClearCalls();
-  other->GetPersonalityHandler().ClearCalls();
+  pet->ForceStop();
+  other->ForceStop();
 
   initializer.InitializePetBoundaryToArea0();
   initializer.InitializeAllPetStatus();
@@ -321,8 +339,9 @@ TEST_F(PetPresenterTest, StatusResetFreesEveryShownCatOffItsDockAtARandomPointOf
   EXPECT_LE(p.x, 3);
   EXPECT_GE(p.z, -2);
   EXPECT_LE(p.z, 2);
-  EXPECT_EQ(pet->GetPersonalityHandler().Calls(), (Strings{"TraceTarget(null)", "ForceWalk"}));
-  EXPECT_TRUE(other->GetPersonalityHandler().Calls().empty()) << "a hidden cat is skipped";
+  EXPECT_FALSE(pet->GetPersonalityHandler().IsTracingTarget());
+  EXPECT_EQ(pet->GetPetMovingSituation(), PetMovingSituation::RandomMoving) << "walking off";
+  EXPECT_EQ(other->GetPetMovingSituation(), PetMovingSituation::Facility) << "a hidden cat is skipped";
 }
 
 TEST_F(PetPresenterTest, IdleCatsAreTheOtherShownFreeCatsOfTheSameArea) {

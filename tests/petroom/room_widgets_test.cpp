@@ -228,21 +228,55 @@ namespace {
 TEST(NewPetPresenterTest, AStepShowsThePlacedTextOrHidesTheGuide) {
   using namespace GameLogic::TutorialSystem;
   Engine::Runtime runtime;
-  auto* view = runtime.CreateObject("CatGuideView").AddComponent<CatGuideView>();
+  auto& object = CatGuideViewTemplate().Instantiate(runtime);
+  auto* view = object.GetComponent<CatGuideView>();
+  view->SetUp();
+  auto* animator = object.GetComponent<Engine::Animator>();
+  auto* text = object.GetComponentInChildren<Engine::UI::Text>(true);
+  auto* rect = object.GetComponent<Engine::RectTransform>();
   NewPetPresenter presenter(Engine::DI::NonOwning(view));
-  view->Hide();
+  EXPECT_FALSE(view->IsActive()) << "hidden at set-up";
+  animator->Play("Flash");
   presenter.DisplayByData({true, false, VerticalBlockPosition::Bottom, 40, "Meow"});
   EXPECT_TRUE(view->IsActive());
-  EXPECT_EQ(view->Calls(),
-            (std::vector<std::string>{"SetVerticalPosition(2,40)", "SetNewPetHintText(Meow)", "Appear"}));
+  EXPECT_TRUE(rect->AnchoredPosition() == Engine::Vector2(0, -460));
+  EXPECT_EQ(text->GetText(), "Meow");
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Init") << "appearing";
   presenter.DisplayByData({false, false, VerticalBlockPosition::Top, 0, "ignored"});
   EXPECT_FALSE(view->IsActive());
-  EXPECT_EQ(view->Calls().size(), 3u);
+  EXPECT_EQ(text->GetText(), "Meow");
   presenter.Flash();
   EXPECT_TRUE(view->IsActive());
-  EXPECT_EQ(view->Calls().back(), "Flash");
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Flash");
   presenter.Close();
   EXPECT_FALSE(view->IsActive());
+}
+
+TEST(CatGuideViewTest, PlacesAndLineBreaksAndTheGainLength) {
+  using namespace GameLogic::TutorialSystem;
+  Engine::Runtime runtime;
+  auto& object = CatGuideViewTemplate().Instantiate(runtime);
+  auto* view = object.GetComponent<CatGuideView>();
+  auto* text = object.GetComponentInChildren<Engine::UI::Text>(true);
+  auto* rect = object.GetComponent<Engine::RectTransform>();
+  struct Place {
+    VerticalBlockPosition position;
+    float offset;
+    Engine::Vector2 at;
+  };
+  for (const Place& p :
+       {Place{VerticalBlockPosition::Top, -20, {0, 480}}, Place{VerticalBlockPosition::Center, 5, {0, 5}},
+        Place{VerticalBlockPosition::Bottom, 0, {0, -500}}}) {
+    view->SetVerticalPosition(p.position, p.offset);
+    EXPECT_TRUE(rect->AnchoredPosition() == p.at) << static_cast<int>(p.position);
+  }
+  view->SetNewPetHintText("A\\nB");
+  EXPECT_EQ(text->GetText(), "A\nB") << "the two-character form shows as a line break";
+  view->SetNewPetHintText("A\nB");
+  EXPECT_EQ(text->GetText(), "A\nB") << "a real line break stays one";
+  EXPECT_FLOAT_EQ(view->GetGainAnimationDuration(), 1.5f);
+  auto* bare = runtime.CreateObject("Bare").AddComponent<CatGuideView>();
+  EXPECT_THROW(bare->SetUp(), GameFramework::NullReferenceException);
 }
 
 }  // namespace

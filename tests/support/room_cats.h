@@ -10,9 +10,11 @@
 #include "engine/core/runtime.h"
 #include "facilities/areas/area_stand_ins.h"
 #include "framework/call_recorder.h"
+#include "petroom/mind/pet_personality_handler.h"
 #include "petroom/models/pet_status.h"
-#include "petroom/pet_cat_stand_ins.h"
 #include "petroom/pet_info_finder.h"
+#include "petroom/touching/pet_touch_collider_view.h"
+#include "petroom/touching/pet_touching_presenter.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/pet_presenter.h"
 #include "petroom/views/pet_state_factory.h"
@@ -62,7 +64,7 @@ struct RoomCats {
            Engine::ObjectTemplate petRoot = GameLogic::PetRoomSystem::PetRootTemplate(),
            GameLogic::PetRoomSystem::PetRarityTemplateDefinitionTable models =
                GameLogic::PetRoomSystem::ShippedPetRarityTemplateDefinitions(),
-           unsigned seed = 7) {
+           unsigned seed = 7, std::shared_ptr<GameFramework::Audio::GameSoundPlayer> sound = nullptr) {
     using namespace GameLogic::PetRoomSystem;
     random = std::make_shared<Engine::Random>(seed);
     areas = Engine::DI::NonOwning(
@@ -76,7 +78,7 @@ struct RoomCats {
     factory = std::make_shared<PetStateFactory>(
         Engine::DI::NonOwning(table), personality,
         std::make_shared<EmptyPetStatusBuilder>(areas, std::make_shared<TouchingRotateSpeed>(),
-                                                std::make_shared<ArriveDockPointSetting>(), nullptr, random),
+                                                std::make_shared<ArriveDockPointSetting>(), sound, random),
         finder, std::make_shared<PetRarityTemplateDefinitionTable>(std::move(models)), random);
     container = std::make_shared<CompositePetViewContainer>(finder, factory);
     if (amount > 0) container->Create(amount);

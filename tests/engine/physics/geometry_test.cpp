@@ -74,3 +74,46 @@ TEST(Geometry, OverlapsOfBoxesAndSpheres) {
   EXPECT_TRUE(Engine::Overlaps(Sphere{{0, 0, 0}, 1}, Sphere{{1.5f, 0, 0}, 0.5f}));
   EXPECT_FALSE(Engine::Overlaps(Sphere{{0, 0, 0}, 1}, Sphere{{1.6f, 0, 0}, 0.5f}));
 }
+
+TEST(Geometry, RayAgainstCapsules) {
+  // Upright from y = -1 to y = 1, radius 0.5.
+  const Engine::Capsule capsule{{0, -1, 0}, {0, 1, 0}, 0.5f};
+  struct Case {
+    const char* what;
+    Ray ray;
+    std::optional<float> distance;
+  };
+  const Case cases[] = {
+      {"side", {{0, 0, -5}, {0, 0, 1}}, 4.5f},
+      {"top cap", {{0, 5, 0}, {0, -1, 0}}, 3.5f},
+      {"bottom cap", {{0, -5, 0}, {0, 1, 0}}, 3.5f},
+      {"cap rim beside the side", {{0, 1.3f, -5}, {0, 0, 1}}, 5 - std::sqrt(0.25f - 0.09f)},
+      {"above the cap", {{0, 1.6f, -5}, {0, 0, 1}}, std::nullopt},
+      {"beside", {{0.6f, 0, -5}, {0, 0, 1}}, std::nullopt},
+      {"behind", {{0, 0, 5}, {0, 0, 1}}, std::nullopt},
+      {"starts inside", {{0, 0, 0}, {0, 0, 1}}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto hit = Engine::IntersectRay(c.ray, capsule);
+    ASSERT_EQ(hit.has_value(), c.distance.has_value()) << c.what;
+    if (hit) {
+      EXPECT_NEAR(*hit, *c.distance, 1e-4f) << c.what;
+    }
+  }
+}
+
+TEST(Geometry, CapsulesOverlapOtherVolumesByTheDistanceToTheirAxis) {
+  const Engine::Capsule capsule{{0, -1, 0}, {0, 1, 0}, 0.5f};
+  EXPECT_TRUE(Engine::Overlaps(capsule, Sphere{{0.9f, 0.5f, 0}, 0.5f}));
+  EXPECT_FALSE(Engine::Overlaps(capsule, Sphere{{1.1f, 0.5f, 0}, 0.5f}));
+  EXPECT_FALSE(Engine::Overlaps(capsule, Sphere{{0, 2.1f, 0}, 0.5f})) << "beyond the cap";
+  // Crossed capsules meet at their axes' nearest points.
+  EXPECT_TRUE(Engine::Overlaps(capsule, Engine::Capsule{{-2, 0, 0.9f}, {2, 0, 0.9f}, 0.5f}));
+  EXPECT_FALSE(Engine::Overlaps(capsule, Engine::Capsule{{-2, 0, 1.1f}, {2, 0, 1.1f}, 0.5f}));
+  EXPECT_TRUE(Engine::Overlaps(capsule, Engine::Capsule{{0, 1.9f, 0}, {0, 3, 0}, 0.5f})) << "end to end";
+  EXPECT_TRUE(Engine::Overlaps(Box({0.9f, 0, 0}), capsule));
+  EXPECT_FALSE(Engine::Overlaps(Box({1.1f, 0, 0}), capsule));
+  EXPECT_TRUE(Engine::Overlaps(Box({0, 1.9f, 0}), capsule)) << "the cap reaches the box";
+  EXPECT_FALSE(Engine::Overlaps(TurnedBox({0.6f + std::sqrt(0.5f), 0, 0}), capsule)) << "corner just short";
+  EXPECT_TRUE(Engine::Overlaps(TurnedBox({0.4f + std::sqrt(0.5f), 0, 0}), capsule));
+}

@@ -186,3 +186,59 @@ TEST_F(PhysicsTest, ListenersSeeTheOtherCollidersTagAndMayDestroyIt) {
   EXPECT_EQ(runtime_.Find("Cat"), nullptr);
   EXPECT_EQ(runtime_.GetPhysics().Raycast({{-0.3f, 5, 0}, {0, -1, 0}})->GetGameObject().Name(), "Dock");
 }
+
+TEST_F(PhysicsTest, SolidCollidersReportTheirContactsToCollisionListenersOnly) {
+  struct ContactLog : Component, ICollisionListener, ITriggerListener {
+    void OnCollisionEnter(Collider& other) override {
+      calls.push_back("hit:" + other.GetGameObject().Name());
+    }
+    void OnCollisionExit(Collider& other) override {
+      calls.push_back("part:" + other.GetGameObject().Name());
+    }
+    void OnTriggerEnter(Collider& other) override {
+      calls.push_back("enter:" + other.GetGameObject().Name());
+    }
+    void OnTriggerExit(Collider& other) override { calls.push_back("exit:" + other.GetGameObject().Name()); }
+    std::vector<std::string> calls;
+  };
+  GameObject& catObject = runtime_.CreateObject("Cat");
+  auto* capsule = catObject.AddComponent<CapsuleCollider>();
+  capsule->SetDirection(2);  // lying along z: 2 long
+  auto* log = catObject.AddComponent<ContactLog>();
+  Box("Other", {0, 0, 1.4f});  // reaches the capsule's cap at z = 1
+  Box("Dock", {0, 0, -1.4f}).SetIsTrigger(true);
+  Box("Far", {0, 0, 3});
+  runtime_.Step(0.1f);
+  runtime_.Step(0.1f);
+  EXPECT_EQ(log->calls, (std::vector<std::string>{"hit:Other", "enter:Dock"}));
+  log->calls.clear();
+  catObject.GetTransform().SetPosition({0, 0, 1.8f});
+  runtime_.Step(0.1f);
+  EXPECT_EQ(log->calls, (std::vector<std::string>{"exit:Dock", "hit:Far"}));
+  catObject.GetTransform().SetPosition({0, 0, 3.4f});
+  runtime_.Step(0.1f);
+  EXPECT_EQ(log->calls.back(), "part:Other");
+}
+
+TEST_F(PhysicsTest, TouchVolumesAndIgnoredLayersReportNoContactsButStillTakeRays) {
+  const int touch = LayerMask::NameToLayer("PlayerTouch");
+  const int pet = LayerMask::NameToLayer("Pet");
+  BoxCollider& door = Box("Door", {0, 0, 0});
+  door.SetIsTrigger(true);
+  auto* log = door.GetGameObject().AddComponent<TriggerLog>();
+  Box("Touch", {0.2f, 0, 0}, touch);
+  Box("Cat", {-0.2f, 0, 0}, pet);
+  runtime_.GetPhysics().IgnoreLayerCollision(0, pet);
+  EXPECT_TRUE(runtime_.GetPhysics().GetIgnoreLayerCollision(pet, 0));
+  EXPECT_TRUE(runtime_.GetPhysics().GetIgnoreLayerCollision(touch, touch));
+  runtime_.Step(0.1f);
+  EXPECT_TRUE(log->calls.empty());
+  runtime_.GetPhysics().IgnoreLayerCollision(0, pet, false);
+  runtime_.Step(0.1f);
+  EXPECT_EQ(log->calls, (std::vector<std::string>{"enter:Cat"}));
+  EXPECT_EQ(runtime_.GetPhysics()
+                .Raycast({{0.2f, 5, 0}, {0, -1, 0}}, 100, LayerMask::GetMask({"PlayerTouch"}))
+                ->GetGameObject()
+                .Name(),
+            "Touch");
+}
