@@ -181,8 +181,12 @@ void PendingServicesModule::Load() {
   kernel_->Bind<GameLogic::FacilitySystem::IAreaUnLockInitializer>()
       .To<GameLogic::FacilitySystem::AreaUnLockInitializer>()
       .InSingletonScope();
+  // The selected cat: one instance behind both names (the room model reads it in both scenes).
+  kernel_->Bind<GameLogic::PetSlotSystem::SelectPetContent>().ToSelf().InSingletonScope();
   kernel_->Bind<GameLogic::PetSlotSystem::ISelectPetContent>()
-      .To<GameLogic::PetSlotSystem::SelectPetContent>()
+      .ToMethod([](Engine::DI::Context& context) {
+        return context.GetKernel().Get<GameLogic::PetSlotSystem::SelectPetContent>();
+      })
       .InSingletonScope();
   kernel_->Bind<GameLogic::ApparelSystem::IPetApparelInfoTempHolder>()
       .To<GameLogic::ApparelSystem::PetApparelInfoTempHolder>()
@@ -290,10 +294,7 @@ void PendingMainModule::Load() {
                                                     GameLogic::FacilitySystem::MoveBoundaryTemplate());
   BindView<GameLogic::FacilitySystem::AreaGroupSlot>(k, *this,
                                                      GameLogic::FacilitySystem::AreaGroupSlotTemplate());
-  // What the room's touch switch turns on and off.
-  k.Bind<GameLogic::PetSlotSystem::RollingPetPresenter>().ToSelf().InSingletonScope();
   // What the room's screen-layer switch shows and hides.
-  k.Bind<GameLogic::PetSlotSystem::SelectPetPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetBubbleSystem::PetBubblePresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToSelf().InSingletonScope();
   // The room features the pet room's procedure sets up and ticks, until each lands with its module.
@@ -355,10 +356,6 @@ void PendingMainModule::Load() {
   // The views and room parts the pet room's builders place, until each lands with its module.
   BindView<GameLogic::PetBubbleSystem::PetBubbleView>(k, *this,
                                                       GameLogic::PetBubbleSystem::PetBubbleViewTemplate());
-  BindView<GameLogic::PetSlotSystem::SelectPetView>(k, *this,
-                                                    GameLogic::PetSlotSystem::SelectPetViewTemplate());
-  BindView<GameLogic::PetSlotSystem::PetSlotButtonView>(
-      k, *this, GameLogic::PetSlotSystem::PetSlotButtonViewTemplate());
   BindView<GameLogic::RewardSystem::MilestoneView>(k, *this,
                                                    GameLogic::RewardSystem::MilestoneViewTemplate());
   BindView<GameLogic::RewardSystem::MileStoneManualView>(
@@ -576,11 +573,8 @@ void PendingLoadingModule::Load() {
   // Pet slots.
   {
     using namespace GameLogic::PetSlotSystem;
-    kernel.Bind<GetPetSlotStatusQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
-    kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<LockPetSlotFacade>().ToSelf().InSingletonScope();
-    kernel.Bind<PetSlotButtonPresenter>().ToSelf().InSingletonScope();
     kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();
   }
   // Facilities.

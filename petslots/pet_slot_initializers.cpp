@@ -5,7 +5,6 @@
 namespace GameLogic::PetSlotSystem {
 
 ENGINE_DI_FACTORY(LockPetSlotFacade)
-ENGINE_DI_FACTORY(PetSlotButtonPresenter)
 ENGINE_DI_FACTORY(SelectPetFacade)
 
 }  // namespace GameLogic::PetSlotSystem

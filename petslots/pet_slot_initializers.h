@@ -8,6 +8,7 @@
 #include "engine/core/subscription.h"
 #include "framework/call_recorder.h"
 #include "petslots/awardcredit/pet_award_credit_initializers.h"
+#include "petslots/buttons/pet_slot_button_presenter.h"
 #include "petslots/switch_room_facade.h"
 
 namespace GameLogic::PetSlotSystem {
@@ -35,17 +36,6 @@ class LockPetSlotFacade : public GameFramework::RecordingService {
   std::function<void()> onReceivedUnlockSlot_ = [] {};
 };
 ENGINE_DI_FACTORY_DECL(LockPetSlotFacade)
-
-// The strip's slot buttons. Stand-in until its feature lands: records its calls.
-class PetSlotButtonPresenter : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetSlotButtonPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetSlotButtonPresenter", std::move(recorder)) {}
-  void SetActivationStatus(int slot) { Record_("SetActivationStatus(" + std::to_string(slot) + ")"); }
-  void UnSelectAllActivationButtons() { Record_("UnSelectAllActivationButtons"); }
-};
-ENGINE_DI_FACTORY_DECL(PetSlotButtonPresenter)
 
 // Stand-in until its feature lands: records its calls.
 class SelectPetFacade : public GameFramework::RecordingService {

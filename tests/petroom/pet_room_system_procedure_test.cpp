@@ -43,6 +43,7 @@
 #include "support/award_credit_store.h"
 #include "support/room_cats.h"
 #include "support/shipped_texts.h"
+#include "support/slot_strip.h"
 #include "ui/allocation/allocation_tip_presenter.h"
 #include "ui/allocation/allocation_tip_view.h"
 #include "ui/cameras/free_camera_module.h"
@@ -77,6 +78,7 @@ class RecordingRoomState : public GameFramework::StateMachineSystem::State {
 struct ProcedureRig {
   explicit ProcedureRig(int petAmount, int allocationButtons = 0) {
     kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    TestSupport::BindSlotStrip(*kernel, runtime);
     TestSupport::BindMemoryAwardCreditStore(*kernel);
     kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
     kernel->Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
