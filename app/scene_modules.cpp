@@ -70,7 +70,7 @@
 #include "petroom/views/room_stand_in_views.h"
 #include "petroom/widgets/new_pet_presenter.h"
 #include "petslots/change_pet_slot_regulator.h"
-#include "petslots/definitions/unlock_pet_slot_table.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/joining/change_pet_slot_effect_views.h"
 #include "petslots/pet_slot_queue_commands.h"
 #include "petslots/rolling_pet_presenter.h"
@@ -196,8 +196,12 @@ void PendingServicesModule::Load() {
   kernel_->Bind<GameLogic::FacilitySystem::IAreaUnLockInitializer>()
       .To<GameLogic::FacilitySystem::AreaUnLockInitializer>()
       .InSingletonScope();
+  // The selected cat: one instance behind both names (the room model reads it in both scenes).
+  kernel_->Bind<GameLogic::PetSlotSystem::SelectPetContent>().ToSelf().InSingletonScope();
   kernel_->Bind<GameLogic::PetSlotSystem::ISelectPetContent>()
-      .To<GameLogic::PetSlotSystem::SelectPetContent>()
+      .ToMethod([](Engine::DI::Context& context) {
+        return context.GetKernel().Get<GameLogic::PetSlotSystem::SelectPetContent>();
+      })
       .InSingletonScope();
   kernel_->Bind<GameLogic::ApparelSystem::IPetApparelInfoTempHolder>()
       .To<GameLogic::ApparelSystem::PetApparelInfoTempHolder>()
@@ -309,10 +313,7 @@ void PendingMainModule::Load() {
                                                     GameLogic::FacilitySystem::MoveBoundaryTemplate());
   BindView<GameLogic::FacilitySystem::AreaGroupSlot>(k, *this,
                                                      GameLogic::FacilitySystem::AreaGroupSlotTemplate());
-  // What the room's touch switch turns on and off.
-  k.Bind<GameLogic::PetSlotSystem::RollingPetPresenter>().ToSelf().InSingletonScope();
   // What the room's screen-layer switch shows and hides.
-  k.Bind<GameLogic::PetSlotSystem::SelectPetPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetBubbleSystem::PetBubblePresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToSelf().InSingletonScope();
   // The room features the pet room's procedure sets up and ticks, until each lands with its module.
@@ -376,10 +377,6 @@ void PendingMainModule::Load() {
   // The views and room parts the pet room's builders place, until each lands with its module.
   BindView<GameLogic::PetBubbleSystem::PetBubbleView>(k, *this,
                                                       GameLogic::PetBubbleSystem::PetBubbleViewTemplate());
-  BindView<GameLogic::PetSlotSystem::SelectPetView>(k, *this,
-                                                    GameLogic::PetSlotSystem::SelectPetViewTemplate());
-  BindView<GameLogic::PetSlotSystem::PetSlotButtonView>(
-      k, *this, GameLogic::PetSlotSystem::PetSlotButtonViewTemplate());
   BindView<GameLogic::RewardSystem::MilestoneView>(k, *this,
                                                    GameLogic::RewardSystem::MilestoneViewTemplate());
   BindView<GameLogic::RewardSystem::MileStoneManualView>(
@@ -607,14 +604,9 @@ void PendingLoadingModule::Load() {
   // Pet slots.
   {
     using namespace GameLogic::PetSlotSystem;
-    kernel.Bind<GetPetSlotStatusQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
-    kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<ILockPetSlotFacade>().To<LockPetSlotFacade>().InSingletonScope();
     kernel.Bind<UnlockPetSlotPerformer>().ToSelf().InSingletonScope();
-    kernel.Bind<UnlockPetSlotTable>().ToSelf().InSingletonScope();
-    kernel.Bind<GetPetSlotStatusProtocolHolder>().ToSelf().InSingletonScope();
-    kernel.Bind<PetSlotButtonPresenter>().ToSelf().InSingletonScope();
     kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();
   }
   // Facilities.

@@ -40,6 +40,7 @@
 #include "petroom/statemachine/pet_room_state_machine_module.h"
 #include "petroom/views/pet_view_module.h"
 #include "petslots/awardcredit/pet_award_credit_module.h"
+#include "petslots/select_pet_module.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/special_award_module.h"
@@ -206,6 +207,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PetRoomSystem::CommonAwardModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStateMachineModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetViewModule>();
+  root.AddComponent<GameLogic::PetSlotSystem::SelectPetModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomLevelModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>();

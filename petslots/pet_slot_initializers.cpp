@@ -4,7 +4,6 @@
 
 namespace GameLogic::PetSlotSystem {
 
-ENGINE_DI_FACTORY(PetSlotButtonPresenter)
 ENGINE_DI_FACTORY(SelectPetFacade)
 
 }  // namespace GameLogic::PetSlotSystem

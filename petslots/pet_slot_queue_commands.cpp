@@ -4,7 +4,42 @@
 
 namespace GameLogic::PetSlotSystem {
 
-ENGINE_DI_FACTORY(GetPetSlotStatusProtocolHolder)
+PetSlotAmountRegulatorQueueCommand::PetSlotAmountRegulatorQueueCommand(
+    std::shared_ptr<GameNetwork::UnlockPetSlotCommand> unlockPetSlot,
+    std::shared_ptr<PetRoomSystem::GetPetRoomInfoProtocolHolder> roomInfo,
+    std::shared_ptr<UnlockPetSlotTable> unlockTable,
+    std::shared_ptr<GetPetSlotStatusProtocolHolder> slotStatus,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+    std::shared_ptr<GetPetSlotStatusQueueCommand> getPetSlotStatus)
+    : unlockPetSlot_(std::move(unlockPetSlot)),
+      roomInfo_(std::move(roomInfo)),
+      unlockTable_(std::move(unlockTable)),
+      slotStatus_(std::move(slotStatus)),
+      accountInfo_(std::move(accountInfo)),
+      getPetSlotStatus_(std::move(getPetSlotStatus)) {}
+
+void PetSlotAmountRegulatorQueueCommand::ExecuteCommand() {
+  unlockSlots_.clear();
+  currentIndex_ = 0;
+  const int roomLevel = roomInfo_->GetPetRoomLevel();
+  for (const auto& row : unlockTable_->GetUnlockPetSlotInformationWithLevel()) {
+    if (!slotStatus_->GetPetSlotStatusBySlotIndex(row.PetSlotIndex) && roomLevel >= row.UnlockPetRoomLevel)
+      unlockSlots_.push_back(row.PetSlotIndex);
+  }
+  SendNext_();
+}
+
+void PetSlotAmountRegulatorQueueCommand::SendNext_() {
+  if (currentIndex_ < static_cast<int>(unlockSlots_.size())) {
+    const int slot = unlockSlots_[currentIndex_++];
+    answerSubscription_ = unlockPetSlot_->SendUnlockPetSlotProtocol(accountInfo_->PlayerIdText(), slot,
+                                                                    [this](auto) { SendNext_(); });
+    return;
+  }
+  statusEnd_ = getPetSlotStatus_->RegisterOnEndOfExecuted([this] { End_(); });
+  getPetSlotStatus_->Execute();
+}
+
 ENGINE_DI_FACTORY(GetPetSlotStatusQueueCommand)
 ENGINE_DI_FACTORY(GetPinBallGameRecordQueueCommand)
 ENGINE_DI_FACTORY(PetSlotAmountRegulatorQueueCommand)

@@ -8,25 +8,13 @@
 #include "network/commands/pet_commands.h"
 #include "network/commands/quest_commands.h"
 #include "network/queued/player_request_queue_command.h"
+#include "petroom/holders/get_pet_room_info_protocol_holder.h"
+#include "petslots/definitions/pet_slot_loaders.h"
+#include "petslots/get_pet_slot_status_protocol_holder.h"
 
 namespace GameLogic::PetSlotSystem {
 
-// The server's per-slot flags (true = unlocked) as last answered; empty until then. Stand-in until the
-// slot status lands: nothing stores into it yet.
-class GetPetSlotStatusProtocolHolder {
- public:
-  void SetPetSlotStatus(std::vector<bool> states) { petSlotStatus_ = std::move(states); }
-  std::vector<bool> GetPetSlotStatus() const { return petSlotStatus_; }
-  bool GetPetSlotStatusBySlotIndex(int slot) const {
-    return petSlotStatus_.at(static_cast<std::size_t>(slot));
-  }
-
- private:
-  std::vector<bool> petSlotStatus_;
-};
-ENGINE_DI_FACTORY_DECL(GetPetSlotStatusProtocolHolder)
-
-// GetPetSlotStatus: keeps the flags, then ends. Stand-in until its feature lands.
+// GetPetSlotStatus: stores the slot flags, then ends.
 class GetPetSlotStatusQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetPetSlotStatusCommand,
@@ -58,20 +46,34 @@ class GetPinBallGameRecordQueueCommand
 };
 ENGINE_DI_FACTORY_DECL(GetPinBallGameRecordQueueCommand)
 
-// Unlocks the slots the room level has reached, then refreshes the slot flags. Stand-in until the pet
-// slots land: no unlock-slot table yet, so it only refreshes the flags (through its own flags step).
+// At login: unlocks, one request after the other, every slot the room level has reached and the server
+// still has locked, then fetches the slot flags again and ends when they are stored. The unlock replies
+// are not read: each one only sends the next.
 class PetSlotAmountRegulatorQueueCommand : public GameNetwork::DeferredQueuedCommand {
  public:
-  using Inject = Engine::DI::Deps<GetPetSlotStatusQueueCommand>;
-  explicit PetSlotAmountRegulatorQueueCommand(std::shared_ptr<GetPetSlotStatusQueueCommand> getPetSlotStatus)
-      : getPetSlotStatus_(std::move(getPetSlotStatus)) {}
-  void ExecuteCommand() override {
-    statusEnd_ = getPetSlotStatus_->RegisterOnEndOfExecuted([this] { End_(); });
-    getPetSlotStatus_->Execute();
-  }
+  using Inject =
+      Engine::DI::Deps<GameNetwork::UnlockPetSlotCommand, PetRoomSystem::GetPetRoomInfoProtocolHolder,
+                       UnlockPetSlotTable, GetPetSlotStatusProtocolHolder, GameNetwork::AccountInfo,
+                       GetPetSlotStatusQueueCommand>;
+  PetSlotAmountRegulatorQueueCommand(std::shared_ptr<GameNetwork::UnlockPetSlotCommand> unlockPetSlot,
+                                     std::shared_ptr<PetRoomSystem::GetPetRoomInfoProtocolHolder> roomInfo,
+                                     std::shared_ptr<UnlockPetSlotTable> unlockTable,
+                                     std::shared_ptr<GetPetSlotStatusProtocolHolder> slotStatus,
+                                     std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+                                     std::shared_ptr<GetPetSlotStatusQueueCommand> getPetSlotStatus);
+  void ExecuteCommand() override;
 
  private:
+  void SendNext_();
+
+  std::shared_ptr<GameNetwork::UnlockPetSlotCommand> unlockPetSlot_;
+  std::shared_ptr<PetRoomSystem::GetPetRoomInfoProtocolHolder> roomInfo_;
+  std::shared_ptr<UnlockPetSlotTable> unlockTable_;
+  std::shared_ptr<GetPetSlotStatusProtocolHolder> slotStatus_;
+  std::shared_ptr<GameNetwork::AccountInfo> accountInfo_;
   std::shared_ptr<GetPetSlotStatusQueueCommand> getPetSlotStatus_;
+  std::vector<int> unlockSlots_;
+  int currentIndex_ = 0;
   Engine::Subscription statusEnd_;
 };
 ENGINE_DI_FACTORY_DECL(PetSlotAmountRegulatorQueueCommand)

@@ -1,30 +1,52 @@
 #pragma once
-// The cat strip's rolling.
+// The cat strip's rolling: set-up, the frame, jumps and slides to a slot's page, the lock and the drag test.
 #include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
+
+namespace Engine {
+class Runtime;
+}
 
 namespace GameLogic::PetSlotSystem {
 
-// Stand-in until the strip's paging lands: records its calls.
-class RollingPetPresenter : public GameFramework::RecordingService {
+struct SelectPetPageSetting;
+class RollingPetPageExecutor;
+class PetPageFinder;
+class RollingPetView;
+
+class RollingPetPresenter {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit RollingPetPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("RollingPetPresenter", std::move(recorder)) {}
-  void LockRolling() { Record_("LockRolling"); }
-  void UnlockRolling() { Record_("UnlockRolling"); }
-  // The stand-in shows page 0: slots 0 .. 4.
-  bool IsMoveSamePage(int slot) const {
-    Record_("IsMoveSamePage(" + std::to_string(slot) + ")");
-    return slot / 5 == 0;
-  }
-  void PerformanceRollingPageAnimation(int slot) {
-    Record_("PerformanceRollingPageAnimation(" + std::to_string(slot) + ")");
-  }
-  void SetRollingPage(int slot) { Record_("SetRollingPage(" + std::to_string(slot) + ")"); }
+  // The touch band as designed for the 720 x 1280 screen.
+  static constexpr float kBandMinimumX = 0, kBandMaximumX = 960, kBandMinimumY = 157, kBandMaximumY = 272;
+  using Inject = Engine::DI::Deps<SelectPetPageSetting, RollingPetPageExecutor, PetPageFinder, RollingPetView,
+                                  Engine::Runtime>;
+  RollingPetPresenter(std::shared_ptr<const SelectPetPageSetting> setting,
+                      std::shared_ptr<RollingPetPageExecutor> executor, std::shared_ptr<PetPageFinder> finder,
+                      std::shared_ptr<RollingPetView> view, std::shared_ptr<Engine::Runtime> runtime);
+  virtual ~RollingPetPresenter() = default;
+
+  void SetUp();
+  // The executor's frame, then the content goes where it says (also while locked).
+  void OnUpdate(float deltaTime);
+  // Jumps to the slot's page.
+  virtual void SetRollingPage(int slot);
+  // Slides to the slot's page in the snap time; nothing when the strip is on it.
+  virtual void PerformanceRollingPageAnimation(int slot);
+  virtual bool IsMoveSamePage(int slot) const;
+  virtual void LockRolling();
+  virtual void UnlockRolling();
+  bool IsLocked() const;
+  // Whether the strip stands further than the click threshold from its page: slot clicks are dropped then.
+  bool PlayerIsDragging() const;
+
+ private:
+  std::shared_ptr<const SelectPetPageSetting> setting_;
+  std::shared_ptr<RollingPetPageExecutor> executor_;
+  std::shared_ptr<PetPageFinder> finder_;
+  std::shared_ptr<RollingPetView> view_;
+  std::shared_ptr<Engine::Runtime> runtime_;
 };
 ENGINE_DI_FACTORY_DECL(RollingPetPresenter)
 

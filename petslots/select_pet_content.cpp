@@ -5,5 +5,6 @@
 namespace GameLogic::PetSlotSystem {
 
 ENGINE_DI_FACTORY(SelectPetContent)
+ENGINE_DI_FACTORY(SelectVacancySlotHolder)
 
 }  // namespace GameLogic::PetSlotSystem

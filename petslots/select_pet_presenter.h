@@ -1,5 +1,5 @@
 #pragma once
-// The cat selection panel.
+// The selected cat's panel: shown, hidden, slid and filled by the selection and the room's features.
 #include <memory>
 #include <string>
 
@@ -8,15 +8,24 @@
 
 namespace GameLogic::PetSlotSystem {
 
-// Stand-in until the selection strip lands: records its calls.
-class SelectPetPresenter : public GameFramework::RecordingService {
+class ISelectPetView;
+
+class SelectPetPresenter {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit SelectPetPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("SelectPetPresenter", std::move(recorder)) {}
-  void Open() { Record_("Open"); }
-  void Close() { Record_("Close"); }
-  void PlayDownAnim() { Record_("PlayDownAnim"); }
+  using Inject = Engine::DI::Deps<ISelectPetView>;
+  explicit SelectPetPresenter(std::shared_ptr<ISelectPetView> view) : view_(std::move(view)) {}
+  void Open();
+  void Close();
+  void PlayUpAnim();
+  void PlayDownAnim();
+  void StayDownAnimation();
+  void SetPetLevel(int level);
+  void SetLevelProgress(float percent);
+  void SetPetName(const std::string& name);
+  void PlayClickPetButtonSound();
+
+ private:
+  std::shared_ptr<ISelectPetView> view_;
 };
 ENGINE_DI_FACTORY_DECL(SelectPetPresenter)
 

@@ -200,6 +200,10 @@ std::int64_t PlayerStore::CreatePlayer(const std::string& deviceId, const std::s
     AddPet(player, rules.startPets[i]);
     if (i == 0) SetPetSlot(player, rules.startPets[i], 0);
   }
+  if (rules.startPetLevel != 1) {
+    auto level = db_.Prepare("UPDATE pets SET level = ?2 WHERE player_id = ?1");
+    level.Bind(1, player).Bind(2, rules.startPetLevel).Run();
+  }
   return player;
 }
 

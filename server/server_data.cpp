@@ -183,6 +183,7 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
     r.startYarns = rules.at("StartYarns").get<int>();
     r.startSilverVines = rules.at("StartSilverVines").get<int>();
     r.startPets = IntList(rules, "StartPets");
+    r.startPetLevel = rules.value("StartPetLevel", 1);
     r.petLevelIntimacy = IntList(rules, "PetLevelIntimacy");
     r.roomLevelExp = IntList(rules, "RoomLevelEXP");
     r.petSlotCount = rules.at("PetSlotCount").get<int>();
@@ -211,6 +212,10 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
     if (r.petLevelIntimacy.empty() || r.roomLevelExp.empty() || r.startPets.empty() || r.petSlotCount <= 0 ||
         r.itemCount < 4) {
       throw std::runtime_error("a level table, the start pets, the slot count or the items are missing");
+    }
+    if (r.startPetLevel < 1 || r.startPetLevel > static_cast<int>(r.petLevelIntimacy.size())) {
+      throw std::runtime_error(fmt::format("StartPetLevel {} is not a cat level from 1 to {}",
+                                           r.startPetLevel, r.petLevelIntimacy.size()));
     }
   } catch (const std::exception& e) {
     throw std::runtime_error("server data: " + folder + "/" + current + ": " + e.what());

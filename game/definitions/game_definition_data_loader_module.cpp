@@ -49,6 +49,7 @@ void GameDefinitionDataLoaderModule::Load() {
   kernel.Bind<PetRoom::PetLevelUpgradeSettingTable>().ToSelf().InSingletonScope();
   kernel.Bind<PetRoom::UpgradeAwardCoinSettingTable>().ToSelf().InSingletonScope();
   kernel.Bind<GameLogic::PetSlotSystem::PetAwardCreditTable>().ToSelf().InSingletonScope();
+  kernel.Bind<GameLogic::PetSlotSystem::UnlockPetSlotTable>().ToSelf().InSingletonScope();
   // Stand-in parts; the owning features bind the real ones.
   namespace Ads = GameLogic::AdsSystem;
   kernel.Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();

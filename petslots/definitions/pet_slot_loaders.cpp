@@ -37,8 +37,37 @@ void PetAwardCreditLoader::Load(const std::string& fileName) {
   }
 }
 
+const UnlockPetSlotInformation* UnlockPetSlotTable::GetInformationByPetSlotIndex(int slot) const {
+  for (const auto& information : information_) {
+    if (information.PetSlotIndex == slot) return &information;
+  }
+  return nullptr;
+}
+
+std::vector<UnlockPetSlotInformation> UnlockPetSlotTable::GetUnlockPetSlotInformationWithLevel() const {
+  std::vector<UnlockPetSlotInformation> rows;
+  for (const auto& information : information_) {
+    if (information.UnlockPetRoomLevel != -1) rows.push_back(information);
+  }
+  return rows;
+}
+
+void UnlockPetSlotLoader::Load(const std::string& fileName) {
+  auto table = csvTableLoader_->Load(fileName, 1);
+  for (int i = 0; i < table->GetTotalCounts(); ++i) {
+    const GameFramework::RowDataSet row = table->GetRowDataSet(i);
+    UnlockPetSlotInformation information;
+    information.PetSlotIndex = GameFramework::ParseIntCell(row.Get(0));
+    information.UnlockPetRoomLevel = GameFramework::ParseIntCell(row.Get(1));
+    information.UnlockCurrencyType = GameFramework::ParseIntCell(row.Get(2));
+    information.UnlockCurrencyAmount = GameFramework::ParseIntCell(row.Get(3));
+    table_->AddInformation(information);
+  }
+}
+
 ENGINE_DI_FACTORY(PetAwardCreditTable)
 ENGINE_DI_FACTORY(PetAwardCreditLoader)
+ENGINE_DI_FACTORY(UnlockPetSlotTable)
 ENGINE_DI_FACTORY(UnlockPetSlotLoader)
 
 }  // namespace GameLogic::PetSlotSystem

@@ -1,12 +1,10 @@
 #pragma once
-// The coin-yield table and its loader, and the slot-unlock table loader (a stand-in until the feature
-// lands).
+// The coin-yield table and the slot-unlock table, with their loaders.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/definitions/stand_in_loaders.h"
 
 namespace GameFramework {
 class CsvTableLoader;
@@ -58,6 +56,43 @@ class PetAwardCreditLoader {
 };
 ENGINE_DI_FACTORY_DECL(PetAwardCreditLoader)
 
-CATGAME_STAND_IN_LOADER(UnlockPetSlotLoader)
+// How one room slot opens: at a room level (-1: never by level) or for a price.
+struct UnlockPetSlotInformation {
+  int PetSlotIndex = 0;
+  int UnlockPetRoomLevel = -1;
+  int UnlockCurrencyType = 0;  // CurrencyType: USD 0, Diamond 1, Coin 2, Yarn 3, SilverVine 4
+  int UnlockCurrencyAmount = 0;
+};
+
+// The slots' unlock rows, in file order; one per scene container.
+class UnlockPetSlotTable {
+ public:
+  void AddInformation(UnlockPetSlotInformation information) { information_.push_back(information); }
+  // The first row of the slot; none when no row has it.
+  const UnlockPetSlotInformation* GetInformationByPetSlotIndex(int slot) const;
+  // The rows that open at a room level, in file order.
+  std::vector<UnlockPetSlotInformation> GetUnlockPetSlotInformationWithLevel() const;
+  const std::vector<UnlockPetSlotInformation>& Information() const { return information_; }
+
+ private:
+  std::vector<UnlockPetSlotInformation> information_;
+};
+ENGINE_DI_FACTORY_DECL(UnlockPetSlotTable)
+
+class UnlockPetSlotLoader {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CsvTableLoader, UnlockPetSlotTable>;
+  UnlockPetSlotLoader(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
+                      std::shared_ptr<UnlockPetSlotTable> table)
+      : csvTableLoader_(std::move(csvTableLoader)), table_(std::move(table)) {}
+  // One row per line after the header: slot, room level, currency type, price. A row short of cells or
+  // a cell that is no integer ends the load with its error.
+  void Load(const std::string& fileName);
+
+ private:
+  std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader_;
+  std::shared_ptr<UnlockPetSlotTable> table_;
+};
+ENGINE_DI_FACTORY_DECL(UnlockPetSlotLoader)
 
 }  // namespace GameLogic::PetSlotSystem

@@ -112,7 +112,9 @@ void LockPetSlotFacade::ClickLockSlot(int slotIndex) {
     console_->LogError("Lock pet slot logic error");
     return;
   }
-  information_ = unlockPetSlotTable_->GetInformationByPetSlotIndex(slotIndex);
+  const UnlockPetSlotInformation* row = unlockPetSlotTable_->GetInformationByPetSlotIndex(slotIndex);
+  information_.reset();
+  if (row != nullptr) information_ = *row;
   if (!information_) {
     // A slot without its row has no price to offer.
     LogError(fmt::format("No unlock row for pet slot {}.", slotIndex));

@@ -10,7 +10,7 @@
 #include "engine/core/component_handle.h"
 #include "engine/core/subscription.h"
 #include "framework/timer/time_event.h"
-#include "petslots/definitions/unlock_pet_slot_table.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 #include "shop/store_sprite_tags.h"
 
 namespace Engine {

@@ -1,23 +1,16 @@
 #pragma once
 // The cat selection's, slot change's and game entry's views as the room's builders place them, until they
 // land.
-#include "engine/core/transform.h"
 #include "framework/bases/stand_in_views.h"
+#include "petslots/buttons/pet_slot_button_view.h"
+#include "petslots/select_pet_view.h"
 
 namespace GameLogic::PetSlotSystem {
 
-// The selection panel; the activity menu hangs under its anchor.
-class SelectPetView : public GameFramework::StandInScreenView {
- public:
-  void SetAnchor(Engine::Transform* anchor) { anchor_ = anchor; }
-  Engine::Transform& GetAnchorTransform() const { return *anchor_; }
-
- private:
-  Engine::Transform* anchor_ = nullptr;
-};
-// "SelectPetView" with its "anchor_".
-Engine::ObjectTemplate SelectPetViewTemplate();
-STAND_IN_SCREEN_VIEW(PetSlotButtonView)
+// The selection UI: one object "SelectPetView" carrying the selected cat's panel (its texts, bar, animator
+// and the activity menu's anchor), the strip's view and the slot buttons' view; the buttons stand under the
+// moving "petButtonContent_".
+Engine::ObjectTemplate PetRoomSelectionUITemplate();
 STAND_IN_SCREEN_VIEW(SelectGameView)
 STAND_IN_SCREEN_VIEW(ChangePetSlotView)
 

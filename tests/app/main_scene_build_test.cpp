@@ -187,12 +187,13 @@ TEST_F(MainSceneBuildTest, ThePetRoomCanvasHoldsItsViewsInPlacingOrderAndTheRoom
                "SeasonPassConfirmDialogView", "GaShaPonRoomView",
                // The milestone tip and the achievement pool.
                "MileStoneTipView", "AchievementContentPool"}));
-  // The activity menu hangs under the selection panel's anchor; the slot buttons and the gacha panels
-  // keep the parents their templates gave them.
-  EXPECT_EQ(Object("ActivityMenuView").Parent(), &Object("SelectPetView/anchor_"));
+  // The activity menu hangs under the selection panel's anchor and the slot buttons under the strip's
+  // content; the gacha panels keep the parents their templates gave them.
+  EXPECT_EQ(Object("ActivityMenuView").Parent(), &Object("SelectPetView/activityParentTransform_"));
+  EXPECT_EQ(Object("PetSlotButton7").Parent(), &Object("SelectPetView/petButtonContent_"));
   for (const char* kept :
-       {"PetSlotButtonView", "DiamondDrawApparelPanelView", "DiamondDrawPetPanelView",
-        "YarnDrawApparelPanelView", "YarnDrawPetPanelView", "GaShaPonProbabilityTablesView"})
+       {"DiamondDrawApparelPanelView", "DiamondDrawPetPanelView", "YarnDrawApparelPanelView",
+        "YarnDrawPetPanelView", "GaShaPonProbabilityTablesView"})
     EXPECT_NE(Object(kept).Parent(), &Object("PetRoomCanvas")) << kept;
   EXPECT_EQ(
       ChildNames("PetRoomRoot"),

@@ -47,7 +47,8 @@ bool IsStandIn(const Step& step) {
          step.loader != "FruitSettingLoader" && step.loader != "PetInfoTableLoader" &&
          step.loader != "PetLevelUpgradeSettingLoader" && step.loader != "EmotionDefinitionLoader" &&
          step.loader != "PetUpgradeLevelAwardLoader" && step.loader != "PetRoomLevelLoader" &&
-         step.loader != "PetRoomSettingLoader" && step.loader != "MileStoneSettingLoader";
+         step.loader != "PetRoomSettingLoader" && step.loader != "MileStoneSettingLoader" &&
+         step.loader != "UnlockPetSlotLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder

@@ -104,7 +104,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   const std::map<std::string, int> expected = {
       {"/Pet/ConversationIntimacy.csv", 8},
       {"/Pet/ConversationDiminishing.csv", 8},
-      {"/Pet/UnlockPetSlot.csv", 9},
       {"/PetConversations/PetConversation.csv", 32},
       {"/PetConversations/PetConversationInterval.csv", 4},
       {"/Facility/FacilitySetting.csv", 6},
@@ -171,6 +170,12 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   EXPECT_EQ(credits->Count(), 8);
   EXPECT_EQ(credits->GetAwardCreditDurationTime(7), 3600);
   EXPECT_EQ(credits->GetCredit(0, 99), 1000);
+  // One unlock row per room slot, in slot order; slots 0 and 1 open from the start.
+  const auto& unlocks = kernel_->Get<GameLogic::PetSlotSystem::UnlockPetSlotTable>()->Information();
+  ASSERT_EQ(unlocks.size(), 20u);
+  for (int slot = 0; slot < 20; ++slot) EXPECT_EQ(unlocks[slot].PetSlotIndex, slot);
+  EXPECT_EQ(unlocks[2].UnlockPetRoomLevel, -1);  // bought with coins
+  EXPECT_EQ(unlocks[2].UnlockCurrencyType, 2);
 
   // The cat tables' real loaders record nothing: their rows show in the tables they filled.
   namespace PetRoom = GameLogic::PetRoomSystem;

@@ -36,6 +36,7 @@
 #include "support/protocol_rig.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/room_cats.h"
+#include "support/slot_strip.h"
 #include "ui/currency/add_currency_handler.h"
 #include "ui/currency/currency_rig.h"
 #include "ui/debug/ui_debug_view.h"
@@ -107,6 +108,7 @@ TEST(AddSelectedPetIntimacyHotKeyCommand,
   TestSupport::RoomCats cats(runtime, 0);
   Engine::DI::Kernel kernel;  // the chain and the milestones as the room modules build them
   kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+  TestSupport::BindSlotStrip(kernel, runtime);
   TestSupport::BindMemoryAwardCreditStore(kernel);
   kernel.Bind<Room::CompositePetViewContainer>().ToConstant(cats.container);
   GameFramework::TemplateBindingExtension::ToTemplate(kernel.Bind<Room::IPetRoomLevelUIView>(),

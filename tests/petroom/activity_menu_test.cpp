@@ -18,6 +18,8 @@
 #include "petroom/activity/activity_menu_view.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petslots/select_pet_room_setters.h"
+#include "support/recording_select_pet_view.h"
+#include "support/slot_strip.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/cameras/camera_rig.h"
 #include "ui/cameras/free_move_camera_facade.h"
@@ -128,13 +130,19 @@ struct FacadeRig : PresenterRig {
     view->downClipLength = 0.5f;
     facade.SetUp();
     setter.SetUp();
+    slots.presenter->SetSelectStatus(1);
     recorder->Clear();
+  }
+  // Slot 1's cat stands selected in the strip.
+  bool SlotSelected() const {
+    return slots.presenter->GetStatus(1) == GameLogic::PetSlotSystem::PetSlotButtonStatus::Select;
   }
   std::shared_ptr<TestSupport::FlagPetRoomBlock> block = std::make_shared<TestSupport::FlagPetRoomBlock>();
   TestSupport::CameraRig cameras;
+  Engine::Runtime stripRuntime;
+  TestSupport::SlotButtons slots{stripRuntime, 5};
   std::shared_ptr<ActivityButtonFacade> facadePtr = std::make_shared<ActivityButtonFacade>(
-      presenter, std::make_shared<GameLogic::PetSlotSystem::PetSlotButtonPresenter>(recorder),
-      std::make_shared<GameLogic::PetSlotSystem::SelectPetPresenter>(recorder),
+      presenter, slots.presenter, TestSupport::RecordingSelectPetPresenter(recorder),
       TestSupport::ReadyCameraSwitcher(cameras), std::make_shared<GameFramework::Timer::EventInvoker>(),
       block);
   ActivityButtonFacade& facade = *facadePtr;
@@ -146,10 +154,9 @@ TEST(ActivityButtonFacade, TheExitBlocksTouchForExactlyTheClosingClip) {
   FacadeRig rig;
   rig.view->Press("exit");
   EXPECT_TRUE(rig.block->shown);
-  EXPECT_EQ(
-      rig.recorder->Calls(),
-      (Strings{"Menu.PlayExitButtonSound", "SelectPetPresenter.PlayDownAnim", "Menu.DisableAllButtonAction",
-               "PetSlotButtonPresenter.UnSelectAllActivationButtons", "Escape.ExitMenu"}));
+  EXPECT_EQ(rig.recorder->Calls(), (Strings{"Menu.PlayExitButtonSound", "SelectPetView.PlayDownAnim",
+                                            "Menu.DisableAllButtonAction", "Escape.ExitMenu"}));
+  EXPECT_FALSE(rig.SlotSelected());
   EXPECT_FALSE(TestSupport::PetCameraShown(rig.cameras));  // the free-move camera took over
   rig.setter.OnUpdate(0.25f);
   rig.setter.OnUpdate(0.125f);
@@ -157,7 +164,7 @@ TEST(ActivityButtonFacade, TheExitBlocksTouchForExactlyTheClosingClip) {
   rig.setter.OnUpdate(0.125f);
   EXPECT_FALSE(rig.block->shown);
   // Nothing enables the buttons again but a cat's selection.
-  EXPECT_EQ(rig.recorder->Calls().size(), 5u);
+  EXPECT_EQ(rig.recorder->Calls().size(), 4u);
 }
 
 TEST(ActivityButtonFacade, FreeCameraModeWithoutTheBlockerClosesTheMenu) {
@@ -165,8 +172,8 @@ TEST(ActivityButtonFacade, FreeCameraModeWithoutTheBlockerClosesTheMenu) {
   rig.facade.OpenFreeMoveCameraMode();
   EXPECT_FALSE(rig.block->shown);
   EXPECT_EQ(rig.recorder->Calls(),
-            (Strings{"SelectPetPresenter.PlayDownAnim", "Menu.DisableAllButtonAction",
-                     "PetSlotButtonPresenter.UnSelectAllActivationButtons", "Menu.Hide"}));
+            (Strings{"SelectPetView.PlayDownAnim", "Menu.DisableAllButtonAction", "Menu.Hide"}));
+  EXPECT_FALSE(rig.SlotSelected());
   EXPECT_FALSE(TestSupport::PetCameraShown(rig.cameras));
 }
 

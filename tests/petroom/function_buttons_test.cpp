@@ -245,6 +245,7 @@ struct SetterRig {
   }
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<FakeFunctionUIView> view = std::make_shared<FakeFunctionUIView>(recorder);
+  std::shared_ptr<GameLogic::PetSlotSystem::RollingPetPresenter> rolling = TestSupport::RollingStrip();
   std::shared_ptr<FunctionButtonPresenter> presenter = [this] {
     auto made = std::make_shared<FunctionButtonPresenter>(std::make_shared<FunctionButtonModel>(), view);
     made->SetUp();
@@ -265,7 +266,7 @@ struct SetterRig {
       nullptr,  // the settings window: its route is played end to end
       std::make_shared<GameLogic::RewardSystem::AnnouncementFacade>(recorder),
       std::make_shared<GameLogic::IAPSystem::GaShaPonFacade>(recorder),
-      TestSupport::RecordingTouchSwitch(recorder),
+      TestSupport::RecordingTouchSwitch(recorder, rolling),
       std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>(
           recorder, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
           nullptr, nullptr),
@@ -275,8 +276,7 @@ struct SetterRig {
 };
 
 TEST(FunctionButtonSetter, EachButtonOpensItsFeatureAndAllButThePhotoCloseTheRoomsTouch) {
-  const Strings closing{"PetCardPresenter.Close", "TouchRayCast.DisableRayActive",
-                        "RollingPetPresenter.LockRolling"};
+  const Strings closing{"PetCardPresenter.Close", "TouchRayCast.DisableRayActive"};
   const struct {
     const char* button;
     Strings calls;
@@ -297,10 +297,12 @@ TEST(FunctionButtonSetter, EachButtonOpensItsFeatureAndAllButThePhotoCloseTheRoo
     Strings expected = c.calls;
     expected.insert(expected.end(), closing.begin(), closing.end());
     EXPECT_EQ(rig.recorder->Calls(), expected) << c.button;
+    EXPECT_TRUE(rig.rolling->IsLocked()) << c.button;
   }
   SetterRig rig;
   rig.view->Press("photo");
   EXPECT_EQ(rig.recorder->Calls(), (Strings{"Bar.PlayClickButtonSound", "ScreenShotFacade.Show"}));
+  EXPECT_FALSE(rig.rolling->IsLocked());
   // The two ad actions are left to the ads feature.
   rig.recorder->Clear();
   rig.view->Press("ad");

@@ -21,6 +21,7 @@
 #include "rewards/before_statement_pet_state_holder.h"
 #include "support/award_credit_store.h"
 #include "support/room_cats.h"
+#include "support/slot_strip.h"
 #include "support/test_folders.h"
 #include "support/thrown_message.h"
 
@@ -182,6 +183,7 @@ TEST(PetLevelUpgradeInfoParserTest, StartsFromTheCatsSlotModelItsLevelRowAndTheR
   kernel.Bind<CompositePetViewContainer>().ToConstant(cats.container);
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(std::make_shared<GameFramework::CallRecorder>());
   kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+  TestSupport::BindSlotStrip(kernel, runtime);
   TestSupport::BindMemoryAwardCreditStore(kernel);
   kernel.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().ToConstant(
       std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>());

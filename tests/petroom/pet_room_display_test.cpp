@@ -30,6 +30,7 @@
 #include "petslots/select_pet_room_setters.h"
 #include "support/award_credit_store.h"
 #include "support/room_cats.h"
+#include "support/slot_strip.h"
 #include "support/touch_switch.h"
 #include "ui/canvases/game_canvas.h"
 
@@ -83,10 +84,11 @@ TEST(PetRoomRootHandler, ClosingHidesRootAndCatsAndOpeningShowsTheFilledSlots) {
 
 TEST(DisplayPetRoomFacade, ShowsTheRoomInItsOrderAndTwiceLeavesTheSameRoom) {
   DisplayRig rig;
+  auto rolling = TestSupport::RollingStrip();
   DisplayPetRoomFacade facade(
       rig.handler, std::make_shared<GameLogic::FacilitySystem::FacilityStatusInitializer>(rig.recorder),
       std::make_shared<TestSupport::RecordingPetStatusInitializer>(rig.cats.container, rig.recorder),
-      TestSupport::RecordingTouchSwitch(rig.recorder),
+      TestSupport::RecordingTouchSwitch(rig.recorder, rolling),
       std::make_shared<GameLogic::PetBubbleSystem::PetAwardCreditEventHandler>(rig.recorder),
       std::make_shared<GameLogic::PetSlotSystem::SelectPetControl>(rig.recorder),
       std::shared_ptr<GameUI::GameCanvas>(std::shared_ptr<void>(), rig.canvas));
@@ -97,11 +99,12 @@ TEST(DisplayPetRoomFacade, ShowsTheRoomInItsOrderAndTwiceLeavesTheSameRoom) {
                      "PetStatusInitializer.InitializePetBoundaryToArea0",
                      "PetStatusInitializer.InitializeAllPetStatus",
                      "TouchRayCast.EnableRayActive",
-                     "RollingPetPresenter.UnlockRolling",
                      "SelectPetControl.SetCurrentPetExp",
                      "PetAwardCreditEventHandler.StartInvokeOpenBubbleEvent"};
   for (int time = 1; time <= 2; ++time) {
+    rolling->LockRolling();
     facade.ShowPetRoom();
+    EXPECT_FALSE(rolling->IsLocked()) << time;
     EXPECT_TRUE(rig.root->IsActive());
     EXPECT_TRUE(rig.canvas->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(rig.recorder->Calls(), once) << time;
@@ -114,6 +117,7 @@ TEST(PetRoomInitializer, HandsTheInSlotCatsToTheRoomPresenter) {
   DisplayRig rig;
   Engine::DI::Kernel kernel;
   kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&rig.runtime));
+  TestSupport::BindSlotStrip(kernel, rig.runtime);
   TestSupport::BindMemoryAwardCreditStore(kernel);
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(rig.recorder);
   kernel.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().To<GameLogic::PetSlotSystem::SelectPetContent>();

@@ -16,6 +16,7 @@
 #include "petslots/select_pet_content.h"
 #include "support/award_credit_store.h"
 #include "support/room_cats.h"
+#include "support/slot_strip.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ class PetRoomStateMachineTest : public ::testing::Test {
     auto& k = *kernel;
     k.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
     k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    TestSupport::BindSlotStrip(k, runtime);
     TestSupport::BindMemoryAwardCreditStore(k);
     k.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<RecordingBlock>(recorder));
     cats = std::make_unique<TestSupport::RoomCats>(runtime, 4);

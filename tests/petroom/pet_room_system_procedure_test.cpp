@@ -45,6 +45,7 @@
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/room_cats.h"
 #include "support/shipped_texts.h"
+#include "support/slot_strip.h"
 #include "ui/allocation/allocation_tip_presenter.h"
 #include "ui/allocation/allocation_tip_view.h"
 #include "ui/cameras/free_camera_module.h"
@@ -79,6 +80,7 @@ class RecordingRoomState : public GameFramework::StateMachineSystem::State {
 struct ProcedureRig {
   explicit ProcedureRig(int petAmount, int allocationButtons = 0) {
     kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    TestSupport::BindSlotStrip(*kernel, runtime);
     TestSupport::BindMemoryAwardCreditStore(*kernel);
     kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
     TestSupport::BindRecordingChangePetSlotEffect(*kernel);

@@ -32,6 +32,8 @@
 #include "petslots/select_pet_presenter.h"
 #include "slotgame/currency/game_currency_presenter.h"
 #include "support/protocol_rig.h"
+#include "support/recording_select_pet_view.h"
+#include "support/slot_strip.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/cameras/pet_camera.h"
 #include "ui/world/effect_players.h"
@@ -45,21 +47,20 @@ struct TouchGate {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<TouchRayCast> ray = std::make_shared<TouchRayCast>(recorder);
   std::shared_ptr<GameUI::PetCamera> camera = std::make_shared<GameUI::PetCamera>();
-  TouchScreenSwitcher switcher{ray, std::make_shared<GameLogic::PetSlotSystem::RollingPetPresenter>(recorder),
-                               camera};
-  // The calls since the last take, and the camera's control as the last of them left it.
+  std::shared_ptr<GameLogic::PetSlotSystem::RollingPetPresenter> rolling = TestSupport::RollingStrip();
+  TouchScreenSwitcher switcher{ray, rolling, camera};
+  // The calls since the last take, and the strip's lock and the camera's control as they were left.
   Strings Take() {
     Strings calls = recorder->Calls();
     recorder->Clear();
+    calls.push_back(rolling->IsLocked() ? "rolling locked" : "rolling unlocked");
     calls.push_back(camera->IsPlayerControlEnabled() ? "camera control on" : "camera control off");
     return calls;
   }
 };
 
-const Strings kOpened{"TouchRayCast.EnableRayActive", "RollingPetPresenter.UnlockRolling",
-                      "camera control on"};
-const Strings kClosed{"TouchRayCast.DisableRayActive", "RollingPetPresenter.LockRolling",
-                      "camera control off"};
+const Strings kOpened{"TouchRayCast.EnableRayActive", "rolling unlocked", "camera control on"};
+const Strings kClosed{"TouchRayCast.DisableRayActive", "rolling locked", "camera control off"};
 
 TEST(TouchScreenSwitcherTest, AScreensCloseHoldsAgainstTheCheckedCloseUntilTouchOpens) {
   TouchGate gate;
@@ -67,7 +68,7 @@ TEST(TouchScreenSwitcherTest, AScreensCloseHoldsAgainstTheCheckedCloseUntilTouch
   EXPECT_EQ(gate.Take(), kClosed);
   EXPECT_TRUE(gate.switcher.IsNormalUIOpenFunction());
   gate.switcher.CloseTouchWithCheck();
-  EXPECT_EQ(gate.Take(), Strings{"camera control off"});  // nothing called, the camera still off
+  EXPECT_EQ(gate.Take(), (Strings{"rolling locked", "camera control off"}));  // nothing called, still closed
   gate.switcher.OpenTouch();
   EXPECT_EQ(gate.Take(), kOpened);
   EXPECT_TRUE(gate.ray->IsActiveRayFunction());
@@ -119,11 +120,11 @@ TEST(PetRoomUISwitcherTest, ClosesAndOpensTheWholeLayerInOneOrder) {
           std::make_shared<FunctionButtonModel>(),
           std::shared_ptr<FunctionUIView>(std::shared_ptr<void>(), bar)),
       coin, diamond, std::make_shared<PetRoomLevelUIPresenter>(std::make_shared<ShownLevelBar>(recorder)),
-      std::make_shared<GameLogic::PetSlotSystem::SelectPetPresenter>(recorder),
+      TestSupport::RecordingSelectPetPresenter(recorder),
       std::make_shared<GameLogic::PetBubbleSystem::PetBubblePresenter>(recorder));
   switcher.ClosePetRoomUI();
   EXPECT_EQ(recorder->Calls(),
-            (Strings{"Menu.Hide", "LevelBar.Hide", "SelectPetPresenter.Close", "PetBubblePresenter.Hide"}));
+            (Strings{"Menu.Hide", "LevelBar.Hide", "SelectPetView.Hide", "PetBubblePresenter.Hide"}));
   EXPECT_FALSE(bar->IsActive());
   EXPECT_FALSE(coin->IsShown());
   EXPECT_FALSE(diamond->IsShown());
@@ -131,7 +132,7 @@ TEST(PetRoomUISwitcherTest, ClosesAndOpensTheWholeLayerInOneOrder) {
   switcher.OpenPetRoomUI();
   // The menu opens only for a player whose first cat has grown: this one has none.
   EXPECT_EQ(recorder->Calls(),
-            (Strings{"Menu.Hide", "LevelBar.Show", "SelectPetPresenter.Open", "PetBubblePresenter.Show"}));
+            (Strings{"Menu.Hide", "LevelBar.Show", "SelectPetView.Show", "PetBubblePresenter.Show"}));
   EXPECT_TRUE(bar->IsActive());
   EXPECT_TRUE(coin->IsShown());
   EXPECT_TRUE(diamond->IsShown());

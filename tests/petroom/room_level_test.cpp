@@ -26,6 +26,7 @@
 #include "support/award_credit_store.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/room_cats.h"
+#include "support/slot_strip.h"
 #include "support/test_folders.h"
 #include "tutorial/tutorial_services.h"
 
@@ -245,6 +246,7 @@ class PetRoomPresenterTest : public ::testing::Test {
     kernel_.Bind<CompositePetModel>().ToSelf().InSingletonScope();
     kernel_.Get<CompositePetModel>()->CreatePets(4);
     kernel_.Bind<CompositePetViewContainer>().ToConstant(cats_.container);
+    kernel_.Bind<GameLogic::PetSlotSystem::PetSlotButtonPresenter>().ToConstant(slots_.presenter);
   }
   std::vector<int> ShownSlots() const { return cats_.ShownSlots(); }
   std::shared_ptr<GameFramework::CallRecorder> recorder_ = std::make_shared<GameFramework::CallRecorder>();
@@ -252,6 +254,7 @@ class PetRoomPresenterTest : public ::testing::Test {
   std::shared_ptr<RecordingLevelBarView> view_ = std::make_shared<RecordingLevelBarView>();
   Engine::Runtime runtime_;
   TestSupport::RoomCats cats_{runtime_, 4};
+  TestSupport::SlotButtons slots_{runtime_, 4};
   Engine::DI::Kernel kernel_;
 };
 
@@ -263,8 +266,13 @@ TEST_F(PetRoomPresenterTest, SetUpTakesTheFirstSlotsThenShowsTheServersCatsInThe
   EXPECT_TRUE(ShownSlots().empty());
   recorder_->Clear();
   presenter->DisplayPetByPetState({{5, 2, 0, 0, 2, {}}, {3, 1, 0, 0, 0, {}}});
-  EXPECT_EQ(recorder_->Calls(), (Strings{"PetSlotButtonPresenter.SetActivationStatus(2)",
-                                         "PetSlotButtonPresenter.SetActivationStatus(0)"}));
+  EXPECT_TRUE(recorder_->Calls().empty());
+  using Status = GameLogic::PetSlotSystem::PetSlotButtonStatus;
+  for (auto [slot, status] : {std::pair{0, Status::Activation},
+                              {1, Status::NoRichCondition},
+                              {2, Status::Activation},
+                              {3, Status::NoRichCondition}})
+    EXPECT_EQ(slots_.presenter->GetStatus(slot), status) << slot;
   EXPECT_EQ(ShownSlots(), (std::vector<int>{0, 2}));
   EXPECT_EQ(room->GetPetModelBySlotIndex(2)->GetPetId(), 5);
   EXPECT_EQ(room->GetActivationModels().size(), 2u);

@@ -9,6 +9,7 @@
 #include "framework/templates/template_binding.h"
 #include "petroom/movement/face_target.h"
 #include "petslots/joining/change_pet_slot_effect_views.h"
+#include "petslots/recording_strip.h"
 #include "support/recording_change_pet_slot_effect.h"
 #include "support/room_cats.h"
 #include "support/touch_switch.h"
@@ -36,7 +37,8 @@ class ChangePetSlotEffectFacadeTest : public ::testing::Test {
     facade_ = std::make_shared<ChangePetSlotEffectFacade>(
         Engine::ComponentHandle<ChangePetSlotParentView>(parent_).Share(),
         Engine::ComponentHandle<ChangePetSlotEffectView>(effect_).Share(), cats_.container,
-        TestSupport::RecordingTouchSwitch(recorder_),
+        TestSupport::RecordingTouchSwitch(recorder_,
+                                          std::make_shared<TestSupport::RecordingRolling>(recorder_)),
         std::make_shared<TestSupport::RecordingChangePetSlotEffectHandler>(recorder_), petCamera_, cameras_,
         escape_);
     facade_->SetUp();

@@ -11,6 +11,7 @@
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/pet_slot_queue_commands.h"
 #include "petslots/recording_pet_room_block.h"
+#include "petslots/recording_strip.h"
 #include "petslots/unlocking/unlock_pet_slot_performer.h"
 #include "support/touch_switch.h"
 #include "ui/currency/currency_rig.h"
@@ -90,8 +91,8 @@ class LockPetSlotFacadeTest : public ::testing::Test {
         flags_,
         std::make_shared<GetPetSlotStatusQueueCommand>(r_.rig.Make<GameNetwork::GetPetSlotStatusCommand>(),
                                                        r_.account, flags_),
-        std::make_shared<PetSlotButtonPresenter>(recorder_), pets_, roomInfo_, table_, unlockTipPresenter,
-        Engine::ComponentHandle<GameUI::SpriteWareHouse>(list).Share(), texts_,
+        std::make_shared<TestSupport::RecordingPetSlotButtons>(recorder_), pets_, roomInfo_, table_,
+        unlockTipPresenter, Engine::ComponentHandle<GameUI::SpriteWareHouse>(list).Share(), texts_,
         std::make_shared<GameUI::SimpleTipViewPresenter>(message_),
         std::make_shared<GameUI::ConfirmTipPresenter>(confirmTip_), r_.account,
         r_.rig.Make<GameNetwork::PlayerUseCreditCommand>(),
@@ -99,11 +100,12 @@ class LockPetSlotFacadeTest : public ::testing::Test {
         std::make_shared<GameNetwork::UpdateCurrencyDisplayQueueCommand>(r_.AccountRefresh(), r_.Writer()),
         std::make_shared<GameLogic::AchievementSystem::ConsumeTreasureRecordHandler>(recorder_),
         std::make_shared<GameLogic::AchievementSystem::AchievementStatusChecker>(recorder_),
-        TestSupport::RecordingTouchSwitch(recorder_),
+        TestSupport::RecordingTouchSwitch(recorder_,
+                                          std::make_shared<TestSupport::RecordingRolling>(recorder_)),
         std::make_shared<UnlockPetSlotPerformer>(
             std::make_shared<PetSlotTest::RecordingPetRoomBlock>(recorder_),
-            std::make_shared<RollingPetPresenter>(recorder_),
-            std::make_shared<PetSlotButtonPresenter>(recorder_), flags_),
+            std::make_shared<TestSupport::RecordingRolling>(recorder_),
+            std::make_shared<TestSupport::RecordingPetSlotButtons>(recorder_), flags_),
         r_.rig.console);
     levelEnd_ = facade_->RegisterOnReceivedUnlockSlotWithPetRoomLevelProtocolEvent(
         [this] { recorder_->Record("LevelUnlockEnd"); });

@@ -71,4 +71,47 @@ TEST_F(PetAwardCreditLoaderTest, AShortRowOrANonIntegerCellEndsTheLoad) {
   EXPECT_THROW(Load(CreditRow(2, 600, 1, "").replace(0, 1, "x") + "\n"), GameFramework::FormatException);
 }
 
+class UnlockPetSlotLoaderTest : public ::testing::Test {
+ protected:
+  void Load(const std::string& rows) {
+    const std::string path = dirs_.Asset("/Pet/UnlockPetSlot.csv");
+    TestSupport::TestFolders::Write(path,
+                                    "PetSlotIndex,UnlockPetRoomLevel,UnlockCurrencyType,Amount\n" + rows);
+    kernel_.Get<GameLogic::PetSlotSystem::UnlockPetSlotLoader>()->Load(path);
+  }
+  std::shared_ptr<GameLogic::PetSlotSystem::UnlockPetSlotTable> Table() {
+    return kernel_.Get<GameLogic::PetSlotSystem::UnlockPetSlotTable>();
+  }
+
+  TestSupport::TestFolders dirs_;
+  Engine::DI::Kernel kernel_;
+
+  void SetUp() override {
+    kernel_.Bind<GameLogic::PetSlotSystem::UnlockPetSlotTable>().ToSelf().InSingletonScope();
+    kernel_.Bind<GameFramework::CsvTableLoader>().ToSelf().InSingletonScope();
+  }
+};
+
+TEST_F(UnlockPetSlotLoaderTest, RowsKeepFileOrderAndLookupsTakeTheFirstRowOfASlot) {
+  Load("3,4,1,50\n1,-1,2,1000\n0,1,2,0\n3,9,2,7\n");
+  auto table = Table();
+  ASSERT_EQ(table->Information().size(), 4u);
+  const auto* three = table->GetInformationByPetSlotIndex(3);
+  ASSERT_NE(three, nullptr);
+  EXPECT_EQ(three->UnlockPetRoomLevel, 4);
+  EXPECT_EQ(three->UnlockCurrencyType, 1);
+  EXPECT_EQ(three->UnlockCurrencyAmount, 50);
+  EXPECT_EQ(table->GetInformationByPetSlotIndex(2), nullptr);
+  std::vector<int> levelSlots;
+  for (const auto& row : table->GetUnlockPetSlotInformationWithLevel())
+    levelSlots.push_back(row.PetSlotIndex);
+  EXPECT_EQ(levelSlots, (std::vector<int>{3, 0, 3}));  // the bought-only slot 1 is left out
+}
+
+TEST_F(UnlockPetSlotLoaderTest, AShortRowOrANonIntegerCellEndsTheLoad) {
+  EXPECT_THROW(Load("0,1,2,0\n1,2,2\n"), GameFramework::Exception);
+  EXPECT_EQ(Table()->Information().size(), 1u);
+  EXPECT_THROW(Load("2,two,2,0\n"), GameFramework::FormatException);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/pet_slot_queue_commands.h"
 #include "petslots/recording_pet_room_block.h"
+#include "petslots/recording_strip.h"
 #include "petslots/rolling_pet_presenter.h"
 
 namespace {
@@ -28,8 +29,9 @@ class UnlockPetSlotPerformerTest : public ::testing::Test {
   std::shared_ptr<GameFramework::CallRecorder> recorder_ = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<GetPetSlotStatusProtocolHolder> flags_ = std::make_shared<GetPetSlotStatusProtocolHolder>();
   UnlockPetSlotPerformer performer_{std::make_shared<PetSlotTest::RecordingPetRoomBlock>(recorder_),
-                                    std::make_shared<RollingPetPresenter>(recorder_),
-                                    std::make_shared<PetSlotButtonPresenter>(recorder_), flags_};
+                                    std::make_shared<TestSupport::RecordingRolling>(recorder_),
+                                    std::make_shared<TestSupport::RecordingPetSlotButtons>(recorder_),
+                                    flags_};
   Engine::Subscription end_;
 };
 

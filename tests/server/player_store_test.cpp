@@ -53,10 +53,43 @@ TEST_F(PlayerStoreTest, NewPlayerStartsWithTheRulesStartingState) {
   EXPECT_EQ(pets[0].roomSlot, 0);
   EXPECT_EQ(pets[0].worn, std::vector<int>(6, -1));
   auto slots = store_.SlotStates(player_);
-  EXPECT_EQ(slots.size(), 9u);
+  EXPECT_EQ(slots.size(), 20u);
   EXPECT_TRUE(slots[0] && slots[1] && !slots[2]);
   EXPECT_EQ(store_.ItemCounts(player_), std::vector<int>(4, 0));
   EXPECT_EQ(store_.RoomAreaCount(player_), 1);
+}
+
+// A data folder whose Rules.json names the start cats' level (or a broken one) changes only new players.
+TEST(PlayerStoreStartLevelTest, StartCatsBeginAtTheRulesStartLevel) {
+  const auto folder = std::filesystem::temp_directory_path() / "catgame-start-level-data";
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy(DefaultDataFolder(), folder);
+  const auto rulesPath = folder / "Rules.json";
+  std::string rules;
+  {
+    std::ifstream in(rulesPath);
+    rules.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  struct Case {
+    const char* level;
+    int expected;  // 0: the data is refused
+  };
+  for (Case c : {Case{"2", 2}, Case{"10", 10}, Case{"0", 0}, Case{"11", 0}}) {
+    std::ofstream(rulesPath, std::ios::trunc)
+        << rules.substr(0, rules.rfind('}')) + ", \"StartPetLevel\": " + c.level + "}";
+    if (c.expected == 0) {
+      EXPECT_THROW(ServerData::Load(folder.string(), DefaultAssetFolder()), std::runtime_error) << c.level;
+      continue;
+    }
+    SqliteDatabase db(":memory:");
+    PlayerStore store(db, ServerData::Load(folder.string(), DefaultAssetFolder()));
+    store.CreateSchema();
+    auto pets = store.Pets(store.CreatePlayer("device", "info"));
+    ASSERT_EQ(pets.size(), 1u);
+    EXPECT_EQ(pets[0].level, c.expected);
+    EXPECT_EQ(pets[0].intimacy, 0);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(PlayerStoreTest, IntimacyRaisesTheCatLevelByTheLevelTableAndStopsAtTheTop) {
@@ -111,7 +144,9 @@ TEST_F(PlayerStoreTest, PetSlotsMovesAndUnlocks) {
   store_.SetPetSlot(player_, 0, -1);
   EXPECT_EQ(store_.Pet(player_, 3)->roomSlot, 4);
   EXPECT_EQ(store_.Pet(player_, 0)->roomSlot, -1);
-  EXPECT_EQ(StatusOf([&] { store_.UnlockSlot(player_, 9); }), 400);
+  EXPECT_EQ(StatusOf([&] { store_.UnlockSlot(player_, 19); }), 200);
+  EXPECT_EQ(StatusOf([&] { store_.UnlockSlot(player_, 20); }), 400);
+  EXPECT_EQ(StatusOf([&] { store_.UnlockSlot(player_, -1); }), 400);
 }
 
 TEST_F(PlayerStoreTest, ACatPutIntoATakenSlotSendsThatSlotsCatToTheBag) {

@@ -73,7 +73,7 @@ std::vector<RefusalCase> Cases() {
        {{"PetID", 3}, {"RoomSlot", 1}},
        200,
        {{"RoomSlot", -1}}},
-      {"slot no room has", "UpdatePlayerPetSlot", {{"PetID", 0}, {"RoomSlot", 9}}, 400, {}},
+      {"slot no room has", "UpdatePlayerPetSlot", {{"PetID", 0}, {"RoomSlot", 20}}, 400, {}},
       {"slot already open", "UnlockPetSlot", {{"SlotID", 1}}, 200, {{"Result", false}}},
       {"negative room experience", "AddPetRoomEXP", {{"AddEXP", -1}}, 400, {}},
       // Apparel.

@@ -30,6 +30,7 @@
 #include "petslots/select_pet_content.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/room_cats.h"
+#include "support/slot_strip.h"
 #include "support/test_folders.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/cameras/camera_rig.h"
@@ -142,6 +143,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
       .ToConstant(RecordingRoomMachine(recorder))
       .WhenTargetHas<GameLogic::PetRoomSystem::PetRoomStateMachine>();
   kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+  TestSupport::BindSlotStrip(kernel, runtime);
   TestSupport::LoadRoomCameras(runtime, kernel);
   kernel.Bind<GameFramework::ApplicationFolders>().ToConstant(
       std::make_shared<GameFramework::ApplicationFolders>());

@@ -8,7 +8,9 @@
 #include "petroom/activity/activity_button_presenter.h"
 #include "petroom/fake_activity_menu_view.h"
 #include "petslots/select_pet_room_setters.h"
+#include "support/recording_select_pet_view.h"
 #include "support/room_cats.h"
+#include "support/slot_strip.h"
 #include "ui/cameras/camera_rig.h"
 #include "ui/cameras/free_move_camera_facade.h"
 
@@ -19,13 +21,14 @@ using Strings = std::vector<std::string>;
 
 // The activity menu's free camera mode, as the facade plays it over recording parts; the cameras' switch
 // shows at the end of the run as the cat camera hidden.
-const Strings kFreeCameraMode{"SelectPetPresenter.PlayDownAnim", "Menu.DisableAllButtonAction",
-                              "PetSlotButtonPresenter.UnSelectAllActivationButtons", "Menu.Hide"};
+// The strip's selected slot shows at the end as "slot deselected".
+const Strings kFreeCameraMode{"SelectPetView.PlayDownAnim", "Menu.DisableAllButtonAction", "Menu.Hide"};
 
 Strings FreeCameraModeThen(const std::string& call) {
   Strings calls = kFreeCameraMode;
   calls.push_back(call);
   calls.push_back("free-move camera on");
+  calls.push_back("slot deselected");
   return calls;
 }
 
@@ -42,6 +45,7 @@ struct TutorialSwitchersTest : ::testing::Test {
     pet.CurrentIntimacy = intimacy;
     list->PetStates = {other, pet};
     petList->SetPetList(*list);
+    slots.presenter->SetSelectStatus(0);
     recorder->Clear();
     auto progress = std::make_shared<TutorialProgressChecker>(petList);
     BetweenTutorialCameraSwitcher(std::make_shared<GameLogic::PetSlotSystem::SelectPetFacade>(recorder),
@@ -57,6 +61,8 @@ struct TutorialSwitchersTest : ::testing::Test {
     TutorialDurationEscapeSwitcher(progress, escape).CheckEscapeStateAwake();
     Strings calls = recorder->Calls();
     if (!TestSupport::PetCameraShown(cameras)) calls.push_back("free-move camera on");
+    if (slots.presenter->GetStatus(0) != GameLogic::PetSlotSystem::PetSlotButtonStatus::Select)
+      calls.push_back("slot deselected");
     return calls;
   }
   std::shared_ptr<GameLogic::PetRoomSystem::ActivityButtonFacade> ActivityFacade() {
@@ -64,8 +70,7 @@ struct TutorialSwitchersTest : ::testing::Test {
         std::make_shared<TestSupport::FakeActivityMenuView>(recorder), petList,
         std::make_shared<GameUI::SelectPetEscapeObserver>());
     return std::make_shared<GameLogic::PetRoomSystem::ActivityButtonFacade>(
-        presenter, std::make_shared<GameLogic::PetSlotSystem::PetSlotButtonPresenter>(recorder),
-        std::make_shared<GameLogic::PetSlotSystem::SelectPetPresenter>(recorder),
+        presenter, slots.presenter, TestSupport::RecordingSelectPetPresenter(recorder),
         TestSupport::ReadyCameraSwitcher(cameras), std::make_shared<GameFramework::Timer::EventInvoker>(),
         std::make_shared<TestSupport::FlagPetRoomBlock>());
   }
@@ -74,6 +79,7 @@ struct TutorialSwitchersTest : ::testing::Test {
       std::make_shared<GetPlayerPetListProtocolHolder>();
   TestSupport::CameraRig cameras;
   Engine::Runtime runtime;
+  TestSupport::SlotButtons slots{runtime, 5};
   TestSupport::RoomCats cats{runtime, 1, GameLogic::PetRoomSystem::ShippedPetPersonalities(),
                              TestSupport::RecordingPetRootTemplate(recorder)};
 };

@@ -22,6 +22,7 @@
 #include "network/weblinks/web_address_table.h"
 #include "petroom/touching/touch_ray_cast.h"
 #include "support/shipped_texts.h"
+#include "support/slot_strip.h"
 #include "ui/backkey/setting_ui_escape_observer.h"
 #include "ui/cameras/pet_camera.h"
 #include "ui/settings/setting_ui.h"
@@ -41,6 +42,7 @@ struct SettingUIRig {
     kernel.Bind<GameLogic::PetRoomSystem::TouchRayCast>().ToConstant(
         std::make_shared<GameLogic::PetRoomSystem::TouchRayCast>(recorder));
     kernel.Bind<GameUI::PetCamera>().ToConstant(std::make_shared<GameUI::PetCamera>());
+    kernel.Bind<GameLogic::PetSlotSystem::RollingPetPresenter>().ToConstant(rolling);
     kernel.Bind<GameNetwork::WebAddressTable>().ToConstant(links);
     kernel.Bind<GameNetwork::AccountInfo>().ToConstant(account);
     kernel.Bind<GameNetwork::IGameVersionGetter>().ToConstant(std::make_shared<FixedVersion>());
@@ -97,6 +99,7 @@ struct SettingUIRig {
   Engine::Runtime runtime;
   Engine::DI::Kernel kernel;
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<GameLogic::PetSlotSystem::RollingPetPresenter> rolling = TestSupport::RollingStrip();
   std::shared_ptr<GameNetwork::WebAddressTable> links = std::make_shared<GameNetwork::WebAddressTable>();
   std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
   std::shared_ptr<GameNetwork::GetServerInfoProtocolHolder> serverInfo =

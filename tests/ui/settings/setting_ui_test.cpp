@@ -108,12 +108,13 @@ TEST_F(SettingUITest, ExitClosesAndReportsWhileHideOnlyHides) {
   facade->Initialize();
   facade->OpenSettingUI();
   EXPECT_TRUE(view->IsActive());
+  rolling->LockRolling();
   ASSERT_EQ(Click("exitButton_"), ClickResult::Clicked);
   EXPECT_FALSE(view->IsActive());
-  EXPECT_EQ(recorder->Calls(),
-            (std::vector<std::string>{"SettingUIEscapeObserver.OpenSettingUI",
-                                      "SettingUIEscapeObserver.OnExitSettingUI",
-                                      "TouchRayCast.EnableRayActive", "RollingPetPresenter.UnlockRolling"}));
+  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{"SettingUIEscapeObserver.OpenSettingUI",
+                                                         "SettingUIEscapeObserver.OnExitSettingUI",
+                                                         "TouchRayCast.EnableRayActive"}));
+  EXPECT_FALSE(rolling->IsLocked());
   recorder->Clear();
   facade->OpenSettingUI();
   facade->HideSettingUI();

@@ -1,0 +1,96 @@
+#include "petslots/select_pet_module.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/container/kernel.h"
+#include "engine/core/game_object.h"
+#include "framework/audio/audio_players.h"
+#include "framework/pools/object_pool.h"
+#include "framework/toolkit/object_checker.h"
+#include "petroom/definitions/pet_editor_settings.h"
+#include "petslots/buttons/pet_slot_button_presenter.h"
+#include "petslots/buttons/pet_slot_button_view.h"
+#include "petslots/get_pet_slot_status_protocol_holder.h"
+#include "petslots/pet_slot_queue_commands.h"
+#include "petslots/rolling/rolling_pet_view.h"
+#include "petslots/rolling_pet_presenter.h"
+#include "petslots/select_pet_content.h"
+#include "petslots/select_pet_presenter.h"
+#include "petslots/select_pet_view.h"
+#include "petslots/views/select_pet_stand_in_views.h"
+
+namespace GameLogic::PetSlotSystem {
+
+SelectPetModule::SelectPetModule()
+    : petRoomSelectionUI_(PetRoomSelectionUITemplate()), petSlotButton_(PetSlotButtonTemplate()) {}
+
+namespace {
+
+template <class View>
+void GiveSounds(Engine::DI::Context& context, View& view) {
+  if (auto* sounding = dynamic_cast<GameUI::SoundingView*>(&view))
+    sounding->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+}
+
+}  // namespace
+
+void SelectPetModule::Load() {
+  auto& kernel = *kernel_;
+  kernel.Bind<SelectVacancySlotHolder>().ToSelf().InSingletonScope();
+  ToSameTemplate(kernel.Bind<SelectPetView>(), petRoomSelectionUI_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, SelectPetView& view) { GiveSounds(context, view); });
+  ToSameTemplate(kernel.Bind<ISelectPetView>(), petRoomSelectionUI_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, ISelectPetView& view) { GiveSounds(context, view); });
+  kernel.Bind<SelectPetPresenter>().ToSelf().InSingletonScope();
+  ToSameTemplate(kernel.Bind<RollingPetView>(), petRoomSelectionUI_).InSingletonScope();
+  kernel.Bind<RollingPetPresenter>().ToSelf().InSingletonScope();
+  kernel.Bind<RollingPetPageExecutor>().ToSelf().InSingletonScope();
+  kernel.Bind<PetPageFinder>().ToSelf().InSingletonScope();
+  kernel.Bind<PetSlotButtonPresenter>().ToSelf().InSingletonScope();
+  ToSameTemplate(kernel.Bind<PetSlotButtonView>(), petRoomSelectionUI_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, PetSlotButtonView& view) { GiveSounds(context, view); });
+  kernel.Bind<SelectPetButtonSetting>().ToConstant(
+      std::make_shared<SelectPetButtonSetting>(selectPetButtonSetting_));
+  kernel.Bind<SelectPetPageSetting>().ToConstant(
+      std::make_shared<SelectPetPageSetting>(selectPetPageSetting_));
+  kernel.Bind<PetSlotButtonPointLocator>().ToSelf().InSingletonScope();
+  // The selected cat is bound with the services both scenes share.
+  kernel.Bind<PetSlotButtonsPoolManager>().ToSelf().InSingletonScope();
+  auto buttonSetting = std::make_shared<SelectPetButtonSetting>(selectPetButtonSetting_);
+  ToSceneObjectPool<PetSlotButton>(kernel.Bind<GameFramework::SceneObjectPool>(), petSlotButton_)
+      .CreatePoolRepository(petSlotButtonPool_)
+      .SetPoolCapacity(poolCapacity_)
+      .OnPoolObjectActivation([buttonSetting](const GameFramework::PoolObject& object) {
+        if (auto* button = dynamic_cast<PetSlotButton*>(object.GetComponent()))
+          button->SetSelectPetButtonSetting(buttonSetting);
+      })
+      .SetInjectTarget<PetSlotButtonNeeded>();
+  MakePetSlotButtons_();
+  // The slot flags and the login's slot steps.
+  kernel.Bind<GetPetSlotStatusProtocolHolder>().ToSelf().InSingletonScope();
+  kernel.Bind<GetPetSlotStatusQueueCommand>().ToSelf().InSingletonScope();
+  kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
+}
+
+void SelectPetModule::MakePetSlotButtons_() {
+  auto& kernel = *kernel_;
+  auto buttonView = kernel.Get<PetSlotButtonView>();
+  const int amount = kernel.Get<PetRoomSystem::PetInRoomAmountSetting>()->PetAmount;
+  auto locator = kernel.Get<PetSlotButtonPointLocator>();
+  auto pool = kernel.Get<PetSlotButtonsPoolManager>();
+  std::vector<PetSlotButton*> buttons;
+  for (int slot = 0; slot < amount; ++slot) {
+    PetSlotButton* button = pool->GetPetSlotButton();
+    GameFramework::ObjectChecker::CheckNull(button);
+    // Scripts and the front end address a button by its slot.
+    button->GetGameObject().SetName("PetSlotButton" + std::to_string(slot));
+    buttons.push_back(button);
+  }
+  buttonView->SetPetSlotButton(locator->LocatePetSlotButtons(buttons));
+}
+
+}  // namespace GameLogic::PetSlotSystem

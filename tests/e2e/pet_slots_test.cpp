@@ -1,0 +1,25 @@
+// The cat strip in the running game: one button per room slot, addressed by its slot.
+#include <gtest/gtest.h>
+
+#include "catgame_process.h"
+
+namespace {
+
+// After the loading a new player's strip lists the buttons of page 0 by slot.
+TEST(PetSlotsTest, TheStripListsTheSlotButtonsOfTheFirstPage) {
+  E2E::CatgameSession session;
+  auto run = session.RunScript(E2E::EnterMainSceneScript() +
+                               "click DownloadConfirmView.downloadButton_\n"
+                               "wait 2\n"
+                               "expect PetSlotButton0/uiButtonView_\n"
+                               "expect PetSlotButton4/uiButtonView_\n"
+                               "show\n"
+                               "quit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+  const std::string last = run.output.substr(run.output.rfind("--- scene Main"));
+  for (int slot = 0; slot < 5; ++slot)
+    EXPECT_NE(last.find("PetSlotButton" + std::to_string(slot) + "/uiButtonView_"), std::string::npos)
+        << slot;
+}
+
+}  // namespace
