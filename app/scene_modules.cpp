@@ -97,6 +97,7 @@
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/animation/show_stand_ins.h"
+#include "slotgame/award/magnification_view.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_view.h"
@@ -244,13 +245,7 @@ void PendingMainModule::Load() {
       k, *this, GameUI::GameCameraTemplate("LittlePirrinGameCamera"));
   BindView<Feed::LittlePirrinCatHeartEffectView>(k, *this, Feed::LittlePirrinCatHeartEffectViewTemplate());
   BindView<Feed::ILittlePirrinManualButtonView>(k, *this, Feed::LittlePirrinManualButtonViewTemplate());
-  // The odds board's stand-in writes on the call log.
-  ToTemplate(k.Bind<Feed::IGameMagnificationView>(), Feed::GameMagnificationViewTemplate())
-      .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, Feed::IGameMagnificationView& view) {
-        if (auto* standIn = dynamic_cast<Feed::GameMagnificationView*>(&view))
-          standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
-      });
+  BindView<Feed::IGameMagnificationView>(k, *this, Feed::GameMagnificationViewTemplate());
   BindView<Feed::IIntimacyCandyEffectView>(k, *this, Feed::IntimacyCandyEffectViewTemplate());
   BindView<Feed::ILuckyCoinEffectView>(k, *this, Feed::LuckyCoinEffectViewTemplate());
   BindView<Feed::IHotCheeseEffectView>(k, *this, Feed::HotCheeseEffectViewTemplate());

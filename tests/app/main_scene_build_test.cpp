@@ -19,6 +19,8 @@
 #include "facilities/views/facility_stand_in_views.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
+#include "slotgame/award/magnification_board.h"
+#include "slotgame/award/magnification_view.h"
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/feed_room_stand_ins.h"
@@ -251,9 +253,16 @@ TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   ASSERT_TRUE(procedure->IsSetUp());
   recorder->Clear();
   procedure->OnUpdate(0.25f);
-  EXPECT_EQ(recorder->Calls(),
-            (Strings{"StatementPresenter.OnUpdate(0.25)", "LoveAwardView.OnUpdate(0.25)",
-                     "GameMagnificationView.OnUpdate(0.25)", "StoreMenuContentPresenter.OnUpdate(0.25)"}));
+  EXPECT_EQ(recorder->Calls(), (Strings{"StatementPresenter.OnUpdate(0.25)", "LoveAwardView.OnUpdate(0.25)",
+                                        "StoreMenuContentPresenter.OnUpdate(0.25)"}));
+  // The odds board is ticked in between: its counts reach the magnifications of its set-up.
+  for (int frame = 0; frame < 120; ++frame) procedure->OnUpdate(0.01f);
+  auto model = kernel->Get<GameLogic::LittlePirrinGame::GameMagnificationModel>();
+  auto* board =
+      Object("GameMagnificationView").GetComponent<GameLogic::LittlePirrinGame::GameMagnificationView>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->GetShownNumber(0), model->GetCherryMag());
+  EXPECT_EQ(board->GetShownNumber(1), model->GetAppleMag());
 }
 
 TEST_F(MainSceneBuildTest, TheBuildsProcedureCountsTheGameCreditUp) {
