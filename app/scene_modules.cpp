@@ -33,6 +33,7 @@
 #include "facilities/areas/area_stand_ins.h"
 #include "facilities/background_bag.h"
 #include "facilities/build_facility_setting_table.h"
+#include "facilities/facility_queue_commands.h"
 #include "facilities/facility_room_setters.h"
 #include "facilities/views/facility_stand_in_views.h"
 #include "framework/application_folders.h"
@@ -232,6 +233,8 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::ApparelSystem::UpdatePetApparelBagQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::ApparelSystem::PetApparelInfoFinder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::FacilitySystem::BuildFacilitySettingTable>().ToSelf().InSingletonScope();
+  // A new step for each user: each waits on its own reply.
+  k.Bind<GameLogic::FacilitySystem::AddPlayerSceneObjectQueueCommand>().ToSelf();
   k.Bind<GameLogic::IAPSystem::DrawGoodsSettingTable>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::SeasonPassAwardCommandPattern>().ToSelf().InSingletonScope();
   // Slot game: the feed room's root, camera, views and services.
