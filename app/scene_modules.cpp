@@ -34,6 +34,7 @@
 #include "facilities/areas/area_stand_ins.h"
 #include "facilities/background_bag.h"
 #include "facilities/build_facility_setting_table.h"
+#include "facilities/facility_queue_commands.h"
 #include "facilities/facility_room_setters.h"
 #include "facilities/views/facility_stand_in_views.h"
 #include "framework/application_folders.h"
@@ -109,6 +110,7 @@
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/animation/love_award_presenter.h"
+#include "slotgame/award/magnification_view.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_view.h"
@@ -250,6 +252,8 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::ApparelSystem::UpdatePetApparelBagQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::ApparelSystem::PetApparelInfoFinder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::FacilitySystem::BuildFacilitySettingTable>().ToSelf().InSingletonScope();
+  // A new step for each user: each waits on its own reply.
+  k.Bind<GameLogic::FacilitySystem::AddPlayerSceneObjectQueueCommand>().ToSelf();
   k.Bind<GameLogic::IAPSystem::DrawGoodsSettingTable>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::SeasonPassAwardCommandPattern>().ToSelf().InSingletonScope();
   // Slot game: the feed room's root, camera, views and services.
@@ -257,13 +261,7 @@ void PendingMainModule::Load() {
   k.Bind<Feed::GameScoreRatioModel>().ToSelf().WhenTargetHas<Feed::LittlePirrinRatioTag>().InSingletonScope();
   k.Bind<Shop::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   k.Bind<Shop::ItemsStatusHandler>().ToSelf().InSingletonScope();
-  // The odds board's stand-in writes on the call log.
-  ToTemplate(k.Bind<Feed::IGameMagnificationView>(), Feed::GameMagnificationViewTemplate())
-      .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, Feed::IGameMagnificationView& view) {
-        if (auto* standIn = dynamic_cast<Feed::GameMagnificationView*>(&view))
-          standIn->SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
-      });
+  BindView<Feed::IGameMagnificationView>(k, *this, Feed::GameMagnificationViewTemplate());
   BindView<Feed::IIntimacyCandyEffectView>(k, *this, Feed::IntimacyCandyEffectViewTemplate());
   BindView<Feed::ILuckyCoinEffectView>(k, *this, Feed::LuckyCoinEffectViewTemplate());
   BindView<Feed::IHotCheeseEffectView>(k, *this, Feed::HotCheeseEffectViewTemplate());

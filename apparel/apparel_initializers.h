@@ -39,6 +39,7 @@ class NewApparelHintStatusHandler : public GameFramework::RecordingService {
     Record_("AddNewApparelInData(" + std::to_string(petId) + "," + std::to_string(apparelType) + "," +
             std::to_string(apparelId) + ")");
   }
+  void AddNewPet(int petId) { Record_("AddNewPet(" + std::to_string(petId) + ")"); }
 };
 ENGINE_DI_FACTORY_DECL(NewApparelHintStatusHandler)
 

@@ -25,6 +25,8 @@ class BuildFacilitySettingTable {
     return {};
   }
   void Add(BuildFacilitySetting setting) { settings_.push_back(std::move(setting)); }
+  // Every setting, in table order.
+  const std::vector<BuildFacilitySetting>& Get() const { return settings_; }
 
  private:
   std::vector<BuildFacilitySetting> settings_;

@@ -1,5 +1,5 @@
 #pragma once
-// The facilities' loading steps: owned facilities and area slots.
+// The facilities' request steps: owned facilities, area slots and adding an owned object.
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -30,5 +30,22 @@ class GetPlayerAreaSlotInfoQueueCommand
   using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerAreaSlotInfoQueueCommand)
+
+// AddPlayerSceneObject of one object. Stand-in until its feature lands: ends on the reply.
+class AddPlayerSceneObjectQueueCommand : public GameNetwork::DeferredQueuedCommand {
+ public:
+  using Inject = Engine::DI::Deps<GameNetwork::AddPlayerSceneObjectCommand, GameNetwork::AccountInfo>;
+  AddPlayerSceneObjectQueueCommand(std::shared_ptr<GameNetwork::AddPlayerSceneObjectCommand> command,
+                                   std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
+      : command_(std::move(command)), accountInfo_(std::move(accountInfo)) {}
+  void SetObjectId(int id) { objectId_ = id; }
+  void ExecuteCommand() override;
+
+ private:
+  std::shared_ptr<GameNetwork::AddPlayerSceneObjectCommand> command_;
+  std::shared_ptr<GameNetwork::AccountInfo> accountInfo_;
+  int objectId_ = 0;
+};
+ENGINE_DI_FACTORY_DECL(AddPlayerSceneObjectQueueCommand)
 
 }  // namespace GameLogic::FacilitySystem

@@ -2,9 +2,11 @@
 // The facility features the pet room sets up and ticks; stand-ins until they land, recording their calls.
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
 
 namespace GameLogic::FacilitySystem {
@@ -27,6 +29,16 @@ class AreaUnLocker : public GameFramework::RecordingService {
       : RecordingService("AreaUnLocker", std::move(recorder)) {}
   void SetUp() { Record_("SetUp"); }
   void AddTime(float deltaTime) { Record_(fmt::format("AddTime({})", deltaTime)); }
+  void UnLock() { Record_("UnLock"); }
+  // The action run when an unlock's answer has been applied; replaces the earlier one.
+  Engine::Subscription RegisterOnUnlockProtocolReceivedEvent(std::function<void()> action) {
+    return onUnlockProtocolReceivedEvent_.Register(std::move(action));
+  }
+  // What the unlock's answer would run (tests).
+  void InvokeUnlockProtocolReceived() { onUnlockProtocolReceivedEvent_.Invoke(); }
+
+ private:
+  Engine::SingleListener<> onUnlockProtocolReceivedEvent_;
 };
 ENGINE_DI_FACTORY_DECL(AreaUnLocker)
 

@@ -7,9 +7,35 @@
 
 namespace GameLogic::AdsSystem {
 
-CATGAME_STAND_IN_RECORD(AdsDailyAmountLocalTxtHolder, IAdsDailyAmountLocalTxtReader,
-                        AdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTempReader,
-                        "/AccountData/AdsDailyAmount.txt")
+CATGAME_STAND_IN_RECORD_READERS(IAdsDailyAmountLocalTxtReader, AdsDailyAmountLocalTxtReader,
+                                AdsDailyAmountLocalTempReader, "/AccountData/AdsDailyAmount.txt")
+class IAdsDailyAmountLocalTxtHolder {
+ public:
+  virtual ~IAdsDailyAmountLocalTxtHolder() = default;
+  virtual void SetReader(std::shared_ptr<IAdsDailyAmountLocalTxtReader> reader) = 0;
+  virtual void WriteDefaultData() = 0;
+  // Records a new hour in the ad counter file.
+  virtual void WriteNewHourData() = 0;
+};
+// Counts the new hours it is told of.
+class AdsDailyAmountLocalTxtHolder : public IAdsDailyAmountLocalTxtHolder {
+ public:
+  using Inject = Engine::DI::Deps<IAdsDailyAmountLocalTxtReader>;
+  explicit AdsDailyAmountLocalTxtHolder(std::shared_ptr<IAdsDailyAmountLocalTxtReader> reader)
+      : reader_(std::move(reader)) {}
+  void SetReader(std::shared_ptr<IAdsDailyAmountLocalTxtReader> reader) override {
+    reader_ = std::move(reader);
+  }
+  void WriteDefaultData() override { reader_->WriteDefaultData(); }
+  void WriteNewHourData() override { ++newHourWrites_; }
+  int NewHourWrites() const { return newHourWrites_; }
+  const std::shared_ptr<IAdsDailyAmountLocalTxtReader>& Reader() const { return reader_; }
+
+ private:
+  std::shared_ptr<IAdsDailyAmountLocalTxtReader> reader_;
+  int newHourWrites_ = 0;
+};
+ENGINE_DI_FACTORY_DECL(AdsDailyAmountLocalTxtHolder)
 CATGAME_STAND_IN_RECORD_READERS(IFeedRoomWatchAdRemainCountsLocalTxtReader,
                                 FeedRoomWatchAdRemainCountsLocalTxtReader,
                                 FeedRoomWatchAdRemainCountsLocalTempReader,

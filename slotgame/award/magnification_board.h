@@ -9,7 +9,7 @@
 #include "engine/core/subscription.h"
 #include "framework/kernel/scene_module.h"
 #include "slotgame/award/magnification_tables.h"
-#include "slotgame/views/feed_room_stand_ins.h"
+#include "slotgame/award/magnification_view.h"
 
 namespace GameLogic::LittlePirrinGame {
 

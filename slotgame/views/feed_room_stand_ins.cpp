@@ -6,7 +6,6 @@ namespace GameLogic::LittlePirrinGame {
 
 STAND_IN_SCREEN_VIEW_TEMPLATE(ItemEffectBgView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LeaveLittlePirrinGameButtonView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(GameMagnificationView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(IntimacyCandyEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(HotCheeseEffectView)

@@ -27,29 +27,6 @@ namespace GameLogic::LittlePirrinGame {
 
 STAND_IN_SCREEN_VIEW_OF(IItemEffectBgView, ItemEffectBgView)
 STAND_IN_SCREEN_VIEW_OF(ILeaveLittlePirrinGameButtonView, LeaveLittlePirrinGameButtonView)
-// The odds board: nine counting number displays.
-class IGameMagnificationView {
- public:
-  virtual ~IGameMagnificationView() = default;
-  virtual void SetUp() = 0;
-  // Display `index` counts to `number`.
-  virtual void SetNumber(int index, int number) = 0;
-  virtual void OnUpdate(float deltaTime) = 0;
-};
-class GameMagnificationView : public GameFramework::StandInScreenView, public IGameMagnificationView {
- public:
-  void SetRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder) { recorder_ = std::move(recorder); }
-  void SetUp() override { Record_("SetUp"); }
-  void SetNumber(int index, int number) override { Record_(fmt::format("SetNumber({}, {})", index, number)); }
-  void OnUpdate(float deltaTime) override { Record_(fmt::format("OnUpdate({})", deltaTime)); }
-
- private:
-  void Record_(const std::string& operation) {
-    if (recorder_) recorder_->Record("GameMagnificationView." + operation);
-  }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
-};
-Engine::ObjectTemplate GameMagnificationViewTemplate();
 // The intimacy candy's picture over the feed room.
 class IIntimacyCandyEffectView {
  public:

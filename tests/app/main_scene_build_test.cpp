@@ -19,6 +19,8 @@
 #include "facilities/views/facility_stand_in_views.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
+#include "slotgame/award/magnification_board.h"
+#include "slotgame/award/magnification_view.h"
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/views/feed_room_stand_ins.h"
@@ -264,13 +266,20 @@ TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   recorder->Clear();
   procedure->OnUpdate(0.25f);
   EXPECT_EQ(recorder->Calls(),
-            (Strings{"StatementPresenter.OnUpdate(0.25)", "GameMagnificationView.OnUpdate(0.25)",
-                     "StoreMenuContentPresenter.OnUpdate(0.25)"}));
+            (Strings{"StatementPresenter.OnUpdate(0.25)", "StoreMenuContentPresenter.OnUpdate(0.25)"}));
   // The gold pop-up is ticked too: it closes after its clip.
   auto& popUpView = dynamic_cast<GameFramework::SceneObjectViewBase&>(*popUp);
   EXPECT_TRUE(popUpView.IsActive());
   procedure->OnUpdate(popUp->GetLoveAwardAnimationDurationTime() - 0.25f);
   EXPECT_FALSE(popUpView.IsActive());
+  // The odds board is ticked in between: its counts reach the magnifications of its set-up.
+  for (int frame = 0; frame < 120; ++frame) procedure->OnUpdate(0.01f);
+  auto model = kernel->Get<GameLogic::LittlePirrinGame::GameMagnificationModel>();
+  auto* board =
+      Object("GameMagnificationView").GetComponent<GameLogic::LittlePirrinGame::GameMagnificationView>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->GetShownNumber(0), model->GetCherryMag());
+  EXPECT_EQ(board->GetShownNumber(1), model->GetAppleMag());
 }
 
 TEST_F(MainSceneBuildTest, TheBuildsProcedureCountsTheGameCreditUp) {

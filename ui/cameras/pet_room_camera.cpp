@@ -1,6 +1,8 @@
 #include "ui/cameras/pet_room_camera.h"
 
+#include "apparel/photos/screen_shot_taker.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/texture.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/game_object.h"
 #include "framework/toolkit/object_checker.h"
@@ -26,6 +28,11 @@ void PetRoomCamera::DisableBlending() { brain_->SetDefaultBlendStyle(Engine::Cam
 
 Engine::Ray PetRoomCamera::ScreenPointToRay(Engine::Vector3 screenPoint) const {
   return camera_->ScreenPointToRay(screenPoint);
+}
+
+std::shared_ptr<Engine::Texture2D> PetRoomCamera::TakeScreenShotTexture() const {
+  GameFramework::ObjectChecker::CheckNull(screenShotTaker_.get());
+  return screenShotTaker_->TakeScreenShot(*camera_);
 }
 
 Engine::ObjectTemplate PetRoomCameraTemplate() {

@@ -1,5 +1,7 @@
 #pragma once
 // The pet room's real camera: the engine camera with the brain that blends between the virtual cameras.
+#include <memory>
+
 #include "engine/core/object_template.h"
 #include "engine/physics/geometry.h"
 #include "framework/bases/views.h"
@@ -7,8 +9,12 @@
 namespace Engine {
 class Camera;
 class CameraBrain;
+struct Texture2D;
 struct ViewportRect;
 }  // namespace Engine
+namespace GameLogic::ApparelSystem {
+class ScreenShotTaker;
+}
 
 namespace GameUI {
 
@@ -30,15 +36,21 @@ class PetRoomCamera : public CameraBase {
   void DisableBlending();
   // The ray through a screen point in pixels, for the room's touch ray casts.
   Engine::Ray ScreenPointToRay(Engine::Vector3 screenPoint) const;
+  void SetScreenShotTaker(std::shared_ptr<GameLogic::ApparelSystem::ScreenShotTaker> screenShotTaker) {
+    screenShotTaker_ = std::move(screenShotTaker);
+  }
+  // The camera's current picture, for the photo mode.
+  std::shared_ptr<Engine::Texture2D> TakeScreenShotTexture() const;
 
  protected:
   void SetUpHook_() override;
 
  private:
   Engine::CameraBrain* brain_ = nullptr;
+  std::shared_ptr<GameLogic::ApparelSystem::ScreenShotTaker> screenShotTaker_;
 };
 
-// "PetRoomCamera": the engine camera and its brain.
+// "PetRoomCamera": the engine camera and its brain (the scene hands it the screenshot taker).
 Engine::ObjectTemplate PetRoomCameraTemplate();
 
 }  // namespace GameUI

@@ -14,6 +14,7 @@
 #include "petroom/builders/pet_room_builders.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/views/shop_stand_ins.h"
+#include "slotgame/award/magnification_view.h"
 #include "slotgame/betting/bet_controls.h"
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/betting/gambling.h"

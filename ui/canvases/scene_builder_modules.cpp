@@ -1,5 +1,7 @@
 #include "ui/canvases/scene_builder_modules.h"
 
+#include "apparel/photos/screen_shot_taker.h"
+#include "engine/container/kernel.h"
 #include "framework/audio/audio_players.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "slotgame/lamps/lamp_enum.h"
@@ -38,7 +40,12 @@ void MainSceneBuilderModule::Load() {
   // Made for each request by the feed-room builder; the container is strict, so it is bound all the same.
   kernel_->Bind<FeedRoomUpperCanvasBuilder>().ToSelf();
   ToTemplate(kernel_->Bind<GameCamera>(), GameCameraTemplate("UICamera")).InSingletonScope();
-  ToTemplate(kernel_->Bind<PetRoomCamera>(), PetRoomCameraTemplate()).InSingletonScope();
+  kernel_->Bind<GameLogic::ApparelSystem::ScreenShotTaker>().ToSelf().InSingletonScope();
+  ToTemplate(kernel_->Bind<PetRoomCamera>(), PetRoomCameraTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, PetRoomCamera& camera) {
+        camera.SetScreenShotTaker(context.GetKernel().Get<GameLogic::ApparelSystem::ScreenShotTaker>());
+      });
   ToTemplate(kernel_->Bind<SpriteWareHouse>(),
              SpriteWareHouseTemplate("WheelSpriteWareHouse", LittlePirrinGame::kLampEnumCount))
       .InSingletonScope()

@@ -6,7 +6,7 @@
 #include "award_rig.h"
 #include "engine/container/kernel.h"
 #include "slotgame/award/magnification_board.h"
-#include "slotgame/views/feed_room_stand_ins.h"
+#include "slotgame/award/magnification_view.h"
 
 namespace {
 

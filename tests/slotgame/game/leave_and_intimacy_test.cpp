@@ -170,8 +170,8 @@ TEST_F(SlotGameLeave, TheProcedureTicksTheHeldBetButtonTheNoticeAndItsOtherSette
   EXPECT_GT(Get<BetNumberPresenter>()->GetBetByIndex(3), 1);
   recorder->Clear();
   procedure->OnUpdate(0.5f);
-  EXPECT_EQ(CallsOf({"GameMagnificationView.OnUpdate", "PetLevelUpPanelPresenter.OnUpdate"}),
-            (Strings{"GameMagnificationView.OnUpdate(0.5)", "PetLevelUpPanelPresenter.OnUpdate(0.5)"}));
+  EXPECT_EQ(CallsOf({"PetLevelUpPanelPresenter.OnUpdate"}),
+            (Strings{"PetLevelUpPanelPresenter.OnUpdate(0.5)"}));
 }
 
 TEST_F(SlotGameLeave, TheGameControlsReachTheGamblingPanelInTheRunningGame) {

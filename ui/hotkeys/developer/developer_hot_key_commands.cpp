@@ -5,7 +5,10 @@
 #include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "ui/hotkeys/developer/developer_commands.h"
+#include "ui/hotkeys/developer/open_all_facility_hot_key_command.h"
+#include "ui/hotkeys/developer/open_all_pet_hot_key_command.h"
 #include "ui/hotkeys/developer/print_little_pirrin_score_hot_key_command.h"
+#include "ui/hotkeys/developer/timer_hot_key_commands.h"
 
 namespace GameUI {
 
@@ -14,18 +17,25 @@ DeveloperHotKeyCommands::DeveloperHotKeyCommands(
     std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addMoreIntimacy,
     std::shared_ptr<AddCurrencyHotKeyCommand> addCurrency,
     std::shared_ptr<AddSeasonPassExpHotKeyCommand> addSeasonPassExp,
+    std::shared_ptr<AddOneDayHotKeyCommand> addOneDay,
     std::shared_ptr<PrintLittlePirrinScoreHotKeyCommand> printLittlePirrinScore,
     std::shared_ptr<OpenAdsDebugUIHotKeyCommand> openAdsDebugUI,
     std::shared_ptr<ShowLogFileHotKeyCommand> showLogFile,
+    std::shared_ptr<OpenAllPetHotKeyCommand> openAllPet, std::shared_ptr<AddOneHourHotKeyCommand> addOneHour,
+    std::shared_ptr<OpenAllFacilityHotKeyCommand> openAllFacility,
     std::shared_ptr<ToggleThirdPersonCameraCommand> toggleThirdPersonCamera,
     std::shared_ptr<ToggleIntroCameraCommand> toggleIntroCamera)
     : addIntimacyHotKeyCommand_(std::move(addIntimacy)),
       addMoreIntimacyHotKeyCommand_(std::move(addMoreIntimacy)),
       addCurrencyHotKeyCommand_(std::move(addCurrency)),
       addSeasonPassExpHotKeyCommand_(std::move(addSeasonPassExp)),
+      addOneDayHotKeyCommand_(std::move(addOneDay)),
       printLittlePirrinScoreHotKeyCommand_(std::move(printLittlePirrinScore)),
       openAdsDebugUIHotKeyCommand_(std::move(openAdsDebugUI)),
       showLogFileHotKeyCommand_(std::move(showLogFile)),
+      openAllPetHotKeyCommand_(std::move(openAllPet)),
+      addOneHourHotKeyCommand_(std::move(addOneHour)),
+      openAllFacilityHotKeyCommand_(std::move(openAllFacility)),
       toggleThirdPersonCameraCommand_(std::move(toggleThirdPersonCamera)),
       toggleIntroCameraCommand_(std::move(toggleIntroCamera)) {}
 
@@ -37,14 +47,20 @@ std::vector<std::shared_ptr<BaseHotKeyCommand>> DeveloperHotKeyCommands::GetHotK
   addCurrencyHotKeyCommand_->SetHotKeyName("Add currency 100000.");
   addSeasonPassExpHotKeyCommand_->SetHotKeyName("Add SeasonPass exp 1000000.");
   addSeasonPassExpHotKeyCommand_->SetExpAmount(1000000);
+  addOneDayHotKeyCommand_->SetHotKeyName("Add one day.");
   printLittlePirrinScoreHotKeyCommand_->SetHotKeyName("Print 10000 little pirrin game result.");
   openAdsDebugUIHotKeyCommand_->SetHotKeyName("Open Ads debug UI.");
   showLogFileHotKeyCommand_->SetHotKeyName("Open log file.");
+  openAllPetHotKeyCommand_->SetHotKeyName("Open all pet.");
+  addOneHourHotKeyCommand_->SetHotKeyName("Add one hour for pet credit.");
+  openAllFacilityHotKeyCommand_->SetHotKeyName("Get all facility one.");
   toggleThirdPersonCameraCommand_->SetHotKeyName("toggle 3rd Camera");
   toggleIntroCameraCommand_->SetHotKeyName("toggle intro Camera");
-  return {addIntimacyHotKeyCommand_,      addMoreIntimacyHotKeyCommand_,        addCurrencyHotKeyCommand_,
-          addSeasonPassExpHotKeyCommand_, printLittlePirrinScoreHotKeyCommand_, openAdsDebugUIHotKeyCommand_,
-          showLogFileHotKeyCommand_,      toggleThirdPersonCameraCommand_,      toggleIntroCameraCommand_};
+  return {addIntimacyHotKeyCommand_,      addMoreIntimacyHotKeyCommand_, addCurrencyHotKeyCommand_,
+          addSeasonPassExpHotKeyCommand_, addOneDayHotKeyCommand_,       printLittlePirrinScoreHotKeyCommand_,
+          openAdsDebugUIHotKeyCommand_,   showLogFileHotKeyCommand_,     openAllPetHotKeyCommand_,
+          addOneHourHotKeyCommand_,       openAllFacilityHotKeyCommand_, toggleThirdPersonCameraCommand_,
+          toggleIntroCameraCommand_};
 }
 
 LoginDeveloperHotKeyCommands::LoginDeveloperHotKeyCommands(
@@ -68,6 +84,10 @@ void BindDeveloperHotKeyCommands(Engine::DI::Kernel& kernel) {
   kernel.Bind<AddSelectedPetIntimacyHotKeyCommand>().ToSelf();
   kernel.Bind<AddCurrencyHotKeyCommand>().ToSelf();
   kernel.Bind<AddSeasonPassExpHotKeyCommand>().ToSelf();
+  kernel.Bind<AddOneDayHotKeyCommand>().ToSelf();
+  kernel.Bind<AddOneHourHotKeyCommand>().ToSelf();
+  kernel.Bind<OpenAllPetHotKeyCommand>().ToSelf();
+  kernel.Bind<OpenAllFacilityHotKeyCommand>().ToSelf();
   kernel.Bind<PrintLittlePirrinScoreHotKeyCommand>().ToSelf();
   kernel.Bind<OpenAdsDebugUIHotKeyCommand>().ToSelf();
   kernel.Bind<ShowLogFileHotKeyCommand>().ToSelf();

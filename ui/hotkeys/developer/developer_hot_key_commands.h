@@ -13,10 +13,14 @@ class Kernel;
 namespace GameUI {
 
 class AddCurrencyHotKeyCommand;
+class AddOneDayHotKeyCommand;
+class AddOneHourHotKeyCommand;
 class AddSelectedPetIntimacyHotKeyCommand;
 class AddSeasonPassExpHotKeyCommand;
 class ChangeServerVersionHotKeyCommand;
 class OpenAdsDebugUIHotKeyCommand;
+class OpenAllFacilityHotKeyCommand;
+class OpenAllPetHotKeyCommand;
 class PrintLittlePirrinScoreHotKeyCommand;
 class ShowLogFileHotKeyCommand;
 class ToggleIntroCameraCommand;
@@ -25,18 +29,22 @@ class ToggleThirdPersonCameraCommand;
 // The main scene's commands, in button order: player, debug, pet, facility, camera.
 class DeveloperHotKeyCommands : public IHotKeyCommandSet {
  public:
-  using Inject =
-      Engine::DI::Deps<AddSelectedPetIntimacyHotKeyCommand, AddSelectedPetIntimacyHotKeyCommand,
-                       AddCurrencyHotKeyCommand, AddSeasonPassExpHotKeyCommand,
-                       PrintLittlePirrinScoreHotKeyCommand, OpenAdsDebugUIHotKeyCommand,
-                       ShowLogFileHotKeyCommand, ToggleThirdPersonCameraCommand, ToggleIntroCameraCommand>;
+  using Inject = Engine::DI::Deps<
+      AddSelectedPetIntimacyHotKeyCommand, AddSelectedPetIntimacyHotKeyCommand, AddCurrencyHotKeyCommand,
+      AddSeasonPassExpHotKeyCommand, AddOneDayHotKeyCommand, PrintLittlePirrinScoreHotKeyCommand,
+      OpenAdsDebugUIHotKeyCommand, ShowLogFileHotKeyCommand, OpenAllPetHotKeyCommand, AddOneHourHotKeyCommand,
+      OpenAllFacilityHotKeyCommand, ToggleThirdPersonCameraCommand, ToggleIntroCameraCommand>;
   DeveloperHotKeyCommands(std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addIntimacy,
                           std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addMoreIntimacy,
                           std::shared_ptr<AddCurrencyHotKeyCommand> addCurrency,
                           std::shared_ptr<AddSeasonPassExpHotKeyCommand> addSeasonPassExp,
+                          std::shared_ptr<AddOneDayHotKeyCommand> addOneDay,
                           std::shared_ptr<PrintLittlePirrinScoreHotKeyCommand> printLittlePirrinScore,
                           std::shared_ptr<OpenAdsDebugUIHotKeyCommand> openAdsDebugUI,
                           std::shared_ptr<ShowLogFileHotKeyCommand> showLogFile,
+                          std::shared_ptr<OpenAllPetHotKeyCommand> openAllPet,
+                          std::shared_ptr<AddOneHourHotKeyCommand> addOneHour,
+                          std::shared_ptr<OpenAllFacilityHotKeyCommand> openAllFacility,
                           std::shared_ptr<ToggleThirdPersonCameraCommand> toggleThirdPersonCamera,
                           std::shared_ptr<ToggleIntroCameraCommand> toggleIntroCamera);
   std::vector<std::shared_ptr<BaseHotKeyCommand>> GetHotKeyCommands() override;
@@ -46,9 +54,13 @@ class DeveloperHotKeyCommands : public IHotKeyCommandSet {
   std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addMoreIntimacyHotKeyCommand_;
   std::shared_ptr<AddCurrencyHotKeyCommand> addCurrencyHotKeyCommand_;
   std::shared_ptr<AddSeasonPassExpHotKeyCommand> addSeasonPassExpHotKeyCommand_;
+  std::shared_ptr<AddOneDayHotKeyCommand> addOneDayHotKeyCommand_;
   std::shared_ptr<PrintLittlePirrinScoreHotKeyCommand> printLittlePirrinScoreHotKeyCommand_;
   std::shared_ptr<OpenAdsDebugUIHotKeyCommand> openAdsDebugUIHotKeyCommand_;
   std::shared_ptr<ShowLogFileHotKeyCommand> showLogFileHotKeyCommand_;
+  std::shared_ptr<OpenAllPetHotKeyCommand> openAllPetHotKeyCommand_;
+  std::shared_ptr<AddOneHourHotKeyCommand> addOneHourHotKeyCommand_;
+  std::shared_ptr<OpenAllFacilityHotKeyCommand> openAllFacilityHotKeyCommand_;
   std::shared_ptr<ToggleThirdPersonCameraCommand> toggleThirdPersonCameraCommand_;
   std::shared_ptr<ToggleIntroCameraCommand> toggleIntroCameraCommand_;
 };
