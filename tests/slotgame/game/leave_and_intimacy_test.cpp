@@ -154,6 +154,20 @@ TEST_F(SlotGameLeave, TheTutorialsResetShowsThePetRoomWithoutAskingTheServer) {
   EXPECT_EQ(Get<BetNumberPresenter>()->GetTotalBetCount(), 0);
 }
 
+// The steps of features still recorded show the set-up's order: the drawer's set-up (its extra-lamp
+// chance), the chapter quests, the item bag, the menu, the item controls, the level-up panel, the leave.
+TEST_F(SlotGameLeave, TheProcedureSetsUpItsStepsInOrder) {
+  recorder->Clear();
+  Get<LittlePirrinGameProcedure>()->SetUp();
+  EXPECT_EQ(CallsOf({"AdditionalDrawerSetter", "ChapterQuestSetter", "ItemInfoBagUISetter",
+                     "MenuPresenterSetter", "ItemEffectExecutionHandler.SetExecutionOfItem(1)",
+                     "PetLevelUpPanelPresenter.SetUp", "LittlePirrinGameLeaveGameSetter"}),
+            (Strings{"AdditionalDrawerSetter.SetOriginalPercentage(0.1, 0.9)", "ChapterQuestSetter.SetUp",
+                     "ItemInfoBagUISetter.SetUp", "MenuPresenterSetter.SetUp",
+                     "ItemEffectExecutionHandler.SetExecutionOfItem(1)", "PetLevelUpPanelPresenter.SetUp",
+                     "LittlePirrinGameLeaveGameSetter.SetUp"}));
+}
+
 TEST_F(SlotGameLeave, TheProcedureTicksTheHeldBetButtonTheNoticeAndItsOtherSetters) {
   Enter(1000);
   auto procedure = Get<LittlePirrinGameProcedure>();
