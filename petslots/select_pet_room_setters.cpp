@@ -12,8 +12,6 @@ ENGINE_DI_FACTORY(ChangePetSlotEffectHandler)
 ENGINE_DI_FACTORY(ChangePetSlotEffectFacade)
 ENGINE_DI_FACTORY(ChangePetSlotEffectSetter)
 ENGINE_DI_FACTORY(ChangePetSlotSetter)
-ENGINE_DI_FACTORY(SelectGameSetter)
 ENGINE_DI_FACTORY(PetRoomActivationSetter)
-ENGINE_DI_FACTORY(SelectGameFacade)
 
 }  // namespace GameLogic::PetSlotSystem

@@ -19,6 +19,7 @@
 #include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/pet_view_root_table.h"
 #include "petroom/views/room_stand_in_views.h"
+#include "petslots/gateway/select_game_view.h"
 #include "petslots/views/select_pet_stand_in_views.h"
 #include "rewards/views/room_reward_stand_in_views.h"
 #include "shop/views/gasha_pon_stand_in_views.h"

@@ -13,7 +13,6 @@ Engine::ObjectTemplate SelectPetViewTemplate() {
 }
 
 STAND_IN_SCREEN_VIEW_TEMPLATE(PetSlotButtonView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(SelectGameView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ChangePetSlotView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ChangePetSlotParentView)
 

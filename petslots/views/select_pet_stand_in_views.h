@@ -18,7 +18,6 @@ class SelectPetView : public GameFramework::StandInScreenView {
 // "SelectPetView" with its "anchor_".
 Engine::ObjectTemplate SelectPetViewTemplate();
 STAND_IN_SCREEN_VIEW(PetSlotButtonView)
-STAND_IN_SCREEN_VIEW(SelectGameView)
 STAND_IN_SCREEN_VIEW(ChangePetSlotView)
 STAND_IN_SCREEN_VIEW(ChangePetSlotParentView)
 

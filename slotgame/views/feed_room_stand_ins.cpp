@@ -28,6 +28,4 @@ ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
 ENGINE_DI_FACTORY(IntimacyCandyEffectPresenter)
 ENGINE_DI_FACTORY(GameCheckOutPresenter)
 
-ENGINE_DI_FACTORY(GameScoreRatioModel)
-
 }  // namespace GameLogic::LittlePirrinGame

@@ -134,18 +134,4 @@ class IntimacyCandyEffectPresenter : public GameFramework::RecordingService {
 ENGINE_DI_FACTORY_DECL(IntimacyCandyEffectPresenter)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
 
-// The chosen coins-per-bet of a mini-game, one per game told apart by its tag; fixed here until the
-// game-entry panel lands.
-struct PingBallRatioTag {};
-struct LittlePirrinRatioTag {};
-class GameScoreRatioModel {
- public:
-  float GetCurrentRatio() const { return currentRatio_; }
-  void SetCurrentRatio(float ratio) { currentRatio_ = ratio; }
-
- private:
-  float currentRatio_ = 1;
-};
-ENGINE_DI_FACTORY_DECL(GameScoreRatioModel)
-
 }  // namespace GameLogic::LittlePirrinGame

@@ -17,7 +17,10 @@
 #include "petroom/activity/activity_button_setter.h"
 #include "petroom/activity/activity_menu_view.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petslots/gateway/select_game_facade.h"
+#include "petslots/gateway/select_game_setter.h"
 #include "petslots/select_pet_room_setters.h"
+#include "support/select_game_rig.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/cameras/camera_rig.h"
 #include "ui/cameras/free_move_camera_facade.h"
@@ -128,6 +131,7 @@ struct FacadeRig : PresenterRig {
     view->downClipLength = 0.5f;
     facade.SetUp();
     setter.SetUp();
+    selectGame.facade->SetUp();
     recorder->Clear();
   }
   std::shared_ptr<TestSupport::FlagPetRoomBlock> block = std::make_shared<TestSupport::FlagPetRoomBlock>();
@@ -138,8 +142,8 @@ struct FacadeRig : PresenterRig {
       TestSupport::ReadyCameraSwitcher(cameras), std::make_shared<GameFramework::Timer::EventInvoker>(),
       block);
   ActivityButtonFacade& facade = *facadePtr;
-  ActivityButtonSetter setter{facadePtr, presenter,
-                              std::make_shared<GameLogic::PetSlotSystem::SelectGameFacade>(recorder)};
+  TestSupport::SelectGameRig selectGame{recorder};
+  ActivityButtonSetter setter{facadePtr, presenter, selectGame.facade};
 };
 
 TEST(ActivityButtonFacade, TheExitBlocksTouchForExactlyTheClosingClip) {
@@ -173,7 +177,9 @@ TEST(ActivityButtonFacade, FreeCameraModeWithoutTheBlockerClosesTheMenu) {
 TEST(ActivityButtonSetter, TheSelectGameButtonOpensTheSelectGamePanel) {
   FacadeRig rig;
   rig.view->Press("game");
-  EXPECT_EQ(rig.recorder->Calls(), (Strings{"SelectGameFacade.Show", "Escape.SelectGame"}));
+  const Strings calls = rig.recorder->Calls();
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(Strings(calls.end() - 2, calls.end()), (Strings{"SelectGameView.Show", "Escape.SelectGame"}));
 }
 
 }  // namespace

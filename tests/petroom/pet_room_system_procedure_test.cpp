@@ -38,10 +38,13 @@
 #include "petroom/touch/select_pet_touch.h"
 #include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/composite_pet_view_container.h"
+#include "petslots/gateway/select_game_module.h"
+#include "petslots/gateway/select_game_view.h"
 #include "petslots/select_pet_content.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "support/award_credit_store.h"
 #include "support/room_cats.h"
+#include "support/select_game_rig.h"
 #include "support/shipped_texts.h"
 #include "ui/allocation/allocation_tip_presenter.h"
 #include "ui/allocation/allocation_tip_view.h"
@@ -79,6 +82,8 @@ struct ProcedureRig {
     kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     TestSupport::BindMemoryAwardCreditStore(*kernel);
     kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    kernel->Bind<GameUI::ISimpleTipView>().ToConstant(
+        std::make_shared<TestSupport::RecordingSimpleTipView>(recorder));
     kernel->Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
     kernel->Bind<GameLogic::PetRoomSystem::PetInRoomAmountSetting>().ToConstant(
         std::make_shared<GameLogic::PetRoomSystem::PetInRoomAmountSetting>(
@@ -149,7 +154,8 @@ struct ProcedureRig {
         modules.AddComponent<GameFramework::Audio::SoundModule>(),
         modules.AddComponent<GameLogic::PetRoomSystem::HotKeyModule>(),
         modules.AddComponent<GameUI::FreeCameraModule>(),
-        modules.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>()};
+        modules.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>(),
+        modules.AddComponent<GameLogic::PetSlotSystem::SelectGameModule>()};
     auto* exitGame = modules.AddComponent<GameFramework::ExitGameModule>();
     exitGame->SetExitGameView(GameFramework::ExitGameViewTemplate());
     loaded.push_back(exitGame);
@@ -160,6 +166,7 @@ struct ProcedureRig {
     // The canvas builder sets the room's views up before the procedure.
     kernel->Get<GameLogic::PetRoomSystem::FunctionUIView>()->SetUp();
     kernel->Get<GameLogic::PetRoomSystem::ActivityMenuView>()->SetUp();
+    kernel->Get<GameLogic::PetSlotSystem::SelectGameView>()->SetUp();
     procedure = kernel->Get<PetRoomSystemProcedure>();
   }
   Engine::Runtime runtime;
@@ -207,7 +214,6 @@ const Strings kSetUpCalls{
     "ChangePetSlotEffectSetter.SetUp",
     "ScreenShotSetter.SetUp",
     "ChangePetSlotSetter.SetUp",
-    "SelectGameSetter.SetUp",
     "PetRoomActivationSetter.SetUp",
     "SeasonPassFacade.SetUp",
     "SeasonPassCommonAwardSetter.SetUp",
@@ -265,7 +271,13 @@ TEST(PetRoomSystemProcedure, SetsUpTheRoomFeaturesInItsFixedOrder) {
   events.Click(*rig.runtime.FindAny("FunctionUIView/takePhotoButton_"));
   rig.kernel->Get<GameLogic::PetRoomSystem::ActivityMenuView>()->Show();
   events.Click(*rig.runtime.FindAny("ActivityMenuView/interactButton"));
-  EXPECT_EQ(rig.recorder->Calls(), (Strings{"ScreenShotFacade.Show", "SelectGameFacade.Show"}));
+  EXPECT_EQ(rig.recorder->Calls(), (Strings{"ScreenShotFacade.Show"}));
+  // The select-game panel was set up (hidden, its ratios loaded) and the menu's button opened it.
+  EXPECT_TRUE(rig.kernel->Get<GameLogic::PetSlotSystem::SelectGameView>()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(rig.runtime.FindAny("SelectGameView/littlePirrinRatioText_")
+                ->GetComponent<Engine::UI::Text>()
+                ->GetText(),
+            "1");
 }
 
 TEST(PetRoomSystemProcedure, DoesNothingPerFrameBeforeItsSetUp) {

@@ -22,9 +22,8 @@ TEST(GameScoreRatioModel, ArrowsWrapAtBothEnds) {
     float ratio;
     int level;
   } cases[] = {
-      {kThree, "", 100, 1},          {kThree, "n", 500, 3},  {kThree, "nn", 1000, 5},
-      {kThree, "nnn", 100, 1},       {kThree, "p", 1000, 5}, {kThree, "pp", 500, 3},
-      {{{2, 50}}, "n", 50, 2},       {{{2, 50}}, "p", 50, 2},
+      {kThree, "", 100, 1},   {kThree, "n", 500, 3},  {kThree, "nn", 1000, 5}, {kThree, "nnn", 100, 1},
+      {kThree, "p", 1000, 5}, {kThree, "pp", 500, 3}, {{{2, 50}}, "n", 50, 2}, {{{2, 50}}, "p", 50, 2},
   };
   for (const auto& c : cases) {
     GameScoreRatioModel model;
@@ -56,9 +55,7 @@ TEST(GameScoreRatioModel, NoRowsIsTheRangeError) {
 }
 
 TEST(GameScoreExchanger, OneYarnPerWholeHundred) {
-  const struct {
-    int score, yarn;
-  } cases[] = {{0, 0}, {99, 0}, {100, 1}, {250, 2}, {-150, -1}};
+  const struct { int score, yarn; } cases[] = {{0, 0}, {99, 0}, {100, 1}, {250, 2}, {-150, -1}};
   for (const auto& c : cases) EXPECT_EQ(GameScoreExchanger().ExchangeScoreToYarn(c.score), c.yarn) << c.score;
 }
 
