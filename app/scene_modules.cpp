@@ -609,6 +609,7 @@ void PendingLoadingModule::Load() {
     using namespace GameLogic::PetSlotSystem;
     kernel.Bind<GetPetSlotStatusQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<GetPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
+    kernel.Bind<PinBallGameRecordProtocolHolder>().ToSelf().InSingletonScope();
     kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<LockPetSlotFacade>().ToSelf().InSingletonScope();
     kernel.Bind<PetSlotButtonPresenter>().ToSelf().InSingletonScope();

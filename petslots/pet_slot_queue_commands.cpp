@@ -5,7 +5,6 @@
 namespace GameLogic::PetSlotSystem {
 
 ENGINE_DI_FACTORY(GetPetSlotStatusQueueCommand)
-ENGINE_DI_FACTORY(GetPinBallGameRecordQueueCommand)
 ENGINE_DI_FACTORY(PetSlotAmountRegulatorQueueCommand)
 
 }  // namespace GameLogic::PetSlotSystem

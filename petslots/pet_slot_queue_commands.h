@@ -1,5 +1,5 @@
 #pragma once
-// The pet slots' loading steps: slot flags, the pin-ball totals and the slot regulator.
+// The pet slots' loading steps: slot flags and the slot regulator.
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -19,17 +19,6 @@ class GetPetSlotStatusQueueCommand
   using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
 };
 ENGINE_DI_FACTORY_DECL(GetPetSlotStatusQueueCommand)
-
-// Player/GetPinBallGameRecord. Stand-in until its feature lands: ends on the reply (its holder comes with the
-// feature).
-class GetPinBallGameRecordQueueCommand
-    : public GameNetwork::PlayerRequestQueueCommand<
-          GameNetwork::GetPinBallGameRecordCommand,
-          &GameNetwork::GetPinBallGameRecordCommand::SendGetPinBallGameRecordProtocol> {
- public:
-  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
-};
-ENGINE_DI_FACTORY_DECL(GetPinBallGameRecordQueueCommand)
 
 // Unlocks the slots the room level has reached, then refreshes the slot flags. Stand-in until the pet
 // slots land: no unlock-slot table yet, so it only refreshes the flags (through its own flags step).

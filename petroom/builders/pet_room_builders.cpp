@@ -23,6 +23,7 @@
 #include "petslots/views/select_pet_stand_in_views.h"
 #include "rewards/views/room_reward_stand_in_views.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
+#include "slotgame/menu/pet_card_manual.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/cameras/free_move_camera.h"
 #include "ui/cameras/pet_camera.h"

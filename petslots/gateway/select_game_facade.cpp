@@ -8,10 +8,11 @@
 
 namespace GameLogic::PetSlotSystem {
 
-SelectGameFacade::SelectGameFacade(std::shared_ptr<SelectGamePresenter> selectGamePresenter,
-                                   std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
-                                   std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
-                                   std::shared_ptr<GameUI::SelectGameEscapeObserver> selectGameEscapeObserver)
+SelectGameFacade::SelectGameFacade(
+    std::shared_ptr<SelectGamePresenter> selectGamePresenter,
+    std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
+    std::shared_ptr<GameUI::SelectGameEscapeObserver> selectGameEscapeObserver)
     : selectGamePresenter_(std::move(selectGamePresenter)),
       simpleTipViewPresenter_(std::move(simpleTipViewPresenter)),
       localizationTextHandler_(std::move(localizationTextHandler)),
@@ -37,7 +38,8 @@ void SelectGameFacade::Hide() {
 
 void SelectGameFacade::TryEnter_(bool enoughCoin, const Engine::SingleListener<>& needEnter) {
   if (!enoughCoin) {
-    simpleTipViewPresenter_->SetTitle(localizationTextHandler_->GetTextByKey("CreditIsNotSufficientInteractive"));
+    simpleTipViewPresenter_->SetTitle(
+        localizationTextHandler_->GetTextByKey("CreditIsNotSufficientInteractive"));
     simpleTipViewPresenter_->Open();
     return;
   }

@@ -34,10 +34,10 @@ void SelectGamePresenter::SetUp() {
       selectGameView_->RegisterOnClickPingBallLeftButtonEvent([this] { SwitchPingBallRatio_(false); }));
   arrowClicks_.push_back(
       selectGameView_->RegisterOnClickPingBallRightButtonEvent([this] { SwitchPingBallRatio_(true); }));
-  arrowClicks_.push_back(
-      selectGameView_->RegisterOnClickLittlePirrinLeftButtonEvent([this] { SwitchLittlePirrinRatio_(false); }));
-  arrowClicks_.push_back(
-      selectGameView_->RegisterOnClickLittlePirrinRightButtonEvent([this] { SwitchLittlePirrinRatio_(true); }));
+  arrowClicks_.push_back(selectGameView_->RegisterOnClickLittlePirrinLeftButtonEvent(
+      [this] { SwitchLittlePirrinRatio_(false); }));
+  arrowClicks_.push_back(selectGameView_->RegisterOnClickLittlePirrinRightButtonEvent(
+      [this] { SwitchLittlePirrinRatio_(true); }));
   pingBallGameScoreRatioModel_->SetLittleGameEnterSettings(enterPingBallGameSettings_->Settings);
   littlePirrinGameScoreRatioModel_->SetLittleGameEnterSettings(enterLittlePirrinGameSettings_->Settings);
 }
@@ -78,7 +78,8 @@ Engine::Subscription SelectGamePresenter::RegisterOnClickExitButtonEvent(Action 
 
 void SelectGamePresenter::SwitchPingBallRatio_(bool next) {
   selectGameView_->PlayBetSound();
-  next ? pingBallGameScoreRatioModel_->SwitchToNextRatio() : pingBallGameScoreRatioModel_->SwitchToPrevRatio();
+  next ? pingBallGameScoreRatioModel_->SwitchToNextRatio()
+       : pingBallGameScoreRatioModel_->SwitchToPrevRatio();
   selectGameView_->SetPingBallScoreRatio(pingBallGameScoreRatioModel_->GetCurrentRatio());
   RefreshPingBallLock_();
 }

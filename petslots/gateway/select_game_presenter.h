@@ -30,14 +30,15 @@ class SelectGamePresenter {
                                   Engine::DI::Tagged<GameScoreRatioModel, LittlePirrinRatioTag>,
                                   PetRoomSystem::GetPetRoomInfoProtocolHolder,
                                   GameFramework::LocalizationTextHandler, GameNetwork::AccountInfo>;
-  SelectGamePresenter(std::shared_ptr<ISelectGameView> selectGameView,
-                      std::shared_ptr<EnterLittlePirrinGameSettings> enterLittlePirrinGameSettings,
-                      std::shared_ptr<EnterPingBallGameSettings> enterPingBallGameSettings,
-                      std::shared_ptr<GameScoreRatioModel> pingBallGameScoreRatioModel,
-                      std::shared_ptr<GameScoreRatioModel> littlePirrinGameScoreRatioModel,
-                      std::shared_ptr<PetRoomSystem::GetPetRoomInfoProtocolHolder> getPetRoomInfoProtocolHolder,
-                      std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
-                      std::shared_ptr<GameNetwork::AccountInfo> accountInfo);
+  SelectGamePresenter(
+      std::shared_ptr<ISelectGameView> selectGameView,
+      std::shared_ptr<EnterLittlePirrinGameSettings> enterLittlePirrinGameSettings,
+      std::shared_ptr<EnterPingBallGameSettings> enterPingBallGameSettings,
+      std::shared_ptr<GameScoreRatioModel> pingBallGameScoreRatioModel,
+      std::shared_ptr<GameScoreRatioModel> littlePirrinGameScoreRatioModel,
+      std::shared_ptr<PetRoomSystem::GetPetRoomInfoProtocolHolder> getPetRoomInfoProtocolHolder,
+      std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo);
 
   // Routes the four arrows and loads both games' ratios (each starts at its first).
   void SetUp();

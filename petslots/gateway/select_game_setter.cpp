@@ -11,11 +11,12 @@ namespace GameLogic::PetSlotSystem {
 
 using GameFramework::Audio::BGMClip;
 
-SelectGameSetter::SelectGameSetter(std::shared_ptr<SelectGameFacade> selectGameFacade,
-                                   std::shared_ptr<PinBall::PinBallGameFacade> pinBallGameFacade,
-                                   std::shared_ptr<LittlePirrinGame::LittlePirrinGameFacade> littlePirrinGameFacade,
-                                   std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
-                                   std::shared_ptr<SwitchRoomFacade> switchRoomFacade)
+SelectGameSetter::SelectGameSetter(
+    std::shared_ptr<SelectGameFacade> selectGameFacade,
+    std::shared_ptr<PinBall::PinBallGameFacade> pinBallGameFacade,
+    std::shared_ptr<LittlePirrinGame::LittlePirrinGameFacade> littlePirrinGameFacade,
+    std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
+    std::shared_ptr<SwitchRoomFacade> switchRoomFacade)
     : selectGameFacade_(std::move(selectGameFacade)),
       pinBallGameFacade_(std::move(pinBallGameFacade)),
       littlePirrinGameFacade_(std::move(littlePirrinGameFacade)),
@@ -24,8 +25,10 @@ SelectGameSetter::SelectGameSetter(std::shared_ptr<SelectGameFacade> selectGameF
 
 void SelectGameSetter::SetUp() {
   selectGameFacade_->SetUp();
-  subscriptions_.push_back(selectGameFacade_->RegisterNeedEnterLittlePirrinGameEvent([this] { EnterLittlePirrinGame_(); }));
-  subscriptions_.push_back(selectGameFacade_->RegisterNeedEnterPinBallGameEvent([this] { EnterPinBallGame_(); }));
+  subscriptions_.push_back(
+      selectGameFacade_->RegisterNeedEnterLittlePirrinGameEvent([this] { EnterLittlePirrinGame_(); }));
+  subscriptions_.push_back(
+      selectGameFacade_->RegisterNeedEnterPinBallGameEvent([this] { EnterPinBallGame_(); }));
 }
 
 void SelectGameSetter::EnterLittlePirrinGame_() {

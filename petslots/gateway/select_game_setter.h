@@ -23,8 +23,9 @@ class SwitchRoomFacade;
 
 class SelectGameSetter {
  public:
-  using Inject = Engine::DI::Deps<SelectGameFacade, PinBall::PinBallGameFacade, LittlePirrinGame::LittlePirrinGameFacade,
-                                  GameFramework::Audio::GameBGMPlayer, SwitchRoomFacade>;
+  using Inject =
+      Engine::DI::Deps<SelectGameFacade, PinBall::PinBallGameFacade, LittlePirrinGame::LittlePirrinGameFacade,
+                       GameFramework::Audio::GameBGMPlayer, SwitchRoomFacade>;
   SelectGameSetter(std::shared_ptr<SelectGameFacade> selectGameFacade,
                    std::shared_ptr<PinBall::PinBallGameFacade> pinBallGameFacade,
                    std::shared_ptr<LittlePirrinGame::LittlePirrinGameFacade> littlePirrinGameFacade,

@@ -107,7 +107,8 @@ SelectGameView::GameParts CreateGame(Engine::GameObject& object, const std::stri
   game.leftButton = GameUI::CreateUIButton(object, prefix + "LeftButton_");
   game.rightButton = GameUI::CreateUIButton(object, prefix + "RightButton_");
   game.lockBlock = &object.CreateChild(prefix + "LockBlock_");
-  game.unLockConditionText = object.CreateChild(prefix + "UnLockConditionText_").AddComponent<Engine::UI::Text>();
+  game.unLockConditionText =
+      object.CreateChild(prefix + "UnLockConditionText_").AddComponent<Engine::UI::Text>();
   return game;
 }
 

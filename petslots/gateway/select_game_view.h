@@ -49,7 +49,9 @@ class ISelectGameView {
   virtual void ShowLittlePirrinUnlockConditionText(const std::string& text) = 0;
 };
 
-class SelectGameView : public GameFramework::ScreenViewBase, public ISelectGameView, public GameUI::SoundingView {
+class SelectGameView : public GameFramework::ScreenViewBase,
+                       public ISelectGameView,
+                       public GameUI::SoundingView {
  public:
   // One game's ratio, arrows, lock block and condition text.
   struct GameParts {

@@ -66,7 +66,6 @@ class LittlePirrinManualDetailView : public GameFramework::StandInScreenView,
 Engine::ObjectTemplate LittlePirrinManualDetailViewTemplate();
 STAND_IN_SCREEN_VIEW(FruteroUIView)
 STAND_IN_SCREEN_VIEW_OF(IPetCardView, PetCardView)
-STAND_IN_SCREEN_VIEW_OF(IPetCardManualView, PetCardManualView)
 STAND_IN_SCREEN_VIEW_OF(IGameCheckOutView, GameCheckOutView)
 STAND_IN_SCREEN_VIEW_OF(ITreasureBoxPanelView, TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW(LevelUpCardView)

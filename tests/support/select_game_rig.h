@@ -24,7 +24,8 @@ class RecordingSelectGameView : public GameLogic::PetSlotSystem::ISelectGameView
  public:
   explicit RecordingSelectGameView(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
-  // "littlePirrin", "pinBall", "exit", "pingBallLeft", "pingBallRight", "littlePirrinLeft", "littlePirrinRight".
+  // "littlePirrin", "pinBall", "exit", "pingBallLeft", "pingBallRight", "littlePirrinLeft",
+  // "littlePirrinRight".
   void Press(const std::string& button) {
     if (button == "littlePirrin" ? littlePirrinLocked : button == "pinBall" ? pingBallLocked : false) return;
     buttons_.at(button).Invoke();
@@ -41,7 +42,9 @@ class RecordingSelectGameView : public GameLogic::PetSlotSystem::ISelectGameView
   Engine::Subscription RegisterOnClickExitButtonEvent(Action action) override {
     return buttons_["exit"].Register(std::move(action));
   }
-  void SetPingBallScoreRatio(float ratio) override { Record_(fmt::format("SetPingBallScoreRatio({})", ratio)); }
+  void SetPingBallScoreRatio(float ratio) override {
+    Record_(fmt::format("SetPingBallScoreRatio({})", ratio));
+  }
   void SetLittlePirrinScoreRatio(float ratio) override {
     Record_(fmt::format("SetLittlePirrinScoreRatio({})", ratio));
   }
@@ -112,23 +115,25 @@ class RecordingSimpleTipView : public GameUI::ISimpleTipView {
 // Slot game: levels 1, 3, 5 for 100, 500, 1000 coins; pin-ball: levels 2, 4 for 10, 50 coins.
 struct SelectGameRig {
   using Settings = std::vector<GameLogic::PetSlotSystem::EnterLittleGameSetting>;
-  explicit SelectGameRig(std::shared_ptr<GameFramework::CallRecorder> log =
-                             std::make_shared<GameFramework::CallRecorder>(),
-                         Settings littlePirrin = {{1, 100}, {3, 500}, {5, 1000}},
-                         Settings pingBall = {{2, 10}, {4, 50}})
+  explicit SelectGameRig(
+      std::shared_ptr<GameFramework::CallRecorder> log = std::make_shared<GameFramework::CallRecorder>(),
+      Settings littlePirrin = {{1, 100}, {3, 500}, {5, 1000}}, Settings pingBall = {{2, 10}, {4, 50}})
       : recorder(std::move(log)),
         view(std::make_shared<RecordingSelectGameView>(recorder)),
         presenter(std::make_shared<GameLogic::PetSlotSystem::SelectGamePresenter>(
-            view, std::make_shared<GameLogic::PetSlotSystem::EnterLittlePirrinGameSettings>(
-                      GameLogic::PetSlotSystem::EnterLittlePirrinGameSettings{std::move(littlePirrin)}),
+            view,
+            std::make_shared<GameLogic::PetSlotSystem::EnterLittlePirrinGameSettings>(
+                GameLogic::PetSlotSystem::EnterLittlePirrinGameSettings{std::move(littlePirrin)}),
             std::make_shared<GameLogic::PetSlotSystem::EnterPingBallGameSettings>(
                 GameLogic::PetSlotSystem::EnterPingBallGameSettings{std::move(pingBall)}),
             pingBallModel, littlePirrinModel, roomInfo, ShippedEnglishTexts(), account)),
         facade(std::make_shared<GameLogic::PetSlotSystem::SelectGameFacade>(
             presenter,
-            std::make_shared<GameUI::SimpleTipViewPresenter>(std::make_shared<RecordingSimpleTipView>(recorder)),
+            std::make_shared<GameUI::SimpleTipViewPresenter>(
+                std::make_shared<RecordingSimpleTipView>(recorder)),
             ShippedEnglishTexts(), escape)) {
-    escapeClose = escape->RegisterOnCancelButtonClick([this] { recorder->Record("Escape.CloseSelectGameUI"); });
+    escapeClose =
+        escape->RegisterOnCancelButtonClick([this] { recorder->Record("Escape.CloseSelectGameUI"); });
   }
   std::shared_ptr<GameFramework::CallRecorder> recorder;
   std::shared_ptr<GameLogic::PetSlotSystem::GameScoreRatioModel> pingBallModel =
@@ -138,7 +143,8 @@ struct SelectGameRig {
   std::shared_ptr<GameLogic::PetRoomSystem::GetPetRoomInfoProtocolHolder> roomInfo =
       std::make_shared<GameLogic::PetRoomSystem::GetPetRoomInfoProtocolHolder>();
   std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
-  std::shared_ptr<GameUI::SelectGameEscapeObserver> escape = std::make_shared<GameUI::SelectGameEscapeObserver>();
+  std::shared_ptr<GameUI::SelectGameEscapeObserver> escape =
+      std::make_shared<GameUI::SelectGameEscapeObserver>();
   std::shared_ptr<RecordingSelectGameView> view;
   std::shared_ptr<GameLogic::PetSlotSystem::SelectGamePresenter> presenter;
   std::shared_ptr<GameLogic::PetSlotSystem::SelectGameFacade> facade;

@@ -35,10 +35,12 @@ TEST(SelectGamePresenter, ShowWritesBothRatiosAndLocksByRoomLevel) {
       {1,
        {"SelectGameView.LockPingBallEnterButton",
         "SelectGameView.ShowPingBallUnlockConditionText(Unlocks at room level 2.)",
-        "SelectGameView.UnlockLittlePirrinEnterButton", "SelectGameView.ShowLittlePirrinUnlockConditionText()"}},
+        "SelectGameView.UnlockLittlePirrinEnterButton",
+        "SelectGameView.ShowLittlePirrinUnlockConditionText()"}},
       {2,
        {"SelectGameView.UnlockPingBallEnterButton", "SelectGameView.ShowPingBallUnlockConditionText()",
-        "SelectGameView.UnlockLittlePirrinEnterButton", "SelectGameView.ShowLittlePirrinUnlockConditionText()"}},
+        "SelectGameView.UnlockLittlePirrinEnterButton",
+        "SelectGameView.ShowLittlePirrinUnlockConditionText()"}},
   };
   for (const auto& c : cases) {
     SelectGameRig rig;
@@ -59,12 +61,13 @@ TEST(SelectGamePresenter, AnArrowMovesItsGameOnlyAndTheChoiceOutlivesThePanel) {
   rig.facade->SetUp();
   rig.view->Press("littlePirrinRight");
   rig.view->Press("littlePirrinRight");
-  EXPECT_EQ(rig.recorder->Calls(),
-            (Strings{"SelectGameView.PlayBetSound", "SelectGameView.SetLittlePirrinScoreRatio(500)",
-                     "SelectGameView.UnlockLittlePirrinEnterButton",
-                     "SelectGameView.ShowLittlePirrinUnlockConditionText()", "SelectGameView.PlayBetSound",
-                     "SelectGameView.SetLittlePirrinScoreRatio(1000)", "SelectGameView.LockLittlePirrinEnterButton",
-                     "SelectGameView.ShowLittlePirrinUnlockConditionText(Unlocks at room level 5.)"}));
+  EXPECT_EQ(
+      rig.recorder->Calls(),
+      (Strings{"SelectGameView.PlayBetSound", "SelectGameView.SetLittlePirrinScoreRatio(500)",
+               "SelectGameView.UnlockLittlePirrinEnterButton",
+               "SelectGameView.ShowLittlePirrinUnlockConditionText()", "SelectGameView.PlayBetSound",
+               "SelectGameView.SetLittlePirrinScoreRatio(1000)", "SelectGameView.LockLittlePirrinEnterButton",
+               "SelectGameView.ShowLittlePirrinUnlockConditionText(Unlocks at room level 5.)"}));
   rig.view->Press("pingBallLeft");  // wraps to the last
   EXPECT_EQ(rig.pingBallModel->GetCurrentRatio(), 50);
   rig.view->Press("exit");
@@ -72,7 +75,8 @@ TEST(SelectGamePresenter, AnArrowMovesItsGameOnlyAndTheChoiceOutlivesThePanel) {
   rig.facade->Show();
   const Strings calls = rig.recorder->Calls();
   EXPECT_EQ(Strings(calls.begin() + 1, calls.begin() + 3),
-            (Strings{"SelectGameView.SetPingBallScoreRatio(50)", "SelectGameView.SetLittlePirrinScoreRatio(1000)"}));
+            (Strings{"SelectGameView.SetPingBallScoreRatio(50)",
+                     "SelectGameView.SetLittlePirrinScoreRatio(1000)"}));
   EXPECT_EQ(rig.littlePirrinModel->GetCurrentRatio(), 1000);
 }
 
@@ -81,16 +85,15 @@ TEST(SelectGameFacade, EnteringNeedsTheCoinsOfTheRatio) {
     const char* button;
     int coins;
     bool enters;
-  } cases[] = {{"littlePirrin", 100, true},
-               {"littlePirrin", 99, false},
-               {"pinBall", 10, true},
-               {"pinBall", 9, false}};
+  } cases[] = {
+      {"littlePirrin", 100, true}, {"littlePirrin", 99, false}, {"pinBall", 10, true}, {"pinBall", 9, false}};
   for (const auto& c : cases) {
     SelectGameRig rig;
     rig.roomInfo->SetPetRoomInfo(2, 0);
     rig.account->CurrentCredits = c.coins;
     rig.facade->SetUp();
-    auto slot = rig.facade->RegisterNeedEnterLittlePirrinGameEvent([&] { rig.recorder->Record("enter slot"); });
+    auto slot =
+        rig.facade->RegisterNeedEnterLittlePirrinGameEvent([&] { rig.recorder->Record("enter slot"); });
     auto pin = rig.facade->RegisterNeedEnterPinBallGameEvent([&] { rig.recorder->Record("enter pinBall"); });
     rig.facade->Show();
     rig.recorder->Clear();
@@ -134,9 +137,11 @@ struct SetterRig : SelectGameRig {
     auto bgm = std::make_shared<GameFramework::Audio::GameBGMPlayer>(
         Engine::DI::NonOwning(player), std::make_shared<GameFramework::Audio::BGMPackage>(clips));
     entered = slotGame->RegisterEnterLittlePirrinGameEvent([this] {
-      recorder->Record("LittlePirrinGameFacade.StartGame(music " + (source->Clip() ? source->Clip()->name : "") + ")");
+      recorder->Record("LittlePirrinGameFacade.StartGame(music " +
+                       (source->Clip() ? source->Clip()->name : "") + ")");
     });
-    setter = std::make_shared<GameLogic::PetSlotSystem::SelectGameSetter>(facade, pinBall, slotGame, bgm, rooms);
+    setter =
+        std::make_shared<GameLogic::PetSlotSystem::SelectGameSetter>(facade, pinBall, slotGame, bgm, rooms);
     roomInfo->SetPetRoomInfo(5, 0);
     account->CurrentCredits = 1000;
     setter->SetUp();
@@ -168,15 +173,16 @@ TEST(SelectGameSetter, EntersTheSlotGameThroughTheRoomSwitchThenItsMusic) {
 TEST(SelectGameSetter, EntersThePinBallGameThroughTheRoomSwitchThenItsMusic) {
   SetterRig rig;
   rig.view->Press("pinBall");
-  EXPECT_EQ(rig.recorder->Calls(), (Strings{"SelectGameView.PlayNoSound", "SelectGameView.Hide",
-                                            "SwitchRoomFacade.EnterPinBallRoom", "PinBallGameFacade.StartGame"}));
+  EXPECT_EQ(rig.recorder->Calls(),
+            (Strings{"SelectGameView.PlayNoSound", "SelectGameView.Hide", "SwitchRoomFacade.EnterPinBallRoom",
+                     "PinBallGameFacade.StartGame"}));
   EXPECT_EQ(rig.Music(), "PinBallGame");
 }
 
 TEST(SelectGameView, TheTemplateLocksByClicksAndShowsTheRatioDigits) {
   Engine::Runtime runtime;
-  auto* view = GameLogic::PetSlotSystem::SelectGameViewTemplate().InstantiateAs<GameLogic::PetSlotSystem::SelectGameView>(
-      runtime.CreateObject("Canvas"));
+  auto* view = GameLogic::PetSlotSystem::SelectGameViewTemplate()
+                   .InstantiateAs<GameLogic::PetSlotSystem::SelectGameView>(runtime.CreateObject("Canvas"));
   view->SetUp();
   EXPECT_FALSE(view->GetGameObject().ActiveSelf());
   int clicks = 0;
@@ -192,8 +198,9 @@ TEST(SelectGameView, TheTemplateLocksByClicksAndShowsTheRatioDigits) {
   events.Click(*runtime.FindAny("SelectGameView/enterLittlePirrinGameButton_"));
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(runtime.FindAny("SelectGameView/littlePirrinLockBlock_")->ActiveSelf());
-  EXPECT_EQ(runtime.FindAny("SelectGameView/littlePirrinRatioText_")->GetComponent<Engine::UI::Text>()->GetText(),
-            "500");
+  EXPECT_EQ(
+      runtime.FindAny("SelectGameView/littlePirrinRatioText_")->GetComponent<Engine::UI::Text>()->GetText(),
+      "500");
 }
 
 }  // namespace
