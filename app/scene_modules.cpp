@@ -83,6 +83,7 @@
 #include "petslots/unlocking/unlock_pet_slot_performer.h"
 #include "petslots/views/game_result_statement_view.h"
 #include "petslots/views/select_pet_stand_in_views.h"
+#include "pinball/pin_ball_game_facade.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
@@ -258,7 +259,6 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::RewardSystem::SeasonPassAwardCommandPattern>().ToSelf().InSingletonScope();
   // Slot game: the feed room's root, camera, views and services.
   // What the award drawing reads of the shop's item.
-  k.Bind<Feed::GameScoreRatioModel>().ToSelf().WhenTargetHas<Feed::LittlePirrinRatioTag>().InSingletonScope();
   k.Bind<Shop::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   k.Bind<Shop::ItemsStatusHandler>().ToSelf().InSingletonScope();
   BindView<Feed::IGameMagnificationView>(k, *this, Feed::GameMagnificationViewTemplate());
@@ -365,10 +365,8 @@ void PendingMainModule::Load() {
     k.Bind<Slot::SelectPetHandler>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::PetRoomSystem::NewPetPresenter>().ToSelf().InSingletonScope();
     k.Bind<Slot::ChangePetSlotSetter>().ToSelf().InSingletonScope();
-    k.Bind<Slot::SelectGameSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::PetRoomActivationSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::PetCardPresenter>().ToSelf().InSingletonScope();
-    k.Bind<Slot::SelectGameFacade>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::AchievementSystem::AchievementSetter>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::AchievementSystem::AchievementHandler>().ToSelf().InSingletonScope();
   }
@@ -379,8 +377,6 @@ void PendingMainModule::Load() {
                                                    GameLogic::RewardSystem::MilestoneViewTemplate());
   BindView<GameLogic::RewardSystem::MileStoneManualView>(
       k, *this, GameLogic::RewardSystem::MileStoneManualViewTemplate());
-  BindView<GameLogic::PetSlotSystem::SelectGameView>(k, *this,
-                                                     GameLogic::PetSlotSystem::SelectGameViewTemplate());
   {
     const Engine::ObjectTemplate homePage = GameLogic::FacilitySystem::FacilityHomePageViewTemplate();
     ToSameTemplate(k.Bind<GameLogic::FacilitySystem::FacilityHomePageView>(), homePage).InSingletonScope();
@@ -524,6 +520,8 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::DailyRewardFacade>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToSelf().InSingletonScope();
+  // The pin-ball game's entry, until the pin-ball game lands.
+  k.Bind<GameLogic::PinBall::PinBallGameFacade>().ToSelf().InSingletonScope();
   using namespace GameLogic::IAPSystem;
   using GameUI::SpriteWareHouse;
   // Shop: the message box, the buy question, the spending question, the diamond offer, the picture lists.
@@ -605,6 +603,7 @@ void PendingLoadingModule::Load() {
     kernel.Bind<GetPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
     kernel.Bind<ILockPetSlotFacade>().To<LockPetSlotFacade>().InSingletonScope();
     kernel.Bind<UnlockPetSlotPerformer>().ToSelf().InSingletonScope();
+    kernel.Bind<PinBallGameRecordProtocolHolder>().ToSelf().InSingletonScope();
     kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();
   }
   // Facilities.

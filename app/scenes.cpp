@@ -40,6 +40,7 @@
 #include "petroom/statemachine/pet_room_state_machine_module.h"
 #include "petroom/views/pet_view_module.h"
 #include "petslots/awardcredit/pet_award_credit_module.h"
+#include "petslots/gateway/select_game_module.h"
 #include "petslots/select_pet_module.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
@@ -211,6 +212,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomLevelModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>();
+  root.AddComponent<GameLogic::PetSlotSystem::SelectGameModule>();
   root.AddComponent<GameLogic::PetRoomSystem::HotKeyModule>();
   root.AddComponent<PendingMainModule>();
 }

@@ -26,6 +26,8 @@
 #include "petroom/roomlevel/pet_room_presenter.h"
 #include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/composite_pet_view_container.h"
+#include "petslots/gateway/select_game_facade.h"
+#include "petslots/gateway/select_game_setter.h"
 #include "petslots/select_pet_room_setters.h"
 #include "rewards/new_date_invoker.h"
 #include "rewards/new_hour_facade.h"

@@ -41,7 +41,6 @@ void PetSlotAmountRegulatorQueueCommand::SendNext_() {
 }
 
 ENGINE_DI_FACTORY(GetPetSlotStatusQueueCommand)
-ENGINE_DI_FACTORY(GetPinBallGameRecordQueueCommand)
 ENGINE_DI_FACTORY(PetSlotAmountRegulatorQueueCommand)
 
 }  // namespace GameLogic::PetSlotSystem

@@ -1,5 +1,5 @@
 #pragma once
-// The pet slots' loading steps: slot flags, the pin-ball totals and the slot regulator.
+// The pet slots' loading steps: slot flags and the slot regulator.
 #include <memory>
 #include <vector>
 
@@ -34,17 +34,6 @@ class GetPetSlotStatusQueueCommand
   std::shared_ptr<GetPetSlotStatusProtocolHolder> holder_;
 };
 ENGINE_DI_FACTORY_DECL(GetPetSlotStatusQueueCommand)
-
-// Player/GetPinBallGameRecord. Stand-in until its feature lands: ends on the reply (its holder comes with the
-// feature).
-class GetPinBallGameRecordQueueCommand
-    : public GameNetwork::PlayerRequestQueueCommand<
-          GameNetwork::GetPinBallGameRecordCommand,
-          &GameNetwork::GetPinBallGameRecordCommand::SendGetPinBallGameRecordProtocol> {
- public:
-  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
-};
-ENGINE_DI_FACTORY_DECL(GetPinBallGameRecordQueueCommand)
 
 // At login: unlocks, one request after the other, every slot the room level has reached and the server
 // still has locked, then fetches the slot flags again and ends when they are stored. The unlock replies

@@ -9,8 +9,6 @@ ENGINE_DI_FACTORY(SelectPetSetter)
 ENGINE_DI_FACTORY(SelectedPetAwardCreditStatusTimer)
 ENGINE_DI_FACTORY(SelectPetCreditPresenter)
 ENGINE_DI_FACTORY(ChangePetSlotSetter)
-ENGINE_DI_FACTORY(SelectGameSetter)
 ENGINE_DI_FACTORY(PetRoomActivationSetter)
-ENGINE_DI_FACTORY(SelectGameFacade)
 
 }  // namespace GameLogic::PetSlotSystem

@@ -32,17 +32,6 @@ STAND_IN_RECORDING_SERVICE(SelectPetCreditPresenter, GameFramework::RecordingSet
 
 STAND_IN_RECORDING_SERVICE(ChangePetSlotSetter, GameFramework::RecordingSetUpService)
 
-STAND_IN_RECORDING_SERVICE(SelectGameSetter, GameFramework::RecordingSetUpService)
-
 STAND_IN_RECORDING_SERVICE(PetRoomActivationSetter, GameFramework::RecordingLoopService)
-
-class SelectGameFacade : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit SelectGameFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("SelectGameFacade", std::move(recorder)) {}
-  void Show() { Record_("Show"); }
-};
-ENGINE_DI_FACTORY_DECL(SelectGameFacade)
 
 }  // namespace GameLogic::PetSlotSystem

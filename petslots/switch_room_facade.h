@@ -14,6 +14,17 @@ class SwitchRoomFacade : public GameFramework::RecordingService {
   explicit SwitchRoomFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("SwitchRoomFacade", std::move(recorder)) {}
   void ClosePetCardFlow() { Record_("ClosePetCardFlow"); }
+  void ClosePetCardWithoutStateMachine() { Record_("ClosePetCardWithoutStateMachine"); }
+  // Raises the feed-room entry, as the room switch does.
+  void EnterFeedRoom() {
+    Record_("EnterFeedRoom");
+    onEnterFeedingMode_.Invoke();
+  }
+  void EnterFeedRoomWithoutEscapeObserver() {
+    Record_("EnterFeedRoomWithoutEscapeObserver");
+    onEnterFeedingMode_.Invoke();
+  }
+  void EnterPinBallRoom() { Record_("EnterPinBallRoom"); }
   // Enter fires the feed-room entry.
   Engine::Subscription RegisterOnEnterFeedingMode(Engine::SingleListener<>::Action action) {
     Record_("RegisterOnEnterFeedingMode");

@@ -11,6 +11,7 @@
 #include "network/commands/get_unlock_area_command.h"
 #include "network/queued/queued_steps.h"
 #include "petroom/pet_room_queue_commands.h"
+#include "petslots/gateway/pin_ball_game_record.h"
 #include "petslots/pet_slot_queue_commands.h"
 #include "rewards/reward_queue_commands.h"
 #include "shop/shop_queue_commands.h"

@@ -3,6 +3,8 @@
 #include "engine/container/factory.h"
 #include "petroom/activity/activity_button_facade.h"
 #include "petroom/activity/activity_button_presenter.h"
+#include "petslots/gateway/select_game_facade.h"
+#include "petslots/gateway/select_game_setter.h"
 #include "petslots/select_pet_room_setters.h"
 
 namespace GameLogic::PetRoomSystem {

@@ -33,7 +33,6 @@ Engine::ObjectTemplate PetRoomSelectionUITemplate() {
   });
 }
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(SelectGameView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ChangePetSlotView)
 
 }  // namespace GameLogic::PetSlotSystem

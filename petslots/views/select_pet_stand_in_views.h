@@ -11,7 +11,6 @@ namespace GameLogic::PetSlotSystem {
 // and the activity menu's anchor), the strip's view and the slot buttons' view; the buttons stand under the
 // moving "petButtonContent_".
 Engine::ObjectTemplate PetRoomSelectionUITemplate();
-STAND_IN_SCREEN_VIEW(SelectGameView)
 STAND_IN_SCREEN_VIEW(ChangePetSlotView)
 
 }  // namespace GameLogic::PetSlotSystem

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/container/factory.h"
+#include "petslots/gateway/game_score_ratio_model.h"
 #include "slotgame/betting/bet_models.h"
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/lamps/lamp_views.h"

@@ -6,15 +6,20 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 
+namespace GameLogic::PetSlotSystem {
+class GameScoreRatioModel;
+struct LittlePirrinRatioTag;
+}  // namespace GameLogic::PetSlotSystem
+
 namespace GameLogic::LittlePirrinGame {
 
+using PetSlotSystem::GameScoreRatioModel;
+using PetSlotSystem::LittlePirrinRatioTag;
 class BetNumbersModel;
 class BetRatioModel;
 class IBetNumbersView;
 class IBetRatioView;
 class ICurrentBetView;
-class GameScoreRatioModel;
-struct LittlePirrinRatioTag;
 
 class BetNumberPresenter {
  public:

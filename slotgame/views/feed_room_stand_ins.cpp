@@ -12,7 +12,6 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(FruteroUIView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(PetCardView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(PetCardManualView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(GameCheckOutView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LevelUpCardView)
@@ -20,7 +19,5 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(LevelUpCardView)
 ENGINE_DI_FACTORY(StatementSetter)
 ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
 ENGINE_DI_FACTORY(GameCheckOutPresenter)
-
-ENGINE_DI_FACTORY(GameScoreRatioModel)
 
 }  // namespace GameLogic::LittlePirrinGame

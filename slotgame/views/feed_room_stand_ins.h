@@ -52,7 +52,6 @@ STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW(FruteroUIView)
 STAND_IN_SCREEN_VIEW_OF(IPetCardView, PetCardView)
-STAND_IN_SCREEN_VIEW_OF(IPetCardManualView, PetCardManualView)
 STAND_IN_SCREEN_VIEW_OF(IGameCheckOutView, GameCheckOutView)
 STAND_IN_SCREEN_VIEW_OF(ITreasureBoxPanelView, TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW(LevelUpCardView)
@@ -70,19 +69,5 @@ class LeaveLittlePirrinGameButtonPresenter : public GameFramework::RecordingServ
 };
 ENGINE_DI_FACTORY_DECL(LeaveLittlePirrinGameButtonPresenter)
 STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
-
-// The chosen coins-per-bet of a mini-game, one per game told apart by its tag; fixed here until the
-// game-entry panel lands.
-struct PingBallRatioTag {};
-struct LittlePirrinRatioTag {};
-class GameScoreRatioModel {
- public:
-  float GetCurrentRatio() const { return currentRatio_; }
-  void SetCurrentRatio(float ratio) { currentRatio_ = ratio; }
-
- private:
-  float currentRatio_ = 1;
-};
-ENGINE_DI_FACTORY_DECL(GameScoreRatioModel)
 
 }  // namespace GameLogic::LittlePirrinGame

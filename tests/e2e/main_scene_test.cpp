@@ -36,7 +36,7 @@ TEST(MainSceneE2E, ShowsItsCanvasesAndTheSettingsWindowOpensSwitchesAndCloses) {
                                "click backgroundAudioToggle_\n"
                                "expect backgroundAudioToggle_/closeImage_: Off\n"
                                "expect effectAudioToggle_/openImage_: On\n"
-                               "click exitButton_\n"
+                               "click SettingUIView.exitButton_\n"
                                "show\n"
                                "quit\n");
   ASSERT_EQ(run.exitCode, 0) << Describe(run);

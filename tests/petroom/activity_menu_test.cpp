@@ -17,8 +17,11 @@
 #include "petroom/activity/activity_button_setter.h"
 #include "petroom/activity/activity_menu_view.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petslots/gateway/select_game_facade.h"
+#include "petslots/gateway/select_game_setter.h"
 #include "petslots/select_pet_room_setters.h"
 #include "support/recording_select_pet_view.h"
+#include "support/select_game_rig.h"
 #include "support/slot_strip.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/cameras/camera_rig.h"
@@ -131,6 +134,7 @@ struct FacadeRig : PresenterRig {
     facade.SetUp();
     setter.SetUp();
     slots.presenter->SetSelectStatus(1);
+    selectGame.facade->SetUp();
     recorder->Clear();
   }
   // Slot 1's cat stands selected in the strip.
@@ -146,8 +150,8 @@ struct FacadeRig : PresenterRig {
       TestSupport::ReadyCameraSwitcher(cameras), std::make_shared<GameFramework::Timer::EventInvoker>(),
       block);
   ActivityButtonFacade& facade = *facadePtr;
-  ActivityButtonSetter setter{facadePtr, presenter,
-                              std::make_shared<GameLogic::PetSlotSystem::SelectGameFacade>(recorder)};
+  TestSupport::SelectGameRig selectGame{recorder};
+  ActivityButtonSetter setter{facadePtr, presenter, selectGame.facade};
 };
 
 TEST(ActivityButtonFacade, TheExitBlocksTouchForExactlyTheClosingClip) {
@@ -180,7 +184,9 @@ TEST(ActivityButtonFacade, FreeCameraModeWithoutTheBlockerClosesTheMenu) {
 TEST(ActivityButtonSetter, TheSelectGameButtonOpensTheSelectGamePanel) {
   FacadeRig rig;
   rig.view->Press("game");
-  EXPECT_EQ(rig.recorder->Calls(), (Strings{"SelectGameFacade.Show", "Escape.SelectGame"}));
+  const Strings calls = rig.recorder->Calls();
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(Strings(calls.end() - 2, calls.end()), (Strings{"SelectGameView.Show", "Escape.SelectGame"}));
 }
 
 }  // namespace

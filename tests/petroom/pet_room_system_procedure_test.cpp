@@ -38,12 +38,15 @@
 #include "petroom/touch/select_pet_touch.h"
 #include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/composite_pet_view_container.h"
+#include "petslots/gateway/select_game_module.h"
+#include "petslots/gateway/select_game_view.h"
 #include "petslots/select_pet_content.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "support/award_credit_store.h"
 #include "support/recording_change_pet_slot_effect.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/room_cats.h"
+#include "support/select_game_rig.h"
 #include "support/shipped_texts.h"
 #include "support/slot_strip.h"
 #include "ui/allocation/allocation_tip_presenter.h"
@@ -86,6 +89,8 @@ struct ProcedureRig {
     TestSupport::BindRecordingChangePetSlotEffect(*kernel);
     kernel->Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>()
         .To<TestSupport::RecordingLockPetSlotFacade>();
+    kernel->Bind<GameUI::ISimpleTipView>().ToConstant(
+        std::make_shared<TestSupport::RecordingSimpleTipView>(recorder));
     kernel->Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
     kernel->Bind<GameLogic::PetRoomSystem::PetInRoomAmountSetting>().ToConstant(
         std::make_shared<GameLogic::PetRoomSystem::PetInRoomAmountSetting>(
@@ -156,7 +161,8 @@ struct ProcedureRig {
         modules.AddComponent<GameFramework::Audio::SoundModule>(),
         modules.AddComponent<GameLogic::PetRoomSystem::HotKeyModule>(),
         modules.AddComponent<GameUI::FreeCameraModule>(),
-        modules.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>()};
+        modules.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>(),
+        modules.AddComponent<GameLogic::PetSlotSystem::SelectGameModule>()};
     auto* exitGame = modules.AddComponent<GameFramework::ExitGameModule>();
     exitGame->SetExitGameView(GameFramework::ExitGameViewTemplate());
     loaded.push_back(exitGame);
@@ -167,6 +173,7 @@ struct ProcedureRig {
     // The canvas builder sets the room's views up before the procedure.
     kernel->Get<GameLogic::PetRoomSystem::FunctionUIView>()->SetUp();
     kernel->Get<GameLogic::PetRoomSystem::ActivityMenuView>()->SetUp();
+    kernel->Get<GameLogic::PetSlotSystem::SelectGameView>()->SetUp();
     procedure = kernel->Get<PetRoomSystemProcedure>();
   }
   Engine::Runtime runtime;
@@ -214,7 +221,6 @@ const Strings kSetUpCalls{
     "ChangePetSlotEffectSetter.SetUp",
     "ScreenShotSetter.SetUp",
     "ChangePetSlotSetter.SetUp",
-    "SelectGameSetter.SetUp",
     "PetRoomActivationSetter.SetUp",
     "SeasonPassFacade.SetUp",
     "SeasonPassCommonAwardSetter.SetUp",
@@ -272,7 +278,13 @@ TEST(PetRoomSystemProcedure, SetsUpTheRoomFeaturesInItsFixedOrder) {
   events.Click(*rig.runtime.FindAny("FunctionUIView/takePhotoButton_"));
   rig.kernel->Get<GameLogic::PetRoomSystem::ActivityMenuView>()->Show();
   events.Click(*rig.runtime.FindAny("ActivityMenuView/interactButton"));
-  EXPECT_EQ(rig.recorder->Calls(), (Strings{"ScreenShotFacade.Show", "SelectGameFacade.Show"}));
+  EXPECT_EQ(rig.recorder->Calls(), (Strings{"ScreenShotFacade.Show"}));
+  // The select-game panel was set up (hidden, its ratios loaded) and the menu's button opened it.
+  EXPECT_TRUE(rig.kernel->Get<GameLogic::PetSlotSystem::SelectGameView>()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(rig.runtime.FindAny("SelectGameView/littlePirrinRatioText_")
+                ->GetComponent<Engine::UI::Text>()
+                ->GetText(),
+            "1");
 }
 
 TEST(PetRoomSystemProcedure, DoesNothingPerFrameBeforeItsSetUp) {

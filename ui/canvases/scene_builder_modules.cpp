@@ -5,6 +5,7 @@
 #include "framework/audio/audio_players.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "slotgame/lamps/lamp_enum.h"
+#include "slotgame/menu/pet_card_manual.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/cameras/pet_room_camera.h"
 #include "ui/canvases/canvas_tags.h"
@@ -89,7 +90,11 @@ void UIViewModule::Load() {
   ToTemplate(kernel_->Bind<UIRepositoryRoot>(), UIRepositoryRootTemplate()).InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::IPetCardManualView>(),
              LittlePirrinGame::PetCardManualViewTemplate())
-      .InSingletonScope();
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, LittlePirrinGame::IPetCardManualView& view) {
+        if (auto* manual = dynamic_cast<LittlePirrinGame::PetCardManualView*>(&view))
+          manual->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      });
 }
 
 void StatementViewModule::Load() {

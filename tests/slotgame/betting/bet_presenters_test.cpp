@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "framework/exceptions.h"
+#include "petslots/gateway/game_score_ratio_model.h"
 #include "slotgame/betting/bet_models.h"
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/lamps/lamp_views.h"
@@ -108,17 +109,17 @@ TEST(BetRatioPresenter, ShowsOneToTheRatio) {
   EXPECT_EQ(view->shown, std::vector<std::string>{"1 : 50"});
 }
 
-TEST(LittlePirrinGameBetFacade, TheChosenRatioIsTruncatedAndShown) {
+TEST(LittlePirrinGameBetFacade, TheChosenRatioIsShown) {
   const struct {
-    float chosen;
+    int chosen;
     int ratio;
-  } cases[] = {{50.0f, 50}, {50.9f, 50}, {0.5f, 0}};
+  } cases[] = {{50, 50}, {1, 1}, {0, 0}};
   for (const auto& c : cases) {
     auto view = std::make_shared<RecordingBetRatioView>();
     auto ratioPresenter = std::make_shared<BetRatioPresenter>(view, std::make_shared<BetRatioModel>());
     ratioPresenter->SetUp();
     auto chosen = std::make_shared<GameScoreRatioModel>();
-    chosen->SetCurrentRatio(c.chosen);
+    chosen->SetLittleGameEnterSettings({{1, c.chosen}});
     LittlePirrinGameBetFacade(ratioPresenter, chosen).InitializeGameRatio();
     EXPECT_EQ(ratioPresenter->GetBetRatio(), c.ratio) << c.chosen;
     EXPECT_EQ(view->shown, std::vector<std::string>{"1 : " + std::to_string(c.ratio)}) << c.chosen;
