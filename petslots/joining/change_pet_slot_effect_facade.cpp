@@ -23,10 +23,12 @@ using GameFramework::Timer::Action;
 
 ChangePetSlotEffectHandler::ChangePetSlotEffectHandler(
     std::shared_ptr<PetRoomSystem::NewPetPresenter> newPetPresenter,
-    std::shared_ptr<SelectPetHandler> selectPetHandler, std::shared_ptr<SelectPetPresenter> selectPetPresenter,
+    std::shared_ptr<SelectPetHandler> selectPetHandler,
+    std::shared_ptr<SelectPetPresenter> selectPetPresenter,
     std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtonPresenter,
     std::shared_ptr<PetRoomSystem::ActivityButtonPresenter> activityButtonPresenter,
-    std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock, std::shared_ptr<RollingPetPresenter> rollingPetPresenter)
+    std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+    std::shared_ptr<RollingPetPresenter> rollingPetPresenter)
     : newPetPresenter_(std::move(newPetPresenter)),
       selectPetHandler_(std::move(selectPetHandler)),
       selectPetPresenter_(std::move(selectPetPresenter)),
@@ -113,7 +115,8 @@ void ChangePetSlotEffectFacade::OnUpdate(float deltaTime) {
 }
 
 void ChangePetSlotEffectSetter::SetUp() {
-  startSubscription_ = facade_->RegisterOnPerformanceStartEvent([this] { petRoomUISwitcher_->ClosePetRoomUI(); });
+  startSubscription_ =
+      facade_->RegisterOnPerformanceStartEvent([this] { petRoomUISwitcher_->ClosePetRoomUI(); });
   endSubscription_ = facade_->RegisterOnPerformanceEndEvent([this] { petRoomUISwitcher_->OpenPetRoomUI(); });
 }
 

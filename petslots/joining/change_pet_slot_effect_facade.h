@@ -46,9 +46,10 @@ class IChangePetSlotEffectHandler {
 
 class ChangePetSlotEffectHandler : public IChangePetSlotEffectHandler {
  public:
-  using Inject = Engine::DI::Deps<PetRoomSystem::NewPetPresenter, SelectPetHandler, SelectPetPresenter,
-                                  PetRoomSystem::FunctionButtonPresenter, PetRoomSystem::ActivityButtonPresenter,
-                                  GameUI::IPetRoomBlock, RollingPetPresenter>;
+  using Inject =
+      Engine::DI::Deps<PetRoomSystem::NewPetPresenter, SelectPetHandler, SelectPetPresenter,
+                       PetRoomSystem::FunctionButtonPresenter, PetRoomSystem::ActivityButtonPresenter,
+                       GameUI::IPetRoomBlock, RollingPetPresenter>;
   ChangePetSlotEffectHandler(std::shared_ptr<PetRoomSystem::NewPetPresenter> newPetPresenter,
                              std::shared_ptr<SelectPetHandler> selectPetHandler,
                              std::shared_ptr<SelectPetPresenter> selectPetPresenter,
@@ -90,10 +91,11 @@ class ChangePetSlotEffectFacade : public IChangePetSlotEffectFacade {
   static constexpr float kPrepareTime = 0.1f;
   static constexpr float kShowTime = 3.9f;
 
-  using Inject = Engine::DI::Deps<ChangePetSlotParentView, ChangePetSlotEffectView,
-                                  PetRoomSystem::CompositePetViewContainer, PetRoomSystem::TouchScreenSwitcher,
-                                  IChangePetSlotEffectHandler, GameUI::PetCamera, GameUI::CameraSwitcher,
-                                  GameUI::MainPetRoomEscapeObserver>;
+  using Inject =
+      Engine::DI::Deps<ChangePetSlotParentView, ChangePetSlotEffectView,
+                       PetRoomSystem::CompositePetViewContainer, PetRoomSystem::TouchScreenSwitcher,
+                       IChangePetSlotEffectHandler, GameUI::PetCamera, GameUI::CameraSwitcher,
+                       GameUI::MainPetRoomEscapeObserver>;
   ChangePetSlotEffectFacade(std::shared_ptr<ChangePetSlotParentView> parentView,
                             std::shared_ptr<ChangePetSlotEffectView> effectView,
                             std::shared_ptr<PetRoomSystem::CompositePetViewContainer> pets,

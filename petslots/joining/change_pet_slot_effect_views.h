@@ -2,8 +2,8 @@
 // The spot where a cat that joins a slot shows up, and the effect played around it.
 #include <memory>
 
-#include "engine/core/object_template.h"
 #include "engine/core/math.h"
+#include "engine/core/object_template.h"
 #include "framework/bases/views.h"
 
 namespace Engine {

@@ -63,7 +63,8 @@ LockPetSlotFacade::LockPetSlotFacade(
       petRoomInfoHolder_(std::move(petRoomInfoHolder)),
       unlockPetSlotTable_(std::move(unlockPetSlotTable)),
       unlockTipPresenter_(std::move(unlockTipPresenter)),
-      storePaymentWareHouse_(Engine::ComponentHandle<GameUI::SpriteWareHouse>::From(std::move(storePaymentWareHouse))),
+      storePaymentWareHouse_(
+          Engine::ComponentHandle<GameUI::SpriteWareHouse>::From(std::move(storePaymentWareHouse))),
       localizationTextHandler_(std::move(localizationTextHandler)),
       simpleTipViewPresenter_(std::move(simpleTipViewPresenter)),
       confirmTipPresenter_(std::move(confirmTipPresenter)),
@@ -117,14 +118,15 @@ void LockPetSlotFacade::ClickLockSlot(int slotIndex) {
     LogError(fmt::format("No unlock row for pet slot {}.", slotIndex));
     return;
   }
-  unlockTipPresenter_->SetConsumeCurrencySprite(storePaymentWareHouse_->GetSprite(information_->UnlockCurrencyType));
+  unlockTipPresenter_->SetConsumeCurrencySprite(
+      storePaymentWareHouse_->GetSprite(information_->UnlockCurrencyType));
   unlockTipPresenter_->SetConsumeCurrencyAmount(information_->UnlockCurrencyAmount);
   if (information_->UnlockPetRoomLevel == -1) {
     unlockTipPresenter_->SetMessage(localizationTextHandler_->GetTextByKey("UnlockRequire"));
   } else {
-    unlockTipPresenter_->SetMessage(
-        PetRoomSystem::FillNumberedPlaceholders(localizationTextHandler_->GetTextByKey("PetRoomLevelRequire_1"),
-                                                {std::to_string(information_->UnlockPetRoomLevel)}));
+    unlockTipPresenter_->SetMessage(PetRoomSystem::FillNumberedPlaceholders(
+        localizationTextHandler_->GetTextByKey("PetRoomLevelRequire_1"),
+        {std::to_string(information_->UnlockPetRoomLevel)}));
   }
   confirmSubscription_ = unlockTipPresenter_->RegisterOnClickConfirmButton([this] { ConfirmUnlock_(); });
   unlockTipPresenter_->Show();
@@ -168,7 +170,8 @@ void LockPetSlotFacade::SendUnlockPetSlot_() {
       });
 }
 
-void LockPetSlotFacade::OnReceivedUnlockPetSlot_(std::shared_ptr<GameNetwork::UnlockPetSlotResultPackage> reply) {
+void LockPetSlotFacade::OnReceivedUnlockPetSlot_(
+    std::shared_ptr<GameNetwork::UnlockPetSlotResultPackage> reply) {
   const bool result = reply->Result;
   if (!result) {
     console_->LogError("Unlock failed");

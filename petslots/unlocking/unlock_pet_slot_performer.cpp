@@ -10,10 +10,11 @@ namespace GameLogic::PetSlotSystem {
 
 using GameFramework::Timer::Action;
 
-UnlockPetSlotPerformer::UnlockPetSlotPerformer(std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
-                                               std::shared_ptr<RollingPetPresenter> rollingPetPresenter,
-                                               std::shared_ptr<PetSlotButtonPresenter> petSlotButtonPresenter,
-                                               std::shared_ptr<GetPetSlotStatusProtocolHolder> petSlotStatusHolder)
+UnlockPetSlotPerformer::UnlockPetSlotPerformer(
+    std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+    std::shared_ptr<RollingPetPresenter> rollingPetPresenter,
+    std::shared_ptr<PetSlotButtonPresenter> petSlotButtonPresenter,
+    std::shared_ptr<GetPetSlotStatusProtocolHolder> petSlotStatusHolder)
     : petRoomBlock_(std::move(petRoomBlock)),
       rollingPetPresenter_(std::move(rollingPetPresenter)),
       petSlotButtonPresenter_(std::move(petSlotButtonPresenter)),
@@ -32,7 +33,8 @@ void UnlockPetSlotPerformer::PerformanceUnlockSlot(const std::vector<int>& unloc
     const int slot = unlockSlots[i];
     const float effectTime = startTime_ + static_cast<float>(i) * delayUnlockTime;
     // Each step is an action of its own, so the steps of one show do not re-arm each other.
-    eventInvoker_.Invoke(Action([this, slot] { petSlotButtonPresenter_->PlayUnlockEffect(slot); }), effectTime);
+    eventInvoker_.Invoke(Action([this, slot] { petSlotButtonPresenter_->PlayUnlockEffect(slot); }),
+                         effectTime);
     eventInvoker_.Invoke(Action([this, slot] { petSlotButtonPresenter_->SetVacancyStatus(slot); }),
                          effectTime + unlockAnimTime);
   }

@@ -14,7 +14,8 @@ using Emotion = GameLogic::PetRoomSystem::FeedRoomPetEmotionType;
 
 Engine::AnimatorSettings Controller(std::vector<Engine::AnimationClipInfo> clips) {
   Engine::AnimatorSettings settings;
-  settings.layers.push_back({"Base Layer", {{"Idle", 1, "", true}, {"ChangeCat1", 1.2f}, {"ChangeCat2", 1.5f}}});
+  settings.layers.push_back(
+      {"Base Layer", {{"Idle", 1, "", true}, {"ChangeCat1", 1.2f}, {"ChangeCat2", 1.5f}}});
   settings.clips = std::move(clips);
   return settings;
 }

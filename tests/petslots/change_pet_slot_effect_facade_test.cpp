@@ -27,10 +27,12 @@ class ChangePetSlotEffectFacadeTest : public ::testing::Test {
                                                         GameFramework::Audio::SoundPlayerTemplate(), "test");
     rig_.kernel.Bind<GameFramework::Audio::SoundPackage>().ToConstant(
         std::make_shared<GameFramework::Audio::SoundPackage>());
-    parent_ = ChangePetSlotParentViewTemplate().Instantiate(rig_.runtime).GetComponent<ChangePetSlotParentView>();
+    parent_ =
+        ChangePetSlotParentViewTemplate().Instantiate(rig_.runtime).GetComponent<ChangePetSlotParentView>();
     parent_->GetTransform().SetPosition({1, 0, 2});
     parent_->SetGameSoundPlayer(rig_.kernel.Get<GameFramework::Audio::GameSoundPlayer>());
-    effect_ = ChangePetSlotEffectViewTemplate().Instantiate(rig_.runtime).GetComponent<ChangePetSlotEffectView>();
+    effect_ =
+        ChangePetSlotEffectViewTemplate().Instantiate(rig_.runtime).GetComponent<ChangePetSlotEffectView>();
     facade_ = std::make_shared<ChangePetSlotEffectFacade>(
         Engine::ComponentHandle<ChangePetSlotParentView>(parent_).Share(),
         Engine::ComponentHandle<ChangePetSlotEffectView>(effect_).Share(), cats_.container,
@@ -47,7 +49,9 @@ class ChangePetSlotEffectFacadeTest : public ::testing::Test {
     facade_->OnUpdate(deltaTime);
     return recorder_->Calls();
   }
-  GameLogic::PetRoomSystem::PetPresenter& Cat(int slot) const { return *cats_.container->GetPetOfSlotIndex(slot); }
+  GameLogic::PetRoomSystem::PetPresenter& Cat(int slot) const {
+    return *cats_.container->GetPetOfSlotIndex(slot);
+  }
   Engine::Vector3 LookTarget(int slot) const { return Cat(slot).GetPetView()->GetFaceTarget().LookTarget(); }
 
   TestSupport::CameraRig rig_;
@@ -55,7 +59,8 @@ class ChangePetSlotEffectFacadeTest : public ::testing::Test {
   std::shared_ptr<GameUI::PetCamera> petCamera_ = rig_.kernel.Get<GameUI::PetCamera>();
   TestSupport::RoomCats cats_{rig_.runtime, 3};
   std::shared_ptr<GameFramework::CallRecorder> recorder_ = std::make_shared<GameFramework::CallRecorder>();
-  std::shared_ptr<GameUI::MainPetRoomEscapeObserver> escape_ = std::make_shared<GameUI::MainPetRoomEscapeObserver>();
+  std::shared_ptr<GameUI::MainPetRoomEscapeObserver> escape_ =
+      std::make_shared<GameUI::MainPetRoomEscapeObserver>();
   ChangePetSlotParentView* parent_ = nullptr;
   ChangePetSlotEffectView* effect_ = nullptr;
   std::shared_ptr<ChangePetSlotEffectFacade> facade_;
@@ -89,8 +94,9 @@ TEST_F(ChangePetSlotEffectFacadeTest, TheRoomIsClosedForFourSecondsWhileTheCatFa
   EXPECT_EQ(Frame(3.5f), Calls{});
   EXPECT_EQ(LookTarget(1), petCamera_->GetCameraWorldPosition()) << "every frame";
   EXPECT_FALSE(petCamera_->IsPlayerControlEnabled());
-  EXPECT_EQ(Frame(0.4f), (Calls{"TouchRayCast.EnableRayActive", "RollingPetPresenter.UnlockRolling", "GainPetEvent",
-                                "End", "ChangePetSlotEffectHandler.ShowPetRoomUIInformation"}));  // 4.0 s
+  EXPECT_EQ(Frame(0.4f),
+            (Calls{"TouchRayCast.EnableRayActive", "RollingPetPresenter.UnlockRolling", "GainPetEvent", "End",
+                   "ChangePetSlotEffectHandler.ShowPetRoomUIInformation"}));  // 4.0 s
   EXPECT_TRUE(petCamera_->IsPlayerControlEnabled());
   EXPECT_FALSE(effect_->IsActive());
 

@@ -35,7 +35,9 @@ struct FakeUnlockTipView : GameUI::IUnlockTipView, RecordingTip {
     return confirm.Register(std::move(action));
   }
   Engine::Subscription RegisterOnClickCancelButton(std::function<void()>) override { return {}; }
-  void SetConsumeCurrencySprite(const Engine::Sprite& sprite) override { Record("Sprite(" + sprite.Name() + ")"); }
+  void SetConsumeCurrencySprite(const Engine::Sprite& sprite) override {
+    Record("Sprite(" + sprite.Name() + ")");
+  }
   void SetConsumeCurrencyAmount(int amount) override { Record("Amount(" + std::to_string(amount) + ")"); }
   void SetMessage(const std::string& message) override { text = message; }
   void DisableAllButton() override {}
@@ -92,15 +94,16 @@ class LockPetSlotFacadeTest : public ::testing::Test {
         Engine::ComponentHandle<GameUI::SpriteWareHouse>(list).Share(), texts_,
         std::make_shared<GameUI::SimpleTipViewPresenter>(message_),
         std::make_shared<GameUI::ConfirmTipPresenter>(confirmTip_), r_.account,
-        r_.rig.Make<GameNetwork::PlayerUseCreditCommand>(), r_.rig.Make<GameNetwork::PlayerUseDiamondCommand>(),
-        r_.rig.Make<GameNetwork::UnlockPetSlotCommand>(),
+        r_.rig.Make<GameNetwork::PlayerUseCreditCommand>(),
+        r_.rig.Make<GameNetwork::PlayerUseDiamondCommand>(), r_.rig.Make<GameNetwork::UnlockPetSlotCommand>(),
         std::make_shared<GameNetwork::UpdateCurrencyDisplayQueueCommand>(r_.AccountRefresh(), r_.Writer()),
         std::make_shared<GameLogic::AchievementSystem::ConsumeTreasureRecordHandler>(recorder_),
         std::make_shared<GameLogic::AchievementSystem::AchievementStatusChecker>(recorder_),
         TestSupport::RecordingTouchSwitch(recorder_),
-        std::make_shared<UnlockPetSlotPerformer>(std::make_shared<PetSlotTest::RecordingPetRoomBlock>(recorder_),
-                                                 std::make_shared<RollingPetPresenter>(recorder_),
-                                                 std::make_shared<PetSlotButtonPresenter>(recorder_), flags_),
+        std::make_shared<UnlockPetSlotPerformer>(
+            std::make_shared<PetSlotTest::RecordingPetRoomBlock>(recorder_),
+            std::make_shared<RollingPetPresenter>(recorder_),
+            std::make_shared<PetSlotButtonPresenter>(recorder_), flags_),
         r_.rig.console);
     levelEnd_ = facade_->RegisterOnReceivedUnlockSlotWithPetRoomLevelProtocolEvent(
         [this] { recorder_->Record("LevelUnlockEnd"); });
@@ -122,7 +125,8 @@ class LockPetSlotFacadeTest : public ::testing::Test {
   Calls Errors() const {
     Calls errors;
     for (const auto& line : r_.rig.log->Lines()) {
-      if (line.level == Logging::LogLevelEnum::Error) errors.push_back(line.text.substr(line.text.rfind("],") + 2));
+      if (line.level == Logging::LogLevelEnum::Error)
+        errors.push_back(line.text.substr(line.text.rfind("],") + 2));
     }
     return errors;
   }
@@ -142,7 +146,8 @@ class LockPetSlotFacadeTest : public ::testing::Test {
   std::shared_ptr<GameFramework::LocalizationTextHandler> texts_ = TestSupport::ShippedEnglishTexts();
   std::shared_ptr<FakeUnlockTipView> unlockTip_ = std::make_shared<FakeUnlockTipView>();
   std::shared_ptr<FakeConfirmTipView> confirmTip_ = std::make_shared<FakeConfirmTipView>();
-  std::shared_ptr<CurrencyTest::FakeSimpleTipView> message_ = std::make_shared<CurrencyTest::FakeSimpleTipView>();
+  std::shared_ptr<CurrencyTest::FakeSimpleTipView> message_ =
+      std::make_shared<CurrencyTest::FakeSimpleTipView>();
   std::shared_ptr<GetPetSlotStatusProtocolHolder> flags_ = std::make_shared<GetPetSlotStatusProtocolHolder>();
   std::shared_ptr<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder> pets_ =
       std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>();
@@ -161,10 +166,11 @@ TEST_F(LockPetSlotFacadeTest, LoginOpensTheUnlockedSlotsAndOffersTheFirstLockedO
   pets_->SetPetList(list);
   Flags({true, true, false, true, false});
   facade_->InitializeSelectPetSlotStatus();
-  EXPECT_EQ(Take(), (Calls{"PetSlotButtonPresenter.UnlockToVacancyStatus(0)",
-                           "PetSlotButtonPresenter.UnlockToVacancyStatus(1)",
-                           "PetSlotButtonPresenter.UnlockToVacancyStatus(3)",
-                           "PetSlotButtonPresenter.SetVacancyStatus(1)", "PetSlotButtonPresenter.SetLockStatus(2)"}));
+  EXPECT_EQ(Take(),
+            (Calls{"PetSlotButtonPresenter.UnlockToVacancyStatus(0)",
+                   "PetSlotButtonPresenter.UnlockToVacancyStatus(1)",
+                   "PetSlotButtonPresenter.UnlockToVacancyStatus(3)",
+                   "PetSlotButtonPresenter.SetVacancyStatus(1)", "PetSlotButtonPresenter.SetLockStatus(2)"}));
 }
 
 TEST_F(LockPetSlotFacadeTest, BuyingWithExactlyTheCoinsUnlocksAndOffersTheNextSlot) {
@@ -185,7 +191,8 @@ TEST_F(LockPetSlotFacadeTest, BuyingWithExactlyTheCoinsUnlocksAndOffersTheNextSl
   Tick(1.9f);
   EXPECT_EQ(Take(), Calls{});
   Tick(0.1f);
-  EXPECT_EQ(Take(), (Calls{"PetSlotButtonPresenter.SetVacancyStatus(2)", "PetSlotButtonPresenter.SetLockStatus(3)"}));
+  EXPECT_EQ(Take(),
+            (Calls{"PetSlotButtonPresenter.SetVacancyStatus(2)", "PetSlotButtonPresenter.SetLockStatus(3)"}));
   EXPECT_EQ(Errors(), Calls{});
 }
 
@@ -261,7 +268,8 @@ TEST_F(LockPetSlotFacadeTest, AnOpenSlotOrOneWithoutARowOffersNoDialog) {
 TEST_F(LockPetSlotFacadeTest, TheRoomLevelUnlocksItsSlotsOneAfterAnotherThenShowsThemAfterTheHint) {
   roomInfo_->SetPetRoomInfo(5, 0);
   facade_->SendUnlockMaximumLevelSlotProtocol();
-  EXPECT_EQ(facade_->GetUnlockSlots(), (std::vector<int>{3, 5})) << "file order; level 6 and bought-only rows stay";
+  EXPECT_EQ(facade_->GetUnlockSlots(), (std::vector<int>{3, 5}))
+      << "file order; level 6 and bought-only rows stay";
   EXPECT_EQ(Take(), (Calls{"TouchRayCast.DisableRayActive", "RollingPetPresenter.LockRolling"}));
   EXPECT_EQ(Sent(), R"(UnlockPetSlot {"PlayerID":"p1","SlotID":3})");
   r_.Answer(R"({"PlayerID":"p1","SlotID":3,"Result":false})");
@@ -281,8 +289,8 @@ TEST_F(LockPetSlotFacadeTest, TheRoomLevelUnlocksItsSlotsOneAfterAnotherThenShow
   Tick(0.6f);
   EXPECT_EQ(Take(), Calls{});
   Tick(0.1f);
-  EXPECT_EQ(Take(), (Calls{"TouchRayCast.EnableRayActive", "RollingPetPresenter.UnlockRolling", "PetRoomBlock.Show",
-                           "RollingPetPresenter.IsMoveSamePage(5)",
+  EXPECT_EQ(Take(), (Calls{"TouchRayCast.EnableRayActive", "RollingPetPresenter.UnlockRolling",
+                           "PetRoomBlock.Show", "RollingPetPresenter.IsMoveSamePage(5)",
                            "RollingPetPresenter.PerformanceRollingPageAnimation(5)"}));
   Tick(0.5f);
   Tick(0.3f);

@@ -4,8 +4,8 @@
 
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/pet_slot_queue_commands.h"
-#include "petslots/rolling_pet_presenter.h"
 #include "petslots/recording_pet_room_block.h"
+#include "petslots/rolling_pet_presenter.h"
 
 namespace {
 

@@ -34,8 +34,8 @@ class RecordingChangePetSlotEffectFacade : public GameLogic::PetSlotSystem::ICha
 };
 inline ENGINE_DI_FACTORY(RecordingChangePetSlotEffectFacade)
 
-class RecordingChangePetSlotEffectHandler : public GameLogic::PetSlotSystem::IChangePetSlotEffectHandler,
-                                            public GameFramework::RecordingUpdateService {
+    class RecordingChangePetSlotEffectHandler : public GameLogic::PetSlotSystem::IChangePetSlotEffectHandler,
+                                                public GameFramework::RecordingUpdateService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit RecordingChangePetSlotEffectHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
@@ -46,8 +46,8 @@ class RecordingChangePetSlotEffectHandler : public GameLogic::PetSlotSystem::ICh
 };
 inline ENGINE_DI_FACTORY(RecordingChangePetSlotEffectHandler)
 
-class RecordingChangePetSlotEffectSetter : public GameLogic::PetSlotSystem::IChangePetSlotEffectSetter,
-                                           public GameFramework::RecordingSetUpService {
+    class RecordingChangePetSlotEffectSetter : public GameLogic::PetSlotSystem::IChangePetSlotEffectSetter,
+                                               public GameFramework::RecordingSetUpService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit RecordingChangePetSlotEffectSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
@@ -56,8 +56,8 @@ class RecordingChangePetSlotEffectSetter : public GameLogic::PetSlotSystem::ICha
 };
 inline ENGINE_DI_FACTORY(RecordingChangePetSlotEffectSetter)
 
-// Binds the three in the container, one each.
-inline void BindRecordingChangePetSlotEffect(Engine::DI::Kernel& kernel) {
+    // Binds the three in the container, one each.
+    inline void BindRecordingChangePetSlotEffect(Engine::DI::Kernel& kernel) {
   using namespace GameLogic::PetSlotSystem;
   kernel.Bind<IChangePetSlotEffectFacade>().To<RecordingChangePetSlotEffectFacade>().InSingletonScope();
   kernel.Bind<IChangePetSlotEffectHandler>().To<RecordingChangePetSlotEffectHandler>().InSingletonScope();

@@ -25,7 +25,9 @@ class RecordingLockPetSlotFacade : public GameLogic::PetSlotSystem::ILockPetSlot
     Record_("SendUnlockMaximumLevelSlotProtocol");
     onReceivedUnlockSlot_.Invoke();
   }
-  void ShowUnlockWithPetRoomTipViewAfterCheck() override { Record_("ShowUnlockWithPetRoomTipViewAfterCheck"); }
+  void ShowUnlockWithPetRoomTipViewAfterCheck() override {
+    Record_("ShowUnlockWithPetRoomTipViewAfterCheck");
+  }
   void OnUpdate(float) override {}
 
  private:
