@@ -13,6 +13,7 @@
 #include "framework/bases/stand_in_views.h"
 #include "network/records/item_records.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
+#include "petslots/card/pet_card_view.h"
 #include "slotgame/animation/bonus_lamp_effect.h"
 #include "slotgame/animation/once_more_award.h"
 #include "slotgame/game/little_pirrin_game_object.h"
@@ -65,7 +66,6 @@ class LittlePirrinManualDetailView : public GameFramework::StandInScreenView,
 };
 Engine::ObjectTemplate LittlePirrinManualDetailViewTemplate();
 STAND_IN_SCREEN_VIEW(FruteroUIView)
-STAND_IN_SCREEN_VIEW_OF(IPetCardView, PetCardView)
 STAND_IN_SCREEN_VIEW_OF(IPetCardManualView, PetCardManualView)
 STAND_IN_SCREEN_VIEW_OF(IGameCheckOutView, GameCheckOutView)
 STAND_IN_SCREEN_VIEW_OF(ITreasureBoxPanelView, TreasureBoxPanelView)

@@ -15,6 +15,7 @@
 #include "slotgame/award/magnification_modifiers.h"
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/views/feed_room_stand_ins.h"
+#include "support/recording_pet_card_view.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ struct ItemRig {
   std::shared_ptr<Shop::ItemEffectExecutionHandler> candyUse = UseFlow(), cheeseUse = UseFlow(),
                                                     fireworkUse = UseFlow(), coinUse = UseFlow();
   std::shared_ptr<GameLogic::PetSlotSystem::PetCardPresenter> petCard =
-      std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>();
+      std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>(
+          std::make_shared<TestSupport::RecordingPetCardView>());
   std::shared_ptr<BigIntimacyCandyPresenter> candy =
       std::make_shared<BigIntimacyCandyPresenter>(std::make_shared<GamblingItemRoundPresenter>(), candyUse,
                                                   Recording_<IntimacyCandyEffectPresenter>(), cat);
