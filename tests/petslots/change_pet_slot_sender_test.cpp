@@ -17,6 +17,7 @@
 #include "petslots/changing/update_player_pet_slot_request.h"
 #include "server/game_server.h"
 #include "support/http_wait.h"
+#include "support/local_server_rig.h"
 #include "support/protocol_rig.h"
 
 namespace {
@@ -24,35 +25,21 @@ namespace {
 using namespace GameLogic::PetSlotSystem;
 using Strings = std::vector<std::string>;
 
-struct ChangePetSlotSenderTest : ::testing::Test {
+struct ChangePetSlotSenderTest : ::testing::Test, TestSupport::LocalServerRig {
   void SetUp() override {
-    port = server.Start(0);
-    auto created = nlohmann::json::parse(
-        server.Handle("CreateAccount", R"({"DeviceID":"slot-change","DeviceInfo":"test phone"})").body);
-    playerId = created["PlayerID"].get<std::string>();
-    token = created[GameNetwork::ProtocolHeaders::kSessionTokenMember].get<std::string>();
-    rig.sender = std::make_shared<GameNetwork::ProtocolPackageSender>(transport);
-    rig.sender->SetSessionToken(token);
-    rig.webRequester =
-        std::make_shared<GameNetwork::WebRequester>(rig.presenter, rig.logWriter, rig.sender, rig.console);
-    rig.webUrl->SetWebUrl("http://127.0.0.1:" + std::to_string(port) + "/");
-    account->playerId = playerId;
-    Call("UnlockPetSlot", R"("SlotID":1)");
-    Call("AddNewPet", R"("PetID":5)");
+    Start("slot-change");
+    PlayerCall("UnlockPetSlot", R"("SlotID":1)");
+    PlayerCall("AddNewPet", R"("PetID":5)");
   }
-  void TearDown() override { server.Stop(); }
-  std::string Call(const std::string& path, const std::string& fields) {
-    return server
-        .Handle(path, R"({"PlayerID":")" + playerId + R"(",)" + fields + "}",
-                GameNetwork::ProtocolHeaders::kBearerPrefix + token)
-        .body;
+  void TearDown() override { Stop(); }
+  // A request of the player with these further fields.
+  void PlayerCall(const std::string& path, const std::string& fields) {
+    Call(path, R"({"PlayerID":")" + playerId + R"(",)" + fields + "}");
   }
   // Cat id -> room slot, as the server keeps them.
   std::map<int, int> ServerSlots() {
     auto reply = GameNetwork::ParseRecord<GameNetwork::GetPlayerPetListResultPackage>(
-        server.Handle("GetPlayerPetList", R"({"PlayerID":")" + playerId + R"("})",
-                      GameNetwork::ProtocolHeaders::kBearerPrefix + token)
-            .body);
+        Call("GetPlayerPetList", R"({"PlayerID":")" + playerId + R"("})"));
     std::map<int, int> slots;
     for (const auto& pet : reply.PetStates) slots[pet.PetID] = pet.RoomSlot;
     return slots;
@@ -82,12 +69,6 @@ struct ChangePetSlotSenderTest : ::testing::Test {
     return std::make_shared<ChangePetSlotProtocolSender>(request, trigger);
   }
 
-  LocalServer::GameServer server{LocalServer::GameServerOptions{}};
-  int port = 0;
-  std::string playerId, token;
-  std::shared_ptr<Engine::CurlHttpTransport> transport = std::make_shared<Engine::CurlHttpTransport>();
-  TestSupport::ProtocolRig rig;
-  std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
   std::shared_ptr<UpdatePlayerPetSlotRequestPackageHolder> request =
       std::make_shared<UpdatePlayerPetSlotRequestPackageHolder>();
   std::shared_ptr<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder> petList =
@@ -106,7 +87,11 @@ TEST_F(ChangePetSlotSenderTest, EachChangeSendsItsCatsInOrderThenTheServerKeepsT
     Strings sent;
     std::map<int, int> after;
   } cases[] = {
-      {"empty slot, cat from the bag", {{0, 0}, {5, -1}}, {5, -1, -1, 1}, {update(5, 1), list}, {{0, 0}, {5, 1}}},
+      {"empty slot, cat from the bag",
+       {{0, 0}, {5, -1}},
+       {5, -1, -1, 1},
+       {update(5, 1), list},
+       {{0, 0}, {5, 1}}},
       {"selected slot, cat from the bag",
        {{0, 0}, {5, -1}},
        {5, -1, 0, 0},
@@ -117,7 +102,11 @@ TEST_F(ChangePetSlotSenderTest, EachChangeSendsItsCatsInOrderThenTheServerKeepsT
        {5, 1, 0, 0},
        {update(5, 0), list, update(0, 1), list},
        {{0, 1}, {5, 0}}},
-      {"empty slot, cat from another slot", {{0, 0}, {5, -1}}, {0, 0, -1, 1}, {update(0, 1), list}, {{0, 1}, {5, -1}}},
+      {"empty slot, cat from another slot",
+       {{0, 0}, {5, -1}},
+       {0, 0, -1, 1},
+       {update(0, 1), list},
+       {{0, 1}, {5, -1}}},
       {"the selected cat on its own slot",
        {{0, 0}, {5, -1}},
        {0, 0, 0, 0},
@@ -125,7 +114,8 @@ TEST_F(ChangePetSlotSenderTest, EachChangeSendsItsCatsInOrderThenTheServerKeepsT
        {{0, 0}, {5, -1}}},
   };
   for (const auto& c : cases) {
-    for (const auto& [petId, slot] : c.before) Call("UpdatePlayerPetSlot", fmt::format(R"("PetID":{},"RoomSlot":{})", petId, slot));
+    for (const auto& [petId, slot] : c.before)
+      PlayerCall("UpdatePlayerPetSlot", fmt::format(R"("PetID":{},"RoomSlot":{})", petId, slot));
     ASSERT_EQ(ServerSlots(), c.before) << c.name;
     rig.log->Clear();
     auto sender = Sender();

@@ -18,6 +18,7 @@
 #include "framework/numbers/ui_number.h"
 #include "petslots/card/pet_card_view.h"
 #include "petslots/pet_card_presenter.h"
+#include "support/heard_sounds.h"
 #include "ui/items/item_views.h"
 #include "ui/widgets/ui_button_view.h"
 
@@ -30,16 +31,6 @@ using Names = std::vector<std::string>;
 
 struct PetCardTest : ::testing::Test {
   PetCardTest() {
-    auto& soundObject = runtime.CreateObject("SoundPlayer");
-    source = soundObject.AddComponent<Engine::AudioSource>();
-    auto* player = soundObject.AddComponent<SoundPlayer>(source);
-    std::vector<AudioClipData> clips;
-    for (auto name : SoundClipNames()) {
-      clips.push_back(
-          {std::string(name), std::make_shared<Engine::AudioClip>(Engine::AudioClip{std::string(name), 2})});
-    }
-    sound = std::make_shared<GameSoundPlayer>(std::shared_ptr<SoundPlayer>(std::shared_ptr<void>{}, player),
-                                              std::make_shared<SoundPackage>(std::move(clips)));
     icons->SetSprites({Engine::Sprite("Coin"), Engine::Sprite("Fruit"), Engine::Sprite("Firework")});
   }
   PetCardView* Card() {
@@ -55,14 +46,10 @@ struct PetCardTest : ::testing::Test {
   void Click(Engine::GameObject& slot, const std::string& button) {
     runtime.Extension<Engine::UI::EventSystem>().Click(*slot.FindChild(button));
   }
-  Names Heard() {
-    Names heard = source->PlayingOneShots();
-    source->Stop();
-    return heard;
-  }
+  Names Heard() { return sounds.Heard(); }
   Engine::Runtime runtime;
-  Engine::AudioSource* source = nullptr;
-  std::shared_ptr<GameSoundPlayer> sound;
+  TestSupport::HeardSounds sounds{runtime};
+  std::shared_ptr<GameSoundPlayer> sound = sounds.sound;
   std::shared_ptr<GameUI::SpriteWareHouse> icons = std::make_shared<GameUI::SpriteWareHouse>();
 };
 
@@ -136,7 +123,8 @@ TEST_F(PetCardTest, ItemSlotsShowTheirItemAndTakeOneHandlerEach) {
   firework.spriteId = 2;
   firework.Count = 7;
   presenter.SetItemStatus(1, firework);
-  EXPECT_EQ(Slot(card, 1).FindChild("itemImg_")->GetComponent<Engine::UI::Image>()->GetSprite().Name(), "Firework");
+  EXPECT_EQ(Slot(card, 1).FindChild("itemImg_")->GetComponent<Engine::UI::Image>()->GetSprite().Name(),
+            "Firework");
   EXPECT_EQ(Slot(card, 1).FindChild("remainCounts_")->GetComponent<Engine::UI::Text>()->GetText(), "7");
 
   card->Show();  // clicks reach a shown card only

@@ -28,8 +28,12 @@ class RecordingPetCardView : public GameLogic::LittlePirrinGame::IPetCardView {
   Engine::Subscription RegisterOnClickBuyItemButtonEvent(int index, std::function<void()> action) override {
     return Keep_(buyClicks_, index, std::move(action));
   }
-  void OpenUnselectItemStatus(int index) override { Record_(fmt::format("OpenUnselectItemStatus({})", index)); }
-  void OpenSelectedItemStatus(int index) override { Record_(fmt::format("OpenSelectedItemStatus({})", index)); }
+  void OpenUnselectItemStatus(int index) override {
+    Record_(fmt::format("OpenUnselectItemStatus({})", index));
+  }
+  void OpenSelectedItemStatus(int index) override {
+    Record_(fmt::format("OpenSelectedItemStatus({})", index));
+  }
   void OpenItemEnoughStatus(int index) override { Record_(fmt::format("OpenItemEnoughStatus({})", index)); }
   void OpenCarryFullStatus(int index) override { Record_(fmt::format("OpenCarryFullStatus({})", index)); }
   void OpenItemEnoughCarryFullStatus(int index) override {
