@@ -34,9 +34,10 @@ ENGINE_DI_FACTORY_DECL(UpdatePlayerPetSlotRequestPackageHolder)
 
 class UpdatePlayerPetSlotCommandTrigger {
  public:
-  using Inject = Engine::DI::Deps<GameNetwork::UpdatePlayerPetSlotCommand, GameNetwork::GetPlayerPetListCommand,
-                                  UpdatePlayerPetSlotRequestPackageHolder,
-                                  PetRoomSystem::GetPlayerPetListProtocolHolder, GameNetwork::AccountInfo>;
+  using Inject =
+      Engine::DI::Deps<GameNetwork::UpdatePlayerPetSlotCommand, GameNetwork::GetPlayerPetListCommand,
+                       UpdatePlayerPetSlotRequestPackageHolder, PetRoomSystem::GetPlayerPetListProtocolHolder,
+                       GameNetwork::AccountInfo>;
   UpdatePlayerPetSlotCommandTrigger(std::shared_ptr<GameNetwork::UpdatePlayerPetSlotCommand> updateCommand,
                                     std::shared_ptr<GameNetwork::GetPlayerPetListCommand> listCommand,
                                     std::shared_ptr<UpdatePlayerPetSlotRequestPackageHolder> request,
@@ -45,7 +46,9 @@ class UpdatePlayerPetSlotCommandTrigger {
   // The slot answer is not examined: the list fetched after it is what counts. A failed request shows
   // the connection panel and the end action never runs.
   void Execute();
-  Engine::Subscription RegisterOnEndEvent(std::function<void()> action) { return onEnd_.Register(std::move(action)); }
+  Engine::Subscription RegisterOnEndEvent(std::function<void()> action) {
+    return onEnd_.Register(std::move(action));
+  }
 
  private:
   std::shared_ptr<GameNetwork::UpdatePlayerPetSlotCommand> updateCommand_;
