@@ -146,4 +146,17 @@ TEST_F(ChangePetSlotSenderTest, AnEmptySlotConfirmedWithoutACatSendsNothing) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(ChangePetSlotSenderTest, AFailedRequestShowsTheConnectionPanelAndSendsNoMore) {
+  auto sender = Sender();
+  int received = 0;
+  auto r = sender->RegisterOnReceivedProtocolEvent([&] { ++received; });
+  Stop();
+  rig.log->Clear();
+  sender->SendChangePetSlotProtocol({5, -1, 0, 0});
+  ASSERT_TRUE(TestSupport::PollUntil(
+      *transport, [&] { return rig.view->visible == TestSupport::FakeNetworkPanelView::Part::Message; }));
+  EXPECT_EQ(Sent(), (Strings{R"(UpdatePlayerPetSlot {"PlayerID":"1","PetID":5,"RoomSlot":0})"}));
+  EXPECT_EQ(received, 0);
+}
+
 }  // namespace

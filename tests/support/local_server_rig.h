@@ -1,9 +1,8 @@
 #pragma once
 // The local server on 127.0.0.1 at a port it picks, one new account on it, and a protocol rig whose
 // requests go to that server over the real HTTP client; the test stops the server in TearDown.
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/http/curl_http_transport.h"
@@ -19,7 +18,8 @@ struct LocalServerRig {
   void Start(const std::string& deviceId) {
     port = server.Start(0);
     auto created = nlohmann::json::parse(
-        server.Handle("CreateAccount", R"({"DeviceID":")" + deviceId + R"(","DeviceInfo":"test phone"})").body);
+        server.Handle("CreateAccount", R"({"DeviceID":")" + deviceId + R"(","DeviceInfo":"test phone"})")
+            .body);
     playerId = created["PlayerID"].get<std::string>();
     token = created[GameNetwork::ProtocolHeaders::kSessionTokenMember].get<std::string>();
     rig.sender = std::make_shared<GameNetwork::ProtocolPackageSender>(transport);
