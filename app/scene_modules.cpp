@@ -71,6 +71,8 @@
 #include "petroom/views/room_stand_in_views.h"
 #include "petroom/widgets/new_pet_presenter.h"
 #include "petslots/change_pet_slot_regulator.h"
+#include "petslots/changing/change_pet_slot_protocol_sender.h"
+#include "petslots/changing/update_player_pet_slot_request.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/joining/change_pet_slot_effect_views.h"
 #include "petslots/pet_slot_queue_commands.h"
@@ -314,6 +316,10 @@ void PendingMainModule::Load() {
   // What the room's screen-layer switch shows and hides.
   k.Bind<GameLogic::PetBubbleSystem::PetBubblePresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToSelf().InSingletonScope();
+  // A slot change's requests: the sender's trigger is its own.
+  k.Bind<GameLogic::PetSlotSystem::UpdatePlayerPetSlotRequestPackageHolder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::UpdatePlayerPetSlotCommandTrigger>().ToSelf();
+  k.Bind<GameLogic::PetSlotSystem::ChangePetSlotProtocolSender>().ToSelf().InSingletonScope();
   // The room features the pet room's procedure sets up and ticks, until each lands with its module.
   {
     namespace Facility = GameLogic::FacilitySystem;

@@ -1,25 +1,47 @@
 #pragma once
-// The pet card, until it lands: records its calls, and its level credit is never given a value, so the
-// lucky coin reads 0.
+// The pet card as other features use it: closing it, its item slots and its interactive credit. The
+// credit is never given a value in the game, so the lucky coin reads 0.
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
+#include "engine/core/subscription.h"
+#include "network/records/item_records.h"
+
+namespace GameLogic::LittlePirrinGame {
+class IPetCardView;
+}
 
 namespace GameLogic::PetSlotSystem {
 
-class PetCardPresenter : public GameFramework::RecordingService {
+class PetCardPresenter {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetCardPresenter(
-      std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>())
-      : RecordingService("PetCardPresenter", std::move(recorder)) {}
-  void Close() { Record_("Close"); }
+  using Inject = Engine::DI::Deps<LittlePirrinGame::IPetCardView>;
+  explicit PetCardPresenter(std::shared_ptr<LittlePirrinGame::IPetCardView> petCardView);
+
+  void Close();
+  int GetSelectItemButtonCounts() const;
+  void SetItemStatus(int index, const GameNetwork::Item& item);
+  // Each replaces the slot's one handler.
+  void RegisterOnClickSelectItemBtn(int index, std::function<void()> action);
+  void RegisterOnClickBuyItemButtonEvent(int index, std::function<void()> action);
+  void OpenUnselectItemStatus(int index);
+  void OpenSelectedItemStatus(int index);
+  void OpenItemEnoughStatus(int index);
+  void OpenCarryFullStatus(int index);
+  void OpenItemEnoughCarryFullStatus(int index);
+  void PlayClickSelectItemButtonSound();
+  void PlayClickUnSelectItemButtonSound();
   int GetLevelCredit() const { return maxCredit_; }
+  // Tests only: nothing in the game sets the credit.
   void SetLevelCredit(int credit) { maxCredit_ = credit; }
 
  private:
   int maxCredit_ = 0;
+  std::shared_ptr<LittlePirrinGame::IPetCardView> petCardView_;
+  std::map<int, Engine::Subscription> selectItemClicks_;
+  std::map<int, Engine::Subscription> buyItemClicks_;
 };
 ENGINE_DI_FACTORY_DECL(PetCardPresenter)
 

@@ -14,6 +14,7 @@
 #include "framework/bases/stand_in_views.h"
 #include "network/records/item_records.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
+#include "petslots/card/pet_card_view.h"
 #include "slotgame/animation/bonus_lamp_effect.h"
 #include "slotgame/animation/once_more_award.h"
 #include "slotgame/award/feed_room_background.h"
@@ -51,7 +52,6 @@ STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW(FruteroUIView)
-STAND_IN_SCREEN_VIEW_OF(IPetCardView, PetCardView)
 STAND_IN_SCREEN_VIEW_OF(IGameCheckOutView, GameCheckOutView)
 STAND_IN_SCREEN_VIEW_OF(ITreasureBoxPanelView, TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW(LevelUpCardView)

@@ -29,6 +29,7 @@
 #include "rewards/reward_initializers.h"
 #include "shop/gasha_pon_room_services.h"
 #include "slotgame/currency/game_currency_displayer.h"
+#include "support/recording_pet_card_view.h"
 #include "support/touch_switch.h"
 #include "ui/backkey/escape_observers.h"
 
@@ -261,7 +262,8 @@ struct SetterRig {
                                                 std::make_shared<GameUI::SelectPetEscapeObserver>()),
       std::make_shared<GameLogic::RewardSystem::DailyRewardFacade>(recorder),
       std::make_shared<GameLogic::IAPSystem::NavigationMenuPresenter>(recorder),
-      std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>(recorder),
+      std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>(
+          std::make_shared<TestSupport::RecordingPetCardView>(recorder)),
       std::make_shared<GameLogic::AchievementSystem::AchievementHandler>(recorder),
       nullptr,  // the settings window: its route is played end to end
       std::make_shared<GameLogic::RewardSystem::AnnouncementFacade>(recorder),
@@ -276,7 +278,7 @@ struct SetterRig {
 };
 
 TEST(FunctionButtonSetter, EachButtonOpensItsFeatureAndAllButThePhotoCloseTheRoomsTouch) {
-  const Strings closing{"PetCardPresenter.Close", "TouchRayCast.DisableRayActive"};
+  const Strings closing{"PetCardView.Hide", "TouchRayCast.DisableRayActive"};
   const struct {
     const char* button;
     Strings calls;

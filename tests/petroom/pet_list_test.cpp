@@ -18,6 +18,7 @@
 #include "petslots/select_pet_content.h"
 #include "server/game_server.h"
 #include "support/http_wait.h"
+#include "support/local_server_rig.h"
 #include "support/protocol_rig.h"
 
 namespace {
@@ -84,33 +85,15 @@ TEST(GetPlayerPetListProtocolHolderTest, EachListReplacesTheWholeOne) {
 }
 
 // The step against the local server on 127.0.0.1, over the real HTTP client.
-struct PetListStepTest : ::testing::Test {
-  void SetUp() override {
-    port = server.Start(0);
-    auto created = nlohmann::json::parse(
-        server.Handle("CreateAccount", R"({"DeviceID":"pet-list","DeviceInfo":"test phone"})").body);
-    playerId = created["PlayerID"].get<std::string>();
-    token = created[GameNetwork::ProtocolHeaders::kSessionTokenMember].get<std::string>();
-    rig.sender = std::make_shared<GameNetwork::ProtocolPackageSender>(transport);
-    rig.sender->SetSessionToken(token);
-    rig.webRequester =
-        std::make_shared<GameNetwork::WebRequester>(rig.presenter, rig.logWriter, rig.sender, rig.console);
-    rig.webUrl->SetWebUrl("http://127.0.0.1:" + std::to_string(port) + "/");
-    account->playerId = playerId;
-  }
-  void TearDown() override { server.Stop(); }
+struct PetListStepTest : ::testing::Test, TestSupport::LocalServerRig {
+  void SetUp() override { Start("pet-list"); }
+  void TearDown() override { Stop(); }
   std::vector<PetState> ServerList() {
     auto reply = server.Handle("GetPlayerPetList", R"({"PlayerID":")" + playerId + R"("})",
                                GameNetwork::ProtocolHeaders::kBearerPrefix + token);
     return GameNetwork::ParseRecord<GameNetwork::GetPlayerPetListResultPackage>(reply.body).PetStates;
   }
 
-  LocalServer::GameServer server{LocalServer::GameServerOptions{}};
-  int port = 0;
-  std::string playerId, token;
-  std::shared_ptr<Engine::CurlHttpTransport> transport = std::make_shared<Engine::CurlHttpTransport>();
-  TestSupport::ProtocolRig rig;
-  std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
   std::shared_ptr<GetPlayerPetListProtocolHolder> holder = std::make_shared<GetPlayerPetListProtocolHolder>();
 };
 

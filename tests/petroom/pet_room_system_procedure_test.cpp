@@ -45,6 +45,7 @@
 #include "support/award_credit_store.h"
 #include "support/recording_change_pet_slot_effect.h"
 #include "support/recording_lock_pet_slot_facade.h"
+#include "support/recording_pet_card_view.h"
 #include "support/room_cats.h"
 #include "support/select_game_rig.h"
 #include "support/shipped_texts.h"
@@ -139,6 +140,8 @@ struct ProcedureRig {
         std::make_shared<GameUI::SettingUIFacade>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
     kernel->Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<TestSupport::FlagPetRoomBlock>());
+    kernel->Bind<GameLogic::LittlePirrinGame::IPetCardView>().ToConstant(
+        std::make_shared<TestSupport::RecordingPetCardView>(recorder));
     kernel->Bind<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>().ToConstant(
         std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>(
             recorder, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -82,7 +82,16 @@ void UIViewModule::Load() {
              LittlePirrinGame::LeaveLittlePirrinGameButtonViewTemplate())
       .InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::IPetCardView>(), LittlePirrinGame::PetCardViewTemplate())
-      .InSingletonScope();
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, LittlePirrinGame::IPetCardView& view) {
+        auto* card = dynamic_cast<LittlePirrinGame::PetCardView*>(&view);
+        if (!card) return;
+        card->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+        Engine::DI::Request itemIcons;
+        itemIcons.service = &typeid(SpriteWareHouse);
+        itemIcons.tag = &typeid(ItemSpriteWareHouseTag);
+        card->SetItemWareHouse(context.GetKernel().Resolve<SpriteWareHouse>(itemIcons));
+      });
   ToTemplate(kernel_->Bind<ItemUsedTipView>(), ItemUsedTipViewTemplate()).InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::LittlePirrinGameBackGround>(),
              LittlePirrinGame::LittlePirrinGameBackGroundTemplate())

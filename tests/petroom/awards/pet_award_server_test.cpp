@@ -21,6 +21,7 @@
 #include "server/game_server.h"
 #include "slotgame/currency/game_currency_presenter.h"
 #include "support/http_wait.h"
+#include "support/local_server_rig.h"
 #include "support/protocol_rig.h"
 #include "ui/currency/add_currency_handler.h"
 
@@ -29,19 +30,9 @@ namespace {
 using namespace GameLogic::PetRoomSystem;
 using Strings = std::vector<std::string>;
 
-struct PetAwardServerTest : ::testing::Test {
+struct PetAwardServerTest : ::testing::Test, TestSupport::LocalServerRig {
   void SetUp() override {
-    port = server.Start(0);
-    auto created = nlohmann::json::parse(
-        server.Handle("CreateAccount", R"({"DeviceID":"pet-award","DeviceInfo":"test phone"})").body);
-    playerId = created["PlayerID"].get<std::string>();
-    token = created[GameNetwork::ProtocolHeaders::kSessionTokenMember].get<std::string>();
-    rig.sender = std::make_shared<GameNetwork::ProtocolPackageSender>(transport);
-    rig.sender->SetSessionToken(token);
-    rig.webRequester =
-        std::make_shared<GameNetwork::WebRequester>(rig.presenter, rig.logWriter, rig.sender, rig.console);
-    rig.webUrl->SetWebUrl("http://127.0.0.1:" + std::to_string(port) + "/");
-    account->playerId = playerId;
+    Start("pet-award");
     pets->Add({0, 0, 0, 0, PetRarity::Star1, 30});
     pets->Add({5, 0, 0, 0, PetRarity::Star3, 60});
     listStep = std::make_shared<GetPlayerPetListQueueCommand>(
@@ -65,7 +56,7 @@ struct PetAwardServerTest : ::testing::Test {
         rig.Make<GameNetwork::AddNewPetCommand>(), listStep, account);
     ReadList();
   }
-  void TearDown() override { server.Stop(); }
+  void TearDown() override { Stop(); }
 
   void ReadList() {
     int ends = 0;
@@ -84,12 +75,6 @@ struct PetAwardServerTest : ::testing::Test {
     return std::find(calls.begin(), calls.end(), "SpecialAwardCardPresenter.Open") != calls.end();
   }
 
-  LocalServer::GameServer server{LocalServer::GameServerOptions{}};
-  int port = 0;
-  std::string playerId, token;
-  std::shared_ptr<Engine::CurlHttpTransport> transport = std::make_shared<Engine::CurlHttpTransport>();
-  TestSupport::ProtocolRig rig;
-  std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
   std::shared_ptr<GetPlayerPetListProtocolHolder> petList =
       std::make_shared<GetPlayerPetListProtocolHolder>();
   std::shared_ptr<GetPlayerPetListQueueCommand> listStep;  // made once the rig talks to the server

@@ -18,6 +18,7 @@
 #include "slotgame/shell/little_game_cat.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "support/recording_cat.h"
+#include "support/recording_pet_card_view.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ struct ItemRig {
   std::shared_ptr<Shop::ItemEffectExecutionHandler> candyUse = UseFlow(), cheeseUse = UseFlow(),
                                                     fireworkUse = UseFlow(), coinUse = UseFlow();
   std::shared_ptr<GameLogic::PetSlotSystem::PetCardPresenter> petCard =
-      std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>();
+      std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>(
+          std::make_shared<TestSupport::RecordingPetCardView>());
   std::shared_ptr<BigIntimacyCandyPresenter> candy = std::make_shared<BigIntimacyCandyPresenter>(
       std::make_shared<GamblingItemRoundPresenter>(), candyUse, Recording_<RecordingCandyEffect>(), cat);
   std::shared_ptr<HotCheesePresenter> cheese =

@@ -14,6 +14,7 @@
 #include "engine/ui/selectables.h"
 #include "framework/audio/audio_players.h"
 #include "framework/exceptions.h"
+#include "support/heard_sounds.h"
 #include "ui/tips/tip_presenters.h"
 #include "ui/widgets/ui_button_view.h"
 
@@ -23,18 +24,6 @@ using namespace GameFramework::Audio;
 using Names = std::vector<std::string>;
 
 struct TipViewTest : ::testing::Test {
-  TipViewTest() {
-    auto& soundObject = runtime.CreateObject("SoundPlayer");
-    source = soundObject.AddComponent<Engine::AudioSource>();
-    auto* player = soundObject.AddComponent<SoundPlayer>(source);
-    std::vector<AudioClipData> clips;
-    for (auto name : SoundClipNames()) {
-      clips.push_back(
-          {std::string(name), std::make_shared<Engine::AudioClip>(Engine::AudioClip{std::string(name), 2})});
-    }
-    sound = std::make_shared<GameSoundPlayer>(std::shared_ptr<SoundPlayer>(std::shared_ptr<void>{}, player),
-                                              std::make_shared<SoundPackage>(std::move(clips)));
-  }
   GameUI::UIButtonView* Button(const std::string& name, Engine::GameObject& parent) {
     Engine::GameObject& o = parent.CreateChild(name);
     o.AddComponent<Engine::UI::Button>();
@@ -42,14 +31,10 @@ struct TipViewTest : ::testing::Test {
     return o.AddComponent<GameUI::UIButtonView>();
   }
   void Click(Engine::Component* c) { runtime.Extension<Engine::UI::EventSystem>().Click(c->GetGameObject()); }
-  Names Heard() {
-    Names heard = source->PlayingOneShots();
-    source->Stop();
-    return heard;
-  }
+  Names Heard() { return sounds.Heard(); }
   Engine::Runtime runtime;
-  Engine::AudioSource* source = nullptr;
-  std::shared_ptr<GameSoundPlayer> sound;
+  TestSupport::HeardSounds sounds{runtime};
+  std::shared_ptr<GameSoundPlayer> sound = sounds.sound;
 };
 
 TEST_F(TipViewTest, MessageBoxStartsHiddenAndItsButtonConfirmsWithASound) {
