@@ -21,7 +21,11 @@ class PoolObject {
   }
   // An object someone else owns (components live as long as their scene).
   template <class T>
-  static PoolObject Borrowed(T* object, std::string (*describe)(const void*) = &DescribeType_<T>) {
+  static PoolObject Borrowed(T* object) {
+    return Borrowed(object, &DescribeType_<T>);
+  }
+  template <class T>
+  static PoolObject Borrowed(T* object, std::string (*describe)(const void*)) {
     return PoolObject(std::shared_ptr<void>(std::shared_ptr<void>(), object), typeid(T), describe);
   }
 
