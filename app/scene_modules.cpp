@@ -80,6 +80,7 @@
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_presenter.h"
 #include "petslots/select_pet_room_setters.h"
+#include "petslots/statement/game_result_statement_handler.h"
 #include "petslots/switch_room_facade.h"
 #include "petslots/unlocking/lock_pet_slot_facade.h"
 #include "petslots/unlocking/unlock_pet_slot_performer.h"
@@ -299,10 +300,29 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::RewardSystem::PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::LevelAwardHandler>().ToSelf().InSingletonScope();
-  // What the mini-game shell places and its store calls, until their features land: the result statement,
-  // the shop's purchase and its daily limits.
-  BindView<GameLogic::PetSlotSystem::IGameResultStatementView>(
-      k, *this, GameLogic::PetSlotSystem::GameResultStatementViewTemplate());
+  // The result statement the mini-game shell places.
+  GameFramework::TemplateBindingExtension::ToTemplate(
+      k.Bind<GameLogic::PetSlotSystem::IGameResultStatementView>(),
+      GameLogic::PetSlotSystem::GameResultStatementViewTemplate(), Engine::DI::TypeName(typeid(*this)))
+      .InSingletonScope()
+      .OnActivation(
+          [](Engine::DI::Context& context, GameLogic::PetSlotSystem::IGameResultStatementView& view) {
+            dynamic_cast<GameLogic::PetSlotSystem::GameResultStatementView&>(view).SetGameSoundPlayer(
+                context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+          });
+  // The statement's count-up; the number effect and the before-game cat state are stand-ins until their
+  // features land.
+  k.Bind<GameLogic::AdsSystem::AdditionNumberEffectHandler>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::BeforeStatementPetStateHolder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetRoomSystem::PetLevelUpCalculator>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::GameScoreExchanger>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::GameResultPerformanceDefine>().ToConstant(
+      std::make_shared<GameLogic::PetSlotSystem::GameResultPerformanceDefine>(
+          GameLogic::PetSlotSystem::GameResultPerformanceDefine{0.5f, 0.8f, 1.5f}));
+  k.Bind<GameLogic::PetSlotSystem::GameResultStatementPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::SkipGameResultStatementSupervisor>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::GameResultStatementHandler>().ToSelf().InSingletonScope();
+  // What the store calls, until its features land: the shop's purchase and its daily limits.
   k.Bind<Shop::StoreItemQueryPresenter>().ToSelf().InSingletonScope();
   k.Bind<Shop::PurchaseLimitSettingTable>().ToSelf().InSingletonScope();
   // Pet room: its builders and touch switch.

@@ -60,9 +60,11 @@ class DisplayPetRoomFacade {
       std::shared_ptr<PetBubbleSystem::PetAwardCreditEventHandler> petAwardCreditEventHandler,
       std::shared_ptr<PetSlotSystem::SelectPetControl> selectPetControl,
       std::shared_ptr<GameUI::GameCanvas> petRoomCanvas);
+  // Virtual where other features' tests stand a recording facade in.
+  virtual ~DisplayPetRoomFacade() = default;
   // The room again after a mini-game: root and cats, facilities, cats back to area 0, touch, the selected
   // cat's experience, the room's canvas and the coin-bubble timers.
-  void ShowPetRoom();
+  virtual void ShowPetRoom();
 
  private:
   std::shared_ptr<PetRoomRootHandler> petRoomRootHandler_;

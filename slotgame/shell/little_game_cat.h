@@ -236,9 +236,9 @@ class LittleGameCatPresenter {
   void SetUp() { view_->SetUp(); }
   void SetCurrentPetRarity(PetRarity rarity);
   PetRarity GetCurrentPetRarity() const { return currentPetRarity_; }
-  void Show() { view_->Show(); }
-  void Hide() { view_->Hide(); }
-  void SetCatObjectInformation(LittleGameCatPosition position) {
+  virtual void Show() { view_->Show(); }
+  virtual void Hide() { view_->Hide(); }
+  virtual void SetCatObjectInformation(LittleGameCatPosition position) {
     view_->SetCatObjectInformation(currentPetRarity_, position);
   }
   ApparelSystem::PetCustomize* GetCurrentCustomize() const { return view_->GetCustomize(currentPetRarity_); }
@@ -251,8 +251,8 @@ class LittleGameCatPresenter {
   virtual void PlayUseItemAnim() { Feed_().PlayUseItemAnim(); }
   virtual void PlayDoubleHeartAnim() { Feed_().PlayDoubleHeartAnim(); }
   virtual void PlayGainBonusAnim() { Feed_().PlayGainBonusAnim(); }
-  void PlayUpgradeHappyAnim() { Feed_().PlayUpgradeHappyAnim(); }
-  void PlayUpgradeIdleAnim() { Feed_().PlayUpgradeIdleAnim(); }
+  virtual void PlayUpgradeHappyAnim() { Feed_().PlayUpgradeHappyAnim(); }
+  virtual void PlayUpgradeIdleAnim() { Feed_().PlayUpgradeIdleAnim(); }
 
   void RegisterTheLastEatFruitAnimEnd(std::function<void()> action) {
     Feed_().RegisterTheLastEatFruitAnimEnd(std::move(action));
