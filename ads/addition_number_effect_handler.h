@@ -13,7 +13,8 @@ class AdditionNumberEffectHandler {
   void RegisterOnNumberAddition(std::function<void(int)> action) { onNumberAddition_ = std::move(action); }
   // From start to start + addition over duration seconds: the value so far every period seconds (every frame
   // for period 0), then the exact end value, then onFinished.
-  void PlayAdditionEffect(int start, int addition, float duration, float period, std::function<void()> onFinished);
+  void PlayAdditionEffect(int start, int addition, float duration, float period,
+                          std::function<void()> onFinished);
   // Stops counting without running onFinished.
   void Stop();
   void OnUpdate(float deltaTime);

@@ -1,6 +1,6 @@
-// The slot game's frames through whole rounds in the running main scene: bets and a start, the draw, the
-// show's end, the lamps flying to the cat and back to betting, over and over with scripted lamps, at 60 Hz.
-// Goal: median frame at most 50 us (0.3 % of a 60 Hz frame).
+// Whole scene frames of the running main scene through round after round of the slot game: bets and a
+// start, the draw and its show, the lamps flying to the cat and back to betting, with scripted lamps, at 60
+// Hz. Goal: median frame at most 50 us (0.3 % of a 60 Hz frame).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -50,29 +50,25 @@ void BM_SlotGameFramesOfWholeRounds(benchmark::State& state) {
     request.service = &typeid(StateMachine);
     request.tag = &typeid(Feed::LittlePirrinGameStateMachine);
     auto machine = kernel->Resolve<StateMachine>(request);
-    auto procedure = kernel->Get<Feed::LittlePirrinGameProcedure>();
-    auto recorder = kernel->Get<GameFramework::CallRecorder>();
     auto& events = rt.Extension<Engine::UI::EventSystem>();
-    auto sets = kernel->Get<GameLogic::AnimationSystem::AnimatorSetContainer>();
     kernel->Get<Feed::SequenceAwardDrawer>()->SetSequenceLamps(
         {{Feed::LampEnum::Apple, Feed::LampEnum::Orange}});
     kernel->Get<Feed::DrawerSwitchHandler>()->SwitchToSequenceDrawer();
     kernel->Get<Feed::LittlePirrinGameInformationLoadEndObserver>()->LoadComplete();
     kernel->Get<Feed::LittlePirrinGameFacade>()->StartGame();
     kernel->Get<Feed::LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(1'000'000'000);
-    long frames = 0;
+    long rounds = 0;
     for (auto _ : state) {
       const std::string current = GameFramework::StateMachineSystem::TypeNameOf(*machine->GetCurrentState());
       if (current == "BetState") {
         for (int slot = 0; slot < 9; ++slot)
           events.Click("BetButtonsView/uiPressButtonViews_" + std::to_string(slot));
         events.Click("GamblingStartView/startButton_");
-      } else if (current == "AnimatorState") {
-        sets->StartAnimatorSets();  // the show's end
+        ++rounds;
       }
-      procedure->OnUpdate(1.0f / 60.0f);
-      if (++frames % 1024 == 0) recorder->Clear();
+      rt.Step();  // the whole scene's frame: the show, the flying lamps and the cat play out on their own
     }
+    state.counters["rounds"] = static_cast<double>(rounds);
     kernel.reset();
     runner->Stop();
   }

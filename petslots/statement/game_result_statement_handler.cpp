@@ -22,8 +22,8 @@ void SkipGameResultStatementSupervisor::SkipStatement() {
   gameResultStatementPresenter_->SetIntimacy(info.petIntimacy, info.nextPetLevelUpIntimacy);
   gameResultStatementPresenter_->SetIncreaseIntimacy(0);
   // A lost game earns no yarn, as the count-up shows it.
-  gameResultStatementPresenter_->SetGainYarnAmount(
-      gameScoreExchanger_->ExchangeScoreToYarn(std::max(0, beforeStatementPetStateHolder_->GetIncreasePetIntimacy())));
+  gameResultStatementPresenter_->SetGainYarnAmount(gameScoreExchanger_->ExchangeScoreToYarn(
+      std::max(0, beforeStatementPetStateHolder_->GetIncreasePetIntimacy())));
   gameResultStatementPresenter_->SetGainRoomLevelStarAmount(info.petLevel -
                                                             beforeStatementPetStateHolder_->GetPetLevel());
 }
@@ -31,7 +31,8 @@ void SkipGameResultStatementSupervisor::SkipStatement() {
 ENGINE_DI_FACTORY(SkipGameResultStatementSupervisor)
 
 GameResultStatementHandler::GameResultStatementHandler(
-    std::shared_ptr<GameResultStatementPresenter> presenter, std::shared_ptr<ISelectPetContent> selectPetContent,
+    std::shared_ptr<GameResultStatementPresenter> presenter,
+    std::shared_ptr<ISelectPetContent> selectPetContent,
     std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeHolder,
     std::shared_ptr<AdsSystem::AdditionNumberEffectHandler> additionNumberEffectHandler,
     std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
@@ -84,7 +85,8 @@ void GameResultStatementHandler::PerformanceGameResult() {
   currentPetLevel_ = beforeStatementPetStateHolder_->GetPetLevel();
   targetIntimacy_ = beforeStatementPetStateHolder_->GetIncreasePetIntimacy();
   petCurrentIntimacy_ = beforeStatementPetStateHolder_->GetPetIntimacy();
-  petUpgradeIntimacyAmount_ = petModel_ ? petModel_->GetUpgradeLevelAmountOfSettingIndex(currentPetLevel_ - 1) : 0;
+  petUpgradeIntimacyAmount_ =
+      petModel_ ? petModel_->GetUpgradeLevelAmountOfSettingIndex(currentPetLevel_ - 1) : 0;
   presenter.SetPetLevel(currentPetLevel_);
   presenter.SetIncreaseIntimacy(targetIntimacy_);
   presenter.SetIntimacy(petCurrentIntimacy_, petUpgradeIntimacyAmount_);
@@ -105,7 +107,8 @@ void GameResultStatementHandler::StartSegment_() {
   if (targetIntimacy_ < gap) {
     canLevelUp_ = false;
     performanceAdditionNumber_ = targetIntimacy_;
-    performanceNumberDuration_ = progressingIncreaseIntimacyTime_ * static_cast<float>(targetIntimacy_) / needed;
+    performanceNumberDuration_ =
+        progressingIncreaseIntimacyTime_ * static_cast<float>(targetIntimacy_) / needed;
     if (isNeedCatJump_) littleGameCatPresenter_->PlayUpgradeHappyAnim();
   } else {
     canLevelUp_ = true;
@@ -117,7 +120,8 @@ void GameResultStatementHandler::StartSegment_() {
   prevPerformanceNumber_ = petCurrentIntimacy_;
   additionNumberEffectHandler_->RegisterOnNumberAddition([this](int number) { OnNumberAddition_(number); });
   additionNumberEffectHandler_->PlayAdditionEffect(petCurrentIntimacy_, performanceAdditionNumber_,
-                                                   performanceNumberDuration_, 0, [this] { OnSegmentEnd_(); });
+                                                   performanceNumberDuration_, 0,
+                                                   [this] { OnSegmentEnd_(); });
 }
 
 void GameResultStatementHandler::OnNumberAddition_(int number) {

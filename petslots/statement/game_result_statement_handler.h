@@ -56,23 +56,26 @@ ENGINE_DI_FACTORY_DECL(SkipGameResultStatementSupervisor)
 
 class GameResultStatementHandler {
  public:
-  using Inject = Engine::DI::Deps<
-      GameResultStatementPresenter, ISelectPetContent, RewardSystem::BeforeStatementPetStateHolder,
-      AdsSystem::AdditionNumberEffectHandler, PetRoomSystem::PetInfoFinder, PetRoomSystem::IPetRoomModel,
-      GameFramework::Timer::EventInvoker, GameScoreExchanger, SkipGameResultStatementSupervisor,
-      PetRoomSystem::DisplayPetRoomFacade, LittlePirrinGame::LittleGameCatPresenter, GameResultPerformanceDefine>;
-  GameResultStatementHandler(std::shared_ptr<GameResultStatementPresenter> presenter,
-                             std::shared_ptr<ISelectPetContent> selectPetContent,
-                             std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeHolder,
-                             std::shared_ptr<AdsSystem::AdditionNumberEffectHandler> additionNumberEffectHandler,
-                             std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
-                             std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel,
-                             std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
-                             std::shared_ptr<GameScoreExchanger> gameScoreExchanger,
-                             std::shared_ptr<SkipGameResultStatementSupervisor> skipSupervisor,
-                             std::shared_ptr<PetRoomSystem::DisplayPetRoomFacade> displayPetRoomFacade,
-                             std::shared_ptr<LittlePirrinGame::LittleGameCatPresenter> littleGameCatPresenter,
-                             std::shared_ptr<GameResultPerformanceDefine> performanceDefine);
+  using Inject =
+      Engine::DI::Deps<GameResultStatementPresenter, ISelectPetContent,
+                       RewardSystem::BeforeStatementPetStateHolder, AdsSystem::AdditionNumberEffectHandler,
+                       PetRoomSystem::PetInfoFinder, PetRoomSystem::IPetRoomModel,
+                       GameFramework::Timer::EventInvoker, GameScoreExchanger,
+                       SkipGameResultStatementSupervisor, PetRoomSystem::DisplayPetRoomFacade,
+                       LittlePirrinGame::LittleGameCatPresenter, GameResultPerformanceDefine>;
+  GameResultStatementHandler(
+      std::shared_ptr<GameResultStatementPresenter> presenter,
+      std::shared_ptr<ISelectPetContent> selectPetContent,
+      std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeHolder,
+      std::shared_ptr<AdsSystem::AdditionNumberEffectHandler> additionNumberEffectHandler,
+      std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
+      std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel,
+      std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
+      std::shared_ptr<GameScoreExchanger> gameScoreExchanger,
+      std::shared_ptr<SkipGameResultStatementSupervisor> skipSupervisor,
+      std::shared_ptr<PetRoomSystem::DisplayPetRoomFacade> displayPetRoomFacade,
+      std::shared_ptr<LittlePirrinGame::LittleGameCatPresenter> littleGameCatPresenter,
+      std::shared_ptr<GameResultPerformanceDefine> performanceDefine);
 
   // The presenter takes the view's exit click; the handler takes exit and skip.
   void SetUp();

@@ -106,8 +106,8 @@ struct StatementRig {
                                               TestSupport::ShippedEnglishTexts()),
         roomModel, std::make_shared<GameFramework::Timer::EventInvoker>(), exchanger,
         std::make_shared<SkipGameResultStatementSupervisor>(
-            std::make_shared<Room::PetLevelUpCalculator>(content, before, petInfo, levels), presenter, exchanger,
-            before),
+            std::make_shared<Room::PetLevelUpCalculator>(content, before, petInfo, levels), presenter,
+            exchanger, before),
         std::make_shared<RecordingRoomDisplay>(calls), cat,
         std::make_shared<GameResultPerformanceDefine>(GameResultPerformanceDefine{1.0f, 0.5f, 2.0f}));
     handler->SetUp();
@@ -187,16 +187,15 @@ TEST_P(StatementSegments, TheGainFlowsLevelByLevelIntoTheFinalNumbersAndTheSkipD
   EXPECT_EQ(skipped.view->stars, c.endLevel - c.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gains, StatementSegments,
-    ::testing::Values(SegmentCase{"Partial", 1, 20, 50, 1, 70, 100, 0, 0, 0},
-                      SegmentCase{"ExactFill", 1, 40, 60, 2, 0, 200, 1, 0, 0},
-                      SegmentCase{"SeveralLevels", 1, 50, 280, 3, 30, 300, 2, 2, 1},
-                      SegmentCase{"Gain250", 1, 0, 250, 2, 150, 200, 1, 2, 1},
-                      SegmentCase{"Gain99", 1, 0, 99, 1, 99, 100, 0, 0, 0},
-                      SegmentCase{"NoGain", 2, 30, 0, 2, 30, 200, 0, 0, 0},
-                      SegmentCase{"Lost", 2, 30, -40, 2, 30, 200, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gains, StatementSegments,
+                         ::testing::Values(SegmentCase{"Partial", 1, 20, 50, 1, 70, 100, 0, 0, 0},
+                                           SegmentCase{"ExactFill", 1, 40, 60, 2, 0, 200, 1, 0, 0},
+                                           SegmentCase{"SeveralLevels", 1, 50, 280, 3, 30, 300, 2, 2, 1},
+                                           SegmentCase{"Gain250", 1, 0, 250, 2, 150, 200, 1, 2, 1},
+                                           SegmentCase{"Gain99", 1, 0, 99, 1, 99, 100, 0, 0, 0},
+                                           SegmentCase{"NoGain", 2, 30, 0, 2, 30, 200, 0, 0, 0},
+                                           SegmentCase{"Lost", 2, 30, -40, 2, 30, 200, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StatementTopLevel, KeepsTheHighestLevelWhileEachFilledRequirementAddsAStar) {
   StatementRig rig(kNeeds);

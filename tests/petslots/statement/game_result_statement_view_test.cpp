@@ -24,8 +24,9 @@ using GameLogic::PetSlotSystem::GameResultStatementView;
 
 struct StatementViewTest : ::testing::Test {
   GameResultStatementView* View() {
-    auto* view = GameLogic::PetSlotSystem::GameResultStatementViewTemplate().InstantiateAs<GameResultStatementView>(
-        runtime.CreateObject("Canvas"));
+    auto* view =
+        GameLogic::PetSlotSystem::GameResultStatementViewTemplate().InstantiateAs<GameResultStatementView>(
+            runtime.CreateObject("Canvas"));
     view->SetGameSoundPlayer(sounds.sound);
     return view;
   }
@@ -61,9 +62,13 @@ TEST_F(StatementViewTest, DrawsLevelIntimacyBarYarnAndStars) {
   EXPECT_EQ(Text(view, "petYarnText_"), "2");
   EXPECT_EQ(Text(view, "petLevelStartText_"), "4");
   EXPECT_EQ(Text(view, "petNameText_"), "Tofu");
-  EXPECT_EQ(view->GetGameObject().FindChild("increaseIntimacyNumber_")->GetComponent<GameFramework::Numbers::UINumber>()->GetNumber(),
+  EXPECT_EQ(view->GetGameObject()
+                .FindChild("increaseIntimacyNumber_")
+                ->GetComponent<GameFramework::Numbers::UINumber>()
+                ->GetNumber(),
             120);
-  const Engine::Vector3 scale = view->GetGameObject().FindChild("petIntimacyBar_")->GetTransform().LocalScale();
+  const Engine::Vector3 scale =
+      view->GetGameObject().FindChild("petIntimacyBar_")->GetTransform().LocalScale();
   EXPECT_FLOAT_EQ(scale.x, 0.1f);
   EXPECT_FLOAT_EQ(scale.y, 1);
   EXPECT_FLOAT_EQ(scale.z, 1);
@@ -112,11 +117,11 @@ GameResultStatementView::Parts PartsOf(GameResultStatementView* view) {
 TEST_F(StatementViewTest, AMissingPartOrTheSoundPlayerStopsTheSetUp) {
   using Parts = GameResultStatementView::Parts;
   const std::function<void(Parts&)> unset[] = {
-      [](Parts& p) { p.exitButton = nullptr; },        [](Parts& p) { p.skipButton = nullptr; },
-      [](Parts& p) { p.petNameText = nullptr; },       [](Parts& p) { p.petImage = nullptr; },
-      [](Parts& p) { p.petLevelText = nullptr; },      [](Parts& p) { p.petIntimacyText = nullptr; },
-      [](Parts& p) { p.petLevelStartText = nullptr; }, [](Parts& p) { p.petYarnText = nullptr; },
-      [](Parts& p) { p.petIntimacyBar = nullptr; },    [](Parts& p) { p.increaseIntimacyNumber = nullptr; },
+      [](Parts& p) { p.exitButton = nullptr; },          [](Parts& p) { p.skipButton = nullptr; },
+      [](Parts& p) { p.petNameText = nullptr; },         [](Parts& p) { p.petImage = nullptr; },
+      [](Parts& p) { p.petLevelText = nullptr; },        [](Parts& p) { p.petIntimacyText = nullptr; },
+      [](Parts& p) { p.petLevelStartText = nullptr; },   [](Parts& p) { p.petYarnText = nullptr; },
+      [](Parts& p) { p.petIntimacyBar = nullptr; },      [](Parts& p) { p.increaseIntimacyNumber = nullptr; },
       [](Parts& p) { p.roomLevelStarObject = nullptr; }, [](Parts& p) { p.roomLevelStarAnimator = nullptr; },
   };
   int index = 0;
