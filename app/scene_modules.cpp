@@ -70,6 +70,7 @@
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/room_stand_in_views.h"
 #include "petroom/widgets/new_pet_presenter.h"
+#include "petslots/change_pet_slot_facade.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/changing/change_pet_slot_protocol_sender.h"
 #include "petslots/changing/update_player_pet_slot_request.h"
@@ -382,13 +383,12 @@ void PendingMainModule::Load() {
     k.Bind<Tutorial::TutorialFacade>().ToSelf().InSingletonScope();
     k.Bind<Bubble::PetBubbleSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectPetControl>().ToSelf().InSingletonScope();
-    k.Bind<Slot::SelectPetSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectedPetAwardCreditStatusTimer>().ToSelf().InSingletonScope();
+    k.Bind<Slot::ChangePetSlotFacade>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectPetCreditPresenter>().ToSelf().InSingletonScope();
     k.Bind<Slot::IChangePetSlotEffectHandler>().To<Slot::ChangePetSlotEffectHandler>().InSingletonScope();
     k.Bind<Slot::IChangePetSlotEffectFacade>().To<Slot::ChangePetSlotEffectFacade>().InSingletonScope();
     k.Bind<Slot::IChangePetSlotEffectSetter>().To<Slot::ChangePetSlotEffectSetter>().InSingletonScope();
-    k.Bind<Slot::SelectPetHandler>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::PetRoomSystem::NewPetPresenter>().ToSelf().InSingletonScope();
     k.Bind<Slot::ChangePetSlotSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::PetRoomActivationSetter>().ToSelf().InSingletonScope();
@@ -630,7 +630,6 @@ void PendingLoadingModule::Load() {
     kernel.Bind<ILockPetSlotFacade>().To<LockPetSlotFacade>().InSingletonScope();
     kernel.Bind<UnlockPetSlotPerformer>().ToSelf().InSingletonScope();
     kernel.Bind<PinBallGameRecordProtocolHolder>().ToSelf().InSingletonScope();
-    kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();
   }
   // Facilities.
   {

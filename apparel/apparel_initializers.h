@@ -40,6 +40,11 @@ class NewApparelHintStatusHandler : public GameFramework::RecordingService {
             std::to_string(apparelId) + ")");
   }
   void AddNewPet(int petId) { Record_("AddNewPet(" + std::to_string(petId) + ")"); }
+  // Answers that the cat wears everything it owns: no new-apparel hint.
+  bool IsPetUseAllApparels(int petId) {
+    Record_("IsPetUseAllApparels(" + std::to_string(petId) + ")");
+    return true;
+  }
 };
 ENGINE_DI_FACTORY_DECL(NewApparelHintStatusHandler)
 

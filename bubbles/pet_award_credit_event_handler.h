@@ -21,6 +21,7 @@ class PetAwardCreditEventHandler : public GameFramework::RecordingService {
   }
   void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
   void StartInvokeOpenBubbleEvent() { Record_("StartInvokeOpenBubbleEvent"); }
+  void ShowPetAwardCreditRemainTime() { Record_("ShowPetAwardCreditRemainTime"); }
 };
 ENGINE_DI_FACTORY_DECL(PetAwardCreditEventHandler)
 

@@ -18,6 +18,9 @@
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_presenter.h"
 #include "petslots/select_pet_view.h"
+#include "petslots/selecting/select_pet_facade.h"
+#include "petslots/selecting/select_pet_handler.h"
+#include "petslots/selecting/select_pet_setter.h"
 #include "petslots/views/select_pet_stand_in_views.h"
 
 namespace GameLogic::PetSlotSystem {
@@ -38,6 +41,8 @@ void GiveSounds(Engine::DI::Context& context, View& view) {
 void SelectPetModule::Load() {
   auto& kernel = *kernel_;
   kernel.Bind<SelectVacancySlotHolder>().ToSelf().InSingletonScope();
+  kernel.Bind<SelectPetSetter>().ToSelf().InSingletonScope();
+  kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();
   ToSameTemplate(kernel.Bind<SelectPetView>(), petRoomSelectionUI_)
       .InSingletonScope()
       .OnActivation([](Engine::DI::Context& context, SelectPetView& view) { GiveSounds(context, view); });
@@ -45,6 +50,7 @@ void SelectPetModule::Load() {
       .InSingletonScope()
       .OnActivation([](Engine::DI::Context& context, ISelectPetView& view) { GiveSounds(context, view); });
   kernel.Bind<SelectPetPresenter>().ToSelf().InSingletonScope();
+  kernel.Bind<SelectPetHandler>().ToSelf().InSingletonScope();
   ToSameTemplate(kernel.Bind<RollingPetView>(), petRoomSelectionUI_).InSingletonScope();
   kernel.Bind<RollingPetPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<RollingPetPageExecutor>().ToSelf().InSingletonScope();

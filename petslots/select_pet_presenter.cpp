@@ -16,5 +16,4 @@ void SelectPetPresenter::SetPetName(const std::string& name) { view_->SetPetName
 void SelectPetPresenter::PlayClickPetButtonSound() { view_->PlayClickPetButtonSound(); }
 
 ENGINE_DI_FACTORY(SelectPetPresenter)
-ENGINE_DI_FACTORY(SelectPetHandler)
 }  // namespace GameLogic::PetSlotSystem

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
+#include "petslots/selecting/select_pet_handler.h"
 
 namespace GameLogic::PetSlotSystem {
 
@@ -28,15 +28,5 @@ class SelectPetPresenter {
   std::shared_ptr<ISelectPetView> view_;
 };
 ENGINE_DI_FACTORY_DECL(SelectPetPresenter)
-
-// Stand-in until the selection lands: records its calls.
-class SelectPetHandler : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit SelectPetHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("SelectPetHandler", std::move(recorder)) {}
-  void SelectPet(int slot) { Record_("SelectPet(" + std::to_string(slot) + ")"); }
-};
-ENGINE_DI_FACTORY_DECL(SelectPetHandler)
 
 }  // namespace GameLogic::PetSlotSystem

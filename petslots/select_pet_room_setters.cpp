@@ -4,9 +4,6 @@
 
 namespace GameLogic::PetSlotSystem {
 
-ENGINE_DI_FACTORY(SelectPetControl)
-ENGINE_DI_FACTORY(SelectPetSetter)
-ENGINE_DI_FACTORY(SelectedPetAwardCreditStatusTimer)
 ENGINE_DI_FACTORY(SelectPetCreditPresenter)
 ENGINE_DI_FACTORY(ChangePetSlotSetter)
 ENGINE_DI_FACTORY(PetRoomActivationSetter)

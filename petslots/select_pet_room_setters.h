@@ -11,22 +11,11 @@
 #include "petslots/pet_card_presenter.h"
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/select_pet_presenter.h"
+#include "petslots/selecting/select_pet_control.h"
+#include "petslots/selecting/select_pet_setter.h"
+#include "petslots/selecting/selected_pet_award_credit_status_timer.h"
 
 namespace GameLogic::PetSlotSystem {
-
-class SelectPetControl : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit SelectPetControl(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("SelectPetControl", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
-  void SetCurrentPetExp() { Record_("SetCurrentPetExp"); }
-};
-ENGINE_DI_FACTORY_DECL(SelectPetControl)
-
-STAND_IN_RECORDING_SERVICE(SelectPetSetter, GameFramework::RecordingLoopService)
-
-STAND_IN_RECORDING_SERVICE(SelectedPetAwardCreditStatusTimer, GameFramework::RecordingUpdateService)
 
 STAND_IN_RECORDING_SERVICE(SelectPetCreditPresenter, GameFramework::RecordingSetUpService)
 

@@ -29,6 +29,7 @@
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_room_setters.h"
 #include "support/award_credit_store.h"
+#include "support/recording_select_pet.h"
 #include "support/room_cats.h"
 #include "support/slot_strip.h"
 #include "support/touch_switch.h"
@@ -90,7 +91,7 @@ TEST(DisplayPetRoomFacade, ShowsTheRoomInItsOrderAndTwiceLeavesTheSameRoom) {
       std::make_shared<TestSupport::RecordingPetStatusInitializer>(rig.cats.container, rig.recorder),
       TestSupport::RecordingTouchSwitch(rig.recorder, rolling),
       std::make_shared<GameLogic::PetBubbleSystem::PetAwardCreditEventHandler>(rig.recorder),
-      std::make_shared<GameLogic::PetSlotSystem::SelectPetControl>(rig.recorder),
+      std::make_shared<TestSupport::RecordingSelectPetControl>(rig.recorder),
       std::shared_ptr<GameUI::GameCanvas>(std::shared_ptr<void>(), rig.canvas));
   rig.handler->Close();
   rig.canvas->Hide();

@@ -46,6 +46,7 @@
 #include "support/recording_change_pet_slot_effect.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_pet_card_view.h"
+#include "support/recording_select_pet.h"
 #include "support/room_cats.h"
 #include "support/select_game_rig.h"
 #include "support/shipped_texts.h"
@@ -88,6 +89,7 @@ struct ProcedureRig {
     TestSupport::BindMemoryAwardCreditStore(*kernel);
     kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
     TestSupport::BindRecordingChangePetSlotEffect(*kernel);
+    TestSupport::BindRecordingSelectPet(*kernel);
     kernel->Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>()
         .To<TestSupport::RecordingLockPetSlotFacade>();
     kernel->Bind<GameUI::ISimpleTipView>().ToConstant(

@@ -29,6 +29,7 @@
 #include "petslots/localdata/pet_award_credit_records.h"
 #include "petslots/select_pet_content.h"
 #include "support/recording_lock_pet_slot_facade.h"
+#include "support/recording_select_pet.h"
 #include "support/room_cats.h"
 #include "support/slot_strip.h"
 #include "support/test_folders.h"
@@ -132,6 +133,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   auto bar = std::make_shared<NoLoadingBarView>();
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
   kernel.Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>().To<TestSupport::RecordingLockPetSlotFacade>();
+  TestSupport::BindRecordingSelectPet(kernel);
   TestSupport::RoomCats cats(runtime, 1, GameLogic::PetRoomSystem::ShippedPetPersonalities(),
                              TestSupport::RecordingPetRootTemplate(recorder));
   kernel.Bind<GameLogic::PetRoomSystem::CompositePetViewContainer>().ToConstant(cats.container);

@@ -8,6 +8,7 @@
 #include "petroom/activity/activity_button_presenter.h"
 #include "petroom/fake_activity_menu_view.h"
 #include "petslots/select_pet_room_setters.h"
+#include "support/recording_select_pet.h"
 #include "support/recording_select_pet_view.h"
 #include "support/room_cats.h"
 #include "support/slot_strip.h"
@@ -48,7 +49,7 @@ struct TutorialSwitchersTest : ::testing::Test {
     slots.presenter->SetSelectStatus(0);
     recorder->Clear();
     auto progress = std::make_shared<TutorialProgressChecker>(petList);
-    BetweenTutorialCameraSwitcher(std::make_shared<GameLogic::PetSlotSystem::SelectPetFacade>(recorder),
+    BetweenTutorialCameraSwitcher(std::make_shared<TestSupport::RecordingSelectPetFacade>(recorder),
                                   ActivityFacade(), petList)
         .CheckSelectPetMode();
     AfterTutorialFinishedActivator(std::make_shared<GameLogic::RewardSystem::AnnouncementFacade>(recorder),

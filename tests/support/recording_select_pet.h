@@ -1,0 +1,93 @@
+#pragma once
+// The selection's services writing on a call log, for tests of their callers.
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "engine/container/factory.h"
+#include "framework/call_recorder.h"
+#include "petslots/selecting/select_pet_control.h"
+#include "petslots/selecting/select_pet_facade.h"
+#include "petslots/selecting/select_pet_setter.h"
+#include "petslots/selecting/selected_pet_award_credit_status_timer.h"
+
+namespace TestSupport {
+
+class RecordingSelectPetControl : public GameLogic::PetSlotSystem::SelectPetControl {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit RecordingSelectPetControl(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : SelectPetControl(nullptr, nullptr, nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
+  void SetUp() override { recorder_->Record("SelectPetControl.SetUp"); }
+  void SetCurrentPetExp() override { recorder_->Record("SelectPetControl.SetCurrentPetExp"); }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+inline ENGINE_DI_FACTORY(RecordingSelectPetControl)
+
+    class RecordingSelectedPetAwardCreditStatusTimer
+    : public GameLogic::PetSlotSystem::SelectedPetAwardCreditStatusTimer {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit RecordingSelectedPetAwardCreditStatusTimer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : SelectedPetAwardCreditStatusTimer(nullptr), recorder_(std::move(recorder)) {}
+  void Start() override { recorder_->Record("SelectedPetAwardCreditStatusTimer.Start"); }
+  void OnUpdate(float deltaTime) override {
+    recorder_->Record(fmt::format("SelectedPetAwardCreditStatusTimer.OnUpdate({})", deltaTime));
+  }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+inline ENGINE_DI_FACTORY(RecordingSelectedPetAwardCreditStatusTimer)
+
+    class RecordingSelectPetSetter : public GameLogic::PetSlotSystem::SelectPetSetter {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit RecordingSelectPetSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : SelectPetSetter(nullptr, nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
+  void SetUp() override { recorder_->Record("SelectPetSetter.SetUp"); }
+  void OnUpdate(float deltaTime) override {
+    recorder_->Record(fmt::format("SelectPetSetter.OnUpdate({})", deltaTime));
+  }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+inline ENGINE_DI_FACTORY(RecordingSelectPetSetter)
+
+    // Records the selections other features ask for.
+    class RecordingSelectPetFacade : public GameLogic::PetSlotSystem::SelectPetFacade {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit RecordingSelectPetFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : SelectPetFacade(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        nullptr),
+        recorder_(std::move(recorder)) {}
+  void SelectPet(int slot) override { recorder_->Record(fmt::format("SelectPetFacade.SelectPet({})", slot)); }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+inline ENGINE_DI_FACTORY(RecordingSelectPetFacade)
+
+    // Binds the recording ones in the container the tests build.
+    template <class Kernel>
+    void BindRecordingSelectPet(Kernel& kernel) {
+  kernel.template Bind<GameLogic::PetSlotSystem::SelectPetControl>()
+      .template To<RecordingSelectPetControl>()
+      .InSingletonScope();
+  kernel.template Bind<GameLogic::PetSlotSystem::SelectedPetAwardCreditStatusTimer>()
+      .template To<RecordingSelectedPetAwardCreditStatusTimer>()
+      .InSingletonScope();
+  kernel.template Bind<GameLogic::PetSlotSystem::SelectPetSetter>()
+      .template To<RecordingSelectPetSetter>()
+      .InSingletonScope();
+  kernel.template Bind<GameLogic::PetSlotSystem::SelectPetFacade>()
+      .template To<RecordingSelectPetFacade>()
+      .InSingletonScope();
+}
+
+}  // namespace TestSupport
