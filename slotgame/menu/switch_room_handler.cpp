@@ -47,7 +47,8 @@ SwitchRoomHandler::SwitchRoomHandler(
     std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementPetStateHolder,
     std::shared_ptr<GameCurrencyDisplayer> gameCurrencyDisplayer,
     std::shared_ptr<AnimationSystem::OnceMoreAwardPresenter> onceMoreAwardPresenter,
-    std::shared_ptr<TrainAwardPresenter> trainAwardPresenter, std::shared_ptr<LoveAwardPresenter> loveAwardPresenter,
+    std::shared_ptr<TrainAwardPresenter> trainAwardPresenter,
+    std::shared_ptr<LoveAwardPresenter> loveAwardPresenter,
     std::shared_ptr<BonusAwardEffectPresenter> bonusAwardEffectPresenter,
     std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder,
     std::shared_ptr<PetSlotSystem::SelectPetContent> selectPetContent,
@@ -141,8 +142,8 @@ void SwitchRoomHandler::PrepareGameCat_(const GameNetwork::PetState& state, Litt
   littleGameCatPresenter_->PlayLittlePirrinIdleAnim();
   littleGameCatPresenter_->SetCatObjectInformation(position);
   littleGameCatPresenter_->Show();
-  petCustomizeApparelUpdater_->InitializePetCustomizeFromClient(littleGameCatPresenter_->GetCurrentCustomize(),
-                                                               state.RoomSlot);
+  petCustomizeApparelUpdater_->InitializePetCustomizeFromClient(
+      littleGameCatPresenter_->GetCurrentCustomize(), state.RoomSlot);
 }
 
 ENGINE_DI_FACTORY(SwitchRoomHandler)
