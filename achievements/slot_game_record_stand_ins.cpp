@@ -8,5 +8,6 @@ ENGINE_DI_FACTORY(ChapterQuestSetter)
 ENGINE_DI_FACTORY(LampScoreRecorder)
 ENGINE_DI_FACTORY(LampCountRecorder)
 ENGINE_DI_FACTORY(FeedAwardScoreRecorder)
+ENGINE_DI_FACTORY(FeedAwardCountRecorder)
 
 }  // namespace GameLogic::AchievementSystem

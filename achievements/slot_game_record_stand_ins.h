@@ -38,10 +38,22 @@ class FeedAwardScoreRecorder {
   void AddScore(int lampIndex, int score) { scores_.at(static_cast<std::size_t>(lampIndex)) += score; }
   const std::vector<int>& GetAwardScores() const { return scores_; }
   int GetTotalScore() const { return std::accumulate(scores_.begin(), scores_.end(), 0); }
+  // A new game starts from no scores.
+  void RefreshAwardScores() { scores_.assign(kLampKinds, 0); }
 
  private:
   std::vector<int> scores_ = std::vector<int>(kLampKinds, 0);
 };
 ENGINE_DI_FACTORY_DECL(FeedAwardScoreRecorder)
+
+// The game's lamp counts.
+class FeedAwardCountRecorder : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit FeedAwardCountRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("FeedAwardCountRecorder", std::move(recorder)) {}
+  void RefreshAwardAmount() { Record_("RefreshAwardAmount"); }
+};
+ENGINE_DI_FACTORY_DECL(FeedAwardCountRecorder)
 
 }  // namespace GameLogic::AchievementSystem

@@ -10,6 +10,7 @@
 #include "ads/views/ads_stand_in_views.h"
 #include "apparel/apparel_bag.h"
 #include "apparel/apparel_room_setters.h"
+#include "apparel/customize/pet_customize_apparel_updater.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/photos/finger_control_value.h"
 #include "apparel/views/apparel_room_stand_in_views.h"
@@ -91,6 +92,7 @@
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
+#include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/daily_reward_facade.h"
 #include "rewards/milestone_tip_view.h"
 #include "rewards/reward_room_setters.h"
@@ -125,6 +127,8 @@
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/menu/pet_card_manual.h"
+#include "slotgame/menu/switch_room_handler.h"
 #include "slotgame/shell/feeding.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/views/feed_room_stand_ins.h"
@@ -296,6 +300,8 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::AchievementSystem::LampScoreRecorder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::LampCountRecorder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::FeedAwardScoreRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::FeedAwardCountRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::ApparelSystem::PetCustomizeApparelUpdater>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::IAPSystem::ItemInfoBagUISetter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::TreasureBoxAwardDrawer>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
@@ -546,6 +552,8 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::DailyRewardFacade>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::LittlePirrinGame::SwitchRoomHandler>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::LittlePirrinGame::PetCardManualPresenter>().ToSelf().InSingletonScope();
   // The pin-ball game's entry, until the pin-ball game lands.
   k.Bind<GameLogic::PinBall::PinBallGameFacade>().ToSelf().InSingletonScope();
   using namespace GameLogic::IAPSystem;

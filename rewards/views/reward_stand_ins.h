@@ -46,6 +46,8 @@ class PetLevelUpPanelPresenter : public GameFramework::RecordingLoopService {
   void Stop() { Record_("Stop"); }
   void CancelInvoke() { Record_("CancelInvoke"); }
   void OpenExitBtn() { Record_("OpenExitBtn"); }
+  void SetFromLevel(int level) { Record_(fmt::format("SetFromLevel({})", level)); }
+  void SetFromIntimacy(int intimacy) { Record_(fmt::format("SetFromIntimacy({})", intimacy)); }
   void SetPetLevelUpSkipButtonActive(bool active) {
     Record_(fmt::format("SetPetLevelUpSkipButtonActive({})", active));
   }

@@ -15,6 +15,7 @@
 #include "petroom/statemachine/pet_room_status.h"
 #include "petslots/select_pet_content.h"
 #include "support/award_credit_store.h"
+#include "support/recording_switch_room_facade.h"
 #include "support/room_cats.h"
 #include "support/slot_strip.h"
 
@@ -69,7 +70,7 @@ class PetRoomStateMachineTest : public ::testing::Test {
     k.Bind<PetRoomLevelUIPresenter>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().To<GameLogic::PetSlotSystem::SelectPetContent>();
     k.Bind<IPetRoomModel>().To<PetRoomModel>().InSingletonScope();
-    k.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToSelf().InSingletonScope();
+    k.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToConstant(switchRoom);
     k.Bind<GameLogic::ApparelSystem::OpenSelectPetNewApparelHintHandler>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::RewardSystem::MileStoneFacade>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::TutorialSystem::TutorialProgressRecorder>().ToSelf().InSingletonScope();
@@ -113,6 +114,8 @@ class PetRoomStateMachineTest : public ::testing::Test {
   Engine::Runtime runtime;
   std::shared_ptr<Engine::DI::Kernel> kernel = std::make_shared<Engine::DI::Kernel>();
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::RecordingSwitchRoomFacade> switchRoom =
+      std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder);
   std::shared_ptr<StateMachine> machine;
 };
 
@@ -177,7 +180,7 @@ TEST_F(PetRoomStateMachineTest, EnterWithoutStarsPlaysTheRoomAndStays) {
   machine->Transit("Init");
   EXPECT_EQ(Calls(), Strings{"OpenSelectPetNewApparelHintHandler.CheckPetRoomUIApparelHint"});
   // Leaving for the slot game takes the machine to Idle.
-  Get<GameLogic::PetSlotSystem::SwitchRoomFacade>()->EnterFeedingMode();
+  switchRoom->EnterFeedingMode();
   EXPECT_EQ(Current(), "PetRoomIdleState");
 }
 

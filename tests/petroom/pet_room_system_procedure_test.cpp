@@ -47,6 +47,7 @@
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_pet_card_view.h"
 #include "support/recording_select_pet.h"
+#include "support/recording_switch_room_facade.h"
 #include "support/room_cats.h"
 #include "support/select_game_rig.h"
 #include "support/shipped_texts.h"
@@ -88,6 +89,8 @@ struct ProcedureRig {
     TestSupport::BindSlotStrip(*kernel, runtime);
     TestSupport::BindMemoryAwardCreditStore(*kernel);
     kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    kernel->Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToConstant(
+        std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder));
     TestSupport::BindRecordingChangePetSlotEffect(*kernel);
     TestSupport::BindRecordingSelectPet(*kernel);
     kernel->Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>()

@@ -14,6 +14,7 @@
 #include "petslots/switch_room_facade.h"
 #include "pinball/pin_ball_game_facade.h"
 #include "slotgame/shell/game_system_shell.h"
+#include "support/recording_switch_room_facade.h"
 #include "support/select_game_rig.h"
 #include "ui/widgets/ui_button_view.h"
 
@@ -152,7 +153,7 @@ struct SetterRig : SelectGameRig {
   Engine::Runtime runtime;
   Engine::AudioSource* source = nullptr;
   std::shared_ptr<GameLogic::PetSlotSystem::SwitchRoomFacade> rooms =
-      std::make_shared<GameLogic::PetSlotSystem::SwitchRoomFacade>(recorder);
+      std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder);
   std::shared_ptr<GameLogic::PinBall::PinBallGameFacade> pinBall =
       std::make_shared<GameLogic::PinBall::PinBallGameFacade>(recorder);
   std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameFacade> slotGame =

@@ -20,6 +20,7 @@
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
 #include "support/captured_log.h"
+#include "support/recording_switch_room_facade.h"
 #include "ui/backkey/escape_key_manager.h"
 #include "ui/backkey/escape_key_system_module.h"
 #include "ui/backkey/escape_observers.h"
@@ -57,7 +58,8 @@ struct EscapeRig : TestSupport::SettingUIRig {
     kernel.Bind<GameLogic::PetRoomSystem::IActivityMenuView>().ToConstant(
         std::make_shared<TestSupport::FakeActivityMenuView>(recorder));
     kernel.Bind<GameLogic::PetRoomSystem::ActivityButtonPresenter>().ToSelf().InSingletonScope();
-    kernel.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToSelf().InSingletonScope();
+    kernel.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToConstant(
+        std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder));
     auto* module = runtime.CreateObject("BackKey").AddComponent<GameUI::EscapeKeySystemModule>();
     module->SetKernel(Engine::DI::NonOwning(&kernel));
     module->Load();
