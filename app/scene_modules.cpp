@@ -70,6 +70,7 @@
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/room_stand_in_views.h"
 #include "petroom/widgets/new_pet_presenter.h"
+#include "petslots/change_pet_slot_facade.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/changing/change_pet_slot_protocol_sender.h"
 #include "petslots/changing/update_player_pet_slot_request.h"
@@ -370,6 +371,7 @@ void PendingMainModule::Load() {
     k.Bind<Slot::IChangePetSlotEffectSetter>().To<Slot::ChangePetSlotEffectSetter>().InSingletonScope();
     k.Bind<Slot::SelectPetHandler>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::PetRoomSystem::NewPetPresenter>().ToSelf().InSingletonScope();
+    k.Bind<Slot::ChangePetSlotFacade>().ToSelf().InSingletonScope();
     k.Bind<Slot::ChangePetSlotSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::PetRoomActivationSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::PetCardPresenter>().ToSelf().InSingletonScope();

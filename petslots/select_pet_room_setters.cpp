@@ -8,7 +8,6 @@ ENGINE_DI_FACTORY(SelectPetControl)
 ENGINE_DI_FACTORY(SelectPetSetter)
 ENGINE_DI_FACTORY(SelectedPetAwardCreditStatusTimer)
 ENGINE_DI_FACTORY(SelectPetCreditPresenter)
-ENGINE_DI_FACTORY(ChangePetSlotSetter)
 ENGINE_DI_FACTORY(PetRoomActivationSetter)
 
 }  // namespace GameLogic::PetSlotSystem

@@ -7,6 +7,7 @@
 
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
+#include "petslots/changing/change_pet_slot_setter.h"
 #include "petslots/joining/change_pet_slot_effect_facade.h"
 #include "petslots/pet_card_presenter.h"
 #include "petslots/pet_slot_initializers.h"
@@ -29,8 +30,6 @@ STAND_IN_RECORDING_SERVICE(SelectPetSetter, GameFramework::RecordingLoopService)
 STAND_IN_RECORDING_SERVICE(SelectedPetAwardCreditStatusTimer, GameFramework::RecordingUpdateService)
 
 STAND_IN_RECORDING_SERVICE(SelectPetCreditPresenter, GameFramework::RecordingSetUpService)
-
-STAND_IN_RECORDING_SERVICE(ChangePetSlotSetter, GameFramework::RecordingSetUpService)
 
 STAND_IN_RECORDING_SERVICE(PetRoomActivationSetter, GameFramework::RecordingLoopService)
 

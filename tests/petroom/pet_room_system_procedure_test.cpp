@@ -223,7 +223,7 @@ const Strings kSetUpCalls{
     "TutorialFacade.SetUp",
     "ChangePetSlotEffectSetter.SetUp",
     "ScreenShotSetter.SetUp",
-    "ChangePetSlotSetter.SetUp",
+    "ChangePetSlotFacade.SetUp",
     "PetRoomActivationSetter.SetUp",
     "SeasonPassFacade.SetUp",
     "SeasonPassCommonAwardSetter.SetUp",
