@@ -17,6 +17,7 @@ class PetBubbleFacade : public GameFramework::RecordingService {
       : RecordingService("PetBubbleFacade", std::move(recorder)) {}
   void SetUp() { Record_("SetUp"); }
   void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+  void StartBubbleTimer() { Record_("StartBubbleTimer"); }
   void ResetBubbleOpenEventWithApplicationFocus() { Record_("ResetBubbleOpenEventWithApplicationFocus"); }
   void RegulateConversationBubbleEvent() { Record_("RegulateConversationBubbleEvent"); }
 };

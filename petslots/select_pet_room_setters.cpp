@@ -5,7 +5,6 @@
 namespace GameLogic::PetSlotSystem {
 
 ENGINE_DI_FACTORY(SelectPetCreditPresenter)
-ENGINE_DI_FACTORY(ChangePetSlotSetter)
 ENGINE_DI_FACTORY(PetRoomActivationSetter)
 
 }  // namespace GameLogic::PetSlotSystem

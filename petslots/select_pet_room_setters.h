@@ -7,6 +7,7 @@
 
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
+#include "petslots/changing/change_pet_slot_setter.h"
 #include "petslots/joining/change_pet_slot_effect_facade.h"
 #include "petslots/pet_card_presenter.h"
 #include "petslots/pet_slot_initializers.h"
@@ -18,8 +19,6 @@
 namespace GameLogic::PetSlotSystem {
 
 STAND_IN_RECORDING_SERVICE(SelectPetCreditPresenter, GameFramework::RecordingSetUpService)
-
-STAND_IN_RECORDING_SERVICE(ChangePetSlotSetter, GameFramework::RecordingSetUpService)
 
 STAND_IN_RECORDING_SERVICE(PetRoomActivationSetter, GameFramework::RecordingLoopService)
 

@@ -12,6 +12,7 @@
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/function/function_ui_view.h"
 #include "petslots/change_pet_slot_facade.h"
+#include "petslots/change_pet_slot_regulator.h"
 #include "ui/hotkeys/developer/open_all_area_hot_key_command.h"
 #include "ui/hotkeys/developer/open_change_pet_slot_hot_key_command.h"
 
@@ -22,8 +23,8 @@ using Strings = std::vector<std::string>;
 
 TEST(OpenChangePetSlotHotKeyCommand, OpensTheSlotChangePanelAndEndsAtOnce) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  OpenChangePetSlotHotKeyCommand command(
-      std::make_shared<GameLogic::PetSlotSystem::ChangePetSlotFacade>(recorder));
+  OpenChangePetSlotHotKeyCommand command(std::make_shared<GameLogic::PetSlotSystem::ChangePetSlotFacade>(
+      recorder, std::make_shared<GameLogic::PetSlotSystem::ChangePetSlotRegulator>()));
   command.Execute();
   command.Execute();
   EXPECT_EQ(recorder->Calls(), (Strings{"ChangePetSlotFacade.ShowPanel", "ChangePetSlotFacade.ShowPanel"}));

@@ -228,7 +228,7 @@ const Strings kSetUpCalls{
     "TutorialFacade.SetUp",
     "ChangePetSlotEffectSetter.SetUp",
     "ScreenShotSetter.SetUp",
-    "ChangePetSlotSetter.SetUp",
+    "ChangePetSlotFacade.SetUp",
     "PetRoomActivationSetter.SetUp",
     "SeasonPassFacade.SetUp",
     "SeasonPassCommonAwardSetter.SetUp",

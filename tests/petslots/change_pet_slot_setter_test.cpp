@@ -1,0 +1,74 @@
+#include "petslots/changing/change_pet_slot_setter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apparel/apparel_initializers.h"
+#include "bubbles/pet_bubble_facade.h"
+#include "framework/call_recorder.h"
+#include "petroom/activity/activity_button_presenter.h"
+#include "petroom/fake_activity_menu_view.h"
+#include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petslots/change_pet_slot_facade.h"
+#include "petslots/change_pet_slot_regulator.h"
+#include "petslots/select_pet_content.h"
+#include "support/recording_change_pet_slot_effect.h"
+#include "ui/backkey/escape_observers.h"
+
+namespace {
+
+using namespace GameLogic::PetSlotSystem;
+using Strings = std::vector<std::string>;
+
+struct ChangePetSlotSetterTest : ::testing::Test {
+  void SetUp() override {
+    setter.SetUp();
+    setUpCalls = recorder->Calls();
+    recorder->Clear();
+  }
+  Strings setUpCalls;
+  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::FakeActivityMenuView> menu =
+      std::make_shared<TestSupport::FakeActivityMenuView>(recorder);
+  std::shared_ptr<ChangePetSlotRegulator> regulator = std::make_shared<ChangePetSlotRegulator>();
+  std::shared_ptr<SelectVacancySlotHolder> vacancy = std::make_shared<SelectVacancySlotHolder>();
+  ChangePetSlotSetter setter{
+      std::make_shared<ChangePetSlotFacade>(recorder, regulator),
+      std::make_shared<GameLogic::PetRoomSystem::ActivityButtonPresenter>(
+          menu, std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>(),
+          std::make_shared<GameUI::SelectPetEscapeObserver>()),
+      vacancy,
+      std::make_shared<GameLogic::PetBubbleSystem::PetBubbleFacade>(recorder),
+      std::make_shared<GameLogic::ApparelSystem::OpenSelectPetNewApparelHintHandler>(recorder),
+      std::make_shared<TestSupport::RecordingChangePetSlotEffectFacade>(recorder)};
+};
+
+TEST_F(ChangePetSlotSetterTest, SetsUpThePanel) {
+  EXPECT_EQ(setUpCalls, Strings{"ChangePetSlotFacade.SetUp"});
+}
+
+TEST_F(ChangePetSlotSetterTest, SwitchPetButtonForgetsTheChosenEmptySlotThenOpensThePanel) {
+  vacancy->SelectVacancySlotIndex(2);
+  menu->Press("switch");
+  EXPECT_FALSE(vacancy->IsSelectVacancySlot());
+  EXPECT_EQ(recorder->Calls(), Strings{"ChangePetSlotFacade.ShowPanel"});
+}
+
+TEST_F(ChangePetSlotSetterTest, AnAppliedChangeRestartsBubblesAndHintsThenPlaysTheJoinForTheTargetSlot) {
+  for (int slot : {0, 3}) {
+    recorder->Clear();
+    regulator->SwapPetSetting({.SelectPetId = 4, .SelectPetSlotIndex = -1, .TargetPetId = -1,
+                               .TargetPetSlotIndex = slot});
+    EXPECT_EQ(recorder->Calls(), (Strings{"PetBubbleFacade.StartBubbleTimer",
+                                          "OpenSelectPetNewApparelHintHandler.CheckPetRoomUIApparelHint",
+                                          "PetBubbleFacade.ResetBubbleOpenEventWithApplicationFocus",
+                                          "ChangePetSlotEffectFacade.PerformanceChangePetSlotFlow(" +
+                                              std::to_string(slot) + ")"}))
+        << slot;
+  }
+}
+
+}  // namespace
