@@ -60,8 +60,8 @@ TEST_F(ChangePetSlotSetterTest, SwitchPetButtonForgetsTheChosenEmptySlotThenOpen
 TEST_F(ChangePetSlotSetterTest, AnAppliedChangeRestartsBubblesAndHintsThenPlaysTheJoinForTheTargetSlot) {
   for (int slot : {0, 3}) {
     recorder->Clear();
-    regulator->SwapPetSetting({.SelectPetId = 4, .SelectPetSlotIndex = -1, .TargetPetId = -1,
-                               .TargetPetSlotIndex = slot});
+    regulator->SwapPetSetting(
+        {.SelectPetId = 4, .SelectPetSlotIndex = -1, .TargetPetId = -1, .TargetPetSlotIndex = slot});
     EXPECT_EQ(recorder->Calls(), (Strings{"PetBubbleFacade.StartBubbleTimer",
                                           "OpenSelectPetNewApparelHintHandler.CheckPetRoomUIApparelHint",
                                           "PetBubbleFacade.ResetBubbleOpenEventWithApplicationFocus",
