@@ -22,4 +22,24 @@ TEST(PetSlotsTest, TheStripListsTheSlotButtonsOfTheFirstPage) {
         << slot;
 }
 
+// A click on slot 0 selects its cat: the panel shows the cat's level and name.
+TEST(PetSlotsTest, AClickOnSlotZeroShowsTheCatsLevelAndName) {
+  E2E::CatgameSession session;
+  auto run = session.RunScript(E2E::EnterMainSceneScript() +
+                               "click DownloadConfirmView.downloadButton_\n"
+                               "wait 2\n"
+                               "click PetSlotButton0.uiButtonView_\n"
+                               "wait 1\n"
+                               "expect SelectPetView/levelTxt_: Lv.1\n"
+                               "show\n"
+                               "quit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+  const std::string last = run.output.substr(run.output.rfind("--- scene Main"));
+  const std::string label = "SelectPetView/petName_: ";
+  const std::size_t at = last.find(label);
+  ASSERT_NE(at, std::string::npos) << last;
+  const std::string name = last.substr(at + label.size(), last.find('\n', at) - at - label.size());
+  EXPECT_FALSE(name.empty()) << last;
+}
+
 }  // namespace
