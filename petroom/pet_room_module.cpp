@@ -20,6 +20,7 @@
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "petroom/views/composite_pet_view_container.h"
+#include "ui/tips/give_sound_player.h"
 
 namespace GameLogic::PetRoomSystem {
 
@@ -38,32 +39,21 @@ void PetRoomModule::Load() {
 PetRoomUIModule::PetRoomUIModule()
     : petRoomMenuUIView_(ActivityMenuViewTemplate()), petRoomFunctionUIView_(FunctionUIViewTemplate()) {}
 
-namespace {
-
-// The views' sound player, whichever binding makes them first.
-template <class View>
-void GiveSounds(Engine::DI::Context& context, View& view) {
-  if (auto* sounding = dynamic_cast<GameUI::SoundingView*>(&view))
-    sounding->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
-}
-
-}  // namespace
-
 void PetRoomUIModule::Load() {
   // The canvas builder places the menu and the bar as views; the presenters drive them through their
   // interfaces.
   ToSameTemplate(kernel_->Bind<IActivityMenuView>(), petRoomMenuUIView_)
       .InSingletonScope()
-      .OnActivation(GiveSounds<IActivityMenuView>);
+      .OnActivation(GameUI::GiveSoundPlayer<IActivityMenuView>);
   ToSameTemplate(kernel_->Bind<ActivityMenuView>(), petRoomMenuUIView_)
       .InSingletonScope()
-      .OnActivation(GiveSounds<ActivityMenuView>);
+      .OnActivation(GameUI::GiveSoundPlayer<ActivityMenuView>);
   ToSameTemplate(kernel_->Bind<IFunctionUIView>(), petRoomFunctionUIView_)
       .InSingletonScope()
-      .OnActivation(GiveSounds<IFunctionUIView>);
+      .OnActivation(GameUI::GiveSoundPlayer<IFunctionUIView>);
   ToSameTemplate(kernel_->Bind<FunctionUIView>(), petRoomFunctionUIView_)
       .InSingletonScope()
-      .OnActivation(GiveSounds<FunctionUIView>);
+      .OnActivation(GameUI::GiveSoundPlayer<FunctionUIView>);
   kernel_->Bind<ActivityButtonPresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<FunctionButtonModel>().ToSelf().InSingletonScope();
   kernel_->Bind<FunctionButtonPresenter>().ToSelf().InSingletonScope();

@@ -22,21 +22,12 @@
 #include "petslots/selecting/select_pet_handler.h"
 #include "petslots/selecting/select_pet_setter.h"
 #include "petslots/views/select_pet_stand_in_views.h"
+#include "ui/tips/give_sound_player.h"
 
 namespace GameLogic::PetSlotSystem {
 
 SelectPetModule::SelectPetModule()
     : petRoomSelectionUI_(PetRoomSelectionUITemplate()), petSlotButton_(PetSlotButtonTemplate()) {}
-
-namespace {
-
-template <class View>
-void GiveSounds(Engine::DI::Context& context, View& view) {
-  if (auto* sounding = dynamic_cast<GameUI::SoundingView*>(&view))
-    sounding->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
-}
-
-}  // namespace
 
 void SelectPetModule::Load() {
   auto& kernel = *kernel_;
@@ -45,10 +36,12 @@ void SelectPetModule::Load() {
   kernel.Bind<SelectPetFacade>().ToSelf().InSingletonScope();
   ToSameTemplate(kernel.Bind<SelectPetView>(), petRoomSelectionUI_)
       .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, SelectPetView& view) { GiveSounds(context, view); });
+      .OnActivation(
+          [](Engine::DI::Context& context, SelectPetView& view) { GameUI::GiveSoundPlayer(context, view); });
   ToSameTemplate(kernel.Bind<ISelectPetView>(), petRoomSelectionUI_)
       .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, ISelectPetView& view) { GiveSounds(context, view); });
+      .OnActivation(
+          [](Engine::DI::Context& context, ISelectPetView& view) { GameUI::GiveSoundPlayer(context, view); });
   kernel.Bind<SelectPetPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<SelectPetHandler>().ToSelf().InSingletonScope();
   ToSameTemplate(kernel.Bind<RollingPetView>(), petRoomSelectionUI_).InSingletonScope();
@@ -58,7 +51,9 @@ void SelectPetModule::Load() {
   kernel.Bind<PetSlotButtonPresenter>().ToSelf().InSingletonScope();
   ToSameTemplate(kernel.Bind<PetSlotButtonView>(), petRoomSelectionUI_)
       .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, PetSlotButtonView& view) { GiveSounds(context, view); });
+      .OnActivation([](Engine::DI::Context& context, PetSlotButtonView& view) {
+        GameUI::GiveSoundPlayer(context, view);
+      });
   kernel.Bind<SelectPetButtonSetting>().ToConstant(
       std::make_shared<SelectPetButtonSetting>(selectPetButtonSetting_));
   kernel.Bind<SelectPetPageSetting>().ToConstant(

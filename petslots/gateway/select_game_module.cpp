@@ -5,6 +5,7 @@
 #include "petslots/gateway/select_game_presenter.h"
 #include "petslots/gateway/select_game_setter.h"
 #include "petslots/gateway/select_game_view.h"
+#include "ui/tips/give_sound_player.h"
 
 namespace GameLogic::PetSlotSystem {
 
@@ -14,24 +15,14 @@ SelectGameModule::SelectGameModule()
       enterLittlePirrinGameSettings_{{{1, 1}, {2, 10}, {3, 50}, {5, 100}}},
       enterPingBallGameSettings_{{{1, 1}, {3, 5}, {5, 10}}} {}
 
-namespace {
-
-template <class View>
-void GiveSounds(Engine::DI::Context& context, View& view) {
-  if (auto* sounding = dynamic_cast<GameUI::SoundingView*>(&view))
-    sounding->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
-}
-
-}  // namespace
-
 void SelectGameModule::Load() {
   // The pet room's canvas builder places the view; the presenter drives it through its interface.
   ToSameTemplate(kernel_->Bind<ISelectGameView>(), selectGameView_)
       .InSingletonScope()
-      .OnActivation(GiveSounds<ISelectGameView>);
+      .OnActivation(GameUI::GiveSoundPlayer<ISelectGameView>);
   ToSameTemplate(kernel_->Bind<SelectGameView>(), selectGameView_)
       .InSingletonScope()
-      .OnActivation(GiveSounds<SelectGameView>);
+      .OnActivation(GameUI::GiveSoundPlayer<SelectGameView>);
   kernel_->Bind<SelectGamePresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<SelectGameFacade>().ToSelf().InSingletonScope();
   kernel_->Bind<SelectGameSetter>().ToSelf().InSingletonScope();
