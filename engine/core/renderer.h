@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/ui/sprite.h"
@@ -25,14 +26,33 @@ class Material {
   std::map<std::string, Texture> textures_;
 };
 
-// Skinned or plain: the game only swaps textures on the renderer's own material instance.
+// Per-renderer overrides of material values, applied over the material without copying it.
+using MaterialPropertyBlock = Material;
+
+// Skinned or plain: the game only swaps textures on the renderer's own material instance, or lays a
+// property block over it.
 class Renderer : public Component {
  public:
   Material& GetMaterial() { return material_; }
   const Material& GetMaterial() const { return material_; }
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+  const MaterialPropertyBlock& GetPropertyBlock() const { return propertyBlock_; }
 
  private:
   Material material_;
+  MaterialPropertyBlock propertyBlock_;
+};
+
+class Transform;
+
+// A renderer deformed by a skeleton: bone i is the transform that moves the mesh's bone i (none when empty).
+class SkinnedMeshRenderer : public Renderer {
+ public:
+  const std::vector<Transform*>& GetBones() const { return bones_; }
+  void SetBones(std::vector<Transform*> bones) { bones_ = std::move(bones); }
+
+ private:
+  std::vector<Transform*> bones_;
 };
 
 }  // namespace Engine
