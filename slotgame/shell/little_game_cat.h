@@ -246,7 +246,7 @@ class LittleGameCatPresenter {
   void SetCatSkinTexture(const Engine::Texture& texture) { Feed_().SetCatSkinTexture(texture); }
 
   virtual void PlayLittlePirrinIdleAnim() { Feed_().PlayIdleAnim(); }
-  void PlayEatFruitAnim() { Feed_().PlayEatFruitAnim(); }
+  virtual void PlayEatFruitAnim() { Feed_().PlayEatFruitAnim(); }
   void PlayNotEatAnim() { Feed_().PlayNotEatAnim(); }
   virtual void PlayUseItemAnim() { Feed_().PlayUseItemAnim(); }
   virtual void PlayDoubleHeartAnim() { Feed_().PlayDoubleHeartAnim(); }

@@ -45,8 +45,10 @@ inline void BindGoldSetting(Engine::DI::Kernel& kernel) {
   kernel.Bind<GameLogic::LittlePirrinGame::GoldMagnificationSetting>().ToSelf().InSingletonScope();
 }
 
-// The kernel must hold the runtime and the call log already; returns the music channel.
-inline Engine::AudioSource* BindShowServices(Engine::DI::Kernel& kernel, Engine::Runtime& runtime) {
+// The kernel must hold the runtime and the call log already; returns the music channel. Without
+// recordUpdater the animation module's own per-frame tick of the shows stays bound.
+inline Engine::AudioSource* BindShowServices(Engine::DI::Kernel& kernel, Engine::Runtime& runtime,
+                                             bool recordUpdater = true) {
   namespace Audio = GameFramework::Audio;
   namespace Shows = GameLogic::AnimationSystem;
   auto& musicObject = runtime.CreateObject("BGMPlayer");
@@ -59,7 +61,9 @@ inline Engine::AudioSource* BindShowServices(Engine::DI::Kernel& kernel, Engine:
   kernel.Bind<Shows::GrandChampionFlashingAnimator>().To<RecordingFlashingAnimator>().InSingletonScope();
   kernel.Bind<Shows::TrainAnimatorSet>().To<RecordingTrainSet>().InSingletonScope();
   // A condition that always holds wins over the animation module's own binding.
-  kernel.Bind<Shows::LampAnimatorSetUpdator>().To<RecordingUpdater>().When(Always).InSingletonScope();
+  if (recordUpdater) {
+    kernel.Bind<Shows::LampAnimatorSetUpdator>().To<RecordingUpdater>().When(Always).InSingletonScope();
+  }
   kernel.Bind<Shows::TrainAnimator>()
       .To<RecordingTrainAnimator>()
       .WhenTargetHas<Shows::SimpleAnimatorTag>()

@@ -15,6 +15,7 @@ class RecordingLittleGameCatPresenter : public GameLogic::LittlePirrinGame::Litt
   void PlayUseItemAnim() override { Record_("PlayUseItemAnim"); }
   void PlayLittlePirrinIdleAnim() override { Record_("PlayLittlePirrinIdleAnim"); }
   void PlayDoubleHeartAnim() override { Record_("PlayDoubleHeartAnim"); }
+  void PlayEatFruitAnim() override { Record_("PlayEatFruitAnim"); }
 
  private:
   void Record_(const char* operation) {
