@@ -1,0 +1,36 @@
+#pragma once
+// Stand-ins of the teasing game and its two test players until the teasing game lands: they record their
+// calls; the game's end is fired by whoever drives the stand-in.
+#include <functional>
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "engine/core/subscription.h"
+#include "framework/bases/recording_services.h"
+#include "framework/call_recorder.h"
+
+namespace GameLogic::PetBubbleSystem {
+
+class PetBubbleTeasingGame : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit PetBubbleTeasingGame(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("PetBubbleTeasingGame", std::move(recorder)) {}
+  void SetUp();
+  void OnUpdate(float deltaTime);
+  void GameStart(int petId, int petSlotIndex);
+  // The flag says whether the player won.
+  Engine::Subscription RegisterBubbleGameEndEvent(std::function<void(bool)> action) {
+    return onGameEnd_.Register(std::move(action));
+  }
+  void EndGame(bool won) { onGameEnd_.Invoke(won); }
+
+ private:
+  Engine::SingleListener<bool> onGameEnd_;
+};
+ENGINE_DI_FACTORY_DECL(PetBubbleTeasingGame)
+
+STAND_IN_RECORDING_SERVICE(MockTeasingGamePetAnimPlayer, GameFramework::RecordingService)
+STAND_IN_RECORDING_SERVICE(MockTeasingGameConversationPlayer, GameFramework::RecordingService)
+
+}  // namespace GameLogic::PetBubbleSystem
