@@ -27,7 +27,7 @@ EmbeddedServer::~EmbeddedServer() { Stop(); }
 
 void EmbeddedServer::Start(const std::string& dataFolder, const std::string& assetFolder, LogSink log,
                            std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner,
-                           std::optional<int> oldestBuild) {
+                           std::optional<int> oldestBuild, const std::string& serverDataFolder) {
   Stop();
   std::string database = DatabasePath(dataFolder);
   std::error_code error;
@@ -38,7 +38,7 @@ void EmbeddedServer::Start(const std::string& dataFolder, const std::string& ass
   }
   LocalServer::GameServerOptions options;
   options.databasePath = database;
-  options.dataFolder = LocalServer::DefaultDataFolder();
+  options.dataFolder = serverDataFolder.empty() ? LocalServer::DefaultDataFolder() : serverDataFolder;
   options.assetFolder = assetFolder;
   options.host = "127.0.0.1";
   options.log = std::move(log);

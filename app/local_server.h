@@ -28,10 +28,11 @@ class EmbeddedServer {
   // listening; throws std::runtime_error saying what failed. The signer holds the run's key of the
   // engine's service fakes: third-party identity tokens and the store fake's receipts signed with it are
   // accepted; without one every binding and every money purchase is refused.
-  // oldestBuild replaces the rules' oldest accepted client build when given.
+  // oldestBuild replaces the rules' oldest accepted client build when given; serverDataFolder holds the
+  // server's rules and tables (empty: the repository's server/data).
   void Start(const std::string& dataFolder, const std::string& assetFolder, LogSink log,
              std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner = nullptr,
-             std::optional<int> oldestBuild = {});
+             std::optional<int> oldestBuild = {}, const std::string& serverDataFolder = {});
   // Stops listening and waits for open requests; safe to call twice.
   void Stop();
   bool Running() const;

@@ -52,6 +52,8 @@ const char* UsageText() {
          "  --log-file      write the game log to DIR/AccountData/GameLog.txt\n"
          "  --frames N      frames to run after start-up (default 1)\n"
          "  --oldest-build N  the local server accepts client builds from N on (default its rules')\n"
+         "  --server-data DIR  the local server's rules and tables (default the repository's server/data)\n"
+         "  --seed N        seed the game's random generator (default a fixed seed)\n"
          "  --headless      take no commands: run the start-up frames, show the screen, quit\n"
          "  --help          this text\n"
          "Commands: show, click NAME|PATH, back, touch X Y, wait SECONDS, expect TEXT, quit, help\n";
@@ -87,6 +89,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (auto build = reader.WholeNumber(std::numeric_limits<int>::max(), "a whole build number")) {
         options.oldestBuild = *build;
       }
+    } else if (*arg == "--server-data") {
+      reader.ValueInto(options.serverDataFolder);
+    } else if (*arg == "--seed") {
+      if (auto seed = reader.WholeNumber(std::numeric_limits<int>::max(), "a whole number")) {
+        options.seed = static_cast<std::uint32_t>(*seed);
+      }
     } else if (*arg == "--log-file") {
       options.logFile = true;
     } else if (*arg == "--headless") {
@@ -97,6 +105,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   if (!reader.Failed() && options.headless && !options.scriptFile.empty()) {
     reader.Fail("--headless takes no commands, so it cannot replay --script");
+  }
+  if (!reader.Failed() && !options.serverUrl.empty() && !options.serverDataFolder.empty()) {
+    reader.Fail("--server-data is for the local server, so it cannot go with --server");
   }
   if (reader.Failed()) {
     parsed.error = reader.Error();

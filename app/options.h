@@ -1,5 +1,6 @@
 #pragma once
 // The command line of catgame.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ struct RunnerOptions {
   bool headless = false;
   // The oldest client build the local server accepts, in place of its rules' value.
   std::optional<int> oldestBuild;
+  // The local server's data folder (Rules.json and its tables); empty means the repository's server/data.
+  std::string serverDataFolder;
+  // Seeds the engine's random generator, so a run's draws can be replayed; empty keeps the engine's default.
+  std::optional<std::uint32_t> seed;
 };
 
 struct ParsedOptions {

@@ -130,7 +130,8 @@ Runner::Runner(RunnerOptions options, std::ostream& status, std::shared_ptr<Engi
     : options_(std::move(options)),
       status_(status),
       clock_(clock ? std::move(clock) : std::make_shared<Engine::SystemClock>()),
-      runtime_(std::make_unique<Engine::Runtime>(clock_)),
+      runtime_(options_.seed ? std::make_unique<Engine::Runtime>(clock_, *options_.seed)
+                             : std::make_unique<Engine::Runtime>(clock_)),
       serviceSigner_(std::make_shared<Engine::IdentityTokenSigner>(Engine::GenerateIdentityKey())),
       analytics_(std::make_shared<Engine::FakeAnalyticsService>()) {}
 
@@ -169,10 +170,13 @@ void Runner::Start() {
     serverBaseAddress_ = WithTrailingSlash(options_.serverUrl);
     status_ << "catgame: game server " << serverBaseAddress_ << "\n";
   } else {
-    server_.Start(options_.dataFolder, options_.assetFolder, nullptr, serviceSigner_, options_.oldestBuild);
+    server_.Start(options_.dataFolder, options_.assetFolder, nullptr, serviceSigner_, options_.oldestBuild,
+                  options_.serverDataFolder);
     serverBaseAddress_ = server_.BaseAddress();
     status_ << "catgame: local game server on " << serverBaseAddress_ << " (player state in "
             << EmbeddedServer::DatabasePath(options_.dataFolder) << ")\n";
+    if (!options_.serverDataFolder.empty())
+      status_ << "catgame: local game server rules from " << options_.serverDataFolder << "\n";
   }
   status_.flush();
 

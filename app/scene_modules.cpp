@@ -391,7 +391,6 @@ void PendingMainModule::Load() {
     k.Bind<Slot::SelectPetControl>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectedPetAwardCreditStatusTimer>().ToSelf().InSingletonScope();
     k.Bind<Slot::ChangePetSlotFacade>().ToSelf().InSingletonScope();
-    k.Bind<Slot::SelectPetCreditPresenter>().ToSelf().InSingletonScope();
     k.Bind<Slot::IChangePetSlotEffectHandler>().To<Slot::ChangePetSlotEffectHandler>().InSingletonScope();
     k.Bind<Slot::IChangePetSlotEffectFacade>().To<Slot::ChangePetSlotEffectFacade>().InSingletonScope();
     k.Bind<Slot::IChangePetSlotEffectSetter>().To<Slot::ChangePetSlotEffectSetter>().InSingletonScope();

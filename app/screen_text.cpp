@@ -82,6 +82,9 @@ std::vector<std::string> ScreenLines(const std::vector<Engine::UI::VisibleCanvas
           lines.push_back(fmt::format("  toggle {}: {}{}", e.path, e.isOn ? "on" : "off",
                                       e.interactable ? "" : " [not interactable]"));
           break;
+        case VisibleKind::Number:
+          lines.push_back(fmt::format("  number {}: {}", e.path, e.text));
+          break;
         case VisibleKind::Image:
           break;
       }

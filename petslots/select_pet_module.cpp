@@ -18,6 +18,8 @@
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_presenter.h"
 #include "petslots/select_pet_view.h"
+#include "petslots/selecting/select_pet_credit_presenter.h"
+#include "petslots/selecting/select_pet_credit_view.h"
 #include "petslots/selecting/select_pet_facade.h"
 #include "petslots/selecting/select_pet_handler.h"
 #include "petslots/selecting/select_pet_setter.h"
@@ -42,6 +44,12 @@ void SelectPetModule::Load() {
       .InSingletonScope()
       .OnActivation(
           [](Engine::DI::Context& context, ISelectPetView& view) { GameUI::GiveSoundPlayer(context, view); });
+  kernel.Bind<SelectPetCreditPresenter>().ToSelf().InSingletonScope();
+  ToSameTemplate(kernel.Bind<ISelectPetCreditView>(), petRoomSelectionUI_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, ISelectPetCreditView& view) {
+        GameUI::GiveSoundPlayer(context, view);
+      });
   kernel.Bind<SelectPetPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<SelectPetHandler>().ToSelf().InSingletonScope();
   ToSameTemplate(kernel.Bind<RollingPetView>(), petRoomSelectionUI_).InSingletonScope();
@@ -91,7 +99,9 @@ void SelectPetModule::MakePetSlotButtons_() {
     button->GetGameObject().SetName("PetSlotButton" + std::to_string(slot));
     buttons.push_back(button);
   }
-  buttonView->SetPetSlotButton(locator->LocatePetSlotButtons(buttons));
+  const std::vector<PetSlotButton*>& located = locator->LocatePetSlotButtons(buttons);
+  buttonView->SetPetSlotButton(located);
+  kernel.Get<ISelectPetCreditView>()->SetPetSlotButton(located);
 }
 
 }  // namespace GameLogic::PetSlotSystem

@@ -4,7 +4,6 @@
 
 namespace GameLogic::PetSlotSystem {
 
-ENGINE_DI_FACTORY(SelectPetCreditPresenter)
 ENGINE_DI_FACTORY(PetRoomActivationSetter)
 
 }  // namespace GameLogic::PetSlotSystem

@@ -13,12 +13,11 @@
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/select_pet_presenter.h"
 #include "petslots/selecting/select_pet_control.h"
+#include "petslots/selecting/select_pet_credit_presenter.h"
 #include "petslots/selecting/select_pet_setter.h"
 #include "petslots/selecting/selected_pet_award_credit_status_timer.h"
 
 namespace GameLogic::PetSlotSystem {
-
-STAND_IN_RECORDING_SERVICE(SelectPetCreditPresenter, GameFramework::RecordingSetUpService)
 
 STAND_IN_RECORDING_SERVICE(PetRoomActivationSetter, GameFramework::RecordingLoopService)
 

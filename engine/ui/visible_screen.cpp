@@ -1,6 +1,7 @@
 #include "engine/ui/visible_screen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
@@ -39,6 +40,9 @@ void CollectElements(GameObject& o, bool isCanvasRoot, std::vector<VisibleElemen
       e.kind = VisibleKind::Toggle;
       e.interactable = toggle->IsInteractable();
       e.isOn = toggle->IsOn();
+    } else if (auto* number = dynamic_cast<IShownNumber*>(c.get())) {
+      e.kind = VisibleKind::Number;
+      e.text = std::to_string(number->ShownNumber());
     } else {
       continue;
     }

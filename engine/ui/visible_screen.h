@@ -1,6 +1,6 @@
 #pragma once
-// What the screen shows, as data: live canvases in draw order with their live texts, images, buttons and
-// toggles in hierarchy order. The text front end prints it; tests assert on it.
+// What the screen shows, as data: live canvases in draw order with their live texts, images, buttons,
+// toggles and drawn numbers in hierarchy order. The text front end prints it; tests assert on it.
 #include <string>
 #include <vector>
 
@@ -12,13 +12,21 @@ namespace Engine::UI {
 
 class Canvas;
 
-enum class VisibleKind { Text, Image, Button, Toggle };
+enum class VisibleKind { Text, Image, Button, Toggle, Number };
+
+// A component that draws a number by other means (a row of digit pictures) tells the screen listing the
+// number it shows.
+class IShownNumber {
+ public:
+  virtual ~IShownNumber() = default;
+  virtual int ShownNumber() const = 0;
+};
 
 struct VisibleElement {
   VisibleKind kind = VisibleKind::Text;
   std::string name;          // the object's name
   std::string path;          // the object's path from its root
-  std::string text;          // texts: the string; images: the sprite name
+  std::string text;          // texts: the string; images: the sprite name; numbers: the number
   bool interactable = true;  // buttons and toggles
   bool isOn = false;         // toggles
 };

@@ -2,6 +2,7 @@
 // A number drawn on a canvas as a row of digit images: the children named "NumberImage..." are the slots.
 #include <vector>
 
+#include "engine/ui/visible_screen.h"
 #include "framework/numbers/digit_row.h"
 
 namespace Engine::UI {
@@ -10,7 +11,7 @@ class Image;
 
 namespace GameFramework::Numbers {
 
-class UINumber : public DigitRow<Engine::UI::Image> {
+class UINumber : public DigitRow<Engine::UI::Image>, public Engine::UI::IShownNumber {
  public:
   using AlignType = NumberAlignType;
 
@@ -26,6 +27,8 @@ class UINumber : public DigitRow<Engine::UI::Image> {
   explicit UINumber(Settings settings);
 
   void Initialize() { SetNumber(0); }
+  // The screen listing shows the number, not its digit pictures.
+  int ShownNumber() const override { return GetNumber(); }
 };
 
 }  // namespace GameFramework::Numbers

@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "petslots/rolling/rolling_pet_view.h"
+#include "petslots/selecting/select_pet_credit_view.h"
 
 namespace GameLogic::PetSlotSystem {
 
@@ -30,6 +31,7 @@ Engine::ObjectTemplate PetRoomSelectionUITemplate() {
     auto* buttons = object.AddComponent<PetSlotButtonView>();
     buttons->SetRectTransform(rect);
     buttons->SetParts(&content.GetTransform());
+    AddSelectPetCreditView(object, rect);
   });
 }
 

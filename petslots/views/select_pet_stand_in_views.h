@@ -8,8 +8,8 @@
 namespace GameLogic::PetSlotSystem {
 
 // The selection UI: one object "SelectPetView" carrying the selected cat's panel (its texts, bar, animator
-// and the activity menu's anchor), the strip's view and the slot buttons' view; the buttons stand under the
-// moving "petButtonContent_".
+// and the activity menu's anchor), the coin-yield button's view, the strip's view and the slot buttons'
+// view; the buttons stand under the moving "petButtonContent_".
 Engine::ObjectTemplate PetRoomSelectionUITemplate();
 STAND_IN_SCREEN_VIEW(ChangePetSlotView)
 

@@ -93,10 +93,11 @@ TEST(ScreenTextTest, ListsTextsButtonsAndTogglesOfEachCanvas) {
   canvas.elements = {
       element(K::Text, "Shop/Title", "Two\nlines"), element(K::Text, "Shop/Empty", ""),
       element(K::Image, "Shop/Icon", "CoinSprite"), element(K::Button, "Shop/Buy", ""),
-      element(K::Button, "Shop/Sold", "", false),   element(K::Toggle, "Shop/Sound", "", true, true)};
-  std::vector<std::string> expected = {"canvas Shop (order 3)", "  text Shop/Title: Two\\nlines",
-                                       "  button Shop/Buy", "  button Shop/Sold [not interactable]",
-                                       "  toggle Shop/Sound: on"};
+      element(K::Button, "Shop/Sold", "", false),   element(K::Toggle, "Shop/Sound", "", true, true),
+      element(K::Number, "Shop/Price", "120")};
+  std::vector<std::string> expected = {"canvas Shop (order 3)",   "  text Shop/Title: Two\\nlines",
+                                       "  button Shop/Buy",       "  button Shop/Sold [not interactable]",
+                                       "  toggle Shop/Sound: on", "  number Shop/Price: 120"};
   EXPECT_EQ(CatGame::ScreenLines({canvas}), expected);
   EXPECT_EQ(CatGame::ScreenLines({}), std::vector<std::string>{"(nothing visible)"});
 }

@@ -15,9 +15,11 @@ TEST(OptionsTest, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults.options->frames, 1);
   EXPECT_FALSE(defaults.options->headless);
   EXPECT_FALSE(defaults.options->logFile);
+  EXPECT_EQ(defaults.options->serverDataFolder, "");
+  EXPECT_FALSE(defaults.options->seed);
 
   auto all = ParseOptions({"--server", "https://example.org:8087", "--data", "/tmp/d", "--assets", "/tmp/a",
-                           "--script", "s.txt", "--log-file", "--frames", "120"});
+                           "--script", "s.txt", "--log-file", "--frames", "120", "--seed", "2147483647"});
   ASSERT_TRUE(all.options) << all.error;
   EXPECT_EQ(all.options->serverUrl, "https://example.org:8087");
   EXPECT_EQ(all.options->dataFolder, "/tmp/d");
@@ -25,6 +27,12 @@ TEST(OptionsTest, DefaultsAndEveryOption) {
   EXPECT_EQ(all.options->scriptFile, "s.txt");
   EXPECT_TRUE(all.options->logFile);
   EXPECT_EQ(all.options->frames, 120);
+  EXPECT_EQ(all.options->seed, 2147483647u);
+
+  auto local = ParseOptions({"--server-data", "/tmp/rules", "--seed", "0"});
+  ASSERT_TRUE(local.options) << local.error;
+  EXPECT_EQ(local.options->serverDataFolder, "/tmp/rules");
+  EXPECT_EQ(local.options->seed, 0u);
 
   for (const char* url : {"http://127.0.0.1:8087", "http://localhost:8087/", "http://[::1]:8087/",
                           "https://game.test", "HTTPS://Game.Test/"}) {
@@ -69,6 +77,12 @@ TEST(OptionsTest, MistakesAreRefusedWithTheReason) {
       {{"--frames", "2147483648"}, "--frames needs a whole number of frames, not \"2147483648\""},
       {{"--data", "x", "--frames"}, "--frames needs a value"},
       {{"--headless", "--script", "s.txt"}, "--headless takes no commands, so it cannot replay --script"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "-1"}, "--seed needs a whole number, not \"-1\""},
+      {{"--seed", "2147483648"}, "--seed needs a whole number, not \"2147483648\""},
+      {{"--server-data"}, "--server-data needs a value"},
+      {{"--server", "https://game.test/", "--server-data", "/tmp/rules"},
+       "--server-data is for the local server, so it cannot go with --server"},
   };
   for (const auto& c : cases) {
     auto parsed = ParseOptions(c.args);

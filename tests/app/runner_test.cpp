@@ -4,10 +4,12 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/screen_text.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
 #include "engine/http/http_client.h"
@@ -273,6 +275,42 @@ TEST_F(RunnerTest, PlayerStateOfTheLocalServerSurvivesTheNextRunOnTheSameDataFol
   std::string id = created.substr(created.find("\"PlayerID\""));
   id = id.substr(0, id.find(',') == std::string::npos ? id.find('}') : id.find(','));
   EXPECT_NE(found.find(id), std::string::npos) << id << " in " << found;
+}
+
+// The local server reads its rules from the named folder: a copy that starts cats at level 2 makes a new
+// player's cat level 2; a folder without rules stops the start.
+TEST_F(RunnerTest, TheLocalServerRunsOnTheNamedServerDataFolder) {
+  const fs::path rulesFolder = folder / "server-data";
+  fs::copy(std::string(CATGAME_SOURCE_DIR) + "/server/data", rulesFolder, fs::copy_options::recursive);
+  std::string rules;
+  {
+    std::ifstream in(rulesFolder / "Rules.json");
+    rules.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ofstream(rulesFolder / "Rules.json", std::ios::trunc)
+      << rules.substr(0, rules.rfind('}')) + ", \"StartPetLevel\": 2}";
+  options.serverDataFolder = rulesFolder.string();
+  {
+    CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+    runner.Start();
+    LocalAccount account = CreateLocalAccount(runner);
+    auto pets = account.client->Post("/GetPlayerPetList", account.headers,
+                                     R"({"PlayerID":")" + account.playerId + R"("})",
+                                     "application/x-www-form-urlencoded");
+    ASSERT_TRUE(pets);
+    EXPECT_NE(pets->body.find(R"("Level":2)"), std::string::npos) << pets->body;
+  }
+  options.serverDataFolder = (folder / "none").string();
+  EXPECT_NE(StartError().find(options.serverDataFolder), std::string::npos) << StartError();
+}
+
+// The seed reaches the engine's one generator: its draws are those of a generator with that seed.
+TEST_F(RunnerTest, TheSeedSeedsTheEnginesRandomGenerator) {
+  options.seed = 42;
+  CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+  Engine::Random expected(42);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(runner.GetRuntime().GetRandom().Range(0, 1 << 30), expected.Range(0, 1 << 30));
 }
 
 TEST_F(RunnerTest, AnAssetFolderWithoutTheShippedTablesStopsTheStartNamingThePath) {

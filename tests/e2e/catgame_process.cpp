@@ -46,6 +46,31 @@ CatgameSession::~CatgameSession() {
   fs::remove_all(root_, ignored);
 }
 
+std::string CatgameSession::CopyServerData() {
+  const std::string copy = root_ + "/server-data";
+  fs::copy(std::string(CATGAME_SOURCE_DIR) + "/server/data", copy, fs::copy_options::recursive);
+  return copy;
+}
+
+std::vector<std::string> CatgameSession::StartCatsAtLevel(int level) {
+  const std::string copy = CopyServerData();
+  SetJsonMember(copy + "/Rules.json", "StartPetLevel", level);
+  return {"--server-data", copy};
+}
+
+std::string CatgameSession::CopyAssets() {
+  const std::string copy = root_ + "/assets";
+  fs::copy(std::string(CATGAME_SOURCE_DIR) + "/assets", copy, fs::copy_options::recursive);
+  return copy;
+}
+
+void CatgameSession::SetJsonMember(const std::string& file, const std::string& member,
+                                   const nlohmann::json& value) {
+  nlohmann::json object = nlohmann::json::parse(ReadFile(file));
+  object[member] = value;
+  std::ofstream(file, std::ios::trunc | std::ios::binary) << object.dump(1);
+}
+
 CatgameRun CatgameSession::RunScript(const std::string& script, const std::vector<std::string>& extraArgs) {
   std::string file = root_ + "/script" + std::to_string(++scripts_) + ".txt";
   std::ofstream(file) << script;

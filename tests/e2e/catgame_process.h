@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built catgame binary as a child process with a script and a fresh data folder, and collects
 // its exit code and output. The binary is found through CATGAME_BINARY_DIR, which CTest sets.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,21 @@ inline std::string EnterMainSceneScript(bool firstStart = true) {
          (firstStart ? "click LocalLoginConfirmView.yesBtn_\n" : "") + "wait 0.1\n";
 }
 
+// From the pet room after the loading into the feed room: cat 0 selected, its activity menu's select-game
+// button, the feed-room game's enter button. The menu opens only for a cat of level 2 or more, so the run
+// needs a server whose cats start there (CatgameSession::StartCatsAtLevel).
+inline std::string EnterFeedRoomScript() {
+  return EnterMainSceneScript() +
+         "click DownloadConfirmView.downloadButton_\n"
+         "wait 2\n"
+         "click PetSlotButton0.uiButtonView_\n"
+         "wait 1\n"
+         "click ActivityMenuView.interactButton\n"
+         "wait 1\n"
+         "click SelectGameView.enterLittlePirrinGameButton_\n"
+         "wait 2\n";
+}
+
 class CatgameSession {
  public:
   // Makes a temporary folder holding the data folder and the scripts; removed by the destructor.
@@ -31,6 +47,16 @@ class CatgameSession {
   CatgameRun RunScript(const std::string& script, const std::vector<std::string>& extraArgs = {});
   // Runs catgame with exactly these arguments.
   CatgameRun Run(const std::vector<std::string>& args);
+
+  // Copies the repository's server/data (the local server's rules and tables) into the session's folder
+  // and returns the copy's path, for --server-data; call once, change the copy, then run.
+  std::string CopyServerData();
+  // A copy of the server data whose start cats have the level; the arguments that run the local server on it.
+  std::vector<std::string> StartCatsAtLevel(int level);
+  // Copies the repository's assets/ into the session's folder and returns the copy's path, for --assets.
+  std::string CopyAssets();
+  // Sets a member of the JSON object in the file (e.g. a rule in a copied Rules.json).
+  static void SetJsonMember(const std::string& file, const std::string& member, const nlohmann::json& value);
 
   const std::string& DataFolder() const { return dataFolder_; }
   static std::string BinaryPath();

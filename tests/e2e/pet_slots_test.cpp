@@ -42,4 +42,31 @@ TEST(PetSlotsTest, AClickOnSlotZeroShowsTheCatsLevelAndName) {
   EXPECT_FALSE(name.empty()) << last;
 }
 
+// The activity menu opens on selecting cat 0 only once it is level 2: the local server runs on a copy of
+// its rules that starts the cats at the level of the case.
+TEST(PetSlotsTest, SelectingCatZeroShowsTheActivityMenuFromLevelTwo) {
+  for (int level : {1, 2}) {
+    E2E::CatgameSession session;
+    auto run = session.RunScript(E2E::EnterMainSceneScript() +
+                                     "click DownloadConfirmView.downloadButton_\n"
+                                     "wait 2\n"
+                                     "click PetSlotButton0.uiButtonView_\n"
+                                     "wait 1\n"
+                                     "expect SelectPetView/levelTxt_: Lv." +
+                                     std::to_string(level) +
+                                     "\n"
+                                     "show\n"
+                                     "quit\n",
+                                 session.StartCatsAtLevel(level));
+    ASSERT_EQ(run.exitCode, 0) << level << "\n" << run.output << run.errors;
+    const std::string last = run.output.substr(run.output.rfind("--- scene Main"));
+    const bool menu = last.find("ActivityMenuView/interactButton") != std::string::npos;
+    EXPECT_EQ(menu, level >= 2) << level << "\n" << last;
+    if (level >= 2) {
+      for (const char* button : {"enterApparelRoomButton_", "switchPetButton_", "exitActivityMenuButton_"})
+        EXPECT_NE(last.find(std::string("ActivityMenuView/") + button), std::string::npos) << button;
+    }
+  }
+}
+
 }  // namespace

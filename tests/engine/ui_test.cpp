@@ -124,6 +124,30 @@ TEST_F(UiTest, PointerOverUiIsSettableAndValuesClamp) {
   EXPECT_EQ(scroll->Content(), canvas->GetGameObject().GetRectTransform());
 }
 
+namespace {
+// A number drawn by pictures, as the digit rows draw theirs.
+class PictureNumber : public Engine::Component, public Engine::UI::IShownNumber {
+ public:
+  int ShownNumber() const override { return 250; }
+};
+}  // namespace
+
+// A drawn number is listed with the number it shows, while its object is active.
+TEST_F(UiTest, VisibleScreenListsADrawnNumberWithItsValue) {
+  GameObject& credit = canvas->GetGameObject().CreateChild("Credit");
+  credit.AddComponent<PictureNumber>();
+  auto numbers = [&] {
+    std::vector<std::string> found;
+    for (const auto& shown : ListVisible(rt))
+      for (const auto& e : shown.elements)
+        if (e.kind == VisibleKind::Number) found.push_back(e.path + "=" + e.text);
+    return found;
+  };
+  EXPECT_EQ(numbers(), std::vector<std::string>{"LoginCanvas/Credit=250"});
+  credit.SetActive(false);
+  EXPECT_TRUE(numbers().empty());
+}
+
 TEST_F(UiTest, VisibleScreenListsLiveCanvasesInDrawOrder) {
   GameObject& upper = rt.CreateObject("UpperCanvas");
   auto* upperCanvas = upper.AddComponent<Canvas>();

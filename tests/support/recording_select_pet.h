@@ -8,6 +8,7 @@
 #include "engine/container/factory.h"
 #include "framework/call_recorder.h"
 #include "petslots/selecting/select_pet_control.h"
+#include "petslots/selecting/select_pet_credit_presenter.h"
 #include "petslots/selecting/select_pet_facade.h"
 #include "petslots/selecting/select_pet_setter.h"
 #include "petslots/selecting/selected_pet_award_credit_status_timer.h"
@@ -73,6 +74,18 @@ inline ENGINE_DI_FACTORY(RecordingSelectPetSetter)
 };
 inline ENGINE_DI_FACTORY(RecordingSelectPetFacade)
 
+    class RecordingSelectPetCreditPresenter : public GameLogic::PetSlotSystem::SelectPetCreditPresenter {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit RecordingSelectPetCreditPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : SelectPetCreditPresenter(nullptr), recorder_(std::move(recorder)) {}
+  void SetUp() override { recorder_->Record("SelectPetCreditPresenter.SetUp"); }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+inline ENGINE_DI_FACTORY(RecordingSelectPetCreditPresenter)
+
     // Binds the recording ones in the container the tests build.
     template <class Kernel>
     void BindRecordingSelectPet(Kernel& kernel) {
@@ -87,6 +100,9 @@ inline ENGINE_DI_FACTORY(RecordingSelectPetFacade)
       .InSingletonScope();
   kernel.template Bind<GameLogic::PetSlotSystem::SelectPetFacade>()
       .template To<RecordingSelectPetFacade>()
+      .InSingletonScope();
+  kernel.template Bind<GameLogic::PetSlotSystem::SelectPetCreditPresenter>()
+      .template To<RecordingSelectPetCreditPresenter>()
       .InSingletonScope();
 }
 
