@@ -22,16 +22,17 @@ std::string Screen(const E2E::CatgameRun& run, int n) {
 // The manual's page opens from its button and closes with its leave button; the game stays.
 TEST(FeedRoomE2E, TheManualPageOpensAndCloses) {
   E2E::CatgameSession session;
-  auto run = session.RunScript(E2E::EnterFeedRoomScript() +
-                                   "expect button LittlePirrinGameObject/FeedRoomCanvas/GamblingStartView/startButton_\n"
-                                   "click LittlePirrinManualButtonView.uiButtonView_\n"
-                                   "wait 1\n"
-                                   "expect LittlePirrinManualDetailView/leaveManualButton_\n"
-                                   "click LittlePirrinManualDetailView.leaveManualButton_\n"
-                                   "wait 1\n"
-                                   "show\n"
-                                   "quit\n",
-                               session.StartCatsAtLevel(2));
+  auto run = session.RunScript(
+      E2E::EnterFeedRoomScript() +
+          "expect button LittlePirrinGameObject/FeedRoomCanvas/GamblingStartView/startButton_\n"
+          "click LittlePirrinManualButtonView.uiButtonView_\n"
+          "wait 1\n"
+          "expect LittlePirrinManualDetailView/leaveManualButton_\n"
+          "click LittlePirrinManualDetailView.leaveManualButton_\n"
+          "wait 1\n"
+          "show\n"
+          "quit\n",
+      session.StartCatsAtLevel(2));
   ASSERT_EQ(run.exitCode, 0) << Describe(run);
   const std::string closed = Screen(run, 0);
   EXPECT_EQ(closed.find("LittlePirrinManualDetailView"), std::string::npos) << closed;
@@ -53,8 +54,9 @@ TEST(FeedRoomE2E, TheStorePanelListsItsRowsAndCloses) {
                                session.StartCatsAtLevel(2));
   ASSERT_EQ(run.exitCode, 0) << Describe(run);
   const std::string store = Screen(run, 0);
-  for (const char* row : {"StoreContentView0/itemAmount_: Lucky Coin", "StoreContentView0/consumedAmount_: 10",
-                          "StoreContentView4/itemAmount_: 1000 Coins", "StoreContentView6/consumedAmount_: 100"})
+  for (const char* row :
+       {"StoreContentView0/itemAmount_: Lucky Coin", "StoreContentView0/consumedAmount_: 10",
+        "StoreContentView4/itemAmount_: 1000 Coins", "StoreContentView6/consumedAmount_: 100"})
     EXPECT_NE(store.find(row), std::string::npos) << row << "\n" << store;
   const std::string closed = Screen(run, 1);
   EXPECT_EQ(closed.find("GameSystemStoreView/"), std::string::npos) << closed;
