@@ -5,6 +5,5 @@
 namespace GameLogic::PetSlotSystem {
 
 ENGINE_DI_FACTORY(SelectPetCreditPresenter)
-ENGINE_DI_FACTORY(PetRoomActivationSetter)
 
 }  // namespace GameLogic::PetSlotSystem

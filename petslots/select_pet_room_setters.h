@@ -20,6 +20,4 @@ namespace GameLogic::PetSlotSystem {
 
 STAND_IN_RECORDING_SERVICE(SelectPetCreditPresenter, GameFramework::RecordingSetUpService)
 
-STAND_IN_RECORDING_SERVICE(PetRoomActivationSetter, GameFramework::RecordingLoopService)
-
 }  // namespace GameLogic::PetSlotSystem
