@@ -24,8 +24,10 @@
 #include "petslots/statement/game_result_statement_facade.h"
 #include "pinball/pin_ball_game_facade.h"
 #include "rewards/before_statement_pet_state_holder.h"
+#include "slotgame/game_system_builder.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 #include "support/main_scene_runner.h"
+#include "ui/canvases/game_canvas.h"
 
 namespace {
 
@@ -126,12 +128,21 @@ struct StatementInSceneTest : ::testing::Test {
 TEST_F(StatementInSceneTest, TheSlotGamesRecordShowsTheStatementAndTheExitBringsTheRoomBack) {
   const int yarns = account->CurrentYarns, credits = account->CurrentCredits;
   const std::string roomBefore = RoomState();
+  // The game's room is on screen when its record ends.
+  Engine::DI::Request camera;
+  camera.service = &typeid(GameUI::GameCamera);
+  camera.tag = &typeid(GameLogic::GameSystem::LittleGameCamera);
+  kernel->Resolve<GameUI::GameCamera>(camera)->Show();
+  ASSERT_TRUE(Shown("GameResultCamera"));
   recorder->Clear();
   kernel->Get<GameLogic::LittlePirrinGame::LittlePirrinGameLeaveGameFacade>()->RecordEndForTest({250, 30});
   // The coin counter shows the coins without those spent before any reply.
   EXPECT_EQ(Counter(true)->setNumberCalls.back(), credits - 30);
   Rt().Step();
+  EXPECT_TRUE(Shown("LittleGameCatView"));
   PlayThroughAndExit(yarns + 2, credits - 30);
+  EXPECT_FALSE(Shown("GameResultCamera"));
+  EXPECT_FALSE(Shown("LittleGameCatView"));
   // The statement's end takes the pet-room layout, then the slot game's exit flow takes it again.
   EXPECT_EQ(Layouts(), (std::vector<std::string>{"GameCurrencyDisplayer.EnterFeedRoom",
                                                  "GameCurrencyDisplayer.EnterPetRoom",
