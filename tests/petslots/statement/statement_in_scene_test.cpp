@@ -72,9 +72,7 @@ struct StatementInSceneTest : ::testing::Test {
   }
   void TearDown() override {
     kernel.reset();
-    runner->Stop();
-    runner.reset();
-    fs::remove_all(folder);
+    TestSupport::StopMainScene(runner, folder);
   }
   Engine::Runtime& Rt() { return runner->GetRuntime(); }
   void Frames(int count) {
