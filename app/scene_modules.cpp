@@ -82,7 +82,9 @@
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_presenter.h"
 #include "petslots/select_pet_room_setters.h"
+#include "petslots/statement/game_result_statement_facade.h"
 #include "petslots/statement/game_result_statement_handler.h"
+#include "petslots/statement/pet_room_activation_setter.h"
 #include "petslots/switch_room_facade.h"
 #include "petslots/unlocking/lock_pet_slot_facade.h"
 #include "petslots/unlocking/unlock_pet_slot_performer.h"
@@ -131,6 +133,7 @@
 #include "slotgame/menu/switch_room_handler.h"
 #include "slotgame/shell/feeding.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
+#include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
@@ -329,6 +332,14 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::PetSlotSystem::GameResultStatementPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::SkipGameResultStatementSupervisor>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::GameResultStatementHandler>().ToSelf().InSingletonScope();
+  // The statement's server chain and its entry; the pin-ball tutorial's values wait for the tutorial.
+  k.Bind<GameLogic::PetSlotSystem::AddPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::GameResultStatementProtocolSender>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::GameResultStatementFacade>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::TutorialSystem::TutorialPinBallGameSetting>().ToConstant(
+      std::make_shared<GameLogic::TutorialSystem::TutorialPinBallGameSetting>());
+  // The slot game's leave flow, until it lands.
+  k.Bind<Feed::LittlePirrinGameLeaveGameFacade>().ToSelf().InSingletonScope();
   // What the store calls, until its features land: the shop's purchase and its daily limits.
   k.Bind<Shop::StoreItemQueryPresenter>().ToSelf().InSingletonScope();
   k.Bind<Shop::PurchaseLimitSettingTable>().ToSelf().InSingletonScope();

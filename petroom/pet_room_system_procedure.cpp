@@ -29,6 +29,7 @@
 #include "petslots/gateway/select_game_facade.h"
 #include "petslots/gateway/select_game_setter.h"
 #include "petslots/select_pet_room_setters.h"
+#include "petslots/statement/pet_room_activation_setter.h"
 #include "rewards/new_date_invoker.h"
 #include "rewards/new_hour_facade.h"
 #include "rewards/reward_initializers.h"

@@ -1,12 +1,5 @@
 #pragma once
-// The cat selection, slot change and game entry features the pet room sets up and ticks; stand-ins until they
-// land, recording their calls.
-#include <fmt/format.h>
-
-#include <memory>
-
-#include "engine/container/deps.h"
-#include "framework/bases/recording_services.h"
+// The cat selection, slot change and game return features the pet room sets up and ticks, in one include.
 #include "petslots/changing/change_pet_slot_setter.h"
 #include "petslots/joining/change_pet_slot_effect_facade.h"
 #include "petslots/pet_card_presenter.h"
@@ -16,9 +9,4 @@
 #include "petslots/selecting/select_pet_credit_presenter.h"
 #include "petslots/selecting/select_pet_setter.h"
 #include "petslots/selecting/selected_pet_award_credit_status_timer.h"
-
-namespace GameLogic::PetSlotSystem {
-
-STAND_IN_RECORDING_SERVICE(PetRoomActivationSetter, GameFramework::RecordingLoopService)
-
-}  // namespace GameLogic::PetSlotSystem
+#include "petslots/statement/pet_room_activation_setter.h"

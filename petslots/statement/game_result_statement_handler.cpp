@@ -171,10 +171,14 @@ void GameResultStatementHandler::OnClickSkip_() {
   skipGameResultStatementSupervisor_->SkipStatement();
 }
 
-void GameResultStatementHandler::OnClickExit_() {
-  gameResultStatementPresenter_->PlayYesSound();
+void GameResultStatementHandler::HideStatement() {
   gameResultStatementPresenter_->Hide();
   displayPetRoomFacade_->ShowPetRoom();
+}
+
+void GameResultStatementHandler::OnClickExit_() {
+  gameResultStatementPresenter_->PlayYesSound();
+  HideStatement();
   onEndOfStatement_.Invoke();
 }
 

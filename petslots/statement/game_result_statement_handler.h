@@ -80,6 +80,8 @@ class GameResultStatementHandler {
   // The presenter takes the view's exit click; the handler takes exit and skip.
   void SetUp();
   void PerformanceGameResult();
+  // Hides the panel and shows the pet room, without the end-of-statement listener.
+  void HideStatement();
   // Ticks the handler's own delayed actions.
   void OnUpdate(float deltaTime) { eventInvoker_->OnUpdate(deltaTime); }
   // The one listener run after the player exits.

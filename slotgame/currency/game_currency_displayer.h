@@ -36,6 +36,8 @@ class GameCurrencyDisplayer : public GameFramework::RecordingService {
   // Shows the counters at their pet-room layout position.
   void EnterPetRoom() { Record_("EnterPetRoom"); }
   void HideAllCurrency() { Record_("HideAllCurrency"); }
+  // The result statement's and the after-game panels' layout.
+  void EnterFeedRoom() { Record_("EnterFeedRoom"); }
   void EnterGaShaPonRoom() { Record_("EnterGaShaPonRoom"); }
   void EnterGameSystemStore() { Record_("EnterGameSystemStore"); }
 };

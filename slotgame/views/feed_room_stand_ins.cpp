@@ -11,12 +11,10 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(FruteroUIView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(GameCheckOutView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LevelUpCardView)
 
 ENGINE_DI_FACTORY(StatementSetter)
 ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
-ENGINE_DI_FACTORY(GameCheckOutPresenter)
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -52,7 +52,6 @@ STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW(FruteroUIView)
-STAND_IN_SCREEN_VIEW_OF(IGameCheckOutView, GameCheckOutView)
 STAND_IN_SCREEN_VIEW_OF(ITreasureBoxPanelView, TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW(LevelUpCardView)
 
@@ -68,6 +67,5 @@ class LeaveLittlePirrinGameButtonPresenter : public GameFramework::RecordingServ
   void EnableAction() { Record_("EnableAction"); }
 };
 ENGINE_DI_FACTORY_DECL(LeaveLittlePirrinGameButtonPresenter)
-STAND_IN_RECORDING_SERVICE(GameCheckOutPresenter, GameFramework::RecordingService)
 
 }  // namespace GameLogic::LittlePirrinGame

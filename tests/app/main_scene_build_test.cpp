@@ -125,10 +125,12 @@ TEST_F(MainSceneBuildTest, EachCanvasHoldsItsViewsInPlacingOrder) {
                                                    "IntimacyViewRootObject",
                                                    "IntimacyPlusView"}));
   EXPECT_EQ(ChildNames("FeedRoomBgCanvas"), (Strings{"FruteroUIView"}));
+  // The checkout panel frames the level-up and treasure-box panels at its set-up.
   EXPECT_EQ(ChildNames("FeedRoomUpperCanvas"),
             (Strings{"CreditNotEnoughView", "PleaseBetTipView", "LittlePirrinManualDetailView",
-                     "ItemUsedTipView", "PetLevelUpPanelView", "LevelUpCardView", "TreasureBoxPanelView",
-                     "GameCheckOutView", "FeedRoomFrontBlockView"}));
+                     "ItemUsedTipView", "LevelUpCardView", "GameCheckOutView", "FeedRoomFrontBlockView"}));
+  EXPECT_EQ(ChildNames("FeedRoomUpperCanvas/GameCheckOutView"),
+            (Strings{"PetLevelUpPanelView", "TreasureBoxPanelView"}));
   EXPECT_EQ(ChildNames("LoginCanvas"), (Strings{"LocalLoginConfirmView", "LoadingBarView",
                                                 "CheckLoginDataPageView", "DownloadConfirmView"}));
   EXPECT_EQ(ChildNames("GameLogicControllerCanvas"), (Strings{"NavigationMenuView",

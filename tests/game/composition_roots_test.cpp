@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "ads/addition_number_effect_handler.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "framework/exceptions.h"
@@ -201,6 +202,8 @@ class MainTestModule : public GameFramework::SceneModule {
       RootTest::BindRecordingSceneBuilder(*kernel_, recorder_);
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
+    // The shared count-up the ads procedure ticks; the main scene's services bind it.
+    kernel_->Bind<GameLogic::AdsSystem::AdditionNumberEffectHandler>().ToSelf().InSingletonScope();
     RootTest::BindMainSceneAnalytics(*kernel_, recorder_);
     RootTest::BindRecordingDefinitionLoader(*kernel_, recorder_);
     // A satisfied condition wins over the procedure module's own binding.

@@ -32,4 +32,11 @@ inline bool StartInMainScene(std::unique_ptr<CatGame::Runner>& runner, const std
   return rt.GetSceneManager().GetActiveScene().Name() == "Main";
 }
 
+// Ends what StartInMainScene started and removes its folder.
+inline void StopMainScene(std::unique_ptr<CatGame::Runner>& runner, const std::filesystem::path& folder) {
+  runner->Stop();
+  runner.reset();
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace TestSupport

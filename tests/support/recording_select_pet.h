@@ -12,6 +12,7 @@
 #include "petslots/selecting/select_pet_facade.h"
 #include "petslots/selecting/select_pet_setter.h"
 #include "petslots/selecting/selected_pet_award_credit_status_timer.h"
+#include "petslots/statement/pet_room_activation_setter.h"
 
 namespace TestSupport {
 
@@ -86,6 +87,22 @@ inline ENGINE_DI_FACTORY(RecordingSelectPetFacade)
 };
 inline ENGINE_DI_FACTORY(RecordingSelectPetCreditPresenter)
 
+    class RecordingPetRoomActivationSetter : public GameLogic::PetSlotSystem::PetRoomActivationSetter {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit RecordingPetRoomActivationSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : PetRoomActivationSetter(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+        recorder_(std::move(recorder)) {}
+  void SetUp() override { recorder_->Record("PetRoomActivationSetter.SetUp"); }
+  void OnUpdate(float deltaTime) override {
+    recorder_->Record(fmt::format("PetRoomActivationSetter.OnUpdate({})", deltaTime));
+  }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+inline ENGINE_DI_FACTORY(RecordingPetRoomActivationSetter)
+
     // Binds the recording ones in the container the tests build.
     template <class Kernel>
     void BindRecordingSelectPet(Kernel& kernel) {
@@ -103,6 +120,9 @@ inline ENGINE_DI_FACTORY(RecordingSelectPetCreditPresenter)
       .InSingletonScope();
   kernel.template Bind<GameLogic::PetSlotSystem::SelectPetCreditPresenter>()
       .template To<RecordingSelectPetCreditPresenter>()
+      .InSingletonScope();
+  kernel.template Bind<GameLogic::PetSlotSystem::PetRoomActivationSetter>()
+      .template To<RecordingPetRoomActivationSetter>()
       .InSingletonScope();
 }
 

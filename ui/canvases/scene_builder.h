@@ -12,6 +12,7 @@
 #include "network/login/download_confirm.h"
 #include "network/login/local_login_confirm.h"
 #include "petroom/builders/pet_room_builders.h"
+#include "petslots/views/game_check_out_view.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/award/magnification_view.h"

@@ -4,6 +4,7 @@
 #include "engine/container/kernel.h"
 #include "framework/audio/audio_players.h"
 #include "petroom/pet_room_stand_ins.h"
+#include "petslots/views/game_check_out_view.h"
 #include "slotgame/lamps/lamp_enum.h"
 #include "slotgame/menu/pet_card_manual.h"
 #include "slotgame/views/feed_room_stand_ins.h"
@@ -110,7 +111,12 @@ void StatementViewModule::Load() {
   kernel_->Bind<LittlePirrinGame::GameCheckOutPresenter>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::IGameCheckOutView>(),
              LittlePirrinGame::GameCheckOutViewTemplate())
-      .InSingletonScope();
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, LittlePirrinGame::IGameCheckOutView& view) {
+        auto& checkOut = dynamic_cast<LittlePirrinGame::GameCheckOutView&>(view);
+        checkOut.SetPetLevelUpPanelView(context.GetKernel().Get<LittlePirrinGame::IPetLevelUpPanelView>());
+        checkOut.SetTreasureBoxPanelView(context.GetKernel().Get<LittlePirrinGame::ITreasureBoxPanelView>());
+      });
   ToTemplate(kernel_->Bind<LittlePirrinGame::IPetLevelUpPanelView>(),
              LittlePirrinGame::PetLevelUpPanelViewTemplate())
       .InSingletonScope()

@@ -1,9 +1,0 @@
-#include "petslots/select_pet_room_setters.h"
-
-#include "engine/container/factory.h"
-
-namespace GameLogic::PetSlotSystem {
-
-ENGINE_DI_FACTORY(PetRoomActivationSetter)
-
-}  // namespace GameLogic::PetSlotSystem

@@ -1,0 +1,123 @@
+#include "petslots/statement/game_result_statement_facade.h"
+
+#include "engine/container/factory.h"
+
+namespace GameLogic::PetSlotSystem {
+
+namespace {
+// The name of the pet room's state Init (value 3).
+constexpr const char* kPetRoomInitTransition = "Init";
+}  // namespace
+
+GameResultStatementFacade::GameResultStatementFacade(
+    std::shared_ptr<GameResultStatementHandler> gameResultStatementHandler,
+    std::shared_ptr<GameResultStatementProtocolSender> gameResultStatementProtocolSender,
+    std::shared_ptr<LittlePirrinGame::GameCurrencyDisplayer> gameCurrencyDisplayer,
+    std::shared_ptr<StateMachine> petRoomStateMachine,
+    std::shared_ptr<PetRoomSystem::SpendTotalCreditHolder> spendTotalCreditHolder,
+    std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementPetStateHolder,
+    std::shared_ptr<PetRoomSystem::IncreasePetIntimacyHolder> increasePetIntimacyHolder,
+    std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
+    std::shared_ptr<LittlePirrinGame::LittleGameCatPresenter> littleGameCatPresenter,
+    std::shared_ptr<GameUI::GameCamera> littleGameCamera,
+    std::shared_ptr<AddPinBallGameRecordQueueCommand> addPinBallGameRecordQueueCommand,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+    std::shared_ptr<CurrencyPresenter> coinCurrencyPresenter,
+    std::shared_ptr<CurrencyPresenter> yarnCurrencyPresenter,
+    std::shared_ptr<GameScoreExchanger> gameScoreExchanger,
+    std::shared_ptr<TutorialSystem::TutorialPinBallGameSetting> tutorialPinBallGameSetting)
+    : gameResultStatementHandler_(std::move(gameResultStatementHandler)),
+      gameResultStatementProtocolSender_(std::move(gameResultStatementProtocolSender)),
+      gameCurrencyDisplayer_(std::move(gameCurrencyDisplayer)),
+      petRoomStateMachine_(std::move(petRoomStateMachine)),
+      spendTotalCreditHolder_(std::move(spendTotalCreditHolder)),
+      beforeStatementPetStateHolder_(std::move(beforeStatementPetStateHolder)),
+      increasePetIntimacyHolder_(std::move(increasePetIntimacyHolder)),
+      gameBgmPlayer_(std::move(gameBgmPlayer)),
+      littleGameCatPresenter_(std::move(littleGameCatPresenter)),
+      littleGameCamera_(std::move(littleGameCamera)),
+      addPinBallGameRecordQueueCommand_(std::move(addPinBallGameRecordQueueCommand)),
+      accountInfo_(std::move(accountInfo)),
+      coinCurrencyPresenter_(std::move(coinCurrencyPresenter)),
+      yarnCurrencyPresenter_(std::move(yarnCurrencyPresenter)),
+      gameScoreExchanger_(std::move(gameScoreExchanger)),
+      tutorialPinBallGameSetting_(std::move(tutorialPinBallGameSetting)) {}
+
+void GameResultStatementFacade::SetUp() {
+  gameResultStatementHandler_->SetUp();
+  handlerEnd_ = gameResultStatementHandler_->RegisterOnEndOfStatement([this] { EndOfStatement_(); });
+}
+
+void GameResultStatementFacade::SetGameResult(const PinBall::GameResult& gameResult) {
+  gameResult_ = gameResult;
+  spendCoinAmount_ = gameResult.SpendCredits;
+  SetGain_(gameResult.WinScore);
+  spendTotalCreditHolder_->SetSpendCreditAmount(gameResult.SpendCredits);
+  littleGameType_ = LittleGameType::PinBallGame;
+}
+
+void GameResultStatementFacade::SetGameResult(int score, int consumeCredit) {
+  spendCoinAmount_ = consumeCredit;
+  SetGain_(score);
+  spendTotalCreditHolder_->SetSpendCreditAmount(consumeCredit);
+  littleGameType_ = LittleGameType::LittlePirrinGame;
+}
+
+void GameResultStatementFacade::SetGain_(int score) {
+  beforeStatementPetStateHolder_->SetIncreasePetIntimacy(score);
+  increasePetIntimacyHolder_->ResetIntimacyAmount();
+  increasePetIntimacyHolder_->AddIntimacy(score);
+}
+
+void GameResultStatementFacade::ExecuteGameResult() {
+  coinCurrencyPresenter_->SetNumber(accountInfo_->CurrentCredits - spendCoinAmount_);
+  gameCurrencyDisplayer_->EnterFeedRoom();
+  gameResultStatementHandler_->PerformanceGameResult();
+  SendGameResultProtocol_();
+}
+
+void GameResultStatementFacade::SendGameResultProtocol_() {
+  if (littleGameType_ != LittleGameType::PinBallGame) {
+    gameResultStatementProtocolSender_->SendGameResultProtocol();
+    return;
+  }
+  addPinBallGameRecordQueueCommand_->SetGameResult(gameResult_);
+  pinBallRecordEnd_ = addPinBallGameRecordQueueCommand_->RegisterOnEndOfExecuted(
+      [this] { gameResultStatementProtocolSender_->SendGameResultProtocol(); });
+  addPinBallGameRecordQueueCommand_->Execute();
+}
+
+void GameResultStatementFacade::HideLittleGame_() {
+  littleGameCamera_->Hide();
+  littleGameCatPresenter_->Hide();
+  gameCurrencyDisplayer_->EnterPetRoom();
+}
+
+void GameResultStatementFacade::EndOfStatement_() {
+  HideLittleGame_();
+  petRoomStateMachine_->Transit(kPetRoomInitTransition);
+  gameBgmPlayer_->PlayBGM(GameFramework::Audio::BGMClip::Home);
+  onEndOfStatementEvent_.Invoke();
+}
+
+void GameResultStatementFacade::ExecuteTutorialResult() {
+  coinCurrencyPresenter_->SetNumber(accountInfo_->CurrentCredits +
+                                    tutorialPinBallGameSetting_->SendPlayerCreditAmount);
+  gameCurrencyDisplayer_->EnterFeedRoom();
+  const int yarn = gameScoreExchanger_->ExchangeScoreToYarn(gameResult_.WinScore);
+  gameResultStatementHandler_->RegisterOnceTutorialProgressEndEvent(
+      [this, yarn] { yarnCurrencyPresenter_->SetNumber(yarn); });
+  gameResultStatementHandler_->PerformanceGameResult();
+}
+
+void GameResultStatementFacade::SendGameResultProtocolWithTutorial() { SendGameResultProtocol_(); }
+
+void GameResultStatementFacade::LeaveGameResultWithTutorial() {
+  gameResultStatementHandler_->HideStatement();
+  HideLittleGame_();
+  gameBgmPlayer_->PlayBGM(GameFramework::Audio::BGMClip::Home);
+}
+
+ENGINE_DI_FACTORY(GameResultStatementFacade)
+
+}  // namespace GameLogic::PetSlotSystem

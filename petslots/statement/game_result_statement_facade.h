@@ -1,0 +1,118 @@
+#pragma once
+// The result statement after either mini-game: takes the game's result, plays the count-up while the
+// server chain records the game, and brings the pet room back when the player exits.
+#include <functional>
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "engine/core/subscription.h"
+#include "pinball/game_result.h"
+// The container needs the complete types of the whole graph.
+#include "framework/audio/audio_players.h"
+#include "framework/statemachine/state_machine.h"
+#include "network/account/account_info.h"
+#include "petroom/holders/room_holders.h"
+#include "petroom/increase_pet_intimacy_holder.h"
+#include "petroom/pet_room_initializers.h"
+#include "petslots/gateway/game_score_exchanger.h"
+#include "petslots/statement/add_pin_ball_game_record_queue_command.h"
+#include "petslots/statement/game_result_statement_handler.h"
+#include "petslots/statement/game_result_statement_protocol_sender.h"
+#include "rewards/before_statement_pet_state_holder.h"
+#include "slotgame/currency/game_currency_displayer.h"
+#include "slotgame/currency/game_currency_presenter.h"
+#include "slotgame/game_system_builder.h"
+#include "slotgame/shell/little_game_cat.h"
+#include "tutorial/tutorial_pin_ball_game_setting.h"
+#include "ui/canvases/game_canvas.h"
+#include "ui/currency/currency_tags.h"
+
+namespace GameLogic::PetSlotSystem {
+
+enum class LittleGameType { LittlePirrinGame = 0, PinBallGame = 1 };
+
+class GameResultStatementFacade {
+ public:
+  using StateMachine = GameFramework::StateMachineSystem::StateMachine;
+  using CurrencyPresenter = LittlePirrinGame::GameCurrencyPresenter;
+  using Inject = Engine::DI::Deps<
+      GameResultStatementHandler, GameResultStatementProtocolSender, LittlePirrinGame::GameCurrencyDisplayer,
+      Engine::DI::Tagged<StateMachine, PetRoomSystem::PetRoomStateMachine>,
+      PetRoomSystem::SpendTotalCreditHolder, RewardSystem::BeforeStatementPetStateHolder,
+      PetRoomSystem::IncreasePetIntimacyHolder, GameFramework::Audio::GameBGMPlayer,
+      LittlePirrinGame::LittleGameCatPresenter,
+      Engine::DI::Tagged<GameUI::GameCamera, GameSystem::LittleGameCamera>, AddPinBallGameRecordQueueCommand,
+      GameNetwork::AccountInfo, Engine::DI::Tagged<CurrencyPresenter, GameUI::CoinTreasureTag>,
+      Engine::DI::Tagged<CurrencyPresenter, GameUI::YarnTreasureTag>, GameScoreExchanger,
+      TutorialSystem::TutorialPinBallGameSetting>;
+  GameResultStatementFacade(
+      std::shared_ptr<GameResultStatementHandler> gameResultStatementHandler,
+      std::shared_ptr<GameResultStatementProtocolSender> gameResultStatementProtocolSender,
+      std::shared_ptr<LittlePirrinGame::GameCurrencyDisplayer> gameCurrencyDisplayer,
+      std::shared_ptr<StateMachine> petRoomStateMachine,
+      std::shared_ptr<PetRoomSystem::SpendTotalCreditHolder> spendTotalCreditHolder,
+      std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementPetStateHolder,
+      std::shared_ptr<PetRoomSystem::IncreasePetIntimacyHolder> increasePetIntimacyHolder,
+      std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
+      std::shared_ptr<LittlePirrinGame::LittleGameCatPresenter> littleGameCatPresenter,
+      std::shared_ptr<GameUI::GameCamera> littleGameCamera,
+      std::shared_ptr<AddPinBallGameRecordQueueCommand> addPinBallGameRecordQueueCommand,
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+      std::shared_ptr<CurrencyPresenter> coinCurrencyPresenter,
+      std::shared_ptr<CurrencyPresenter> yarnCurrencyPresenter,
+      std::shared_ptr<GameScoreExchanger> gameScoreExchanger,
+      std::shared_ptr<TutorialSystem::TutorialPinBallGameSetting> tutorialPinBallGameSetting);
+
+  void SetUp();
+  void SetGameResult(const PinBall::GameResult& gameResult);
+  void SetGameResult(int score, int consumeCredit);
+  // The count-up and the server chain, side by side.
+  void ExecuteGameResult();
+  // The one action run after the player exits the statement.
+  Engine::Subscription RegisterOnEndOfStatementEvent(std::function<void()> action) {
+    return onEndOfStatementEvent_.Register(std::move(action));
+  }
+  void OnUpdate(float deltaTime) { gameResultStatementHandler_->OnUpdate(deltaTime); }
+
+  // The pin-ball tutorial's statement: the count-up without requests, the chain on its own, and a leave
+  // without the room's transition.
+  void ExecuteTutorialResult();
+  void SendGameResultProtocolWithTutorial();
+  void RegisterOnceOnReceivedGameResultProtocolEvent(std::function<void()> action) {
+    gameResultStatementProtocolSender_->RegisterOnceOnReceivedGameResultProtocolEvent(std::move(action));
+  }
+  void LeaveGameResultWithTutorial();
+
+ private:
+  void SetGain_(int score);
+  void SendGameResultProtocol_();
+  void EndOfStatement_();
+  void HideLittleGame_();
+
+  std::shared_ptr<GameResultStatementHandler> gameResultStatementHandler_;
+  std::shared_ptr<GameResultStatementProtocolSender> gameResultStatementProtocolSender_;
+  std::shared_ptr<LittlePirrinGame::GameCurrencyDisplayer> gameCurrencyDisplayer_;
+  std::shared_ptr<StateMachine> petRoomStateMachine_;
+  std::shared_ptr<PetRoomSystem::SpendTotalCreditHolder> spendTotalCreditHolder_;
+  std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementPetStateHolder_;
+  std::shared_ptr<PetRoomSystem::IncreasePetIntimacyHolder> increasePetIntimacyHolder_;
+  std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer_;
+  std::shared_ptr<LittlePirrinGame::LittleGameCatPresenter> littleGameCatPresenter_;
+  std::shared_ptr<GameUI::GameCamera> littleGameCamera_;
+  std::shared_ptr<AddPinBallGameRecordQueueCommand> addPinBallGameRecordQueueCommand_;
+  std::shared_ptr<GameNetwork::AccountInfo> accountInfo_;
+  std::shared_ptr<CurrencyPresenter> coinCurrencyPresenter_;
+  std::shared_ptr<CurrencyPresenter> yarnCurrencyPresenter_;
+  std::shared_ptr<GameScoreExchanger> gameScoreExchanger_;
+  std::shared_ptr<TutorialSystem::TutorialPinBallGameSetting> tutorialPinBallGameSetting_;
+
+  PinBall::GameResult gameResult_;
+  LittleGameType littleGameType_ = LittleGameType::LittlePirrinGame;
+  int spendCoinAmount_ = 0;
+  Engine::SingleListener<> onEndOfStatementEvent_;
+  Engine::Subscription handlerEnd_;
+  Engine::Subscription pinBallRecordEnd_;
+};
+ENGINE_DI_FACTORY_DECL(GameResultStatementFacade)
+
+}  // namespace GameLogic::PetSlotSystem

@@ -1,0 +1,53 @@
+#pragma once
+// Hands a finished mini-game to the result statement and brings the pet room back after it.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "engine/core/subscription.h"
+// The container needs the complete types of the whole graph.
+#include "engine/core/console.h"
+#include "petslots/statement/game_result_statement_facade.h"
+#include "pinball/pin_ball_game_facade.h"
+#include "slotgame/game/leave_game.h"
+#include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
+#include "ui/backkey/escape_observers.h"
+
+namespace GameLogic::PetSlotSystem {
+
+class PetRoomActivationSetter {
+ public:
+  using Inject =
+      Engine::DI::Deps<GameResultStatementFacade, PinBall::PinBallGameFacade,
+                       LittlePirrinGame::LittlePirrinGameLeaveGameFacade,
+                       LittlePirrinGame::ResetLittlePirrinGameFacade, GameUI::PinBallGameEscapeObserver,
+                       GameUI::FeedRoomEscapeObserver, Engine::Console>;
+  PetRoomActivationSetter(std::shared_ptr<GameResultStatementFacade> gameResultStatementFacade,
+                          std::shared_ptr<PinBall::PinBallGameFacade> pinBallGameFacade,
+                          std::shared_ptr<LittlePirrinGame::LittlePirrinGameLeaveGameFacade> leaveGameFacade,
+                          std::shared_ptr<LittlePirrinGame::ResetLittlePirrinGameFacade> resetGameFacade,
+                          std::shared_ptr<GameUI::PinBallGameEscapeObserver> pinBallGameEscapeObserver,
+                          std::shared_ptr<GameUI::FeedRoomEscapeObserver> feedRoomEscapeObserver,
+                          std::shared_ptr<Engine::Console> console);
+  virtual ~PetRoomActivationSetter() = default;
+  virtual void SetUp();
+  // Ticks the statement.
+  virtual void OnUpdate(float deltaTime) { gameResultStatementFacade_->OnUpdate(deltaTime); }
+
+ private:
+  void OnLeavePinBallGame_(const PinBall::GameResult& gameResult);
+  void OnRecordEnd_(const LittlePirrinGame::LittlePirrinGameResult& result);
+
+  std::shared_ptr<GameResultStatementFacade> gameResultStatementFacade_;
+  std::shared_ptr<PinBall::PinBallGameFacade> pinBallGameFacade_;
+  std::shared_ptr<LittlePirrinGame::LittlePirrinGameLeaveGameFacade> littlePirrinGameLeaveGameFacade_;
+  std::shared_ptr<LittlePirrinGame::ResetLittlePirrinGameFacade> resetLittlePirrinGameFacade_;
+  std::shared_ptr<GameUI::PinBallGameEscapeObserver> pinBallGameEscapeObserver_;
+  std::shared_ptr<GameUI::FeedRoomEscapeObserver> feedRoomEscapeObserver_;
+  std::shared_ptr<Engine::Console> console_;
+  Engine::Subscription leavePinBallGame_;
+  Engine::Subscription recordEnd_;
+  Engine::Subscription endOfStatement_;
+};
+ENGINE_DI_FACTORY_DECL(PetRoomActivationSetter)
+
+}  // namespace GameLogic::PetSlotSystem
