@@ -71,8 +71,6 @@
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/room_stand_in_views.h"
 #include "petroom/widgets/new_pet_presenter.h"
-#include "petslots/change_pet_slot_facade.h"
-#include "petslots/change_pet_slot_regulator.h"
 #include "petslots/changing/change_pet_slot_protocol_sender.h"
 #include "petslots/changing/update_player_pet_slot_request.h"
 #include "petslots/definitions/pet_slot_loaders.h"
@@ -342,7 +340,6 @@ void PendingMainModule::Load() {
                                                      GameLogic::FacilitySystem::AreaGroupSlotTemplate());
   // What the room's screen-layer switch shows and hides.
   k.Bind<GameLogic::PetBubbleSystem::PetBubblePresenter>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToSelf().InSingletonScope();
   // A slot change's requests: the sender's trigger is its own.
   k.Bind<GameLogic::PetSlotSystem::UpdatePlayerPetSlotRequestPackageHolder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::UpdatePlayerPetSlotCommandTrigger>().ToSelf();
@@ -390,7 +387,6 @@ void PendingMainModule::Load() {
     k.Bind<Bubble::PetBubbleSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectPetControl>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectedPetAwardCreditStatusTimer>().ToSelf().InSingletonScope();
-    k.Bind<Slot::ChangePetSlotFacade>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectPetCreditPresenter>().ToSelf().InSingletonScope();
     k.Bind<Slot::IChangePetSlotEffectHandler>().To<Slot::ChangePetSlotEffectHandler>().InSingletonScope();
     k.Bind<Slot::IChangePetSlotEffectFacade>().To<Slot::ChangePetSlotEffectFacade>().InSingletonScope();
@@ -436,8 +432,6 @@ void PendingMainModule::Load() {
       k, *this, GameLogic::RewardSystem::DailyRewardPanelViewTemplate());
   BindView<GameLogic::RewardSystem::TodayDailyRewardView>(
       k, *this, GameLogic::RewardSystem::TodayDailyRewardViewTemplate());
-  BindView<GameLogic::PetSlotSystem::ChangePetSlotView>(
-      k, *this, GameLogic::PetSlotSystem::ChangePetSlotViewTemplate());
   BindView<GameLogic::AdsSystem::AdsUiView>(k, *this, GameLogic::AdsSystem::AdsUiViewTemplate());
   BindView<GameLogic::AdsSystem::AdsPrizeWheelView>(k, *this,
                                                     GameLogic::AdsSystem::AdsPrizeWheelViewTemplate());

@@ -33,6 +33,4 @@ Engine::ObjectTemplate PetRoomSelectionUITemplate() {
   });
 }
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(ChangePetSlotView)
-
 }  // namespace GameLogic::PetSlotSystem
