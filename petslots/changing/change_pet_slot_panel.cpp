@@ -99,15 +99,17 @@ void ChangePetSlotUIDisplayer::SetActivationPetInformation(const std::vector<int
   const int entries = presenter_->GetSelectButtonAmount();
   const int owned = static_cast<int>(ids.size());
   if (owned > entries)
-    Logging::GameLogger::Log(Logging::LogLevelEnum::Warn,
-                             fmt::format("ChangePetSlotUIDisplayer: {} owned cats but {} entries; {} not listed",
-                                         owned, entries, owned - entries));
+    Logging::GameLogger::Log(
+        Logging::LogLevelEnum::Warn,
+        fmt::format("ChangePetSlotUIDisplayer: {} owned cats but {} entries; {} not listed", owned, entries,
+                    owned - entries));
   for (int i = 0; i < std::min(owned, entries); ++i)
     presenter_->SetSelectButtonInformation(i, parser_->GetChangePetSlotContentInformation(ids[i]));
 }
 
 void ChangePetSlotUIDisplayer::SetTargetPetInformation() {
-  presenter_->SetTargetChangePet(parser_->GetChangePetInformation(petList_->GetSlotPetId(GetSelectPetSlot_())));
+  presenter_->SetTargetChangePet(
+      parser_->GetChangePetInformation(petList_->GetSlotPetId(GetSelectPetSlot_())));
 }
 
 void ChangePetSlotUIDisplayer::SetSelectPetInformation(int petId) {
@@ -120,7 +122,8 @@ void ChangePetSlotUIDisplayer::UpdateSelectPetButton(int petId, const std::vecto
   if (found == ids.end()) return;
   const int index = static_cast<int>(found - ids.begin());
   if (index >= presenter_->GetSelectButtonAmount()) return;
-  presenter_->SetSelectButtonInformation(index, parser_->SelectButtonClickInformation(petId, isButtonClicked));
+  presenter_->SetSelectButtonInformation(index,
+                                         parser_->SelectButtonClickInformation(petId, isButtonClicked));
 }
 
 int ChangePetSlotUIDisplayer::GetSelectPetSlot_() const {
@@ -156,8 +159,8 @@ ChangePetSlotHandler::ChangePetSlotHandler(
 void ChangePetSlotHandler::SetUp() {
   presenter_->BuildContent();
   for (int i = 0; i < presenter_->GetSelectButtonAmount(); ++i)
-    subscriptions_.push_back(
-        presenter_->RegisterOnSelectButtonClickedEvent(i, [this](int index) { OnSelectButtonClicked_(index); }));
+    subscriptions_.push_back(presenter_->RegisterOnSelectButtonClickedEvent(
+        i, [this](int index) { OnSelectButtonClicked_(index); }));
   subscriptions_.push_back(presenter_->RegisterOnConfirmButtonClicked([this] { OnConfirm_(); }));
   subscriptions_.push_back(presenter_->RegisterOnCancelButtonClicked([this] { ClosePanel_(); }));
   subscriptions_.push_back(sender_->RegisterOnCancelSendEvent([this] { ClosePanel_(); }));

@@ -66,9 +66,9 @@ ENGINE_DI_FACTORY_DECL(ChangePetSlotPresenter)
 
 class ChangePetSlotInformationParser {
  public:
-  using Inject = Engine::DI::Deps<PetRoomSystem::GetPlayerPetListProtocolHolder, PetRoomSystem::PetInfoFinder,
-                                  PetRoomSystem::PetRaritySettingTable, ISelectPetContent,
-                                  SelectVacancySlotHolder>;
+  using Inject =
+      Engine::DI::Deps<PetRoomSystem::GetPlayerPetListProtocolHolder, PetRoomSystem::PetInfoFinder,
+                       PetRoomSystem::PetRaritySettingTable, ISelectPetContent, SelectVacancySlotHolder>;
   ChangePetSlotInformationParser(std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList,
                                  std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
                                  std::shared_ptr<PetRoomSystem::PetRaritySettingTable> raritySettings,
@@ -93,9 +93,9 @@ ENGINE_DI_FACTORY_DECL(ChangePetSlotInformationParser)
 
 class ChangePetSlotUIDisplayer {
  public:
-  using Inject =
-      Engine::DI::Deps<ChangePetSlotPresenter, ChangePetSlotInformationParser, PetRoomSystem::PetInfoFinder,
-                       PetRoomSystem::GetPlayerPetListProtocolHolder, ISelectPetContent, SelectVacancySlotHolder>;
+  using Inject = Engine::DI::Deps<ChangePetSlotPresenter, ChangePetSlotInformationParser,
+                                  PetRoomSystem::PetInfoFinder, PetRoomSystem::GetPlayerPetListProtocolHolder,
+                                  ISelectPetContent, SelectVacancySlotHolder>;
   ChangePetSlotUIDisplayer(std::shared_ptr<ChangePetSlotPresenter> presenter,
                            std::shared_ptr<ChangePetSlotInformationParser> parser,
                            std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
@@ -128,7 +128,9 @@ class ChangePetSlotStatusSwapper {
   using Inject = Engine::DI::Deps<ChangePetSlotRegulator>;
   explicit ChangePetSlotStatusSwapper(std::shared_ptr<ChangePetSlotRegulator> regulator)
       : regulator_(std::move(regulator)) {}
-  void SetChangePetSlotInformation(const ChangePetSlotInformation& information) { information_ = information; }
+  void SetChangePetSlotInformation(const ChangePetSlotInformation& information) {
+    information_ = information;
+  }
   void UpdatePetInformation();
 
  private:
@@ -139,12 +141,11 @@ ENGINE_DI_FACTORY_DECL(ChangePetSlotStatusSwapper)
 
 class ChangePetSlotHandler {
  public:
-  using Inject = Engine::DI::Deps<ChangePetSlotPresenter, ChangePetSlotUIDisplayer, ChangePetSlotProtocolSender,
-                                  ChangePetSlotStatusSwapper, ChangePetSlotRegulator,
-                                  PetRoomSystem::GetPlayerPetListQueueCommand,
-                                  PetRoomSystem::GetPlayerPetListProtocolHolder, PetRoomSystem::PetInfoSorter,
-                                  ISelectPetContent, SelectVacancySlotHolder,
-                                  LittlePirrinGame::GameCurrencyDisplayer, GameUI::ChangePetSlotEscapeObserver>;
+  using Inject = Engine::DI::Deps<
+      ChangePetSlotPresenter, ChangePetSlotUIDisplayer, ChangePetSlotProtocolSender,
+      ChangePetSlotStatusSwapper, ChangePetSlotRegulator, PetRoomSystem::GetPlayerPetListQueueCommand,
+      PetRoomSystem::GetPlayerPetListProtocolHolder, PetRoomSystem::PetInfoSorter, ISelectPetContent,
+      SelectVacancySlotHolder, LittlePirrinGame::GameCurrencyDisplayer, GameUI::ChangePetSlotEscapeObserver>;
   ChangePetSlotHandler(std::shared_ptr<ChangePetSlotPresenter> presenter,
                        std::shared_ptr<ChangePetSlotUIDisplayer> displayer,
                        std::shared_ptr<ChangePetSlotProtocolSender> sender,

@@ -63,7 +63,8 @@ void ChangePetSlotView::SetUpHook_() {
 
 void ChangePetSlotView::BuildContent() {
   for (std::size_t i = 0; i < parts_.anchorTransforms.size(); ++i) {
-    Engine::GameObject& entry = parts_.instantiateContentView.Instantiate(parts_.anchorTransforms[i]->GetGameObject());
+    Engine::GameObject& entry =
+        parts_.instantiateContentView.Instantiate(parts_.anchorTransforms[i]->GetGameObject());
     entry.SetName("ChangePetSlotContentView" + std::to_string(i));
     auto* view = entry.GetComponent<ChangePetSlotContentView>();
     ObjectChecker::CheckNull(view);
@@ -100,7 +101,8 @@ void ChangePetSlotView::SetSelectButtonInformation(int buttonIndex,
   entry.Show();
 }
 
-void ChangePetSlotView::SetBox_(const SelectChangePetSlotSetting& box, const SelectChangePetSlotInformation& info) {
+void ChangePetSlotView::SetBox_(const SelectChangePetSlotSetting& box,
+                                const SelectChangePetSlotInformation& info) {
   box.NonePetObject->SetActive(!info.IsPetExist);
   box.PetSittingImage->SetEnabled(info.IsPetExist);
   if (info.IsPetExist) {
@@ -130,7 +132,9 @@ void ChangePetSlotView::SetActivationPetAmount(int amount) {
       {size.x, static_cast<float>(rows * kChangePetSlotRowHeight + kChangePetSlotRowHeight)});
 }
 
-void ChangePetSlotView::SetPetAmountMessage(const std::string& message) { parts_.petAmountText->SetText(message); }
+void ChangePetSlotView::SetPetAmountMessage(const std::string& message) {
+  parts_.petAmountText->SetText(message);
+}
 void ChangePetSlotView::PlayShowUISound() { Play_(SoundClip::ScaleUI); }
 void ChangePetSlotView::PlayYesSound() { Play_(SoundClip::Yes); }
 void ChangePetSlotView::PlayNoSound() { Play_(SoundClip::No); }

@@ -121,7 +121,8 @@ class ChangePetSlotView : public GameFramework::ScreenViewBase,
   Engine::Subscription RegisterOnConfirmButtonClicked(std::function<void()> action) override;
   Engine::Subscription RegisterOnCancelButtonClicked(std::function<void()> action) override;
   // Fills the entry and shows it.
-  void SetSelectButtonInformation(int buttonIndex, const ChangePetSlotContentInformation& information) override;
+  void SetSelectButtonInformation(int buttonIndex,
+                                  const ChangePetSlotContentInformation& information) override;
   void SetTargetChangePet(const SelectChangePetSlotInformation& info) override;
   void SetSelectChangePet(const SelectChangePetSlotInformation& info) override;
   void SetActivationPetAmount(int amount) override;

@@ -125,11 +125,14 @@ struct ChangePetSlotPanelTest : ::testing::Test {
   }
   // The owned cats in the panel's order.
   std::vector<int> Listed() {
-    return GameLogic::PetRoomSystem::PetInfoSorter(Get<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>(),
-                                                   Get<GameLogic::PetRoomSystem::PetInfoTable>())
+    return GameLogic::PetRoomSystem::PetInfoSorter(
+               Get<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>(),
+               Get<GameLogic::PetRoomSystem::PetInfoTable>())
         .GetPetSortIdByRarity();
   }
-  int SlotOf(int pet) { return Get<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>()->GetPetIdBySlotIndex(pet); }
+  int SlotOf(int pet) {
+    return Get<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>()->GetPetIdBySlotIndex(pet);
+  }
   int ModelPet(int slot) {
     return Get<GameLogic::PetRoomSystem::IPetRoomModel>()->GetPetModelBySlotIndex(slot)->GetPetId();
   }
@@ -216,7 +219,8 @@ TEST_F(ChangePetSlotPanelTest, ConfirmingAnEmptySlotWithoutPickingSendsNothingAn
 TEST_F(ChangePetSlotPanelTest, ThePanelListsTheOwnedCatsWithTheSelectedOneMarked) {
   Open(-1);
   EXPECT_EQ(Text("ChangePetSlotView/petAmountText_"), "3/8");
-  auto* content = Rt().FindAny("ChangePetSlotView/contentRectTransform_")->GetComponent<Engine::RectTransform>();
+  auto* content =
+      Rt().FindAny("ChangePetSlotView/contentRectTransform_")->GetComponent<Engine::RectTransform>();
   EXPECT_EQ(content->SizeDelta().y, 180);
   const auto ids = Listed();
   ASSERT_EQ(ids.size(), 3u);
@@ -227,14 +231,16 @@ TEST_F(ChangePetSlotPanelTest, ThePanelListsTheOwnedCatsWithTheSelectedOneMarked
     EXPECT_EQ(Shown(entry + "/selfHintObject_"), ids[i] == 0) << entry;
     EXPECT_EQ(Shown(entry + "/inSlotHintObject_"), ids[i] == 0) << entry;
   }
-  EXPECT_EQ(Text("targetChangePetSetting_/NameText"), Get<GameLogic::PetRoomSystem::PetInfoFinder>()->FindName(0));
+  EXPECT_EQ(Text("targetChangePetSetting_/NameText"),
+            Get<GameLogic::PetRoomSystem::PetInfoFinder>()->FindName(0));
   EXPECT_EQ(Text("selectChangePetSetting_/LevelText"), "Lv.1");
   // Picking moves the mark; cancel closes without a request.
   const int cat2 = static_cast<int>(std::find(ids.begin(), ids.end(), 2) - ids.begin());
   Click("ChangePetSlotContentView" + std::to_string(cat2) + "/clickButton_");
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(Shown("ChangePetSlotContentView" + std::to_string(i) + "/selfHintObject_"), i == cat2) << i;
-  EXPECT_EQ(Text("selectChangePetSetting_/NameText"), Get<GameLogic::PetRoomSystem::PetInfoFinder>()->FindName(2));
+  EXPECT_EQ(Text("selectChangePetSetting_/NameText"),
+            Get<GameLogic::PetRoomSystem::PetInfoFinder>()->FindName(2));
   ASSERT_EQ(Click("ChangePetSlotView/cancelButton_"), Engine::UI::ClickResult::Clicked);
   EXPECT_FALSE(Shown("ChangePetSlotView"));
   EXPECT_EQ(SlotRequests(), Strings{List()});

@@ -34,7 +34,9 @@ struct ChangePetSlotViewTest : ::testing::Test {
     if (object == nullptr) throw std::runtime_error("no " + path);
     return *object;
   }
-  std::string Text(const std::string& path) { return Child(path).GetComponent<Engine::UI::Text>()->GetText(); }
+  std::string Text(const std::string& path) {
+    return Child(path).GetComponent<Engine::UI::Text>()->GetText();
+  }
   Engine::UI::ClickResult Click(const std::string& path) {
     return runtime.Extension<Engine::UI::EventSystem>().Click(Child(path));
   }
@@ -46,8 +48,8 @@ struct ChangePetSlotViewTest : ::testing::Test {
 TEST_F(ChangePetSlotViewTest, BuildsOneHiddenEntryPerAnchorNamedByItsIndex) {
   EXPECT_EQ(view->GetSelectButtonAmount(), 10);
   for (int i = 0; i < 10; ++i) {
-    Engine::GameObject& entry = Child("anchorTransforms_" + std::to_string(i) + "/ChangePetSlotContentView" +
-                                      std::to_string(i));
+    Engine::GameObject& entry =
+        Child("anchorTransforms_" + std::to_string(i) + "/ChangePetSlotContentView" + std::to_string(i));
     EXPECT_FALSE(entry.ActiveSelf()) << i;
   }
   ChangePetSlotContentInformation entry;
@@ -96,12 +98,14 @@ TEST_F(ChangePetSlotViewTest, ABoxShowsItsCatOrTheEmptyMark) {
   EXPECT_EQ(Text("targetChangePetSetting_/NameText"), "Tofu");
   EXPECT_EQ(Text("targetChangePetSetting_/LevelText"), "Lv.3");
   EXPECT_FALSE(Child("targetChangePetSetting_/NonePetObject").ActiveSelf());
-  EXPECT_TRUE(Child("targetChangePetSetting_/PetSittingImage").GetComponent<Engine::UI::Image>()->IsEnabled());
+  EXPECT_TRUE(
+      Child("targetChangePetSetting_/PetSittingImage").GetComponent<Engine::UI::Image>()->IsEnabled());
   view->SetTargetChangePet({});
   EXPECT_EQ(Text("targetChangePetSetting_/NameText"), "");
   EXPECT_EQ(Text("targetChangePetSetting_/LevelText"), "");
   EXPECT_TRUE(Child("targetChangePetSetting_/NonePetObject").ActiveSelf());
-  EXPECT_FALSE(Child("targetChangePetSetting_/PetSittingImage").GetComponent<Engine::UI::Image>()->IsEnabled());
+  EXPECT_FALSE(
+      Child("targetChangePetSetting_/PetSittingImage").GetComponent<Engine::UI::Image>()->IsEnabled());
 }
 
 TEST(ChangePetSlotViewSetUp, HidesAndFailsOnAMissingReference) {
@@ -112,8 +116,9 @@ TEST(ChangePetSlotViewSetUp, HidesAndFailsOnAMissingReference) {
   Engine::GameObject& bare = runtime.CreateObject("Bare");
   auto* empty = bare.AddComponent<ChangePetSlotView>();
   empty->SetRectTransform(bare.AddComponent<Engine::RectTransform>());
-  EXPECT_NE(ThrownMessage<GameFramework::NullReferenceException>([&] { empty->SetUp(); }).find("ChangePetSlotView"),
-            std::string::npos);
+  EXPECT_NE(
+      ThrownMessage<GameFramework::NullReferenceException>([&] { empty->SetUp(); }).find("ChangePetSlotView"),
+      std::string::npos);
 }
 
 }  // namespace

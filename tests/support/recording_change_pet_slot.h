@@ -33,8 +33,8 @@ class RecordingChangePetSlotFacade : public GameLogic::PetSlotSystem::ChangePetS
 class RecordingChangePetSlotRegulator : public GameLogic::PetSlotSystem::ChangePetSlotRegulator {
  public:
   RecordingChangePetSlotRegulator()
-      : ChangePetSlotRegulator(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                               nullptr, nullptr, nullptr, nullptr, nullptr) {}
+      : ChangePetSlotRegulator(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) {}
   void SetPetSetting(int petId, int slot) override { placed.emplace_back(petId, slot); }
   std::vector<std::pair<int, int>> placed;
 };
