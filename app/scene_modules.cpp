@@ -35,6 +35,7 @@
 #include "facilities/areas/area_stand_ins.h"
 #include "facilities/background_bag.h"
 #include "facilities/build_facility_setting_table.h"
+#include "facilities/facility_finder.h"
 #include "facilities/facility_queue_commands.h"
 #include "facilities/facility_room_setters.h"
 #include "facilities/views/facility_stand_in_views.h"
@@ -340,6 +341,8 @@ void PendingMainModule::Load() {
                                                      GameLogic::FacilitySystem::AreaGroupSlotTemplate());
   // What the room's screen-layer switch shows and hides.
   k.Bind<GameLogic::PetBubbleSystem::PetBubblePresenter>().ToSelf().InSingletonScope();
+  // No facility is placed in the room until facilities land.
+  k.Bind<GameLogic::FacilitySystem::FacilityFinder>().ToSelf().InSingletonScope();
   // A slot change's requests: the sender's trigger is its own.
   k.Bind<GameLogic::PetSlotSystem::UpdatePlayerPetSlotRequestPackageHolder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::UpdatePlayerPetSlotCommandTrigger>().ToSelf();

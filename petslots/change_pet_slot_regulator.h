@@ -59,7 +59,7 @@ class ChangePetSlotRegulator {
   // The login's placing of one listed cat.
   virtual void SetPetSetting(int petId, int slot);
   // Applies a change whose requests have all been answered; the list already holds the new slots.
-  void SwapPetSetting(const ChangePetSlotInformation& information);
+  virtual void SwapPetSetting(const ChangePetSlotInformation& information);
   // The one action run with the target slot once a swap has been applied.
   Engine::Subscription RegisterOnSwapPetEndEvent(std::function<void(int)> action) {
     return onSwapPetEnd_.Register(std::move(action));

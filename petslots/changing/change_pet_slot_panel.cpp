@@ -5,11 +5,15 @@
 #include <algorithm>
 
 #include "engine/container/factory.h"
+#include "facilities/facility_finder.h"
+#include "facilities/views/facility_view.h"
 #include "framework/logging/game_logger.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/get_player_pet_list_queue_command.h"
+#include "petroom/models/pet_status.h"
 #include "petroom/pet_info_finder.h"
+#include "petroom/views/composite_pet_view_container.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/changing/change_pet_slot_protocol_sender.h"
 #include "petslots/select_pet_content.h"
@@ -131,7 +135,24 @@ int ChangePetSlotUIDisplayer::GetSelectPetSlot_() const {
                                              : selectPetContent_->GetSelectRoomSlotIndex();
 }
 
-void ChangePetSlotStatusSwapper::UpdatePetInformation() { regulator_->SwapPetSetting(information_); }
+void ChangePetSlotStatusSwapper::UpdatePetInformation() {
+  ReleaseFromFacility_(information_.TargetPetSlotIndex);
+  ReleaseFromFacility_(information_.SelectPetSlotIndex);
+  regulator_->SwapPetSetting(information_);
+}
+
+void ChangePetSlotStatusSwapper::ReleaseFromFacility_(int slot) {
+  if (slot == -1) return;
+  const auto pet = pets_->GetPetOfSlotIndex(slot);
+  FacilitySystem::FacilityView* facility = pet ? facilityFinder_->GetFacilityViewByPet(*pet) : nullptr;
+  if (facility == nullptr) return;
+  const auto& room = pets_->GetAllPetPresenters();
+  for (const auto& playing : facility->GetPlayingPetPresenters()) {
+    if (playing && std::find(room.begin(), room.end(), playing) != room.end())
+      petStatusInitializer_->InitializerPetStatus(*playing);
+  }
+  facility->OnPetRelease();
+}
 
 ChangePetSlotHandler::ChangePetSlotHandler(
     std::shared_ptr<ChangePetSlotPresenter> presenter, std::shared_ptr<ChangePetSlotUIDisplayer> displayer,

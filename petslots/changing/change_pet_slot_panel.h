@@ -13,15 +13,20 @@
 namespace GameUI {
 class ChangePetSlotEscapeObserver;
 }
+namespace GameLogic::FacilitySystem {
+class FacilityFinder;
+}
 namespace GameLogic::LittlePirrinGame {
 class GameCurrencyDisplayer;
 }
 namespace GameLogic::PetRoomSystem {
+class CompositePetViewContainer;
 class GetPlayerPetListProtocolHolder;
 class GetPlayerPetListQueueCommand;
 class PetInfoFinder;
 class PetInfoSorter;
 class PetRaritySettingTable;
+class PetStatusInitializer;
 }  // namespace GameLogic::PetRoomSystem
 
 namespace GameLogic::PetSlotSystem {
@@ -125,16 +130,29 @@ ENGINE_DI_FACTORY_DECL(ChangePetSlotUIDisplayer)
 
 class ChangePetSlotStatusSwapper {
  public:
-  using Inject = Engine::DI::Deps<ChangePetSlotRegulator>;
-  explicit ChangePetSlotStatusSwapper(std::shared_ptr<ChangePetSlotRegulator> regulator)
-      : regulator_(std::move(regulator)) {}
+  using Inject =
+      Engine::DI::Deps<ChangePetSlotRegulator, FacilitySystem::FacilityFinder,
+                       PetRoomSystem::CompositePetViewContainer, PetRoomSystem::PetStatusInitializer>;
+  ChangePetSlotStatusSwapper(std::shared_ptr<ChangePetSlotRegulator> regulator,
+                             std::shared_ptr<FacilitySystem::FacilityFinder> facilityFinder,
+                             std::shared_ptr<PetRoomSystem::CompositePetViewContainer> pets,
+                             std::shared_ptr<PetRoomSystem::PetStatusInitializer> petStatusInitializer)
+      : regulator_(std::move(regulator)),
+        facilityFinder_(std::move(facilityFinder)),
+        pets_(std::move(pets)),
+        petStatusInitializer_(std::move(petStatusInitializer)) {}
   void SetChangePetSlotInformation(const ChangePetSlotInformation& information) {
     information_ = information;
   }
+  // Frees the cats of both slots from their facilities, then applies the change to the room.
   void UpdatePetInformation();
 
  private:
+  void ReleaseFromFacility_(int slot);
   std::shared_ptr<ChangePetSlotRegulator> regulator_;
+  std::shared_ptr<FacilitySystem::FacilityFinder> facilityFinder_;
+  std::shared_ptr<PetRoomSystem::CompositePetViewContainer> pets_;
+  std::shared_ptr<PetRoomSystem::PetStatusInitializer> petStatusInitializer_;
   ChangePetSlotInformation information_;
 };
 ENGINE_DI_FACTORY_DECL(ChangePetSlotStatusSwapper)

@@ -26,12 +26,16 @@ class EntriesView : public IChangePetSlotView {
  public:
   explicit EntriesView(int entries) : entries_(entries) {}
   void BuildContent() override {}
-  Engine::Subscription RegisterOnSelectButtonClickedEvent(int, std::function<void(int)>) override { return {}; }
+  Engine::Subscription RegisterOnSelectButtonClickedEvent(int, std::function<void(int)>) override {
+    return {};
+  }
   Engine::Subscription RegisterOnConfirmButtonClicked(std::function<void()>) override { return {}; }
   Engine::Subscription RegisterOnCancelButtonClicked(std::function<void()>) override { return {}; }
-  void SetSelectButtonInformation(int buttonIndex, const ChangePetSlotContentInformation& information) override {
+  void SetSelectButtonInformation(int buttonIndex,
+                                  const ChangePetSlotContentInformation& information) override {
     set.push_back(std::to_string(buttonIndex) + (information.isSelfPet ? " self" : "") +
-                  (information.isPetInSlot ? " in slot" : "") + " Lv." + std::to_string(information.PetLevel));
+                  (information.isPetInSlot ? " in slot" : "") + " Lv." +
+                  std::to_string(information.PetLevel));
   }
   void SetTargetChangePet(const SelectChangePetSlotInformation&) override {}
   void SetSelectChangePet(const SelectChangePetSlotInformation&) override {}
@@ -70,10 +74,12 @@ struct ChangePetSlotDisplayerTest : ::testing::Test {
     return ChangePetSlotUIDisplayer(
         presenter,
         std::make_shared<ChangePetSlotInformationParser>(
-            petList, finder, std::make_shared<GameLogic::PetRoomSystem::PetRaritySettingTable>(), content, vacancy),
+            petList, finder, std::make_shared<GameLogic::PetRoomSystem::PetRaritySettingTable>(), content,
+            vacancy),
         finder, petList, content, vacancy);
   }
-  std::shared_ptr<GetPlayerPetListProtocolHolder> petList = std::make_shared<GetPlayerPetListProtocolHolder>();
+  std::shared_ptr<GetPlayerPetListProtocolHolder> petList =
+      std::make_shared<GetPlayerPetListProtocolHolder>();
   std::shared_ptr<GameLogic::PetRoomSystem::PetInfoFinder> finder =
       std::make_shared<GameLogic::PetRoomSystem::PetInfoFinder>(
           std::make_shared<GameLogic::PetRoomSystem::PetInfoTable>(),

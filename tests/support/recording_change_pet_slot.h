@@ -1,7 +1,7 @@
 #pragma once
 // The slot-change panel's facade as its callers see it, recording "ChangePetSlotFacade.SetUp" and
 // ".ShowPanel" (EndSwap runs the swap-end action as an applied change does), and the regulator's login
-// placing as a list of (cat, slot).
+// placing as a list of (cat, slot) and its swaps.
 #include <functional>
 #include <memory>
 #include <utility>
@@ -36,7 +36,11 @@ class RecordingChangePetSlotRegulator : public GameLogic::PetSlotSystem::ChangeP
       : ChangePetSlotRegulator(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) {}
   void SetPetSetting(int petId, int slot) override { placed.emplace_back(petId, slot); }
+  void SwapPetSetting(const GameLogic::PetSlotSystem::ChangePetSlotInformation& information) override {
+    swapped.push_back(information);
+  }
   std::vector<std::pair<int, int>> placed;
+  std::vector<GameLogic::PetSlotSystem::ChangePetSlotInformation> swapped;
 };
 
 }  // namespace TestSupport
