@@ -35,6 +35,7 @@
 #include "facilities/areas/area_stand_ins.h"
 #include "facilities/background_bag.h"
 #include "facilities/build_facility_setting_table.h"
+#include "facilities/facility_finder.h"
 #include "facilities/facility_queue_commands.h"
 #include "facilities/facility_room_setters.h"
 #include "facilities/views/facility_stand_in_views.h"
@@ -71,8 +72,6 @@
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/room_stand_in_views.h"
 #include "petroom/widgets/new_pet_presenter.h"
-#include "petslots/change_pet_slot_facade.h"
-#include "petslots/change_pet_slot_regulator.h"
 #include "petslots/changing/change_pet_slot_protocol_sender.h"
 #include "petslots/changing/update_player_pet_slot_request.h"
 #include "petslots/definitions/pet_slot_loaders.h"
@@ -353,7 +352,8 @@ void PendingMainModule::Load() {
                                                      GameLogic::FacilitySystem::AreaGroupSlotTemplate());
   // What the room's screen-layer switch shows and hides.
   k.Bind<GameLogic::PetBubbleSystem::PetBubblePresenter>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToSelf().InSingletonScope();
+  // No facility is placed in the room until facilities land.
+  k.Bind<GameLogic::FacilitySystem::FacilityFinder>().ToSelf().InSingletonScope();
   // A slot change's requests: the sender's trigger is its own.
   k.Bind<GameLogic::PetSlotSystem::UpdatePlayerPetSlotRequestPackageHolder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::PetSlotSystem::UpdatePlayerPetSlotCommandTrigger>().ToSelf();
@@ -401,7 +401,6 @@ void PendingMainModule::Load() {
     k.Bind<Bubble::PetBubbleSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectPetControl>().ToSelf().InSingletonScope();
     k.Bind<Slot::SelectedPetAwardCreditStatusTimer>().ToSelf().InSingletonScope();
-    k.Bind<Slot::ChangePetSlotFacade>().ToSelf().InSingletonScope();
     k.Bind<Slot::IChangePetSlotEffectHandler>().To<Slot::ChangePetSlotEffectHandler>().InSingletonScope();
     k.Bind<Slot::IChangePetSlotEffectFacade>().To<Slot::ChangePetSlotEffectFacade>().InSingletonScope();
     k.Bind<Slot::IChangePetSlotEffectSetter>().To<Slot::ChangePetSlotEffectSetter>().InSingletonScope();
@@ -446,8 +445,6 @@ void PendingMainModule::Load() {
       k, *this, GameLogic::RewardSystem::DailyRewardPanelViewTemplate());
   BindView<GameLogic::RewardSystem::TodayDailyRewardView>(
       k, *this, GameLogic::RewardSystem::TodayDailyRewardViewTemplate());
-  BindView<GameLogic::PetSlotSystem::ChangePetSlotView>(
-      k, *this, GameLogic::PetSlotSystem::ChangePetSlotViewTemplate());
   BindView<GameLogic::AdsSystem::AdsUiView>(k, *this, GameLogic::AdsSystem::AdsUiViewTemplate());
   BindView<GameLogic::AdsSystem::AdsPrizeWheelView>(k, *this,
                                                     GameLogic::AdsSystem::AdsPrizeWheelViewTemplate());

@@ -5,25 +5,31 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "framework/bases/recording_services.h"
+
+namespace GameUI {
+class ChangePetSlotEscapeObserver;
+}
 
 namespace GameLogic::PetSlotSystem {
 
-class ChangePetSlotRegulator;
+class ChangePetSlotHandler;
 
-// Stand-in until the change panel lands: records its calls; a swap's end comes from the regulator.
-class ChangePetSlotFacade : public GameFramework::RecordingSetUpService {
+class ChangePetSlotFacade {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder, ChangePetSlotRegulator>;
-  ChangePetSlotFacade(std::shared_ptr<GameFramework::CallRecorder> recorder,
-                      std::shared_ptr<ChangePetSlotRegulator> regulator)
-      : RecordingSetUpService("ChangePetSlotFacade", std::move(recorder)), regulator_(std::move(regulator)) {}
-  void ShowPanel() { Record_("ShowPanel"); }
+  using Inject = Engine::DI::Deps<ChangePetSlotHandler, GameUI::ChangePetSlotEscapeObserver>;
+  ChangePetSlotFacade(std::shared_ptr<ChangePetSlotHandler> handler,
+                      std::shared_ptr<GameUI::ChangePetSlotEscapeObserver> escapeObserver)
+      : handler_(std::move(handler)), escapeObserver_(std::move(escapeObserver)) {}
+  virtual ~ChangePetSlotFacade() = default;
+  virtual void SetUp();
+  // Refreshes the cat list, then fills and opens the panel; the back key now closes it.
+  virtual void ShowPanel();
   // The one action run with the target slot when a change has been applied.
-  Engine::Subscription RegisterOnSwapPetEndEvent(std::function<void(int)> action);
+  virtual Engine::Subscription RegisterOnSwapPetEndEvent(std::function<void(int)> action);
 
  private:
-  std::shared_ptr<ChangePetSlotRegulator> regulator_;
+  std::shared_ptr<ChangePetSlotHandler> handler_;
+  std::shared_ptr<GameUI::ChangePetSlotEscapeObserver> escapeObserver_;
 };
 ENGINE_DI_FACTORY_DECL(ChangePetSlotFacade)
 

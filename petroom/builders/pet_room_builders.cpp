@@ -19,6 +19,7 @@
 #include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/pet_view_root_table.h"
 #include "petroom/views/room_stand_in_views.h"
+#include "petslots/changing/change_pet_slot_view.h"
 #include "petslots/gateway/select_game_view.h"
 #include "petslots/joining/change_pet_slot_effect_views.h"
 #include "petslots/views/select_pet_stand_in_views.h"

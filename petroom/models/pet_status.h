@@ -61,7 +61,8 @@ class PetStatusInitializer {
   virtual void InitializePetBoundaryToArea0();
   // Every shown cat set free, its colliders on, off any dock, at a random point, walking off.
   virtual void InitializeAllPetStatus();
-  void InitializerPetStatus(PetPresenter& pet);
+  // Virtual so that a test can watch which cats are re-placed.
+  virtual void InitializerPetStatus(PetPresenter& pet);
 
  private:
   std::shared_ptr<CompositePetViewContainer> petViewContainer_;

@@ -22,12 +22,14 @@ class PetViewModule : public GameFramework::SceneModule {
   };
   static Settings ShippedSettings();
 
-  PetViewModule() : settings_(ShippedSettings()) {}
+  PetViewModule();
   void SetSettings(Settings settings) { settings_ = std::move(settings); }
   void Load() override;
 
  private:
   Settings settings_;
+  // The slot-change panel, one object behind both of its bindings.
+  Engine::ObjectTemplate changePetSlotPanel_;
 };
 
 }  // namespace GameLogic::PetRoomSystem

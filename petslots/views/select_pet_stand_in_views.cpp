@@ -35,6 +35,4 @@ Engine::ObjectTemplate PetRoomSelectionUITemplate() {
   });
 }
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(ChangePetSlotView)
-
 }  // namespace GameLogic::PetSlotSystem

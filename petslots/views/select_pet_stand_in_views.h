@@ -1,5 +1,5 @@
 #pragma once
-// The cat selection's, slot change's and game entry's views as the room's builders place them, until they
+// The cat selection's and game entry's views as the room's builders place them, until they
 // land.
 #include "framework/bases/stand_in_views.h"
 #include "petslots/buttons/pet_slot_button_view.h"
@@ -11,6 +11,5 @@ namespace GameLogic::PetSlotSystem {
 // and the activity menu's anchor), the coin-yield button's view, the strip's view and the slot buttons'
 // view; the buttons stand under the moving "petButtonContent_".
 Engine::ObjectTemplate PetRoomSelectionUITemplate();
-STAND_IN_SCREEN_VIEW(ChangePetSlotView)
 
 }  // namespace GameLogic::PetSlotSystem

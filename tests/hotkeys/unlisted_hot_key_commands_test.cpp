@@ -13,6 +13,7 @@
 #include "petroom/function/function_ui_view.h"
 #include "petslots/change_pet_slot_facade.h"
 #include "petslots/change_pet_slot_regulator.h"
+#include "support/recording_change_pet_slot.h"
 #include "ui/hotkeys/developer/open_all_area_hot_key_command.h"
 #include "ui/hotkeys/developer/open_change_pet_slot_hot_key_command.h"
 
@@ -23,8 +24,8 @@ using Strings = std::vector<std::string>;
 
 TEST(OpenChangePetSlotHotKeyCommand, OpensTheSlotChangePanelAndEndsAtOnce) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  OpenChangePetSlotHotKeyCommand command(std::make_shared<GameLogic::PetSlotSystem::ChangePetSlotFacade>(
-      recorder, std::make_shared<GameLogic::PetSlotSystem::ChangePetSlotRegulator>()));
+  OpenChangePetSlotHotKeyCommand command(
+      std::make_shared<TestSupport::RecordingChangePetSlotFacade>(recorder));
   command.Execute();
   command.Execute();
   EXPECT_EQ(recorder->Calls(), (Strings{"ChangePetSlotFacade.ShowPanel", "ChangePetSlotFacade.ShowPanel"}));

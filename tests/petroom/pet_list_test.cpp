@@ -20,6 +20,7 @@
 #include "support/http_wait.h"
 #include "support/local_server_rig.h"
 #include "support/protocol_rig.h"
+#include "support/recording_change_pet_slot.h"
 
 namespace {
 
@@ -157,10 +158,10 @@ struct LoginInitializersTest : ::testing::Test {
 
 TEST_F(LoginInitializersTest, CatsGoToTheApparelHolderThenTheirSlotsInTheServersOrder) {
   auto apparel = std::make_shared<GameLogic::ApparelSystem::PetApparelInfoTempHolder>();
-  auto slots = std::make_shared<GameLogic::PetSlotSystem::ChangePetSlotRegulator>();
+  auto slots = std::make_shared<TestSupport::RecordingChangePetSlotRegulator>();
   PetInformationInitializer(holder, apparel, slots).InitializeSelectPetInformation();
   EXPECT_EQ(apparel->AddedPets(), (std::vector<int>{3, 1, 7}));
-  EXPECT_EQ(slots->Placed(), (std::vector<std::pair<int, int>>{{1, 2}, {7, 0}}));
+  EXPECT_EQ(slots->placed, (std::vector<std::pair<int, int>>{{1, 2}, {7, 0}}));
 }
 
 TEST_F(LoginInitializersTest, LevelsAndIntimacyGoToTheRoomFromTheListOrTheLastAnswer) {

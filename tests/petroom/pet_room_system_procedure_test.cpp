@@ -43,6 +43,7 @@
 #include "petslots/select_pet_content.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "support/award_credit_store.h"
+#include "support/recording_change_pet_slot.h"
 #include "support/recording_change_pet_slot_effect.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_pet_card_view.h"
@@ -92,6 +93,8 @@ struct ProcedureRig {
     kernel->Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToConstant(
         std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder));
     TestSupport::BindRecordingChangePetSlotEffect(*kernel);
+    kernel->Bind<GameLogic::PetSlotSystem::ChangePetSlotFacade>().ToConstant(
+        std::make_shared<TestSupport::RecordingChangePetSlotFacade>(recorder));
     TestSupport::BindRecordingSelectPet(*kernel);
     kernel->Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>()
         .To<TestSupport::RecordingLockPetSlotFacade>();

@@ -15,6 +15,7 @@
 #include "petslots/change_pet_slot_facade.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/select_pet_content.h"
+#include "support/recording_change_pet_slot.h"
 #include "support/recording_change_pet_slot_effect.h"
 #include "ui/backkey/escape_observers.h"
 
@@ -33,10 +34,11 @@ struct ChangePetSlotSetterTest : ::testing::Test {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<TestSupport::FakeActivityMenuView> menu =
       std::make_shared<TestSupport::FakeActivityMenuView>(recorder);
-  std::shared_ptr<ChangePetSlotRegulator> regulator = std::make_shared<ChangePetSlotRegulator>();
+  std::shared_ptr<TestSupport::RecordingChangePetSlotFacade> facade =
+      std::make_shared<TestSupport::RecordingChangePetSlotFacade>(recorder);
   std::shared_ptr<SelectVacancySlotHolder> vacancy = std::make_shared<SelectVacancySlotHolder>();
   ChangePetSlotSetter setter{
-      std::make_shared<ChangePetSlotFacade>(recorder, regulator),
+      facade,
       std::make_shared<GameLogic::PetRoomSystem::ActivityButtonPresenter>(
           menu, std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>(),
           std::make_shared<GameUI::SelectPetEscapeObserver>()),
@@ -60,8 +62,7 @@ TEST_F(ChangePetSlotSetterTest, SwitchPetButtonForgetsTheChosenEmptySlotThenOpen
 TEST_F(ChangePetSlotSetterTest, AnAppliedChangeRestartsBubblesAndHintsThenPlaysTheJoinForTheTargetSlot) {
   for (int slot : {0, 3}) {
     recorder->Clear();
-    regulator->SwapPetSetting(
-        {.SelectPetId = 4, .SelectPetSlotIndex = -1, .TargetPetId = -1, .TargetPetSlotIndex = slot});
+    facade->EndSwap(slot);
     EXPECT_EQ(recorder->Calls(), (Strings{"PetBubbleFacade.StartBubbleTimer",
                                           "OpenSelectPetNewApparelHintHandler.CheckPetRoomUIApparelHint",
                                           "PetBubbleFacade.ResetBubbleOpenEventWithApplicationFocus",

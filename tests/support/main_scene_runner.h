@@ -10,17 +10,20 @@
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
+#include "framework/logging/loggers.h"
 
 namespace TestSupport {
 
 // Starts the runner on `folder` (emptied first) and enters Main; false when a click or the scene fails.
+// A given sink also gets the game log.
 inline bool StartInMainScene(std::unique_ptr<CatGame::Runner>& runner, const std::filesystem::path& folder,
-                             std::ostringstream& status) {
+                             std::ostringstream& status, std::shared_ptr<Logging::Logger> logSink = nullptr) {
   std::filesystem::remove_all(folder);
   CatGame::RunnerOptions options;
   options.dataFolder = (folder / "data").string();
   options.assetFolder = CatGame::DefaultAssetFolder();
   runner = std::make_unique<CatGame::Runner>(options, status, std::make_shared<Engine::FakeClock>());
+  if (logSink) runner->AddLogSink(std::move(logSink));
   runner->Start();
   Engine::Runtime& rt = runner->GetRuntime();
   // The embedded server makes the account; quick play then asks once before it enters.

@@ -28,6 +28,7 @@
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/localdata/pet_award_credit_records.h"
 #include "petslots/select_pet_content.h"
+#include "support/recording_change_pet_slot.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_select_pet.h"
 #include "support/room_cats.h"
@@ -186,7 +187,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
       .To<GameLogic::ApparelSystem::PetApparelInfoTempHolder>()
       .InSingletonScope();
   kernel.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToConstant(
-      std::make_shared<GameLogic::PetSlotSystem::ChangePetSlotRegulator>());
+      std::make_shared<TestSupport::RecordingChangePetSlotRegulator>());
   kernel.Bind<AddPlayerPetIntimacyProtocolHolder>().ToConstant(
       std::make_shared<AddPlayerPetIntimacyProtocolHolder>());
   kernel.Bind<GameUI::ISettingUIView>().ToConstant(std::make_shared<RecordingSettingView>(recorder));
