@@ -9,8 +9,10 @@
 #include "achievements/views/achievement_stand_in_views.h"
 #include "ads/views/ads_stand_in_views.h"
 #include "apparel/apparel_bag.h"
+#include "apparel/apparel_definition_tables.h"
 #include "apparel/apparel_room_setters.h"
 #include "apparel/customize/pet_customize_apparel_updater.h"
+#include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/photos/finger_control_value.h"
 #include "apparel/views/apparel_room_stand_in_views.h"
@@ -104,6 +106,7 @@
 #include "shop/additional_drawer_setter.h"
 #include "shop/definitions/purchase_limit_setting_table.h"
 #include "shop/draw_goods_setting_table.h"
+#include "shop/gasha_pon_draw_stand_ins.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/item_bag_stand_ins.h"
 #include "shop/item_effect_presenters.h"
@@ -266,6 +269,12 @@ void PendingMainModule::Load() {
   // A new step for each user: each waits on its own reply.
   k.Bind<GameLogic::FacilitySystem::AddPlayerSceneObjectQueueCommand>().ToSelf();
   k.Bind<GameLogic::IAPSystem::DrawGoodsSettingTable>().ToSelf().InSingletonScope();
+  // What the developers' apparel commands call: the apparel tables, the apparel request chain, the draw.
+  k.Bind<Apparel::ApparelDefinitionTable>().ToSelf().InSingletonScope();
+  k.Bind<Apparel::ApparelRoomSettingTable>().ToSelf().InSingletonScope();
+  k.Bind<Apparel::GetSelectedPetApparelConditionalCommandTrigger>().ToSelf().InSingletonScope();
+  k.Bind<Shop::GaShaPonDataProcessor>().ToSelf().InSingletonScope();
+  k.Bind<Shop::PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::SeasonPassAwardCommandPattern>().ToSelf().InSingletonScope();
   // Slot game: the feed room's root, camera, views and services.
   // What the award drawing reads of the shop's item.

@@ -22,6 +22,7 @@ void FreeMoveCamera::SetUpHook_() {
   ObjectChecker::CheckNull(parts_.freeMovePath);
   ObjectChecker::CheckNull(parts_.freeMoveDollyCart);
   ObjectChecker::CheckNull(parts_.installDollyCart);
+  ObjectChecker::CheckNull(parts_.verticalTrack);
   Engine::VirtualCamera::TrackedDolly* dolly = parts_.horizontalCamera->GetTrackedDolly();
   ObjectChecker::CheckNull(dolly);
   trackedDollyPosition_ = &dolly->pathPosition;
@@ -36,6 +37,7 @@ void FreeMoveCamera::SetCameraDepth(int priority) {
 void FreeMoveCamera::SetHorizontalPositionDirectly(float position) {
   targetPositionX_ = position;
   currentDollyCart_->SetPosition(position);
+  FaceIsland_(position);
 }
 
 float FreeMoveCamera::GetCartPosition() const { return currentDollyCart_->Position(); }
@@ -74,6 +76,15 @@ void FreeMoveCamera::OnUpdate(float deltaTime) {
     p -= 1;
   }
   currentDollyCart_->SetPosition(p);
+  FaceIsland_(p);
+}
+
+void FreeMoveCamera::FaceIsland_(float cartPosition) {
+  if (currentDollyCart_ != parts_.freeMoveDollyCart) return;
+  Engine::Vector3 inwards =
+      GetTransform().Position() - parts_.freeMovePath->EvaluatePositionNormalized(cartPosition);
+  inwards.y = 0;
+  if (inwards.SqrMagnitude() > 1e-8f) parts_.verticalTrack->SetRotation(Engine::LookRotation(inwards));
 }
 
 namespace {
@@ -85,7 +96,7 @@ Engine::DollyPath* AddPath(Engine::GameObject& object, bool looped) {
   if (looped)
     path->SetWaypoints({{0, 0, -12}, {12, 0, 0}, {0, 0, 12}, {-12, 0, 0}});
   else
-    path->SetWaypoints({{-6, 0, -8}, {6, 0, -8}});
+    path->SetWaypoints({{-6, 8, -10}, {6, 8, -10}});
   return path;
 }
 
@@ -104,15 +115,20 @@ Engine::ObjectTemplate FreeMoveCameraTemplate() {
     Engine::GameObject& installCart = installPath.CreateChild("installDollyCart_");
     parts.installDollyCart = installCart.AddComponent<Engine::DollyCart>();
     parts.installDollyCart->SetPath(parts.installMovePath);
-    // The height track rides the free-move cart: low and near at 0, high and far at 1.
+    // The height track rides the free-move cart, outwards from the island: low and near at 0, high and far
+    // at 1.
     Engine::GameObject& heightTrack = freeCart.CreateChild("VerticalPath");
     auto* height = heightTrack.AddComponent<Engine::DollyPath>();
     height->SetWaypoints({{0, 2, -4}, {0, 9, -10}});
-    Engine::GameObject& horizontal = object.CreateChild("horizontalCamera_");
+    parts.verticalTrack = &heightTrack.GetTransform();
+    Engine::GameObject& islandMiddle = object.CreateChild("IslandMiddle");
+    Engine::GameObject& horizontal = freePath.CreateChild("horizontalCamera_");
     parts.horizontalCamera = horizontal.AddComponent<Engine::VirtualCamera>();
     parts.horizontalCamera->AddTrackedDolly().path = height;
-    parts.horizontalCamera->SetLookAt(&freeCart.GetTransform());
-    Engine::GameObject& install = object.CreateChild("installObjectCamera_");
+    parts.horizontalCamera->SetLookAt(&islandMiddle.GetTransform());
+    // The install camera rides above the install line, looking down on the room.
+    Engine::GameObject& install = installPath.CreateChild("installObjectCamera_");
+    install.GetTransform().SetEulerAngles({40, 0, 0});
     parts.installObjectCamera = install.AddComponent<Engine::VirtualCamera>();
     parts.installObjectCamera->SetFollow(&installCart.GetTransform());
     parts.cameraZoomer = horizontal.AddComponent<GameFramework::CameraZoomer>();

@@ -11,6 +11,7 @@
 namespace Engine {
 class DollyCart;
 class DollyPath;
+class Transform;
 class VirtualCamera;
 }  // namespace Engine
 
@@ -45,6 +46,8 @@ class FreeMoveCamera : public GameFramework::SceneObjectViewBase {
     Engine::DollyPath* freeMovePath = nullptr;
     Engine::DollyCart* freeMoveDollyCart = nullptr;
     Engine::DollyCart* installDollyCart = nullptr;
+    // Rides the free-move cart and is kept turned to the island, so that the height track leads outwards.
+    Engine::Transform* verticalTrack = nullptr;
   };
   // Filled by the template.
   void SetParts(const Parts& parts);
@@ -79,6 +82,9 @@ class FreeMoveCamera : public GameFramework::SceneObjectViewBase {
   void SetUpHook_() override;
 
  private:
+  // Turns the height track to face the island's middle from the cart's place on the path.
+  void FaceIsland_(float cartPosition);
+
   Parts parts_;
   float leftBoundary_ = -4.5f;
   float rightBoundary_ = 4.5f;
@@ -89,8 +95,9 @@ class FreeMoveCamera : public GameFramework::SceneObjectViewBase {
   Engine::SingleListener<float> onCrossBoundary_;
 };
 
-// "FreeMoveCamera": the two virtual cameras, the zoomer, the two paths with their carts and the height
-// track.
+// "FreeMoveCamera": the two paths with their carts, each path holding its virtual camera (so only the
+// arrangement in use has a live camera), the zoomer and the height track. The free-move camera looks at the
+// island's middle, the camera object's own place.
 Engine::ObjectTemplate FreeMoveCameraTemplate();
 
 }  // namespace GameUI

@@ -127,8 +127,14 @@ Engine::ObjectTemplate PetCameraTemplate(PetCamera::Settings settings) {
     parts.freeLookCamera = rig.AddComponent<Engine::FreeLookCamera>();
     parts.freeLookCamera->SetFollow(parts.lookTransform);
     parts.freeLookCamera->SetLookAt(parts.lookTransform);
+    // Orbits wide enough that the offset's largest zoom (towards the cat) still leaves it in front.
+    parts.freeLookCamera->TopRig() = {10, 7};
+    parts.freeLookCamera->MiddleRig() = {6, 12};
+    parts.freeLookCamera->BottomRig() = {2, 11};
     parts.cameraOffset = rig.AddComponent<Engine::CameraOffset>();
     parts.cameraOffset->SetOffset({0, 0, 5});
+    // Live only once it is aimed at something (SetLookAtTarget), so it then takes over the room camera.
+    rig.SetActive(false);
     auto* camera = object.AddComponent<PetCamera>();
     camera->SetParts(parts);
     camera->SetSettings(settings);

@@ -35,6 +35,11 @@ std::shared_ptr<Engine::Texture2D> PetRoomCamera::TakeScreenShotTexture() const 
   return screenShotTaker_->TakeScreenShot(*camera_);
 }
 
+Engine::TextureSprite PetRoomCamera::TakeScreenSprite() const {
+  std::shared_ptr<const Engine::Texture2D> texture = TakeScreenShotTexture();
+  return {texture, 0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height), {0, 0}};
+}
+
 Engine::ObjectTemplate PetRoomCameraTemplate() {
   return Engine::ObjectTemplate("PetRoomCamera", [](Engine::GameObject& object) {
     object.AddComponent<Engine::Camera>();

@@ -10,6 +10,7 @@ namespace Engine {
 class Camera;
 class CameraBrain;
 struct Texture2D;
+struct TextureSprite;
 struct ViewportRect;
 }  // namespace Engine
 namespace GameLogic::ApparelSystem {
@@ -41,6 +42,8 @@ class PetRoomCamera : public CameraBase {
   }
   // The camera's current picture, for the photo mode.
   std::shared_ptr<Engine::Texture2D> TakeScreenShotTexture() const;
+  // The same picture as a sprite over all of it, pivot at its bottom left corner.
+  Engine::TextureSprite TakeScreenSprite() const;
 
  protected:
   void SetUpHook_() override;

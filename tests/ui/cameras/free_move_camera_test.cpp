@@ -29,7 +29,7 @@ struct FreeMoveRig : TestSupport::CameraRig {
   }
   float Fov() {
     return camera->GetGameObject()
-        .FindChild("horizontalCamera_")
+        .FindChild("freeMovePath_/horizontalCamera_")
         ->GetComponent<Engine::VirtualCamera>()
         ->Lens()
         .fieldOfView;

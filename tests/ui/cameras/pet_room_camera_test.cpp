@@ -29,4 +29,23 @@ TEST(PetRoomCamera, EachScreenShotIsANewPictureOfTheCamerasSize) {
   EXPECT_EQ(first->pixels.size(), 720u * 1280u * 3u);
 }
 
+TEST(PetRoomCamera, TheScreenSpriteShowsAllOfANewPictureFromItsBottomLeft) {
+  Engine::Runtime runtime;
+  runtime.GetDevice().SetScreenSize(720, 1280);
+  auto* camera = GameUI::PetRoomCameraTemplate().Instantiate(runtime).GetComponent<GameUI::PetRoomCamera>();
+  camera->SetUp();
+  EXPECT_THROW(camera->TakeScreenSprite(), GameFramework::NullReferenceException) << "no taker given";
+  camera->SetScreenShotTaker(std::make_shared<GameLogic::ApparelSystem::ScreenShotTaker>());
+  const Engine::TextureSprite sprite = camera->TakeScreenSprite();
+  ASSERT_NE(sprite.texture, nullptr);
+  EXPECT_EQ(sprite.texture->width, 720);
+  EXPECT_EQ(sprite.texture->height, 1280);
+  EXPECT_EQ(sprite.x, 0);
+  EXPECT_EQ(sprite.y, 0);
+  EXPECT_EQ(sprite.width, 720);
+  EXPECT_EQ(sprite.height, 1280);
+  EXPECT_EQ(sprite.pivot, Engine::Vector2(0, 0));
+  EXPECT_NE(camera->TakeScreenSprite().texture, sprite.texture) << "each a new picture";
+}
+
 }  // namespace

@@ -18,6 +18,8 @@ class AddOneHourHotKeyCommand;
 class AddSelectedPetIntimacyHotKeyCommand;
 class AddSeasonPassExpHotKeyCommand;
 class ChangeServerVersionHotKeyCommand;
+class DrawTenApparelsHotKeyCommand;
+class GetSelectedPetAllApparelHotKeyCommand;
 class OpenAdsDebugUIHotKeyCommand;
 class OpenAllFacilityHotKeyCommand;
 class OpenAllPetHotKeyCommand;
@@ -29,13 +31,17 @@ class ToggleThirdPersonCameraCommand;
 // The main scene's commands, in button order: player, debug, pet, facility, camera.
 class DeveloperHotKeyCommands : public IHotKeyCommandSet {
  public:
-  using Inject = Engine::DI::Deps<
-      AddSelectedPetIntimacyHotKeyCommand, AddSelectedPetIntimacyHotKeyCommand, AddCurrencyHotKeyCommand,
-      AddSeasonPassExpHotKeyCommand, AddOneDayHotKeyCommand, PrintLittlePirrinScoreHotKeyCommand,
-      OpenAdsDebugUIHotKeyCommand, ShowLogFileHotKeyCommand, OpenAllPetHotKeyCommand, AddOneHourHotKeyCommand,
-      OpenAllFacilityHotKeyCommand, ToggleThirdPersonCameraCommand, ToggleIntroCameraCommand>;
+  using Inject =
+      Engine::DI::Deps<AddSelectedPetIntimacyHotKeyCommand, AddSelectedPetIntimacyHotKeyCommand,
+                       GetSelectedPetAllApparelHotKeyCommand, AddCurrencyHotKeyCommand,
+                       AddSeasonPassExpHotKeyCommand, AddOneDayHotKeyCommand,
+                       PrintLittlePirrinScoreHotKeyCommand, OpenAdsDebugUIHotKeyCommand,
+                       ShowLogFileHotKeyCommand, OpenAllPetHotKeyCommand, DrawTenApparelsHotKeyCommand,
+                       AddOneHourHotKeyCommand, OpenAllFacilityHotKeyCommand, ToggleThirdPersonCameraCommand,
+                       ToggleIntroCameraCommand>;
   DeveloperHotKeyCommands(std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addIntimacy,
                           std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addMoreIntimacy,
+                          std::shared_ptr<GetSelectedPetAllApparelHotKeyCommand> getAllApparel,
                           std::shared_ptr<AddCurrencyHotKeyCommand> addCurrency,
                           std::shared_ptr<AddSeasonPassExpHotKeyCommand> addSeasonPassExp,
                           std::shared_ptr<AddOneDayHotKeyCommand> addOneDay,
@@ -43,6 +49,7 @@ class DeveloperHotKeyCommands : public IHotKeyCommandSet {
                           std::shared_ptr<OpenAdsDebugUIHotKeyCommand> openAdsDebugUI,
                           std::shared_ptr<ShowLogFileHotKeyCommand> showLogFile,
                           std::shared_ptr<OpenAllPetHotKeyCommand> openAllPet,
+                          std::shared_ptr<DrawTenApparelsHotKeyCommand> drawTenApparels,
                           std::shared_ptr<AddOneHourHotKeyCommand> addOneHour,
                           std::shared_ptr<OpenAllFacilityHotKeyCommand> openAllFacility,
                           std::shared_ptr<ToggleThirdPersonCameraCommand> toggleThirdPersonCamera,
@@ -52,6 +59,7 @@ class DeveloperHotKeyCommands : public IHotKeyCommandSet {
  private:
   std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addIntimacyHotKeyCommand_;
   std::shared_ptr<AddSelectedPetIntimacyHotKeyCommand> addMoreIntimacyHotKeyCommand_;
+  std::shared_ptr<GetSelectedPetAllApparelHotKeyCommand> getSelectedPetAllApparelHotKeyCommand_;
   std::shared_ptr<AddCurrencyHotKeyCommand> addCurrencyHotKeyCommand_;
   std::shared_ptr<AddSeasonPassExpHotKeyCommand> addSeasonPassExpHotKeyCommand_;
   std::shared_ptr<AddOneDayHotKeyCommand> addOneDayHotKeyCommand_;
@@ -59,6 +67,7 @@ class DeveloperHotKeyCommands : public IHotKeyCommandSet {
   std::shared_ptr<OpenAdsDebugUIHotKeyCommand> openAdsDebugUIHotKeyCommand_;
   std::shared_ptr<ShowLogFileHotKeyCommand> showLogFileHotKeyCommand_;
   std::shared_ptr<OpenAllPetHotKeyCommand> openAllPetHotKeyCommand_;
+  std::shared_ptr<DrawTenApparelsHotKeyCommand> drawTenApparelsHotKeyCommand_;
   std::shared_ptr<AddOneHourHotKeyCommand> addOneHourHotKeyCommand_;
   std::shared_ptr<OpenAllFacilityHotKeyCommand> openAllFacilityHotKeyCommand_;
   std::shared_ptr<ToggleThirdPersonCameraCommand> toggleThirdPersonCameraCommand_;
