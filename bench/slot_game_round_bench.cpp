@@ -41,9 +41,13 @@ using GameFramework::StateMachineSystem::StateMachine;
 // and removes its folder when it goes.
 class SlotGameInMainScene {
  public:
-  explicit SlotGameInMainScene(const char* name)
+  // Skips the benchmark with an error when the main scene is not entered.
+  SlotGameInMainScene(const char* name, benchmark::State& state)
       : folder_(fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()))) {
-    if (!TestSupport::StartInMainScene(runner_, folder_, status_)) return;
+    if (!TestSupport::StartInMainScene(runner_, folder_, status_)) {
+      state.SkipWithError("the main scene was not entered");
+      return;
+    }
     Engine::Runtime& rt = runner_->GetRuntime();
     for (int i = 0; i < 120; ++i) rt.Step();
     kernel_ = GameFramework::KernelInitializer::GetInstance().GetKernel();
@@ -86,11 +90,8 @@ class SlotGameInMainScene {
 };
 
 void BM_SlotGameFramesOfWholeRounds(benchmark::State& state) {
-  SlotGameInMainScene game("catgame-slot-round-bench");
-  if (!game.Entered()) {
-    state.SkipWithError("the main scene was not entered");
-    return;
-  }
+  SlotGameInMainScene game("catgame-slot-round-bench", state);
+  if (!game.Entered()) return;
   Engine::Runtime& rt = game.Rt();
   long rounds = 0;
   for (auto _ : state) {
@@ -118,11 +119,8 @@ double ThreadSeconds() {
 // to betting); its time is the round's slowest frame by the clock, slowestCpuUs the slowest by this thread's
 // processor time.
 void BM_SlotGameSlowestFrameOfARound(benchmark::State& state) {
-  SlotGameInMainScene game("catgame-slot-slowest-frame-bench");
-  if (!game.Entered()) {
-    state.SkipWithError("the main scene was not entered");
-    return;
-  }
+  SlotGameInMainScene game("catgame-slot-slowest-frame-bench", state);
+  if (!game.Entered()) return;
   Engine::Runtime& rt = game.Rt();
   using Clock = std::chrono::steady_clock;
   constexpr int kFrameLimit = 6000;
