@@ -1,9 +1,12 @@
 // Whole scene frames of the running main scene through round after round of the slot game: bets and a
 // start, the draw and its show, the lamps flying to the cat and back to betting, with scripted lamps, at 60
-// Hz. Goal: median frame at most 50 us (0.3 % of a 60 Hz frame).
+// Hz. Goals: median frame at most 50 us (0.3 % of a 60 Hz frame); the slowest frame of a round, from the
+// start to the feeding's end, under 1667 us (10 % of a 60 Hz frame).
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -22,6 +25,7 @@
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/game/game_machine_tag.h"
 #include "slotgame/game/game_setters.h"
+#include "slotgame/game/game_states.h"
 #include "slotgame/little_pirrin_game_procedure.h"
 #include "slotgame/shell/game_system_shell.h"
 #include "slotgame/views/feed_room_stand_ins.h"
@@ -33,49 +37,127 @@ namespace fs = std::filesystem;
 namespace Feed = GameLogic::LittlePirrinGame;
 using GameFramework::StateMachineSystem::StateMachine;
 
-void BM_SlotGameFramesOfWholeRounds(benchmark::State& state) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("catgame-slot-round-bench-" + std::to_string(::getpid()));
-  std::ostringstream status;
-  std::unique_ptr<CatGame::Runner> runner;
-  if (!TestSupport::StartInMainScene(runner, folder, status)) {
-    state.SkipWithError("the main scene was not entered");
-    return;
-  }
-  {
-    Engine::Runtime& rt = runner->GetRuntime();
+// The main scene entered, the slot game started with scripted lamps and endless credit; stops the runner
+// and removes its folder when it goes.
+class SlotGameInMainScene {
+ public:
+  // Skips the benchmark with an error when the main scene is not entered.
+  SlotGameInMainScene(const char* name, benchmark::State& state)
+      : folder_(fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()))) {
+    if (!TestSupport::StartInMainScene(runner_, folder_, status_)) {
+      state.SkipWithError("the main scene was not entered");
+      return;
+    }
+    Engine::Runtime& rt = runner_->GetRuntime();
     for (int i = 0; i < 120; ++i) rt.Step();
-    auto kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+    kernel_ = GameFramework::KernelInitializer::GetInstance().GetKernel();
     Engine::DI::Request request;
     request.service = &typeid(StateMachine);
     request.tag = &typeid(Feed::LittlePirrinGameStateMachine);
-    auto machine = kernel->Resolve<StateMachine>(request);
-    auto& events = rt.Extension<Engine::UI::EventSystem>();
-    kernel->Get<Feed::SequenceAwardDrawer>()->SetSequenceLamps(
+    machine_ = kernel_->Resolve<StateMachine>(request);
+    kernel_->Get<Feed::SequenceAwardDrawer>()->SetSequenceLamps(
         {{Feed::LampEnum::Apple, Feed::LampEnum::Orange}});
-    kernel->Get<Feed::DrawerSwitchHandler>()->SwitchToSequenceDrawer();
-    kernel->Get<Feed::LittlePirrinGameInformationLoadEndObserver>()->LoadComplete();
-    kernel->Get<Feed::LittlePirrinGameFacade>()->StartGame();
-    kernel->Get<Feed::LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(1'000'000'000);
-    long rounds = 0;
-    for (auto _ : state) {
-      const std::string current = GameFramework::StateMachineSystem::TypeNameOf(*machine->GetCurrentState());
-      if (current == "BetState") {
-        for (int slot = 0; slot < 9; ++slot)
-          events.Click("BetButtonsView/uiPressButtonViews_" + std::to_string(slot));
-        events.Click("GamblingStartView/startButton_");
-        ++rounds;
-      }
-      rt.Step();  // the whole scene's frame: the show, the flying lamps and the cat play out on their own
-    }
-    state.counters["rounds"] = static_cast<double>(rounds);
-    kernel.reset();
-    runner->Stop();
+    kernel_->Get<Feed::DrawerSwitchHandler>()->SwitchToSequenceDrawer();
+    kernel_->Get<Feed::LittlePirrinGameInformationLoadEndObserver>()->LoadComplete();
+    kernel_->Get<Feed::LittlePirrinGameFacade>()->StartGame();
+    kernel_->Get<Feed::LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(1'000'000'000);
   }
-  fs::remove_all(folder);
+  ~SlotGameInMainScene() {
+    machine_.reset();
+    kernel_.reset();
+    if (runner_) runner_->Stop();
+    runner_.reset();
+    fs::remove_all(folder_);
+  }
+  bool Entered() const { return machine_ != nullptr; }
+  Engine::Runtime& Rt() { return runner_->GetRuntime(); }
+  // A type test, not the state's name: the check stays out of the measured frame's cost.
+  bool Betting() const { return dynamic_cast<Feed::BetState*>(machine_->GetCurrentState().get()) != nullptr; }
+  // Every bet button once, then the start, as the player clicks them.
+  void BetAndStart() {
+    auto& events = Rt().Extension<Engine::UI::EventSystem>();
+    for (int slot = 0; slot < 9; ++slot)
+      events.Click("BetButtonsView/uiPressButtonViews_" + std::to_string(slot));
+    events.Click("GamblingStartView/startButton_");
+  }
+
+ private:
+  fs::path folder_;
+  std::ostringstream status_;
+  std::unique_ptr<CatGame::Runner> runner_;
+  std::shared_ptr<Engine::DI::Kernel> kernel_;
+  std::shared_ptr<StateMachine> machine_;
+};
+
+void BM_SlotGameFramesOfWholeRounds(benchmark::State& state) {
+  SlotGameInMainScene game("catgame-slot-round-bench", state);
+  if (!game.Entered()) return;
+  Engine::Runtime& rt = game.Rt();
+  long rounds = 0;
+  for (auto _ : state) {
+    if (game.Betting()) {
+      game.BetAndStart();
+      ++rounds;
+    }
+    rt.Step();  // the whole scene's frame: the show, the flying lamps and the cat play out on their own
+  }
+  state.counters["rounds"] = static_cast<double>(rounds);
 }
 BENCHMARK(BM_SlotGameFramesOfWholeRounds)
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// This thread's processor time: a frame's own work, apart from the time the shared machine takes it away.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One iteration is one whole round, from the start's frame (its clicks included) to the feeding's end (back
+// to betting); its time is the round's slowest frame by the clock, slowestCpuUs the slowest by this thread's
+// processor time.
+void BM_SlotGameSlowestFrameOfARound(benchmark::State& state) {
+  SlotGameInMainScene game("catgame-slot-slowest-frame-bench", state);
+  if (!game.Entered()) return;
+  Engine::Runtime& rt = game.Rt();
+  using Clock = std::chrono::steady_clock;
+  constexpr int kFrameLimit = 6000;
+  long frames = 0;
+  double slowestCpuSum = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kFrameLimit && !game.Betting(); ++i) rt.Step();
+    std::chrono::duration<double> slowest{0};
+    double slowestCpu = 0;
+    int frame = 0;
+    do {
+      const auto begin = Clock::now();
+      const double cpuBegin = ThreadSeconds();
+      if (frame == 0) game.BetAndStart();
+      rt.Step();
+      const double cpu = ThreadSeconds() - cpuBegin;
+      const std::chrono::duration<double> took = Clock::now() - begin;
+      if (took > slowest) slowest = took;
+      if (cpu > slowestCpu) slowestCpu = cpu;
+      ++frame;
+    } while (!game.Betting() && frame < kFrameLimit);
+    if (frame == kFrameLimit) {
+      state.SkipWithError("the round did not end");
+      break;
+    }
+    frames += frame;
+    slowestCpuSum += slowestCpu * 1e6;
+    state.SetIterationTime(slowest.count());
+  }
+  state.counters["slowestCpuUs"] = benchmark::Counter(slowestCpuSum, benchmark::Counter::kAvgIterations);
+  state.counters["framesPerRound"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SlotGameSlowestFrameOfARound)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(40)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -89,19 +89,21 @@ void Runtime::Step(float unscaledDelta) {
   for (auto& work : queue_.TakeAll()) Guarded(work);
 
   CollectLive_(frameList_);
+  // Component::IsActiveAndEnabled, here where it runs for every component three times a frame.
+  auto live = [](const Component* c) { return c->live_ && !c->gameObject_->destroyed_; };
   for (Component* c : frameList_) {
-    if (c->IsActiveAndEnabled() && !c->started_) {
+    if (live(c) && !c->started_) {
       c->started_ = true;
       Guarded([c] { c->Start(); });
     }
   }
   physics_->Step();
   for (Component* c : frameList_) {
-    if (c->started_ && c->IsActiveAndEnabled()) Guarded([c] { c->Update(); });
+    if (c->started_ && live(c)) Guarded([c] { c->Update(); });
   }
   RunHooks_(FramePhase::Update);
   for (Component* c : frameList_) {
-    if (c->started_ && c->IsActiveAndEnabled()) Guarded([c] { c->LateUpdate(); });
+    if (c->started_ && live(c)) Guarded([c] { c->LateUpdate(); });
   }
   RunHooks_(FramePhase::LateUpdate);
   frameList_.clear();
@@ -136,17 +138,21 @@ void Runtime::RunHooks_(FramePhase phase) {
 
 void Runtime::CollectLive_(std::vector<Component*>& out) const {
   out.clear();
-  std::vector<GameObject*> objects;
+  // Kept between calls: the walk covers every object of the scene each frame, and nothing it calls comes
+  // back here.
+  static thread_local std::vector<GameObject*> objects;
+  objects.clear();
   for (Scene* scene : scenes_->GetLoadedScenes()) {
     for (const auto& root : scene->roots_) {
       if (root->ActiveSelf()) GameObject::Walk_(root.get(), objects, false);
     }
   }
   for (GameObject* o : objects) {
+    if (o->destroyed_) continue;
     // The transform (always first) has no behaviour of its own.
     for (std::size_t i = 1; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
-      if (c->IsActiveAndEnabled()) out.push_back(c);
+      if (c->live_) out.push_back(c);
     }
   }
 }

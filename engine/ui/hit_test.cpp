@@ -19,7 +19,8 @@ void CollectDrawn(GameObject& o, bool isCanvasRoot, std::vector<GameObject*>& ou
   if (o.IsDestroyed() || !o.ActiveSelf()) return;
   if (!isCanvasRoot && o.GetComponent<Canvas>() != nullptr) return;  // drawn with its own canvas
   out.push_back(&o);
-  for (GameObject* child : o.GetChildren()) CollectDrawn(*child, false, out);
+  // By index: a copy of the child list per object would allocate all through the canvas tree.
+  for (int i = 0; i < o.ChildCount(); ++i) CollectDrawn(o.GetChild(i), false, out);
 }
 
 std::vector<GameObject*> DrawnBottomToTop(Runtime& runtime) {

@@ -16,7 +16,8 @@ void CollectCanvases(GameObject& o, std::vector<Canvas*>& out) {
   if (auto* canvas = o.GetComponent<Canvas>(); canvas != nullptr && canvas->IsActiveAndEnabled()) {
     out.push_back(canvas);
   }
-  for (GameObject* child : o.GetChildren()) CollectCanvases(*child, out);
+  // By index: a copy of the child list per object would allocate all through the canvas tree.
+  for (int i = 0; i < o.ChildCount(); ++i) CollectCanvases(o.GetChild(i), out);
 }
 
 void CollectElements(GameObject& o, bool isCanvasRoot, std::vector<VisibleElement>& out) {
@@ -48,7 +49,7 @@ void CollectElements(GameObject& o, bool isCanvasRoot, std::vector<VisibleElemen
     }
     out.push_back(std::move(e));
   }
-  for (GameObject* child : o.GetChildren()) CollectElements(*child, false, out);
+  for (int i = 0; i < o.ChildCount(); ++i) CollectElements(o.GetChild(i), false, out);
 }
 
 }  // namespace
