@@ -106,6 +106,7 @@
 #include "shop/additional_drawer_setter.h"
 #include "shop/definitions/purchase_limit_setting_table.h"
 #include "shop/draw_goods_setting_table.h"
+#include "shop/feed_room_items_presenter.h"
 #include "shop/gasha_pon_draw_stand_ins.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/item_bag_stand_ins.h"
@@ -125,14 +126,10 @@
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_view.h"
-#include "slotgame/items/gambling_item_round_presenter.h"
-#include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_settings.h"
 #include "slotgame/lamps/lamp_views.h"
-#include "slotgame/menu/pet_card_manual.h"
-#include "slotgame/menu/switch_room_handler.h"
 #include "slotgame/shell/feeding.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
@@ -289,22 +286,16 @@ void PendingMainModule::Load() {
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   // What the slot game's procedure, machine and leave flow call of the gambling controls, the credit, the
   // items, the lamp setters, the feeding and the cat, the end dialogs, the records and the rewards.
-  k.Bind<Feed::ItemEffectPresenterSetter>().ToSelf().InSingletonScope();
-  k.Bind<Feed::BigIntimacyCandyPresenter>().ToSelf().InSingletonScope();
-  // Each round-based item control counts its own rounds.
-  k.Bind<Feed::GamblingItemRoundPresenter>().ToSelf();
   // Each item control has its own use flow, for its own item.
   k.Bind<GameLogic::IAPSystem::ItemEffectExecutionHandler>().ToSelf();
-  k.Bind<Feed::HotCheesePresenter>().ToSelf().InSingletonScope();
-  k.Bind<Feed::ShinningFireworkPresenter>().ToSelf().InSingletonScope();
-  k.Bind<Feed::LuckyCoinPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::IntimacyCandyEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::IAPSystem::HotCheeseEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::IAPSystem::ShinningFireworkEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::IAPSystem::LuckCoinEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::ItemPresentersHandler>().ToSelf().InSingletonScope();
   k.Bind<Feed::LittlePirrinGameLeaveGameSetter>().ToSelf().InSingletonScope();
-  k.Bind<Feed::MenuPresenterSetter>().ToSelf().InSingletonScope();
+  // The slot game's item panel, as the adventure menu sets it up.
+  k.Bind<Shop::FeedRoomItemsPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::TrainAwardAccumulatedData>().ToSelf().InSingletonScope();
   k.Bind<Feed::LittlePirrinGameNotMeetToPlayConditionsObserver>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::ChapterQuestSetter>().ToSelf().InSingletonScope();
@@ -416,7 +407,6 @@ void PendingMainModule::Load() {
     k.Bind<GameLogic::PetRoomSystem::NewPetPresenter>().ToSelf().InSingletonScope();
     k.Bind<Slot::ChangePetSlotSetter>().ToSelf().InSingletonScope();
     k.Bind<Slot::PetRoomActivationSetter>().ToSelf().InSingletonScope();
-    k.Bind<Slot::PetCardPresenter>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::AchievementSystem::AchievementSetter>().ToSelf().InSingletonScope();
     k.Bind<GameLogic::AchievementSystem::AchievementHandler>().ToSelf().InSingletonScope();
   }
@@ -564,12 +554,9 @@ void PendingMainModule::Load() {
   BindView<GameUI::IConfirmTipView>(k, *this, GameUI::ConfirmTipViewTemplate());
   k.Bind<GameUI::ConfirmTipPresenter>().ToSelf().InSingletonScope();
   BindView<GameUI::UIDebugView, Logging::AdsUIDebugView>(k, *this, GameUI::UIDebugViewTemplate());
-  // What the back key closes: the board, the daily panel and the pet card.
+  // What the back key closes: the board and the daily panel.
   k.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::DailyRewardFacade>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::LittlePirrinGame::SwitchRoomHandler>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::LittlePirrinGame::PetCardManualPresenter>().ToSelf().InSingletonScope();
   // The pin-ball game's entry, until the pin-ball game lands.
   k.Bind<GameLogic::PinBall::PinBallGameFacade>().ToSelf().InSingletonScope();
   using namespace GameLogic::IAPSystem;

@@ -66,6 +66,7 @@
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
+#include "slotgame/menu/adventure_menu_module.h"
 #include "slotgame/shell/feeding.h"
 #include "slotgame/shell/game_system_module.h"
 #include "slotgame/shell/game_system_shell.h"
@@ -213,6 +214,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>();
   root.AddComponent<GameLogic::PetSlotSystem::SelectGameModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::AdventureMenuModule>();
   root.AddComponent<GameLogic::PetRoomSystem::HotKeyModule>();
   root.AddComponent<PendingMainModule>();
 }

@@ -15,7 +15,9 @@ class FacilityFinder {
  public:
   virtual ~FacilityFinder() = default;
   // None when the cat plays at no facility.
-  virtual FacilityView* GetFacilityViewByPet(const PetRoomSystem::PetPresenter& /*pet*/) const { return nullptr; }
+  virtual FacilityView* GetFacilityViewByPet(const PetRoomSystem::PetPresenter& /*pet*/) const {
+    return nullptr;
+  }
 };
 ENGINE_DI_FACTORY_DECL(FacilityFinder)
 

@@ -28,6 +28,7 @@ class NavigationMenuPresenter : public GameFramework::RecordingService {
       : RecordingService("NavigationMenuPresenter", std::move(recorder)) {}
   void Show() { Record_("Show"); }
   void OpenCurrentContent() { Record_("OpenCurrentContent"); }
+  void OnPress(int page) { Record_(fmt::format("OnPress({})", page)); }
 };
 ENGINE_DI_FACTORY_DECL(NavigationMenuPresenter)
 

@@ -1,8 +1,8 @@
 #pragma once
 // The rest of the slot game as its procedure, states and leave flow call it, until it lands: the feeding
-// sequence, the game cat, the end dialogs' signal, the manual and leave setters, the adventure menu's setter,
-// the train award's running total and the jackpot music switch. Each records its calls; the feeding and the
-// cat keep their timers so that a round can be played to its end.
+// sequence, the game cat, the end dialogs' signal, the manual and leave setters, the train award's running
+// total and the jackpot music switch. Each records its calls; the feeding and the cat keep their timers so
+// that a round can be played to its end.
 #include <fmt/format.h>
 
 #include <deque>
@@ -22,7 +22,6 @@ class AwardDataSetter;
 class IncreaseIntimacyHandler;
 
 STAND_IN_RECORDING_SERVICE(LittlePirrinGameLeaveGameSetter, GameFramework::RecordingLoopService)
-STAND_IN_RECORDING_SERVICE(MenuPresenterSetter, GameFramework::RecordingLoopService)
 
 class TrainAwardAccumulatedData : public GameFramework::RecordingService {
  public:

@@ -29,6 +29,7 @@
 #include "rewards/reward_initializers.h"
 #include "shop/gasha_pon_room_services.h"
 #include "slotgame/currency/game_currency_displayer.h"
+#include "support/recording_currency.h"
 #include "support/recording_pet_card_view.h"
 #include "support/touch_switch.h"
 #include "ui/backkey/escape_observers.h"
@@ -269,9 +270,7 @@ struct SetterRig {
       std::make_shared<GameLogic::RewardSystem::AnnouncementFacade>(recorder),
       std::make_shared<GameLogic::IAPSystem::GaShaPonFacade>(recorder),
       TestSupport::RecordingTouchSwitch(recorder, rolling),
-      std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>(
-          recorder, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-          nullptr, nullptr),
+      std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder),
       storeEscape,
       std::make_shared<GameLogic::ApparelSystem::ScreenShotFacade>(recorder),
       std::make_shared<GameLogic::RewardSystem::SeasonPassFacade>(recorder)};

@@ -45,6 +45,7 @@
 #include "support/award_credit_store.h"
 #include "support/recording_change_pet_slot.h"
 #include "support/recording_change_pet_slot_effect.h"
+#include "support/recording_currency.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_pet_card_view.h"
 #include "support/recording_select_pet.h"
@@ -151,9 +152,7 @@ struct ProcedureRig {
     kernel->Bind<GameLogic::LittlePirrinGame::IPetCardView>().ToConstant(
         std::make_shared<TestSupport::RecordingPetCardView>(recorder));
     kernel->Bind<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>().ToConstant(
-        std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>(
-            recorder, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-            nullptr, nullptr, nullptr));
+        std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder));
     GameFramework::TemplateBindingExtension::ToTemplate(
         kernel->Bind<GameLogic::PetRoomSystem::TouchRayCast>(),
         GameLogic::PetRoomSystem::TouchRayCastTemplate(), "ProcedureRig")

@@ -32,6 +32,7 @@
 #include "petslots/select_pet_presenter.h"
 #include "slotgame/currency/game_currency_presenter.h"
 #include "support/protocol_rig.h"
+#include "support/recording_currency.h"
 #include "support/recording_select_pet_view.h"
 #include "support/slot_strip.h"
 #include "ui/backkey/escape_observers.h"
@@ -109,8 +110,8 @@ struct ShownLevelBar : IPetRoomLevelUIView {
 TEST(PetRoomUISwitcherTest, ClosesAndOpensTheWholeLayerInOneOrder) {
   Engine::Runtime runtime;
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  auto coin = std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyPresenter>();
-  auto diamond = std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyPresenter>();
+  TestSupport::FakeCounter coinCounter, diamondCounter;
+  auto coin = coinCounter.presenter, diamond = diamondCounter.presenter;
   auto* bar = FunctionUIViewTemplate().InstantiateAs<FunctionUIView>(runtime.CreateObject("PetRoomCanvas"));
   PetRoomUISwitcher switcher(
       std::make_shared<ActivityButtonPresenter>(std::make_shared<TestSupport::FakeActivityMenuView>(recorder),
@@ -126,16 +127,16 @@ TEST(PetRoomUISwitcherTest, ClosesAndOpensTheWholeLayerInOneOrder) {
   EXPECT_EQ(recorder->Calls(),
             (Strings{"Menu.Hide", "LevelBar.Hide", "SelectPetView.Hide", "PetBubblePresenter.Hide"}));
   EXPECT_FALSE(bar->IsActive());
-  EXPECT_FALSE(coin->IsShown());
-  EXPECT_FALSE(diamond->IsShown());
+  EXPECT_FALSE(coinCounter.view->shown);
+  EXPECT_FALSE(diamondCounter.view->shown);
   recorder->Clear();
   switcher.OpenPetRoomUI();
   // The menu opens only for a player whose first cat has grown: this one has none.
   EXPECT_EQ(recorder->Calls(),
             (Strings{"Menu.Hide", "LevelBar.Show", "SelectPetView.Show", "PetBubblePresenter.Show"}));
   EXPECT_TRUE(bar->IsActive());
-  EXPECT_TRUE(coin->IsShown());
-  EXPECT_TRUE(diamond->IsShown());
+  EXPECT_TRUE(coinCounter.view->shown);
+  EXPECT_TRUE(diamondCounter.view->shown);
 }
 
 TEST(InvisibleTouchTest, HiddenAfterSetUpAndATouchAnywhereRunsTheLastAction) {

@@ -53,14 +53,16 @@ struct ChangePetSlotSwapperTest : ::testing::Test {
     finder->calls = recorder;
     finder->facility = runtime.CreateObject("Facility").AddComponent<FacilityView>();
     // Cats of slots 0 and 2 play there.
-    finder->facility->OnMultiPetEnter({cats.container->GetPetOfSlotIndex(0), cats.container->GetPetOfSlotIndex(2)});
+    finder->facility->OnMultiPetEnter(
+        {cats.container->GetPetOfSlotIndex(0), cats.container->GetPetOfSlotIndex(2)});
     initializer->cats = cats.container;
   }
   Engine::Runtime runtime;
   TestSupport::RoomCats cats{runtime, 3};
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<OneFacilityFinder> finder = std::make_shared<OneFacilityFinder>();
-  std::shared_ptr<ReplacingInitializer> initializer = std::make_shared<ReplacingInitializer>(cats.container, recorder);
+  std::shared_ptr<ReplacingInitializer> initializer =
+      std::make_shared<ReplacingInitializer>(cats.container, recorder);
   std::shared_ptr<TestSupport::RecordingChangePetSlotRegulator> regulator =
       std::make_shared<TestSupport::RecordingChangePetSlotRegulator>();
   ChangePetSlotStatusSwapper swapper{regulator, finder, cats.container, initializer};

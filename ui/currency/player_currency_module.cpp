@@ -18,6 +18,25 @@ PlayerCurrencyModule::Settings PlayerCurrencyModule::DefaultSettings() {
   settings.diamondView_ = GameCurrencyViewTemplate("diamondView_");
   settings.yarnView_ = GameCurrencyViewTemplate("yarnView_");
   settings.silverVineView_ = GameCurrencyViewTemplate("silverVineView_");
+  // The bar along the top edge: coin, diamond, yarn, silver vine from the left. Only the coin and diamond
+  // "+" open anything (the shop), so only those screens that offer the shop enable them.
+  const Engine::Vector2 slots[] = {{-420, -60}, {-180, -60}, {60, -60}, {300, -60}};
+  auto layout = [&slots](bool coin, bool diamond, bool yarn, bool silverVine, bool plus) {
+    CurrencyViewPosition position;
+    position.CoinState = {coin, coin && plus, slots[0]};
+    position.DiamondState = {diamond, diamond && plus, slots[1]};
+    position.YarnState = {yarn, false, slots[2]};
+    position.SilverVineState = {silverVine, false, slots[3]};
+    return position;
+  };
+  settings.rightSideCurrencyViewPosition_ = layout(true, true, true, true, true);
+  settings.enterGaShaPonRoomCurrencyPosition_ = layout(true, true, false, false, true);
+  settings.enterFeedRoomCurrencyPosition_ = layout(true, false, true, false, false);
+  settings.enterFacilityModeCurrencyPosition_ = layout(true, true, false, false, false);
+  settings.enterStorePageCurrencyPosition_ = layout(true, true, false, false, false);
+  settings.enterGameSystemStoreCurrencyPosition_ = layout(true, false, false, false, false);
+  settings.enterAchievementCurrencyPosition_ = layout(true, true, true, true, false);
+  settings.enterSeasonPassCurrencyPosition_ = layout(true, true, false, false, false);
   return settings;
 }
 

@@ -23,7 +23,7 @@ class PlayerCurrencyModule : public GameFramework::SceneModule {
     CurrencyViewPosition enterAchievementCurrencyPosition_;
     CurrencyViewPosition enterSeasonPassCurrencyPosition_;
   };
-  // The counters' stand-in templates, named after their fields; every layout shows nothing.
+  // The counters' templates, named after their fields, and the layout of each screen.
   static Settings DefaultSettings();
 
   PlayerCurrencyModule() : settings_(DefaultSettings()) {}

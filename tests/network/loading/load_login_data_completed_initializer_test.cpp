@@ -29,6 +29,7 @@
 #include "petslots/localdata/pet_award_credit_records.h"
 #include "petslots/select_pet_content.h"
 #include "support/recording_change_pet_slot.h"
+#include "support/recording_currency.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_select_pet.h"
 #include "support/room_cats.h"
@@ -36,7 +37,7 @@
 #include "support/test_folders.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/cameras/camera_rig.h"
-#include "ui/currency/player_currency_module.h"
+#include "ui/currency/currency_tags.h"
 #include "ui/settings/setting_ui.h"
 
 namespace {
@@ -133,6 +134,8 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto bar = std::make_shared<NoLoadingBarView>();
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  kernel.Bind<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>().ToConstant(
+      std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder));
   kernel.Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>().To<TestSupport::RecordingLockPetSlotFacade>();
   TestSupport::BindRecordingSelectPet(kernel);
   TestSupport::RoomCats cats(runtime, 1, GameLogic::PetRoomSystem::ShippedPetPersonalities(),
@@ -204,10 +207,18 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
                                        GameFramework::Audio::BGMPlayerTemplate(), "test");
   TemplateBindingExtension::ToTemplate(kernel.Bind<GameFramework::Audio::SoundPlayer>(),
                                        GameFramework::Audio::SoundPlayerTemplate(), "test");
-  // The currency bar's counters and layouts, as the main scene binds them.
-  auto* currencyModule = runtime.CreateObject("Modules").AddComponent<GameUI::PlayerCurrencyModule>();
-  currencyModule->SetKernel(kernelOwner);
-  currencyModule->Load();
+  // The currency bar's counters under their tags; the bar's layouts as a call log (bound above).
+  using GameLogic::LittlePirrinGame::GameCurrencyPresenter;
+  kernel.Bind<GameCurrencyPresenter>().ToSelf().WhenTargetHas<GameUI::CoinTreasureTag>().InSingletonScope();
+  kernel.Bind<GameCurrencyPresenter>()
+      .ToSelf()
+      .WhenTargetHas<GameUI::DiamondTreasureTag>()
+      .InSingletonScope();
+  kernel.Bind<GameCurrencyPresenter>().ToSelf().WhenTargetHas<GameUI::YarnTreasureTag>().InSingletonScope();
+  kernel.Bind<GameCurrencyPresenter>()
+      .ToSelf()
+      .WhenTargetHas<GameUI::SilverVineTreasureTag>()
+      .InSingletonScope();
   kernel.Bind<GameFramework::Audio::BGMPackage>().ToConstant(
       std::make_shared<GameFramework::Audio::BGMPackage>());
   kernel.Bind<GameFramework::Audio::SoundPackage>().ToConstant(

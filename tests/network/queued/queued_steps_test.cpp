@@ -16,6 +16,7 @@
 #include "network/queued/queued_command_sequence_trigger.h"
 #include "slotgame/currency/game_currency_presenter.h"
 #include "support/protocol_rig.h"
+#include "support/recording_currency.h"
 
 namespace {
 
@@ -229,23 +230,22 @@ TEST_F(QueuedStepsTest, IntimacyStepRunsThePassStepThenTheQuestStepAndEndsAfterT
 // Notes the coin counter at the moment it starts.
 class ProbeStep : public DeferredQueuedCommand {
  public:
-  explicit ProbeStep(std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyPresenter> coin)
-      : coin_(coin) {}
-  void ExecuteCommand() override { coinWritesAtStart = static_cast<int>(coin_->setNumberCalls.size()); }
+  explicit ProbeStep(std::shared_ptr<TestSupport::FakeCurrencyView> coin) : coin_(coin) {}
+  void ExecuteCommand() override { coinWritesAtStart = static_cast<int>(coin_->numbers.size()); }
   int coinWritesAtStart = -1;
 
  private:
-  std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyPresenter> coin_;
+  std::shared_ptr<TestSupport::FakeCurrencyView> coin_;
 };
 
 TEST_F(QueuedStepsTest, CurrencyDisplayStepEndsBeforeTheCountersAreWritten) {
-  using Presenter = GameLogic::LittlePirrinGame::GameCurrencyPresenter;
-  auto coin = std::make_shared<Presenter>(), diamond = std::make_shared<Presenter>(),
-       yarn = std::make_shared<Presenter>(), vine = std::make_shared<Presenter>();
+  TestSupport::FakeCounter counters[4];
+  auto coin = counters[0].presenter, diamond = counters[1].presenter, yarn = counters[2].presenter,
+       vine = counters[3].presenter;
   auto writer = std::make_shared<GameCurrencyNumberWriter>(account, coin, diamond, yarn, vine);
   auto display = std::make_shared<UpdateCurrencyDisplayQueueCommand>(
       std::make_shared<GetAccountInfoQueueCommand>(rig.Make<GetAccountInfoCommand>(), account), writer);
-  auto probe = std::make_shared<ProbeStep>(coin);
+  auto probe = std::make_shared<ProbeStep>(counters[0].view);
   QueuedCommandSequenceTrigger trigger;
   trigger.AppendRequestCommands({display, probe});
   trigger.Request();
@@ -253,7 +253,7 @@ TEST_F(QueuedStepsTest, CurrencyDisplayStepEndsBeforeTheCountersAreWritten) {
       R"({"PlayerID":"p1","CurrentCredits":1,"CurrentDiamonds":2,"CurrentYarns":3,"CurrentSilverVines":4})"));
   rig.Frame();
   EXPECT_EQ(probe->coinWritesAtStart, 0);
-  EXPECT_EQ(coin->setNumberCalls, std::vector<int>{1});
+  EXPECT_EQ(counters[0].view->numbers, std::vector<int>{1});
   EXPECT_EQ(diamond->GetCurrentAmount(), 2);
   EXPECT_EQ(yarn->GetCurrentAmount(), 3);
   EXPECT_EQ(vine->GetCurrentAmount(), 4);

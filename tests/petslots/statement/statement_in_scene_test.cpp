@@ -63,12 +63,14 @@ struct StatementInSceneTest : ::testing::Test {
     request.tag = coins ? &typeid(GameUI::CoinTreasureTag) : &typeid(GameUI::YarnTreasureTag);
     return kernel->Resolve<GameLogic::LittlePirrinGame::GameCurrencyPresenter>(request);
   }
-  // The currency bar's layouts taken since the recorder was cleared.
-  std::vector<std::string> Layouts() {
-    std::vector<std::string> layouts;
-    for (const auto& call : recorder->Calls())
-      if (call.rfind("GameCurrencyDisplayer.Enter", 0) == 0) layouts.push_back(call);
-    return layouts;
+  // The currency bar's counters on screen: the feed room's layout shows coins and yarn, the pet room's all
+  // four.
+  std::string CountersShown() {
+    std::string shown;
+    for (const char* counter : {"creditView_", "diamondView_", "yarnView_", "silverVineView_"})
+      if (Shown(std::string("GameLogicControllerCanvas/") + counter))
+        shown += std::string(shown.empty() ? "" : " ") + counter;
+    return shown;
   }
   void TearDown() override {
     kernel.reset();
@@ -135,16 +137,15 @@ TEST_F(StatementInSceneTest, TheSlotGamesRecordShowsTheStatementAndTheExitBrings
   recorder->Clear();
   kernel->Get<GameLogic::LittlePirrinGame::LittlePirrinGameLeaveGameFacade>()->RecordEndForTest({250, 30});
   // The coin counter shows the coins without those spent before any reply.
-  EXPECT_EQ(Counter(true)->setNumberCalls.back(), credits - 30);
+  EXPECT_EQ(Counter(true)->GetCurrentAmount(), credits - 30);
   Rt().Step();
+  EXPECT_EQ(CountersShown(), "creditView_ yarnView_");
   EXPECT_TRUE(Shown("LittleGameCatView"));
   PlayThroughAndExit(yarns + 2, credits - 30);
   EXPECT_FALSE(Shown("GameResultCamera"));
   EXPECT_FALSE(Shown("LittleGameCatView"));
-  // The statement's end takes the pet-room layout, then the slot game's exit flow takes it again.
-  EXPECT_EQ(Layouts(), (std::vector<std::string>{"GameCurrencyDisplayer.EnterFeedRoom",
-                                                 "GameCurrencyDisplayer.EnterPetRoom",
-                                                 "GameCurrencyDisplayer.EnterPetRoom"}));
+  // The statement's end brings the pet-room layout back.
+  EXPECT_EQ(CountersShown(), "creditView_ diamondView_ yarnView_ silverVineView_");
   EXPECT_EQ(roomBefore, "PetRoomIdleState");
   EXPECT_EQ(RoomState(), "EnterPetRoomState");
 }

@@ -22,6 +22,7 @@
 #include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "support/recording_cat.h"
+#include "support/recording_currency.h"
 #include "ui/items/item_views.h"
 
 namespace SlotGameTest {
@@ -66,8 +67,8 @@ struct SlotGameLeave : SlotGameRig {
         Get<GameUI::IntimacyUIPresenter>(), Get<BetAmountHandler>(), Get<GamblingStartPresenter>(),
         Get<AutoPlayPresenter>(), Get<BlockadeStartPresenter>(),
         Get<GameLogic::RewardSystem::StatementPresenter>(), Get<TrainAwardAccumulatedData>(),
-        Get<ItemPresentersHandler>(), Get<GameCurrencyDisplayer>(), Get<LittlePirrinManualDetailPresenter>(),
-        Get<GameNetwork::GameCurrencyNumberWriter>(), command);
+        Get<ItemPresentersHandler>(), std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder),
+        Get<LittlePirrinManualDetailPresenter>(), Get<GameNetwork::GameCurrencyNumberWriter>(), command);
     leaveSetter = std::make_shared<LeaveLittlePirrinGameSetter>(
         facade, Get<GameLogic::PetRoomSystem::DisplayPetRoomFacade>(),
         Get<GameLogic::RewardSystem::SeasonPassFacade>());
@@ -160,10 +161,10 @@ TEST_F(SlotGameLeave, TheProcedureSetsUpItsStepsInOrder) {
   recorder->Clear();
   Get<LittlePirrinGameProcedure>()->SetUp();
   EXPECT_EQ(CallsOf({"AdditionalDrawerSetter", "ChapterQuestSetter", "ItemInfoBagUISetter",
-                     "MenuPresenterSetter", "ItemEffectExecutionHandler.SetExecutionOfItem(1)",
+                     "FeedRoomItemsPresenter", "ItemEffectExecutionHandler.SetExecutionOfItem(1)",
                      "PetLevelUpPanelPresenter.SetUp", "LittlePirrinGameLeaveGameSetter"}),
             (Strings{"AdditionalDrawerSetter.SetOriginalPercentage(0.1, 0.9)", "ChapterQuestSetter.SetUp",
-                     "ItemInfoBagUISetter.SetUp", "MenuPresenterSetter.SetUp",
+                     "ItemInfoBagUISetter.SetUp", "FeedRoomItemsPresenter.SetUp",
                      "ItemEffectExecutionHandler.SetExecutionOfItem(1)", "PetLevelUpPanelPresenter.SetUp",
                      "LittlePirrinGameLeaveGameSetter.SetUp"}));
 }

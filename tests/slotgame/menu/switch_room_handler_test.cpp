@@ -15,6 +15,7 @@
 #include "petslots/select_pet_content.h"
 #include "petslots/switch_room_facade.h"
 #include "rewards/before_statement_pet_state_holder.h"
+#include "slotgame/currency/game_currency_displayer.h"
 #include "slotgame/game/slot_game_rig.h"
 #include "slotgame/game_system_builder.h"
 #include "ui/canvases/canvas_tags.h"
@@ -47,6 +48,12 @@ struct SwitchRoomRig : SlotGameRig {
     request.service = &typeid(T);
     request.tag = &typeid(Tag);
     return kernel->Resolve<T>(request);
+  }
+  // The four counters of the currency bar on screen.
+  bool AnyCounterShown() {
+    for (const char* counter : {"creditView_", "diamondView_", "yarnView_", "silverVineView_"})
+      if (Rt().FindAny(counter)->ActiveSelf()) return true;
+    return false;
   }
   bool Heard(const std::string& call) {
     const Strings calls = recorder->Calls();
@@ -82,13 +89,15 @@ TEST_F(SwitchRoomRig, EachRoadHidesThePetRoomRemembersTheCatAndResetsWhatItsGame
     Get<FeedAwardScoreRecorder>()->AddScore(0, 90);
     Get<IncreasePetLevelHolder>()->SetAfterPetLevel(5);
     recorder->Clear();
+    Get<GameCurrencyDisplayer>()->EnterPetRoom();  // as the room shows itself after login
+    ASSERT_TRUE(AnyCounterShown());
 
     road.enter(*handler);
     Frames(1);
 
     EXPECT_FALSE((Tagged<GameUI::GameCanvas, GameUI::PetRoomCanvasTag>()->IsActive()));
     EXPECT_TRUE((Tagged<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>()->IsActive()));
-    EXPECT_TRUE(Heard("GameCurrencyDisplayer.HideAllCurrency"));
+    EXPECT_FALSE(AnyCounterShown());
     EXPECT_TRUE(Heard("PetCustomizeApparelUpdater.InitializePetCustomizeFromClient(2)"));
     EXPECT_EQ(Get<BeforeStatementPetStateHolder>()->GetPetLevel(), 3);
     EXPECT_EQ(Get<BeforeStatementPetStateHolder>()->GetPetIntimacy(), 17);

@@ -26,6 +26,7 @@
 #include "slotgame/game_system_procedure.h"
 #include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/shell/screen_animator.h"
+#include "support/recording_currency.h"
 #include "ui/tips/item_tip_presenters.h"
 #include "ui/tips/tip_stand_in_views.h"
 #include "ui/widgets/ui_button_view.h"
@@ -123,9 +124,7 @@ struct StoreRig : FeedRoomTest::ViewRig {
   std::shared_ptr<GameLogic::IAPSystem::StoreItemQueryPresenter> shop =
       std::make_shared<GameLogic::IAPSystem::StoreItemQueryPresenter>(recorder);
   std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyDisplayer> currencyBar =
-      std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>(
-          recorder, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-          nullptr, nullptr);
+      std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder);
   std::shared_ptr<GameLogic::IAPSystem::PurchaseLimitSettingTable> limits =
       std::make_shared<GameLogic::IAPSystem::PurchaseLimitSettingTable>();
   std::shared_ptr<GameLogic::IAPSystem::PurchaseProductLimitHolder> remains =

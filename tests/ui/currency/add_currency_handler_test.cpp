@@ -15,7 +15,7 @@ class AddCurrencyHandlerTest : public ::testing::Test {
   AddCurrencyHandlerTest() {
     handler.RegisterOnIncreasedFinished([this] {
       ++finished;
-      coinsShownAtFinish = r.counters[0]->setNumberCalls.size();
+      coinsShownAtFinish = r.views[0]->numbers.size();
     });
   }
 

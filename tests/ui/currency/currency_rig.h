@@ -15,6 +15,7 @@
 #include "shop/purchase_diamond_tip_handler.h"
 #include "slotgame/currency/game_currency_presenter.h"
 #include "support/protocol_rig.h"
+#include "support/recording_currency.h"
 #include "ui/tips/item_tip_presenters.h"
 #include "ui/tips/tip_presenters.h"
 
@@ -60,7 +61,10 @@ struct FakeItemQueryTipView : GameUI::IItemQueryTipView {
 struct CurrencyRig {
   CurrencyRig() {
     account->playerId = "p1";
-    for (auto& counter : counters) counter = std::make_shared<Presenter>();
+    for (int i = 0; i < 4; ++i) {
+      views[i] = fakes[i].view;
+      counters[i] = fakes[i].presenter;
+    }
   }
   // The request paths sent so far, in order.
   std::vector<std::string> Paths() const {
@@ -90,7 +94,9 @@ struct CurrencyRig {
 
   TestSupport::ProtocolRig rig;
   std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
+  TestSupport::FakeCounter fakes[4];
   std::shared_ptr<Presenter> counters[4];
+  std::shared_ptr<TestSupport::FakeCurrencyView> views[4];
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
 };
 

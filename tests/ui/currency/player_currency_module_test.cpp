@@ -9,6 +9,7 @@
 #include "network/queued/game_currency_number_writer.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "slotgame/currency/game_currency_view.h"
+#include "support/recording_currency.h"
 
 namespace CurrencyModuleTest {
 
@@ -46,7 +47,9 @@ TEST(PlayerCurrencyModule, BindsEachCounterAndLayoutUnderItsTag) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
   auto settings = GameUI::PlayerCurrencyModule::DefaultSettings();
+  settings.enterFeedRoomCurrencyPosition_ = {};
   settings.enterFeedRoomCurrencyPosition_.YarnState = {true, false, Engine::Vector2(5, 6)};
+  settings.rightSideCurrencyViewPosition_.CoinState = {true, true, Engine::Vector2(1, 2)};
   auto* module = runtime.CreateObject("Modules").AddComponent<GameUI::PlayerCurrencyModule>();
   module->SetSettings(settings);
   module->SetKernel(kernel);
@@ -65,8 +68,14 @@ TEST(PlayerCurrencyModule, BindsEachCounterAndLayoutUnderItsTag) {
   EXPECT_TRUE(probe->feedRoom->YarnState.IsActive);
   EXPECT_EQ(probe->feedRoom->YarnState.CoinPosition.x, 5.0f);
   EXPECT_FALSE(probe->feedRoom->CoinState.IsActive);
+  // The displayer drives the same counters with the pet room's layout.
+  auto coinView = std::make_shared<TestSupport::FakeCurrencyView>();
+  probe->coin->SetView(coinView);
   kernel->Get<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>()->EnterPetRoom();
-  EXPECT_EQ(recorder->Calls(), std::vector<std::string>{"GameCurrencyDisplayer.EnterPetRoom"});
+  EXPECT_TRUE(coinView->shown);
+  EXPECT_TRUE(coinView->plusEnabled);
+  EXPECT_EQ(coinView->position.x, 1.0f);
+  EXPECT_EQ(coinView->position.y, 2.0f);
 }
 
 }  // namespace CurrencyModuleTest
