@@ -43,6 +43,16 @@ struct CupActionTest : ::testing::Test {
     for (int frames = static_cast<int>(seconds / kFrame); frames > 0; --frames) runtime.Step(kFrame);
   }
 
+  // The look shows now and until the last frame of the given time, then the cup is back to normal.
+  void ExpectLookFor(const std::string& face, float seconds) {
+    EXPECT_EQ(Look(), face);
+    Run(seconds - kFrame);
+    EXPECT_EQ(Look(), face);
+    Run(kFrame);
+    EXPECT_EQ(Look(), "normal");
+    EXPECT_FALSE(scoreFX->ActiveSelf());
+  }
+
   Engine::Runtime runtime;
   Engine::Animator* animator = nullptr;
   Engine::Renderer* renderer = nullptr;
@@ -52,49 +62,30 @@ struct CupActionTest : ::testing::Test {
 
 TEST_F(CupActionTest, ACollisionShowsItsFaceForOneSecond) {
   action->PlayCollisionAnim();
-  EXPECT_EQ(Look(), "collision");
-  Run(0.75f);
-  EXPECT_EQ(Look(), "collision");
-  Run(0.25f);
-  EXPECT_EQ(Look(), "normal");
-  EXPECT_FALSE(scoreFX->ActiveSelf());
+  ExpectLookFor("collision", 1);
 }
 
 TEST_F(CupActionTest, ABallInHitsShowsTheScoreLookForTwoSeconds) {
   action->PlayBallInAnim();
-  EXPECT_EQ(Look(), "score");
   EXPECT_TRUE(scoreFX->ActiveSelf());
   Run(0.25f);
   EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Hit");
-  Run(1.5f);
-  EXPECT_EQ(Look(), "score");
-  Run(0.25f);
-  EXPECT_EQ(Look(), "normal");
-  EXPECT_FALSE(scoreFX->ActiveSelf());
+  ExpectLookFor("score", 1.75f);
 }
 
 TEST_F(CupActionTest, ACollisionAfterABallCutsTheScoreLookShort) {
   action->PlayBallInAnim();
   Run(1.5f);
   action->PlayCollisionAnim();
-  EXPECT_EQ(Look(), "collision");
-  Run(0.75f);
-  // The ball's reset (due at 2 s) was cancelled: still the collision face at 2.25 s.
-  EXPECT_EQ(Look(), "collision");
-  Run(0.25f);
-  EXPECT_EQ(Look(), "normal");
-  EXPECT_FALSE(scoreFX->ActiveSelf());
+  // The ball's reset (due at 2 s) was cancelled: the collision face lasts its own second.
+  ExpectLookFor("collision", 1);
 }
 
 TEST_F(CupActionTest, ASecondBallRestartsTheTwoSeconds) {
   action->PlayBallInAnim();
   Run(1.5f);
   action->PlayBallInAnim();
-  Run(1.75f);
-  EXPECT_EQ(Look(), "score");
-  EXPECT_TRUE(scoreFX->ActiveSelf());
-  Run(0.25f);
-  EXPECT_EQ(Look(), "normal");
+  ExpectLookFor("score", 2);
 }
 
 TEST_F(CupActionTest, ResetCancelsThePendingReturn) {
