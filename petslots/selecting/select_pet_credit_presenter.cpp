@@ -25,8 +25,12 @@ void SelectPetCreditPresenter::DisableAwardCreditButton() { view_->DisableAwardC
 void SelectPetCreditPresenter::SetAwardCreditRemainTime(const std::string& text) {
   view_->SetAwardCreditRemainTime(text);
 }
-void SelectPetCreditPresenter::SetButtonAwardCreditAmount(int amount) { view_->SetButtonAwardCreditAmount(amount); }
-void SelectPetCreditPresenter::SetEffectAwardCreditAmount(int amount) { view_->SetEffectAwardCreditAmount(amount); }
+void SelectPetCreditPresenter::SetButtonAwardCreditAmount(int amount) {
+  view_->SetButtonAwardCreditAmount(amount);
+}
+void SelectPetCreditPresenter::SetEffectAwardCreditAmount(int amount) {
+  view_->SetEffectAwardCreditAmount(amount);
+}
 float SelectPetCreditPresenter::GetEffectCloseTime() const { return view_->GetEffectCloseTime(); }
 void SelectPetCreditPresenter::OpenAwardCreditEffect() { view_->OpenAwardCreditEffect(); }
 void SelectPetCreditPresenter::CloseAwardCreditEffect() { view_->CloseAwardCreditEffect(); }

@@ -89,7 +89,9 @@ class SelectPetCreditView : public GameFramework::ScreenViewBase,
   void OpenAwardCreditEffect() override;
   void OpenRemainTime() override;
   void CloseRemainTime() override;
-  void SetPetSlotButton(std::vector<PetSlotButton*> buttons) override { petSlotButtons_ = std::move(buttons); }
+  void SetPetSlotButton(std::vector<PetSlotButton*> buttons) override {
+    petSlotButtons_ = std::move(buttons);
+  }
 
  protected:
   // Checks its parts, sets the button up, hides the effect and turns every slot button's hints off.
