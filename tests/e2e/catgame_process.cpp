@@ -71,6 +71,34 @@ void CatgameSession::SetJsonMember(const std::string& file, const std::string& m
   std::ofstream(file, std::ios::trunc | std::ios::binary) << object.dump(1);
 }
 
+void CatgameSession::SetCsvColumn(const std::string& file, const std::string& column,
+                                  const std::string& value) {
+  std::istringstream in(ReadFile(file));
+  auto cells = [](const std::string& line) {
+    std::vector<std::string> split;
+    std::string cell;
+    std::istringstream row(line);
+    while (std::getline(row, cell, ',')) split.push_back(cell);
+    return split;
+  };
+  std::string line;
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::vector<std::string> header = cells(line);
+  std::size_t at = 0;
+  while (at < header.size() && header[at] != column) ++at;
+  if (at == header.size()) throw std::runtime_error(file + " has no column " + column);
+  std::string text = line + "\n";
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> row = cells(line);
+    if (at < row.size()) row[at] = value;
+    for (std::size_t i = 0; i < row.size(); ++i) text += (i == 0 ? "" : ",") + row[i];
+    text += "\n";
+  }
+  std::ofstream(file, std::ios::trunc | std::ios::binary) << text;
+}
+
 CatgameRun CatgameSession::RunScript(const std::string& script, const std::vector<std::string>& extraArgs) {
   std::string file = root_ + "/script" + std::to_string(++scripts_) + ".txt";
   std::ofstream(file) << script;

@@ -55,6 +55,9 @@ class CatgameSession {
   std::vector<std::string> StartCatsAtLevel(int level);
   // Copies the repository's assets/ into the session's folder and returns the copy's path, for --assets.
   std::string CopyAssets();
+  // Sets the column of every row of a CSV table (plain comma-separated cells, a header row naming the
+  // columns); throws when the table has no such column.
+  static void SetCsvColumn(const std::string& file, const std::string& column, const std::string& value);
   // Sets a member of the JSON object in the file (e.g. a rule in a copied Rules.json).
   static void SetJsonMember(const std::string& file, const std::string& member, const nlohmann::json& value);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catgame_process.h"
 
@@ -61,6 +62,98 @@ TEST(FeedRoomE2E, TheStorePanelListsItsRowsAndCloses) {
   const std::string closed = Screen(run, 1);
   EXPECT_EQ(closed.find("GameSystemStoreView/"), std::string::npos) << closed;
   EXPECT_NE(closed.find("GamblingStartView/startButton_"), std::string::npos) << closed;
+}
+
+// The arguments of a run whose cats start at level 2 (so the feed room can be entered) and whose draws
+// start from seed 1.
+std::vector<std::string> SeededFeedRoom(E2E::CatgameSession& session) {
+  auto args = session.StartCatsAtLevel(2);
+  args.insert(args.end(), {"--seed", "1"});
+  return args;
+}
+
+constexpr const char* kCredit =
+    "number LittlePirrinGameObject/FeedRoomCanvas/LittlePirrinGameCreditView/creditUINumberAnimator_: ";
+
+// Rounds played with the game's buttons: the coins brought in become the credit, a bet on all nine lamps
+// is taken from it at each start, and after the round the start button is back with the bets kept. The
+// same seed plays the same rounds.
+TEST(FeedRoomE2E, RoundsTakeTheBetsFromTheCreditAndASeedRepeatsThem) {
+  const std::string script =
+      E2E::EnterFeedRoomScript() + "expect " + kCredit +
+      "3000\n"
+      "click IncreaseAllView.increaseAllInOneTimeButton_\n"
+      "wait 0.2\n"
+      "expect number LittlePirrinGameObject/FeedRoomCanvas/CurrentBetView/currentBetNumber_: 9\n"
+      "click GamblingStartView.startButton_\n"
+      "wait 0.5\n"
+      "expect " +
+      kCredit +
+      "2991\n"
+      "wait 8\n"
+      "show\n"
+      "click GamblingStartView.startButton_\n"
+      "wait 0.5\n"
+      "expect " +
+      kCredit +
+      "2982\n"
+      "wait 8\n"
+      "show\n"
+      "quit\n";
+  E2E::CatgameSession first;
+  auto run = first.RunScript(script, SeededFeedRoom(first));
+  ASSERT_EQ(run.exitCode, 0) << Describe(run);
+  for (int round = 0; round < 2; ++round) {
+    const std::string after = Screen(run, round);
+    EXPECT_NE(after.find("button LittlePirrinGameObject/FeedRoomCanvas/GamblingStartView/startButton_"),
+              std::string::npos)
+        << round << "\n"
+        << after;
+    for (int lamp = 0; lamp < 9; ++lamp)
+      EXPECT_NE(after.find("BetNumbersView/betsNumbers_" + std::to_string(lamp) + ": 1"), std::string::npos)
+          << round << " " << lamp << "\n"
+          << after;
+  }
+  EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << Describe(run);
+
+  E2E::CatgameSession second;
+  auto again = second.RunScript(script, SeededFeedRoom(second));
+  ASSERT_EQ(again.exitCode, 0) << Describe(again);
+  EXPECT_EQ(Screen(again, 0), Screen(run, 0));
+  EXPECT_EQ(Screen(again, 1), Screen(run, 1));
+}
+
+// With wheel tables that make every special award a gold one, the round's gold pop-up shows the gold
+// number and the bet, then hides after its clip.
+TEST(FeedRoomE2E, AGoldRoundShowsTheGoldPopUpThenHidesIt) {
+  E2E::CatgameSession session;
+  const std::string assets = session.CopyAssets();
+  const std::string table = assets + "/WheelAward/SpecialAwardProbabilities.csv";
+  for (const char* other : {"SmallBar", "BigBar", "Fruit", "Train"})
+    E2E::CatgameSession::SetCsvColumn(table, other, "0");
+  E2E::CatgameSession::SetCsvColumn(table, "Gold", "1");
+  auto args = SeededFeedRoom(session);
+  args.insert(args.end(), {"--assets", assets});
+  auto run = session.RunScript(E2E::EnterFeedRoomScript() +
+                                   "click IncreaseAllView.increaseAllInOneTimeButton_\n"
+                                   "wait 0.2\n"
+                                   "click GamblingStartView.startButton_\n"
+                                   "wait 4.5\n"
+                                   "show\n"
+                                   "wait 3.5\n"
+                                   "show\n"
+                                   "quit\n",
+                               args);
+  ASSERT_EQ(run.exitCode, 0) << Describe(run);
+  const std::string popUp = Screen(run, 0);
+  EXPECT_NE(popUp.find("number LittlePirrinGameObject/FeedRoomCanvas/LoveAwardView/betNumber_: 9"),
+            std::string::npos)
+      << popUp;
+  EXPECT_NE(popUp.find("LoveAwardView/gainRateNumber_: "), std::string::npos) << popUp;
+  EXPECT_EQ(popUp.find("LoveAwardView/gainRateNumber_: 0\n"), std::string::npos) << popUp;
+  const std::string after = Screen(run, 1);
+  EXPECT_EQ(after.find("LoveAwardView"), std::string::npos) << after;
+  EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << Describe(run);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ TEST(PetSlotsTest, TheStripListsTheSlotButtonsOfTheFirstPage) {
   for (int slot = 0; slot < 5; ++slot)
     EXPECT_NE(last.find("PetSlotButton" + std::to_string(slot) + "/uiButtonView_"), std::string::npos)
         << slot;
+  // The selected cat's coin-yield button stands above the strip.
+  EXPECT_NE(last.find("button PetRoomRoot/PetRoomCanvas/SelectPetView/awardCreditButton_"), std::string::npos)
+      << last;
 }
 
 // A click on slot 0 selects its cat: the panel shows the cat's level and name.
