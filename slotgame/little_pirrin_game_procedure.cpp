@@ -14,6 +14,7 @@
 #include "slotgame/items/item_stand_ins.h"
 #include "slotgame/lamps/lamp_setter.h"
 #include "slotgame/shell/feeding.h"
+#include "slotgame/shell/little_pirrin_game_leave_game_setter.h"
 #include "slotgame/shell/little_pirrin_manual.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 

@@ -5,7 +5,6 @@
 namespace GameLogic::LittlePirrinGame {
 
 STAND_IN_SCREEN_VIEW_TEMPLATE(ItemEffectBgView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(LeaveLittlePirrinGameButtonView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(IntimacyCandyEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(HotCheeseEffectView)
@@ -15,8 +14,6 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(GameCheckOutView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LevelUpCardView)
 
-ENGINE_DI_FACTORY(StatementSetter)
-ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
 ENGINE_DI_FACTORY(GameCheckOutPresenter)
 
 }  // namespace GameLogic::LittlePirrinGame

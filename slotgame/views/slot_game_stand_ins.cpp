@@ -7,9 +7,7 @@
 
 namespace GameLogic::LittlePirrinGame {
 
-ENGINE_DI_FACTORY(LittlePirrinGameLeaveGameSetter)
 ENGINE_DI_FACTORY(MenuPresenterSetter)
 ENGINE_DI_FACTORY(TrainAwardAccumulatedData)
-ENGINE_DI_FACTORY(LittlePirrinGameNotMeetToPlayConditionsObserver)
 
 }  // namespace GameLogic::LittlePirrinGame
