@@ -14,10 +14,12 @@
 namespace GameLogic::AchievementSystem {
 
 DailyLevelClearedRecordLocalCSVReader::DailyLevelClearedRecordLocalCSVReader(
-    std::shared_ptr<GameFramework::LocalDataLoader> loader, std::shared_ptr<GameFramework::LocalDataSaver> saver,
+    std::shared_ptr<GameFramework::LocalDataLoader> loader,
+    std::shared_ptr<GameFramework::LocalDataSaver> saver,
     std::shared_ptr<const GameFramework::ApplicationFolders> folders)
     : file_(std::move(loader), std::move(saver), *folders,
-            "/AccountData/Achievement/DailyRecords/DailyLevelClearedCounts.csv", "DailyLevelClearedCounts.csv") {}
+            "/AccountData/Achievement/DailyRecords/DailyLevelClearedCounts.csv",
+            "DailyLevelClearedCounts.csv") {}
 
 void DailyLevelClearedRecordLocalCSVReader::WriteDefaultData() {
   if (!file_.Exists()) file_.Write("0");
@@ -58,7 +60,8 @@ void DailyLevelClearedRecordLocalCSVHolder::Load_() {
 void DailyLevelClearedRecordLocalCSVHolder::IncreaseClearedCountOfLevel(int level, int amount) {
   if (level < 0 || amount < 0) return;
   Load_();
-  if (counts_.size() <= static_cast<std::size_t>(level)) counts_.resize(static_cast<std::size_t>(level) + 1, 0);
+  if (counts_.size() <= static_cast<std::size_t>(level))
+    counts_.resize(static_cast<std::size_t>(level) + 1, 0);
   int& count = counts_[static_cast<std::size_t>(level)];
   count = amount > INT_MAX - count ? INT_MAX : count + amount;
 }

@@ -71,7 +71,8 @@ class IDailyLevelClearedRecordLocalCSVHolder {
 class DailyLevelClearedRecordLocalCSVHolder : public IDailyLevelClearedRecordLocalCSVHolder {
  public:
   using Inject = Engine::DI::Deps<IDailyLevelClearedRecordLocalCSVReader>;
-  explicit DailyLevelClearedRecordLocalCSVHolder(std::shared_ptr<IDailyLevelClearedRecordLocalCSVReader> reader)
+  explicit DailyLevelClearedRecordLocalCSVHolder(
+      std::shared_ptr<IDailyLevelClearedRecordLocalCSVReader> reader)
       : reader_(std::move(reader)) {}
   void SetReader(std::shared_ptr<IDailyLevelClearedRecordLocalCSVReader> reader) override {
     reader_ = std::move(reader);

@@ -56,13 +56,15 @@ void LittlePirrinGameLeaveGameFacade::ShowExitGameTip() {
     RecordStatement_();
     leaveGameDialogPresenter_->Hide();
   });
-  noSubscription_ = leaveGameDialogPresenter_->RegisterOnPressNoButtonEvent([this] { leaveGameDialogPresenter_->Hide(); });
+  noSubscription_ =
+      leaveGameDialogPresenter_->RegisterOnPressNoButtonEvent([this] { leaveGameDialogPresenter_->Hide(); });
   leaveGameDialogPresenter_->SetHeartNumber(feedAwardScoreRecorder_->GetTotalScore());
   leaveGameDialogPresenter_->Show();
 }
 
 void LittlePirrinGameLeaveGameFacade::ShowContinueGameDialog() {
-  continueGameDialogPresenter_->RegisterOnPressAddCreditButtonEvent([this] { playerWantAddCreditToContinue_(); });
+  continueGameDialogPresenter_->RegisterOnPressAddCreditButtonEvent(
+      [this] { playerWantAddCreditToContinue_(); });
   continueGameDialogPresenter_->RegisterOnPressLeaveButtonEvent([this] {
     RecordStatement_();
     continueGameDialogPresenter_->Hide();
@@ -87,7 +89,8 @@ void LittlePirrinGameLeaveGameFacade::RecordStatement_() {
   beforeStatementPetStateHolder_->SetIncreasePetIntimacy(recordingTotal_);
   dailyLevelClearedRecord_->IncreaseClearedCountOfLevel(kClearedLevel, 1);
   dailyLevelClearedRecord_->Save();
-  countEndSubscription_ = recordFeedAwardCountHandler_->RegisterOnRecordEnd([this] { OnAwardCountRecorded_(); });
+  countEndSubscription_ =
+      recordFeedAwardCountHandler_->RegisterOnRecordEnd([this] { OnAwardCountRecorded_(); });
   recordFeedAwardCountHandler_->Request();
   sendLittlePirrinGameResultHandler_->SendLittlePirrinGameResult(recordingTotal_);
 }
@@ -102,8 +105,9 @@ void LittlePirrinGameLeaveGameFacade::OnAwardScoreRecorded_() {
   littlePirrinGameObjectPresenter_->HideLittlePirrinGameObject();
   const int spent = littlePirrinGameCreditPresenter_->GetSpendCredits();
   littleGameRecordSender_->SendGameResultRecord(
-      GameNetwork::LittleGameRecordGameType::LittlePirrin, static_cast<float>(betRatioPresenter_->GetBetRatio()),
-      static_cast<float>(spent), static_cast<float>(littlePirrinGameCreditPresenter_->GetCurrentCredits()),
+      GameNetwork::LittleGameRecordGameType::LittlePirrin,
+      static_cast<float>(betRatioPresenter_->GetBetRatio()), static_cast<float>(spent),
+      static_cast<float>(littlePirrinGameCreditPresenter_->GetCurrentCredits()),
       static_cast<float>(recordingTotal_));
   resetLittlePirrinGameFacade_->ExpectExitFlow();
   onRecordEndEvent_(LittlePirrinGameResult{recordingTotal_, spent});

@@ -47,8 +47,9 @@ class LittlePirrinGameLeaveGameFacade {
                        AchievementSystem::IDailyLevelClearedRecordLocalCSVHolder,
                        AchievementSystem::RecordFeedAwardCountHandler, AchievementSystem::LampScoreRecorder,
                        GameUI::LeaveGameDialogPresenter, GameSystem::MandatoryEndDialogPresenter,
-                       PinBall::ContinueGameDialogPresenter, BetRatioPresenter, LittlePirrinGameCreditPresenter,
-                       LittlePirrinGameObjectPresenter, ResetLittlePirrinGameFacade>;
+                       PinBall::ContinueGameDialogPresenter, BetRatioPresenter,
+                       LittlePirrinGameCreditPresenter, LittlePirrinGameObjectPresenter,
+                       ResetLittlePirrinGameFacade>;
   LittlePirrinGameLeaveGameFacade(
       std::shared_ptr<AchievementSystem::FeedAwardScoreRecorder> feedAwardScoreRecorder,
       std::shared_ptr<GameNetwork::ILittleGameRecordSender> littleGameRecordSender,

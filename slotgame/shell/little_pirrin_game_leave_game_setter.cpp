@@ -9,7 +9,8 @@
 namespace GameLogic::LittlePirrinGame {
 
 void LittlePirrinGameLeaveGameSetter::SetUp() {
-  leaveClickSubscription_ = leaveButtonPresenter_->RegisterOnClick([this] { leaveGameFacade_->ShowExitGameTip(); });
+  leaveClickSubscription_ =
+      leaveButtonPresenter_->RegisterOnClick([this] { leaveGameFacade_->ShowExitGameTip(); });
   addCreditSubscription_ =
       leaveGameFacade_->RegisterPlayerWantAddCreditToContinue([this] { OpenStoreToContinue_(); });
   creditNotEnoughSubscription_ = notMeetToPlayConditionsObserver_->RegisterCreditNotEnoughOneBetEvent(

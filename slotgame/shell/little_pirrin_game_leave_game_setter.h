@@ -17,8 +17,8 @@ class LittlePirrinGameNotMeetToPlayConditionsObserver;
 class LittlePirrinGameLeaveGameSetter {
  public:
   using Inject = Engine::DI::Deps<LittlePirrinGameLeaveGameFacade, LeaveLittlePirrinGameButtonPresenter,
-                                  LittlePirrinGameNotMeetToPlayConditionsObserver, LittlePirrinGameCreditFacade,
-                                  LittlePirrinGameAddCreditToContinueObserver>;
+                                  LittlePirrinGameNotMeetToPlayConditionsObserver,
+                                  LittlePirrinGameCreditFacade, LittlePirrinGameAddCreditToContinueObserver>;
   LittlePirrinGameLeaveGameSetter(
       std::shared_ptr<LittlePirrinGameLeaveGameFacade> leaveGameFacade,
       std::shared_ptr<LeaveLittlePirrinGameButtonPresenter> leaveButtonPresenter,

@@ -16,8 +16,9 @@ class ILittlePirrinGameRecordSender;
 class SendLittlePirrinGameResultHandler {
  public:
   using Inject = Engine::DI::Deps<ILittlePirrinGameRecordSender, RewardSystem::TreasureBoxAwardDrawer>;
-  SendLittlePirrinGameResultHandler(std::shared_ptr<ILittlePirrinGameRecordSender> recordSender,
-                                    std::shared_ptr<RewardSystem::TreasureBoxAwardDrawer> treasureBoxAwardDrawer)
+  SendLittlePirrinGameResultHandler(
+      std::shared_ptr<ILittlePirrinGameRecordSender> recordSender,
+      std::shared_ptr<RewardSystem::TreasureBoxAwardDrawer> treasureBoxAwardDrawer)
       : littlePirrinGameRecordSender_(std::move(recordSender)),
         treasureBoxAwardDrawer_(std::move(treasureBoxAwardDrawer)) {}
   void SendLittlePirrinGameResult(int totalScore);

@@ -14,7 +14,8 @@ void SkipTreasureBoxHandler::OpenTreasureBoxImmediately() {
   const int gained = beforeStatementPetStateHolder_->GetIncreasePetIntimacy();
   const auto boxes = treasureBoxGetter_->GetLevelOfTreasureBox(beforeStatementPetStateHolder_->GetPetLevel());
   int count = 0;
-  while (count < static_cast<int>(boxes.size()) && boxes[static_cast<std::size_t>(count)].consumedIntimacy <= gained) {
+  while (count < static_cast<int>(boxes.size()) &&
+         boxes[static_cast<std::size_t>(count)].consumedIntimacy <= gained) {
     ++count;
   }
   treasureBoxPanelPresenter_->SetIntimacyViewData(gained);

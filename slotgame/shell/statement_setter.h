@@ -23,12 +23,14 @@ class ResetLittlePirrinGameFacade;
 
 class SkipTreasureBoxHandler {
  public:
-  using Inject = Engine::DI::Deps<RewardSystem::TreasureBoxGetter, RewardSystem::BeforeStatementPetStateHolder,
-                                  RewardSystem::TreasureBoxPanelPresenter, GameFramework::Audio::GameSoundPlayer>;
-  SkipTreasureBoxHandler(std::shared_ptr<RewardSystem::TreasureBoxGetter> treasureBoxGetter,
-                         std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementPetStateHolder,
-                         std::shared_ptr<RewardSystem::TreasureBoxPanelPresenter> treasureBoxPanelPresenter,
-                         std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer)
+  using Inject =
+      Engine::DI::Deps<RewardSystem::TreasureBoxGetter, RewardSystem::BeforeStatementPetStateHolder,
+                       RewardSystem::TreasureBoxPanelPresenter, GameFramework::Audio::GameSoundPlayer>;
+  SkipTreasureBoxHandler(
+      std::shared_ptr<RewardSystem::TreasureBoxGetter> treasureBoxGetter,
+      std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementPetStateHolder,
+      std::shared_ptr<RewardSystem::TreasureBoxPanelPresenter> treasureBoxPanelPresenter,
+      std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer)
       : treasureBoxGetter_(std::move(treasureBoxGetter)),
         beforeStatementPetStateHolder_(std::move(beforeStatementPetStateHolder)),
         treasureBoxPanelPresenter_(std::move(treasureBoxPanelPresenter)),

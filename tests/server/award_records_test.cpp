@@ -10,8 +10,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-const char* const kFields[] = {"Cherry", "Apple",    "Orange",  "Lemon",     "Bell",      "Watermelon", "Star",
-                               "Seven",  "SmallBar", "BigBar",  "BOncemore", "ROncemore", "Heart",      "Bonus"};
+const char* const kFields[] = {"Cherry",     "Apple",     "Orange", "Lemon",    "Bell",
+                               "Watermelon", "Star",      "Seven",  "SmallBar", "BigBar",
+                               "BOncemore",  "ROncemore", "Heart",  "Bonus"};
 
 Json Lamps(const std::vector<long long>& values) {
   Json record = Json::object();
@@ -74,7 +75,9 @@ TEST_F(AwardRecordsTest, RefusesBadValuesAndOtherPlayersChangingNothing) {
                     .status,
                 200);
     }
-    auto state = [&] { return Post(path.get, Json{{"PlayerID", account.playerId}}.dump(), account.token).body; };
+    auto state = [&] {
+      return Post(path.get, Json{{"PlayerID", account.playerId}}.dump(), account.token).body;
+    };
     const std::string before = state();
     const struct {
       const char* what;
@@ -89,7 +92,8 @@ TEST_F(AwardRecordsTest, RefusesBadValuesAndOtherPlayersChangingNothing) {
         {"another player's record", other.playerId, Lamps(Ones(1)), 403},
     };
     for (const auto& c : cases) {
-      auto reply = Post(path.add, Json{{"PlayerID", c.player}, {path.appendMember, c.lamps}}.dump(), account.token);
+      auto reply =
+          Post(path.add, Json{{"PlayerID", c.player}, {path.appendMember, c.lamps}}.dump(), account.token);
       EXPECT_EQ(reply.status, c.status) << c.what << ": " << reply.body;
     }
     EXPECT_EQ(state(), before);

@@ -15,11 +15,13 @@
 #include "network/records/protocol_headers.h"
 #include "network/records/quest_records.h"
 #include "rewards/before_statement_pet_state_holder.h"
+#include "rewards/views/reward_stand_ins.h"
 #include "slot_game_rig.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
+#include "slotgame/shell/statement_setter.h"
 #include "support/loopback_server.h"
 
 namespace SlotGameTest {
@@ -83,7 +85,8 @@ struct SlotGameEnding : SlotGameRig {
   std::vector<std::string> EventNames() {
     std::vector<std::string> names;
     for (const auto& event : Analytics().Events())
-      if (event.name == "little pirrin game result" || event.name == "LittleGameResult") names.push_back(event.name);
+      if (event.name == "little pirrin game result" || event.name == "LittleGameResult")
+        names.push_back(event.name);
     return names;
   }
   template <class T>
@@ -124,7 +127,8 @@ class LosingFirstCountAnswer {
       : server_(serverBase.substr(0, serverBase.size() - 1)) {
     proxy_.Http().Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
       httplib::Headers headers;
-      for (const char* name : {GameNetwork::ProtocolHeaders::kAuthorization, GameNetwork::ProtocolHeaders::kRequestId}) {
+      for (const char* name :
+           {GameNetwork::ProtocolHeaders::kAuthorization, GameNetwork::ProtocolHeaders::kRequestId}) {
         if (request.has_header(name)) headers.emplace(name, request.get_header_value(name));
       }
       auto answer = server_.Post(request.path, headers, request.body, "application/json");
@@ -204,7 +208,8 @@ TEST_F(SlotGameEnding, EachEndingRecordsTheGameOnceAndHandsOnItsResult) {
 
 TEST_F(SlotGameEnding, LeavingWithNoWinSendsZerosAndAZeroResult) {
   ASSERT_EQ(Click("LeaveLittlePirrinGameButtonView/leaveButton_"), Engine::UI::ClickResult::Clicked);
-  EXPECT_EQ(Rt().FindAny("LeaveGameDialogView/heartNumberText_")->GetComponent<Engine::UI::Text>()->GetText(), "0");
+  EXPECT_EQ(Rt().FindAny("LeaveGameDialogView/heartNumberText_")->GetComponent<Engine::UI::Text>()->GetText(),
+            "0");
   Click("LeaveGameDialogView/yesButton_");
   UntilRecorded();
   ASSERT_EQ(results, 1);
@@ -262,6 +267,32 @@ TEST_F(SlotGameEnding, ALostCountAnswerStopsTheChainUntilThePanelClosesThenTheGa
   EXPECT_EQ(ServerCounts(), Counts());
   EXPECT_EQ(ServerScores(), Scores());
   EXPECT_EQ(DailyCleared(), "1");
+}
+
+// The check-out's exit runs the exit flow once per recorded game, however often it (or the statement's end)
+// asks for it.
+TEST_F(SlotGameEnding, TheCheckOutsExitLeavesOnceAfterAGameAndAgainAfterTheNext) {
+  auto checkOut = Get<GameLogic::RewardSystem::OpenAwardBoxHandler>();
+  auto exits = [&] { return CallsOf({"CheckAchievementStatusCommandTrigger.Request"}).size(); };
+  for (int game = 1; game <= 2; ++game) {
+    SCOPED_TRACE(game);
+    results = 0;
+    Get<LittlePirrinGameObjectPresenter>()->OpneLittlePirrinGameObject();
+    LeaveByButton();
+    UntilRecorded();
+    ASSERT_EQ(results, 1);
+    recorder->Clear();
+    checkOut->ClickExitButton();
+    Frames(120);
+    EXPECT_EQ(CallsOf({"OpenAwardBoxHandler"}),
+              (Strings{"OpenAwardBoxHandler.PlayClickExitButtonSound", "OpenAwardBoxHandler.CloseCheckOut"}));
+    EXPECT_EQ(exits(), 1u);
+    EXPECT_TRUE(Shown("PetRoomCanvas"));
+    checkOut->ClickExitButton();
+    Frames(120);
+    EXPECT_EQ(exits(), 1u) << "a second exit refreshes nothing";
+    Enter(1000);
+  }
 }
 
 }  // namespace

@@ -63,15 +63,26 @@ TEST(SkipTreasureBoxHandler, OpensTheLeadingBoxesTheGainReaches) {
     Strings panel;
   };
   const Case cases[] = {
-      {"two of three", {100, 300, 600}, 350,
-       {"SetIntimacyViewData(350)", "OpenFreeBtnFromFront(2)", "UnlockTreasureBox(0)", "UnlockTreasureBox(1)"}},
+      {"two of three",
+       {100, 300, 600},
+       350,
+       {"SetIntimacyViewData(350)", "OpenFreeBtnFromFront(2)", "UnlockTreasureBox(0)",
+        "UnlockTreasureBox(1)"}},
       {"none reached", {100, 300, 600}, 99, {"SetIntimacyViewData(99)", "OnProgressEndEvent"}},
-      {"unsorted: the first above stops", {100, 600, 300}, 350,
+      {"unsorted: the first above stops",
+       {100, 600, 300},
+       350,
        {"SetIntimacyViewData(350)", "OpenFreeBtnFromFront(1)", "UnlockTreasureBox(0)"}},
-      {"equal opens", {100, 300, 600}, 300,
-       {"SetIntimacyViewData(300)", "OpenFreeBtnFromFront(2)", "UnlockTreasureBox(0)", "UnlockTreasureBox(1)"}},
-      {"all of two", {100, 300}, 1000,
-       {"SetIntimacyViewData(1000)", "OpenFreeBtnFromFront(2)", "UnlockTreasureBox(0)", "UnlockTreasureBox(1)"}},
+      {"equal opens",
+       {100, 300, 600},
+       300,
+       {"SetIntimacyViewData(300)", "OpenFreeBtnFromFront(2)", "UnlockTreasureBox(0)",
+        "UnlockTreasureBox(1)"}},
+      {"all of two",
+       {100, 300},
+       1000,
+       {"SetIntimacyViewData(1000)", "OpenFreeBtnFromFront(2)", "UnlockTreasureBox(0)",
+        "UnlockTreasureBox(1)"}},
       {"no boxes", {}, 500, {"SetIntimacyViewData(500)", "OnProgressEndEvent"}},
   };
   for (const auto& c : cases) {
@@ -89,7 +100,8 @@ TEST(SkipStatementFacade, StopsTheStatementAndTheOpeningFirstThenPlaysTheMedalOv
   ASSERT_GE(calls.size(), 5u);
   EXPECT_EQ(Strings(calls.begin(), calls.begin() + 5),
             (Strings{"StatementPresenter.CancelTimer", "StatementPresenter.CloseSkipButton",
-                     "OpenAwardBoxHandler.CancelOpenTreasureBoxProcess", "TreasureBoxGetter.GetLevelOfTreasureBox(3)",
+                     "OpenAwardBoxHandler.CancelOpenTreasureBoxProcess",
+                     "TreasureBoxGetter.GetLevelOfTreasureBox(3)",
                      "TreasureBoxPanelPresenter.SetIntimacyViewData(350)"}));
   const auto& audio = rig.sounds.source->Calls();
   ASSERT_FALSE(audio.empty());
