@@ -2,25 +2,23 @@
 // The slot game's lamp records as its set-up, states and end checks use them, until they land.
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <vector>
 
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
+
+namespace GameNetwork {
+class AddAwardCountRecordCommand;
+class AddAwardScoreRecordCommand;
+}  // namespace GameNetwork
 
 namespace GameLogic::AchievementSystem {
 
 STAND_IN_RECORDING_SERVICE(ChapterQuestSetter, GameFramework::RecordingLoopService)
-
-class LampScoreRecorder : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit LampScoreRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("LampScoreRecorder", std::move(recorder)) {}
-  void Record() { Record_("Record"); }
-};
-ENGINE_DI_FACTORY_DECL(LampScoreRecorder)
 
 class LampCountRecorder : public GameFramework::RecordingService {
  public:
@@ -46,14 +44,66 @@ class FeedAwardScoreRecorder {
 };
 ENGINE_DI_FACTORY_DECL(FeedAwardScoreRecorder)
 
-// The game's lamp counts.
+// The game's lamp counts (14).
 class FeedAwardCountRecorder : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit FeedAwardCountRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("FeedAwardCountRecorder", std::move(recorder)) {}
-  void RefreshAwardAmount() { Record_("RefreshAwardAmount"); }
+  void AddCount(int lampIndex, int count) { counts_.at(static_cast<std::size_t>(lampIndex)) += count; }
+  const std::vector<int>& GetAwardCounts() const { return counts_; }
+  void RefreshAwardAmount() {
+    Record_("RefreshAwardAmount");
+    counts_.assign(FeedAwardScoreRecorder::kLampKinds, 0);
+  }
+
+ private:
+  std::vector<int> counts_ = std::vector<int>(FeedAwardScoreRecorder::kLampKinds, 0);
 };
 ENGINE_DI_FACTORY_DECL(FeedAwardCountRecorder)
+
+// Adds the game's lamp scores to the player's records on the server; the action runs on the answer.
+class LampScoreRecorder : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder, FeedAwardScoreRecorder,
+                                  GameNetwork::AddAwardScoreRecordCommand>;
+  LampScoreRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder,
+                    std::shared_ptr<FeedAwardScoreRecorder> feedAwardScoreRecorder,
+                    std::shared_ptr<GameNetwork::AddAwardScoreRecordCommand> addAwardScoreRecordCommand);
+  void Record() { Record_("Record"); }
+  Engine::Subscription RegisterOnRecordEndEvent(std::function<void()> action) {
+    return onRecordEndEvent_.Register(std::move(action));
+  }
+  void RecordToServer();
+
+ private:
+  std::shared_ptr<FeedAwardScoreRecorder> feedAwardScoreRecorder_;
+  std::shared_ptr<GameNetwork::AddAwardScoreRecordCommand> addAwardScoreRecordCommand_;
+  Engine::SingleListener<> onRecordEndEvent_;
+  Engine::Subscription answerSubscription_;
+};
+ENGINE_DI_FACTORY_DECL(LampScoreRecorder)
+
+// Adds the game's lamp counts to the player's records on the server; the action runs on the answer.
+class RecordFeedAwardCountHandler {
+ public:
+  using Inject = Engine::DI::Deps<FeedAwardCountRecorder, GameNetwork::AddAwardCountRecordCommand>;
+  RecordFeedAwardCountHandler(
+      std::shared_ptr<FeedAwardCountRecorder> feedAwardCountRecorder,
+      std::shared_ptr<GameNetwork::AddAwardCountRecordCommand> addAwardCountRecordCommand)
+      : feedAwardCountRecorder_(std::move(feedAwardCountRecorder)),
+        addAwardCountRecordCommand_(std::move(addAwardCountRecordCommand)) {}
+  Engine::Subscription RegisterOnRecordEnd(std::function<void()> action) {
+    return onRecordEnd_.Register(std::move(action));
+  }
+  void Request();
+
+ private:
+  std::shared_ptr<FeedAwardCountRecorder> feedAwardCountRecorder_;
+  std::shared_ptr<GameNetwork::AddAwardCountRecordCommand> addAwardCountRecordCommand_;
+  Engine::SingleListener<> onRecordEnd_;
+  Engine::Subscription answerSubscription_;
+};
+ENGINE_DI_FACTORY_DECL(RecordFeedAwardCountHandler)
 
 }  // namespace GameLogic::AchievementSystem

@@ -282,7 +282,6 @@ void PendingMainModule::Load() {
   BindView<Feed::ILuckyCoinEffectView>(k, *this, Feed::LuckyCoinEffectViewTemplate());
   BindView<Feed::IHotCheeseEffectView>(k, *this, Feed::HotCheeseEffectViewTemplate());
   BindView<Feed::IShinningFireworkEffectView>(k, *this, Feed::ShinningFireworkEffectViewTemplate());
-  k.Bind<Feed::StatementSetter>().ToSelf().InSingletonScope();
   k.Bind<Feed::LoveAwardPresenter>().ToSelf();
   // What the slot game's procedure, machine and leave flow call of the gambling controls, the credit, the
   // items, the lamp setters, the feeding and the cat, the end dialogs, the records and the rewards.
@@ -293,16 +292,18 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::IAPSystem::ShinningFireworkEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::IAPSystem::LuckCoinEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::ItemPresentersHandler>().ToSelf().InSingletonScope();
-  k.Bind<Feed::LittlePirrinGameLeaveGameSetter>().ToSelf().InSingletonScope();
   // The slot game's item panel, as the adventure menu sets it up.
   k.Bind<Shop::FeedRoomItemsPresenter>().ToSelf().InSingletonScope();
   k.Bind<Feed::TrainAwardAccumulatedData>().ToSelf().InSingletonScope();
-  k.Bind<Feed::LittlePirrinGameNotMeetToPlayConditionsObserver>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::ChapterQuestSetter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::LampScoreRecorder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::LampCountRecorder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::FeedAwardScoreRecorder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::FeedAwardCountRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::RecordFeedAwardCountHandler>().ToSelf().InSingletonScope();
+  // The check-out's driver and the box sets per level, until the rewards land.
+  k.Bind<GameLogic::RewardSystem::OpenAwardBoxHandler>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::TreasureBoxGetter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::ApparelSystem::PetCustomizeApparelUpdater>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::IAPSystem::ItemInfoBagUISetter>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::RewardSystem::TreasureBoxAwardDrawer>().ToSelf().InSingletonScope();
@@ -337,8 +338,6 @@ void PendingMainModule::Load() {
   k.Bind<GameLogic::PetSlotSystem::GameResultStatementFacade>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::TutorialSystem::TutorialPinBallGameSetting>().ToConstant(
       std::make_shared<GameLogic::TutorialSystem::TutorialPinBallGameSetting>());
-  // The slot game's leave flow, until it lands.
-  k.Bind<Feed::LittlePirrinGameLeaveGameFacade>().ToSelf().InSingletonScope();
   // What the store calls, until its features land: the shop's purchase and its daily limits.
   k.Bind<Shop::StoreItemQueryPresenter>().ToSelf().InSingletonScope();
   k.Bind<Shop::PurchaseLimitSettingTable>().ToSelf().InSingletonScope();
@@ -530,7 +529,6 @@ void PendingMainModule::Load() {
   // Rewards.
   BindView<GameLogic::RewardSystem::ISpecialAwardCardView>(
       k, *this, GameLogic::RewardSystem::SpecialAwardCardViewTemplate());
-  k.Bind<GameLogic::RewardSystem::StatementPresenter>().ToSelf().InSingletonScope();
   // Bubbles and tutorial.
   BindView<GameLogic::PetBubbleSystem::PetConversationBubbleUnitView,
            GameLogic::PetBubbleSystem::TutorialConversationBubbleTag>(

@@ -73,6 +73,7 @@
 #include "slotgame/shell/little_game_cat.h"
 #include "slotgame/shell/little_game_dialogs.h"
 #include "slotgame/shell/little_pirrin_manual.h"
+#include "slotgame/shell/statement_module.h"
 #include "ui/backkey/escape_key_system_module.h"
 #include "ui/cameras/free_camera_module.h"
 #include "ui/canvases/scene_builder_modules.h"
@@ -200,6 +201,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::LittlePirrinGame::LittleGameCatModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::FeedModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameCreditModule>();
+  root.AddComponent<GameLogic::LittlePirrinGame::StatementModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameProcedureModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameStateMachineModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameIntimacyModule>();

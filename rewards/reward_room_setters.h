@@ -2,9 +2,11 @@
 // The reward features the pet room sets up and ticks; stand-ins until they land, recording their calls.
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
 
 namespace GameLogic::RewardSystem {
@@ -13,7 +15,27 @@ STAND_IN_RECORDING_SERVICE(MileStoneAwardWithdrawal, GameFramework::RecordingSet
 
 STAND_IN_RECORDING_SERVICE(DailyRewardUISetter, GameFramework::RecordingLoopService)
 
-STAND_IN_RECORDING_SERVICE(TreasureBoxPanelPresenter, GameFramework::RecordingLoopService)
+// The check-out's treasure-box panel.
+class TreasureBoxPanelPresenter : public GameFramework::RecordingLoopService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit TreasureBoxPanelPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingLoopService("TreasureBoxPanelPresenter", std::move(recorder)) {}
+  Engine::Subscription RegisterOnClickSkipButtonEvent(std::function<void()> action) {
+    return onClickSkipButton_.Register(std::move(action));
+  }
+  // The panel's skip button, pressed.
+  void ClickSkipButton() const { onClickSkipButton_.Invoke(); }
+  void SetIntimacyViewData(int intimacy) { Record_(fmt::format("SetIntimacyViewData({})", intimacy)); }
+  void OnProgressEndEvent() { Record_("OnProgressEndEvent"); }
+  void OpenFreeBtnFromFront(int count) { Record_(fmt::format("OpenFreeBtnFromFront({})", count)); }
+  void UnlockTreasureBox(int index) { Record_(fmt::format("UnlockTreasureBox({})", index)); }
+  void CancelOpenTreasureBoxProcess() { Record_("CancelOpenTreasureBoxProcess"); }
+
+ private:
+  Engine::SingleListener<> onClickSkipButton_;
+};
+ENGINE_DI_FACTORY_DECL(TreasureBoxPanelPresenter)
 
 STAND_IN_RECORDING_SERVICE(AnnouncementSetter, GameFramework::RecordingSetUpService)
 

@@ -15,6 +15,7 @@
 #include "slotgame/lamps/lamp_setter.h"
 #include "slotgame/menu/menu_presenter_setter.h"
 #include "slotgame/shell/feeding.h"
+#include "slotgame/shell/little_pirrin_game_leave_game_setter.h"
 #include "slotgame/shell/little_pirrin_manual.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 

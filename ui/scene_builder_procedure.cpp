@@ -6,6 +6,7 @@
 #include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/award/magnification_board.h"
+#include "slotgame/shell/statement_setter.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/canvases/scene_builder.h"
 

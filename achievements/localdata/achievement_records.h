@@ -1,6 +1,7 @@
 #pragma once
 // The achievement feature's per-player counters and records. Stand-ins until the feature lands: each keeps
 // the record's class names and file and writes nothing.
+#include "achievements/localdata/daily_level_cleared_record.h"
 #include "framework/localdata/record_stand_ins.h"
 
 namespace GameLogic::AchievementSystem {
@@ -28,9 +29,6 @@ CATGAME_STAND_IN_RECORD(PersistentLevelClearedRecordLocalCSVHolder,
                         PersistentLevelClearedRecordLocalCSVReader,
                         PersistentLevelClearedRecordLocalTempReader,
                         "/AccountData/Achievement/LevelCleared/LevelClearedCounts.csv")
-CATGAME_STAND_IN_RECORD(DailyLevelClearedRecordLocalCSVHolder, IDailyLevelClearedRecordLocalCSVReader,
-                        DailyLevelClearedRecordLocalCSVReader, DailyLevelClearedRecordLocalTempReader,
-                        "/AccountData/Achievement/DailyRecords/DailyLevelClearedCounts.csv")
 CATGAME_STAND_IN_RECORD(InteractiveAchievementRecordLocalTxtHolder,
                         IInteractiveAchievementRecordLocalTxtReader,
                         InteractiveAchievementRecordLocalTxtReader,

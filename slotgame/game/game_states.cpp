@@ -18,6 +18,7 @@
 #include "slotgame/items/item_stand_ins.h"
 #include "slotgame/shell/feeding.h"
 #include "slotgame/shell/little_game_cat.h"
+#include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
@@ -184,21 +185,21 @@ void PlayerState::DecideWithoutFeeding_() {
 
 void PlayerState::OnIntimacyLimit_() {
   littleGameCatPresenter_->UnRegisterTheLastEatFruitAnimEnd();
-  littlePirrinGameNotMeetToPlayConditionsObserver_->InvokeIntimacyOverLimitEvent();
+  littlePirrinGameNotMeetToPlayConditionsObserver_->IntimacyMoreThanMaxValueInOnceGame();
   gamblingFacade_->InitializeGamblingButtons();
   stateMachine_->Transit(kInit);
 }
 
 void PlayerState::OnEatFruitCreditNotEnough_() {
   littleGameCatPresenter_->UnRegisterTheLastEatFruitAnimEnd();
-  littlePirrinGameNotMeetToPlayConditionsObserver_->InvokeCreditNotEnoughEvent();
+  littlePirrinGameNotMeetToPlayConditionsObserver_->GameCreditNotEnoughOneBetEvent();
   gamblingFacade_->InitializeGamblingButtons();
   stateMachine_->Transit(kInit);
 }
 
 void PlayerState::OnNotEatCreditNotEnough_() {
   littleGameCatPresenter_->UnRegisterPlayNotEatAnimEnd();
-  littlePirrinGameNotMeetToPlayConditionsObserver_->InvokeCreditNotEnoughEvent();
+  littlePirrinGameNotMeetToPlayConditionsObserver_->GameCreditNotEnoughOneBetEvent();
   gamblingFacade_->InitializeGamblingButtons();
   stateMachine_->Transit(kInit);
 }

@@ -71,6 +71,7 @@ ResetLittlePirrinGameFacade::ResetLittlePirrinGameFacade(
       sendLeaveGameProtocolCommand_(std::move(sendLeaveGameProtocolCommand)) {}
 
 void ResetLittlePirrinGameFacade::ExecuteExitLittlePirrinGameFlow() {
+  if (exitFlowDone_) return;
   // Registered anew on every exit: a second exit before the answer keeps one handler.
   receivedPlayerDataSubscription_ =
       sendLeaveGameProtocolCommand_->RegisterOnReceivedPlayerDataEvent([this] { OnReceivedPlayerData_(); });
@@ -83,6 +84,9 @@ void ResetLittlePirrinGameFacade::ResetGameStateAfterLeaveLittlePirrinGame() {
 }
 
 void ResetLittlePirrinGameFacade::OnReceivedPlayerData_() {
+  // A second request's answer after the exit finished resets nothing again.
+  if (exitFlowDone_) return;
+  exitFlowDone_ = true;
   gameCurrencyNumberWriter_->WriteAccountCurrency();
   stateMachine_->Transit("init");
   ResetGameState_();

@@ -92,8 +92,12 @@ class ResetLittlePirrinGameFacade {
       std::shared_ptr<LittlePirrinManualDetailPresenter> littlePirrinManualDetailPresenter,
       std::shared_ptr<GameNetwork::GameCurrencyNumberWriter> gameCurrencyNumberWriter,
       std::shared_ptr<SendLeaveGameProtocolCommand> sendLeaveGameProtocolCommand);
-  // After the result statement: the account refreshed, then the reset and the pet room.
+  // After the result statement: the account refreshed, then the reset and the pet room. Once per game:
+  // after a finished exit, another run (the statement's end and the check-out's exit both lead here)
+  // does nothing until the next game's result is recorded.
   void ExecuteExitLittlePirrinGameFlow();
+  // A game's result is recorded: its exit flow is due.
+  void ExpectExitFlow() { exitFlowDone_ = false; }
   // The same reset without the server.
   void ResetGameStateAfterLeaveLittlePirrinGame();
   Engine::Subscription RegisterOnEnterPetRoomEvent(std::function<void()> action) {
@@ -121,6 +125,7 @@ class ResetLittlePirrinGameFacade {
   std::shared_ptr<SendLeaveGameProtocolCommand> sendLeaveGameProtocolCommand_;
   Engine::SingleListener<> onEnterPetRoomEvent_;
   Engine::Subscription receivedPlayerDataSubscription_;
+  bool exitFlowDone_ = false;
 };
 ENGINE_DI_FACTORY_DECL(ResetLittlePirrinGameFacade)
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the slot game hands the pet room once its game record is sent.
+// What a finished slot game hands to the pet room: its score (the cat's intimacy gain) and its spent coins.
 
 namespace GameLogic::LittlePirrinGame {
 

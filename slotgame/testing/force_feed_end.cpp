@@ -7,6 +7,7 @@
 #include "petroom/increase_pet_intimacy_holder.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/shell/little_game_cat.h"
+#include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "ui/items/item_views.h"
 
@@ -46,7 +47,7 @@ void ForceFeedEndCommand::Execute() {
   feedAwardScoreRecorder_->AddScore(kFirstLampSlot, intimacy);
   stateMachine_->Transit("init");
   catPresenter_->PlayEatFruitAnim();
-  notMeetConditionsObserver_->InvokeCreditNotEnoughEvent();
+  notMeetConditionsObserver_->GameCreditNotEnoughOneBetEvent();
 }
 
 ENGINE_DI_FACTORY(ForceFeedEndCommand)

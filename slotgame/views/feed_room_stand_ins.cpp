@@ -5,7 +5,6 @@
 namespace GameLogic::LittlePirrinGame {
 
 STAND_IN_SCREEN_VIEW_TEMPLATE(ItemEffectBgView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(LeaveLittlePirrinGameButtonView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(IntimacyCandyEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(HotCheeseEffectView)
@@ -13,8 +12,5 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(FruteroUIView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LevelUpCardView)
-
-ENGINE_DI_FACTORY(StatementSetter)
-ENGINE_DI_FACTORY(LeaveLittlePirrinGameButtonPresenter)
 
 }  // namespace GameLogic::LittlePirrinGame

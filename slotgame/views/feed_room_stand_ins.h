@@ -27,7 +27,6 @@
 namespace GameLogic::LittlePirrinGame {
 
 STAND_IN_SCREEN_VIEW_OF(IItemEffectBgView, ItemEffectBgView)
-STAND_IN_SCREEN_VIEW_OF(ILeaveLittlePirrinGameButtonView, LeaveLittlePirrinGameButtonView)
 // The intimacy candy's picture over the feed room.
 class IIntimacyCandyEffectView {
  public:
@@ -56,16 +55,5 @@ STAND_IN_SCREEN_VIEW_OF(ITreasureBoxPanelView, TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW(LevelUpCardView)
 
 // Services of the slot game the scene build's procedure calls; each records its calls.
-STAND_IN_RECORDING_SERVICE(StatementSetter, GameFramework::RecordingLoopService)
-// The game's leave button.
-class LeaveLittlePirrinGameButtonPresenter : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit LeaveLittlePirrinGameButtonPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("LeaveLittlePirrinGameButtonPresenter", std::move(recorder)) {}
-  void DisableAction() { Record_("DisableAction"); }
-  void EnableAction() { Record_("EnableAction"); }
-};
-ENGINE_DI_FACTORY_DECL(LeaveLittlePirrinGameButtonPresenter)
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -7,8 +7,6 @@
 
 namespace GameLogic::LittlePirrinGame {
 
-ENGINE_DI_FACTORY(LittlePirrinGameLeaveGameSetter)
 ENGINE_DI_FACTORY(TrainAwardAccumulatedData)
-ENGINE_DI_FACTORY(LittlePirrinGameNotMeetToPlayConditionsObserver)
 
 }  // namespace GameLogic::LittlePirrinGame

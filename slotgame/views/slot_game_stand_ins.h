@@ -1,8 +1,7 @@
 #pragma once
 // The rest of the slot game as its procedure, states and leave flow call it, until it lands: the feeding
-// sequence, the game cat, the end dialogs' signal, the manual and leave setters, the train award's running
-// total and the jackpot music switch. Each records its calls; the feeding and the cat keep their timers so
-// that a round can be played to its end.
+// sequence, the game cat, the manual setter, the train award's running total and the jackpot music switch.
+// Each records its calls; the feeding and the cat keep their timers so that a round can be played to its end.
 #include <fmt/format.h>
 
 #include <deque>
@@ -21,8 +20,6 @@ namespace GameLogic::LittlePirrinGame {
 class AwardDataSetter;
 class IncreaseIntimacyHandler;
 
-STAND_IN_RECORDING_SERVICE(LittlePirrinGameLeaveGameSetter, GameFramework::RecordingLoopService)
-
 class TrainAwardAccumulatedData : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -31,17 +28,5 @@ class TrainAwardAccumulatedData : public GameFramework::RecordingService {
   void Init() { Record_("Init"); }
 };
 ENGINE_DI_FACTORY_DECL(TrainAwardAccumulatedData)
-
-// The two dialogs that end a game: the mandatory end (intimacy limit) and the continue dialog (credit).
-class LittlePirrinGameNotMeetToPlayConditionsObserver : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit LittlePirrinGameNotMeetToPlayConditionsObserver(
-      std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("LittlePirrinGameNotMeetToPlayConditionsObserver", std::move(recorder)) {}
-  void InvokeIntimacyOverLimitEvent() { Record_("InvokeIntimacyOverLimitEvent"); }
-  void InvokeCreditNotEnoughEvent() { Record_("InvokeCreditNotEnoughEvent"); }
-};
-ENGINE_DI_FACTORY_DECL(LittlePirrinGameNotMeetToPlayConditionsObserver)
 
 }  // namespace GameLogic::LittlePirrinGame

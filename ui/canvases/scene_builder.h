@@ -24,6 +24,7 @@
 #include "slotgame/game/feed_room_effect_views.h"
 #include "slotgame/game_system_builder.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/shell/leave_little_pirrin_game_button.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/tutorial_stand_in_views.h"
 #include "ui/allocation/allocation_tip_view.h"

@@ -7,6 +7,7 @@
 #include "petslots/views/game_check_out_view.h"
 #include "slotgame/lamps/lamp_enum.h"
 #include "slotgame/menu/pet_card_manual.h"
+#include "slotgame/shell/leave_little_pirrin_game_button.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/cameras/pet_room_camera.h"
 #include "ui/canvases/canvas_tags.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "achievements/slot_game_record_stand_ins.h"
 #include "engine/audio/audio_source.h"
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
@@ -24,6 +25,7 @@
 #include "petslots/statement/game_result_statement_facade.h"
 #include "pinball/pin_ball_game_facade.h"
 #include "rewards/before_statement_pet_state_holder.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/game_system_builder.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 #include "support/main_scene_runner.h"
@@ -135,7 +137,17 @@ TEST_F(StatementInSceneTest, TheSlotGamesRecordShowsTheStatementAndTheExitBrings
   kernel->Resolve<GameUI::GameCamera>(camera)->Show();
   ASSERT_TRUE(Shown("GameResultCamera"));
   recorder->Clear();
-  kernel->Get<GameLogic::LittlePirrinGame::LittlePirrinGameLeaveGameFacade>()->RecordEndForTest({250, 30});
+  // A game that won 250 and spent 30 coins is left through the leave question; its record goes to the server
+  // and its result to the statement.
+  auto credit = kernel->Get<GameLogic::LittlePirrinGame::LittlePirrinGameCreditPresenter>();
+  credit->SetEnterFeedRoomCredits(credits);
+  credit->DecreaseCredit(30);
+  kernel->Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(0, 250);
+  kernel->Get<GameLogic::LittlePirrinGame::LittlePirrinGameLeaveGameFacade>()->ShowExitGameTip();
+  Rt().Step();
+  ASSERT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click("LeaveGameDialogView/yesButton_"),
+            Engine::UI::ClickResult::Clicked);
+  ASSERT_TRUE(FramesUntil([&] { return Shown("GameResultStatementView"); }));
   // The coin counter shows the coins without those spent before any reply.
   EXPECT_EQ(Counter(true)->GetCurrentAmount(), credits - 30);
   Rt().Step();

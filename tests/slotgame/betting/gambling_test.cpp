@@ -23,6 +23,7 @@
 #include "slotgame/betting/gambling_views.h"
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/shell/leave_little_pirrin_game_button.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace {
@@ -32,6 +33,16 @@ using Names = std::vector<std::string>;
 
 struct NoCurrentBetView : ICurrentBetView {
   void SetNumber(int) override {}
+};
+
+// The leave button's view, noting its switches under its presenter's name.
+struct RecordingLeaveButtonView : ILeaveLittlePirrinGameButtonView {
+  explicit RecordingLeaveButtonView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder(std::move(recorder)) {}
+  Engine::Subscription RegisterOnClick(std::function<void()>) override { return {}; }
+  void DisableAction() override { recorder->Record("LeaveLittlePirrinGameButtonPresenter.DisableAction"); }
+  void EnableAction() override { recorder->Record("LeaveLittlePirrinGameButtonPresenter.EnableAction"); }
+  std::shared_ptr<GameFramework::CallRecorder> recorder;
 };
 
 struct PlainDrawer : IDrawAwardHandler {
@@ -55,6 +66,8 @@ class GamblingRig : public FeedRoomTest::ViewRig {
     k.Bind<ILittlePirrinGameCreditView>().ToConstant(
         std::shared_ptr<ILittlePirrinGameCreditView>(std::make_shared<MockLittlePirrinGameCreditView>()));
     k.Bind<BetNumbersModel>().ToSelf();
+    k.Bind<ILeaveLittlePirrinGameButtonView>().ToConstant(std::shared_ptr<ILeaveLittlePirrinGameButtonView>(
+        std::make_shared<RecordingLeaveButtonView>(recorder_)));
     View<IGamblingStartView, GamblingStartView>(GamblingStartViewTemplate());
     View<IAutoPlayView, AutoPlayView>(AutoPlayViewTemplate());
     View<IBlockadeStartView, BlockadeStartView>(BlockadeStartViewTemplate());
@@ -463,7 +476,8 @@ TEST(LittlePirrinGameButtonStatusHandler, DisablesAndEnablesInItsTwoOrders) {
       std::make_shared<BetButtonsPresenter>(bets),
       std::make_shared<GameLogic::IAPSystem::ItemsStatusHandler>(recorder),
       std::make_shared<LittlePirrinGameBuyCreditButtonPresenter>(buy),
-      std::make_shared<LeaveLittlePirrinGameButtonPresenter>(recorder));
+      std::make_shared<LeaveLittlePirrinGameButtonPresenter>(
+          std::make_shared<RecordingLeaveButtonView>(recorder)));
   status.DisableAllButtons();
   EXPECT_EQ(*log, (Names{"-blocked", "-increase", "-reset", "-start", "-bets", "-buy"}));
   log->clear();

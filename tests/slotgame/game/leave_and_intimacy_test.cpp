@@ -20,6 +20,7 @@
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/items/item_stand_ins.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
+#include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "support/recording_cat.h"
 #include "support/recording_currency.h"
@@ -159,14 +160,20 @@ TEST_F(SlotGameLeave, TheTutorialsResetShowsThePetRoomWithoutAskingTheServer) {
 // chance), the chapter quests, the item bag, the menu, the item controls, the level-up panel, the leave.
 TEST_F(SlotGameLeave, TheProcedureSetsUpItsStepsInOrder) {
   recorder->Clear();
+  // The leave setter's step takes the not-meet events over from this listener.
+  auto observer = Get<LittlePirrinGameNotMeetToPlayConditionsObserver>();
+  auto calls = recorder;
+  auto before = observer->RegisterIntimacyMoreThanMaxValueInOnceGame([calls] { calls->Record("before"); });
   Get<LittlePirrinGameProcedure>()->SetUp();
   EXPECT_EQ(CallsOf({"AdditionalDrawerSetter", "ChapterQuestSetter", "ItemInfoBagUISetter",
                      "FeedRoomItemsPresenter", "ItemEffectExecutionHandler.SetExecutionOfItem(1)",
-                     "PetLevelUpPanelPresenter.SetUp", "LittlePirrinGameLeaveGameSetter"}),
+                     "PetLevelUpPanelPresenter.SetUp"}),
             (Strings{"AdditionalDrawerSetter.SetOriginalPercentage(0.1, 0.9)", "ChapterQuestSetter.SetUp",
                      "ItemInfoBagUISetter.SetUp", "FeedRoomItemsPresenter.SetUp",
-                     "ItemEffectExecutionHandler.SetExecutionOfItem(1)", "PetLevelUpPanelPresenter.SetUp",
-                     "LittlePirrinGameLeaveGameSetter.SetUp"}));
+                     "ItemEffectExecutionHandler.SetExecutionOfItem(1)", "PetLevelUpPanelPresenter.SetUp"}));
+  observer->IntimacyMoreThanMaxValueInOnceGame();
+  EXPECT_EQ(CallsOf({"before"}), Strings{});
+  EXPECT_TRUE(Shown("MandatoryEndDialogView"));
 }
 
 TEST_F(SlotGameLeave, TheProcedureTicksTheHeldBetButtonTheNoticeAndItsOtherSetters) {

@@ -8,6 +8,8 @@
 #include "slotgame/shell/feeding.h"
 #include "slotgame/shell/little_game_cat.h"
 #include "slotgame/shell/little_game_dialogs.h"
+#include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
+#include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 
 namespace SlotGameTest {
@@ -27,11 +29,28 @@ struct SlotGameRound : SlotGameRig {
     EndShow();
     for (int frame = 0; frame < 600 && Gained() == 0; ++frame) Frames(1);
   }
+  // Entering as the rig does; the game's two not-meet events are noted on their way to the endings.
+  void Enter(int credits) {
+    SlotGameRig::Enter(credits);
+    auto observer = Get<LittlePirrinGameNotMeetToPlayConditionsObserver>();
+    auto leave = Get<LittlePirrinGameLeaveGameFacade>();
+    auto calls = recorder;
+    creditEvent = observer->RegisterCreditNotEnoughOneBetEvent([calls, leave] {
+      calls->Record("LittlePirrinGameNotMeetToPlayConditionsObserver.GameCreditNotEnoughOneBetEvent");
+      leave->ShowContinueGameDialog();
+    });
+    intimacyEvent = observer->RegisterIntimacyMoreThanMaxValueInOnceGame([calls, leave] {
+      calls->Record("LittlePirrinGameNotMeetToPlayConditionsObserver.IntimacyMoreThanMaxValueInOnceGame");
+      leave->ShowMandatoryEndDialog();
+    });
+  }
   int Count(const std::string& call) {
     int n = 0;
     for (const auto& each : recorder->Calls()) n += each == call;
     return n;
   }
+  Engine::Subscription creditEvent;
+  Engine::Subscription intimacyEvent;
 };
 
 TEST_F(SlotGameRound, BeforeEnteringTheGameWaitsHiddenWhileItsFramesRun) {
@@ -103,14 +122,14 @@ TEST_F(SlotGameRound, AtTheLimitWithTooLittleCreditTooOnlyTheMandatoryEndShowsOn
   EXPECT_EQ(State(), "PlayerState");  // waits for the cat to finish eating
   EXPECT_GT(TickUntil("InitState"), 0);
   EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver", "ItemPresentersHandler"}),
-            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeIntimacyOverLimitEvent",
+            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.IntimacyMoreThanMaxValueInOnceGame",
                      "ItemPresentersHandler.ReduceItemByOneRound"}));
   EXPECT_TRUE(Shown("GamblingStartView"));  // the panel is back to its entering look
   EXPECT_FALSE(Get<AutoPlayPresenter>()->IsAutoPlayActive());
   // Later ends of the cat's animations run no handler again.
   Get<LittleGameCatPresenter>()->PlayEatFruitAnim();
   Tick(300);
-  EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeIntimacyOverLimitEvent"), 1);
+  EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.IntimacyMoreThanMaxValueInOnceGame"), 1);
   EXPECT_EQ(State(), "InitState");
 }
 
@@ -120,7 +139,7 @@ TEST_F(SlotGameRound, ReachingTheLimitExactlyEndsTheGame) {
   Enter(1000);
   PlayWonRound();
   EXPECT_GE(TickUntil("InitState"), 0);
-  EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeIntimacyOverLimitEvent"), 1);
+  EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.IntimacyMoreThanMaxValueInOnceGame"), 1);
 }
 
 TEST_F(SlotGameRound, CreditBelowOneRatioAfterAFeedOpensTheContinueDialogAndABuyPlaysOn) {
@@ -130,7 +149,7 @@ TEST_F(SlotGameRound, CreditBelowOneRatioAfterAFeedOpensTheContinueDialogAndABuy
   PlayWonRound();
   EXPECT_GE(TickUntil("InitState"), 0);
   EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver"}),
-            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent"}));
+            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.GameCreditNotEnoughOneBetEvent"}));
   Get<LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(500);
   Get<LittlePirrinGameAddCreditToContinueObserver>()->AddCreditToContinueEvent();
   EXPECT_EQ(State(), "BetState");
@@ -175,12 +194,12 @@ TEST_F(SlotGameRound, ANoWinRoundWithoutCreditForOneRatioEndsWhenTheNotEatAnimat
   EXPECT_GE(frames, 88);
   EXPECT_LE(frames, 92);
   EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver", "ItemPresentersHandler"}),
-            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent",
+            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.GameCreditNotEnoughOneBetEvent",
                      "ItemPresentersHandler.ReduceItemByOneRound"}));
   EXPECT_TRUE(Shown("GamblingStartView"));
   Get<LittleGameCatPresenter>()->PlayNotEatAnim();
   Tick(180);
-  EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent"), 1);
+  EXPECT_EQ(Count("LittlePirrinGameNotMeetToPlayConditionsObserver.GameCreditNotEnoughOneBetEvent"), 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "framework/statemachine/state_machine.h"
 #include "petroom/increase_pet_intimacy_holder.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
+#include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "support/recording_cat.h"
 #include "ui/items/item_views.h"
@@ -91,6 +92,9 @@ struct ForceFeedEndTest : ::testing::Test {
     intimacy = kernel->Get<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder>();
     scores = kernel->Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>();
     command = kernel->Get<Feed::ForceFeedEndCommand>();
+    notMet = kernel->Get<Feed::LittlePirrinGameNotMeetToPlayConditionsObserver>()
+                 ->RegisterCreditNotEnoughOneBetEvent(
+                     [calls = recorder] { calls->Record("CreditNotEnoughOneBet"); });
   }
   // A game under way: 500 credits left after 200 spent, 40 intimacy won, scores on two lamps.
   void PlaySomeRounds() {
@@ -111,14 +115,14 @@ struct ForceFeedEndTest : ::testing::Test {
   std::shared_ptr<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder> intimacy;
   std::shared_ptr<GameLogic::AchievementSystem::FeedAwardScoreRecorder> scores;
   std::shared_ptr<Feed::ForceFeedEndCommand> command;
+  Engine::Subscription notMet;
 };
 
 TEST_F(ForceFeedEndTest, ExecuteEndsTheGameInItsOrder) {
   PlaySomeRounds();
   command->Execute();
-  EXPECT_EQ(recorder->Calls(),
-            (Strings{"Credit 0", "Intimacy 30", "Enter Init", "LittleGameCatPresenter.PlayEatFruitAnim",
-                     "LittlePirrinGameNotMeetToPlayConditionsObserver.InvokeCreditNotEnoughEvent"}));
+  EXPECT_EQ(recorder->Calls(), (Strings{"Credit 0", "Intimacy 30", "Enter Init",
+                                        "LittleGameCatPresenter.PlayEatFruitAnim", "CreditNotEnoughOneBet"}));
   EXPECT_EQ(credit->GetCurrentCredits(), 0);
   EXPECT_EQ(credit->GetSpendCredits(), 700);
   // The intimacy won so far is replaced by the preset one, on the first lamp alone.

@@ -1,0 +1,299 @@
+// The slot game's three endings in the running main scene: the leave question, the continue dialog and
+// the mandatory end each record the game once (the lamp records on the server, the daily file, analytics)
+// and hand its result on.
+#include <httplib.h>
+
+#include <atomic>
+#include <fstream>
+#include <optional>
+
+#include "achievements/slot_game_record_stand_ins.h"
+#include "engine/services/analytics.h"
+#include "engine/ui/graphics.h"
+#include "network/commands/quest_commands.h"
+#include "network/protocol/web_url.h"
+#include "network/records/protocol_headers.h"
+#include "network/records/quest_records.h"
+#include "rewards/before_statement_pet_state_holder.h"
+#include "rewards/views/reward_stand_ins.h"
+#include "slot_game_rig.h"
+#include "slotgame/betting/bet_presenters.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
+#include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
+#include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
+#include "slotgame/shell/statement_setter.h"
+#include "support/loopback_server.h"
+
+namespace SlotGameTest {
+namespace {
+
+using GameLogic::AchievementSystem::FeedAwardCountRecorder;
+using GameLogic::AchievementSystem::FeedAwardScoreRecorder;
+using Lamps = std::vector<int>;
+
+const std::vector<int> kNoLamps(14, 0);
+
+struct SlotGameEnding : SlotGameRig {
+  void SetUp() override {
+    SlotGameRig::SetUp();
+    Enter(1000);
+    auto facade = Get<LittlePirrinGameLeaveGameFacade>();
+    recordEnd = facade->RegisterOnRecordEndEvent([this](const LittlePirrinGameResult& r) {
+      ++results;
+      result = r;
+    });
+  }
+  // A game that won `scores` per lamp with `counts` lamps and spent `spent` coins.
+  void Won(const Lamps& scores, const Lamps& counts, int spent) {
+    for (int lamp = 0; lamp < 14; ++lamp) {
+      Get<FeedAwardScoreRecorder>()->AddScore(lamp, scores[lamp]);
+      Get<FeedAwardCountRecorder>()->AddCount(lamp, counts[lamp]);
+    }
+    Get<LittlePirrinGameCreditPresenter>()->DecreaseCredit(spent);
+  }
+  // Frames until the record's end, at most `limit`; the server answers in later frames.
+  void UntilRecorded(int limit = 300) {
+    for (int frame = 0; frame < limit && results == 0; ++frame) Frames(1);
+  }
+  template <class Command, class Answer>
+  Lamps ServerRecord(std::function<Lamps(const Answer&)> field) {
+    std::optional<Lamps> values;
+    auto subscription =
+        Get<Command>()->SendPackage([&](std::shared_ptr<Answer> answer) { values = field(*answer); });
+    for (int frame = 0; frame < 300 && !values; ++frame) Frames(1);
+    return values.value_or(Lamps{});
+  }
+  Lamps ServerCounts() {
+    using Answer = GameNetwork::GetAwardCountRecordResultPackage;
+    return ServerRecord<GameNetwork::GetAwardCountRecordProtocolCommand, Answer>(
+        [](const Answer& a) { return a.CurrentCount.GetScores(); });
+  }
+  Lamps ServerScores() {
+    using Answer = GameNetwork::GetAwardScoreResultPackage;
+    return ServerRecord<GameNetwork::GetAwardScoreRecordCommand, Answer>(
+        [](const Answer& a) { return a.CurrentScore.GetScores(); });
+  }
+  // The daily record's line, without its byte-order mark.
+  std::string DailyCleared() {
+    std::ifstream file(folder / "data/AccountData/Achievement/DailyRecords/DailyLevelClearedCounts.csv");
+    std::string line;
+    std::getline(file, line);
+    if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    return line;
+  }
+  const Engine::FakeAnalyticsService& Analytics() { return runner->Analytics(); }
+  std::vector<std::string> EventNames() {
+    std::vector<std::string> names;
+    for (const auto& event : Analytics().Events())
+      if (event.name == "little pirrin game result" || event.name == "LittleGameResult")
+        names.push_back(event.name);
+    return names;
+  }
+  template <class T>
+  T Parameter(const std::string& event, const std::string& key) {
+    auto events = Analytics().EventsNamed(event);
+    if (events.empty()) return T{};
+    const Engine::AnalyticsValue* value = Engine::FindParameter(events.back().parameters, key);
+    return value ? std::get<T>(*value) : T{};
+  }
+  void LeaveByButton() {
+    ASSERT_EQ(Click("LeaveLittlePirrinGameButtonView/leaveButton_"), Engine::UI::ClickResult::Clicked);
+    ASSERT_TRUE(Shown("LeaveGameDialogView"));
+    ASSERT_EQ(Click("LeaveGameDialogView/yesButton_"), Engine::UI::ClickResult::Clicked);
+  }
+  void LeaveByContinueDialog() {
+    Get<LittlePirrinGameNotMeetToPlayConditionsObserver>()->GameCreditNotEnoughOneBetEvent();
+    Frames(100);  // the dialog shows after its delay
+    ASSERT_TRUE(Shown("ContinueGameDialogView"));
+    ASSERT_EQ(Click("ContinueGameDialogView/leaveButton_"), Engine::UI::ClickResult::Clicked);
+  }
+  void LeaveByMandatoryEnd() {
+    Get<LittlePirrinGameNotMeetToPlayConditionsObserver>()->IntimacyMoreThanMaxValueInOnceGame();
+    ASSERT_TRUE(Shown("MandatoryEndDialogView"));
+    ASSERT_EQ(Click("MandatoryEndDialogView/uiButtonView_"), Engine::UI::ClickResult::Clicked);
+  }
+
+  Engine::Subscription recordEnd;
+  int results = 0;
+  LittlePirrinGameResult result;
+};
+
+// Between the game and its server: the first "Player/AddAwardCountRecord" reaches the server but its
+// answer is lost (503); everything else passes through.
+class LosingFirstCountAnswer {
+ public:
+  // serverBase ends with "/", which the client does not take.
+  explicit LosingFirstCountAnswer(const std::string& serverBase)
+      : server_(serverBase.substr(0, serverBase.size() - 1)) {
+    proxy_.Http().Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+      httplib::Headers headers;
+      for (const char* name :
+           {GameNetwork::ProtocolHeaders::kAuthorization, GameNetwork::ProtocolHeaders::kRequestId}) {
+        if (request.has_header(name)) headers.emplace(name, request.get_header_value(name));
+      }
+      auto answer = server_.Post(request.path, headers, request.body, "application/json");
+      if (request.path == "/Player/AddAwardCountRecord" && lost_.exchange(true) == false) {
+        response.status = 503;
+        return;
+      }
+      if (!answer) {
+        response.status = 502;
+        return;
+      }
+      response.status = answer->status;
+      response.set_content(answer->body, "application/json");
+    });
+    proxy_.Start();
+  }
+  std::string Base() const { return proxy_.Url("/"); }
+
+ private:
+  httplib::Client server_;
+  TestSupport::LoopbackServer proxy_;
+  std::atomic<bool> lost_{false};
+};
+
+Lamps Scores() { return {10, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 320}; }  // 350
+Lamps Counts() { return {1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}; }
+
+TEST_F(SlotGameEnding, EachEndingRecordsTheGameOnceAndHandsOnItsResult) {
+  struct Case {
+    const char* name;
+    void (SlotGameEnding::*leave)();
+    const char* dialog;
+  };
+  const Case cases[] = {{"leave button", &SlotGameEnding::LeaveByButton, "LeaveGameDialogView"},
+                        {"continue dialog", &SlotGameEnding::LeaveByContinueDialog, "ContinueGameDialogView"},
+                        {"mandatory end", &SlotGameEnding::LeaveByMandatoryEnd, "MandatoryEndDialogView"}};
+  int games = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    results = 0;
+    Get<FeedAwardScoreRecorder>()->RefreshAwardScores();
+    Get<FeedAwardCountRecorder>()->RefreshAwardAmount();
+    Get<LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(1000);
+    Get<LittlePirrinGameObjectPresenter>()->OpneLittlePirrinGameObject();
+    const_cast<Engine::FakeAnalyticsService&>(Analytics()).Clear();
+    Won(Scores(), Counts(), 90);
+    (this->*c.leave)();
+    ++games;
+    // Hidden at once, before any answer; the analytics result is already out, the game still shown.
+    EXPECT_FALSE(Shown(c.dialog));
+    EXPECT_EQ(EventNames(), (Strings{"little pirrin game result"}));
+    EXPECT_EQ(results, 0);
+    EXPECT_TRUE(Shown("LittlePirrinGameObject"));
+    UntilRecorded();
+    ASSERT_EQ(results, 1);
+    EXPECT_EQ(result.GameScore, 350);
+    EXPECT_EQ(result.SpendCredit, 90);
+    EXPECT_FALSE(Shown("LittlePirrinGameObject"));
+    EXPECT_EQ(Get<GameLogic::RewardSystem::BeforeStatementPetStateHolder>()->GetIncreasePetIntimacy(), 350);
+    EXPECT_EQ(EventNames(), (Strings{"little pirrin game result", "LittleGameResult"}));
+    // The stand-in boxes open at 100, 300 and 600.
+    EXPECT_EQ(Parameter<int>("little pirrin game result", "Score"), 350);
+    EXPECT_EQ(Parameter<int>("little pirrin game result", "OpenBox2"), 1);
+    EXPECT_EQ(Parameter<int>("little pirrin game result", "OpenBox3"), 0);
+    EXPECT_EQ(Parameter<float>("LittleGameResult", "WinIntimacy"), 350.0f);
+    EXPECT_EQ(Parameter<float>("LittleGameResult", "SpendCredits"), 90.0f);
+    EXPECT_EQ(Parameter<float>("LittleGameResult", "RemainCredits"), 910.0f);
+    // The server's running totals and today's count grow by this game.
+    Lamps counts = Counts(), scores = Scores();
+    for (auto& n : counts) n *= games;
+    for (auto& n : scores) n *= games;
+    EXPECT_EQ(ServerCounts(), counts);
+    EXPECT_EQ(ServerScores(), scores);
+    EXPECT_EQ(DailyCleared(), std::to_string(games));
+  }
+}
+
+TEST_F(SlotGameEnding, LeavingWithNoWinSendsZerosAndAZeroResult) {
+  ASSERT_EQ(Click("LeaveLittlePirrinGameButtonView/leaveButton_"), Engine::UI::ClickResult::Clicked);
+  EXPECT_EQ(Rt().FindAny("LeaveGameDialogView/heartNumberText_")->GetComponent<Engine::UI::Text>()->GetText(),
+            "0");
+  Click("LeaveGameDialogView/yesButton_");
+  UntilRecorded();
+  ASSERT_EQ(results, 1);
+  EXPECT_EQ(result.GameScore, 0);
+  EXPECT_EQ(result.SpendCredit, 0);
+  EXPECT_EQ(ServerCounts(), kNoLamps);
+  EXPECT_EQ(ServerScores(), kNoLamps);
+  EXPECT_EQ(Parameter<int>("little pirrin game result", "OpenBox1"), 0);
+}
+
+TEST_F(SlotGameEnding, NoOnlyHidesTheQuestionAndTheGameGoesOn) {
+  Won(Scores(), Counts(), 10);
+  Click("LeaveLittlePirrinGameButtonView/leaveButton_");
+  EXPECT_EQ(Rt().FindAny("LeaveGameDialogView/heartNumberText_")->GetComponent<Engine::UI::Text>()->GetText(),
+            "350");
+  ASSERT_EQ(Click("LeaveGameDialogView/noButton_"), Engine::UI::ClickResult::Clicked);
+  EXPECT_FALSE(Shown("LeaveGameDialogView"));
+  Frames(120);
+  EXPECT_EQ(results, 0);
+  EXPECT_TRUE(EventNames().empty());
+  EXPECT_EQ(ServerCounts(), kNoLamps);
+  EXPECT_EQ(State(), "BetState");
+  BetOn(0);
+  EXPECT_EQ(Get<BetNumberPresenter>()->GetBetByIndex(0), 1);
+}
+
+TEST_F(SlotGameEnding, ASecondEndingWhileTheFirstIsRecordedStartsNothing) {
+  Won(Scores(), Counts(), 10);
+  LeaveByButton();
+  LeaveByMandatoryEnd();  // before any answer
+  UntilRecorded();
+  Frames(120);
+  EXPECT_EQ(results, 1);
+  EXPECT_EQ(ServerCounts(), Counts());
+  EXPECT_EQ(DailyCleared(), "1");
+  EXPECT_EQ(Analytics().EventsNamed("little pirrin game result").size(), 1u);
+}
+
+TEST_F(SlotGameEnding, ALostCountAnswerStopsTheChainUntilThePanelClosesThenTheGameCountsOnce) {
+  LosingFirstCountAnswer proxy(runner->ServerBaseAddress());
+  Get<GameNetwork::WebURL>()->SetWebUrl(proxy.Base());
+  Won(Scores(), Counts(), 10);
+  LeaveByButton();
+  Frames(120);
+  EXPECT_TRUE(Shown("NetworkPanelView/networkMessagePanel_"));
+  EXPECT_EQ(results, 0);
+  EXPECT_TRUE(Shown("LittlePirrinGameObject"));
+  EXPECT_FALSE(Shown("LeaveGameDialogView"));
+  EXPECT_EQ(Analytics().EventsNamed("LittleGameResult").size(), 0u);
+  // The resend carries the same request id: the server answers the change it already made.
+  ASSERT_EQ(Click("NetworkPanelView/networkMessagePanel_/confirmBtn_"), Engine::UI::ClickResult::Clicked);
+  UntilRecorded();
+  ASSERT_EQ(results, 1);
+  EXPECT_EQ(result.GameScore, 350);
+  EXPECT_EQ(ServerCounts(), Counts());
+  EXPECT_EQ(ServerScores(), Scores());
+  EXPECT_EQ(DailyCleared(), "1");
+}
+
+// The check-out's exit runs the exit flow once per recorded game, however often it (or the statement's end)
+// asks for it.
+TEST_F(SlotGameEnding, TheCheckOutsExitLeavesOnceAfterAGameAndAgainAfterTheNext) {
+  auto checkOut = Get<GameLogic::RewardSystem::OpenAwardBoxHandler>();
+  auto exits = [&] { return CallsOf({"CheckAchievementStatusCommandTrigger.Request"}).size(); };
+  for (int game = 1; game <= 2; ++game) {
+    SCOPED_TRACE(game);
+    results = 0;
+    Get<LittlePirrinGameObjectPresenter>()->OpneLittlePirrinGameObject();
+    LeaveByButton();
+    UntilRecorded();
+    ASSERT_EQ(results, 1);
+    recorder->Clear();
+    checkOut->ClickExitButton();
+    Frames(120);
+    EXPECT_EQ(CallsOf({"OpenAwardBoxHandler"}),
+              (Strings{"OpenAwardBoxHandler.PlayClickExitButtonSound", "OpenAwardBoxHandler.CloseCheckOut"}));
+    EXPECT_EQ(exits(), 1u);
+    EXPECT_TRUE(Shown("PetRoomCanvas"));
+    checkOut->ClickExitButton();
+    Frames(120);
+    EXPECT_EQ(exits(), 1u) << "a second exit refreshes nothing";
+    Enter(1000);
+  }
+}
+
+}  // namespace
+}  // namespace SlotGameTest
