@@ -22,6 +22,12 @@ TEST(ChangePetSlotTest, ABoughtSlotAndACatMovedThroughThePanelSurviveARestart) {
                                  "click UnlockTipView.confirmButtonView_\n"
                                  "wait 3\n"
                                  "expect currencies: coins 2000\n"
+                                 // Slot 3 is the next locked one: its click offers it for 2000 coins.
+                                 "click PetSlotButton3.uiButtonView_\n"
+                                 "wait 0.5\n"
+                                 "expect UnlockTipView/currencyText_: 2000\n"
+                                 "click UnlockTipView.cancelButtonView_\n"
+                                 "wait 0.5\n"
                                  "click PetSlotButton2.uiButtonView_\n"
                                  "wait 0.5\n"
                                  "expect ChangePetSlotView/petAmountText_: 1/8\n"
