@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/container/kernel.h"
@@ -111,21 +113,20 @@ struct DisplayerRig {
 };
 
 TEST(GameCurrencyDisplayer, EachScreenAppliesItsOwnLayoutToAllFourCounters) {
-  const struct {
-    const char* screen;
-    void (GameCurrencyDisplayer::*enter)();
-  } screens[] = {
-      {"pet room", &GameCurrencyDisplayer::EnterPetRoom},
-      {"gacha room", &GameCurrencyDisplayer::EnterGaShaPonRoom},
-      {"feed room", &GameCurrencyDisplayer::EnterFeedRoom},
-      {"facility mode", &GameCurrencyDisplayer::EnterFacilityMode},
-      {"store page", &GameCurrencyDisplayer::EnterStorePage},
-      {"game system store", &GameCurrencyDisplayer::EnterGameSystemStore},
-      {"achievement", &GameCurrencyDisplayer::EnterAchievement},
-      {"season pass", &GameCurrencyDisplayer::EnterSeasonPass},
+  using Enter = std::function<void(GameCurrencyDisplayer&)>;
+  const std::vector<std::pair<std::string, Enter>> screens = {
+      {"pet room", [](GameCurrencyDisplayer& d) { d.EnterPetRoom(); }},
+      {"gacha room", [](GameCurrencyDisplayer& d) { d.EnterGaShaPonRoom(); }},
+      {"feed room", [](GameCurrencyDisplayer& d) { d.EnterFeedRoom(); }},
+      {"facility mode", [](GameCurrencyDisplayer& d) { d.EnterFacilityMode(); }},
+      {"store page", [](GameCurrencyDisplayer& d) { d.EnterStorePage(); }},
+      {"game system store", [](GameCurrencyDisplayer& d) { d.EnterGameSystemStore(); }},
+      {"achievement", [](GameCurrencyDisplayer& d) { d.EnterAchievement(); }},
+      {"season pass", [](GameCurrencyDisplayer& d) { d.EnterSeasonPass(); }},
   };
-  for (int index = 0; index < 8; ++index) {
-    SCOPED_TRACE(screens[index].screen);
+  for (int index = 0; index < static_cast<int>(screens.size()); ++index) {
+    const auto& [screen, enter] = screens[static_cast<std::size_t>(index)];
+    SCOPED_TRACE(screen);
     DisplayerRig rig;
     // Layout i shows counter i % 4 only, clickable on odd screens, at (i, counter); every other layout is
     // the opposite, so a wrong pick shows.
@@ -140,7 +141,7 @@ TEST(GameCurrencyDisplayer, EachScreenAppliesItsOwnLayoutToAllFourCounters) {
                             Engine::Vector2(static_cast<float>(layout), static_cast<float>(counter))};
       }
     }
-    ((*rig.displayer).*screens[index].enter)();
+    enter(*rig.displayer);
     for (int counter = 0; counter < 4; ++counter) {
       const auto& view = *rig.counters[counter].view;
       EXPECT_EQ(view.shown, counter == index % 4) << "counter " << counter;
