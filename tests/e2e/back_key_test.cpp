@@ -9,20 +9,8 @@ using E2E::CatgameSession;
 
 namespace {
 
-std::string Describe(const E2E::CatgameRun& run) {
-  return "exit " + std::to_string(run.exitCode) + "\n--- output\n" + run.output + "--- errors\n" + run.errors;
-}
-
 // The way into the main scene: the login page's enter button.
 const std::string kEnterMain = E2E::EnterMainSceneScript() + "wait 1\n";
-
-// The screen shown by the n-th "show" of the run, from 0.
-std::string Screen(const E2E::CatgameRun& run, int n) {
-  std::string::size_type at = 0;
-  for (int i = 0; i <= n; ++i) at = run.output.find("> show", at + 1);
-  if (at == std::string::npos) return "";
-  return run.output.substr(at, run.output.find("> ", at + 6) - at);
-}
 
 TEST(BackKeyE2E, ClosesTheSettingsWindowThenOpensAndClosesTheQuitDialog) {
   CatgameSession session;

@@ -35,6 +35,19 @@ inline std::string EnterFeedRoomScript() {
          "wait 2\n";
 }
 
+// The run's exit code and both outputs, for a failed check's message.
+inline std::string Describe(const CatgameRun& run) {
+  return "exit " + std::to_string(run.exitCode) + "\n--- output\n" + run.output + "--- errors\n" + run.errors;
+}
+
+// The screen shown by the n-th "show" of the run, from 0; empty when the run showed fewer.
+inline std::string Screen(const CatgameRun& run, int n) {
+  std::string::size_type at = 0;
+  for (int i = 0; i <= n && at != std::string::npos; ++i) at = run.output.find("> show", i == 0 ? 0 : at + 1);
+  if (at == std::string::npos) return "";
+  return run.output.substr(at, run.output.find("> ", at + 6) - at);
+}
+
 class CatgameSession {
  public:
   // Makes a temporary folder holding the data folder and the scripts; removed by the destructor.

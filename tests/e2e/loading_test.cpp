@@ -10,10 +10,6 @@ using E2E::CatgameSession;
 
 namespace {
 
-std::string Describe(const E2E::CatgameRun& run) {
-  return "exit " + std::to_string(run.exitCode) + "\n--- output\n" + run.output + "--- errors\n" + run.errors;
-}
-
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path);
   std::stringstream text;

@@ -7,10 +7,6 @@ using E2E::CatgameSession;
 
 namespace {
 
-std::string Describe(const E2E::CatgameRun& run) {
-  return "exit " + std::to_string(run.exitCode) + "\n--- output\n" + run.output + "--- errors\n" + run.errors;
-}
-
 // The player id the page shows, or "".
 std::string ShownPlayerId(const std::string& output) {
   const std::string mark = "playerIDText_: PlayerID: ";

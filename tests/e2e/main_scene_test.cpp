@@ -10,10 +10,6 @@ using E2E::CatgameSession;
 
 namespace {
 
-std::string Describe(const E2E::CatgameRun& run) {
-  return "exit " + std::to_string(run.exitCode) + "\n--- output\n" + run.output + "--- errors\n" + run.errors;
-}
-
 // The way into the main scene on a fresh data folder: quick play once the account is made, then yes.
 // The first start also confirms the download, so the loading reaches its end and sets the window up.
 const std::string kEnterMain =

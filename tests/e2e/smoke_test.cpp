@@ -7,13 +7,7 @@
 
 using E2E::CatgameSession;
 
-namespace {
-
-std::string Describe(const E2E::CatgameRun& run) {
-  return "exit " + std::to_string(run.exitCode) + "\n--- output\n" + run.output + "--- errors\n" + run.errors;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(SmokeTest, StartsShowsTheLoginScreenAndQuits) {
   CatgameSession session;
