@@ -3,6 +3,7 @@
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/graphics.h"
 #include "framework/timer/time_event.h"
 #include "framework/toolkit/object_checker.h"
 #include "slotgame/animation/animator_sets.h"
@@ -15,6 +16,8 @@ namespace GameLogic::LittlePirrinGame {
 namespace {
 constexpr float kShowSeconds = 1.0f;
 constexpr float kHideSeconds = 0.5f;
+// The banner's art: its caption, so that the text screen shows the banner while it is up.
+constexpr const char* kCaption = "Train";
 }  // namespace
 
 void TrainAwardView::SetParts(Engine::Animator* trainAwardAnimator,
@@ -43,6 +46,7 @@ Engine::ObjectTemplate TrainAwardViewTemplate() {
                                           {.name = "End", .length = kHideSeconds}}});
     auto* animator = object.AddComponent<Engine::Animator>(settings);
     view->SetParts(animator, &animator->AnimationClips()[1]);
+    object.CreateChild("TrainBannerText").AddComponent<Engine::UI::Text>()->SetText(kCaption);
   });
 }
 

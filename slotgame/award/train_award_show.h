@@ -45,7 +45,7 @@ class TrainAwardView : public GameFramework::ScreenViewBase, public ITrainAwardV
   Engine::Animator* trainAwardAnimator_ = nullptr;
   const Engine::AnimationClipInfo* hideAnimationClip_ = nullptr;
 };
-// The banner with a "Show" state and a 0.5 s "End" clip (sample lengths of the editor's asset).
+// The banner with its caption, a "Show" state and a 0.5 s "End" clip (samples of the editor's asset).
 Engine::ObjectTemplate TrainAwardViewTemplate();
 
 class TrainAwardPresenter {

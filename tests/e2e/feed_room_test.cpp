@@ -111,27 +111,27 @@ TEST(FeedRoomE2E, RoundsTakeTheBetsFromTheCreditAndASeedRepeatsThem) {
   EXPECT_EQ(Screen(again, 1), Screen(run, 1));
 }
 
-// With wheel tables that make every special award a gold one, the round's gold pop-up shows the gold
-// number and the bet, then hides after its clip.
-TEST(FeedRoomE2E, AGoldRoundShowsTheGoldPopUpThenHidesIt) {
+// A seeded feed-room run whose copied wheel tables make every special award the given one.
+E2E::CatgameRun PlayOneRoundWithOnlySpecialAward(const std::string& award, const std::string& waits) {
   E2E::CatgameSession session;
   const std::string assets = session.CopyAssets();
   const std::string table = assets + "/WheelAward/SpecialAwardProbabilities.csv";
-  for (const char* other : {"SmallBar", "BigBar", "Fruit", "Train"})
-    E2E::CatgameSession::SetCsvColumn(table, other, "0");
-  E2E::CatgameSession::SetCsvColumn(table, "Gold", "1");
+  for (const char* kind : {"SmallBar", "BigBar", "Fruit", "Gold", "Train"})
+    E2E::CatgameSession::SetCsvColumn(table, kind, kind == award ? "1" : "0");
   auto args = SeededFeedRoom(session);
   args.insert(args.end(), {"--assets", assets});
-  auto run = session.RunScript(E2E::EnterFeedRoomScript() +
-                                   "click IncreaseAllView.increaseAllInOneTimeButton_\n"
-                                   "wait 0.2\n"
-                                   "click GamblingStartView.startButton_\n"
-                                   "wait 4.5\n"
-                                   "show\n"
-                                   "wait 3.5\n"
-                                   "show\n"
-                                   "quit\n",
-                               args);
+  return session.RunScript(E2E::EnterFeedRoomScript() +
+                               "click IncreaseAllView.increaseAllInOneTimeButton_\n"
+                               "wait 0.2\n"
+                               "click GamblingStartView.startButton_\n" +
+                               waits + "quit\n",
+                           args);
+}
+
+// With wheel tables that make every special award a gold one, the round's gold pop-up shows the gold
+// number and the bet, then hides after its clip.
+TEST(FeedRoomE2E, AGoldRoundShowsTheGoldPopUpThenHidesIt) {
+  auto run = PlayOneRoundWithOnlySpecialAward("Gold", "wait 4.5\nshow\nwait 3.5\nshow\n");
   ASSERT_EQ(run.exitCode, 0) << Describe(run);
   const std::string popUp = Screen(run, 0);
   EXPECT_NE(popUp.find("number LittlePirrinGameObject/FeedRoomCanvas/LoveAwardView/betNumber_: 9"),
@@ -141,6 +141,20 @@ TEST(FeedRoomE2E, AGoldRoundShowsTheGoldPopUpThenHidesIt) {
   EXPECT_EQ(popUp.find("LoveAwardView/gainRateNumber_: 0\n"), std::string::npos) << popUp;
   const std::string after = Screen(run, 1);
   EXPECT_EQ(after.find("LoveAwardView"), std::string::npos) << after;
+  EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << Describe(run);
+}
+
+// With wheel tables that make every special award a train, the train banner shows while the train runs
+// round the ring and is gone once the round's show is over.
+TEST(FeedRoomE2E, ATrainRoundShowsTheTrainBannerThenHidesIt) {
+  auto run = PlayOneRoundWithOnlySpecialAward("Train", "wait 6\nshow\nwait 10\nshow\n");
+  ASSERT_EQ(run.exitCode, 0) << Describe(run);
+  const std::string banner = Screen(run, 0);
+  EXPECT_NE(banner.find("text LittlePirrinGameObject/FeedRoomCanvas/TrainAwardView/TrainBannerText: Train"),
+            std::string::npos)
+      << banner;
+  const std::string after = Screen(run, 1);
+  EXPECT_EQ(after.find("TrainAwardView"), std::string::npos) << after;
   EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << Describe(run);
 }
 
