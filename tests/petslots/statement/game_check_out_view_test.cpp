@@ -43,8 +43,9 @@ TEST(GameCheckOutView, SetUpFramesTheScreenViewPanelsOnlyAndHidesItself) {
     rig.view->SetTreasureBoxPanelView(box);
     rig.view->SetUp();
     EXPECT_EQ(levelUp->GetTransform().Parent(), &rig.view->GetTransform());
-    if (screenBox)
+    if (screenBox) {
       EXPECT_EQ(dynamic_cast<TreasureBoxPanelView&>(*box).GetTransform().Parent(), &rig.view->GetTransform());
+    }
     EXPECT_FALSE(rig.view->IsActive());
   }
 }
