@@ -117,7 +117,7 @@ double ThreadSeconds() {
 
 // One iteration is one whole round, from the start's frame (its clicks included) to the feeding's end (back
 // to betting); its time is the round's slowest frame by the clock, slowestCpuUs the slowest by this thread's
-// processor time.
+// processor time, slowestFrameIndex the place of the slowest frame in its round (0: the start's frame).
 void BM_SlotGameSlowestFrameOfARound(benchmark::State& state) {
   SlotGameInMainScene game("catgame-slot-slowest-frame-bench", state);
   if (!game.Entered()) return;
@@ -126,10 +126,12 @@ void BM_SlotGameSlowestFrameOfARound(benchmark::State& state) {
   constexpr int kFrameLimit = 6000;
   long frames = 0;
   double slowestCpuSum = 0;
+  double slowestIndexSum = 0;
   for (auto _ : state) {
     for (int i = 0; i < kFrameLimit && !game.Betting(); ++i) rt.Step();
     std::chrono::duration<double> slowest{0};
     double slowestCpu = 0;
+    int slowestIndex = 0;
     int frame = 0;
     do {
       const auto begin = Clock::now();
@@ -139,7 +141,10 @@ void BM_SlotGameSlowestFrameOfARound(benchmark::State& state) {
       const double cpu = ThreadSeconds() - cpuBegin;
       const std::chrono::duration<double> took = Clock::now() - begin;
       if (took > slowest) slowest = took;
-      if (cpu > slowestCpu) slowestCpu = cpu;
+      if (cpu > slowestCpu) {
+        slowestCpu = cpu;
+        slowestIndex = frame;
+      }
       ++frame;
     } while (!game.Betting() && frame < kFrameLimit);
     if (frame == kFrameLimit) {
@@ -148,9 +153,12 @@ void BM_SlotGameSlowestFrameOfARound(benchmark::State& state) {
     }
     frames += frame;
     slowestCpuSum += slowestCpu * 1e6;
+    slowestIndexSum += slowestIndex;
     state.SetIterationTime(slowest.count());
   }
   state.counters["slowestCpuUs"] = benchmark::Counter(slowestCpuSum, benchmark::Counter::kAvgIterations);
+  state.counters["slowestFrameIndex"] =
+      benchmark::Counter(slowestIndexSum, benchmark::Counter::kAvgIterations);
   state.counters["framesPerRound"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }

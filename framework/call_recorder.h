@@ -3,6 +3,7 @@
 // instance as a constant to see the order of calls across services.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace GameFramework {
@@ -10,17 +11,38 @@ namespace GameFramework {
 class CallRecorder {
  public:
   void Record(std::string call) { calls_.push_back(std::move(call)); }
+  // Records "<name>.<operation>" in the text of a call an earlier frame dropped, so a running game's
+  // per-frame calls allocate nothing once the log has grown.
+  void Record(std::string_view name, std::string_view operation) {
+    std::string call;
+    if (!spare_.empty()) {
+      call = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    call.assign(name);
+    call += '.';
+    call += operation;
+    calls_.push_back(std::move(call));
+  }
   const std::vector<std::string>& Calls() const { return calls_; }
   void Clear() { calls_.clear(); }
   // The running game drops each frame's calls at the frame's end; a test that reads calls across frames
   // keeps them.
   void KeepAcrossFrames(bool keep) { keepAcrossFrames_ = keep; }
   void EndFrame() {
-    if (!keepAcrossFrames_) calls_.clear();
+    if (keepAcrossFrames_) return;
+    for (std::string& call : calls_) {
+      if (spare_.size() >= kSpareLimit) break;
+      spare_.push_back(std::move(call));
+    }
+    calls_.clear();
   }
 
  private:
+  // Texts kept for reuse: about one frame's calls; a burst beyond it is freed.
+  static constexpr std::size_t kSpareLimit = 256;
   std::vector<std::string> calls_;
+  std::vector<std::string> spare_;
   bool keepAcrossFrames_ = false;
 };
 
@@ -35,7 +57,7 @@ class RecordingService {
       : name_(std::move(name)), recorder_(std::move(recorder)) {}
 
  protected:
-  void Record_(const std::string& operation) const { recorder_->Record(name_ + "." + operation); }
+  void Record_(std::string_view operation) const { recorder_->Record(name_, operation); }
 
  private:
   std::string name_;

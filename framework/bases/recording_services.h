@@ -2,6 +2,8 @@
 // Services of features not built yet that the built ones call: each records "<Name>.<Operation>".
 #include <fmt/format.h>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +13,33 @@
 
 namespace GameFramework {
 
+// The text of a per-frame update call, formatted again only when the frame's delta time changes (the
+// running game's frames mostly share one).
+class UpdateCallText {
+ public:
+  const std::string& For(float deltaTime) {
+    const auto bits = std::bit_cast<std::uint32_t>(deltaTime);
+    if (text_.empty() || bits != bits_) {
+      bits_ = bits;
+      text_ = fmt::format("OnUpdate({})", deltaTime);
+    }
+    return text_;
+  }
+
+ private:
+  std::uint32_t bits_ = 0;
+  std::string text_;
+};
+
 // A stand-in with a set-up and a per-frame update.
 class RecordingLoopService : public RecordingService {
  public:
   using RecordingService::RecordingService;
   void SetUp() { Record_("SetUp"); }
-  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+  void OnUpdate(float deltaTime) { Record_(updateText_.For(deltaTime)); }
+
+ private:
+  UpdateCallText updateText_;
 };
 
 // A stand-in with a set-up only.
@@ -30,7 +53,10 @@ class RecordingSetUpService : public RecordingService {
 class RecordingUpdateService : public RecordingService {
  public:
   using RecordingService::RecordingService;
-  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+  void OnUpdate(float deltaTime) { Record_(updateText_.For(deltaTime)); }
+
+ private:
+  UpdateCallText updateText_;
 };
 
 // A stand-in whose queries answer an empty list of ids.

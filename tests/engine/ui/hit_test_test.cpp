@@ -97,6 +97,19 @@ TEST(HitTest, AClickGoesToWhatCoversTheButtonLikeATouch) {
        },
        "",
        {"login"}},
+      // Offsets summed through a moved group: an edge on the button's centre covers it, one step off not.
+      {"nested blocker whose corner is the button's centre",
+       [](LoginScreen& s) {
+         s.Blocker("corner", &Place(s.canvas->CreateChild("Group"), {50, 100}, {0, 0}), {0, 50}, {100, 100});
+       },
+       "LoginCanvas/Group/corner",
+       {}},
+      {"nested blocker one step short of the button's centre",
+       [](LoginScreen& s) {
+         s.Blocker("short", &Place(s.canvas->CreateChild("Group"), {50, 100}, {0, 0}), {0, 49}, {100, 100});
+       },
+       "",
+       {"login"}},
       {"blocker drawn before the page",
        [](LoginScreen& s) { s.Blocker("back")->GetGameObject().GetTransform().SetAsFirstSibling(); },
        "",
