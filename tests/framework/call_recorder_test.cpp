@@ -15,7 +15,8 @@ namespace {
 
 class Ticker : public GameFramework::RecordingLoopService {
  public:
-  explicit Ticker(std::shared_ptr<CallRecorder> recorder) : RecordingLoopService("Ticker", std::move(recorder)) {}
+  explicit Ticker(std::shared_ptr<CallRecorder> recorder)
+      : RecordingLoopService("Ticker", std::move(recorder)) {}
 };
 
 }  // namespace
