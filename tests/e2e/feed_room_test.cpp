@@ -8,6 +8,44 @@
 
 namespace {
 
+// The select-game panel's arrows step the slot game's bet ratio: the next ratio (10) waits for room level 2
+// and its entry stays shut; back at 1 the game is entered.
+TEST(FeedRoomE2E, TheRatioArrowsStepTheBetRatioAndALockedRatioCannotBeEntered) {
+  E2E::CatgameSession session;
+  const std::string panel = "PetRoomRoot/PetRoomCanvas/SelectGameView/";
+  auto run = session.RunScript(E2E::EnterMainSceneScript() +
+                                   "click DownloadConfirmView.downloadButton_\n"
+                                   "wait 2\n"
+                                   "click PetSlotButton0.uiButtonView_\n"
+                                   "wait 1\n"
+                                   "click ActivityMenuView.interactButton\n"
+                                   "wait 1\n"
+                                   "click SelectGameView.littlePirrinRightButton_\n"
+                                   "wait 0.5\n"
+                                   "click SelectGameView.enterLittlePirrinGameButton_\n"
+                                   "wait 1\n"
+                                   "show\n"
+                                   "click SelectGameView.littlePirrinLeftButton_\n"
+                                   "wait 0.5\n"
+                                   "show\n"
+                                   "click SelectGameView.enterLittlePirrinGameButton_\n"
+                                   "wait 2\n"
+                                   "show\n"
+                                   "quit\n",
+                               session.StartCatsAtLevel(2));
+  ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
+  const std::string locked = E2E::Screen(run, 0);
+  EXPECT_NE(locked.find("text " + panel + "littlePirrinRatioText_: 10\n"), std::string::npos) << locked;
+  EXPECT_NE(locked.find("text " + panel + "littlePirrinUnLockConditionText_: "), std::string::npos) << locked;
+  EXPECT_EQ(locked.find("GamblingStartView/startButton_"), std::string::npos) << locked;
+  const std::string back = E2E::Screen(run, 1);
+  EXPECT_NE(back.find("text " + panel + "littlePirrinRatioText_: 1\n"), std::string::npos) << back;
+  EXPECT_EQ(back.find("littlePirrinUnLockConditionText_"), std::string::npos) << back;
+  const std::string entered = E2E::Screen(run, 2);
+  EXPECT_NE(entered.find("GamblingStartView/startButton_"), std::string::npos) << entered;
+  EXPECT_EQ(entered.find(panel), std::string::npos) << entered;
+}
+
 // The manual's page opens from its button and closes with its leave button; the game stays.
 TEST(FeedRoomE2E, TheManualPageOpensAndCloses) {
   E2E::CatgameSession session;
