@@ -35,11 +35,7 @@ namespace {
 
 struct MainSceneBuildTest : ::testing::Test {
   void SetUp() override { ASSERT_TRUE(TestSupport::StartInMainScene(runner, folder, status)); }
-  void TearDown() override {
-    runner->Stop();
-    runner.reset();
-    fs::remove_all(folder);
-  }
+  void TearDown() override { TestSupport::StopMainScene(runner, folder); }
   Engine::Runtime& Rt() { return runner->GetRuntime(); }
   Engine::GameObject& Object(const std::string& name) {
     Engine::GameObject* object = Rt().FindAny(name);

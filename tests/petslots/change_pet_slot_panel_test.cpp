@@ -57,9 +57,7 @@ struct ChangePetSlotPanelTest : ::testing::Test {
   }
   void TearDown() override {
     kernel.reset();
-    runner->Stop();
-    runner.reset();
-    fs::remove_all(folder);
+    TestSupport::StopMainScene(runner, folder);
   }
   Engine::Runtime& Rt() { return runner->GetRuntime(); }
   template <class T>

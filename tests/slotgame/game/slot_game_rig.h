@@ -50,9 +50,7 @@ struct SlotGameRig : ::testing::Test {
   }
   void TearDown() override {
     kernel.reset();
-    runner->Stop();
-    runner.reset();
-    fs::remove_all(folder);
+    TestSupport::StopMainScene(runner, folder);
   }
   Engine::Runtime& Rt() { return runner->GetRuntime(); }
   template <class T>
