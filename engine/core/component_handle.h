@@ -1,6 +1,7 @@
 #pragma once
 // A checked, non-owning handle to a scene component, or to an interface the component implements: a use
 // after the component was freed throws DestroyedComponentError instead of following a dangling pointer.
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,7 +25,13 @@ struct BorrowedComponent {
   std::string objectName;
   template <class P>
   void operator()(P*) const {}
+  void operator()(std::nullptr_t) const {}
 };
+
+// A non-owning shared_ptr to object, a component or an interface of one (component: object as a component, or
+// null for a plain object, which counts as gone), as ComponentHandle<T>(object).Share() makes it; the same
+// code for every type.
+std::shared_ptr<void> ShareBorrowedComponent(void* object, const Component* component);
 
 template <class T>
 class ComponentHandle {
@@ -32,7 +39,7 @@ class ComponentHandle {
   ComponentHandle() = default;
   // object: a component, or an interface of one (a plain object handed in this way counts as gone).
   explicit ComponentHandle(T* object) : object_(object) {
-    if (const Component* component = AsComponent_(object)) {
+    if (const Component* component = AsComponent(object)) {
       alive_ = component->LivenessToken();
       objectName_ = component->GetGameObject().Name();
     }
@@ -50,8 +57,10 @@ class ComponentHandle {
     return handle;
   }
   // A non-owning shared_ptr for the container to hand out; From() turns it back into a checked handle.
+  // Every T shares one control-block type: the deleter sits on a null anchor that the result aliases.
   std::shared_ptr<T> Share() const {
-    return std::shared_ptr<T>(object_, BorrowedComponent{alive_, objectName_});
+    std::shared_ptr<void> anchor(nullptr, BorrowedComponent{alive_, objectName_});
+    return std::shared_ptr<T>(std::move(anchor), object_);
   }
 
   bool IsAlive() const { return object_ != nullptr && (owner_ != nullptr || !alive_.expired()); }
@@ -65,8 +74,8 @@ class ComponentHandle {
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
 
- private:
-  static const Component* AsComponent_(T* object) {
+  // The component object is, or a null for a plain object.
+  static const Component* AsComponent(T* object) {
     if constexpr (std::is_base_of_v<Component, T>) {
       return object;
     } else if constexpr (std::is_polymorphic_v<T>) {
@@ -76,6 +85,7 @@ class ComponentHandle {
     }
   }
 
+ private:
   T* object_ = nullptr;
   std::weak_ptr<const void> alive_;
   std::shared_ptr<T> owner_;

@@ -106,7 +106,7 @@ class SceneObjectPoolBindHelper : public PoolBindHelperCommon<SceneObjectPoolBin
     std::string name = objectTemplate.Name();
     settings_->bindName = name;
     kernel.Bind<T>()
-        .ToProvider(std::make_shared<TemplateProvider<T>>(objectTemplate))
+        .ToFactory(TemplateBindingExtension::NewInstanceFactory<T>(objectTemplate))
         .InTransientScope()
         .Named(name);
     kernel.Bind<PoolObjectReturnHelper>()

@@ -75,6 +75,27 @@ Engine::Runtime& TemplateBindingExtension::RuntimeOf_(Engine::DI::Kernel& kernel
   return *kernel.Get<Engine::Runtime>();
 }
 
+Engine::DI::Binding::Factory TemplateBindingExtension::NewInstanceFactory_(
+    Engine::ObjectTemplate objectTemplate, TemplateComponent component) {
+  return [objectTemplate = std::move(objectTemplate), component](Engine::DI::Context& context) {
+    Engine::GameObject& copy = objectTemplate.Instantiate(*context.GetKernel().Get<Engine::Runtime>());
+    std::shared_ptr<void> object = component.share(copy);
+    if (object && component.inject) component.inject(context, object.get());
+    return object;
+  };
+}
+
+Engine::DI::Binding::Factory TemplateBindingExtension::SharedInstanceFactory_(
+    TemplateContainer& templateContainer, TemplateComponent component) {
+  return [container = &templateContainer, component](Engine::DI::Context& context) {
+    container->SetScope(context.ScopeId());
+    Engine::GameObject& instance = container->GetCreateTemplate(*context.GetKernel().Get<Engine::Runtime>());
+    std::shared_ptr<void> object = component.share(instance);
+    if (object && component.inject) component.inject(context, object.get());
+    return object;
+  };
+}
+
 TemplateContainer& TemplateBindingExtension::SharedContainer_(const Engine::ObjectTemplate& objectTemplate) {
   // Made once per process and never emptied; entries are told apart by scope, so they survive scene changes.
   static TemplateContainerTable containerTable_;

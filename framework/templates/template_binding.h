@@ -37,20 +37,31 @@ class BindingTemplateVerifier {
                             bool (*has)(Engine::GameObject&));
 };
 
-// Makes one instance of its template per activation.
-template <class T>
-class TemplateProvider : public Engine::DI::IProvider<T> {
- public:
-  explicit TemplateProvider(Engine::ObjectTemplate objectTemplate) : template_(std::move(objectTemplate)) {}
-  std::shared_ptr<T> Create(Engine::DI::Context& context) override {
-    Engine::GameObject& copy = template_.Instantiate(*context.GetKernel().Get<Engine::Runtime>());
-    // Borrowed: the component lives as long as its scene object; a checked handle notices its end.
-    return Engine::ComponentHandle<T>(copy.GetComponent<T>()).Share();
-  }
-
- private:
-  Engine::ObjectTemplate template_;
+// What a template binding hands out of an instance: its component T behind a checked, borrowed handle, as
+// the container's erased pointer, and T's declared properties filled in. Bindings keep only these two
+// function pointers, so binding a view compiles no provider class, control block or function object of its
+// own.
+struct TemplateComponent {
+  std::shared_ptr<void> (*share)(Engine::GameObject&) = nullptr;
+  void (*inject)(Engine::DI::Context&, void*) = nullptr;  // null when T declares no properties
 };
+template <class T>
+std::shared_ptr<void> ShareTemplateComponent(Engine::GameObject& object) {
+  // Borrowed: the component lives as long as its scene object; a checked handle notices its end.
+  T* component = object.GetComponent<T>();
+  return Engine::ShareBorrowedComponent(component, Engine::ComponentHandle<T>::AsComponent(component));
+}
+template <class T>
+void InjectTemplateComponent(Engine::DI::Context& context, void* object) {
+  Engine::DI::Detail::InjectDeclaredProperties(context, *static_cast<T*>(object));
+}
+template <class T>
+constexpr TemplateComponent TemplateComponentOf() {
+  if constexpr (Engine::DI::Detail::HasInjectProperties<T>)
+    return {&ShareTemplateComponent<T>, &InjectTemplateComponent<T>};
+  else
+    return {&ShareTemplateComponent<T>, nullptr};
+}
 
 // One template and its current instance, remade when the scope of the activation changes.
 class TemplateContainer {
@@ -85,24 +96,6 @@ class TemplateContainerTable {
   std::vector<std::unique_ptr<TemplateContainer>> templateContainers_;
 };
 
-// The component T of the shared instance of the template in the activation's scope.
-template <class T>
-class SameTemplateProvider : public Engine::DI::IProvider<T> {
- public:
-  explicit SameTemplateProvider(TemplateContainer& templateContainer)
-      : templateContainer_(&templateContainer) {}
-  std::shared_ptr<T> Create(Engine::DI::Context& context) override {
-    templateContainer_->SetScope(context.ScopeId());
-    Engine::GameObject& instance =
-        templateContainer_->GetCreateTemplate(*context.GetKernel().Get<Engine::Runtime>());
-    // Borrowed: the component lives as long as its scene object; a checked handle notices its end.
-    return Engine::ComponentHandle<T>(instance.GetComponent<T>()).Share();
-  }
-
- private:
-  TemplateContainer* templateContainer_;
-};
-
 class TemplateBindingExtension {
  public:
   // caller names the module in error texts.
@@ -112,7 +105,7 @@ class TemplateBindingExtension {
                                                  const std::string& caller) {
     BindingTemplateVerifier::VerifyTemplate<T>(RuntimeOf_(binding.GetKernel()), objectTemplate, caller,
                                                "ToTemplate");
-    return binding.ToProvider(std::make_shared<TemplateProvider<T>>(objectTemplate));
+    return binding.ToFactory(NewInstanceFactory<T>(objectTemplate));
   }
   template <class T>
   static Engine::DI::BindingSyntax<T> ToSameTemplate(const Engine::DI::BindingTo<T>& binding,
@@ -120,12 +113,23 @@ class TemplateBindingExtension {
                                                      const std::string& caller) {
     BindingTemplateVerifier::VerifyTemplate<T>(RuntimeOf_(binding.GetKernel()), objectTemplate, caller,
                                                "ToSameTemplate");
-    return binding.ToProvider(std::make_shared<SameTemplateProvider<T>>(SharedContainer_(objectTemplate)));
+    return binding.ToFactory(
+        SharedInstanceFactory_(SharedContainer_(objectTemplate), TemplateComponentOf<T>()));
+  }
+  // Makes one instance of the template per activation and hands out its T.
+  template <class T>
+  static Engine::DI::Binding::Factory NewInstanceFactory(const Engine::ObjectTemplate& objectTemplate) {
+    return NewInstanceFactory_(objectTemplate, TemplateComponentOf<T>());
   }
 
  private:
   static Engine::Runtime& RuntimeOf_(Engine::DI::Kernel& kernel);
   static TemplateContainer& SharedContainer_(const Engine::ObjectTemplate& objectTemplate);
+  static Engine::DI::Binding::Factory NewInstanceFactory_(Engine::ObjectTemplate objectTemplate,
+                                                          TemplateComponent component);
+  // The T of the shared instance of the template in the activation's scope.
+  static Engine::DI::Binding::Factory SharedInstanceFactory_(TemplateContainer& templateContainer,
+                                                             TemplateComponent component);
 };
 
 }  // namespace GameFramework

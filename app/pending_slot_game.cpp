@@ -1,0 +1,118 @@
+#include "app/pending_bindings.h"
+
+#include "achievements/achievement_setter.h"
+#include "achievements/slot_game_record_stand_ins.h"
+#include "ads/addition_number_effect_handler.h"
+#include "apparel/apparel_room_setters.h"
+#include "apparel/customize/pet_customize_apparel_updater.h"
+#include "bubbles/pet_bubble_setters.h"
+#include "engine/container/kernel.h"
+#include "facilities/facility_room_setters.h"
+#include "framework/audio/audio_players.h"
+#include "framework/templates/template_binding.h"
+#include "petroom/levels/pet_level_calculators.h"
+#include "petslots/gateway/game_score_exchanger.h"
+#include "petslots/statement/add_pin_ball_game_record_queue_command.h"
+#include "petslots/statement/game_result_statement_facade.h"
+#include "petslots/statement/game_result_statement_handler.h"
+#include "petslots/statement/game_result_statement_presenter.h"
+#include "petslots/statement/game_result_statement_protocol_sender.h"
+#include "petslots/views/game_result_statement_view.h"
+#include "rewards/before_statement_pet_state_holder.h"
+#include "rewards/reward_room_setters.h"
+#include "rewards/views/reward_stand_ins.h"
+#include "shop/additional_drawer_setter.h"
+#include "shop/definitions/purchase_limit_setting_table.h"
+#include "shop/feed_room_items_presenter.h"
+#include "shop/gasha_pon_room_services.h"
+#include "shop/item_bag_stand_ins.h"
+#include "shop/item_effect_presenters.h"
+#include "shop/item_with_round_presenter.h"
+#include "shop/items_status_handler.h"
+#include "shop/store_item_query_presenter.h"
+#include "shop/views/shop_stand_ins.h"
+#include "slotgame/animation/love_award_presenter.h"
+#include "slotgame/award/magnification_view.h"
+#include "slotgame/items/item_stand_ins.h"
+#include "slotgame/shell/intimacy_candy_effect.h"
+#include "slotgame/views/feed_room_stand_ins.h"
+#include "slotgame/views/slot_game_stand_ins.h"
+#include "tutorial/tutorial_pin_ball_game_setting.h"
+#include "tutorial/tutorial_room_setters.h"
+
+namespace CatGame::PendingBindings {
+
+void BindSlotGame(Engine::DI::Kernel& k, const GameFramework::SceneModule& module) {
+  namespace Feed = GameLogic::LittlePirrinGame;
+  namespace Shop = GameLogic::IAPSystem;
+  // Slot game: the feed room's root, camera, views and services.
+  // What the award drawing reads of the shop's item.
+  k.Bind<Shop::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
+  k.Bind<Shop::ItemsStatusHandler>().ToSelf().InSingletonScope();
+  BindView<Feed::IGameMagnificationView>(k, module, Feed::GameMagnificationViewTemplate());
+  BindView<Feed::IIntimacyCandyEffectView>(k, module, Feed::IntimacyCandyEffectViewTemplate());
+  BindView<Feed::ILuckyCoinEffectView>(k, module, Feed::LuckyCoinEffectViewTemplate());
+  BindView<Feed::IHotCheeseEffectView>(k, module, Feed::HotCheeseEffectViewTemplate());
+  BindView<Feed::IShinningFireworkEffectView>(k, module, Feed::ShinningFireworkEffectViewTemplate());
+  k.Bind<Feed::LoveAwardPresenter>().ToSelf();
+  // What the slot game's procedure, machine and leave flow call of the gambling controls, the credit, the
+  // items, the lamp setters, the feeding and the cat, the end dialogs, the records and the rewards.
+  // Each item control has its own use flow, for its own item.
+  k.Bind<GameLogic::IAPSystem::ItemEffectExecutionHandler>().ToSelf();
+  k.Bind<Feed::IntimacyCandyEffectPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::IAPSystem::HotCheeseEffectPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::IAPSystem::ShinningFireworkEffectPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::IAPSystem::LuckCoinEffectPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::ItemPresentersHandler>().ToSelf().InSingletonScope();
+  // The slot game's item panel, as the adventure menu sets it up.
+  k.Bind<Shop::FeedRoomItemsPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Feed::TrainAwardAccumulatedData>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::ChapterQuestSetter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::LampScoreRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::LampCountRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::FeedAwardScoreRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::FeedAwardCountRecorder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::RecordFeedAwardCountHandler>().ToSelf().InSingletonScope();
+  // The check-out's driver and the box sets per level, until the rewards land.
+  k.Bind<GameLogic::RewardSystem::OpenAwardBoxHandler>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::TreasureBoxGetter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::ApparelSystem::PetCustomizeApparelUpdater>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::IAPSystem::ItemInfoBagUISetter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::TreasureBoxAwardDrawer>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::LevelAwardHandler>().ToSelf().InSingletonScope();
+  // The result statement the mini-game shell places.
+  GameFramework::TemplateBindingExtension::ToTemplate(
+      k.Bind<GameLogic::PetSlotSystem::IGameResultStatementView>(),
+      GameLogic::PetSlotSystem::GameResultStatementViewTemplate(), Engine::DI::TypeName(typeid(module)))
+      .InSingletonScope()
+      .OnActivation(
+          [](Engine::DI::Context& context, GameLogic::PetSlotSystem::IGameResultStatementView& view) {
+            dynamic_cast<GameLogic::PetSlotSystem::GameResultStatementView&>(view).SetGameSoundPlayer(
+                context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+          });
+  // The statement's count-up; the number effect and the before-game cat state are stand-ins until their
+  // features land.
+  k.Bind<GameLogic::AdsSystem::AdditionNumberEffectHandler>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::BeforeStatementPetStateHolder>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetRoomSystem::PetLevelUpCalculator>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::GameScoreExchanger>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::GameResultPerformanceDefine>().ToConstant(
+      std::make_shared<GameLogic::PetSlotSystem::GameResultPerformanceDefine>(
+          GameLogic::PetSlotSystem::GameResultPerformanceDefine{0.5f, 0.8f, 1.5f}));
+  k.Bind<GameLogic::PetSlotSystem::GameResultStatementPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::SkipGameResultStatementSupervisor>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::GameResultStatementHandler>().ToSelf().InSingletonScope();
+  // The statement's server chain and its entry; the pin-ball tutorial's values wait for the tutorial.
+  k.Bind<GameLogic::PetSlotSystem::AddPinBallGameRecordQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::GameResultStatementProtocolSender>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::PetSlotSystem::GameResultStatementFacade>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::TutorialSystem::TutorialPinBallGameSetting>().ToConstant(
+      std::make_shared<GameLogic::TutorialSystem::TutorialPinBallGameSetting>());
+  // What the store calls, until its features land: the shop's purchase and its daily limits.
+  k.Bind<Shop::StoreItemQueryPresenter>().ToSelf().InSingletonScope();
+  k.Bind<Shop::PurchaseLimitSettingTable>().ToSelf().InSingletonScope();
+}
+
+}  // namespace CatGame::PendingBindings
