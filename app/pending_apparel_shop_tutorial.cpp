@@ -1,5 +1,4 @@
 #include "app/pending_bindings.h"
-
 #include "apparel/views/apparel_stand_ins.h"
 #include "bubbles/views/bubble_stand_in_views.h"
 #include "rewards/views/reward_stand_ins.h"

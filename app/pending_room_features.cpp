@@ -1,6 +1,5 @@
-#include "app/pending_bindings.h"
-
 #include "achievements/achievement_setter.h"
+#include "app/pending_bindings.h"
 #include "apparel/apparel_room_setters.h"
 #include "bubbles/pet_bubble_presenter.h"
 #include "bubbles/pet_bubble_setters.h"

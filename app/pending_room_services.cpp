@@ -1,5 +1,4 @@
 #include "app/pending_bindings.h"
-
 #include "apparel/apparel_bag.h"
 #include "apparel/apparel_definition_tables.h"
 #include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"

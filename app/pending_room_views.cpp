@@ -1,9 +1,8 @@
-#include "app/pending_bindings.h"
-
 #include "achievements/achievement_setter.h"
 #include "achievements/slot_game_record_stand_ins.h"
 #include "achievements/views/achievement_stand_in_views.h"
 #include "ads/views/ads_stand_in_views.h"
+#include "app/pending_bindings.h"
 #include "apparel/apparel_room_setters.h"
 #include "apparel/views/apparel_room_stand_in_views.h"
 #include "bubbles/pet_bubble_setters.h"
@@ -39,8 +38,10 @@ void BindRoomViews(Engine::DI::Kernel& k, const GameFramework::SceneModule& modu
       k, module, GameLogic::RewardSystem::MileStoneManualViewTemplate());
   {
     const Engine::ObjectTemplate homePage = GameLogic::FacilitySystem::FacilityHomePageViewTemplate();
-    ToSameTemplate(module, k.Bind<GameLogic::FacilitySystem::FacilityHomePageView>(), homePage).InSingletonScope();
-    ToSameTemplate(module, k.Bind<GameLogic::FacilitySystem::IFacilityHomePageView>(), homePage).InSingletonScope();
+    ToSameTemplate(module, k.Bind<GameLogic::FacilitySystem::FacilityHomePageView>(), homePage)
+        .InSingletonScope();
+    ToSameTemplate(module, k.Bind<GameLogic::FacilitySystem::IFacilityHomePageView>(), homePage)
+        .InSingletonScope();
   }
   BindView<GameLogic::FacilitySystem::RotateFacilityView>(
       k, module, GameLogic::FacilitySystem::RotateFacilityViewTemplate());

@@ -1,11 +1,10 @@
-#include "app/pending_bindings.h"
-
 #include <string>
 #include <vector>
 
 #include "achievements/achievement_status.h"
 #include "achievements/consume_treasure_record_handler.h"
 #include "achievements/record_table_finder.h"
+#include "app/pending_bindings.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "network/analytics/analytics_bindings.h"
@@ -87,9 +86,7 @@ void BindShell(Engine::DI::Kernel& k, const GameFramework::SceneModule& module) 
       .InSingletonScope();
   // Achievements: the spending record and the refresh after a spend.
   k.Bind<GameLogic::AchievementSystem::ConsumeTreasureRecordHandler>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>()
-      .ToSelf()
-      .InSingletonScope();
+  k.Bind<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::AchievementStatusChecker>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::RecordTableFinder>().ToSelf().InSingletonScope();
   // Analytics families of the slot game, rewards, tutorial and ads modules.

@@ -1,8 +1,7 @@
-#include "app/pending_bindings.h"
-
 #include "achievements/achievement_setter.h"
 #include "achievements/slot_game_record_stand_ins.h"
 #include "ads/addition_number_effect_handler.h"
+#include "app/pending_bindings.h"
 #include "apparel/apparel_room_setters.h"
 #include "apparel/customize/pet_customize_apparel_updater.h"
 #include "bubbles/pet_bubble_setters.h"

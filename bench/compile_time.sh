@@ -5,7 +5,7 @@
 #   bench/compile_time.sh [build-dir] [-j N] [--no-clean] [file.cpp ...]
 #
 # build-dir is a configured build (default build/default). Files are relative to the source tree; without
-# any, the usual heavy ones are timed. The clean build runs `ninja -t clean` in build-dir first and then
+# any, every module file and the heaviest tests are timed. The clean build runs `ninja -t clean` in build-dir first and then
 # lists the slowest objects from .ninja_log.
 set -euo pipefail
 
@@ -24,14 +24,11 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ ${#files[@]} -eq 0 ]; then
-  files=(network/serverdata/server_data_module.cpp
-         game/serverdata/switch_read_data_facade.cpp
-         network/commands/protocol_command_bindings.cpp
-         game/localdata/game_local_txt_holder_module.cpp
-         tests/game/switch_read_data_facade_test.cpp
-         tests/network/serverdata/server_data_cache_test.cpp
-         tests/network/commands/path_commands_test.cpp
-         bench/container_bench.cpp)
+  # Every module file (the files that bind a feature's classes), then the heaviest tests.
+  mapfile -t files < <(cd "$src" && git ls-files '*_module.cpp' '*_modules.cpp' 'app/pending_*.cpp')
+  files+=(tests/network/commands/path_commands_test.cpp
+          tests/petslots/statement/game_result_statement_sender_test.cpp
+          tests/game/composition_roots_test.cpp)
 fi
 db="$build/compile_commands.json"
 [ -f "$db" ] || { echo "no $db: configure with CMAKE_EXPORT_COMPILE_COMMANDS=ON" >&2; exit 1; }
@@ -46,26 +43,42 @@ measure() {
 
 report="$(mktemp)"
 obj="$(mktemp --suffix=.o)"
-trap 'rm -f "$report" "$obj"' EXIT
+slowest="$(mktemp)"
+trap 'rm -f "$report" "$obj" "$slowest"' EXIT
 
 echo "Single files (ccache off):"
 for file in "${files[@]}"; do
   command="$(python3 - "$db" "$src/$file" "$obj" <<'EOF'
 import json, shlex, sys
 db, path, out = sys.argv[1:]
-for entry in json.load(open(db)):
-    if entry["file"] == path:
-        args = shlex.split(entry["command"])
-        if "ccache" in args[0]: args = args[1:]
-        i = args.index("-o"); args[i + 1] = out
-        print("cd " + shlex.quote(entry["directory"]) + " && " + shlex.join(args))
-        break
+entries = json.load(open(db))
+# A file compiled in a batch (a unity build) is compiled alone with its batch's command.
+def batch_of(entry):
+    try:
+        return '#include "%s"' % path in open(entry["file"]).read()
+    except OSError:
+        return False
+found = [e for e in entries if e["file"] == path] or [e for e in entries if "/Unity/" in e["file"] and batch_of(e)]
+if found:
+    entry = found[0]
+    args = shlex.split(entry["command"])
+    # Drop the compiler launcher (ccache, possibly behind `cmake -E env ...`).
+    launcher = [i for i, a in enumerate(args) if a.endswith("ccache")]
+    if launcher: args = args[launcher[0] + 1:]
+    i = args.index("-o"); args[i + 1] = out
+    i = args.index("-c"); args[i + 1] = path
+    print("cd " + shlex.quote(entry["directory"]) + " && " + shlex.join(args))
 EOF
 )"
   if [ -z "$command" ]; then printf '  %-62s not in the build\n' "$file"; continue; fi
   /usr/bin/time -v -o "$report" bash -c "$command"
-  printf '  %-62s %s %6.1f MB object\n' "$file" "$(measure "$report")" "$(stat -c %s "$obj" | awk '{ print $1 / 1048576 }')"
+  figures="$(measure "$report")"
+  printf '  %-62s %s %6.1f MB object\n' "$file" "$figures" "$(stat -c %s "$obj" | awk '{ print $1 / 1048576 }')"
+  echo "$figures $file" >>"$slowest"
 done
+echo "Slowest and largest of them:"
+sort -rn "$slowest" | head -1 | awk '{ printf "  %s s  %s\n", $1, $5 }'
+sort -rn -k3 "$slowest" | head -1 | awk '{ printf "  %s MB %s\n", $3, $5 }'
 
 [ "$clean" = 1 ] || exit 0
 echo "Clean build of the whole tree (ccache off, -j$jobs):"

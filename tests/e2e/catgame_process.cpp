@@ -16,16 +16,12 @@ extern char** environ;
 namespace E2E {
 namespace fs = std::filesystem;
 
-namespace {
-
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
-
-}  // namespace
 
 std::string CatgameSession::BinaryPath() {
   const char* dir = std::getenv("CATGAME_BINARY_DIR");
@@ -135,6 +131,12 @@ CatgameRun CatgameSession::Run(const std::vector<std::string>& args) {
   run.output = ReadFile(outPath);
   run.errors = ReadFile(errPath);
   return run;
+}
+
+std::vector<std::string> SeededFeedRoom(CatgameSession& session) {
+  auto args = session.StartCatsAtLevel(2);
+  args.insert(args.end(), {"--seed", "1"});
+  return args;
 }
 
 }  // namespace E2E

@@ -35,6 +35,13 @@ inline std::string EnterFeedRoomScript() {
          "wait 2\n";
 }
 
+// The feed room's credit as the front end lists it, before its value.
+inline constexpr const char* kFeedRoomCredit =
+    "number LittlePirrinGameObject/FeedRoomCanvas/LittlePirrinGameCreditView/creditUINumberAnimator_: ";
+
+// A whole file's bytes; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 // The run's exit code and both outputs, for a failed check's message.
 inline std::string Describe(const CatgameRun& run) {
   return "exit " + std::to_string(run.exitCode) + "\n--- output\n" + run.output + "--- errors\n" + run.errors;
@@ -82,5 +89,9 @@ class CatgameSession {
   std::string dataFolder_;
   int scripts_ = 0;
 };
+
+// The arguments of a run whose cats start at level 2 (so the feed room can be entered) and whose draws
+// start from seed 1.
+std::vector<std::string> SeededFeedRoom(CatgameSession& session);
 
 }  // namespace E2E

@@ -90,23 +90,15 @@ TEST(FeedRoomE2E, TheStorePanelListsItsRowsAndCloses) {
   EXPECT_NE(closed.find("GamblingStartView/startButton_"), std::string::npos) << closed;
 }
 
-// The arguments of a run whose cats start at level 2 (so the feed room can be entered) and whose draws
-// start from seed 1.
-std::vector<std::string> SeededFeedRoom(E2E::CatgameSession& session) {
-  auto args = session.StartCatsAtLevel(2);
-  args.insert(args.end(), {"--seed", "1"});
-  return args;
-}
-
-constexpr const char* kCredit =
-    "number LittlePirrinGameObject/FeedRoomCanvas/LittlePirrinGameCreditView/creditUINumberAnimator_: ";
+using E2E::kFeedRoomCredit;
+using E2E::SeededFeedRoom;
 
 // Rounds played with the game's buttons: the coins brought in become the credit, a bet on all nine lamps
 // is taken from it at each start, and after the round the start button is back with the bets kept. The
 // same seed plays the same rounds.
 TEST(FeedRoomE2E, RoundsTakeTheBetsFromTheCreditAndASeedRepeatsThem) {
   const std::string script =
-      E2E::EnterFeedRoomScript() + "expect " + kCredit +
+      E2E::EnterFeedRoomScript() + "expect " + kFeedRoomCredit +
       "3000\n"
       "click IncreaseAllView.increaseAllInOneTimeButton_\n"
       "wait 0.2\n"
@@ -114,14 +106,14 @@ TEST(FeedRoomE2E, RoundsTakeTheBetsFromTheCreditAndASeedRepeatsThem) {
       "click GamblingStartView.startButton_\n"
       "wait 0.5\n"
       "expect " +
-      kCredit +
+      kFeedRoomCredit +
       "2991\n"
       "wait 8\n"
       "show\n"
       "click GamblingStartView.startButton_\n"
       "wait 0.5\n"
       "expect " +
-      kCredit +
+      kFeedRoomCredit +
       "2982\n"
       "wait 8\n"
       "show\n"

@@ -2,8 +2,6 @@
 // the local server and the data folder keep of the game.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,17 +10,10 @@
 
 namespace {
 
-constexpr const char* kCredit =
-    "number LittlePirrinGameObject/FeedRoomCanvas/LittlePirrinGameCreditView/creditUINumberAnimator_: ";
+using E2E::kFeedRoomCredit;
+using E2E::ReadFile;
 constexpr const char* kStatement = "GameSystemRootView/GameSystemCanvas/GameResultStatementView/";
 constexpr const char* kRoomCoins = "text GameLogicControllerCanvas/creditView_/currencyText_: ";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The player's rows of the local server's database, one query's first column as integers.
 std::vector<long long> Column(const std::string& dataFolder, const std::string& sql) {
@@ -34,18 +25,14 @@ std::vector<long long> Column(const std::string& dataFolder, const std::string& 
 }
 
 // Seeded rounds that win nothing (so no round is owed when leaving), on cats that can enter the feed room.
-std::vector<std::string> SeededFeedRoom(E2E::CatgameSession& session) {
-  auto args = session.StartCatsAtLevel(2);
-  args.insert(args.end(), {"--seed", "1"});
-  return args;
-}
+using E2E::SeededFeedRoom;
 
 // Two rounds of nine lamps, then leave and confirm: the statement shows the cat's level, its progress and
 // no gain; after its count-up the exit goes back to the pet room, whose coins are lowered by the bets.
 // The server has the game's award counts and scores, and the daily file counts one game.
 TEST(LeaveGameE2E, LeavingShowsTheStatementThenTheRoomWithTheBetsSpent) {
   E2E::CatgameSession session;
-  auto run = session.RunScript(E2E::EnterFeedRoomScript() + "expect " + kCredit +
+  auto run = session.RunScript(E2E::EnterFeedRoomScript() + "expect " + kFeedRoomCredit +
                                    "3000\n"
                                    "click IncreaseAllView.increaseAllInOneTimeButton_\n"
                                    "wait 0.2\n"
@@ -54,7 +41,7 @@ TEST(LeaveGameE2E, LeavingShowsTheStatementThenTheRoomWithTheBetsSpent) {
                                    "click GamblingStartView.startButton_\n"
                                    "wait 8\n"
                                    "expect " +
-                                   kCredit +
+                                   kFeedRoomCredit +
                                    "2982\n"
                                    "click LeaveLittlePirrinGameButtonView.leaveButton_\n"
                                    "wait 1\n"
@@ -118,14 +105,14 @@ TEST(LeaveGameE2E, SpentCoinsOfferTheStoreThenLeaveThroughTheContinueDialog) {
   auto args = SeededFeedRoom(session);
   E2E::CatgameSession::SetJsonMember(args[1] + "/Rules.json", "StartCredits", 9);
   auto run = session.RunScript(
-      E2E::EnterFeedRoomScript() + "expect " + kCredit +
+      E2E::EnterFeedRoomScript() + "expect " + kFeedRoomCredit +
           "9\n"
           "click IncreaseAllView.increaseAllInOneTimeButton_\n"
           "wait 0.2\n"
           "click GamblingStartView.startButton_\n"
           "wait 8\n"
           "expect " +
-          kCredit +
+          kFeedRoomCredit +
           "0\n"
           "expect dialog on top: GameSystemRootView/GameSystemCanvas/ContinueGameDialogView\n"
           "click ContinueGameDialogView.addCreditButton_\n"

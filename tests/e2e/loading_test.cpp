@@ -1,7 +1,6 @@
 // The main scene's loading through catgame against the embedded local server, with a fresh data folder.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "catgame_process.h"
@@ -10,12 +9,7 @@ using E2E::CatgameSession;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using E2E::ReadFile;
 
 // The game log's Error lines.
 std::vector<std::string> ErrorLines(const std::string& log) {

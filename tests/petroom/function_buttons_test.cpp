@@ -146,15 +146,15 @@ class FakeFunctionUIView : public IFunctionUIView {
   std::map<std::string, Action> buttons_;
 };
 
-struct PresenterRig {
-  PresenterRig() { presenter.SetUp(); }
+struct FunctionButtonRig {
+  FunctionButtonRig() { presenter.SetUp(); }
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<FakeFunctionUIView> view = std::make_shared<FakeFunctionUIView>(recorder);
   FunctionButtonPresenter presenter{std::make_shared<FunctionButtonModel>(), view};
 };
 
 TEST(FunctionButtonPresenter, OpensAllNineTypesAndAlwaysShowsExactlyTheOpenSet) {
-  PresenterRig rig;
+  FunctionButtonRig rig;
   EXPECT_EQ(rig.view->shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
   rig.presenter.SetFunctionButtonActive(Type::Facility, false);
   rig.presenter.SetFunctionButtonActive(Type::Shop, true);  // facility stays hidden
@@ -214,7 +214,7 @@ TEST(FunctionButtonPresenter, OnlyFacilityAndPhotoClicksPlayTheClickSoundFirst) 
        false},
   };
   for (const auto& c : cases) {
-    PresenterRig rig;
+    FunctionButtonRig rig;
     Engine::Subscription action = c.registration(rig.presenter, [&rig] { rig.recorder->Record("action"); });
     rig.view->Press(c.button);
     EXPECT_EQ(rig.recorder->Calls(),
@@ -224,7 +224,7 @@ TEST(FunctionButtonPresenter, OnlyFacilityAndPhotoClicksPlayTheClickSoundFirst) 
 }
 
 TEST(FunctionButtonPresenter, TheAdClickRunsTheDisabledActionUntilTheAdsMakeItClickable) {
-  PresenterRig rig;
+  FunctionButtonRig rig;
   auto ad = rig.presenter.RegisterOnClickAdvertisingButtonEvent([&] { rig.recorder->Record("ad"); });
   auto disabled =
       rig.presenter.RegisterOnClickAdvertisingDisableButtonEvent([&] { rig.recorder->Record("disabled"); });

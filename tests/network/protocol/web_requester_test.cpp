@@ -10,7 +10,6 @@ namespace {
 
 using Engine::FakeHttpTransport;
 using ProtocolTestRecords::AddPlayerCreditPackage;
-using ProtocolTestRecords::GetPlayerIDResultPackage;
 using ProtocolTestRecords::PurchasePackage;
 using Part = TestSupport::FakeNetworkPanelView::Part;
 using Logging::LogLevelEnum;
@@ -18,10 +17,12 @@ using Logging::LogLevelEnum;
 class WebRequesterTest : public ::testing::Test {
  protected:
   TestSupport::ProtocolRig rig;
-  std::vector<std::shared_ptr<GetPlayerIDResultPackage>> answers;
+  std::vector<std::shared_ptr<ProtocolTestRecords::GetPlayerIDResultPackage>> answers;
 
   ProtocolTestRecords::TestCommand::AnswerAction Collect() {
-    return [this](std::shared_ptr<GetPlayerIDResultPackage> p) { answers.push_back(std::move(p)); };
+    return [this](std::shared_ptr<ProtocolTestRecords::GetPlayerIDResultPackage> p) {
+      answers.push_back(std::move(p));
+    };
   }
   std::vector<std::string> LogTexts() const { return rig.Messages(); }
 };
@@ -343,7 +344,7 @@ TEST(FailedRequest, ARefusalClosedFiveTimesIsSentOnceAndTheNextRequestGoesThroug
             1);
 
   auto next = rig.MakeCommand("GetAccountInfo");
-  std::shared_ptr<GetPlayerIDResultPackage> answer;
+  std::shared_ptr<ProtocolTestRecords::GetPlayerIDResultPackage> answer;
   auto nextSubscription = next->RegisterOnReceivePackageEvent([&](auto p) { answer = std::move(p); });
   next->SendGetPlayerIDProtocol("abc");
   EXPECT_EQ(rig.view->visible, Part::TouchBlock);

@@ -25,7 +25,7 @@ namespace Feed = GameLogic::LittlePirrinGame;
 namespace Shows = GameLogic::AnimationSystem;
 using GameFramework::KernelInitializer;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kTestFrame = 1.0f / 60.0f;
 constexpr int kLamps = 24;
 
 // What the scene's objects give the container: the seeded random, the sound player and the shows this
@@ -72,7 +72,7 @@ struct LampTestSceneTest : ::testing::Test {
     runtime.EndBuild({&root});
     kernel = KernelInitializer::GetInstance().GetKernel();
     lamps = kernel->Get<Feed::IBrightLampsView>();
-    runtime.Step(kFrame);
+    runtime.Step(kTestFrame);
     for (const auto& line : runtime.GetConsole().Lines()) ADD_FAILURE() << line.text;
     // The ring is dark before any show, as the scene leaves it.
     lamps->TurnOffAll();
@@ -84,7 +84,7 @@ struct LampTestSceneTest : ::testing::Test {
     Engine::Input& input = runtime.GetInput();
     for (auto k : held) input.PressKey(k);
     input.PressKey(key);
-    runtime.Step(kFrame);
+    runtime.Step(kTestFrame);
     input.ReleaseKey(key);
     for (auto k : held) input.ReleaseKey(k);
   }
@@ -92,7 +92,7 @@ struct LampTestSceneTest : ::testing::Test {
   std::set<int> LitDuring(float seconds) {
     std::set<int> lit;
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-      runtime.Step(kFrame);
+      runtime.Step(kTestFrame);
       for (int lamp = 0; lamp < kLamps; ++lamp)
         if (lamps->IsLampOn(lamp)) lit.insert(lamp);
     }
@@ -176,8 +176,8 @@ TEST(OneContinuousAnimationProcedureTest, ZSpinsOntoARandomLamp) {
   auto litAfter = [&](float seconds) {
     std::set<int> lit;
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-      procedure->OnUpdate(kFrame);
-      runtime.Step(kFrame);
+      procedure->OnUpdate(kTestFrame);
+      runtime.Step(kTestFrame);
       for (int lamp = 0; lamp < kLamps; ++lamp)
         if (lamps->IsLampOn(lamp)) lit.insert(lamp);
     }

@@ -29,8 +29,8 @@ struct FixedCommands : IHotKeyCommandSet {
   std::vector<std::shared_ptr<BaseHotKeyCommand>> commands;
 };
 
-struct PanelRig {
-  explicit PanelRig(Engine::ObjectTemplate opener, std::vector<std::string> labels = {}) {
+struct HotKeyPanelRig {
+  explicit HotKeyPanelRig(Engine::ObjectTemplate opener, std::vector<std::string> labels = {}) {
     panelObject = &HotKeyUIViewTemplate().Instantiate(runtime);
     openerObject = &opener.Instantiate(runtime);
     panel = Engine::DI::NonOwning(panelObject->GetComponent<HotKeyUIView>());
@@ -76,7 +76,7 @@ TEST(BaseHotKeyCommand, RunsAtMostOnceAtATime) {
 }
 
 TEST(HotKeyUIPresenter, MakesOneLabelledButtonPerCommandInOrderAndTheBackButtonHides) {
-  PanelRig rig(WorkingHotKeyButtonViewTemplate(), {"Add currency 100000.", "toggle 3rd Camera"});
+  HotKeyPanelRig rig(WorkingHotKeyButtonViewTemplate(), {"Add currency 100000.", "toggle 3rd Camera"});
   EXPECT_FALSE(rig.panel->IsActive());
   ASSERT_EQ(rig.Dock().GetTransform().ChildCount(), 2);
   EXPECT_EQ(rig.Dock()
@@ -103,7 +103,7 @@ TEST(HotKeyUIPresenter, MakesOneLabelledButtonPerCommandInOrderAndTheBackButtonH
 }
 
 TEST(HotKeyButtonPresenter, TheInertOpenerNeverShowsThePanel) {
-  PanelRig rig(HotKeyButtonViewTemplate(), {"Add currency 100000."});
+  HotKeyPanelRig rig(HotKeyButtonViewTemplate(), {"Add currency 100000."});
   EXPECT_NE(rig.Click("HotKeyButtonView"), ClickResult::Clicked);
   EXPECT_FALSE(rig.panel->IsActive());
 }
