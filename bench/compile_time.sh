@@ -74,11 +74,11 @@ EOF
   /usr/bin/time -v -o "$report" bash -c "$command"
   figures="$(measure "$report")"
   printf '  %-62s %s %6.1f MB object\n' "$file" "$figures" "$(stat -c %s "$obj" | awk '{ print $1 / 1048576 }')"
-  echo "$figures $file" >>"$slowest"
+  case "$file" in tests/*) ;; *) echo "$figures $file" >>"$slowest" ;; esac
 done
-echo "Slowest and largest of them:"
-sort -rn "$slowest" | head -1 | awk '{ printf "  %s s  %s\n", $1, $5 }'
-sort -rn -k3 "$slowest" | head -1 | awk '{ printf "  %s MB %s\n", $3, $5 }'
+echo "Slowest and largest of the module files:"
+[ -s "$slowest" ] && sort -rn "$slowest" | head -1 | awk '{ printf "  %s s  %s\n", $1, $5 }'
+[ -s "$slowest" ] && sort -rn -k3 "$slowest" | head -1 | awk '{ printf "  %s MB %s\n", $3, $5 }'
 
 [ "$clean" = 1 ] || exit 0
 echo "Clean build of the whole tree (ccache off, -j$jobs):"
