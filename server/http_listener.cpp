@@ -5,6 +5,7 @@
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,7 +63,13 @@ void PeerAddress(int fd, bool local, std::string& ip, int& port) {
 // Flush, so that an answer's head and body leave in one segment and wake the client once.
 class ConnectionStream final : public httplib::Stream {
  public:
-  explicit ConnectionStream(int fd) : fd_(fd) {}
+  // Waits for a next request are bounded by the socket's own receive time-out, set here once.
+  ConnectionStream(int fd, std::chrono::milliseconds keepAliveTimeout) : fd_(fd) {
+    if (keepAliveTimeout.count() <= 0) return;
+    timeval limit{static_cast<time_t>(keepAliveTimeout.count() / 1000),
+                  static_cast<suseconds_t>(keepAliveTimeout.count() % 1000 * 1000)};
+    timedReceive_ = ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit)) == 0;
+  }
 
   bool is_readable() const override { return begin_ < end_ || (Flush() && WaitForInput_(Remaining_())); }
   bool is_writable() const override { return WaitFor(fd_, POLLOUT, kWriteTimeout); }
@@ -131,9 +138,19 @@ class ConnectionStream final : public httplib::Stream {
   }
   socket_t socket() const override { return fd_; }
 
-  // True when a byte (or the peer's close) arrives within the time-out.
-  bool WaitForRequest(std::chrono::milliseconds timeout) {
-    return begin_ < end_ || (Flush() && WaitForInput_(timeout));
+  // True when the next request's first bytes arrive within the keep-alive time-out; they are received in
+  // the same call.
+  bool WaitForRequest() {
+    if (begin_ < end_) return true;
+    if (!Flush()) return false;
+    ssize_t received;
+    do {
+      received = ::recv(fd_, buffer_, sizeof(buffer_), timedReceive_ ? 0 : MSG_DONTWAIT);
+    } while (received < 0 && errno == EINTR);
+    if (received <= 0) return false;
+    begin_ = 0;
+    end_ = static_cast<size_t>(received);
+    return true;
   }
   void BeginRequest(Clock::time_point deadline, size_t headBudget) {
     deadline_ = deadline;
@@ -192,6 +209,7 @@ class ConnectionStream final : public httplib::Stream {
   size_t headLeft_ = 0;
   bool inHead_ = true;
   mutable bool inputReady_ = false;
+  bool timedReceive_ = false;
   mutable std::string remoteIp_, localIp_;
   mutable int remotePort_ = 0, localPort_ = 0;
   mutable bool remoteKnown_ = false, localKnown_ = false;
@@ -329,11 +347,11 @@ class BoundedServer final : public httplib::Server {
  private:
   bool process_and_close_socket(socket_t sock) override {
     if (registry_.Add(sock)) {
-      ConnectionStream stream(sock);
+      ConnectionStream stream(sock, limits_.keepAliveTimeout);
       ConnectionState state{&stream};
       currentConnection = &state;
       for (size_t served = 0; served < limits_.requestsPerConnection; ++served) {
-        if (!stream.WaitForRequest(limits_.keepAliveTimeout) || registry_.Stopping()) break;
+        if (!stream.WaitForRequest() || registry_.Stopping()) break;
         stream.BeginRequest(Clock::now() + limits_.requestDeadline, limits_.maxHeadBytes);
         bool closed = false;
         bool last = served + 1 == limits_.requestsPerConnection;

@@ -102,7 +102,8 @@ TEST_F(HttpListenerTest, AnswersOfEverySizeArriveWholeAndInOrderOnOneConnection)
     size_t bytes;
   };
   // Around the size up to which an answer's head and body are sent together, and far past it.
-  const Case cases[] = {{"a", 0}, {"b", 20}, {"c", 16 << 10}, {"d", (16 << 10) + 1}, {"e", 3 << 20}, {"f", 5}};
+  const Case cases[] = {{"a", 0},       {"b", 20}, {"c", 16 << 10}, {"d", (16 << 10) + 1},
+                        {"e", 3 << 20}, {"f", 5}};
   std::string backToBack;
   for (const Case& c : cases) backToBack += Request(c.path, c.bytes);
   Send(backToBack);
