@@ -1,5 +1,6 @@
 // The listener's own stream: answers of any size arrive whole and in order on a kept-alive connection, with
-// requests sent back to back, and an interim "100 Continue" reaches the client before the body is awaited.
+// requests sent back to back; an interim "100 Continue" reaches the client before the body is awaited; a
+// client that stops reading does not keep a worker.
 #include "server/http_listener.h"
 
 #include <arpa/inet.h>
@@ -125,6 +126,16 @@ TEST_F(HttpListenerTest, AnInterimContinueIsSentBeforeTheBodyIsAwaited) {
   received_.erase(0, interim.size());
   Send(request.substr(headEnd));
   EXPECT_EQ(TakeAnswer(), "hhh");
+}
+
+TEST_F(HttpListenerTest, AClientThatStopsReadingALargeAnswerDoesNotHoldTheListener) {
+  // Far more than the socket buffers hold: the worker waits for room, for a bounded time only.
+  const size_t answerBytes = 16 << 20;
+  Send(Request("z", answerBytes));
+  ASSERT_TRUE(ReadUntil(1));
+  listener_.Stop();
+  EXPECT_FALSE(ReadUntil(answerBytes + 1000));
+  EXPECT_LT(received_.size(), answerBytes);
 }
 
 }  // namespace
