@@ -59,7 +59,7 @@ void PeerAddress(int fd, bool local, std::string& ip, int& port) {
 }
 
 // A connection's socket as the HTTP library reads it: every read ends at the request's deadline, and the
-// request line and headers together get a byte budget. Small writes are gathered until the next read or
+// request line and headers together get a byte budget. Small writes are gathered until input is awaited or
 // Flush, so that an answer's head and body leave in one segment and wake the client once.
 class ConnectionStream final : public httplib::Stream {
  public:
@@ -75,8 +75,8 @@ class ConnectionStream final : public httplib::Stream {
   bool is_writable() const override { return WaitFor(fd_, POLLOUT, kWriteTimeout); }
 
   ssize_t read(char* ptr, size_t size) override {
-    if (!Flush()) return -1;
     if (begin_ == end_) {
+      if (!Flush()) return -1;
       ssize_t received;
       do {
         if (!inputReady_ && !WaitForInput_(Remaining_())) return -1;
