@@ -5,6 +5,7 @@
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -57,21 +59,30 @@ void PeerAddress(int fd, bool local, std::string& ip, int& port) {
 }
 
 // A connection's socket as the HTTP library reads it: every read ends at the request's deadline, and the
-// request line and headers together get a byte budget.
+// request line and headers together get a byte budget. Small writes are gathered until input is awaited or
+// Flush, so that an answer's head and body leave in one segment and wake the client once.
 class ConnectionStream final : public httplib::Stream {
  public:
-  explicit ConnectionStream(int fd) : fd_(fd) {}
+  // Waits for a next request are bounded by the socket's own receive time-out, set here once.
+  ConnectionStream(int fd, std::chrono::milliseconds keepAliveTimeout) : fd_(fd) {
+    if (keepAliveTimeout.count() <= 0) return;
+    timeval limit{static_cast<time_t>(keepAliveTimeout.count() / 1000),
+                  static_cast<suseconds_t>(keepAliveTimeout.count() % 1000 * 1000)};
+    timedReceive_ = ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit)) == 0;
+  }
 
-  bool is_readable() const override { return begin_ < end_ || WaitFor(fd_, POLLIN, Remaining_()); }
+  bool is_readable() const override { return begin_ < end_ || (Flush() && WaitForInput_(Remaining_())); }
   bool is_writable() const override { return WaitFor(fd_, POLLOUT, kWriteTimeout); }
 
   ssize_t read(char* ptr, size_t size) override {
     if (begin_ == end_) {
-      if (!WaitFor(fd_, POLLIN, Remaining_())) return -1;
+      if (!Flush()) return -1;
       ssize_t received;
       do {
-        received = ::recv(fd_, buffer_, sizeof(buffer_), 0);
-      } while (received < 0 && errno == EINTR);
+        if (!inputReady_ && !WaitForInput_(Remaining_())) return -1;
+        inputReady_ = false;
+        received = Receive_();
+      } while (received < 0 && errno == EAGAIN);
       if (received <= 0) return received;
       begin_ = 0;
       end_ = static_cast<size_t>(received);
@@ -87,23 +98,59 @@ class ConnectionStream final : public httplib::Stream {
   }
 
   ssize_t write(const char* ptr, size_t size) override {
-    if (!WaitFor(fd_, POLLOUT, kWriteTimeout)) return -1;
-    ssize_t sent;
-    do {
-      sent = ::send(fd_, ptr, size, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    return sent;
+    if (pending_.size() + size <= kGatherBytes) {
+      pending_.append(ptr, size);
+      return static_cast<ssize_t>(size);
+    }
+    if (!Flush()) return -1;
+    return Send_(ptr, size);
   }
 
-  void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    PeerAddress(fd_, false, ip, port);
+  // Sends what the gathered writes hold; false when the peer stopped taking bytes.
+  bool Flush() const {
+    size_t done = 0;
+    while (done < pending_.size()) {
+      ssize_t sent = Send_(pending_.data() + done, pending_.size() - done);
+      if (sent <= 0) break;
+      done += static_cast<size_t>(sent);
+    }
+    bool flushed = done == pending_.size();
+    pending_.clear();
+    return flushed;
   }
-  void get_local_ip_and_port(std::string& ip, int& port) const override { PeerAddress(fd_, true, ip, port); }
+
+  // A connected socket's addresses do not change: looked up once per connection.
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    if (!remoteKnown_) {
+      PeerAddress(fd_, false, remoteIp_, remotePort_);
+      remoteKnown_ = true;
+    }
+    ip = remoteIp_;
+    port = remotePort_;
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    if (!localKnown_) {
+      PeerAddress(fd_, true, localIp_, localPort_);
+      localKnown_ = true;
+    }
+    ip = localIp_;
+    port = localPort_;
+  }
   socket_t socket() const override { return fd_; }
 
-  // True when a byte (or the peer's close) arrives within the time-out.
-  bool WaitForRequest(std::chrono::milliseconds timeout) const {
-    return begin_ < end_ || WaitFor(fd_, POLLIN, timeout);
+  // True when the next request's first bytes arrive within the keep-alive time-out; they are received in
+  // the same call.
+  bool WaitForRequest() {
+    if (begin_ < end_) return true;
+    if (!Flush()) return false;
+    ssize_t received;
+    do {
+      received = ::recv(fd_, buffer_, sizeof(buffer_), timedReceive_ ? 0 : MSG_DONTWAIT);
+    } while (received < 0 && errno == EINTR);
+    if (received <= 0) return false;
+    begin_ = 0;
+    end_ = static_cast<size_t>(received);
+    return true;
   }
   void BeginRequest(Clock::time_point deadline, size_t headBudget) {
     deadline_ = deadline;
@@ -116,6 +163,7 @@ class ConnectionStream final : public httplib::Stream {
   // After a refusal that left the body unread: ends the sending side and reads what the client still sends,
   // for a bounded time, so that closing does not reset the connection before the client has read the answer.
   void DrainBeforeClose() {
+    Flush();
     ::shutdown(fd_, SHUT_WR);
     auto until = Clock::now() + kLingerTime;
     while (Clock::now() < until && WaitFor(fd_, POLLIN, kLingerQuiet)) {
@@ -125,16 +173,46 @@ class ConnectionStream final : public httplib::Stream {
   }
 
  private:
+  static constexpr size_t kGatherBytes = 16 << 10;
+
   std::chrono::milliseconds Remaining_() const {
     return std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
+  }
+  // A wait that saw input lets the next receive go without waiting again.
+  bool WaitForInput_(std::chrono::milliseconds timeout) const {
+    inputReady_ = WaitFor(fd_, POLLIN, timeout);
+    return inputReady_;
+  }
+  ssize_t Receive_() {
+    ssize_t received;
+    do {
+      received = ::recv(fd_, buffer_, sizeof(buffer_), MSG_DONTWAIT);
+    } while (received < 0 && errno == EINTR);
+    return received;
+  }
+  // Waits for room only when the socket's buffer is full.
+  ssize_t Send_(const char* ptr, size_t size) const {
+    for (;;) {
+      ssize_t sent = ::send(fd_, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (sent >= 0) return sent;
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN || !WaitFor(fd_, POLLOUT, kWriteTimeout)) return -1;
+    }
   }
 
   int fd_;
   char buffer_[4096];
   size_t begin_ = 0, end_ = 0;
+  // Gathered output; the const readiness check sends it too, before it waits for input.
+  mutable std::string pending_;
   Clock::time_point deadline_ = Clock::now();
   size_t headLeft_ = 0;
   bool inHead_ = true;
+  mutable bool inputReady_ = false;
+  bool timedReceive_ = false;
+  mutable std::string remoteIp_, localIp_;
+  mutable int remotePort_ = 0, localPort_ = 0;
+  mutable bool remoteKnown_ = false, localKnown_ = false;
 };
 
 // What the handlers of the connection being served tell its loop; one per worker thread.
@@ -269,19 +347,20 @@ class BoundedServer final : public httplib::Server {
  private:
   bool process_and_close_socket(socket_t sock) override {
     if (registry_.Add(sock)) {
-      ConnectionStream stream(sock);
+      ConnectionStream stream(sock, limits_.keepAliveTimeout);
       ConnectionState state{&stream};
       currentConnection = &state;
       for (size_t served = 0; served < limits_.requestsPerConnection; ++served) {
-        if (!stream.WaitForRequest(limits_.keepAliveTimeout) || registry_.Stopping()) break;
+        if (!stream.WaitForRequest() || registry_.Stopping()) break;
         stream.BeginRequest(Clock::now() + limits_.requestDeadline, limits_.maxHeadBytes);
         bool closed = false;
         bool last = served + 1 == limits_.requestsPerConnection;
         state.routed = false;
-        bool answered = process_request(stream, last, closed, nullptr);
+        bool answered = process_request(stream, last, closed, nullptr) && stream.Flush();
         if (!answered || closed || !state.routed || state.closeAfter) break;
       }
       if (state.drainAfter) stream.DrainBeforeClose();
+      stream.Flush();
       currentConnection = nullptr;
       registry_.Remove(sock);
     }
@@ -294,11 +373,49 @@ class BoundedServer final : public httplib::Server {
   ConnectionRegistry& registry_;
 };
 
-bool EqualsIgnoringCase(const std::string& a, const char* b) {
-  return a.size() == std::strlen(b) && std::equal(a.begin(), a.end(), b, [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringCase(const std::string& a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
+
+// The headers this listener reads, found in one pass over the request's (each of the library's lookups
+// folds case on every comparison of its search). The first of repeated headers counts, as in a lookup.
+struct RequestHeaders {
+  const std::string* contentEncoding = nullptr;
+  const std::string* contentType = nullptr;
+  const std::string* transferEncoding = nullptr;
+  const std::string* contentLength = nullptr;
+  const std::string* authorization = nullptr;
+  const std::string* requestId = nullptr;
+  const std::string* connection = nullptr;
+
+  explicit RequestHeaders(const httplib::Headers& headers) {
+    static constexpr std::pair<std::string_view, const std::string * RequestHeaders::*> kNames[] = {
+        {"Content-Encoding", &RequestHeaders::contentEncoding},
+        {"Content-Type", &RequestHeaders::contentType},
+        {"Transfer-Encoding", &RequestHeaders::transferEncoding},
+        {"Content-Length", &RequestHeaders::contentLength},
+        {GameNetwork::ProtocolHeaders::kAuthorization, &RequestHeaders::authorization},
+        {GameNetwork::ProtocolHeaders::kRequestId, &RequestHeaders::requestId},
+        {"Connection", &RequestHeaders::connection}};
+    for (const auto& [name, value] : headers) {
+      for (const auto& [known, slot] : kNames) {
+        if (EqualsIgnoringCase(name, known)) {
+          if (this->*slot == nullptr) this->*slot = &value;
+          break;
+        }
+      }
+    }
+  }
+
+  // The header's value, or empty when the request has none.
+  static const std::string& ValueOf(const std::string* value) {
+    static const std::string empty;
+    return value != nullptr ? *value : empty;
+  }
+};
 
 // Ends the connection after this answer: the rest of the request may still be on the wire.
 void RefuseAndClose(httplib::Response& response, int status, const char* reason) {
@@ -314,22 +431,23 @@ int RefusalBeforeBody(const httplib::Request& request, size_t maxBodyBytes, cons
     reason = "only POST is served";
     return 405;
   }
-  std::string encoding = request.get_header_value("Content-Encoding");
+  RequestHeaders headers(request.headers);
+  const std::string& encoding = RequestHeaders::ValueOf(headers.contentEncoding);
   if (!encoding.empty() && !EqualsIgnoringCase(encoding, "identity")) {
     reason = "content encodings are not accepted";
     return 415;
   }
-  if (request.get_header_value("Content-Type").rfind("multipart/", 0) == 0) {
+  if (RequestHeaders::ValueOf(headers.contentType).rfind("multipart/", 0) == 0) {
     reason = "multipart bodies are not accepted";
     return 415;
   }
-  std::string transfer = request.get_header_value("Transfer-Encoding");
+  const std::string& transfer = RequestHeaders::ValueOf(headers.transferEncoding);
   if (!transfer.empty() && !EqualsIgnoringCase(transfer, "chunked")) {
     reason = "transfer encodings other than chunked are not accepted";
     return 501;
   }
-  if (request.has_header("Content-Length")) {
-    const std::string length = request.get_header_value("Content-Length");
+  if (headers.contentLength != nullptr) {
+    const std::string& length = *headers.contentLength;
     if (length.empty() || length.size() > 19 || length.find_first_not_of("0123456789") != std::string::npos) {
       reason = "bad Content-Length";
       return 400;
@@ -365,12 +483,13 @@ struct HttpListener::Impl {
     });
     if (tooLarge) return RefuseAndClose(response, 413, "body too large");
     if (!complete) return RefuseAndClose(response, 400, "unreadable body");
-    ServerReply reply = handler(request.matches[1], body,
-                                request.get_header_value(GameNetwork::ProtocolHeaders::kAuthorization),
-                                request.get_header_value(GameNetwork::ProtocolHeaders::kRequestId));
+    RequestHeaders headers(request.headers);
+    ServerReply reply = handler(request.matches[1], body, RequestHeaders::ValueOf(headers.authorization),
+                                RequestHeaders::ValueOf(headers.requestId));
     response.status = reply.status;
     response.set_content(reply.body, reply.status == 200 ? "application/json" : "text/plain");
-    if (EqualsIgnoringCase(request.get_header_value("Connection"), "close") && currentConnection != nullptr) {
+    if (EqualsIgnoringCase(RequestHeaders::ValueOf(headers.connection), "close") &&
+        currentConnection != nullptr) {
       currentConnection->closeAfter = true;
     }
   }
