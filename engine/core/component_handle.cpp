@@ -2,14 +2,18 @@
 
 namespace Engine {
 
+std::shared_ptr<void> ShareBorrowed(void* object, BorrowedComponent borrowed) {
+  std::shared_ptr<void> anchor(nullptr, std::move(borrowed));
+  return std::shared_ptr<void>(std::move(anchor), object);
+}
+
 std::shared_ptr<void> ShareBorrowedComponent(void* object, const Component* component) {
   BorrowedComponent borrowed;
   if (component != nullptr) {
     borrowed.alive = component->LivenessToken();
     borrowed.objectName = component->GetGameObject().Name();
   }
-  std::shared_ptr<void> anchor(nullptr, std::move(borrowed));
-  return std::shared_ptr<void>(std::move(anchor), object);
+  return ShareBorrowed(object, std::move(borrowed));
 }
 
 }  // namespace Engine

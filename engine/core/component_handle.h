@@ -28,9 +28,11 @@ struct BorrowedComponent {
   void operator()(std::nullptr_t) const {}
 };
 
-// A non-owning shared_ptr to object, a component or an interface of one (component: object as a component, or
-// null for a plain object, which counts as gone), as ComponentHandle<T>(object).Share() makes it; the same
-// code for every type.
+// A non-owning shared_ptr to object whose deleter carries borrowed. Every class shares its control-block
+// type: the deleter sits on a null anchor that the result aliases.
+std::shared_ptr<void> ShareBorrowed(void* object, BorrowedComponent borrowed);
+// The same for object, a component or an interface of one (component: object as a component, or null for a
+// plain object, which counts as gone), as ComponentHandle<T>(object).Share() makes it.
 std::shared_ptr<void> ShareBorrowedComponent(void* object, const Component* component);
 
 template <class T>
@@ -57,10 +59,8 @@ class ComponentHandle {
     return handle;
   }
   // A non-owning shared_ptr for the container to hand out; From() turns it back into a checked handle.
-  // Every T shares one control-block type: the deleter sits on a null anchor that the result aliases.
   std::shared_ptr<T> Share() const {
-    std::shared_ptr<void> anchor(nullptr, BorrowedComponent{alive_, objectName_});
-    return std::shared_ptr<T>(std::move(anchor), object_);
+    return std::static_pointer_cast<T>(ShareBorrowed(object_, BorrowedComponent{alive_, objectName_}));
   }
 
   bool IsAlive() const { return object_ != nullptr && (owner_ != nullptr || !alive_.expired()); }
