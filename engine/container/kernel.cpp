@@ -70,6 +70,7 @@ void ResolveTargets(Context& context, const Target* targets, std::size_t count, 
 
 bool Binding::Matches(const Request& request) const {
   if (request.name != nullptr && *request.name != name_) return false;
+  if (targetTag_ != nullptr && !request.TargetHas(*targetTag_)) return false;
   return std::all_of(conditions_.begin(), conditions_.end(),
                      [&](const Condition& condition) { return condition(request); });
 }

@@ -57,7 +57,7 @@ class Binding {
   const std::type_info& Service() const { return *service_; }
   const std::string& Name() const { return name_; }
   Scope GetScope() const { return scope_; }
-  bool IsConditional() const { return !conditions_.empty(); }
+  bool IsConditional() const { return !conditions_.empty() || targetTag_ != nullptr; }
   // Name constraint and every condition hold for the request.
   bool Matches(const Request& request) const;
 
@@ -72,7 +72,7 @@ class Binding {
   Factory factory_;
   std::vector<Condition> conditions_;
   std::vector<Activation> activations_;
-  const std::type_info* targetTag_ = nullptr;  // WhenTargetHas's marker, for verification
+  const std::type_info* targetTag_ = nullptr;  // WhenTargetHas's marker
   std::shared_ptr<void> instance_;             // the single instance, once made
 };
 
@@ -293,11 +293,12 @@ class BindingSyntax {
     binding_->name_ = std::move(name);
     return *this;
   }
-  // Applies only where the injection target carries the marker Tag.
+  // Applies only where the injection target carries the marker Tag (kept as the binding's tag, not as a
+  // condition, so no function object is compiled per tag and service).
   template <class Tag>
   BindingSyntax WhenTargetHas() const {
     binding_->targetTag_ = &typeid(Tag);
-    return When([](const Request& request) { return request.TargetHas(typeid(Tag)); });
+    return *this;
   }
   // Applies only to dependencies of an activation whose binding is named `name`.
   BindingSyntax WhenParentNamed(std::string name) const {
