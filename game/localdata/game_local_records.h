@@ -13,6 +13,7 @@
 
 namespace GameFramework {
 
+// GameLocalTxtHolderModule binds the lists in this order, one function each (local_record_binding.h).
 using GameLocalRecords =
     Join<FrameworkLocalRecords, GameNetwork::NetworkLocalRecords,
          GameLogic::PetSlotSystem::PetSlotLocalRecords, GameLogic::FacilitySystem::FacilityLocalRecords,

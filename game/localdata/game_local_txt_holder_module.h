@@ -6,7 +6,6 @@
 #include <typeindex>
 
 #include "framework/kernel/scene_module.h"
-#include "framework/lists/type_list.h"
 
 namespace GameFramework {
 
@@ -22,15 +21,6 @@ class GameLocalTxtHolderModule : public SceneModule {
   }
 
  private:
-  template <class... Records>
-  void BindAll_(TypeList<Records...>);
-  template <class Record>
-  void BindEntry_();
-  template <class IHolder, class Holder, class IReader, class FileReader, class TempReader>
-  void BindRecord_();
-  template <class IHolder, class Holder, class IReader, class FileReader, class TempReader, class Tag>
-  void BindTaggedRecord_();
-
   std::set<std::type_index> leftOut_;
 };
 

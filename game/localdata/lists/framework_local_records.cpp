@@ -1,0 +1,10 @@
+#include "framework/framework_record_list.h"
+#include "game/localdata/local_record_binding_templates.h"
+
+namespace GameFramework {
+
+void BindFrameworkLocalRecords(const LocalRecordBinding& binding) {
+  LocalRecordDetail::BindRecords(binding, FrameworkLocalRecords{});
+}
+
+}  // namespace GameFramework

@@ -1,0 +1,10 @@
+#include "rewards/rewards_record_list.h"
+#include "game/localdata/local_record_binding_templates.h"
+
+namespace GameFramework {
+
+void BindRewardLocalRecords(const LocalRecordBinding& binding) {
+  LocalRecordDetail::BindRecords(binding, GameLogic::RewardSystem::RewardLocalRecords{});
+}
+
+}  // namespace GameFramework
