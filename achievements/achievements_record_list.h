@@ -1,6 +1,8 @@
 #pragma once
 // The achievement records kept per player and their places in the reader switch's achievement column.
 #include "achievements/localdata/achievement_records.h"
+#include "achievements/localdata/daily_level_cleared_record.h"
+#include "framework/lists/type_list.h"
 #include "framework/localdata/record_list.h"
 
 namespace GameLogic::AchievementSystem {

@@ -4,6 +4,7 @@
 #include "ads/definitions/ads_prize_wheel_loader.h"
 #include "ads/localdata/ads_records.h"
 #include "framework/definitions/table_list.h"
+#include "framework/lists/type_list.h"
 
 namespace GameLogic::AdsSystem {
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/screen_text.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"

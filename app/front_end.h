@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
+namespace CatGame {
+struct Command;
+}  // namespace CatGame
 
 namespace Engine {
 class Runtime;

@@ -1,6 +1,7 @@
 #include "app/pending_bindings.h"
 #include "apparel/views/apparel_stand_ins.h"
 #include "bubbles/views/bubble_stand_in_views.h"
+#include "framework/kernel/scene_module.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/views/shop_stand_ins.h"
 #include "tutorial/cat_guide_view.h"

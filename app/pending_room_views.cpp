@@ -13,6 +13,7 @@
 #include "facilities/views/facility_stand_in_views.h"
 #include "framework/audio/audio_players.h"
 #include "framework/call_recorder.h"
+#include "framework/kernel/scene_module.h"
 #include "framework/templates/template_binding.h"
 #include "petroom/views/room_stand_in_views.h"
 #include "petslots/joining/change_pet_slot_effect_views.h"

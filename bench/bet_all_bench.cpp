@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "slotgame/award/bet_amounts.h"
+#include "slotgame/betting/bet_models.h"
+#include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamp_views.h"

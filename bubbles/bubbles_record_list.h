@@ -1,6 +1,7 @@
 #pragma once
 // The conversation records kept per player and their places in the reader switch's client column.
 #include "bubbles/localdata/conversation_records.h"
+#include "framework/lists/type_list.h"
 #include "framework/localdata/record_list.h"
 
 namespace GameLogic::PetBubbleSystem {

@@ -2,6 +2,7 @@
 // The conversation tables: the steps of the main scene's definition-table load they take.
 #include "bubbles/definitions/conversation_loaders.h"
 #include "framework/definitions/table_list.h"
+#include "framework/lists/type_list.h"
 
 namespace GameLogic::PetBubbleSystem {
 

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "bubbles/pet_award_credit_event_handler.h"
-#include "bubbles/pet_bubble_presenter.h"
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The facilities feature's per-player records and their places in the reader switch's client column.
 #include "facilities/localdata/facility_hint_records.h"
+#include "framework/lists/type_list.h"
 #include "framework/localdata/record_list.h"
 
 namespace GameLogic::FacilitySystem {

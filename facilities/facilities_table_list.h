@@ -2,6 +2,7 @@
 // The facility and background-object tables: the steps of the main scene's definition-table load they take.
 #include "facilities/definitions/facility_loaders.h"
 #include "framework/definitions/table_list.h"
+#include "framework/lists/type_list.h"
 
 namespace GameLogic::FacilitySystem {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The localization table: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
+#include "framework/lists/type_list.h"
 #include "framework/localization/localization_text_handler.h"
 
 namespace GameFramework {

@@ -1,11 +1,21 @@
 #pragma once
 // The network's per-player records and cached server replies, with their places in the reader switch.
+#include "framework/lists/type_list.h"
 #include "framework/localdata/record_list.h"
-#include "network/serverdata/client_login_time.h"
 #include "network/serverdata/persistent_data_records.h"
-#include "network/serverdata/server_version.h"
 
 namespace GameNetwork {
+
+class ClientLastUpdateTimeLocalTempReader;
+class ClientLastUpdateTimeLocalTxtHolder;
+class ClientLastUpdateTimeLocalTxtReader;
+class ClientLoginTimeLocalTempReader;
+class ClientLoginTimeLocalTxtHolder;
+class ClientLoginTimeLocalTxtReader;
+class IClientLastUpdateTimeLocalTxtHolder;
+class IClientLastUpdateTimeLocalTxtReader;
+class IClientLoginTimeLocalTxtHolder;
+class IClientLoginTimeLocalTxtReader;
 
 using GameFramework::LocalRecord;
 using GameFramework::ReaderColumn;

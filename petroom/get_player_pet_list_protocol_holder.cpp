@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/container/factory.h"
+#include "network/records/pet_records.h"
 
 namespace GameLogic::PetRoomSystem {
 

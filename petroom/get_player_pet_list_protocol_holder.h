@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "network/records/pet_records.h"
+
+namespace GameNetwork {
+struct GetPlayerPetListResultPackage;
+struct PetState;
+}  // namespace GameNetwork
 
 namespace GameLogic::PetRoomSystem {
 

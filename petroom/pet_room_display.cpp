@@ -1,5 +1,6 @@
 #include "petroom/pet_room_display.h"
 
+#include "bubbles/pet_award_credit_event_handler.h"
 #include "bubbles/pet_bubble_setters.h"
 #include "engine/container/factory.h"
 #include "facilities/facility_room_setters.h"
@@ -11,6 +12,7 @@
 #include "petroom/pet_room_stand_ins.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petslots/select_pet_room_setters.h"
+#include "petslots/selecting/select_pet_control.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
 

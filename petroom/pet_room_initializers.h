@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
-#include "petroom/login/pet_login_initializers.h"
 
 namespace GameNetwork {
 class IGetSceneObjectDefineTableProtocolHolder;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/container/factory.h"
+#include "petroom/models/pet_model.h"
 #include "petslots/select_pet_content.h"
 
 namespace GameLogic::PetRoomSystem {

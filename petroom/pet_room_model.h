@@ -5,7 +5,10 @@
 
 #include "engine/container/deps.h"
 #include "petroom/definitions/pet_room_loaders.h"
-#include "petroom/models/pet_model.h"
+
+namespace GameLogic::PetRoomSystem {
+class PetModel;
+}  // namespace GameLogic::PetRoomSystem
 
 namespace GameLogic::PetSlotSystem {
 class ISelectPetContent;

@@ -2,7 +2,6 @@
 // The pet room's feature modules: the room itself, its screen and its two camera rigs.
 #include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
-#include "petroom/definitions/pet_editor_settings.h"
 
 namespace GameLogic::PetRoomSystem {
 

@@ -2,6 +2,7 @@
 
 #include "engine/container/factory.h"
 #include "network/commands/pet_commands.h"
+#include "petroom/increase_pet_room_level_holders.h"
 
 namespace GameLogic::PetRoomSystem {
 

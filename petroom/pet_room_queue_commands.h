@@ -10,12 +10,12 @@
 #include "network/commands/room_object_commands.h"
 #include "network/holders/protocol_holders.h"
 #include "network/queued/player_request_queue_command.h"
-#include "petroom/get_player_pet_list_protocol_holder.h"
-#include "petroom/get_player_pet_list_queue_command.h"
+#include "network/records/pet_records.h"
 #include "petroom/holders/get_pet_room_info_protocol_holder.h"
-#include "petroom/increase_pet_room_level_holders.h"
 
 namespace GameLogic::PetRoomSystem {
+
+class IncreasePetLevelHolder;
 
 using GameNetwork::AccountInfo;
 using GameNetwork::PlayerRequestQueueCommand;

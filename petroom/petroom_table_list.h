@@ -1,11 +1,17 @@
 #pragma once
 // The pet and pet-room tables: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
-#include "petroom/definitions/pet_info_tables.h"
-#include "petroom/definitions/pet_level_tables.h"
-#include "petroom/definitions/pet_room_loaders.h"
+#include "framework/lists/type_list.h"
 
 namespace GameLogic::PetRoomSystem {
+
+class EmotionDefinitionLoader;
+class MileStoneSettingLoader;
+class PetInfoTableLoader;
+class PetLevelUpgradeSettingLoader;
+class PetRoomLevelLoader;
+class PetRoomSettingLoader;
+class PetUpgradeLevelAwardLoader;
 
 using PetRoomDefinitionTables = GameFramework::TypeList<
     GameFramework::LoadTable<1, PetInfoTableLoader, "/Pet/PetSetting.csv">,

@@ -12,6 +12,7 @@
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/pet_presenter.h"
 #include "petslots/buttons/pet_slot_button_presenter.h"
+#include "petslots/changing/change_pet_slot_information.h"
 #include "petslots/localdata/pet_award_credit_records.h"
 #include "petslots/select_pet_presenter.h"
 #include "petslots/selecting/select_pet_handler.h"

@@ -6,7 +6,10 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "petslots/changing/change_pet_slot_information.h"
+
+namespace GameLogic::PetSlotSystem {
+struct ChangePetSlotInformation;
+}  // namespace GameLogic::PetSlotSystem
 
 namespace GameNetwork {
 class GameDateTimeTempHolder;

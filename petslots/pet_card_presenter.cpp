@@ -1,6 +1,7 @@
 #include "petslots/pet_card_presenter.h"
 
 #include "engine/container/factory.h"
+#include "network/records/item_records.h"
 #include "petslots/card/pet_card_view.h"
 
 namespace GameLogic::PetSlotSystem {

@@ -7,7 +7,10 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "network/records/item_records.h"
+
+namespace GameNetwork {
+struct Item;
+}  // namespace GameNetwork
 
 namespace GameLogic::LittlePirrinGame {
 class IPetCardView;

@@ -1,6 +1,8 @@
 #include "petslots/pet_slot_queue_commands.h"
 
 #include "engine/container/factory.h"
+#include "petroom/holders/get_pet_room_info_protocol_holder.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 
 namespace GameLogic::PetSlotSystem {
 

@@ -6,13 +6,17 @@
 #include "engine/container/deps.h"
 // The container needs the complete types of the whole graph.
 #include "network/commands/pet_commands.h"
-#include "network/commands/quest_commands.h"
 #include "network/queued/player_request_queue_command.h"
-#include "petroom/holders/get_pet_room_info_protocol_holder.h"
-#include "petslots/definitions/pet_slot_loaders.h"
+#include "network/records/pet_records.h"
 #include "petslots/get_pet_slot_status_protocol_holder.h"
 
+namespace GameLogic::PetRoomSystem {
+class GetPetRoomInfoProtocolHolder;
+}  // namespace GameLogic::PetRoomSystem
+
 namespace GameLogic::PetSlotSystem {
+
+class UnlockPetSlotTable;
 
 // GetPetSlotStatus: stores the slot flags, then ends.
 class GetPetSlotStatusQueueCommand

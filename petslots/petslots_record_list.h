@@ -1,10 +1,20 @@
 #pragma once
 // The pet slots' per-player records and their places in the reader switch's client column.
+#include "framework/lists/type_list.h"
 #include "framework/localdata/record_list.h"
-#include "petslots/localdata/pet_award_credit_records.h"
-#include "petslots/localdata/pet_slot_records.h"
 
 namespace GameLogic::PetSlotSystem {
+
+class IPetAwardCreditStatusLocalTxtHolder;
+class IPetAwardCreditStatusLocalTxtReader;
+class IPetCardSelectedStatusLocalTxtHolder;
+class IPetCardSelectedStatusLocalTxtReader;
+class PetAwardCreditStatusLocalTempReader;
+class PetAwardCreditStatusLocalTxtHolder;
+class PetAwardCreditStatusLocalTxtReader;
+class PetCardSelectedStatusLocalTempReader;
+class PetCardSelectedStatusLocalTxtHolder;
+class PetCardSelectedStatusLocalTxtReader;
 
 using GameFramework::LocalRecord;
 using GameFramework::ReaderColumn;

@@ -1,9 +1,12 @@
 #pragma once
 // The coin-yield and slot-unlock tables: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
-#include "petslots/definitions/pet_slot_loaders.h"
+#include "framework/lists/type_list.h"
 
 namespace GameLogic::PetSlotSystem {
+
+class PetAwardCreditLoader;
+class UnlockPetSlotLoader;
 
 using PetSlotDefinitionTables =
     GameFramework::TypeList<GameFramework::LoadTable<4, PetAwardCreditLoader, "/Pet/PetAwardCredit.csv">,

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/container/deps.h"
-#include "petslots/selecting/select_pet_handler.h"
 
 namespace GameLogic::PetSlotSystem {
 

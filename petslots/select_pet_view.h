@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/core/object_template.h"
-#include "framework/bases/views.h"
 #include "ui/tips/tip_views.h"
+
+namespace GameFramework {
+class ScreenViewBase;
+}  // namespace GameFramework
 
 namespace Engine {
 class Animator;

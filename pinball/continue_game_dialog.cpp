@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "framework/timer/action.h"
+#include "framework/timer/time_event.h"
 #include "slotgame/shell/little_game_dialogs.h"
 #include "ui/widgets/ui_button_view.h"
 

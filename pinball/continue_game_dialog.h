@@ -9,7 +9,10 @@
 #include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
 #include "framework/bases/views.h"
-#include "framework/timer/time_event.h"
+
+namespace GameFramework::Timer {
+class EventInvoker;
+}  // namespace GameFramework::Timer
 
 namespace GameUI {
 class UIButtonView;

@@ -6,9 +6,10 @@
 
 #include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
-#include "pinball/game_result.h"
 
 namespace GameLogic::PinBall {
+
+struct GameResult;
 
 class PinBallGameFacade : public GameFramework::RecordingService {
  public:

@@ -6,8 +6,12 @@
 #include <string>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
 #include "rewards/announcement_facade.h"
+
+namespace GameFramework {
+class CallRecorder;
+class RecordingService;
+}  // namespace GameFramework
 
 namespace GameLogic::PetRoomSystem {
 class GetPetRoomInfoProtocolHolder;

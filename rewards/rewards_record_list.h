@@ -1,5 +1,6 @@
 #pragma once
 // The rewards feature's per-player records and their places in the reader switch's client column.
+#include "framework/lists/type_list.h"
 #include "framework/localdata/record_list.h"
 #include "rewards/localdata/reward_records.h"
 

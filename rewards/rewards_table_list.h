@@ -2,6 +2,7 @@
 // The store, treasure-box and box-probability tables: the steps of the main scene's definition-table load
 // they take.
 #include "framework/definitions/table_list.h"
+#include "framework/lists/type_list.h"
 #include "rewards/definitions/treasure_box_loaders.h"
 
 namespace GameLogic::RewardSystem {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "network/records/protocol_headers.h"
+#include "server/game_server.h"
 
 namespace LocalServer {
 

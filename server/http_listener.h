@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "server/game_server.h"
-
 namespace LocalServer {
+
+struct ServerReply;
 
 struct HttpLimits {
   // Decoded request body, whatever the framing.

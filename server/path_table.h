@@ -11,11 +11,12 @@
 #include <string_view>
 
 #include "framework/records/record_json.h"
-#include "server/game_server.h"
-#include "server/player_store.h"
 #include "server/server_data.h"
 
 namespace LocalServer {
+
+class PlayerStore;
+struct PurchaseReceipt;
 
 class Sessions;
 

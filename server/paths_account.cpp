@@ -9,6 +9,7 @@
 #include "network/records/currency_records.h"
 #include "network/records/server_paths.h"
 #include "server/path_table.h"
+#include "server/player_store.h"
 #include "server/request_error.h"
 #include "server/sessions.h"
 

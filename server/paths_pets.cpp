@@ -7,6 +7,7 @@
 #include "network/records/pet_records.h"
 #include "network/records/server_paths.h"
 #include "server/path_table.h"
+#include "server/player_store.h"
 #include "server/request_error.h"
 
 namespace LocalServer {

@@ -3,6 +3,7 @@
 #include "network/records/quest_records.h"
 #include "network/records/server_paths.h"
 #include "server/path_table.h"
+#include "server/player_store.h"
 
 namespace LocalServer {
 

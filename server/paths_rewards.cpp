@@ -4,7 +4,9 @@
 #include "network/records/login_award_records.h"
 #include "network/records/season_pass_records.h"
 #include "network/records/server_paths.h"
+#include "server/game_server.h"
 #include "server/path_table.h"
+#include "server/player_store.h"
 #include "server/request_error.h"
 
 namespace LocalServer {

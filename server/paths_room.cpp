@@ -4,6 +4,7 @@
 #include "network/records/room_object_records.h"
 #include "network/records/server_paths.h"
 #include "server/path_table.h"
+#include "server/player_store.h"
 
 namespace LocalServer {
 

@@ -6,7 +6,9 @@
 
 #include "network/records/server_paths.h"
 #include "network/records/store_records.h"
+#include "server/game_server.h"
 #include "server/path_table.h"
+#include "server/player_store.h"
 #include "server/request_error.h"
 
 namespace LocalServer {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "server/request_error.h"
+#include "server/server_data.h"
 #include "server/sessions.h"
 #include "server/sqlite_database.h"
 

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "server/server_data.h"
-
 namespace LocalServer {
+
+struct GoodsGrant;
+struct Price;
+class ServerData;
 
 class SqliteDatabase;
 

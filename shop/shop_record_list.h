@@ -1,5 +1,6 @@
 #pragma once
 // The shop's per-player records and their places in the reader switch's client column.
+#include "framework/lists/type_list.h"
 #include "framework/localdata/record_list.h"
 #include "shop/localdata/shop_records.h"
 

@@ -1,10 +1,16 @@
 #pragma once
 // The wheel-award tables: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
-#include "slotgame/award/fruit_award.h"
-#include "slotgame/award/probability_tables.h"
+#include "framework/lists/type_list.h"
 
 namespace GameLogic::LittlePirrinGame {
+
+class AdditionalProbabilityLoader;
+class BarProbabilityLoader;
+class FruitSettingLoader;
+class GoldSettingLoader;
+class NormalProbabilityLoader;
+class TrainSettingLoader;
 
 using SlotGameDefinitionTables = GameFramework::TypeList<
     GameFramework::LoadTable<23, GoldSettingLoader, "/WheelAward/SpecialAwardProbabilities.csv">,

@@ -5,6 +5,7 @@
 
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
+#include "network/records/pet_records.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "tutorial/tutorial_section.h"
 

@@ -1,9 +1,12 @@
 #pragma once
 // The stack sprite thresholds: the steps of the main scene's definition-table load they take.
 #include "framework/definitions/table_list.h"
-#include "ui/definitions/stack_sprite_setting_loaders.h"
+#include "framework/lists/type_list.h"
 
 namespace GameUI {
+
+class StackCoinSpriteSettingLoader;
+class StackDiamondSpriteSettingLoader;
 
 using UIDefinitionTables = GameFramework::TypeList<
     GameFramework::LoadTable<31, StackCoinSpriteSettingLoader, "/Product/StackCoinSpriteSetting.csv">,

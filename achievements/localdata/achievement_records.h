@@ -1,7 +1,6 @@
 #pragma once
 // The achievement feature's per-player counters and records. Stand-ins until the feature lands: each keeps
 // the record's class names and file and writes nothing.
-#include "achievements/localdata/daily_level_cleared_record.h"
 #include "framework/localdata/record_stand_ins.h"
 
 namespace GameLogic::AchievementSystem {

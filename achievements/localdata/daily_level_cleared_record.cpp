@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/container/factory.h"
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"

@@ -1,6 +1,7 @@
 #include "ads/localdata/ads_records.h"
 
 #include "engine/container/factory.h"
+#include "framework/definitions/stand_in_loaders.h"
 
 namespace GameLogic::AdsSystem {
 

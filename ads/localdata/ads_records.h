@@ -2,8 +2,11 @@
 // The rewarded-ad counters and rest times kept per player. Stand-ins until the feature lands: each keeps the
 // record's class names and file and writes nothing.
 #include "engine/container/deps.h"
-#include "framework/definitions/stand_in_loaders.h"
 #include "framework/localdata/record_stand_ins.h"
+
+namespace GameFramework {
+class StandInLoadRecorder;
+}  // namespace GameFramework
 
 namespace GameLogic::AdsSystem {
 

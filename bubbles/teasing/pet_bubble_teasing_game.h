@@ -7,7 +7,11 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
-#include "framework/call_recorder.h"
+
+namespace GameFramework {
+class CallRecorder;
+class RecordingService;
+}  // namespace GameFramework
 
 namespace GameLogic::PetBubbleSystem {
 

@@ -1,7 +1,6 @@
 #pragma once
 // The facility and background views and the room's park objects as the room's builders place them, until they
 // land.
-#include "facilities/areas/area_stand_ins.h"
 #include "framework/bases/stand_in_views.h"
 
 namespace Engine {

@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "framework/exceptions.h"
+#include "framework/timer/moving_setting.h"
 
 namespace GameFramework::Animators {
 

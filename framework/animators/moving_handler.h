@@ -6,7 +6,10 @@
 #include "engine/core/math.h"
 #include "engine/core/subscription.h"
 #include "framework/animators/easing.h"
-#include "framework/timer/moving_setting.h"
+
+namespace GameFramework::Timer {
+class MovingSetting;
+}  // namespace GameFramework::Timer
 
 namespace Engine {
 class Transform;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "framework/application_folders.h"
-#include "framework/lists/type_list.h"
 
 namespace GameFramework {
 

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/application_folders.h"
 
 namespace GameFramework {
+
+struct ApplicationFolders;
 
 // Asset route of the strict reader; any failure becomes "CSVLoader can not find the file to read".
 class UsingWWWOriginalContentFinder {

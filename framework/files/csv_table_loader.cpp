@@ -5,6 +5,7 @@
 #include "engine/container/factory.h"
 #include "framework/exceptions.h"
 #include "framework/files/text_split.h"
+#include "framework/logging/content_builder.h"
 
 namespace GameFramework {
 

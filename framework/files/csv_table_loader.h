@@ -7,7 +7,10 @@
 #include "engine/container/deps.h"
 #include "framework/files/csv_table.h"
 #include "framework/files/game_file_loader.h"
-#include "framework/logging/content_builder.h"
+
+namespace Logging {
+class CsvContentBuilder;
+}  // namespace Logging
 
 namespace GameFramework {
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/container/factory.h"
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 
 namespace GameFramework {

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/application_folders.h"
 
 namespace GameFramework {
+
+struct ApplicationFolders;
 
 // Asset route: the byte-order mark dropped, split at line feeds, every CR, LF and tab removed.
 // An unreadable file gives one empty line; a reply of 0-2 bytes that could begin the mark raises an

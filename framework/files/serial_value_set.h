@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/application_folders.h"
 
 namespace GameFramework {
+
+struct ApplicationFolders;
 
 class SerialValueSetBase {
  public:

@@ -8,9 +8,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object_template.h"
 #include "framework/pools/pool_bind_helpers.h"
-#include "framework/templates/template_binding.h"
 
 namespace GameFramework {
+
+class TemplateBindingExtension;
 
 class SceneModule : public Engine::Component {
  public:

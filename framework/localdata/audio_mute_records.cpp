@@ -1,6 +1,7 @@
 #include "framework/localdata/audio_mute_records.h"
 
 #include "engine/container/factory.h"
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/json_helper.h"
 #include "framework/localdata/local_data_loader.h"

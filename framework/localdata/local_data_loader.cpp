@@ -1,6 +1,7 @@
 #include "framework/localdata/local_data_loader.h"
 
 #include "engine/container/factory.h"
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 
 namespace GameFramework {

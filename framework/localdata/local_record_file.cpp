@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/application_folders.h"
-
 namespace GameFramework {
+
+struct ApplicationFolders;
 
 class LocalDataLoader;
 class LocalDataSaver;

@@ -1,7 +1,4 @@
 #pragma once
-// The entries of the record lists: each feature lists its per-player records (and the network its cached
-// server replies) once, with the place each takes in the reader switch; the game layer joins the lists.
-#include "framework/lists/type_list.h"
 
 namespace GameFramework {
 

@@ -1,6 +1,7 @@
 #include "framework/logging/loggers.h"
 
 #include "engine/core/console.h"
+#include "framework/logging/log_formatters.h"
 
 namespace Logging {
 

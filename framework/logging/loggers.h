@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "framework/localdata/local_data_saver.h"
-#include "framework/logging/log_formatters.h"
 #include "framework/logging/log_level.h"
+
+namespace Logging {
+class ILogMessageFormatter;
+}  // namespace Logging
 
 namespace Engine {
 class Console;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/container/factory.h"
+#include "framework/exceptions.h"
 
 namespace GameFramework {
 

@@ -2,6 +2,7 @@
 
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
+#include "framework/pools/object_factory.h"
 
 namespace GameFramework {
 

@@ -5,9 +5,10 @@
 #include "engine/container/deps.h"
 #include "engine/core/transform.h"
 #include "framework/pools/di_pool.h"
-#include "framework/pools/object_factory.h"
 
 namespace GameFramework {
+
+class FactoryBase;
 
 class ObjectPool {
  public:

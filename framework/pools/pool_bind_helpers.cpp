@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "framework/pools/object_factory.h"
 
 namespace GameFramework {
 

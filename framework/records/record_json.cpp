@@ -1,3 +1,5 @@
+#include "framework/records/record_json.h"
+
 #include <fmt/format.h>
 
 #include <cfloat>

@@ -11,7 +11,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/records/record_json.h"
+namespace GameNetwork {
+class RecordParseError;
+}  // namespace GameNetwork
 
 namespace GameNetwork::Json {
 

@@ -1,5 +1,7 @@
 #include "framework/toolkit/object_checker.h"
 
+#include "framework/exceptions.h"
+
 namespace GameFramework {
 
 std::string ObjectChecker::CallerText(const char* functionName) {

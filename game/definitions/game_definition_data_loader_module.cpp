@@ -2,13 +2,18 @@
 
 #include <type_traits>
 
+#include "achievements/definitions/achievement_csv_loader.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
 #include "game/definitions/game_definition_loader.h"
 #include "network/weblinks/web_address_table.h"
 #include "petroom/definitions/pet_info_tables.h"
 #include "petroom/definitions/pet_level_tables.h"
+#include "petroom/definitions/pet_room_loaders.h"
 #include "petslots/definitions/pet_slot_loaders.h"
+#include "slotgame/award/fruit_award.h"
+#include "slotgame/award/probability_tables.h"
+#include "ui/definitions/stack_sprite_setting_loaders.h"
 
 namespace GameFramework {
 

@@ -2,10 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "achievements/definitions/achievement_csv_loader.h"
 #include "engine/container/factory.h"
 #include "engine/container/type_name.h"
 #include "framework/exceptions.h"
 #include "framework/logging/game_logger.h"
+#include "network/weblinks/web_address_table.h"
+#include "petroom/definitions/pet_info_tables.h"
+#include "petroom/definitions/pet_level_tables.h"
+#include "petroom/definitions/pet_room_loaders.h"
+#include "petslots/definitions/pet_slot_loaders.h"
+#include "slotgame/award/fruit_award.h"
+#include "slotgame/award/probability_tables.h"
+#include "ui/definitions/stack_sprite_setting_loaders.h"
 
 namespace GameFramework {
 

@@ -8,11 +8,12 @@
 #include <utility>
 
 #include "engine/container/deps.h"
-#include "framework/application_folders.h"
 #include "framework/definitions/game_definition_loading.h"
 #include "game/definitions/game_definition_tables.h"
 
 namespace GameFramework {
+
+struct ApplicationFolders;
 
 // The file an entry reads, when it names one itself.
 template <class Table>

@@ -2,9 +2,14 @@
 
 #include "engine/container/factory.h"
 #include "engine/core/runtime.h"
+#include "framework/localdata/audio_mute_records.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
+#include "network/serverdata/client_login_time.h"
+#include "network/serverdata/server_version.h"
+#include "petslots/localdata/pet_award_credit_records.h"
+#include "petslots/localdata/pet_slot_records.h"
 
 namespace GameNetwork {
 

@@ -7,6 +7,7 @@
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "game/serverdata/reader_switch_handlers.h"
+#include "network/serverdata/server_version.h"
 
 namespace GameNetwork {
 

@@ -1,7 +1,13 @@
 #include "network/account/application_pause_focus.h"
 
+#include "ads/ads_ui_presenter.h"
+#include "bubbles/pet_bubble_facade.h"
 #include "engine/container/factory.h"
 #include "engine/core/runtime.h"
+#include "network/login/player_login_checker.h"
+#include "network/serverdata/server_clock.h"
+#include "rewards/new_date_invoker.h"
+#include "rewards/new_hour_facade.h"
 
 namespace GameNetwork {
 

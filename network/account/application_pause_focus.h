@@ -5,20 +5,30 @@
 #include <functional>
 #include <memory>
 
-#include "ads/ads_ui_presenter.h"
-#include "bubbles/pet_bubble_facade.h"
 #include "engine/container/deps.h"
 #include "engine/core/runtime.h"
 #include "engine/core/subscription.h"
 #include "framework/bases/views.h"
-#include "network/login/player_login_checker.h"
 #include "network/serverdata/client_login_time.h"
-#include "network/serverdata/server_clock.h"
 #include "petroom/pet_room_model.h"
-#include "rewards/new_date_invoker.h"
-#include "rewards/new_hour_facade.h"
+
+namespace GameLogic::AdsSystem {
+class AdsUIPresenter;
+}  // namespace GameLogic::AdsSystem
+
+namespace GameLogic::PetBubbleSystem {
+class PetBubbleFacade;
+}  // namespace GameLogic::PetBubbleSystem
+
+namespace GameLogic::RewardSystem {
+class NewDateInvoker;
+class NewHourFacade;
+}  // namespace GameLogic::RewardSystem
 
 namespace GameNetwork {
+
+class ApplicationGettingCorrectTimePresenter;
+class PlayerLoginChecker;
 
 // Whether the login time may be saved: not before the room holds an active cat.
 class PlayerLoginSaver {

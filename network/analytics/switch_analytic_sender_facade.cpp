@@ -1,6 +1,11 @@
 #include "network/analytics/switch_analytic_sender_facade.h"
 
 #include "engine/container/factory.h"
+#include "network/analytics/ad_senders.h"
+#include "network/analytics/exit_game_senders.h"
+#include "rewards/analytics/purchase_treasure_box_senders.h"
+#include "slotgame/analytics/little_pirrin_game_senders.h"
+#include "tutorial/analytics/tutorial_section_senders.h"
 
 namespace GameNetwork {
 

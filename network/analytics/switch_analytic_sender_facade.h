@@ -3,13 +3,36 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "network/analytics/ad_senders.h"
-#include "network/analytics/exit_game_senders.h"
-#include "rewards/analytics/purchase_treasure_box_senders.h"
-#include "slotgame/analytics/little_pirrin_game_senders.h"
-#include "tutorial/analytics/tutorial_section_senders.h"
+
+namespace GameLogic::LittlePirrinGame {
+class ILittlePirrinGameRecordSender;
+class ILittlePirrinGameSender;
+class LittlePirrinGameLocalSender;
+}  // namespace GameLogic::LittlePirrinGame
+
+namespace GameLogic::RewardSystem {
+class IPurchaseTreasureBoxRecordSender;
+class IPurchaseTreasureBoxSender;
+class PurchaseTreasureBoxLocalSender;
+}  // namespace GameLogic::RewardSystem
+
+namespace GameLogic::TutorialSystem {
+class ITutorialSectionRecordSender;
+class ITutorialSectionSender;
+class TutorialSectionLocalSender;
+}  // namespace GameLogic::TutorialSystem
 
 namespace GameNetwork {
+
+class DailyAdLocalSender;
+class ExitGameLocalSender;
+class FeedRoomAdLocalSender;
+class IDailyAdRecordSender;
+class IDailyAdSender;
+class IExitGameRecordSender;
+class IExitGameSender;
+class IFeedRoomAdRecordSender;
+class IFeedRoomAdSender;
 
 class SwitchAnalyticSenderFacade {
  public:

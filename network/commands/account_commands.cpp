@@ -3,6 +3,7 @@
 #include "engine/container/factory.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/regulate_date_time_parser.h"
+#include "network/protocol/net_protocol_requester.h"
 
 namespace GameNetwork {
 

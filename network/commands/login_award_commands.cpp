@@ -1,6 +1,7 @@
 #include "network/commands/login_award_commands.h"
 
 #include "engine/container/factory.h"
+#include "network/protocol/net_protocol_requester.h"
 
 namespace GameNetwork {
 

@@ -2,6 +2,7 @@
 
 #include "engine/container/factory.h"
 #include "network/account/account_info.h"
+#include "network/protocol/net_protocol_requester.h"
 
 namespace GameNetwork {
 

@@ -1,6 +1,11 @@
 #include "network/loading/account_default_data_creator.h"
 
 #include "engine/container/factory.h"
+#include "framework/localdata/audio_mute_records.h"
+#include "network/serverdata/client_login_time.h"
+#include "network/serverdata/server_version.h"
+#include "petslots/localdata/pet_slot_records.h"
+#include "tutorial/tutorial_services.h"
 
 namespace GameNetwork {
 

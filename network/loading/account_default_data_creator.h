@@ -9,15 +9,25 @@
 #include "apparel/localdata/apparel_records.h"
 #include "bubbles/localdata/conversation_records.h"
 #include "facilities/localdata/facility_hint_records.h"
-#include "framework/localdata/audio_mute_records.h"
-#include "network/serverdata/client_login_time.h"
-#include "network/serverdata/server_version.h"
-#include "petslots/localdata/pet_slot_records.h"
 #include "rewards/localdata/reward_records.h"
 #include "shop/localdata/shop_records.h"
-#include "tutorial/tutorial_services.h"
+
+namespace GameFramework {
+class IAudioMuteLocalTxtHolder;
+}  // namespace GameFramework
+
+namespace GameLogic::PetSlotSystem {
+class IPetCardSelectedStatusLocalTxtHolder;
+}  // namespace GameLogic::PetSlotSystem
+
+namespace GameLogic::TutorialSystem {
+class TutorialProgressRecorder;
+}  // namespace GameLogic::TutorialSystem
 
 namespace GameNetwork {
+
+class IClientLastUpdateTimeLocalTxtHolder;
+class IClientLoginTimeLocalTxtHolder;
 
 class AccountDefaultDataCreator {
  public:

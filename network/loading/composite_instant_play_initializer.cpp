@@ -1,6 +1,21 @@
 #include "network/loading/composite_instant_play_initializer.h"
 
+#include "achievements/achievement_initializers.h"
+#include "achievements/achievement_queue_commands.h"
+#include "ads/ads_initializers.h"
+#include "apparel/apparel_initializers.h"
 #include "engine/container/factory.h"
+#include "facilities/facility_initializers.h"
+#include "network/account/application_pause_focus.h"
+#include "network/binding/record_login_change_account_tool.h"
+#include "petroom/models/pet_status.h"
+#include "rewards/new_date_invoker.h"
+#include "rewards/new_hour_facade.h"
+#include "rewards/reward_initializers.h"
+#include "shop/localdata/shop_records.h"
+#include "shop/shop_initializers.h"
+#include "slotgame/currency/game_currency_displayer.h"
+#include "ui/settings/setting_ui.h"
 
 namespace GameNetwork {
 

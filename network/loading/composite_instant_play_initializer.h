@@ -5,25 +5,70 @@
 
 #include "engine/container/deps.h"
 // The container needs the complete types of the whole graph.
-#include "achievements/achievement_initializers.h"
-#include "achievements/achievement_queue_commands.h"
-#include "ads/ads_initializers.h"
-#include "apparel/apparel_initializers.h"
-#include "facilities/facility_initializers.h"
-#include "network/account/application_pause_focus.h"
-#include "network/binding/record_login_change_account_tool.h"
-#include "petroom/models/pet_status.h"
+#include "petroom/login/pet_login_initializers.h"
 #include "petroom/pet_room_initializers.h"
+#include "petslots/awardcredit/pet_award_credit_initializers.h"
 #include "petslots/pet_slot_initializers.h"
-#include "rewards/new_date_invoker.h"
-#include "rewards/new_hour_facade.h"
-#include "rewards/reward_initializers.h"
-#include "shop/localdata/shop_records.h"
-#include "shop/shop_initializers.h"
-#include "slotgame/currency/game_currency_displayer.h"
-#include "ui/settings/setting_ui.h"
+#include "petslots/unlocking/lock_pet_slot_facade.h"
+
+namespace GameLogic::AchievementSystem {
+class CheckAchievementStatusCommand;
+class DailyAchievementRecordFacade;
+}  // namespace GameLogic::AchievementSystem
+
+namespace GameLogic::AdsSystem {
+class AdsUIButtonTimer;
+class AdsUIInitializer;
+}  // namespace GameLogic::AdsSystem
+
+namespace GameLogic::ApparelSystem {
+class ApparelUIFacade;
+class NewApparelHintRegulator;
+class NewApparelHintStatusHandler;
+class PetApparelInitializer;
+}  // namespace GameLogic::ApparelSystem
+
+namespace GameLogic::FacilitySystem {
+class AreaButtonInitializer;
+class BackgroundStoreSetter;
+class FacilityHintViewHandler;
+class FacilityStoreSetter;
+class GetPlayerAreaSlotInfoInitializer;
+class NewFacilityAreaHintRecorder;
+class NewFacilityHintHandler;
+class PlayerOwnedFacilityInfoInitializer;
+}  // namespace GameLogic::FacilitySystem
+
+namespace GameLogic::IAPSystem {
+class IPurchaseProductLimitHolder;
+class PlayerItemCountInitializer;
+}  // namespace GameLogic::IAPSystem
+
+namespace GameLogic::LittlePirrinGame {
+class GameCurrencyDisplayer;
+}  // namespace GameLogic::LittlePirrinGame
+
+namespace GameLogic::PetRoomSystem {
+class PetStatusInitializer;
+}  // namespace GameLogic::PetRoomSystem
+
+namespace GameLogic::RewardSystem {
+class AnnouncementInitializer;
+class MileStoneFacade;
+class NewDateInvoker;
+class NewDateTimeCalculator;
+class NewHourFacade;
+class SeasonPassFacade;
+}  // namespace GameLogic::RewardSystem
+
+namespace GameUI {
+class SettingUIFacade;
+}  // namespace GameUI
 
 namespace GameNetwork {
+
+class PlayerLoginSaver;
+class RecordLoginChangeAccountTool;
 
 class CompositeInstantPlayInitializer {
  public:

@@ -2,6 +2,10 @@
 
 #include "engine/container/factory.h"
 #include "network/loading/loading_failure_reporter.h"
+#include "network/loading/persistent_data_request_commands_handler.h"
+#include "network/login/download_confirm.h"
+#include "network/serverdata/server_version.h"
+#include "ui/widgets/loading_bar.h"
 
 namespace GameNetwork {
 

@@ -7,13 +7,18 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 // The container needs the complete types of the whole graph.
-#include "network/loading/persistent_data_request_commands_handler.h"
-#include "network/login/download_confirm.h"
 #include "network/queued/queued_command_sequence_trigger.h"
-#include "network/serverdata/server_version.h"
-#include "ui/widgets/loading_bar.h"
+
+namespace GameUI {
+class LoadingBarPresenter;
+}  // namespace GameUI
 
 namespace GameNetwork {
+
+class DownloadConfirmPresenter;
+class IClientLastUpdateTimeLocalTxtHolder;
+class PersistentDataRequestCommandsHandler;
+class RecordServerVersionTool;
 
 class LoadingFailureReporter;
 

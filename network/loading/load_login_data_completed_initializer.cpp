@@ -1,6 +1,19 @@
 #include "network/loading/load_login_data_completed_initializer.h"
 
+#include "ads/ads_initializers.h"
+#include "ads/ads_ui_presenter.h"
 #include "engine/container/factory.h"
+#include "framework/localization/localization_text_handler.h"
+#include "framework/statemachine/state_machine.h"
+#include "network/holders/protocol_holders.h"
+#include "network/loading/composite_instant_play_initializer.h"
+#include "network/loading/tutorial_switchers.h"
+#include "network/login/play_login_audio_tool.h"
+#include "network/login/player_login_checker.h"
+#include "petroom/pet_room_model.h"
+#include "tutorial/tutorial_services.h"
+#include "ui/settings/setting_ui.h"
+#include "ui/widgets/loading_bar.h"
 
 namespace GameNetwork {
 

@@ -5,23 +5,45 @@
 
 #include "engine/container/deps.h"
 // The container needs the complete types of the whole graph.
-#include "ads/ads_initializers.h"
-#include "ads/ads_ui_presenter.h"
-#include "framework/localization/localization_text_handler.h"
-#include "framework/statemachine/state_machine.h"
-#include "network/holders/protocol_holders.h"
-#include "network/loading/composite_instant_play_initializer.h"
-#include "network/loading/tutorial_switchers.h"
-#include "network/login/play_login_audio_tool.h"
-#include "network/login/player_login_checker.h"
-#include "petroom/definitions/pet_room_loaders.h"
 #include "petroom/pet_room_initializers.h"
-#include "petroom/pet_room_model.h"
-#include "tutorial/tutorial_services.h"
-#include "ui/settings/setting_ui.h"
-#include "ui/widgets/loading_bar.h"
+
+namespace GameFramework {
+class LocalizationTextHandler;
+}  // namespace GameFramework
+
+namespace GameFramework::StateMachineSystem {
+class StateMachine;
+}  // namespace GameFramework::StateMachineSystem
+
+namespace GameLogic::AdsSystem {
+class AdsPlatformSwitcher;
+class AdsUIPresenter;
+}  // namespace GameLogic::AdsSystem
+
+namespace GameLogic::PetRoomSystem {
+class IPetRoomModel;
+class PetRoomLevelLoader;
+}  // namespace GameLogic::PetRoomSystem
+
+namespace GameLogic::TutorialSystem {
+class TutorialChecker;
+}  // namespace GameLogic::TutorialSystem
+
+namespace GameUI {
+class LoadingBarPresenter;
+class SettingUIPresenter;
+}  // namespace GameUI
 
 namespace GameNetwork {
+
+class AfterTutorialFinishedActivator;
+class BetweenTutorialCameraSwitcher;
+class BetweenTutorialTouchingSwitcher;
+class CompositeInstantPlayInitializer;
+class GetServerInfoProtocolHolder;
+class PlayLoginAudioTool;
+class PlayerLoginChecker;
+class TutorialDurationEscapeSwitcher;
 
 class LoadLoginDataCompletedInitializer {
  public:

@@ -4,6 +4,7 @@
 #include "framework/logging/game_logger.h"
 #include "network/protocol/protocol_exception.h"
 #include "network/serverdata/persistent_data.h"
+#include "ui/network/network_connection_presenter.h"
 
 namespace GameNetwork {
 

@@ -1,8 +1,16 @@
 #include "network/loading/login_modules.h"
 
 #include "engine/container/kernel.h"
+#include "network/loading/account_default_data_creator.h"
+#include "network/loading/composite_instant_play_initializer.h"
+#include "network/loading/instant_play_request_procedure.h"
+#include "network/loading/load_login_data_completed_initializer.h"
 #include "network/loading/loading_failure_reporter.h"
+#include "network/loading/persistent_data_request_commands_handler.h"
+#include "network/loading/player_data_command_builder.h"
+#include "network/loading/tutorial_switchers.h"
 #include "network/login/login_presenter.h"
+#include "network/queued/queued_steps.h"
 
 namespace GameNetwork {
 

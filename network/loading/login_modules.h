@@ -1,9 +1,10 @@
 #pragma once
-// The main scene's loading modules: the presenter that starts it, its steps and initialisers, and the
-// account's receivers (the last with the login scene's modules).
-#include "framework/kernel/scene_module.h"
 // LoginReceiverlModule, which both scenes hold, is with the login modules.
 #include "network/login/login_modules.h"
+
+namespace GameFramework {
+class SceneModule;
+}  // namespace GameFramework
 
 namespace GameNetwork {
 

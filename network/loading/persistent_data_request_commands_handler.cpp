@@ -2,6 +2,7 @@
 
 #include "engine/container/factory.h"
 #include "framework/logging/game_logger.h"
+#include "network/queued/queued_steps.h"
 
 namespace GameNetwork {
 

@@ -5,10 +5,11 @@
 
 #include "engine/container/deps.h"
 // The container needs the complete types of the whole graph.
-#include "network/queued/queued_steps.h"
 #include "network/serverdata/persistent_data_steps.h"
 
 namespace GameNetwork {
+
+class UpdatePlayerClientVersionProtocolQueueCommand;
 
 class PersistentDataRequestCommandsHandler {
  public:

@@ -1,6 +1,15 @@
 #include "network/loading/player_data_command_builder.h"
 
+#include "achievements/achievement_queue_commands.h"
+#include "ads/ads_queue_commands.h"
 #include "engine/container/factory.h"
+#include "facilities/facility_queue_commands.h"
+#include "network/commands/get_unlock_area_command.h"
+#include "network/queued/queued_steps.h"
+#include "petslots/gateway/pin_ball_game_record.h"
+#include "petslots/pet_slot_queue_commands.h"
+#include "rewards/reward_queue_commands.h"
+#include "shop/shop_queue_commands.h"
 
 namespace GameNetwork {
 

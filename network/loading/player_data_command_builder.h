@@ -5,18 +5,45 @@
 
 #include "engine/container/deps.h"
 // The container needs the complete types of the whole graph.
-#include "achievements/achievement_queue_commands.h"
-#include "ads/ads_queue_commands.h"
-#include "facilities/facility_queue_commands.h"
-#include "network/commands/get_unlock_area_command.h"
-#include "network/queued/queued_steps.h"
+#include "petroom/get_player_pet_list_queue_command.h"
 #include "petroom/pet_room_queue_commands.h"
-#include "petslots/gateway/pin_ball_game_record.h"
-#include "petslots/pet_slot_queue_commands.h"
-#include "rewards/reward_queue_commands.h"
-#include "shop/shop_queue_commands.h"
+
+namespace GameLogic::AchievementSystem {
+class GetPlayerQuestCommand;
+class GetQuestIntimacyQueueCommand;
+}  // namespace GameLogic::AchievementSystem
+
+namespace GameLogic::AdsSystem {
+class GetAdSettingQueueCommand;
+}  // namespace GameLogic::AdsSystem
+
+namespace GameLogic::FacilitySystem {
+class GetPlayerAreaSlotInfoQueueCommand;
+class GetPlayerOwnedFacilityInfoQueueCommand;
+}  // namespace GameLogic::FacilitySystem
+
+namespace GameLogic::IAPSystem {
+class RecoverPurchasedDisconnectHistoryConditionalTriggerCommand;
+}  // namespace GameLogic::IAPSystem
+
+namespace GameLogic::PetSlotSystem {
+class GetPetSlotStatusQueueCommand;
+class GetPinBallGameRecordQueueCommand;
+class PetSlotAmountRegulatorQueueCommand;
+}  // namespace GameLogic::PetSlotSystem
+
+namespace GameLogic::RewardSystem {
+class GetMilestoneStateQueueCommand;
+class GetPlayerLoginAwardStateQueueCommand;
+class GetSeasonPassInfoQueueCommand;
+}  // namespace GameLogic::RewardSystem
 
 namespace GameNetwork {
+
+class GetPetInteractiveCountRecordQueueCommand;
+class GetPlayerItemCountQueueCommand;
+class GetUnlockAreaCommand;
+class UpdateCurrencyDisplayQueueCommand;
 
 class PlayerDataCommandBuilder {
  public:

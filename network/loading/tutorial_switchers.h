@@ -6,15 +6,18 @@
 #include "engine/container/deps.h"
 // The container needs the complete types of the whole graph.
 #include "petroom/activity/activity_button_facade.h"
-#include "petroom/get_player_pet_list_protocol_holder.h"
-#include "petroom/pet_room_initializers.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/pet_presenter.h"
 #include "petroom/views/pet_view.h"
 #include "petslots/pet_slot_initializers.h"
+#include "petslots/selecting/select_pet_facade.h"
 #include "rewards/reward_initializers.h"
 #include "tutorial/tutorial_services.h"
 #include "ui/backkey/escape_observers.h"
+
+namespace GameLogic::PetRoomSystem {
+class GetPlayerPetListProtocolHolder;
+}  // namespace GameLogic::PetRoomSystem
 
 namespace GameNetwork {
 

@@ -1,7 +1,15 @@
 #include "network/login/login_presenter.h"
 
 #include "engine/container/factory.h"
+#include "network/loading/account_default_data_creator.h"
+#include "network/loading/instant_play_request_procedure.h"
+#include "network/loading/load_login_data_completed_initializer.h"
 #include "network/loading/loading_failure_reporter.h"
+#include "network/loading/player_data_command_builder.h"
+#include "network/login/check_login_data_page.h"
+#include "network/queued/queued_steps.h"
+#include "network/serverdata/persistent_data_command_builder.h"
+#include "network/serverdata/server_clock.h"
 
 namespace GameNetwork {
 

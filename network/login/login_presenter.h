@@ -5,18 +5,18 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-// The container needs the complete types of the whole graph.
-#include "network/loading/account_default_data_creator.h"
-#include "network/loading/instant_play_request_procedure.h"
-#include "network/loading/load_login_data_completed_initializer.h"
-#include "network/loading/player_data_command_builder.h"
-#include "network/login/check_login_data_page.h"
-#include "network/queued/queued_command_sequence_trigger.h"
-#include "network/queued/queued_steps.h"
-#include "network/serverdata/persistent_data_command_builder.h"
-#include "network/serverdata/server_clock.h"
 
 namespace GameNetwork {
+
+class AccountDefaultDataCreator;
+class CheckLoginDataPagePresenter;
+class GetPlayerIDQueueCommand;
+class GetServerTimeQueueCommand;
+class InstantPlayRequestProcedure;
+class LoadLoginDataCompletedInitializer;
+class PersistentDataCommandBuilder;
+class PlayerDataCommandBuilder;
+class QueuedCommandSequenceTrigger;
 
 class LoadingFailureReporter;
 

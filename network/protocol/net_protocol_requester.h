@@ -7,10 +7,11 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "network/protocol/protocol_error_handler.h"
-#include "network/protocol/web_requester.h"
 
 namespace GameNetwork {
+
+class ProtocolErrorHandler;
+class WebRequester;
 
 class ProtocolPackage;
 

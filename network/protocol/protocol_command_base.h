@@ -6,11 +6,13 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "network/protocol/net_protocol_requester.h"
-#include "network/protocol/web_url.h"
+#include "framework/records/record_json.h"
 #include "network/records/protocol_package.h"
 
 namespace GameNetwork {
+
+class NetProtocolRequester;
+class WebURL;
 
 class ProtocolCommandBase {
  public:

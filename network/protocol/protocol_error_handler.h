@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "ui/network/network_connection_presenter.h"
+
+namespace GameUI {
+class NetworkConnectionPresenter;
+}  // namespace GameUI
 
 namespace GameNetwork {
 

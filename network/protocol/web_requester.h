@@ -10,11 +10,15 @@
 #include "engine/container/deps.h"
 #include "engine/core/console.h"
 #include "engine/core/subscription.h"
-#include "network/protocol/protocol_log.h"
-#include "network/protocol/protocol_package_sender.h"
-#include "ui/network/network_connection_presenter.h"
+
+namespace GameUI {
+class NetworkConnectionPresenter;
+}  // namespace GameUI
 
 namespace GameNetwork {
+
+class ProtocolLogFileWriter;
+class ProtocolPackageSender;
 
 class ProtocolPackage;
 

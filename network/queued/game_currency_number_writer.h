@@ -3,11 +3,15 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "network/account/account_info.h"
-#include "slotgame/currency/game_currency_presenter.h"
 #include "ui/currency/currency_tags.h"
 
+namespace GameLogic::LittlePirrinGame {
+class GameCurrencyPresenter;
+}  // namespace GameLogic::LittlePirrinGame
+
 namespace GameNetwork {
+
+class AccountInfo;
 
 class GameCurrencyNumberWriter {
  public:

@@ -1,5 +1,8 @@
 #include "network/queued/queued_steps.h"
 
+#include "achievements/add_quest_intimacy_queue_command.h"
+#include "achievements/bubble_game_achievement_protocol_holder.h"
+#include "apparel/pet_apparel_info_temp_holder.h"
 #include "engine/container/factory.h"
 #include "network/account/account_info.h"
 #include "network/commands/account_commands.h"
@@ -10,7 +13,12 @@
 #include "network/commands/quest_commands.h"
 #include "network/holders/protocol_holders.h"
 #include "network/login/device_id_parser.h"
+#include "network/login/game_version_getter.h"
 #include "network/queued/game_currency_number_writer.h"
+#include "petroom/increase_pet_intimacy_holder.h"
+#include "petslots/select_pet_content.h"
+#include "rewards/add_pass_exp_queue_command.h"
+#include "shop/get_player_item_count_protocol_holder.h"
 
 namespace GameNetwork {
 

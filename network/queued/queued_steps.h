@@ -3,29 +3,50 @@
 #include <memory>
 
 // The container needs the complete types of every injected class, so the dependencies are included.
-#include "achievements/add_quest_intimacy_queue_command.h"
-#include "achievements/bubble_game_achievement_protocol_holder.h"
-#include "apparel/pet_apparel_info_temp_holder.h"
 #include "engine/container/deps.h"
-#include "network/account/account_info.h"
-#include "network/commands/account_commands.h"
-#include "network/commands/apparel_commands.h"
-#include "network/commands/currency_commands.h"
-#include "network/commands/item_commands.h"
-#include "network/commands/pet_commands.h"
-#include "network/commands/quest_commands.h"
-#include "network/holders/protocol_holders.h"
-#include "network/login/device_id_parser.h"
-#include "network/login/game_version_getter.h"
 #include "network/queued/base_queued_command.h"
-#include "network/queued/game_currency_number_writer.h"
 #include "network/records/quest_records.h"
-#include "petroom/increase_pet_intimacy_holder.h"
-#include "petslots/select_pet_content.h"
-#include "rewards/add_pass_exp_queue_command.h"
-#include "shop/get_player_item_count_protocol_holder.h"
+
+namespace GameLogic::AchievementSystem {
+class BubbleGameAchievementProtocolHolder;
+class IAddQuestIntimacyQueueCommand;
+}  // namespace GameLogic::AchievementSystem
+
+namespace GameLogic::ApparelSystem {
+class IPetApparelInfoTempHolder;
+}  // namespace GameLogic::ApparelSystem
+
+namespace GameLogic::IAPSystem {
+class IGetPlayerItemCountProtocolHolder;
+}  // namespace GameLogic::IAPSystem
+
+namespace GameLogic::PetRoomSystem {
+class IncreasePetIntimacyHolder;
+}  // namespace GameLogic::PetRoomSystem
+
+namespace GameLogic::PetSlotSystem {
+class ISelectPetContent;
+}  // namespace GameLogic::PetSlotSystem
+
+namespace GameLogic::RewardSystem {
+class IAddPassEXPQueueCommand;
+}  // namespace GameLogic::RewardSystem
 
 namespace GameNetwork {
+
+class AccountInfo;
+class AddPetInteractiveCountRecordCommand;
+class AddPlayerPetIntimacyCommand;
+class AddPlayerPetIntimacyProtocolHolder;
+class DeviceIDParser;
+class GameCurrencyNumberWriter;
+class GetAccountInfoCommand;
+class GetPetInteractiveCountRecordCommand;
+class GetPlayerIDCommand;
+class GetPlayerItemCountCommand;
+class IGameVersionGetter;
+class SwitchPlayerPetApparelsCommand;
+class UpdatePlayerClientVersionProtocolCommand;
 
 // GetPlayerID for this device: player id, binding flag, data version and ad switch into the account.
 class GetPlayerIDQueueCommand : public DeferredQueuedCommand {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/records/record_json.h"
 #include "network/records/protocol_package.h"
 
 namespace GameNetwork {

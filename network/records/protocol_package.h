@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/records/record_json.h"
-
 namespace GameNetwork {
 
 // Base of every request record. The two fields are transport bookkeeping and never part of the JSON.

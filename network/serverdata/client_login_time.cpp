@@ -2,6 +2,7 @@
 
 #include "engine/container/factory.h"
 #include "engine/core/runtime.h"
+#include "framework/application_folders.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "network/serverdata/server_clock.h"

@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "framework/application_folders.h"
 #include "framework/localdata/local_record_file.h"
 #include "framework/localdata/regulate_date_time_parser.h"
+
+namespace GameFramework {
+struct ApplicationFolders;
+}  // namespace GameFramework
 
 namespace Engine {
 class Runtime;

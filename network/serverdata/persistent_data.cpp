@@ -1,6 +1,7 @@
 #include "network/serverdata/persistent_data.h"
 
 #include "engine/container/factory.h"
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"

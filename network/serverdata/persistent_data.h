@@ -6,12 +6,15 @@
 #include <string>
 
 #include "engine/container/deps.h"
-#include "framework/application_folders.h"
 #include "framework/exceptions.h"
-#include "framework/records/record_json.h"
-#include "network/records/protocol_package.h"
+
+namespace GameNetwork {
+class NetProtocolPackage;
+}  // namespace GameNetwork
 
 namespace GameFramework {
+
+struct ApplicationFolders;
 class LocalDataLoader;
 class LocalDataSaver;
 }  // namespace GameFramework

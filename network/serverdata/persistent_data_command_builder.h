@@ -7,8 +7,6 @@
 #include "engine/container/deps.h"
 // The container needs the complete types of the whole graph.
 #include "engine/core/runtime.h"
-#include "framework/localdata/local_data_loader.h"
-#include "framework/localdata/local_data_saver.h"
 #include "network/serverdata/persistent_data_steps.h"
 
 namespace GameNetwork {

@@ -6,6 +6,7 @@
 #include "engine/container/kernel.h"
 #include "framework/logging/game_logger.h"
 #include "network/serverdata/server_data_bindings.h"
+#include "network/serverdata/server_version.h"
 
 namespace GameNetwork {
 

@@ -15,9 +15,10 @@
 #include "network/commands/store_commands.h"
 #include "network/queued/base_queued_command.h"
 #include "network/serverdata/persistent_data_records.h"
-#include "network/serverdata/server_version.h"
 
 namespace GameNetwork {
+
+class PersistentDataUpdateChecker;
 
 // One per step: decides between the file and the server; the step listens to its own command.
 class PersistentDataCommandChecker {

@@ -3,6 +3,7 @@
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "framework/files/int_parser.h"
 #include "framework/localdata/local_data_loader.h"

@@ -7,8 +7,11 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/component.h"
-#include "framework/application_folders.h"
 #include "framework/localdata/local_record_file.h"
+
+namespace GameFramework {
+struct ApplicationFolders;
+}  // namespace GameFramework
 
 namespace Engine {
 class Runtime;

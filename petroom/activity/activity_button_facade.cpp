@@ -1,7 +1,10 @@
 #include "petroom/activity/activity_button_facade.h"
 
 #include "engine/container/factory.h"
+#include "framework/timer/time_event.h"
 #include "petroom/activity/activity_button_presenter.h"
+#include "petslots/buttons/pet_slot_button_presenter.h"
+#include "petslots/select_pet_presenter.h"
 #include "petslots/select_pet_room_setters.h"
 #include "ui/cameras/camera_switcher.h"
 #include "ui/cameras/free_move_camera_facade.h"

@@ -4,7 +4,10 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "framework/timer/time_event.h"
+
+namespace GameFramework::Timer {
+class EventInvoker;
+}  // namespace GameFramework::Timer
 
 namespace GameUI {
 class CameraSwitcher;

@@ -1,6 +1,7 @@
 #include "petroom/activity/activity_button_presenter.h"
 
 #include "engine/container/factory.h"
+#include "network/records/pet_records.h"
 #include "petroom/activity/activity_menu_view.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "ui/backkey/escape_observers.h"

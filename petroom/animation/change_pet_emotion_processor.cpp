@@ -1,5 +1,7 @@
 #include "petroom/animation/change_pet_emotion_processor.h"
 
+#include "petroom/animation/pet_skin_material.h"
+
 namespace GameLogic::PetRoomSystem {
 
 void ChangePetEmotionProcessor::ChangePetEmotion(FeedRoomPetEmotionType type) {

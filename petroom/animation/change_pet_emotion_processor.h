@@ -4,10 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "petroom/animation/pet_skin_material.h"
 #include "petroom/definitions/pet_editor_settings.h"
 
 namespace GameLogic::PetRoomSystem {
+
+class PetSkinMaterial;
 
 class ChangePetEmotionProcessor {
  public:

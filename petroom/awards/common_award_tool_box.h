@@ -7,7 +7,11 @@
 #include "engine/container/deps.h"
 #include "engine/core/component_handle.h"
 #include "petroom/awards/common_award_types.h"
-#include "petroom/definitions/pet_editor_settings.h"
+
+namespace GameLogic::PetRoomSystem {
+struct PetRaritySetting;
+class PetRaritySettingTable;
+}  // namespace GameLogic::PetRoomSystem
 
 namespace GameUI {
 class SpriteWareHouse;

@@ -2,6 +2,7 @@
 
 #include "engine/container/factory.h"
 #include "engine/core/random.h"
+#include "facilities/views/facility_view.h"
 #include "petroom/docks/pet_dock_trigger_view.h"
 #include "petroom/models/pet_status.h"
 #include "petroom/views/composite_pet_view_container.h"

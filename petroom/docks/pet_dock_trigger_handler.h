@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "facilities/views/facility_view.h"
+
+namespace GameLogic::FacilitySystem {
+struct FacilityAmountProbability;
+}  // namespace GameLogic::FacilitySystem
 
 namespace Engine {
 class Random;

@@ -1,6 +1,7 @@
 #include "petroom/docks/pet_dock_trigger_view.h"
 
 #include "engine/core/game_object.h"
+#include "facilities/views/facility_view.h"
 #include "petroom/views/pet_view.h"
 
 namespace GameLogic::PetRoomSystem {

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
-#include "facilities/views/facility_view.h"
 #include "ui/widgets/object_view.h"
+
+namespace GameLogic::FacilitySystem {
+struct FacilityAmountProbability;
+class FacilityView;
+}  // namespace GameLogic::FacilitySystem
 
 namespace GameLogic::PetRoomSystem {
 

@@ -10,8 +10,11 @@
 #include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
-#include "framework/bases/views.h"
 #include "ui/widgets/object_view.h"
+
+namespace GameFramework {
+class ScreenViewBase;
+}  // namespace GameFramework
 
 namespace GameUI {
 class UIButtonView;

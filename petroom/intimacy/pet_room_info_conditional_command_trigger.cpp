@@ -9,11 +9,13 @@
 #include "petroom/increase_pet_intimacy_holder.h"
 #include "petroom/increase_pet_room_level_holders.h"
 #include "petroom/login/pet_login_initializers.h"
+#include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_queue_commands.h"
 #include "petroom/statemachine/pet_room_status.h"
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/select_pet_content.h"
+#include "petslots/unlocking/lock_pet_slot_facade.h"
 
 namespace GameLogic::PetRoomSystem {
 

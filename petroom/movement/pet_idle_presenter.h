@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "framework/timer/action.h"
 #include "framework/timer/time_event.h"
 
 namespace Engine {

@@ -5,9 +5,12 @@
 #include <memory>
 
 #include "framework/animators/animators.h"
-#include "framework/toolkit/ranges.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/movement/random_position_generator.h"
+
+namespace GameFramework {
+struct Cube;
+}  // namespace GameFramework
 
 namespace GameFramework::Animators {
 class StraightWriter;

@@ -3,6 +3,7 @@
 #include "engine/container/factory.h"
 #include "petroom/roomlevel/pet_room_level_up_performance_trigger.h"
 #include "petslots/pet_slot_initializers.h"
+#include "petslots/unlocking/lock_pet_slot_facade.h"
 #include "tutorial/tutorial_services.h"
 
 namespace GameLogic::PetRoomSystem {

@@ -1,11 +1,13 @@
 #include "petroom/roomlevel/pet_room_presenter.h"
 
 #include "engine/container/factory.h"
+#include "network/records/pet_records.h"
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/views/composite_pet_view_container.h"
+#include "petslots/buttons/pet_slot_button_presenter.h"
 #include "petslots/pet_slot_initializers.h"
 
 namespace GameLogic::PetRoomSystem {

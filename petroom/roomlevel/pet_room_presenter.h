@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "network/records/pet_records.h"
+
+namespace GameNetwork {
+struct PetState;
+}  // namespace GameNetwork
 
 namespace GameLogic::PetSlotSystem {
 class PetSlotButtonPresenter;

@@ -1,6 +1,8 @@
 #include "petroom/statemachine/pet_room_state_machine_module.h"
 
+#include "petroom/increase_pet_room_level_holders.h"
 #include "petroom/pet_room_initializers.h"
+#include "petroom/roomlevel/pet_room_level_up_performance_trigger.h"
 #include "petroom/statemachine/pet_room_states.h"
 #include "petroom/statemachine/pet_room_status.h"
 

@@ -5,7 +5,10 @@
 
 #include "engine/container/kernel.h"
 #include "framework/kernel/scene_module.h"
-#include "framework/statemachine/state_machine.h"
+
+namespace GameFramework::StateMachineSystem {
+class StateMachine;
+}  // namespace GameFramework::StateMachineSystem
 
 namespace GameLogic::PetRoomSystem {
 

@@ -1,8 +1,17 @@
 #include "petroom/statemachine/pet_room_states.h"
 
+#include "apparel/apparel_initializers.h"
 #include "engine/container/factory.h"
 #include "engine/core/runtime.h"
+#include "framework/audio/audio_players.h"
 #include "framework/logging/game_logger.h"
+#include "petroom/increase_pet_room_level_holders.h"
+#include "petroom/roomlevel/pet_room_level_ui.h"
+#include "petroom/roomlevel/pet_room_level_up_performance_trigger.h"
+#include "petroom/statemachine/pet_room_status.h"
+#include "rewards/reward_initializers.h"
+#include "tutorial/tutorial_services.h"
+#include "ui/network/pet_room_block.h"
 
 namespace GameLogic::PetRoomSystem {
 

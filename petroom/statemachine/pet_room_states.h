@@ -2,20 +2,44 @@
 // The room machine's five states: the reward performance played when the player comes back to the room.
 #include <memory>
 
-#include "apparel/apparel_initializers.h"
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "framework/audio/audio_players.h"
 #include "framework/statemachine/state_machine.h"
 #include "framework/timer/time_event.h"
-#include "petroom/increase_pet_room_level_holders.h"
-#include "petroom/roomlevel/pet_room_level_ui.h"
-#include "petroom/roomlevel/pet_room_level_up_performance_trigger.h"
-#include "petroom/statemachine/pet_room_status.h"
+#include "network/records/pet_records.h"
 #include "petslots/pet_slot_initializers.h"
-#include "rewards/reward_initializers.h"
-#include "tutorial/tutorial_services.h"
-#include "ui/network/pet_room_block.h"
+#include "petslots/switch_room_facade.h"
+
+namespace GameFramework::Audio {
+class GameBGMPlayer;
+}  // namespace GameFramework::Audio
+
+namespace GameFramework::Timer {
+class EventInvoker;
+}  // namespace GameFramework::Timer
+
+namespace GameLogic::ApparelSystem {
+class OpenSelectPetNewApparelHintHandler;
+}  // namespace GameLogic::ApparelSystem
+
+namespace GameLogic::PetRoomSystem {
+class IncreasePetRoomLevelHolder;
+class IncreasePetStartHolder;
+class PetRoomLevelUIPresenter;
+class PetRoomLevelUpPerformanceTrigger;
+}  // namespace GameLogic::PetRoomSystem
+
+namespace GameLogic::RewardSystem {
+class MileStoneFacade;
+}  // namespace GameLogic::RewardSystem
+
+namespace GameLogic::TutorialSystem {
+class TutorialProgressRecorder;
+}  // namespace GameLogic::TutorialSystem
+
+namespace GameUI {
+class IPetRoomBlock;
+}  // namespace GameUI
 
 namespace Engine {
 class Runtime;

@@ -6,8 +6,11 @@
 #include "engine/container/deps.h"
 #include "engine/core/math.h"
 #include "engine/core/subscription.h"
-#include "framework/timer/time_event.h"
 #include "petroom/touch/double_click_detector.h"
+
+namespace GameFramework::Timer {
+class EventInvoker;
+}  // namespace GameFramework::Timer
 
 namespace Engine {
 class Transform;

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "framework/call_recorder.h"
 #include "petroom/touching/pet_touch_collider_view.h"
 #include "ui/cameras/pet_room_camera.h"
 

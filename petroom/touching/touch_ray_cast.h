@@ -7,7 +7,10 @@
 #include "engine/core/math.h"
 #include "engine/core/object_template.h"
 #include "framework/bases/views.h"
-#include "framework/call_recorder.h"
+
+namespace GameFramework {
+class CallRecorder;
+}  // namespace GameFramework
 
 namespace GameUI {
 class PetRoomCamera;

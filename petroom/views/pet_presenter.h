@@ -7,8 +7,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "framework/timer/time_event.h"
-#include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/models/pet_behaviour_models.h"
+
+namespace GameLogic::PetRoomSystem {
+struct PetPersonality;
+}  // namespace GameLogic::PetRoomSystem
 
 namespace GameLogic::FacilitySystem {
 class AreaGroupSlot;

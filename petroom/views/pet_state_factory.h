@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "petroom/animation/pet_art_template_builder.h"
 #include "petroom/definitions/pet_editor_settings.h"
+
+namespace GameLogic::PetRoomSystem {
+struct PetRarityTemplateSetting;
+}  // namespace GameLogic::PetRoomSystem
 
 namespace Engine {
 class Random;

@@ -8,7 +8,6 @@
 #include "petroom/animation/pet_art_template_builder.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/docks/pet_physics_view.h"
-#include "petroom/models/pet_behaviour_models.h"
 #include "petroom/movement/face_target.h"
 
 namespace Engine {

@@ -1,7 +1,9 @@
 #include "petroom/views/pet_view_module.h"
 
 #include "engine/container/kernel.h"
+#include "framework/audio/audio_players.h"
 #include "petroom/models/pet_status.h"
+#include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/pet_state_factory.h"
 #include "petroom/views/pet_view_root_table.h"
 #include "petroom/views/pet_view_templates.h"

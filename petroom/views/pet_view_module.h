@@ -4,7 +4,6 @@
 #include "framework/kernel/scene_module.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/mind/mind_settings.h"
-#include "petroom/touching/touch_ray_cast.h"
 
 namespace GameLogic::PetRoomSystem {
 

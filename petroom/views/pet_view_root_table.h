@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "engine/core/object_template.h"
-#include "petroom/animation/pet_art_template_builder.h"
-#include "petroom/definitions/pet_editor_settings.h"
 #include "ui/widgets/object_view.h"
 
 namespace GameLogic::PetRoomSystem {
+
+struct PetRarityTemplateSetting;
+struct PetTemplateDefinition;
 
 class PetView;
 

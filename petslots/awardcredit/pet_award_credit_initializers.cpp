@@ -7,6 +7,7 @@
 #include "engine/container/factory.h"
 #include "network/serverdata/server_clock.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/awardcredit/pet_award_credit_time_model.h"
 #include "petslots/definitions/pet_slot_loaders.h"

@@ -8,6 +8,7 @@
 #include "facilities/facility_finder.h"
 #include "facilities/views/facility_view.h"
 #include "framework/logging/game_logger.h"
+#include "network/records/pet_records.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/get_player_pet_list_queue_command.h"

@@ -8,8 +8,11 @@
 #include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
-#include "framework/bases/views.h"
 #include "ui/tips/tip_views.h"
+
+namespace GameFramework {
+class ScreenViewBase;
+}  // namespace GameFramework
 
 namespace Engine {
 class GameObject;

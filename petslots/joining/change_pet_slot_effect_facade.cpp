@@ -12,6 +12,7 @@
 #include "petslots/joining/change_pet_slot_effect_views.h"
 #include "petslots/rolling_pet_presenter.h"
 #include "petslots/select_pet_presenter.h"
+#include "petslots/selecting/select_pet_handler.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/cameras/camera_switcher.h"
 #include "ui/cameras/pet_camera.h"

@@ -4,6 +4,7 @@
 
 #include "engine/container/factory.h"
 #include "engine/core/runtime.h"
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/json_helper.h"
 #include "framework/localdata/local_data_loader.h"

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/application_folders.h"
 #include "framework/localdata/local_record_file.h"
 #include "framework/localdata/regulate_date_time_parser.h"
-#include "framework/records/record_json.h"
 #include "network/records/pet_records.h"
+
+namespace GameFramework {
+struct ApplicationFolders;
+}  // namespace GameFramework
 
 namespace Engine {
 class Runtime;

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/application_folders.h"
 #include "framework/localdata/local_record_file.h"
 #include "network/records/item_records.h"
 
 namespace GameFramework {
+
+struct ApplicationFolders;
 class LocalDataLoader;
 class LocalDataSaver;
 }  // namespace GameFramework

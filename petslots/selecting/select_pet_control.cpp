@@ -1,6 +1,7 @@
 #include "petslots/selecting/select_pet_control.h"
 
 #include "engine/container/factory.h"
+#include "petroom/models/pet_model.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/select_pet_content.h"

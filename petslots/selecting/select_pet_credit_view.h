@@ -7,8 +7,11 @@
 
 #include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
-#include "framework/bases/views.h"
 #include "ui/tips/tip_views.h"
+
+namespace GameFramework {
+class ScreenViewBase;
+}  // namespace GameFramework
 
 namespace Engine {
 class GameObject;

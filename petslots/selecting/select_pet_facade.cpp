@@ -5,6 +5,7 @@
 #include "engine/container/factory.h"
 #include "petroom/activity/activity_button_presenter.h"
 #include "petroom/definitions/pet_editor_settings.h"
+#include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/buttons/pet_slot_button_presenter.h"
 #include "petslots/rolling_pet_presenter.h"

@@ -4,12 +4,15 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "network/queued/base_queued_command.h"
 #include "pinball/game_result.h"
 // The container needs the complete types of the whole graph.
-#include "network/account/account_info.h"
-#include "network/commands/quest_commands.h"
 #include "petslots/gateway/pin_ball_game_record.h"
+
+namespace GameNetwork {
+class AccountInfo;
+class AddPinBallGameRecordCommand;
+class DeferredQueuedCommand;
+}  // namespace GameNetwork
 
 namespace GameLogic::PetSlotSystem {
 

@@ -1,6 +1,16 @@
 #include "petslots/statement/game_result_statement_facade.h"
 
 #include "engine/container/factory.h"
+#include "framework/audio/audio_players.h"
+#include "framework/statemachine/state_machine.h"
+#include "petroom/holders/room_holders.h"
+#include "petroom/increase_pet_intimacy_holder.h"
+#include "petslots/gateway/game_score_exchanger.h"
+#include "rewards/before_statement_pet_state_holder.h"
+#include "slotgame/currency/game_currency_displayer.h"
+#include "slotgame/currency/game_currency_presenter.h"
+#include "tutorial/tutorial_pin_ball_game_setting.h"
+#include "ui/canvases/game_canvas.h"
 
 namespace GameLogic::PetSlotSystem {
 

@@ -6,28 +6,56 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "pinball/game_result.h"
 // The container needs the complete types of the whole graph.
-#include "framework/audio/audio_players.h"
-#include "framework/statemachine/state_machine.h"
-#include "network/account/account_info.h"
-#include "petroom/holders/room_holders.h"
-#include "petroom/increase_pet_intimacy_holder.h"
 #include "petroom/pet_room_initializers.h"
-#include "petslots/gateway/game_score_exchanger.h"
 #include "petslots/statement/add_pin_ball_game_record_queue_command.h"
 #include "petslots/statement/game_result_statement_handler.h"
 #include "petslots/statement/game_result_statement_protocol_sender.h"
-#include "rewards/before_statement_pet_state_holder.h"
-#include "slotgame/currency/game_currency_displayer.h"
-#include "slotgame/currency/game_currency_presenter.h"
 #include "slotgame/game_system_builder.h"
-#include "slotgame/shell/little_game_cat.h"
-#include "tutorial/tutorial_pin_ball_game_setting.h"
-#include "ui/canvases/game_canvas.h"
 #include "ui/currency/currency_tags.h"
 
+namespace GameFramework::Audio {
+class GameBGMPlayer;
+}  // namespace GameFramework::Audio
+
+namespace GameFramework::StateMachineSystem {
+class StateMachine;
+}  // namespace GameFramework::StateMachineSystem
+
+namespace GameLogic::LittlePirrinGame {
+class GameCurrencyDisplayer;
+class GameCurrencyPresenter;
+class LittleGameCatPresenter;
+}  // namespace GameLogic::LittlePirrinGame
+
+namespace GameLogic::PetRoomSystem {
+class IncreasePetIntimacyHolder;
+class SpendTotalCreditHolder;
+}  // namespace GameLogic::PetRoomSystem
+
+namespace GameLogic::PinBall {
+struct GameResult;
+}  // namespace GameLogic::PinBall
+
+namespace GameLogic::RewardSystem {
+class BeforeStatementPetStateHolder;
+}  // namespace GameLogic::RewardSystem
+
+namespace GameLogic::TutorialSystem {
+struct TutorialPinBallGameSetting;
+}  // namespace GameLogic::TutorialSystem
+
+namespace GameNetwork {
+class AccountInfo;
+}  // namespace GameNetwork
+
+namespace GameUI {
+class GameCamera;
+}  // namespace GameUI
+
 namespace GameLogic::PetSlotSystem {
+
+class GameScoreExchanger;
 
 enum class LittleGameType { LittlePirrinGame = 0, PinBallGame = 1 };
 

@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "ads/addition_number_effect_handler.h"
 #include "engine/container/factory.h"
+#include "petroom/models/pet_model.h"
+#include "petroom/pet_info_finder.h"
+#include "petroom/pet_room_display.h"
+#include "petslots/gateway/game_score_exchanger.h"
+#include "petslots/select_pet_content.h"
+#include "petslots/statement/game_result_statement_presenter.h"
+#include "rewards/before_statement_pet_state_holder.h"
 
 namespace GameLogic::PetSlotSystem {
 

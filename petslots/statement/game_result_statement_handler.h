@@ -8,18 +8,31 @@
 #include "engine/core/subscription.h"
 #include "petroom/levels/pet_level_calculators.h"
 // The container needs the complete types of the whole graph.
-#include "ads/addition_number_effect_handler.h"
-#include "framework/timer/time_event.h"
-#include "petroom/pet_info_finder.h"
-#include "petroom/pet_room_display.h"
 #include "petroom/pet_room_model.h"
-#include "petslots/gateway/game_score_exchanger.h"
-#include "petslots/select_pet_content.h"
-#include "petslots/statement/game_result_statement_presenter.h"
-#include "rewards/before_statement_pet_state_holder.h"
 #include "slotgame/shell/little_game_cat.h"
 
+namespace GameFramework::Timer {
+class EventInvoker;
+}  // namespace GameFramework::Timer
+
+namespace GameLogic::AdsSystem {
+class AdditionNumberEffectHandler;
+}  // namespace GameLogic::AdsSystem
+
+namespace GameLogic::PetRoomSystem {
+class DisplayPetRoomFacade;
+class PetInfoFinder;
+}  // namespace GameLogic::PetRoomSystem
+
+namespace GameLogic::RewardSystem {
+class BeforeStatementPetStateHolder;
+}  // namespace GameLogic::RewardSystem
+
 namespace GameLogic::PetSlotSystem {
+
+class GameResultStatementPresenter;
+class GameScoreExchanger;
+class ISelectPetContent;
 
 // Editor-set timings of the count-up, in seconds.
 struct GameResultPerformanceDefine {

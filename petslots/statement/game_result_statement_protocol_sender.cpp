@@ -1,7 +1,18 @@
 #include "petslots/statement/game_result_statement_protocol_sender.h"
 
 #include "engine/container/factory.h"
+#include "network/account/account_info.h"
+#include "network/commands/currency_commands.h"
+#include "network/holders/protocol_holders.h"
+#include "network/queued/queued_steps.h"
+#include "petroom/holders/room_holders.h"
+#include "petroom/increase_pet_intimacy_holder.h"
+#include "petroom/intimacy/pet_room_info_conditional_command_trigger.h"
 #include "petroom/models/pet_model.h"
+#include "petroom/pet_room_model.h"
+#include "petslots/gateway/game_score_exchanger.h"
+#include "petslots/selecting/select_pet_control.h"
+#include "ui/currency/add_currency_handler.h"
 #include "ui/currency/currency_type.h"
 
 namespace GameLogic::PetSlotSystem {

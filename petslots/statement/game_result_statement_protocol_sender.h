@@ -7,20 +7,29 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-// The container needs the complete types of the whole graph.
-#include "network/account/account_info.h"
-#include "network/commands/currency_commands.h"
-#include "network/holders/protocol_holders.h"
-#include "network/queued/queued_steps.h"
-#include "petroom/holders/room_holders.h"
-#include "petroom/increase_pet_intimacy_holder.h"
-#include "petroom/intimacy/pet_room_info_conditional_command_trigger.h"
-#include "petroom/pet_room_model.h"
-#include "petslots/gateway/game_score_exchanger.h"
-#include "petslots/selecting/select_pet_control.h"
-#include "ui/currency/add_currency_handler.h"
+
+namespace GameLogic::PetRoomSystem {
+class IPetRoomModel;
+class IncreasePetIntimacyHolder;
+class PetRoomInfoConditionalCommandTrigger;
+class SpendTotalCreditHolder;
+}  // namespace GameLogic::PetRoomSystem
+
+namespace GameNetwork {
+class AccountInfo;
+class AddPlayerPetIntimacyProtocolHolder;
+class PlayerUseCreditCommand;
+class UpdateCurrencyDisplayQueueCommand;
+}  // namespace GameNetwork
+
+namespace GameUI {
+class AddCurrencyHandler;
+}  // namespace GameUI
 
 namespace GameLogic::PetSlotSystem {
+
+class GameScoreExchanger;
+class SelectPetControl;
 
 class GameResultStatementProtocolSender {
  public:

@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/container/factory.h"
+#include "pinball/pin_ball_game_facade.h"
+#include "slotgame/game/leave_game.h"
+#include "slotgame/shell/little_pirrin_game_result.h"
+#include "ui/backkey/escape_observers.h"
 
 namespace GameLogic::PetSlotSystem {
 

@@ -7,10 +7,20 @@
 // The container needs the complete types of the whole graph.
 #include "engine/core/console.h"
 #include "petslots/statement/game_result_statement_facade.h"
-#include "pinball/pin_ball_game_facade.h"
-#include "slotgame/game/leave_game.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
-#include "ui/backkey/escape_observers.h"
+
+namespace GameLogic::LittlePirrinGame {
+class ResetLittlePirrinGameFacade;
+}  // namespace GameLogic::LittlePirrinGame
+
+namespace GameLogic::PinBall {
+class PinBallGameFacade;
+}  // namespace GameLogic::PinBall
+
+namespace GameUI {
+class FeedRoomEscapeObserver;
+class PinBallGameEscapeObserver;
+}  // namespace GameUI
 
 namespace GameLogic::PetSlotSystem {
 

@@ -16,6 +16,7 @@
 #include "petroom/holders/get_pet_room_info_protocol_holder.h"
 #include "petroom/holders/touch_screen_switcher.h"
 #include "petroom/texts/remain_time_former.h"
+#include "petslots/buttons/pet_slot_button_presenter.h"
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/pet_slot_queue_commands.h"
 #include "petslots/unlocking/unlock_pet_slot_performer.h"

@@ -1,6 +1,7 @@
 #include "petslots/unlocking/unlock_pet_slot_performer.h"
 
 #include "engine/container/factory.h"
+#include "petslots/buttons/pet_slot_button_presenter.h"
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/pet_slot_queue_commands.h"
 #include "petslots/rolling_pet_presenter.h"

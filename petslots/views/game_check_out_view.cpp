@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "framework/toolkit/object_checker.h"
+#include "petroom/levels/pet_level_up_panel_view.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {

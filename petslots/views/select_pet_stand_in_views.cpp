@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "petslots/buttons/pet_slot_button_view.h"
 #include "petslots/rolling/rolling_pet_view.h"
 #include "petslots/selecting/select_pet_credit_view.h"
 

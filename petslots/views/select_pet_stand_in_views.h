@@ -1,8 +1,6 @@
 #pragma once
 // The cat selection's and game entry's views as the room's builders place them, until they
 // land.
-#include "framework/bases/stand_in_views.h"
-#include "petslots/buttons/pet_slot_button_view.h"
 #include "petslots/select_pet_view.h"
 
 namespace GameLogic::PetSlotSystem {

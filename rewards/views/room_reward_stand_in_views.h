@@ -1,7 +1,6 @@
 #pragma once
 // The milestone, daily reward, announcement and season-pass views as the room's canvas builder places them,
 // until they land.
-#include "framework/bases/stand_in_views.h"
 #include "rewards/milestone_tip_view.h"
 
 namespace GameLogic::RewardSystem {

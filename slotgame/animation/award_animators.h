@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "slotgame/award/award_records.h"
+
+namespace GameLogic::LittlePirrinGame {
+class BaseAwardData;
+}  // namespace GameLogic::LittlePirrinGame
 
 namespace GameLogic::AnimationSystem {
 class AnimatorSet;

@@ -1,6 +1,7 @@
 #include "slotgame/animation/love_award_presenter.h"
 
 #include "engine/container/factory.h"
+#include "slotgame/shell/love_award_view.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {

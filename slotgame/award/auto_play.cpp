@@ -2,6 +2,8 @@
 
 #include "engine/container/factory.h"
 #include "engine/container/kernel.h"
+#include "framework/audio/audio_players.h"
+#include "slotgame/award/auto_play_model.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/betting/bet_control_views.h"
 #include "slotgame/betting/gambling_views.h"

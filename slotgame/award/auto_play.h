@@ -5,13 +5,17 @@
 #include "engine/container/deps.h"
 #include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
-#include "slotgame/award/auto_play_model.h"
 #include "slotgame/betting/bet_presenters.h"
-#include "slotgame/betting/gambling.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
+namespace GameFramework {
+class SceneModule;
+}  // namespace GameFramework
+
 namespace GameLogic::LittlePirrinGame {
+
+class AutoPlayPresenter;
 
 class AutoPlayHandler {
  public:

@@ -2,6 +2,7 @@
 
 #include "engine/container/factory.h"
 #include "shop/additional_drawer_setter.h"
+#include "slotgame/award/award_creators.h"
 #include "slotgame/award/bar_round.h"
 #include "slotgame/award/fruit_award.h"
 #include "slotgame/award/gold_round.h"

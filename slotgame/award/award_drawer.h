@@ -7,8 +7,11 @@
 
 #include "engine/container/deps.h"
 #include "framework/kernel/scene_module.h"
-#include "slotgame/award/award_records.h"
-#include "slotgame/lamps/lamp_settings.h"
+
+namespace GameLogic::LittlePirrinGame {
+class BaseAwardData;
+struct LampBaseRatioSetting;
+}  // namespace GameLogic::LittlePirrinGame
 
 namespace GameLogic::IAPSystem {
 class AdditionalDrawerSetter;

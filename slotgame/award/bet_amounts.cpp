@@ -6,6 +6,9 @@
 #include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "framework/logging/game_logger.h"
+#include "slotgame/betting/bet_models.h"
+#include "slotgame/betting/bet_presenters.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -4,14 +4,15 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "framework/kernel/scene_module.h"
 #include "slotgame/betting/bet_controls.h"
-#include "slotgame/betting/bet_models.h"
-#include "slotgame/betting/bet_presenters.h"
-#include "slotgame/credit/little_pirrin_game_credit.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
+
+class BetNumberPresenter;
+class BetRatioPresenter;
+class BetSetting;
+class CurrentBetPresenter;
+class LittlePirrinGameCreditPresenter;
 
 class BetAmountHandler {
  public:

@@ -3,6 +3,12 @@
 #include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "framework/exceptions.h"
+#include "slotgame/animation/award_animators.h"
+#include "slotgame/animation/draw_award_animation.h"
+#include "slotgame/award/award_creators.h"
+#include "slotgame/award/train_award_show.h"
+#include "slotgame/betting/bet_presenters.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -7,18 +7,26 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "framework/kernel/scene_module.h"
-#include "slotgame/animation/award_animators.h"
-#include "slotgame/animation/draw_award_animation.h"
-#include "slotgame/award/award_creators.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/award/award_records.h"
-#include "slotgame/award/train_award_show.h"
-#include "slotgame/betting/bet_presenters.h"
-#include "slotgame/credit/little_pirrin_game_credit.h"
-#include "slotgame/views/feed_room_stand_ins.h"
+
+namespace GameFramework {
+class SceneModule;
+}  // namespace GameFramework
 
 namespace GameLogic::LittlePirrinGame {
+
+class AdditionalAwardAnimator;
+class BarAwardAnimator;
+class BaseAwardData;
+class BetNumberPresenter;
+class BonusAwardAnimator;
+class CurrentBetPresenter;
+class DrawAwardDataAnimationParser;
+class DrawAwardDataCreator;
+class GoldNumberAwardAnimator;
+class LittlePirrinGameCreditPresenter;
+class TrainAwardAnimator;
 
 class DrawAwardModel {
  public:

@@ -9,6 +9,7 @@
 #include "framework/files/csv_table_loader.h"
 #include "framework/files/int_parser.h"
 #include "framework/logging/game_logger.h"
+#include "framework/lottery/lot_container.h"
 #include "slotgame/award/award_creators.h"
 #include "slotgame/award/grand_champion_flashing.h"
 #include "slotgame/award/score_calculators.h"

@@ -6,14 +6,22 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/kernel/scene_module.h"
-#include "framework/lottery/lot_container.h"
 #include "framework/lottery/random_sequence.h"
-#include "slotgame/award/award_records.h"
-#include "slotgame/award/fruit_award_setting.h"
 #include "slotgame/award/probability_tables.h"
 
+namespace GameFramework {
+class SceneModule;
+}  // namespace GameFramework
+
+namespace GameFramework::Lottery {
+class LotContainer;
+}  // namespace GameFramework::Lottery
+
 namespace GameLogic::LittlePirrinGame {
+
+struct AwardData;
+class DrawAwardData;
+struct FruitAwardSetting;
 
 class AdditionalAwardCreator;
 class BarCalculator;

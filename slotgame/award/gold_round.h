@@ -5,12 +5,19 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/kernel/scene_module.h"
-#include "framework/lottery/lot_container.h"
-#include "slotgame/award/award_records.h"
 #include "slotgame/award/probability_tables.h"
 
+namespace GameFramework {
+class SceneModule;
+}  // namespace GameFramework
+
+namespace GameFramework::Lottery {
+class LotContainer;
+}  // namespace GameFramework::Lottery
+
 namespace GameLogic::LittlePirrinGame {
+
+class GoldAward;
 
 class GoldAwardCalculator;
 

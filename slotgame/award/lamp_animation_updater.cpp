@@ -1,6 +1,7 @@
 #include "slotgame/award/lamp_animation_updater.h"
 
 #include "engine/container/factory.h"
+#include "slotgame/animation/flasher.h"
 #include "slotgame/award/grand_champion_flashing.h"
 #include "slotgame/award/train_animation.h"
 #include "slotgame/lamps/lamp_views.h"

@@ -5,7 +5,13 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "slotgame/animation/flasher.h"
+
+class Flasher;
+struct FlashingSetting;
+
+namespace GameLogic::AnimationSystem::Animator {
+class LampFlashingContent;
+}  // namespace GameLogic::AnimationSystem::Animator
 
 namespace GameLogic::LittlePirrinGame {
 class IBrightLampsView;

@@ -7,9 +7,12 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "framework/kernel/scene_module.h"
 #include "slotgame/award/magnification_tables.h"
 #include "slotgame/award/magnification_view.h"
+
+namespace GameFramework {
+class SceneModule;
+}  // namespace GameFramework
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -5,6 +5,7 @@
 #include "engine/container/factory.h"
 #include "engine/core/random.h"
 #include "framework/logging/game_logger.h"
+#include "slotgame/award/award_creators.h"
 #include "slotgame/award/score_calculators.h"
 
 namespace GameLogic::LittlePirrinGame {

@@ -6,12 +6,20 @@
 
 #include "engine/container/deps.h"
 #include "engine/container/kernel.h"
-#include "framework/kernel/scene_module.h"
 #include "framework/lottery/lot_container.h"
-#include "slotgame/award/award_creators.h"
 #include "slotgame/award/probability_tables.h"
 
+namespace GameFramework {
+class SceneModule;
+}  // namespace GameFramework
+
 namespace GameLogic::LittlePirrinGame {
+
+class AdditionalAwardContent;
+class AdditionalAwardCreator;
+class AdditionalCountsContent;
+class AwardDataCreator;
+class NormalAwardContent;
 
 using GameFramework::Lottery::LotContainer;
 

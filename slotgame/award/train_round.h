@@ -6,7 +6,11 @@
 
 #include "engine/container/deps.h"
 #include "framework/kernel/scene_module.h"
-#include "slotgame/award/award_records.h"
+
+namespace GameLogic::LittlePirrinGame {
+struct AwardData;
+class DrawAwardData;
+}  // namespace GameLogic::LittlePirrinGame
 
 namespace Engine {
 class Random;

@@ -9,6 +9,7 @@
 #include "engine/ui/selectables.h"
 #include "framework/animators/animation_player.h"
 #include "framework/exceptions.h"
+#include "framework/timer/delay_event_trigger.h"
 #include "framework/toolkit/object_checker.h"
 #include "slotgame/betting/bet_models.h"
 #include "ui/widgets/ui_button_view.h"

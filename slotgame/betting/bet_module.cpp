@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/animators/animation_player.h"
+#include "framework/audio/audio_players.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/betting/bet_control_views.h"
 #include "slotgame/betting/bet_presenters.h"

@@ -4,9 +4,12 @@
 
 #include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
-#include "framework/bases/views.h"
 #include "slotgame/betting/gambling.h"
 #include "ui/tips/tip_views.h"
+
+namespace GameFramework {
+class ScreenViewBase;
+}  // namespace GameFramework
 
 namespace Engine {
 class GameObject;

@@ -1,5 +1,6 @@
 #include "slotgame/credit/credit_module.h"
 
+#include "framework/audio/audio_players.h"
 #include "slotgame/betting/sounding_views.h"
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"

@@ -5,9 +5,12 @@
 
 #include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
-#include "framework/bases/views.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "ui/tips/tip_views.h"
+
+namespace GameFramework {
+class ScreenViewBase;
+}  // namespace GameFramework
 
 namespace GameUI {
 class UIButtonView;

@@ -2,6 +2,7 @@
 
 #include "engine/container/factory.h"
 #include "slotgame/currency/game_currency_presenter.h"
+#include "ui/currency/currency_view_position.h"
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -4,7 +4,10 @@
 
 #include "engine/container/deps.h"
 #include "ui/currency/currency_tags.h"
-#include "ui/currency/currency_view_position.h"
+
+namespace GameUI {
+struct CurrencyViewPosition;
+}  // namespace GameUI
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -8,8 +8,11 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 #include "framework/kernel/scene_module.h"
-#include "framework/statemachine/state_machine.h"
 #include "slotgame/game/game_machine_tag.h"
+
+namespace GameFramework::StateMachineSystem {
+class StateMachine;
+}  // namespace GameFramework::StateMachineSystem
 
 namespace Engine {
 class Runtime;

@@ -8,6 +8,7 @@
 #include "petroom/pet_room_model.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "slotgame/animation/animator_sets.h"
+#include "slotgame/animation/draw_award_animation.h"
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/betting/bet_controls.h"
 #include "slotgame/betting/gambling.h"

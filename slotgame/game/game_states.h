@@ -9,7 +9,6 @@
 #include "engine/core/subscription.h"
 #include "framework/kernel/scene_module.h"
 #include "framework/statemachine/state_machine.h"
-#include "slotgame/game/game_machine_tag.h"
 
 namespace GameLogic::PetRoomSystem {
 class IPetRoomModel;

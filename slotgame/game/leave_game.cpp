@@ -2,6 +2,7 @@
 
 #include "achievements/achievement_status.h"
 #include "engine/container/factory.h"
+#include "framework/statemachine/state_machine.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
 #include "petroom/pet_room_display.h"

@@ -6,8 +6,11 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "framework/statemachine/state_machine.h"
 #include "slotgame/game/game_machine_tag.h"
+
+namespace GameFramework::StateMachineSystem {
+class StateMachine;
+}  // namespace GameFramework::StateMachineSystem
 
 namespace GameNetwork {
 class GameCurrencyNumberWriter;

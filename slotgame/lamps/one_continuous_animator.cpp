@@ -8,6 +8,7 @@
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/wheel_animation.h"
 #include "slotgame/lamps/lamp_settings.h"
+#include "slotgame/lamps/position_trackers.h"
 
 namespace GameLogic::AnimationSystem {
 

@@ -8,7 +8,12 @@
 #include "engine/container/kernel.h"
 #include "engine/core/subscription.h"
 #include "slotgame/animation/listener_list.h"
-#include "slotgame/lamps/position_trackers.h"
+
+namespace GameLogic::AnimationSystem {
+class ClockwisePositionTracker;
+class PositionsModifyer;
+struct SequenceAnimationSetting;
+}  // namespace GameLogic::AnimationSystem
 
 namespace GameLogic::LittlePirrinGame {
 struct WheelLampPerformanceSetting;

@@ -6,8 +6,11 @@
 #include "engine/container/deps.h"
 #include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
-#include "framework/bases/views.h"
 #include "ui/tips/tip_views.h"
+
+namespace GameFramework {
+class ScreenViewBase;
+}  // namespace GameFramework
 
 namespace GameUI {
 class UIButtonView;

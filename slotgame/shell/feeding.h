@@ -11,14 +11,17 @@
 #include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
-#include "framework/animators/easing.h"
 #include "framework/kernel/scene_module.h"
 #include "framework/lottery/random_sequence.h"
-#include "framework/pools/return_helpers.h"
 #include "framework/timer/moving_stream.h"
 #include "framework/timer/timers.h"
 #include "slotgame/lamps/lamp_enum.h"
 #include "ui/items/sprite_store_tags.h"
+
+namespace GameFramework {
+class INormalPoolObject;
+class NormalObjectReturnHelper;
+}  // namespace GameFramework
 
 namespace Engine {
 class Random;

@@ -15,7 +15,6 @@
 #include "framework/timer/time_event.h"
 #include "framework/timer/timers.h"
 #include "petroom/definitions/pet_editor_settings.h"
-#include "petroom/definitions/pet_info_tables.h"
 
 namespace Engine {
 class GameObject;

@@ -11,6 +11,7 @@
 #include "slotgame/game/leave_game.h"
 #include "slotgame/game/little_pirrin_game_object.h"
 #include "slotgame/shell/little_game_dialogs.h"
+#include "slotgame/shell/little_pirrin_game_result.h"
 #include "slotgame/shell/send_little_pirrin_game_result_handler.h"
 #include "ui/tips/tip_presenters.h"
 

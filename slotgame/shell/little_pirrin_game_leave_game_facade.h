@@ -7,7 +7,10 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "slotgame/shell/little_pirrin_game_result.h"
+
+namespace GameLogic::LittlePirrinGame {
+struct LittlePirrinGameResult;
+}  // namespace GameLogic::LittlePirrinGame
 
 namespace GameNetwork {
 class ILittleGameRecordSender;

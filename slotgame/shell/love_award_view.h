@@ -6,8 +6,11 @@
 #include "engine/animation/animator.h"
 #include "engine/core/object_template.h"
 #include "framework/bases/views.h"
-#include "framework/timer/action.h"
 #include "framework/timer/time_event.h"
+
+namespace GameFramework::Timer {
+class Action;
+}  // namespace GameFramework::Timer
 
 namespace Engine {
 class Random;

@@ -10,19 +10,7 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
-#include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
-#include "network/records/item_records.h"
-#include "petroom/levels/pet_level_up_panel_view.h"
-#include "petslots/card/pet_card_view.h"
-#include "slotgame/animation/bonus_lamp_effect.h"
-#include "slotgame/animation/once_more_award.h"
-#include "slotgame/award/feed_room_background.h"
-#include "slotgame/award/train_award_show.h"
-#include "slotgame/game/little_pirrin_game_object.h"
-#include "slotgame/shell/little_pirrin_manual.h"
-#include "slotgame/shell/love_award_view.h"
-#include "slotgame/views/slot_game_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -13,7 +13,6 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
-#include "slotgame/animation/draw_award_animation.h"
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "app/commands.h"
 #include "app/screen_text.h"
 #include "engine/camera/camera.h"
 #include "engine/container/kernel.h"

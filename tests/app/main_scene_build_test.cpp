@@ -23,6 +23,7 @@
 #include "slotgame/award/magnification_view.h"
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "slotgame/shell/love_award_view.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "support/main_scene_runner.h"
 #include "ui/scene_builder_procedure.h"

@@ -8,6 +8,7 @@
 #include "framework/application/developer_components.h"
 #include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"

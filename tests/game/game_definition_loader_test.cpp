@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "achievements/definitions/achievement_csv_loader.h"
 #include "engine/container/kernel.h"
 #include "engine/container/type_name.h"
 #include "framework/exceptions.h"
@@ -11,10 +12,15 @@
 #include "game/definitions/game_definition_data_loader_module.h"
 #include "game/localdata/io_module.h"
 #include "network/weblinks/web_address_table.h"
+#include "petroom/definitions/pet_info_tables.h"
+#include "petroom/definitions/pet_level_tables.h"
+#include "petroom/definitions/pet_room_loaders.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 #include "slotgame/award/fruit_award.h"
 #include "slotgame/award/probability_tables.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
+#include "ui/definitions/stack_sprite_setting_loaders.h"
 
 using namespace GameFramework;
 

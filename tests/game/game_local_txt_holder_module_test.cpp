@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "framework/localdata/audio_mute_records.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "game/localdata/game_local_records.h"
+#include "network/serverdata/client_login_time.h"
 #include "support/test_folders.h"
 
 using namespace GameFramework;

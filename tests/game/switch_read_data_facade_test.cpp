@@ -10,7 +10,9 @@
 #include "engine/container/factory.h"
 #include "engine/container/type_name.h"
 #include "engine/core/runtime.h"
+#include "framework/definitions/stand_in_loaders.h"
 #include "framework/exceptions.h"
+#include "framework/localdata/audio_mute_records.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
@@ -19,7 +21,11 @@
 #include "game/localdata/io_module.h"
 #include "game/serverdata/reader_switch_handlers.h"
 #include "game/serverdata/reader_switch_module.h"
+#include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
+#include "network/serverdata/server_version.h"
+#include "petslots/localdata/pet_award_credit_records.h"
+#include "petslots/localdata/pet_slot_records.h"
 #include "support/test_folders.h"
 
 using namespace GameNetwork;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "facilities/build_facility_setting_table.h"
 #include "facilities/facility_initializers.h"
 #include "facilities/facility_queue_commands.h"
 #include "framework/call_recorder.h"

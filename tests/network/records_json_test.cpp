@@ -1,6 +1,7 @@
 // The JSON form shared by every protocol record, shown on small records of its own.
 #include <gtest/gtest.h>
 
+#include "framework/records/record_json.h"
 #include "framework/records/record_json_define.h"
 #include "network/records/protocol_package.h"
 

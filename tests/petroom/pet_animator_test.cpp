@@ -9,6 +9,7 @@
 #include "framework/exceptions.h"
 #include "petroom/animation/pet_animator_view.h"
 #include "petroom/animation/pet_face.h"
+#include "petroom/animation/pet_skin_material.h"
 #include "support/thrown_message.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
+#include "network/records/pet_records.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/pet_info_finder.h"

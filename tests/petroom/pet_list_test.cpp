@@ -13,6 +13,7 @@
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/get_player_pet_list_queue_command.h"
 #include "petroom/login/pet_login_initializers.h"
+#include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/select_pet_content.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bubbles/pet_award_credit_event_handler.h"
 #include "bubbles/pet_bubble_setters.h"
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"

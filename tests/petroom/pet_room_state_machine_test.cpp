@@ -1,23 +1,29 @@
 // The room machine: its transition table, and the reward performance played when the room is entered.
 #include <gtest/gtest.h>
 
+#include "apparel/apparel_initializers.h"
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
 #include "framework/audio/audio_modules.h"
 #include "framework/audio/audio_players.h"
 #include "framework/exceptions.h"
 #include "framework/templates/template_binding.h"
+#include "petroom/increase_pet_room_level_holders.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
+#include "petroom/roomlevel/pet_room_level_up_performance_trigger.h"
 #include "petroom/statemachine/pet_room_state_machine_module.h"
 #include "petroom/statemachine/pet_room_states.h"
 #include "petroom/statemachine/pet_room_status.h"
 #include "petslots/select_pet_content.h"
+#include "rewards/reward_initializers.h"
 #include "support/award_credit_store.h"
 #include "support/recording_switch_room_facade.h"
 #include "support/room_cats.h"
 #include "support/slot_strip.h"
+#include "tutorial/tutorial_services.h"
+#include "ui/network/pet_room_block.h"
 
 namespace {
 

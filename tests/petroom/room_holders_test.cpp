@@ -13,6 +13,7 @@
 #include "facilities/background_bag.h"
 #include "framework/call_recorder.h"
 #include "framework/exceptions.h"
+#include "framework/timer/delay_event_trigger.h"
 #include "network/account/account_info.h"
 #include "network/commands/room_object_commands.h"
 #include "network/serverdata/persistent_data_steps.h"

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "network/records/pet_records.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/definitions/pet_info_tables.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"

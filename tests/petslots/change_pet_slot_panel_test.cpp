@@ -23,6 +23,7 @@
 #include "network/commands/pet_commands.h"
 #include "petroom/definitions/pet_info_tables.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/models/pet_model.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/buttons/pet_slot_button_presenter.h"

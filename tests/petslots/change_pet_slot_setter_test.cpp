@@ -9,6 +9,7 @@
 #include "apparel/apparel_initializers.h"
 #include "bubbles/pet_bubble_facade.h"
 #include "framework/call_recorder.h"
+#include "network/records/pet_records.h"
 #include "petroom/activity/activity_button_presenter.h"
 #include "petroom/fake_activity_menu_view.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"

@@ -16,6 +16,7 @@
 #include "framework/audio/audio_players.h"
 #include "framework/exceptions.h"
 #include "framework/numbers/ui_number.h"
+#include "network/records/item_records.h"
 #include "petslots/card/pet_card_view.h"
 #include "petslots/pet_card_presenter.h"
 #include "support/heard_sounds.h"

@@ -7,6 +7,8 @@
 #include "network/account/account_info.h"
 #include "network/commands/pet_commands.h"
 #include "network/records/protocol_headers.h"
+#include "petroom/holders/get_pet_room_info_protocol_holder.h"
+#include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/pet_slot_queue_commands.h"
 #include "server/game_server.h"
 #include "support/http_wait.h"

@@ -10,6 +10,7 @@
 #include "bubbles/pet_award_credit_event_handler.h"
 #include "framework/call_recorder.h"
 #include "petroom/definitions/pet_editor_settings.h"
+#include "petroom/models/pet_model.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/select_pet_content.h"

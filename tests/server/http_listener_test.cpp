@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/game_server.h"
+
 namespace ServerTest {
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "framework/application_folders.h"
 #include "framework/files/csv_table_loader.h"
+#include "framework/logging/content_builder.h"
 
 namespace TestSupport {
 

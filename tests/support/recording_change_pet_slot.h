@@ -11,6 +11,7 @@
 #include "framework/call_recorder.h"
 #include "petslots/change_pet_slot_facade.h"
 #include "petslots/change_pet_slot_regulator.h"
+#include "petslots/changing/change_pet_slot_information.h"
 
 namespace TestSupport {
 

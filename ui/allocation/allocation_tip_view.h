@@ -8,9 +8,12 @@
 #include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
-#include "framework/bases/views.h"
 #include "ui/tips/tip_views.h"
 #include "ui/widgets/ui_button_view.h"
+
+namespace GameFramework {
+class ScreenViewBase;
+}  // namespace GameFramework
 
 namespace Engine {
 class GameObject;

@@ -6,43 +6,82 @@
 #include "apparel/views/apparel_stand_ins.h"
 #include "bubbles/views/bubble_stand_in_views.h"
 #include "engine/container/deps.h"
-#include "framework/application/exit_game.h"
-#include "framework/logging/log_ui_debug_presenter.h"
-#include "network/login/check_login_data_page.h"
-#include "network/login/download_confirm.h"
-#include "network/login/local_login_confirm.h"
-#include "petroom/builders/pet_room_builders.h"
-#include "petslots/views/game_check_out_view.h"
+#include "petroom/levels/pet_level_up_panel_view.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/views/shop_stand_ins.h"
-#include "slotgame/award/magnification_view.h"
-#include "slotgame/betting/bet_controls.h"
-#include "slotgame/betting/bet_views.h"
-#include "slotgame/betting/gambling.h"
+#include "slotgame/animation/bonus_lamp_effect.h"
+#include "slotgame/animation/once_more_award.h"
+#include "slotgame/award/feed_room_background.h"
+#include "slotgame/award/train_award_show.h"
 #include "slotgame/credit/credit_views.h"
-#include "slotgame/currency/game_currency_view.h"
-#include "slotgame/game/feed_room_effect_views.h"
-#include "slotgame/game_system_builder.h"
-#include "slotgame/lamps/lamp_views.h"
-#include "slotgame/shell/leave_little_pirrin_game_button.h"
+#include "slotgame/game/little_pirrin_game_object.h"
+#include "slotgame/shell/little_pirrin_manual.h"
+#include "slotgame/shell/love_award_view.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "tutorial/tutorial_stand_in_views.h"
-#include "ui/allocation/allocation_tip_view.h"
-#include "ui/canvases/canvas_tags.h"
 #include "ui/currency/currency_tags.h"
 #include "ui/debug/ui_debug_view.h"
-#include "ui/hotkeys/hot_key_views.h"
-#include "ui/items/intimacy_plus_view.h"
-#include "ui/items/item_views.h"
-#include "ui/network/network_panel_view_interface.h"
-#include "ui/network/pet_room_block.h"
-#include "ui/tips/screen_frames.h"
 #include "ui/tips/tip_stand_in_views.h"
-#include "ui/tips/tip_view_interfaces.h"
-#include "ui/tips/tip_views.h"
-#include "ui/widgets/loading_bar.h"
+
+namespace GameFramework {
+class IExitGameView;
+}  // namespace GameFramework
+
+namespace GameLogic::GameSystem {
+class GameSystemBuilder;
+}  // namespace GameLogic::GameSystem
+
+namespace GameLogic::LittlePirrinGame {
+class DarkLampsView;
+class IAutoPlayView;
+class IBetButtonsView;
+class IBetNumbersView;
+class IBetRatioView;
+class IBlockadeStartView;
+class IBrightLampsView;
+class ICreditNotEnoughView;
+class ICurrentBetView;
+class IFeedRoomFrontBlockView;
+class IGamblingStartView;
+class IGameCheckOutView;
+class IGameCurrencyView;
+class IGameMagnificationView;
+class IIncreaseAllView;
+class ILeaveLittlePirrinGameButtonView;
+class IPleaseBetTipView;
+class IResetAllView;
+class LittlePirrinCatHeartEffectView;
+}  // namespace GameLogic::LittlePirrinGame
+
+namespace GameLogic::PetRoomSystem {
+class PetRoomBuilder;
+class PetRoomCanvasBuilder;
+class PetRoomEffectCanvasBuilder;
+}  // namespace GameLogic::PetRoomSystem
+
+namespace GameNetwork {
+class ICheckLoginDataPageView;
+class IDownloadConfirmView;
+class ILocalLoginConfirmView;
+}  // namespace GameNetwork
 
 namespace GameUI {
+
+class AllocationTipView;
+class BlackBoundaryView;
+class HotKeyUIView;
+class IConfirmTipView;
+class IHotKeyButtonView;
+class IIntimacyUIView;
+class ILoadingBarView;
+class INetworkPanelView;
+class IPetRoomBlock;
+class IUnlockTipView;
+class IntimacyPlusView;
+class IntimacyViewRootObject;
+class ItemRootView;
+class ItemUsedTipView;
+class SimpleTipView;
 
 class GameCamera;
 class GameCanvas;

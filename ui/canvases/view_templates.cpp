@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "framework/animators/moving_handler.h"
 #include "framework/application/exit_game.h"
 #include "framework/numbers/ui_number.h"
 #include "framework/numbers/ui_number_companions.h"

@@ -8,8 +8,11 @@
 
 #include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
-#include "framework/bases/views.h"
 #include "ui/widgets/ui_button_view.h"
+
+namespace GameFramework {
+class ScreenViewBase;
+}  // namespace GameFramework
 
 namespace Engine {
 class Transform;

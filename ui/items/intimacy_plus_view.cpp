@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "framework/animators/moving_handler.h"
 #include "framework/exceptions.h"
 #include "framework/numbers/ui_number.h"
 #include "framework/numbers/ui_number_companions.h"

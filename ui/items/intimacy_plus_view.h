@@ -4,9 +4,12 @@
 
 #include "engine/core/math.h"
 #include "engine/core/subscription.h"
-#include "framework/animators/moving_handler.h"
 #include "framework/bases/views.h"
 #include "framework/pools/return_helpers.h"
+
+namespace GameFramework::Animators {
+class RectTransformMovingHandler;
+}  // namespace GameFramework::Animators
 
 namespace Engine {
 class Random;

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "network/records/quest_records.h"
+
+namespace GameNetwork {
+struct ChapterQuestReceivePackage;
+struct PlayerQuestStatePackage;
+struct SubQuest;
+}  // namespace GameNetwork
 
 namespace GameLogic::AchievementSystem {
 class RecordTableFinder;

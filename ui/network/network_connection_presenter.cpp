@@ -3,6 +3,7 @@
 #include "engine/container/factory.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/timer/time_event.h"
+#include "ui/network/network_panel_view_interface.h"
 
 namespace GameUI {
 

@@ -9,12 +9,18 @@
 #include "engine/container/deps.h"
 #include "engine/core/component_handle.h"
 #include "engine/core/subscription.h"
-#include "framework/files/csv_table_loader.h"
-#include "framework/localization/localization_text_handler.h"
-#include "framework/timer/time_event.h"
-#include "ui/network/network_panel_view_interface.h"
+
+namespace GameFramework {
+class LocalizationTextHandler;
+}  // namespace GameFramework
+
+namespace GameFramework::Timer {
+class EventInvoker;
+}  // namespace GameFramework::Timer
 
 namespace GameUI {
+
+class INetworkPanelView;
 
 class NetworkConnectionPresenter {
  public:

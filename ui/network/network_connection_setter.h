@@ -5,9 +5,10 @@
 
 #include "engine/container/deps.h"
 #include "ui/network/network_connection_presenter.h"
-#include "ui/network/pet_room_block.h"
 
 namespace GameUI {
+
+class IPetRoomBlock;
 
 class NetworkConnectionSetter {
  public:

@@ -8,9 +8,12 @@
 #include "engine/container/deps.h"
 #include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
-#include "framework/bases/views.h"
 #include "framework/kernel/scene_module.h"
 #include "ui/tips/tip_views.h"
+
+namespace GameFramework {
+class ScreenViewBase;
+}  // namespace GameFramework
 
 namespace Engine {
 class IUrlOpener;

@@ -4,8 +4,12 @@
 #include <string>
 
 #include "engine/core/subscription.h"
-#include "ui/tips/tip_view_interfaces.h"
 #include "ui/tips/tip_views.h"
+
+namespace GameUI {
+class IConfirmTipView;
+class IUnlockTipView;
+}  // namespace GameUI
 
 namespace Engine {
 class Animator;

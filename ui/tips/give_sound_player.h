@@ -1,8 +1,11 @@
 #pragma once
 // Views made by templates get the scene's sound player when the container makes them.
 #include "engine/container/kernel.h"
-#include "framework/audio/audio_players.h"
 #include "ui/tips/tip_views.h"
+
+namespace GameFramework::Audio {
+class GameSoundPlayer;
+}  // namespace GameFramework::Audio
 
 namespace GameUI {
 

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/sprite_renderer.h"
 #include "framework/exceptions.h"
+#include "framework/timer/delay_event_trigger.h"
 
 namespace GameUI {
 

@@ -8,8 +8,11 @@
 #include "engine/container/deps.h"
 #include "engine/ui/sprite.h"
 #include "framework/pools/return_helpers.h"
-#include "framework/timer/delay_event_trigger.h"
 #include "ui/widgets/object_view.h"
+
+namespace GameFramework::Timer {
+class DelayEventTrigger;
+}  // namespace GameFramework::Timer
 
 namespace Engine {
 class Animator;

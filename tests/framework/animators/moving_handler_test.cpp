@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "framework/exceptions.h"
+#include "framework/timer/moving_setting.h"
 
 using namespace GameFramework::Animators;
 using Engine::Vector2;

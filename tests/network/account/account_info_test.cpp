@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "network/commands/account_commands.h"
+#include "network/login/device_id_parser.h"
 #include "network/queued/queued_steps.h"
 #include "support/protocol_rig.h"
 

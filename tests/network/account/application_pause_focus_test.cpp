@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ads_ui_presenter.h"
+#include "bubbles/pet_bubble_facade.h"
 #include "engine/container/kernel.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "network/login/player_login_checker.h"
 #include "network/serverdata/client_login_time.h"
+#include "network/serverdata/server_clock.h"
+#include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/select_pet_content.h"
+#include "rewards/new_date_invoker.h"
+#include "rewards/new_hour_facade.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
 

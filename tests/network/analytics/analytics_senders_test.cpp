@@ -13,7 +13,10 @@
 #include "network/analytics/record_senders.h"
 #include "network/analytics/switch_analytic_sender_facade.h"
 #include "network/analytics/switch_sender_analytic_facade.h"
+#include "rewards/analytics/purchase_treasure_box_senders.h"
+#include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "support/captured_log.h"
+#include "tutorial/analytics/tutorial_section_senders.h"
 
 namespace {
 

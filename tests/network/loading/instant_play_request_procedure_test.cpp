@@ -11,10 +11,20 @@
 #include "framework/application_folders.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "network/account/account_info.h"
+#include "network/commands/account_commands.h"
+#include "network/commands/item_commands.h"
 #include "network/loading/loading_failure_reporter.h"
+#include "network/loading/persistent_data_request_commands_handler.h"
+#include "network/login/device_id_parser.h"
+#include "network/login/download_confirm.h"
+#include "network/login/game_version_getter.h"
+#include "network/queued/queued_steps.h"
+#include "network/serverdata/server_version.h"
 #include "support/protocol_rig.h"
 #include "support/test_folders.h"
 #include "ui/widgets/count_models.h"
+#include "ui/widgets/loading_bar.h"
 
 namespace {
 

@@ -14,9 +14,11 @@
 #include "framework/audio/audio_players.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localdata/audio_mute_records.h"
+#include "framework/statemachine/state_machine.h"
 #include "framework/templates/template_binding.h"
 #include "network/holders/protocol_holders.h"
 #include "network/login/game_version_getter.h"
+#include "network/login/player_login_checker.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/persistent_data_steps.h"
 #include "petroom/definitions/pet_room_loaders.h"
@@ -28,6 +30,7 @@
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/localdata/pet_award_credit_records.h"
 #include "petslots/select_pet_content.h"
+#include "shop/localdata/shop_records.h"
 #include "support/recording_change_pet_slot.h"
 #include "support/recording_currency.h"
 #include "support/recording_lock_pet_slot_facade.h"
@@ -39,6 +42,7 @@
 #include "ui/cameras/camera_rig.h"
 #include "ui/currency/currency_tags.h"
 #include "ui/settings/setting_ui.h"
+#include "ui/widgets/loading_bar.h"
 
 namespace {
 

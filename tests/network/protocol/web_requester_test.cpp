@@ -5,6 +5,7 @@
 #include "network/protocol/protocol_exception.h"
 #include "support/protocol_rig.h"
 #include "ui/network/network_connection_setter.h"
+#include "ui/network/pet_room_block.h"
 
 namespace {
 

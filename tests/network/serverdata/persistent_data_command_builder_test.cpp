@@ -6,6 +6,8 @@
 
 #include <tuple>
 
+#include "framework/localdata/local_data_loader.h"
+#include "network/serverdata/server_version.h"
 #include "support/protocol_rig.h"
 #include "support/test_folders.h"
 

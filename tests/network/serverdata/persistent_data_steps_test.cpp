@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "network/serverdata/server_version.h"
 #include "support/protocol_rig.h"
 #include "support/test_folders.h"
 

@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
+#include "framework/localdata/audio_mute_records.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
@@ -13,7 +14,9 @@
 #include "game/localdata/io_module.h"
 #include "game/serverdata/reader_switch_handlers.h"
 #include "game/serverdata/reader_switch_module.h"
+#include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
+#include "network/serverdata/server_version.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
 

@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "framework/exceptions.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
+#include "slotgame/shell/little_pirrin_manual.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "pinball/pin_ball_game_facade.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
+#include "slotgame/currency/game_currency_presenter.h"
 #include "slotgame/game_system_builder.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 #include "support/main_scene_runner.h"

@@ -4,6 +4,7 @@
 
 #include "award_rig.h"
 #include "framework/exceptions.h"
+#include "slotgame/award/award_creators.h"
 #include "support/captured_log.h"
 
 using namespace AwardTest;

@@ -5,6 +5,7 @@
 
 #include "award_rig.h"
 #include "framework/exceptions.h"
+#include "slotgame/award/award_creators.h"
 #include "slotgame/lamps/lamp_converters.h"
 
 using namespace AwardTest;

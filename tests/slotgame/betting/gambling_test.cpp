@@ -13,6 +13,7 @@
 #include "framework/timer/time_event.h"
 #include "shop/items_status_handler.h"
 #include "slotgame/award/auto_play.h"
+#include "slotgame/award/auto_play_model.h"
 #include "slotgame/award/award_records.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/award/draw_award_handling.h"

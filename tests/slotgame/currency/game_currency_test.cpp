@@ -17,6 +17,7 @@
 #include "slotgame/currency/game_currency_presenter.h"
 #include "slotgame/currency/game_currency_view.h"
 #include "support/recording_currency.h"
+#include "ui/currency/currency_view_position.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "slotgame/items/item_stand_ins.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
+#include "slotgame/shell/little_pirrin_manual.h"
 #include "slotgame/views/slot_game_stand_ins.h"
 #include "support/recording_cat.h"
 #include "support/recording_currency.h"

@@ -19,8 +19,10 @@
 #include "slot_game_rig.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
+#include "slotgame/game/little_pirrin_game_object.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
+#include "slotgame/shell/little_pirrin_game_result.h"
 #include "slotgame/shell/statement_setter.h"
 #include "support/loopback_server.h"
 

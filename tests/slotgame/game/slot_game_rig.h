@@ -25,6 +25,7 @@
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/betting/bet_controls.h"
 #include "slotgame/betting/gambling.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/game/game_machine_tag.h"
 #include "slotgame/game/game_setters.h"
 #include "slotgame/little_pirrin_game_procedure.h"

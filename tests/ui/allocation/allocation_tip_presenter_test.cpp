@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "framework/call_recorder.h"
 #include "framework/exceptions.h"
+#include "network/records/pet_records.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/pet_info_finder.h"

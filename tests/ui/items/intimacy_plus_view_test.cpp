@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "framework/animators/moving_handler.h"
 #include "framework/exceptions.h"
 #include "framework/numbers/ui_number.h"
 #include "framework/numbers/ui_number_companions.h"

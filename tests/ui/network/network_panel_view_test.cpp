@@ -6,6 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
 #include "framework/exceptions.h"
+#include "framework/timer/time_event.h"
 #include "support/shipped_texts.h"
 #include "ui/network/network_connection_presenter.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/sprite_renderer.h"
 #include "framework/exceptions.h"
+#include "framework/timer/delay_event_trigger.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "ui/hotkeys/developer/open_all_facility_hot_key_command.h"
 
 #include "engine/container/factory.h"
+#include "facilities/build_facility_setting_table.h"
 #include "facilities/facility_initializers.h"
 #include "facilities/facility_queue_commands.h"
 

@@ -5,10 +5,12 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "facilities/build_facility_setting_table.h"
 #include "ui/hotkeys/hot_key_commands.h"
 
 namespace GameLogic::FacilitySystem {
+
+struct BuildFacilitySetting;
+class BuildFacilitySettingTable;
 class AddPlayerSceneObjectQueueCommand;
 class GetPlayerOwnedFacilityInfoQueueCommand;
 class PlayerOwnedFacilityInfoInitializer;
