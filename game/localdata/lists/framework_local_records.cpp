@@ -1,4 +1,5 @@
 #include "framework/framework_record_list.h"
+#include "framework/localdata/audio_mute_records.h"
 #include "game/localdata/local_record_binding_templates.h"
 
 namespace GameFramework {

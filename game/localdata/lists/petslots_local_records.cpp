@@ -1,5 +1,7 @@
-#include "petslots/petslots_record_list.h"
 #include "game/localdata/local_record_binding_templates.h"
+#include "petslots/localdata/pet_award_credit_records.h"
+#include "petslots/localdata/pet_slot_records.h"
+#include "petslots/petslots_record_list.h"
 
 namespace GameFramework {
 

@@ -1,5 +1,5 @@
-#include "rewards/rewards_record_list.h"
 #include "game/localdata/local_record_binding_templates.h"
+#include "rewards/rewards_record_list.h"
 
 namespace GameFramework {
 

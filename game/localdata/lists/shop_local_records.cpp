@@ -1,5 +1,5 @@
-#include "shop/shop_record_list.h"
 #include "game/localdata/local_record_binding_templates.h"
+#include "shop/shop_record_list.h"
 
 namespace GameFramework {
 
