@@ -4,7 +4,6 @@
 
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
-// The container needs the complete types of the whole graph.
 #include "network/commands/quest_commands.h"
 #include "network/queued/player_request_queue_command.h"
 

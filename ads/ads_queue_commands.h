@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-// The container needs the complete types of the whole graph.
 #include "network/commands/apparel_commands.h"
 #include "network/queued/player_request_queue_command.h"
 

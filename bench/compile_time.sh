@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
 done
 if [ ${#files[@]} -eq 0 ]; then
   # Every module file (the files that bind a feature's classes), then the heaviest tests.
-  mapfile -t files < <(cd "$src" && git ls-files '*_module.cpp' '*_modules.cpp' 'app/pending_*.cpp')
+  mapfile -t files < <(cd "$src" && git ls-files '*_module.cpp' '*_modules.cpp' 'app/pending_*.cpp' 'game/localdata/lists/*.cpp')
   files+=(tests/network/commands/path_commands_test.cpp
           tests/petslots/statement/game_result_statement_sender_test.cpp
           tests/game/composition_roots_test.cpp)

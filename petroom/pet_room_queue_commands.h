@@ -4,7 +4,6 @@
 
 #include "engine/container/deps.h"
 #include "facilities/background_bag.h"
-// The container needs the complete types of the whole graph.
 #include "network/commands/account_commands.h"
 #include "network/commands/pet_commands.h"
 #include "network/commands/room_object_commands.h"

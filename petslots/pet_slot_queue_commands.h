@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-// The container needs the complete types of the whole graph.
 #include "network/commands/pet_commands.h"
 #include "network/queued/player_request_queue_command.h"
 #include "network/records/pet_records.h"

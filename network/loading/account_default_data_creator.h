@@ -2,12 +2,11 @@
 // Writes the default content of the per-player records that are missing, before the main scene loads.
 #include <memory>
 
-#include "engine/container/deps.h"
-// The container needs the complete types of the whole graph.
 #include "achievements/localdata/achievement_records.h"
 #include "ads/localdata/ads_records.h"
 #include "apparel/localdata/apparel_records.h"
 #include "bubbles/localdata/conversation_records.h"
+#include "engine/container/deps.h"
 #include "facilities/localdata/facility_hint_records.h"
 #include "rewards/localdata/reward_records.h"
 #include "shop/localdata/shop_records.h"

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-// The container needs the complete types of the whole graph.
 #include "petroom/login/pet_login_initializers.h"
 #include "petroom/pet_room_initializers.h"
 #include "petslots/awardcredit/pet_award_credit_initializers.h"

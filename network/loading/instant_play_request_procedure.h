@@ -6,7 +6,6 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-// The container needs the complete types of the whole graph.
 #include "network/queued/queued_command_sequence_trigger.h"
 
 namespace GameUI {

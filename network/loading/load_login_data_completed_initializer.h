@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-// The container needs the complete types of the whole graph.
 #include "petroom/pet_room_initializers.h"
 
 namespace GameFramework {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-// The container needs the complete types of the whole graph.
 #include "network/serverdata/persistent_data_steps.h"
 
 namespace GameNetwork {

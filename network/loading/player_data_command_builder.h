@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-// The container needs the complete types of the whole graph.
 #include "petroom/get_player_pet_list_queue_command.h"
 #include "petroom/pet_room_queue_commands.h"
 

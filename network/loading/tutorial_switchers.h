@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-// The container needs the complete types of the whole graph.
 #include "petroom/activity/activity_button_facade.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/pet_presenter.h"

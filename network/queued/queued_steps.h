@@ -2,7 +2,6 @@
 // The queued steps of the server connection: one path each (or a chain of steps), ending on the reply.
 #include <memory>
 
-// The container needs the complete types of every injected class, so the dependencies are included.
 #include "engine/container/deps.h"
 #include "network/queued/base_queued_command.h"
 #include "network/records/quest_records.h"

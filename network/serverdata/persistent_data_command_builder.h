@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-// The container needs the complete types of the whole graph.
 #include "engine/core/runtime.h"
 #include "network/serverdata/persistent_data_steps.h"
 

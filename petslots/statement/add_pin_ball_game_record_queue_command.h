@@ -4,9 +4,8 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "pinball/game_result.h"
-// The container needs the complete types of the whole graph.
 #include "petslots/gateway/pin_ball_game_record.h"
+#include "pinball/game_result.h"
 
 namespace GameNetwork {
 class AccountInfo;

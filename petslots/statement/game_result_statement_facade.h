@@ -6,7 +6,6 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-// The container needs the complete types of the whole graph.
 #include "petroom/pet_room_initializers.h"
 #include "petslots/statement/add_pin_ball_game_record_queue_command.h"
 #include "petslots/statement/game_result_statement_handler.h"

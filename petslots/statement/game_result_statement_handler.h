@@ -7,7 +7,6 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 #include "petroom/levels/pet_level_calculators.h"
-// The container needs the complete types of the whole graph.
 #include "petroom/pet_room_model.h"
 #include "slotgame/shell/little_game_cat.h"
 

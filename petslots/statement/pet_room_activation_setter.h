@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "engine/core/subscription.h"
-// The container needs the complete types of the whole graph.
 #include "engine/core/console.h"
+#include "engine/core/subscription.h"
 #include "petslots/statement/game_result_statement_facade.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-// The container needs the complete types of every injected class, so the dependencies are included.
 #include "engine/container/deps.h"
 #include "engine/core/component_handle.h"
 #include "engine/core/subscription.h"
