@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
+#include "framework/logging/content_builder.h"
 #include "fuzz/fuzz_temp_folder.h"
 #include "petroom/definitions/pet_info_tables.h"
 #include "petroom/definitions/pet_level_tables.h"

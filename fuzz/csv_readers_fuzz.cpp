@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_loader.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/files/int_parser.h"
 #include "framework/files/serial_value_set.h"
 #include "framework/localization/localization_text_handler.h"
+#include "framework/logging/content_builder.h"
 #include "fuzz/fuzz_temp_folder.h"
 #include "network/weblinks/web_address_table.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/clock.h"
+#include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/audio_mute_records.h"
 #include "framework/localdata/json_helper.h"
