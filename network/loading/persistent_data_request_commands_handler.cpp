@@ -3,6 +3,7 @@
 #include "engine/container/factory.h"
 #include "framework/logging/game_logger.h"
 #include "network/queued/queued_steps.h"
+#include "network/serverdata/persistent_data_steps.h"
 
 namespace GameNetwork {
 

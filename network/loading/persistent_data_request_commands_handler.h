@@ -4,10 +4,17 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "network/serverdata/persistent_data_steps.h"
 
 namespace GameNetwork {
 
+class BaseQueuedCommand;
+class GetAnnouncementInfoPersistentDataCommand;
+class GetItemDescriptionPersistentDataCommand;
+class GetLoginAwardTablePersistentDataCommand;
+class GetSceneObjectDefineTablePersistentDataCommand;
+class GetSeasonPassDefinePersistentDataCommand;
+class GetStoreGiftPackInfoPersistentDataCommand;
+class GetStoreInfoPersistentDataCommand;
 class UpdatePlayerClientVersionProtocolQueueCommand;
 
 class PersistentDataRequestCommandsHandler {

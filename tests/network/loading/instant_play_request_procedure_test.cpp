@@ -20,6 +20,7 @@
 #include "network/login/download_confirm.h"
 #include "network/login/game_version_getter.h"
 #include "network/queued/queued_steps.h"
+#include "network/serverdata/persistent_data_steps.h"
 #include "network/serverdata/server_version.h"
 #include "support/protocol_rig.h"
 #include "support/test_folders.h"
