@@ -4,8 +4,19 @@
 #include "framework/exceptions.h"
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "network/protocol/net_protocol_requester.h"
+#include "network/protocol/protocol_command_define.h"
 
 namespace GameNetwork {
+
+// The group's commands are compiled here.
+template class ProtocolCommand<CreateAccountResultPackage>;
+template class ProtocolCommand<GetPlayerIDResultPackage>;
+template class ProtocolCommand<BindFBAccountResultPackage>;
+template class ProtocolCommand<GetAvailableClientVersionResultPackage>;
+template class ProtocolCommand<UpdatePlayerClientVersionResultPackage>;
+template class ProtocolCommand<GetServerInfoResultPackage>;
+template class ProtocolCommand<GetServerTimeResultPackage>;
+template class ProtocolCommand<AddLoginDaysResultPackage>;
 
 void CreateAccountCommand::SendCreateAccountProtocol(const std::string& deviceId,
                                                      const std::string& deviceInfo) {

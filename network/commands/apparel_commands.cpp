@@ -2,8 +2,18 @@
 
 #include "engine/container/factory.h"
 #include "network/protocol/net_protocol_requester.h"
+#include "network/protocol/protocol_command_define.h"
 
 namespace GameNetwork {
+
+// The group's commands are compiled here.
+template class ProtocolCommand<GetSpecificPlayerPetApparelsResultPackage>;
+template class ProtocolCommand<SwitchPlayerPetApparelsResultPackage>;
+template class ProtocolCommand<AddPlayerPetOwnedApparelsResultPackage>;
+template class ProtocolCommand<AddPlayerPetItemsAndCurrencyResultPackage>;
+template class ProtocolCommand<GetPetsWithSpecificApparelResultPackage>;
+template class ProtocolCommand<AddTreasureAwardResultPackage>;
+template class ProtocolCommand<GetAdSettingResultPackage>;
 
 void GetSpecificPlayerPetApparelsCommand::SendSpecificPetApparels(const std::string& playerId, int petId) {
   auto package = std::make_shared<GetSpecificPlayerPetApparelsPackage>();

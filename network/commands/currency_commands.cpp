@@ -2,8 +2,19 @@
 
 #include "engine/container/factory.h"
 #include "network/protocol/net_protocol_requester.h"
+#include "network/protocol/protocol_command_define.h"
 
 namespace GameNetwork {
+
+// The group's commands are compiled here.
+template class ProtocolCommand<GetAccountInfoResultPackage>;
+template class ProtocolCommand<AddPlayerCreditResultPackage>;
+template class ProtocolCommand<AddPlayerDiamondResultPackage>;
+template class ProtocolCommand<AddPlayerYarnResultPackage>;
+template class ProtocolCommand<AddPlayerSilverVineResultPackage>;
+template class ProtocolCommand<PlayerUseCreditResultPackage>;
+template class ProtocolCommand<PlayerUseDiamondResultPackage>;
+template class ProtocolCommand<PlayerUseSilverVineResultPackage>;
 
 void GetAccountInfoCommand::SendAccountInfoProtocol(const std::string& playerId) {
   SendPlayerRequest_<GetAccountInfoPackage>(playerId);

@@ -2,8 +2,15 @@
 
 #include "engine/container/factory.h"
 #include "network/protocol/net_protocol_requester.h"
+#include "network/protocol/protocol_command_define.h"
 
 namespace GameNetwork {
+
+// The group's commands are compiled here.
+template class ProtocolCommand<GetPlayerItemCountResultPackage>;
+template class ProtocolCommand<AddCountResultPackage>;
+template class ProtocolCommand<PlayerUseItemResultPackage>;
+template class ProtocolCommand<GetItemDescriptionResultPackage>;
 
 void GetPlayerItemCountCommand::SendGetPlayerItemCountProtocol(const std::string& playerId) {
   SendPlayerRequest_<GetPlayerItemCountPackage>(playerId);

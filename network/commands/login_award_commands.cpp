@@ -2,8 +2,17 @@
 
 #include "engine/container/factory.h"
 #include "network/protocol/net_protocol_requester.h"
+#include "network/protocol/protocol_command_define.h"
 
 namespace GameNetwork {
+
+// The group's commands are compiled here.
+template class ProtocolCommand<GetLoginAwardTableResultPackage>;
+template class ProtocolCommand<GetPlayerLoginAwardStateResultPackage>;
+template class ProtocolCommand<PlayerReceiveAwardResultPackage>;
+template class ProtocolCommand<GetMilestoneStateResultPackage>;
+template class ProtocolCommand<SetMilestoneStateResultPackage>;
+template class ProtocolCommand<GetAnnouncementInfoResultPackage>;
 
 void GetLoginAwardTableCommand::SendGetLoginAwardTableProtocol(const std::string& playerId) {
   SendPlayerRequest_<GetLoginAwardTablePackage>(playerId);

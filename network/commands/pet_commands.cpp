@@ -2,8 +2,21 @@
 
 #include "engine/container/factory.h"
 #include "network/protocol/net_protocol_requester.h"
+#include "network/protocol/protocol_command_define.h"
 
 namespace GameNetwork {
+
+// The group's commands are compiled here.
+template class ProtocolCommand<GetPlayerPetListResultPackage>;
+template class ProtocolCommand<AddNewPetResultPackage>;
+template class ProtocolCommand<AddPlayerPetIntimacyResultPackage>;
+template class ProtocolCommand<AddPlayerPetIntimacyCountResultPackage>;
+template class ProtocolCommand<EnterLevelResultPackage>;
+template class ProtocolCommand<UpdatePlayerPetSlotResultPackage>;
+template class ProtocolCommand<GetPetSlotStatusResultPackage>;
+template class ProtocolCommand<UnlockPetSlotResultPackage>;
+template class ProtocolCommand<AddPetRoomEXPResultPackage>;
+template class ProtocolCommand<GetPetRoomInfoResultPackage>;
 
 void GetPlayerPetListCommand::SendGetPlayerPetListProtocol(const std::string& playerId) {
   SendPlayerRequest_<GetPlayerPetListPackage>(playerId);

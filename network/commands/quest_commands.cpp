@@ -3,8 +3,24 @@
 #include "engine/container/factory.h"
 #include "network/account/account_info.h"
 #include "network/protocol/net_protocol_requester.h"
+#include "network/protocol/protocol_command_define.h"
 
 namespace GameNetwork {
+
+// The group's commands are compiled here.
+template class ProtocolCommand<GetPlayerQuestProgressResultPackage>;
+template class ProtocolCommand<UpdatePlayerQuestProgressResultPackage>;
+template class ProtocolCommand<GetQuestIntimacyResultPackage>;
+template class ProtocolCommand<AddQuestIntimacyResultPackage>;
+template class ProtocolCommand<GetAwardCountRecordResultPackage>;
+template class ProtocolCommand<AddAwardCountRecordResultPackage>;
+template class ProtocolCommand<GetAwardScoreResultPackage>;
+template class ProtocolCommand<AddAwardScoreRecordResultPackage>;
+template class ProtocolCommand<GetPetInteractiveCountRecordResultPackage>;
+template class ProtocolCommand<AddPetInteractiveCountRecordResultPackage>;
+template class ProtocolCommand<GetPinBallGameRecordResultPackage>;
+template class ProtocolCommand<AddPinBallGameRecordResultPackage>;
+template class ProtocolCommand<GetPurchaseInfoResultPackage>;
 
 void GetPlayerQuestProgressCommand::SendGetPlayerQuestProgressProtocol(const std::string& playerId) {
   SendPlayerRequest_<GetPlayerQuestProgressPackage>(playerId);

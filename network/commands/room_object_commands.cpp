@@ -2,8 +2,20 @@
 
 #include "engine/container/factory.h"
 #include "network/protocol/net_protocol_requester.h"
+#include "network/protocol/protocol_command_define.h"
 
 namespace GameNetwork {
+
+// The group's commands are compiled here.
+template class ProtocolCommand<GetSceneObjectDefineResultPackage>;
+template class ProtocolCommand<GetPlayerOwnedFacilityInfoResultPackage>;
+template class ProtocolCommand<GetPlayerOwnedBGObjectInfoResultPackage>;
+template class ProtocolCommand<AddPlayerSceneObjectResultPackage>;
+template class ProtocolCommand<GetPlayerAreaSlotInfoResultPackage>;
+template class ProtocolCommand<InstallPlayerSceneObjectResultPackage>;
+template class ProtocolCommand<ChangeAreaSlotAngleResultPackage>;
+template class ProtocolCommand<GetPlayerRoomAreaInfoResultPackage>;
+template class ProtocolCommand<LevelUpPlayerRoomAreaResultPackage>;
 
 void GetSceneObjectDefineTableCommand::SendGetSceneObjectDefineTableProtocol(const std::string& playerId) {
   SendPlayerRequest_<GetSceneObjectDefineTablePackage>(playerId);

@@ -2,8 +2,16 @@
 
 #include "engine/container/factory.h"
 #include "network/protocol/net_protocol_requester.h"
+#include "network/protocol/protocol_command_define.h"
 
 namespace GameNetwork {
+
+// The group's commands are compiled here.
+template class ProtocolCommand<GetSeasonPassDefineResultPackage>;
+template class ProtocolCommand<GetSeasonPassInfoResultPackage>;
+template class ProtocolCommand<AddPassEXPResultPackage>;
+template class ProtocolCommand<RecvPassAwardResultPackage>;
+template class ProtocolCommand<PurchasePassTicketResultPackage>;
 
 void GetSeasonPassDefineCommand::SendGetSeasonPassDefineProtocol(const std::string& playerId) {
   SendPlayerRequest_<GetSeasonPassDefinePackage>(playerId);

@@ -2,8 +2,19 @@
 
 #include "engine/container/factory.h"
 #include "network/protocol/net_protocol_requester.h"
+#include "network/protocol/protocol_command_define.h"
 
 namespace GameNetwork {
+
+// The group's commands are compiled here.
+template class ProtocolCommand<GetStoreInfoResultPackage>;
+template class ProtocolCommand<PurchaseStoreItemResultPackage>;
+template class ProtocolCommand<GetGoodsContentResultPackage>;
+template class ProtocolCommand<GetStoreGiftPackInfoResultPackage>;
+template class ProtocolCommand<GetPlayerGiftPackPurchaseCountResultPackage>;
+template class ProtocolCommand<PurchaseStoreGiftPackItemResultPackage>;
+template class ProtocolCommand<GetPlayerGiftPackPetApparelResultPackage>;
+template class ProtocolCommand<PurchaseStorePetApparelGiftPackItemResultPackage>;
 
 void GetStoreInfoCommand::SendGetStoreInfoCommand(const std::string& playerId) {
   SendPlayerRequest_<GetStoreInfoPackage>(playerId);

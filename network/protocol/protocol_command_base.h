@@ -42,7 +42,9 @@ class ProtocolCommandBase {
   Engine::Subscription rawPackageSubscription_;
 };
 
-// A command whose answer record is `Answer`: the parse is the record's own JSON reading.
+// A command whose answer record is `Answer`: the parse is the record's own JSON reading. Its operations
+// are compiled once, in the .cpp of the command's group (`template class ProtocolCommand<Answer>;` after
+// protocol_command_define.h), not in every file that holds a command.
 template <class Answer>
 class ProtocolCommand : public ProtocolCommandBase {
  public:
@@ -52,21 +54,14 @@ class ProtocolCommand : public ProtocolCommandBase {
   using ProtocolCommandBase::SendPackage;
 
   // Replaces the one listener (commands are shared); it hears answers while the subscription lasts.
-  Engine::Subscription RegisterOnReceivePackageEvent(AnswerAction action) {
-    return onReceivePackage_.Register(std::move(action));
-  }
+  Engine::Subscription RegisterOnReceivePackageEvent(AnswerAction action);
   // Sends, then makes onAnswer the listener: answers come in a later frame, and a refused send throws
   // before the listener of the request in flight is replaced.
-  Engine::Subscription SendPackage(std::shared_ptr<ProtocolPackage> package, AnswerAction onAnswer) {
-    SendPackage(std::move(package));
-    return RegisterOnReceivePackageEvent(std::move(onAnswer));
-  }
+  Engine::Subscription SendPackage(std::shared_ptr<ProtocolPackage> package, AnswerAction onAnswer);
 
  protected:
   // The answer record parsed from the text; throws RecordParseError when the text does not fit.
-  virtual std::shared_ptr<Answer> ConvertRawDataToPackage_(const std::string& rawPackage) {
-    return std::make_shared<Answer>(ParseRecord<Answer>(rawPackage));
-  }
+  virtual std::shared_ptr<Answer> ConvertRawDataToPackage_(const std::string& rawPackage);
   // The one-call form of a command's send operation.
   template <class Send>
   Engine::Subscription SendThenListen_(Send&& send, AnswerAction onAnswer) {
@@ -75,16 +70,7 @@ class ProtocolCommand : public ProtocolCommandBase {
   }
 
  private:
-  void OnReceiveRawPackageFromServer_(const std::string& rawPackage) final {
-    std::shared_ptr<Answer> answer;
-    try {
-      answer = ConvertRawDataToPackage_(rawPackage);
-    } catch (const RecordParseError& error) {
-      ReportUnreadableAnswer_(error);
-      return;
-    }
-    onReceivePackage_.Invoke(std::move(answer));
-  }
+  void OnReceiveRawPackageFromServer_(const std::string& rawPackage) final;
 
   Engine::SingleListener<std::shared_ptr<Answer>> onReceivePackage_;
 };

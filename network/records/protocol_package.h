@@ -43,13 +43,13 @@ class NetProtocolPackage {
 // Base of a concrete request record: ties the virtual operations to the record's own JSON form.
 //   struct GetPlayerIDPackage : Package<GetPlayerIDPackage> { std::string DeviceID; };
 //   CATGAME_RECORD(GetPlayerIDPackage)
+//   template class Package<GetPlayerIDPackage>;   // in the group's .cpp, after protocol_package_define.h
+// The copy and the JSON text are made once, in the group's .cpp, and not in every file that names a record.
 template <class Self>
 class Package : public ProtocolPackage {
  public:
-  std::unique_ptr<ProtocolPackage> Clone() const override {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-  }
-  std::string ToJsonString() const override { return ToJsonText(static_cast<const Self&>(*this)); }
+  std::unique_ptr<ProtocolPackage> Clone() const override;
+  std::string ToJsonString() const override;
   std::string_view ClassName() const override { return RecordName(static_cast<const Self*>(this)); }
 };
 

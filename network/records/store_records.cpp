@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/records/record_json_define.h"
+#include "network/records/protocol_package_define.h"
 
 namespace GameNetwork {
 
@@ -14,20 +15,28 @@ CATGAME_RECORD_FIELDS(GiftPackItem, ID, GiftType, Name, Description, ImageID, Pr
 CATGAME_RECORD_FIELDS(GoodsContent, GoodsID, Type, ItemID, Number)
 CATGAME_RECORD_FIELDS(PurchaseInfo, GiftID, PurchaseCount)
 CATGAME_RECORD_FIELDS(GetStoreInfoPackage, PlayerID)
+template class Package<GetStoreInfoPackage>;
 CATGAME_RECORD_FIELDS(GetStoreInfoResultPackage, Stores)
 CATGAME_RECORD_FIELDS(PurchaseStoreItemPackage, PlayerID, GoodsID, Payload)
+template class Package<PurchaseStoreItemPackage>;
 CATGAME_RECORD_FIELDS(PurchaseStoreItemResultPackage, PlayerID, GoodsID, Result)
 CATGAME_RECORD_FIELDS(GetGoodsContentPackage, PlayerID, GoodsID)
+template class Package<GetGoodsContentPackage>;
 CATGAME_RECORD_FIELDS(GetGoodsContentResultPackage, PlayerID, GoodsContent)
 CATGAME_RECORD_FIELDS(GetStoreGiftPackInfoPackage, PlayerID)
+template class Package<GetStoreGiftPackInfoPackage>;
 CATGAME_RECORD_FIELDS(GetStoreGiftPackInfoResultPackage, GiftPackItems)
 CATGAME_RECORD_FIELDS(GetPlayerGiftPackPurchaseCountPackage, PlayerID)
+template class Package<GetPlayerGiftPackPurchaseCountPackage>;
 CATGAME_RECORD_FIELDS(GetPlayerGiftPackPurchaseCountResultPackage, PlayerID, PurchaseInfos)
 CATGAME_RECORD_FIELDS(PurchaseStoreGiftPackItemPackage, PlayerID, GiftID, Payload)
+template class Package<PurchaseStoreGiftPackItemPackage>;
 CATGAME_RECORD_FIELDS(PurchaseStoreGiftPackItemResultPackage, PlayerID, GiftID, GoodsContentList, Result)
 CATGAME_RECORD_FIELDS(GetPlayerGiftPackPetApparelPackage, PlayerID, GiftID)
+template class Package<GetPlayerGiftPackPetApparelPackage>;
 CATGAME_RECORD_FIELDS(GetPlayerGiftPackPetApparelResultPackage, PlayerID, GiftID, Pets)
 CATGAME_RECORD_FIELDS(PurchaseStorePetApparelGiftPackItemPackage, PlayerID, GiftID, PetID, Payload)
+template class Package<PurchaseStorePetApparelGiftPackItemPackage>;
 CATGAME_RECORD_FIELDS(PurchaseStorePetApparelGiftPackItemResultPackage, PlayerID, GiftID, PetID, ItemIDList,
                       Result)
 

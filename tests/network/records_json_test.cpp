@@ -3,7 +3,7 @@
 
 #include "framework/records/record_json.h"
 #include "framework/records/record_json_define.h"
-#include "network/records/protocol_package.h"
+#include "network/records/protocol_package_define.h"
 
 namespace JsonTest {
 
