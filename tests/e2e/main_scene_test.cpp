@@ -12,7 +12,7 @@ namespace {
 
 // The way into the main scene on a fresh data folder: quick play once the account is made, then yes.
 // The first start also confirms the download, so the loading reaches its end and sets the window up.
-const std::string kEnterMain =
+const std::string kEnterMainOnce =
     E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 1\n";
 // A device the server knows enters at once; the loading then runs to its end.
 const std::string kEnterMainAgain = E2E::EnterMainSceneScript(false) + "wait 1\n";
@@ -22,7 +22,7 @@ std::string LastScreen(const E2E::CatgameRun& run) { return run.output.substr(ru
 
 TEST(MainSceneE2E, ShowsItsCanvasesAndTheSettingsWindowOpensSwitchesAndCloses) {
   CatgameSession session;
-  auto run = session.RunScript(kEnterMain +
+  auto run = session.RunScript(kEnterMainOnce +
                                "expect canvas PetRoomRoot/PetRoomCanvas (order 1)\n"
                                "expect canvas LoginCanvas (order 2)\n"
                                "expect canvas GameLogicControllerCanvas (order 3)\n"
@@ -48,7 +48,8 @@ TEST(MainSceneE2E, ShowsItsCanvasesAndTheSettingsWindowOpensSwitchesAndCloses) {
 
 TEST(MainSceneE2E, AMusicSwitchSurvivesARestart) {
   CatgameSession session;
-  auto first = session.RunScript(kEnterMain + "click settingUIButton_\nclick backgroundAudioToggle_\nquit\n");
+  auto first =
+      session.RunScript(kEnterMainOnce + "click settingUIButton_\nclick backgroundAudioToggle_\nquit\n");
   ASSERT_EQ(first.exitCode, 0) << Describe(first);
   if (!std::filesystem::exists(session.DataFolder() + "/AccountData/AudioMute.txt"))
     GTEST_SKIP() << "the login scene recorded no data version, so the records ran in memory";

@@ -22,7 +22,7 @@ const Json kNoneWorn = Json::array({-1, -1, -1, -1, -1, -1});
 
 // The new player: 3000 credits, 100 diamonds, 10 silver vines, no items, cat 0 in slot 0, pet slots 0
 // and 1 open, room area 0 open, one cat tower (facility 1) in the bag.
-std::vector<RefusalCase> Cases() {
+std::vector<RefusalCase> RefusalCases() {
   return {
       // Currencies.
       {"credits beyond the balance", "PlayerUseCredit", {{"Credits", 3001}}, 200, {{"CurrentCredits", 3000}}},
@@ -244,7 +244,7 @@ TEST_F(RefusalTest, EveryPathAnswersGameRefusalsAndRejectsOnlyWhatNoCorrectClien
                 .status,
             200);
   Json before = State(*this, account);
-  for (const auto& c : Cases()) {
+  for (const auto& c : RefusalCases()) {
     Json request = c.request;
     request["PlayerID"] = account.playerId;
     if (std::string(c.path) == "BindThirdPartyAccount" ||

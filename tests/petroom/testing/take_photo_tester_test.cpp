@@ -16,7 +16,7 @@ namespace {
 using GameFramework::KernelInitializer;
 using GameLogic::PetRoomSystem::TakePhotoTester;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kPhotoFrame = 1.0f / 60.0f;
 
 struct TakePhotoTesterTest : ::testing::Test {
   TakePhotoTesterTest() {
@@ -29,18 +29,18 @@ struct TakePhotoTesterTest : ::testing::Test {
     modules.AddComponent<TestSupport::CameraStandInsModule>();
     tester = root.AddComponent<TakePhotoTester>();
     runtime.EndBuild({&root});
-    runtime.Step(kFrame);
+    runtime.Step(kPhotoFrame);
   }
   ~TakePhotoTesterTest() override { KernelInitializer::GetInstance().InitialKernel(); }
   void Tap(Engine::KeyCode key) {
     runtime.GetInput().PressKey(key);
-    runtime.Step(kFrame);
+    runtime.Step(kPhotoFrame);
     runtime.GetInput().ReleaseKey(key);
   }
   // Moves the tester, then runs a frame; answers where the camera rig is.
   float RigXAfterMovingTo(float x) {
     tester->GetTransform().SetPosition({x, 0, 0});
-    runtime.Step(kFrame);
+    runtime.Step(kPhotoFrame);
     return camera().GetTransform().Position().x;
   }
   GameUI::PetCamera& camera() const { return *tester->GetPetCamera(); }
