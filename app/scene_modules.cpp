@@ -1,10 +1,13 @@
 #include "app/scene_modules.h"
 
 #include <memory>
+#include <string>
+#include <typeinfo>
 
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "app/pending_bindings.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
+#include "engine/container/type_name.h"
 #include "facilities/area_unlock_initializer.h"
 #include "framework/call_recorder.h"
 #include "framework/timer/time_event.h"
@@ -18,6 +21,10 @@
 #include "ui/network/pet_room_block.h"
 
 namespace CatGame {
+
+std::string PendingBindings::ModuleName(const GameFramework::SceneModule& module) {
+  return Engine::DI::TypeName(typeid(module));
+}
 
 void PendingServicesModule::Load() {
   recorder_ = std::make_shared<GameFramework::CallRecorder>();
@@ -60,6 +67,7 @@ void PendingMainModule::Load() {
   PendingBindings::BindRoomViews(k, *this);
   PendingBindings::BindApparelShopTutorial(k, *this);
   PendingBindings::BindShell(k, *this);
+  PendingBindings::BindShellServices(k, *this);
 }
 
 void PendingMainModule::Update() {
