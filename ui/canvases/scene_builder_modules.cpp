@@ -1,14 +1,17 @@
 #include "ui/canvases/scene_builder_modules.h"
 
+#include "apparel/photos/screen_shot_taker.h"
 #include "engine/container/kernel.h"
 #include "framework/audio/audio_players.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
 #include "petslots/card/pet_card_view.h"
 #include "petslots/views/game_check_out_view.h"
 #include "slotgame/award/feed_room_background.h"
+#include "slotgame/lamps/lamp_enum.h"
 #include "slotgame/menu/pet_card_manual.h"
 #include "slotgame/shell/leave_little_pirrin_game_button.h"
 #include "slotgame/views/feed_room_stand_ins.h"
+#include "ui/cameras/pet_room_camera.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/canvases/view_templates.h"
@@ -29,6 +32,25 @@ namespace {
 constexpr int kPetImageCount = 20;
 constexpr int kItemImageCount = 4;
 }  // namespace
+
+void MainSceneBuilderModule::BindCamerasAndViews_() {
+  ToTemplate(kernel_->Bind<GameCamera>(), GameCameraTemplate("UICamera")).InSingletonScope();
+  kernel_->Bind<GameLogic::ApparelSystem::ScreenShotTaker>().ToSelf().InSingletonScope();
+  ToTemplate(kernel_->Bind<PetRoomCamera>(), PetRoomCameraTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, PetRoomCamera& camera) {
+        camera.SetScreenShotTaker(context.GetKernel().Get<GameLogic::ApparelSystem::ScreenShotTaker>());
+      });
+  ToTemplate(kernel_->Bind<SpriteWareHouse>(),
+             SpriteWareHouseTemplate("WheelSpriteWareHouse", LittlePirrinGame::kLampEnumCount))
+      .InSingletonScope()
+      .WhenTargetHas<WheelSpriteWareHouseTag>();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::IItemEffectBgView>(),
+             LittlePirrinGame::ItemEffectBgViewTemplate())
+      .InSingletonScope();
+  ToTemplate(kernel_->Bind<LittlePirrinGame::FruteroUIView>(), LittlePirrinGame::FruteroUIViewTemplate())
+      .InSingletonScope();
+}
 
 void UIViewModule::Load() {
   // Camera-rendered canvases; the upper canvas's builder makes it an overlay.
