@@ -1,10 +1,10 @@
 #pragma once
 // The main scene's pending bindings, in groups of one file each, so that a file compiles only the headers of
 // what it binds. PendingMainModule loads them in this order.
+#include <string>
 #include <type_traits>
 
 #include "engine/container/kernel.h"
-#include "engine/container/type_name.h"
 #include "engine/core/object_template.h"
 #include "framework/templates/template_binding.h"
 
@@ -14,20 +14,21 @@ class SceneModule;
 
 namespace CatGame::PendingBindings {
 
+// The module's class name, for the template bindings' error texts.
+std::string ModuleName(const GameFramework::SceneModule& module);
+
 // The template bindings, naming the module in their error texts.
 template <class T>
 Engine::DI::BindingSyntax<T> ToTemplate(const GameFramework::SceneModule& module,
                                         const Engine::DI::BindingTo<T>& binding,
                                         const Engine::ObjectTemplate& objectTemplate) {
-  return GameFramework::TemplateBindingExtension::ToTemplate(binding, objectTemplate,
-                                                             Engine::DI::TypeName(typeid(module)));
+  return GameFramework::TemplateBindingExtension::ToTemplate(binding, objectTemplate, ModuleName(module));
 }
 template <class T>
 Engine::DI::BindingSyntax<T> ToSameTemplate(const GameFramework::SceneModule& module,
                                             const Engine::DI::BindingTo<T>& binding,
                                             const Engine::ObjectTemplate& objectTemplate) {
-  return GameFramework::TemplateBindingExtension::ToSameTemplate(binding, objectTemplate,
-                                                                 Engine::DI::TypeName(typeid(module)));
+  return GameFramework::TemplateBindingExtension::ToSameTemplate(binding, objectTemplate, ModuleName(module));
 }
 
 // One template binding per view, a single instance each.
@@ -48,7 +49,9 @@ void BindRoomFeatures(Engine::DI::Kernel& k, const GameFramework::SceneModule& m
 void BindRoomViews(Engine::DI::Kernel& k, const GameFramework::SceneModule& module);
 // The apparel room and photo mode, the shop's views, the award card, bubbles and tutorial.
 void BindApparelShopTutorial(Engine::DI::Kernel& k, const GameFramework::SceneModule& module);
-// The UI shell's tips and dialogs, the shop's questions, achievements, analytics and request steps.
+// The UI shell's tips and dialogs, the shop's questions and picture lists.
 void BindShell(Engine::DI::Kernel& k, const GameFramework::SceneModule& module);
+// The achievements' spending record, the analytics families and the request steps.
+void BindShellServices(Engine::DI::Kernel& k, const GameFramework::SceneModule& module);
 
 }  // namespace CatGame::PendingBindings

@@ -1,25 +1,16 @@
 #include <string>
 #include <vector>
 
-#include "achievements/achievement_status.h"
-#include "achievements/consume_treasure_record_handler.h"
-#include "achievements/record_table_finder.h"
 #include "app/pending_bindings.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
-#include "network/analytics/analytics_bindings.h"
-#include "network/queued/game_currency_number_writer.h"
-#include "network/queued/queued_steps.h"
 #include "pinball/pin_ball_game_facade.h"
-#include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
 #include "shop/item_query_tip_view.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
 #include "shop/store_sprite_tags.h"
-#include "slotgame/analytics/little_pirrin_game_senders.h"
-#include "tutorial/analytics/tutorial_section_senders.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/debug/ui_debug_view.h"
 #include "ui/tips/item_tip_presenters.h"
@@ -84,21 +75,6 @@ void BindShell(Engine::DI::Kernel& k, const GameFramework::SceneModule& module) 
   ToTemplate(module, k.Bind<SpriteWareHouse>(), SpriteListTemplate("StackDiamondSpriteWareHouse", 5))
       .WhenTargetHas<StackDiamondSpriteWareHouse>()
       .InSingletonScope();
-  // Achievements: the spending record and the refresh after a spend.
-  k.Bind<GameLogic::AchievementSystem::ConsumeTreasureRecordHandler>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::AchievementSystem::AchievementStatusChecker>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::AchievementSystem::RecordTableFinder>().ToSelf().InSingletonScope();
-  // Analytics families of the slot game, rewards, tutorial and ads modules.
-  GameLogic::LittlePirrinGame::BindLittlePirrinGameAnalytics(k);
-  GameLogic::RewardSystem::BindPurchaseTreasureBoxAnalytics(k);
-  GameLogic::TutorialSystem::BindTutorialSectionAnalytics(k);
-  GameNetwork::BindAdsAnalytics(k);
-  GameNetwork::BindExitGameAnalytics(k);
-  // Request steps: a new one for each class that takes one.
-  k.Bind<GameNetwork::GetAccountInfoQueueCommand>().ToSelf();
-  k.Bind<GameNetwork::UpdateCurrencyDisplayQueueCommand>().ToSelf();
-  k.Bind<GameNetwork::GameCurrencyNumberWriter>().ToSelf();
 }
 
 }  // namespace CatGame::PendingBindings

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/exceptions.h"
 
@@ -22,6 +24,16 @@ void BindingTemplateVerifier::ThrowMissingComponent_(const std::string& caller, 
                                                      const std::string& templateName) {
   throw BindingException(
       fmt::format("Module {}: Can't find {} in ObjectTemplate {}.", caller, component, templateName));
+}
+
+void BindingTemplateVerifier::VerifyTemplate(Engine::Runtime& runtime,
+                                             const Engine::ObjectTemplate& objectTemplate,
+                                             const std::string& caller, const std::string& function,
+                                             bool (*has)(Engine::GameObject&),
+                                             const std::type_info& component) {
+  if (!objectTemplate) ThrowNullTemplate_(caller, function);
+  if (!HasComponent_(runtime, objectTemplate, has))
+    ThrowMissingComponent_(caller, Engine::DI::TypeName(component), objectTemplate.Name());
 }
 
 bool BindingTemplateVerifier::HasComponent_(Engine::Runtime& runtime,
@@ -69,6 +81,18 @@ TemplateContainer* TemplateContainerTable::FindContainer(const Engine::ObjectTem
   for (auto& entry : templateContainers_)
     if (entry->GetTargetTemplate() == objectTemplate) return entry.get();
   return nullptr;
+}
+
+Engine::DI::Binding& TemplateBindingExtension::AddTemplateBinding_(
+    Engine::DI::Kernel& kernel, const Target_& target, const Engine::ObjectTemplate& objectTemplate,
+    const std::string& caller, bool shared) {
+  BindingTemplateVerifier::VerifyTemplate(RuntimeOf_(kernel), objectTemplate, caller,
+                                          shared ? "ToSameTemplate" : "ToTemplate", target.has,
+                                          *target.service);
+  Engine::DI::Binding::Factory factory =
+      shared ? SharedInstanceFactory_(SharedContainer_(objectTemplate), target.component)
+             : NewInstanceFactory_(objectTemplate, target.component);
+  return kernel.AddBinding(std::make_unique<Engine::DI::Binding>(*target.service, std::move(factory)));
 }
 
 Engine::Runtime& TemplateBindingExtension::RuntimeOf_(Engine::DI::Kernel& kernel) {

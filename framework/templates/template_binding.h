@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/container/kernel.h"
@@ -22,11 +23,14 @@ class BindingTemplateVerifier {
   template <class T>
   static void VerifyTemplate(Engine::Runtime& runtime, const Engine::ObjectTemplate& objectTemplate,
                              const std::string& caller, const std::string& function) {
-    if (!objectTemplate) ThrowNullTemplate_(caller, function);
-    if (!HasComponent_(runtime, objectTemplate,
-                       [](Engine::GameObject& o) { return o.GetComponent<T>() != nullptr; }))
-      ThrowMissingComponent_(caller, Engine::DI::TypeName<T>(), objectTemplate.Name());
+    VerifyTemplate(
+        runtime, objectTemplate, caller, function,
+        [](Engine::GameObject& o) { return o.GetComponent<T>() != nullptr; }, typeid(T));
   }
+  // The same for the component that `has` looks for, of type `component`.
+  static void VerifyTemplate(Engine::Runtime& runtime, const Engine::ObjectTemplate& objectTemplate,
+                             const std::string& caller, const std::string& function,
+                             bool (*has)(Engine::GameObject&), const std::type_info& component);
 
  private:
   [[noreturn]] static void ThrowNullTemplate_(const std::string& caller, const std::string& function);
@@ -103,18 +107,15 @@ class TemplateBindingExtension {
   static Engine::DI::BindingSyntax<T> ToTemplate(const Engine::DI::BindingTo<T>& binding,
                                                  const Engine::ObjectTemplate& objectTemplate,
                                                  const std::string& caller) {
-    BindingTemplateVerifier::VerifyTemplate<T>(RuntimeOf_(binding.GetKernel()), objectTemplate, caller,
-                                               "ToTemplate");
-    return binding.ToFactory(NewInstanceFactory<T>(objectTemplate));
+    return {binding.GetKernel(),
+            AddTemplateBinding_(binding.GetKernel(), TargetOf_<T>(), objectTemplate, caller, false)};
   }
   template <class T>
   static Engine::DI::BindingSyntax<T> ToSameTemplate(const Engine::DI::BindingTo<T>& binding,
                                                      const Engine::ObjectTemplate& objectTemplate,
                                                      const std::string& caller) {
-    BindingTemplateVerifier::VerifyTemplate<T>(RuntimeOf_(binding.GetKernel()), objectTemplate, caller,
-                                               "ToSameTemplate");
-    return binding.ToFactory(
-        SharedInstanceFactory_(SharedContainer_(objectTemplate), TemplateComponentOf<T>()));
+    return {binding.GetKernel(),
+            AddTemplateBinding_(binding.GetKernel(), TargetOf_<T>(), objectTemplate, caller, true)};
   }
   // Makes one instance of the template per activation and hands out its T.
   template <class T>
@@ -123,6 +124,22 @@ class TemplateBindingExtension {
   }
 
  private:
+  // T as plain values, so that the binding itself is made out of line, once for every T.
+  struct Target_ {
+    const std::type_info* service;
+    bool (*has)(Engine::GameObject&);
+    TemplateComponent component;
+  };
+  template <class T>
+  static Target_ TargetOf_() {
+    return {&typeid(T), [](Engine::GameObject& o) { return o.GetComponent<T>() != nullptr; },
+            TemplateComponentOf<T>()};
+  }
+  // Verifies the template, then binds the service to T of a new instance per activation, or of the
+  // template's shared instance.
+  static Engine::DI::Binding& AddTemplateBinding_(Engine::DI::Kernel& kernel, const Target_& target,
+                                                  const Engine::ObjectTemplate& objectTemplate,
+                                                  const std::string& caller, bool shared);
   static Engine::Runtime& RuntimeOf_(Engine::DI::Kernel& kernel);
   static TemplateContainer& SharedContainer_(const Engine::ObjectTemplate& objectTemplate);
   static Engine::DI::Binding::Factory NewInstanceFactory_(Engine::ObjectTemplate objectTemplate,

@@ -3,25 +3,51 @@
 // feature's views placed on their canvas in draw order (a later child draws over an earlier one).
 #include <memory>
 
-#include "apparel/views/apparel_stand_ins.h"
-#include "bubbles/views/bubble_stand_in_views.h"
 #include "engine/container/deps.h"
-#include "petroom/levels/pet_level_up_panel_view.h"
-#include "rewards/views/reward_stand_ins.h"
-#include "shop/views/shop_stand_ins.h"
-#include "slotgame/animation/bonus_lamp_effect.h"
-#include "slotgame/animation/once_more_award.h"
-#include "slotgame/award/feed_room_background.h"
-#include "slotgame/award/train_award_show.h"
-#include "slotgame/credit/credit_views.h"
-#include "slotgame/game/little_pirrin_game_object.h"
-#include "slotgame/shell/little_pirrin_manual.h"
-#include "slotgame/shell/love_award_view.h"
-#include "slotgame/views/feed_room_stand_ins.h"
-#include "tutorial/tutorial_stand_in_views.h"
+#include "ui/canvases/canvas_tags.h"
 #include "ui/currency/currency_tags.h"
-#include "ui/debug/ui_debug_view.h"
-#include "ui/tips/tip_stand_in_views.h"
+
+// The builders hold their views and presenters by pointer only; their .cpp includes the classes.
+namespace Logging {
+struct AdsUIDebugView;
+struct GameLogicUIDebugView;
+}  // namespace Logging
+
+namespace GameLogic::ApparelSystem {
+class ApparelRoomBackgroundCanvasBuilder;
+class ApparelRoomCanvasBuilder;
+class IScreenShotView;
+class ITakePhotoCameraManualDialogView;
+}  // namespace GameLogic::ApparelSystem
+
+namespace GameLogic::IAPSystem {
+class CompositeStoreContentView;
+class IConfirmPurchaseDialogView;
+class IDrawApparelResultView;
+class IDrawUnboxView;
+class NavigationMenuView;
+class PurchaseCheckTipView;
+class PurchaseItemTipView;
+struct StoreMenuViewTag;
+}  // namespace GameLogic::IAPSystem
+
+namespace GameLogic::PetBubbleSystem {
+class PetConversationBubbleUnitView;
+struct TutorialConversationBubbleTag;
+}  // namespace GameLogic::PetBubbleSystem
+
+namespace GameLogic::RewardSystem {
+class ISpecialAwardCardView;
+}  // namespace GameLogic::RewardSystem
+
+namespace GameLogic::TutorialSystem {
+class CatConversationView;
+class CatGuideView;
+class ISpotLightHintView;
+class ITouchUIView;
+class IntroducedUIView;
+class TeachingBlockView;
+}  // namespace GameLogic::TutorialSystem
 
 namespace GameFramework {
 class IExitGameView;
@@ -33,6 +59,26 @@ class GameSystemBuilder;
 
 namespace GameLogic::LittlePirrinGame {
 class DarkLampsView;
+class FruteroUIView;
+class IBonusAwardEffectView;
+class IHotCheeseEffectView;
+class IIntimacyCandyEffectView;
+class IItemEffectBgView;
+class ILittlePirrinGameBuyCreditButtonView;
+class ILittlePirrinGameCreditView;
+class ILittlePirrinManualButtonView;
+class ILittlePirrinManualDetailView;
+class ILoveAwardView;
+class ILuckyCoinEffectView;
+class IOnceMoreAwardView;
+class IPetLevelUpPanelView;
+class IShinningFireworkEffectView;
+class ITrainAwardView;
+class ITreasureBoxPanelView;
+class LevelUpCardView;
+class LittlePirrinGameBackGround;
+class LittlePirrinGameCreditPresenter;
+class LittlePirrinGameObjectPresenter;
 class IAutoPlayView;
 class IBetButtonsView;
 class IBetNumbersView;
@@ -73,6 +119,11 @@ class HotKeyUIView;
 class IConfirmTipView;
 class IHotKeyButtonView;
 class IIntimacyUIView;
+class IItemQueryTipView;
+class ItemExplanationTipView;
+class PurchaseSpecifyTipView;
+class SpecifyTipView;
+class UIDebugView;
 class ILoadingBarView;
 class INetworkPanelView;
 class IPetRoomBlock;

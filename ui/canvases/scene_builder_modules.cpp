@@ -3,10 +3,10 @@
 #include "apparel/photos/screen_shot_taker.h"
 #include "engine/container/kernel.h"
 #include "framework/audio/audio_players.h"
-#include "petroom/builders/pet_room_builders.h"
-#include "petroom/pet_room_stand_ins.h"
+#include "petroom/levels/pet_level_up_panel_view.h"
 #include "petslots/card/pet_card_view.h"
 #include "petslots/views/game_check_out_view.h"
+#include "slotgame/award/feed_room_background.h"
 #include "slotgame/lamps/lamp_enum.h"
 #include "slotgame/menu/pet_card_manual.h"
 #include "slotgame/shell/leave_little_pirrin_game_button.h"
@@ -14,7 +14,6 @@
 #include "ui/cameras/pet_room_camera.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
-#include "ui/canvases/scene_builder.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/items/item_views.h"
 #include "ui/items/sprite_store_tags.h"
@@ -34,16 +33,7 @@ constexpr int kPetImageCount = 20;
 constexpr int kItemImageCount = 4;
 }  // namespace
 
-void MainSceneBuilderModule::Load() {
-  kernel_->Bind<SceneBuilder>().ToSelf();
-  kernel_->Bind<FeedRoomCanvasBuilder>().ToSelf().InSingletonScope();
-  kernel_->Bind<FeedRoomBgCanvasBuilder>().ToSelf().InSingletonScope();
-  kernel_->Bind<FeedRoomBuilder>().ToSelf().InSingletonScope();
-  kernel_->Bind<GameLogic::PetRoomSystem::PetRoomBuilder>().ToSelf().InSingletonScope();
-  kernel_->Bind<MainSceneLoginCanvasBuilder>().ToSelf().InSingletonScope();
-  kernel_->Bind<UpperCanvasBuilder>().ToSelf().InSingletonScope();
-  // Made for each request by the feed-room builder; the container is strict, so it is bound all the same.
-  kernel_->Bind<FeedRoomUpperCanvasBuilder>().ToSelf();
+void MainSceneBuilderModule::BindCamerasAndViews_() {
   ToTemplate(kernel_->Bind<GameCamera>(), GameCameraTemplate("UICamera")).InSingletonScope();
   kernel_->Bind<GameLogic::ApparelSystem::ScreenShotTaker>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<PetRoomCamera>(), PetRoomCameraTemplate())

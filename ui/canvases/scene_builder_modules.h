@@ -9,6 +9,10 @@ namespace GameUI {
 class MainSceneBuilderModule : public GameFramework::SceneModule {
  public:
   void Load() override;
+
+ private:
+  // The cameras, sprites and feed-room views, bound after the builders (in the views' file).
+  void BindCamerasAndViews_();
 };
 
 // The nine canvases (one template per tag) and the views several features share.
