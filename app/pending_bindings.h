@@ -6,11 +6,8 @@
 #include "engine/container/kernel.h"
 #include "engine/container/type_name.h"
 #include "engine/core/object_template.h"
+#include "framework/kernel/scene_module.h"
 #include "framework/templates/template_binding.h"
-
-namespace GameFramework {
-class SceneModule;
-}  // namespace GameFramework
 
 namespace CatGame::PendingBindings {
 
