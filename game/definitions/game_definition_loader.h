@@ -3,7 +3,6 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <typeinfo>
 #include <utility>
 
@@ -29,6 +28,15 @@ const char* FileOf() {
 void ReportFailedTableStep(int firstStep, int steps, const std::string& file, const std::type_info& loader,
                            const std::exception& error);
 
+// One loader of the runner. The loaders are distinct, so each is a base of its own; a std::tuple of forty
+// instantiates far more in every file that sees the runner.
+template <class Loader>
+struct LoaderSlot {
+  std::shared_ptr<Loader> loader;
+};
+template <class... Loaders>
+struct LoaderSlots : LoaderSlot<Loaders>... {};
+
 // Holds one loader per table entry and runs the entries in list order.
 template <class List>
 class DefinitionTableRunner;
@@ -38,13 +46,11 @@ class DefinitionTableRunner<TypeList<Tables...>> {
   using Inject = Engine::DI::Deps<ApplicationFolders, typename Tables::Loader...>;
   explicit DefinitionTableRunner(std::shared_ptr<const ApplicationFolders> folders,
                                  std::shared_ptr<typename Tables::Loader>... loaders)
-      : folders_(std::move(folders)), loaders_(std::move(loaders)...) {}
+      : folders_(std::move(folders)), loaders_{{std::move(loaders)}...} {}
 
  protected:
   // The first failure ends the run and propagates, after its table was named.
-  void RunAll_() {
-    std::apply([this](auto&... loader) { (Run_<Tables>(*loader), ...); }, loaders_);
-  }
+  void RunAll_() { (Run_<Tables>(*static_cast<LoaderSlot<typename Tables::Loader>&>(loaders_).loader), ...); }
 
  private:
   template <class Table>
@@ -59,7 +65,7 @@ class DefinitionTableRunner<TypeList<Tables...>> {
   }
 
   std::shared_ptr<const ApplicationFolders> folders_;
-  std::tuple<std::shared_ptr<typename Tables::Loader>...> loaders_;
+  LoaderSlots<typename Tables::Loader...> loaders_;
 };
 
 class GameDefinitionLoader : public DefinitionTableRunner<GameDefinitionTables>,
