@@ -1,5 +1,6 @@
 #pragma once
 // Loads every definition table of the main scene, in one fixed order, before any feature sets up.
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
@@ -28,15 +29,6 @@ const char* FileOf() {
 void ReportFailedTableStep(int firstStep, int steps, const std::string& file, const std::type_info& loader,
                            const std::exception& error);
 
-// One loader of the runner. The loaders are distinct, so each is a base of its own; a std::tuple of forty
-// instantiates far more in every file that sees the runner.
-template <class Loader>
-struct LoaderSlot {
-  std::shared_ptr<Loader> loader;
-};
-template <class... Loaders>
-struct LoaderSlots : LoaderSlot<Loaders>... {};
-
 // Holds one loader per table entry and runs the entries in list order.
 template <class List>
 class DefinitionTableRunner;
@@ -46,13 +38,18 @@ class DefinitionTableRunner<TypeList<Tables...>> {
   using Inject = Engine::DI::Deps<ApplicationFolders, typename Tables::Loader...>;
   explicit DefinitionTableRunner(std::shared_ptr<const ApplicationFolders> folders,
                                  std::shared_ptr<typename Tables::Loader>... loaders)
-      : folders_(std::move(folders)), loaders_{{std::move(loaders)}...} {}
+      : folders_(std::move(folders)), loaders_{std::move(loaders)...} {}
 
  protected:
   // The first failure ends the run and propagates, after its table was named.
-  void RunAll_() { (Run_<Tables>(*static_cast<LoaderSlot<typename Tables::Loader>&>(loaders_).loader), ...); }
+  void RunAll_() { RunAll_(std::index_sequence_for<Tables...>{}); }
 
  private:
+  template <std::size_t... I>
+  void RunAll_(std::index_sequence<I...>) {
+    (Run_<Tables>(*static_cast<typename Tables::Loader*>(loaders_[I].get())), ...);
+  }
+
   template <class Table>
   void Run_(typename Table::Loader& loader) {
     try {
@@ -65,7 +62,9 @@ class DefinitionTableRunner<TypeList<Tables...>> {
   }
 
   std::shared_ptr<const ApplicationFolders> folders_;
-  LoaderSlots<typename Tables::Loader...> loaders_;
+  // Entry i's loader, as the type its table names. Kept without its type, so that a file that sees the
+  // runner does not instantiate a smart pointer (or a tuple of them) for each of the forty loaders.
+  std::shared_ptr<void> loaders_[sizeof...(Tables)];
 };
 
 class GameDefinitionLoader : public DefinitionTableRunner<GameDefinitionTables>,
