@@ -39,7 +39,8 @@ void BindView(Engine::DI::Kernel& kernel, const GameFramework::SceneModule& modu
 void BindRoomServices(Engine::DI::Kernel& k, const GameFramework::SceneModule& module);
 // The slot game: the feed room's views and services, the check-out and the result statement.
 void BindSlotGame(Engine::DI::Kernel& k, const GameFramework::SceneModule& module);
-// The result statement's view, count-up and server chain, in its own file; BindSlotGame calls it.
+// The check-out and the result statement's view, count-up and server chain, in a file of their own;
+// BindSlotGame calls it.
 void BindSlotGameStatement(Engine::DI::Kernel& k, const GameFramework::SceneModule& module);
 // The pet room: its builders, areas, slot changes and the features its procedure sets up and ticks.
 void BindRoomFeatures(Engine::DI::Kernel& k, const GameFramework::SceneModule& module);

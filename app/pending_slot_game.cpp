@@ -1,31 +1,20 @@
-#include "achievements/achievement_setter.h"
 #include "achievements/slot_game_record_stand_ins.h"
 #include "app/pending_bindings.h"
-#include "apparel/apparel_room_setters.h"
-#include "apparel/customize/pet_customize_apparel_updater.h"
-#include "bubbles/pet_bubble_setters.h"
 #include "engine/container/kernel.h"
-#include "facilities/facility_room_setters.h"
 #include "framework/templates/template_binding.h"
-#include "rewards/reward_room_setters.h"
-#include "rewards/views/reward_stand_ins.h"
 #include "shop/additional_drawer_setter.h"
 #include "shop/definitions/purchase_limit_setting_table.h"
 #include "shop/feed_room_items_presenter.h"
-#include "shop/gasha_pon_room_services.h"
-#include "shop/item_bag_stand_ins.h"
 #include "shop/item_effect_presenters.h"
 #include "shop/item_with_round_presenter.h"
 #include "shop/items_status_handler.h"
 #include "shop/store_item_query_presenter.h"
-#include "shop/views/shop_stand_ins.h"
 #include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/award/magnification_view.h"
 #include "slotgame/items/item_stand_ins.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "slotgame/views/slot_game_stand_ins.h"
-#include "tutorial/tutorial_room_setters.h"
 
 namespace CatGame::PendingBindings {
 
@@ -60,15 +49,6 @@ void BindSlotGame(Engine::DI::Kernel& k, const GameFramework::SceneModule& modul
   k.Bind<GameLogic::AchievementSystem::FeedAwardScoreRecorder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::FeedAwardCountRecorder>().ToSelf().InSingletonScope();
   k.Bind<GameLogic::AchievementSystem::RecordFeedAwardCountHandler>().ToSelf().InSingletonScope();
-  // The check-out's driver and the box sets per level, until the rewards land.
-  k.Bind<GameLogic::RewardSystem::OpenAwardBoxHandler>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::RewardSystem::TreasureBoxGetter>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::ApparelSystem::PetCustomizeApparelUpdater>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::IAPSystem::ItemInfoBagUISetter>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::RewardSystem::TreasureBoxAwardDrawer>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::RewardSystem::PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::RewardSystem::SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
-  k.Bind<GameLogic::RewardSystem::LevelAwardHandler>().ToSelf().InSingletonScope();
   BindSlotGameStatement(k, module);
   // What the store calls, until its features land: the shop's purchase and its daily limits.
   k.Bind<Shop::StoreItemQueryPresenter>().ToSelf().InSingletonScope();

@@ -1,5 +1,6 @@
 #include "ads/addition_number_effect_handler.h"
 #include "app/pending_bindings.h"
+#include "apparel/customize/pet_customize_apparel_updater.h"
 #include "engine/container/kernel.h"
 #include "framework/audio/audio_players.h"
 #include "framework/templates/template_binding.h"
@@ -12,11 +13,22 @@
 #include "petslots/statement/game_result_statement_protocol_sender.h"
 #include "petslots/views/game_result_statement_view.h"
 #include "rewards/before_statement_pet_state_holder.h"
+#include "rewards/views/reward_stand_ins.h"
+#include "shop/item_bag_stand_ins.h"
 #include "tutorial/tutorial_pin_ball_game_setting.h"
 
 namespace CatGame::PendingBindings {
 
 void BindSlotGameStatement(Engine::DI::Kernel& k, const GameFramework::SceneModule& module) {
+  // The check-out's driver and the box sets per level, until the rewards land.
+  k.Bind<GameLogic::RewardSystem::OpenAwardBoxHandler>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::TreasureBoxGetter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::ApparelSystem::PetCustomizeApparelUpdater>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::IAPSystem::ItemInfoBagUISetter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::TreasureBoxAwardDrawer>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
+  k.Bind<GameLogic::RewardSystem::LevelAwardHandler>().ToSelf().InSingletonScope();
   // The result statement the mini-game shell places.
   GameFramework::TemplateBindingExtension::ToTemplate(
       k.Bind<GameLogic::PetSlotSystem::IGameResultStatementView>(),
