@@ -1,7 +1,3 @@
-// The cat selection's slot buttons: their pool and the buttons taken from it, bound apart from the rest of
-// the module so that neither file compiles everything.
-#include "petslots/select_pet_module.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +9,11 @@
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petslots/buttons/pet_slot_button_presenter.h"
 #include "petslots/buttons/pet_slot_button_view.h"
+#include "petslots/select_pet_module.h"
 #include "petslots/selecting/select_pet_credit_view.h"
 
+// The cat selection's slot buttons: their pool and the buttons taken from it, bound apart from the rest of
+// the module so that neither file compiles everything.
 namespace GameLogic::PetSlotSystem {
 
 void SelectPetModule::BindPetSlotButtons_() {
