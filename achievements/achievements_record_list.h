@@ -10,7 +10,8 @@ namespace GameLogic::AchievementSystem {
 using GameFramework::LocalRecord;
 using GameFramework::ReaderColumn;
 
-using AchievementLocalRecords = GameFramework::TypeList<
+// Bound in two files of about the same size: the treasure and lamp records, then the rest.
+using AchievementScoreLocalRecords = GameFramework::TypeList<
     LocalRecord<ReaderColumn::AchievementData, 1, IDailyConsumeTreasureLocalCsvHolder,
                 DailyConsumeTreasureLocalCsvHolder, IDailyConsumedTreasureLocalCSVReader,
                 DailyConsumedTreasureLocalCSVReader, DailyConsumedTreasureLocalTempReader>,
@@ -40,7 +41,8 @@ using AchievementLocalRecords = GameFramework::TypeList<
                 PersistentLampCountRecordLocalCSVReader, PersistentLampCountRecordLocalTempReader>,
     LocalRecord<ReaderColumn::AchievementData, 9, IDailyLampCountLocalCSVHolder, DailyLampCountLocalCSVHolder,
                 IDailyLampCountRecordLocalCSVReader, DailyLampCountRecordLocalCSVReader,
-                DailyLampCountRecordLocalTempReader>,
+                DailyLampCountRecordLocalTempReader>>;
+using AchievementProgressLocalRecords = GameFramework::TypeList<
     LocalRecord<ReaderColumn::AchievementData, 10, IPersistentLevelClearedRecordLocalCSVHolder,
                 PersistentLevelClearedRecordLocalCSVHolder, IPersistentLevelClearedRecordLocalCSVReader,
                 PersistentLevelClearedRecordLocalCSVReader, PersistentLevelClearedRecordLocalTempReader>,
@@ -68,5 +70,7 @@ using AchievementLocalRecords = GameFramework::TypeList<
     LocalRecord<ReaderColumn::AchievementData, 18, IDailyGainIntimacyRecordLocalTxtHolder,
                 DailyGainIntimacyRecordLocalTxtHolder, IDailyGainIntimacyRecordLocalTxtReader,
                 DailyGainIntimacyRecordLocalTxtReader, DailyGainIntimacyRecordLocalTempReader>>;
+using AchievementLocalRecords =
+    GameFramework::Join<AchievementScoreLocalRecords, AchievementProgressLocalRecords>;
 
 }  // namespace GameLogic::AchievementSystem

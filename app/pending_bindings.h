@@ -6,11 +6,8 @@
 
 #include "engine/container/kernel.h"
 #include "engine/core/object_template.h"
+#include "framework/kernel/scene_module.h"
 #include "framework/templates/template_binding.h"
-
-namespace GameFramework {
-class SceneModule;
-}  // namespace GameFramework
 
 namespace CatGame::PendingBindings {
 
@@ -43,6 +40,9 @@ void BindView(Engine::DI::Kernel& kernel, const GameFramework::SceneModule& modu
 void BindRoomServices(Engine::DI::Kernel& k, const GameFramework::SceneModule& module);
 // The slot game: the feed room's views and services, the check-out and the result statement.
 void BindSlotGame(Engine::DI::Kernel& k, const GameFramework::SceneModule& module);
+// The check-out and the result statement's view, count-up and server chain, in a file of their own;
+// BindSlotGame calls it.
+void BindSlotGameStatement(Engine::DI::Kernel& k, const GameFramework::SceneModule& module);
 // The pet room: its builders, areas, slot changes and the features its procedure sets up and ticks.
 void BindRoomFeatures(Engine::DI::Kernel& k, const GameFramework::SceneModule& module);
 // The views and room parts the pet room's builders place.

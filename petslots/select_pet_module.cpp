@@ -1,14 +1,7 @@
 #include "petslots/select_pet_module.h"
 
-#include <string>
-#include <vector>
-
 #include "engine/container/kernel.h"
-#include "engine/core/game_object.h"
 #include "framework/audio/audio_players.h"
-#include "framework/pools/object_pool.h"
-#include "framework/toolkit/object_checker.h"
-#include "petroom/definitions/pet_editor_settings.h"
 #include "petslots/buttons/pet_slot_button_presenter.h"
 #include "petslots/buttons/pet_slot_button_view.h"
 #include "petslots/get_pet_slot_status_protocol_holder.h"
@@ -69,39 +62,11 @@ void SelectPetModule::Load() {
   kernel.Bind<PetSlotButtonPointLocator>().ToSelf().InSingletonScope();
   // The selected cat is bound with the services both scenes share.
   kernel.Bind<PetSlotButtonsPoolManager>().ToSelf().InSingletonScope();
-  auto buttonSetting = std::make_shared<SelectPetButtonSetting>(selectPetButtonSetting_);
-  ToSceneObjectPool<PetSlotButton>(kernel.Bind<GameFramework::SceneObjectPool>(), petSlotButton_)
-      .CreatePoolRepository(petSlotButtonPool_)
-      .SetPoolCapacity(poolCapacity_)
-      .OnPoolObjectActivation([buttonSetting](const GameFramework::PoolObject& object) {
-        if (auto* button = dynamic_cast<PetSlotButton*>(object.GetComponent()))
-          button->SetSelectPetButtonSetting(buttonSetting);
-      })
-      .SetInjectTarget<PetSlotButtonNeeded>();
-  MakePetSlotButtons_();
+  BindPetSlotButtons_();
   // The slot flags and the login's slot steps.
   kernel.Bind<GetPetSlotStatusProtocolHolder>().ToSelf().InSingletonScope();
   kernel.Bind<GetPetSlotStatusQueueCommand>().ToSelf().InSingletonScope();
   kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
-}
-
-void SelectPetModule::MakePetSlotButtons_() {
-  auto& kernel = *kernel_;
-  auto buttonView = kernel.Get<PetSlotButtonView>();
-  const int amount = kernel.Get<PetRoomSystem::PetInRoomAmountSetting>()->PetAmount;
-  auto locator = kernel.Get<PetSlotButtonPointLocator>();
-  auto pool = kernel.Get<PetSlotButtonsPoolManager>();
-  std::vector<PetSlotButton*> buttons;
-  for (int slot = 0; slot < amount; ++slot) {
-    PetSlotButton* button = pool->GetPetSlotButton();
-    GameFramework::ObjectChecker::CheckNull(button);
-    // Scripts and the front end address a button by its slot.
-    button->GetGameObject().SetName("PetSlotButton" + std::to_string(slot));
-    buttons.push_back(button);
-  }
-  const std::vector<PetSlotButton*>& located = locator->LocatePetSlotButtons(buttons);
-  buttonView->SetPetSlotButton(located);
-  kernel.Get<ISelectPetCreditView>()->SetPetSlotButton(located);
 }
 
 }  // namespace GameLogic::PetSlotSystem

@@ -16,6 +16,8 @@ class SelectPetModule : public GameFramework::SceneModule {
   void Load() override;
 
  private:
+  // The slot buttons' pool, then the buttons (select_pet_buttons_module.cpp).
+  void BindPetSlotButtons_();
   // Takes one button per room slot from the pool, names it after its slot, lays them out and hands them to
   // the views.
   void MakePetSlotButtons_();

@@ -1,6 +1,8 @@
 #include "game/definitions/game_definition_data_loader_module.h"
 
+#include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "achievements/definitions/achievement_csv_loader.h"
 #include "framework/files/csv_table_loader.h"
@@ -23,11 +25,20 @@ namespace {
 // kSingleInstanceLoader). The localization table is the
 // localization module's single instance, and an entry whose loader is an interface (a record holder that
 // loads itself) is bound with its record below.
+// The binding Bind<Loader>().ToSelf() makes, through one function for all loaders, so that the forty of
+// them do not each compile the binding syntax.
+void BindSelf(Engine::DI::Kernel& kernel, const std::type_info& loader,
+              std::shared_ptr<void> (*factory)(Engine::DI::Context&), bool singleInstance) {
+  Engine::DI::Binding& binding =
+      kernel.AddBinding(std::make_unique<Engine::DI::Binding>(loader, Engine::DI::Binding::Factory(factory)));
+  if (singleInstance) static_cast<void>(Engine::DI::BindingSyntax<void>(kernel, binding).InSingletonScope());
+}
 template <class Loader>
 void BindLoader(Engine::DI::Kernel& kernel) {
   if constexpr (!std::is_abstract_v<Loader> && !std::is_same_v<Loader, LocalizationTextHandler>) {
-    auto binding = kernel.Bind<Loader>().ToSelf();
-    if constexpr (kSingleInstanceLoader<Loader>) static_cast<void>(binding.InSingletonScope());
+    static_assert(Engine::DI::Detail::DeclaresFactory<Loader>,
+                  "a loader declares its factory (ENGINE_DI_FACTORY_DECL)");
+    BindSelf(kernel, typeid(Loader), &Engine::DI::Detail::CallFactory<Loader>, kSingleInstanceLoader<Loader>);
   }
 }
 template <class... Loaders>

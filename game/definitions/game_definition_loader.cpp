@@ -18,6 +18,12 @@
 
 namespace GameFramework {
 
+// Checked once here rather than in every file that includes the list.
+static_assert(kRunsFromOneWithoutGaps<GameDefinitionTables>,
+              "the tables' steps run from 1 without a gap or a step taken twice");
+static_assert(kDistinct<TableListDetail::LoadersOf<GameDefinitionTables>::type>,
+              "each loader has one entry, so one instance loads its tables once");
+
 void ReportFailedTableStep(int firstStep, int steps, const std::string& file, const std::type_info& loader,
                            const std::exception& error) {
   const std::string table = !file.empty()

@@ -1,9 +1,9 @@
 #pragma once
 // Loads every definition table of the main scene, in one fixed order, before any feature sets up.
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <typeinfo>
 #include <utility>
 
@@ -38,15 +38,18 @@ class DefinitionTableRunner<TypeList<Tables...>> {
   using Inject = Engine::DI::Deps<ApplicationFolders, typename Tables::Loader...>;
   explicit DefinitionTableRunner(std::shared_ptr<const ApplicationFolders> folders,
                                  std::shared_ptr<typename Tables::Loader>... loaders)
-      : folders_(std::move(folders)), loaders_(std::move(loaders)...) {}
+      : folders_(std::move(folders)), loaders_{std::move(loaders)...} {}
 
  protected:
   // The first failure ends the run and propagates, after its table was named.
-  void RunAll_() {
-    std::apply([this](auto&... loader) { (Run_<Tables>(*loader), ...); }, loaders_);
-  }
+  void RunAll_() { RunAll_(std::index_sequence_for<Tables...>{}); }
 
  private:
+  template <std::size_t... I>
+  void RunAll_(std::index_sequence<I...>) {
+    (Run_<Tables>(*static_cast<typename Tables::Loader*>(loaders_[I].get())), ...);
+  }
+
   template <class Table>
   void Run_(typename Table::Loader& loader) {
     try {
@@ -59,7 +62,9 @@ class DefinitionTableRunner<TypeList<Tables...>> {
   }
 
   std::shared_ptr<const ApplicationFolders> folders_;
-  std::tuple<std::shared_ptr<typename Tables::Loader>...> loaders_;
+  // Entry i's loader, as the type its table names. Kept without its type, so that a file that sees the
+  // runner does not instantiate a smart pointer (or a tuple of them) for each of the forty loaders.
+  std::shared_ptr<void> loaders_[sizeof...(Tables)];
 };
 
 class GameDefinitionLoader : public DefinitionTableRunner<GameDefinitionTables>,

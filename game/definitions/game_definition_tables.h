@@ -34,9 +34,4 @@ using GameDefinitionTables = SelectOrdered<Join<
     GameLogic::IAPSystem::ShopDefinitionTables, GameLogic::AchievementSystem::AchievementDefinitionTables,
     GameLogic::AdsSystem::AdsDefinitionTables>>;
 
-static_assert(kRunsFromOneWithoutGaps<GameDefinitionTables>,
-              "the tables' steps run from 1 without a gap or a step taken twice");
-static_assert(kDistinct<TableListDetail::LoadersOf<GameDefinitionTables>::type>,
-              "each loader has one entry, so one instance loads its tables once");
-
 }  // namespace GameFramework

@@ -27,6 +27,8 @@ void BindApparelLocalRecords(const LocalRecordBinding& binding);
 void BindRewardLocalRecords(const LocalRecordBinding& binding);
 void BindShopLocalRecords(const LocalRecordBinding& binding);
 void BindAchievementLocalRecords(const LocalRecordBinding& binding);
+// The second half of the achievement list, in its own file; BindAchievementLocalRecords calls it.
+void BindAchievementProgressLocalRecords(const LocalRecordBinding& binding);
 void BindAdsLocalRecords(const LocalRecordBinding& binding);
 
 }  // namespace GameFramework

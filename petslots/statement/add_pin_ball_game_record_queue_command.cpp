@@ -1,6 +1,7 @@
 #include "petslots/statement/add_pin_ball_game_record_queue_command.h"
 
 #include "engine/container/factory.h"
+#include "petslots/gateway/pin_ball_game_record.h"
 
 namespace GameLogic::PetSlotSystem {
 

@@ -4,16 +4,17 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "petslots/gateway/pin_ball_game_record.h"
+#include "network/queued/base_queued_command.h"
 #include "pinball/game_result.h"
 
 namespace GameNetwork {
 class AccountInfo;
 class AddPinBallGameRecordCommand;
-class DeferredQueuedCommand;
 }  // namespace GameNetwork
 
 namespace GameLogic::PetSlotSystem {
+
+class PinBallGameRecordProtocolHolder;
 
 class AddPinBallGameRecordQueueCommand : public GameNetwork::DeferredQueuedCommand {
  public:

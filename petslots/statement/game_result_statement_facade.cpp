@@ -3,12 +3,19 @@
 #include "engine/container/factory.h"
 #include "framework/audio/audio_players.h"
 #include "framework/statemachine/state_machine.h"
+#include "network/account/account_info.h"
 #include "petroom/holders/room_holders.h"
 #include "petroom/increase_pet_intimacy_holder.h"
+#include "petroom/pet_room_initializers.h"
 #include "petslots/gateway/game_score_exchanger.h"
+#include "petslots/statement/add_pin_ball_game_record_queue_command.h"
+#include "petslots/statement/game_result_statement_handler.h"
+#include "petslots/statement/game_result_statement_protocol_sender.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "slotgame/currency/game_currency_presenter.h"
+#include "slotgame/game_system_builder.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "tutorial/tutorial_pin_ball_game_setting.h"
 #include "ui/canvases/game_canvas.h"
 
@@ -56,6 +63,14 @@ GameResultStatementFacade::GameResultStatementFacade(
 void GameResultStatementFacade::SetUp() {
   gameResultStatementHandler_->SetUp();
   handlerEnd_ = gameResultStatementHandler_->RegisterOnEndOfStatement([this] { EndOfStatement_(); });
+}
+
+void GameResultStatementFacade::OnUpdate(float deltaTime) {
+  gameResultStatementHandler_->OnUpdate(deltaTime);
+}
+
+void GameResultStatementFacade::RegisterOnceOnReceivedGameResultProtocolEvent(std::function<void()> action) {
+  gameResultStatementProtocolSender_->RegisterOnceOnReceivedGameResultProtocolEvent(std::move(action));
 }
 
 void GameResultStatementFacade::SetGameResult(const PinBall::GameResult& gameResult) {

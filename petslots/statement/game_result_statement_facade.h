@@ -6,11 +6,7 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "petroom/pet_room_initializers.h"
-#include "petslots/statement/add_pin_ball_game_record_queue_command.h"
-#include "petslots/statement/game_result_statement_handler.h"
-#include "petslots/statement/game_result_statement_protocol_sender.h"
-#include "slotgame/game_system_builder.h"
+#include "pinball/game_result.h"
 #include "ui/currency/currency_tags.h"
 
 namespace GameFramework::Audio {
@@ -21,6 +17,10 @@ namespace GameFramework::StateMachineSystem {
 class StateMachine;
 }  // namespace GameFramework::StateMachineSystem
 
+namespace GameLogic::GameSystem {
+struct LittleGameCamera;
+}  // namespace GameLogic::GameSystem
+
 namespace GameLogic::LittlePirrinGame {
 class GameCurrencyDisplayer;
 class GameCurrencyPresenter;
@@ -30,11 +30,8 @@ class LittleGameCatPresenter;
 namespace GameLogic::PetRoomSystem {
 class IncreasePetIntimacyHolder;
 class SpendTotalCreditHolder;
+struct PetRoomStateMachine;
 }  // namespace GameLogic::PetRoomSystem
-
-namespace GameLogic::PinBall {
-struct GameResult;
-}  // namespace GameLogic::PinBall
 
 namespace GameLogic::RewardSystem {
 class BeforeStatementPetStateHolder;
@@ -54,6 +51,9 @@ class GameCamera;
 
 namespace GameLogic::PetSlotSystem {
 
+class AddPinBallGameRecordQueueCommand;
+class GameResultStatementHandler;
+class GameResultStatementProtocolSender;
 class GameScoreExchanger;
 
 enum class LittleGameType { LittlePirrinGame = 0, PinBallGame = 1 };
@@ -99,15 +99,13 @@ class GameResultStatementFacade {
   Engine::Subscription RegisterOnEndOfStatementEvent(std::function<void()> action) {
     return onEndOfStatementEvent_.Register(std::move(action));
   }
-  void OnUpdate(float deltaTime) { gameResultStatementHandler_->OnUpdate(deltaTime); }
+  void OnUpdate(float deltaTime);
 
   // The pin-ball tutorial's statement: the count-up without requests, the chain on its own, and a leave
   // without the room's transition.
   void ExecuteTutorialResult();
   void SendGameResultProtocolWithTutorial();
-  void RegisterOnceOnReceivedGameResultProtocolEvent(std::function<void()> action) {
-    gameResultStatementProtocolSender_->RegisterOnceOnReceivedGameResultProtocolEvent(std::move(action));
-  }
+  void RegisterOnceOnReceivedGameResultProtocolEvent(std::function<void()> action);
   void LeaveGameResultWithTutorial();
 
  private:

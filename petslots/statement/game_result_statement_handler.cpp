@@ -4,13 +4,16 @@
 
 #include "ads/addition_number_effect_handler.h"
 #include "engine/container/factory.h"
+#include "framework/timer/time_event.h"
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_display.h"
+#include "petroom/pet_room_model.h"
 #include "petslots/gateway/game_score_exchanger.h"
 #include "petslots/select_pet_content.h"
 #include "petslots/statement/game_result_statement_presenter.h"
 #include "rewards/before_statement_pet_state_holder.h"
+#include "slotgame/shell/little_game_cat.h"
 
 namespace GameLogic::PetSlotSystem {
 
@@ -65,6 +68,8 @@ GameResultStatementHandler::GameResultStatementHandler(
       delayStartPerformance_(performanceDefine->StartPerformanceTime),
       levelUpDelayTime_(performanceDefine->LevelUpWaitingTime),
       progressingIncreaseIntimacyTime_(performanceDefine->IntimacyProgressTime) {}
+
+void GameResultStatementHandler::OnUpdate(float deltaTime) { eventInvoker_->OnUpdate(deltaTime); }
 
 void GameResultStatementHandler::SetUp() {
   gameResultStatementPresenter_->SetUp();

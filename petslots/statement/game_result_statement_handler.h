@@ -7,12 +7,14 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 #include "petroom/levels/pet_level_calculators.h"
-#include "petroom/pet_room_model.h"
-#include "slotgame/shell/little_game_cat.h"
 
 namespace GameFramework::Timer {
 class EventInvoker;
 }  // namespace GameFramework::Timer
+
+namespace GameLogic::LittlePirrinGame {
+class LittleGameCatPresenter;
+}  // namespace GameLogic::LittlePirrinGame
 
 namespace GameLogic::AdsSystem {
 class AdditionNumberEffectHandler;
@@ -20,7 +22,9 @@ class AdditionNumberEffectHandler;
 
 namespace GameLogic::PetRoomSystem {
 class DisplayPetRoomFacade;
+class IPetRoomModel;
 class PetInfoFinder;
+class PetModel;
 }  // namespace GameLogic::PetRoomSystem
 
 namespace GameLogic::RewardSystem {
@@ -95,7 +99,7 @@ class GameResultStatementHandler {
   // Hides the panel and shows the pet room, without the end-of-statement listener.
   void HideStatement();
   // Ticks the handler's own delayed actions.
-  void OnUpdate(float deltaTime) { eventInvoker_->OnUpdate(deltaTime); }
+  void OnUpdate(float deltaTime);
   // The one listener run after the player exits.
   Engine::Subscription RegisterOnEndOfStatement(std::function<void()> action) {
     return onEndOfStatement_.Register(std::move(action));

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/container/factory.h"
+#include "petslots/statement/game_result_statement_facade.h"
 #include "pinball/pin_ball_game_facade.h"
 #include "slotgame/game/leave_game.h"
+#include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 #include "slotgame/shell/little_pirrin_game_result.h"
 #include "ui/backkey/escape_observers.h"
 
@@ -33,6 +35,8 @@ void PetRoomActivationSetter::SetUp() {
   recordEnd_ = littlePirrinGameLeaveGameFacade_->RegisterOnRecordEndEvent(
       [this](const LittlePirrinGame::LittlePirrinGameResult& result) { OnRecordEnd_(result); });
 }
+
+void PetRoomActivationSetter::OnUpdate(float deltaTime) { gameResultStatementFacade_->OnUpdate(deltaTime); }
 
 void PetRoomActivationSetter::OnLeavePinBallGame_(const PinBall::GameResult& gameResult) {
   console_->Log(fmt::format("Spend Balls:{}", gameResult.SpendBalls));

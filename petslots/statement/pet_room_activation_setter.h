@@ -5,15 +5,16 @@
 #include "engine/container/deps.h"
 #include "engine/core/console.h"
 #include "engine/core/subscription.h"
-#include "petslots/statement/game_result_statement_facade.h"
-#include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 
 namespace GameLogic::LittlePirrinGame {
+class LittlePirrinGameLeaveGameFacade;
 class ResetLittlePirrinGameFacade;
+struct LittlePirrinGameResult;
 }  // namespace GameLogic::LittlePirrinGame
 
 namespace GameLogic::PinBall {
 class PinBallGameFacade;
+struct GameResult;
 }  // namespace GameLogic::PinBall
 
 namespace GameUI {
@@ -22,6 +23,8 @@ class PinBallGameEscapeObserver;
 }  // namespace GameUI
 
 namespace GameLogic::PetSlotSystem {
+
+class GameResultStatementFacade;
 
 class PetRoomActivationSetter {
  public:
@@ -40,7 +43,7 @@ class PetRoomActivationSetter {
   virtual ~PetRoomActivationSetter() = default;
   virtual void SetUp();
   // Ticks the statement.
-  virtual void OnUpdate(float deltaTime) { gameResultStatementFacade_->OnUpdate(deltaTime); }
+  virtual void OnUpdate(float deltaTime);
 
  private:
   void OnLeavePinBallGame_(const PinBall::GameResult& gameResult);

@@ -23,6 +23,7 @@
 #include "slotgame/currency/game_currency_displayer.h"
 #include "slotgame/game/game_setters.h"
 #include "slotgame/game_system_builder.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
 

@@ -6,7 +6,6 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "slotgame/shell/little_game_cat.h"
 
 namespace GameUI {
 class GameCanvas;
@@ -58,6 +57,8 @@ class OnceMoreAwardPresenter;
 
 namespace GameLogic::LittlePirrinGame {
 
+enum class LittleGameCatPosition;
+class LittleGameCatPresenter;
 class LittlePirrinGameInformationLoadEndObserver;
 class GameCurrencyDisplayer;
 class TrainAwardPresenter;

@@ -4,7 +4,8 @@
 namespace GameFramework {
 
 void BindAchievementLocalRecords(const LocalRecordBinding& binding) {
-  LocalRecordDetail::BindRecords(binding, GameLogic::AchievementSystem::AchievementLocalRecords{});
+  LocalRecordDetail::BindRecords(binding, GameLogic::AchievementSystem::AchievementScoreLocalRecords{});
+  BindAchievementProgressLocalRecords(binding);
 }
 
 }  // namespace GameFramework

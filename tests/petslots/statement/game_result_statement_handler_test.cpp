@@ -11,10 +11,12 @@
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_display.h"
+#include "petroom/pet_room_model.h"
 #include "petslots/gateway/game_score_exchanger.h"
 #include "petslots/select_pet_content.h"
 #include "petslots/statement/game_result_statement_presenter.h"
 #include "rewards/before_statement_pet_state_holder.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "tests/support/shipped_texts.h"
 
 namespace {

@@ -1,0 +1,10 @@
+#include "achievements/achievements_record_list.h"
+#include "game/localdata/local_record_binding_templates.h"
+
+namespace GameFramework {
+
+void BindAchievementProgressLocalRecords(const LocalRecordBinding& binding) {
+  LocalRecordDetail::BindRecords(binding, GameLogic::AchievementSystem::AchievementProgressLocalRecords{});
+}
+
+}  // namespace GameFramework
