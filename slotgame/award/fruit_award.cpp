@@ -13,11 +13,11 @@
 #include "slotgame/award/award_creators.h"
 #include "slotgame/award/grand_champion_flashing.h"
 #include "slotgame/award/score_calculators.h"
+#include "slotgame/lamps/lamp_enum.h"
 
 namespace GameLogic::LittlePirrinGame {
 
 namespace {
-constexpr int kRingLamps = 24;
 constexpr int kBonusPosition = 12;
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "slotgame/animation/flasher.h"
 #include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/award/award_records.h"
+#include "slotgame/lamps/lamp_enum.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
 #include "slotgame/shell/little_game_cat.h"
@@ -13,7 +14,7 @@
 namespace GameLogic::AnimationSystem {
 
 namespace {
-constexpr int kRingLamps = 24;
+using LittlePirrinGame::kRingLamps;
 constexpr float kFlashInterval = 0.3f;
 }  // namespace
 

@@ -9,11 +9,12 @@
 #include "slotgame/award/lamp_animation_updater.h"
 #include "slotgame/award/train_award_show.h"
 #include "slotgame/award/train_round.h"
+#include "slotgame/lamps/lamp_enum.h"
 
 namespace GameLogic::AnimationSystem {
 
 namespace {
-constexpr int kRingLamps = 24;
+using LittlePirrinGame::kRingLamps;
 // The developer keys' train.
 constexpr int kSimpleTrainCars = 3;
 }  // namespace

@@ -23,5 +23,7 @@ enum class LampEnum : std::int32_t {
 
 // The number of LampEnum names.
 inline constexpr int kLampEnumCount = 14;
+// The number of lamps around the ring.
+inline constexpr int kRingLamps = 24;
 
 }  // namespace GameLogic::LittlePirrinGame

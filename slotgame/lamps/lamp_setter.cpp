@@ -7,12 +7,9 @@
 #include "slotgame/award/grand_champion_flashing.h"
 #include "slotgame/award/lamp_animation_updater.h"
 #include "slotgame/award/train_animation.h"
+#include "slotgame/lamps/lamp_enum.h"
 
 namespace GameLogic::LittlePirrinGame {
-
-namespace {
-constexpr int kRingLamps = 24;
-}
 
 LampSetter::LampSetter(std::shared_ptr<AnimationSystem::LampAnimatorSetUpdator> lampAnimatorSetUpdater,
                        std::shared_ptr<AnimationSystem::TrainAnimator> trainAnimator,
