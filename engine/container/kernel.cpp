@@ -90,6 +90,14 @@ Binding& Kernel::AddBinding(std::unique_ptr<Binding> binding) {
   return added;
 }
 
+Binding& Kernel::AddBinding(const std::type_info& service, Binding::Factory factory) {
+  return AddBinding(std::make_unique<Binding>(service, std::move(factory)));
+}
+
+Binding& Kernel::AddBinding(const std::type_info& service, std::shared_ptr<void> (*factory)(Context&)) {
+  return AddBinding(service, Binding::Factory(factory));
+}
+
 void Kernel::Load(const std::vector<std::shared_ptr<Module>>& modules) {
   for (const auto& module : modules) {
     module->kernel_ = this;

@@ -258,6 +258,10 @@ class Kernel {
 
   // Registers a completed binding; used by the binding syntax.
   Binding& AddBinding(std::unique_ptr<Binding> binding);
+  // Registers a binding of `service` made by `factory`. The binding syntax of every service goes through
+  // these, so a bind site compiles a call, not the making of a binding.
+  Binding& AddBinding(const std::type_info& service, Binding::Factory factory);
+  Binding& AddBinding(const std::type_info& service, std::shared_ptr<void> (*factory)(Context&));
 
  private:
   friend void Detail::ResolveTargets(Context&, const Detail::Target*, std::size_t, TargetKind,
@@ -338,7 +342,7 @@ class [[nodiscard]] BindingTo {
   BindingSyntax<T> ToSelf() const {
     static_assert(Detail::DeclaresFactory<T>,
                   "ToSelf: the class declares no factory (ENGINE_DI_FACTORY_DECL)");
-    return ToFactory(&Detail::CallFactory<T>);
+    return {*kernel_, kernel_->AddBinding(typeid(T), &Detail::CallFactory<T>)};
   }
   template <class Impl>
   BindingSyntax<T> To() const {
@@ -346,9 +350,9 @@ class [[nodiscard]] BindingTo {
     static_assert(Detail::DeclaresFactory<Impl>,
                   "To<Impl>: Impl declares no factory (ENGINE_DI_FACTORY_DECL)");
     if constexpr (std::is_same_v<T, Impl>)
-      return ToFactory(&Detail::CallFactory<Impl>);
+      return {*kernel_, kernel_->AddBinding(typeid(T), &Detail::CallFactory<Impl>)};
     else
-      return ToFactory(&Detail::CallFactoryAs<T, Impl>);
+      return {*kernel_, kernel_->AddBinding(typeid(T), &Detail::CallFactoryAs<T, Impl>)};
   }
   // Always this object; single instance.
   BindingSyntax<T> ToConstant(std::shared_ptr<T> value) const {
@@ -374,8 +378,7 @@ class [[nodiscard]] BindingTo {
   }
   // The factory returns a pointer to a T (already converted to T, then erased).
   BindingSyntax<T> ToFactory(Binding::Factory factory) const {
-    auto binding = std::make_unique<Binding>(typeid(T), std::move(factory));
-    return BindingSyntax<T>(*kernel_, kernel_->AddBinding(std::move(binding)));
+    return {*kernel_, kernel_->AddBinding(typeid(T), std::move(factory))};
   }
   Kernel& GetKernel() const { return *kernel_; }
 

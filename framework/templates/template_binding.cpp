@@ -92,7 +92,7 @@ Engine::DI::Binding& TemplateBindingExtension::AddTemplateBinding_(
   Engine::DI::Binding::Factory factory =
       shared ? SharedInstanceFactory_(SharedContainer_(objectTemplate), target.component)
              : NewInstanceFactory_(objectTemplate, target.component);
-  return kernel.AddBinding(std::make_unique<Engine::DI::Binding>(*target.service, std::move(factory)));
+  return kernel.AddBinding(*target.service, std::move(factory));
 }
 
 Engine::Runtime& TemplateBindingExtension::RuntimeOf_(Engine::DI::Kernel& kernel) {

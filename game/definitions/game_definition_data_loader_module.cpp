@@ -29,8 +29,7 @@ namespace {
 // them do not each compile the binding syntax.
 void BindSelf(Engine::DI::Kernel& kernel, const std::type_info& loader,
               std::shared_ptr<void> (*factory)(Engine::DI::Context&), bool singleInstance) {
-  Engine::DI::Binding& binding =
-      kernel.AddBinding(std::make_unique<Engine::DI::Binding>(loader, Engine::DI::Binding::Factory(factory)));
+  Engine::DI::Binding& binding = kernel.AddBinding(loader, factory);
   if (singleInstance) static_cast<void>(Engine::DI::BindingSyntax<void>(kernel, binding).InSingletonScope());
 }
 template <class Loader>
