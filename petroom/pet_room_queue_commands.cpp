@@ -2,7 +2,21 @@
 
 #include "engine/container/factory.h"
 #include "network/commands/pet_commands.h"
+#include "network/queued/player_request_queue_command_define.h"
 #include "petroom/increase_pet_room_level_holders.h"
+
+namespace GameNetwork {
+
+// The feature's player-request steps are compiled here.
+template class PlayerRequestQueueCommand<GetPetRoomInfoCommand,
+                                         &GetPetRoomInfoCommand::SendGetPetRoomInfoProtocol>;
+template class PlayerRequestQueueCommand<GetServerInfoCommand,
+                                         &GetServerInfoCommand::SendGetServerInfoCommandProtocol>;
+template class PlayerRequestQueueCommand<
+    GetPlayerOwnedBGObjectInfoCommand,
+    &GetPlayerOwnedBGObjectInfoCommand::SendGetPlayerOwnedBGObjectInfoProtocol>;
+
+}  // namespace GameNetwork
 
 namespace GameLogic::PetRoomSystem {
 

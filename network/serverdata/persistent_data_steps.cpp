@@ -5,10 +5,45 @@
 #include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "framework/logging/game_logger.h"
+#include "network/serverdata/persistent_data_steps_define.h"
 #include "network/serverdata/server_data_bindings.h"
 #include "network/serverdata/server_version.h"
 
 namespace GameNetwork {
+
+// The steps are compiled here.
+template class PersistentDataCommand<GetStoreInfoCommand, &GetStoreInfoCommand::SendGetStoreInfoCommand,
+                                     GetStoreInfoProtocolPersistentData, IGetStoreInfoProtocolHolder>;
+template class PersistentDataCommand<
+    GetItemDescriptionCommand, &GetItemDescriptionCommand::SendGetItemDescriptionProtocol,
+    GetItemDescriptionProtocolPersistentData, IGetItemDescriptionProtocolHolder>;
+template class PersistentDataCommand<
+    GetLoginAwardTableCommand, &GetLoginAwardTableCommand::SendGetLoginAwardTableProtocol,
+    GetLoginAwardTableProtocolPersistentData, IGetLoginAwardTableProtocolHolder>;
+template class PersistentDataCommand<GetSceneObjectDefineTableCommand,
+                                     &GetSceneObjectDefineTableCommand::SendGetSceneObjectDefineTableProtocol,
+                                     GetSceneObjectDefineProtocolPersistentData,
+                                     IGetSceneObjectDefineTableProtocolHolder>;
+template class PersistentDataCommand<
+    GetStoreGiftPackInfoCommand, &GetStoreGiftPackInfoCommand::SendGetStoreGiftPackInfoProtocol,
+    GetStoreGiftPackInfoProtocolPersistentData, IGetStoreGiftPackInfoProtocolHolder>;
+template class PersistentDataCommand<
+    GetAnnouncementInfoCommand, &GetAnnouncementInfoCommand::SendGetAnnouncementInfoProtocol,
+    GetAnnouncementInfoProtocolPersistentData, IGetAnnouncementInfoProtocolHolder>;
+template class PersistentDataCommand<
+    GetSeasonPassDefineCommand, &GetSeasonPassDefineCommand::SendGetSeasonPassDefineProtocol,
+    GetSeasonPassDefineProtocolPersistentData, IGetSeasonPassDefineProtocolHolder>;
+
+#define CATGAME_REPLY_HOLDER_SET(Holder, Reply) \
+  void Holder::SetNetProtocolPackage(std::shared_ptr<Reply> reply) { reply_ = std::move(reply); }
+CATGAME_REPLY_HOLDER_SET(GetStoreInfoProtocolHolder, GetStoreInfoResultPackage)
+CATGAME_REPLY_HOLDER_SET(GetItemDescriptionProtocolHolder, GetItemDescriptionResultPackage)
+CATGAME_REPLY_HOLDER_SET(GetLoginAwardTableProtocolHolder, GetLoginAwardTableResultPackage)
+CATGAME_REPLY_HOLDER_SET(GetSceneObjectDefineTableProtocolHolder, GetSceneObjectDefineResultPackage)
+CATGAME_REPLY_HOLDER_SET(GetStoreGiftPackInfoProtocolHolder, GetStoreGiftPackInfoResultPackage)
+CATGAME_REPLY_HOLDER_SET(GetAnnouncementInfoProtocolHolder, GetAnnouncementInfoResultPackage)
+CATGAME_REPLY_HOLDER_SET(GetSeasonPassDefineProtocolHolder, GetSeasonPassDefineResultPackage)
+#undef CATGAME_REPLY_HOLDER_SET
 
 std::vector<ItemObject> GetStoreInfoProtocolHolder::GetStoreItems(StoreEnum storeEnum) const {
   const std::string_view name = StoreEnumName(storeEnum);

@@ -46,7 +46,8 @@ class PersistentDataCommandChecker {
 ENGINE_DI_FACTORY_DECL(PersistentDataCommandChecker)
 
 // A cached reply's step, for the path's command and send operation, its persistent-data object and the
-// holder that receives the reply.
+// holder that receives the reply. Its operations are compiled once, in persistent_data_steps.cpp (after
+// persistent_data_steps_define.h), not in every file that names a step.
 template <class Command, void (Command::*Send)(const std::string&), class PersistentData, class Holder>
 class PersistentDataCommand : public DeferredQueuedCommand {
  public:
@@ -61,43 +62,18 @@ class PersistentDataCommand : public DeferredQueuedCommand {
         holder_(std::move(holder)),
         accountInfo_(std::move(accountInfo)) {}
   // Before the step is appended to a trigger.
-  void SetUp() {
-    checker_->SetProtocolPersistentData(data_);
-    sendSubscription_ = checker_->RegisterOnExecuteCommandEvent([this] {
-      ((*command_).*Send)(accountInfo_->PlayerIdText());
-      // Commands are shared: listen again once the request is out.
-      ListenToCommand_();
-    });
-    loadedSubscription_ = checker_->RegisterOnLoadedFromFileEvent([this] { Finish_(FileReply_()); });
-  }
-  Engine::Subscription RegisterOnEndOfExecuted(EndAction action) override {
-    auto subscription = DeferredQueuedCommand::RegisterOnEndOfExecuted(std::move(action));
-    ListenToCommand_();
-    return subscription;
-  }
-  void ExecuteCommand() override { checker_->ExecuteCommand(); }
-  bool IsDataNeedUpdate() const { return checker_->IsDataNeedUpdate(); }
+  void SetUp();
+  Engine::Subscription RegisterOnEndOfExecuted(EndAction action) override;
+  void ExecuteCommand() override;
+  bool IsDataNeedUpdate() const;
   // Reads the file into the holder; no request, no end action.
-  void LoadPersistentDataFromFile() {
-    data_->LoadFromFile();
-    holder_->SetNetProtocolPackage(FileReply_());
-  }
+  void LoadPersistentDataFromFile();
 
  private:
-  void ListenToCommand_() {
-    answerSubscription_ = command_->RegisterOnReceivePackageEvent([this](std::shared_ptr<Reply> reply) {
-      checker_->SaveReplyFromServer(reply);
-      Finish_(std::move(reply));
-    });
-  }
-  void Finish_(std::shared_ptr<Reply> reply) {
-    holder_->SetNetProtocolPackage(std::move(reply));
-    End_();
-  }
+  void ListenToCommand_();
+  void Finish_(std::shared_ptr<Reply> reply);
   // The persistent data keeps the reply type-erased; its reader for this step's file makes a Reply.
-  std::shared_ptr<Reply> FileReply_() const {
-    return std::static_pointer_cast<Reply>(data_->GetNetProtocolPackage());
-  }
+  std::shared_ptr<Reply> FileReply_() const;
 
   std::shared_ptr<PersistentDataCommandChecker> checker_;
   std::shared_ptr<Command> command_;
@@ -110,19 +86,19 @@ class PersistentDataCommand : public DeferredQueuedCommand {
 
 // Stand-in reply holders until their features (store, rewards, facilities) bind the real ones: they keep
 // the last reply.
-#define CATGAME_REPLY_HOLDER(Interface, Holder, Reply)                                               \
-  class Interface {                                                                                  \
-   public:                                                                                           \
-    virtual ~Interface() = default;                                                                  \
-    virtual void SetNetProtocolPackage(std::shared_ptr<Reply> reply) = 0;                            \
-  };                                                                                                 \
-  class Holder : public Interface {                                                                  \
-   public:                                                                                           \
-    void SetNetProtocolPackage(std::shared_ptr<Reply> reply) override { reply_ = std::move(reply); } \
-    const std::shared_ptr<Reply>& GetNetProtocolPackage() const { return reply_; }                   \
-                                                                                                     \
-   private:                                                                                          \
-    std::shared_ptr<Reply> reply_;                                                                   \
+#define CATGAME_REPLY_HOLDER(Interface, Holder, Reply)                             \
+  class Interface {                                                                \
+   public:                                                                         \
+    virtual ~Interface() = default;                                                \
+    virtual void SetNetProtocolPackage(std::shared_ptr<Reply> reply) = 0;          \
+  };                                                                               \
+  class Holder : public Interface {                                                \
+   public:                                                                         \
+    void SetNetProtocolPackage(std::shared_ptr<Reply> reply) override;             \
+    const std::shared_ptr<Reply>& GetNetProtocolPackage() const { return reply_; } \
+                                                                                   \
+   private:                                                                        \
+    std::shared_ptr<Reply> reply_;                                                 \
   };
 
 // The store catalogue also answers the goods of one page.
@@ -135,9 +111,7 @@ class IGetStoreInfoProtocolHolder {
 };
 class GetStoreInfoProtocolHolder : public IGetStoreInfoProtocolHolder {
  public:
-  void SetNetProtocolPackage(std::shared_ptr<GetStoreInfoResultPackage> reply) override {
-    reply_ = std::move(reply);
-  }
+  void SetNetProtocolPackage(std::shared_ptr<GetStoreInfoResultPackage> reply) override;
   const std::shared_ptr<GetStoreInfoResultPackage>& GetNetProtocolPackage() const { return reply_; }
   std::vector<ItemObject> GetStoreItems(StoreEnum storeEnum) const override;
 
@@ -158,9 +132,7 @@ class IGetSceneObjectDefineTableProtocolHolder : public IGetSceneObjectDefineTab
 };
 class GetSceneObjectDefineTableProtocolHolder : public IGetSceneObjectDefineTableProtocolHolder {
  public:
-  void SetNetProtocolPackage(std::shared_ptr<GetSceneObjectDefineResultPackage> reply) override {
-    reply_ = std::move(reply);
-  }
+  void SetNetProtocolPackage(std::shared_ptr<GetSceneObjectDefineResultPackage> reply) override;
   const std::shared_ptr<GetSceneObjectDefineResultPackage>& GetNetProtocolPackage() const { return reply_; }
   int GetBgObjectType(int objectId) const override;
 

@@ -2,6 +2,15 @@
 
 #include "engine/container/factory.h"
 #include "network/account/account_info.h"
+#include "network/queued/player_request_queue_command_define.h"
+
+namespace GameNetwork {
+
+// The feature's player-request steps are compiled here.
+template class PlayerRequestQueueCommand<GetPinBallGameRecordCommand,
+                                         &GetPinBallGameRecordCommand::SendGetPinBallGameRecordProtocol>;
+
+}  // namespace GameNetwork
 
 namespace GameLogic::PetSlotSystem {
 
