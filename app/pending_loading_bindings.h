@@ -9,8 +9,10 @@ namespace CatGame::PendingLoadingBindings {
 
 // The server connection steps the loading runs, and their holders.
 void BindServerSteps(Engine::DI::Kernel& kernel);
-// The pet room, pet slots, facilities and apparel.
-void BindRoomData(Engine::DI::Kernel& kernel);
+// The pet room and pet slots.
+void BindPetRoomAndSlots(Engine::DI::Kernel& kernel);
+// Facilities and apparel.
+void BindFacilitiesAndApparel(Engine::DI::Kernel& kernel);
 // Rewards, shop, achievements and rewarded ads.
 void BindProgress(Engine::DI::Kernel& kernel);
 

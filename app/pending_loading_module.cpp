@@ -15,7 +15,8 @@ void PendingLoadingModule::Load() {
       .WhenTargetHas<GameUI::LoadingBarModelTag>()
       .InSingletonScope();
   PendingLoadingBindings::BindServerSteps(kernel);
-  PendingLoadingBindings::BindRoomData(kernel);
+  PendingLoadingBindings::BindPetRoomAndSlots(kernel);
+  PendingLoadingBindings::BindFacilitiesAndApparel(kernel);
   PendingLoadingBindings::BindProgress(kernel);
   // Tutorial.
   kernel.Bind<GameLogic::TutorialSystem::TutorialProgressChecker>().ToSelf().InSingletonScope();

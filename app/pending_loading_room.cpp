@@ -1,9 +1,6 @@
 #include "app/pending_loading_bindings.h"
-#include "apparel/apparel_initializers.h"
 #include "engine/container/kernel.h"
 #include "facilities/background_bag.h"
-#include "facilities/facility_initializers.h"
-#include "facilities/facility_queue_commands.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_queue_commands.h"
 #include "petroom/views/composite_pet_view_container.h"
@@ -13,7 +10,7 @@
 
 namespace CatGame::PendingLoadingBindings {
 
-void BindRoomData(Engine::DI::Kernel& kernel) {
+void BindPetRoomAndSlots(Engine::DI::Kernel& kernel) {
   // Pet room.
   {
     using namespace GameLogic::PetRoomSystem;
@@ -31,29 +28,6 @@ void BindRoomData(Engine::DI::Kernel& kernel) {
     kernel.Bind<ILockPetSlotFacade>().To<LockPetSlotFacade>().InSingletonScope();
     kernel.Bind<UnlockPetSlotPerformer>().ToSelf().InSingletonScope();
     kernel.Bind<PinBallGameRecordProtocolHolder>().ToSelf().InSingletonScope();
-  }
-  // Facilities.
-  {
-    using namespace GameLogic::FacilitySystem;
-    kernel.Bind<GetPlayerOwnedFacilityInfoQueueCommand>().ToSelf().InSingletonScope();
-    kernel.Bind<GetPlayerAreaSlotInfoQueueCommand>().ToSelf().InSingletonScope();
-    kernel.Bind<PlayerOwnedFacilityInfoInitializer>().ToSelf().InSingletonScope();
-    kernel.Bind<GetPlayerAreaSlotInfoInitializer>().ToSelf().InSingletonScope();
-    kernel.Bind<NewFacilityAreaHintRecorder>().ToSelf().InSingletonScope();
-    kernel.Bind<AreaButtonInitializer>().ToSelf().InSingletonScope();
-    kernel.Bind<FacilityStoreSetter>().ToSelf().InSingletonScope();
-    kernel.Bind<BackgroundStoreSetter>().ToSelf().InSingletonScope();
-    kernel.Bind<FacilityHintViewHandler>().ToSelf().InSingletonScope();
-    kernel.Bind<NewFacilityHintHandler>().ToSelf().InSingletonScope();
-  }
-  // Apparel.
-  {
-    using namespace GameLogic::ApparelSystem;
-    kernel.Bind<PetApparelInitializer>().ToSelf().InSingletonScope();
-    kernel.Bind<NewApparelHintRegulator>().ToSelf().InSingletonScope();
-    kernel.Bind<NewApparelHintStatusHandler>().ToSelf().InSingletonScope();
-    kernel.Bind<ApparelUIFacade>().ToSelf().InSingletonScope();
-    kernel.Bind<OpenSelectPetNewApparelHintHandler>().ToSelf().InSingletonScope();
   }
 }
 

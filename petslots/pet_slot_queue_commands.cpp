@@ -15,6 +15,10 @@ template class PlayerRequestQueueCommand<GetPetSlotStatusCommand,
 
 namespace GameLogic::PetSlotSystem {
 
+void GetPetSlotStatusQueueCommand::OnReply_(std::shared_ptr<Reply> reply) {
+  holder_->SetPetSlotStatus(reply->States);
+}
+
 PetSlotAmountRegulatorQueueCommand::PetSlotAmountRegulatorQueueCommand(
     std::shared_ptr<GameNetwork::UnlockPetSlotCommand> unlockPetSlot,
     std::shared_ptr<PetRoomSystem::GetPetRoomInfoProtocolHolder> roomInfo,

@@ -24,6 +24,8 @@ void PinBallGameRecordProtocolHolder::SetPackage(
   data_ = {package.CurrentBallCount, package.CurrentFishCupCount, package.CurrentGoldenCupCount};
 }
 
+void GetPinBallGameRecordQueueCommand::OnReply_(std::shared_ptr<Reply> reply) { holder_->SetPackage(*reply); }
+
 ENGINE_DI_FACTORY(PinBallGameRecordProtocolHolder)
 ENGINE_DI_FACTORY(GetPinBallGameRecordQueueCommand)
 
