@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "framework/localdata/local_data_loader.h"
+#include "network/account/account_info.h"
 #include "network/commands/item_commands.h"
 #include "network/commands/login_award_commands.h"
 #include "network/commands/room_object_commands.h"

@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "network/account/account_info.h"
 #include "network/commands/item_commands.h"
 #include "network/commands/login_award_commands.h"
 #include "network/commands/room_object_commands.h"
