@@ -2,6 +2,17 @@
 
 #include "achievements/bubble_game_achievement_protocol_holder.h"
 #include "engine/container/factory.h"
+#include "network/queued/player_request_queue_command_define.h"
+
+namespace GameNetwork {
+
+// The feature's player-request steps are compiled here.
+template class PlayerRequestQueueCommand<GetPlayerQuestProgressCommand,
+                                         &GetPlayerQuestProgressCommand::SendGetPlayerQuestProgressProtocol>;
+template class PlayerRequestQueueCommand<GetQuestIntimacyCommand,
+                                         &GetQuestIntimacyCommand::SendGetQuestIntimacyProtocol>;
+
+}  // namespace GameNetwork
 
 namespace GameLogic::AchievementSystem {
 

@@ -1,6 +1,18 @@
 #include "facilities/facility_queue_commands.h"
 
 #include "engine/container/factory.h"
+#include "network/queued/player_request_queue_command_define.h"
+
+namespace GameNetwork {
+
+// The feature's player-request steps are compiled here.
+template class PlayerRequestQueueCommand<
+    GetPlayerOwnedFacilityInfoCommand,
+    &GetPlayerOwnedFacilityInfoCommand::SendGetPlayerOwnedFacilityInfoPackage>;
+template class PlayerRequestQueueCommand<GetPlayerAreaSlotInfoCommand,
+                                         &GetPlayerAreaSlotInfoCommand::SendGetInfoPackage>;
+
+}  // namespace GameNetwork
 
 namespace GameLogic::FacilitySystem {
 

@@ -3,17 +3,22 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "facilities/background_bag.h"
 #include "network/commands/account_commands.h"
 #include "network/commands/pet_commands.h"
 #include "network/commands/room_object_commands.h"
-#include "network/holders/protocol_holders.h"
 #include "network/queued/player_request_queue_command.h"
-#include "network/records/pet_records.h"
-#include "petroom/holders/get_pet_room_info_protocol_holder.h"
+
+namespace GameNetwork {
+class GetServerInfoProtocolHolder;
+}  // namespace GameNetwork
+
+namespace GameLogic::FacilitySystem {
+class GetPlayerOwnedBGObjectInfoProtocolHolder;
+}  // namespace GameLogic::FacilitySystem
 
 namespace GameLogic::PetRoomSystem {
 
+class GetPetRoomInfoProtocolHolder;
 class IncreasePetLevelHolder;
 
 using GameNetwork::AccountInfo;
@@ -32,9 +37,7 @@ class GetPetRoomInfoQueueCommand
       : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
 
  protected:
-  void OnReply_(std::shared_ptr<Reply> reply) override {
-    holder_->SetPetRoomInfo(reply->Level, reply->CurrentEXP);
-  }
+  void OnReply_(std::shared_ptr<Reply> reply) override;
 
  private:
   std::shared_ptr<GetPetRoomInfoProtocolHolder> holder_;
@@ -74,7 +77,7 @@ class GetServerInfoQueueCommand
       : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
 
  protected:
-  void OnReply_(std::shared_ptr<Reply> reply) override { holder_->SetServerVersion(reply->ServerVersion); }
+  void OnReply_(std::shared_ptr<Reply> reply) override;
 
  private:
   std::shared_ptr<GameNetwork::GetServerInfoProtocolHolder> holder_;
@@ -95,7 +98,7 @@ class GetPlayerOwnedBGObjectInfoQueueCommand
       : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
 
  protected:
-  void OnReply_(std::shared_ptr<Reply> reply) override { holder_->SetSceneObjectInfo(reply->AmountInfos); }
+  void OnReply_(std::shared_ptr<Reply> reply) override;
 
  private:
   std::shared_ptr<Holder> holder_;

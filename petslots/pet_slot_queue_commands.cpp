@@ -1,10 +1,23 @@
 #include "petslots/pet_slot_queue_commands.h"
 
 #include "engine/container/factory.h"
+#include "network/queued/player_request_queue_command_define.h"
 #include "petroom/holders/get_pet_room_info_protocol_holder.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 
+namespace GameNetwork {
+
+// The feature's player-request steps are compiled here.
+template class PlayerRequestQueueCommand<GetPetSlotStatusCommand,
+                                         &GetPetSlotStatusCommand::SendGetPlayerSlotStatusProtocol>;
+
+}  // namespace GameNetwork
+
 namespace GameLogic::PetSlotSystem {
+
+void GetPetSlotStatusQueueCommand::OnReply_(std::shared_ptr<Reply> reply) {
+  holder_->SetPetSlotStatus(reply->States);
+}
 
 PetSlotAmountRegulatorQueueCommand::PetSlotAmountRegulatorQueueCommand(
     std::shared_ptr<GameNetwork::UnlockPetSlotCommand> unlockPetSlot,

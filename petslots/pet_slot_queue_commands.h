@@ -31,7 +31,7 @@ class GetPetSlotStatusQueueCommand
       : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
 
  protected:
-  void OnReply_(std::shared_ptr<Reply> reply) override { holder_->SetPetSlotStatus(reply->States); }
+  void OnReply_(std::shared_ptr<Reply> reply) override;
 
  private:
   std::shared_ptr<GetPetSlotStatusProtocolHolder> holder_;

@@ -1,6 +1,19 @@
 #include "rewards/reward_queue_commands.h"
 
 #include "engine/container/factory.h"
+#include "network/queued/player_request_queue_command_define.h"
+
+namespace GameNetwork {
+
+// The feature's player-request steps are compiled here.
+template class PlayerRequestQueueCommand<GetPlayerLoginAwardStateCommand,
+                                         &GetPlayerLoginAwardStateCommand::SendPlayerLoginAwardState>;
+template class PlayerRequestQueueCommand<GetMilestoneStateCommand,
+                                         &GetMilestoneStateCommand::SendGetMilestoneStatePackage>;
+template class PlayerRequestQueueCommand<GetSeasonPassInfoCommand,
+                                         &GetSeasonPassInfoCommand::SendGetSeasonPassInfoProtocol>;
+
+}  // namespace GameNetwork
 
 namespace GameLogic::RewardSystem {
 

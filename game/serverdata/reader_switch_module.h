@@ -9,4 +9,8 @@ class ReaderSwitchModule : public GameFramework::SceneModule {
   void Load() override;
 };
 
+// The reader switch's six columns, as single instances: defined beside them (reader_switch_handlers.cpp),
+// so that the module's own file compiles without their record lists.
+void BindReaderSwitchColumns(Engine::DI::Kernel& kernel);
+
 }  // namespace GameNetwork

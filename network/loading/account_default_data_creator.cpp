@@ -1,10 +1,17 @@
 #include "network/loading/account_default_data_creator.h"
 
+#include "achievements/localdata/achievement_records.h"
+#include "ads/localdata/ads_records.h"
+#include "apparel/localdata/apparel_records.h"
+#include "bubbles/localdata/conversation_records.h"
 #include "engine/container/factory.h"
+#include "facilities/localdata/facility_hint_records.h"
 #include "framework/localdata/audio_mute_records.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_version.h"
 #include "petslots/localdata/pet_slot_records.h"
+#include "rewards/localdata/reward_records.h"
+#include "shop/localdata/shop_records.h"
 #include "tutorial/tutorial_services.h"
 
 namespace GameNetwork {

@@ -2,18 +2,46 @@
 // Writes the default content of the per-player records that are missing, before the main scene loads.
 #include <memory>
 
-#include "achievements/localdata/achievement_records.h"
-#include "ads/localdata/ads_records.h"
-#include "apparel/localdata/apparel_records.h"
-#include "bubbles/localdata/conversation_records.h"
 #include "engine/container/deps.h"
-#include "facilities/localdata/facility_hint_records.h"
-#include "rewards/localdata/reward_records.h"
-#include "shop/localdata/shop_records.h"
 
 namespace GameFramework {
 class IAudioMuteLocalTxtHolder;
 }  // namespace GameFramework
+
+namespace GameLogic::AchievementSystem {
+class IDailyGainIntimacyRecordLocalTxtHolder;
+class IDailyPetBubbleGameLocalTxtHolder;
+}  // namespace GameLogic::AchievementSystem
+
+namespace GameLogic::AdsSystem {
+class DailyAdMobLocalTxtHolder;
+class IAdsDailyAmountLocalTxtHolder;
+}  // namespace GameLogic::AdsSystem
+
+namespace GameLogic::ApparelSystem {
+class DailyScreenShotAwardLocalTxtHolder;
+class INewApparelHintLocalTxtHolder;
+}  // namespace GameLogic::ApparelSystem
+
+namespace GameLogic::FacilitySystem {
+class INewFacilityAreaHintLocalTxtHolder;
+class INewFacilityHintLocalTxtHolder;
+}  // namespace GameLogic::FacilitySystem
+
+namespace GameLogic::IAPSystem {
+class IPurchaseProductLimitHolder;
+class IRecordPurchasedHistoryLocalTxtHolder;
+}  // namespace GameLogic::IAPSystem
+
+namespace GameLogic::PetBubbleSystem {
+class DiminishingIntimacyHolder;
+class IInnateConversationProgressLocalTxtHolder;
+class ILevelConversationProgressLocalTxtHolder;
+}  // namespace GameLogic::PetBubbleSystem
+
+namespace GameLogic::RewardSystem {
+class IAnnouncementAwardLocalTxtHolder;
+}  // namespace GameLogic::RewardSystem
 
 namespace GameLogic::PetSlotSystem {
 class IPetCardSelectedStatusLocalTxtHolder;

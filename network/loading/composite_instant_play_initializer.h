@@ -4,11 +4,6 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "petroom/login/pet_login_initializers.h"
-#include "petroom/pet_room_initializers.h"
-#include "petslots/awardcredit/pet_award_credit_initializers.h"
-#include "petslots/pet_slot_initializers.h"
-#include "petslots/unlocking/lock_pet_slot_facade.h"
 
 namespace GameLogic::AchievementSystem {
 class CheckAchievementStatusCommand;
@@ -48,8 +43,18 @@ class GameCurrencyDisplayer;
 }  // namespace GameLogic::LittlePirrinGame
 
 namespace GameLogic::PetRoomSystem {
+class PetInformationInitializer;
+class PetIntimacyInitializer;
+class PetRoomInitializer;
 class PetStatusInitializer;
+class PlayerOwnedBgObjectInfoInitializer;
 }  // namespace GameLogic::PetRoomSystem
+
+namespace GameLogic::PetSlotSystem {
+class ILockPetSlotFacade;
+class PetAwardCreditEventRegulator;
+class PetAwardCreditStatusInitializer;
+}  // namespace GameLogic::PetSlotSystem
 
 namespace GameLogic::RewardSystem {
 class AnnouncementInitializer;

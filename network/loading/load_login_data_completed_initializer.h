@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "petroom/pet_room_initializers.h"
 
 namespace GameFramework {
 class LocalizationTextHandler;
@@ -22,6 +21,7 @@ class AdsUIPresenter;
 namespace GameLogic::PetRoomSystem {
 class IPetRoomModel;
 class PetRoomLevelLoader;
+struct PetRoomStateMachine;
 }  // namespace GameLogic::PetRoomSystem
 
 namespace GameLogic::TutorialSystem {

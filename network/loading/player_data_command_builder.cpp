@@ -6,6 +6,8 @@
 #include "facilities/facility_queue_commands.h"
 #include "network/commands/get_unlock_area_command.h"
 #include "network/queued/queued_steps.h"
+#include "petroom/get_player_pet_list_queue_command.h"
+#include "petroom/pet_room_queue_commands.h"
 #include "petslots/gateway/pin_ball_game_record.h"
 #include "petslots/pet_slot_queue_commands.h"
 #include "rewards/reward_queue_commands.h"

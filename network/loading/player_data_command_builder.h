@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "petroom/get_player_pet_list_queue_command.h"
-#include "petroom/pet_room_queue_commands.h"
 
 namespace GameLogic::AchievementSystem {
 class GetPlayerQuestCommand;
@@ -25,6 +23,13 @@ namespace GameLogic::IAPSystem {
 class RecoverPurchasedDisconnectHistoryConditionalTriggerCommand;
 }  // namespace GameLogic::IAPSystem
 
+namespace GameLogic::PetRoomSystem {
+class GetPetRoomInfoQueueCommand;
+class GetPlayerOwnedBGObjectInfoQueueCommand;
+class GetPlayerPetListQueueCommand;
+class GetServerInfoQueueCommand;
+}  // namespace GameLogic::PetRoomSystem
+
 namespace GameLogic::PetSlotSystem {
 class GetPetSlotStatusQueueCommand;
 class GetPinBallGameRecordQueueCommand;
@@ -39,6 +44,7 @@ class GetSeasonPassInfoQueueCommand;
 
 namespace GameNetwork {
 
+class BaseQueuedCommand;
 class GetPetInteractiveCountRecordQueueCommand;
 class GetPlayerItemCountQueueCommand;
 class GetUnlockAreaCommand;

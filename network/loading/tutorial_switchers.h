@@ -4,19 +4,28 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "petroom/activity/activity_button_facade.h"
-#include "petroom/views/composite_pet_view_container.h"
-#include "petroom/views/pet_presenter.h"
-#include "petroom/views/pet_view.h"
-#include "petslots/pet_slot_initializers.h"
-#include "petslots/selecting/select_pet_facade.h"
-#include "rewards/reward_initializers.h"
-#include "tutorial/tutorial_services.h"
-#include "ui/backkey/escape_observers.h"
 
 namespace GameLogic::PetRoomSystem {
+class ActivityButtonFacade;
+class CompositePetViewContainer;
 class GetPlayerPetListProtocolHolder;
 }  // namespace GameLogic::PetRoomSystem
+
+namespace GameLogic::PetSlotSystem {
+class SelectPetFacade;
+}  // namespace GameLogic::PetSlotSystem
+
+namespace GameLogic::RewardSystem {
+class AnnouncementFacade;
+}  // namespace GameLogic::RewardSystem
+
+namespace GameLogic::TutorialSystem {
+class TutorialProgressChecker;
+}  // namespace GameLogic::TutorialSystem
+
+namespace GameUI {
+class TutorialEscapeObserver;
+}  // namespace GameUI
 
 namespace GameNetwork {
 
@@ -35,13 +44,7 @@ class BetweenTutorialCameraSwitcher {
       : selectPetFacade_(std::move(selectPetFacade)),
         activityButtonFacade_(std::move(activityButtonFacade)),
         petList_(std::move(petList)) {}
-  void CheckSelectPetMode() {
-    if (petList_->GetPetStateByPetId(0).Level >= 2) {
-      activityButtonFacade_->OpenFreeMoveCameraMode();
-    } else {
-      selectPetFacade_->SelectPet(0);
-    }
-  }
+  void CheckSelectPetMode();
 
  private:
   std::shared_ptr<SelectPetFacade> selectPetFacade_;
@@ -58,11 +61,7 @@ class BetweenTutorialTouchingSwitcher {
   BetweenTutorialTouchingSwitcher(std::shared_ptr<CompositePetViewContainer> petViewContainer,
                                   std::shared_ptr<GetPlayerPetListProtocolHolder> petList)
       : petViewContainer_(std::move(petViewContainer)), petList_(std::move(petList)) {}
-  void CheckInTutorialDuration() {
-    if (petList_->GetPetStateByPetId(0).Level <= 1) {
-      petViewContainer_->GetPetOfSlotIndex(0)->GetPetView()->ClosePetColliders();
-    }
-  }
+  void CheckInTutorialDuration();
 
  private:
   std::shared_ptr<CompositePetViewContainer> petViewContainer_;
@@ -78,9 +77,7 @@ class TutorialDurationEscapeSwitcher {
   TutorialDurationEscapeSwitcher(std::shared_ptr<TutorialProgressChecker> progressChecker,
                                  std::shared_ptr<TutorialEscapeObserver> escapeObserver)
       : progressChecker_(std::move(progressChecker)), escapeObserver_(std::move(escapeObserver)) {}
-  void CheckEscapeStateAwake() {
-    if (!progressChecker_->IsPlayerCompletedPinBallGameTutorial()) escapeObserver_->StartTutorial();
-  }
+  void CheckEscapeStateAwake();
 
  private:
   std::shared_ptr<TutorialProgressChecker> progressChecker_;
@@ -96,11 +93,7 @@ class AfterTutorialFinishedActivator {
   AfterTutorialFinishedActivator(std::shared_ptr<AnnouncementFacade> announcementFacade,
                                  std::shared_ptr<TutorialProgressChecker> progressChecker)
       : announcementFacade_(std::move(announcementFacade)), progressChecker_(std::move(progressChecker)) {}
-  void CheckAnnouncementAppear() {
-    if (progressChecker_->IsPlayerCompletedPinBallGameTutorial()) {
-      announcementFacade_->ForceReplayShowAnimForFirstTimeEnterGame();
-    }
-  }
+  void CheckAnnouncementAppear();
 
  private:
   std::shared_ptr<AnnouncementFacade> announcementFacade_;

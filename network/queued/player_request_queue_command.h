@@ -11,6 +11,9 @@ namespace GameNetwork {
 template <class Command>
 using PlayerSend = Engine::Subscription (Command::*)(const std::string&, typename Command::AnswerAction);
 
+// Its operations are compiled once, in the .cpp of the feature that owns the step (`template class
+// PlayerRequestQueueCommand<Command, Send>;` after player_request_queue_command_define.h), not in every file
+// that names the step.
 template <class Command, PlayerSend<Command> Send>
 class PlayerRequestQueueCommand : public DeferredQueuedCommand {
  public:
@@ -18,17 +21,11 @@ class PlayerRequestQueueCommand : public DeferredQueuedCommand {
   using Inject = Engine::DI::Deps<Command, AccountInfo>;
   PlayerRequestQueueCommand(std::shared_ptr<Command> command, std::shared_ptr<AccountInfo> accountInfo)
       : command_(std::move(command)), accountInfo_(std::move(accountInfo)) {}
-  void ExecuteCommand() override {
-    answerSubscription_ =
-        ((*command_).*Send)(accountInfo_->PlayerIdText(), [this](std::shared_ptr<Reply> reply) {
-          OnReply_(std::move(reply));
-          End_();
-        });
-  }
+  void ExecuteCommand() override;
 
  protected:
   // What the step keeps of the reply, before it ends.
-  virtual void OnReply_(std::shared_ptr<Reply>) {}
+  virtual void OnReply_(std::shared_ptr<Reply>);
 
  private:
   std::shared_ptr<Command> command_;

@@ -30,6 +30,20 @@ void ThrowBrokenShippedCopy(const std::string& filePath, const std::exception& e
                              " is missing or unreadable: " + error.what());
 }
 
+void ProtocolPersistentData::SetReader(std::shared_ptr<IPersistentDataLocalTxtReader> reader) {
+  reader_ = std::move(reader);
+}
+
+bool ProtocolPersistentData::IsFileValidate() { return Reader_().IsValidate(); }
+
+void ProtocolPersistentData::LoadFromFile() { package_ = Reader_().GetLocalTxtFileData(); }
+
+void ProtocolPersistentData::SaveToFile(std::shared_ptr<NetProtocolPackage> reply) {
+  Reader_().SaveToFile(std::move(reply));
+}
+
+std::shared_ptr<NetProtocolPackage> ProtocolPersistentData::GetNetProtocolPackage() { return package_; }
+
 IPersistentDataLocalTxtReader& ProtocolPersistentData::Reader_() const {
   if (!reader_) {
     throw GameFramework::NullReferenceException(

@@ -50,20 +50,12 @@ class ReceivePackageIOHandler {
   // Replaces the file (atomically) with the line.
   void SaveToFile(const std::string& jsonText, const std::string& filePath);
   std::string LoadFirstLine(const std::string& filePath) const;
+  // Defined in persistent_data_define.h, for the readers' explicit instantiations.
   template <class Reply>
-  std::shared_ptr<Reply> LoadFromFile(const std::string& filePath) const {
-    return std::make_shared<Reply>(ParseRecord<Reply>(LoadFirstLine(filePath)));
-  }
+  std::shared_ptr<Reply> LoadFromFile(const std::string& filePath) const;
   // True when the first line parses as the reply; false on any failure.
   template <class Reply>
-  bool IsValidate(const std::string& filePath) const {
-    try {
-      LoadFromFile<Reply>(filePath);
-      return true;
-    } catch (const std::exception&) {
-      return false;
-    }
-  }
+  bool IsValidate(const std::string& filePath) const;
 
  private:
   std::shared_ptr<GameFramework::LocalDataLoader> loader_;
@@ -84,19 +76,17 @@ class ShippedCopyException : public GameFramework::IOException {
 std::string CacheFolder(const GameFramework::ApplicationFolders& folders);
 std::string ShippedCopyFolder(const GameFramework::ApplicationFolders& folders);
 
+// The readers' operations are compiled once, in persistent_data_records.cpp (after persistent_data_define.h),
+// not in every file that names a reader.
 template <class Reply>
 class PersistentDataLocalTxtReader : public IPersistentDataLocalTxtReader {
  public:
   PersistentDataLocalTxtReader(std::shared_ptr<ReceivePackageIOHandler> io,
                                const GameFramework::ApplicationFolders& folders, const char* fileName)
       : io_(std::move(io)), filePath_(CacheFolder(folders) + fileName) {}
-  void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) override {
-    io_->SaveToFile(ToJsonText(static_cast<const Reply&>(*reply)), filePath_);
-  }
-  std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() override {
-    return io_->LoadFromFile<Reply>(filePath_);
-  }
-  bool IsValidate() override { return io_->IsValidate<Reply>(filePath_); }
+  void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) override;
+  std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() override;
+  bool IsValidate() override;
   const std::string& FilePath() const { return filePath_; }
 
  private:
@@ -112,15 +102,9 @@ class PersistentDataLocalAssetReader : public IPersistentDataLocalTxtReader {
   PersistentDataLocalAssetReader(std::shared_ptr<ReceivePackageIOHandler> io,
                                  const GameFramework::ApplicationFolders& folders, const char* fileName)
       : io_(std::move(io)), filePath_(ShippedCopyFolder(folders) + fileName) {}
-  void SaveToFile(std::shared_ptr<NetProtocolPackage>) override {}
-  std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() override {
-    try {
-      return io_->LoadFromFile<Reply>(filePath_);
-    } catch (const std::exception& error) {
-      ThrowBrokenShippedCopy(filePath_, error);
-    }
-  }
-  bool IsValidate() override { return true; }
+  void SaveToFile(std::shared_ptr<NetProtocolPackage>) override;
+  std::shared_ptr<NetProtocolPackage> GetLocalTxtFileData() override;
+  bool IsValidate() override;
   const std::string& FilePath() const { return filePath_; }
 
  private:
@@ -131,15 +115,11 @@ class PersistentDataLocalAssetReader : public IPersistentDataLocalTxtReader {
 // Holds the current reader (none until the switch sets one) and the last loaded reply.
 class ProtocolPersistentData : public IProtocolPersistentData {
  public:
-  void SetReader(std::shared_ptr<IPersistentDataLocalTxtReader> reader) override {
-    reader_ = std::move(reader);
-  }
-  bool IsFileValidate() override { return Reader_().IsValidate(); }
-  void LoadFromFile() override { package_ = Reader_().GetLocalTxtFileData(); }
-  void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) override {
-    Reader_().SaveToFile(std::move(reply));
-  }
-  std::shared_ptr<NetProtocolPackage> GetNetProtocolPackage() override { return package_; }
+  void SetReader(std::shared_ptr<IPersistentDataLocalTxtReader> reader) override;
+  bool IsFileValidate() override;
+  void LoadFromFile() override;
+  void SaveToFile(std::shared_ptr<NetProtocolPackage> reply) override;
+  std::shared_ptr<NetProtocolPackage> GetNetProtocolPackage() override;
   const std::shared_ptr<IPersistentDataLocalTxtReader>& Reader() const { return reader_; }
 
  private:

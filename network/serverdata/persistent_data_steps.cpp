@@ -5,10 +5,54 @@
 #include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "framework/logging/game_logger.h"
+#include "network/commands/item_commands.h"
+#include "network/commands/login_award_commands.h"
+#include "network/commands/room_object_commands.h"
+#include "network/commands/season_pass_commands.h"
+#include "network/commands/store_commands.h"
+#include "network/serverdata/persistent_data_records.h"
+#include "network/serverdata/persistent_data_steps_define.h"
 #include "network/serverdata/server_data_bindings.h"
 #include "network/serverdata/server_version.h"
 
 namespace GameNetwork {
+
+// The steps are compiled here.
+CATGAME_PERSISTENT_DATA_STEP_DEFINE(GetStoreInfoCommand, SendGetStoreInfoCommand, GetStoreInfoResultPackage,
+                                    GetStoreInfoProtocolPersistentData, IGetStoreInfoProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP_DEFINE(GetItemDescriptionCommand, SendGetItemDescriptionProtocol,
+                                    GetItemDescriptionResultPackage, GetItemDescriptionProtocolPersistentData,
+                                    IGetItemDescriptionProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP_DEFINE(GetLoginAwardTableCommand, SendGetLoginAwardTableProtocol,
+                                    GetLoginAwardTableResultPackage, GetLoginAwardTableProtocolPersistentData,
+                                    IGetLoginAwardTableProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP_DEFINE(GetSceneObjectDefineTableCommand, SendGetSceneObjectDefineTableProtocol,
+                                    GetSceneObjectDefineResultPackage,
+                                    GetSceneObjectDefineProtocolPersistentData,
+                                    IGetSceneObjectDefineTableProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP_DEFINE(GetStoreGiftPackInfoCommand, SendGetStoreGiftPackInfoProtocol,
+                                    GetStoreGiftPackInfoResultPackage,
+                                    GetStoreGiftPackInfoProtocolPersistentData,
+                                    IGetStoreGiftPackInfoProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP_DEFINE(GetAnnouncementInfoCommand, SendGetAnnouncementInfoProtocol,
+                                    GetAnnouncementInfoResultPackage,
+                                    GetAnnouncementInfoProtocolPersistentData,
+                                    IGetAnnouncementInfoProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP_DEFINE(GetSeasonPassDefineCommand, SendGetSeasonPassDefineProtocol,
+                                    GetSeasonPassDefineResultPackage,
+                                    GetSeasonPassDefineProtocolPersistentData,
+                                    IGetSeasonPassDefineProtocolHolder)
+
+#define CATGAME_REPLY_HOLDER_SET(Holder, Reply) \
+  void Holder::SetNetProtocolPackage(std::shared_ptr<Reply> reply) { reply_ = std::move(reply); }
+CATGAME_REPLY_HOLDER_SET(GetStoreInfoProtocolHolder, GetStoreInfoResultPackage)
+CATGAME_REPLY_HOLDER_SET(GetItemDescriptionProtocolHolder, GetItemDescriptionResultPackage)
+CATGAME_REPLY_HOLDER_SET(GetLoginAwardTableProtocolHolder, GetLoginAwardTableResultPackage)
+CATGAME_REPLY_HOLDER_SET(GetSceneObjectDefineTableProtocolHolder, GetSceneObjectDefineResultPackage)
+CATGAME_REPLY_HOLDER_SET(GetStoreGiftPackInfoProtocolHolder, GetStoreGiftPackInfoResultPackage)
+CATGAME_REPLY_HOLDER_SET(GetAnnouncementInfoProtocolHolder, GetAnnouncementInfoResultPackage)
+CATGAME_REPLY_HOLDER_SET(GetSeasonPassDefineProtocolHolder, GetSeasonPassDefineResultPackage)
+#undef CATGAME_REPLY_HOLDER_SET
 
 std::vector<ItemObject> GetStoreInfoProtocolHolder::GetStoreItems(StoreEnum storeEnum) const {
   const std::string_view name = StoreEnumName(storeEnum);

@@ -7,18 +7,37 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "network/account/account_info.h"
-#include "network/commands/item_commands.h"
-#include "network/commands/login_award_commands.h"
-#include "network/commands/room_object_commands.h"
-#include "network/commands/season_pass_commands.h"
-#include "network/commands/store_commands.h"
 #include "network/queued/base_queued_command.h"
-#include "network/serverdata/persistent_data_records.h"
+#include "network/records/store_records.h"
+#include "network/serverdata/persistent_data.h"
 
 namespace GameNetwork {
 
+class AccountInfo;
 class PersistentDataUpdateChecker;
+
+// The steps' commands, replies and persistent-data objects (network/commands, network/records,
+// persistent_data_records.h): the steps only hold them.
+class GetAnnouncementInfoCommand;
+class GetItemDescriptionCommand;
+class GetLoginAwardTableCommand;
+class GetSceneObjectDefineTableCommand;
+class GetSeasonPassDefineCommand;
+class GetStoreGiftPackInfoCommand;
+class GetStoreInfoCommand;
+struct GetAnnouncementInfoResultPackage;
+struct GetItemDescriptionResultPackage;
+struct GetLoginAwardTableResultPackage;
+struct GetSceneObjectDefineResultPackage;
+struct GetSeasonPassDefineResultPackage;
+struct GetStoreGiftPackInfoResultPackage;
+class GetAnnouncementInfoProtocolPersistentData;
+class GetItemDescriptionProtocolPersistentData;
+class GetLoginAwardTableProtocolPersistentData;
+class GetSceneObjectDefineProtocolPersistentData;
+class GetSeasonPassDefineProtocolPersistentData;
+class GetStoreGiftPackInfoProtocolPersistentData;
+class GetStoreInfoProtocolPersistentData;
 
 // One per step: decides between the file and the server; the step listens to its own command.
 class PersistentDataCommandChecker {
@@ -45,12 +64,14 @@ class PersistentDataCommandChecker {
 };
 ENGINE_DI_FACTORY_DECL(PersistentDataCommandChecker)
 
-// A cached reply's step, for the path's command and send operation, its persistent-data object and the
-// holder that receives the reply.
-template <class Command, void (Command::*Send)(const std::string&), class PersistentData, class Holder>
+// A cached reply's step, for the path's command and its reply, its persistent-data object and the holder
+// that receives the reply. Its operations are compiled once, in persistent_data_steps.cpp (after
+// persistent_data_steps_define.h, with the step's Send_), not in every file that names a step; so a file
+// that names a step needs neither the command's nor the reply's header.
+template <class Command, class ReplyType, class PersistentData, class Holder>
 class PersistentDataCommand : public DeferredQueuedCommand {
  public:
-  using Reply = typename Command::AnswerPackage;
+  using Reply = ReplyType;
   using Inject = Engine::DI::Deps<PersistentDataCommandChecker, Command, PersistentData, Holder, AccountInfo>;
   PersistentDataCommand(std::shared_ptr<PersistentDataCommandChecker> checker,
                         std::shared_ptr<Command> command, std::shared_ptr<PersistentData> data,
@@ -61,43 +82,20 @@ class PersistentDataCommand : public DeferredQueuedCommand {
         holder_(std::move(holder)),
         accountInfo_(std::move(accountInfo)) {}
   // Before the step is appended to a trigger.
-  void SetUp() {
-    checker_->SetProtocolPersistentData(data_);
-    sendSubscription_ = checker_->RegisterOnExecuteCommandEvent([this] {
-      ((*command_).*Send)(accountInfo_->PlayerIdText());
-      // Commands are shared: listen again once the request is out.
-      ListenToCommand_();
-    });
-    loadedSubscription_ = checker_->RegisterOnLoadedFromFileEvent([this] { Finish_(FileReply_()); });
-  }
-  Engine::Subscription RegisterOnEndOfExecuted(EndAction action) override {
-    auto subscription = DeferredQueuedCommand::RegisterOnEndOfExecuted(std::move(action));
-    ListenToCommand_();
-    return subscription;
-  }
-  void ExecuteCommand() override { checker_->ExecuteCommand(); }
-  bool IsDataNeedUpdate() const { return checker_->IsDataNeedUpdate(); }
+  void SetUp();
+  Engine::Subscription RegisterOnEndOfExecuted(EndAction action) override;
+  void ExecuteCommand() override;
+  bool IsDataNeedUpdate() const;
   // Reads the file into the holder; no request, no end action.
-  void LoadPersistentDataFromFile() {
-    data_->LoadFromFile();
-    holder_->SetNetProtocolPackage(FileReply_());
-  }
+  void LoadPersistentDataFromFile();
 
  private:
-  void ListenToCommand_() {
-    answerSubscription_ = command_->RegisterOnReceivePackageEvent([this](std::shared_ptr<Reply> reply) {
-      checker_->SaveReplyFromServer(reply);
-      Finish_(std::move(reply));
-    });
-  }
-  void Finish_(std::shared_ptr<Reply> reply) {
-    holder_->SetNetProtocolPackage(std::move(reply));
-    End_();
-  }
+  // The path's send operation of the command, for the player id.
+  static void Send_(Command& command, const std::string& playerId);
+  void ListenToCommand_();
+  void Finish_(std::shared_ptr<Reply> reply);
   // The persistent data keeps the reply type-erased; its reader for this step's file makes a Reply.
-  std::shared_ptr<Reply> FileReply_() const {
-    return std::static_pointer_cast<Reply>(data_->GetNetProtocolPackage());
-  }
+  std::shared_ptr<Reply> FileReply_() const;
 
   std::shared_ptr<PersistentDataCommandChecker> checker_;
   std::shared_ptr<Command> command_;
@@ -110,19 +108,19 @@ class PersistentDataCommand : public DeferredQueuedCommand {
 
 // Stand-in reply holders until their features (store, rewards, facilities) bind the real ones: they keep
 // the last reply.
-#define CATGAME_REPLY_HOLDER(Interface, Holder, Reply)                                               \
-  class Interface {                                                                                  \
-   public:                                                                                           \
-    virtual ~Interface() = default;                                                                  \
-    virtual void SetNetProtocolPackage(std::shared_ptr<Reply> reply) = 0;                            \
-  };                                                                                                 \
-  class Holder : public Interface {                                                                  \
-   public:                                                                                           \
-    void SetNetProtocolPackage(std::shared_ptr<Reply> reply) override { reply_ = std::move(reply); } \
-    const std::shared_ptr<Reply>& GetNetProtocolPackage() const { return reply_; }                   \
-                                                                                                     \
-   private:                                                                                          \
-    std::shared_ptr<Reply> reply_;                                                                   \
+#define CATGAME_REPLY_HOLDER(Interface, Holder, Reply)                             \
+  class Interface {                                                                \
+   public:                                                                         \
+    virtual ~Interface() = default;                                                \
+    virtual void SetNetProtocolPackage(std::shared_ptr<Reply> reply) = 0;          \
+  };                                                                               \
+  class Holder : public Interface {                                                \
+   public:                                                                         \
+    void SetNetProtocolPackage(std::shared_ptr<Reply> reply) override;             \
+    const std::shared_ptr<Reply>& GetNetProtocolPackage() const { return reply_; } \
+                                                                                   \
+   private:                                                                        \
+    std::shared_ptr<Reply> reply_;                                                 \
   };
 
 // The store catalogue also answers the goods of one page.
@@ -135,9 +133,7 @@ class IGetStoreInfoProtocolHolder {
 };
 class GetStoreInfoProtocolHolder : public IGetStoreInfoProtocolHolder {
  public:
-  void SetNetProtocolPackage(std::shared_ptr<GetStoreInfoResultPackage> reply) override {
-    reply_ = std::move(reply);
-  }
+  void SetNetProtocolPackage(std::shared_ptr<GetStoreInfoResultPackage> reply) override;
   const std::shared_ptr<GetStoreInfoResultPackage>& GetNetProtocolPackage() const { return reply_; }
   std::vector<ItemObject> GetStoreItems(StoreEnum storeEnum) const override;
 
@@ -158,9 +154,7 @@ class IGetSceneObjectDefineTableProtocolHolder : public IGetSceneObjectDefineTab
 };
 class GetSceneObjectDefineTableProtocolHolder : public IGetSceneObjectDefineTableProtocolHolder {
  public:
-  void SetNetProtocolPackage(std::shared_ptr<GetSceneObjectDefineResultPackage> reply) override {
-    reply_ = std::move(reply);
-  }
+  void SetNetProtocolPackage(std::shared_ptr<GetSceneObjectDefineResultPackage> reply) override;
   const std::shared_ptr<GetSceneObjectDefineResultPackage>& GetNetProtocolPackage() const { return reply_; }
   int GetBgObjectType(int objectId) const override;
 
@@ -184,32 +178,32 @@ ENGINE_DI_FACTORY_DECL(GetStoreGiftPackInfoProtocolHolder)
 ENGINE_DI_FACTORY_DECL(GetAnnouncementInfoProtocolHolder)
 ENGINE_DI_FACTORY_DECL(GetSeasonPassDefineProtocolHolder)
 
-#define CATGAME_PERSISTENT_DATA_STEP(Step, Command, Send, PersistentData, Holder)              \
-  class Step : public PersistentDataCommand<Command, &Command::Send, PersistentData, Holder> { \
-   public:                                                                                     \
-    using PersistentDataCommand::PersistentDataCommand;                                        \
+#define CATGAME_PERSISTENT_DATA_STEP(Step, Command, Reply, PersistentData, Holder)    \
+  class Step : public PersistentDataCommand<Command, Reply, PersistentData, Holder> { \
+   public:                                                                            \
+    using PersistentDataCommand::PersistentDataCommand;                               \
   };
 
-CATGAME_PERSISTENT_DATA_STEP(GetStoreInfoPersistentDataCommand, GetStoreInfoCommand, SendGetStoreInfoCommand,
-                             GetStoreInfoProtocolPersistentData, IGetStoreInfoProtocolHolder)
+CATGAME_PERSISTENT_DATA_STEP(GetStoreInfoPersistentDataCommand, GetStoreInfoCommand,
+                             GetStoreInfoResultPackage, GetStoreInfoProtocolPersistentData,
+                             IGetStoreInfoProtocolHolder)
 CATGAME_PERSISTENT_DATA_STEP(GetItemDescriptionPersistentDataCommand, GetItemDescriptionCommand,
-                             SendGetItemDescriptionProtocol, GetItemDescriptionProtocolPersistentData,
+                             GetItemDescriptionResultPackage, GetItemDescriptionProtocolPersistentData,
                              IGetItemDescriptionProtocolHolder)
 CATGAME_PERSISTENT_DATA_STEP(GetLoginAwardTablePersistentDataCommand, GetLoginAwardTableCommand,
-                             SendGetLoginAwardTableProtocol, GetLoginAwardTableProtocolPersistentData,
+                             GetLoginAwardTableResultPackage, GetLoginAwardTableProtocolPersistentData,
                              IGetLoginAwardTableProtocolHolder)
 CATGAME_PERSISTENT_DATA_STEP(GetSceneObjectDefineTablePersistentDataCommand, GetSceneObjectDefineTableCommand,
-                             SendGetSceneObjectDefineTableProtocol,
-                             GetSceneObjectDefineProtocolPersistentData,
+                             GetSceneObjectDefineResultPackage, GetSceneObjectDefineProtocolPersistentData,
                              IGetSceneObjectDefineTableProtocolHolder)
 CATGAME_PERSISTENT_DATA_STEP(GetStoreGiftPackInfoPersistentDataCommand, GetStoreGiftPackInfoCommand,
-                             SendGetStoreGiftPackInfoProtocol, GetStoreGiftPackInfoProtocolPersistentData,
+                             GetStoreGiftPackInfoResultPackage, GetStoreGiftPackInfoProtocolPersistentData,
                              IGetStoreGiftPackInfoProtocolHolder)
 CATGAME_PERSISTENT_DATA_STEP(GetAnnouncementInfoPersistentDataCommand, GetAnnouncementInfoCommand,
-                             SendGetAnnouncementInfoProtocol, GetAnnouncementInfoProtocolPersistentData,
+                             GetAnnouncementInfoResultPackage, GetAnnouncementInfoProtocolPersistentData,
                              IGetAnnouncementInfoProtocolHolder)
 CATGAME_PERSISTENT_DATA_STEP(GetSeasonPassDefinePersistentDataCommand, GetSeasonPassDefineCommand,
-                             SendGetSeasonPassDefineProtocol, GetSeasonPassDefineProtocolPersistentData,
+                             GetSeasonPassDefineResultPackage, GetSeasonPassDefineProtocolPersistentData,
                              IGetSeasonPassDefineProtocolHolder)
 
 #undef CATGAME_PERSISTENT_DATA_STEP

@@ -9,7 +9,5 @@ namespace GameNetwork {
 
 // The stand-in reply holders, each to its interface as a single instance (persistent_data_steps.cpp).
 void BindStandInReplyHolders(Engine::DI::Kernel& kernel);
-// The reader switch's six columns, as single instances (reader_switch_handlers.cpp).
-void BindReaderSwitchColumns(Engine::DI::Kernel& kernel);
 
 }  // namespace GameNetwork

@@ -42,7 +42,7 @@ class GetPinBallGameRecordQueueCommand
       : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
 
  protected:
-  void OnReply_(std::shared_ptr<Reply> reply) override { holder_->SetPackage(*reply); }
+  void OnReply_(std::shared_ptr<Reply> reply) override;
 
  private:
   std::shared_ptr<PinBallGameRecordProtocolHolder> holder_;

@@ -7,6 +7,13 @@
 #include <tuple>
 
 #include "framework/localdata/local_data_loader.h"
+#include "network/account/account_info.h"
+#include "network/commands/item_commands.h"
+#include "network/commands/login_award_commands.h"
+#include "network/commands/room_object_commands.h"
+#include "network/commands/season_pass_commands.h"
+#include "network/commands/store_commands.h"
+#include "network/serverdata/persistent_data_records.h"
 #include "network/serverdata/server_version.h"
 #include "support/protocol_rig.h"
 #include "support/test_folders.h"

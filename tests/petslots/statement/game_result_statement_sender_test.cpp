@@ -13,6 +13,7 @@
 #include "network/commands/currency_commands.h"
 #include "network/commands/pet_commands.h"
 #include "network/commands/quest_commands.h"
+#include "network/holders/protocol_holders.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/holders/get_pet_room_info_protocol_holder.h"
