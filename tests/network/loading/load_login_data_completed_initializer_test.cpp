@@ -23,6 +23,7 @@
 #include "network/serverdata/persistent_data_steps.h"
 #include "petroom/definitions/pet_room_loaders.h"
 #include "petroom/fake_activity_menu_view.h"
+#include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/touching/touch_ray_cast.h"
