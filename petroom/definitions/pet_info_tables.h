@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "engine/container/deps.h"
+#include "petroom/definitions/pet_rarity.h"
 
 namespace GameFramework {
 class CsvTableLoader;
 }
 
 namespace GameLogic::PetRoomSystem {
-
-enum class PetRarity { Star1 = 0, Star2 = 1, Star3 = 2, Star4 = 3, Star5 = 4 };
 
 // One cat kind.
 struct PetSettingInformation {
