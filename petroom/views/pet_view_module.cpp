@@ -20,15 +20,21 @@ namespace GameLogic::PetRoomSystem {
 
 namespace {
 
-// One of the shipped tables as its single instance. Every table shares this factory type, where
-// ToConstant would compile a function object of its own for each.
+// One of the shipped tables as its single instance, owned through a pointer to void with a plain deleter
+// function: every table shares this factory type and one control-block type, where ToConstant and
+// make_shared would compile a function object and a control block of their own for each.
 struct SharedConstant {
   std::shared_ptr<void> value;
   std::shared_ptr<void> operator()(Engine::DI::Context&) const { return value; }
 };
 template <class T>
+void DeleteSetting(void* setting) {
+  delete static_cast<T*>(setting);
+}
+template <class T>
 void BindConstant(Engine::DI::Kernel& kernel, const T& setting) {
-  kernel.Bind<T>().ToFactory(SharedConstant{std::make_shared<T>(setting)}).InSingletonScope();
+  std::shared_ptr<void> value(static_cast<void*>(new T(setting)), &DeleteSetting<T>);
+  kernel.Bind<T>().ToFactory(SharedConstant{std::move(value)}).InSingletonScope();
 }
 
 }  // namespace
