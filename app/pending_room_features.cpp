@@ -1,31 +1,18 @@
-#include "achievements/achievement_setter.h"
-#include "app/pending_bindings.h"
-#include "apparel/apparel_room_setters.h"
+#include "app/pending_room_features.h"
+
 #include "bubbles/pet_bubble_presenter.h"
-#include "bubbles/pet_bubble_setters.h"
-#include "engine/core/subscription.h"
 #include "facilities/areas/area_stand_ins.h"
 #include "facilities/facility_finder.h"
 #include "facilities/facility_room_setters.h"
+#include "framework/kernel/scene_module.h"
 #include "petroom/builders/pet_room_builders.h"
-#include "petroom/widgets/new_pet_presenter.h"
 #include "petslots/changing/change_pet_slot_protocol_sender.h"
-#include "petslots/changing/change_pet_slot_setter.h"
 #include "petslots/changing/update_player_pet_slot_request.h"
-#include "petslots/joining/change_pet_slot_effect_facade.h"
-#include "petslots/selecting/select_pet_control.h"
-#include "petslots/selecting/selected_pet_award_credit_status_timer.h"
-#include "petslots/statement/pet_room_activation_setter.h"
 #include "rewards/reward_room_setters.h"
-#include "shop/gasha_pon_room_services.h"
-#include "tutorial/tutorial_room_setters.h"
 
 namespace CatGame::PendingBindings {
 
 void BindRoomFeatures(Engine::DI::Kernel& k, const GameFramework::SceneModule& module) {
-  namespace Shop = GameLogic::IAPSystem;
-  namespace Tutorial = GameLogic::TutorialSystem;
-  namespace Apparel = GameLogic::ApparelSystem;
   namespace PetRoom = GameLogic::PetRoomSystem;
   // Pet room: its builders and touch switch.
   k.Bind<PetRoom::PetRoomCanvasBuilder>().ToSelf().InSingletonScope();
@@ -47,8 +34,6 @@ void BindRoomFeatures(Engine::DI::Kernel& k, const GameFramework::SceneModule& m
   {
     namespace Facility = GameLogic::FacilitySystem;
     namespace Reward = GameLogic::RewardSystem;
-    namespace Slot = GameLogic::PetSlotSystem;
-    namespace Bubble = GameLogic::PetBubbleSystem;
     k.Bind<Facility::FacilitySetter>().ToSelf().InSingletonScope();
     k.Bind<Facility::EnterFacilityModeButtonSetter>().ToSelf().InSingletonScope();
     k.Bind<Facility::AreaUnLocker>().ToSelf().InSingletonScope();
@@ -71,30 +56,9 @@ void BindRoomFeatures(Engine::DI::Kernel& k, const GameFramework::SceneModule& m
     k.Bind<Reward::TreasureAwardAcquiredHandlerSwitcher>().ToSelf().InSingletonScope();
     k.Bind<Reward::AnnouncementContentPresenter>().ToSelf().InSingletonScope();
     k.Bind<Reward::SeasonPassCommonAwardSetter>().ToSelf().InSingletonScope();
-    k.Bind<Apparel::ApparelUISetter>().ToSelf().InSingletonScope();
-    k.Bind<Apparel::OutfitUISetter>().ToSelf().InSingletonScope();
-    k.Bind<Apparel::ApparelPanelDressUpHandler>().ToSelf().InSingletonScope();
-    k.Bind<Apparel::ScreenShotSetter>().ToSelf().InSingletonScope();
-    k.Bind<Apparel::PetApparelBagSetter>().ToSelf().InSingletonScope();
-    k.Bind<Apparel::ScreenShotFacade>().ToSelf().InSingletonScope();
-    k.Bind<Shop::GaShaPonSetter>().ToSelf().InSingletonScope();
-    k.Bind<Shop::GaShaPonFacade>().ToSelf().InSingletonScope();
-    k.Bind<Shop::NavigationMenuPresenter>().ToSelf().InSingletonScope();
-    k.Bind<Tutorial::SpotLightHintPresenter>().ToSelf().InSingletonScope();
-    k.Bind<Tutorial::TouchUIPresenter>().ToSelf().InSingletonScope();
-    k.Bind<Tutorial::TutorialFacade>().ToSelf().InSingletonScope();
-    k.Bind<Bubble::PetBubbleSetter>().ToSelf().InSingletonScope();
-    k.Bind<Slot::SelectPetControl>().ToSelf().InSingletonScope();
-    k.Bind<Slot::SelectedPetAwardCreditStatusTimer>().ToSelf().InSingletonScope();
-    k.Bind<Slot::IChangePetSlotEffectHandler>().To<Slot::ChangePetSlotEffectHandler>().InSingletonScope();
-    k.Bind<Slot::IChangePetSlotEffectFacade>().To<Slot::ChangePetSlotEffectFacade>().InSingletonScope();
-    k.Bind<Slot::IChangePetSlotEffectSetter>().To<Slot::ChangePetSlotEffectSetter>().InSingletonScope();
-    k.Bind<GameLogic::PetRoomSystem::NewPetPresenter>().ToSelf().InSingletonScope();
-    k.Bind<Slot::ChangePetSlotSetter>().ToSelf().InSingletonScope();
-    k.Bind<Slot::PetRoomActivationSetter>().ToSelf().InSingletonScope();
-    k.Bind<GameLogic::AchievementSystem::AchievementSetter>().ToSelf().InSingletonScope();
-    k.Bind<GameLogic::AchievementSystem::AchievementHandler>().ToSelf().InSingletonScope();
   }
+  BindRoomShopFeatures(k);
+  BindRoomSlotFeatures(k);
 }
 
 }  // namespace CatGame::PendingBindings

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "petroom/definitions/pet_room_loaders.h"
+#include "petroom/definitions/pet_room_level_setting.h"
 
 namespace GameLogic::PetRoomSystem {
 class PetModel;

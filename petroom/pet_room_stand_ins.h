@@ -7,8 +7,8 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/object_template.h"
-#include "framework/bases/recording_services.h"
 #include "framework/bases/views.h"
+#include "framework/call_recorder.h"
 
 namespace GameLogic::PetRoomSystem {
 

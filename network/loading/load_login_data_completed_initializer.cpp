@@ -10,6 +10,7 @@
 #include "network/loading/tutorial_switchers.h"
 #include "network/login/play_login_audio_tool.h"
 #include "network/login/player_login_checker.h"
+#include "petroom/definitions/pet_room_loaders.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_model.h"
 #include "tutorial/tutorial_services.h"

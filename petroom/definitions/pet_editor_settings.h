@@ -10,6 +10,7 @@
 #include "engine/core/object_template.h"
 #include "engine/ui/sprite.h"
 #include "petroom/definitions/pet_info_tables.h"
+#include "petroom/definitions/pet_unlock_setting.h"
 
 namespace GameLogic::PetRoomSystem {
 
@@ -109,11 +110,6 @@ ENGINE_DI_FACTORY_DECL(PetRarityTemplateDefinitionTable)
 // Pet slots of the room.
 struct PetInRoomAmountSetting {
   int PetAmount = 0;
-};
-
-struct PetUnlockSetting {
-  int petId = 0;
-  int unlockLevel = 0;
 };
 
 struct PetActivitySetting {

@@ -9,6 +9,14 @@ namespace GameLogic::PetRoomSystem {
 using GameFramework::ParseFloatCell;
 using GameFramework::ParseIntCell;
 
+void PetInfoTable::Add(PetSettingInformation info) { infos_.push_back(info); }
+
+std::vector<PetSettingInformation> PetInfoTable::GetAllPetInformation() const { return infos_; }
+
+void EmotionDefinitionTable::Add(EmotionDefinition definition) {
+  definitions_.push_back(std::move(definition));
+}
+
 std::optional<PetSettingInformation> PetInfoTable::Get(int petId) const {
   for (const auto& info : infos_) {
     if (info.Id == petId) return info;

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "engine/container/deps.h"
+#include "petroom/definitions/pet_rarity.h"
 
 namespace GameFramework {
 class CsvTableLoader;
 }
 
 namespace GameLogic::PetRoomSystem {
-
-enum class PetRarity { Star1 = 0, Star2 = 1, Star3 = 2, Star4 = 3, Star5 = 4 };
 
 // One cat kind.
 struct PetSettingInformation {
@@ -28,11 +27,11 @@ struct PetSettingInformation {
 // The cat definitions in file order; one per scene container.
 class PetInfoTable {
  public:
-  void Add(PetSettingInformation info) { infos_.push_back(info); }
+  void Add(PetSettingInformation info);
   // The first entry with the id.
   std::optional<PetSettingInformation> Get(int petId) const;
   int GetTotal() const { return static_cast<int>(infos_.size()); }
-  std::vector<PetSettingInformation> GetAllPetInformation() const { return infos_; }
+  std::vector<PetSettingInformation> GetAllPetInformation() const;
 
  private:
   std::vector<PetSettingInformation> infos_;
@@ -73,7 +72,7 @@ struct EmotionDefinition {
 
 class EmotionDefinitionTable {
  public:
-  void Add(EmotionDefinition definition) { definitions_.push_back(std::move(definition)); }
+  void Add(EmotionDefinition definition);
   int GetEmotionVarietyAmount() const { return static_cast<int>(definitions_.size()); }
   const std::vector<EmotionDefinition>& GetAll() const { return definitions_; }
 

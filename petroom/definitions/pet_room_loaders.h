@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "petroom/definitions/pet_editor_settings.h"
+#include "petroom/definitions/pet_room_level_setting.h"
+#include "petroom/definitions/pet_unlock_setting.h"
 #include "rewards/mile_stone_setting.h"
 
 namespace GameFramework {
@@ -14,12 +15,6 @@ class ColumnsExtractor;
 }  // namespace GameFramework
 
 namespace GameLogic::PetRoomSystem {
-
-// Element L - 1 is the experience that takes the room from level L to L + 1.
-struct PetRoomLevelUpgradeSetting {
-  int id = 0;
-  std::vector<int> upgradeAmounts;
-};
 
 class PetRoomLevelLoader {
  public:

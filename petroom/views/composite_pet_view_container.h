@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "petroom/definitions/pet_info_tables.h"
+#include "petroom/definitions/pet_rarity.h"
 
 namespace GameLogic::ApparelSystem {
 class PetCustomize;

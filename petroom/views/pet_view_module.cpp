@@ -1,5 +1,7 @@
 #include "petroom/views/pet_view_module.h"
 
+#include <memory>
+
 #include "engine/container/kernel.h"
 #include "framework/audio/audio_players.h"
 #include "petroom/models/pet_status.h"
@@ -16,6 +18,27 @@
 
 namespace GameLogic::PetRoomSystem {
 
+namespace {
+
+// One of the shipped tables as its single instance, owned through a pointer to void with a plain deleter
+// function: every table shares this factory type and one control-block type, where ToConstant and
+// make_shared would compile a function object and a control block of their own for each.
+struct SharedConstant {
+  std::shared_ptr<void> value;
+  std::shared_ptr<void> operator()(Engine::DI::Context&) const { return value; }
+};
+template <class T>
+void DeleteSetting(void* setting) {
+  delete static_cast<T*>(setting);
+}
+template <class T>
+void BindConstant(Engine::DI::Kernel& kernel, const T& setting) {
+  std::shared_ptr<void> value(static_cast<void*>(new T(setting)), &DeleteSetting<T>);
+  kernel.Bind<T>().ToFactory(SharedConstant{std::move(value)}).InSingletonScope();
+}
+
+}  // namespace
+
 PetViewModule::Settings PetViewModule::ShippedSettings() {
   return {TouchRayCastTemplate(),    PetViewRootTableTemplate(), ShippedPetRarityTemplateDefinitions(),
           ShippedPetPersonalities(), ShippedPetInRoomAmount(),   TouchingRotateSpeed{},
@@ -28,21 +51,16 @@ PetViewModule::PetViewModule()
 void PetViewModule::Load() {
   auto& kernel = *kernel_;
   ToTemplate(kernel.Bind<PetViewRootTable>(), settings_.petViewTableObject_).InSingletonScope();
-  kernel.Bind<PetRarityTemplateDefinitionTable>().ToConstant(
-      std::make_shared<PetRarityTemplateDefinitionTable>(settings_.petRarityTemplateDefinitionTable_));
+  BindConstant(kernel, settings_.petRarityTemplateDefinitionTable_);
   kernel.Bind<PetStateFactory>().ToSelf().InSingletonScope();
   kernel.Bind<EmptyPetStatusBuilder>().ToSelf().InSingletonScope();
-  kernel.Bind<CompositePetPersonality>().ToConstant(
-      std::make_shared<CompositePetPersonality>(settings_.compositePetPersonality_));
+  BindConstant(kernel, settings_.compositePetPersonality_);
   kernel.Bind<PetStatusInitializer>().ToSelf().InSingletonScope();
-  kernel.Bind<PetInRoomAmountSetting>().ToConstant(
-      std::make_shared<PetInRoomAmountSetting>(settings_.petInRoomAmountSetting_));
+  BindConstant(kernel, settings_.petInRoomAmountSetting_);
   // The cats' art and rarity tables are bound with the cat data (PetSettingModule).
-  kernel.Bind<ArriveDockPointSetting>().ToConstant(
-      std::make_shared<ArriveDockPointSetting>(settings_.arriveDockPointSetting_));
+  BindConstant(kernel, settings_.arriveDockPointSetting_);
   ToTemplate(kernel.Bind<TouchRayCast>(), settings_.touchRayCast_).InSingletonScope();
-  kernel.Bind<TouchingRotateSpeed>().ToConstant(
-      std::make_shared<TouchingRotateSpeed>(settings_.touchingRotateSpeed_));
+  BindConstant(kernel, settings_.touchingRotateSpeed_);
   // The slot-change panel and what runs it.
   namespace Slot = PetSlotSystem;
   ToSameTemplate(kernel.Bind<Slot::ChangePetSlotView>(), changePetSlotPanel_)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apparel/customize/pet_customize.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"

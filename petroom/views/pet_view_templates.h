@@ -1,9 +1,12 @@
 #pragma once
 // The room cats' editor data: the pet root, the model of each rarity with the cat animator, the root
 // table, the personalities and the slot count.
-#include "engine/animation/animator.h"
 #include "engine/core/object_template.h"
 #include "petroom/definitions/pet_editor_settings.h"
+
+namespace Engine {
+struct AnimatorSettings;
+}  // namespace Engine
 
 namespace GameLogic::PetRoomSystem {
 
