@@ -8,7 +8,7 @@
 #include "petroom/activity/activity_button_presenter.h"
 #include "petroom/activity/activity_button_setter.h"
 #include "petroom/activity/activity_menu_view.h"
-#include "petroom/builders/pet_room_builders.h"
+#include "petroom/builders/pet_room_root.h"
 #include "petroom/docks/pet_dock_trigger_handler.h"
 #include "petroom/function/function_button_model.h"
 #include "petroom/function/function_button_presenter.h"

@@ -5,6 +5,7 @@
 #include "engine/container/deps.h"
 #include "engine/core/object_template.h"
 #include "framework/bases/views.h"
+#include "petroom/builders/pet_room_root.h"
 
 namespace GameUI {
 struct PetRoomCanvasTag;
@@ -97,13 +98,6 @@ class PetRoomLevelUiView;
 class PetRoomView;
 class PetViewRootTable;
 class TouchRayCast;
-
-// The root under which the whole 3D room hangs; shown and hidden as a whole.
-class PetRoomRoot : public GameFramework::SceneObjectViewBase {
- protected:
-  void SetUpHook_() override {}
-};
-Engine::ObjectTemplate PetRoomRootTemplate();
 
 // Arranges the room's 3D content, its canvases and cameras under the room root.
 class PetRoomBuilder {
