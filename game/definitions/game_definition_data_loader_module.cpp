@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <type_traits>
-#include <typeinfo>
 
 #include "achievements/definitions/achievement_csv_loader.h"
 #include "framework/files/csv_table_loader.h"
@@ -22,22 +21,13 @@ namespace GameFramework {
 namespace {
 
 // One loader per table entry, made for the definition loader that takes it (or one instance, see
-// kSingleInstanceLoader). The localization table is the
-// localization module's single instance, and an entry whose loader is an interface (a record holder that
-// loads itself) is bound with its record below.
-// The binding Bind<Loader>().ToSelf() makes, through one function for all loaders, so that the forty of
-// them do not each compile the binding syntax.
-void BindSelf(Engine::DI::Kernel& kernel, const std::type_info& loader,
-              std::shared_ptr<void> (*factory)(Engine::DI::Context&), bool singleInstance) {
-  Engine::DI::Binding& binding = kernel.AddBinding(loader, factory);
-  if (singleInstance) static_cast<void>(Engine::DI::BindingSyntax<void>(kernel, binding).InSingletonScope());
-}
+// kSingleInstanceLoader). The localization table is the localization module's single instance, and an entry
+// whose loader is an interface (a record holder that loads itself) is bound with its record below.
 template <class Loader>
 void BindLoader(Engine::DI::Kernel& kernel) {
   if constexpr (!std::is_abstract_v<Loader> && !std::is_same_v<Loader, LocalizationTextHandler>) {
-    static_assert(Engine::DI::Detail::DeclaresFactory<Loader>,
-                  "a loader declares its factory (ENGINE_DI_FACTORY_DECL)");
-    BindSelf(kernel, typeid(Loader), &Engine::DI::Detail::CallFactory<Loader>, kSingleInstanceLoader<Loader>);
+    auto binding = kernel.Bind<Loader>().ToSelf();
+    if constexpr (kSingleInstanceLoader<Loader>) static_cast<void>(binding.InSingletonScope());
   }
 }
 template <class... Loaders>
