@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -93,6 +94,37 @@ ParsedCommand ParseCommand(std::string_view line) {
     command.kind = CommandKind::Touch;
     command.x = *x;
     command.y = *y;
+    return Ok(command);
+  }
+  if (name == "drag") {
+    std::vector<std::optional<float>> numbers;
+    for (auto word : words) numbers.push_back(ParseNumber(word));
+    const bool shaped = (words.size() == 4 || words.size() == 5) &&
+                        std::all_of(numbers.begin(), numbers.end(), [](auto n) { return n.has_value(); });
+    const float seconds = shaped && words.size() == 5 ? *numbers[4] : kGestureSeconds;
+    if (!shaped || seconds <= 0.0f || seconds > kMaxDragSeconds) {
+      return Fail("drag needs the start and end points (X1 Y1 X2 Y2) and may take seconds, above 0 up to 60");
+    }
+    command.kind = CommandKind::Drag;
+    command.x = *numbers[0];
+    command.y = *numbers[1];
+    command.toX = *numbers[2];
+    command.toY = *numbers[3];
+    command.seconds = seconds;
+    return Ok(command);
+  }
+  if (name == "pinch") {
+    std::optional<float> x = words.size() == 3 ? ParseNumber(words[0]) : std::nullopt;
+    std::optional<float> y = words.size() == 3 ? ParseNumber(words[1]) : std::nullopt;
+    std::optional<float> scale = words.size() == 3 ? ParseNumber(words[2]) : std::nullopt;
+    if (!x || !y || !scale || *scale <= 0.0f || *scale > 10.0f) {
+      return Fail("pinch needs the point X Y and a scale above 0 up to 10 (below 1 brings the fingers together)");
+    }
+    command.kind = CommandKind::Pinch;
+    command.x = *x;
+    command.y = *y;
+    command.scale = *scale;
+    command.seconds = kGestureSeconds;
     return Ok(command);
   }
   if (name == "wait") {

@@ -4,39 +4,40 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/commands.h"
 #include "app/screen_text.h"
-#include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
-#include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/visible_screen.h"
-#include "framework/kernel/kernel_initializer.h"
-#include "network/account/account_info.h"
-#include "petroom/animation/pet_animator_view.h"
-#include "petroom/touching/pet_touch_collider_view.h"
-#include "petroom/views/composite_pet_view_container.h"
-#include "petroom/views/pet_presenter.h"
-#include "petroom/views/pet_view.h"
-#include "ui/cameras/pet_room_camera.h"
+#include "game/screen/shown_world.h"
 
 namespace CatGame {
 namespace {
+
+Engine::Vector2 Lerp(Engine::Vector2 a, Engine::Vector2 b, float t) {
+  return Engine::Vector2(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+}
 
 constexpr const char* kHelp =
     "show                 print the visible screen\n"
     "click NAME|PATH      click a button (\"A/B\"; \"A.B\" is read as \"A/B\" when no object has that name)\n"
     "back                 press the back key\n"
     "touch X Y            touch the screen at a point\n"
+    "drag X1 Y1 X2 Y2 [SECONDS]  move one finger across the screen (0.5 s unless given)\n"
+    "pinch X Y SCALE      two fingers around a point move apart (SCALE above 1) or together\n"
     "wait SECONDS         let the game run (60 frames a second)\n"
     "expect TEXT          check that some line of the screen holds TEXT\n"
     "quit                 end the game\n"
@@ -44,72 +45,25 @@ constexpr const char* kHelp =
 
 bool ActsOnTheGame(CommandKind kind) {
   return kind == CommandKind::Click || kind == CommandKind::Back || kind == CommandKind::Touch ||
-         kind == CommandKind::Wait;
+         kind == CommandKind::Drag || kind == CommandKind::Pinch || kind == CommandKind::Wait;
 }
 
-// The scene's account, once the server has named the player; null before (or without a scene container).
-std::shared_ptr<GameNetwork::AccountInfo> KnownAccount() {
-  const auto& kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
-  if (!kernel || kernel->IsDisposed()) return nullptr;
-  try {
-    auto account = kernel->Get<GameNetwork::AccountInfo>();
-    if (account->HasPlayerId() && *account->playerId != "-1") return account;
-  } catch (const std::exception&) {
-    // A container without the account (a scene still loading, or none of the game's).
-  }
-  return nullptr;
-}
-
-const char* SituationName(GameLogic::PetRoomSystem::PetMovingSituation situation) {
-  using GameLogic::PetRoomSystem::PetMovingSituation;
-  switch (situation) {
-    case PetMovingSituation::RandomMoving:
-      return "RandomMoving";
-    case PetMovingSituation::Touching:
-      return "Touching";
-    case PetMovingSituation::RunToFacility:
-      return "RunToFacility";
-    case PetMovingSituation::Facility:
-      return "Facility";
-  }
-  return "?";
-}
-
-// One line per cat shown in the room, in slot order, with the screen point the room camera draws its touch
-// collider at.
-std::vector<std::string> CatLines() {
-  const auto& kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
-  if (!kernel || kernel->IsDisposed()) return {};
-  std::shared_ptr<GameLogic::PetRoomSystem::CompositePetViewContainer> cats;
-  std::shared_ptr<GameUI::PetRoomCamera> roomCamera;
-  try {
-    cats = kernel->Get<GameLogic::PetRoomSystem::CompositePetViewContainer>();
-    roomCamera = kernel->Get<GameUI::PetRoomCamera>();
-  } catch (const std::exception&) {
-    return {};  // a scene without the room
-  }
-  std::vector<std::string> lines;
-  for (const auto& pet : cats->GetAllPetPresenters()) {
-    auto* view = pet->GetPetView();
-    if (!pet->IsActive() || view == nullptr || !view->GetGameObject().ActiveInHierarchy()) continue;
-    auto* animatorView = view->GetAnimatorView();
-    const std::string state = animatorView && animatorView->GetAnimator()
-                                  ? animatorView->GetAnimator()->GetCurrentAnimatorStateInfo(0).name
-                                  : "";
-    std::optional<Engine::Vector2> point;
-    Engine::Camera* camera = roomCamera->GetCamera();
-    if (camera != nullptr) {
-      auto* touch = view->GetTouchColliderView();
-      const Engine::Vector3 at = touch != nullptr && touch->GetCollider() != nullptr
-                                     ? touch->GetTransform().TransformPoint(touch->GetCollider()->Center())
-                                     : view->GetTransform().Position();
-      const Engine::Vector3 screen = camera->WorldToScreenPoint(at);
-      if (screen.z > 0) point = Engine::Vector2(screen.x, screen.y);
+// The camera whose picture of the world is on top: the live camera of the highest depth that draws more than
+// the UI layer. Empty when none is live.
+std::string WorldCameraLine(Engine::Runtime& runtime) {
+  const int uiOnly = 1 << Engine::LayerMask::NameToLayer("UI");
+  Engine::Camera* top = nullptr;
+  for (Engine::Scene* scene : runtime.GetSceneManager().GetLoadedScenes()) {
+    for (Engine::GameObject* root : scene->GetRootGameObjects()) {
+      for (Engine::Camera* camera : root->GetComponentsInChildren<Engine::Camera>(false)) {
+        if (!camera->IsActiveAndEnabled() || (camera->CullingMask() & ~uiOnly) == 0) continue;
+        if (top == nullptr || camera->Depth() >= top->Depth()) top = camera;  // ties: the later one
+      }
     }
-    lines.push_back(CatLine(view->GetGameObject().Name(), pet->GetPetSlotIndex(),
-                            SituationName(pet->GetPetMovingSituation()), state, point));
   }
-  return lines;
+  if (top == nullptr) return "";
+  return CameraLine(top->GetGameObject().Name(), top->GetTransform().Position(), top->Orthographic(),
+                    top->Orthographic() ? top->OrthographicSize() : top->FieldOfView());
 }
 
 CommandOutcome Failed(std::string message) {
@@ -133,12 +87,16 @@ std::vector<std::string> TextFrontEnd::Listing_() {
   const auto canvases = Engine::UI::ListVisible(runtime_);
   std::vector<std::string> lines;
   if (auto dialog = TopDialogLine(canvases); !dialog.empty()) lines.push_back(std::move(dialog));
-  if (auto account = KnownAccount()) {
-    lines.push_back(CurrencyLine(account->CurrentCredits, account->CurrentDiamonds, account->CurrentYarns,
-                                 account->CurrentSilverVines));
+  const GameLogic::ShownWorld world = GameLogic::ReadShownWorld();
+  if (const auto& c = world.currencies) {
+    lines.push_back(CurrencyLine(c->coins, c->diamonds, c->yarns, c->silverVines));
   }
-  for (auto& line : CatLines()) lines.push_back(std::move(line));
-  for (auto& line : ScreenLines(canvases)) lines.push_back(std::move(line));
+  if (auto camera = WorldCameraLine(runtime_); !camera.empty()) lines.push_back(std::move(camera));
+  for (const auto& cat : world.cats) {
+    lines.push_back(CatLine(cat.name, cat.slot, cat.situation, cat.state, cat.touchPoint));
+  }
+  if (world.ringShown) lines.push_back(LampRingLine(world.litLamps));
+  for (auto& line : ScreenLines(canvases, Engine::UI::CoveredControls(runtime_))) lines.push_back(std::move(line));
   return lines;
 }
 
@@ -164,9 +122,13 @@ CommandOutcome TextFrontEnd::Click_(const std::string& nameOrPath) {
   }
   if (report.result == Engine::UI::ClickResult::Covered) {
     // The touch landed on what covers the button; the game goes on from there.
-    CommandOutcome outcome = Failed(fmt::format("click {}: covered by {}", nameOrPath, report.coveredBy));
+    CommandOutcome outcome = Failed(fmt::format("click {}: blocked by {}", nameOrPath, report.coveredBy));
     outcome.quit = !Advance(1);
     return outcome;
+  }
+  if (report.result == Engine::UI::ClickResult::Ambiguous) {
+    return Failed(fmt::format("click {}: several shown buttons have that name, give the path: {}", nameOrPath,
+                              fmt::join(report.matches, ", ")));
   }
   if (report.result != Engine::UI::ClickResult::Clicked) {
     return Failed(fmt::format("click {}: {}", nameOrPath, Engine::UI::ToString(report.result)));
@@ -174,6 +136,49 @@ CommandOutcome TextFrontEnd::Click_(const std::string& nameOrPath) {
   CommandOutcome outcome;
   outcome.quit = !Advance(1);
   return outcome;
+}
+
+bool TextFrontEnd::Drag_(Engine::Vector2 from, Engine::Vector2 to, float seconds) {
+  auto& events = runtime_.Extension<Engine::UI::EventSystem>();
+  auto& input = runtime_.GetInput();
+  events.BeginTouch(from);
+  input.BeginTouch(0, from);
+  const bool ran = Advance(1) && Glide_(seconds, [&](float t) { input.MoveTouch(0, Lerp(from, to, t)); });
+  events.EndTouch();
+  input.EndTouch(0);
+  return ran && Advance(1);
+}
+
+bool TextFrontEnd::Pinch_(Engine::Vector2 at, float scale, float seconds) {
+  // Two fingers on a line through the point, 200 pixels apart, moving to 200 times the scale apart.
+  constexpr float kStartGap = 200.0f;
+  auto& input = runtime_.GetInput();
+  auto fingers = [&](float gap) {
+    return std::pair{Engine::Vector2(at.x - gap / 2, at.y), Engine::Vector2(at.x + gap / 2, at.y)};
+  };
+  auto [left, right] = fingers(kStartGap);
+  auto& events = runtime_.Extension<Engine::UI::EventSystem>();
+  events.BeginTouch(left);
+  input.BeginTouch(0, left);
+  input.BeginTouch(1, right);
+  const bool ran = Advance(1) && Glide_(seconds, [&](float t) {
+                     auto [l, r] = fingers(kStartGap + (kStartGap * scale - kStartGap) * t);
+                     input.MoveTouch(0, l);
+                     input.MoveTouch(1, r);
+                   });
+  events.EndTouch();
+  input.EndTouch(0);
+  input.EndTouch(1);
+  return ran && Advance(1);
+}
+
+bool TextFrontEnd::Glide_(float seconds, const std::function<void(float)>& place) {
+  const int frames = std::max(1, WaitFrames(seconds));
+  for (int frame = 1; frame <= frames; ++frame) {
+    place(static_cast<float>(frame) / static_cast<float>(frames));
+    if (!Advance(1)) return false;
+  }
+  return true;
 }
 
 std::string TextFrontEnd::VisibleButtons_() {
@@ -230,6 +235,13 @@ CommandOutcome TextFrontEnd::Execute(const Command& command) {
       outcome.quit = !Advance(1);
       break;
     }
+    case CommandKind::Drag:
+      outcome.quit = !Drag_(Engine::Vector2(command.x, command.y), Engine::Vector2(command.toX, command.toY),
+                            command.seconds);
+      break;
+    case CommandKind::Pinch:
+      outcome.quit = !Pinch_(Engine::Vector2(command.x, command.y), command.scale, command.seconds);
+      break;
     case CommandKind::Wait:
       outcome.quit = !Advance(WaitFrames(command.seconds));
       break;

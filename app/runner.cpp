@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -111,6 +116,24 @@ void CheckAssetFolder(const std::string& folder) {
   }
 }
 
+// Throws std::runtime_error naming the folder and the system's reason unless a file can be made in it (the
+// folder is made when missing). A probe file, not the permission bits, since those do not bind every user.
+void CheckWritableFolder(const std::string& what, const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    throw std::runtime_error(fmt::format("cannot make the {} {}: {}", what, folder.string(), error.message()));
+  }
+  std::string probe = (folder / ".catgame-write-check-XXXXXX").string();
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) {
+    throw std::runtime_error(
+        fmt::format("cannot write in the {} {}: {}", what, folder.string(), std::strerror(errno)));
+  }
+  close(fd);
+  std::filesystem::remove(probe, error);
+}
+
 // The file sink writes only when something is logged; the announced file exists from the start.
 void CreateLogFile(const std::string& path) {
   std::error_code error;
@@ -141,11 +164,13 @@ void Runner::Start() {
   started_ = true;  // from here on Stop has something to undo
   GameFramework::KernelInitializer::GetInstance().InitialKernel();
   CheckAssetFolder(options_.assetFolder);
-  std::error_code error;
-  std::filesystem::create_directories(options_.dataFolder, error);
-  if (error) {
-    throw std::runtime_error(
-        fmt::format("cannot make the data folder {}: {}", options_.dataFolder, error.message()));
+  // The player's records and the local server's state are written as the game goes: a folder that cannot
+  // take them stops the start here, instead of a room that loads nothing.
+  CheckWritableFolder("data folder", options_.dataFolder);
+  CheckWritableFolder("record folder", std::filesystem::path(options_.dataFolder) / "AccountData");
+  if (options_.serverUrl.empty()) {
+    CheckWritableFolder("local server's folder",
+                        std::filesystem::path(EmbeddedServer::DatabasePath(options_.dataFolder)).parent_path());
   }
   status_ << "catgame: data folder " << options_.dataFolder << "\n";
   Engine::Device& device = runtime_->GetDevice();

@@ -1,23 +1,31 @@
 #include "app/screen_text.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
 
 namespace CatGame {
 namespace {
 
-// One line per element: a line feed inside a text shows as "\\n".
-std::string OneLine(const std::string& text) {
-  std::string out;
+// A text as the lines a label draws: split at its line breaks (a carriage return draws nothing).
+std::vector<std::string> DrawnLines(const std::string& text) {
+  std::vector<std::string> lines(1);
   for (char c : text) {
     if (c == '\n') {
-      out += "\\n";
+      lines.emplace_back();
     } else if (c != '\r') {
-      out += c;
+      lines.back() += c;
     }
   }
-  return out;
+  return lines;
+}
+
+// The state a control shows when it is not plainly clickable.
+std::string ControlState(const Engine::UI::VisibleElement& e, const std::map<std::string, std::string>& blockedBy) {
+  std::string state = e.interactable ? "" : " (not interactable)";
+  if (auto cover = blockedBy.find(e.path); cover != blockedBy.end()) state += " (blocked by " + cover->second + ")";
+  return state;
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -66,21 +74,36 @@ std::string CatLine(const std::string& name, int slot, const std::string& situat
   return fmt::format("cat {}: slot {}, {}, animator {}, {}", name, slot, situation, state, touch);
 }
 
-std::vector<std::string> ScreenLines(const std::vector<Engine::UI::VisibleCanvas>& canvases) {
+std::string LampRingLine(const std::vector<int>& litLamps) {
+  if (litLamps.empty()) return "lamp ring: none lit";
+  return fmt::format("lamp ring: lit {}", fmt::join(litLamps, ", "));
+}
+
+std::string CameraLine(const std::string& name, Engine::Vector3 position, bool orthographic, float lens) {
+  return fmt::format("camera {}: position ({:.2f}, {:.2f}, {:.2f}), {} {:.2f}", name, position.x, position.y,
+                     position.z, orthographic ? "orthographic size" : "field of view", lens);
+}
+
+std::vector<std::string> ScreenLines(const std::vector<Engine::UI::VisibleCanvas>& canvases,
+                                     const std::map<std::string, std::string>& blockedBy) {
   std::vector<std::string> lines;
   for (const auto& canvas : canvases) {
     lines.push_back(fmt::format("canvas {} (order {})", canvas.path, canvas.sortingOrder));
     for (const auto& e : canvas.elements) {
       switch (e.kind) {
-        case VisibleKind::Text:
-          if (!e.text.empty()) lines.push_back(fmt::format("  text {}: {}", e.path, OneLine(e.text)));
+        case VisibleKind::Text: {
+          if (e.text.empty()) break;
+          const auto drawn = DrawnLines(e.text);
+          lines.push_back(fmt::format("  text {}: {}", e.path, drawn.front()));
+          for (std::size_t i = 1; i < drawn.size(); ++i) lines.push_back("    " + drawn[i]);
           break;
+        }
         case VisibleKind::Button:
-          lines.push_back(fmt::format("  button {}{}", e.path, e.interactable ? "" : " [not interactable]"));
+          lines.push_back(fmt::format("  button {}{}", e.path, ControlState(e, blockedBy)));
           break;
         case VisibleKind::Toggle:
-          lines.push_back(fmt::format("  toggle {}: {}{}", e.path, e.isOn ? "on" : "off",
-                                      e.interactable ? "" : " [not interactable]"));
+          lines.push_back(
+              fmt::format("  toggle {}: {}{}", e.path, e.isOn ? "on" : "off", ControlState(e, blockedBy)));
           break;
         case VisibleKind::Number:
           lines.push_back(fmt::format("  number {}: {}", e.path, e.text));

@@ -1,5 +1,6 @@
 #pragma once
 // The visible screen as lines of text, the way the front end prints it and `expect` searches it.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +11,16 @@
 namespace CatGame {
 
 // One line per canvas ("canvas PATH (order N)"), then one indented line per text, button and toggle:
-//   text PATH: the text        button PATH [not interactable]        toggle PATH: on|off
-// Images and empty texts are left out. Nothing visible gives the single line "(nothing visible)".
-std::vector<std::string> ScreenLines(const std::vector<Engine::UI::VisibleCanvas>& canvases);
+//   text PATH: the text        button PATH (not interactable)        toggle PATH: on|off
+// A text's line breaks start new lines, indented under it. A control that something drawn above covers
+// says "(blocked by PATH)" (blockedBy: the covers by the control's path). Images and empty texts are
+// left out. Nothing visible gives the single line "(nothing visible)".
+std::vector<std::string> ScreenLines(const std::vector<Engine::UI::VisibleCanvas>& canvases,
+                                     const std::map<std::string, std::string>& blockedBy = {});
+// "lamp ring: lit 3, 4, 17" in ring order, or "lamp ring: none lit".
+std::string LampRingLine(const std::vector<int>& litLamps);
+// "camera NAME: position (X, Y, Z), field of view F" (or "orthographic size S"), two decimals.
+std::string CameraLine(const std::string& name, Engine::Vector3 position, bool orthographic, float lens);
 // "dialog on top: PATH" for the topmost visible dialog (an object named ...TipView, ...DialogView,
 // ...ConfirmView or ...PanelView holding a visible text or button), or "" when none is open.
 std::string TopDialogLine(const std::vector<Engine::UI::VisibleCanvas>& canvases);

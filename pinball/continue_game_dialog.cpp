@@ -3,6 +3,7 @@
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/hit_test.h"
 #include "framework/timer/action.h"
 #include "framework/timer/time_event.h"
 #include "slotgame/shell/little_game_dialogs.h"
@@ -40,6 +41,7 @@ Engine::ObjectTemplate ContinueGameDialogViewTemplate() {
   return Engine::ObjectTemplate("ContinueGameDialogView", [](Engine::GameObject& object) {
     auto* view = object.AddComponent<ContinueGameDialogView>();
     view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+    Engine::UI::MakeCover(object);  // a modal dialog: its backdrop takes the touches around it
     view->SetParts(GameUI::CreateUIButton(object, "leaveButton_"),
                    GameUI::CreateUIButton(object, "addCreditButton_"));
   });

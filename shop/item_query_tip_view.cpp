@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/hit_test.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::IAPSystem {
@@ -32,6 +33,7 @@ Engine::ObjectTemplate ItemQueryTipViewTemplate() {
   return Engine::ObjectTemplate("ItemQueryTipView", [](Engine::GameObject& object) {
     auto* view = object.AddComponent<ItemQueryTipView>();
     view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+    Engine::UI::MakeCover(object);  // a modal dialog: its backdrop takes the touches around it
     ItemQueryTipView::Parts parts;
     parts.queryTitle = object.CreateChild("queryTitle_").AddComponent<Engine::UI::Text>();
     parts.itemTitle = object.CreateChild("itemTitle_").AddComponent<Engine::UI::Text>();

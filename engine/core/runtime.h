@@ -72,6 +72,10 @@ class Runtime {
   // See SceneManager::Find. Find skips inactive objects, FindAny does not.
   GameObject* Find(const std::string& nameOrPath) const { return scenes_->Find(nameOrPath, false); }
   GameObject* FindAny(const std::string& nameOrPath) const { return scenes_->Find(nameOrPath, true); }
+  // Every match FindAny could answer, inactive ones included, in search order.
+  std::vector<GameObject*> FindAllAny(const std::string& nameOrPath) const {
+    return scenes_->FindAll(nameOrPath, true);
+  }
 
   // One frame of kFixedStep seconds, or of the given unscaled delta.
   void Step() { Step(kFixedStep); }

@@ -7,18 +7,45 @@
 namespace Engine {
 namespace {
 
-// Depth-first search for the first segment; inactive subtrees are pruned unless includeInactive.
-GameObject* FindFirst(GameObject& o, const std::string& first, const std::string& rest,
-                      bool includeInactive) {
+// Depth-first search for the first segment; inactive subtrees are pruned unless includeInactive. With a
+// list, every hit is added to it and the search goes on; without, the first hit ends it.
+GameObject* Search(GameObject& o, const std::string& first, const std::string& rest, bool includeInactive,
+                   std::vector<GameObject*>* all) {
   if (o.IsDestroyed() || (!includeInactive && !o.ActiveSelf())) return nullptr;
   if (o.Name() == first) {
     GameObject* hit = rest.empty() ? &o : o.FindChild(rest);
-    if (hit != nullptr && (includeInactive || hit->ActiveInHierarchy())) return hit;
+    if (hit != nullptr && (includeInactive || hit->ActiveInHierarchy())) {
+      if (all == nullptr) return hit;
+      all->push_back(hit);
+    }
   }
   for (int i = 0; i < o.ChildCount(); ++i) {
-    if (auto* hit = FindFirst(o.GetChild(i), first, rest, includeInactive)) return hit;
+    if (auto* hit = Search(o.GetChild(i), first, rest, includeInactive, all)) return hit;
   }
   return nullptr;
+}
+
+// A name or path split for the search: "/A/B" is rooted, with first "A" and rest "B".
+struct SearchPath {
+  bool rooted = false;
+  std::string first;
+  std::string rest;
+};
+
+SearchPath SplitSearchPath(const std::string& nameOrPath) {
+  SearchPath path;
+  path.rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
+  const std::string text = path.rooted ? nameOrPath.substr(1) : nameOrPath;
+  const std::size_t slash = text.find('/');
+  path.first = text.substr(0, slash);
+  path.rest = slash == std::string::npos ? "" : text.substr(slash + 1);
+  return path;
+}
+
+GameObject* RootedHit(GameObject& root, const SearchPath& path, bool includeInactive) {
+  if (root.IsDestroyed() || root.Name() != path.first) return nullptr;
+  GameObject* hit = path.rest.empty() ? &root : root.FindChild(path.rest);
+  return hit != nullptr && (includeInactive || hit->ActiveInHierarchy()) ? hit : nullptr;
 }
 
 }  // namespace
@@ -68,23 +95,32 @@ Scene* SceneManager::GetSceneByName(const std::string& name) const {
 }
 
 GameObject* SceneManager::Find(const std::string& nameOrPath, bool includeInactive) const {
-  bool rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
-  std::string path = rooted ? nameOrPath.substr(1) : nameOrPath;
-  std::size_t slash = path.find('/');
-  std::string first = path.substr(0, slash);
-  std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+  const SearchPath path = SplitSearchPath(nameOrPath);
   for (Scene* scene : GetLoadedScenes()) {
     for (const auto& root : scene->roots_) {
-      if (rooted) {
-        if (root->IsDestroyed() || root->Name() != first) continue;
-        GameObject* hit = rest.empty() ? root.get() : root->FindChild(rest);
-        if (hit != nullptr && (includeInactive || hit->ActiveInHierarchy())) return hit;
-      } else if (auto* hit = FindFirst(*root, first, rest, includeInactive)) {
+      if (path.rooted) {
+        if (GameObject* hit = RootedHit(*root, path, includeInactive)) return hit;
+      } else if (auto* hit = Search(*root, path.first, path.rest, includeInactive, nullptr)) {
         return hit;
       }
     }
   }
   return nullptr;
+}
+
+std::vector<GameObject*> SceneManager::FindAll(const std::string& nameOrPath, bool includeInactive) const {
+  const SearchPath path = SplitSearchPath(nameOrPath);
+  std::vector<GameObject*> out;
+  for (Scene* scene : GetLoadedScenes()) {
+    for (const auto& root : scene->roots_) {
+      if (!path.rooted) {
+        Search(*root, path.first, path.rest, includeInactive, &out);
+      } else if (GameObject* hit = RootedHit(*root, path, includeInactive)) {
+        out.push_back(hit);
+      }
+    }
+  }
+  return out;
 }
 
 void SceneManager::Tick_() {

@@ -77,6 +77,8 @@ class SceneManager {
   // child per segment; a leading '/' ties the first segment to a root). Destroyed objects are skipped, and
   // inactive ones unless includeInactive.
   GameObject* Find(const std::string& nameOrPath, bool includeInactive = false) const;
+  // Every object Find could answer, in the order it searches.
+  std::vector<GameObject*> FindAll(const std::string& nameOrPath, bool includeInactive = false) const;
 
  private:
   friend class Runtime;

@@ -54,17 +54,34 @@ class Transform : public Component {
   Vector3 localScale_ = Vector3::One();
 };
 
-// The rectangle of an object on a canvas, as plain values.
+// The rectangle of an object on a canvas, as plain values. The anchors are fractions of the parent's
+// rectangle: equal anchors (the parent's centre by default) pin a point, and the size is the size delta;
+// spread anchors stretch with the parent, the size delta adding to the spread's size. The anchored position
+// moves the centre off the anchors' middle.
 class RectTransform : public Transform {
  public:
   Vector2 AnchoredPosition() const { return anchoredPosition_; }
   void SetAnchoredPosition(Vector2 p) { anchoredPosition_ = p; }
   Vector2 SizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(Vector2 s) { sizeDelta_ = s; }
+  Vector2 AnchorMin() const { return anchorMin_; }
+  Vector2 AnchorMax() const { return anchorMax_; }
+  void SetAnchors(Vector2 min, Vector2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+  }
+  // Fills the parent's rectangle exactly (a full-screen panel on a canvas).
+  void StretchToParent() {
+    SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    anchoredPosition_ = {};
+    sizeDelta_ = {};
+  }
 
  private:
   Vector2 anchoredPosition_;
   Vector2 sizeDelta_;
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Console;
+class Runtime;
 
 struct OpenedUrl {
   std::string url;
@@ -20,9 +21,12 @@ class IUrlOpener {
   virtual bool OpenURL(const std::string& url) = 0;
 };
 
+// Each call writes one console line when it has a console: the address opened, or refused with the reason.
 class UrlOpener final : public IUrlOpener {
  public:
   explicit UrlOpener(Console* console = nullptr) : console_(console) {}
+  // The runtime's own opener writes to the runtime's console.
+  explicit UrlOpener(Runtime& runtime);
   bool OpenURL(const std::string& url) override;
   // Every call, oldest first, refused ones included.
   const std::vector<OpenedUrl>& Requests() const { return requests_; }
@@ -36,5 +40,7 @@ class UrlOpener final : public IUrlOpener {
 
 // True for "http://" or "https://" (any case) followed by a host, with no spaces or control characters.
 bool IsWebUrl(const std::string& url);
+// Why the address is no web address ("" when it is one).
+std::string WhyNotWebUrl(const std::string& url);
 
 }  // namespace Engine

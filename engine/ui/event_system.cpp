@@ -31,7 +31,8 @@ bool Send(Runtime& runtime, GameObject& object, Call call) {
   return !handlers.empty();
 }
 
-// Click handlers include disabled controls, so that a refused click can be told from a missing one.
+// Click handlers include disabled controls, so that a refused click can be told from a missing one. A
+// click is accepted when some live, interactable handler takes it and no gate beside them refuses it.
 std::vector<IPointerClickHandler*> NearestClickHandlers(GameObject& from, bool& anyAccepting) {
   anyAccepting = false;
   for (GameObject* o = &from; o != nullptr; o = o->Parent()) {
@@ -45,7 +46,10 @@ std::vector<IPointerClickHandler*> NearestClickHandlers(GameObject& from, bool& 
       anyAccepting = anyAccepting || accepting;
       found.push_back(h);
     }
-    if (!found.empty()) return found;
+    if (!found.empty()) {
+      anyAccepting = anyAccepting && !GateRefusesClicks(*o);
+      return found;
+    }
   }
   return {};
 }
@@ -65,7 +69,9 @@ const char* ToString(ClickResult result) {
     case ClickResult::NoClickHandler:
       return "nothing to click";
     case ClickResult::Covered:
-      return "covered";
+      return "blocked";
+    case ClickResult::Ambiguous:
+      return "several match";
   }
   return "?";
 }
@@ -79,9 +85,23 @@ ClickResult EventSystem::Click(GameObject& object, PointerEventData data) {
 }
 
 ClickReport EventSystem::ClickReported(const std::string& nameOrPath, PointerEventData data) {
-  GameObject* object = runtime_.FindAny(nameOrPath);
-  if (object == nullptr) return {};
-  return ClickReported(*object, data);
+  const std::vector<GameObject*> all = runtime_.FindAllAny(nameOrPath);
+  if (all.empty()) return {};
+  std::vector<GameObject*> live;
+  for (GameObject* o : all) {
+    if (!o->IsDestroyed() && o->ActiveInHierarchy()) live.push_back(o);
+  }
+  if (live.size() <= 1) return ClickReported(live.empty() ? *all.front() : *live.front(), data);
+  // Several are shown: the one a touch at its point would reach, when only one is reached.
+  std::vector<GameObject*> reached;
+  for (GameObject* o : live) {
+    if (CoverOf(runtime_, *o) == nullptr) reached.push_back(o);
+  }
+  if (reached.size() == 1) return ClickReported(*reached.front(), data);
+  ClickReport report;
+  report.result = ClickResult::Ambiguous;
+  for (GameObject* o : live) report.matches.push_back(o->Path());
+  return report;
 }
 
 ClickReport EventSystem::ClickReported(GameObject& object, PointerEventData data) {

@@ -7,6 +7,7 @@
 // target drawn above that covers the point (see hit_test.h) instead: a button there is pressed, a plain
 // blocker swallows it.
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/pointer_events.h"
@@ -21,15 +22,17 @@ enum class ClickResult {
   Clicked,          // a live, interactable control handled the click
   NotFound,         // no object by that name or path
   Inactive,         // the object or a parent is inactive (or destroyed)
-  NotInteractable,  // the control is disabled or not interactable; its listeners did not run
+  NotInteractable,  // the control is disabled, not interactable, or a gate beside it refuses its actions
   NoClickHandler,   // nothing at or above the object takes clicks
   Covered,          // a target drawn above took the click
+  Ambiguous,        // a name several shown objects have, none of them the only one a touch reaches
 };
 const char* ToString(ClickResult result);
 
 struct ClickReport {
   ClickResult result = ClickResult::NotFound;
-  std::string coveredBy;  // Covered: the path of the target that took the click
+  std::string coveredBy;             // Covered: the path of the target that took the click
+  std::vector<std::string> matches;  // Ambiguous: the paths of the shown objects of that name
 };
 
 class EventSystem {
@@ -40,7 +43,8 @@ class EventSystem {
   bool IsPointerOverGameObject() const { return pointerOverUi_; }
   void SetPointerOverGameObject(bool over) { pointerOverUi_ = over; }
 
-  // Touch-like click by name or path (see Runtime::FindAny for the forms).
+  // Touch-like click by name or path (see Runtime::FindAny for the forms). When several shown objects
+  // match, the click goes to the one a touch at its point reaches, if only one is reached.
   ClickResult Click(const std::string& nameOrPath, PointerEventData data = {});
   ClickResult Click(GameObject& object, PointerEventData data = {});
   ClickReport ClickReported(const std::string& nameOrPath, PointerEventData data = {});

@@ -1,11 +1,11 @@
 #include "engine/ui/hit_test.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/device/device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
@@ -14,58 +14,60 @@
 namespace Engine::UI {
 namespace {
 
-// Every live object of the canvases, bottom to top: a parent before its children, siblings in order.
-void CollectDrawn(GameObject& o, bool isCanvasRoot, std::vector<GameObject*>& out) {
-  if (o.IsDestroyed() || !o.ActiveSelf()) return;
-  if (!isCanvasRoot && o.GetComponent<Canvas>() != nullptr) return;  // drawn with its own canvas
-  out.push_back(&o);
-  // By index: a copy of the child list per object would allocate all through the canvas tree.
-  for (int i = 0; i < o.ChildCount(); ++i) CollectDrawn(o.GetChild(i), false, out);
+bool HasCanvasAbove(const GameObject& o) {
+  for (const GameObject* p = o.Parent(); p != nullptr; p = p->Parent()) {
+    if (p->GetComponent<Canvas>() != nullptr) return true;
+  }
+  return false;
 }
 
-std::vector<GameObject*> DrawnBottomToTop(Runtime& runtime) {
-  std::vector<GameObject*> drawn;
-  for (Canvas* canvas : CanvasesInDrawOrder(runtime)) CollectDrawn(canvas->GetGameObject(), true, drawn);
-  return drawn;
+ScreenRect ScreenOf(const GameObject& o) {
+  const Device& device = o.GetRuntime().GetDevice();
+  const Vector2 size(static_cast<float>(device.ScreenWidth()), static_cast<float>(device.ScreenHeight()));
+  return {{size.x / 2, size.y / 2}, size};
 }
 
-// A drawn object with its rectangle on the screen summed on the way down: RectOnScreen's up to the order of
-// the additions; reach (the summed offsets' size) bounds that rounding.
+// The object's rectangle laid out in its parent's: see RectTransform. Without a rect transform it is the
+// parent's centre with no area.
+ScreenRect LaidOut(const GameObject& o, const ScreenRect& parent) {
+  const RectTransform* own = o.GetRectTransform();
+  if (own == nullptr) return {parent.center, {}};
+  const Vector2 min = own->AnchorMin();
+  const Vector2 max = own->AnchorMax();
+  const Vector2 corner(parent.center.x - parent.size.x / 2, parent.center.y - parent.size.y / 2);
+  ScreenRect rect;
+  rect.size = Vector2(parent.size.x * (max.x - min.x) + own->SizeDelta().x,
+                      parent.size.y * (max.y - min.y) + own->SizeDelta().y);
+  rect.center = Vector2(corner.x + parent.size.x * (min.x + max.x) / 2 + own->AnchoredPosition().x,
+                        corner.y + parent.size.y * (min.y + max.y) / 2 + own->AnchoredPosition().y);
+  return rect;
+}
+
+// A drawn object with its rectangle on the screen, laid out from its parent's on the way down.
 struct DrawnRect {
   GameObject* object;
   ScreenRect rect;
-  float reach;
 };
 
-// CollectDrawn's walk, each object's centre summed from its parent's (a canvas root's is zero) instead of
-// climbing to the canvas again for every object.
-void CollectDrawnRects(GameObject& o, bool isCanvasRoot, const DrawnRect& parent,
+// Every live object of the canvas, bottom to top (a parent before its children, siblings in order), each
+// rectangle laid out from its parent's with RectOnScreen's arithmetic, so both give the same rectangle.
+void CollectDrawnRects(GameObject& o, bool isCanvasRoot, const ScreenRect& parent,
                        std::vector<DrawnRect>& out) {
   if (o.IsDestroyed() || !o.ActiveSelf()) return;
   if (!isCanvasRoot && o.GetComponent<Canvas>() != nullptr) return;  // drawn with its own canvas
-  DrawnRect d{&o, {}, 0.0f};
-  const RectTransform* own = o.GetRectTransform();
-  if (own != nullptr) d.rect.size = own->SizeDelta();
-  if (!isCanvasRoot) {
-    d.rect.center = parent.rect.center;
-    d.reach = parent.reach;
-    if (own != nullptr) {
-      const Vector2 offset = own->AnchoredPosition();
-      d.rect.center = d.rect.center + offset;
-      d.reach += std::fabs(offset.x) + std::fabs(offset.y);
-    }
-  }
+  const DrawnRect d{&o, isCanvasRoot ? parent : LaidOut(o, parent)};
   out.push_back(d);
-  for (int i = 0; i < o.ChildCount(); ++i) CollectDrawnRects(o.GetChild(i), false, d, out);
+  // By index: a copy of the child list per object would allocate all through the canvas tree.
+  for (int i = 0; i < o.ChildCount(); ++i) CollectDrawnRects(o.GetChild(i), false, d.rect, out);
 }
 
-// Whether the point may be inside: the rectangle widened by more than the rounding of its summed centre.
-bool MayContain(const DrawnRect& d, Vector2 point) {
-  const ScreenRect& r = d.rect;
-  if (!(r.size.x > 0.0f && r.size.y > 0.0f)) return false;
-  const float slack = 1e-3f + 1e-4f * (d.reach + std::fabs(point.x) + std::fabs(point.y));
-  return std::fabs(point.x - r.center.x) <= r.size.x / 2 + slack &&
-         std::fabs(point.y - r.center.y) <= r.size.y / 2 + slack;
+std::vector<DrawnRect> DrawnBottomToTop(Runtime& runtime) {
+  std::vector<DrawnRect> drawn;
+  for (Canvas* canvas : CanvasesInDrawOrder(runtime)) {
+    GameObject& root = canvas->GetGameObject();
+    CollectDrawnRects(root, true, RectOnScreen(root), drawn);
+  }
+  return drawn;
 }
 
 bool IsRaycastTarget(const GameObject& o) {
@@ -80,15 +82,23 @@ bool IsRaycastTarget(const GameObject& o) {
   return false;
 }
 
-bool Hits(const GameObject& o, Vector2 point) {
-  return IsRaycastTarget(o) && RectOnScreen(o).Contains(point);
-}
-
 bool IsAtOrBelow(const GameObject* o, const GameObject& ancestor) {
   for (; o != nullptr; o = o->Parent()) {
     if (o == &ancestor) return true;
   }
   return false;
+}
+
+// The topmost target above drawn[index] that holds its centre, unless that is the object itself or one of
+// its children.
+GameObject* CoverAbove(const std::vector<DrawnRect>& drawn, std::size_t index) {
+  const GameObject& object = *drawn[index].object;
+  const Vector2 point = drawn[index].rect.center;
+  for (std::size_t i = drawn.size(); i-- > index + 1;) {
+    if (!drawn[i].rect.Contains(point) || !IsRaycastTarget(*drawn[i].object)) continue;
+    return IsAtOrBelow(drawn[i].object, object) ? nullptr : drawn[i].object;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -99,37 +109,53 @@ bool ScreenRect::Contains(Vector2 point) const {
 }
 
 ScreenRect RectOnScreen(const GameObject& object) {
-  ScreenRect rect;
-  if (const RectTransform* own = object.GetRectTransform()) rect.size = own->SizeDelta();
-  for (const GameObject* o = &object; o != nullptr && o->GetComponent<Canvas>() == nullptr; o = o->Parent()) {
-    if (const RectTransform* r = o->GetRectTransform()) rect.center = rect.center + r->AnchoredPosition();
+  const GameObject* parent = object.Parent();
+  if (object.GetComponent<Canvas>() != nullptr && !HasCanvasAbove(object)) return ScreenOf(object);
+  if (parent == nullptr) {
+    // Outside any canvas: laid out on a point at the screen's origin.
+    return LaidOut(object, ScreenRect{});
   }
-  return rect;
+  return LaidOut(object, RectOnScreen(*parent));
 }
 
 GameObject* HitAt(Runtime& runtime, Vector2 point) {
-  std::vector<GameObject*> drawn = DrawnBottomToTop(runtime);
+  std::vector<DrawnRect> drawn = DrawnBottomToTop(runtime);
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-    if (Hits(**it, point)) return *it;
+    if (it->rect.Contains(point) && IsRaycastTarget(*it->object)) return it->object;
   }
   return nullptr;
 }
 
 GameObject* CoverOf(Runtime& runtime, GameObject& object) {
-  std::vector<DrawnRect> drawn;
-  for (Canvas* canvas : CanvasesInDrawOrder(runtime)) {
-    CollectDrawnRects(canvas->GetGameObject(), true, DrawnRect{nullptr, {}, 0.0f}, drawn);
-  }
-  auto own =
-      std::find_if(drawn.begin(), drawn.end(), [&](const DrawnRect& d) { return d.object == &object; });
-  if (own == drawn.end()) return nullptr;
-  const Vector2 point = RectOnScreen(object).center;
-  for (auto it = drawn.rbegin(); it != drawn.rend() && it->object != &object; ++it) {
-    // The summed rectangle rules out nearly every object; the few left get the exact test.
-    if (!MayContain(*it, point) || !Hits(*it->object, point)) continue;
-    return IsAtOrBelow(it->object, object) ? nullptr : it->object;
+  const std::vector<DrawnRect> drawn = DrawnBottomToTop(runtime);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i].object == &object) return CoverAbove(drawn, i);
   }
   return nullptr;
+}
+
+Image* MakeCover(GameObject& object) {
+  RectTransform* rect = object.GetRectTransform();
+  if (rect == nullptr) rect = object.AddComponent<RectTransform>();
+  rect->StretchToParent();
+  auto* image = object.AddComponent<Image>();
+  image->SetRaycastTarget(true);
+  return image;
+}
+
+std::map<std::string, std::string> CoveredControls(Runtime& runtime) {
+  const std::vector<DrawnRect> drawn = DrawnBottomToTop(runtime);
+  std::map<std::string, std::string> covered;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const GameObject& o = *drawn[i].object;
+    bool control = false;
+    for (const auto& c : o.Components()) {
+      control = control || (c->IsActiveAndEnabled() && dynamic_cast<const Selectable*>(c.get()) != nullptr);
+    }
+    if (!control) continue;
+    if (const GameObject* cover = CoverAbove(drawn, i)) covered.emplace(o.Path(), cover->Path());
+  }
+  return covered;
 }
 
 }  // namespace Engine::UI

@@ -37,4 +37,13 @@ class IPointerClickHandler {
   virtual void OnPointerClick(const PointerEventData& data) = 0;
 };
 
+// A component beside a control that can refuse its clicks while the control itself stays interactable (a
+// game button whose actions are switched off keeps its look). The event system reports such a click as
+// refused, and the screen listing shows the control as not interactable.
+class IClickGate {
+ public:
+  virtual ~IClickGate() = default;
+  virtual bool AcceptsClickActions() const = 0;
+};
+
 }  // namespace Engine::UI

@@ -5,7 +5,14 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_event.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Engine::UI {
+
+// Whether a live gate on the object (IClickGate) refuses its control's actions.
+bool GateRefusesClicks(const GameObject& object);
 
 class Selectable : public Component {
  public:

@@ -36,10 +36,10 @@ void CollectElements(GameObject& o, bool isCanvasRoot, std::vector<VisibleElemen
       e.text = image->GetSprite().Name();
     } else if (auto* button = dynamic_cast<Button*>(c.get())) {
       e.kind = VisibleKind::Button;
-      e.interactable = button->IsInteractable();
+      e.interactable = button->IsInteractable() && !GateRefusesClicks(o);
     } else if (auto* toggle = dynamic_cast<Toggle*>(c.get())) {
       e.kind = VisibleKind::Toggle;
-      e.interactable = toggle->IsInteractable();
+      e.interactable = toggle->IsInteractable() && !GateRefusesClicks(o);
       e.isOn = toggle->IsOn();
     } else if (auto* number = dynamic_cast<IShownNumber*>(c.get())) {
       e.kind = VisibleKind::Number;

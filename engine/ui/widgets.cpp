@@ -13,6 +13,14 @@ void Canvas::SetName(std::string name) { GetGameObject().SetName(std::move(name)
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
+bool GateRefusesClicks(const GameObject& object) {
+  for (const auto& c : object.Components()) {
+    auto* gate = dynamic_cast<const IClickGate*>(c.get());
+    if (gate != nullptr && c->IsActiveAndEnabled() && !gate->AcceptsClickActions()) return true;
+  }
+  return false;
+}
+
 void Button::OnPointerClick(const PointerEventData&) {
   if (AcceptsClicks()) onClick_.Invoke();
 }

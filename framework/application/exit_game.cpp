@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "engine/ui/hit_test.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/toolkit/object_checker.h"
@@ -59,6 +60,7 @@ Engine::ObjectTemplate ExitGameViewTemplate() {
   return Engine::ObjectTemplate("ExitGameView", [](Engine::GameObject& object) {
     auto* view = object.AddComponent<ExitGameView>();
     view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+    Engine::UI::MakeCover(object);  // a modal dialog: its backdrop takes the touches around it
     ExitGameView::Parts parts;
     parts.textContent = object.CreateChild("textContent_").AddComponent<Engine::UI::Text>();
     parts.confirmButton = object.CreateChild("confirmButton_").AddComponent<Engine::UI::Button>();

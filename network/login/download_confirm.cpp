@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/hit_test.h"
 #include "framework/toolkit/object_checker.h"
 #include "ui/widgets/ui_button_view.h"
 
@@ -37,6 +38,7 @@ Engine::ObjectTemplate DownloadConfirmViewTemplate() {
   return Engine::ObjectTemplate("DownloadConfirmView", [](Engine::GameObject& root) {
     auto* view = root.AddComponent<DownloadConfirmView>();
     view->SetRectTransform(root.AddComponent<Engine::RectTransform>());
+    Engine::UI::MakeCover(root);  // a modal dialog: its backdrop takes the touches around it
     view->SetParts(GameUI::CreateUIButton<GameUI::UIButtonView>(root, "downloadButton_"),
                    root.CreateChild("downloadCapacityText_").AddComponent<Engine::UI::Text>());
   });

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/hit_test.h"
 #include "framework/toolkit/object_checker.h"
 #include "network/login/play_login_audio_tool.h"
 #include "ui/widgets/ui_button_view.h"
@@ -49,6 +50,7 @@ Engine::ObjectTemplate LocalLoginConfirmViewTemplate() {
   return Engine::ObjectTemplate("LocalLoginConfirmView", [](Engine::GameObject& dialog) {
     auto* view = dialog.AddComponent<LocalLoginConfirmView>();
     view->SetRectTransform(dialog.AddComponent<Engine::RectTransform>());
+    Engine::UI::MakeCover(dialog);  // a modal dialog: its backdrop takes the touches around it
     auto* text = dialog.CreateChild("text_").AddComponent<Engine::UI::Text>();
     text->SetText("Play without binding an account? Your progress stays on this device only.");
     view->SetParts(GameUI::CreateUIButton(dialog, "yesBtn_"), GameUI::CreateUIButton(dialog, "noBtn_"), text);

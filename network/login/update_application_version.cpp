@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/device/url_opener.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/hit_test.h"
 #include "framework/toolkit/object_checker.h"
 #include "network/account/account_info.h"
 #include "network/commands/account_commands.h"
@@ -44,8 +45,7 @@ Engine::ObjectTemplate UpdateApplicationVersionViewTemplate() {
     auto* view = dialog.AddComponent<UpdateApplicationVersionView>();
     view->SetRectTransform(dialog.AddComponent<Engine::RectTransform>());
     // The full-screen backdrop takes every touch that misses the button.
-    auto* backdrop = dialog.AddComponent<Engine::UI::Image>();
-    backdrop->SetRaycastTarget(true);
+    Engine::UI::MakeCover(dialog);
     auto* message = dialog.CreateChild("goToStoreMessage_").AddComponent<Engine::UI::Text>();
     message->SetText("A new version of the game is available. Please update it to keep playing.");
     view->SetParts(GameUI::CreateUIButton(dialog, "goToStoreButton_"), message);

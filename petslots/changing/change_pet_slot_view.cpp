@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/hit_test.h"
 #include "framework/audio/audio_clips.h"
 #include "framework/toolkit/object_checker.h"
 #include "ui/widgets/ui_button_view.h"
@@ -165,6 +166,7 @@ Engine::ObjectTemplate ChangePetSlotViewTemplate(int anchors) {
   return Engine::ObjectTemplate("ChangePetSlotView", [anchors](Engine::GameObject& object) {
     auto* view = object.AddComponent<ChangePetSlotView>();
     view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+    Engine::UI::MakeCover(object);  // a modal dialog: its backdrop takes the touches around it
     ChangePetSlotView::Parts parts;
     Engine::GameObject& content = object.CreateChild("contentRectTransform_");
     parts.contentRectTransform = content.AddComponent<Engine::RectTransform>();

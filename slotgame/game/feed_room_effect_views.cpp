@@ -3,6 +3,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/hit_test.h"
 #include "framework/toolkit/object_checker.h"
 #include "framework/toolkit/scene_components.h"
 
@@ -38,6 +39,7 @@ Engine::ObjectTemplate FeedRoomFrontBlockViewTemplate() {
   return Engine::ObjectTemplate("FeedRoomFrontBlockView", [](Engine::GameObject& object) {
     object.AddComponent<FeedRoomFrontBlockView>()->SetRectTransform(
         object.AddComponent<Engine::RectTransform>());
+    Engine::UI::MakeCover(object);
   });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/hit_test.h"
 #include "framework/audio/audio_players.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/toolkit/object_checker.h"
@@ -51,6 +52,7 @@ Engine::ObjectTemplate MandatoryEndDialogViewTemplate() {
   return Engine::ObjectTemplate("MandatoryEndDialogView", [](Engine::GameObject& object) {
     auto* view = object.AddComponent<MandatoryEndDialogView>();
     view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+    Engine::UI::MakeCover(object);  // a modal dialog: its backdrop takes the touches around it
     auto* text = object.CreateChild("mandatoryEndText_").AddComponent<Engine::UI::Text>();
     view->SetParts(text, GameUI::CreateUIButton(object, "uiButtonView_"));
   });

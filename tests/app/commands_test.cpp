@@ -40,6 +40,26 @@ TEST(CommandsTest, ParsesEveryCommand) {
   }
 }
 
+constexpr const char* kDragError =
+    "drag needs the start and end points (X1 Y1 X2 Y2) and may take seconds, above 0 up to 60";
+constexpr const char* kPinchError =
+    "pinch needs the point X Y and a scale above 0 up to 10 (below 1 brings the fingers together)";
+
+TEST(CommandsTest, ParsesTheGestures) {
+  auto drag = ParseCommand("drag 100 900 700 880");
+  ASSERT_TRUE(drag.ok) << drag.error;
+  EXPECT_EQ(drag.command.kind, CommandKind::Drag);
+  EXPECT_FLOAT_EQ(drag.command.toX, 700);
+  EXPECT_FLOAT_EQ(drag.command.toY, 880);
+  EXPECT_FLOAT_EQ(drag.command.seconds, CatGame::kGestureSeconds);
+  EXPECT_FLOAT_EQ(ParseCommand("drag 100 900 700 880 2").command.seconds, 2);
+  auto pinch = ParseCommand("pinch 540 960 0.5");
+  ASSERT_TRUE(pinch.ok) << pinch.error;
+  EXPECT_EQ(pinch.command.kind, CommandKind::Pinch);
+  EXPECT_FLOAT_EQ(pinch.command.x, 540);
+  EXPECT_FLOAT_EQ(pinch.command.scale, 0.5f);
+}
+
 TEST(CommandsTest, RefusesMalformedCommandsWithTheReason) {
   struct Case {
     const char* line;
@@ -61,6 +81,13 @@ TEST(CommandsTest, RefusesMalformedCommandsWithTheReason) {
       {"wait 3601", "wait needs a number of seconds from 0 to 3600"},
       {"wait 1s", "wait needs a number of seconds from 0 to 3600"},
       {"wait inf", "wait needs a number of seconds from 0 to 3600"},
+      {"drag 1 2 3", kDragError},
+      {"drag 1 2 3 4 0", kDragError},
+      {"drag 1 2 3 4 61", kDragError},
+      {"drag 1 2 3 x", kDragError},
+      {"pinch 1 2", kPinchError},
+      {"pinch 1 2 0", kPinchError},
+      {"pinch 1 2 11", kPinchError},
   };
   for (const auto& c : cases) {
     auto parsed = ParseCommand(c.line);

@@ -11,9 +11,11 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/selectables.h"
 #include "engine/ui/visible_screen.h"
 #include "framework/kernel/kernel_initializer.h"
@@ -92,14 +94,19 @@ TEST(ScreenTextTest, ListsTextsButtonsAndTogglesOfEachCanvas) {
   };
   using K = Engine::UI::VisibleKind;
   canvas.elements = {
-      element(K::Text, "Shop/Title", "Two\nlines"), element(K::Text, "Shop/Empty", ""),
+      element(K::Text, "Shop/Title", "Two\r\nlines"), element(K::Text, "Shop/Empty", ""),
       element(K::Image, "Shop/Icon", "CoinSprite"), element(K::Button, "Shop/Buy", ""),
       element(K::Button, "Shop/Sold", "", false),   element(K::Toggle, "Shop/Sound", "", true, true),
       element(K::Number, "Shop/Price", "120")};
-  std::vector<std::string> expected = {"canvas Shop (order 3)",   "  text Shop/Title: Two\\nlines",
-                                       "  button Shop/Buy",       "  button Shop/Sold [not interactable]",
-                                       "  toggle Shop/Sound: on", "  number Shop/Price: 120"};
-  EXPECT_EQ(CatGame::ScreenLines({canvas}), expected);
+  // A text's line break starts an indented line; a control says when it cannot be clicked, and why.
+  std::vector<std::string> expected = {"canvas Shop (order 3)",
+                                       "  text Shop/Title: Two",
+                                       "    lines",
+                                       "  button Shop/Buy (blocked by Tips/QuitDialogView)",
+                                       "  button Shop/Sold (not interactable)",
+                                       "  toggle Shop/Sound: on",
+                                       "  number Shop/Price: 120"};
+  EXPECT_EQ(CatGame::ScreenLines({canvas}, {{"Shop/Buy", "Tips/QuitDialogView"}}), expected);
   EXPECT_EQ(CatGame::ScreenLines({}), std::vector<std::string>{"(nothing visible)"});
 }
 
@@ -153,7 +160,7 @@ TEST_F(FrontEndTest, BackAndTouchReachTheGameInTheFollowingFrames) {
 }
 
 TEST_F(FrontEndTest, ClickAndTouchHitWhatIsDrawnAboveTheButton) {
-  // The button fills 100 x 50 around the origin; the connection panel's blocker may cover the screen.
+  // The button fills 100 x 50 around the screen's centre; the connection panel's blocker may cover the screen.
   rt.Find("localLoginBtn_")->AddComponent<Engine::RectTransform>()->SetSizeDelta({100, 50});
   GameObject& panel = rt.CreateObject("NetworkPanelView");
   panel.AddComponent<Engine::RectTransform>();
@@ -170,9 +177,9 @@ TEST_F(FrontEndTest, ClickAndTouchHitWhatIsDrawnAboveTheButton) {
   };
   for (const Case& c :
        {Case{"click LoginPageView.localLoginBtn_", true, false, 0,
-             "click LoginPageView.localLoginBtn_: covered by NetworkPanelView/protocolBlockView_"},
-        Case{"click localLoginBtn_", false, true, 1, ""}, Case{"touch 10 -5", true, true, 0, ""},
-        Case{"touch 10 -5", false, true, 1, ""}, Case{"touch 60 0", false, true, 0, ""}}) {
+             "click LoginPageView.localLoginBtn_: blocked by NetworkPanelView/protocolBlockView_"},
+        Case{"click localLoginBtn_", false, true, 1, ""}, Case{"touch 550 955", true, true, 0, ""},
+        Case{"touch 550 955", false, true, 1, ""}, Case{"touch 600 960", false, true, 0, ""}}) {
     SCOPED_TRACE(std::string(c.command) + (c.blocked ? " blocked" : ""));
     block.SetActive(c.blocked);
     clicks = 0;
@@ -360,4 +367,68 @@ TEST_F(FrontEndTest, HelpAndMistakesAreOneLineAnswersInInteractiveUse) {
   EXPECT_EQ(clicks, 1);                                   // the session went on after both
   EXPECT_EQ(Run("fly away\nclick localLoginBtn_\n"), 1);  // a script stops at it
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FrontEndTest, DragAndPinchMoveFingersAcrossFrames) {
+  frontEnd.Execute(CatGame::ParseCommand("drag 100 100 160 40 0.05").command);
+  // Down for a frame, three moving frames to the end point, then lifted.
+  EXPECT_EQ(probe->seen, (std::vector<std::string>{"touch 0 at 100,100", "touch 1 at 120,80", "touch 1 at 140,60",
+                                                   "touch 1 at 160,40", "touch 3 at 160,40"}));
+  probe->seen.clear();
+  frontEnd.Execute(CatGame::ParseCommand("pinch 500 800 2").command);
+  ASSERT_GE(probe->seen.size(), 4u);
+  EXPECT_EQ(probe->seen[0], "touch 0 at 400,800");
+  EXPECT_EQ(probe->seen[1], "touch 0 at 600,800");
+  // The fingers end 400 pixels apart, then lift together.
+  EXPECT_EQ(probe->seen[probe->seen.size() - 2], "touch 3 at 300,800");
+  EXPECT_EQ(probe->seen.back(), "touch 3 at 700,800");
+}
+
+TEST_F(FrontEndTest, ABlockedButtonIsListedSoAndAnAmbiguousNameListsTheMatches) {
+  GameObject& tips = rt.CreateObject("Tips");
+  tips.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(5);
+  GameObject& dialog = tips.CreateChild("QuitDialogView");
+  Engine::UI::MakeCover(dialog);
+  dialog.CreateChild("localLoginBtn_").AddComponent<Engine::UI::Button>();
+  frontEnd.Show();
+  EXPECT_NE(out.str().find("  button LoginCanvas/LoginPageView/localLoginBtn_ (blocked by Tips/QuitDialogView)\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("  button Tips/QuitDialogView/localLoginBtn_\n"), std::string::npos) << out.str();
+  // The dialog's own button is the one a touch reaches.
+  EXPECT_TRUE(frontEnd.Execute(CatGame::ParseCommand("click localLoginBtn_").command).ok);
+  EXPECT_EQ(clicks, 0);
+  dialog.SetActive(false);
+  tips.CreateChild("localLoginBtn_").AddComponent<Engine::UI::Button>();
+  EXPECT_EQ(frontEnd.Execute(CatGame::ParseCommand("click localLoginBtn_").command).message,
+            "click localLoginBtn_: several shown buttons have that name, give the path: "
+            "LoginCanvas/LoginPageView/localLoginBtn_, Tips/localLoginBtn_");
+}
+
+TEST_F(FrontEndTest, TheCameraThatDrawsTheWorldHasALine) {
+  auto addCamera = [this](const char* name, int mask, float depth) {
+    GameObject& o = rt.CreateObject(name);
+    auto* camera = o.AddComponent<Engine::Camera>();
+    camera->SetCullingMask(mask);
+    camera->SetDepth(depth);
+    return camera;
+  };
+  const int ui = 1 << Engine::LayerMask::NameToLayer("UI");
+  addCamera("UICamera", ui, 5);  // draws only the interface
+  auto* room = addCamera("PetRoomCamera", -1, 1);
+  room->GetTransform().SetPosition({1, 2.5f, -3});
+  room->SetFieldOfView(40);
+  frontEnd.Show();
+  EXPECT_NE(out.str().find("\ncamera PetRoomCamera: position (1.00, 2.50, -3.00), field of view 40.00\n"),
+            std::string::npos)
+      << out.str();
+  auto* map = addCamera("MapCamera", -1, 2);
+  map->SetOrthographic(true);
+  map->SetOrthographicSize(7.5f);
+  out.str("");
+  frontEnd.Show();
+  EXPECT_NE(out.str().find("\ncamera MapCamera: position (0.00, 0.00, 0.00), orthographic size 7.50\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_EQ(out.str().find("camera PetRoomCamera"), std::string::npos) << out.str();
 }

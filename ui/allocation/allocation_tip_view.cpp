@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "engine/ui/hit_test.h"
 #include "framework/exceptions.h"
 #include "framework/toolkit/object_checker.h"
 
@@ -119,6 +120,7 @@ Engine::ObjectTemplate AllocationTipViewTemplate(int anchorCount) {
   return Engine::ObjectTemplate("AllocationTipView", [anchorCount](Engine::GameObject& object) {
     auto* view = object.AddComponent<AllocationTipView>();
     view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+    Engine::UI::MakeCover(object);  // a modal dialog: its backdrop takes the touches around it
     AllocationTipView::Parts parts;
     parts.allocationUiButtonView_ = AllocationUIButtonViewTemplate();
     for (int i = 0; i < anchorCount; ++i) {

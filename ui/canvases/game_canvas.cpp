@@ -64,9 +64,10 @@ Engine::ObjectTemplate GameCanvasTemplate(const std::string& name, Engine::UI::R
   });
 }
 
-Engine::ObjectTemplate GameCameraTemplate(const std::string& name) {
-  return Engine::ObjectTemplate(name, [](Engine::GameObject& object) {
-    object.AddComponent<Engine::Camera>();
+Engine::ObjectTemplate GameCameraTemplate(const std::string& name, const std::vector<std::string>& layers) {
+  return Engine::ObjectTemplate(name, [layers](Engine::GameObject& object) {
+    auto* camera = object.AddComponent<Engine::Camera>();
+    if (!layers.empty()) camera->SetCullingMask(CullingMaskOf(layers));
     object.AddComponent<Engine::AudioListener>();
     object.AddComponent<GameCamera>();
   });

@@ -85,6 +85,9 @@ void AddViewAndSetUp(GameCanvas& canvas, const std::shared_ptr<View>& view,
 Engine::ObjectTemplate GameCanvasTemplate(
     const std::string& name = "GameCanvas",
     Engine::UI::RenderMode renderMode = Engine::UI::RenderMode::ScreenSpaceOverlay);
-Engine::ObjectTemplate GameCameraTemplate(const std::string& name = "GameCamera");
+// A camera with its audio listener; the layers, when given, are its culling mask (a camera that draws only
+// those), else it draws every layer.
+Engine::ObjectTemplate GameCameraTemplate(const std::string& name = "GameCamera",
+                                          const std::vector<std::string>& layers = {});
 
 }  // namespace GameUI

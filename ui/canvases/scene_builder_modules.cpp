@@ -34,7 +34,7 @@ constexpr int kItemImageCount = 4;
 }  // namespace
 
 void MainSceneBuilderModule::BindCamerasAndViews_() {
-  ToTemplate(kernel_->Bind<GameCamera>(), GameCameraTemplate("UICamera")).InSingletonScope();
+  ToTemplate(kernel_->Bind<GameCamera>(), GameCameraTemplate("UICamera", {"UI"})).InSingletonScope();
   kernel_->Bind<GameLogic::ApparelSystem::ScreenShotTaker>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<PetRoomCamera>(), PetRoomCameraTemplate())
       .InSingletonScope()

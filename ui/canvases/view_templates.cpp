@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "engine/ui/hit_test.h"
 #include "framework/animators/moving_handler.h"
 #include "framework/application/exit_game.h"
 #include "framework/numbers/ui_number.h"
@@ -60,6 +61,7 @@ GameFramework::Numbers::UINumber* AddNumber(Engine::GameObject& parent, const st
 Engine::ObjectTemplate SimpleTipViewTemplate() {
   return Engine::ObjectTemplate("SimpleTipView", [](Engine::GameObject& object) {
     auto* view = AddScreenView<SimpleTipView>(object);
+    Engine::UI::MakeCover(object);  // a modal dialog: its backdrop takes the touches around it
     Engine::UI::Text* title = AddText(object, "title_");
     view->SetParts(CreateUIButton(object, "confirmBtn_"), title);
   });
@@ -68,6 +70,7 @@ Engine::ObjectTemplate SimpleTipViewTemplate() {
 Engine::ObjectTemplate ConfirmTipViewTemplate() {
   return Engine::ObjectTemplate("ConfirmTipView", [](Engine::GameObject& object) {
     auto* view = AddScreenView<ConfirmTipView>(object);
+    Engine::UI::MakeCover(object);  // a modal dialog: its backdrop takes the touches around it
     TipAnimationParts animation = AddTipAnimation(object);
     Engine::UI::Text* message = AddText(object, "messageText_");
     view->SetParts(animation, message, CreateUIButton(object, "confirmButton_"));
@@ -77,6 +80,7 @@ Engine::ObjectTemplate ConfirmTipViewTemplate() {
 Engine::ObjectTemplate LeaveGameDialogViewTemplate() {
   return Engine::ObjectTemplate("LeaveGameDialogView", [](Engine::GameObject& object) {
     auto* view = AddScreenView<LeaveGameDialogView>(object);
+    Engine::UI::MakeCover(object);  // a modal dialog: its backdrop takes the touches around it
     Engine::UI::Text* hearts = AddText(object, "heartNumberText_");
     view->SetParts(hearts, CreateUIButton(object, "yesButton_"), CreateUIButton(object, "noButton_"));
   });
@@ -85,6 +89,7 @@ Engine::ObjectTemplate LeaveGameDialogViewTemplate() {
 Engine::ObjectTemplate UnlockTipViewTemplate() {
   return Engine::ObjectTemplate("UnlockTipView", [](Engine::GameObject& object) {
     auto* view = AddScreenView<UnlockTipView>(object);
+    Engine::UI::MakeCover(object);  // a modal dialog: its backdrop takes the touches around it
     TipAnimationParts animation = AddTipAnimation(object);
     UnlockTipView::Parts parts;
     parts.messageText = AddText(object, "messageText_");
@@ -99,6 +104,7 @@ Engine::ObjectTemplate UnlockTipViewTemplate() {
 Engine::ObjectTemplate ItemUsedTipViewTemplate() {
   return Engine::ObjectTemplate("ItemUsedTipView", [](Engine::GameObject& object) {
     auto* view = AddScreenView<ItemUsedTipView>(object);
+    Engine::UI::MakeCover(object);  // a modal dialog: its backdrop takes the touches around it
     ItemUsedTipView::Parts parts;
     parts.titleTxt = AddText(object, "titleTxt_");
     parts.itemName = AddText(object, "itemName_");

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/selectables.h"
 #include "framework/toolkit/object_checker.h"
 #include "ui/widgets/ui_button_view.h"
@@ -101,12 +102,18 @@ void PetRoomBlock::SetUpHook_() {
 Engine::ObjectTemplate NetworkPanelTemplate() {
   return Engine::ObjectTemplate("NetworkPanelView", [](Engine::GameObject& panel) {
     auto* view = panel.AddComponent<NetworkPanelView>();
-    view->SetRectTransform(panel.AddComponent<Engine::RectTransform>());
+    auto* rect = panel.AddComponent<Engine::RectTransform>();
+    // The panel stays active and takes nothing itself; its blocker and its message cover the screen.
+    rect->StretchToParent();
+    view->SetRectTransform(rect);
     auto& message = panel.CreateChild("networkMessagePanel_");
+    Engine::UI::MakeCover(message);
     auto* confirm = message.AddComponent<NetworkConfirmView>();
     confirm->SetParts(CreateUIButton<UIButtonView>(message, "confirmBtn_"),
                       message.CreateChild("descriptionTxt_").AddComponent<Engine::UI::Text>());
-    auto* block = panel.CreateChild("protocolBlockView_").AddComponent<ProtocolBlockView>();
+    auto& blocker = panel.CreateChild("protocolBlockView_");
+    Engine::UI::MakeCover(blocker);
+    auto* block = blocker.AddComponent<ProtocolBlockView>();
     auto* waiting = panel.CreateChild("networkWaitingView_").AddComponent<NetworkWaitingView>();
     view->SetParts(confirm, block, waiting);
   });
@@ -115,6 +122,7 @@ Engine::ObjectTemplate NetworkPanelTemplate() {
 Engine::ObjectTemplate PetRoomBlockTemplate() {
   return Engine::ObjectTemplate("PetRoomBlock", [](Engine::GameObject& object) {
     object.AddComponent<PetRoomBlock>()->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+    Engine::UI::MakeCover(object);
   });
 }
 

@@ -24,7 +24,8 @@ namespace GameUI {
 class UIButtonView : public ObjectView,
                      public Engine::UI::IPointerDownHandler,
                      public Engine::UI::IPointerUpHandler,
-                     public Engine::UI::IPointerExitHandler {
+                     public Engine::UI::IPointerExitHandler,
+                     public Engine::UI::IClickGate {
  public:
   void OnPointerDown(const Engine::UI::PointerEventData& data) override;
   void OnPointerUp(const Engine::UI::PointerEventData& data) override;
@@ -41,6 +42,8 @@ class UIButtonView : public ObjectView,
   // Clicks are ignored; the button keeps its look and stays interactable.
   void DisableAction() { isActionDisabled_ = true; }
   void EnableAction() { isActionDisabled_ = false; }
+  // Tells the engine's event system and screen listing that clicks are ignored while actions are disabled.
+  bool AcceptsClickActions() const override { return !isActionDisabled_; }
   // Switches the engine button component off / on.
   void CloseUIButton();
   void OpenUIButton();

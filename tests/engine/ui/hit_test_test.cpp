@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/device/device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "engine/ui/visible_screen.h"
 
 using Engine::GameObject;
 using Engine::Vector2;
@@ -26,8 +29,12 @@ GameObject& Place(GameObject& object, Vector2 at, Vector2 size) {
 }
 
 constexpr Vector2 kFullScreen(4000, 4000);
+// A canvas covers the screen (the device's 1080 x 1920 by default); its children are placed from its centre.
+constexpr Vector2 kCentre(540, 960);
 
-// A login page whose button sits at (100, 200), 80 x 40, with its label on top.
+Vector2 FromCentre(float x, float y) { return Vector2(kCentre.x + x, kCentre.y + y); }
+
+// A login page whose button sits at (100, 200) from the centre, 80 x 40, with its label on top.
 struct LoginScreen {
   LoginScreen() {
     canvas = &Place(rt.CreateObject("LoginCanvas"), {0, 0}, kFullScreen);
@@ -62,10 +69,10 @@ struct LoginScreen {
 TEST(HitTest, RectanglesAddUpFromTheCanvasAndNeedAnArea) {
   LoginScreen s;
   ScreenRect rect = RectOnScreen(*s.rt.FindAny("Label"));
-  EXPECT_EQ(rect.center, Vector2(100, 200));
+  EXPECT_EQ(rect.center, FromCentre(100, 200));
   EXPECT_EQ(rect.size, Vector2(60, 20));
-  EXPECT_TRUE(rect.Contains({70, 190}));  // edges count
-  EXPECT_FALSE(rect.Contains({69, 200}));
+  EXPECT_TRUE(rect.Contains(FromCentre(70, 190)));  // edges count
+  EXPECT_FALSE(rect.Contains(FromCentre(69, 200)));
   EXPECT_FALSE((ScreenRect{{0, 0}, {0, 10}}).Contains({0, 0}));
 }
 
@@ -152,8 +159,9 @@ TEST(HitTest, TouchesHitTheTopmostTargetAndClickItOnRelease) {
     const char* hit;  // nullptr: the world
     std::vector<std::string> log;
   };
-  for (const Case& c : {Case{{100, 200}, "Label", {"login"}}, Case{{135, 200}, "localLoginBtn_", {"login"}},
-                        Case{{520, 480}, "side", {}}, Case{{-3000, 0}, nullptr, {}}}) {
+  for (const Case& c : {Case{FromCentre(100, 200), "Label", {"login"}},
+                        Case{FromCentre(135, 200), "localLoginBtn_", {"login"}}, Case{FromCentre(520, 480), "side", {}},
+                        Case{{-3000, 0}, nullptr, {}}}) {
     SCOPED_TRACE(c.point.x);
     s.log.clear();
     GameObject* hit = s.events().BeginTouch(c.point);
@@ -168,9 +176,147 @@ TEST(HitTest, TouchesHitTheTopmostTargetAndClickItOnRelease) {
 
 TEST(HitTest, ATouchWhoseTargetClosesBeforeReleaseClicksNothing) {
   LoginScreen s;
-  ASSERT_NE(s.events().BeginTouch({100, 200}), nullptr);
+  ASSERT_NE(s.events().BeginTouch(FromCentre(100, 200)), nullptr);
   s.button->GetGameObject().SetActive(false);
   s.events().EndTouch();
   s.button->GetGameObject().SetActive(true);
   EXPECT_TRUE(s.log.empty());
+}
+
+TEST(HitTest, AnchorsLayARectangleOutInItsParents) {
+  Engine::Runtime rt;
+  rt.GetDevice().SetScreenSize(800, 600);
+  GameObject& canvas = rt.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& panel = Place(canvas.CreateChild("Panel"), {100, 50}, {400, 200});
+  auto rectOf = [](GameObject& o) { return RectOnScreen(o); };
+  struct Case {
+    const char* what;
+    Vector2 min, max, at, size;
+    ScreenRect expected;
+  };
+  const Case cases[] = {
+      {"pinned to the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {20, 20}, {{510, 350}, {20, 20}}},
+      {"stretched over the parent", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {{500, 350}, {400, 200}}},
+      {"stretched less a margin", {0, 0}, {1, 1}, {0, 0}, {-40, -20}, {{500, 350}, {360, 180}}},
+      {"pinned to the bottom left corner", {0, 0}, {0, 0}, {5, 5}, {10, 10}, {{305, 255}, {10, 10}}},
+      {"the top half", {0, 0.5f}, {1, 1}, {0, 0}, {0, 0}, {{500, 400}, {400, 100}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& child = panel.CreateChild(c.what);
+    auto* rect = child.AddComponent<Engine::RectTransform>();
+    rect->SetAnchors(c.min, c.max);
+    rect->SetAnchoredPosition(c.at);
+    rect->SetSizeDelta(c.size);
+    EXPECT_EQ(rectOf(child).center, c.expected.center);
+    EXPECT_EQ(rectOf(child).size, c.expected.size);
+  }
+  EXPECT_EQ(rectOf(canvas).center, Vector2(400, 300));
+  EXPECT_EQ(rectOf(canvas).size, Vector2(800, 600));
+  // A canvas inside another is laid out like any child.
+  GameObject& inner = Place(panel.CreateChild("Inner"), {0, 0}, {50, 50});
+  inner.AddComponent<Canvas>();
+  EXPECT_EQ(rectOf(inner).center, Vector2(500, 350));
+  EXPECT_EQ(rectOf(inner).size, Vector2(50, 50));
+}
+
+TEST(HitTest, ACoverOnACanvasTakesATouchAnywhereOnTheScreen) {
+  LoginScreen s;
+  GameObject& dialog = s.OtherCanvas("Upper", 5).CreateChild("QuitDialogView");
+  Image* backdrop = MakeCover(dialog);
+  EXPECT_TRUE(backdrop->RaycastTarget());
+  for (Vector2 corner : {Vector2(0, 0), Vector2(1080, 1920), Vector2(1, 1919), FromCentre(100, 200)}) {
+    EXPECT_EQ(HitAt(s.rt, corner), &dialog) << corner.x << "," << corner.y;
+  }
+  EXPECT_EQ(HitAt(s.rt, {1081, 10}), nullptr);  // off the screen
+  EXPECT_EQ(CoveredControls(s.rt),
+            (std::map<std::string, std::string>{{"LoginCanvas/LoginPageView/localLoginBtn_", "Upper/QuitDialogView"}}));
+  dialog.SetActive(false);
+  EXPECT_TRUE(CoveredControls(s.rt).empty());
+}
+
+namespace {
+
+// A button whose clicks a gate beside it may refuse, as a game button with its actions switched off.
+struct Gate : Engine::Component, IClickGate {
+  bool open = true;
+  bool AcceptsClickActions() const override { return open; }
+};
+
+}  // namespace
+
+TEST(HitTest, AGateThatRefusesMakesTheClickNotInteractableAndTheListingSaysSo) {
+  LoginScreen s;
+  Gate* gate = s.button->GetGameObject().AddComponent<Gate>();
+  auto listed = [&s] {
+    for (const auto& canvas : ListVisible(s.rt)) {
+      for (const auto& e : canvas.elements) {
+        if (e.kind == VisibleKind::Button) return e.interactable;
+      }
+    }
+    return false;
+  };
+  EXPECT_EQ(s.events().Click("localLoginBtn_"), ClickResult::Clicked);
+  EXPECT_TRUE(listed());
+  gate->open = false;
+  EXPECT_EQ(s.events().Click("localLoginBtn_"), ClickResult::NotInteractable);
+  EXPECT_FALSE(listed());
+  gate->SetEnabled(false);  // a switched-off gate refuses nothing
+  EXPECT_EQ(s.events().Click("localLoginBtn_"), ClickResult::Clicked);
+}
+
+TEST(HitTest, ABareNameGoesToTheOneShownObjectATouchReaches) {
+  struct Case {
+    const char* what;
+    std::function<void(LoginScreen&)> set;
+    ClickResult result;
+    std::vector<std::string> log;
+    std::vector<std::string> matches;
+  };
+  // A second page with a button of the same name, on its own canvas.
+  auto twin = [](LoginScreen& s, int order) -> GameObject& {
+    GameObject& page = s.OtherCanvas("Bind", order).CreateChild("BindPageView");
+    GameObject& b = Place(page.CreateChild("localLoginBtn_"), {0, -300}, {80, 40});
+    b.AddComponent<Button>()->OnClick().AddListener([&s] { s.log.push_back("bind"); });
+    return b;
+  };
+  const std::vector<Case> cases = {
+      {"one of that name", [](LoginScreen&) {}, ClickResult::Clicked, {"login"}, {}},
+      {"an inactive twin searched first",
+       [](LoginScreen& s) {
+         GameObject& old = s.canvas->CreateChild("OldPageView");
+         old.GetTransform().SetAsFirstSibling();
+         old.CreateChild("localLoginBtn_").AddComponent<Button>();
+         old.SetActive(false);
+       },
+       ClickResult::Clicked,
+       {"login"},
+       {}},
+      {"two shown, both reached",
+       [&](LoginScreen& s) { twin(s, 1); },
+       ClickResult::Ambiguous,
+       {},
+       {"LoginCanvas/LoginPageView/localLoginBtn_", "Bind/BindPageView/localLoginBtn_"}},
+      {"two shown, one under a dialog",
+       [&](LoginScreen& s) {
+         twin(s, -1);
+         MakeCover(s.OtherCanvas("Tips", 0).CreateChild("Backdrop"));
+         s.canvas->GetComponent<Canvas>()->SetSortingOrder(1);
+       },
+       ClickResult::Clicked,
+       {"login"},
+       {}},
+      {"only inactive ones", [](LoginScreen& s) { s.button->GetGameObject().SetActive(false); },
+       ClickResult::Inactive, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoginScreen s;
+    c.set(s);
+    ClickReport report = s.events().ClickReported("localLoginBtn_");
+    EXPECT_EQ(report.result, c.result);
+    EXPECT_EQ(s.log, c.log);
+    EXPECT_EQ(report.matches, c.matches);
+  }
 }

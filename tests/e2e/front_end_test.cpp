@@ -1,0 +1,162 @@
+// The text front end as a player meets it: what an open dialog or blocker covers cannot be clicked, the
+// slot game's show and the cameras are seen on screen, fingers drag, and a data folder that cannot be
+// written stops the start.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "catgame_process.h"
+
+namespace {
+
+using E2E::Describe;
+using E2E::Screen;
+
+const std::string kUnlockTip = "GameLogicControllerCanvas/UnlockTipView";
+
+// The slot-unlock tip covers the slot buttons behind it; once it is cancelled a slot button is clicked again,
+// and the change panel it opens covers them in its turn.
+TEST(FrontEndE2E, AnOpenDialogTakesTheClicksOfTheButtonsItCovers) {
+  E2E::CatgameSession session;
+  auto run = session.RunScript(E2E::EnterMainSceneScript() +
+                                   "click DownloadConfirmView.downloadButton_\n"
+                                   "wait 2\n"
+                                   "click PetSlotButton2.uiButtonView_\n"
+                                   "wait 0.5\n"
+                                   "show\n"
+                                   "click UnlockTipView.cancelButtonView_\n"
+                                   "wait 0.5\n"
+                                   "click PetSlotButton1.uiButtonView_\n"
+                                   "wait 0.5\n"
+                                   "expect ChangePetSlotView/petAmountText_\n"
+                                   "click PetSlotButton2.uiButtonView_\n"
+                                   "quit\n");
+  ASSERT_EQ(run.exitCode, 1) << Describe(run);
+  const std::string tip = Screen(run, 0);
+  EXPECT_NE(tip.find("button PetRoomRoot/PetRoomCanvas/"), std::string::npos) << tip;
+  EXPECT_NE(tip.find("PetSlotButton1/uiButtonView_ (blocked by " + kUnlockTip + ")"), std::string::npos) << tip;
+  EXPECT_NE(tip.find(kUnlockTip + "/cancelButtonView_"), std::string::npos) << tip;
+  EXPECT_EQ(tip.find(kUnlockTip + "/cancelButtonView_ (blocked"), std::string::npos) << tip;
+  EXPECT_NE(run.output.find("click PetSlotButton2.uiButtonView_: blocked by PetRoomRoot/PetRoomCanvas/"
+                            "ChangePetSlotView"),
+            std::string::npos)
+      << Describe(run);
+}
+
+// With the quit dialog open (the back key in the room) the slot buttons cannot be reached.
+TEST(FrontEndE2E, TheQuitDialogBlocksTheRoomUntilItIsClosed) {
+  E2E::CatgameSession session;
+  auto run = session.RunScript(E2E::EnterMainSceneScript() +
+                                   "click DownloadConfirmView.downloadButton_\n"
+                                   "wait 2\n"
+                                   "back\n"
+                                   "wait 0.5\n"
+                                   "expect button GameLogicControllerCanvas/ExitGameView/cancelButton_\n"
+                                   "click PetSlotButton0.uiButtonView_\n"
+                                   "quit\n");
+  ASSERT_EQ(run.exitCode, 1) << Describe(run);
+  EXPECT_NE(run.output.find(
+                "click PetSlotButton0.uiButtonView_: blocked by GameLogicControllerCanvas/ExitGameView"),
+            std::string::npos)
+      << Describe(run);
+}
+
+// During a round's show the ring's lit lamps are listed and the start button says it takes no clicks; a
+// click on it is refused with that; after the show it is plain again.
+TEST(FrontEndE2E, TheSlotGamesShowListsTheLitLampsAndAStartButtonThatWaits) {
+  E2E::CatgameSession session;
+  auto run = session.RunScript(E2E::EnterFeedRoomScript() +
+                                   "show\n"
+                                   "click IncreaseAllView.increaseAllInOneTimeButton_\n"
+                                   "wait 0.2\n"
+                                   "click GamblingStartView.startButton_\n"
+                                   "wait 0.5\n"
+                                   "show\n"
+                                   "wait 12\n"
+                                   "show\n"
+                                   "click GamblingStartView.startButton_\n"
+                                   "wait 0.5\n"
+                                   "click GamblingStartView.startButton_\n"
+                                   "quit\n",
+                               E2E::SeededFeedRoom(session));
+  ASSERT_EQ(run.exitCode, 1) << Describe(run);
+  const std::string start = "button LittlePirrinGameObject/FeedRoomCanvas/GamblingStartView/startButton_";
+  EXPECT_NE(Screen(run, 0).find("lamp ring: none lit"), std::string::npos) << Screen(run, 0);
+  const std::string show = Screen(run, 1);
+  EXPECT_NE(show.find("lamp ring: lit "), std::string::npos) << show;
+  EXPECT_NE(show.find(start + " (not interactable)"), std::string::npos) << show;
+  const std::string after = Screen(run, 2);
+  EXPECT_NE(after.find(start + "\n"), std::string::npos) << after;
+  EXPECT_NE(run.output.find("click GamblingStartView.startButton_: not interactable"), std::string::npos)
+      << Describe(run);
+}
+
+// The camera that draws the room is listed; a one-finger drag across the room moves it.
+TEST(FrontEndE2E, ADragMovesThePetRoomCamera) {
+  E2E::CatgameSession session;
+  auto run = session.RunScript(E2E::EnterMainSceneScript() +
+                                   "click DownloadConfirmView.downloadButton_\n"
+                                   "wait 2\n"
+                                   "show\n"
+                                   "drag 300 600 900 600 1\n"
+                                   "wait 2\n"
+                                   "show\n"
+                                   "quit\n");
+  ASSERT_EQ(run.exitCode, 0) << Describe(run);
+  auto cameraLine = [](const std::string& screen) {
+    const auto at = screen.find("\ncamera ");
+    return at == std::string::npos ? std::string() : screen.substr(at + 1, screen.find('\n', at + 1) - at - 1);
+  };
+  const std::string before = cameraLine(Screen(run, 0));
+  const std::string after = cameraLine(Screen(run, 1));
+  ASSERT_FALSE(before.empty()) << Screen(run, 0);
+  EXPECT_NE(before, after) << Describe(run);
+}
+
+// Makes a folder unwritable for this process, root included (an immutable folder), and restores it.
+class UnwritableFolder {
+ public:
+  explicit UnwritableFolder(std::string path) : path_(std::move(path)) {
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (geteuid() == 0) immutable_ = std::system(("chattr +i '" + path_ + "' 2>/dev/null").c_str()) == 0;
+  }
+  ~UnwritableFolder() {
+    if (immutable_) std::system(("chattr -i '" + path_ + "'").c_str());
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+  }
+  // Whether a file can still be made in it (then the test cannot run here).
+  bool StillWritable() const {
+    const std::string probe = path_ + "/probe";
+    const bool made = std::ofstream(probe).good();
+    std::filesystem::remove(probe);
+    return made;
+  }
+
+ private:
+  std::string path_;
+  bool immutable_ = false;
+};
+
+// A played data folder, then the data folder or only its record folder made read-only: the start stops
+// with exit 3, naming the folder and the system's reason.
+TEST(FrontEndE2E, AnUnwritableDataFolderStopsTheStartNamingIt) {
+  for (const char* folder : {"", "/AccountData"}) {
+    SCOPED_TRACE(folder);
+    E2E::CatgameSession session;
+    auto played = session.RunScript(E2E::EnterMainSceneScript() + "wait 1\nquit\n");
+    ASSERT_EQ(played.exitCode, 0) << Describe(played);
+    const std::string path = session.DataFolder() + folder;
+    UnwritableFolder readOnly(path);
+    if (readOnly.StillWritable()) GTEST_SKIP() << "this file system lets the test write in " << path;
+    auto run = session.RunScript("quit\n");
+    EXPECT_EQ(run.exitCode, 3) << Describe(run);
+    EXPECT_NE(run.errors.find("cannot write in the "), std::string::npos) << Describe(run);
+    EXPECT_NE(run.errors.find(path + ": "), std::string::npos) << Describe(run);
+  }
+}
+
+}  // namespace
