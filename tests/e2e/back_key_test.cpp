@@ -9,8 +9,13 @@ using E2E::CatgameSession;
 
 namespace {
 
-// The way into the main scene: the login page's enter button.
-const std::string kEnterMain = E2E::EnterMainSceneScript() + "wait 1\n";
+// The way into the main scene: the login page's enter button, then the download dialog's button, which a
+// player must press before the room takes touches. The run's cats start at level 3, past the tutorial
+// that would hold the back key.
+const std::string kEnterMain = E2E::EnterMainSceneScript() +
+                               "wait 1\n"
+                               "click DownloadConfirmView.downloadButton_\n"
+                               "wait 2\n";
 
 TEST(BackKeyE2E, ClosesTheSettingsWindowThenOpensAndClosesTheQuitDialog) {
   CatgameSession session;
@@ -23,7 +28,8 @@ TEST(BackKeyE2E, ClosesTheSettingsWindowThenOpensAndClosesTheQuitDialog) {
                                "expect button GameLogicControllerCanvas/ExitGameView/cancelButton_\n"
                                "back\n"
                                "show\n"
-                               "quit\n");
+                               "quit\n",
+                               session.StartCatsAtLevel(3));
   ASSERT_EQ(run.exitCode, 0) << Describe(run);
   const std::string settingsClosed = Screen(run, 0);
   EXPECT_EQ(settingsClosed.find("SettingUIView"), std::string::npos) << Describe(run);

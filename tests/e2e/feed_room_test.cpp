@@ -9,7 +9,7 @@
 namespace {
 
 // The select-game panel's arrows step the slot game's bet ratio: the next ratio (10) waits for room level 2
-// and its entry stays shut; back at 1 the game is entered.
+// and its entry takes no clicks; back at 1 the game is entered.
 TEST(FeedRoomE2E, TheRatioArrowsStepTheBetRatioAndALockedRatioCannotBeEntered) {
   E2E::CatgameSession session;
   const std::string panel = "PetRoomRoot/PetRoomCanvas/SelectGameView/";
@@ -22,8 +22,6 @@ TEST(FeedRoomE2E, TheRatioArrowsStepTheBetRatioAndALockedRatioCannotBeEntered) {
                                    "wait 1\n"
                                    "click SelectGameView.littlePirrinRightButton_\n"
                                    "wait 0.5\n"
-                                   "click SelectGameView.enterLittlePirrinGameButton_\n"
-                                   "wait 1\n"
                                    "show\n"
                                    "click SelectGameView.littlePirrinLeftButton_\n"
                                    "wait 0.5\n"
@@ -37,6 +35,8 @@ TEST(FeedRoomE2E, TheRatioArrowsStepTheBetRatioAndALockedRatioCannotBeEntered) {
   const std::string locked = E2E::Screen(run, 0);
   EXPECT_NE(locked.find("text " + panel + "littlePirrinRatioText_: 10\n"), std::string::npos) << locked;
   EXPECT_NE(locked.find("text " + panel + "littlePirrinUnLockConditionText_: "), std::string::npos) << locked;
+  EXPECT_NE(locked.find("button " + panel + "enterLittlePirrinGameButton_ (not interactable)\n"), std::string::npos)
+      << locked;
   EXPECT_EQ(locked.find("GamblingStartView/startButton_"), std::string::npos) << locked;
   const std::string back = E2E::Screen(run, 1);
   EXPECT_NE(back.find("text " + panel + "littlePirrinRatioText_: 1\n"), std::string::npos) << back;

@@ -47,8 +47,9 @@ TEST(FrontEndE2E, AnOpenDialogTakesTheClicksOfTheButtonsItCovers) {
       << Describe(run);
 }
 
-// With the quit dialog open (the back key in the room) the slot buttons cannot be reached.
-TEST(FrontEndE2E, TheQuitDialogBlocksTheRoomUntilItIsClosed) {
+// With the quit dialog open (the back key in the room) the slot buttons cannot be reached. The cats start
+// past the tutorial, which would hold the back key.
+TEST(FrontEndE2E, TheQuitDialogBlocksTheRoom) {
   E2E::CatgameSession session;
   auto run = session.RunScript(E2E::EnterMainSceneScript() +
                                    "click DownloadConfirmView.downloadButton_\n"
@@ -57,7 +58,8 @@ TEST(FrontEndE2E, TheQuitDialogBlocksTheRoomUntilItIsClosed) {
                                    "wait 0.5\n"
                                    "expect button GameLogicControllerCanvas/ExitGameView/cancelButton_\n"
                                    "click PetSlotButton0.uiButtonView_\n"
-                                   "quit\n");
+                                   "quit\n",
+                               session.StartCatsAtLevel(3));
   ASSERT_EQ(run.exitCode, 1) << Describe(run);
   EXPECT_NE(run.output.find(
                 "click PetSlotButton0.uiButtonView_: blocked by GameLogicControllerCanvas/ExitGameView"),

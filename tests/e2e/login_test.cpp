@@ -49,12 +49,17 @@ TEST(LoginTest, QuickPlayOnAFirstLoginAsksThenYesEntersMain) {
 
 TEST(LoginTest, AnOlderBuildGetsTheStoreDialogAndCannotEnter) {
   CatgameSession session;
+  // The store button hands its address to the device (one console line says so); the dialog covers the
+  // login page, so the login button cannot be reached.
   auto run = session.RunScript(
-      "wait 1\nexpect UpdateApplicationVersionView/goToStoreButton_\nclick LoginPageView.localLoginBtn_\n"
-      "click LocalLoginConfirmView.yesBtn_\nwait 0.5\nexpect canvas LoginCanvas\n"
-      "click UpdateApplicationVersionView.goToStoreButton_\nquit\n",
+      "wait 1\nexpect UpdateApplicationVersionView/goToStoreButton_\n"
+      "click UpdateApplicationVersionView.goToStoreButton_\nwait 0.5\nclick LoginPageView.localLoginBtn_\nquit\n",
       {"--oldest-build", "2"});
-  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+  EXPECT_EQ(run.exitCode, 1) << Describe(run);
+  EXPECT_NE(run.output.find("click LoginPageView.localLoginBtn_: blocked by LoginCanvas/UpdateApplicationVersionView"),
+            std::string::npos)
+      << Describe(run);
+  EXPECT_NE(run.errors.find("the address "), std::string::npos) << Describe(run);
   EXPECT_EQ((run.output + run.errors).find("Released"), std::string::npos) << Describe(run);
   EXPECT_EQ(run.output.find("--- scene Main"), std::string::npos) << Describe(run);
 }
