@@ -118,7 +118,8 @@ ParsedCommand ParseCommand(std::string_view line) {
     std::optional<float> y = words.size() == 3 ? ParseNumber(words[1]) : std::nullopt;
     std::optional<float> scale = words.size() == 3 ? ParseNumber(words[2]) : std::nullopt;
     if (!x || !y || !scale || *scale <= 0.0f || *scale > 10.0f) {
-      return Fail("pinch needs the point X Y and a scale above 0 up to 10 (below 1 brings the fingers together)");
+      return Fail(
+          "pinch needs the point X Y and a scale above 0 up to 10 (below 1 brings the fingers together)");
     }
     command.kind = CommandKind::Pinch;
     command.x = *x;

@@ -15,7 +15,7 @@ struct Command {
   std::string argument;  // click: the name or path; expect: the text
   float x = 0.0f;        // touch, pinch: screen point; drag: where the finger goes down
   float y = 0.0f;
-  float toX = 0.0f;      // drag: where the finger is lifted
+  float toX = 0.0f;  // drag: where the finger is lifted
   float toY = 0.0f;
   float scale = 1.0f;    // pinch: the fingers' end distance over their start distance
   float seconds = 0.0f;  // wait; drag: how long the finger moves

@@ -96,7 +96,8 @@ std::vector<std::string> TextFrontEnd::Listing_() {
     lines.push_back(CatLine(cat.name, cat.slot, cat.situation, cat.state, cat.touchPoint));
   }
   if (world.ringShown) lines.push_back(LampRingLine(world.litLamps));
-  for (auto& line : ScreenLines(canvases, Engine::UI::CoveredControls(runtime_))) lines.push_back(std::move(line));
+  for (auto& line : ScreenLines(canvases, Engine::UI::CoveredControls(runtime_)))
+    lines.push_back(std::move(line));
   return lines;
 }
 

@@ -1,7 +1,6 @@
 #include "app/runner.h"
 
 #include <fmt/format.h>
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -122,7 +121,8 @@ void CheckWritableFolder(const std::string& what, const std::filesystem::path& f
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    throw std::runtime_error(fmt::format("cannot make the {} {}: {}", what, folder.string(), error.message()));
+    throw std::runtime_error(
+        fmt::format("cannot make the {} {}: {}", what, folder.string(), error.message()));
   }
   std::string probe = (folder / ".catgame-write-check-XXXXXX").string();
   const int fd = mkstemp(probe.data());
@@ -169,8 +169,9 @@ void Runner::Start() {
   CheckWritableFolder("data folder", options_.dataFolder);
   CheckWritableFolder("record folder", std::filesystem::path(options_.dataFolder) / "AccountData");
   if (options_.serverUrl.empty()) {
-    CheckWritableFolder("local server's folder",
-                        std::filesystem::path(EmbeddedServer::DatabasePath(options_.dataFolder)).parent_path());
+    CheckWritableFolder(
+        "local server's folder",
+        std::filesystem::path(EmbeddedServer::DatabasePath(options_.dataFolder)).parent_path());
   }
   status_ << "catgame: data folder " << options_.dataFolder << "\n";
   Engine::Device& device = runtime_->GetDevice();

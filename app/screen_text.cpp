@@ -22,9 +22,11 @@ std::vector<std::string> DrawnLines(const std::string& text) {
 }
 
 // The state a control shows when it is not plainly clickable.
-std::string ControlState(const Engine::UI::VisibleElement& e, const std::map<std::string, std::string>& blockedBy) {
+std::string ControlState(const Engine::UI::VisibleElement& e,
+                         const std::map<std::string, std::string>& blockedBy) {
   std::string state = e.interactable ? "" : " (not interactable)";
-  if (auto cover = blockedBy.find(e.path); cover != blockedBy.end()) state += " (blocked by " + cover->second + ")";
+  if (auto cover = blockedBy.find(e.path); cover != blockedBy.end())
+    state += " (blocked by " + cover->second + ")";
   return state;
 }
 

@@ -95,8 +95,8 @@ ShownWorld ReadShownWorld() {
   if (!kernel || kernel->IsDisposed()) return world;
   if (auto account = Bound<GameNetwork::AccountInfo>(*kernel);
       account && account->HasPlayerId() && *account->playerId != "-1") {
-    world.currencies = ShownCurrencies{account->CurrentCredits, account->CurrentDiamonds, account->CurrentYarns,
-                                       account->CurrentSilverVines};
+    world.currencies = ShownCurrencies{account->CurrentCredits, account->CurrentDiamonds,
+                                       account->CurrentYarns, account->CurrentSilverVines};
   }
   world.cats = ShownCats(*kernel);
   ReadRing(*kernel, world);

@@ -1,7 +1,7 @@
 #pragma once
 // What the main scene's world shows a player beyond its canvases, read from the scene's container for the
-// text front end: the player's currencies, the cats shown in the room and the slot game's lamp ring while the feed room is shown.
-// Only what is drawn: hidden cats and a hidden ring are left out.
+// text front end: the player's currencies, the cats shown in the room and the slot game's lamp ring while the
+// feed room is shown. Only what is drawn: hidden cats and a hidden ring are left out.
 #include <optional>
 #include <string>
 #include <vector>

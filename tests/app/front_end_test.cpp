@@ -95,8 +95,8 @@ TEST(ScreenTextTest, ListsTextsButtonsAndTogglesOfEachCanvas) {
   using K = Engine::UI::VisibleKind;
   canvas.elements = {
       element(K::Text, "Shop/Title", "Two\r\nlines"), element(K::Text, "Shop/Empty", ""),
-      element(K::Image, "Shop/Icon", "CoinSprite"), element(K::Button, "Shop/Buy", ""),
-      element(K::Button, "Shop/Sold", "", false),   element(K::Toggle, "Shop/Sound", "", true, true),
+      element(K::Image, "Shop/Icon", "CoinSprite"),   element(K::Button, "Shop/Buy", ""),
+      element(K::Button, "Shop/Sold", "", false),     element(K::Toggle, "Shop/Sound", "", true, true),
       element(K::Number, "Shop/Price", "120")};
   // A text's line break starts an indented line; a control says when it cannot be clicked, and why.
   std::vector<std::string> expected = {"canvas Shop (order 3)",
@@ -160,7 +160,8 @@ TEST_F(FrontEndTest, BackAndTouchReachTheGameInTheFollowingFrames) {
 }
 
 TEST_F(FrontEndTest, ClickAndTouchHitWhatIsDrawnAboveTheButton) {
-  // The button fills 100 x 50 around the screen's centre; the connection panel's blocker may cover the screen.
+  // The button fills 100 x 50 around the screen's centre; the connection panel's blocker may cover the
+  // screen.
   rt.Find("localLoginBtn_")->AddComponent<Engine::RectTransform>()->SetSizeDelta({100, 50});
   GameObject& panel = rt.CreateObject("NetworkPanelView");
   panel.AddComponent<Engine::RectTransform>();
@@ -372,8 +373,9 @@ TEST_F(FrontEndTest, HelpAndMistakesAreOneLineAnswersInInteractiveUse) {
 TEST_F(FrontEndTest, DragAndPinchMoveFingersAcrossFrames) {
   frontEnd.Execute(CatGame::ParseCommand("drag 100 100 160 40 0.05").command);
   // Down for a frame, three moving frames to the end point, then lifted.
-  EXPECT_EQ(probe->seen, (std::vector<std::string>{"touch 0 at 100,100", "touch 1 at 120,80", "touch 1 at 140,60",
-                                                   "touch 1 at 160,40", "touch 3 at 160,40"}));
+  EXPECT_EQ(probe->seen,
+            (std::vector<std::string>{"touch 0 at 100,100", "touch 1 at 120,80", "touch 1 at 140,60",
+                                      "touch 1 at 160,40", "touch 3 at 160,40"}));
   probe->seen.clear();
   frontEnd.Execute(CatGame::ParseCommand("pinch 500 800 2").command);
   ASSERT_GE(probe->seen.size(), 4u);
@@ -391,8 +393,9 @@ TEST_F(FrontEndTest, ABlockedButtonIsListedSoAndAnAmbiguousNameListsTheMatches) 
   Engine::UI::MakeCover(dialog);
   dialog.CreateChild("localLoginBtn_").AddComponent<Engine::UI::Button>();
   frontEnd.Show();
-  EXPECT_NE(out.str().find("  button LoginCanvas/LoginPageView/localLoginBtn_ (blocked by Tips/QuitDialogView)\n"),
-            std::string::npos)
+  EXPECT_NE(
+      out.str().find("  button LoginCanvas/LoginPageView/localLoginBtn_ (blocked by Tips/QuitDialogView)\n"),
+      std::string::npos)
       << out.str();
   EXPECT_NE(out.str().find("  button Tips/QuitDialogView/localLoginBtn_\n"), std::string::npos) << out.str();
   // The dialog's own button is the one a touch reaches.

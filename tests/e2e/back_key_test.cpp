@@ -20,15 +20,15 @@ const std::string kEnterMain = E2E::EnterMainSceneScript() +
 TEST(BackKeyE2E, ClosesTheSettingsWindowThenOpensAndClosesTheQuitDialog) {
   CatgameSession session;
   auto run = session.RunScript(kEnterMain +
-                               "click FunctionUIView.settingUIButton_\n"
-                               "expect button PetRoomRoot/PetRoomCanvas/SettingUIView/exitButton_\n"
-                               "back\n"
-                               "show\n"
-                               "back\n"
-                               "expect button GameLogicControllerCanvas/ExitGameView/cancelButton_\n"
-                               "back\n"
-                               "show\n"
-                               "quit\n",
+                                   "click FunctionUIView.settingUIButton_\n"
+                                   "expect button PetRoomRoot/PetRoomCanvas/SettingUIView/exitButton_\n"
+                                   "back\n"
+                                   "show\n"
+                                   "back\n"
+                                   "expect button GameLogicControllerCanvas/ExitGameView/cancelButton_\n"
+                                   "back\n"
+                                   "show\n"
+                                   "quit\n",
                                session.StartCatsAtLevel(3));
   ASSERT_EQ(run.exitCode, 0) << Describe(run);
   const std::string settingsClosed = Screen(run, 0);

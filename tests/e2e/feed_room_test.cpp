@@ -35,7 +35,8 @@ TEST(FeedRoomE2E, TheRatioArrowsStepTheBetRatioAndALockedRatioCannotBeEntered) {
   const std::string locked = E2E::Screen(run, 0);
   EXPECT_NE(locked.find("text " + panel + "littlePirrinRatioText_: 10\n"), std::string::npos) << locked;
   EXPECT_NE(locked.find("text " + panel + "littlePirrinUnLockConditionText_: "), std::string::npos) << locked;
-  EXPECT_NE(locked.find("button " + panel + "enterLittlePirrinGameButton_ (not interactable)\n"), std::string::npos)
+  EXPECT_NE(locked.find("button " + panel + "enterLittlePirrinGameButton_ (not interactable)\n"),
+            std::string::npos)
       << locked;
   EXPECT_EQ(locked.find("GamblingStartView/startButton_"), std::string::npos) << locked;
   const std::string back = E2E::Screen(run, 1);

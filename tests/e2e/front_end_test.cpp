@@ -23,22 +23,23 @@ const std::string kUnlockTip = "GameLogicControllerCanvas/UnlockTipView";
 TEST(FrontEndE2E, AnOpenDialogTakesTheClicksOfTheButtonsItCovers) {
   E2E::CatgameSession session;
   auto run = session.RunScript(E2E::EnterMainSceneScript() +
-                                   "click DownloadConfirmView.downloadButton_\n"
-                                   "wait 2\n"
-                                   "click PetSlotButton2.uiButtonView_\n"
-                                   "wait 0.5\n"
-                                   "show\n"
-                                   "click UnlockTipView.cancelButtonView_\n"
-                                   "wait 0.5\n"
-                                   "click PetSlotButton1.uiButtonView_\n"
-                                   "wait 0.5\n"
-                                   "expect ChangePetSlotView/petAmountText_\n"
-                                   "click PetSlotButton2.uiButtonView_\n"
-                                   "quit\n");
+                               "click DownloadConfirmView.downloadButton_\n"
+                               "wait 2\n"
+                               "click PetSlotButton2.uiButtonView_\n"
+                               "wait 0.5\n"
+                               "show\n"
+                               "click UnlockTipView.cancelButtonView_\n"
+                               "wait 0.5\n"
+                               "click PetSlotButton1.uiButtonView_\n"
+                               "wait 0.5\n"
+                               "expect ChangePetSlotView/petAmountText_\n"
+                               "click PetSlotButton2.uiButtonView_\n"
+                               "quit\n");
   ASSERT_EQ(run.exitCode, 1) << Describe(run);
   const std::string tip = Screen(run, 0);
   EXPECT_NE(tip.find("button PetRoomRoot/PetRoomCanvas/"), std::string::npos) << tip;
-  EXPECT_NE(tip.find("PetSlotButton1/uiButtonView_ (blocked by " + kUnlockTip + ")"), std::string::npos) << tip;
+  EXPECT_NE(tip.find("PetSlotButton1/uiButtonView_ (blocked by " + kUnlockTip + ")"), std::string::npos)
+      << tip;
   EXPECT_NE(tip.find(kUnlockTip + "/cancelButtonView_"), std::string::npos) << tip;
   EXPECT_EQ(tip.find(kUnlockTip + "/cancelButtonView_ (blocked"), std::string::npos) << tip;
   EXPECT_NE(run.output.find("click PetSlotButton2.uiButtonView_: blocked by PetRoomRoot/PetRoomCanvas/"
@@ -101,17 +102,18 @@ TEST(FrontEndE2E, TheSlotGamesShowListsTheLitLampsAndAStartButtonThatWaits) {
 TEST(FrontEndE2E, ADragMovesThePetRoomCamera) {
   E2E::CatgameSession session;
   auto run = session.RunScript(E2E::EnterMainSceneScript() +
-                                   "click DownloadConfirmView.downloadButton_\n"
-                                   "wait 2\n"
-                                   "show\n"
-                                   "drag 300 600 900 600 1\n"
-                                   "wait 2\n"
-                                   "show\n"
-                                   "quit\n");
+                               "click DownloadConfirmView.downloadButton_\n"
+                               "wait 2\n"
+                               "show\n"
+                               "drag 300 600 900 600 1\n"
+                               "wait 2\n"
+                               "show\n"
+                               "quit\n");
   ASSERT_EQ(run.exitCode, 0) << Describe(run);
   auto cameraLine = [](const std::string& screen) {
     const auto at = screen.find("\ncamera ");
-    return at == std::string::npos ? std::string() : screen.substr(at + 1, screen.find('\n', at + 1) - at - 1);
+    return at == std::string::npos ? std::string()
+                                   : screen.substr(at + 1, screen.find('\n', at + 1) - at - 1);
   };
   const std::string before = cameraLine(Screen(run, 0));
   const std::string after = cameraLine(Screen(run, 1));
@@ -123,7 +125,8 @@ TEST(FrontEndE2E, ADragMovesThePetRoomCamera) {
 class UnwritableFolder {
  public:
   explicit UnwritableFolder(std::string path) : path_(std::move(path)) {
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(path_,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (geteuid() == 0) immutable_ = std::system(("chattr +i '" + path_ + "' 2>/dev/null").c_str()) == 0;
   }
   ~UnwritableFolder() {

@@ -53,10 +53,12 @@ TEST(LoginTest, AnOlderBuildGetsTheStoreDialogAndCannotEnter) {
   // login page, so the login button cannot be reached.
   auto run = session.RunScript(
       "wait 1\nexpect UpdateApplicationVersionView/goToStoreButton_\n"
-      "click UpdateApplicationVersionView.goToStoreButton_\nwait 0.5\nclick LoginPageView.localLoginBtn_\nquit\n",
+      "click UpdateApplicationVersionView.goToStoreButton_\nwait 0.5\nclick "
+      "LoginPageView.localLoginBtn_\nquit\n",
       {"--oldest-build", "2"});
   EXPECT_EQ(run.exitCode, 1) << Describe(run);
-  EXPECT_NE(run.output.find("click LoginPageView.localLoginBtn_: blocked by LoginCanvas/UpdateApplicationVersionView"),
+  EXPECT_NE(run.output.find(
+                "click LoginPageView.localLoginBtn_: blocked by LoginCanvas/UpdateApplicationVersionView"),
             std::string::npos)
       << Describe(run);
   EXPECT_NE(run.errors.find("the address "), std::string::npos) << Describe(run);

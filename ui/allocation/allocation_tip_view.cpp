@@ -5,8 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
-#include "engine/ui/selectables.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/selectables.h"
 #include "framework/exceptions.h"
 #include "framework/toolkit/object_checker.h"
 

@@ -9,6 +9,7 @@
 #include "engine/device/device.h"
 #include "engine/device/url_opener.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/hit_test.h"
 #include "framework/audio/audio_players.h"
 #include "framework/localdata/audio_mute_records.h"
 #include "framework/localization/localization_text_handler.h"
@@ -126,6 +127,7 @@ Engine::ObjectTemplate SettingUIViewTemplate() {
   return Engine::ObjectTemplate("SettingUIView", [](Engine::GameObject& object) {
     auto* view = object.AddComponent<SettingUIView>();
     view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+    Engine::UI::MakeCover(object);  // the window covers the room and its function bar
     SettingUIView::Parts parts;
     parts.playerIdTitle_ = CreateText(object, "playerIdTitle_");
     parts.playerIdNumber_ = CreateText(object, "playerIdNumber_");

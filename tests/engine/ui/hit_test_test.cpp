@@ -160,8 +160,8 @@ TEST(HitTest, TouchesHitTheTopmostTargetAndClickItOnRelease) {
     std::vector<std::string> log;
   };
   for (const Case& c : {Case{FromCentre(100, 200), "Label", {"login"}},
-                        Case{FromCentre(135, 200), "localLoginBtn_", {"login"}}, Case{FromCentre(520, 480), "side", {}},
-                        Case{{-3000, 0}, nullptr, {}}}) {
+                        Case{FromCentre(135, 200), "localLoginBtn_", {"login"}},
+                        Case{FromCentre(520, 480), "side", {}}, Case{{-3000, 0}, nullptr, {}}}) {
     SCOPED_TRACE(c.point.x);
     s.log.clear();
     GameObject* hit = s.events().BeginTouch(c.point);
@@ -231,7 +231,8 @@ TEST(HitTest, ACoverOnACanvasTakesATouchAnywhereOnTheScreen) {
   }
   EXPECT_EQ(HitAt(s.rt, {1081, 10}), nullptr);  // off the screen
   EXPECT_EQ(CoveredControls(s.rt),
-            (std::map<std::string, std::string>{{"LoginCanvas/LoginPageView/localLoginBtn_", "Upper/QuitDialogView"}}));
+            (std::map<std::string, std::string>{
+                {"LoginCanvas/LoginPageView/localLoginBtn_", "Upper/QuitDialogView"}}));
   dialog.SetActive(false);
   EXPECT_TRUE(CoveredControls(s.rt).empty());
 }
@@ -307,8 +308,11 @@ TEST(HitTest, ABareNameGoesToTheOneShownObjectATouchReaches) {
        ClickResult::Clicked,
        {"login"},
        {}},
-      {"only inactive ones", [](LoginScreen& s) { s.button->GetGameObject().SetActive(false); },
-       ClickResult::Inactive, {}, {}},
+      {"only inactive ones",
+       [](LoginScreen& s) { s.button->GetGameObject().SetActive(false); },
+       ClickResult::Inactive,
+       {},
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
