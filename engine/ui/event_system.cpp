@@ -92,15 +92,19 @@ ClickReport EventSystem::ClickReported(const std::string& nameOrPath, PointerEve
     if (!o->IsDestroyed() && o->ActiveInHierarchy()) live.push_back(o);
   }
   if (live.size() <= 1) return ClickReported(live.empty() ? *all.front() : *live.front(), data);
-  // Several are shown: the one a touch at its point would reach, when only one is reached.
+  // Several are live: of those drawn, the one a touch at its point would reach, when only one is reached.
+  std::vector<GameObject*> drawn;
   std::vector<GameObject*> reached;
   for (GameObject* o : live) {
+    if (!IsDrawn(runtime_, *o)) continue;
+    drawn.push_back(o);
     if (CoverOf(runtime_, *o) == nullptr) reached.push_back(o);
   }
   if (reached.size() == 1) return ClickReported(*reached.front(), data);
+  if (reached.empty()) return ClickReported(drawn.empty() ? *live.front() : *drawn.front(), data);
   ClickReport report;
   report.result = ClickResult::Ambiguous;
-  for (GameObject* o : live) report.matches.push_back(o->Path());
+  for (GameObject* o : reached) report.matches.push_back(o->Path());
   return report;
 }
 

@@ -25,14 +25,14 @@ enum class ClickResult {
   NotInteractable,  // the control is disabled, not interactable, or a gate beside it refuses its actions
   NoClickHandler,   // nothing at or above the object takes clicks
   Covered,          // a target drawn above took the click
-  Ambiguous,        // a name several shown objects have, none of them the only one a touch reaches
+  Ambiguous,        // a name several shown objects have that a touch reaches
 };
 const char* ToString(ClickResult result);
 
 struct ClickReport {
   ClickResult result = ClickResult::NotFound;
   std::string coveredBy;             // Covered: the path of the target that took the click
-  std::vector<std::string> matches;  // Ambiguous: the paths of the shown objects of that name
+  std::vector<std::string> matches;  // Ambiguous: the paths of the reached objects of that name
 };
 
 class EventSystem {

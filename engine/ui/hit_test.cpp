@@ -134,6 +134,13 @@ GameObject* CoverOf(Runtime& runtime, GameObject& object) {
   return nullptr;
 }
 
+bool IsDrawn(Runtime& runtime, const GameObject& object) {
+  for (const DrawnRect& d : DrawnBottomToTop(runtime)) {
+    if (d.object == &object) return true;
+  }
+  return false;
+}
+
 Image* MakeCover(GameObject& object) {
   RectTransform* rect = object.GetRectTransform();
   if (rect == nullptr) rect = object.AddComponent<RectTransform>();

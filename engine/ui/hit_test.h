@@ -38,6 +38,9 @@ class Image;
 // On a view placed on a canvas it covers the screen. Returns the image.
 Image* MakeCover(GameObject& object);
 
+// Whether the object is drawn: live, on a live canvas.
+bool IsDrawn(Runtime& runtime, const GameObject& object);
+
 // Every live button and toggle that something covers, as CoverOf finds it: the control's path to the cover's.
 std::map<std::string, std::string> CoveredControls(Runtime& runtime);
 

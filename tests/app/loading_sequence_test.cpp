@@ -79,7 +79,8 @@ class LoadingSequenceTest : public testing::Test {
       runner.AddLogSink(log);
       runner.Start();
       // Quick play once the account is known; a new device's account is confirmed first.
-      StepUntil([&] { return Shows("PlayerID: "); }, 60);
+      // The touch blocker covers the page while a request is open.
+      StepUntil([&] { return Shows("PlayerID: ") && Rt().Find("protocolBlockView_") == nullptr; }, 60);
       auto& events = Rt().Extension<Engine::UI::EventSystem>();
       EXPECT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
       if (Shows("LocalLoginConfirmView/yesBtn_")) {

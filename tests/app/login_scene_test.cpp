@@ -20,6 +20,7 @@
 #include "engine/services/facebook_service.h"
 #include "engine/services/identity_token.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/selectables.h"
 #include "engine/ui/visible_screen.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "network/binding/login_flow_process.h"
@@ -82,6 +83,10 @@ class LoginSceneTest : public ::testing::Test {
   }
   Engine::UI::ClickResult Click(const std::string& path) {
     return rt.Extension<Engine::UI::EventSystem>().Click(path);
+  }
+  // The button's own handler, for what no touch can reach while the touch blocker is up.
+  void PressHandler(const std::string& path) {
+    rt.FindAny(path)->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
   }
   int SentAccountIds() const { return static_cast<int>(analytics->EventsNamed("account id").size()); }
 
@@ -204,8 +209,10 @@ TEST_F(LoginSceneTest, ABoundAccountLeavesOnlyInstantPlay) {
 }
 
 TEST_F(LoginSceneTest, TheNoAccountIdNeverEntersAndNoIdAtAllChecksAgain) {
-  // Before any answer: the check still open answers instead of a second one.
-  ASSERT_EQ(Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
+  // Before any answer the touch blocker covers the page; the button's handler would not send a second
+  // check while the first is open.
+  ASSERT_EQ(Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Covered);
+  PressHandler("LoginPageView/localLoginBtn_");
   EXPECT_EQ(transport->Requests().size(), 1u);
   Answer(R"({"PlayerID":"-1","AccountType":"None"})");
   // "-1" with the account still being made: the question, then yes does not enter.

@@ -130,6 +130,8 @@ TEST_F(RunnerTest, LoginRootHandsOverToTheMainRootWhichSetsUpItsLoop) {
 
   // A new device: the account is made, then quick play asks before it enters.
   for (int i = 0; i < 30 && !Shows(rt, "PlayerID: "); ++i) rt.Step();
+  // The touch blocker covers the page until the last request of the start has its answer.
+  for (int i = 0; i < 60 && rt.Find("protocolBlockView_") != nullptr; ++i) rt.Step();
   auto& events = rt.Extension<Engine::UI::EventSystem>();
   EXPECT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
   EXPECT_EQ(events.Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);

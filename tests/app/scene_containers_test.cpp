@@ -54,6 +54,8 @@ TEST(SceneContainers, EveryBindingOfBothScenesActivates) {
          rt.Find("LoginPageView/playerIDText_")->GetComponent<Engine::UI::Text>()->GetText().empty();
          ++i)
       rt.Step();
+    // The touch blocker covers the page until the request has its answer.
+    for (int i = 0; i < 60 && rt.Find("protocolBlockView_") != nullptr; ++i) rt.Step();
     auto& events = rt.Extension<Engine::UI::EventSystem>();
     ASSERT_EQ(events.Click("LoginPageView/localLoginBtn_"), Engine::UI::ClickResult::Clicked);
     ASSERT_EQ(events.Click("LocalLoginConfirmView/yesBtn_"), Engine::UI::ClickResult::Clicked);

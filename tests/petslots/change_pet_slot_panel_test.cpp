@@ -121,6 +121,8 @@ struct ChangePetSlotPanelTest : ::testing::Test {
   void Confirm() {
     ASSERT_EQ(Click("ChangePetSlotView/confirmButton_"), Engine::UI::ClickResult::Clicked);
     Frames(30);
+    // The join performance keeps the room's touch blocker up until it ends.
+    for (int i = 0; i < 600 && Shown("PetRoomBlock"); ++i) Frames(1);
   }
   // The owned cats in the panel's order.
   std::vector<int> Listed() {

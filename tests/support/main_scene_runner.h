@@ -35,6 +35,14 @@ inline bool StartInMainScene(std::unique_ptr<CatGame::Runner>& runner, const std
   return rt.GetSceneManager().GetActiveScene().Name() == "Main";
 }
 
+// Presses the download dialog's button when it is shown, as a player must before the room takes touches,
+// then runs the frames of the download and the room's loading.
+inline void AnswerDownload(Engine::Runtime& rt, int frames = 120) {
+  if (rt.Find("DownloadConfirmView") == nullptr) return;
+  rt.Extension<Engine::UI::EventSystem>().Click("DownloadConfirmView/downloadButton_");
+  for (int i = 0; i < frames; ++i) rt.Step();
+}
+
 // Ends what StartInMainScene started and removes its folder.
 inline void StopMainScene(std::unique_ptr<CatGame::Runner>& runner, const std::filesystem::path& folder) {
   runner->Stop();

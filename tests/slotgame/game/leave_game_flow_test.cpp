@@ -10,6 +10,7 @@
 #include "achievements/slot_game_record_stand_ins.h"
 #include "engine/services/analytics.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/selectables.h"
 #include "network/commands/quest_commands.h"
 #include "network/protocol/web_url.h"
 #include "network/records/protocol_headers.h"
@@ -109,10 +110,17 @@ struct SlotGameEnding : SlotGameRig {
     ASSERT_TRUE(Shown("ContinueGameDialogView"));
     ASSERT_EQ(Click("ContinueGameDialogView/leaveButton_"), Engine::UI::ClickResult::Clicked);
   }
-  void LeaveByMandatoryEnd() {
+  // While a request is open the touch blocker covers the dialog: then its button's own handler is called,
+  // for what no touch could reach.
+  void LeaveByMandatoryEnd(bool underTheBlocker = false) {
     Get<LittlePirrinGameNotMeetToPlayConditionsObserver>()->IntimacyMoreThanMaxValueInOnceGame();
     ASSERT_TRUE(Shown("MandatoryEndDialogView"));
-    ASSERT_EQ(Click("MandatoryEndDialogView/uiButtonView_"), Engine::UI::ClickResult::Clicked);
+    if (!underTheBlocker) {
+      ASSERT_EQ(Click("MandatoryEndDialogView/uiButtonView_"), Engine::UI::ClickResult::Clicked);
+      return;
+    }
+    ASSERT_EQ(Click("MandatoryEndDialogView/uiButtonView_"), Engine::UI::ClickResult::Covered);
+    Rt().FindAny("MandatoryEndDialogView/uiButtonView_")->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
   }
 
   Engine::Subscription recordEnd;
@@ -241,7 +249,7 @@ TEST_F(SlotGameEnding, NoOnlyHidesTheQuestionAndTheGameGoesOn) {
 TEST_F(SlotGameEnding, ASecondEndingWhileTheFirstIsRecordedStartsNothing) {
   Won(Scores(), Counts(), 10);
   LeaveByButton();
-  LeaveByMandatoryEnd();  // before any answer
+  LeaveByMandatoryEnd(true);  // before any answer
   UntilRecorded();
   Frames(120);
   EXPECT_EQ(results, 1);

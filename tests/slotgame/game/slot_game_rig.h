@@ -45,6 +45,7 @@ struct SlotGameRig : ::testing::Test {
     ASSERT_TRUE(TestSupport::StartInMainScene(runner, folder, status));
     // The player's data and the room's "Init": the current cat is known.
     for (int i = 0; i < 120; ++i) Rt().Step();
+    TestSupport::AnswerDownload(Rt());
     kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
     recorder = kernel->Get<GameFramework::CallRecorder>();
     recorder->KeepAcrossFrames(true);

@@ -17,9 +17,8 @@ namespace {
 using Engine::UI::ClickResult;
 
 struct AdventureMenu : SlotGameRig {
-  // The player's data downloaded and the room entered.
+  // The player's data downloaded (the rig answers the dialog) and the room entered.
   void Enter() {
-    ASSERT_EQ(Click("DownloadConfirmView/downloadButton_"), ClickResult::Clicked);
     for (int i = 0; i < 1200 && !Get<GameNetwork::PlayerLoginChecker>()->IsPlayerEnterScene(); ++i)
       Rt().Step();
     ASSERT_TRUE(Get<GameNetwork::PlayerLoginChecker>()->IsPlayerEnterScene());

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/selectables.h"
 #include "framework/exceptions.h"
 #include "framework/timer/time_event.h"
 #include "support/shipped_texts.h"
@@ -117,3 +121,32 @@ TEST_F(PanelTest, APresenterWhoseViewObjectIsGoneFailsClearlyAndEndsQuietly) {
 }
 
 }  // namespace
+
+// Placed on a canvas, the panel's blocker and message and the room's blocker cover the whole screen while
+// shown, so a button under them cannot be reached; hidden, they cover nothing.
+TEST_F(PanelTest, TheBlockersAndTheMessageCoverTheScreenWhileShown) {
+  Engine::GameObject& canvas = runtime.CreateObject("GameLogicControllerCanvas");
+  canvas.AddComponent<Engine::UI::Canvas>();
+  Engine::GameObject& room = canvas.CreateChild("FunctionUIView");
+  room.AddComponent<Engine::UI::Button>();
+  Engine::GameObject& panel = *runtime.FindAny("NetworkPanelView");
+  panel.SetParent(&canvas, false);
+  auto* roomBlock = GameUI::PetRoomBlockTemplate().InstantiateAs<GameUI::PetRoomBlock>(canvas);
+  roomBlock->SetUp();
+  auto& events = runtime.Extension<Engine::UI::EventSystem>();
+  auto coverOfTheRoom = [&] {
+    Engine::UI::ClickReport report = events.ClickReported("FunctionUIView");
+    return report.result == Engine::UI::ClickResult::Clicked ? std::string("none") : report.coveredBy;
+  };
+  EXPECT_EQ(coverOfTheRoom(), "none");
+  roomBlock->Show();
+  EXPECT_EQ(coverOfTheRoom(), "GameLogicControllerCanvas/PetRoomBlock");
+  EXPECT_EQ(Engine::UI::HitAt(runtime, {1, 1}), &roomBlock->GetGameObject());  // a corner of the screen
+  roomBlock->Hide();
+  view->ShowTouchBlock();
+  EXPECT_EQ(coverOfTheRoom(), "GameLogicControllerCanvas/NetworkPanelView/protocolBlockView_");
+  view->ShowMessageConfirmPanel("failed");
+  EXPECT_EQ(coverOfTheRoom(), "GameLogicControllerCanvas/NetworkPanelView/networkMessagePanel_");
+  EXPECT_EQ(PressConfirm(), Engine::UI::ClickResult::Clicked);  // its own button is above its backdrop
+  EXPECT_EQ(coverOfTheRoom(), "none");
+}

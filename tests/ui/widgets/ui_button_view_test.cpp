@@ -44,8 +44,11 @@ TEST_F(ButtonTest, ClickRunsTheLatestHandlerUnlessActionsAreDisabled) {
   auto second = button->RegisterOnClick([&] { clicks.push_back("second"); });
   EXPECT_EQ(Click(button), ClickResult::Clicked);
   button->DisableAction();
-  EXPECT_EQ(Click(button), ClickResult::Clicked) << "a disabled button still reacts like a normal one";
+  // The button keeps its look and stays interactable; the event system and the screen listing are told
+  // that its clicks do nothing.
+  EXPECT_EQ(Click(button), ClickResult::NotInteractable);
   EXPECT_TRUE(button->GetGameObject().GetComponent<Engine::UI::Button>()->IsInteractable());
+  EXPECT_FALSE(button->AcceptsClickActions());
   button->EnableAction();
   EXPECT_EQ(Click(button), ClickResult::Clicked);
   button->ClearOnClickEvent();
