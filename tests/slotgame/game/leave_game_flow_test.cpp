@@ -110,17 +110,21 @@ struct SlotGameEnding : SlotGameRig {
     ASSERT_TRUE(Shown("ContinueGameDialogView"));
     ASSERT_EQ(Click("ContinueGameDialogView/leaveButton_"), Engine::UI::ClickResult::Clicked);
   }
-  // While a request is open the touch blocker covers the dialog: then its button's own handler is called,
-  // for what no touch could reach.
-  void LeaveByMandatoryEnd(bool underTheBlocker = false) {
+  void LeaveByMandatoryEnd() {
     Get<LittlePirrinGameNotMeetToPlayConditionsObserver>()->IntimacyMoreThanMaxValueInOnceGame();
     ASSERT_TRUE(Shown("MandatoryEndDialogView"));
-    if (!underTheBlocker) {
-      ASSERT_EQ(Click("MandatoryEndDialogView/uiButtonView_"), Engine::UI::ClickResult::Clicked);
-      return;
-    }
+    ASSERT_EQ(Click("MandatoryEndDialogView/uiButtonView_"), Engine::UI::ClickResult::Clicked);
+  }
+  // While a request is open the touch blocker covers the dialog: its button's own handler is called, for
+  // what no touch could reach.
+  void LeaveByMandatoryEndUnderTheBlocker() {
+    Get<LittlePirrinGameNotMeetToPlayConditionsObserver>()->IntimacyMoreThanMaxValueInOnceGame();
+    ASSERT_TRUE(Shown("MandatoryEndDialogView"));
     ASSERT_EQ(Click("MandatoryEndDialogView/uiButtonView_"), Engine::UI::ClickResult::Covered);
-    Rt().FindAny("MandatoryEndDialogView/uiButtonView_")->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+    Rt().FindAny("MandatoryEndDialogView/uiButtonView_")
+        ->GetComponent<Engine::UI::Button>()
+        ->OnClick()
+        .Invoke();
   }
 
   Engine::Subscription recordEnd;
@@ -249,7 +253,7 @@ TEST_F(SlotGameEnding, NoOnlyHidesTheQuestionAndTheGameGoesOn) {
 TEST_F(SlotGameEnding, ASecondEndingWhileTheFirstIsRecordedStartsNothing) {
   Won(Scores(), Counts(), 10);
   LeaveByButton();
-  LeaveByMandatoryEnd(true);  // before any answer
+  LeaveByMandatoryEndUnderTheBlocker();  // before any answer
   UntilRecorded();
   Frames(120);
   EXPECT_EQ(results, 1);
