@@ -31,13 +31,20 @@ namespace PinBall = GameLogic::PinBall;
 namespace fs = std::filesystem;
 
 const char* const kTables[] = {
-    "Cup/PayoutCorrespondingCupTable.csv", "Cup/CupArrangement0.csv",
-    "Cup/CupArrangement3.csv",             "Cup/GoldenCupScoreTable.csv",
-    "Cup/CupProbabilityTable.csv",         "Cup/RainbowCupArrangement.csv",
-    "Cup/GoldenCupSizeRandomSetting.csv",  "PayoutAdjustTable.csv",
-    "LuckyGame/LuckyGameRandomSetting.csv", "LuckyGame/LuckyGameAwardTable.csv",
-    "LuckyGame/TreasureAwardsTable.csv",    "LuckyGame/TreasureRandomSetting.csv",
-    "LuckyGame/LuckyBagAwardsTable.csv",    "LuckyGame/LuckyBagRandomSetting.csv",
+    "Cup/PayoutCorrespondingCupTable.csv",
+    "Cup/CupArrangement0.csv",
+    "Cup/CupArrangement3.csv",
+    "Cup/GoldenCupScoreTable.csv",
+    "Cup/CupProbabilityTable.csv",
+    "Cup/RainbowCupArrangement.csv",
+    "Cup/GoldenCupSizeRandomSetting.csv",
+    "PayoutAdjustTable.csv",
+    "LuckyGame/LuckyGameRandomSetting.csv",
+    "LuckyGame/LuckyGameAwardTable.csv",
+    "LuckyGame/TreasureAwardsTable.csv",
+    "LuckyGame/TreasureRandomSetting.csv",
+    "LuckyGame/LuckyBagAwardsTable.csv",
+    "LuckyGame/LuckyBagRandomSetting.csv",
 };
 
 void Expect(const std::function<void()>& run) {

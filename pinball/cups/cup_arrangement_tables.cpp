@@ -38,9 +38,8 @@ int CountCups(const ArrangementData& data, bool (*counted)(Type)) {
 ArrangementData ArrangementDataParser::ParseData(const std::string& row) const {
   const auto cells = GameFramework::SplitAt(row, ',');
   if (static_cast<int>(cells.size()) < ArrangementData::CupCount + 1) {
-    throw GameFramework::FormatException(
-        fmt::format("a layout line needs an id and {} cells, it has {} cells", ArrangementData::CupCount,
-                    cells.size()));
+    throw GameFramework::FormatException(fmt::format(
+        "a layout line needs an id and {} cells, it has {} cells", ArrangementData::CupCount, cells.size()));
   }
   ArrangementData data;
   data.index = GameFramework::ParseIntCell(cells[0]);
@@ -91,7 +90,8 @@ void ArrangementTableLoader::LoadData(const std::string& file) {
   table.ForEachLine(1, [&](int line, const PinBallTableFile::Cells&) {
     ArrangementData data = parser_.ParseData(table.Line(line));
     if (data.index < 0 || data.index >= arrangmentCount_) {
-      throw SettingException(fmt::format("layout id {} is not one of 0..{}", data.index, arrangmentCount_ - 1));
+      throw SettingException(
+          fmt::format("layout id {} is not one of 0..{}", data.index, arrangmentCount_ - 1));
     }
     if (cupTable_.count(data.index) != 0) {
       throw SettingException(fmt::format("layout id {} is repeated", data.index));
@@ -219,7 +219,8 @@ void CupArrangementProbability::LoadProbabilityTable(const std::string& file) {
   });
 }
 
-std::vector<float> CupArrangementProbability::ParseProbabilityArray_(const std::vector<std::string>& cells) const {
+std::vector<float> CupArrangementProbability::ParseProbabilityArray_(
+    const std::vector<std::string>& cells) const {
   const int weights = static_cast<int>(cells.size()) - 1;
   if (weights != arrangementCount_) {
     throw SettingException(fmt::format("Arrangement Count({}) and probability Count({}) not match.",
@@ -296,7 +297,8 @@ ArrangementData CupArrangementTable::GetCurrentPayoutArrangementDataByIndex(int 
   const int table = payoutCorrespondingCupTable_.GetGroupIndex(levelGroupIndex_, targetPayout_);
   const ArrangementData* data = controller_->GetCupTableLoader(table).GetData(id);
   if (data == nullptr) {
-    throw GameFramework::ArgumentException(fmt::format("no layout {} in {}", id, controller_->TableFileName(table)));
+    throw GameFramework::ArgumentException(
+        fmt::format("no layout {} in {}", id, controller_->TableFileName(table)));
   }
   return *data;
 }
@@ -320,7 +322,8 @@ void RainbowCupArrangementController::SetCurrentTableIndex(int index) {
 ArrangementData RainbowCupArrangementController::GetRainbowArrangementData() const {
   const ArrangementData* data = rainbowArrangementLoader_.GetData(currentTableIndex_);
   if (data == nullptr) {
-    throw GameFramework::ArgumentException(fmt::format("no rainbow layout {} in {}", currentTableIndex_, tableName_));
+    throw GameFramework::ArgumentException(
+        fmt::format("no rainbow layout {} in {}", currentTableIndex_, tableName_));
   }
   return *data;
 }

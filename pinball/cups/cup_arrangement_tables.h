@@ -117,7 +117,8 @@ struct CorrespondingGroup {
 // Target payout -> its group; lines read payout, normal, low, high.
 class PayoutCorrespondingCupTable {
  public:
-  explicit PayoutCorrespondingCupTable(GameFramework::CSVLoader csvLoader) : csvLoader_(std::move(csvLoader)) {}
+  explicit PayoutCorrespondingCupTable(GameFramework::CSVLoader csvLoader)
+      : csvLoader_(std::move(csvLoader)) {}
   void LoadTable(const std::string& file);
   // Groups with distinct normal numbers: the number of layout files.
   int GetCorrespondingGroupCount() const { return static_cast<int>(correspodingCupGroupList_.size()); }
@@ -154,7 +155,8 @@ class CupArrangementProbability {
 // The layout chooser of normal play: loads every table at construction.
 class CupArrangementTable {
  public:
-  using Inject = Engine::DI::Deps<CupArrangementController, GameFramework::ApplicationFolders, Engine::Random>;
+  using Inject =
+      Engine::DI::Deps<CupArrangementController, GameFramework::ApplicationFolders, Engine::Random>;
   CupArrangementTable(std::shared_ptr<CupArrangementController> controller,
                       std::shared_ptr<const GameFramework::ApplicationFolders> folders,
                       std::shared_ptr<Engine::Random> random);

@@ -30,7 +30,8 @@ void PayoutInfoView::SetUpHook_() {
   ObjectChecker::CheckNull(recorder_.get());
   ObjectChecker::CheckNull(controller_.get());
   payoutChanged_ = recorder_->RegisterOnPayoutChangedEvent([this] { OnPayoutChanged_(); });
-  sectionRecordsUpdated_ = recorder_->RegisterOnUpdateSectionRecordEvent([this] { DisplaySectionRecords_(); });
+  sectionRecordsUpdated_ =
+      recorder_->RegisterOnUpdateSectionRecordEvent([this] { DisplaySectionRecords_(); });
   Hide();
 }
 

@@ -31,8 +31,8 @@ void PayoutAdjustTable::LoadTable(const std::string& file) {
     if (!(data.low > data.high)) {
       Logging::GameLogger::Log(
           Logging::LogLevelEnum::Warn,
-          fmt::format("the upper limit {} of the band is not above its lower limit {} ({}, line {})", data.low,
-                      data.high, file, line));
+          fmt::format("the upper limit {} of the band is not above its lower limit {} ({}, line {})",
+                      data.low, data.high, file, line));
     }
     awardsTable_.push_back(data);
   });
@@ -73,19 +73,21 @@ void PayoutRecorder::AddScore(const CupData& cup) {
 
 void PayoutRecorder::CalculatePayout_() {
   const float perCoin = static_cast<float>(ballsPerCoin_);
-  totalPayout_ = totalShot_ == 0 ? 0.0f
-                                 : static_cast<float>(totalScore_) / (static_cast<float>(totalShot_) / perCoin);
-  sectionPayout_ = sectionShotCount_ == 0
-                       ? 0.0f
-                       : static_cast<float>(sectionScores_) / (static_cast<float>(sectionShotCount_) / perCoin);
-  if (totalShot_ != 0) goldenCupHitRatio_ = static_cast<float>(goldCupCount_) / static_cast<float>(totalShot_);
+  totalPayout_ =
+      totalShot_ == 0 ? 0.0f : static_cast<float>(totalScore_) / (static_cast<float>(totalShot_) / perCoin);
+  sectionPayout_ = sectionShotCount_ == 0 ? 0.0f
+                                          : static_cast<float>(sectionScores_) /
+                                                (static_cast<float>(sectionShotCount_) / perCoin);
+  if (totalShot_ != 0)
+    goldenCupHitRatio_ = static_cast<float>(goldCupCount_) / static_cast<float>(totalShot_);
   onPayoutChanged_.Invoke();
 }
 
 void PayoutRecorder::CheckSection_() {
   if (sectionShotCount_ < sectionCount_) return;
   sectionRecords_.push_back({sectionPayout_, sectionScores_});
-  if (static_cast<int>(sectionRecords_.size()) > kKeptSections) sectionRecords_.erase(sectionRecords_.begin());
+  if (static_cast<int>(sectionRecords_.size()) > kKeptSections)
+    sectionRecords_.erase(sectionRecords_.begin());
   sectionScores_ = 0;
   sectionShotCount_ -= sectionCount_;
   onUpdateSectionRecord_.Invoke();

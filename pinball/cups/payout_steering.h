@@ -118,10 +118,10 @@ class PayoutController {
  public:
   enum class AdjustMode : int { PullDown = 0, Normal = 1, PullHigh = 2 };
 
-  using Inject = Engine::DI::Deps<PayoutAdjustTable, LuckyGameAwardController, RedTreasureAwardController,
-                                  BlueTreasureAwardController, CupArrangementTable,
-                                  RainbowCupArrangementController, GoldenCupSizeTable,
-                                  GameFramework::ApplicationFolders>;
+  using Inject =
+      Engine::DI::Deps<PayoutAdjustTable, LuckyGameAwardController, RedTreasureAwardController,
+                       BlueTreasureAwardController, CupArrangementTable, RainbowCupArrangementController,
+                       GoldenCupSizeTable, GameFramework::ApplicationFolders>;
   // Loads the bands and selects Normal.
   PayoutController(std::shared_ptr<PayoutAdjustTable> adjustTable,
                    std::shared_ptr<LuckyGameAwardController> luckyGame,

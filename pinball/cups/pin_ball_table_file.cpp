@@ -79,8 +79,9 @@ void WarnUnlessWholeHundred(const PinBallTableFile& file, int line, const std::v
   float sum = 0.0f;
   for (float weight : weights) sum += weight * 100.0f;
   if (std::abs(sum - 100.0f) <= kSumTolerance) return;
-  Logging::GameLogger::Log(Logging::LogLevelEnum::Warn,
-                           fmt::format("the weights add up to {:g}%, not 100% ({}, line {})", sum, file.Path(), line));
+  Logging::GameLogger::Log(
+      Logging::LogLevelEnum::Warn,
+      fmt::format("the weights add up to {:g}%, not 100% ({}, line {})", sum, file.Path(), line));
 }
 
 int ParseIntOrZero(const PinBallTableFile& file, int line, const std::string& text) {

@@ -51,7 +51,8 @@ class AwardDrawController {
   // more lot positions than an award line holds fails the load.
   AwardDrawController(std::shared_ptr<Table> awardTable,
                       std::shared_ptr<const GameFramework::ApplicationFolders> folders,
-                      std::shared_ptr<Engine::Random> random, const char* awardFile, const char* probabilityFile)
+                      std::shared_ptr<Engine::Random> random, const char* awardFile,
+                      const char* probabilityFile)
       : awardTableName(folders->assetPath + "/PinBallGame/LuckyGame/" + awardFile),
         probabilityTableName(folders->assetPath + "/PinBallGame/LuckyGame/" + probabilityFile),
         awardTable_(std::move(awardTable)),

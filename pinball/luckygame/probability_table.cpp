@@ -11,7 +11,8 @@ void ProbabilityTable::LoadTable(const std::string& tableName) {
   const PinBallTableFile table(csvLoader_, tableName);
   table.ForEachLine(1, [&](int line, const PinBallTableFile::Cells& cells) {
     std::vector<float> weights;
-    for (std::size_t i = 1; i < cells.size(); ++i) weights.push_back(ParsePercentOrZero(table, line, cells[i]));
+    for (std::size_t i = 1; i < cells.size(); ++i)
+      weights.push_back(ParsePercentOrZero(table, line, cells[i]));
     WarnUnlessWholeHundred(table, line, weights);
     lotContainerTable_.emplace_back(weights, random_);
   });
@@ -23,7 +24,8 @@ void ProbabilityTable::SetProbabilityTableIndex(int index) {
 }
 
 int ProbabilityTable::GetLotNumber() {
-  if (probabilityTableIndex_ >= GetTableCount()) throw TableIndexOutOfRange(probabilityTableIndex_, GetTableCount());
+  if (probabilityTableIndex_ >= GetTableCount())
+    throw TableIndexOutOfRange(probabilityTableIndex_, GetTableCount());
   auto& lots = lotContainerTable_[static_cast<std::size_t>(probabilityTableIndex_)];
   const int position = lots.Draw();
   lots.AddCount(position, 1);

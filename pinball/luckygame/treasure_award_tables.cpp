@@ -22,7 +22,8 @@ ChestType ChestTypeNamed(const std::string& name) {
 // Base-2 digits, at most eight of them.
 std::uint8_t ParseMask(const std::string& text) {
   if (text.empty() || text.size() > 8 || text.find_first_not_of("01") != std::string::npos) {
-    throw GameFramework::FormatException(fmt::format("\"{}\" is not a mask of at most 8 base-2 digits", text));
+    throw GameFramework::FormatException(
+        fmt::format("\"{}\" is not a mask of at most 8 base-2 digits", text));
   }
   return static_cast<std::uint8_t>(std::stoi(text, nullptr, 2));
 }

@@ -68,7 +68,9 @@ class PinBallTablesRig {
   std::string Write(const std::string& folder, const std::string& name, const std::string& text) {
     return TestSupport::TestFolders::Write(dirs_.Asset(folder + name), text);
   }
-  std::string Path(const std::string& folder, const std::string& name) const { return dirs_.Asset(folder + name); }
+  std::string Path(const std::string& folder, const std::string& name) const {
+    return dirs_.Asset(folder + name);
+  }
   std::shared_ptr<const GameFramework::ApplicationFolders> Folders() const { return dirs_.Folders(); }
 
   // A fresh container with the payout module, the asset folder and a seeded generator.

@@ -38,7 +38,8 @@ TEST(ShippedPinBallTables, EveryModeDrawsAtBothStartingPayouts) {
       for (int draw = 0; draw < 20; ++draw) {
         const ArrangementData cups = kernel->Get<CupArranger>()->GetArrangementDataByProbability();
         EXPECT_LT(cups.index, 3);
-        EXPECT_NE(kernel->Get<LuckyGameAwardController>()->GetAwardsDataByProbability(), LuckyGameAward::CupSpring);
+        EXPECT_NE(kernel->Get<LuckyGameAwardController>()->GetAwardsDataByProbability(),
+                  LuckyGameAward::CupSpring);
         EXPECT_GT(kernel->Get<RedTreasureAwardController>()->GetAwardsDataByProbability().count, 0);
         EXPECT_EQ(kernel->Get<BlueTreasureAwardController>()->GetAwardsDataByProbability().byteArray & 1, 0);
         EXPECT_LT(kernel->Get<GoldenCupSizeTable>()->GetGoldenSizeIndexByProbability(), 3);

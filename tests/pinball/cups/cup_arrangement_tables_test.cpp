@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
+#include "../pin_ball_tables_rig.h"
 #include "engine/core/random.h"
 #include "framework/exceptions.h"
 #include "pinball/cups/pin_ball_table_file.h"
-#include "../pin_ball_tables_rig.h"
 #include "support/thrown_message.h"
 
 using namespace GameLogic::PinBall;
@@ -38,7 +38,9 @@ class CupArrangementTablesTest : public ::testing::Test {
     return ThrownMessage<GameFramework::Exception>([this] { Table(); });
   }
   // The slot-4 score of the layout drawn now: 10 * table + id + 1.
-  static int Drawn(CupArrangementTable& table) { return table.GetCupTableByProbability().cupGroupData[4].score; }
+  static int Drawn(CupArrangementTable& table) {
+    return table.GetCupTableByProbability().cupGroupData[4].score;
+  }
 
   PinBallTablesRig rig_;
 };
@@ -47,7 +49,7 @@ class CupArrangementTablesTest : public ::testing::Test {
 
 TEST(ArrangementDataParser, CellsGiveTheirCupKindAndScore) {
   const CellCase cases[] = {
-      {"H", Type::Heart, 0}, {"X", Type::FAIL, 0},       {"0", Type::NoScore, 0},
+      {"H", Type::Heart, 0}, {"X", Type::FAIL, 0},        {"0", Type::NoScore, 0},
       {"7", Type::SCORE, 7}, {"20", Type::BIG_PRIZE, 20}, {"35", Type::BIG_PRIZE, 35},
   };
   for (const auto& c : cases) {
@@ -70,7 +72,8 @@ TEST(ArrangementDataParser, TheRightMostGoldenCupIsTheLayoutsGoldCup) {
 }
 
 TEST(ArrangementDataParser, ABrokenLineIsAnError) {
-  for (const char* line : {"0,X,X,X,X,X,X,X,X", "0,X,X,X,x,X,X,X,X,X", "0,X,X,X,,X,X,X,X,X", "a,X,X,X,X,X,X,X,X,X"}) {
+  for (const char* line :
+       {"0,X,X,X,X,X,X,X,X", "0,X,X,X,x,X,X,X,X,X", "0,X,X,X,,X,X,X,X,X", "a,X,X,X,X,X,X,X,X,X"}) {
     SCOPED_TRACE(line);
     EXPECT_THROW(Parse(line, 20), GameFramework::FormatException);
   }
@@ -94,7 +97,8 @@ TEST_F(CupArrangementTablesTest, TheTableFollowsTargetPayoutAndMode) {
 }
 
 TEST_F(CupArrangementTablesTest, SharedNormalTablesLoadOnceAndAGroupBeyondThemFailsWhenChosen) {
-  rig_.Write(PinBallTablesRig::kCup, "PayoutCorrespondingCupTable.csv", "P,N,L,H\n0,0,1,2\n1,1,0,0\n2,1,0,0\n");
+  rig_.Write(PinBallTablesRig::kCup, "PayoutCorrespondingCupTable.csv",
+             "P,N,L,H\n0,0,1,2\n1,1,0,0\n2,1,0,0\n");
   rig_.Write(PinBallTablesRig::kCup, "CupArrangement2.csv", "broken");
   auto table = Table();
   table->SetTargetPayout(0);
@@ -129,7 +133,8 @@ TEST_F(CupArrangementTablesTest, EveryProbabilityLineWeighsEveryLayoutAndDrawsAr
             "Can't get probability with payout = 2");
   // A drawn id beyond the layout count (the count changed after the load).
   rig_.Write(PinBallTablesRig::kCup, "CupProbabilityTable.csv", "L,A,B,C\nL0,0,0,100\n");
-  CupArrangementProbability three(GameFramework::CSVLoader(rig_.Folders()), std::make_shared<Engine::Random>(3));
+  CupArrangementProbability three(GameFramework::CSVLoader(rig_.Folders()),
+                                  std::make_shared<Engine::Random>(3));
   three.SetArrangementCount(3);
   three.LoadProbabilityTable(rig_.Path(PinBallTablesRig::kCup, "CupProbabilityTable.csv"));
   three.SetArrangementCount(2);
@@ -145,10 +150,11 @@ TEST_F(CupArrangementTablesTest, BrokenTablesFailTheLoadNamingTheirFile) {
     std::string text;
     std::string error;
   } cases[] = {
-      {"CupProbabilityTable.csv", "L,A\nL0,100%\n", "Arrangement Count(2) and probability Count(1) not match."},
-      {"CupProbabilityTable.csv", "L,A,B\nL0,50%,50%\nL1,50%,5O%\n", "Input string was not in a correct format"},
-      {"CupArrangement1.csv", layouts + PinBallTablesRig::Layout(0, 11),
-       "1 layouts, fewer than the 2 of "},
+      {"CupProbabilityTable.csv", "L,A\nL0,100%\n",
+       "Arrangement Count(2) and probability Count(1) not match."},
+      {"CupProbabilityTable.csv", "L,A,B\nL0,50%,50%\nL1,50%,5O%\n",
+       "Input string was not in a correct format"},
+      {"CupArrangement1.csv", layouts + PinBallTablesRig::Layout(0, 11), "1 layouts, fewer than the 2 of "},
       {"CupArrangement1.csv", layouts + PinBallTablesRig::Layout(0, 11) + PinBallTablesRig::Layout(2, 12),
        "layout id 2 is not one of 0..1"},
       {"CupArrangement1.csv", layouts + PinBallTablesRig::Layout(1, 11) + PinBallTablesRig::Layout(1, 12),
@@ -198,9 +204,11 @@ TEST_F(CupArrangementTablesTest, TheRainbowLayoutIsTheOneOfTheTargetPayout) {
   rig_.Write(PinBallTablesRig::kCup, "RainbowCupArrangement.csv",
              "Id,C0,C1,C2,C3,C4,C5,C6,C7,C8\n0,1,2,3,4,0,H,X,5,6\n1,1,2,3,4,0,H,X,5,H\n");
   EXPECT_NO_THROW(rig_.NewKernel()->Get<RainbowCupArrangementController>());
-  rig_.Write(PinBallTablesRig::kCup, "RainbowCupArrangement.csv", "Id,C0,C1,C2,C3,C4,C5,C6,C7,C8\n0,1,2,3,4,0,H,7,5,6\n");
-  EXPECT_THAT(ThrownMessage<SettingException>([&] { rig_.NewKernel()->Get<RainbowCupArrangementController>(); }),
-              HasSubstr("layout 0 needs 8 rainbow cups, the row has 7"));
+  rig_.Write(PinBallTablesRig::kCup, "RainbowCupArrangement.csv",
+             "Id,C0,C1,C2,C3,C4,C5,C6,C7,C8\n0,1,2,3,4,0,H,7,5,6\n");
+  EXPECT_THAT(
+      ThrownMessage<SettingException>([&] { rig_.NewKernel()->Get<RainbowCupArrangementController>(); }),
+      HasSubstr("layout 0 needs 8 rainbow cups, the row has 7"));
 }
 
 TEST_F(CupArrangementTablesTest, TheArrangerRemembersTheNormalLayoutOnly) {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../pin_ball_tables_rig.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "framework/templates/template_binding.h"
-#include "../pin_ball_tables_rig.h"
 #include "pinball/cups/cup_data.h"
 #include "pinball/cups/payout_steering.h"
 
@@ -19,8 +19,8 @@ class PayoutInfoViewTest : public ::testing::Test {
  protected:
   PayoutInfoViewTest() {
     kernel_->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime_));
-    GameFramework::TemplateBindingExtension::ToTemplate(kernel_->Bind<PayoutInfoView>(), PayoutInfoViewTemplate(),
-                                                        "test")
+    GameFramework::TemplateBindingExtension::ToTemplate(kernel_->Bind<PayoutInfoView>(),
+                                                        PayoutInfoViewTemplate(), "test")
         .InSingletonScope();
     view_ = kernel_->Get<PayoutInfoView>();
     view_->SetUp();
@@ -32,7 +32,9 @@ class PayoutInfoViewTest : public ::testing::Test {
     return view_->GetGameObject().FindChild(path)->GetComponent<Engine::UI::Text>()->GetText();
   }
   bool RowShown(int row) const {
-    return view_->GetGameObject().FindChild("sectionRecordViews_/SectionRecordView" + std::to_string(row))->ActiveSelf();
+    return view_->GetGameObject()
+        .FindChild("sectionRecordViews_/SectionRecordView" + std::to_string(row))
+        ->ActiveSelf();
   }
   void Shot(int score) {
     adjuster_->AddCoin(1);

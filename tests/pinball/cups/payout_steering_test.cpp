@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "framework/exceptions.h"
 #include "../pin_ball_tables_rig.h"
+#include "framework/exceptions.h"
 #include "pinball/cups/cup_arrangement_tables.h"
 #include "pinball/cups/cup_data.h"
 #include "pinball/cups/golden_cup_size_table.h"
@@ -52,7 +52,8 @@ TEST(PayoutSteering, TheModeChangesWhenASectionClosesByItsPayoutAgainstTheBand) 
   struct Case {
     int score;  // of every shot of the section
     Mode mode;
-  } cases[] = {{11, Mode::PullDown}, {10, Mode::Normal}, {5, Mode::Normal}, {4, Mode::PullHigh}, {0, Mode::PullHigh}};
+  } cases[] = {
+      {11, Mode::PullDown}, {10, Mode::Normal}, {5, Mode::Normal}, {4, Mode::PullHigh}, {0, Mode::PullHigh}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.score);
     Steering fresh;

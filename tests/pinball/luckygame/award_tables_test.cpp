@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <set>
 
+#include "../pin_ball_tables_rig.h"
 #include "engine/core/random.h"
 #include "framework/exceptions.h"
-#include "../pin_ball_tables_rig.h"
 #include "pinball/cups/golden_cup_size_table.h"
 #include "pinball/cups/pin_ball_table_file.h"
 #include "pinball/luckygame/lucky_game_award_tables.h"
@@ -91,8 +91,8 @@ TEST_F(AwardTablesTest, TheAwardIsThePayoutLineAtTheLotOfTheModeLine) {
     Chest chestType;
     int bagMask;
   } cases[] = {
-      {0, 0, 0, 1, Chest::DoubleShoot, 0b0},     {0, 2, 2, 3, Chest::DoubleShoot, 0b10},
-      {1, 1, 4, 12, Chest::TripleShoot, 0b1000}, {2, 0, 6, 21, Chest::DoubleShoot, 0b1110},
+      {0, 0, 0, 1, Chest::DoubleShoot, 0b0},      {0, 2, 2, 3, Chest::DoubleShoot, 0b10},
+      {1, 1, 4, 12, Chest::TripleShoot, 0b1000},  {2, 0, 6, 21, Chest::DoubleShoot, 0b1110},
       {2, 2, 1, 23, Chest::DoubleShoot, 0b10000},
   };
   for (const auto& c : cases) {
@@ -126,8 +126,9 @@ TEST_F(AwardTablesTest, AnAwardLineBeyondTheTableIsAnErrorAndKeepsTheSelection) 
 }
 
 TEST_F(AwardTablesTest, ACountThatDoesNotParseGivesNoShots) {
-  rig_.Write(PinBallTablesRig::kLucky, "TreasureAwardsTable.csv",
-             "P,A,B,C,D,E\nType,DoubleShoot,TripleShoot,DoubleShoot,TripleShoot,DoubleShoot\n0,many,2,3,4,5\n");
+  rig_.Write(
+      PinBallTablesRig::kLucky, "TreasureAwardsTable.csv",
+      "P,A,B,C,D,E\nType,DoubleShoot,TripleShoot,DoubleShoot,TripleShoot,DoubleShoot\n0,many,2,3,4,5\n");
   auto chest = rig_.NewKernel()->Get<RedTreasureAwardController>();
   EXPECT_EQ(chest->GetAwardsDataByProbability().count, 0);
   EXPECT_EQ(log_.Count(LogLevelEnum::Error, "read as 0"), 1);
@@ -135,30 +136,35 @@ TEST_F(AwardTablesTest, ACountThatDoesNotParseGivesNoShots) {
 
 TEST_F(AwardTablesTest, BrokenAwardTablesFailTheLoadNamingTheirFile) {
   const std::string lucky = PinBallTablesRig::kLucky;
-  const std::string chestHead = "P,A,B,C,D,E\nType,DoubleShoot,TripleShoot,DoubleShoot,TripleShoot,DoubleShoot\n";
+  const std::string chestHead =
+      "P,A,B,C,D,E\nType,DoubleShoot,TripleShoot,DoubleShoot,TripleShoot,DoubleShoot\n";
   struct Case {
     std::string file;
     std::string text;
     std::string error;
     bool (*make)(const PinBallTablesRig&);
   };
-  auto makeLucky = +[](const PinBallTablesRig& r) { return r.NewKernel()->Get<LuckyGameAwardController>() != nullptr; };
-  auto makeChest = +[](const PinBallTablesRig& r) { return r.NewKernel()->Get<RedTreasureAwardController>() != nullptr; };
-  auto makeBag = +[](const PinBallTablesRig& r) { return r.NewKernel()->Get<BlueTreasureAwardController>() != nullptr; };
+  auto makeLucky =
+      +[](const PinBallTablesRig& r) { return r.NewKernel()->Get<LuckyGameAwardController>() != nullptr; };
+  auto makeChest =
+      +[](const PinBallTablesRig& r) { return r.NewKernel()->Get<RedTreasureAwardController>() != nullptr; };
+  auto makeBag =
+      +[](const PinBallTablesRig& r) { return r.NewKernel()->Get<BlueTreasureAwardController>() != nullptr; };
   const Case cases[] = {
       {"LuckyGameAwardTable.csv", "P,A,B,C\n0,0,7,1\n", "7 is not a lucky-game award 0..6", makeLucky},
       {"LuckyGameAwardTable.csv", "P,A,B,C\n0,0,-1,1\n", "-1 is not a lucky-game award 0..6", makeLucky},
       {"LuckyGameAwardTable.csv", "P,A,B,C\n0,0,1,2\n1,0,1\n",
-       "LuckyGameRandomSetting.csv draws 3 lot positions, an award line of",
-       makeLucky},
+       "LuckyGameRandomSetting.csv draws 3 lot positions, an award line of", makeLucky},
       {"TreasureRandomSetting.csv", "M,A,B,C,D,E,F\nM0,0,0,0,0,0,100\n", "draws 6 lot positions", makeChest},
-      {"TreasureAwardsTable.csv", "P,A,B,C,D,E\nType,DoubleShoot,TripleShoot,DoubleShoot,QuadShoot,DoubleShoot\n",
+      {"TreasureAwardsTable.csv",
+       "P,A,B,C,D,E\nType,DoubleShoot,TripleShoot,DoubleShoot,QuadShoot,DoubleShoot\n",
        "\"QuadShoot\" names no chest item (DoubleShoot or TripleShoot)", makeChest},
       {"TreasureAwardsTable.csv", "P,A,B,C,D,E\n", "no line naming the chest items", makeChest},
       {"TreasureAwardsTable.csv", chestHead + "zero,1,2,3,4,5\n", "Input string was not in a correct format",
        makeChest},
       {"TreasureAwardsTable.csv", chestHead + "0,1,2,3\n", "the line has 4 cells, cell 4 is read", makeChest},
-      {"LuckyBagRandomSetting.csv", "M,A,B,C,D,E,F,G,H\nM0,0,0,0,0,0,0,0,100\n", "draws 8 lot positions", makeBag},
+      {"LuckyBagRandomSetting.csv", "M,A,B,C,D,E,F,G,H\nM0,0,0,0,0,0,0,0,100\n", "draws 8 lot positions",
+       makeBag},
       {"LuckyBagAwardsTable.csv", "P,A,B,C,D,E,F,G\n0,0,1,10,11,2,101,110\n",
        "\"2\" is not a mask of at most 8 base-2 digits", makeBag},
       {"LuckyBagAwardsTable.csv", "P,A,B,C,D,E,F,G\n0,0,1,10,11,100000000,101,110\n",
