@@ -11,23 +11,11 @@
 
 #include "app/commands.h"
 #include "app/screen_text.h"
-#include "engine/animation/animator.h"
-#include "engine/camera/camera.h"
-#include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
-#include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/visible_screen.h"
-#include "framework/kernel/kernel_initializer.h"
-#include "network/account/account_info.h"
-#include "petroom/animation/pet_animator_view.h"
-#include "petroom/touching/pet_touch_collider_view.h"
-#include "petroom/views/composite_pet_view_container.h"
-#include "petroom/views/pet_presenter.h"
-#include "petroom/views/pet_view.h"
-#include "ui/cameras/pet_room_camera.h"
+#include "game/shown_state.h"
 
 namespace CatGame {
 namespace {
@@ -45,71 +33,6 @@ constexpr const char* kHelp =
 bool ActsOnTheGame(CommandKind kind) {
   return kind == CommandKind::Click || kind == CommandKind::Back || kind == CommandKind::Touch ||
          kind == CommandKind::Wait;
-}
-
-// The scene's account, once the server has named the player; null before (or without a scene container).
-std::shared_ptr<GameNetwork::AccountInfo> KnownAccount() {
-  const auto& kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
-  if (!kernel || kernel->IsDisposed()) return nullptr;
-  try {
-    auto account = kernel->Get<GameNetwork::AccountInfo>();
-    if (account->HasPlayerId() && *account->playerId != "-1") return account;
-  } catch (const std::exception&) {
-    // A container without the account (a scene still loading, or none of the game's).
-  }
-  return nullptr;
-}
-
-const char* SituationName(GameLogic::PetRoomSystem::PetMovingSituation situation) {
-  using GameLogic::PetRoomSystem::PetMovingSituation;
-  switch (situation) {
-    case PetMovingSituation::RandomMoving:
-      return "RandomMoving";
-    case PetMovingSituation::Touching:
-      return "Touching";
-    case PetMovingSituation::RunToFacility:
-      return "RunToFacility";
-    case PetMovingSituation::Facility:
-      return "Facility";
-  }
-  return "?";
-}
-
-// One line per cat shown in the room, in slot order, with the screen point the room camera draws its touch
-// collider at.
-std::vector<std::string> CatLines() {
-  const auto& kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
-  if (!kernel || kernel->IsDisposed()) return {};
-  std::shared_ptr<GameLogic::PetRoomSystem::CompositePetViewContainer> cats;
-  std::shared_ptr<GameUI::PetRoomCamera> roomCamera;
-  try {
-    cats = kernel->Get<GameLogic::PetRoomSystem::CompositePetViewContainer>();
-    roomCamera = kernel->Get<GameUI::PetRoomCamera>();
-  } catch (const std::exception&) {
-    return {};  // a scene without the room
-  }
-  std::vector<std::string> lines;
-  for (const auto& pet : cats->GetAllPetPresenters()) {
-    auto* view = pet->GetPetView();
-    if (!pet->IsActive() || view == nullptr || !view->GetGameObject().ActiveInHierarchy()) continue;
-    auto* animatorView = view->GetAnimatorView();
-    const std::string state = animatorView && animatorView->GetAnimator()
-                                  ? animatorView->GetAnimator()->GetCurrentAnimatorStateInfo(0).name
-                                  : "";
-    std::optional<Engine::Vector2> point;
-    Engine::Camera* camera = roomCamera->GetCamera();
-    if (camera != nullptr) {
-      auto* touch = view->GetTouchColliderView();
-      const Engine::Vector3 at = touch != nullptr && touch->GetCollider() != nullptr
-                                     ? touch->GetTransform().TransformPoint(touch->GetCollider()->Center())
-                                     : view->GetTransform().Position();
-      const Engine::Vector3 screen = camera->WorldToScreenPoint(at);
-      if (screen.z > 0) point = Engine::Vector2(screen.x, screen.y);
-    }
-    lines.push_back(CatLine(view->GetGameObject().Name(), pet->GetPetSlotIndex(),
-                            SituationName(pet->GetPetMovingSituation()), state, point));
-  }
-  return lines;
 }
 
 CommandOutcome Failed(std::string message) {
@@ -133,11 +56,12 @@ std::vector<std::string> TextFrontEnd::Listing_() {
   const auto canvases = Engine::UI::ListVisible(runtime_);
   std::vector<std::string> lines;
   if (auto dialog = TopDialogLine(canvases); !dialog.empty()) lines.push_back(std::move(dialog));
-  if (auto account = KnownAccount()) {
-    lines.push_back(CurrencyLine(account->CurrentCredits, account->CurrentDiamonds, account->CurrentYarns,
-                                 account->CurrentSilverVines));
+  if (auto currencies = KnownCurrencies()) {
+    lines.push_back(
+        CurrencyLine(currencies->coins, currencies->diamonds, currencies->yarns, currencies->silverVines));
   }
-  for (auto& line : CatLines()) lines.push_back(std::move(line));
+  for (const auto& cat : ShownCats())
+    lines.push_back(CatLine(cat.name, cat.slot, cat.situation, cat.state, cat.screenPoint));
   for (auto& line : ScreenLines(canvases)) lines.push_back(std::move(line));
   return lines;
 }

@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "app/lockstep_http_transport.h"
-#include "app/scenes.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
@@ -20,6 +19,7 @@
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
+#include "game/scenes.h"
 
 namespace CatGame {
 namespace {
