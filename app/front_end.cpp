@@ -22,7 +22,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/visible_screen.h"
-#include "game/screen/shown_world.h"
+#include "game/shown_state.h"
 
 namespace CatGame {
 namespace {
@@ -87,15 +87,14 @@ std::vector<std::string> TextFrontEnd::Listing_() {
   const auto canvases = Engine::UI::ListVisible(runtime_);
   std::vector<std::string> lines;
   if (auto dialog = TopDialogLine(canvases); !dialog.empty()) lines.push_back(std::move(dialog));
-  const GameLogic::ShownWorld world = GameLogic::ReadShownWorld();
-  if (const auto& c = world.currencies) {
-    lines.push_back(CurrencyLine(c->coins, c->diamonds, c->yarns, c->silverVines));
+  if (auto currencies = KnownCurrencies()) {
+    lines.push_back(
+        CurrencyLine(currencies->coins, currencies->diamonds, currencies->yarns, currencies->silverVines));
   }
   if (auto camera = WorldCameraLine(runtime_); !camera.empty()) lines.push_back(std::move(camera));
-  for (const auto& cat : world.cats) {
-    lines.push_back(CatLine(cat.name, cat.slot, cat.situation, cat.state, cat.touchPoint));
-  }
-  if (world.ringShown) lines.push_back(LampRingLine(world.litLamps));
+  for (const auto& cat : ShownCats())
+    lines.push_back(CatLine(cat.name, cat.slot, cat.situation, cat.state, cat.screenPoint));
+  if (auto lit = LitRingLamps()) lines.push_back(LampRingLine(*lit));
   for (auto& line : ScreenLines(canvases, Engine::UI::CoveredControls(runtime_)))
     lines.push_back(std::move(line));
   return lines;

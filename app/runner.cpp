@@ -12,7 +12,6 @@
 #include <stdexcept>
 
 #include "app/lockstep_http_transport.h"
-#include "app/scenes.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
@@ -24,6 +23,7 @@
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
+#include "game/scenes.h"
 
 namespace CatGame {
 namespace {
@@ -92,6 +92,25 @@ constexpr const char* kShippedTables[] = {
     "Achievement/AchievementUI/Daily_quest_tag_def.csv",
     "BackgroundObject/GainBackgroundObjectSetting.csv",
     "Ads/AdsPrizeAwardProbability.csv",
+    "PinBallGame/Cup/PayoutCorrespondingCupTable.csv",
+    "PinBallGame/Cup/CupArrangement0.csv",
+    "PinBallGame/Cup/CupArrangement1.csv",
+    "PinBallGame/Cup/CupArrangement2.csv",
+    "PinBallGame/Cup/CupArrangement3.csv",
+    "PinBallGame/Cup/CupArrangement4.csv",
+    "PinBallGame/Cup/CupArrangement5.csv",
+    "PinBallGame/Cup/CupArrangement6.csv",
+    "PinBallGame/Cup/GoldenCupScoreTable.csv",
+    "PinBallGame/Cup/CupProbabilityTable.csv",
+    "PinBallGame/Cup/RainbowCupArrangement.csv",
+    "PinBallGame/Cup/GoldenCupSizeRandomSetting.csv",
+    "PinBallGame/PayoutAdjustTable.csv",
+    "PinBallGame/LuckyGame/LuckyGameRandomSetting.csv",
+    "PinBallGame/LuckyGame/LuckyGameAwardTable.csv",
+    "PinBallGame/LuckyGame/TreasureAwardsTable.csv",
+    "PinBallGame/LuckyGame/TreasureRandomSetting.csv",
+    "PinBallGame/LuckyGame/LuckyBagAwardsTable.csv",
+    "PinBallGame/LuckyGame/LuckyBagRandomSetting.csv",
     "ServerData/AnnouncementInfo.txt",
     "ServerData/ItemDescription.txt",
     "ServerData/LoginAwardTable.txt",

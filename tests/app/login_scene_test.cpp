@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "app/options.h"
-#include "app/scenes.h"
 #include "app/screen_text.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/selectables.h"
 #include "engine/ui/visible_screen.h"
 #include "framework/kernel/kernel_initializer.h"
+#include "game/scenes.h"
 #include "network/binding/login_flow_process.h"
 #include "network/binding/record_login_change_account_tool.h"
 #include "network/login/play_login_audio_tool.h"

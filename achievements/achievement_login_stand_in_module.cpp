@@ -1,0 +1,11 @@
+#include "achievements/achievement_login_stand_in_module.h"
+
+#include "achievements/add_quest_intimacy_queue_command.h"
+
+namespace GameLogic::AchievementSystem {
+
+void AchievementLoginStandInModule::Load() {
+  kernel_->Bind<IAddQuestIntimacyQueueCommand>().To<AddQuestIntimacyQueueCommand>();
+}
+
+}  // namespace GameLogic::AchievementSystem

@@ -1,0 +1,45 @@
+#include "achievements/achievement_stand_in_module.h"
+
+#include "achievements/achievement_initializers.h"
+#include "achievements/achievement_queue_commands.h"
+#include "achievements/achievement_setter.h"
+#include "achievements/achievement_status.h"
+#include "achievements/bubble_game_achievement_protocol_holder.h"
+#include "achievements/consume_treasure_record_handler.h"
+#include "achievements/record_table_finder.h"
+#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/views/achievement_stand_in_views.h"
+#include "framework/templates/template_binding.h"
+
+namespace GameLogic::AchievementSystem {
+
+void AchievementStandInModule::Load() {
+  auto& k = *kernel_;
+  // The loading's steps and record facade.
+  k.Bind<BubbleGameAchievementProtocolHolder>().ToSelf().InSingletonScope();
+  k.Bind<GetPlayerQuestCommand>().ToSelf().InSingletonScope();
+  k.Bind<GetQuestIntimacyQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<CheckAchievementStatusCommand>().ToSelf().InSingletonScope();
+  k.Bind<DailyAchievementRecordFacade>().ToSelf().InSingletonScope();
+  // The slot game's lamp and award records.
+  k.Bind<ChapterQuestSetter>().ToSelf().InSingletonScope();
+  k.Bind<LampScoreRecorder>().ToSelf().InSingletonScope();
+  k.Bind<LampCountRecorder>().ToSelf().InSingletonScope();
+  k.Bind<FeedAwardScoreRecorder>().ToSelf().InSingletonScope();
+  k.Bind<FeedAwardCountRecorder>().ToSelf().InSingletonScope();
+  k.Bind<RecordFeedAwardCountHandler>().ToSelf().InSingletonScope();
+  // The achievement features the pet room sets up and opens.
+  k.Bind<AchievementSetter>().ToSelf().InSingletonScope();
+  k.Bind<AchievementHandler>().ToSelf().InSingletonScope();
+  // The views the room's canvas builder places.
+  ToTemplate(k.Bind<AchievementMenuView>(), AchievementMenuViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<AchievementManualView>(), AchievementManualViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<AchievementContentPool>(), AchievementContentPoolTemplate()).InSingletonScope();
+  // The spending record and the refresh after a spend.
+  k.Bind<ConsumeTreasureRecordHandler>().ToSelf().InSingletonScope();
+  k.Bind<CheckAchievementStatusCommandTrigger>().ToSelf().InSingletonScope();
+  k.Bind<AchievementStatusChecker>().ToSelf().InSingletonScope();
+  k.Bind<RecordTableFinder>().ToSelf().InSingletonScope();
+}
+
+}  // namespace GameLogic::AchievementSystem

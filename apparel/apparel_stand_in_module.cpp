@@ -1,0 +1,57 @@
+#include "apparel/apparel_stand_in_module.h"
+
+#include "apparel/apparel_bag.h"
+#include "apparel/apparel_definition_tables.h"
+#include "apparel/apparel_initializers.h"
+#include "apparel/apparel_room_setters.h"
+#include "apparel/customize/pet_customize_apparel_updater.h"
+#include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
+#include "apparel/photos/finger_control_value.h"
+#include "apparel/views/apparel_room_stand_in_views.h"
+#include "apparel/views/apparel_stand_ins.h"
+#include "framework/templates/template_binding.h"
+
+namespace GameLogic::ApparelSystem {
+
+void ApparelStandInModule::Load() {
+  auto& k = *kernel_;
+  // The loading's initializers and hints.
+  k.Bind<PetApparelInitializer>().ToSelf().InSingletonScope();
+  k.Bind<NewApparelHintRegulator>().ToSelf().InSingletonScope();
+  k.Bind<NewApparelHintStatusHandler>().ToSelf().InSingletonScope();
+  k.Bind<ApparelUIFacade>().ToSelf().InSingletonScope();
+  k.Bind<OpenSelectPetNewApparelHintHandler>().ToSelf().InSingletonScope();
+  // What the pet-room cameras take: the finger reader.
+  k.Bind<FingerControlValue>().ToSelf().InSingletonScope();
+  k.Bind<PetApparelBagProtocolHolder>().ToSelf().InSingletonScope();
+  k.Bind<UpdatePetApparelBagQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<PetApparelInfoFinder>().ToSelf().InSingletonScope();
+  // What the developers' apparel commands call: the apparel tables and the apparel request chain.
+  k.Bind<ApparelDefinitionTable>().ToSelf().InSingletonScope();
+  k.Bind<ApparelRoomSettingTable>().ToSelf().InSingletonScope();
+  k.Bind<GetSelectedPetApparelConditionalCommandTrigger>().ToSelf().InSingletonScope();
+  // The result statement's cat.
+  k.Bind<PetCustomizeApparelUpdater>().ToSelf().InSingletonScope();
+  // The apparel room and photo features the pet room sets up and ticks.
+  k.Bind<ApparelUISetter>().ToSelf().InSingletonScope();
+  k.Bind<OutfitUISetter>().ToSelf().InSingletonScope();
+  k.Bind<ApparelPanelDressUpHandler>().ToSelf().InSingletonScope();
+  k.Bind<ScreenShotSetter>().ToSelf().InSingletonScope();
+  k.Bind<PetApparelBagSetter>().ToSelf().InSingletonScope();
+  k.Bind<ScreenShotFacade>().ToSelf().InSingletonScope();
+  // The apparel room's cats and camera the room builder places.
+  ToTemplate(k.Bind<ApparelPetCamera>(), ApparelPetCameraTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<ApparelRoomPetView>(), ApparelRoomPetViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<OutfitPetView>(), OutfitPetViewTemplate()).InSingletonScope();
+  // The apparel room and photo mode.
+  k.Bind<ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
+  k.Bind<ApparelRoomBackgroundCanvasBuilder>().ToSelf().InSingletonScope();
+  ToTemplate(k.Bind<IApparelUIView>(), ApparelUIViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<IOutfitUIView>(), OutfitUIViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<ApparelUIBackgroundView>(), ApparelUIBackgroundViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<IScreenShotView>(), ScreenShotViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<ITakePhotoCameraManualDialogView>(), TakePhotoCameraManualDialogViewTemplate())
+      .InSingletonScope();
+}
+
+}  // namespace GameLogic::ApparelSystem

@@ -1,0 +1,12 @@
+#pragma once
+// What the login steps take of the facilities, in both scenes: the area unlock initializer's stand-in.
+#include "framework/kernel/scene_module.h"
+
+namespace GameLogic::FacilitySystem {
+
+class FacilityLoginStandInModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
+}  // namespace GameLogic::FacilitySystem

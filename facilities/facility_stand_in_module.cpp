@@ -1,0 +1,70 @@
+#include "facilities/facility_stand_in_module.h"
+
+#include "facilities/areas/area_stand_ins.h"
+#include "facilities/background_bag.h"
+#include "facilities/build_facility_setting_table.h"
+#include "facilities/facility_finder.h"
+#include "facilities/facility_initializers.h"
+#include "facilities/facility_queue_commands.h"
+#include "facilities/facility_room_setters.h"
+#include "facilities/views/facility_stand_in_views.h"
+#include "framework/templates/template_binding.h"
+
+namespace GameLogic::FacilitySystem {
+
+void FacilityStandInModule::Load() {
+  auto& k = *kernel_;
+  // The loading's steps and initializers.
+  k.Bind<BackgroundBagPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GetPlayerOwnedFacilityInfoQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<GetPlayerAreaSlotInfoQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<PlayerOwnedFacilityInfoInitializer>().ToSelf().InSingletonScope();
+  k.Bind<GetPlayerAreaSlotInfoInitializer>().ToSelf().InSingletonScope();
+  k.Bind<NewFacilityAreaHintRecorder>().ToSelf().InSingletonScope();
+  k.Bind<AreaButtonInitializer>().ToSelf().InSingletonScope();
+  k.Bind<FacilityStoreSetter>().ToSelf().InSingletonScope();
+  k.Bind<BackgroundStoreSetter>().ToSelf().InSingletonScope();
+  k.Bind<FacilityHintViewHandler>().ToSelf().InSingletonScope();
+  k.Bind<NewFacilityHintHandler>().ToSelf().InSingletonScope();
+  k.Bind<BuildFacilitySettingTable>().ToSelf().InSingletonScope();
+  // A new step for each user: each waits on its own reply.
+  k.Bind<AddPlayerSceneObjectQueueCommand>().ToSelf();
+  // The room's walkable areas.
+  ToTemplate(k.Bind<MoveBoundary>(), MoveBoundaryTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<AreaGroupSlot>(), AreaGroupSlotTemplate()).InSingletonScope();
+  // No facility is placed in the room.
+  k.Bind<FacilityFinder>().ToSelf().InSingletonScope();
+  // The room features the pet room's procedure sets up and ticks.
+  k.Bind<FacilitySetter>().ToSelf().InSingletonScope();
+  k.Bind<EnterFacilityModeButtonSetter>().ToSelf().InSingletonScope();
+  k.Bind<AreaUnLocker>().ToSelf().InSingletonScope();
+  k.Bind<FacilityHomePageSetter>().ToSelf().InSingletonScope();
+  k.Bind<FacilityBagSetter>().ToSelf().InSingletonScope();
+  k.Bind<FacilityPanelFacade>().ToSelf().InSingletonScope();
+  k.Bind<RotateFacilityPresenter>().ToSelf().InSingletonScope();
+  k.Bind<BackgroundBagSetter>().ToSelf().InSingletonScope();
+  k.Bind<BuildBgFactory>().ToSelf().InSingletonScope();
+  k.Bind<BackgroundPanelHandler>().ToSelf().InSingletonScope();
+  k.Bind<RunToBgAreaSetter>().ToSelf().InSingletonScope();
+  k.Bind<FacilityMarkLockViewer>().ToSelf().InSingletonScope();
+  k.Bind<SwitchAreaSetter>().ToSelf().InSingletonScope();
+  k.Bind<FacilityStatusInitializer>().ToSelf().InSingletonScope();
+  // The panels the room's canvas builder places.
+  {
+    const Engine::ObjectTemplate homePage = FacilityHomePageViewTemplate();
+    ToSameTemplate(k.Bind<FacilityHomePageView>(), homePage).InSingletonScope();
+    ToSameTemplate(k.Bind<IFacilityHomePageView>(), homePage).InSingletonScope();
+  }
+  ToTemplate(k.Bind<RotateFacilityView>(), RotateFacilityViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<FacilityBagView>(), FacilityBagViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<BackgroundBagView>(), BackgroundBagViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<InstallFacilityView>(), InstallFacilityViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<EnterFacilityStoreView>(), EnterFacilityStoreViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<FacilityStoreView>(), FacilityStoreViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<BackgroundStoreView>(), BackgroundStoreViewTemplate()).InSingletonScope();
+  // The park the room's builders place.
+  ToTemplate(k.Bind<ParkAnimatorPlayer>(), ParkAnimatorPlayerTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<UnlockAreaGroupParkView>(), UnlockAreaGroupParkViewTemplate()).InSingletonScope();
+}
+
+}  // namespace GameLogic::FacilitySystem

@@ -1,0 +1,37 @@
+#pragma once
+// The game's two scenes and what they are built from: the one place where scene content is wired. Each
+// scene holds one composition root with its list of modules under it, in load order; a feature adds its
+// module to the list (or swaps it for its stand-in module).
+#include <memory>
+#include <string>
+
+namespace Engine {
+class IFacebookService;
+class IAnalyticsService;
+class IHttpTransport;
+class ISignInWithApple;
+class Runtime;
+}  // namespace Engine
+
+namespace CatGame {
+
+inline constexpr const char* kLoginSceneName = "Login";
+inline constexpr const char* kMainSceneName = "Main";
+
+// What the runner hands to the scenes.
+struct SceneSettings {
+  // Base address of the game server, ending with "/"; empty when there is none.
+  std::string serverBaseAddress;
+  // The platform's HTTP client (polled by the runner every frame).
+  std::shared_ptr<Engine::IHttpTransport> httpTransport;
+  // The third-party logins (the engine's fakes, updated by the runner every frame).
+  std::shared_ptr<Engine::IFacebookService> facebook;
+  std::shared_ptr<Engine::ISignInWithApple> signInWithApple;
+  // The engine's analytics service, shared by both scenes.
+  std::shared_ptr<Engine::IAnalyticsService> analytics;
+};
+
+// Registers the "Login" and "Main" scenes with the runtime's scene manager.
+void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings);
+
+}  // namespace CatGame

@@ -1,0 +1,110 @@
+#include "game/shown_state.h"
+
+#include <exception>
+#include <memory>
+
+#include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/container/kernel.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "network/account/account_info.h"
+#include "petroom/animation/pet_animator_view.h"
+#include "petroom/touching/pet_touch_collider_view.h"
+#include "petroom/views/composite_pet_view_container.h"
+#include "petroom/views/pet_presenter.h"
+#include "petroom/views/pet_view.h"
+#include "slotgame/lamps/lamp_enum.h"
+#include "slotgame/lamps/lamp_views.h"
+#include "ui/cameras/pet_room_camera.h"
+
+namespace CatGame {
+namespace {
+
+const char* SituationName(GameLogic::PetRoomSystem::PetMovingSituation situation) {
+  using GameLogic::PetRoomSystem::PetMovingSituation;
+  switch (situation) {
+    case PetMovingSituation::RandomMoving:
+      return "RandomMoving";
+    case PetMovingSituation::Touching:
+      return "Touching";
+    case PetMovingSituation::RunToFacility:
+      return "RunToFacility";
+    case PetMovingSituation::Facility:
+      return "Facility";
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::optional<ShownCurrencies> KnownCurrencies() {
+  const auto& kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+  if (!kernel || kernel->IsDisposed()) return std::nullopt;
+  try {
+    auto account = kernel->Get<GameNetwork::AccountInfo>();
+    if (account->HasPlayerId() && *account->playerId != "-1")
+      return ShownCurrencies{account->CurrentCredits, account->CurrentDiamonds, account->CurrentYarns,
+                             account->CurrentSilverVines};
+  } catch (const std::exception&) {
+    // A container without the account (a scene still loading, or none of the game's).
+  }
+  return std::nullopt;
+}
+
+std::vector<ShownCat> ShownCats() {
+  const auto& kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+  if (!kernel || kernel->IsDisposed()) return {};
+  std::shared_ptr<GameLogic::PetRoomSystem::CompositePetViewContainer> cats;
+  std::shared_ptr<GameUI::PetRoomCamera> roomCamera;
+  try {
+    cats = kernel->Get<GameLogic::PetRoomSystem::CompositePetViewContainer>();
+    roomCamera = kernel->Get<GameUI::PetRoomCamera>();
+  } catch (const std::exception&) {
+    return {};  // a scene without the room
+  }
+  std::vector<ShownCat> shown;
+  for (const auto& pet : cats->GetAllPetPresenters()) {
+    auto* view = pet->GetPetView();
+    if (!pet->IsActive() || view == nullptr || !view->GetGameObject().ActiveInHierarchy()) continue;
+    ShownCat cat;
+    cat.name = view->GetGameObject().Name();
+    cat.slot = pet->GetPetSlotIndex();
+    cat.situation = SituationName(pet->GetPetMovingSituation());
+    auto* animatorView = view->GetAnimatorView();
+    if (animatorView && animatorView->GetAnimator())
+      cat.state = animatorView->GetAnimator()->GetCurrentAnimatorStateInfo(0).name;
+    Engine::Camera* camera = roomCamera->GetCamera();
+    if (camera != nullptr) {
+      auto* touch = view->GetTouchColliderView();
+      const Engine::Vector3 at = touch != nullptr && touch->GetCollider() != nullptr
+                                     ? touch->GetTransform().TransformPoint(touch->GetCollider()->Center())
+                                     : view->GetTransform().Position();
+      const Engine::Vector3 screen = camera->WorldToScreenPoint(at);
+      if (screen.z > 0) cat.screenPoint = Engine::Vector2(screen.x, screen.y);
+    }
+    shown.push_back(std::move(cat));
+  }
+  return shown;
+}
+
+std::optional<std::vector<int>> LitRingLamps() {
+  const auto& kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+  if (!kernel || kernel->IsDisposed()) return std::nullopt;
+  std::shared_ptr<GameLogic::LittlePirrinGame::IBrightLampsView> ring;
+  try {
+    ring = kernel->Get<GameLogic::LittlePirrinGame::IBrightLampsView>();
+  } catch (const std::exception&) {
+    return std::nullopt;  // a scene without the slot game
+  }
+  auto* view = dynamic_cast<GameLogic::LittlePirrinGame::BrightLampsView*>(ring.get());
+  if (view == nullptr || !view->GetGameObject().ActiveInHierarchy()) return std::nullopt;
+  std::vector<int> lit;
+  for (int lamp = 0; lamp < GameLogic::LittlePirrinGame::kRingLamps; ++lamp) {
+    if (view->IsLampOn(lamp)) lit.push_back(lamp);
+  }
+  return lit;
+}
+
+}  // namespace CatGame

@@ -1,0 +1,77 @@
+#include "rewards/reward_stand_in_module.h"
+
+#include "framework/call_recorder.h"
+#include "framework/templates/template_binding.h"
+#include "rewards/analytics/purchase_treasure_box_senders.h"
+#include "rewards/announcement_facade.h"
+#include "rewards/before_statement_pet_state_holder.h"
+#include "rewards/daily_reward_facade.h"
+#include "rewards/milestone_tip_view.h"
+#include "rewards/reward_initializers.h"
+#include "rewards/reward_queue_commands.h"
+#include "rewards/reward_room_setters.h"
+#include "rewards/season_pass_award_command.h"
+#include "rewards/special_award_card_presenter.h"
+#include "rewards/views/reward_stand_ins.h"
+#include "rewards/views/room_reward_stand_in_views.h"
+#include "ui/backkey/escape_observers.h"
+
+namespace GameLogic::RewardSystem {
+
+void RewardStandInModule::Load() {
+  auto& k = *kernel_;
+  // The loading's steps and facades.
+  k.Bind<GetPlayerLoginAwardStateQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<GetMilestoneStateQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<GetSeasonPassInfoQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<NewDateTimeCalculator>().ToSelf().InSingletonScope();
+  k.Bind<MileStoneFacade>().ToSelf().InSingletonScope();
+  k.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
+  k.Bind<SeasonPassFacade>().ToSelf().InSingletonScope();
+  k.Bind<SpecialAwardCardPresenter>().ToSelf().InSingletonScope();
+  k.Bind<SeasonPassAwardCommandPattern>().ToSelf().InSingletonScope();
+  // The result statement's driver, the box sets per level and the level-up.
+  k.Bind<OpenAwardBoxHandler>().ToSelf().InSingletonScope();
+  k.Bind<TreasureBoxGetter>().ToSelf().InSingletonScope();
+  k.Bind<TreasureBoxAwardDrawer>().ToSelf().InSingletonScope();
+  k.Bind<PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
+  k.Bind<SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
+  k.Bind<LevelAwardHandler>().ToSelf().InSingletonScope();
+  k.Bind<BeforeStatementPetStateHolder>().ToSelf().InSingletonScope();
+  // The reward features the pet room's procedure sets up and ticks.
+  k.Bind<MileStoneAwardWithdrawal>().ToSelf().InSingletonScope();
+  k.Bind<DailyRewardUISetter>().ToSelf().InSingletonScope();
+  k.Bind<TreasureBoxPanelPresenter>().ToSelf().InSingletonScope();
+  k.Bind<AnnouncementSetter>().ToSelf().InSingletonScope();
+  k.Bind<TreasureBoxGetterSwitchHandler>().ToSelf().InSingletonScope();
+  k.Bind<TreasureAwardAcquiredHandlerSwitcher>().ToSelf().InSingletonScope();
+  k.Bind<AnnouncementContentPresenter>().ToSelf().InSingletonScope();
+  k.Bind<SeasonPassCommonAwardSetter>().ToSelf().InSingletonScope();
+  // The views the room's canvas builder places.
+  ToTemplate(k.Bind<MilestoneView>(), MilestoneViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<MileStoneManualView>(), MileStoneManualViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<DailyRewardPanelView>(), DailyRewardPanelViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<TodayDailyRewardView>(), TodayDailyRewardViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<AnnouncementView>(), AnnouncementViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<AnnouncementContentView>(), AnnouncementContentViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<SeasonPassView>(), SeasonPassViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<SeasonPassConfirmDialogView>(), SeasonPassConfirmDialogViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<MileStoneTipView>(), MileStoneTipViewTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, MileStoneTipView& view) {
+        view.SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
+      });
+  ToTemplate(k.Bind<ISpecialAwardCardView>(), SpecialAwardCardViewTemplate()).InSingletonScope();
+  // What the back key closes: the board and the daily panel.
+  k.Bind<AnnouncementFacade>().ToSelf().InSingletonScope();
+  k.Bind<DailyRewardFacade>().ToSelf().InSingletonScope();
+  BindPurchaseTreasureBoxAnalytics(k);
+}
+
+void RewardStandInModule::Update() {
+  if (entryReported_ || !kernel_) return;
+  entryReported_ = true;
+  kernel_->Get<GameUI::DailyRewardEscapeObserver>()->DoNotNeedOpenDailyAwardPanel();
+}
+
+}  // namespace GameLogic::RewardSystem

@@ -1,0 +1,108 @@
+#include "shop/shop_stand_in_module.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "framework/templates/template_binding.h"
+#include "shop/additional_drawer_setter.h"
+#include "shop/definitions/purchase_limit_setting_table.h"
+#include "shop/draw_goods_setting_table.h"
+#include "shop/feed_room_items_presenter.h"
+#include "shop/gasha_pon_draw_stand_ins.h"
+#include "shop/gasha_pon_room_services.h"
+#include "shop/get_player_item_count_protocol_holder.h"
+#include "shop/iap_system_procedure.h"
+#include "shop/item_bag_stand_ins.h"
+#include "shop/item_effect_presenters.h"
+#include "shop/item_with_round_presenter.h"
+#include "shop/items_status_handler.h"
+#include "shop/purchase_check_tip_presenter.h"
+#include "shop/purchase_diamond_tip_handler.h"
+#include "shop/shop_initializers.h"
+#include "shop/shop_queue_commands.h"
+#include "shop/store_item_query_presenter.h"
+#include "shop/store_sprite_tags.h"
+#include "shop/views/gasha_pon_stand_in_views.h"
+#include "shop/views/shop_stand_ins.h"
+#include "ui/widgets/ui_button_view.h"
+
+namespace GameLogic::IAPSystem {
+namespace {
+
+// A picture list of count named pictures.
+Engine::ObjectTemplate SpriteListTemplate(const std::string& name, int count) {
+  return Engine::ObjectTemplate(name, [name, count](Engine::GameObject& object) {
+    std::vector<Engine::Sprite> sprites;
+    for (int i = 0; i < count; ++i) sprites.emplace_back(name + std::to_string(i));
+    object.AddComponent<GameUI::SpriteWareHouse>()->SetSprites(std::move(sprites));
+  });
+}
+
+}  // namespace
+
+void ShopStandInModule::Load() {
+  auto& k = *kernel_;
+  // The loading's item count and purchase recovery.
+  k.Bind<IGetPlayerItemCountProtocolHolder>().To<GetPlayerItemCountProtocolHolder>().InSingletonScope();
+  k.Bind<RecoverPurchasedDisconnectHistoryConditionalTriggerCommand>().ToSelf();
+  k.Bind<PlayerItemCountInitializer>().ToSelf().InSingletonScope();
+  // What the main loop takes (a scene's container makes only what is bound).
+  k.Bind<IAPSystemProcedure>().ToSelf();
+  // The gacha's goods and its apparel draw, as the developers' apparel commands call it.
+  k.Bind<DrawGoodsSettingTable>().ToSelf().InSingletonScope();
+  k.Bind<GaShaPonDataProcessor>().ToSelf().InSingletonScope();
+  k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
+  // What the award drawing reads of the shop's item.
+  k.Bind<AdditionalDrawerSetter>().ToSelf().InSingletonScope();
+  k.Bind<ItemsStatusHandler>().ToSelf().InSingletonScope();
+  // Each item control has its own use flow, for its own item.
+  k.Bind<ItemEffectExecutionHandler>().ToSelf();
+  k.Bind<HotCheeseEffectPresenter>().ToSelf().InSingletonScope();
+  k.Bind<ShinningFireworkEffectPresenter>().ToSelf().InSingletonScope();
+  k.Bind<LuckCoinEffectPresenter>().ToSelf().InSingletonScope();
+  // The slot game's item panel, as the adventure menu sets it up, and the item bag's buy buttons.
+  k.Bind<FeedRoomItemsPresenter>().ToSelf().InSingletonScope();
+  k.Bind<ItemInfoBagUISetter>().ToSelf().InSingletonScope();
+  // What the store calls: the purchase and its daily limits.
+  k.Bind<StoreItemQueryPresenter>().ToSelf().InSingletonScope();
+  k.Bind<PurchaseLimitSettingTable>().ToSelf().InSingletonScope();
+  // The gacha room as the pet room sets it up and opens it, and its panels.
+  k.Bind<GaShaPonSetter>().ToSelf().InSingletonScope();
+  k.Bind<GaShaPonFacade>().ToSelf().InSingletonScope();
+  k.Bind<NavigationMenuPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(k.Bind<GaShaPonRoomView>(), GaShaPonRoomViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<DiamondDrawApparelPanelView>(), DiamondDrawApparelPanelViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<DiamondDrawPetPanelView>(), DiamondDrawPetPanelViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<YarnDrawApparelPanelView>(), YarnDrawApparelPanelViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<YarnDrawPetPanelView>(), YarnDrawPetPanelViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<GaShaPonProbabilityTablesView>(), GaShaPonProbabilityTablesViewTemplate())
+      .InSingletonScope();
+  // The store's views and dialogs.
+  ToTemplate(k.Bind<NavigationMenuView>(), NavigationMenuViewTemplate())
+      .InSingletonScope()
+      .WhenTargetHas<StoreMenuViewTag>();
+  ToTemplate(k.Bind<CompositeStoreContentView>(), CompositeStoreContentViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<IConfirmPurchaseDialogView>(), ConfirmPurchaseDialogViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<IDrawApparelResultView>(), DrawApparelResultViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<IDrawUnboxView>(), DrawUnboxViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<PurchaseItemTipView>(), PurchaseItemTipViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<PurchaseCheckTipView>(), PurchaseCheckTipViewTemplate()).InSingletonScope();
+  k.Bind<StoreMenuContentPresenter>().ToSelf().InSingletonScope();
+  k.Bind<StoreContentSetter>().ToSelf().InSingletonScope();
+  // The spending question and the diamond offer.
+  k.Bind<PurchaseCheckTipPresenter>().ToSelf().InSingletonScope();
+  k.Bind<PurchaseDiamondTipHandler>().ToSelf().InSingletonScope();
+  // The store's picture lists: the payment icons and the coin and diamond stacks.
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), SpriteListTemplate("StorePaymentSpriteWareHouse", 5))
+      .WhenTargetHas<StorePaymentSpriteWareHouse>()
+      .InSingletonScope();
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), SpriteListTemplate("StackCoinSpriteWareHouse", 5))
+      .WhenTargetHas<StackCoinSpriteWareHouse>()
+      .InSingletonScope();
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), SpriteListTemplate("StackDiamondSpriteWareHouse", 5))
+      .WhenTargetHas<StackDiamondSpriteWareHouse>()
+      .InSingletonScope();
+}
+
+}  // namespace GameLogic::IAPSystem
