@@ -42,7 +42,9 @@ struct StatementInSceneTest : ::testing::Test {
     ASSERT_TRUE(TestSupport::StartInMainScene(runner, folder, status));
     // The player's data and the room's "Init": the current cat is known.
     Frames(120);
-    TestSupport::AnswerDownload(Rt());
+    // The rig plays the games without the loading's download, which would send requests of its own; its
+    // dialog is put away so that it covers nothing (no player reaches a game with it open).
+    if (auto* download = Rt().Find("DownloadConfirmView")) download->SetActive(false);
     kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
     account = kernel->Get<GameNetwork::AccountInfo>();
     // The balances as the server has them (the loading does not read them).
@@ -131,8 +133,6 @@ struct StatementInSceneTest : ::testing::Test {
 
 TEST_F(StatementInSceneTest, TheSlotGamesRecordShowsTheStatementAndTheExitBringsTheRoomBack) {
   const int yarns = account->CurrentYarns, credits = account->CurrentCredits;
-  // The room settles once the download's loading has entered it.
-  FramesUntil([&] { return RoomState() == "PetRoomIdleState"; }, 600);
   const std::string roomBefore = RoomState();
   // The game's room is on screen when its record ends.
   Engine::DI::Request camera;
