@@ -1,5 +1,7 @@
 #include "framework/timer/count_down_trigger.h"
 
+#include "engine/container/factory.h"
+
 namespace GameFramework::Timer {
 
 void CountDownTrigger::SetTriggerCount(int count) {
@@ -21,5 +23,7 @@ void CountDownTrigger::CountDown() {
     onCountDownEndEvent_.Invoke();
   }
 }
+
+ENGINE_DI_FACTORY(CountDownTrigger)
 
 }  // namespace GameFramework::Timer

@@ -2,6 +2,7 @@
 // A counter with an event per step and an end event that runs once per count-down.
 #include <functional>
 
+#include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 
 namespace GameFramework::Timer {
@@ -26,5 +27,6 @@ class CountDownTrigger {
   Engine::SingleListener<> onCountDownEndEvent_;
   bool eventTriggered_ = false;
 };
+ENGINE_DI_FACTORY_DECL(CountDownTrigger)
 
 }  // namespace GameFramework::Timer

@@ -315,9 +315,15 @@ TEST_F(RunnerTest, TheSeedSeedsTheEnginesRandomGenerator) {
 
 TEST_F(RunnerTest, AnAssetFolderWithoutTheShippedTablesStopsTheStartNamingThePath) {
   options.serverUrl = "https://game.test:8087/";
-  const std::string table = options.assetFolder + "/ServerData/StoreInfo.txt";
-  fs::remove(table);
-  EXPECT_EQ(StartError(), "the asset folder " + options.assetFolder + " lacks the shipped table " + table);
+  // A table the definition loader reads, and tables that features read when the container makes them.
+  for (const char* name : {"/ServerData/StoreInfo.txt", "/PinBallGame/Cup/CupArrangement6.csv",
+                           "/PinBallGame/LuckyGame/LuckyBagRandomSetting.csv"}) {
+    const std::string table = options.assetFolder + name;
+    const std::string aside = (folder / "aside").string();
+    fs::rename(table, aside);
+    EXPECT_EQ(StartError(), "the asset folder " + options.assetFolder + " lacks the shipped table " + table);
+    fs::rename(aside, table);
+  }
   options.assetFolder = (folder / "none").string();
   EXPECT_EQ(StartError(), "the asset folder " + options.assetFolder + " does not exist");
   EXPECT_FALSE(fs::exists(options.dataFolder));  // refused before anything is made
