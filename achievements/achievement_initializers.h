@@ -1,5 +1,5 @@
 #pragma once
-// The achievements' parts of the main scene's loading end.
+// The achievements' parts of the main scene's loading end. Stand-ins: each records its calls.
 #include <memory>
 #include <string>
 
@@ -8,7 +8,6 @@
 
 namespace GameLogic::AchievementSystem {
 
-// Stand-in until its feature lands: records its calls.
 class DailyAchievementRecordFacade : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

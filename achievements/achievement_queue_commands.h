@@ -1,5 +1,7 @@
 #pragma once
-// The achievements' loading steps: quest progress and the quest intimacy.
+// The achievements' loading steps: quest progress and the quest intimacy. Stand-ins: the request steps end on
+// the reply (the replies' holders come with the achievements), the refresh ends as soon as it has run and
+// records its run.
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -9,8 +11,7 @@
 
 namespace GameLogic::AchievementSystem {
 
-// GetPlayerQuestProgress. Stand-in until its feature lands: ends on the reply (its holder comes with the
-// feature).
+// GetPlayerQuestProgress.
 class GetPlayerQuestCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetPlayerQuestProgressCommand,
@@ -20,8 +21,7 @@ class GetPlayerQuestCommand
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerQuestCommand)
 
-// Player/GetQuestIntimacy. Stand-in until its feature lands: ends on the reply (its holder comes with the
-// feature).
+// Player/GetQuestIntimacy.
 class GetQuestIntimacyQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetQuestIntimacyCommand,
@@ -31,8 +31,7 @@ class GetQuestIntimacyQueueCommand
 };
 ENGINE_DI_FACTORY_DECL(GetQuestIntimacyQueueCommand)
 
-// Refreshes the achievement marks; ends as soon as it has run. Stand-in until achievements land: records
-// its run.
+// Refreshes the achievement marks.
 class CheckAchievementStatusCommand : public GameNetwork::BaseQueuedCommand,
                                       public GameFramework::RecordingService {
  public:

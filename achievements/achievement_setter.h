@@ -1,6 +1,5 @@
 #pragma once
-// The achievement features as the pet room sets them up and opens them; stand-ins until they land, recording
-// their calls.
+// The achievement features as the pet room sets them up and opens them. Stand-ins: each records its calls.
 #include <fmt/format.h>
 
 #include <memory>

@@ -1,6 +1,5 @@
 #pragma once
-// The achievements' refresh after a spend. Stand-ins until the achievements land: they record their calls;
-// the refresh ends at once.
+// The achievements' refresh after a spend. Stand-ins: they record their calls; the refresh ends at once.
 #include <functional>
 #include <memory>
 

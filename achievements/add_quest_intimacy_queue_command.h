@@ -21,7 +21,7 @@ class IAddQuestIntimacyQueueCommand {
   virtual void SetIntimacy(int intimacy) = 0;
 };
 
-// Stand-in until achievements land: records the gain and ends at once, so the sequence goes on.
+// Stand-in: records the gain and ends at once, so the sequence goes on.
 class AddQuestIntimacyQueueCommand : public IAddQuestIntimacyQueueCommand {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -1,6 +1,5 @@
 #pragma once
-// Counts the coins and diamonds the player spent, for the achievements. Stand-in until the achievements
-// land: records what it is told.
+// Counts the coins and diamonds the player spent, for the achievements. Stand-in: records what it is told.
 #include <fmt/format.h>
 
 #include <memory>

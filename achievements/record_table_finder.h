@@ -1,6 +1,6 @@
 #pragma once
-// Whether a sub-mission is passed and its progress text; a placeholder that records its calls until the
-// achievement records land (nothing counted yet: never passed, no progress).
+// Whether a sub-mission is passed and its progress text. Stand-in: records its calls; nothing is counted
+// (never passed, no progress).
 #include <memory>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The slot game's lamp records as its set-up, states and end checks use them, until they land.
+// The slot game's lamp records as its set-up, states and end checks use them. Stand-ins: each records its
+// calls.
 #include <fmt/format.h>
 
 #include <functional>

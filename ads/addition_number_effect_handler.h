@@ -1,6 +1,6 @@
 #pragma once
-// A number counting up over a span of time, reported to one listener. Stand-in until the ads feature lands;
-// it counts as the panels that use it expect.
+// A number counting up over a span of time, reported to one listener. Stand-in: it counts as the panels that
+// use it expect.
 #include <functional>
 
 #include "engine/container/deps.h"

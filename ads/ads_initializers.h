@@ -1,5 +1,5 @@
 #pragma once
-// The rewarded ads' parts of the main scene's loading end.
+// The rewarded ads' parts of the main scene's loading end. Stand-ins: each records its calls.
 #include <memory>
 #include <string>
 
@@ -8,7 +8,6 @@
 
 namespace GameLogic::AdsSystem {
 
-// Stand-in until its feature lands: records its calls.
 class AdsUIInitializer : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -18,7 +17,6 @@ class AdsUIInitializer : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(AdsUIInitializer)
 
-// Stand-in until its feature lands: records its calls.
 class AdsUIButtonTimer : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -28,7 +26,6 @@ class AdsUIButtonTimer : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(AdsUIButtonTimer)
 
-// Stand-in until its feature lands: records its calls.
 class AdsPlatformSwitcher : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -1,5 +1,6 @@
 #pragma once
-// The rewarded ads' loading step: the ad networks' settings.
+// The rewarded ads' loading step: the ad networks' settings. Stand-in: it ends on the reply (the reply's
+// holder comes with the ads).
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -8,7 +9,7 @@
 
 namespace GameLogic::AdsSystem {
 
-// GetAdSetting. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
+// GetAdSetting.
 class GetAdSettingQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetAdSettingCommand, &GameNetwork::GetAdSettingCommand::SendGetAdSettingProtocol> {

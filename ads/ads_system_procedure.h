@@ -1,6 +1,6 @@
 #pragma once
-// The rewarded-ad procedure; a placeholder that records its calls until the feature replaces it. It already
-// ticks the shared number count-up, which panels outside the ads feature play.
+// The rewarded-ad procedure. Stand-in: records its calls, and ticks the shared number count-up, which panels
+// outside the ads feature play.
 #include <memory>
 
 #include "ads/addition_number_effect_handler.h"

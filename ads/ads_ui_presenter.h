@@ -8,7 +8,7 @@
 
 namespace GameLogic::AdsSystem {
 
-// Stand-in until rewarded ads land: records its calls.
+// Stand-in: records its calls.
 class AdsUIPresenter : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -1,6 +1,6 @@
 #pragma once
 // The cats' owned apparel as the server last sent it, its refresh step and the apparel definitions.
-// Stand-ins until the apparel feature lands.
+// Stand-ins.
 #include <memory>
 #include <string>
 #include <tuple>

@@ -1,6 +1,6 @@
 #pragma once
-// The apparel definitions by type and the apparel room's per-cat exclusions. Stand-ins until the apparel
-// feature lands: what Add and Disable put in.
+// The apparel definitions by type and the apparel room's per-cat exclusions. Stand-ins: they hold what Add
+// and Disable put in.
 #include <utility>
 #include <vector>
 

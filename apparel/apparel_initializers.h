@@ -1,5 +1,5 @@
 #pragma once
-// The apparel's parts of the main scene's loading end.
+// The apparel's parts of the main scene's loading end. Stand-ins: each records its calls.
 #include <memory>
 #include <string>
 
@@ -8,7 +8,6 @@
 
 namespace GameLogic::ApparelSystem {
 
-// Stand-in until its feature lands: records its calls.
 class PetApparelInitializer : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -18,7 +17,6 @@ class PetApparelInitializer : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(PetApparelInitializer)
 
-// Stand-in until its feature lands: records its calls.
 class NewApparelHintRegulator : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -28,7 +26,6 @@ class NewApparelHintRegulator : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(NewApparelHintRegulator)
 
-// Stand-in until its feature lands: records its calls.
 class NewApparelHintStatusHandler : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -48,7 +45,6 @@ class NewApparelHintStatusHandler : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(NewApparelHintStatusHandler)
 
-// Stand-in until its feature lands: records its calls.
 class ApparelUIFacade : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -58,7 +54,6 @@ class ApparelUIFacade : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(ApparelUIFacade)
 
-// Stand-in until its feature lands: records its calls.
 class OpenSelectPetNewApparelHintHandler : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -1,6 +1,5 @@
 #pragma once
-// The apparel and photo features the pet room sets up and ticks; stand-ins until they land, recording their
-// calls.
+// The apparel and photo features the pet room sets up and ticks. Stand-ins: each records its calls.
 #include <fmt/format.h>
 
 #include <memory>

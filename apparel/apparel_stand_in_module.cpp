@@ -7,6 +7,7 @@
 #include "apparel/customize/pet_customize_apparel_updater.h"
 #include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
 #include "apparel/photos/finger_control_value.h"
+#include "apparel/photos/screen_shot_taker.h"
 #include "apparel/views/apparel_room_stand_in_views.h"
 #include "apparel/views/apparel_stand_ins.h"
 #include "framework/templates/template_binding.h"
@@ -23,6 +24,8 @@ void ApparelStandInModule::Load() {
   k.Bind<OpenSelectPetNewApparelHintHandler>().ToSelf().InSingletonScope();
   // What the pet-room cameras take: the finger reader.
   k.Bind<FingerControlValue>().ToSelf().InSingletonScope();
+  // What the pet-room camera takes pictures with.
+  k.Bind<ScreenShotTaker>().ToSelf().InSingletonScope();
   k.Bind<PetApparelBagProtocolHolder>().ToSelf().InSingletonScope();
   k.Bind<UpdatePetApparelBagQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<PetApparelInfoFinder>().ToSelf().InSingletonScope();

@@ -1,6 +1,6 @@
 #pragma once
-// The request chain that adds apparel to the selected cat. A stand-in until the apparel feature lands: it
-// records the entries and the request, and ends at once.
+// The request chain that adds apparel to the selected cat. A stand-in: it records the entries and the
+// request, and ends at once.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 

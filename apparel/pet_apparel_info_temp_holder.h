@@ -15,7 +15,7 @@ class IPetApparelInfoTempHolder {
   virtual void AddPet(int petId) = 0;
 };
 
-// Stand-in until apparel lands: every slot empty.
+// Stand-in: every slot empty.
 class PetApparelInfoTempHolder : public IPetApparelInfoTempHolder {
  public:
   std::vector<int> GetPetApparelsId(int) const override { return std::vector<int>(6, -1); }

@@ -10,7 +10,7 @@
 
 namespace GameLogic::PetBubbleSystem {
 
-// Stand-in until pet bubbles land: records its calls.
+// Stand-in: records its calls.
 class PetAwardCreditEventHandler : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

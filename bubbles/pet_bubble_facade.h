@@ -9,7 +9,7 @@
 
 namespace GameLogic::PetBubbleSystem {
 
-// Stand-in until pet bubbles land: records its calls.
+// Stand-in: records its calls.
 class PetBubbleFacade : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -12,7 +12,7 @@ class RectTransform;
 
 namespace GameLogic::PetBubbleSystem {
 
-// Stand-in until the bubbles land: records its calls.
+// Stand-in: records its calls.
 class PetBubblePresenter : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -15,7 +15,7 @@ class IAreaUnLockInitializer {
   virtual void InitArea(int unlockProgress) = 0;
 };
 
-// Stand-in until the facilities land: records what it was asked.
+// Stand-in: records what it was asked.
 class AreaUnLockInitializer : public IAreaUnLockInitializer, public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

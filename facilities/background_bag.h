@@ -30,7 +30,7 @@ class GetPlayerOwnedBGObjectInfoProtocolHolder {
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerOwnedBGObjectInfoProtocolHolder)
 
-// Stand-in until the background bag lands: records the bag it is given.
+// Stand-in: records the bag it is given.
 class BackgroundBagPresenter : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -1,6 +1,5 @@
 #pragma once
-// The facilities' editor settings by id. A stand-in until the facility feature lands: the settings Add
-// put in.
+// The facilities' editor settings by id. A stand-in: it holds the settings Add put in.
 #include <string>
 #include <vector>
 

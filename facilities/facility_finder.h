@@ -1,6 +1,5 @@
 #pragma once
-// Finds the facility a cat is playing at. Stand-in until facilities land: no facility is placed in the
-// room yet, so it finds none.
+// Finds the facility a cat is playing at. Stand-in: no facility is placed in the room, so it finds none.
 #include "engine/container/deps.h"
 
 namespace GameLogic::PetRoomSystem {

@@ -1,5 +1,5 @@
 #pragma once
-// The facilities' parts of the main scene's loading end.
+// The facilities' parts of the main scene's loading end. Stand-ins: each records its calls.
 #include <memory>
 #include <string>
 
@@ -8,7 +8,6 @@
 
 namespace GameLogic::FacilitySystem {
 
-// Stand-in until its feature lands: records its calls.
 class PlayerOwnedFacilityInfoInitializer : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -18,7 +17,6 @@ class PlayerOwnedFacilityInfoInitializer : public GameFramework::RecordingServic
 };
 ENGINE_DI_FACTORY_DECL(PlayerOwnedFacilityInfoInitializer)
 
-// Stand-in until its feature lands: records its calls.
 class GetPlayerAreaSlotInfoInitializer : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -30,7 +28,6 @@ class GetPlayerAreaSlotInfoInitializer : public GameFramework::RecordingService 
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerAreaSlotInfoInitializer)
 
-// Stand-in until its feature lands: records its calls.
 class NewFacilityAreaHintRecorder : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -40,7 +37,6 @@ class NewFacilityAreaHintRecorder : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(NewFacilityAreaHintRecorder)
 
-// Stand-in until its feature lands: records its calls.
 class AreaButtonInitializer : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -50,7 +46,6 @@ class AreaButtonInitializer : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(AreaButtonInitializer)
 
-// Stand-in until its feature lands: records its calls.
 class FacilityStoreSetter : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -60,7 +55,6 @@ class FacilityStoreSetter : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(FacilityStoreSetter)
 
-// Stand-in until its feature lands: records its calls.
 class BackgroundStoreSetter : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -70,7 +64,6 @@ class BackgroundStoreSetter : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(BackgroundStoreSetter)
 
-// Stand-in until its feature lands: records its calls.
 class FacilityHintViewHandler : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -80,7 +73,6 @@ class FacilityHintViewHandler : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(FacilityHintViewHandler)
 
-// Stand-in until its feature lands: records its calls.
 class NewFacilityHintHandler : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

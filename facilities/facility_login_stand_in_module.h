@@ -1,5 +1,6 @@
 #pragma once
-// What the login steps take of the facilities, in both scenes: the area unlock initializer's stand-in.
+// What the login steps take of the facilities, in both scenes: the area unlock initializer's stand-in and the
+// room-area holder.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::FacilitySystem {

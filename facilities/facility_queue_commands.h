@@ -1,5 +1,6 @@
 #pragma once
-// The facilities' request steps: owned facilities, area slots and adding an owned object.
+// The facilities' request steps: owned facilities, area slots and adding an owned object. Stand-ins: each
+// ends on the reply (the replies' holders come with the facilities).
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -8,8 +9,7 @@
 
 namespace GameLogic::FacilitySystem {
 
-// GetPlayerOwnedFacilityInfo. Stand-in until its feature lands: ends on the reply (its holder comes with the
-// feature).
+// GetPlayerOwnedFacilityInfo.
 class GetPlayerOwnedFacilityInfoQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetPlayerOwnedFacilityInfoCommand,
@@ -19,8 +19,7 @@ class GetPlayerOwnedFacilityInfoQueueCommand
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerOwnedFacilityInfoQueueCommand)
 
-// GetPlayerAreaSlotInfo. Stand-in until its feature lands: ends on the reply (its holder comes with the
-// feature).
+// GetPlayerAreaSlotInfo.
 class GetPlayerAreaSlotInfoQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetPlayerAreaSlotInfoCommand,
@@ -30,7 +29,7 @@ class GetPlayerAreaSlotInfoQueueCommand
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerAreaSlotInfoQueueCommand)
 
-// AddPlayerSceneObject of one object. Stand-in until its feature lands: ends on the reply.
+// AddPlayerSceneObject of one object.
 class AddPlayerSceneObjectQueueCommand : public GameNetwork::DeferredQueuedCommand {
  public:
   using Inject = Engine::DI::Deps<GameNetwork::AddPlayerSceneObjectCommand, GameNetwork::AccountInfo>;

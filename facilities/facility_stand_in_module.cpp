@@ -15,6 +15,7 @@ namespace GameLogic::FacilitySystem {
 void FacilityStandInModule::Load() {
   auto& k = *kernel_;
   // The loading's steps and initializers.
+  k.Bind<GetPlayerOwnedBGObjectInfoProtocolHolder>().ToSelf().InSingletonScope();
   k.Bind<BackgroundBagPresenter>().ToSelf().InSingletonScope();
   k.Bind<GetPlayerOwnedFacilityInfoQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<GetPlayerAreaSlotInfoQueueCommand>().ToSelf().InSingletonScope();

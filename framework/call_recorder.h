@@ -1,6 +1,6 @@
 #pragma once
-// The call list that placeholder services of features not built yet append to; tests bind one shared
-// instance as a constant to see the order of calls across services.
+// The call list that the stand-ins append to; tests bind one shared instance as a constant to see the order
+// of calls across services.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,7 +50,7 @@ class CallRecorder {
 
 namespace GameFramework {
 
-// Base of a placeholder service: records "<Name>.<Operation>".
+// Base of a stand-in service: records "<Name>.<Operation>".
 class RecordingService {
  public:
   RecordingService(std::string name, std::shared_ptr<CallRecorder> recorder)

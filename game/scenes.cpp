@@ -186,7 +186,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameUI::GameLogicDebugModule>()->SetUIDebugView(GameUI::UIDebugViewTemplate());
   root.AddComponent<GameUI::PlayerCurrencyModule>();
   root.AddComponent<GameFramework::ExitGameModule>()->SetExitGameView(GameFramework::ExitGameViewTemplate());
-  // The records whose features have no module here yet; the modules above bind the others.
+  // The records whose features' modules this scene does not load; the modules above bind the others.
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>()
       ->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()
       .LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>()

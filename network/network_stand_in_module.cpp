@@ -22,6 +22,8 @@ void NetworkStandInModule::Load() {
   k.Bind<GetSceneObjectDefineTablePersistentDataCommand>().ToSelf().InSingletonScope();
   k.Bind<GetStoreGiftPackInfoPersistentDataCommand>().ToSelf().InSingletonScope();
   k.Bind<GetSeasonPassDefinePersistentDataCommand>().ToSelf().InSingletonScope();
+  // The intimacy gain the pet room sends after a game.
+  k.Bind<AddPlayerPetIntimacyQueueCommand>().ToSelf().InSingletonScope();
   BindAdsAnalytics(k);
   BindExitGameAnalytics(k);
   // Request steps: a new one for each class that takes one.

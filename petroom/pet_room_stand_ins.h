@@ -1,6 +1,6 @@
 #pragma once
-// The pet room's parts of other owners as the room's procedure, builders and loading end call them, until
-// they land: each records its calls.
+// The pet room's parts of other owners as the room's procedure, builders and loading end call them.
+// Stand-ins: each records its calls.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +12,7 @@
 
 namespace GameLogic::PetRoomSystem {
 
-// A part of the room made from its template; stand-in until it lands: records its calls once it is given
-// the call log.
+// A part of the room made from its template. Stand-in: records its calls once it is given the call log.
 class RecordingRoomPartView : public GameFramework::SceneObjectViewBase {
  public:
   void SetRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder, std::string name) {

@@ -1,6 +1,6 @@
 #pragma once
-// The pin-ball game's entry for the select-game panel and the pet room. Stand-in until the pin-ball game
-// lands: it records its start and raises its leave event only when a test asks.
+// The pin-ball game's entry for the select-game panel and the pet room. Stand-in: it records its start and
+// raises its leave event only when a test asks.
 #include <functional>
 #include <memory>
 

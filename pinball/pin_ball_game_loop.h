@@ -1,5 +1,5 @@
 #pragma once
-// The pin-ball game's procedure; a placeholder that records its calls until the feature replaces it.
+// The pin-ball game's procedure. Stand-in: records its calls.
 #include <memory>
 
 #include "engine/container/deps.h"

@@ -21,7 +21,7 @@ class IAddPassEXPQueueCommand {
   virtual void SetAddExpAmount(int amount) = 0;
 };
 
-// Stand-in until the season pass lands: records the amount and ends at once, so the sequence goes on.
+// Stand-in: records the amount and ends at once, so the sequence goes on.
 class AddPassEXPQueueCommand : public IAddPassEXPQueueCommand {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

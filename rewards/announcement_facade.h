@@ -1,5 +1,5 @@
 #pragma once
-// The announcement board's entry for others; a placeholder that records its calls until the board lands.
+// The announcement board's entry for others. Stand-in: records its calls.
 #include <memory>
 
 #include "framework/bases/recording_services.h"

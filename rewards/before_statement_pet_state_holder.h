@@ -1,6 +1,6 @@
 #pragma once
-// The selected cat's level and intimacy when the player entered a game, and the intimacy gained in it.
-// A stand-in until the result statement lands.
+// The selected cat's level and intimacy when the player entered a game, and the intimacy gained in it. A
+// stand-in.
 #include "engine/container/deps.h"
 
 namespace GameLogic::RewardSystem {

@@ -11,8 +11,8 @@
 
 namespace GameLogic::RewardSystem {
 
-// Stand-in until the rewards land: a view the room's canvas places, recording its calls once given the
-// call log; ClickLeaveButton runs the leave button's action.
+// Stand-in: a view the room's canvas places, recording its calls once given the call log; ClickLeaveButton
+// runs the leave button's action.
 class MileStoneTipView : public GameFramework::StandInScreenView {
  public:
   explicit MileStoneTipView(std::shared_ptr<GameFramework::CallRecorder> recorder = nullptr)

@@ -9,7 +9,7 @@
 
 namespace GameLogic::RewardSystem {
 
-// Stand-in until rewards land: records its calls.
+// Stand-in: records its calls.
 class NewHourFacade : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -1,5 +1,5 @@
 #pragma once
-// The rewards' parts of the main scene's loading end.
+// The rewards' parts of the main scene's loading end. Stand-ins: each records its calls.
 #include <fmt/format.h>
 
 #include <memory>
@@ -21,7 +21,6 @@ class PetRoomPresenter;
 
 namespace GameLogic::RewardSystem {
 
-// Stand-in until its feature lands: records its calls.
 class NewDateTimeCalculator : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -31,8 +30,8 @@ class NewDateTimeCalculator : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(NewDateTimeCalculator)
 
-// Stand-in until its feature lands: records its calls and does their room-level part (the level bar,
-// the room model's level and experience from the room info); the milestones themselves wait.
+// Besides its calls, does the milestones' room-level part (the level bar, the room model's level and
+// experience from the room info); the milestones themselves wait.
 class MileStoneFacade : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder, PetRoomSystem::GetPetRoomInfoProtocolHolder,
@@ -57,7 +56,6 @@ class MileStoneFacade : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(MileStoneFacade)
 
-// Stand-in until its feature lands: records its calls.
 class AnnouncementInitializer : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -67,7 +65,6 @@ class AnnouncementInitializer : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(AnnouncementInitializer)
 
-// Stand-in until its feature lands: records its calls.
 class SeasonPassFacade : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -1,5 +1,6 @@
 #pragma once
-// The rewards' loading steps: daily-login states, milestones and the season pass.
+// The rewards' loading steps: daily-login states, milestones and the season pass. Stand-ins: each ends on the
+// reply (the replies' holders come with the rewards).
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -9,8 +10,7 @@
 
 namespace GameLogic::RewardSystem {
 
-// GetPlayerLoginAwardState. Stand-in until its feature lands: ends on the reply (its holder comes with the
-// feature).
+// GetPlayerLoginAwardState.
 class GetPlayerLoginAwardStateQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetPlayerLoginAwardStateCommand,
@@ -20,7 +20,7 @@ class GetPlayerLoginAwardStateQueueCommand
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerLoginAwardStateQueueCommand)
 
-// GetMilestoneState. Stand-in until its feature lands: ends on the reply (its holder comes with the feature).
+// GetMilestoneState.
 class GetMilestoneStateQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetMilestoneStateCommand,
@@ -30,8 +30,7 @@ class GetMilestoneStateQueueCommand
 };
 ENGINE_DI_FACTORY_DECL(GetMilestoneStateQueueCommand)
 
-// Player/GetSeasonPassInfo. Stand-in until its feature lands: ends on the reply (its holder comes with the
-// feature).
+// Player/GetSeasonPassInfo.
 class GetSeasonPassInfoQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetSeasonPassInfoCommand,

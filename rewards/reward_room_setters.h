@@ -1,5 +1,5 @@
 #pragma once
-// The reward features the pet room sets up and ticks; stand-ins until they land, recording their calls.
+// The reward features the pet room sets up and ticks. Stand-ins: each records its calls.
 #include <fmt/format.h>
 
 #include <functional>

@@ -9,7 +9,7 @@
 
 namespace GameLogic::RewardSystem {
 
-// Stand-in until the season pass lands: records its calls.
+// Stand-in: records its calls.
 class SeasonPassAwardCommandPattern : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -11,8 +11,7 @@
 
 namespace GameLogic::RewardSystem {
 
-// Stand-in until the rewards land: records its calls; its button runs the registered action when
-// clicked through ClickButton.
+// Stand-in: records its calls; its button runs the registered action when clicked through ClickButton.
 class SpecialAwardCardPresenter : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -1,6 +1,5 @@
 #pragma once
-// The extra-lamp chance item's setter as the drawer set-up calls it, until the shop's items land: records
-// its calls.
+// The extra-lamp chance item's setter as the drawer set-up calls it. Stand-in: records its calls.
 #include <fmt/format.h>
 
 #include "engine/container/deps.h"

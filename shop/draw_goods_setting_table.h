@@ -1,5 +1,5 @@
 #pragma once
-// The gacha goods settings by id. A stand-in until the gacha lands: the settings Add put in.
+// The gacha goods settings by id. A stand-in: it holds the settings Add put in.
 #include <vector>
 
 #include "engine/container/deps.h"

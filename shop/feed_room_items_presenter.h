@@ -1,5 +1,5 @@
 #pragma once
-// The slot game's item panel as the adventure menu sets it up, until the shop lands.
+// The slot game's item panel as the adventure menu sets it up. Stand-in: records its calls.
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
 

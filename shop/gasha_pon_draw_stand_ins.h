@@ -1,6 +1,6 @@
 #pragma once
-// The apparel draw of the gacha: the request data and its sender. Stand-ins until the gacha lands: the
-// processor keeps what it was given, the sender records what it sends and ends at once.
+// The apparel draw of the gacha: the request data and its sender. Stand-ins: the processor keeps what it was
+// given, the sender records what it sends and ends at once.
 #include <fmt/format.h>
 
 #include <functional>

@@ -1,6 +1,5 @@
 #pragma once
-// The gacha room as the pet room sets it up, ticks and opens it; stand-ins until it lands, recording their
-// calls.
+// The gacha room as the pet room sets it up, ticks and opens it. Stand-ins: each records its calls.
 #include <fmt/format.h>
 
 #include <memory>

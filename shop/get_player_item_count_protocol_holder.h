@@ -17,7 +17,7 @@ class IGetPlayerItemCountProtocolHolder {
   virtual void SetNetProtocolPackage(std::shared_ptr<GameNetwork::GetPlayerItemCountResultPackage> reply) = 0;
 };
 
-// Stand-in until the shop lands: keeps the last answer.
+// Stand-in: keeps the last answer.
 class GetPlayerItemCountProtocolHolder : public IGetPlayerItemCountProtocolHolder {
  public:
   void SetNetProtocolPackage(std::shared_ptr<GameNetwork::GetPlayerItemCountResultPackage> reply) override {

@@ -1,5 +1,5 @@
 #pragma once
-// The purchase procedure (never updated); a placeholder that records its calls until the feature replaces it.
+// The purchase procedure (never updated). Stand-in: records its calls.
 #include <memory>
 
 #include "engine/container/deps.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The item bag's buy buttons as the slot game's set-up calls them, until the shop lands.
+// The item bag's buy buttons as the slot game's set-up calls them. Stand-ins: each records its calls.
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
 

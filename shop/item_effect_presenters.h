@@ -1,6 +1,6 @@
 #pragma once
-// The effects of the cheese, the firework and the lucky coin as the slot game's item controls start and
-// end them, until the shop's effects land: each records its calls.
+// The effects of the cheese, the firework and the lucky coin as the slot game's item controls start and end
+// them. Stand-ins: each records its calls.
 #include <fmt/format.h>
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
-// The boost items' definition rows as the slot game's item effects read them, until the shop's item
-// tables land. Each kind adds its numbers behind the common item record.
+// The boost items' definition rows as the slot game's item effects read them (stand-ins of the shop's item
+// tables). Each kind adds its numbers behind the common item record.
 #include "network/records/item_records.h"
 
 namespace GameLogic::IAPSystem {

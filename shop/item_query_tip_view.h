@@ -1,6 +1,5 @@
 #pragma once
-// The buy question's view. Stand-in until the shop lands: it writes what it is told on its texts and
-// forwards its two buttons.
+// The buy question's view. Stand-in: it writes what it is told on its texts and forwards its two buttons.
 #include <functional>
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The base of the slot game's round-based item effects and the per-item use flow they listen to, until
-// the shop's item panel lands. The base keeps the round rules the effects rely on; the use flow records
-// its calls and runs a confirmed use when told to.
+// The base of the slot game's round-based item effects and the per-item use flow they listen to. The base
+// keeps the round rules the effects rely on; the use flow is a stand-in that records its calls and runs a
+// confirmed use when told to.
 #include <fmt/format.h>
 
 #include <functional>

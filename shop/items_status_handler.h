@@ -1,6 +1,5 @@
 #pragma once
-// The slot game's item buttons as the game's button switch calls them, until the shop's item panel
-// lands: records its calls.
+// The slot game's item buttons as the game's button switch calls them. Stand-in: records its calls.
 #include <memory>
 
 #include "engine/container/deps.h"

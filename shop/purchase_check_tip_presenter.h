@@ -1,6 +1,6 @@
 #pragma once
-// The shop's two-button spending question. Stand-in until the shop lands: records its calls and keeps the
-// two button handlers, so a spend through it can be played.
+// The shop's two-button spending question. Stand-in: records its calls and keeps the two button handlers, so
+// a spend through it can be played.
 #include <fmt/format.h>
 
 #include <functional>

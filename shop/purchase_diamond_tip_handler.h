@@ -1,6 +1,6 @@
 #pragma once
-// The diamond purchase offer opened when a diamond spend is short. Stand-in until the shop lands: records
-// the amount it was opened for.
+// The diamond purchase offer opened when a diamond spend is short. Stand-in: records the amount it was opened
+// for.
 #include <fmt/format.h>
 
 #include <memory>

@@ -7,7 +7,7 @@
 
 namespace GameLogic::IAPSystem {
 
-// Stand-in until the shop lands: its purchase history record holds no entry yet, so it ends at once.
+// Stand-in: its purchase history record holds no entry, so it ends at once.
 class RecoverPurchasedDisconnectHistoryConditionalTriggerCommand : public GameNetwork::DeferredQueuedCommand {
  public:
   void ExecuteCommand() override { End_(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The shop's buying of one catalogue item. Stand-in until the shop lands: it records its calls and reports
-// a purchase when told to.
+// The shop's buying of one catalogue item. Stand-in: it records its calls and reports a purchase when told
+// to.
 #include <fmt/format.h>
 
 #include <functional>

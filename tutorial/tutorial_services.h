@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial's services that the main scene's loading end uses.
+// The tutorial's services that the main scene's loading end uses. Stand-ins: each records its calls.
 #include <memory>
 #include <string>
 
@@ -23,7 +23,7 @@ class TutorialProgressChecker {
     auto pet = petList_->GetPetStateByPetId(0);
     return pet.Level > 2 || (pet.Level == 2 && pet.CurrentIntimacy > 1000);
   }
-  // Whether the pin-ball tutorial may start now. Stand-in until the tutorial lands: as set, never by default.
+  // Whether the pin-ball tutorial may start now: as set, never by default.
   bool IsPlayerEnableStartPinBallGameTutorial() const { return enableStartPinBallGameTutorial_; }
   void SetEnableStartPinBallGameTutorial(bool enable) { enableStartPinBallGameTutorial_ = enable; }
 
@@ -33,7 +33,6 @@ class TutorialProgressChecker {
 };
 ENGINE_DI_FACTORY_DECL(TutorialProgressChecker)
 
-// Stand-in until the tutorial lands: records its calls.
 class TutorialChecker : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -45,7 +44,7 @@ class TutorialChecker : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(TutorialChecker)
 
-// The completed sections, kept in memory. Stand-in until the tutorial lands: records its calls.
+// The completed sections, kept in memory.
 class TutorialProgressRecorder : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial's views as the scene build places them, until the tutorial lands.
+// The tutorial's views as the scene build places them: bare stand-in views.
 #include <string>
 #include <vector>
 

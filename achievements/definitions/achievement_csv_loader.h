@@ -1,5 +1,5 @@
 #pragma once
-// The achievement tables' loader. A stand-in until the feature lands.
+// The achievement tables' loader, a stand-in.
 #include "engine/container/deps.h"
 #include "framework/definitions/stand_in_loaders.h"
 

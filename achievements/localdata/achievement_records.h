@@ -1,6 +1,6 @@
 #pragma once
-// The achievement feature's per-player counters and records. Stand-ins until the feature lands: each keeps
-// the record's class names and file and writes nothing.
+// The achievement feature's per-player counters and records. Stand-ins: each keeps the record's class names
+// and file and writes nothing.
 #include "framework/localdata/record_stand_ins.h"
 
 namespace GameLogic::AchievementSystem {

@@ -1,5 +1,5 @@
 #pragma once
-// The ad prize wheel's probability table loader. Stand-ins until the feature lands.
+// The ad prize wheel's probability table loader, a stand-in.
 #include "framework/definitions/stand_in_loaders.h"
 
 namespace GameLogic::AdsSystem {

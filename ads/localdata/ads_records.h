@@ -1,6 +1,6 @@
 #pragma once
-// The rewarded-ad counters and rest times kept per player. Stand-ins until the feature lands: each keeps the
-// record's class names and file and writes nothing.
+// The rewarded-ad counters and rest times kept per player. Stand-ins: each keeps the record's class names and
+// file and writes nothing.
 #include "engine/container/deps.h"
 #include "framework/localdata/record_stand_ins.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The rewarded-ad panels as the room's canvas builder places them, until they land.
+// The rewarded-ad panels as the room's canvas builder places them: bare stand-in views.
 #include "framework/bases/stand_in_views.h"
 
 namespace GameLogic::AdsSystem {

@@ -1,5 +1,5 @@
 #pragma once
-// The function bar's rewarded-ad button. Stand-in until rewarded ads land: keeps what it is told to show.
+// The function bar's rewarded-ad button. Stand-in: keeps what it is told to show.
 #include <string>
 
 #include "ui/widgets/ui_button_view.h"

@@ -1,6 +1,6 @@
 #pragma once
-// A cat model's dressing, as the room's cats use it until the dress-up feature lands: the skin materials
-// the face and body textures go on.
+// A cat model's dressing, as the room's cats use it: the skin materials the face and body textures go on. A
+// stand-in.
 #include <memory>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Dresses a cat model with the apparel stored for a room slot. Stand-in until dressing lands: it records
-// the slot it was asked for.
+// Dresses a cat model with the apparel stored for a room slot. Stand-in: it records the slot it was asked
+// for.
 #include <fmt/format.h>
 
 #include <memory>

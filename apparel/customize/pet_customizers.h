@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins of the dress-up customizers and their definition tables until the dress-up feature lands:
-// each customizer records the dressings it is asked for.
+// The dress-up customizers and their definition tables. Stand-ins: each customizer records the dressings it
+// is asked for.
 #include <string>
 #include <vector>
 

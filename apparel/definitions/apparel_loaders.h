@@ -1,5 +1,5 @@
 #pragma once
-// The apparel and outfit table loaders. Stand-ins until the feature lands.
+// The apparel and outfit table loaders, stand-ins.
 #include "framework/definitions/stand_in_loaders.h"
 
 namespace GameLogic::ApparelSystem {

@@ -1,6 +1,5 @@
 #pragma once
-// One apparel's definition as the award cards read it. A stand-in until the apparel feature lands: the
-// fields the cards use.
+// One apparel's definition as the award cards read it. A stand-in: the fields the cards use.
 #include <string>
 
 #include "engine/ui/sprite.h"

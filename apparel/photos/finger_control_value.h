@@ -1,6 +1,5 @@
 #pragma once
-// The cat camera's finger axis reader (stand-in until the photo feature lands: the engine's axis of that
-// name).
+// The cat camera's finger axis reader. A stand-in: the engine's axis of that name.
 #include <memory>
 #include <string>
 

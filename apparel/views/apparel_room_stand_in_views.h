@@ -1,5 +1,5 @@
 #pragma once
-// The apparel room's cat views and camera as the room builder places them, until they land.
+// The apparel room's cat views and camera as the room builder places them: bare stand-in views.
 #include "framework/bases/stand_in_views.h"
 
 namespace GameLogic::ApparelSystem {

@@ -1,6 +1,6 @@
 #pragma once
-// The apparel room's and photo mode's views and the two apparel canvas builders as the scene build uses
-// them, until the apparel room lands.
+// The apparel room's and photo mode's views and the two apparel canvas builders as the scene build uses them.
+// Stand-ins: bare views, and builders that record their calls.
 #include <memory>
 
 #include "engine/container/deps.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The conversation table loaders. Stand-ins until the feature lands.
+// The conversation table loaders, stand-ins.
 #include "framework/definitions/stand_in_loaders.h"
 
 namespace GameLogic::PetBubbleSystem {

@@ -1,6 +1,6 @@
 #pragma once
-// The conversation progress and diminishing intimacy records kept per player. Stand-ins until the feature
-// lands: each keeps the record's class names and file and writes nothing.
+// The conversation progress and diminishing intimacy records kept per player. Stand-ins: each keeps the
+// record's class names and file and writes nothing.
 #include "framework/localdata/record_stand_ins.h"
 
 namespace GameLogic::PetBubbleSystem {

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins of the teasing game and its two test players until the teasing game lands: they record their
-// calls; the game's end is fired by whoever drives the stand-in.
+// The teasing game and its two test players. Stand-ins: they record their calls; the game's end is fired by
+// whoever drives the stand-in.
 #include <functional>
 #include <memory>
 

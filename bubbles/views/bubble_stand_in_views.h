@@ -1,5 +1,5 @@
 #pragma once
-// The pet speech bubble as the scene build places it, until the bubbles land.
+// The pet speech bubble as the scene build places it: a bare stand-in view.
 #include "framework/bases/stand_in_views.h"
 
 namespace GameLogic::PetBubbleSystem {

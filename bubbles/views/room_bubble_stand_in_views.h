@@ -1,5 +1,5 @@
 #pragma once
-// The bubbles' and touching games' views as the room's canvas builder places them, until they land.
+// The bubbles' and touching games' views as the room's canvas builder places them: bare stand-in views.
 #include "framework/bases/stand_in_views.h"
 
 namespace GameLogic::PetBubbleSystem {

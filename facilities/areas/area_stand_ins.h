@@ -1,5 +1,5 @@
 #pragma once
-// The room's walkable areas as the cats use them, until the area feature lands: a move box per area.
+// The room's walkable areas as the cats use them. Stand-ins: a move box per area.
 #include <map>
 
 #include "engine/core/object_template.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The facility and background-object table loaders. Stand-ins until the feature lands.
+// The facility and background-object table loaders, stand-ins.
 #include "engine/container/deps.h"
 #include "framework/definitions/stand_in_loaders.h"
 

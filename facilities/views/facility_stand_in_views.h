@@ -1,6 +1,6 @@
 #pragma once
-// The facility and background views and the room's park objects as the room's builders place them, until they
-// land.
+// The facility and background views and the room's park objects as the room's builders place them: bare
+// stand-in views.
 #include "framework/bases/stand_in_views.h"
 
 namespace Engine {

@@ -1,7 +1,6 @@
 #pragma once
-// A placed facility as the cats' docks use it, until facilities land: a recording stand-in that keeps what
-// its callers set and read back, and the animation event receiver that the facility's path animation
-// drives the docked cats through.
+// A placed facility as the cats' docks use it: a recording stand-in that keeps what its callers set and read
+// back, and the animation event receiver that the facility's path animation drives the docked cats through.
 #include <functional>
 #include <map>
 #include <memory>

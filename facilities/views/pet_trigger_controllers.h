@@ -1,7 +1,7 @@
 #pragma once
-// The facility feature's binding of the cats' dock and mutual triggers, until facilities land: each takes
-// the dock trigger views it is given (one per facility area; the room has none placed yet) and makes and
-// sets up its setter.
+// The facility feature's binding of the cats' dock and mutual triggers. Stand-ins: each takes the dock
+// trigger views it is given (one per facility area; the room has none placed) and makes and sets up its
+// setter.
 #include <memory>
 #include <vector>
 

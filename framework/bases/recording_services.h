@@ -1,5 +1,5 @@
 #pragma once
-// Services of features not built yet that the built ones call: each records "<Name>.<Operation>".
+// Stand-ins for services that the game calls: each records "<Name>.<Operation>".
 #include <fmt/format.h>
 
 #include <bit>

@@ -1,6 +1,6 @@
 #pragma once
-// Screen views of features not built yet: a bare rectangle made by a template named after the view
-// class, so the scene build can place it and the front end list it. Replaced in place by the feature.
+// Stand-in screen views: a bare rectangle made by a template named after the view class, so the scene build
+// can place it and the front end list it. A feature replaces them in place.
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -30,7 +30,7 @@ Engine::ObjectTemplate StandInViewTemplate(const std::string& name) {
   class Class : public GameFramework::StandInScreenView {}; \
   Engine::ObjectTemplate Class##Template();
 
-// A view interface without operations yet, its stand-in view class and the class's template function.
+// A view interface without operations, its stand-in view class and the class's template function.
 #define STAND_IN_SCREEN_VIEW_OF(Interface, Class)                             \
   class Interface {                                                           \
    public:                                                                    \

@@ -1,8 +1,8 @@
 #pragma once
-// The shape of a stand-in for a table loader of a feature not built yet. Each keeps the feature's class
-// name, records its call and path, and reads its table the way the real loader will (so the shared table,
-// missing files and broken files behave as in the game). Each owner declares its stand-ins in its own
-// namespace and replaces them by the real loaders when it lands.
+// The shape of a stand-in for a table loader. Each keeps the feature's class name, records its call and path,
+// and reads its table the way the real loader will (so the shared table, missing files and broken files
+// behave as in the game). Each owner declares its stand-ins in its own namespace; its real loaders replace
+// them in place.
 #include <memory>
 #include <string>
 #include <vector>

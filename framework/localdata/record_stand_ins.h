@@ -1,8 +1,7 @@
 #pragma once
-// The shape of a stand-in for a per-player record whose feature is not built yet: the record's holder
-// interface, holder, reader interface, file reader (knowing its file) and in-memory reader, with
-// WriteDefaultData only. Each owner declares its stand-ins with these macros in its own namespace and
-// replaces them by the real classes (same names) when it lands.
+// The shape of a stand-in for a per-player record: the record's holder interface, holder, reader interface,
+// file reader (knowing its file) and in-memory reader, with WriteDefaultData only. Each owner declares its
+// stand-ins with these macros in its own namespace; its real classes (same names) replace them in place.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// A procedure of a feature not built yet: records "<Name>.SetUp" and "<Name>.OnUpdate(<dt>)".
+// A stand-in procedure: records "<Name>.SetUp" and "<Name>.OnUpdate(<dt>)".
 #include <fmt/format.h>
 
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Binds the definition-table loader (and, until their features land, the stand-ins' shared parts).
+// Binds the definition-table loader (and the stand-ins' shared parts).
 #include "framework/kernel/scene_module.h"
 
 namespace GameFramework {

@@ -3,8 +3,6 @@
 #include "engine/container/kernel.h"
 #include "engine/core/console.h"
 #include "engine/http/http_client.h"
-#include "facilities/area_unlock_initializer.h"
-#include "facilities/get_player_room_area_info_holder.h"
 #include "network/account/account_info.h"
 #include "network/commands/account_commands.h"
 #include "network/commands/apparel_commands.h"
@@ -97,7 +95,6 @@ void BindPathCommands(Engine::DI::Kernel& kernel) {
   kernel.Bind<SetMilestoneStateCommand>().ToSelf().InSingletonScope();
   kernel.Bind<GetAnnouncementInfoCommand>().ToSelf().InSingletonScope();
   kernel.Bind<GetUnlockAreaCommand>().ToSelf().InSingletonScope();
-  kernel.Bind<GameLogic::FacilitySystem::GetPlayerRoomAreaInfoHolder>().ToSelf();
   kernel.Bind<AddLoginDaysCommand>().ToSelf();
   kernel.Bind<GetPlayerRoomAreaInfoCommand>().ToSelf();
   kernel.Bind<GetPlayerPetListCommand>().ToSelf();

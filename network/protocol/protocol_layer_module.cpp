@@ -19,7 +19,7 @@ void ProtocolLayerModule::Load() {
   kernel_->Bind<GetAnnouncementInfoPersistentDataCommand>().ToSelf();
   kernel_->Bind<PersistentDataCommandChecker>().ToSelf();
   kernel_->Bind<PersistentDataUpdateChecker>().ToSelf();
-  // The account the commands send for; the login receiver module binds it once it lands.
+  // The account the commands send for.
   kernel_->Bind<AccountInfo>().ToSelf().InSingletonScope();
   kernel_->Bind<WebURL>().ToConstant(std::make_shared<WebURL>(settings_.serverBaseAddress));
   kernel_->Bind<ProtocolLogFileWriter>().ToSelf().InSingletonScope();

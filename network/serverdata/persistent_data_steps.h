@@ -106,8 +106,7 @@ class PersistentDataCommand : public DeferredQueuedCommand {
   Engine::Subscription loadedSubscription_;
 };
 
-// Stand-in reply holders until their features (store, rewards, facilities) bind the real ones: they keep
-// the last reply.
+// Stand-in reply holders of the store, rewards and facilities: they keep the last reply.
 #define CATGAME_REPLY_HOLDER(Interface, Holder, Reply)                             \
   class Interface {                                                                \
    public:                                                                         \

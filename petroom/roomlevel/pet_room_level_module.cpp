@@ -1,9 +1,7 @@
 #include "petroom/roomlevel/pet_room_level_module.h"
 
 #include "engine/container/kernel.h"
-#include "facilities/background_bag.h"
 #include "framework/audio/audio_players.h"
-#include "network/queued/queued_steps.h"
 #include "petroom/holders/get_pet_room_info_protocol_holder.h"
 #include "petroom/holders/pet_room_ui_switcher.h"
 #include "petroom/holders/room_holders.h"
@@ -33,9 +31,8 @@ void PetRoomLevelModule::Load() {
   kernel.Bind<GetPetRoomInfoQueueCommand>().ToSelf().InSingletonScope();
   kernel.Bind<AddPetRoomEXPQueueCommand>().ToSelf().InSingletonScope();
   kernel.Bind<PetRoomLevelUpPerformanceEventSetter>().ToSelf().InSingletonScope();
-  // The chain after a game and the gain it sends.
+  // The chain after a game: the intimacy gained and the room info's refresh.
   kernel.Bind<IncreasePetIntimacyHolder>().ToSelf().InSingletonScope();
-  kernel.Bind<GameNetwork::AddPlayerPetIntimacyQueueCommand>().ToSelf().InSingletonScope();
   kernel.Bind<PetRoomInfoConditionalCommandTrigger>().ToSelf().InSingletonScope();
   // The room's touch gate, its screen layer and the small holders.
   kernel.Bind<TouchScreenSwitcher>().ToSelf().InSingletonScope();
@@ -45,7 +42,6 @@ void PetRoomLevelModule::Load() {
   ToSameTemplate(kernel.Bind<InvisibleTouchView>(), invisibleTouch).InSingletonScope();
   ToSameTemplate(kernel.Bind<IInvisibleTouchView>(), invisibleTouch).InSingletonScope();
   kernel.Bind<InvisibleTouchPresenter>().ToSelf().InSingletonScope();
-  kernel.Bind<FacilitySystem::GetPlayerOwnedBGObjectInfoProtocolHolder>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::PetRoomSystem

@@ -1,6 +1,6 @@
 #pragma once
-// The room's own object, level bar, touch catcher and cat roots as the room's builders place them, until they
-// land.
+// The room's own object, level bar, touch catcher and cat roots as the room's builders place them: bare
+// stand-in views.
 #include "framework/bases/stand_in_views.h"
 
 namespace GameLogic::PetRoomSystem {

@@ -1,6 +1,6 @@
 #pragma once
 // The pet card: the selected cat's picture, name, level and intimacy, the interactive credit, the entry
-// credit and the row of carried-item slots. Built hidden; nothing opens it yet.
+// credit and the row of carried-item slots. Built hidden; nothing opens it.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -1,6 +1,5 @@
 #pragma once
-// The cat selection's and game entry's views as the room's builders place them, until they
-// land.
+// The cat selection's and game entry's views as the room's builders place them: bare stand-in views.
 #include "petslots/select_pet_view.h"
 
 namespace GameLogic::PetSlotSystem {

@@ -1,5 +1,5 @@
 #pragma once
-// The store, treasure-box and box-probability table loaders. Stand-ins until the feature lands.
+// The store, treasure-box and box-probability table loaders, stand-ins.
 #include "framework/definitions/stand_in_loaders.h"
 
 namespace GameLogic::RewardSystem {

@@ -1,6 +1,6 @@
 #pragma once
-// The announcement award and the day and hour change records kept per player. Stand-ins until the feature
-// lands: each keeps the record's class names and file and writes nothing.
+// The announcement award and the day and hour change records kept per player. Stand-ins: each keeps the
+// record's class names and file and writes nothing.
 #include <optional>
 
 #include "framework/localdata/record_stand_ins.h"

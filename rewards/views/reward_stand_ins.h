@@ -1,5 +1,6 @@
 #pragma once
-// The rewards' views and services as the scene build and the slot game use them, until the rewards land.
+// The rewards' views and services as the scene build and the slot game use them. Stand-ins: bare views, and
+// services that record their calls.
 #include <fmt/format.h>
 
 #include <functional>
@@ -34,7 +35,7 @@ struct TreasureBoxDefinition {
   int consumedIntimacy = 0;
 };
 
-// The three boxes of the shipped table's first rows, until the box tables land.
+// The three boxes of the shipped table's first rows.
 inline std::vector<TreasureBoxDefinition> StandInTreasureBoxes() {
   return {{"Paper box", 100}, {"Wooden box", 300}, {"Silver box", 600}};
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The milestone, daily reward, announcement and season-pass views as the room's canvas builder places them,
-// until they land.
+// The milestone, daily reward, announcement and season-pass views as the room's canvas builder places them:
+// bare stand-in views.
 #include "rewards/milestone_tip_view.h"
 
 namespace GameLogic::RewardSystem {

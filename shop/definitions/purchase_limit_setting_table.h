@@ -1,5 +1,5 @@
 #pragma once
-// The daily purchase limits per goods. Stand-in until the shop lands: it holds the rows it is given.
+// The daily purchase limits per goods. Stand-in: it holds the rows it is given.
 #include <map>
 #include <optional>
 #include <utility>

@@ -1,5 +1,5 @@
 #pragma once
-// The item and store-product table loaders. Stand-ins until the feature lands.
+// The item and store-product table loaders, stand-ins.
 #include "engine/container/deps.h"
 #include "framework/definitions/stand_in_loaders.h"
 

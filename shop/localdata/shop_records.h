@@ -1,6 +1,6 @@
 #pragma once
-// The purchase history and purchase limit records kept per player. Stand-ins until the feature lands: each
-// keeps the record's class names and file and writes nothing.
+// The purchase history and purchase limit records kept per player. Stand-ins: each keeps the record's class
+// names and file and writes nothing.
 #include <map>
 #include <utility>
 
@@ -34,7 +34,7 @@ class PurchaseProductLimitHolder : public IPurchaseProductLimitHolder {
   }
   void WriteDefaultData() override { reader_->WriteDefaultData(); }
   void LoadDataFromFile() override {}
-  // Nothing is counted yet: what was set here, else 0.
+  // Nothing is counted: what was set here, else 0.
   int RemainPurchaseAmount(int goodsId, int type) const override {
     auto found = remains_.find({goodsId, type});
     return found == remains_.end() ? 0 : found->second;

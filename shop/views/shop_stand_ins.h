@@ -1,5 +1,6 @@
 #pragma once
-// The store's views and services as the scene build uses them, until the shop lands.
+// The store's views and services as the scene build uses them. Stand-ins: bare views, and services that
+// record their calls.
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// One catalogue row of a store page. Stand-in until the shop lands: the row's texts, pictures and two
-// buttons, with the discount badge kept as the values it was given.
+// One catalogue row of a store page. Stand-in: the row's texts, pictures and two buttons, with the discount
+// badge kept as the values it was given.
 #include <functional>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The round-based items as the slot game's states and leave flow call them, until the shop's items land.
+// The round-based items as the slot game's states and leave flow call them. Stand-ins: each records its
+// calls.
 #include <memory>
 
 #include "engine/container/deps.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The feed room's views and services as the scene build and its procedure use them, until the slot game
-// lands: bare views made by templates, and services that record their calls.
+// The feed room's views and services as the scene build and its procedure use them. Stand-ins: bare views
+// made by templates, and services that record their calls.
 #include <fmt/format.h>
 
 #include <functional>

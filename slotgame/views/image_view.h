@@ -1,5 +1,5 @@
 #pragma once
-// One image of the feed room, until the mini-game views land: takes its object's image at set-up and
+// One image of the feed room (a stand-in of the mini-game's views): takes its object's image at set-up and
 // changes its picture.
 #include "engine/core/game_object.h"
 #include "engine/ui/graphics.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The rest of the slot game as its procedure, states and leave flow call it, until it lands: the feeding
-// sequence, the game cat, the manual setter, the train award's running total and the jackpot music switch.
-// Each records its calls; the feeding and the cat keep their timers so that a round can be played to its end.
+// The rest of the slot game as its procedure, states and leave flow call it: the feeding sequence, the game
+// cat, the manual setter, the train award's running total and the jackpot music switch. Stand-ins: each
+// records its calls; the feeding and the cat keep their timers so that a round can be played to its end.
 #include <fmt/format.h>
 
 #include <deque>

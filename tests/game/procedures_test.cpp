@@ -56,7 +56,7 @@ TEST(LoopBase, UpdatesOnlyAfterASetUpThatReturned) {
   EXPECT_EQ(loop.updates, std::vector<float>{0.25f});
 }
 
-// The main loop resolved the way the main scene does, its features still recording placeholders.
+// The main loop resolved the way the main scene does, its features' procedures recording stand-ins.
 struct MainGameLoopTest : ::testing::Test {
   void SetUp() override {
     RootTest::BindRecorderAndPanel(kernel, recorder);

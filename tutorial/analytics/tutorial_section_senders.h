@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial's start and completion analytics family. Stand-ins until the tutorial lands: the forwarder
-// passes on, the senders record their calls.
+// The tutorial's start and completion analytics family. Stand-ins: the forwarder passes on, the senders
+// record their calls.
 #include <memory>
 
 #include "engine/container/deps.h"

@@ -35,7 +35,6 @@ constexpr int kItemImageCount = 4;
 
 void MainSceneBuilderModule::BindCamerasAndViews_() {
   ToTemplate(kernel_->Bind<GameCamera>(), GameCameraTemplate("UICamera", {"UI"})).InSingletonScope();
-  kernel_->Bind<GameLogic::ApparelSystem::ScreenShotTaker>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<PetRoomCamera>(), PetRoomCameraTemplate())
       .InSingletonScope()
       .OnActivation([](Engine::DI::Context& context, PetRoomCamera& camera) {

@@ -1,6 +1,6 @@
 #pragma once
-// The item questions' views as the scene build places them, until they land: bare views, and the buy
-// question doing nothing.
+// The item questions' views as the scene build places them. Stand-ins: bare views, and the buy question doing
+// nothing.
 #include <functional>
 #include <string>
 
