@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "engine/container/deps.h"
+#include "facilities/facility/background_object_type.h"
+#include "facilities/facility/owned_scene_objects.h"
 #include "framework/call_recorder.h"
-#include "network/records/room_object_records.h"
 
 namespace GameLogic::FacilitySystem {
-
-enum class BackgroundObjectType { All = 0, Plant = 1, Build = 2, Other = 3 };
 
 struct BackgroundBagDefinition {
   int objectId = 0;
@@ -19,15 +18,7 @@ struct BackgroundBagDefinition {
 };
 
 // The owned background objects of the last "GetPlayerOwnedBGObjectInfo" answer.
-class GetPlayerOwnedBGObjectInfoProtocolHolder {
- public:
-  using SceneObjectAmountInfo = GameNetwork::GetPlayerOwnedBGObjectInfo::SceneObjectAmountInfo;
-  void SetSceneObjectInfo(std::vector<SceneObjectAmountInfo> infos) { infos_ = std::move(infos); }
-  const std::vector<SceneObjectAmountInfo>& GetSceneObjectInfos() const { return infos_; }
-
- private:
-  std::vector<SceneObjectAmountInfo> infos_;
-};
+class GetPlayerOwnedBGObjectInfoProtocolHolder : public OwnedSceneObjectHolder {};
 ENGINE_DI_FACTORY_DECL(GetPlayerOwnedBGObjectInfoProtocolHolder)
 
 // Stand-in: records the bag it is given.

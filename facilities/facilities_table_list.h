@@ -6,8 +6,8 @@
 
 namespace GameLogic::FacilitySystem {
 
-// Steps 12 and 13: the empty facility first, then the table.
-struct FacilitySettingTable {
+// Steps 12 and 13: the areas' placeholders first, then the table.
+struct FacilitySettingSteps {
   static constexpr int kPosition = 12;
   static constexpr int kSteps = 2;
   static constexpr const char* kPath = "/Facility/FacilitySetting.csv";
@@ -19,8 +19,14 @@ struct FacilitySettingTable {
 };
 
 using FacilityDefinitionTables =
-    GameFramework::TypeList<FacilitySettingTable,
+    GameFramework::TypeList<FacilitySettingSteps,
                             GameFramework::LoadTable<38, GainBackgroundObjectLoader,
                                                      "/BackgroundObject/GainBackgroundObjectSetting.csv">>;
 
 }  // namespace GameLogic::FacilitySystem
+
+// The facility table stays loaded for the scene.
+namespace GameFramework {
+template <>
+inline constexpr bool kSingleInstanceLoader<GameLogic::FacilitySystem::FacilitySettingLoader> = true;
+}  // namespace GameFramework

@@ -1,21 +1,16 @@
 #pragma once
-// The facilities' parts of the main scene's loading end. Stand-ins: each records its calls.
+// The facilities' parts of the main scene's loading end: the owned facilities into the bag, the new-area
+// marks and the new-facility dot; the others are stand-ins that record their calls.
 #include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
+#include "facilities/areas/new_area_hints.h"
+#include "facilities/facility/facility_bag.h"
+#include "facilities/facility/facility_hints.h"
 #include "framework/call_recorder.h"
 
 namespace GameLogic::FacilitySystem {
-
-class PlayerOwnedFacilityInfoInitializer : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PlayerOwnedFacilityInfoInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PlayerOwnedFacilityInfoInitializer", std::move(recorder)) {}
-  void InitializePlayerOwnedFacilityInfo() { Record_("InitializePlayerOwnedFacilityInfo"); }
-};
-ENGINE_DI_FACTORY_DECL(PlayerOwnedFacilityInfoInitializer)
 
 class GetPlayerAreaSlotInfoInitializer : public GameFramework::RecordingService {
  public:
@@ -27,15 +22,6 @@ class GetPlayerAreaSlotInfoInitializer : public GameFramework::RecordingService 
   }
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerAreaSlotInfoInitializer)
-
-class NewFacilityAreaHintRecorder : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit NewFacilityAreaHintRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("NewFacilityAreaHintRecorder", std::move(recorder)) {}
-  void InitializeNewFacilityHintStatusData() { Record_("InitializeNewFacilityHintStatusData"); }
-};
-ENGINE_DI_FACTORY_DECL(NewFacilityAreaHintRecorder)
 
 class AreaButtonInitializer : public GameFramework::RecordingService {
  public:
@@ -72,15 +58,5 @@ class FacilityHintViewHandler : public GameFramework::RecordingService {
   void CheckFacilityButtonHintActive() { Record_("CheckFacilityButtonHintActive"); }
 };
 ENGINE_DI_FACTORY_DECL(FacilityHintViewHandler)
-
-class NewFacilityHintHandler : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit NewFacilityHintHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("NewFacilityHintHandler", std::move(recorder)) {}
-  void CheckNewFacilityHintActivation() { Record_("CheckNewFacilityHintActivation"); }
-  void WriteNewFacility(int facilityId) { Record_("WriteNewFacility(" + std::to_string(facilityId) + ")"); }
-};
-ENGINE_DI_FACTORY_DECL(NewFacilityHintHandler)
 
 }  // namespace GameLogic::FacilitySystem

@@ -6,6 +6,8 @@
 namespace GameLogic::FacilitySystem {
 
 void FacilityLoginStandInModule::Load() {
+  kernel_->Bind<AreaSizeTable>().ToConstant(std::make_shared<AreaSizeTable>(ShippedRoomAreas()));
+  kernel_->Bind<UnlockAreaContent>().ToSelf().InSingletonScope();
   kernel_->Bind<IAreaUnLockInitializer>().To<AreaUnLockInitializer>().InSingletonScope();
   // The room-area step's holder: a new one for each step.
   kernel_->Bind<GetPlayerRoomAreaInfoHolder>().ToSelf();

@@ -16,9 +16,18 @@ template class PlayerRequestQueueCommand<GetPlayerAreaSlotInfoCommand,
 
 namespace GameLogic::FacilitySystem {
 
+void GetPlayerOwnedFacilityInfoQueueCommand::OnReply_(std::shared_ptr<Reply> reply) {
+  holder_->SetSceneObjectInfo(reply->AmountInfos);
+}
+
 void AddPlayerSceneObjectQueueCommand::ExecuteCommand() {
-  answerSubscription_ = command_->SendAddPlayerSceneObjectProtocol(accountInfo_->PlayerIdText(), objectId_,
-                                                                   [this](const auto&) { End_(); });
+  answerSubscription_ = command_->SendAddPlayerSceneObjectProtocol(
+      accountInfo_->PlayerIdText(), objectId_,
+      [this](std::shared_ptr<GameNetwork::AddPlayerSceneObjectResultPackage> reply) {
+        holder_->SetObjectID(reply->ObjectID);
+        holder_->SetTotalAmount(reply->TotalAmount);
+        End_();
+      });
 }
 
 ENGINE_DI_FACTORY(GetPlayerOwnedFacilityInfoQueueCommand)

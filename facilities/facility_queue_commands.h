@@ -1,21 +1,34 @@
 #pragma once
-// The facilities' request steps: owned facilities, area slots and adding an owned object. Stand-ins: each
-// ends on the reply (the replies' holders come with the facilities).
+// The facilities' request steps: owned facilities and adding an owned object, each keeping its reply in its
+// holder; the area slots' step is a stand-in that ends on the reply.
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "facilities/facility/owned_scene_objects.h"
 #include "network/commands/room_object_commands.h"
 #include "network/queued/player_request_queue_command.h"
 
 namespace GameLogic::FacilitySystem {
 
-// GetPlayerOwnedFacilityInfo.
+// GetPlayerOwnedFacilityInfo: the owned facilities into their holder.
 class GetPlayerOwnedFacilityInfoQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetPlayerOwnedFacilityInfoCommand,
           &GameNetwork::GetPlayerOwnedFacilityInfoCommand::SendGetPlayerOwnedFacilityInfoPackage> {
  public:
-  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+  using Inject = Engine::DI::Deps<GameNetwork::GetPlayerOwnedFacilityInfoCommand, GameNetwork::AccountInfo,
+                                  GetPlayerOwnedFacilityInfoProtocolHolder>;
+  GetPlayerOwnedFacilityInfoQueueCommand(
+      std::shared_ptr<GameNetwork::GetPlayerOwnedFacilityInfoCommand> command,
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+      std::shared_ptr<GetPlayerOwnedFacilityInfoProtocolHolder> holder)
+      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
+
+ protected:
+  void OnReply_(std::shared_ptr<Reply> reply) override;
+
+ private:
+  std::shared_ptr<GetPlayerOwnedFacilityInfoProtocolHolder> holder_;
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerOwnedFacilityInfoQueueCommand)
 
@@ -29,19 +42,24 @@ class GetPlayerAreaSlotInfoQueueCommand
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerAreaSlotInfoQueueCommand)
 
-// AddPlayerSceneObject of one object.
+// AddPlayerSceneObject of one object (a facility or a background object); the answer's id and total go to
+// the shared holder.
 class AddPlayerSceneObjectQueueCommand : public GameNetwork::DeferredQueuedCommand {
  public:
-  using Inject = Engine::DI::Deps<GameNetwork::AddPlayerSceneObjectCommand, GameNetwork::AccountInfo>;
+  using Inject = Engine::DI::Deps<GameNetwork::AddPlayerSceneObjectCommand, GameNetwork::AccountInfo,
+                                  AddPlayerSceneObjectProtocolHolder>;
   AddPlayerSceneObjectQueueCommand(std::shared_ptr<GameNetwork::AddPlayerSceneObjectCommand> command,
-                                   std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
-      : command_(std::move(command)), accountInfo_(std::move(accountInfo)) {}
+                                   std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+                                   std::shared_ptr<AddPlayerSceneObjectProtocolHolder> holder)
+      : command_(std::move(command)), accountInfo_(std::move(accountInfo)), holder_(std::move(holder)) {}
+  // The id the next run adds.
   void SetObjectId(int id) { objectId_ = id; }
   void ExecuteCommand() override;
 
  private:
   std::shared_ptr<GameNetwork::AddPlayerSceneObjectCommand> command_;
   std::shared_ptr<GameNetwork::AccountInfo> accountInfo_;
+  std::shared_ptr<AddPlayerSceneObjectProtocolHolder> holder_;
   int objectId_ = 0;
 };
 ENGINE_DI_FACTORY_DECL(AddPlayerSceneObjectQueueCommand)

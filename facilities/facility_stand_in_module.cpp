@@ -1,8 +1,7 @@
 #include "facilities/facility_stand_in_module.h"
 
-#include "facilities/areas/area_stand_ins.h"
+#include "facilities/areas/area_group_slot.h"
 #include "facilities/background_bag.h"
-#include "facilities/build_facility_setting_table.h"
 #include "facilities/facility_finder.h"
 #include "facilities/facility_initializers.h"
 #include "facilities/facility_queue_commands.h"
@@ -15,21 +14,13 @@ namespace GameLogic::FacilitySystem {
 void FacilityStandInModule::Load() {
   auto& k = *kernel_;
   // The loading's steps and initializers.
-  k.Bind<GetPlayerOwnedBGObjectInfoProtocolHolder>().ToSelf().InSingletonScope();
   k.Bind<BackgroundBagPresenter>().ToSelf().InSingletonScope();
-  k.Bind<GetPlayerOwnedFacilityInfoQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<GetPlayerAreaSlotInfoQueueCommand>().ToSelf().InSingletonScope();
-  k.Bind<PlayerOwnedFacilityInfoInitializer>().ToSelf().InSingletonScope();
   k.Bind<GetPlayerAreaSlotInfoInitializer>().ToSelf().InSingletonScope();
-  k.Bind<NewFacilityAreaHintRecorder>().ToSelf().InSingletonScope();
   k.Bind<AreaButtonInitializer>().ToSelf().InSingletonScope();
   k.Bind<FacilityStoreSetter>().ToSelf().InSingletonScope();
   k.Bind<BackgroundStoreSetter>().ToSelf().InSingletonScope();
   k.Bind<FacilityHintViewHandler>().ToSelf().InSingletonScope();
-  k.Bind<NewFacilityHintHandler>().ToSelf().InSingletonScope();
-  k.Bind<BuildFacilitySettingTable>().ToSelf().InSingletonScope();
-  // A new step for each user: each waits on its own reply.
-  k.Bind<AddPlayerSceneObjectQueueCommand>().ToSelf();
   // The room's walkable areas.
   ToTemplate(k.Bind<MoveBoundary>(), MoveBoundaryTemplate()).InSingletonScope();
   ToTemplate(k.Bind<AreaGroupSlot>(), AreaGroupSlotTemplate()).InSingletonScope();
@@ -57,7 +48,6 @@ void FacilityStandInModule::Load() {
     ToSameTemplate(k.Bind<IFacilityHomePageView>(), homePage).InSingletonScope();
   }
   ToTemplate(k.Bind<RotateFacilityView>(), RotateFacilityViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<FacilityBagView>(), FacilityBagViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<BackgroundBagView>(), BackgroundBagViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<InstallFacilityView>(), InstallFacilityViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<EnterFacilityStoreView>(), EnterFacilityStoreViewTemplate()).InSingletonScope();

@@ -1,4 +1,4 @@
-// fuzz-sources: framework network/records engine/core engine/container
+// fuzz-sources: framework network/records engine/core engine/container facilities/localdata
 // Arbitrary bytes as a per-player record file, read with repair, and as date and number texts. A read
 // must always leave a file that reads back cleanly; only the game's own failures may come out elsewhere.
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/clock.h"
+#include "facilities/localdata/facility_hint_records.h"
 #include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/audio_mute_records.h"
@@ -81,5 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Expect([&] { parser.ParseRecordText(bytes); });
   Expect([&] { JsonHelper::ItemInts(bytes); });
   Expect([&] { JsonHelper::FromJson<AudioMuteStatusData>(bytes); });
+
+  // The facility hints: any file reads without a crash; a broken new-facility file is kept as it is, a
+  // broken area-mark file is rewritten so that it reads back cleanly.
+  using namespace GameLogic::FacilitySystem;
+  const std::string hintFolder = fixture.root + "/AccountData";
+  std::ofstream(hintFolder + "/NewFacilityHintStatus.txt", std::ios::binary | std::ios::trunc) << bytes;
+  std::ofstream(hintFolder + "/NewFacilityAreaHintStatus.txt", std::ios::binary | std::ios::trunc) << bytes;
+  auto loader = std::make_shared<LocalDataLoader>(fixture.folders);
+  NewFacilityHintLocalTxtReader(loader, std::make_shared<LocalDataSaver>(), fixture.folders)
+      .GetNewFacilityIds();
+  NewFacilityAreaHintLocalTxtReader areas(loader, std::make_shared<LocalDataSaver>(), fixture.folders);
+  const auto marks = areas.GetNewFacilityHintStatus(3);
+  fixture.sink->Clear();
+  NewFacilityAreaHintLocalTxtReader again(loader, std::make_shared<LocalDataSaver>(), fixture.folders);
+  if (!(again.GetNewFacilityHintStatus(3) == marks) || !fixture.sink->Lines().empty()) std::abort();
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "facilities/facility/facility_module.h"
 #include "facilities/facility_login_stand_in_module.h"
 #include "facilities/facility_stand_in_module.h"
 #include "framework/application/exit_game.h"
@@ -205,6 +206,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameNetwork::LoginCommandModule>();
   root.AddComponent<GameNetwork::LoginReceiverlModule>();
   root.AddComponent<GameNetwork::LoginPageViewModule>();
+  root.AddComponent<GameLogic::FacilitySystem::FacilityModule>();
   // The features' stand-in modules: what the scene takes of a feature that no module of its own binds.
   root.AddComponent<GameUI::UIShellStandInModule>();
   root.AddComponent<GameNetwork::NetworkStandInModule>();

@@ -4,7 +4,6 @@ namespace GameLogic::FacilitySystem {
 
 STAND_IN_SCREEN_VIEW_TEMPLATE(FacilityHomePageView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(RotateFacilityView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(FacilityBagView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(BackgroundBagView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(InstallFacilityView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(EnterFacilityStoreView)

@@ -1,6 +1,7 @@
 #pragma once
 // The facility and background views and the room's park objects as the room's builders place them: bare
 // stand-in views.
+#include "facilities/facility/facility_bag_views.h"
 #include "framework/bases/stand_in_views.h"
 
 namespace Engine {
@@ -30,7 +31,6 @@ class FacilityHomePageView : public GameFramework::StandInScreenView, public IFa
 };
 Engine::ObjectTemplate FacilityHomePageViewTemplate();
 STAND_IN_SCREEN_VIEW(RotateFacilityView)
-STAND_IN_SCREEN_VIEW(FacilityBagView)
 STAND_IN_SCREEN_VIEW(BackgroundBagView)
 STAND_IN_SCREEN_VIEW(InstallFacilityView)
 STAND_IN_SCREEN_VIEW(EnterFacilityStoreView)

@@ -48,7 +48,6 @@ CATGAME_PERSISTENT_DATA_STEP_DEFINE(GetSeasonPassDefineCommand, SendGetSeasonPas
 CATGAME_REPLY_HOLDER_SET(GetStoreInfoProtocolHolder, GetStoreInfoResultPackage)
 CATGAME_REPLY_HOLDER_SET(GetItemDescriptionProtocolHolder, GetItemDescriptionResultPackage)
 CATGAME_REPLY_HOLDER_SET(GetLoginAwardTableProtocolHolder, GetLoginAwardTableResultPackage)
-CATGAME_REPLY_HOLDER_SET(GetSceneObjectDefineTableProtocolHolder, GetSceneObjectDefineResultPackage)
 CATGAME_REPLY_HOLDER_SET(GetStoreGiftPackInfoProtocolHolder, GetStoreGiftPackInfoResultPackage)
 CATGAME_REPLY_HOLDER_SET(GetAnnouncementInfoProtocolHolder, GetAnnouncementInfoResultPackage)
 CATGAME_REPLY_HOLDER_SET(GetSeasonPassDefineProtocolHolder, GetSeasonPassDefineResultPackage)
@@ -102,9 +101,6 @@ void BindStandInReplyHolders(Engine::DI::Kernel& kernel) {
   kernel.Bind<IGetStoreInfoProtocolHolder>().To<GetStoreInfoProtocolHolder>().InSingletonScope();
   kernel.Bind<IGetItemDescriptionProtocolHolder>().To<GetItemDescriptionProtocolHolder>().InSingletonScope();
   kernel.Bind<IGetLoginAwardTableProtocolHolder>().To<GetLoginAwardTableProtocolHolder>().InSingletonScope();
-  kernel.Bind<IGetSceneObjectDefineTableProtocolHolder>()
-      .To<GetSceneObjectDefineTableProtocolHolder>()
-      .InSingletonScope();
   kernel.Bind<IGetStoreGiftPackInfoProtocolHolder>()
       .To<GetStoreGiftPackInfoProtocolHolder>()
       .InSingletonScope();
@@ -119,15 +115,6 @@ void BindStandInReplyHolders(Engine::DI::Kernel& kernel) {
 ENGINE_DI_FACTORY(GetStoreInfoProtocolHolder)
 ENGINE_DI_FACTORY(GetItemDescriptionProtocolHolder)
 ENGINE_DI_FACTORY(GetLoginAwardTableProtocolHolder)
-int GetSceneObjectDefineTableProtocolHolder::GetBgObjectType(int objectId) const {
-  if (!reply_) return 0;
-  for (const auto& define : reply_->Defines) {
-    if (define.ObjectID == objectId) return define.TabID;
-  }
-  return 0;
-}
-
-ENGINE_DI_FACTORY(GetSceneObjectDefineTableProtocolHolder)
 ENGINE_DI_FACTORY(GetStoreGiftPackInfoProtocolHolder)
 ENGINE_DI_FACTORY(GetAnnouncementInfoProtocolHolder)
 ENGINE_DI_FACTORY(GetSeasonPassDefineProtocolHolder)

@@ -11,6 +11,10 @@
 #include "network/records/store_records.h"
 #include "network/serverdata/persistent_data.h"
 
+namespace GameLogic::FacilitySystem {
+enum class BackgroundObjectType;
+}  // namespace GameLogic::FacilitySystem
+
 namespace GameNetwork {
 
 class AccountInfo;
@@ -29,6 +33,7 @@ struct GetAnnouncementInfoResultPackage;
 struct GetItemDescriptionResultPackage;
 struct GetLoginAwardTableResultPackage;
 struct GetSceneObjectDefineResultPackage;
+struct SceneObjectDefine;
 struct GetSeasonPassDefineResultPackage;
 struct GetStoreGiftPackInfoResultPackage;
 class GetAnnouncementInfoProtocolPersistentData;
@@ -106,7 +111,7 @@ class PersistentDataCommand : public DeferredQueuedCommand {
   Engine::Subscription loadedSubscription_;
 };
 
-// Stand-in reply holders of the store, rewards and facilities: they keep the last reply.
+// Stand-in reply holders of the store and rewards: they keep the last reply.
 #define CATGAME_REPLY_HOLDER(Interface, Holder, Reply)                             \
   class Interface {                                                                \
    public:                                                                         \
@@ -143,22 +148,25 @@ CATGAME_REPLY_HOLDER(IGetItemDescriptionProtocolHolder, GetItemDescriptionProtoc
                      GetItemDescriptionResultPackage)
 CATGAME_REPLY_HOLDER(IGetLoginAwardTableProtocolHolder, GetLoginAwardTableProtocolHolder,
                      GetLoginAwardTableResultPackage)
-CATGAME_REPLY_HOLDER(IGetSceneObjectDefineTableProtocolHolderBase,
-                     GetSceneObjectDefineTableProtocolHolderBase, GetSceneObjectDefineResultPackage)
-// The scene-object catalogue also answers a background object's type (its tab).
-class IGetSceneObjectDefineTableProtocolHolder : public IGetSceneObjectDefineTableProtocolHolderBase {
+// The scene-object catalogue as the room features read it (the facilities own the holder).
+class IGetSceneObjectDefineTableProtocolHolder {
  public:
-  // The tab of the first catalogue entry of the id; 0 (all) when the catalogue has none.
+  virtual ~IGetSceneObjectDefineTableProtocolHolder() = default;
+  // Keeps the reply and rebuilds the facility and background lists from its active rows.
+  virtual void SetNetProtocolPackage(std::shared_ptr<GetSceneObjectDefineResultPackage> reply) = 0;
+  // The facility rows by SetID, ascending.
+  virtual std::vector<SceneObjectDefine> GetSortedFacilityObjectDefines() const = 0;
+  virtual int GetFacilityAmount() const = 0;
+  // The background rows in reply order.
+  virtual std::vector<SceneObjectDefine> GetBackgroundObjectDefines() const = 0;
+  // All: every background row; else the rows of that tab, in reply order.
+  virtual std::vector<SceneObjectDefine> GetBackgroundObjectDefines(
+      GameLogic::FacilitySystem::BackgroundObjectType type) const = 0;
+  virtual int GetBackgroundAmount() const = 0;
+  // MaxCapacity of the first row of the id, active or not; 0 when no row has it.
+  virtual int GetMaxCapacity(int objectId) const = 0;
+  // The tab of the first background row of the id; 0 (all) when there is none.
   virtual int GetBgObjectType(int objectId) const = 0;
-};
-class GetSceneObjectDefineTableProtocolHolder : public IGetSceneObjectDefineTableProtocolHolder {
- public:
-  void SetNetProtocolPackage(std::shared_ptr<GetSceneObjectDefineResultPackage> reply) override;
-  const std::shared_ptr<GetSceneObjectDefineResultPackage>& GetNetProtocolPackage() const { return reply_; }
-  int GetBgObjectType(int objectId) const override;
-
- private:
-  std::shared_ptr<GetSceneObjectDefineResultPackage> reply_;
 };
 CATGAME_REPLY_HOLDER(IGetStoreGiftPackInfoProtocolHolder, GetStoreGiftPackInfoProtocolHolder,
                      GetStoreGiftPackInfoResultPackage)
@@ -172,7 +180,6 @@ CATGAME_REPLY_HOLDER(IGetSeasonPassDefineProtocolHolder, GetSeasonPassDefineProt
 ENGINE_DI_FACTORY_DECL(GetStoreInfoProtocolHolder)
 ENGINE_DI_FACTORY_DECL(GetItemDescriptionProtocolHolder)
 ENGINE_DI_FACTORY_DECL(GetLoginAwardTableProtocolHolder)
-ENGINE_DI_FACTORY_DECL(GetSceneObjectDefineTableProtocolHolder)
 ENGINE_DI_FACTORY_DECL(GetStoreGiftPackInfoProtocolHolder)
 ENGINE_DI_FACTORY_DECL(GetAnnouncementInfoProtocolHolder)
 ENGINE_DI_FACTORY_DECL(GetSeasonPassDefineProtocolHolder)

@@ -9,7 +9,7 @@
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "facilities/areas/area_stand_ins.h"
+#include "facilities/areas/area_group_slot.h"
 #include "facilities/views/facility_stand_in_views.h"
 #include "framework/toolkit/object_checker.h"
 #include "petroom/activity/activity_menu_view.h"

@@ -1,7 +1,7 @@
 #include "petroom/mind/pet_personality_handler.h"
 
 #include "engine/core/transform.h"
-#include "facilities/areas/area_stand_ins.h"
+#include "facilities/areas/area_group_slot.h"
 #include "petroom/animation/pet_animator_view.h"
 #include "petroom/movement/pet_idle_presenter.h"
 #include "petroom/movement/pet_moving_presenters.h"

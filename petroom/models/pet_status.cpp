@@ -1,7 +1,7 @@
 #include "petroom/models/pet_status.h"
 
 #include "engine/container/factory.h"
-#include "facilities/areas/area_stand_ins.h"
+#include "facilities/areas/area_group_slot.h"
 #include "framework/audio/audio_players.h"
 #include "petroom/mind/pet_personality_handler.h"
 #include "petroom/movement/pet_idle_presenter.h"

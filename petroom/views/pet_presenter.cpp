@@ -4,7 +4,7 @@
 
 #include "engine/animation/particle_system.h"
 #include "engine/core/transform.h"
-#include "facilities/areas/area_stand_ins.h"
+#include "facilities/areas/area_group_slot.h"
 #include "framework/exceptions.h"
 #include "framework/logging/game_logger.h"
 #include "petroom/animation/pet_animator_view.h"

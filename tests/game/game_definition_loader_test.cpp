@@ -5,6 +5,7 @@
 #include "achievements/definitions/achievement_csv_loader.h"
 #include "engine/container/kernel.h"
 #include "engine/container/type_name.h"
+#include "facilities/definitions/facility_loaders.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"
@@ -54,7 +55,7 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetLevelUpgradeSettingLoader" && step.loader != "EmotionDefinitionLoader" &&
          step.loader != "PetUpgradeLevelAwardLoader" && step.loader != "PetRoomLevelLoader" &&
          step.loader != "PetRoomSettingLoader" && step.loader != "MileStoneSettingLoader" &&
-         step.loader != "UnlockPetSlotLoader";
+         step.loader != "UnlockPetSlotLoader" && step.loader != "FacilitySettingLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
@@ -105,6 +106,7 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     // Column-wise reads need their files: no rows there is an error.
     Asset("/TreasureBox/ApparelBoxProbability.csv", "h,a,b\nx,1,2\ny,3,4\n");
     Asset("/TreasureBox/StoreBoxProbability.csv", "h,a\nx,1\n");
+    Asset("/Facility/FacilitySetting.csv", "Id,A,P,N,L,T,M,Template,S\n7,0,0,Tower,1,0,0,TowerFacility,0\n");
   }
   void Bind(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
     kernel->Bind<ApplicationFolders>().ToConstant(dirs_.Folders());
@@ -179,9 +181,12 @@ TEST_F(GameDefinitionLoaderTest, MultiFileLoadersReadTheirFilesInOrder) {
     }
     return of;
   };
-  EXPECT_EQ(callsOf("FacilitySettingLoader"),
-            (Calls{{"FacilitySettingLoader::SetEmptyFacility", ""},
-                   {"FacilitySettingLoader::Load", "/Facility/FacilitySetting.csv"}}));
+  // The areas' placeholders, then the file's rows.
+  const auto facilityLoader = kernel_->Get<GameLogic::FacilitySystem::FacilitySettingLoader>();
+  const auto& facilities = facilityLoader->GetTable()->GetFacilities();
+  ASSERT_EQ(facilities.size(), 6u);
+  EXPECT_EQ(facilities[4].facilityTemplateName, "AreaMark_4");
+  EXPECT_EQ(facilities[5].facilityTemplateName, "TowerFacility");
   Calls items;
   for (const char* file : {"/Item/SkillRoundItem.csv", "/Item/AttackItem.csv", "/Item/CreditItem.csv",
                            "/Item/IncreaseAdditionalAwardItem.csv", "/Item/IncreaseMagItem.csv"}) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "facilities/definitions/facility_loaders.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"
 #include "framework/localization/localization_text_handler.h"
@@ -106,7 +107,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/Pet/ConversationDiminishing.csv", 8},
       {"/PetConversations/PetConversation.csv", 32},
       {"/PetConversations/PetConversationInterval.csv", 4},
-      {"/Facility/FacilitySetting.csv", 6},
       {"/TreasureBox/StoreDefinition.csv", 9},
       {"/TreasureBox/TreasureBoxDefinition.csv", 5},
       {"/TreasureBox/TreasureBoxLevel.csv", 4},
@@ -148,6 +148,9 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
     }
   }
   EXPECT_EQ(seen.size(), expected.size());
+  // The facility table: the areas' placeholders, then its rows.
+  const auto facilityLoader = kernel_->Get<GameLogic::FacilitySystem::FacilitySettingLoader>();
+  EXPECT_EQ(facilityLoader->GetTable()->GetFacilities().size(), 5u + 6u);
 
   // The wheel-award tables: one row each, every weight list within its tolerance (no error line above).
   namespace Feed = GameLogic::LittlePirrinGame;

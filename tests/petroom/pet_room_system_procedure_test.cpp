@@ -13,7 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
-#include "facilities/areas/area_stand_ins.h"
+#include "facilities/areas/area_group_slot.h"
 #include "framework/application/exit_game.h"
 #include "framework/audio/audio_modules.h"
 #include "framework/call_recorder.h"

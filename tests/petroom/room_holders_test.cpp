@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "facilities/background_bag.h"
+#include "facilities/facility/scene_object_catalogue.h"
 #include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/timer/delay_event_trigger.h"
@@ -172,15 +173,15 @@ TEST(OwnedBackgroundObjectsTest, TheAnswerFillsTheBagWithAvailableAmountsAndCata
   step.Execute();
   EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1"})");
   rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(
-      R"({"PlayerID":"p1","AmountInfos":[{"ObjectID":11,"TotalAmount":3,"AvlAmount":1},)"
-      R"({"ObjectID":12,"TotalAmount":2,"AvlAmount":0},{"ObjectID":99,"TotalAmount":1,"AvlAmount":1}]})"));
+      R"({"PlayerID":"p1","AmountInfos":[{"ObjectID":1011,"TotalAmount":3,"AvlAmount":1},)"
+      R"({"ObjectID":1012,"TotalAmount":2,"AvlAmount":0},{"ObjectID":1099,"TotalAmount":1,"AvlAmount":1}]})"));
   rig.Frame();
   EXPECT_EQ(ends, 1);
   ASSERT_EQ(owned->GetSceneObjectInfos().size(), 3u);
 
-  auto catalogue = std::make_shared<GameNetwork::GetSceneObjectDefineTableProtocolHolder>();
+  auto catalogue = std::make_shared<GameLogic::FacilitySystem::GetSceneObjectDefineTableProtocolHolder>();
   auto defines = std::make_shared<GameNetwork::GetSceneObjectDefineResultPackage>();
-  defines->Defines = {{true, 1, 11, 0, "tree", 1, 0, 10}, {true, 2, 12, 0, "wall", 1, 0, 10}};
+  defines->Defines = {{true, 1, 1011, 20, "tree", 1, 0, 10}, {true, 2, 1012, 21, "wall", 1, 0, 10}};
   catalogue->SetNetProtocolPackage(defines);
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto bag = std::make_shared<GameLogic::FacilitySystem::BackgroundBagPresenter>(recorder);
@@ -193,7 +194,7 @@ TEST(OwnedBackgroundObjectsTest, TheAnswerFillsTheBagWithAvailableAmountsAndCata
     Type type;
     int amount;
   } expected[] = {
-      {11, Type::Plant, 1}, {12, Type::Build, 0}, {99, Type::All, 1}};  // 99: not in the catalogue
+      {1011, Type::Plant, 1}, {1012, Type::Build, 0}, {1099, Type::All, 1}};  // 1099: not in the catalogue
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(content[i].objectId, expected[i].id);
     EXPECT_EQ(content[i].type, expected[i].type) << expected[i].id;

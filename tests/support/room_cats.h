@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
-#include "facilities/areas/area_stand_ins.h"
+#include "facilities/areas/area_group_slot.h"
 #include "framework/call_recorder.h"
 #include "petroom/mind/pet_personality_handler.h"
 #include "petroom/models/pet_status.h"

@@ -8,6 +8,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
+#include "facilities/facility/scene_object_catalogue.h"
 #include "framework/application_folders.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
@@ -83,7 +84,8 @@ struct ShippedCopiesTest : ::testing::Test {
              GetLoginAwardTableLocalAssetReader, GetLoginAwardTableProtocolHolder, GetLoginAwardTableCommand>(
             loginAwardTable),
         Make<GetSceneObjectDefineTablePersistentDataCommand, GetSceneObjectDefineProtocolPersistentData,
-             GetSceneObjectDefineLocalAssetReader, GetSceneObjectDefineTableProtocolHolder,
+             GetSceneObjectDefineLocalAssetReader,
+             GameLogic::FacilitySystem::GetSceneObjectDefineTableProtocolHolder,
              GetSceneObjectDefineTableCommand>(sceneObjectDefine),
         Make<GetStoreGiftPackInfoPersistentDataCommand, GetStoreGiftPackInfoProtocolPersistentData,
              GetStoreGiftPackInfoLocalAssetReader, GetStoreGiftPackInfoProtocolHolder,
@@ -132,7 +134,7 @@ struct ShippedCopiesTest : ::testing::Test {
   std::shared_ptr<GetStoreInfoProtocolHolder> storeInfo;
   std::shared_ptr<GetItemDescriptionProtocolHolder> itemDescription;
   std::shared_ptr<GetLoginAwardTableProtocolHolder> loginAwardTable;
-  std::shared_ptr<GetSceneObjectDefineTableProtocolHolder> sceneObjectDefine;
+  std::shared_ptr<GameLogic::FacilitySystem::GetSceneObjectDefineTableProtocolHolder> sceneObjectDefine;
   std::shared_ptr<GetStoreGiftPackInfoProtocolHolder> storeGiftPackInfo;
   std::shared_ptr<GetAnnouncementInfoProtocolHolder> announcementInfo;
   std::shared_ptr<GetSeasonPassDefineProtocolHolder> seasonPassDefine;

@@ -9,6 +9,8 @@
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
 #include "engine/device/url_opener.h"
+#include "facilities/facility/scene_object_catalogue.h"
+#include "facilities/facility_initializers.h"
 #include "framework/application_folders.h"
 #include "framework/audio/audio_modules.h"
 #include "framework/audio/audio_players.h"
@@ -109,6 +111,32 @@ struct RecordingAwardCreditHolder : GameLogic::PetSlotSystem::IPetAwardCreditSta
   std::vector<Status> statuses;
 };
 
+// The facility steps of the loading end, noting their calls.
+struct RecordingOwnedFacilityInitializer : GameLogic::FacilitySystem::PlayerOwnedFacilityInfoInitializer {
+  explicit RecordingOwnedFacilityInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : PlayerOwnedFacilityInfoInitializer(nullptr, nullptr), recorder(std::move(recorder)) {}
+  void InitializePlayerOwnedFacilityInfo() override {
+    recorder->Record("PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo");
+  }
+  std::shared_ptr<GameFramework::CallRecorder> recorder;
+};
+struct RecordingAreaHintRecorder : GameLogic::FacilitySystem::NewFacilityAreaHintRecorder {
+  explicit RecordingAreaHintRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : NewFacilityAreaHintRecorder(nullptr, nullptr, nullptr), recorder(std::move(recorder)) {}
+  void InitializeNewFacilityHintStatusData() override {
+    recorder->Record("NewFacilityAreaHintRecorder.InitializeNewFacilityHintStatusData");
+  }
+  std::shared_ptr<GameFramework::CallRecorder> recorder;
+};
+struct RecordingFacilityHintHandler : GameLogic::FacilitySystem::NewFacilityHintHandler {
+  explicit RecordingFacilityHintHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : NewFacilityHintHandler(nullptr, nullptr), recorder(std::move(recorder)) {}
+  void CheckNewFacilityHintActivation() override {
+    recorder->Record("NewFacilityHintHandler.CheckNewFacilityHintActivation");
+  }
+  std::shared_ptr<GameFramework::CallRecorder> recorder;
+};
+
 // A room machine whose "Init" enters a state that records the transition.
 struct RecordingRoomState : GameFramework::StateMachineSystem::State {
   explicit RecordingRoomState(std::shared_ptr<GameFramework::CallRecorder> recorder)
@@ -160,7 +188,14 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
       std::make_shared<GameFramework::ApplicationFolders>());
   kernel.Bind<GameUI::ILoadingBarView>().ToConstant(bar);
   kernel.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().To<GameLogic::PetSlotSystem::SelectPetContent>();
-  kernel.Bind<IGetSceneObjectDefineTableProtocolHolder>().To<GetSceneObjectDefineTableProtocolHolder>();
+  kernel.Bind<IGetSceneObjectDefineTableProtocolHolder>()
+      .To<GameLogic::FacilitySystem::GetSceneObjectDefineTableProtocolHolder>();
+  kernel.Bind<GameLogic::FacilitySystem::PlayerOwnedFacilityInfoInitializer>().ToConstant(
+      std::make_shared<RecordingOwnedFacilityInitializer>(recorder));
+  kernel.Bind<GameLogic::FacilitySystem::NewFacilityAreaHintRecorder>().ToConstant(
+      std::make_shared<RecordingAreaHintRecorder>(recorder));
+  kernel.Bind<GameLogic::FacilitySystem::NewFacilityHintHandler>().ToConstant(
+      std::make_shared<RecordingFacilityHintHandler>(recorder));
   GameFramework::TemplateBindingExtension::ToTemplate(
       kernel.Bind<GameLogic::PetRoomSystem::IPetRoomLevelUIView>(),
       GameLogic::PetRoomSystem::PetRoomLevelUiViewTemplate(), "test")

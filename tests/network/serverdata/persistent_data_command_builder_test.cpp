@@ -6,6 +6,7 @@
 
 #include <tuple>
 
+#include "facilities/facility/scene_object_catalogue.h"
 #include "framework/localdata/local_data_loader.h"
 #include "network/account/account_info.h"
 #include "network/commands/item_commands.h"
@@ -68,7 +69,8 @@ TEST_F(CachedReplyStepsTest, EachStepAsksItsOwnPathWithThePlayerId) {
             GetLoginAwardTableProtocolHolder>(rig.Make<GetLoginAwardTableCommand>()),
        "GetLoginAwardTable"},
       {Make<GetSceneObjectDefineTablePersistentDataCommand, GetSceneObjectDefineProtocolPersistentData,
-            GetSceneObjectDefineTableProtocolHolder>(rig.Make<GetSceneObjectDefineTableCommand>()),
+            GameLogic::FacilitySystem::GetSceneObjectDefineTableProtocolHolder>(
+           rig.Make<GetSceneObjectDefineTableCommand>()),
        "GetSceneObjectDefineTable"},
       {Make<GetStoreGiftPackInfoPersistentDataCommand, GetStoreGiftPackInfoProtocolPersistentData,
             GetStoreGiftPackInfoProtocolHolder>(rig.Make<GetStoreGiftPackInfoCommand>()),

@@ -5,10 +5,12 @@
 #include "apparel/apparel_bag.h"
 #include "apparel/apparel_initializers.h"
 #include "apparel/definitions/pet_apparel_define.h"
+#include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
 #include "facilities/build_facility_setting_table.h"
 #include "facilities/facility_initializers.h"
 #include "facilities/facility_queue_commands.h"
+#include "facilities/localdata/facility_hint_records.h"
 #include "framework/exceptions.h"
 #include "framework/localization/localization_text_handler.h"
 #include "network/commands/apparel_commands.h"
@@ -23,6 +25,9 @@
 #include "petroom/awards/treasure_handlers.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/definitions/pet_info_tables.h"
+#include "petroom/function/function_button_model.h"
+#include "petroom/function/function_button_presenter.h"
+#include "petroom/function/function_ui_view.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/get_player_pet_list_queue_command.h"
 #include "petroom/pet_info_finder.h"
@@ -234,13 +239,30 @@ struct AcquiredFixture : GrantFixture {
       std::make_shared<GameLogic::ApparelSystem::NewApparelHintStatusHandler>(r.recorder), bagRefresh,
       std::make_shared<SelectedCat>(), std::make_shared<GameUI::SimpleTipViewPresenter>(tipView),
       std::make_shared<GameFramework::LocalizationTextHandler>(nullptr));
+  // The facilities' own classes: the new-facility record in memory, the function bar's dot, the bag.
+  Engine::Runtime runtime;
+  GameLogic::PetRoomSystem::FunctionUIView* functionView =
+      GameLogic::PetRoomSystem::FunctionUIViewTemplate()
+          .InstantiateAs<GameLogic::PetRoomSystem::FunctionUIView>(runtime.CreateObject("Canvas"));
+  std::shared_ptr<GameLogic::FacilitySystem::NewFacilityHintLocalTxtHolder> newFacilities =
+      std::make_shared<GameLogic::FacilitySystem::NewFacilityHintLocalTxtHolder>(
+          std::make_shared<GameLogic::FacilitySystem::NewFacilityHintLocalTempReader>());
+  std::shared_ptr<GameLogic::FacilitySystem::GetPlayerOwnedFacilityInfoProtocolHolder> ownedFacilities =
+      std::make_shared<GameLogic::FacilitySystem::GetPlayerOwnedFacilityInfoProtocolHolder>();
+  std::shared_ptr<GameLogic::FacilitySystem::FacilityBagPresenter> facilityBag =
+      std::make_shared<GameLogic::FacilitySystem::FacilityBagPresenter>(
+          std::make_shared<GameLogic::FacilitySystem::FacilityBagModel>(), nullptr);
   AwardAcquiredHandler acquired{
       treasure,
-      std::make_shared<GameLogic::FacilitySystem::NewFacilityHintHandler>(r.recorder),
+      std::make_shared<GameLogic::FacilitySystem::NewFacilityHintHandler>(
+          newFacilities, std::make_shared<GameLogic::PetRoomSystem::FunctionButtonPresenter>(
+                             std::make_shared<GameLogic::PetRoomSystem::FunctionButtonModel>(),
+                             Engine::DI::NonOwning(functionView))),
       r.rig.Make<GameNetwork::AddPlayerSceneObjectCommand>(),
       std::make_shared<GameLogic::FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand>(
-          r.rig.Make<GameNetwork::GetPlayerOwnedFacilityInfoCommand>(), r.account),
-      std::make_shared<GameLogic::FacilitySystem::PlayerOwnedFacilityInfoInitializer>(r.recorder),
+          r.rig.Make<GameNetwork::GetPlayerOwnedFacilityInfoCommand>(), r.account, ownedFacilities),
+      std::make_shared<GameLogic::FacilitySystem::PlayerOwnedFacilityInfoInitializer>(ownedFacilities,
+                                                                                      facilityBag),
       r.account,
       std::make_shared<ApparelAcquiredHandler>(
           apparels, bag, bagRefresh, treasure,
@@ -292,18 +314,27 @@ TEST_F(AcquiredFixture, TreasureGrantsSendTheirKindAndAnswerOnce) {
   EXPECT_EQ(acquiredCount, 5);
   EXPECT_EQ(r.Paths().size(), sent + 1);
 
-  // A facility: marked new, added, read back and re-initialized before the acquired answer; no card.
+  // A facility: marked new, added, read back and the bag rebuilt before the acquired answer; no card.
+  r.recorder->Clear();
+  functionView->SetUp();
   acquired.AddFacility(6);
+  EXPECT_EQ(newFacilities->GetNewFacilityIds(), std::vector<int>{6});
+  EXPECT_TRUE(functionView->GetGameObject()
+                  .FindChild("facilityButton_")
+                  ->FindChild("newFacilityHintObject_")
+                  ->ActiveSelf());
   EXPECT_EQ(r.Paths().back(), "AddPlayerSceneObject");
   EXPECT_EQ(LastBody(), R"({"PlayerID":"p1","ObjectID":6})");
   r.Answer(R"({"PlayerID":"p1","ObjectID":6,"TotalAmount":1})");
   EXPECT_EQ(r.Paths().back(), "GetPlayerOwnedFacilityInfo");
   EXPECT_EQ(acquiredCount, 5);
-  r.Answer(R"({"PlayerID":"p1"})");
+  EXPECT_TRUE(facilityBag->GetBag().empty());
+  r.Answer(R"({"PlayerID":"p1","AmountInfos":[{"ObjectID":6,"TotalAmount":1,"AvlAmount":1}]})");
   EXPECT_EQ(acquiredCount, 6);
-  EXPECT_EQ(r.recorder->Calls(),
-            (Strings{"NewFacilityHintHandler.WriteNewFacility(6)",
-                     "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo"}));
+  ASSERT_EQ(facilityBag->GetBag().size(), 1u);
+  EXPECT_EQ(facilityBag->GetBag()[0].facilityId, 6);
+  EXPECT_EQ(facilityBag->GetBag()[0].facilityAmount, 1);
+  EXPECT_TRUE(r.recorder->Calls().empty());
 }
 
 }  // namespace
@@ -399,7 +430,7 @@ TEST(CommonAwardToolBoxTest, EachKindHasItsPictureAndRarityCardAndThePassGrantIs
   auto apparels = std::make_shared<GameLogic::ApparelSystem::PetApparelInfoFinder>();
   apparels->Add({10001, 2, "Ribbon", Engine::Sprite("RibbonIcon"), GameUI::CurrencyType::Diamond, 15, 2});
   auto facilities = std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>();
-  facilities->Add({6, "TowerName", Engine::Sprite("TowerIcon")});
+  facilities->Add({6, "TowerName", Engine::Sprite("TowerIcon"), {}});
   auto goods = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>();
   goods->Add({9, Engine::Sprite("GoodsIcon")});
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
@@ -475,11 +506,12 @@ TEST_F(GrantFixture, ACurrencyGrantOpensTheGainTipAfterTheRefreshAndAFacilitySho
             (Strings{"MileStoneTipView.PlayOkClickSound", "MileStoneTipView.PlayHideAnimation"}));
 
   auto facilities = std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>();
-  facilities->Add({6, "TowerName", Engine::Sprite("TowerIcon")});
+  facilities->Add({6, "TowerName", Engine::Sprite("TowerIcon"), {}});
   FacilityAwardProcessor facility(
       r.rig.Make<GameNetwork::AddPlayerSceneObjectCommand>(),
       std::make_shared<GameLogic::FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand>(
-          r.rig.Make<GameNetwork::GetPlayerOwnedFacilityInfoCommand>(), r.account),
+          r.rig.Make<GameNetwork::GetPlayerOwnedFacilityInfoCommand>(), r.account,
+          std::make_shared<GameLogic::FacilitySystem::GetPlayerOwnedFacilityInfoProtocolHolder>()),
       facilities, std::make_shared<GameFramework::LocalizationTextHandler>(nullptr), presenter, r.account);
   r.recorder->Clear();
   facility.AddFacilityAward(6);

@@ -32,7 +32,7 @@ void OpenAllFacilityHotKeyCommand::OnExecuteEventTriggeredEvent() {
 }
 
 void OpenAllFacilityHotKeyCommand::AddCurrent_() {
-  addPlayerSceneObjectQueueCommand_->SetObjectId(settings_[currentIndex_].facilityId);
+  addPlayerSceneObjectQueueCommand_->SetObjectId(settings_[currentIndex_].index);
   addPlayerSceneObjectQueueCommand_->Execute();
 }
 

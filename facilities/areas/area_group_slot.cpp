@@ -1,4 +1,4 @@
-#include "facilities/areas/area_stand_ins.h"
+#include "facilities/areas/area_group_slot.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -1,0 +1,13 @@
+#pragma once
+// The main scene's facility classes: the catalogue, the owned objects and their steps, the facility art and
+// area count, the bag and its panel, the new-facility and new-area hints.
+#include "framework/kernel/scene_module.h"
+
+namespace GameLogic::FacilitySystem {
+
+class FacilityModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
+}  // namespace GameLogic::FacilitySystem
