@@ -7,15 +7,16 @@
 namespace GameLogic::FacilitySystem {
 
 NewFacilityAreaHintRecorder::NewFacilityAreaHintRecorder(
-    std::shared_ptr<INewFacilityAreaHintLocalTxtHolder> holder, std::shared_ptr<UnlockAreaContent> unlockAreaContent,
+    std::shared_ptr<INewFacilityAreaHintLocalTxtHolder> holder,
+    std::shared_ptr<UnlockAreaContent> unlockAreaContent,
     std::shared_ptr<FacilityAmountSetting> facilityAmountSetting)
     : newFacilityAreaHintLocalTxtHolder_(std::move(holder)),
       unlockAreaContent_(std::move(unlockAreaContent)),
       facilityAmountSetting_(std::move(facilityAmountSetting)) {}
 
 void NewFacilityAreaHintRecorder::InitializeNewFacilityHintStatusData() {
-  facilityStatus_ =
-      newFacilityAreaHintLocalTxtHolder_->GetNewFacilityHintStatus(unlockAreaContent_->GetLatestUnLockIndex());
+  facilityStatus_ = newFacilityAreaHintLocalTxtHolder_->GetNewFacilityHintStatus(
+      unlockAreaContent_->GetLatestUnLockIndex());
 }
 
 bool NewFacilityAreaHintRecorder::IsFullArea() const {

@@ -14,7 +14,8 @@ class UnlockAreaContent;
 
 class NewFacilityAreaHintRecorder {
  public:
-  using Inject = Engine::DI::Deps<INewFacilityAreaHintLocalTxtHolder, UnlockAreaContent, FacilityAmountSetting>;
+  using Inject =
+      Engine::DI::Deps<INewFacilityAreaHintLocalTxtHolder, UnlockAreaContent, FacilityAmountSetting>;
   NewFacilityAreaHintRecorder(std::shared_ptr<INewFacilityAreaHintLocalTxtHolder> holder,
                               std::shared_ptr<UnlockAreaContent> unlockAreaContent,
                               std::shared_ptr<FacilityAmountSetting> facilityAmountSetting);

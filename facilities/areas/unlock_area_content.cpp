@@ -9,7 +9,8 @@ namespace GameLogic::FacilitySystem {
 
 void UnlockAreaContent::UnLockNext() {
   if (!CanUnLockNextArea()) {
-    throw GameFramework::IndexOutOfRangeException("The room has no area " + std::to_string(currentUnlockIndex_));
+    throw GameFramework::IndexOutOfRangeException("The room has no area " +
+                                                  std::to_string(currentUnlockIndex_));
   }
   unLockAreas_.push_back(areaSizeTable_->GetAreaByIndex(currentUnlockIndex_));
   ++currentUnlockIndex_;

@@ -35,7 +35,9 @@ FacilityBagPresenter::FacilityBagPresenter(std::shared_ptr<FacilityBagModel> mod
     : model_(std::move(model)), view_(std::move(view)) {}
 
 void FacilityBagPresenter::SetUp() {
-  auto bind = [this](Engine::Subscription subscription) { buttonSubscriptions_.push_back(std::move(subscription)); };
+  auto bind = [this](Engine::Subscription subscription) {
+    buttonSubscriptions_.push_back(std::move(subscription));
+  };
   bind(view_->RegisterOnClickCancelButton([this] {
     view_->PlaySound(SoundClip::Icon);
     onCancel_.Invoke();
@@ -65,11 +67,14 @@ void FacilityBagPresenter::OpenPageButton() { view_->OpenPageButton(); }
 void FacilityBagPresenter::ClosePageButton() { view_->ClosePageButton(); }
 void FacilityBagPresenter::OpenFacilityButton(int index) { view_->OpenFacilityButton(index); }
 void FacilityBagPresenter::CloseFacilityButton(int index) { view_->CloseFacilityButton(index); }
-void FacilityBagPresenter::SetFacilityAmount(int index, int amount) { view_->SetFacilityAmount(index, amount); }
+void FacilityBagPresenter::SetFacilityAmount(int index, int amount) {
+  view_->SetFacilityAmount(index, amount);
+}
 void FacilityBagPresenter::SetFacilitySprite(int index, const Engine::Sprite& sprite) {
   view_->SetFacilitySprite(index, sprite);
 }
-Engine::Subscription FacilityBagPresenter::RegisterClickFacilityButton(int index, std::function<void()> action) {
+Engine::Subscription FacilityBagPresenter::RegisterClickFacilityButton(int index,
+                                                                       std::function<void()> action) {
   return view_->RegisterClickFacilityButton(index, std::move(action));
 }
 void FacilityBagPresenter::SelectedFacility(int index) { view_->SelectedFacility(index); }

@@ -120,7 +120,8 @@ Engine::RectTransform& Place(Engine::GameObject& object, Engine::Vector2 positio
   return *rect;
 }
 
-GameUI::UIButtonView* PlainButton(Engine::GameObject& parent, const std::string& name, Engine::Vector2 position) {
+GameUI::UIButtonView* PlainButton(Engine::GameObject& parent, const std::string& name,
+                                  Engine::Vector2 position) {
   GameUI::UIButtonView* button = GameUI::CreateUIButton(parent, name);
   Place(button->GetGameObject(), position, {kButtonSize, kButtonSize});
   return button;

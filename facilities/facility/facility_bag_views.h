@@ -80,7 +80,9 @@ class IFacilityBagView {
   virtual void CloseNewFacilityHint(int index) = 0;
 };
 
-class FacilityBagView : public GameFramework::ScreenViewBase, public IFacilityBagView, public GameUI::SoundingView {
+class FacilityBagView : public GameFramework::ScreenViewBase,
+                        public IFacilityBagView,
+                        public GameUI::SoundingView {
  public:
   struct Parts {
     FacilityBagButtonView* cancelButton = nullptr;

@@ -19,7 +19,9 @@ namespace GameLogic::FacilitySystem {
 void FacilityModule::Load() {
   auto& k = *kernel_;
   k.Bind<BuildFacilitySettingTable>()
-      .ToMethod([](Engine::DI::Context&) { return std::make_shared<BuildFacilitySettingTable>(ShippedFacilityArt()); })
+      .ToMethod([](Engine::DI::Context&) {
+        return std::make_shared<BuildFacilitySettingTable>(ShippedFacilityArt());
+      })
       .InSingletonScope();
   k.Bind<FacilityBagModel>().ToSelf().InSingletonScope();
   {

@@ -26,8 +26,8 @@ void GetSceneObjectDefineTableProtocolHolder::SplitObjectDefines_() {
   backgroundObjectDefines_ = std::move(backgrounds);
 }
 
-std::vector<GameNetwork::SceneObjectDefine> GetSceneObjectDefineTableProtocolHolder::GetSortedFacilityObjectDefines()
-    const {
+std::vector<GameNetwork::SceneObjectDefine>
+GetSceneObjectDefineTableProtocolHolder::GetSortedFacilityObjectDefines() const {
   // Each row's slot is the number of rows with a smaller SetID; rows sharing a SetID take the following slots
   // in catalogue order, so every row has one slot and none stays empty.
   std::vector<SceneObjectDefine> sorted = facilityObjectDefines_;
@@ -36,8 +36,8 @@ std::vector<GameNetwork::SceneObjectDefine> GetSceneObjectDefineTableProtocolHol
   return sorted;
 }
 
-std::vector<GameNetwork::SceneObjectDefine> GetSceneObjectDefineTableProtocolHolder::GetBackgroundObjectDefines(
-    BackgroundObjectType type) const {
+std::vector<GameNetwork::SceneObjectDefine>
+GetSceneObjectDefineTableProtocolHolder::GetBackgroundObjectDefines(BackgroundObjectType type) const {
   if (type == BackgroundObjectType::All) return backgroundObjectDefines_;
   std::vector<SceneObjectDefine> ofType;
   for (const auto& define : backgroundObjectDefines_) {

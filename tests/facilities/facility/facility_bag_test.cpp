@@ -23,12 +23,9 @@ TEST(FacilityBagModel, AddAndDecrease) {
     int amount;  // added
     TakeOffFacilityBag taken;
   } steps[] = {
-      {"no facility is never added", true, -1, 1, {}},
-      {"more of one in the bag", true, 3, 2, {}},
-      {"a new one goes to the end", true, 9, 1, {}},
-      {"one taken", false, 3, 0, {true, 3, 2}},
-      {"none left", false, 4, 0, {false, 4, 0}},
-      {"not in the bag", false, 7, 0, {false, -1, 0}},
+      {"no facility is never added", true, -1, 1, {}}, {"more of one in the bag", true, 3, 2, {}},
+      {"a new one goes to the end", true, 9, 1, {}},   {"one taken", false, 3, 0, {true, 3, 2}},
+      {"none left", false, 4, 0, {false, 4, 0}},       {"not in the bag", false, 7, 0, {false, -1, 0}},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.what);
@@ -126,8 +123,9 @@ TEST_F(FacilityBagViewTest, ThePresentersButtonsRunTheirActions) {
   auto d = presenter.RegisterOnClickConfirmButtonEvent([&] { ran.push_back("confirm"); });
   auto e = presenter.RegisterOnClickExitButtonEvent([&] { ran.push_back("exit"); });
   const auto& parts = view_->GetParts();
-  for (GameUI::UIButtonView* button : {static_cast<GameUI::UIButtonView*>(parts.cancelButton), parts.prevPageButton,
-                                       parts.nextPageButton, parts.confirmButton, parts.exitButton}) {
+  for (GameUI::UIButtonView* button :
+       {static_cast<GameUI::UIButtonView*>(parts.cancelButton), parts.prevPageButton, parts.nextPageButton,
+        parts.confirmButton, parts.exitButton}) {
     button->InvokeOnClick();
   }
   EXPECT_EQ(ran, (std::vector<std::string>{"cancel", "prev", "next", "confirm", "exit"}));

@@ -16,14 +16,17 @@ using namespace GameLogic::FacilitySystem;
 
 TEST(NewFacilityHintHandler, TheDotFollowsTheNewFacilities) {
   Engine::Runtime runtime;
-  auto* view = GameLogic::PetRoomSystem::FunctionUIViewTemplate().InstantiateAs<GameLogic::PetRoomSystem::FunctionUIView>(
-      runtime.CreateObject("Canvas"));
+  auto* view = GameLogic::PetRoomSystem::FunctionUIViewTemplate()
+                   .InstantiateAs<GameLogic::PetRoomSystem::FunctionUIView>(runtime.CreateObject("Canvas"));
   view->SetUp();
-  Engine::GameObject* dot = view->GetGameObject().FindChild("facilityButton_")->FindChild("newFacilityHintObject_");
-  auto holder = std::make_shared<NewFacilityHintLocalTxtHolder>(std::make_shared<NewFacilityHintLocalTempReader>());
-  NewFacilityHintHandler handler(holder, std::make_shared<GameLogic::PetRoomSystem::FunctionButtonPresenter>(
-                                             std::make_shared<GameLogic::PetRoomSystem::FunctionButtonModel>(),
-                                             Engine::DI::NonOwning(view)));
+  Engine::GameObject* dot =
+      view->GetGameObject().FindChild("facilityButton_")->FindChild("newFacilityHintObject_");
+  auto holder =
+      std::make_shared<NewFacilityHintLocalTxtHolder>(std::make_shared<NewFacilityHintLocalTempReader>());
+  NewFacilityHintHandler handler(
+      holder,
+      std::make_shared<GameLogic::PetRoomSystem::FunctionButtonPresenter>(
+          std::make_shared<GameLogic::PetRoomSystem::FunctionButtonModel>(), Engine::DI::NonOwning(view)));
   handler.CheckNewFacilityHintActivation();
   EXPECT_FALSE(dot->ActiveSelf());
   handler.WriteNewFacility(3);

@@ -46,7 +46,8 @@ TEST(FacilityLoading, AFirstStartFillsTheCatalogueAndWritesBothHintRecords) {
   EXPECT_EQ(SortedFacilityIds(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_TRUE(Bag()->GetBag().empty());  // a new player owns none
   const std::string data = (folder / "data" / "AccountData").string();
-  EXPECT_EQ(TestSupport::TestFolders::Read(data + "/NewFacilityHintStatus.txt"), "\xEF\xBB\xBF{\"Items\":[]}\n");
+  EXPECT_EQ(TestSupport::TestFolders::Read(data + "/NewFacilityHintStatus.txt"),
+            "\xEF\xBB\xBF{\"Items\":[]}\n");
   EXPECT_EQ(TestSupport::TestFolders::Read(data + "/NewFacilityAreaHintStatus.txt"),
             "\xEF\xBB\xBF{\"Items\":[]}\n");
   EXPECT_TRUE(std::filesystem::exists(data + "/ServerData/SceneObjectDefineTable.txt"));
@@ -55,7 +56,8 @@ TEST(FacilityLoading, AFirstStartFillsTheCatalogueAndWritesBothHintRecords) {
 
 TEST(FacilityLoading, AtDataVersionZeroTheShippedCatalogueIsReadAndNoHintIsWritten) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "catgame_facility_loading_v0";
-  const std::filesystem::path serverData = std::filesystem::temp_directory_path() / "catgame_facility_rules_v0";
+  const std::filesystem::path serverData =
+      std::filesystem::temp_directory_path() / "catgame_facility_rules_v0";
   std::filesystem::remove_all(serverData);
   std::filesystem::copy(std::string(CATGAME_SOURCE_DIR) + "/server/data", serverData);
   TestSupport::TestFolders::Write((serverData / "DataVersion.txt").string(), "0\n");

@@ -19,13 +19,16 @@ using namespace GameLogic::FacilitySystem;
 
 class FacilitySettingLoaderTest : public ::testing::Test {
  protected:
-  FacilitySettingLoaderTest() { kernel_.Bind<GameFramework::ApplicationFolders>().ToConstant(dirs_.Folders()); }
+  FacilitySettingLoaderTest() {
+    kernel_.Bind<GameFramework::ApplicationFolders>().ToConstant(dirs_.Folders());
+  }
   std::shared_ptr<FacilitySettingLoader> Loader() {
     return std::make_shared<FacilitySettingLoader>(kernel_.Get<GameFramework::CsvTableLoader>());
   }
   std::string Write(const std::string& rows) {
-    return TestSupport::TestFolders::Write(dirs_.Asset("/Facility/FacilitySetting.csv"),
-                                           "Id,AreaId,PetRoomId,Name,Level,Type,Amount,Template,Sprite\n" + rows);
+    return TestSupport::TestFolders::Write(
+        dirs_.Asset("/Facility/FacilitySetting.csv"),
+        "Id,AreaId,PetRoomId,Name,Level,Type,Amount,Template,Sprite\n" + rows);
   }
   TestSupport::TestFolders dirs_;
   Engine::DI::Kernel kernel_;

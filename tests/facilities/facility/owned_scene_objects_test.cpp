@@ -51,7 +51,8 @@ struct OwnedObjectStepsTest : ::testing::Test, TestSupport::LocalServerRig {
     EXPECT_EQ(ends, 1);
   }
 
-  std::shared_ptr<AddPlayerSceneObjectProtocolHolder> added = std::make_shared<AddPlayerSceneObjectProtocolHolder>();
+  std::shared_ptr<AddPlayerSceneObjectProtocolHolder> added =
+      std::make_shared<AddPlayerSceneObjectProtocolHolder>();
   std::shared_ptr<GetPlayerOwnedFacilityInfoProtocolHolder> owned =
       std::make_shared<GetPlayerOwnedFacilityInfoProtocolHolder>();
 };

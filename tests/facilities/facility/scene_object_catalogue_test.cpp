@@ -37,8 +37,8 @@ std::vector<int> Ids(const std::vector<SceneObjectDefine>& rows) {
 }
 
 TEST(SceneObjectCatalogue, SplitsActiveRowsAtIdOneThousand) {
-  auto holder = Holder({Row(999, 1), Row(1000, 20, 1), Row(5, 2, 0, false, 7), Row(1001, 21, 2, false, 3),
-                        Row(1002, 22, 1)});
+  auto holder = Holder(
+      {Row(999, 1), Row(1000, 20, 1), Row(5, 2, 0, false, 7), Row(1001, 21, 2, false, 3), Row(1002, 22, 1)});
   EXPECT_EQ(Ids(holder->GetSortedFacilityObjectDefines()), (std::vector<int>{999}));
   EXPECT_EQ(holder->GetFacilityAmount(), 1);
   EXPECT_EQ(Ids(holder->GetBackgroundObjectDefines()), (std::vector<int>{1000, 1002}));
@@ -68,7 +68,8 @@ TEST(SceneObjectCatalogue, BackgroundTabsAndTypes) {
   auto holder = Holder({Row(1000, 20, 1), Row(1001, 21, 2), Row(1002, 22, 1), Row(7, 1, 3)});
   EXPECT_EQ(Ids(holder->GetBackgroundObjectDefines(BackgroundObjectType::All)),
             (std::vector<int>{1000, 1001, 1002}));
-  EXPECT_EQ(Ids(holder->GetBackgroundObjectDefines(BackgroundObjectType::Plant)), (std::vector<int>{1000, 1002}));
+  EXPECT_EQ(Ids(holder->GetBackgroundObjectDefines(BackgroundObjectType::Plant)),
+            (std::vector<int>{1000, 1002}));
   EXPECT_TRUE(holder->GetBackgroundObjectDefines(BackgroundObjectType::Other).empty());
   EXPECT_EQ(holder->GetBgObjectType(1001), 2);
   // A facility's tab is not a background type; an unknown id is All.

@@ -37,7 +37,9 @@ class HintRecordsTest : public ::testing::Test {
     return bytes.substr(kMark.size(), bytes.size() - kMark.size() - 1);
   }
   bool Exists(const char* name) const { return std::filesystem::exists(Path(name)); }
-  void Store(const char* name, const std::string& bytes) { TestSupport::TestFolders::Write(Path(name), bytes); }
+  void Store(const char* name, const std::string& bytes) {
+    TestSupport::TestFolders::Write(Path(name), bytes);
+  }
 
   TestSupport::TestFolders dirs_;
   TestSupport::CapturedLog log_;
