@@ -78,14 +78,14 @@ struct ClockRig {
   std::shared_ptr<NewDateLocalTxtHolder> newDateHolder =
       std::make_shared<NewDateLocalTxtHolder>(std::make_shared<NewDateLocalTxtReader>(
           std::make_shared<GameFramework::LocalDataSaver>(),
-          std::make_shared<GameFramework::LocalDataLoader>(), parser, folders.Folders()));
+          std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()), parser, folders.Folders()));
   std::shared_ptr<NewDateTimeCalculator> newDateCalculator = std::make_shared<NewDateTimeCalculator>(
       std::make_shared<NewDateChecker>(newDateHolder, loginTime, serverClock), newDateHolder, serverClock);
   std::shared_ptr<NewDateInvoker> newDateInvoker = std::make_shared<NewDateInvoker>(newDateCalculator);
   std::shared_ptr<NewHourLocalTxtHolder> newHourHolder =
       std::make_shared<NewHourLocalTxtHolder>(std::make_shared<NewHourLocalTxtReader>(
           std::make_shared<GameFramework::LocalDataSaver>(),
-          std::make_shared<GameFramework::LocalDataLoader>(), parser, folders.Folders()));
+          std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()), parser, folders.Folders()));
   std::shared_ptr<NewHourTimeCalculator> newHourCalculator = std::make_shared<NewHourTimeCalculator>(
       std::make_shared<NewHourChecker>(newHourHolder, serverClock, divider), newHourHolder, serverClock);
   std::shared_ptr<NewHourInvoker> newHourInvoker = std::make_shared<NewHourInvoker>(newHourCalculator);
@@ -255,7 +255,7 @@ TEST(NewDateInvoker, GarbageInTheFileIsLoggedRewrittenAndTheTimerArmedUntilMidni
   const auto& lines = log.Sink().Lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].level, LogLevelEnum::Error);
-  EXPECT_EQ(lines[0].text, "Cannot analyze UpdateNewDate.txt file.");
+  EXPECT_NE(lines[0].text.find("Cannot analyze UpdateNewDate.txt file."), std::string::npos) << lines[0].text;
   EXPECT_EQ(lines[1].level, LogLevelEnum::Error);
   EXPECT_NE(lines[1].text.find("not a date"), std::string::npos) << lines[1].text;
 }
