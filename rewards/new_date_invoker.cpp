@@ -62,40 +62,21 @@ bool NewDateTimeCalculator::IsFileExist() { return newDateLocalTxtHolder_->IsFil
 
 NewDateInvoker::NewDateInvoker(std::shared_ptr<NewDateTimeCalculator> newDateTimeCalculator)
     : newDateTimeCalculator_(std::move(newDateTimeCalculator)),
-      checkAction_(GameFramework::Timer::Action::Of<&NewDateInvoker::CheckNewDateEvent_>(this)) {}
+      timer_({[this] { return newDateTimeCalculator_->GetRemainUpdateSecond(); },
+              [this] { return newDateTimeCalculator_->IsNewDate(); },
+              [this] { newDateTimeCalculator_->WriteNewDate(); }}) {}
 
 void NewDateInvoker::RegisterOnNewDayArriveEvent(std::function<void()> action) {
-  onNewDayArriveEvent_ = action ? std::move(action) : [] {};
+  timer_.RegisterOnArrive(std::move(action));
 }
 
-void NewDateInvoker::ResetNewDateTimer() { ResetNewDateTimer_(); }
+void NewDateInvoker::ResetNewDateTimer() { timer_.Reset(); }
 
 void NewDateInvoker::CheckNewDateTimer() {
-  if (newDateTimeCalculator_->IsFileExist()) ResetNewDateTimer_();
+  if (newDateTimeCalculator_->IsFileExist()) timer_.Reset();
 }
 
-void NewDateInvoker::OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
-
-void NewDateInvoker::ResetNewDateTimer_() {
-  eventInvoker_.CancelAllInvoke();
-  eventInvoker_.Invoke(checkAction_, static_cast<float>(newDateTimeCalculator_->GetRemainUpdateSecond()));
-}
-
-void NewDateInvoker::CheckNewDateEvent_() {
-  if (newDateTimeCalculator_->IsNewDate()) {
-    NewDateEvent_();
-  } else {
-    ResetNewDateTimer_();
-  }
-}
-
-void NewDateInvoker::NewDateEvent_() {
-  // A copy: the action may register another one while it runs.
-  auto action = onNewDayArriveEvent_;
-  action();
-  newDateTimeCalculator_->WriteNewDate();
-  eventInvoker_.Invoke(checkAction_, static_cast<float>(newDateTimeCalculator_->GetRemainUpdateSecond()));
-}
+void NewDateInvoker::OnUpdate(float deltaTime) { timer_.OnUpdate(deltaTime); }
 
 ENGINE_DI_FACTORY(NewDateChecker)
 ENGINE_DI_FACTORY(NewDateTimeCalculator)

@@ -6,8 +6,7 @@
 
 #include "engine/container/deps.h"
 #include "framework/localdata/regulate_date_time_parser.h"
-#include "framework/timer/action.h"
-#include "framework/timer/time_event.h"
+#include "rewards/boundary_timer.h"
 
 namespace GameNetwork {
 class GameDateTimeTempHolder;
@@ -81,14 +80,8 @@ class NewDateInvoker {
   virtual void OnUpdate(float deltaTime);
 
  private:
-  void ResetNewDateTimer_();
-  void CheckNewDateEvent_();
-  void NewDateEvent_();
-
-  GameFramework::Timer::EventInvoker eventInvoker_;
   std::shared_ptr<NewDateTimeCalculator> newDateTimeCalculator_;
-  std::function<void()> onNewDayArriveEvent_ = [] {};
-  GameFramework::Timer::Action checkAction_;
+  BoundaryTimer timer_;
 };
 ENGINE_DI_FACTORY_DECL(NewDateInvoker)
 

@@ -76,41 +76,23 @@ bool NewHourTimeCalculator::IsFileExist() { return newHourLocalTxtHolder_->IsFil
 
 NewHourInvoker::NewHourInvoker(std::shared_ptr<NewHourTimeCalculator> newHourTimeCalculator)
     : newHourTimeCalculator_(std::move(newHourTimeCalculator)),
-      checkAction_(GameFramework::Timer::Action::Of<&NewHourInvoker::CheckNewHourEvent_>(this)) {}
+      timer_({[this] { return newHourTimeCalculator_->GetRemainUpdateSecond(); },
+              [this] { return newHourTimeCalculator_->IsNewHour(); },
+              [this] { newHourTimeCalculator_->WriteNewHour(); }}) {}
 
 void NewHourInvoker::RegisterOnNewHourArriveEvent(std::function<void()> action) {
-  onNewHourArriveEvent_ = action ? std::move(action) : [] {};
+  timer_.RegisterOnArrive(std::move(action));
 }
 
 void NewHourInvoker::CheckNewHourTime() {
-  if (newHourTimeCalculator_->IsFileExist()) ResetNewHourTimer_();
+  if (newHourTimeCalculator_->IsFileExist()) timer_.Reset();
 }
 
-void NewHourInvoker::ResetNewHourTimer() { ResetNewHourTimer_(); }
+void NewHourInvoker::ResetNewHourTimer() { timer_.Reset(); }
 
 void NewHourInvoker::WriteNewHourFileAfterCheck() { newHourTimeCalculator_->WriteNewHourFileAfterCheck(); }
 
-void NewHourInvoker::OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
-
-void NewHourInvoker::ResetNewHourTimer_() {
-  eventInvoker_.CancelAllInvoke();
-  eventInvoker_.Invoke(checkAction_, static_cast<float>(newHourTimeCalculator_->GetRemainUpdateSecond()));
-}
-
-void NewHourInvoker::CheckNewHourEvent_() {
-  if (newHourTimeCalculator_->IsNewHour()) {
-    NewHourEvent_();
-  } else {
-    ResetNewHourTimer_();
-  }
-}
-
-void NewHourInvoker::NewHourEvent_() {
-  auto action = onNewHourArriveEvent_;
-  action();
-  newHourTimeCalculator_->WriteNewHour();
-  eventInvoker_.Invoke(checkAction_, static_cast<float>(newHourTimeCalculator_->GetRemainUpdateSecond()));
-}
+void NewHourInvoker::OnUpdate(float deltaTime) { timer_.OnUpdate(deltaTime); }
 
 NewHourFacade::NewHourFacade(
     std::shared_ptr<NewHourInvoker> newHourInvoker,

@@ -6,8 +6,7 @@
 
 #include "engine/container/deps.h"
 #include "framework/localdata/regulate_date_time_parser.h"
-#include "framework/timer/action.h"
-#include "framework/timer/time_event.h"
+#include "rewards/boundary_timer.h"
 
 namespace GameNetwork {
 class GameDateTimeTempHolder;
@@ -81,14 +80,8 @@ class NewHourInvoker {
   void OnUpdate(float deltaTime);
 
  private:
-  void ResetNewHourTimer_();
-  void CheckNewHourEvent_();
-  void NewHourEvent_();
-
-  GameFramework::Timer::EventInvoker eventInvoker_;
   std::shared_ptr<NewHourTimeCalculator> newHourTimeCalculator_;
-  std::function<void()> onNewHourArriveEvent_ = [] {};
-  GameFramework::Timer::Action checkAction_;
+  BoundaryTimer timer_;
 };
 ENGINE_DI_FACTORY_DECL(NewHourInvoker)
 
