@@ -13,7 +13,7 @@ class DailyAchievementRecordFacade : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit DailyAchievementRecordFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("DailyAchievementRecordFacade", std::move(recorder)) {}
-  void RegisterOnNewDayArriveEvent() { Record_("RegisterOnNewDayArriveEvent"); }
+  virtual void RegisterOnNewDayArriveEvent() { Record_("RegisterOnNewDayArriveEvent"); }
 };
 ENGINE_DI_FACTORY_DECL(DailyAchievementRecordFacade)
 

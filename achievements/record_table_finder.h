@@ -14,12 +14,12 @@ class RecordTableFinder : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit RecordTableFinder(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("RecordTableFinder", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
-  bool IsPass(const GameNetwork::SubQuest& subQuest) {
+  virtual void SetUp() { Record_("SetUp"); }
+  virtual bool IsPass(const GameNetwork::SubQuest& subQuest) {
     Record_(fmt::format("IsPass({})", subQuest.ID));
     return false;
   }
-  std::string GetRecord(const GameNetwork::SubQuest& subQuest, bool isPassed) {
+  virtual std::string GetRecord(const GameNetwork::SubQuest& subQuest, bool isPassed) {
     Record_(fmt::format("GetRecord({}, {})", subQuest.ID, isPassed));
     return fmt::format("{}/{}", isPassed ? subQuest.TargetCount : 0, subQuest.TargetCount);
   }

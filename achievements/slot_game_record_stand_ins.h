@@ -26,7 +26,7 @@ class LampCountRecorder : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit LampCountRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("LampCountRecorder", std::move(recorder)) {}
-  void Record() { Record_("Record"); }
+  virtual void Record() { Record_("Record"); }
 };
 ENGINE_DI_FACTORY_DECL(LampCountRecorder)
 
@@ -51,9 +51,11 @@ class FeedAwardCountRecorder : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit FeedAwardCountRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("FeedAwardCountRecorder", std::move(recorder)) {}
-  void AddCount(int lampIndex, int count) { counts_.at(static_cast<std::size_t>(lampIndex)) += count; }
-  const std::vector<int>& GetAwardCounts() const { return counts_; }
-  void RefreshAwardAmount() {
+  virtual void AddCount(int lampIndex, int count) {
+    counts_.at(static_cast<std::size_t>(lampIndex)) += count;
+  }
+  virtual const std::vector<int>& GetAwardCounts() const { return counts_; }
+  virtual void RefreshAwardAmount() {
     Record_("RefreshAwardAmount");
     counts_.assign(FeedAwardScoreRecorder::kLampKinds, 0);
   }
@@ -71,11 +73,11 @@ class LampScoreRecorder : public GameFramework::RecordingService {
   LampScoreRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder,
                     std::shared_ptr<FeedAwardScoreRecorder> feedAwardScoreRecorder,
                     std::shared_ptr<GameNetwork::AddAwardScoreRecordCommand> addAwardScoreRecordCommand);
-  void Record() { Record_("Record"); }
-  Engine::Subscription RegisterOnRecordEndEvent(std::function<void()> action) {
+  virtual void Record() { Record_("Record"); }
+  virtual Engine::Subscription RegisterOnRecordEndEvent(std::function<void()> action) {
     return onRecordEndEvent_.Register(std::move(action));
   }
-  void RecordToServer();
+  virtual void RecordToServer();
 
  private:
   std::shared_ptr<FeedAwardScoreRecorder> feedAwardScoreRecorder_;

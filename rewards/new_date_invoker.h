@@ -15,9 +15,9 @@ class NewDateInvoker : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit NewDateInvoker(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NewDateInvoker", std::move(recorder)) {}
-  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
-  void CheckNewDateTimer() { Record_("CheckNewDateTimer"); }
-  void ResetNewDateTimer() { Record_("ResetNewDateTimer"); }
+  virtual void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+  virtual void CheckNewDateTimer() { Record_("CheckNewDateTimer"); }
+  virtual void ResetNewDateTimer() { Record_("ResetNewDateTimer"); }
 };
 ENGINE_DI_FACTORY_DECL(NewDateInvoker)
 

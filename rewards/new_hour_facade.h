@@ -15,11 +15,11 @@ class NewHourFacade : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit NewHourFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NewHourFacade", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
-  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
-  void CheckNewHourTimer() { Record_("CheckNewHourTimer"); }
-  void WriteNewHourFileAfterCheck() { Record_("WriteNewHourFileAfterCheck"); }
-  void ResetNewHourTimer() { Record_("ResetNewHourTimer"); }
+  virtual void SetUp() { Record_("SetUp"); }
+  virtual void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+  virtual void CheckNewHourTimer() { Record_("CheckNewHourTimer"); }
+  virtual void WriteNewHourFileAfterCheck() { Record_("WriteNewHourFileAfterCheck"); }
+  virtual void ResetNewHourTimer() { Record_("ResetNewHourTimer"); }
 };
 ENGINE_DI_FACTORY_DECL(NewHourFacade)
 

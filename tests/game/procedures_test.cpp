@@ -65,6 +65,7 @@ struct MainGameLoopTest : ::testing::Test {
     RootTest::BindIdleNetworkRecords(kernel);
     RootTest::BindMainSceneAnalytics(kernel, recorder);
     RootTest::BindRecordingDefinitionLoader(kernel, recorder);
+    RootTest::BindFeatureProcedureFakes(kernel, recorder);
     Engine::GameObject& modules = runtime.CreateObject("Modules");
     auto* events = modules.AddComponent<GameFramework::ApplicationEventModule>();
     events->SetApplicationEventTrigger(GameFramework::ApplicationEventTriggerTemplate());

@@ -23,6 +23,7 @@
 #include "rewards/localdata/reward_records.h"
 #include "rewards/new_date_invoker.h"
 #include "support/protocol_rig.h"
+#include "support/reward_fakes.h"
 
 namespace {
 
@@ -43,9 +44,8 @@ TEST(AddOneDayHotKeyCommand, MovesTheNewDayBackRestartsItsTimerAndLogsTheServers
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto account = std::make_shared<GameNetwork::AccountInfo>();
   account->playerId = "p1";
-  AddOneDayHotKeyCommand command(clock, newDate,
-                                 std::make_shared<GameLogic::RewardSystem::NewDateInvoker>(recorder), account,
-                                 rig.Make<GameNetwork::AddLoginDaysCommand>(), runtime);
+  AddOneDayHotKeyCommand command(clock, newDate, std::make_shared<TestSupport::FakeNewDateInvoker>(recorder),
+                                 account, rig.Make<GameNetwork::AddLoginDaysCommand>(), runtime);
   command.Execute();
   command.Execute();  // pressed again before the answer
   EXPECT_EQ(newDate->GetUpdateNewDate(), MakeDateTime(2024, 2, 29, 0, 30, 0));

@@ -19,7 +19,10 @@
 #include "petslots/select_pet_content.h"
 #include "rewards/new_date_invoker.h"
 #include "rewards/new_hour_facade.h"
+#include "support/ads_fakes.h"
+#include "support/bubble_fakes.h"
 #include "support/captured_log.h"
+#include "support/reward_fakes.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -84,7 +87,7 @@ struct ApplicationEventsTest : LoginTimeFixture {
 
 TEST_F(ApplicationEventsTest, PausingSavesTheLoginTimeOnlyOnceTheRoomHasACat) {
   ApplicationPauseHolder pause(std::make_shared<ApplicationPausePresenter>(Engine::DI::NonOwning(pauseView)),
-                               saver, std::make_shared<GameLogic::AdsSystem::AdsUIPresenter>(recorder));
+                               saver, std::make_shared<TestSupport::FakeAdsUIPresenter>(recorder));
   pause.SetUp();
   EXPECT_TRUE(saver->IsLoginYet());
   runtime->SetApplicationPaused(true);
@@ -101,9 +104,9 @@ TEST_F(ApplicationEventsTest, RegainedFocusInTheGameAsksForTheServerTimeAgainAnd
       std::make_shared<ApplicationGettingCorrectTimeModel>());
   auto checker = std::make_shared<PlayerLoginChecker>();
   ApplicationFocusHolder focus(std::make_shared<ApplicationFocusPresenter>(Engine::DI::NonOwning(focusView)),
-                               std::make_shared<GameLogic::PetBubbleSystem::PetBubbleFacade>(recorder),
-                               std::make_shared<GameLogic::RewardSystem::NewDateInvoker>(recorder),
-                               std::make_shared<GameLogic::RewardSystem::NewHourFacade>(recorder), freshness,
+                               std::make_shared<TestSupport::FakePetBubbleFacade>(recorder),
+                               std::make_shared<TestSupport::FakeNewDateInvoker>(recorder),
+                               std::make_shared<TestSupport::FakeNewHourFacade>(recorder), freshness,
                                checker);
   focus.SetUp();
   freshness->ResetPassingGameTime();
