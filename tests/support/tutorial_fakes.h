@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/core/subscription.h"
+#include "framework/call_recorder.h"
 #include "support/fakes.h"
+#include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_services.h"
 
 namespace TestSupport {
@@ -18,6 +20,18 @@ class FakeTutorialChecker : public TestSupport::Fake<GameLogic::TutorialSystem::
   void CheckToStart(GameLogic::TutorialSystem::TutorialSection section) override {
     Note_("CheckToStart(" + std::to_string(static_cast<int>(section)) + ")");
   }
+};
+
+// The tutorial's analytics sender: records what it would report.
+class FakeTutorialSectionSender : public GameLogic::TutorialSystem::ITutorialSectionSender {
+ public:
+  explicit FakeTutorialSectionSender(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SendTutorialStart() override { recorder_->Record("TutorialSectionSender.SendTutorialStart"); }
+  void SendTutorialFinished() override { recorder_->Record("TutorialSectionSender.SendTutorialFinished"); }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
 }  // namespace TestSupport
