@@ -101,23 +101,12 @@ class FakeCheckAchievementStatusCommand
 };
 
 // The quest-intimacy step: records the gain and ends at once.
-class FakeAddQuestIntimacyQueueCommand : public GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand {
+class FakeAddQuestIntimacyQueueCommand
+    : public AmountStepFake<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand> {
  public:
   explicit FakeAddQuestIntimacyQueueCommand(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : recorder_(std::move(recorder)) {}
-  void SetIntimacy(int intimacy) override { intimacy_ = intimacy; }
-  Engine::Subscription RegisterOnEndOfExecuted(std::function<void()> action) override {
-    return onEndOfExecuted_.Register(std::move(action));
-  }
-  void Execute() override {
-    recorder_->Record("AddQuestIntimacyQueueCommand.Execute(" + std::to_string(intimacy_) + ")");
-    onEndOfExecuted_.Invoke();
-  }
-
- private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
-  Engine::SingleListener<> onEndOfExecuted_;
-  int intimacy_ = 0;
+      : AmountStepFake("AddQuestIntimacyQueueCommand", std::move(recorder)) {}
+  void SetIntimacy(int amount) override { amount_ = amount; }
 };
 
 }  // namespace TestSupport

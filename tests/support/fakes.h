@@ -4,6 +4,7 @@
 // whatever the class itself grows into. A fake records "<Class>.<Operation>" on the test's call log.
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/container/deps.h"
 #include "engine/container/kernel.h"
 #include "engine/container/type_name.h"
+#include "engine/core/subscription.h"
 #include "framework/call_recorder.h"
 
 namespace TestSupport {
@@ -93,6 +95,30 @@ class ProcedureFake : public Fake<T> {
  protected:
   void SetUpHook_() override { this->Note_("SetUp"); }
   void UpdateHook_(float deltaTime) override { this->NoteCall_("OnUpdate", deltaTime); }
+};
+
+// A queued step behind the interface I that records "<name>.Execute(<amount>)" and ends at once; the fake
+// of a step sets amount_ in I's own setter.
+template <class I>
+class AmountStepFake : public I {
+ public:
+  AmountStepFake(std::string name, std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : name_(std::move(name)), recorder_(std::move(recorder)) {}
+  Engine::Subscription RegisterOnEndOfExecuted(std::function<void()> action) override {
+    return onEndOfExecuted_.Register(std::move(action));
+  }
+  void Execute() override {
+    recorder_->Record(name_ + ".Execute(" + std::to_string(amount_) + ")");
+    onEndOfExecuted_.Invoke();
+  }
+
+ protected:
+  int amount_ = 0;
+
+ private:
+  std::string name_;
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  Engine::SingleListener<> onEndOfExecuted_;
 };
 
 // Binds T to a new fake F of it (one instance), winning over a module's own binding of T; the fake.

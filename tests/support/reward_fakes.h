@@ -329,23 +329,11 @@ class FakeMileStoneTipView : public GameLogic::RewardSystem::MileStoneTipView {
 };
 
 // The queued step of the season-pass experience: records the amount and ends at once.
-class FakeAddPassEXPQueueCommand : public GameLogic::RewardSystem::IAddPassEXPQueueCommand {
+class FakeAddPassEXPQueueCommand : public AmountStepFake<GameLogic::RewardSystem::IAddPassEXPQueueCommand> {
  public:
   explicit FakeAddPassEXPQueueCommand(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : recorder_(std::move(recorder)) {}
+      : AmountStepFake("AddPassEXPQueueCommand", std::move(recorder)) {}
   void SetAddExpAmount(int amount) override { amount_ = amount; }
-  Engine::Subscription RegisterOnEndOfExecuted(std::function<void()> action) override {
-    return onEndOfExecuted_.Register(std::move(action));
-  }
-  void Execute() override {
-    recorder_->Record("AddPassEXPQueueCommand.Execute(" + std::to_string(amount_) + ")");
-    onEndOfExecuted_.Invoke();
-  }
-
- private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
-  Engine::SingleListener<> onEndOfExecuted_;
-  int amount_ = 0;
 };
 
 }  // namespace TestSupport
