@@ -1,13 +1,12 @@
 #pragma once
 // Fakes of the achievements' classes that other features call (the status checks and their trigger, the
-// spending records, the achievement panel, the daily records, the slot game's counters, the quest-intimacy
-// step): each records its calls as "<Class>.<Operation>".
+// spending records, the achievement panel, the daily records, the quest-intimacy step): each records its
+// calls as "<Class>.<Operation>".
 #include <fmt/format.h>
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "achievements/achievement_initializers.h"
 #include "achievements/achievement_queue_commands.h"
@@ -15,12 +14,58 @@
 #include "achievements/achievement_status.h"
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/consume_treasure_record_handler.h"
-#include "achievements/slot_game_record_stand_ins.h"
 #include "engine/core/subscription.h"
 #include "framework/call_recorder.h"
 #include "support/fakes.h"
 
 namespace TestSupport {
+
+class FakeCheckAchievementStatusCommandTrigger
+    : public TestSupport::Fake<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger> {
+ public:
+  using Fake::Fake;
+  void RegisterOnEnd(std::function<void()> action) override { onEnd_ = std::move(action); }
+  void Request() override {
+    Note_("Request");
+    auto end = onEnd_;
+    end();
+  }
+
+ private:
+  std::function<void()> onEnd_ = [] {};
+};
+
+class FakeAchievementStatusChecker
+    : public TestSupport::Fake<GameLogic::AchievementSystem::AchievementStatusChecker> {
+ public:
+  using Fake::Fake;
+  void CheckNotify() override { Note_("CheckNotify"); }
+};
+
+class FakeConsumeTreasureRecordHandler
+    : public TestSupport::Fake<GameLogic::AchievementSystem::ConsumeTreasureRecordHandler> {
+ public:
+  using Fake::Fake;
+  void IncreaseConsumedCoin(int amount) override { Note_(fmt::format("IncreaseConsumedCoin({})", amount)); }
+  void IncreaseConsumedDiamond(int amount) override {
+    Note_(fmt::format("IncreaseConsumedDiamond({})", amount));
+  }
+};
+
+class FakeAchievementHandler : public TestSupport::Fake<GameLogic::AchievementSystem::AchievementHandler> {
+ public:
+  using Fake::Fake;
+  void OpenAchievementUIAfterReceiveFromServer() override {
+    Note_("OpenAchievementUIAfterReceiveFromServer");
+  }
+};
+
+class FakeDailyAchievementRecordFacade
+    : public TestSupport::Fake<GameLogic::AchievementSystem::DailyAchievementRecordFacade> {
+ public:
+  using Fake::Fake;
+  void RegisterOnNewDayArriveEvent() override { Note_("RegisterOnNewDayArriveEvent"); }
+};
 
 class FakeCheckAchievementStatusCommandTrigger
     : public TestSupport::Fake<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger> {
