@@ -17,6 +17,7 @@
 #include "network/login/load_scene_handler.h"
 #include "network/login/login_scene_facade.h"
 #include "root_test_support.h"
+#include "support/recording_day_clocks.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_connection_setter.h"
 #include "ui/tool_tip_procedure.h"
@@ -202,6 +203,8 @@ class MainTestModule : public GameFramework::SceneModule {
       RootTest::BindRecordingSceneBuilder(*kernel_, recorder_);
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
+    // The day clocks the focus holder checks; the rewards' module binds them in the game.
+    TestSupport::BindRecordingDayClocks(*kernel_, recorder_);
     // The procedures the main loop takes that the features' modules bind in the game.
     kernel_->Bind<GameUI::NetworkConnectionSetter>().ToSelf();
     RootTest::BindFeatureProcedureFakes(*kernel_, recorder_);

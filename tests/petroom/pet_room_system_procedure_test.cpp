@@ -57,6 +57,7 @@
 #include "support/recording_change_pet_slot.h"
 #include "support/recording_change_pet_slot_effect.h"
 #include "support/recording_currency.h"
+#include "support/recording_day_clocks.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_pet_card_view.h"
 #include "support/recording_select_pet.h"
@@ -131,8 +132,6 @@ void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<Game
   BindFake<Rewards::AnnouncementSetter, SetUpFake<Rewards::AnnouncementSetter>>(kernel, r);
   BindFake<Rewards::AnnouncementContentPresenter, SetUpFake<Rewards::AnnouncementContentPresenter>>(kernel,
                                                                                                     r);
-  BindFake<Rewards::NewDateInvoker, TestSupport::FakeNewDateInvoker>(kernel, r);
-  BindFake<Rewards::NewHourFacade, TestSupport::FakeNewHourFacade>(kernel, r);
   BindFake<Rewards::SeasonPassFacade, TestSupport::FakeSeasonPassFacade>(kernel, r);
   BindFake<Rewards::SeasonPassCommonAwardSetter, SetUpFake<Rewards::SeasonPassCommonAwardSetter>>(kernel, r);
   BindFake<Apparel::PetApparelBagSetter, SetUpFake<Apparel::PetApparelBagSetter>>(kernel, r);
@@ -161,6 +160,7 @@ struct ProcedureRig {
     TestSupport::BindMemoryAwardCreditStore(*kernel);
     kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
     BindRoomFeatureFakes(*kernel, recorder);
+    TestSupport::BindRecordingDayClocks(*kernel, recorder);
     kernel->Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToConstant(
         std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder));
     TestSupport::BindRecordingChangePetSlotEffect(*kernel);

@@ -13,8 +13,6 @@
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
-#include "rewards/new_date_invoker.h"
-#include "rewards/new_hour_facade.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/reward_room_setters.h"
 #include "rewards/special_award_card_presenter.h"
@@ -28,10 +26,6 @@ TEST(RewardStandIns, RecordTheirCalls) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   Rewards::AnnouncementFacade(recorder).ShowAnnouncement();
   Rewards::DailyRewardFacade(recorder).OpenDailyRewardUI();
-  Rewards::NewDateInvoker(recorder).CheckNewDateTimer();
-  Rewards::NewHourFacade hours(recorder);
-  hours.SetUp();
-  hours.OnUpdate(0.5f);
   Rewards::SeasonPassFacade(recorder).ShowPanelWithFunctionButton();
   Rewards::StatementPresenter statement(recorder);
   statement.SetActive(true);
@@ -45,7 +39,6 @@ TEST(RewardStandIns, RecordTheirCalls) {
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(recorder->Calls(),
             (Strings{"AnnouncementFacade.ShowAnnouncement", "DailyRewardFacade.OpenDailyRewardUI",
-                     "NewDateInvoker.CheckNewDateTimer", "NewHourFacade.SetUp", "NewHourFacade.OnUpdate(0.5)",
                      "SeasonPassFacade.ShowPanelWithFunctionButton", "StatementPresenter.SetActive(true)",
                      "TreasureBoxPanelPresenter.OpenFreeBtnFromFront(2)",
                      "SpecialAwardCardPresenter.RegisterOnClickBtn",

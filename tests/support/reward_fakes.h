@@ -1,6 +1,6 @@
 #pragma once
-// Fakes of the rewards' classes that other features call (announcements, daily rewards, the season pass,
-// the date and hour timers, the statement, the treasure boxes, the big award card): each records its
+// Fakes of the rewards' classes that other features call (announcements, daily rewards, the season pass, the
+// statement, the treasure boxes, the big award card): each records its
 // calls as "<Class>.<Operation>".
 #include <fmt/format.h>
 
@@ -20,8 +20,6 @@
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
 #include "rewards/milestone_tip_view.h"
-#include "rewards/new_date_invoker.h"
-#include "rewards/new_hour_facade.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/reward_room_setters.h"
 #include "rewards/season_pass_award_command.h"
@@ -57,35 +55,11 @@ class FakeSeasonPassFacade : public TestSupport::Fake<GameLogic::RewardSystem::S
   void ShowPanelWithFunctionButton() override { Note_("ShowPanelWithFunctionButton"); }
 };
 
-class FakeNewDateTimeCalculator : public TestSupport::Fake<GameLogic::RewardSystem::NewDateTimeCalculator> {
- public:
-  using Fake::Fake;
-  void WriteNewDateFileAfterCheck() override { Note_("WriteNewDateFileAfterCheck"); }
-};
-
 class FakeAnnouncementInitializer
     : public TestSupport::Fake<GameLogic::RewardSystem::AnnouncementInitializer> {
  public:
   using Fake::Fake;
   void InitializeAnnouncementInfoData() override { Note_("InitializeAnnouncementInfoData"); }
-};
-
-class FakeNewDateInvoker : public TestSupport::Fake<GameLogic::RewardSystem::NewDateInvoker> {
- public:
-  using Fake::Fake;
-  void OnUpdate(float deltaTime) override { Note_(fmt::format("OnUpdate({})", deltaTime)); }
-  void CheckNewDateTimer() override { Note_("CheckNewDateTimer"); }
-  void ResetNewDateTimer() override { Note_("ResetNewDateTimer"); }
-};
-
-class FakeNewHourFacade : public TestSupport::Fake<GameLogic::RewardSystem::NewHourFacade> {
- public:
-  using Fake::Fake;
-  void SetUp() override { Note_("SetUp"); }
-  void OnUpdate(float deltaTime) override { Note_(fmt::format("OnUpdate({})", deltaTime)); }
-  void CheckNewHourTimer() override { Note_("CheckNewHourTimer"); }
-  void WriteNewHourFileAfterCheck() override { Note_("WriteNewHourFileAfterCheck"); }
-  void ResetNewHourTimer() override { Note_("ResetNewHourTimer"); }
 };
 
 class FakeStatementPresenter : public TestSupport::Fake<GameLogic::RewardSystem::StatementPresenter> {

@@ -17,12 +17,10 @@
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/select_pet_content.h"
-#include "rewards/new_date_invoker.h"
-#include "rewards/new_hour_facade.h"
 #include "support/ads_fakes.h"
 #include "support/bubble_fakes.h"
 #include "support/captured_log.h"
-#include "support/reward_fakes.h"
+#include "support/recording_day_clocks.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -105,8 +103,8 @@ TEST_F(ApplicationEventsTest, RegainedFocusInTheGameAsksForTheServerTimeAgainAnd
   auto checker = std::make_shared<PlayerLoginChecker>();
   ApplicationFocusHolder focus(std::make_shared<ApplicationFocusPresenter>(Engine::DI::NonOwning(focusView)),
                                std::make_shared<TestSupport::FakePetBubbleFacade>(recorder),
-                               std::make_shared<TestSupport::FakeNewDateInvoker>(recorder),
-                               std::make_shared<TestSupport::FakeNewHourFacade>(recorder), freshness,
+                               std::make_shared<TestSupport::RecordingNewDateInvoker>(recorder),
+                               std::make_shared<TestSupport::RecordingNewHourFacade>(recorder), freshness,
                                checker);
   focus.SetUp();
   freshness->ResetPassingGameTime();

@@ -38,6 +38,7 @@
 #include "support/facility_fakes.h"
 #include "support/recording_change_pet_slot.h"
 #include "support/recording_currency.h"
+#include "support/recording_day_clocks.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_select_pet.h"
 #include "support/reward_fakes.h"
@@ -146,9 +147,6 @@ void BindLoadingEndFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<GameF
   namespace Ads = GameLogic::AdsSystem;
   using namespace TestSupport;
   BindFakeMileStoneFacade(kernel, r);
-  BindFake<Rewards::NewDateTimeCalculator, FakeNewDateTimeCalculator>(kernel, r);
-  BindFake<Rewards::NewHourFacade, FakeNewHourFacade>(kernel, r);
-  BindFake<Rewards::NewDateInvoker, FakeNewDateInvoker>(kernel, r);
   BindFake<Rewards::AnnouncementInitializer, FakeAnnouncementInitializer>(kernel, r);
   BindFake<Rewards::SeasonPassFacade, FakeSeasonPassFacade>(kernel, r);
   BindFake<Apparel::PetApparelInitializer, FakePetApparelInitializer>(kernel, r);
@@ -184,6 +182,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   auto bar = std::make_shared<NoLoadingBarView>();
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
   BindLoadingEndFakes(kernel, recorder);
+  TestSupport::BindRecordingDayClocks(kernel, recorder);
   kernel.Bind<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>().ToConstant(
       std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder));
   kernel.Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>().To<TestSupport::RecordingLockPetSlotFacade>();
