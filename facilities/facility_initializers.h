@@ -17,7 +17,7 @@ class GetPlayerAreaSlotInfoInitializer : public GameFramework::RecordingService 
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit GetPlayerAreaSlotInfoInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("GetPlayerAreaSlotInfoInitializer", std::move(recorder)) {}
-  void InitializeGetPlayerAreaSlotInfoReceiverData() {
+  virtual void InitializeGetPlayerAreaSlotInfoReceiverData() {
     Record_("InitializeGetPlayerAreaSlotInfoReceiverData");
   }
 };
@@ -28,7 +28,7 @@ class AreaButtonInitializer : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit AreaButtonInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AreaButtonInitializer", std::move(recorder)) {}
-  void SetFunctionButtonActive() { Record_("SetFunctionButtonActive"); }
+  virtual void SetFunctionButtonActive() { Record_("SetFunctionButtonActive"); }
 };
 ENGINE_DI_FACTORY_DECL(AreaButtonInitializer)
 
@@ -37,7 +37,7 @@ class FacilityStoreSetter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit FacilityStoreSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("FacilityStoreSetter", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
+  virtual void SetUp() { Record_("SetUp"); }
 };
 ENGINE_DI_FACTORY_DECL(FacilityStoreSetter)
 
@@ -46,7 +46,7 @@ class BackgroundStoreSetter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit BackgroundStoreSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("BackgroundStoreSetter", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
+  virtual void SetUp() { Record_("SetUp"); }
 };
 ENGINE_DI_FACTORY_DECL(BackgroundStoreSetter)
 
@@ -55,7 +55,7 @@ class FacilityHintViewHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit FacilityHintViewHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("FacilityHintViewHandler", std::move(recorder)) {}
-  void CheckFacilityButtonHintActive() { Record_("CheckFacilityButtonHintActive"); }
+  virtual void CheckFacilityButtonHintActive() { Record_("CheckFacilityButtonHintActive"); }
 };
 ENGINE_DI_FACTORY_DECL(FacilityHintViewHandler)
 
