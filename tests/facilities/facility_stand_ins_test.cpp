@@ -32,10 +32,6 @@ TEST(FacilityStandIns, RecordTheirCalls) {
   bag.SetUp();
   bag.OnUpdate(0.5f);
   Facilities::FacilityPanelFacade(recorder).OnUpdate(0.5f);
-  Facilities::PlayerOwnedFacilityInfoInitializer(recorder).InitializePlayerOwnedFacilityInfo();
-  Facilities::NewFacilityHintHandler hints(recorder);
-  hints.CheckNewFacilityHintActivation();
-  hints.WriteNewFacility(7);
   Facilities::BackgroundBagPresenter backgrounds(recorder);
   backgrounds.SetBag({{}, {}});
   EXPECT_EQ(backgrounds.GetBag().size(), 2u);
@@ -45,9 +41,7 @@ TEST(FacilityStandIns, RecordTheirCalls) {
                      "AreaUnLocker.UnLock", "FacilityHomePageSetter.SetUp", "FacilityHomePageSetter.OnUpdate",
                      "FacilityBagSetter.SetUp", "FacilityBagSetter.OnUpdate(0.5)",
                      "FacilityPanelFacade.OnUpdate(0.5)",
-                     "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo",
-                     "NewFacilityHintHandler.CheckNewFacilityHintActivation",
-                     "NewFacilityHintHandler.WriteNewFacility(7)", "BackgroundBagPresenter.SetBag(2)"}));
+                     "BackgroundBagPresenter.SetBag(2)"}));
 }
 
 }  // namespace
