@@ -40,8 +40,7 @@ TEST(FacilityStandIns, RecordTheirCalls) {
             (Strings{"FacilitySetter.SetUp(10)", "AreaUnLocker.SetUp", "AreaUnLocker.AddTime(0.25)",
                      "AreaUnLocker.UnLock", "FacilityHomePageSetter.SetUp", "FacilityHomePageSetter.OnUpdate",
                      "FacilityBagSetter.SetUp", "FacilityBagSetter.OnUpdate(0.5)",
-                     "FacilityPanelFacade.OnUpdate(0.5)",
-                     "BackgroundBagPresenter.SetBag(2)"}));
+                     "FacilityPanelFacade.OnUpdate(0.5)", "BackgroundBagPresenter.SetBag(2)"}));
 }
 
 }  // namespace
