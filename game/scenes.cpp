@@ -59,6 +59,7 @@
 #include "petslots/select_pet_content_module.h"
 #include "petslots/select_pet_module.h"
 #include "pinball/pin_ball_procedure_module.h"
+#include "rewards/new_date_module.h"
 #include "rewards/reward_login_stand_in_module.h"
 #include "rewards/reward_stand_in_module.h"
 #include "shop/shop_stand_in_module.h"
@@ -217,6 +218,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PetSlotSystem::PetSlotStandInModule>();
   root.AddComponent<GameLogic::ApparelSystem::ApparelStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::RewardStandInModule>();
+  root.AddComponent<GameLogic::RewardSystem::NewDateModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsStandInModule>();
   root.AddComponent<GameLogic::TutorialSystem::TutorialStandInModule>();
   root.AddComponent<GameLogic::PinBall::PinBallProcedureModule>();
