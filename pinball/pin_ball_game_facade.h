@@ -1,6 +1,6 @@
 #pragma once
-// The pin-ball game's entry for the select-game panel and the pet room. Stand-in: it records its start and
-// raises its leave event only when a test asks.
+// The pin-ball game's entry for the select-game panel and the pet room. Stand-in: it records its start; the
+// player never leaves it, so its leave event is raised only by its peer (a test's driver of the leave).
 #include <functional>
 #include <memory>
 
@@ -17,15 +17,14 @@ class PinBallGameFacade : public GameFramework::RecordingService {
   explicit PinBallGameFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PinBallGameFacade", std::move(recorder)) {}
   // The real one reads the pin-ball ratio model's current ratio as its ball score ratio.
-  void StartGame() { Record_("StartGame"); }
+  virtual void StartGame() { Record_("StartGame"); }
   // The one action run with the game's result when the player leaves.
-  Engine::Subscription RegisterOnLeaveGameEvent(std::function<void(const GameResult&)> action) {
+  virtual Engine::Subscription RegisterOnLeaveGameEvent(std::function<void(const GameResult&)> action) {
     return onLeaveGame_.Register(std::move(action));
   }
-  // Test hook: the player leaves with this result.
-  void LeaveGameForTest(const GameResult& result) { onLeaveGame_.Invoke(result); }
 
  private:
+  friend class PinBallGameFacadePeer;
   Engine::SingleListener<const GameResult&> onLeaveGame_;
 };
 ENGINE_DI_FACTORY_DECL(PinBallGameFacade)

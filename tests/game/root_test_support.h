@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_system_procedure.h"
 #include "engine/container/kernel.h"
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
@@ -40,10 +41,13 @@
 #include "petroom/pet_room_system_procedure.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/select_pet_content.h"
+#include "pinball/pin_ball_game_loop.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
+#include "shop/iap_system_procedure.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/game_system_procedure.h"
 #include "slotgame/little_pirrin_game_procedure.h"
+#include "support/fakes.h"
 #include "support/shipped_texts.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "ui/backkey/escape_key_manager.h"
@@ -290,6 +294,20 @@ inline std::shared_ptr<GameUI::EscapeKeyManager> IdleEscapeKeyManager() {
   auto console = std::make_shared<Engine::Console>();
   return std::make_shared<GameUI::EscapeKeyManager>(std::make_shared<GameUI::EscapeStateMachine>(console),
                                                     std::make_shared<NoEscapeKey>(), console);
+}
+
+// The procedures of the features the main loop ticks besides the room and the slot game, as the test's
+// own recording fakes.
+inline void BindFeatureProcedureFakes(Engine::DI::Kernel& kernel,
+                                      const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  TestSupport::BindFake<GameLogic::IAPSystem::IAPSystemProcedure,
+                        TestSupport::ProcedureFake<GameLogic::IAPSystem::IAPSystemProcedure>>(kernel,
+                                                                                              recorder);
+  TestSupport::BindFake<GameLogic::AdsSystem::AdsSystemProcedure,
+                        TestSupport::ProcedureFake<GameLogic::AdsSystem::AdsSystemProcedure>>(kernel,
+                                                                                              recorder);
+  TestSupport::BindFake<GameLogic::PinBall::PinBallGameLoop,
+                        TestSupport::ProcedureFake<GameLogic::PinBall::PinBallGameLoop>>(kernel, recorder);
 }
 
 // The shared recorder and a connection presenter drawing into it.

@@ -32,6 +32,18 @@
 #include "support/main_scene_runner.h"
 #include "ui/canvases/game_canvas.h"
 
+namespace GameLogic::PinBall {
+
+// The player's leave of the pin-ball game, with its result.
+class PinBallGameFacadePeer {
+ public:
+  static void Leave(PinBallGameFacade& facade, const GameResult& result) {
+    facade.onLeaveGame_.Invoke(result);
+  }
+};
+
+}  // namespace GameLogic::PinBall
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -175,7 +187,8 @@ TEST_F(StatementInSceneTest, ThePinBallGamesLeaveRecordsItsTotalsAndShowsTheStat
   result.WinScore = 120;
   result.FishCupCount = 2;
   result.GoldenCupCount = 1;
-  kernel->Get<GameLogic::PinBall::PinBallGameFacade>()->LeaveGameForTest(result);
+  GameLogic::PinBall::PinBallGameFacadePeer::Leave(*kernel->Get<GameLogic::PinBall::PinBallGameFacade>(),
+                                                   result);
   Rt().Step();
   for (const char* line : {"Spend Balls:7", "Spend Credits:40", "Win Score:120"})
     EXPECT_TRUE(Rt().GetConsole().Contains(line)) << line;
