@@ -204,13 +204,15 @@ class MainTestModule : public GameFramework::SceneModule {
       kernel_->Bind<GameUI::NetworkConnectionPresenter>().ToSelf().InSingletonScope();
       kernel_->Bind<GameFramework::Timer::EventInvoker>().ToSelf();
       RootTest::BindRecordingSceneBuilder(*kernel_, recorder_);
+      kernel_->Bind<GameLogic::PinBall::PinBallGameLoop>()
+          .ToConstant(std::make_shared<RootTest::RecordingPinBallGameLoop>(recorder_))
+          .When([](const Engine::DI::Request&) { return true; });
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
     // The procedures the main loop takes that the features' modules bind in the game.
     kernel_->Bind<GameUI::NetworkConnectionSetter>().ToSelf();
     kernel_->Bind<GameLogic::IAPSystem::IAPSystemProcedure>().ToSelf();
     kernel_->Bind<GameLogic::AdsSystem::AdsSystemProcedure>().ToSelf();
-    kernel_->Bind<GameLogic::PinBall::PinBallGameLoop>().ToSelf();
     // The shared count-up the ads procedure ticks; the main scene's services bind it.
     kernel_->Bind<GameLogic::AdsSystem::AdditionNumberEffectHandler>().ToSelf().InSingletonScope();
     RootTest::BindMainSceneAnalytics(*kernel_, recorder_);

@@ -42,6 +42,7 @@
 #include "petslots/select_pet_content.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
+#include "pinball/pin_ball_game_loop.h"
 #include "slotgame/game_system_procedure.h"
 #include "slotgame/little_pirrin_game_procedure.h"
 #include "support/shipped_texts.h"
@@ -280,6 +281,25 @@ class RecordingGameSystemProcedure : public GameLogic::GameSystem::GameSystemPro
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
+// The pin-ball loop as a recording fake, for the same reason as the pet room's.
+class RecordingPinBallGameLoop : public GameLogic::PinBall::PinBallGameLoop {
+ public:
+  explicit RecordingPinBallGameLoop(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingPinBallGameLoop(std::move(recorder), static_cast<Inject*>(nullptr)) {}
+
+ protected:
+  void SetUpHook_() override { recorder_->Record("PinBallGameLoop.SetUp"); }
+  void UpdateHook_(float deltaTime) override {
+    recorder_->Record(fmt::format("PinBallGameLoop.OnUpdate({})", deltaTime));
+  }
+
+ private:
+  template <class... D>
+  RecordingPinBallGameLoop(std::shared_ptr<GameFramework::CallRecorder> recorder, Engine::DI::Deps<D...>*)
+      : PinBallGameLoop(((void)sizeof(D*), nullptr)...), recorder_(std::move(recorder)) {}
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
 // No back key ever arrives; the machine has no states.
 struct NoEscapeKey : GameUI::IEscapeKeyTrigger {
   Engine::Subscription RegisterEscapeOnClickEvent(std::function<void()>) override { return {}; }
@@ -307,6 +327,9 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
   kernel.Bind<GameUI::EscapeKeyManager>().ToConstant(IdleEscapeKeyManager());
   BindRecordingSceneBuilder(kernel, recorder);
   BindRecordingPetRoomProcedure(kernel, recorder);
+  kernel.Bind<GameLogic::PinBall::PinBallGameLoop>()
+      .ToConstant(std::make_shared<RecordingPinBallGameLoop>(recorder))
+      .When([](const Engine::DI::Request&) { return true; });
   kernel.Bind<GameLogic::GameSystem::GameSystemProcedure>()
       .ToConstant(std::make_shared<RecordingGameSystemProcedure>(recorder))
       .When([](const Engine::DI::Request&) { return true; });

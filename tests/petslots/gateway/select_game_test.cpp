@@ -126,6 +126,17 @@ TEST(SelectGameFacade, AGameWithoutRatiosFailsAtSetUp) {
   EXPECT_THROW(rig.facade->SetUp(), GameFramework::ArgumentException);
 }
 
+// The pin-ball game's entry, recording its start.
+class RecordingPinBallGame : public GameLogic::PinBall::PinBallGameFacade {
+ public:
+  explicit RecordingPinBallGame(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : PinBallGameFacade(nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
+  void StartGame() override { recorder_->Record("PinBallGameFacade.StartGame"); }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
 struct SetterRig : SelectGameRig {
   SetterRig() {
     auto& music = runtime.CreateObject("BGMPlayer");
@@ -154,8 +165,7 @@ struct SetterRig : SelectGameRig {
   Engine::AudioSource* source = nullptr;
   std::shared_ptr<GameLogic::PetSlotSystem::SwitchRoomFacade> rooms =
       std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder);
-  std::shared_ptr<GameLogic::PinBall::PinBallGameFacade> pinBall =
-      std::make_shared<GameLogic::PinBall::PinBallGameFacade>(recorder);
+  std::shared_ptr<GameLogic::PinBall::PinBallGameFacade> pinBall = std::make_shared<RecordingPinBallGame>(recorder);
   std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameFacade> slotGame =
       std::make_shared<GameLogic::LittlePirrinGame::LittlePirrinGameFacade>();
   Engine::Subscription entered;
