@@ -25,7 +25,8 @@ void PinBallGameFacade::Start_(int payout) {
   loop_->StartGame();
 }
 
-Engine::Subscription PinBallGameFacade::RegisterOnLeaveGameEvent(std::function<void(const GameResult&)> action) {
+Engine::Subscription PinBallGameFacade::RegisterOnLeaveGameEvent(
+    std::function<void(const GameResult&)> action) {
   return loop_->RegisterOnLeaveGameEvent(std::move(action));
 }
 

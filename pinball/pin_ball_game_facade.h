@@ -21,9 +21,10 @@ class PinBallGameLoop;
 
 class PinBallGameFacade {
  public:
-  using Inject = Engine::DI::Deps<PinBallGameLoop,
-                                  Engine::DI::Tagged<PetSlotSystem::GameScoreRatioModel, PetSlotSystem::PingBallRatioTag>,
-                                  GameNetwork::AccountInfo>;
+  using Inject = Engine::DI::Deps<
+      PinBallGameLoop,
+      Engine::DI::Tagged<PetSlotSystem::GameScoreRatioModel, PetSlotSystem::PingBallRatioTag>,
+      GameNetwork::AccountInfo>;
   PinBallGameFacade(std::shared_ptr<PinBallGameLoop> loop,
                     std::shared_ptr<PetSlotSystem::GameScoreRatioModel> ratioModel,
                     std::shared_ptr<GameNetwork::AccountInfo> accountInfo);
@@ -34,7 +35,7 @@ class PinBallGameFacade {
   // The same, with the tutorial's target payout.
   void StartGameWithTutorial();
   // The one action run with the game's result when the player leaves.
-  Engine::Subscription RegisterOnLeaveGameEvent(std::function<void(const GameResult&)> action);
+  virtual Engine::Subscription RegisterOnLeaveGameEvent(std::function<void(const GameResult&)> action);
   void ShotBall();
   bool IsReadyToShoot() const;
   // Ends the game: its result, without the analytics record or the leave event.

@@ -26,14 +26,17 @@ namespace GameLogic::PinBall {
 
 PinBallGameLoop::PinBallGameLoop(
     std::shared_ptr<PinBallSceneBuilder> sceneBuilder, std::shared_ptr<CupProcedure> cupProcedure,
-    std::shared_ptr<ShootBallProcedure> shootBallProcedure, std::shared_ptr<LuckyGameProcedure> luckyGameProcedure,
+    std::shared_ptr<ShootBallProcedure> shootBallProcedure,
+    std::shared_ptr<LuckyGameProcedure> luckyGameProcedure,
     std::shared_ptr<CupScoreDisplayProcedure> cupScoreDisplayProcedure,
-    std::shared_ptr<RainbowShootProcedure> rainbowShootProcedure, std::shared_ptr<ScorePresenter> scorePresenter,
-    std::shared_ptr<PlayerControlPresenter> playerControlPresenter, std::shared_ptr<CreditPresenter> creditPresenter,
-    std::shared_ptr<PayoutAdjuster> payoutAdjuster, std::shared_ptr<PayoutInfoView> payoutInfoView,
-    std::shared_ptr<LeaveGameProcedure> leaveGameProcedure, std::shared_ptr<PinBallGameSoundPlayer> soundPlayer,
-    std::shared_ptr<BallScoreRatio> ballScoreRatio, std::shared_ptr<ICreditStoreProcedure> creditStoreProcedure,
-    std::shared_ptr<CupRecorder> cupRecorder, std::shared_ptr<ICatProcedure> catProcedure,
+    std::shared_ptr<RainbowShootProcedure> rainbowShootProcedure,
+    std::shared_ptr<ScorePresenter> scorePresenter,
+    std::shared_ptr<PlayerControlPresenter> playerControlPresenter,
+    std::shared_ptr<CreditPresenter> creditPresenter, std::shared_ptr<PayoutAdjuster> payoutAdjuster,
+    std::shared_ptr<PayoutInfoView> payoutInfoView, std::shared_ptr<LeaveGameProcedure> leaveGameProcedure,
+    std::shared_ptr<PinBallGameSoundPlayer> soundPlayer, std::shared_ptr<BallScoreRatio> ballScoreRatio,
+    std::shared_ptr<ICreditStoreProcedure> creditStoreProcedure, std::shared_ptr<CupRecorder> cupRecorder,
+    std::shared_ptr<ICatProcedure> catProcedure,
     std::shared_ptr<GetBonusAwardPresenter> getBonusAwardPresenter,
     std::shared_ptr<GameNetwork::ILittleGameRecordSender> recordSender,
     std::shared_ptr<PinBallGameScoreLimiter> scoreLimiter, std::shared_ptr<Engine::Runtime> runtime)
@@ -65,7 +68,8 @@ void PinBallGameLoop::SetUpHook_() {
   sceneBuilder_->SetUp();
   shootBallProcedure_->SetUp();
   ballRetrieved_ = shootBallProcedure_->RegisterOnBallRetrievedEvent([this] { OnAllBallRetrieved_(); });
-  allScoreShowed_ = cupScoreDisplayProcedure_->RegisterOnAllScoreShowedEvent([this] { OnAllCupScoreShowed_(); });
+  allScoreShowed_ =
+      cupScoreDisplayProcedure_->RegisterOnAllScoreShowedEvent([this] { OnAllCupScoreShowed_(); });
   cupProcedure_->SetUp();
   luckyGameProcedure_->SetUp();
   scorePresenter_->SetUp();
@@ -79,8 +83,8 @@ void PinBallGameLoop::SetUpHook_() {
   rainbowShootProcedure_->SetUp();
   switchToRainbowCups_ =
       rainbowShootProcedure_->RegisterOnSwitchToRainbowCupsEvent([this] { OnSwitchToRainbowCups_(); });
-  rainbowCupHit_ =
-      cupProcedure_->RegisterOnHitRainbowCupEvent([this](int score) { rainbowShootProcedure_->AddWinScore(score); });
+  rainbowCupHit_ = cupProcedure_->RegisterOnHitRainbowCupEvent(
+      [this](int score) { rainbowShootProcedure_->AddWinScore(score); });
   creditStoreProcedure_->SetUp();
   sceneBuilder_->Hide();
   catProcedure_->SetUp();
@@ -176,7 +180,8 @@ void PinBallGameLoop::OnSwitchToRainbowCups_() { cupProcedure_->RearrangeRainbow
 
 void PinBallGameLoop::TriggerScoreArriveLimitedEvent_() {
   playerControlPresenter_->EnableAutoShoot(false);
-  limitConfirmed_ = scoreLimiter_->RegisterOnClickConfirmButtonEvent([this] { OnClickConfirmLimitButtonEvent_(); });
+  limitConfirmed_ =
+      scoreLimiter_->RegisterOnClickConfirmButtonEvent([this] { OnClickConfirmLimitButtonEvent_(); });
   scoreLimiter_->TriggerArriveLimitEvent();
 }
 
@@ -211,9 +216,9 @@ GameResult PinBallGameLoop::GetGameResult_() {
 }
 
 void PinBallGameLoop::SendGameResultRecord_(const GameResult& result) {
-  recordSender_->SendGameResultRecord(GameNetwork::LittleGameRecordGameType::PinBall, result.Ratio,
-                                      static_cast<float>(result.SpendCredits),
-                                      static_cast<float>(result.RemainCredits), static_cast<float>(result.WinScore));
+  recordSender_->SendGameResultRecord(
+      GameNetwork::LittleGameRecordGameType::PinBall, result.Ratio, static_cast<float>(result.SpendCredits),
+      static_cast<float>(result.RemainCredits), static_cast<float>(result.WinScore));
 }
 
 void PinBallGameLoop::HotKeyScript_() {

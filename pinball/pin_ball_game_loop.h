@@ -41,28 +41,29 @@ class ShootBallProcedure;
 
 class PinBallGameLoop : public GameFramework::LoopBase {
  public:
-  using Inject = Engine::DI::Deps<PinBallSceneBuilder, CupProcedure, ShootBallProcedure, LuckyGameProcedure,
-                                  CupScoreDisplayProcedure, RainbowShootProcedure, ScorePresenter,
-                                  PlayerControlPresenter, CreditPresenter, PayoutAdjuster, PayoutInfoView,
-                                  LeaveGameProcedure, PinBallGameSoundPlayer, BallScoreRatio, ICreditStoreProcedure,
-                                  CupRecorder, ICatProcedure, GetBonusAwardPresenter,
-                                  GameNetwork::ILittleGameRecordSender, PinBallGameScoreLimiter, Engine::Runtime>;
-  PinBallGameLoop(std::shared_ptr<PinBallSceneBuilder> sceneBuilder, std::shared_ptr<CupProcedure> cupProcedure,
-                  std::shared_ptr<ShootBallProcedure> shootBallProcedure,
-                  std::shared_ptr<LuckyGameProcedure> luckyGameProcedure,
-                  std::shared_ptr<CupScoreDisplayProcedure> cupScoreDisplayProcedure,
-                  std::shared_ptr<RainbowShootProcedure> rainbowShootProcedure,
-                  std::shared_ptr<ScorePresenter> scorePresenter,
-                  std::shared_ptr<PlayerControlPresenter> playerControlPresenter,
-                  std::shared_ptr<CreditPresenter> creditPresenter, std::shared_ptr<PayoutAdjuster> payoutAdjuster,
-                  std::shared_ptr<PayoutInfoView> payoutInfoView,
-                  std::shared_ptr<LeaveGameProcedure> leaveGameProcedure,
-                  std::shared_ptr<PinBallGameSoundPlayer> soundPlayer, std::shared_ptr<BallScoreRatio> ballScoreRatio,
-                  std::shared_ptr<ICreditStoreProcedure> creditStoreProcedure,
-                  std::shared_ptr<CupRecorder> cupRecorder, std::shared_ptr<ICatProcedure> catProcedure,
-                  std::shared_ptr<GetBonusAwardPresenter> getBonusAwardPresenter,
-                  std::shared_ptr<GameNetwork::ILittleGameRecordSender> recordSender,
-                  std::shared_ptr<PinBallGameScoreLimiter> scoreLimiter, std::shared_ptr<Engine::Runtime> runtime);
+  using Inject =
+      Engine::DI::Deps<PinBallSceneBuilder, CupProcedure, ShootBallProcedure, LuckyGameProcedure,
+                       CupScoreDisplayProcedure, RainbowShootProcedure, ScorePresenter,
+                       PlayerControlPresenter, CreditPresenter, PayoutAdjuster, PayoutInfoView,
+                       LeaveGameProcedure, PinBallGameSoundPlayer, BallScoreRatio, ICreditStoreProcedure,
+                       CupRecorder, ICatProcedure, GetBonusAwardPresenter,
+                       GameNetwork::ILittleGameRecordSender, PinBallGameScoreLimiter, Engine::Runtime>;
+  PinBallGameLoop(
+      std::shared_ptr<PinBallSceneBuilder> sceneBuilder, std::shared_ptr<CupProcedure> cupProcedure,
+      std::shared_ptr<ShootBallProcedure> shootBallProcedure,
+      std::shared_ptr<LuckyGameProcedure> luckyGameProcedure,
+      std::shared_ptr<CupScoreDisplayProcedure> cupScoreDisplayProcedure,
+      std::shared_ptr<RainbowShootProcedure> rainbowShootProcedure,
+      std::shared_ptr<ScorePresenter> scorePresenter,
+      std::shared_ptr<PlayerControlPresenter> playerControlPresenter,
+      std::shared_ptr<CreditPresenter> creditPresenter, std::shared_ptr<PayoutAdjuster> payoutAdjuster,
+      std::shared_ptr<PayoutInfoView> payoutInfoView, std::shared_ptr<LeaveGameProcedure> leaveGameProcedure,
+      std::shared_ptr<PinBallGameSoundPlayer> soundPlayer, std::shared_ptr<BallScoreRatio> ballScoreRatio,
+      std::shared_ptr<ICreditStoreProcedure> creditStoreProcedure, std::shared_ptr<CupRecorder> cupRecorder,
+      std::shared_ptr<ICatProcedure> catProcedure,
+      std::shared_ptr<GetBonusAwardPresenter> getBonusAwardPresenter,
+      std::shared_ptr<GameNetwork::ILittleGameRecordSender> recordSender,
+      std::shared_ptr<PinBallGameScoreLimiter> scoreLimiter, std::shared_ptr<Engine::Runtime> runtime);
   ~PinBallGameLoop() override;
 
   void SetTargetPayout(int payout);

@@ -48,7 +48,8 @@ ENGINE_DI_FACTORY_DECL(ContinuousShooter)
 class Magazine : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<SleepBallPreventer, GameFramework::CallRecorder>;
-  Magazine(std::shared_ptr<SleepBallPreventer> preventer, std::shared_ptr<GameFramework::CallRecorder> recorder);
+  Magazine(std::shared_ptr<SleepBallPreventer> preventer,
+           std::shared_ptr<GameFramework::CallRecorder> recorder);
   void SetUp() { Record_("SetUp"); }
   BallPhysics GetBullet();
   void EnableColorBall(bool enable) { enableColorBall_ = enable; }

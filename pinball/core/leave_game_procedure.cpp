@@ -20,8 +20,9 @@ LeaveGameProcedure::LeaveGameProcedure(
     std::shared_ptr<LuckyGameProcedure> luckyGameProcedure,
     std::shared_ptr<RainbowShootProcedure> rainbowShootProcedure,
     std::shared_ptr<ContinueGameDialogPresenter> continueGameDialogPresenter,
-    std::shared_ptr<GameUI::LeaveGameDialogPresenter> leaveGameDialogPresenter, std::shared_ptr<FrameView> frameView,
-    std::shared_ptr<ScorePresenter> scorePresenter, std::shared_ptr<ICreditStoreProcedure> creditStoreProcedure,
+    std::shared_ptr<GameUI::LeaveGameDialogPresenter> leaveGameDialogPresenter,
+    std::shared_ptr<FrameView> frameView, std::shared_ptr<ScorePresenter> scorePresenter,
+    std::shared_ptr<ICreditStoreProcedure> creditStoreProcedure,
     std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
     std::shared_ptr<PinBallGameManualPresenter> manualPresenter, std::shared_ptr<Engine::Console> console)
     : luckyGameProcedure_(std::move(luckyGameProcedure)),
@@ -65,7 +66,9 @@ void LeaveGameProcedure::CheckForExitGame_() {
                         delayShowingContinueGameDialogTime_);
 }
 
-void LeaveGameProcedure::ShowContinueGameDialog_() { continueGameDialogPresenter_->DelayShowContinueGameDialog(); }
+void LeaveGameProcedure::ShowContinueGameDialog_() {
+  continueGameDialogPresenter_->DelayShowContinueGameDialog();
+}
 
 void LeaveGameProcedure::ShowLeaveGameDialog() {
   leaveGameDialogPresenter_->SetHeartNumber(scorePresenter_->GetScore());

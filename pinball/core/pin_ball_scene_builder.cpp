@@ -16,7 +16,9 @@ namespace GameLogic::PinBall {
 namespace {
 
 // Under the canvas keeping its local placement.
-void Place(GameFramework::ScreenViewBase& view, Engine::Transform& parent) { view.SetParentKeepLocalPosition(parent); }
+void Place(GameFramework::ScreenViewBase& view, Engine::Transform& parent) {
+  view.SetParentKeepLocalPosition(parent);
+}
 
 }  // namespace
 
@@ -62,9 +64,8 @@ void PinBallSceneBuilder::SetObjectTransform_() {
 }
 
 Engine::ObjectTemplate PinBallSceneBuilderTemplate() {
-  return Engine::ObjectTemplate("PinBallSceneBuilder", [](Engine::GameObject& object) {
-    object.AddComponent<PinBallSceneBuilder>();
-  });
+  return Engine::ObjectTemplate(
+      "PinBallSceneBuilder", [](Engine::GameObject& object) { object.AddComponent<PinBallSceneBuilder>(); });
 }
 
 ENGINE_DI_FACTORY(ScreenBuilder)

@@ -35,7 +35,8 @@ class ScreenBuilder {
                                   PayoutInfoView>;
   ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_ptr<CreditView> creditView,
                 std::shared_ptr<ScoreView> scoreView, std::shared_ptr<PlayerControlView> playerControlView,
-                std::shared_ptr<PinBallGameManualView> manualView, std::shared_ptr<PayoutInfoView> payoutInfoView);
+                std::shared_ptr<PinBallGameManualView> manualView,
+                std::shared_ptr<PayoutInfoView> payoutInfoView);
   void SetViewParentTransform(Engine::Transform& parent);
 
  private:

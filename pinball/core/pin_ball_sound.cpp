@@ -6,7 +6,8 @@
 namespace GameLogic::PinBall {
 
 std::vector<std::string_view> PinBallSoundClipNames() {
-  return {"Shoot", "Ball", "Spring", "GetScore", "CupRearranged", "LGAddFish", "LGStart", "LGEnd", "TicketFly", "UFO"};
+  return {"Shoot",     "Ball",    "Spring", "GetScore",  "CupRearranged",
+          "LGAddFish", "LGStart", "LGEnd",  "TicketFly", "UFO"};
 }
 
 PinBallSoundPackage::PinBallSoundPackage(std::vector<GameFramework::Audio::AudioClipData> editorClips) {
@@ -20,7 +21,9 @@ PinBallGameSoundPlayer::PinBallGameSoundPlayer(std::shared_ptr<GameFramework::Au
 
 void PinBallGameSoundPlayer::SetUp() { soundPlayer_->SetUp(); }
 
-void PinBallGameSoundPlayer::Play(PinBallSoundClip clip) { soundPlayer_->PlayAudioClipOneShot(package_->Get(clip)); }
+void PinBallGameSoundPlayer::Play(PinBallSoundClip clip) {
+  soundPlayer_->PlayAudioClipOneShot(package_->Get(clip));
+}
 
 void PinBallGameSoundPlayer::Stop() { soundPlayer_->Stop(); }
 

@@ -33,7 +33,9 @@ class PinBallSoundPackage : public GameFramework::Audio::AudioClipPackage {
  public:
   // The scene's list, rebuilt against PinBallSoundClip.
   explicit PinBallSoundPackage(std::vector<GameFramework::Audio::AudioClipData> editorClips = {});
-  const Engine::AudioClipPtr& Get(PinBallSoundClip clip) const { return GetClipByIndex_(static_cast<int>(clip)); }
+  const Engine::AudioClipPtr& Get(PinBallSoundClip clip) const {
+    return GetClipByIndex_(static_cast<int>(clip));
+  }
 };
 
 class PinBallGameSoundPlayer {

@@ -33,7 +33,8 @@ ShootBallProcedure::ShootBallProcedure(
     std::shared_ptr<ContinuousShooter> continuousShooter, std::shared_ptr<BallShooter> ballShooter,
     std::shared_ptr<ItemManager> itemManager, std::shared_ptr<CupGroupPresenter> cupGroupPresenter,
     std::shared_ptr<PayoutAdjuster> payoutAdjuster, std::shared_ptr<RetrieveBallHandler> retrieveBallHandler,
-    std::shared_ptr<SceneBallHandler> sceneBallHandler, std::shared_ptr<PlayerControlPresenter> playerControlPresenter,
+    std::shared_ptr<SceneBallHandler> sceneBallHandler,
+    std::shared_ptr<PlayerControlPresenter> playerControlPresenter,
     std::shared_ptr<CupScoreDisplayProcedure> cupScoreDisplayProcedure,
     std::shared_ptr<RainbowShootProcedure> rainbowShootProcedure)
     : ballCounter_(std::move(ballCounter)),

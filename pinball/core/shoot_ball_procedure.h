@@ -40,13 +40,13 @@ ENGINE_DI_FACTORY_DECL(BallCounter)
 
 class ShootBallProcedure {
  public:
-  using Inject =
-      Engine::DI::Deps<BallCounter, GunAssembler, ContinuousShooter, BallShooter, ItemManager, CupGroupPresenter,
-                       PayoutAdjuster, RetrieveBallHandler, SceneBallHandler, PlayerControlPresenter,
-                       CupScoreDisplayProcedure, RainbowShootProcedure>;
+  using Inject = Engine::DI::Deps<BallCounter, GunAssembler, ContinuousShooter, BallShooter, ItemManager,
+                                  CupGroupPresenter, PayoutAdjuster, RetrieveBallHandler, SceneBallHandler,
+                                  PlayerControlPresenter, CupScoreDisplayProcedure, RainbowShootProcedure>;
   ShootBallProcedure(std::shared_ptr<BallCounter> ballCounter, std::shared_ptr<GunAssembler> gunAssembler,
-                     std::shared_ptr<ContinuousShooter> continuousShooter, std::shared_ptr<BallShooter> ballShooter,
-                     std::shared_ptr<ItemManager> itemManager, std::shared_ptr<CupGroupPresenter> cupGroupPresenter,
+                     std::shared_ptr<ContinuousShooter> continuousShooter,
+                     std::shared_ptr<BallShooter> ballShooter, std::shared_ptr<ItemManager> itemManager,
+                     std::shared_ptr<CupGroupPresenter> cupGroupPresenter,
                      std::shared_ptr<PayoutAdjuster> payoutAdjuster,
                      std::shared_ptr<RetrieveBallHandler> retrieveBallHandler,
                      std::shared_ptr<SceneBallHandler> sceneBallHandler,

@@ -11,8 +11,10 @@ namespace GameLogic::PinBall {
 
 CupProcedure::CupProcedure(std::shared_ptr<CupGroupPresenter> cupGroupPresenter,
                            std::shared_ptr<LuckyGamePresenter> luckyGamePresenter,
-                           std::shared_ptr<ScoreModel> scoreModel, std::shared_ptr<BallScoreRatio> ballScoreRatio,
-                           std::shared_ptr<PinBallGameSoundPlayer> sound, std::shared_ptr<CupRecorder> cupRecorder,
+                           std::shared_ptr<ScoreModel> scoreModel,
+                           std::shared_ptr<BallScoreRatio> ballScoreRatio,
+                           std::shared_ptr<PinBallGameSoundPlayer> sound,
+                           std::shared_ptr<CupRecorder> cupRecorder,
                            std::shared_ptr<GameFramework::CallRecorder> recorder)
     : RecordingService("CupProcedure", std::move(recorder)),
       cupGroupPresenter_(std::move(cupGroupPresenter)),

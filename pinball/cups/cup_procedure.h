@@ -41,7 +41,8 @@ class CupProcedure : public GameFramework::RecordingService {
   CupProcedure(std::shared_ptr<CupGroupPresenter> cupGroupPresenter,
                std::shared_ptr<LuckyGamePresenter> luckyGamePresenter, std::shared_ptr<ScoreModel> scoreModel,
                std::shared_ptr<BallScoreRatio> ballScoreRatio, std::shared_ptr<PinBallGameSoundPlayer> sound,
-               std::shared_ptr<CupRecorder> cupRecorder, std::shared_ptr<GameFramework::CallRecorder> recorder);
+               std::shared_ptr<CupRecorder> cupRecorder,
+               std::shared_ptr<GameFramework::CallRecorder> recorder);
   void SetUp();
   void Initialize();
   void RearrangeNormalCup();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "catgame_process.h"
-#include "server/sqlite_database.h"
 
 namespace {
 
@@ -16,13 +15,7 @@ constexpr const char* kStatement = "GameSystemRootView/GameSystemCanvas/GameResu
 constexpr const char* kRoomCoins = "text GameLogicControllerCanvas/creditView_/currencyText_: ";
 
 // The player's rows of the local server's database, one query's first column as integers.
-std::vector<long long> Column(const std::string& dataFolder, const std::string& sql) {
-  LocalServer::SqliteDatabase db(dataFolder + "/LocalServer/catgame-server.db");
-  auto query = db.Prepare(sql);
-  std::vector<long long> values;
-  while (query.Step()) values.push_back(query.Int64(0));
-  return values;
-}
+const auto Column = E2E::ServerColumn;
 
 // Seeded rounds that win nothing (so no round is owed when leaving), on cats that can enter the feed room.
 using E2E::SeededFeedRoom;
@@ -103,6 +96,7 @@ TEST(LeaveGameE2E, LeavingShowsTheStatementThenTheRoomWithTheBetsSpent) {
 TEST(LeaveGameE2E, SpentCoinsOfferTheStoreThenLeaveThroughTheContinueDialog) {
   E2E::CatgameSession session;
   auto args = SeededFeedRoom(session);
+  args.back() = "2";  // a seed whose one round wins nothing
   E2E::CatgameSession::SetJsonMember(args[1] + "/Rules.json", "StartCredits", 9);
   auto run = session.RunScript(
       E2E::EnterFeedRoomScript() + "expect " + kFeedRoomCredit +

@@ -41,6 +41,7 @@
 #include "petslots/gateway/select_game_module.h"
 #include "petslots/gateway/select_game_view.h"
 #include "petslots/select_pet_content.h"
+#include "pinball/pin_ball_game_facade.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "support/award_credit_store.h"
 #include "support/recording_change_pet_slot.h"
@@ -83,6 +84,17 @@ class RecordingRoomState : public GameFramework::StateMachineSystem::State {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
+// The pin-ball game, never started here: its leave event never comes.
+class IdlePinBallGame : public GameLogic::PinBall::PinBallGameFacade {
+ public:
+  IdlePinBallGame() : PinBallGameFacade(nullptr, nullptr, nullptr) {}
+  void StartGame() override {}
+  Engine::Subscription RegisterOnLeaveGameEvent(
+      std::function<void(const GameLogic::PinBall::GameResult&)>) override {
+    return {};
+  }
+};
+
 // The procedure over recording stand-ins and the real classes it reaches; with allocation buttons but
 // no cat settings the allocation dialog's set-up fails.
 struct ProcedureRig {
@@ -91,6 +103,7 @@ struct ProcedureRig {
     TestSupport::BindSlotStrip(*kernel, runtime);
     TestSupport::BindMemoryAwardCreditStore(*kernel);
     kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    kernel->Bind<GameLogic::PinBall::PinBallGameFacade>().ToConstant(std::make_shared<IdlePinBallGame>());
     kernel->Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToConstant(
         std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder));
     TestSupport::BindRecordingChangePetSlotEffect(*kernel);

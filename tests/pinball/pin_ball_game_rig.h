@@ -14,8 +14,10 @@
 #include "engine/container/kernel.h"
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "framework/application/time_scale.h"
+#include "framework/application_folders.h"
 #include "framework/audio/audio_modules.h"
 #include "framework/call_recorder.h"
 #include "framework/localization/localization_text_handler.h"
@@ -23,14 +25,12 @@
 #include "network/account/account_info.h"
 #include "network/analytics/record_senders.h"
 #include "petslots/gateway/game_score_ratio_model.h"
-#include "framework/application_folders.h"
-#include "engine/core/random.h"
-#include "pinball/cups/payout_module.h"
 #include "pinball/continue_game_dialog.h"
 #include "pinball/core/balls.h"
 #include "pinball/core/pin_ball_modules.h"
 #include "pinball/cups/cup_data.h"
 #include "pinball/cups/cup_procedure.h"
+#include "pinball/cups/payout_module.h"
 #include "pinball/game_result.h"
 #include "pinball/pin_ball_game_facade.h"
 #include "pinball/pin_ball_game_loop.h"
@@ -55,10 +55,12 @@ struct ScriptedBall {
 // The table: balls beyond the script miss the cups and come back in their second frame.
 class ScriptedTable : public PinBall::SceneBallHandler {
  public:
-  ScriptedTable(std::shared_ptr<PinBall::SleepBallPreventer> preventer, std::shared_ptr<PinBall::RetrieveArea> area,
+  ScriptedTable(std::shared_ptr<PinBall::SleepBallPreventer> preventer,
+                std::shared_ptr<PinBall::RetrieveArea> area,
                 std::shared_ptr<GameFramework::CallRecorder> recorder,
                 std::function<std::shared_ptr<PinBall::CupProcedure>()> cups)
-      : SceneBallHandler(std::move(preventer), std::move(area), std::move(recorder)), cups_(std::move(cups)) {}
+      : SceneBallHandler(std::move(preventer), std::move(area), std::move(recorder)),
+        cups_(std::move(cups)) {}
   void SetScript(std::vector<ScriptedBall> script) { script_ = std::move(script); }
   void OnUpdate() override {
     const auto& balls = preventer_->GetAllBalls();
@@ -99,7 +101,9 @@ class RecordingStore : public GameLogic::GameSystem::GameSystemStorePanelHandler
   Engine::Subscription RegisterOnSuccessPurchaseCreditEvent(std::function<void(int)> action) override {
     return purchased_.Register(std::move(action));
   }
-  void SetGameSpendCoin(int spent) override { recorder_->Record(fmt::format("Store.SetGameSpendCoin({})", spent)); }
+  void SetGameSpendCoin(int spent) override {
+    recorder_->Record(fmt::format("Store.SetGameSpendCoin({})", spent));
+  }
   void ShowStore() override { recorder_->Record("Store.ShowStore"); }
   // The account has this many coins after a purchase.
   void Purchase(int accountCredits) { purchased_.Invoke(accountCredits); }
@@ -144,7 +148,8 @@ class PinBallGameRig {
         .ToConstant(ratioModel)
         .WhenTargetHas<GameLogic::PetSlotSystem::PingBallRatioTag>();
     k.Bind<GameLogic::GameSystem::GameSystemStorePanelHandler>().ToConstant(store);
-    k.Bind<GameNetwork::ILittleGameRecordSender>().ToConstant(std::make_shared<RecordingResultSender>(recorder));
+    k.Bind<GameNetwork::ILittleGameRecordSender>().ToConstant(
+        std::make_shared<RecordingResultSender>(recorder));
     Engine::GameObject& modules = runtime.CreateObject("Modules");
     Load(modules.AddComponent<GameFramework::Audio::AudioModule>());
     Load(modules.AddComponent<GameFramework::Audio::SoundModule>());
@@ -161,18 +166,22 @@ class PinBallGameRig {
         .ToConstant(std::make_shared<GameLogic::GameSystem::LittleGameMaxIntimacySetting>(
             GameLogic::GameSystem::LittleGameMaxIntimacySetting{maxIntimacy}))
         .When([](const Engine::DI::Request&) { return true; });
-    table = std::make_shared<ScriptedTable>(k.Get<PinBall::SleepBallPreventer>(), k.Get<PinBall::RetrieveArea>(),
-                                            recorder, [this] { return kernel->Get<PinBall::CupProcedure>(); });
-    k.Bind<PinBall::SceneBallHandler>().ToConstant(table).When([](const Engine::DI::Request&) { return true; });
+    table =
+        std::make_shared<ScriptedTable>(k.Get<PinBall::SleepBallPreventer>(), k.Get<PinBall::RetrieveArea>(),
+                                        recorder, [this] { return kernel->Get<PinBall::CupProcedure>(); });
+    k.Bind<PinBall::SceneBallHandler>().ToConstant(table).When(
+        [](const Engine::DI::Request&) { return true; });
     ratioModel->SetLittleGameEnterSettings({{1, 1}});
     // What the shell's set-up does for the dialogs.
     k.Get<GameUI::LeaveGameDialogPresenter>()->SetUp();
-    std::dynamic_pointer_cast<GameFramework::ISetUp>(k.Get<GameLogic::GameSystem::IMandatoryEndDialogView>())->SetUp();
+    std::dynamic_pointer_cast<GameFramework::ISetUp>(k.Get<GameLogic::GameSystem::IMandatoryEndDialogView>())
+        ->SetUp();
     continueDialog = k.Get<PinBall::ContinueGameDialogPresenter>();
     continueDialog->SetUp();
     loop = k.Get<PinBall::PinBallGameLoop>();
     facade = k.Get<PinBall::PinBallGameFacade>();
-    leave = facade->RegisterOnLeaveGameEvent([this](const PinBall::GameResult& result) { left.push_back(result); });
+    leave = facade->RegisterOnLeaveGameEvent(
+        [this](const PinBall::GameResult& result) { left.push_back(result); });
     loop->SetUp();
   }
   template <class Module>

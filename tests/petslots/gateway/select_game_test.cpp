@@ -165,7 +165,8 @@ struct SetterRig : SelectGameRig {
   Engine::AudioSource* source = nullptr;
   std::shared_ptr<GameLogic::PetSlotSystem::SwitchRoomFacade> rooms =
       std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder);
-  std::shared_ptr<GameLogic::PinBall::PinBallGameFacade> pinBall = std::make_shared<RecordingPinBallGame>(recorder);
+  std::shared_ptr<GameLogic::PinBall::PinBallGameFacade> pinBall =
+      std::make_shared<RecordingPinBallGame>(recorder);
   std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameFacade> slotGame =
       std::make_shared<GameLogic::LittlePirrinGame::LittlePirrinGameFacade>();
   Engine::Subscription entered;

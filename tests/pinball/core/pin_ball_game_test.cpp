@@ -7,12 +7,12 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
-#include "pinball/pin_ball_game_rig.h"
 #include "pinball/core/credit.h"
 #include "pinball/core/player_control.h"
 #include "pinball/core/score.h"
 #include "pinball/core/shoot_ball_procedure.h"
 #include "pinball/cups/payout_steering.h"
+#include "pinball/pin_ball_game_rig.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ int Credit(PinBallGameRig& rig) { return rig.Get<PinBall::CreditPresenter>()->Ge
 int Score(PinBallGameRig& rig) { return rig.Get<PinBall::ScorePresenter>()->GetScore(); }
 
 // One press of the shoot button, as the screen's button does.
-void Press(PinBallGameRig& rig) { rig.runtime.Find("PlayerControlView")->GetComponent<PinBall::PlayerControlView>()->TriggerShootButton(); }
+void Press(PinBallGameRig& rig) {
+  rig.runtime.Find("PlayerControlView")->GetComponent<PinBall::PlayerControlView>()->TriggerShootButton();
+}
 
 TEST(PinBallGameLoop, AShotIsBoughtAtTheRatioThenTheGameIsReadyAfterTheBallAndTheOneSecondPause) {
   PinBallGameRig rig;
@@ -108,7 +110,8 @@ TEST(PinBallGameLoop, AFractionalRatioChargesItsIntegerPartWhileTheBalanceCompar
 TEST(PinBallGameLoop, ACupScoreIsMultipliedByTheTruncatedRatioAndPaidInPointsAreNot) {
   PinBallGameRig rig;
   rig.Start(100, 2.9f);
-  rig.table->SetScript({{ScoreCup(5), 1, 2}, {Cup{2, Cup::Type::BIG_PRIZE, 7}, 1, 2}, {Cup{3, Cup::Type::Heart, 0}, 1, 2}});
+  rig.table->SetScript(
+      {{ScoreCup(5), 1, 2}, {Cup{2, Cup::Type::BIG_PRIZE, 7}, 1, 2}, {Cup{3, Cup::Type::Heart, 0}, 1, 2}});
   for (int shot = 0; shot < 3; ++shot) {
     rig.loop->ShotBall();
     ASSERT_TRUE(rig.UntilReady());
@@ -127,7 +130,8 @@ TEST(ScoreModel, TheTotalSaturatesAndTheDisplayShowsItsLargestNumber) {
   model->SetScore(2'147'000'000);
   model->AddScore(Cup{0, Cup::Type::SCORE, 5000});  // 5,000,000 more
   EXPECT_EQ(model->GetConvertedTotalScore(), 2'147'483'647);
-  EXPECT_EQ(rig.runtime.FindAny("ScoreView")->GetComponent<PinBall::ScoreView>()->GetTicketNumber(), 999'999'999);
+  EXPECT_EQ(rig.runtime.FindAny("ScoreView")->GetComponent<PinBall::ScoreView>()->GetTicketNumber(),
+            999'999'999);
 }
 
 TEST(PinBallGameLoop, TheResultHoldsTheValuesFromBeforeTheResetAndGoesToAnalyticsAndTheListener) {
@@ -153,8 +157,9 @@ TEST(PinBallGameLoop, TheResultHoldsTheValuesFromBeforeTheResetAndGoesToAnalytic
   EXPECT_EQ(result.WinScore, 8);
   EXPECT_EQ(result.GoldenCupCount, 1);
   EXPECT_EQ(result.FishCupCount, 1);
-  EXPECT_NE(std::find(rig.recorder->Calls().begin(), rig.recorder->Calls().end(), "LittleGameResult(1,2.5,4,16,8)"),
-            rig.recorder->Calls().end());
+  EXPECT_NE(
+      std::find(rig.recorder->Calls().begin(), rig.recorder->Calls().end(), "LittleGameResult(1,2.5,4,16,8)"),
+      rig.recorder->Calls().end());
   // Everything was reset after the result was read, and the table is hidden.
   EXPECT_EQ(Credit(rig), 0);
   EXPECT_EQ(Score(rig), 0);
@@ -207,7 +212,8 @@ TEST(PinBallGameLoop, SpentCoinsAskToContinueAfterBothDelays) {
   rig.loop->ShotBall();
   ASSERT_TRUE(rig.UntilReady());
   EXPECT_FALSE(rig.Get<PinBall::PlayerControlPresenter>()->IsAutoShoot());
-  const float delay = rig.Get<GameLogic::GameSystem::ContinueGameDialogSetting>()->delayShowContinueGameDialogTime_;
+  const float delay =
+      rig.Get<GameLogic::GameSystem::ContinueGameDialogSetting>()->delayShowContinueGameDialogTime_;
   const int frames = static_cast<int>((1.5f + delay) * 60.0f);
   rig.Frames(frames - 3);
   EXPECT_FALSE(rig.Shown("ContinueGameDialogView"));
@@ -291,8 +297,9 @@ TEST(PinBallGameLoop, TheSpaceKeyAndAutoShootPressTheButtonOnlyWhileShootingIsOn
   EXPECT_EQ(Credit(rig), 89);
   EXPECT_TRUE(rig.Shown("PlayerControlView/cancelAutoShootButton_"));
   EXPECT_FALSE(rig.Shown("PlayerControlView/shootButton_"));
-  EXPECT_EQ(rig.runtime.FindAny("PlayerControlView/autoShootText_")->GetComponent<Engine::UI::Text>()->GetText(),
-            "Cancel");
+  EXPECT_EQ(
+      rig.runtime.FindAny("PlayerControlView/autoShootText_")->GetComponent<Engine::UI::Text>()->GetText(),
+      "Cancel");
 }
 
 TEST(PinBallGameFacade, TheTutorialGameStartsAtPayoutZeroAndLeavesWithoutAnalyticsOrTheLeaveEvent) {
