@@ -6,8 +6,7 @@
 #include "achievements/achievement_status.h"
 #include "achievements/bubble_game_achievement_protocol_holder.h"
 #include "achievements/consume_treasure_record_handler.h"
-#include "achievements/record_table_finder.h"
-#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/records/lamp_recorders.h"
 #include "achievements/views/achievement_stand_in_views.h"
 #include "framework/templates/template_binding.h"
 
@@ -21,13 +20,9 @@ void AchievementStandInModule::Load() {
   k.Bind<GetQuestIntimacyQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<CheckAchievementStatusCommand>().ToSelf().InSingletonScope();
   k.Bind<DailyAchievementRecordFacade>().ToSelf().InSingletonScope();
-  // The slot game's lamp and award records.
-  k.Bind<ChapterQuestSetter>().ToSelf().InSingletonScope();
-  k.Bind<LampScoreRecorder>().ToSelf().InSingletonScope();
-  k.Bind<LampCountRecorder>().ToSelf().InSingletonScope();
+  // The current game's award accumulators, which the achievement window's module is to bind.
   k.Bind<FeedAwardScoreRecorder>().ToSelf().InSingletonScope();
   k.Bind<FeedAwardCountRecorder>().ToSelf().InSingletonScope();
-  k.Bind<RecordFeedAwardCountHandler>().ToSelf().InSingletonScope();
   // The achievement features the pet room sets up and opens.
   k.Bind<AchievementSetter>().ToSelf().InSingletonScope();
   k.Bind<AchievementHandler>().ToSelf().InSingletonScope();
@@ -39,7 +34,6 @@ void AchievementStandInModule::Load() {
   k.Bind<ConsumeTreasureRecordHandler>().ToSelf().InSingletonScope();
   k.Bind<CheckAchievementStatusCommandTrigger>().ToSelf().InSingletonScope();
   k.Bind<AchievementStatusChecker>().ToSelf().InSingletonScope();
-  k.Bind<RecordTableFinder>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::AchievementSystem

@@ -1,6 +1,6 @@
 #pragma once
-// The main scene's achievement stand-ins: the loading's steps and record facade, the slot game's lamp
-// records, the achievement features the pet room sets up, the achievement views and the spending record.
+// The main scene's achievement stand-ins: the loading's steps and record facade, the game's award
+// accumulators, the achievement features the pet room sets up, the achievement views and the spending record.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::AchievementSystem {

@@ -2,6 +2,7 @@
 
 #include "achievements/achievement_login_stand_in_module.h"
 #include "achievements/achievement_stand_in_module.h"
+#include "achievements/record_achievement_module.h"
 #include "ads/ads_stand_in_module.h"
 #include "ads/localdata/ads_records.h"
 #include "apparel/apparel_login_stand_in_module.h"
@@ -212,6 +213,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameNetwork::NetworkStandInModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopStandInModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementStandInModule>();
+  root.AddComponent<GameLogic::AchievementSystem::RecordAchievementModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStandInModule>();
   root.AddComponent<GameLogic::FacilitySystem::FacilityStandInModule>();
   root.AddComponent<GameLogic::PetSlotSystem::PetSlotStandInModule>();

@@ -1,6 +1,6 @@
 #include "slotgame/little_pirrin_game_procedure.h"
 
-#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/records/record_tables_files_handler.h"
 #include "engine/container/factory.h"
 #include "framework/definitions/game_definition_loading.h"
 #include "shop/item_bag_stand_ins.h"

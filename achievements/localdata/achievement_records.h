@@ -1,33 +1,15 @@
 #pragma once
-// The achievement feature's per-player counters and records. Stand-ins: each keeps the record's class names
-// and file and writes nothing.
+// The achievement feature's per-player counters and records. The lamp and level-cleared tables are their
+// own headers'; the others are stand-ins: each keeps the record's class names and file and writes nothing.
+#include "achievements/localdata/lamp_records.h"
+#include "achievements/localdata/level_cleared_records.h"
 #include "framework/localdata/record_stand_ins.h"
 
 namespace GameLogic::AchievementSystem {
 
-// Marker tags of the three lamp-score tables (each tag gets its own holder and readers).
-struct NormalAwardScoreDataTableHandlerTag {};
-struct AdditionalAwardScoreRecordTableHandlerTag {};
-struct OnceMoreAwardScoreRecordTableHandlerTag {};
-
 CATGAME_STAND_IN_RECORD(DailyConsumeTreasureLocalCsvHolder, IDailyConsumedTreasureLocalCSVReader,
                         DailyConsumedTreasureLocalCSVReader, DailyConsumedTreasureLocalTempReader,
                         "/AccountData/Achievement/DailyConsumedTreasure.csv")
-CATGAME_STAND_IN_RECORD(PersistentLampScoreLocalCSVHolder, IPersistentLampScoreLocalCSVReader,
-                        PersistentLampScoreLocalCSVReader, PersistentLampScoreLocalTempReader, "")
-CATGAME_STAND_IN_RECORD(DailyLampScoreLocalCSVHolder, IDailyLampScoreLocalCSVReader,
-                        DailyLampScoreLocalCSVReader, DailyLampScoreLocalTempReader, "")
-CATGAME_STAND_IN_RECORD(PersistentLampCountLocalCSVHolder, IPersistentLampCountRecordLocalCSVReader,
-                        PersistentLampCountRecordLocalCSVReader, PersistentLampCountRecordLocalTempReader,
-                        "/AccountData/Achievement/PersistentLampCountsRecordTable.csv")
-CATGAME_STAND_IN_RECORD(DailyLampCountLocalCSVHolder, IDailyLampCountRecordLocalCSVReader,
-                        DailyLampCountRecordLocalCSVReader, DailyLampCountRecordLocalTempReader,
-                        "/AccountData/Achievement/DailyLampCountsRecordTable.csv")
-CATGAME_STAND_IN_RECORD(PersistentLevelClearedRecordLocalCSVHolder,
-                        IPersistentLevelClearedRecordLocalCSVReader,
-                        PersistentLevelClearedRecordLocalCSVReader,
-                        PersistentLevelClearedRecordLocalTempReader,
-                        "/AccountData/Achievement/LevelCleared/LevelClearedCounts.csv")
 CATGAME_STAND_IN_RECORD(InteractiveAchievementRecordLocalTxtHolder,
                         IInteractiveAchievementRecordLocalTxtReader,
                         InteractiveAchievementRecordLocalTxtReader,

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/records/lamp_recorders.h"
 #include "engine/container/factory.h"
 #include "framework/pools/object_pool.h"
 #include "framework/pools/pool_bind_helpers.h"
@@ -43,7 +43,8 @@ bool EndFeedingModeChecker::IsGameCreditIsNotEnoughOneBet() const {
 }
 
 bool EndFeedingModeChecker::IsIntimacyMoreThanMaxValueInOnceGame() const {
-  return feedAwardScoreRecorder_->GetTotalScore() >= littleGameMaxIntimacySetting_->MaxIntimacyInOnceGame;
+  return feedAwardScoreRecorder_->GetTotalAwardScore() >=
+         littleGameMaxIntimacySetting_->MaxIntimacyInOnceGame;
 }
 
 bool CandyExtraIntimacyCalculator::IsCandyEffectActivation() const {

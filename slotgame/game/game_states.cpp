@@ -1,6 +1,6 @@
 #include "slotgame/game/game_states.h"
 
-#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/records/lamp_recorders.h"
 #include "engine/container/factory.h"
 #include "framework/logging/game_logger.h"
 #include "framework/toolkit/object_checker.h"

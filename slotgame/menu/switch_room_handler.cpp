@@ -1,6 +1,6 @@
 #include "slotgame/menu/switch_room_handler.h"
 
-#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/records/lamp_recorders.h"
 #include "apparel/customize/pet_customize_apparel_updater.h"
 #include "engine/container/factory.h"
 #include "network/records/pet_records.h"

@@ -1,7 +1,7 @@
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 
 #include "achievements/localdata/daily_level_cleared_record.h"
-#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/records/lamp_recorders.h"
 #include "engine/container/factory.h"
 #include "network/analytics/record_senders.h"
 #include "pinball/continue_game_dialog.h"
@@ -59,7 +59,7 @@ void LittlePirrinGameLeaveGameFacade::ShowExitGameTip() {
   });
   noSubscription_ =
       leaveGameDialogPresenter_->RegisterOnPressNoButtonEvent([this] { leaveGameDialogPresenter_->Hide(); });
-  leaveGameDialogPresenter_->SetHeartNumber(feedAwardScoreRecorder_->GetTotalScore());
+  leaveGameDialogPresenter_->SetHeartNumber(feedAwardScoreRecorder_->GetTotalAwardScore());
   leaveGameDialogPresenter_->Show();
 }
 
@@ -86,7 +86,7 @@ void LittlePirrinGameLeaveGameFacade::CloseContinueGameDialog() { continueGameDi
 void LittlePirrinGameLeaveGameFacade::RecordStatement_() {
   if (recording_) return;
   recording_ = true;
-  recordingTotal_ = feedAwardScoreRecorder_->GetTotalScore();
+  recordingTotal_ = feedAwardScoreRecorder_->GetTotalAwardScore();
   beforeStatementPetStateHolder_->SetIncreasePetIntimacy(recordingTotal_);
   dailyLevelClearedRecord_->IncreaseClearedCountOfLevel(kClearedLevel, 1);
   dailyLevelClearedRecord_->Save();

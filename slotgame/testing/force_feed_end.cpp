@@ -1,6 +1,6 @@
 #include "slotgame/testing/force_feed_end.h"
 
-#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/records/lamp_recorders.h"
 #include "engine/container/factory.h"
 #include "engine/container/kernel.h"
 #include "framework/statemachine/state_machine.h"
@@ -14,8 +14,9 @@
 namespace GameLogic::LittlePirrinGame {
 
 namespace {
-constexpr int kFirstLampSlot = 0;
-}
+constexpr std::size_t kFirstLampSlot = 0;
+constexpr std::size_t kAwardRecordKinds = 14;
+}  // namespace
 
 ForceFeedEndCommand::ForceFeedEndCommand(
     std::shared_ptr<LittlePirrinGameCreditPresenter> creditPresenter,
@@ -43,8 +44,10 @@ void ForceFeedEndCommand::Execute() {
   increasePetIntimacyHolder_->AddIntimacy(intimacy);
   intimacyUIPresenter_->SetShowingIntimacyNumber(increasePetIntimacyHolder_->GetIncreaseIntimacyAmount());
   // The game's award scores become this one score on the first lamp.
+  std::vector<int> scores(kAwardRecordKinds, 0);
+  scores[kFirstLampSlot] = intimacy;
   feedAwardScoreRecorder_->RefreshAwardScores();
-  feedAwardScoreRecorder_->AddScore(kFirstLampSlot, intimacy);
+  feedAwardScoreRecorder_->IncreaseAwardScore(scores);
   stateMachine_->Transit("init");
   catPresenter_->PlayEatFruitAnim();
   notMeetConditionsObserver_->GameCreditNotEnoughOneBetEvent();

@@ -13,16 +13,29 @@ using E2E::kFeedRoomCredit;
 using E2E::ReadFile;
 constexpr const char* kStatement = "GameSystemRootView/GameSystemCanvas/GameResultStatementView/";
 constexpr const char* kRoomCoins = "text GameLogicControllerCanvas/creditView_/currencyText_: ";
+// The record tables the game keeps of its rounds.
+constexpr const char* kDailyLevelCleared =
+    "/AccountData/Achievement/DailyRecords/DailyLevelClearedCounts.csv";
+constexpr const char* kDailyLampCounts = "/AccountData/Achievement/DailyLampCountsRecordTable.csv";
+constexpr const char* kPersistentLampCounts = "/AccountData/Achievement/PersistentLampCountsRecordTable.csv";
+constexpr const char* kDailyNormalScores = "/AccountData/Achievement/DailyRecords/DailyNormalAwardScore.csv";
+constexpr const char* kNormalScores = "/AccountData/Achievement/AwardScore/NormalAwardScore.csv";
+const std::string kLampTitle =
+    "\xEF\xBB\xBFGoldenCoin,Bonus,Bell,Orange,Lemon,Apple,Watermelon,Star,Seven,SmallBar,BigBar,"
+    "BlackOnceMore,"
+    "RedOnceMore,Cherry\n";
 
 // The player's rows of the local server's database, one query's first column as integers.
 const auto Column = E2E::ServerColumn;
 
-// Seeded rounds that win nothing (so no round is owed when leaving), on cats that can enter the feed room.
+// Seeded rounds on cats that can enter the feed room: with all nine bets the seed's two rounds light an
+// apple (5) and then a bell (20), which win intimacy but no coins.
 using E2E::SeededFeedRoom;
 
-// Two rounds of nine lamps, then leave and confirm: the statement shows the cat's level, its progress and
-// no gain; after its count-up the exit goes back to the pet room, whose coins are lowered by the bets.
-// The server has the game's award counts and scores, and the daily file counts one game.
+// Two rounds of nine lamps, then leave and confirm: the statement shows the cat's level and the intimacy
+// the rounds won; after its count-up the exit goes back to the pet room, whose coins are lowered by the
+// bets. The lamp files and the server hold the game's award counts and scores, and the daily file counts
+// one game.
 TEST(LeaveGameE2E, LeavingShowsTheStatementThenTheRoomWithTheBetsSpent) {
   E2E::CatgameSession session;
   auto run = session.RunScript(E2E::EnterFeedRoomScript() + "expect " + kFeedRoomCredit +
@@ -38,7 +51,7 @@ TEST(LeaveGameE2E, LeavingShowsTheStatementThenTheRoomWithTheBetsSpent) {
                                    "2982\n"
                                    "click LeaveLittlePirrinGameButtonView.leaveButton_\n"
                                    "wait 1\n"
-                                   "expect LeaveGameDialogView/heartNumberText_: 0\n"
+                                   "expect LeaveGameDialogView/heartNumberText_: 25\n"
                                    "click LeaveGameDialogView.yesButton_\n"
                                    "wait 1\n"
                                    "show\n"
@@ -54,7 +67,7 @@ TEST(LeaveGameE2E, LeavingShowsTheStatementThenTheRoomWithTheBetsSpent) {
     const std::string statement = E2E::Screen(run, shown);
     for (const std::string& line : {std::string("button ") + kStatement + "exitButton_",
                                     std::string("text ") + kStatement + "petLevelText_: LV2",
-                                    std::string("text ") + kStatement + "petIntimacyText_: 0/1500",
+                                    std::string("text ") + kStatement + "petIntimacyText_: 25/1500",
                                     std::string("text ") + kStatement + "petYarnText_: 0",
                                     std::string("number ") + kStatement + "increaseIntimacyNumber_: 0",
                                     std::string(kRoomCoins) + "2982"})
@@ -66,23 +79,25 @@ TEST(LeaveGameE2E, LeavingShowsTheStatementThenTheRoomWithTheBetsSpent) {
   EXPECT_NE(room.find("currencies: coins 2982,"), std::string::npos) << room;
   EXPECT_NE(room.find(std::string(kRoomCoins) + "2982\n"), std::string::npos) << room;
   EXPECT_NE(room.find("ActivityMenuView/interactButton"), std::string::npos) << room;
-  // The only failure logged is the first read of the daily file, which no game has written yet.
-  const auto failure = run.errors.find("Exception:");
-  EXPECT_NE(run.errors.find("FileNotFoundException: Could not find file"), std::string::npos) << run.errors;
-  EXPECT_EQ(run.errors.find("Exception:", failure + 1), std::string::npos) << run.errors;
+  // Nothing fails: the record tables were made at the game's set-up.
+  EXPECT_EQ(run.errors.find("Exception:"), std::string::npos) << run.errors;
 
-  EXPECT_EQ(
-      ReadFile(session.DataFolder() + "/AccountData/Achievement/DailyRecords/DailyLevelClearedCounts.csv"),
-      "\xEF\xBB\xBF"
-      "1\n");
+  EXPECT_EQ(ReadFile(session.DataFolder() + kDailyLevelCleared), "\xEF\xBB\xBFLevelIndex 0\n1\n");
+  // Today's tables hold the game (columns in lamp order: bell 2, apple 5); the all-time ones the last round.
+  EXPECT_EQ(ReadFile(session.DataFolder() + kDailyLampCounts), kLampTitle + "0,0,1,0,0,1,0,0,0,0,0,0,0,0\n");
+  EXPECT_EQ(ReadFile(session.DataFolder() + kDailyNormalScores),
+            kLampTitle + "0,0,20,0,0,5,0,0,0,0,0,0,0,0\n");
+  EXPECT_EQ(ReadFile(session.DataFolder() + kPersistentLampCounts),
+            kLampTitle + "0,0,1,0,0,0,0,0,0,0,0,0,0,0\n");
+  EXPECT_EQ(ReadFile(session.DataFolder() + kNormalScores), kLampTitle + "0,0,20,0,0,0,0,0,0,0,0,0,0,0\n");
   const std::string& data = session.DataFolder();
   EXPECT_EQ(Column(data, "SELECT credits FROM players"), std::vector<long long>{2982});
   EXPECT_EQ(Column(data, "SELECT spent_credits FROM players"), std::vector<long long>{18});
-  // Counts (kind 0) and scores (kind 1) of the 14 lamps, all 0 for rounds that won nothing.
-  for (int kind = 0; kind < 2; ++kind)
-    EXPECT_EQ(Column(data, "SELECT value FROM award_records WHERE kind = " + std::to_string(kind)),
-              std::vector<long long>(14, 0))
-        << kind;
+  // Counts (kind 0) and scores (kind 1) of the 14 lamps in the server's order (apple 1, bell 4).
+  const std::vector<long long> counts = {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const std::vector<long long> scores = {0, 5, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(Column(data, "SELECT value FROM award_records WHERE kind = 0 ORDER BY lamp"), counts);
+  EXPECT_EQ(Column(data, "SELECT value FROM award_records WHERE kind = 1 ORDER BY lamp"), scores);
   EXPECT_EQ(Column(data, "SELECT COUNT(*) FROM request_replies WHERE path = 'Player/AddAwardCountRecord'"),
             std::vector<long long>{1});
   EXPECT_EQ(Column(data, "SELECT COUNT(*) FROM request_replies WHERE path = 'Player/AddAwardScoreRecord'"),
@@ -144,9 +159,15 @@ TEST(LeaveGameE2E, SpentCoinsOfferTheStoreThenLeaveThroughTheContinueDialog) {
   const std::string& data = session.DataFolder();
   EXPECT_EQ(Column(data, "SELECT credits FROM players"), std::vector<long long>{0});
   EXPECT_EQ(Column(data, "SELECT COUNT(*) FROM award_records"), std::vector<long long>{28});
-  EXPECT_EQ(ReadFile(data + "/AccountData/Achievement/DailyRecords/DailyLevelClearedCounts.csv"),
-            "\xEF\xBB\xBF"
-            "1\n");
+  EXPECT_EQ(ReadFile(data + kDailyLevelCleared), "\xEF\xBB\xBFLevelIndex 0\n1\n");
+  // The one round lit an apple (5): the lamp tables and the server's records hold it.
+  for (const char* table : {kDailyLampCounts, kPersistentLampCounts})
+    EXPECT_EQ(ReadFile(data + table), kLampTitle + "0,0,0,0,0,1,0,0,0,0,0,0,0,0\n") << table;
+  for (const char* table : {kDailyNormalScores, kNormalScores})
+    EXPECT_EQ(ReadFile(data + table), kLampTitle + "0,0,0,0,0,5,0,0,0,0,0,0,0,0\n") << table;
+  EXPECT_EQ(Column(data, "SELECT value FROM award_records WHERE lamp = 1 ORDER BY kind"),
+            (std::vector<long long>{1, 5}));
+  EXPECT_EQ(Column(data, "SELECT SUM(value) FROM award_records"), std::vector<long long>{6});
 }
 
 }  // namespace

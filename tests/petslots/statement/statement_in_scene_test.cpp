@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/records/lamp_recorders.h"
 #include "engine/audio/audio_source.h"
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
@@ -150,7 +150,8 @@ TEST_F(StatementInSceneTest, TheSlotGamesRecordShowsTheStatementAndTheExitBrings
   auto credit = kernel->Get<GameLogic::LittlePirrinGame::LittlePirrinGameCreditPresenter>();
   credit->SetEnterFeedRoomCredits(credits);
   credit->DecreaseCredit(30);
-  kernel->Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(0, 250);
+  kernel->Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->IncreaseAwardScore(
+      {250, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   kernel->Get<GameLogic::LittlePirrinGame::LittlePirrinGameLeaveGameFacade>()->ShowExitGameTip();
   Rt().Step();
   ASSERT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click("LeaveGameDialogView/yesButton_"),

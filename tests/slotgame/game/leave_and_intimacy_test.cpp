@@ -158,7 +158,7 @@ TEST_F(SlotGameLeave, TheTutorialsResetShowsThePetRoomWithoutAskingTheServer) {
 }
 
 // The steps of features still recorded show the set-up's order: the drawer's set-up (its extra-lamp
-// chance), the chapter quests, the item bag, the menu, the item controls, the level-up panel, the leave.
+// chance), the item bag, the menu, the item controls, the level-up panel, the leave.
 TEST_F(SlotGameLeave, TheProcedureSetsUpItsStepsInOrder) {
   recorder->Clear();
   // The leave setter's step takes the not-meet events over from this listener.
@@ -166,12 +166,11 @@ TEST_F(SlotGameLeave, TheProcedureSetsUpItsStepsInOrder) {
   auto calls = recorder;
   auto before = observer->RegisterIntimacyMoreThanMaxValueInOnceGame([calls] { calls->Record("before"); });
   Get<LittlePirrinGameProcedure>()->SetUp();
-  EXPECT_EQ(CallsOf({"AdditionalDrawerSetter", "ChapterQuestSetter", "ItemInfoBagUISetter",
-                     "FeedRoomItemsPresenter", "ItemEffectExecutionHandler.SetExecutionOfItem(1)",
-                     "PetLevelUpPanelPresenter.SetUp"}),
-            (Strings{"AdditionalDrawerSetter.SetOriginalPercentage(0.1, 0.9)", "ChapterQuestSetter.SetUp",
-                     "ItemInfoBagUISetter.SetUp", "FeedRoomItemsPresenter.SetUp",
-                     "ItemEffectExecutionHandler.SetExecutionOfItem(1)", "PetLevelUpPanelPresenter.SetUp"}));
+  EXPECT_EQ(CallsOf({"AdditionalDrawerSetter", "ItemInfoBagUISetter", "FeedRoomItemsPresenter",
+                     "ItemEffectExecutionHandler.SetExecutionOfItem(1)", "PetLevelUpPanelPresenter.SetUp"}),
+            (Strings{"AdditionalDrawerSetter.SetOriginalPercentage(0.1, 0.9)", "ItemInfoBagUISetter.SetUp",
+                     "FeedRoomItemsPresenter.SetUp", "ItemEffectExecutionHandler.SetExecutionOfItem(1)",
+                     "PetLevelUpPanelPresenter.SetUp"}));
   observer->IntimacyMoreThanMaxValueInOnceGame();
   EXPECT_EQ(CallsOf({"before"}), Strings{});
   EXPECT_TRUE(Shown("MandatoryEndDialogView"));

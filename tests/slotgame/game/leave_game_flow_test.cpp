@@ -7,7 +7,7 @@
 #include <fstream>
 #include <optional>
 
-#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/records/lamp_recorders.h"
 #include "engine/services/analytics.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
@@ -48,10 +48,8 @@ struct SlotGameEnding : SlotGameRig {
   }
   // A game that won `scores` per lamp with `counts` lamps and spent `spent` coins.
   void Won(const Lamps& scores, const Lamps& counts, int spent) {
-    for (int lamp = 0; lamp < 14; ++lamp) {
-      Get<FeedAwardScoreRecorder>()->AddScore(lamp, scores[lamp]);
-      Get<FeedAwardCountRecorder>()->AddCount(lamp, counts[lamp]);
-    }
+    Get<FeedAwardScoreRecorder>()->IncreaseAwardScore(scores);
+    Get<FeedAwardCountRecorder>()->IncreaseAwardAmount(counts);
     Get<LittlePirrinGameCreditPresenter>()->DecreaseCredit(spent);
   }
   // Frames until the record's end, at most `limit`; the server answers in later frames.
@@ -76,12 +74,12 @@ struct SlotGameEnding : SlotGameRig {
     return ServerRecord<GameNetwork::GetAwardScoreRecordCommand, Answer>(
         [](const Answer& a) { return a.CurrentScore.GetScores(); });
   }
-  // The daily record's line, without its byte-order mark.
+  // The daily record's data row (the line after its title).
   std::string DailyCleared() {
     std::ifstream file(folder / "data/AccountData/Achievement/DailyRecords/DailyLevelClearedCounts.csv");
     std::string line;
     std::getline(file, line);
-    if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    std::getline(file, line);
     return line;
   }
   const Engine::FakeAnalyticsService& Analytics() { return runner->Analytics(); }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/records/lamp_recorders.h"
 #include "app/runner.h"
 #include "engine/container/kernel.h"
 #include "engine/core/clock.h"

@@ -18,6 +18,12 @@ namespace {
 struct SlotGameRound : SlotGameRig {
   // The once-per-game intimacy limit in force.
   int Limit() { return Get<GameLogic::GameSystem::LittleGameMaxIntimacySetting>()->MaxIntimacyInOnceGame; }
+  // The game's score so far, on one lamp of the award-record order.
+  void AddGameScore(std::size_t lamp, int score) {
+    std::vector<int> scores(14, 0);
+    scores[lamp] = score;
+    Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->IncreaseAwardScore(scores);
+  }
   int Credit() { return Get<LittlePirrinGameCreditPresenter>()->GetCurrentCredits(); }
   void BetAll() {
     for (int slot = 0; slot < 9; ++slot) BetOn(slot);
@@ -89,8 +95,9 @@ TEST_F(SlotGameRound, AWonRoundGoesThroughEveryStateAndFeedsEachLampsIntimacy) {
   EXPECT_EQ(Credit(), 991);
   const int score = DrawnScore();
   ASSERT_GT(score, 0);
-  EXPECT_EQ(CallsOf({"LampCountRecorder", "LampScoreRecorder"}),
-            (Strings{"LampCountRecorder.Record", "LampScoreRecorder.Record"}));
+  // The round's lamp and score are recorded before the show (the apple's award-record index is 1).
+  EXPECT_EQ(Get<GameLogic::AchievementSystem::FeedAwardCountRecorder>()->GetAwardAmounts()[1], 1);
+  EXPECT_EQ(Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->GetTotalAwardScore(), score);
   // The controls are off while the draw plays.
   BetOn(0);
   EXPECT_EQ(Get<BetNumberPresenter>()->GetTotalBetCount(), 9);
@@ -114,7 +121,7 @@ TEST_F(SlotGameRound, AWonRoundGoesThroughEveryStateAndFeedsEachLampsIntimacy) {
 
 TEST_F(SlotGameRound, AtTheLimitWithTooLittleCreditTooOnlyTheMandatoryEndShowsOnceTheCatHasEaten) {
   Script({LampEnum::Apple});
-  Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(0, Limit());
+  AddGameScore(0, Limit());
   Enter(9);
   recorder->Clear();
   PlayWonRound();
@@ -135,7 +142,7 @@ TEST_F(SlotGameRound, AtTheLimitWithTooLittleCreditTooOnlyTheMandatoryEndShowsOn
 
 TEST_F(SlotGameRound, ReachingTheLimitExactlyEndsTheGame) {
   Script({LampEnum::Apple});
-  Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(3, Limit());
+  AddGameScore(3, Limit());
   Enter(1000);
   PlayWonRound();
   EXPECT_GE(TickUntil("InitState"), 0);
@@ -165,7 +172,7 @@ TEST_F(SlotGameRound, CreditEqualToTheRatioIsEnoughForAnotherRound) {
 // Bets on slot 0 only: the scripted Apple wins nothing.
 TEST_F(SlotGameRound, ANoWinRoundWithEnoughCreditBetsAgainAtOnceEvenAtTheLimit) {
   Script({LampEnum::Apple});
-  Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->AddScore(0, Limit());
+  AddGameScore(0, Limit());
   Enter(1000);
   BetOn(0);
   PressStart();

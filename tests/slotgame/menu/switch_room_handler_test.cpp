@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/records/lamp_recorders.h"
 #include "network/records/pet_records.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/increase_pet_intimacy_holder.h"
@@ -86,7 +86,9 @@ TEST_F(SwitchRoomRig, EachRoadHidesThePetRoomRemembersTheCatAndResetsWhatItsGame
     int feedingModes = 0;
     const Engine::Subscription feeding = handler->RegisterOnEnterFeedingMode([&] { ++feedingModes; });
     Get<IncreasePetIntimacyHolder>()->AddIntimacy(40);
-    Get<FeedAwardScoreRecorder>()->AddScore(0, 90);
+    Get<FeedAwardScoreRecorder>()->IncreaseAwardScore({90, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Get<GameLogic::AchievementSystem::FeedAwardCountRecorder>()->IncreaseAwardAmount(
+        {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     Get<IncreasePetLevelHolder>()->SetAfterPetLevel(5);
     recorder->Clear();
     Get<GameCurrencyDisplayer>()->EnterPetRoom();  // as the room shows itself after login
@@ -107,8 +109,9 @@ TEST_F(SwitchRoomRig, EachRoadHidesThePetRoomRemembersTheCatAndResetsWhatItsGame
     EXPECT_EQ(feedingModes, road.slotGame ? 1 : 0);
     EXPECT_EQ(Heard("PetLevelUpPanelPresenter.SetFromLevel(3)"), road.slotGame);
     EXPECT_EQ(Heard("PetLevelUpPanelPresenter.SetFromIntimacy(17)"), road.slotGame);
-    EXPECT_EQ(Heard("FeedAwardCountRecorder.RefreshAwardAmount"), road.slotGame);
-    EXPECT_EQ(Get<FeedAwardScoreRecorder>()->GetTotalScore(), road.slotGame ? 0 : 90);
+    EXPECT_EQ(Get<GameLogic::AchievementSystem::FeedAwardCountRecorder>()->GetAwardAmounts()[0],
+              road.slotGame ? 0 : 1);
+    EXPECT_EQ(Get<FeedAwardScoreRecorder>()->GetTotalAwardScore(), road.slotGame ? 0 : 90);
     EXPECT_EQ(State(), road.slotGame ? "BetState" : "InitState");
   }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "achievements/slot_game_record_stand_ins.h"
+#include "achievements/records/lamp_recorders.h"
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -101,8 +101,7 @@ struct ForceFeedEndTest : ::testing::Test {
     credit->SetEnterFeedRoomCredits(700);
     credit->DecreaseCredit(200);
     intimacy->AddIntimacy(40);
-    scores->AddScore(0, 10);
-    scores->AddScore(5, 30);
+    scores->IncreaseAwardScore({10, 0, 0, 0, 0, 30, 0, 0, 0, 0, 0, 0, 0, 0});
     recorder->Clear();
   }
 
@@ -127,7 +126,7 @@ TEST_F(ForceFeedEndTest, ExecuteEndsTheGameInItsOrder) {
   EXPECT_EQ(credit->GetSpendCredits(), 700);
   // The intimacy won so far is replaced by the preset one, on the first lamp alone.
   EXPECT_EQ(intimacy->GetIncreaseIntimacyAmount(), 30);
-  std::vector<int> expected(GameLogic::AchievementSystem::FeedAwardScoreRecorder::kLampKinds, 0);
+  std::vector<int> expected(14, 0);
   expected[0] = 30;
   EXPECT_EQ(scores->GetAwardScores(), expected);
 }
@@ -152,7 +151,7 @@ TEST_F(ForceFeedEndWithoutPresetsTest, NoPresetGrantsNothingInsteadOfFailing) {
   PlaySomeRounds();
   ASSERT_NO_THROW(command->Execute());
   EXPECT_EQ(intimacy->GetIncreaseIntimacyAmount(), 0);
-  EXPECT_EQ(scores->GetTotalScore(), 0);
+  EXPECT_EQ(scores->GetTotalAwardScore(), 0);
   EXPECT_EQ(credit->GetCurrentCredits(), 0);
 }
 

@@ -12,8 +12,8 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
-#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
+#include "support/record_tables.h"
 #include "ui/missions/mission_presenter.h"
 
 namespace {
@@ -72,9 +72,11 @@ struct MissionRig {
   }
 
   Engine::Runtime runtime;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  TestSupport::InMemoryRecordTables tables;  // nothing counted yet
   std::shared_ptr<GameLogic::AchievementSystem::RecordTableFinder> finder =
-      std::make_shared<GameLogic::AchievementSystem::RecordTableFinder>(recorder);
+      std::make_shared<GameLogic::AchievementSystem::RecordTableFinder>(
+          tables.handler, std::make_shared<GameLogic::AchievementSystem::RecordScoreSourceParser>(),
+          std::make_shared<GameLogic::AchievementSystem::RecordLampEnumParser>());
   std::shared_ptr<GameUI::MissionModel> model = std::make_shared<GameUI::MissionModel>(finder);
   std::shared_ptr<GameUI::MissionInfoView> view;
   std::shared_ptr<GameUI::MissionPresenter> presenter;
