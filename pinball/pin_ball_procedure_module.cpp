@@ -1,5 +1,9 @@
 #include "pinball/pin_ball_procedure_module.h"
 
+#include <string>
+
+#include "engine/container/type_name.h"
+#include "engine/core/random.h"
 #include "framework/timer/count_down_trigger.h"
 #include "framework/timer/timers.h"
 #include "pinball/core/balls.h"
@@ -14,6 +18,15 @@
 #include "pinball/pin_ball_game_loop.h"
 
 namespace GameLogic::PinBall {
+
+namespace {
+
+// Whether the dependency goes to a class of the pin-ball game.
+bool ForPinBall(const Engine::DI::Request& request) {
+  return request.owner != nullptr && Engine::DI::TypeName(*request.owner).starts_with("GameLogic::PinBall::");
+}
+
+}  // namespace
 
 void PinBallProcedureModule::Load() {
   Engine::DI::Kernel& k = *kernel_;
@@ -37,6 +50,16 @@ void PinBallProcedureModule::Load() {
   // Made anew for every owner.
   k.Bind<LeaveGameProcedure>().ToSelf();
   k.Bind<GameFramework::Timer::SimpleTimer>().ToSelf();
+  // The game draws from a copy of the run's generator, taken when the game is made: its draws replay from
+  // the run's seed, and the tables it builds at the scene's start leave the other games' draws as they were.
+  k.Bind<Engine::Random>()
+      .ToMethod([](Engine::DI::Context& context) {
+        Engine::DI::Request shared;
+        shared.service = &typeid(Engine::Random);
+        return std::make_shared<Engine::Random>(*context.GetKernel().Resolve<Engine::Random>(shared));
+      })
+      .When(ForPinBall)
+      .InSingletonScope();
 }
 
 }  // namespace GameLogic::PinBall

@@ -111,7 +111,6 @@ TEST(LeaveGameE2E, LeavingShowsTheStatementThenTheRoomWithTheBetsSpent) {
 TEST(LeaveGameE2E, SpentCoinsOfferTheStoreThenLeaveThroughTheContinueDialog) {
   E2E::CatgameSession session;
   auto args = SeededFeedRoom(session);
-  args.back() = "2";  // a seed whose one round wins nothing
   E2E::CatgameSession::SetJsonMember(args[1] + "/Rules.json", "StartCredits", 9);
   auto run = session.RunScript(
       E2E::EnterFeedRoomScript() + "expect " + kFeedRoomCredit +
