@@ -10,16 +10,14 @@ namespace {
 template <class Row>
 Row ZeroRow() {
   Row row;
-  for (int lamp = 0; lamp < LittlePirrinGame::kLampEnumCount; ++lamp)
-    row.records_.push_back(Row::Make(lamp, 0));
+  for (int lamp = 0; lamp < LittlePirrinGame::kLampEnumCount; ++lamp) row.records_.push_back(Row::Make(lamp, 0));
   return row;
 }
 
 template <class Table>
 std::shared_ptr<LampRecordTableLoadingHandler<Table>> MakeLoadingHandler(
     std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
-    std::shared_ptr<GameFramework::LocalDataSaver> initializerWriter,
-    std::shared_ptr<Engine::Runtime> runtime) {
+    std::shared_ptr<GameFramework::LocalDataSaver> initializerWriter, std::shared_ptr<Engine::Runtime> runtime) {
   return std::make_shared<LampRecordTableLoadingHandler<Table>>(
       std::make_shared<LampRecordFileInitializer>(
           std::make_shared<RecordFileInitializer>(std::move(initializerWriter))),
@@ -34,8 +32,8 @@ LampCountRecordLocalCSVReaderBase<IReader>::LampCountRecordLocalCSVReaderBase(
     std::shared_ptr<GameFramework::LocalDataSaver> initializerWriter,
     std::shared_ptr<GameFramework::LocalDataSaver> saverWriter, std::shared_ptr<Engine::Runtime> runtime)
     : LampCountRecordValues<IReader>(nullptr),
-      loadingHandler_(MakeLoadingHandler<LampCountRecordTable>(
-          std::move(csvTableLoader), std::move(initializerWriter), std::move(runtime))),
+      loadingHandler_(MakeLoadingHandler<LampCountRecordTable>(std::move(csvTableLoader),
+                                                               std::move(initializerWriter), std::move(runtime))),
       saver_(std::make_shared<RecordTableSaver>(std::move(saverWriter))) {
   this->table_ = loadingHandler_->GetTable();
 }
@@ -52,8 +50,8 @@ LampScoreRecordLocalCSVReaderBase<IReader>::LampScoreRecordLocalCSVReaderBase(
     std::shared_ptr<GameFramework::LocalDataSaver> initializerWriter,
     std::shared_ptr<GameFramework::LocalDataSaver> saverWriter, std::shared_ptr<Engine::Runtime> runtime)
     : LampScoreRecordValues<IReader>(nullptr),
-      loadingHandler_(MakeLoadingHandler<LampScoreRecordTable>(
-          std::move(csvTableLoader), std::move(initializerWriter), std::move(runtime))),
+      loadingHandler_(MakeLoadingHandler<LampScoreRecordTable>(std::move(csvTableLoader),
+                                                               std::move(initializerWriter), std::move(runtime))),
       saver_(std::make_shared<RecordTableSaver>(std::move(saverWriter))) {
   this->table_ = loadingHandler_->GetTable();
 }

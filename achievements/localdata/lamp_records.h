@@ -71,9 +71,7 @@ class LampCountRecordValues : public IReader {
     int& counts = table_->ValueOf(static_cast<int>(lamp));
     counts = SaturatingAdd(counts, amount);
   }
-  void SetCountsOfLamp(LampEnum lamp, int counts) override {
-    table_->ValueOf(static_cast<int>(lamp)) = counts;
-  }
+  void SetCountsOfLamp(LampEnum lamp, int counts) override { table_->ValueOf(static_cast<int>(lamp)) = counts; }
   std::vector<int> GetTotalCounts() override { return ToAwardRecordOrder(*table_); }
   int GetLampsTotalCounts(const std::vector<LampEnum>& lamps) override {
     int total = 0;
@@ -160,8 +158,7 @@ class LampScoreRecordLocalCSVReaderBase : public LampScoreRecordValues<IReader> 
 template <class IReader>
 class LampCountRecordLocalTempReaderBase : public LampCountRecordValues<IReader> {
  public:
-  LampCountRecordLocalTempReaderBase()
-      : LampCountRecordValues<IReader>(std::make_shared<LampCountRecordTable>()) {}
+  LampCountRecordLocalTempReaderBase() : LampCountRecordValues<IReader>(std::make_shared<LampCountRecordTable>()) {}
   void SetFilePath(const std::string&) override {}
   void Load() override;
   void Save() override {}
@@ -172,8 +169,7 @@ class LampCountRecordLocalTempReaderBase : public LampCountRecordValues<IReader>
 template <class IReader>
 class LampScoreRecordLocalTempReaderBase : public LampScoreRecordValues<IReader> {
  public:
-  LampScoreRecordLocalTempReaderBase()
-      : LampScoreRecordValues<IReader>(std::make_shared<LampScoreRecordTable>()) {}
+  LampScoreRecordLocalTempReaderBase() : LampScoreRecordValues<IReader>(std::make_shared<LampScoreRecordTable>()) {}
   void SetFilePath(const std::string&) override { this->table_->Init(); }
   void SetTotalRowsOfData(int) override {}
   void Load() override;
@@ -229,14 +225,10 @@ class DailyLampCountLocalCSVHolder : public IDailyLampCountLocalCSVHolder {
   void SetReader(std::shared_ptr<IDailyLampCountRecordLocalCSVReader> reader) override {
     dailyLampCountRecordLocalCsvReader_ = std::move(reader);
   }
-  void SetFilePath(const std::string& path) override {
-    dailyLampCountRecordLocalCsvReader_->SetFilePath(path);
-  }
+  void SetFilePath(const std::string& path) override { dailyLampCountRecordLocalCsvReader_->SetFilePath(path); }
   void Load() override { dailyLampCountRecordLocalCsvReader_->Load(); }
   void Save() override { dailyLampCountRecordLocalCsvReader_->Save(); }
-  void SetTotalRowsOfData(int rows) override {
-    dailyLampCountRecordLocalCsvReader_->SetTotalRowsOfData(rows);
-  }
+  void SetTotalRowsOfData(int rows) override { dailyLampCountRecordLocalCsvReader_->SetTotalRowsOfData(rows); }
   void IncreaseCountsOfLamp(LampEnum lamp, int amount) override {
     dailyLampCountRecordLocalCsvReader_->IncreaseCountsOfLamp(lamp, amount);
   }
@@ -275,26 +267,21 @@ class IPersistentLampCountLocalCSVHolder {
 class PersistentLampCountLocalCSVHolder : public IPersistentLampCountLocalCSVHolder {
  public:
   using Inject = Engine::DI::Deps<IDailyLampCountLocalCSVHolder, IPersistentLampCountRecordLocalCSVReader>;
-  PersistentLampCountLocalCSVHolder(
-      std::shared_ptr<IDailyLampCountLocalCSVHolder> dailyLampCountLocalCsvHolder,
-      std::shared_ptr<IPersistentLampCountRecordLocalCSVReader> reader)
+  PersistentLampCountLocalCSVHolder(std::shared_ptr<IDailyLampCountLocalCSVHolder> dailyLampCountLocalCsvHolder,
+                                    std::shared_ptr<IPersistentLampCountRecordLocalCSVReader> reader)
       : dailyLampCountLocalCsvHolder_(std::move(dailyLampCountLocalCsvHolder)),
         persistentLampCountRecordLocalCsvReader_(std::move(reader)) {}
   void SetReader(std::shared_ptr<IPersistentLampCountRecordLocalCSVReader> reader) override {
     persistentLampCountRecordLocalCsvReader_ = std::move(reader);
   }
-  void SetFilePath(const std::string& path) override {
-    persistentLampCountRecordLocalCsvReader_->SetFilePath(path);
-  }
+  void SetFilePath(const std::string& path) override { persistentLampCountRecordLocalCsvReader_->SetFilePath(path); }
   void Load() override;
   void Save() override;
   void SetTotalRowsOfData(int rows) override;
   void IncreaseCountsOfLamp(LampEnum lamp, int amount) override;
   void SetLampCountsFromServer(const std::vector<int>& counts) override;
   void ClearRecords() override { persistentLampCountRecordLocalCsvReader_->ClearRecords(); }
-  std::vector<int> GetTotalCounts() override {
-    return persistentLampCountRecordLocalCsvReader_->GetTotalCounts();
-  }
+  std::vector<int> GetTotalCounts() override { return persistentLampCountRecordLocalCsvReader_->GetTotalCounts(); }
   int GetLampsTotalCounts(const std::vector<LampEnum>& lamps) override {
     return persistentLampCountRecordLocalCsvReader_->GetLampsTotalCounts(lamps);
   }
@@ -334,9 +321,7 @@ class PersistentLampScoreLocalCSVHolder : public IPersistentLampScoreLocalCSVHol
   void SetReader(std::shared_ptr<IPersistentLampScoreLocalCSVReader> reader) override {
     persistentLampScoreLocalCsvReader_ = std::move(reader);
   }
-  void SetFilePath(const std::string& path) override {
-    persistentLampScoreLocalCsvReader_->SetFilePath(path);
-  }
+  void SetFilePath(const std::string& path) override { persistentLampScoreLocalCsvReader_->SetFilePath(path); }
   void SetTotalRowsOfData(int rows) override { persistentLampScoreLocalCsvReader_->SetTotalRowsOfData(rows); }
   void Load() override { persistentLampScoreLocalCsvReader_->Load(); }
   void Save() override { persistentLampScoreLocalCsvReader_->Save(); }
@@ -394,9 +379,7 @@ class DailyLampScoreLocalCSVHolder : public IDailyLampScoreLocalCSVHolder {
     dailyLampScoreLocalCsvReader_->IncreaseScoreOfLamp(lamp, score);
   }
   void InitAndSave() override;
-  const std::shared_ptr<IDailyLampScoreLocalCSVReader>& Reader() const {
-    return dailyLampScoreLocalCsvReader_;
-  }
+  const std::shared_ptr<IDailyLampScoreLocalCSVReader>& Reader() const { return dailyLampScoreLocalCsvReader_; }
 
  private:
   std::shared_ptr<IDailyLampScoreLocalCSVReader> dailyLampScoreLocalCsvReader_;

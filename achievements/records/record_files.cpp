@@ -28,8 +28,8 @@ std::string FileNameOf(const std::string& path) { return std::filesystem::path(p
 std::vector<int> ParseRow(const std::string& line, int columns, const std::string& path, int lineIndex) {
   std::vector<std::string> cells = GameFramework::SplitAt(line, ',');
   if (static_cast<int>(cells.size()) < columns) {
-    throw GameFramework::FormatException(fmt::format("line {} of {} has {} values, {} expected",
-                                                     lineIndex + 1, FileNameOf(path), cells.size(), columns));
+    throw GameFramework::FormatException(fmt::format("line {} of {} has {} values, {} expected", lineIndex + 1,
+                                                     FileNameOf(path), cells.size(), columns));
   }
   std::vector<int> values;
   values.reserve(cells.size());
@@ -69,8 +69,7 @@ void LevelClearedRecordFileInitializer::CreateInitialFile(const std::string& pat
 }
 
 template <class Table>
-RecordTableCSVLoader<Table>::RecordTableCSVLoader(
-    std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader)
+RecordTableCSVLoader<Table>::RecordTableCSVLoader(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader)
     : csvTableLoader_(std::move(csvTableLoader)), table_(std::make_shared<Table>()) {}
 
 template <class Table>
