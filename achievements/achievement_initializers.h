@@ -6,14 +6,33 @@
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
 
+namespace GameLogic::RewardSystem {
+class NewDateInvoker;
+class NewDateTimeCalculator;
+}  // namespace GameLogic::RewardSystem
+
 namespace GameLogic::AchievementSystem {
 
+// The daily progress: at the loading end it takes the days that passed since the last start, then hands
+// its new-day step to the new-day timer. The step logs "NewDate" and records; the daily records' resets
+// come with the achievements.
 class DailyAchievementRecordFacade : public GameFramework::RecordingService {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit DailyAchievementRecordFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("DailyAchievementRecordFacade", std::move(recorder)) {}
-  void RegisterOnNewDayArriveEvent() { Record_("RegisterOnNewDayArriveEvent"); }
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder, RewardSystem::NewDateTimeCalculator,
+                                  RewardSystem::NewDateInvoker>;
+  DailyAchievementRecordFacade(std::shared_ptr<GameFramework::CallRecorder> recorder,
+                               std::shared_ptr<RewardSystem::NewDateTimeCalculator> newDateTimeCalculator,
+                               std::shared_ptr<RewardSystem::NewDateInvoker> newDateInvoker)
+      : RecordingService("DailyAchievementRecordFacade", std::move(recorder)),
+        newDateTimeCalculator_(std::move(newDateTimeCalculator)),
+        newDateInvoker_(std::move(newDateInvoker)) {}
+  void RegisterOnNewDayArriveEvent();
+
+ private:
+  void ProgressNextDay_();
+
+  std::shared_ptr<RewardSystem::NewDateTimeCalculator> newDateTimeCalculator_;
+  std::shared_ptr<RewardSystem::NewDateInvoker> newDateInvoker_;
 };
 ENGINE_DI_FACTORY_DECL(DailyAchievementRecordFacade)
 

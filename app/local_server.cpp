@@ -27,7 +27,8 @@ EmbeddedServer::~EmbeddedServer() { Stop(); }
 
 void EmbeddedServer::Start(const std::string& dataFolder, const std::string& assetFolder, LogSink log,
                            std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner,
-                           std::optional<int> oldestBuild, const std::string& serverDataFolder) {
+                           std::optional<int> oldestBuild, const std::string& serverDataFolder,
+                           std::function<std::chrono::system_clock::time_point()> clock) {
   Stop();
   std::string database = DatabasePath(dataFolder);
   std::error_code error;
@@ -43,6 +44,7 @@ void EmbeddedServer::Start(const std::string& dataFolder, const std::string& ass
   options.host = "127.0.0.1";
   options.log = std::move(log);
   options.availableClientVersion = oldestBuild;
+  options.clock = std::move(clock);
   if (serviceSigner) {
     options.identityVerifier = [serviceSigner](const std::string& provider, const std::string& token) {
       return serviceSigner->Verify(provider, token);

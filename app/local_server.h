@@ -1,6 +1,7 @@
 #pragma once
 // The local game server run inside catgame: 127.0.0.1, any free port, its SQLite file under the
 // persistent-data folder, so the game works offline.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,10 +30,12 @@ class EmbeddedServer {
   // engine's service fakes: third-party identity tokens and the store fake's receipts signed with it are
   // accepted; without one every binding and every money purchase is refused.
   // oldestBuild replaces the rules' oldest accepted client build when given; serverDataFolder holds the
-  // server's rules and tables (empty: the repository's server/data).
+  // server's rules and tables (empty: the repository's server/data); clock is the server's wall clock
+  // (empty: the machine's).
   void Start(const std::string& dataFolder, const std::string& assetFolder, LogSink log,
              std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner = nullptr,
-             std::optional<int> oldestBuild = {}, const std::string& serverDataFolder = {});
+             std::optional<int> oldestBuild = {}, const std::string& serverDataFolder = {},
+             std::function<std::chrono::system_clock::time_point()> clock = {});
   // Stops listening and waits for open requests; safe to call twice.
   void Stop();
   bool Running() const;

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 
@@ -25,6 +26,17 @@ std::string ServerUrlProblem(const std::string& url) {
     return "--server may use plain http only to this machine; use https for " + parsed.host;
   }
   return {};
+}
+
+// A signed whole number of seconds within a thousand years; nothing for any other text.
+std::optional<long long> ClockOffset(const std::string& text) {
+  constexpr long long kLimit = 1000LL * 366 * 24 * 3600;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value > kLimit || value < -kLimit) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 std::string EnvOrEmpty(const char* name) {
@@ -54,6 +66,8 @@ const char* UsageText() {
          "  --oldest-build N  the local server accepts client builds from N on (default its rules')\n"
          "  --server-data DIR  the local server's rules and tables (default the repository's server/data)\n"
          "  --seed N        seed the game's random generator (default a fixed seed)\n"
+         "  --clock-offset SECONDS  move the device's and the local server's clocks by SECONDS (may be\n"
+         "                  negative)\n"
          "  --headless      take no commands: run the start-up frames, show the screen, quit\n"
          "  --help          this text\n"
          "Commands: show, click NAME|PATH, back, touch X Y, wait SECONDS, expect TEXT, quit, help\n";
@@ -95,6 +109,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (auto seed = reader.WholeNumber(std::numeric_limits<int>::max(), "a whole number")) {
         options.seed = static_cast<std::uint32_t>(*seed);
       }
+    } else if (*arg == "--clock-offset") {
+      if (auto text = reader.Value()) {
+        if (auto offset = ClockOffset(*text)) {
+          options.clockOffsetSeconds = *offset;
+        } else {
+          reader.Fail("--clock-offset needs a whole number of seconds, not \"" + *text + "\"");
+        }
+      }
     } else if (*arg == "--log-file") {
       options.logFile = true;
     } else if (*arg == "--headless") {
@@ -108,6 +130,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   if (!reader.Failed() && !options.serverUrl.empty() && !options.serverDataFolder.empty()) {
     reader.Fail("--server-data is for the local server, so it cannot go with --server");
+  }
+  if (!reader.Failed() && !options.serverUrl.empty() && options.clockOffsetSeconds) {
+    reader.Fail("--clock-offset moves the local server's clock too, so it cannot go with --server");
   }
   if (reader.Failed()) {
     parsed.error = reader.Error();

@@ -28,6 +28,8 @@ struct RunnerOptions {
   std::string serverDataFolder;
   // Seeds the engine's random generator, so a run's draws can be replayed; empty keeps the engine's default.
   std::optional<std::uint32_t> seed;
+  // Seconds added to the device clock and to the local server's clock alike (a run on another day).
+  std::optional<long long> clockOffsetSeconds;
 };
 
 struct ParsedOptions {

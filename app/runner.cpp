@@ -161,6 +161,26 @@ void CreateLogFile(const std::string& path) {
   if (error || !file) throw std::runtime_error(fmt::format("cannot make the game log {}", path));
 }
 
+// The device clock moved by a fixed number of seconds.
+class OffsetClock final : public Engine::IDeviceClock {
+ public:
+  OffsetClock(std::shared_ptr<Engine::IDeviceClock> clock, std::chrono::seconds offset)
+      : clock_(std::move(clock)), offset_(offset) {}
+  std::chrono::system_clock::time_point Now() const override { return clock_->Now() + offset_; }
+  std::chrono::seconds UtcOffset() const override { return clock_->UtcOffset(); }
+
+ private:
+  std::shared_ptr<Engine::IDeviceClock> clock_;
+  std::chrono::seconds offset_;
+};
+
+std::shared_ptr<Engine::IDeviceClock> RunnerClock(std::shared_ptr<Engine::IDeviceClock> clock,
+                                                  const RunnerOptions& options) {
+  if (!clock) clock = std::make_shared<Engine::SystemClock>();
+  if (!options.clockOffsetSeconds) return clock;
+  return std::make_shared<OffsetClock>(std::move(clock), std::chrono::seconds(*options.clockOffsetSeconds));
+}
+
 }  // namespace
 
 std::string WithTrailingSlash(std::string address) {
@@ -171,7 +191,7 @@ std::string WithTrailingSlash(std::string address) {
 Runner::Runner(RunnerOptions options, std::ostream& status, std::shared_ptr<Engine::IDeviceClock> clock)
     : options_(std::move(options)),
       status_(status),
-      clock_(clock ? std::move(clock) : std::make_shared<Engine::SystemClock>()),
+      clock_(RunnerClock(std::move(clock), options_)),
       runtime_(options_.seed ? std::make_unique<Engine::Runtime>(clock_, *options_.seed)
                              : std::make_unique<Engine::Runtime>(clock_)),
       serviceSigner_(std::make_shared<Engine::IdentityTokenSigner>(Engine::GenerateIdentityKey())),
@@ -215,8 +235,11 @@ void Runner::Start() {
     serverBaseAddress_ = WithTrailingSlash(options_.serverUrl);
     status_ << "catgame: game server " << serverBaseAddress_ << "\n";
   } else {
+    // A moved clock moves the server's too, so the two agree on the day.
+    std::function<std::chrono::system_clock::time_point()> serverClock;
+    if (options_.clockOffsetSeconds) serverClock = [clock = clock_] { return clock->Now(); };
     server_.Start(options_.dataFolder, options_.assetFolder, nullptr, serviceSigner_, options_.oldestBuild,
-                  options_.serverDataFolder);
+                  options_.serverDataFolder, std::move(serverClock));
     serverBaseAddress_ = server_.BaseAddress();
     status_ << "catgame: local game server on " << serverBaseAddress_ << " (player state in "
             << EmbeddedServer::DatabasePath(options_.dataFolder) << ")\n";

@@ -30,7 +30,8 @@ std::string WithTrailingSlash(std::string address);
 
 class Runner {
  public:
-  // Status lines (folders, server) go to status; not owned. A null clock means the machine's clock.
+  // Status lines (folders, server) go to status; not owned. A null clock means the machine's clock; the
+  // options' clock offset moves it and the local server's clock alike.
   Runner(RunnerOptions options, std::ostream& status, std::shared_ptr<Engine::IDeviceClock> clock = nullptr);
   ~Runner();
   Runner(const Runner&) = delete;

@@ -43,16 +43,18 @@ void BM_RecordOneSpinOnLampFiles(benchmark::State& state) {
         lamp(static_cast<A::PersistentLampScoreLocalCSVReader*>(nullptr)));
   };
   auto dailyScores = [&] {
-    return std::make_shared<A::DailyLampScoreLocalCSVHolder>(lamp(static_cast<A::DailyLampScoreLocalCSVReader*>(nullptr)));
+    return std::make_shared<A::DailyLampScoreLocalCSVHolder>(
+        lamp(static_cast<A::DailyLampScoreLocalCSVReader*>(nullptr)));
   };
-  auto dailyCounts =
-      std::make_shared<A::DailyLampCountLocalCSVHolder>(lamp(static_cast<A::DailyLampCountRecordLocalCSVReader*>(nullptr)));
+  auto dailyCounts = std::make_shared<A::DailyLampCountLocalCSVHolder>(
+      lamp(static_cast<A::DailyLampCountRecordLocalCSVReader*>(nullptr)));
   auto counts = std::make_shared<A::PersistentLampCountLocalCSVHolder>(
       dailyCounts, lamp(static_cast<A::PersistentLampCountRecordLocalCSVReader*>(nullptr)));
   auto normal = scores();
   auto dailyNormal = dailyScores();
   A::RecordTablesFilesHandler handler(
-      dirs.Folders(), dailyCounts, counts, normal, scores(), scores(), dailyNormal, dailyScores(), dailyScores(),
+      dirs.Folders(), dailyCounts, counts, normal, scores(), scores(), dailyNormal, dailyScores(),
+      dailyScores(),
       std::make_shared<A::PersistentLevelClearedRecordLocalCSVHolder>(
           level(static_cast<A::PersistentLevelClearedRecordLocalCSVReader*>(nullptr))),
       std::make_shared<A::DailyLevelClearedRecordLocalCSVHolder>(
@@ -61,8 +63,10 @@ void BM_RecordOneSpinOnLampFiles(benchmark::State& state) {
   handler.SetTotalRowsOfData(1);
   handler.LoadAllFromFile();
 
-  auto converter = std::make_shared<Feed::PositionIdAndLampEnumConverter>(std::make_shared<Engine::Random>(1));
-  A::LampCountRecorder countRecorder(counts, converter, nullptr, std::make_shared<A::FeedAwardCountRecorder>());
+  auto converter =
+      std::make_shared<Feed::PositionIdAndLampEnumConverter>(std::make_shared<Engine::Random>(1));
+  A::LampCountRecorder countRecorder(counts, converter, nullptr,
+                                     std::make_shared<A::FeedAwardCountRecorder>());
   A::LampScoreRecorder scoreRecorder(
       normal, dailyNormal, converter, nullptr, std::make_shared<A::AwardTypeParser>(), nullptr,
       std::make_shared<A::FeedAwardScoreRecorder>(),

@@ -25,7 +25,6 @@ void MileStoneFacade::ShowPetRoomInfo_() {
   petRoomPresenter_->SetRoomExp(getPetRoomInfoProtocolHolder_->GetPetRoomEXP());
 }
 
-ENGINE_DI_FACTORY(NewDateTimeCalculator)
 ENGINE_DI_FACTORY(MileStoneFacade)
 ENGINE_DI_FACTORY(AnnouncementInitializer)
 ENGINE_DI_FACTORY(SeasonPassFacade)

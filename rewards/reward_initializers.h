@@ -7,6 +7,7 @@
 
 #include "engine/container/deps.h"
 #include "rewards/announcement_facade.h"
+#include "rewards/new_date_invoker.h"
 
 namespace GameFramework {
 class CallRecorder;
@@ -20,15 +21,6 @@ class PetRoomPresenter;
 }  // namespace GameLogic::PetRoomSystem
 
 namespace GameLogic::RewardSystem {
-
-class NewDateTimeCalculator : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit NewDateTimeCalculator(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("NewDateTimeCalculator", std::move(recorder)) {}
-  void WriteNewDateFileAfterCheck() { Record_("WriteNewDateFileAfterCheck"); }
-};
-ENGINE_DI_FACTORY_DECL(NewDateTimeCalculator)
 
 // Besides its calls, does the milestones' room-level part (the level bar, the room model's level and
 // experience from the room info); the milestones themselves wait.

@@ -24,7 +24,6 @@ void RewardStandInModule::Load() {
   k.Bind<GetPlayerLoginAwardStateQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<GetMilestoneStateQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<GetSeasonPassInfoQueueCommand>().ToSelf().InSingletonScope();
-  k.Bind<NewDateTimeCalculator>().ToSelf().InSingletonScope();
   k.Bind<MileStoneFacade>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
   k.Bind<SeasonPassFacade>().ToSelf().InSingletonScope();

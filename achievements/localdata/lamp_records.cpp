@@ -10,54 +10,29 @@ namespace {
 template <class Row>
 Row ZeroRow() {
   Row row;
-  for (int lamp = 0; lamp < LittlePirrinGame::kLampEnumCount; ++lamp) row.records_.push_back(Row::Make(lamp, 0));
+  for (int lamp = 0; lamp < LittlePirrinGame::kLampEnumCount; ++lamp)
+    row.records_.push_back(Row::Make(lamp, 0));
   return row;
-}
-
-template <class Table>
-std::shared_ptr<LampRecordTableLoadingHandler<Table>> MakeLoadingHandler(
-    std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
-    std::shared_ptr<GameFramework::LocalDataSaver> initializerWriter, std::shared_ptr<Engine::Runtime> runtime) {
-  return std::make_shared<LampRecordTableLoadingHandler<Table>>(
-      std::make_shared<LampRecordFileInitializer>(
-          std::make_shared<RecordFileInitializer>(std::move(initializerWriter))),
-      std::make_shared<RecordTableCSVLoader<Table>>(std::move(csvTableLoader)), std::move(runtime));
 }
 
 }  // namespace
 
-template <class IReader>
-LampCountRecordLocalCSVReaderBase<IReader>::LampCountRecordLocalCSVReaderBase(
+template <class Values, class Table>
+LampRecordLocalCSVReader<Values, Table>::LampRecordLocalCSVReader(
     std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
     std::shared_ptr<GameFramework::LocalDataSaver> initializerWriter,
     std::shared_ptr<GameFramework::LocalDataSaver> saverWriter, std::shared_ptr<Engine::Runtime> runtime)
-    : LampCountRecordValues<IReader>(nullptr),
-      loadingHandler_(MakeLoadingHandler<LampCountRecordTable>(std::move(csvTableLoader),
-                                                               std::move(initializerWriter), std::move(runtime))),
+    : Values(nullptr),
+      loadingHandler_(std::make_shared<LampRecordTableLoadingHandler<Table>>(
+          std::make_shared<LampRecordFileInitializer>(
+              std::make_shared<RecordFileInitializer>(std::move(initializerWriter))),
+          std::make_shared<RecordTableCSVLoader<Table>>(std::move(csvTableLoader)), std::move(runtime))),
       saver_(std::make_shared<RecordTableSaver>(std::move(saverWriter))) {
   this->table_ = loadingHandler_->GetTable();
 }
 
-template <class IReader>
-void LampCountRecordLocalCSVReaderBase<IReader>::SetFilePath(const std::string& path) {
-  filePath_ = path;
-  saver_->SetFilePath(path);
-}
-
-template <class IReader>
-LampScoreRecordLocalCSVReaderBase<IReader>::LampScoreRecordLocalCSVReaderBase(
-    std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
-    std::shared_ptr<GameFramework::LocalDataSaver> initializerWriter,
-    std::shared_ptr<GameFramework::LocalDataSaver> saverWriter, std::shared_ptr<Engine::Runtime> runtime)
-    : LampScoreRecordValues<IReader>(nullptr),
-      loadingHandler_(MakeLoadingHandler<LampScoreRecordTable>(std::move(csvTableLoader),
-                                                               std::move(initializerWriter), std::move(runtime))),
-      saver_(std::make_shared<RecordTableSaver>(std::move(saverWriter))) {
-  this->table_ = loadingHandler_->GetTable();
-}
-
-template <class IReader>
-void LampScoreRecordLocalCSVReaderBase<IReader>::SetFilePath(const std::string& path) {
+template <class Values, class Table>
+void LampRecordLocalCSVReader<Values, Table>::SetFilePath(const std::string& path) {
   filePath_ = path;
   saver_->SetFilePath(path);
 }
@@ -72,10 +47,14 @@ void LampScoreRecordLocalTempReaderBase<IReader>::Load() {
   this->table_->Add(ZeroRow<LampScoreRecords>());
 }
 
-template class LampCountRecordLocalCSVReaderBase<IPersistentLampCountRecordLocalCSVReader>;
-template class LampCountRecordLocalCSVReaderBase<IDailyLampCountRecordLocalCSVReader>;
-template class LampScoreRecordLocalCSVReaderBase<IPersistentLampScoreLocalCSVReader>;
-template class LampScoreRecordLocalCSVReaderBase<IDailyLampScoreLocalCSVReader>;
+template class LampRecordLocalCSVReader<LampCountRecordValues<IPersistentLampCountRecordLocalCSVReader>,
+                                        LampCountRecordTable>;
+template class LampRecordLocalCSVReader<LampCountRecordValues<IDailyLampCountRecordLocalCSVReader>,
+                                        LampCountRecordTable>;
+template class LampRecordLocalCSVReader<LampScoreRecordValues<IPersistentLampScoreLocalCSVReader>,
+                                        LampScoreRecordTable>;
+template class LampRecordLocalCSVReader<LampScoreRecordValues<IDailyLampScoreLocalCSVReader>,
+                                        LampScoreRecordTable>;
 template class LampCountRecordLocalTempReaderBase<IPersistentLampCountRecordLocalCSVReader>;
 template class LampCountRecordLocalTempReaderBase<IDailyLampCountRecordLocalCSVReader>;
 template class LampScoreRecordLocalTempReaderBase<IPersistentLampScoreLocalCSVReader>;

@@ -71,7 +71,9 @@ class LampCountRecordValues : public IReader {
     int& counts = table_->ValueOf(static_cast<int>(lamp));
     counts = SaturatingAdd(counts, amount);
   }
-  void SetCountsOfLamp(LampEnum lamp, int counts) override { table_->ValueOf(static_cast<int>(lamp)) = counts; }
+  void SetCountsOfLamp(LampEnum lamp, int counts) override {
+    table_->ValueOf(static_cast<int>(lamp)) = counts;
+  }
   std::vector<int> GetTotalCounts() override { return ToAwardRecordOrder(*table_); }
   int GetLampsTotalCounts(const std::vector<LampEnum>& lamps) override {
     int total = 0;
@@ -111,37 +113,17 @@ class LampScoreRecordValues : public IReader {
   std::shared_ptr<LampScoreRecordTable> table_;
 };
 
-// A lamp-count file reader: its own loading handler and saver; its table is its loader's.
-template <class IReader>
-class LampCountRecordLocalCSVReaderBase : public LampCountRecordValues<IReader> {
+// A lamp file reader over the value operations of its family: its own loading handler and saver; its
+// table is its loader's.
+template <class Values, class Table>
+class LampRecordLocalCSVReader : public Values {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CsvTableLoader, GameFramework::LocalDataSaver,
                                   GameFramework::LocalDataSaver, Engine::Runtime>;
-  LampCountRecordLocalCSVReaderBase(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
-                                    std::shared_ptr<GameFramework::LocalDataSaver> initializerWriter,
-                                    std::shared_ptr<GameFramework::LocalDataSaver> saverWriter,
-                                    std::shared_ptr<Engine::Runtime> runtime);
-  void SetFilePath(const std::string& path) override;
-  void Load() override { loadingHandler_->Load(filePath_); }
-  void Save() override { saver_->Save(this->table_); }
-  void SetTotalRowsOfData(int rows) override { loadingHandler_->SetTotalRowsOfData(rows); }
-  const std::string& FilePath() const { return filePath_; }
-
- private:
-  std::shared_ptr<LampCountRecordTableLoadingHandler> loadingHandler_;
-  std::shared_ptr<RecordTableSaver> saver_;
-  std::string filePath_;
-};
-
-template <class IReader>
-class LampScoreRecordLocalCSVReaderBase : public LampScoreRecordValues<IReader> {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CsvTableLoader, GameFramework::LocalDataSaver,
-                                  GameFramework::LocalDataSaver, Engine::Runtime>;
-  LampScoreRecordLocalCSVReaderBase(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
-                                    std::shared_ptr<GameFramework::LocalDataSaver> initializerWriter,
-                                    std::shared_ptr<GameFramework::LocalDataSaver> saverWriter,
-                                    std::shared_ptr<Engine::Runtime> runtime);
+  LampRecordLocalCSVReader(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
+                           std::shared_ptr<GameFramework::LocalDataSaver> initializerWriter,
+                           std::shared_ptr<GameFramework::LocalDataSaver> saverWriter,
+                           std::shared_ptr<Engine::Runtime> runtime);
   void SetFilePath(const std::string& path) override;
   void SetTotalRowsOfData(int rows) override { loadingHandler_->SetTotalRowsOfData(rows); }
   void Load() override { loadingHandler_->Load(filePath_); }
@@ -150,15 +132,22 @@ class LampScoreRecordLocalCSVReaderBase : public LampScoreRecordValues<IReader> 
 
  private:
   std::string filePath_;
-  std::shared_ptr<LampScoreRecordTableLoadingHandler> loadingHandler_;
+  std::shared_ptr<LampRecordTableLoadingHandler<Table>> loadingHandler_;
   std::shared_ptr<RecordTableSaver> saver_;
 };
+template <class IReader>
+using LampCountRecordLocalCSVReaderBase =
+    LampRecordLocalCSVReader<LampCountRecordValues<IReader>, LampCountRecordTable>;
+template <class IReader>
+using LampScoreRecordLocalCSVReaderBase =
+    LampRecordLocalCSVReader<LampScoreRecordValues<IReader>, LampScoreRecordTable>;
 
 // In memory only: no file is touched; each Load appends a row of 14 zeros.
 template <class IReader>
 class LampCountRecordLocalTempReaderBase : public LampCountRecordValues<IReader> {
  public:
-  LampCountRecordLocalTempReaderBase() : LampCountRecordValues<IReader>(std::make_shared<LampCountRecordTable>()) {}
+  LampCountRecordLocalTempReaderBase()
+      : LampCountRecordValues<IReader>(std::make_shared<LampCountRecordTable>()) {}
   void SetFilePath(const std::string&) override {}
   void Load() override;
   void Save() override {}
@@ -169,7 +158,8 @@ class LampCountRecordLocalTempReaderBase : public LampCountRecordValues<IReader>
 template <class IReader>
 class LampScoreRecordLocalTempReaderBase : public LampScoreRecordValues<IReader> {
  public:
-  LampScoreRecordLocalTempReaderBase() : LampScoreRecordValues<IReader>(std::make_shared<LampScoreRecordTable>()) {}
+  LampScoreRecordLocalTempReaderBase()
+      : LampScoreRecordValues<IReader>(std::make_shared<LampScoreRecordTable>()) {}
   void SetFilePath(const std::string&) override { this->table_->Init(); }
   void SetTotalRowsOfData(int) override {}
   void Load() override;
@@ -225,10 +215,14 @@ class DailyLampCountLocalCSVHolder : public IDailyLampCountLocalCSVHolder {
   void SetReader(std::shared_ptr<IDailyLampCountRecordLocalCSVReader> reader) override {
     dailyLampCountRecordLocalCsvReader_ = std::move(reader);
   }
-  void SetFilePath(const std::string& path) override { dailyLampCountRecordLocalCsvReader_->SetFilePath(path); }
+  void SetFilePath(const std::string& path) override {
+    dailyLampCountRecordLocalCsvReader_->SetFilePath(path);
+  }
   void Load() override { dailyLampCountRecordLocalCsvReader_->Load(); }
   void Save() override { dailyLampCountRecordLocalCsvReader_->Save(); }
-  void SetTotalRowsOfData(int rows) override { dailyLampCountRecordLocalCsvReader_->SetTotalRowsOfData(rows); }
+  void SetTotalRowsOfData(int rows) override {
+    dailyLampCountRecordLocalCsvReader_->SetTotalRowsOfData(rows);
+  }
   void IncreaseCountsOfLamp(LampEnum lamp, int amount) override {
     dailyLampCountRecordLocalCsvReader_->IncreaseCountsOfLamp(lamp, amount);
   }
@@ -267,21 +261,26 @@ class IPersistentLampCountLocalCSVHolder {
 class PersistentLampCountLocalCSVHolder : public IPersistentLampCountLocalCSVHolder {
  public:
   using Inject = Engine::DI::Deps<IDailyLampCountLocalCSVHolder, IPersistentLampCountRecordLocalCSVReader>;
-  PersistentLampCountLocalCSVHolder(std::shared_ptr<IDailyLampCountLocalCSVHolder> dailyLampCountLocalCsvHolder,
-                                    std::shared_ptr<IPersistentLampCountRecordLocalCSVReader> reader)
+  PersistentLampCountLocalCSVHolder(
+      std::shared_ptr<IDailyLampCountLocalCSVHolder> dailyLampCountLocalCsvHolder,
+      std::shared_ptr<IPersistentLampCountRecordLocalCSVReader> reader)
       : dailyLampCountLocalCsvHolder_(std::move(dailyLampCountLocalCsvHolder)),
         persistentLampCountRecordLocalCsvReader_(std::move(reader)) {}
   void SetReader(std::shared_ptr<IPersistentLampCountRecordLocalCSVReader> reader) override {
     persistentLampCountRecordLocalCsvReader_ = std::move(reader);
   }
-  void SetFilePath(const std::string& path) override { persistentLampCountRecordLocalCsvReader_->SetFilePath(path); }
+  void SetFilePath(const std::string& path) override {
+    persistentLampCountRecordLocalCsvReader_->SetFilePath(path);
+  }
   void Load() override;
   void Save() override;
   void SetTotalRowsOfData(int rows) override;
   void IncreaseCountsOfLamp(LampEnum lamp, int amount) override;
   void SetLampCountsFromServer(const std::vector<int>& counts) override;
   void ClearRecords() override { persistentLampCountRecordLocalCsvReader_->ClearRecords(); }
-  std::vector<int> GetTotalCounts() override { return persistentLampCountRecordLocalCsvReader_->GetTotalCounts(); }
+  std::vector<int> GetTotalCounts() override {
+    return persistentLampCountRecordLocalCsvReader_->GetTotalCounts();
+  }
   int GetLampsTotalCounts(const std::vector<LampEnum>& lamps) override {
     return persistentLampCountRecordLocalCsvReader_->GetLampsTotalCounts(lamps);
   }
@@ -321,7 +320,9 @@ class PersistentLampScoreLocalCSVHolder : public IPersistentLampScoreLocalCSVHol
   void SetReader(std::shared_ptr<IPersistentLampScoreLocalCSVReader> reader) override {
     persistentLampScoreLocalCsvReader_ = std::move(reader);
   }
-  void SetFilePath(const std::string& path) override { persistentLampScoreLocalCsvReader_->SetFilePath(path); }
+  void SetFilePath(const std::string& path) override {
+    persistentLampScoreLocalCsvReader_->SetFilePath(path);
+  }
   void SetTotalRowsOfData(int rows) override { persistentLampScoreLocalCsvReader_->SetTotalRowsOfData(rows); }
   void Load() override { persistentLampScoreLocalCsvReader_->Load(); }
   void Save() override { persistentLampScoreLocalCsvReader_->Save(); }
@@ -379,7 +380,9 @@ class DailyLampScoreLocalCSVHolder : public IDailyLampScoreLocalCSVHolder {
     dailyLampScoreLocalCsvReader_->IncreaseScoreOfLamp(lamp, score);
   }
   void InitAndSave() override;
-  const std::shared_ptr<IDailyLampScoreLocalCSVReader>& Reader() const { return dailyLampScoreLocalCsvReader_; }
+  const std::shared_ptr<IDailyLampScoreLocalCSVReader>& Reader() const {
+    return dailyLampScoreLocalCsvReader_;
+  }
 
  private:
   std::shared_ptr<IDailyLampScoreLocalCSVReader> dailyLampScoreLocalCsvReader_;

@@ -13,7 +13,8 @@ LevelClearedRecordLocalCSVReaderBase<IReader>::LevelClearedRecordLocalCSVReaderB
     std::shared_ptr<GameFramework::LocalDataSaver> saverWriter)
     : LevelClearedRecordValues<IReader>(nullptr),
       recordTableSaver_(std::make_shared<RecordTableSaver>(std::move(saverWriter))),
-      levelClearedRecordTableCsvLoader_(std::make_shared<LevelClearedRecordTableCSVLoader>(std::move(csvTableLoader))),
+      levelClearedRecordTableCsvLoader_(
+          std::make_shared<LevelClearedRecordTableCSVLoader>(std::move(csvTableLoader))),
       levelClearedRecordFileInitializer_(std::make_shared<LevelClearedRecordFileInitializer>(
           std::make_shared<RecordFileInitializer>(std::move(initializerWriter)))) {
   this->table_ = levelClearedRecordTableCsvLoader_->GetTable();
@@ -28,7 +29,8 @@ void LevelClearedRecordLocalCSVReaderBase<IReader>::SetFilePath(const std::strin
 template <class IReader>
 void LevelClearedRecordLocalCSVReaderBase<IReader>::Load() {
   std::error_code error;
-  if (!std::filesystem::exists(filePath_, error)) levelClearedRecordFileInitializer_->CreateInitialFile(filePath_);
+  if (!std::filesystem::exists(filePath_, error))
+    levelClearedRecordFileInitializer_->CreateInitialFile(filePath_);
   const int levels = levelClearedRecordFileInitializer_->GetTotalLevelCounts();
   try {
     levelClearedRecordTableCsvLoader_->Load(filePath_, levels, true);

@@ -47,7 +47,8 @@ class LevelClearedRecordValues : public IReader {
   const std::shared_ptr<LevelClearedRecordTable>& GetTable() const { return table_; }
 
  protected:
-  explicit LevelClearedRecordValues(std::shared_ptr<LevelClearedRecordTable> table) : table_(std::move(table)) {}
+  explicit LevelClearedRecordValues(std::shared_ptr<LevelClearedRecordTable> table)
+      : table_(std::move(table)) {}
   std::shared_ptr<LevelClearedRecordTable> table_;
 };
 
@@ -56,14 +57,16 @@ class LevelClearedRecordValues : public IReader {
 template <class IReader>
 class LevelClearedRecordLocalCSVReaderBase : public LevelClearedRecordValues<IReader> {
  public:
-  using Inject =
-      Engine::DI::Deps<GameFramework::CsvTableLoader, GameFramework::LocalDataSaver, GameFramework::LocalDataSaver>;
+  using Inject = Engine::DI::Deps<GameFramework::CsvTableLoader, GameFramework::LocalDataSaver,
+                                  GameFramework::LocalDataSaver>;
   LevelClearedRecordLocalCSVReaderBase(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
                                        std::shared_ptr<GameFramework::LocalDataSaver> initializerWriter,
                                        std::shared_ptr<GameFramework::LocalDataSaver> saverWriter);
   void SetFilePath(const std::string& path) override;
   void SetTotalRows(int rows) override { levelClearedRecordFileInitializer_->SetTotalRows(rows); }
-  void SetTotalLevelCounts(int levels) override { levelClearedRecordFileInitializer_->SetTotalLevelCounts(levels); }
+  void SetTotalLevelCounts(int levels) override {
+    levelClearedRecordFileInitializer_->SetTotalLevelCounts(levels);
+  }
   // A damaged file is logged and rewritten with the default content.
   void Load() override;
   void Save() override { recordTableSaver_->Save(this->table_); }
@@ -129,14 +132,18 @@ class PersistentLevelClearedRecordLocalCSVHolder : public IPersistentLevelCleare
   void SetReader(std::shared_ptr<IPersistentLevelClearedRecordLocalCSVReader> reader) override {
     persistentLevelClearedRecordLocalCsvReader_ = std::move(reader);
   }
-  void SetFilePath(const std::string& path) override { persistentLevelClearedRecordLocalCsvReader_->SetFilePath(path); }
+  void SetFilePath(const std::string& path) override {
+    persistentLevelClearedRecordLocalCsvReader_->SetFilePath(path);
+  }
   void SetTotalRows(int rows) override { persistentLevelClearedRecordLocalCsvReader_->SetTotalRows(rows); }
   void SetTotalLevelCounts(int levels) override {
     persistentLevelClearedRecordLocalCsvReader_->SetTotalLevelCounts(levels);
   }
   void Load() override { persistentLevelClearedRecordLocalCsvReader_->Load(); }
   void Save() override { persistentLevelClearedRecordLocalCsvReader_->Save(); }
-  int GetClearCount(int index) override { return persistentLevelClearedRecordLocalCsvReader_->GetClearCount(index); }
+  int GetClearCount(int index) override {
+    return persistentLevelClearedRecordLocalCsvReader_->GetClearCount(index);
+  }
   void SetClearCountsOfLevel(int index, int amount) override {
     persistentLevelClearedRecordLocalCsvReader_->SetClearCountsOfLevel(index, amount);
   }

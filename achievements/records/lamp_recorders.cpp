@@ -44,7 +44,9 @@ bool IsSpecialLamp(LampEnum lamp) {
 
 void FeedAwardCountRecorder::RefreshAwardAmount() { Zero(amounts_); }
 
-void FeedAwardCountRecorder::IncreaseAwardAmount(const std::vector<int>& amounts) { AddInto(amounts_, amounts); }
+void FeedAwardCountRecorder::IncreaseAwardAmount(const std::vector<int>& amounts) {
+  AddInto(amounts_, amounts);
+}
 
 std::vector<int> FeedAwardCountRecorder::GetAwardAmounts() const {
   return amounts_ ? *amounts_ : std::vector<int>(static_cast<std::size_t>(lampAmount_), 0);
@@ -80,8 +82,8 @@ LampCountRecorder::LampCountRecorder(
 void LampCountRecorder::Record() { Record(awardDataSetter_->GetAfterModifiedDrawAwardData()); }
 
 void LampCountRecorder::Add_(int positionId) {
-  persistentLampCountLocalCsvHolder_->IncreaseCountsOfLamp(positionIdAndLampEnumConverter_->GetLampEnum(positionId),
-                                                           1);
+  persistentLampCountLocalCsvHolder_->IncreaseCountsOfLamp(
+      positionIdAndLampEnumConverter_->GetLampEnum(positionId), 1);
 }
 
 void LampCountRecorder::Record(std::shared_ptr<BaseAwardData> awardData) {
@@ -111,7 +113,8 @@ LampScoreRecorder::LampScoreRecorder(
     std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyLampScoreLocalCsvHolder,
     std::shared_ptr<LittlePirrinGame::PositionIdAndLampEnumConverter> positionIdAndLampEnumConverter,
     std::shared_ptr<GameNetwork::AddAwardScoreRecordCommand> addAwardScoreRecordCommand,
-    std::shared_ptr<AwardTypeParser> awardTypeParser, std::shared_ptr<LittlePirrinGame::AwardDataSetter> awardDataSetter,
+    std::shared_ptr<AwardTypeParser> awardTypeParser,
+    std::shared_ptr<LittlePirrinGame::AwardDataSetter> awardDataSetter,
     std::shared_ptr<FeedAwardScoreRecorder> feedAwardScoreRecorder,
     std::shared_ptr<LittlePirrinGame::CandyExtraIntimacyCalculator> candyExtraIntimacyCalculator)
     : persistentLampScoreLocalCsvHolder_(std::move(persistentLampScoreLocalCsvHolder)),
@@ -124,7 +127,8 @@ LampScoreRecorder::LampScoreRecorder(
       candyExtraIntimacyCalculator_(std::move(candyExtraIntimacyCalculator)) {}
 
 void LampScoreRecorder::SetUp() {
-  normalAwardSubscription_ = awardTypeParser_->RegisterOnNormalAward([this] { RecordAdditionalAwardScores_(); });
+  normalAwardSubscription_ =
+      awardTypeParser_->RegisterOnNormalAward([this] { RecordAdditionalAwardScores_(); });
 }
 
 void LampScoreRecorder::Record() { Record(awardDataSetter_->GetAfterModifiedDrawAwardData()); }
@@ -155,16 +159,19 @@ void LampScoreRecorder::RecordAdditionalAwardScores_() {
     if (IsSpecialLamp(lamp)) {
       int special = 0;
       if (drawAward != nullptr) {
-        for (const auto& additional : drawAward->AdditionalAwards) special = SaturatingAdd(special, additional.Score);
+        for (const auto& additional : drawAward->AdditionalAwards)
+          special = SaturatingAdd(special, additional.Score);
       } else if (const auto* gold = Exactly<GoldAward>(awardData_)) {
         for (const auto& bet : gold->scoreWithBets) special = SaturatingAdd(special, bet.score);
       }
-      if (drawAward != nullptr || Exactly<GoldAward>(awardData_) != nullptr) IncreaseBoth_(awardData_->AwardID, special);
+      if (drawAward != nullptr || Exactly<GoldAward>(awardData_) != nullptr)
+        IncreaseBoth_(awardData_->AwardID, special);
       scores[static_cast<std::size_t>(AwardRecordIndexOf(lamp))] = WithCandy_(persistent.GetLampScore(lamp));
     } else {
       IncreaseBoth_(awardData_->AwardID, awardData_->CurrentScore);
       if (const auto* asDraw = dynamic_cast<const DrawAwardData*>(awardData_.get())) {
-        for (const auto& additional : asDraw->AdditionalAwards) IncreaseBoth_(additional.AwardID, additional.Score);
+        for (const auto& additional : asDraw->AdditionalAwards)
+          IncreaseBoth_(additional.AwardID, additional.Score);
       }
       scores = persistent.GetLampScores();
       for (int& score : scores) score = WithCandy_(score);

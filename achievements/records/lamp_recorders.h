@@ -77,12 +77,14 @@ ENGINE_DI_FACTORY_DECL(AwardTypeParser)
 // accumulator grow by them.
 class LampCountRecorder {
  public:
-  using Inject = Engine::DI::Deps<IPersistentLampCountLocalCSVHolder, LittlePirrinGame::PositionIdAndLampEnumConverter,
-                                  LittlePirrinGame::AwardDataSetter, FeedAwardCountRecorder>;
-  LampCountRecorder(std::shared_ptr<IPersistentLampCountLocalCSVHolder> persistentLampCountLocalCsvHolder,
-                    std::shared_ptr<LittlePirrinGame::PositionIdAndLampEnumConverter> positionIdAndLampEnumConverter,
-                    std::shared_ptr<LittlePirrinGame::AwardDataSetter> awardDataSetter,
-                    std::shared_ptr<FeedAwardCountRecorder> feedAwardCountRecorder);
+  using Inject =
+      Engine::DI::Deps<IPersistentLampCountLocalCSVHolder, LittlePirrinGame::PositionIdAndLampEnumConverter,
+                       LittlePirrinGame::AwardDataSetter, FeedAwardCountRecorder>;
+  LampCountRecorder(
+      std::shared_ptr<IPersistentLampCountLocalCSVHolder> persistentLampCountLocalCsvHolder,
+      std::shared_ptr<LittlePirrinGame::PositionIdAndLampEnumConverter> positionIdAndLampEnumConverter,
+      std::shared_ptr<LittlePirrinGame::AwardDataSetter> awardDataSetter,
+      std::shared_ptr<FeedAwardCountRecorder> feedAwardCountRecorder);
   // The award of the spin just drawn.
   void Record();
   // The same for a given award.
@@ -103,19 +105,21 @@ ENGINE_DI_FACTORY_DECL(LampCountRecorder)
 // extra, which only the accumulator gets), and sends the game's scores when it ends.
 class LampScoreRecorder {
  public:
-  using Inject = Engine::DI::Deps<Engine::DI::Tagged<IPersistentLampScoreLocalCSVHolder, NormalAwardScoreDataTableHandlerTag>,
-                                  Engine::DI::Tagged<IDailyLampScoreLocalCSVHolder, NormalAwardScoreDataTableHandlerTag>,
-                                  LittlePirrinGame::PositionIdAndLampEnumConverter, GameNetwork::AddAwardScoreRecordCommand,
-                                  AwardTypeParser, LittlePirrinGame::AwardDataSetter, FeedAwardScoreRecorder,
-                                  LittlePirrinGame::CandyExtraIntimacyCalculator>;
-  LampScoreRecorder(std::shared_ptr<IPersistentLampScoreLocalCSVHolder> persistentLampScoreLocalCsvHolder,
-                    std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyLampScoreLocalCsvHolder,
-                    std::shared_ptr<LittlePirrinGame::PositionIdAndLampEnumConverter> positionIdAndLampEnumConverter,
-                    std::shared_ptr<GameNetwork::AddAwardScoreRecordCommand> addAwardScoreRecordCommand,
-                    std::shared_ptr<AwardTypeParser> awardTypeParser,
-                    std::shared_ptr<LittlePirrinGame::AwardDataSetter> awardDataSetter,
-                    std::shared_ptr<FeedAwardScoreRecorder> feedAwardScoreRecorder,
-                    std::shared_ptr<LittlePirrinGame::CandyExtraIntimacyCalculator> candyExtraIntimacyCalculator);
+  using Inject = Engine::DI::Deps<
+      Engine::DI::Tagged<IPersistentLampScoreLocalCSVHolder, NormalAwardScoreDataTableHandlerTag>,
+      Engine::DI::Tagged<IDailyLampScoreLocalCSVHolder, NormalAwardScoreDataTableHandlerTag>,
+      LittlePirrinGame::PositionIdAndLampEnumConverter, GameNetwork::AddAwardScoreRecordCommand,
+      AwardTypeParser, LittlePirrinGame::AwardDataSetter, FeedAwardScoreRecorder,
+      LittlePirrinGame::CandyExtraIntimacyCalculator>;
+  LampScoreRecorder(
+      std::shared_ptr<IPersistentLampScoreLocalCSVHolder> persistentLampScoreLocalCsvHolder,
+      std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyLampScoreLocalCsvHolder,
+      std::shared_ptr<LittlePirrinGame::PositionIdAndLampEnumConverter> positionIdAndLampEnumConverter,
+      std::shared_ptr<GameNetwork::AddAwardScoreRecordCommand> addAwardScoreRecordCommand,
+      std::shared_ptr<AwardTypeParser> awardTypeParser,
+      std::shared_ptr<LittlePirrinGame::AwardDataSetter> awardDataSetter,
+      std::shared_ptr<FeedAwardScoreRecorder> feedAwardScoreRecorder,
+      std::shared_ptr<LittlePirrinGame::CandyExtraIntimacyCalculator> candyExtraIntimacyCalculator);
   // Registers the score recording as the parser's normal-award action.
   void SetUp();
   void Record();
@@ -153,8 +157,9 @@ ENGINE_DI_FACTORY_DECL(LampScoreRecorder)
 class RecordFeedAwardCountHandler {
  public:
   using Inject = Engine::DI::Deps<FeedAwardCountRecorder, GameNetwork::AddAwardCountRecordCommand>;
-  RecordFeedAwardCountHandler(std::shared_ptr<FeedAwardCountRecorder> feedAwardCountRecorder,
-                              std::shared_ptr<GameNetwork::AddAwardCountRecordCommand> addAwardCountRecordCommand)
+  RecordFeedAwardCountHandler(
+      std::shared_ptr<FeedAwardCountRecorder> feedAwardCountRecorder,
+      std::shared_ptr<GameNetwork::AddAwardCountRecordCommand> addAwardCountRecordCommand)
       : feedAwardCountRecorder_(std::move(feedAwardCountRecorder)),
         addAwardCountRecordCommand_(std::move(addAwardCountRecordCommand)) {}
   Engine::Subscription RegisterOnRecordEnd(std::function<void()> action) {

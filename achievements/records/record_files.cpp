@@ -1,8 +1,10 @@
 #include "achievements/records/record_files.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/runtime.h"
 #include "framework/exceptions.h"
@@ -28,8 +30,8 @@ std::string FileNameOf(const std::string& path) { return std::filesystem::path(p
 std::vector<int> ParseRow(const std::string& line, int columns, const std::string& path, int lineIndex) {
   std::vector<std::string> cells = GameFramework::SplitAt(line, ',');
   if (static_cast<int>(cells.size()) < columns) {
-    throw GameFramework::FormatException(fmt::format("line {} of {} has {} values, {} expected", lineIndex + 1,
-                                                     FileNameOf(path), cells.size(), columns));
+    throw GameFramework::FormatException(fmt::format("line {} of {} has {} values, {} expected",
+                                                     lineIndex + 1, FileNameOf(path), cells.size(), columns));
   }
   std::vector<int> values;
   values.reserve(cells.size());
@@ -69,7 +71,8 @@ void LevelClearedRecordFileInitializer::CreateInitialFile(const std::string& pat
 }
 
 template <class Table>
-RecordTableCSVLoader<Table>::RecordTableCSVLoader(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader)
+RecordTableCSVLoader<Table>::RecordTableCSVLoader(
+    std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader)
     : csvTableLoader_(std::move(csvTableLoader)), table_(std::make_shared<Table>()) {}
 
 template <class Table>
@@ -136,7 +139,33 @@ void RecordTableSaver::Save(std::shared_ptr<BaseRecordTable> table) {
       first = false;
     }
   }
-  localDataSaver_->WriteRecordLine(text);
+  ReplaceFile_(text);
+}
+
+void RecordTableSaver::ReplaceFile_(const std::string& text) const {
+  const std::string& path = localDataSaver_->FilePath();
+  if (path.empty()) throw GameFramework::IOException("filePath is null");
+  // This process's own temporary file beside the table, renamed over it once written whole.
+  const std::string temp = path + "." + std::to_string(getpid()) + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << "\xEF\xBB\xBF" << text << '\n';
+    out.flush();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      throw GameFramework::IOException("Can't write " + temp);
+    }
+  }
+  // Renaming onto a missing name, not over the old file: ext4 flushes a file renamed over another at once.
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  std::filesystem::rename(temp, path, error);
+  if (error) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    throw GameFramework::IOException("Can't replace " + path + ": " + error.message());
+  }
 }
 
 }  // namespace GameLogic::AchievementSystem

@@ -116,10 +116,13 @@ class RecordTableSaver {
       : localDataSaver_(std::move(localDataSaver)) {}
   // Keeps the path; its folder is made at once.
   void SetFilePath(const std::string& path);
-  // Replaces the file in one step, so a failed write leaves the last saved content.
+  // Replaces the file in one step (a whole new file renamed over it), so a save cut short leaves the last
+  // saved content. Not forced to disk: a spin saves four tables.
   void Save(std::shared_ptr<BaseRecordTable> table);
 
  private:
+  void ReplaceFile_(const std::string& text) const;
+
   std::shared_ptr<GameFramework::LocalDataSaver> localDataSaver_;
   std::shared_ptr<BaseRecordTable> table_;
 };

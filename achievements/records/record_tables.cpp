@@ -10,7 +10,8 @@
 namespace GameLogic::AchievementSystem {
 
 const char* const kLampRecordTitle =
-    "GoldenCoin,Bonus,Bell,Orange,Lemon,Apple,Watermelon,Star,Seven,SmallBar,BigBar,BlackOnceMore,RedOnceMore,"
+    "GoldenCoin,Bonus,Bell,Orange,Lemon,Apple,Watermelon,Star,Seven,SmallBar,BigBar,BlackOnceMore,"
+    "RedOnceMore,"
     "Cherry";
 
 int SaturatingAdd(int a, int b) {

@@ -16,9 +16,9 @@ int SaturatingAdd(int a, int b);
 
 // The lamp at each index of the 14-value arrays exchanged with the server and accumulated per game.
 inline constexpr std::array<LampEnum, 14> kAwardRecordOrder = {
-    LampEnum::Cherry,   LampEnum::Apple,  LampEnum::Orange,        LampEnum::Lemon,
-    LampEnum::Bell,     LampEnum::Watermelon, LampEnum::Star,      LampEnum::Seven,
-    LampEnum::SmallBar, LampEnum::BigBar, LampEnum::BlackOnceMore, LampEnum::RedOnceMore,
+    LampEnum::Cherry,     LampEnum::Apple,      LampEnum::Orange,        LampEnum::Lemon,
+    LampEnum::Bell,       LampEnum::Watermelon, LampEnum::Star,          LampEnum::Seven,
+    LampEnum::SmallBar,   LampEnum::BigBar,     LampEnum::BlackOnceMore, LampEnum::RedOnceMore,
     LampEnum::GoldenCoin, LampEnum::Bonus};
 // The lamp's index in kAwardRecordOrder.
 int AwardRecordIndexOf(LampEnum lamp);
@@ -89,7 +89,9 @@ template <class Row>
 class RecordTableOf : public BaseRecordTable {
  public:
   using RowType = Row;
-  std::vector<std::string> GetRecordStrings(int rowIndex) const override { return Get(rowIndex).GetRecordStrings(); }
+  std::vector<std::string> GetRecordStrings(int rowIndex) const override {
+    return Get(rowIndex).GetRecordStrings();
+  }
   int GetCountsOfRow() const override { return static_cast<int>(records_.size()); }
   void Add(Row row) { records_.push_back(std::move(row)); }
   // Outside the rows "index: {0} out of range: {1}" (IndexOutOfRangeException).

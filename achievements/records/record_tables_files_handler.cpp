@@ -34,15 +34,19 @@ RecordTablesFilesHandler::RecordTablesFilesHandler(
 
 void RecordTablesFilesHandler::SetUp() {
   dailyLampCountLocalCsvHolder_->SetFilePath(filePath_ + "/Achievement/DailyLampCountsRecordTable.csv");
-  persistentLampCountLocalCsvHolder_->SetFilePath(filePath_ + "/Achievement/PersistentLampCountsRecordTable.csv");
+  persistentLampCountLocalCsvHolder_->SetFilePath(filePath_ +
+                                                  "/Achievement/PersistentLampCountsRecordTable.csv");
   normalAwardScore_->SetFilePath(filePath_ + "/Achievement/AwardScore/NormalAwardScore.csv");
   onceMoreAwardScore_->SetFilePath(filePath_ + "/Achievement/AwardScore/OnceMoreAwardScore.csv");
   additionalAwardScore_->SetFilePath(filePath_ + "/Achievement/AwardScore/AdditionalAwardScore.csv");
   dailyNormalAwardScore_->SetFilePath(filePath_ + "/Achievement/DailyRecords/DailyNormalAwardScore.csv");
   dailyOnceMoreAwardScore_->SetFilePath(filePath_ + "/Achievement/DailyRecords/DailyOnceMoreAwardScore.csv");
-  dailyAdditionalAwardScore_->SetFilePath(filePath_ + "/Achievement/DailyRecords/DailyAdditionalAwardScore.csv");
-  persistentLevelClearedRecordLocalCsvHolder_->SetFilePath(filePath_ + "/Achievement/LevelCleared/LevelClearedCounts.csv");
-  dailyLevelClearedRecordLocalCsvHolder_->SetFilePath(filePath_ + "/Achievement/DailyRecords/DailyLevelClearedCounts.csv");
+  dailyAdditionalAwardScore_->SetFilePath(filePath_ +
+                                          "/Achievement/DailyRecords/DailyAdditionalAwardScore.csv");
+  persistentLevelClearedRecordLocalCsvHolder_->SetFilePath(
+      filePath_ + "/Achievement/LevelCleared/LevelClearedCounts.csv");
+  dailyLevelClearedRecordLocalCsvHolder_->SetFilePath(
+      filePath_ + "/Achievement/DailyRecords/DailyLevelClearedCounts.csv");
 }
 
 void RecordTablesFilesHandler::SetTotalRowsOfData(int rows) {
@@ -72,11 +76,13 @@ int RecordTablesFilesHandler::GetCountRecord(const std::vector<LittlePirrinGame:
   return persistentLampCountLocalCsvHolder_->GetLampsTotalCounts(lamps);
 }
 
-int RecordTablesFilesHandler::GetLampScoreOfNormalAward(const std::vector<LittlePirrinGame::LampEnum>& lamps) const {
+int RecordTablesFilesHandler::GetLampScoreOfNormalAward(
+    const std::vector<LittlePirrinGame::LampEnum>& lamps) const {
   return normalAwardScore_->GetLampEnumScores(lamps);
 }
 
-int RecordTablesFilesHandler::GetLampScoreOfOnceMoreAward(const std::vector<LittlePirrinGame::LampEnum>& lamps) const {
+int RecordTablesFilesHandler::GetLampScoreOfOnceMoreAward(
+    const std::vector<LittlePirrinGame::LampEnum>& lamps) const {
   return onceMoreAwardScore_->GetLampEnumScores(lamps);
 }
 

@@ -35,17 +35,18 @@ class RecordTablesFilesHandler {
       Persistent<AdditionalAwardScoreRecordTableHandlerTag>, Daily<NormalAwardScoreDataTableHandlerTag>,
       Daily<OnceMoreAwardScoreRecordTableHandlerTag>, Daily<AdditionalAwardScoreRecordTableHandlerTag>,
       IPersistentLevelClearedRecordLocalCSVHolder, IDailyLevelClearedRecordLocalCSVHolder>;
-  RecordTablesFilesHandler(std::shared_ptr<const GameFramework::ApplicationFolders> folders,
-                           std::shared_ptr<IDailyLampCountLocalCSVHolder> dailyLampCounts,
-                           std::shared_ptr<IPersistentLampCountLocalCSVHolder> persistentLampCounts,
-                           std::shared_ptr<IPersistentLampScoreLocalCSVHolder> persistentNormalScores,
-                           std::shared_ptr<IPersistentLampScoreLocalCSVHolder> persistentOnceMoreScores,
-                           std::shared_ptr<IPersistentLampScoreLocalCSVHolder> persistentAdditionalScores,
-                           std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyNormalScores,
-                           std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyOnceMoreScores,
-                           std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyAdditionalScores,
-                           std::shared_ptr<IPersistentLevelClearedRecordLocalCSVHolder> persistentLevelCleared,
-                           std::shared_ptr<IDailyLevelClearedRecordLocalCSVHolder> dailyLevelCleared);
+  RecordTablesFilesHandler(
+      std::shared_ptr<const GameFramework::ApplicationFolders> folders,
+      std::shared_ptr<IDailyLampCountLocalCSVHolder> dailyLampCounts,
+      std::shared_ptr<IPersistentLampCountLocalCSVHolder> persistentLampCounts,
+      std::shared_ptr<IPersistentLampScoreLocalCSVHolder> persistentNormalScores,
+      std::shared_ptr<IPersistentLampScoreLocalCSVHolder> persistentOnceMoreScores,
+      std::shared_ptr<IPersistentLampScoreLocalCSVHolder> persistentAdditionalScores,
+      std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyNormalScores,
+      std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyOnceMoreScores,
+      std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyAdditionalScores,
+      std::shared_ptr<IPersistentLevelClearedRecordLocalCSVHolder> persistentLevelCleared,
+      std::shared_ptr<IDailyLevelClearedRecordLocalCSVHolder> dailyLevelCleared);
   // Gives every table its path below the persistent-data folder's "/AccountData".
   void SetUp();
   // Data rows of new files (and level columns of new level files).
@@ -81,7 +82,8 @@ class ChapterQuestSetter {
   using Inject = Engine::DI::Deps<RecordTablesFilesHandler, LampScoreRecorder>;
   ChapterQuestSetter(std::shared_ptr<RecordTablesFilesHandler> recordTablesFilesHandler,
                      std::shared_ptr<LampScoreRecorder> lampScoreRecorder)
-      : recordTablesFilesHandler_(std::move(recordTablesFilesHandler)), lampScoreRecorder_(std::move(lampScoreRecorder)) {}
+      : recordTablesFilesHandler_(std::move(recordTablesFilesHandler)),
+        lampScoreRecorder_(std::move(lampScoreRecorder)) {}
   void SetUp();
 
  private:

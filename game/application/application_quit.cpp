@@ -14,8 +14,6 @@
 #include "network/serverdata/server_clock.h"
 #include "network/serverdata/server_version.h"
 #include "petroom/pet_room_model.h"
-#include "rewards/new_date_invoker.h"
-#include "rewards/new_hour_facade.h"
 
 namespace GameFramework {
 
@@ -44,8 +42,6 @@ void ApplicationEventModule::Load() {
   kernel_->Bind<GameLogic::PetRoomSystem::PetRoomModel>().ToSelf();
   kernel_->Bind<GameLogic::AdsSystem::AdsUIPresenter>().ToSelf();
   kernel_->Bind<GameLogic::PetBubbleSystem::PetBubbleFacade>().ToSelf();
-  kernel_->Bind<GameLogic::RewardSystem::NewDateInvoker>().ToSelf();
-  kernel_->Bind<GameLogic::RewardSystem::NewHourFacade>().ToSelf();
   ToSameTemplate(kernel_->Bind<ApplicationPauseView>(), applicationEventTrigger_).InSingletonScope();
   kernel_->Bind<ApplicationPausePresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<ApplicationPauseHolder>().ToSelf().InSingletonScope();

@@ -28,7 +28,8 @@ struct SpinRig {
     scoreRecorder.SetUp();
   }
   int Position(LampEnum lamp) const { return converter->GetPositionIdFromLampEnum(lamp); }
-  std::shared_ptr<Feed::DrawAwardData> Draw(LampEnum lamp, int score, std::vector<std::pair<LampEnum, int>> extra = {}) {
+  std::shared_ptr<Feed::DrawAwardData> Draw(LampEnum lamp, int score,
+                                            std::vector<std::pair<LampEnum, int>> extra = {}) {
     auto award = std::make_shared<Feed::DrawAwardData>();
     award->AwardID = Position(lamp);
     award->CurrentScore = score;
@@ -53,7 +54,8 @@ struct SpinRig {
   std::shared_ptr<A::FeedAwardScoreRecorder> scores = std::make_shared<A::FeedAwardScoreRecorder>();
   std::shared_ptr<A::DailyLampScoreLocalCSVHolder> dailyScores =
       std::make_shared<A::DailyLampScoreLocalCSVHolder>(TestSupport::InMemoryRecordTables::Daily());
-  std::shared_ptr<Feed::GamblingItemRoundPresenter> candyRounds = std::make_shared<Feed::GamblingItemRoundPresenter>();
+  std::shared_ptr<Feed::GamblingItemRoundPresenter> candyRounds =
+      std::make_shared<Feed::GamblingItemRoundPresenter>();
   A::LampCountRecorder countRecorder{recordTables.persistentCounts, converter, nullptr, counts};
   A::LampScoreRecorder scoreRecorder{
       recordTables.normalScores,
@@ -77,7 +79,8 @@ TEST(LampRecorders, EachKindOfSpinRecordsItsLampsAndScores) {
   struct Case {
     const char* name;
     std::shared_ptr<Feed::BaseAwardData> (*award)(SpinRig&);
-    Ints counts;  // award-record order: 0 cherry, 1 apple, 2 orange, 10 black, 11 red, 12 golden coin, 13 bonus
+    Ints counts;  // award-record order: 0 cherry, 1 apple, 2 orange, 10 black, 11 red, 12 golden coin, 13
+                  // bonus
     Ints scores;
   };
   const Case cases[] = {
@@ -97,7 +100,9 @@ TEST(LampRecorders, EachKindOfSpinRecordsItsLampsAndScores) {
        },
        At({{11, 2}, {3, 1}}), At({{11, 8}})},
       {"a black once-more without a score",
-       [](SpinRig& rig) -> std::shared_ptr<Feed::BaseAwardData> { return rig.Draw(LampEnum::BlackOnceMore, 0); },
+       [](SpinRig& rig) -> std::shared_ptr<Feed::BaseAwardData> {
+         return rig.Draw(LampEnum::BlackOnceMore, 0);
+       },
        At({{10, 1}}), At({})},
       {"the golden coin",
        [](SpinRig&) -> std::shared_ptr<Feed::BaseAwardData> {
@@ -108,8 +113,8 @@ TEST(LampRecorders, EachKindOfSpinRecordsItsLampsAndScores) {
        },
        At({{12, 1}}), At({{12, 360}})},
       {"an apple that won nothing",
-       [](SpinRig& rig) -> std::shared_ptr<Feed::BaseAwardData> { return rig.Draw(LampEnum::Apple, 0); }, At({}),
-       At({})},
+       [](SpinRig& rig) -> std::shared_ptr<Feed::BaseAwardData> { return rig.Draw(LampEnum::Apple, 0); },
+       At({}), At({})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

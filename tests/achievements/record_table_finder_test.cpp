@@ -27,8 +27,10 @@ TEST(RecordScoreSourceParser, RunsNormalThenAdditionalThenOnceMore) {
   auto normal = parser.RegisterOnGetNormalAward([&] { heard += "normal "; });
   auto additional = parser.RegisterOnGetAdditionalAward([&] { heard += "additional "; });
   auto onceMore = parser.RegisterOnGetOnceMoreAward([&] { heard += "once-more "; });
-  const std::pair<const char*, const char*> cases[] = {
-      {"101", "normal once-more "}, {"111", "normal additional once-more "}, {"000", ""}, {"1", "once-more "}};
+  const std::pair<const char*, const char*> cases[] = {{"101", "normal once-more "},
+                                                       {"111", "normal additional once-more "},
+                                                       {"000", ""},
+                                                       {"1", "once-more "}};
   for (auto [source, expected] : cases) {
     heard.clear();
     parser.ParseAwardType(source);
@@ -38,7 +40,8 @@ TEST(RecordScoreSourceParser, RunsNormalThenAdditionalThenOnceMore) {
 
 struct FinderRig {
   FinderRig() { finder.SetUp(); }
-  static GameNetwork::SubQuest Quest(const char* type, const char* lamps, int target, const char* source = "") {
+  static GameNetwork::SubQuest Quest(const char* type, const char* lamps, int target,
+                                     const char* source = "") {
     GameNetwork::SubQuest quest;
     quest.Type = type;
     quest.TargetAwardID = lamps;

@@ -1,5 +1,7 @@
 // The record tables on disk and in memory: the files a first start makes, what a save writes, the damaged
 // files that are repaired, the older level-file form, and the in-memory twins that touch no file.
+#include "support/record_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +16,6 @@
 #include "framework/localdata/local_data_saver.h"
 #include "support/captured_log.h"
 #include "support/csv_loaders.h"
-#include "support/record_tables.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -24,20 +25,20 @@ using GameLogic::LittlePirrinGame::LampEnum;
 using Ints = std::vector<int>;
 
 const std::string kLampTitle =
-    "GoldenCoin,Bonus,Bell,Orange,Lemon,Apple,Watermelon,Star,Seven,SmallBar,BigBar,BlackOnceMore,RedOnceMore,Cherry";
+    "GoldenCoin,Bonus,Bell,Orange,Lemon,Apple,Watermelon,Star,Seven,SmallBar,BigBar,BlackOnceMore,"
+    "RedOnceMore,Cherry";
 const std::string kMark = "\xEF\xBB\xBF";
 const std::string kZeroLampFile = kMark + kLampTitle + "\n0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
 const std::string kZeroLevelFile = kMark + "LevelIndex 0\n0\n";
 
-const char* const kLampFiles[] = {
-    "/AccountData/Achievement/DailyLampCountsRecordTable.csv",
-    "/AccountData/Achievement/PersistentLampCountsRecordTable.csv",
-    "/AccountData/Achievement/AwardScore/NormalAwardScore.csv",
-    "/AccountData/Achievement/AwardScore/OnceMoreAwardScore.csv",
-    "/AccountData/Achievement/AwardScore/AdditionalAwardScore.csv",
-    "/AccountData/Achievement/DailyRecords/DailyNormalAwardScore.csv",
-    "/AccountData/Achievement/DailyRecords/DailyOnceMoreAwardScore.csv",
-    "/AccountData/Achievement/DailyRecords/DailyAdditionalAwardScore.csv"};
+const char* const kLampFiles[] = {"/AccountData/Achievement/DailyLampCountsRecordTable.csv",
+                                  "/AccountData/Achievement/PersistentLampCountsRecordTable.csv",
+                                  "/AccountData/Achievement/AwardScore/NormalAwardScore.csv",
+                                  "/AccountData/Achievement/AwardScore/OnceMoreAwardScore.csv",
+                                  "/AccountData/Achievement/AwardScore/AdditionalAwardScore.csv",
+                                  "/AccountData/Achievement/DailyRecords/DailyNormalAwardScore.csv",
+                                  "/AccountData/Achievement/DailyRecords/DailyOnceMoreAwardScore.csv",
+                                  "/AccountData/Achievement/DailyRecords/DailyAdditionalAwardScore.csv"};
 const char* const kLevelFiles[] = {"/AccountData/Achievement/LevelCleared/LevelClearedCounts.csv",
                                    "/AccountData/Achievement/DailyRecords/DailyLevelClearedCounts.csv"};
 
@@ -54,7 +55,8 @@ struct FileTables {
                                     std::make_shared<GameFramework::LocalDataSaver>());
   }
   std::shared_ptr<A::PersistentLampScoreLocalCSVHolder> Scores() {
-    return std::make_shared<A::PersistentLampScoreLocalCSVHolder>(Lamp<A::PersistentLampScoreLocalCSVReader>());
+    return std::make_shared<A::PersistentLampScoreLocalCSVHolder>(
+        Lamp<A::PersistentLampScoreLocalCSVReader>());
   }
   std::shared_ptr<A::DailyLampScoreLocalCSVHolder> DailyScores() {
     return std::make_shared<A::DailyLampScoreLocalCSVHolder>(Lamp<A::DailyLampScoreLocalCSVReader>());
@@ -65,25 +67,29 @@ struct FileTables {
     handler->LoadAllFromFile();
   }
   std::string File(const std::string& relative) const { return dirs.Read(dirs.Data(relative)); }
-  void Write(const std::string& relative, const std::string& bytes) const { dirs.Write(dirs.Data(relative), bytes); }
+  void Write(const std::string& relative, const std::string& bytes) const {
+    dirs.Write(dirs.Data(relative), bytes);
+  }
 
   TestSupport::TestFolders dirs;
   std::shared_ptr<Engine::Runtime> runtime = std::make_shared<Engine::Runtime>();
   std::shared_ptr<GameFramework::CsvTableLoader> csv = TestSupport::MakeCsvTableLoader(dirs.Folders());
   std::shared_ptr<A::DailyLampCountLocalCSVHolder> dailyCounts =
       std::make_shared<A::DailyLampCountLocalCSVHolder>(Lamp<A::DailyLampCountRecordLocalCSVReader>());
-  std::shared_ptr<A::PersistentLampCountLocalCSVHolder> counts = std::make_shared<A::PersistentLampCountLocalCSVHolder>(
-      dailyCounts, Lamp<A::PersistentLampCountRecordLocalCSVReader>());
+  std::shared_ptr<A::PersistentLampCountLocalCSVHolder> counts =
+      std::make_shared<A::PersistentLampCountLocalCSVHolder>(
+          dailyCounts, Lamp<A::PersistentLampCountRecordLocalCSVReader>());
   std::shared_ptr<A::PersistentLampScoreLocalCSVHolder> normal = Scores();
   std::shared_ptr<A::DailyLampScoreLocalCSVHolder> dailyNormal = DailyScores();
   std::shared_ptr<A::DailyLevelClearedRecordLocalCSVHolder> dailyLevel =
-      std::make_shared<A::DailyLevelClearedRecordLocalCSVHolder>(Level<A::DailyLevelClearedRecordLocalCSVReader>());
+      std::make_shared<A::DailyLevelClearedRecordLocalCSVHolder>(
+          Level<A::DailyLevelClearedRecordLocalCSVReader>());
   std::shared_ptr<A::PersistentLevelClearedRecordLocalCSVHolder> level =
       std::make_shared<A::PersistentLevelClearedRecordLocalCSVHolder>(
           Level<A::PersistentLevelClearedRecordLocalCSVReader>());
   std::shared_ptr<A::RecordTablesFilesHandler> handler = std::make_shared<A::RecordTablesFilesHandler>(
-      dirs.Folders(), dailyCounts, counts, normal, Scores(), Scores(), dailyNormal, DailyScores(), DailyScores(),
-      level, dailyLevel);
+      dirs.Folders(), dailyCounts, counts, normal, Scores(), Scores(), dailyNormal, DailyScores(),
+      DailyScores(), level, dailyLevel);
 };
 
 TEST(RecordTables, AFirstStartMakesTheTenFilesWithTitlesAndZerosAndNamesEachNewLampFile) {
@@ -118,8 +124,9 @@ TEST(RecordTables, SavesRewriteTheTitleAsReadAndEveryRowAndIncreasesReachTodaysC
   tables.counts->Load();
   tables.counts->ClearRecords();
   tables.counts->Save();
-  EXPECT_EQ(tables.File(kLampFiles[1]), kMark + "not the lamp names\n0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
-                                                "1,2,3,4,5,6,7,8,9,10,11,12,13,19\n");
+  EXPECT_EQ(tables.File(kLampFiles[1]), kMark +
+                                            "not the lamp names\n0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+                                            "1,2,3,4,5,6,7,8,9,10,11,12,13,19\n");
 }
 
 TEST(RecordTables, ScoresAndCountsHoldAtTheLargestInt) {

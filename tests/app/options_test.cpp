@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 using CatGame::ParseOptions;
 
@@ -17,6 +18,7 @@ TEST(OptionsTest, DefaultsAndEveryOption) {
   EXPECT_FALSE(defaults.options->logFile);
   EXPECT_EQ(defaults.options->serverDataFolder, "");
   EXPECT_FALSE(defaults.options->seed);
+  EXPECT_FALSE(defaults.options->clockOffsetSeconds);
 
   auto all = ParseOptions({"--server", "https://example.org:8087", "--data", "/tmp/d", "--assets", "/tmp/a",
                            "--script", "s.txt", "--log-file", "--frames", "120", "--seed", "2147483647"});
@@ -33,6 +35,12 @@ TEST(OptionsTest, DefaultsAndEveryOption) {
   ASSERT_TRUE(local.options) << local.error;
   EXPECT_EQ(local.options->serverDataFolder, "/tmp/rules");
   EXPECT_EQ(local.options->seed, 0u);
+  for (const auto& [text, seconds] :
+       {std::pair{"86400", 86400LL}, std::pair{"-3600", -3600LL}, std::pair{"0", 0LL}}) {
+    auto moved = ParseOptions({"--clock-offset", text});
+    ASSERT_TRUE(moved.options) << moved.error;
+    EXPECT_EQ(moved.options->clockOffsetSeconds, seconds);
+  }
 
   for (const char* url : {"http://127.0.0.1:8087", "http://localhost:8087/", "http://[::1]:8087/",
                           "https://game.test", "HTTPS://Game.Test/"}) {
@@ -81,6 +89,13 @@ TEST(OptionsTest, MistakesAreRefusedWithTheReason) {
       {{"--seed", "-1"}, "--seed needs a whole number, not \"-1\""},
       {{"--seed", "2147483648"}, "--seed needs a whole number, not \"2147483648\""},
       {{"--server-data"}, "--server-data needs a value"},
+      {{"--clock-offset"}, "--clock-offset needs a value"},
+      {{"--clock-offset", "1.5"}, "--clock-offset needs a whole number of seconds, not \"1.5\""},
+      {{"--clock-offset", "+-2"}, "--clock-offset needs a whole number of seconds, not \"+-2\""},
+      {{"--clock-offset", "99999999999999"},
+       "--clock-offset needs a whole number of seconds, not \"99999999999999\""},
+      {{"--server", "https://game.test/", "--clock-offset", "60"},
+       "--clock-offset moves the local server's clock too, so it cannot go with --server"},
       {{"--server", "https://game.test/", "--server-data", "/tmp/rules"},
        "--server-data is for the local server, so it cannot go with --server"},
   };

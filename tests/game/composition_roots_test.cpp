@@ -21,6 +21,7 @@
 #include "pinball/pin_ball_game_loop.h"
 #include "root_test_support.h"
 #include "shop/iap_system_procedure.h"
+#include "support/recording_day_clocks.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_connection_setter.h"
 #include "ui/tool_tip_procedure.h"
@@ -209,6 +210,8 @@ class MainTestModule : public GameFramework::SceneModule {
           .When([](const Engine::DI::Request&) { return true; });
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
+    // The day clocks the focus holder checks; the rewards' module binds them in the game.
+    TestSupport::BindRecordingDayClocks(*kernel_, recorder_);
     // The procedures the main loop takes that the features' modules bind in the game.
     kernel_->Bind<GameUI::NetworkConnectionSetter>().ToSelf();
     kernel_->Bind<GameLogic::IAPSystem::IAPSystemProcedure>().ToSelf();

@@ -17,6 +17,7 @@
 #include "network/login/login_presenter.h"
 #include "network/login/login_scene_facade.h"
 #include "root_test_support.h"
+#include "support/recording_day_clocks.h"
 #include "ui/network/network_connection_presenter.h"
 
 namespace {
@@ -63,6 +64,7 @@ struct MainGameLoopTest : ::testing::Test {
     RootTest::BindRecordingToolTips(kernel, recorder);
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     RootTest::BindIdleNetworkRecords(kernel);
+    TestSupport::BindRecordingDayClocks(kernel, recorder);
     RootTest::BindMainSceneAnalytics(kernel, recorder);
     RootTest::BindRecordingDefinitionLoader(kernel, recorder);
     Engine::GameObject& modules = runtime.CreateObject("Modules");

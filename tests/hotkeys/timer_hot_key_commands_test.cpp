@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,23 @@
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/localdata/pet_award_credit_records.h"
 #include "rewards/localdata/reward_records.h"
-#include "rewards/new_date_invoker.h"
 #include "support/protocol_rig.h"
+#include "support/recording_day_clocks.h"
 
 namespace {
 
 using namespace GameUI;
 using GameFramework::MakeDateTime;
 namespace Slots = GameLogic::PetSlotSystem;
+
+// The new-day record in memory, keeping the time it was last written for.
+class WrittenNewDateReader : public GameLogic::RewardSystem::INewDateLocalTxtReader {
+ public:
+  GameFramework::DateTime GetUpdateNewDate(GameFramework::DateTime time) override { return time; }
+  void WriteUpdateNewDate(GameFramework::DateTime time) override { written = time; }
+  bool IsFileExist() override { return true; }
+  std::optional<GameFramework::DateTime> written;
+};
 
 TEST(AddOneDayHotKeyCommand, MovesTheNewDayBackRestartsItsTimerAndLogsTheServersLoginDays) {
   TestSupport::ProtocolRig rig;
@@ -38,17 +48,17 @@ TEST(AddOneDayHotKeyCommand, MovesTheNewDayBackRestartsItsTimerAndLogsTheServers
       std::make_shared<GameNetwork::GetServerTimeTempHolder>(), runtime);
   clock->SetServerFocusTime(MakeDateTime(2024, 3, 1, 0, 30, 0));
   clock->SetClientFocusTime(GameNetwork::DeviceLocalNow(runtime->GetClock()));
-  auto newDate = std::make_shared<GameLogic::RewardSystem::NewDateLocalTxtHolder>(
-      std::make_shared<GameLogic::RewardSystem::NewDateLocalTempReader>());
+  auto written = std::make_shared<WrittenNewDateReader>();
+  auto newDate = std::make_shared<GameLogic::RewardSystem::NewDateLocalTxtHolder>(written);
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto account = std::make_shared<GameNetwork::AccountInfo>();
   account->playerId = "p1";
   AddOneDayHotKeyCommand command(clock, newDate,
-                                 std::make_shared<GameLogic::RewardSystem::NewDateInvoker>(recorder), account,
+                                 std::make_shared<TestSupport::RecordingNewDateInvoker>(recorder), account,
                                  rig.Make<GameNetwork::AddLoginDaysCommand>(), runtime);
   command.Execute();
   command.Execute();  // pressed again before the answer
-  EXPECT_EQ(newDate->GetUpdateNewDate(), MakeDateTime(2024, 2, 29, 0, 30, 0));
+  EXPECT_EQ(written->written, MakeDateTime(2024, 2, 29, 0, 30, 0));
   EXPECT_EQ(recorder->Calls(), std::vector<std::string>{"NewDateInvoker.ResetNewDateTimer"});
   ASSERT_EQ(rig.transport->Requests().size(), 1u);
   EXPECT_NE(rig.transport->LastRequest().url.find("AddLoginDays"), std::string::npos);

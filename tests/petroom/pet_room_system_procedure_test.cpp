@@ -47,6 +47,7 @@
 #include "support/recording_change_pet_slot.h"
 #include "support/recording_change_pet_slot_effect.h"
 #include "support/recording_currency.h"
+#include "support/recording_day_clocks.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_pet_card_view.h"
 #include "support/recording_select_pet.h"
@@ -104,6 +105,7 @@ struct ProcedureRig {
     TestSupport::BindMemoryAwardCreditStore(*kernel);
     kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
     kernel->Bind<GameLogic::PinBall::PinBallGameFacade>().ToConstant(std::make_shared<IdlePinBallGame>());
+    TestSupport::BindRecordingDayClocks(*kernel, recorder);
     kernel->Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToConstant(
         std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder));
     TestSupport::BindRecordingChangePetSlotEffect(*kernel);

@@ -39,10 +39,12 @@ struct InMemoryRecordTables {
           std::make_shared<GameLogic::AchievementSystem::DailyLampCountRecordLocalTempReader>());
   std::shared_ptr<GameLogic::AchievementSystem::PersistentLampCountLocalCSVHolder> persistentCounts =
       std::make_shared<GameLogic::AchievementSystem::PersistentLampCountLocalCSVHolder>(
-          dailyCounts, std::make_shared<GameLogic::AchievementSystem::PersistentLampCountRecordLocalTempReader>());
+          dailyCounts,
+          std::make_shared<GameLogic::AchievementSystem::PersistentLampCountRecordLocalTempReader>());
   std::shared_ptr<GameLogic::AchievementSystem::PersistentLampScoreLocalCSVHolder> normalScores = Scores();
   std::shared_ptr<GameLogic::AchievementSystem::PersistentLampScoreLocalCSVHolder> onceMoreScores = Scores();
-  std::shared_ptr<GameLogic::AchievementSystem::PersistentLampScoreLocalCSVHolder> additionalScores = Scores();
+  std::shared_ptr<GameLogic::AchievementSystem::PersistentLampScoreLocalCSVHolder> additionalScores =
+      Scores();
   std::shared_ptr<GameLogic::AchievementSystem::RecordTablesFilesHandler> handler;
 };
 

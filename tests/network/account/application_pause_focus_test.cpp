@@ -17,9 +17,8 @@
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/select_pet_content.h"
-#include "rewards/new_date_invoker.h"
-#include "rewards/new_hour_facade.h"
 #include "support/captured_log.h"
+#include "support/recording_day_clocks.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -102,8 +101,8 @@ TEST_F(ApplicationEventsTest, RegainedFocusInTheGameAsksForTheServerTimeAgainAnd
   auto checker = std::make_shared<PlayerLoginChecker>();
   ApplicationFocusHolder focus(std::make_shared<ApplicationFocusPresenter>(Engine::DI::NonOwning(focusView)),
                                std::make_shared<GameLogic::PetBubbleSystem::PetBubbleFacade>(recorder),
-                               std::make_shared<GameLogic::RewardSystem::NewDateInvoker>(recorder),
-                               std::make_shared<GameLogic::RewardSystem::NewHourFacade>(recorder), freshness,
+                               std::make_shared<TestSupport::RecordingNewDateInvoker>(recorder),
+                               std::make_shared<TestSupport::RecordingNewHourFacade>(recorder), freshness,
                                checker);
   focus.SetUp();
   freshness->ResetPassingGameTime();

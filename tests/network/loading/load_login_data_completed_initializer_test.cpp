@@ -34,6 +34,7 @@
 #include "shop/localdata/shop_records.h"
 #include "support/recording_change_pet_slot.h"
 #include "support/recording_currency.h"
+#include "support/recording_day_clocks.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_select_pet.h"
 #include "support/room_cats.h"
@@ -139,6 +140,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto bar = std::make_shared<NoLoadingBarView>();
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  TestSupport::BindRecordingDayClocks(kernel, recorder);
   kernel.Bind<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>().ToConstant(
       std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder));
   kernel.Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>().To<TestSupport::RecordingLockPetSlotFacade>();
