@@ -26,7 +26,7 @@ class DailyAchievementRecordFacade : public GameFramework::RecordingService {
       : RecordingService("DailyAchievementRecordFacade", std::move(recorder)),
         newDateTimeCalculator_(std::move(newDateTimeCalculator)),
         newDateInvoker_(std::move(newDateInvoker)) {}
-  void RegisterOnNewDayArriveEvent();
+  virtual void RegisterOnNewDayArriveEvent();
 
  private:
   void ProgressNextDay_();

@@ -16,7 +16,9 @@ class AchievementHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit AchievementHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AchievementHandler", std::move(recorder)) {}
-  void OpenAchievementUIAfterReceiveFromServer() { Record_("OpenAchievementUIAfterReceiveFromServer"); }
+  virtual void OpenAchievementUIAfterReceiveFromServer() {
+    Record_("OpenAchievementUIAfterReceiveFromServer");
+  }
 };
 ENGINE_DI_FACTORY_DECL(AchievementHandler)
 

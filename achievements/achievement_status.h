@@ -13,8 +13,8 @@ class CheckAchievementStatusCommandTrigger : public GameFramework::RecordingServ
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit CheckAchievementStatusCommandTrigger(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("CheckAchievementStatusCommandTrigger", std::move(recorder)) {}
-  void RegisterOnEnd(std::function<void()> action) { onEnd_ = std::move(action); }
-  void Request() {
+  virtual void RegisterOnEnd(std::function<void()> action) { onEnd_ = std::move(action); }
+  virtual void Request() {
     Record_("Request");
     auto end = onEnd_;
     end();
@@ -30,7 +30,7 @@ class AchievementStatusChecker : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit AchievementStatusChecker(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AchievementStatusChecker", std::move(recorder)) {}
-  void CheckNotify() { Record_("CheckNotify"); }
+  virtual void CheckNotify() { Record_("CheckNotify"); }
 };
 ENGINE_DI_FACTORY_DECL(AchievementStatusChecker)
 

@@ -14,8 +14,10 @@ class ConsumeTreasureRecordHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit ConsumeTreasureRecordHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("ConsumeTreasureRecordHandler", std::move(recorder)) {}
-  void IncreaseConsumedCoin(int amount) { Record_(fmt::format("IncreaseConsumedCoin({})", amount)); }
-  void IncreaseConsumedDiamond(int amount) { Record_(fmt::format("IncreaseConsumedDiamond({})", amount)); }
+  virtual void IncreaseConsumedCoin(int amount) { Record_(fmt::format("IncreaseConsumedCoin({})", amount)); }
+  virtual void IncreaseConsumedDiamond(int amount) {
+    Record_(fmt::format("IncreaseConsumedDiamond({})", amount));
+  }
 };
 ENGINE_DI_FACTORY_DECL(ConsumeTreasureRecordHandler)
 

@@ -13,7 +13,7 @@ class AdsUIInitializer : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit AdsUIInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AdsUIInitializer", std::move(recorder)) {}
-  void InitializeAdButtonActive() { Record_("InitializeAdButtonActive"); }
+  virtual void InitializeAdButtonActive() { Record_("InitializeAdButtonActive"); }
 };
 ENGINE_DI_FACTORY_DECL(AdsUIInitializer)
 
@@ -22,7 +22,7 @@ class AdsUIButtonTimer : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit AdsUIButtonTimer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AdsUIButtonTimer", std::move(recorder)) {}
-  void StartTimer() { Record_("StartTimer"); }
+  virtual void StartTimer() { Record_("StartTimer"); }
 };
 ENGINE_DI_FACTORY_DECL(AdsUIButtonTimer)
 
@@ -31,7 +31,7 @@ class AdsPlatformSwitcher : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit AdsPlatformSwitcher(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AdsPlatformSwitcher", std::move(recorder)) {}
-  void Initialize() { Record_("Initialize"); }
+  virtual void Initialize() { Record_("Initialize"); }
 };
 ENGINE_DI_FACTORY_DECL(AdsPlatformSwitcher)
 

@@ -15,10 +15,10 @@ class AdsUIPresenter : public GameFramework::RecordingService {
   explicit AdsUIPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AdsUIPresenter", std::move(recorder)) {}
   // Editor 0, Google 1, Vungle 2.
-  void SelectAdType(int type) { Record_("SelectAdType(" + std::to_string(type) + ")"); }
-  void InitializeAds() { Record_("InitializeAds"); }
-  void OnPause() { Record_("OnPause"); }
-  void OnResume() { Record_("OnResume"); }
+  virtual void SelectAdType(int type) { Record_("SelectAdType(" + std::to_string(type) + ")"); }
+  virtual void InitializeAds() { Record_("InitializeAds"); }
+  virtual void OnPause() { Record_("OnPause"); }
+  virtual void OnResume() { Record_("OnResume"); }
 };
 ENGINE_DI_FACTORY_DECL(AdsUIPresenter)
 

@@ -36,7 +36,7 @@ class UpdatePetApparelBagQueueCommand : public GameNetwork::DeferredQueuedComman
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit UpdatePetApparelBagQueueCommand(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("UpdatePetApparelBagQueueCommand", std::move(recorder)) {}
-  void SetPetId(int petId) { petId_ = petId; }
+  virtual void SetPetId(int petId) { petId_ = petId; }
   void ExecuteCommand() override {
     Record_("Execute(" + std::to_string(petId_) + ")");
     End_();

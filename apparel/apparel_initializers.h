@@ -13,7 +13,7 @@ class PetApparelInitializer : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PetApparelInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PetApparelInitializer", std::move(recorder)) {}
-  void InitializePetApparelData() { Record_("InitializePetApparelData"); }
+  virtual void InitializePetApparelData() { Record_("InitializePetApparelData"); }
 };
 ENGINE_DI_FACTORY_DECL(PetApparelInitializer)
 
@@ -22,7 +22,7 @@ class NewApparelHintRegulator : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit NewApparelHintRegulator(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NewApparelHintRegulator", std::move(recorder)) {}
-  void RegulateHolderData() { Record_("RegulateHolderData"); }
+  virtual void RegulateHolderData() { Record_("RegulateHolderData"); }
 };
 ENGINE_DI_FACTORY_DECL(NewApparelHintRegulator)
 
@@ -31,14 +31,14 @@ class NewApparelHintStatusHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit NewApparelHintStatusHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NewApparelHintStatusHandler", std::move(recorder)) {}
-  void InitializeNewApparelHintStatusData() { Record_("InitializeNewApparelHintStatusData"); }
-  void AddNewApparelInData(int petId, int apparelType, int apparelId) {
+  virtual void InitializeNewApparelHintStatusData() { Record_("InitializeNewApparelHintStatusData"); }
+  virtual void AddNewApparelInData(int petId, int apparelType, int apparelId) {
     Record_("AddNewApparelInData(" + std::to_string(petId) + "," + std::to_string(apparelType) + "," +
             std::to_string(apparelId) + ")");
   }
-  void AddNewPet(int petId) { Record_("AddNewPet(" + std::to_string(petId) + ")"); }
+  virtual void AddNewPet(int petId) { Record_("AddNewPet(" + std::to_string(petId) + ")"); }
   // Answers that the cat wears everything it owns: no new-apparel hint.
-  bool IsPetUseAllApparels(int petId) {
+  virtual bool IsPetUseAllApparels(int petId) {
     Record_("IsPetUseAllApparels(" + std::to_string(petId) + ")");
     return true;
   }
@@ -50,7 +50,7 @@ class ApparelUIFacade : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit ApparelUIFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("ApparelUIFacade", std::move(recorder)) {}
-  void ClosePetCustomizeCamera() { Record_("ClosePetCustomizeCamera"); }
+  virtual void ClosePetCustomizeCamera() { Record_("ClosePetCustomizeCamera"); }
 };
 ENGINE_DI_FACTORY_DECL(ApparelUIFacade)
 
@@ -59,7 +59,7 @@ class OpenSelectPetNewApparelHintHandler : public GameFramework::RecordingServic
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit OpenSelectPetNewApparelHintHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("OpenSelectPetNewApparelHintHandler", std::move(recorder)) {}
-  void CheckPetRoomUIApparelHint() { Record_("CheckPetRoomUIApparelHint"); }
+  virtual void CheckPetRoomUIApparelHint() { Record_("CheckPetRoomUIApparelHint"); }
 };
 ENGINE_DI_FACTORY_DECL(OpenSelectPetNewApparelHintHandler)
 

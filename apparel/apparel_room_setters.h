@@ -24,7 +24,7 @@ class ScreenShotFacade : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit ScreenShotFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("ScreenShotFacade", std::move(recorder)) {}
-  void Show() { Record_("Show"); }
+  virtual void Show() { Record_("Show"); }
 };
 ENGINE_DI_FACTORY_DECL(ScreenShotFacade)
 

@@ -21,15 +21,16 @@ class GetSelectedPetApparelConditionalCommandTrigger : public GameFramework::Rec
   explicit GetSelectedPetApparelConditionalCommandTrigger(
       std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("GetSelectedPetApparelConditionalCommandTrigger", std::move(recorder)) {}
-  void IncreasePlayerPetApparel(std::vector<PetRoomSystem::AddPlayerPetApparelRequestPackageHolder> list) {
+  virtual void IncreasePlayerPetApparel(
+      std::vector<PetRoomSystem::AddPlayerPetApparelRequestPackageHolder> list) {
     std::vector<std::string> entries;
     for (const auto& entry : list)
       entries.push_back(fmt::format("{}:{}", entry.GetApparelType(), entry.GetApparelId()));
     Record_(fmt::format("IncreasePlayerPetApparel({})", fmt::join(entries, ",")));
   }
   // Replaces the one end handler.
-  void RegisterOnTriggerEndEvent(std::function<void()> action) { onTriggerEnd_ = std::move(action); }
-  void Request() {
+  virtual void RegisterOnTriggerEndEvent(std::function<void()> action) { onTriggerEnd_ = std::move(action); }
+  virtual void Request() {
     Record_("Request");
     onTriggerEnd_();
   }

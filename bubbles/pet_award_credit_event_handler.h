@@ -16,12 +16,12 @@ class PetAwardCreditEventHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PetAwardCreditEventHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PetAwardCreditEventHandler", std::move(recorder)) {}
-  void IncreaseImmediatelyCredit(int amount) {
+  virtual void IncreaseImmediatelyCredit(int amount) {
     Record_("IncreaseImmediatelyCredit(" + std::to_string(amount) + ")");
   }
-  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
-  void StartInvokeOpenBubbleEvent() { Record_("StartInvokeOpenBubbleEvent"); }
-  void ShowPetAwardCreditRemainTime() { Record_("ShowPetAwardCreditRemainTime"); }
+  virtual void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+  virtual void StartInvokeOpenBubbleEvent() { Record_("StartInvokeOpenBubbleEvent"); }
+  virtual void ShowPetAwardCreditRemainTime() { Record_("ShowPetAwardCreditRemainTime"); }
 };
 ENGINE_DI_FACTORY_DECL(PetAwardCreditEventHandler)
 

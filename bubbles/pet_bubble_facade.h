@@ -15,11 +15,13 @@ class PetBubbleFacade : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PetBubbleFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PetBubbleFacade", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
-  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
-  void StartBubbleTimer() { Record_("StartBubbleTimer"); }
-  void ResetBubbleOpenEventWithApplicationFocus() { Record_("ResetBubbleOpenEventWithApplicationFocus"); }
-  void RegulateConversationBubbleEvent() { Record_("RegulateConversationBubbleEvent"); }
+  virtual void SetUp() { Record_("SetUp"); }
+  virtual void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+  virtual void StartBubbleTimer() { Record_("StartBubbleTimer"); }
+  virtual void ResetBubbleOpenEventWithApplicationFocus() {
+    Record_("ResetBubbleOpenEventWithApplicationFocus");
+  }
+  virtual void RegulateConversationBubbleEvent() { Record_("RegulateConversationBubbleEvent"); }
 };
 ENGINE_DI_FACTORY_DECL(PetBubbleFacade)
 

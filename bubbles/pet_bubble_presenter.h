@@ -18,19 +18,19 @@ class PetBubblePresenter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PetBubblePresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PetBubblePresenter", std::move(recorder)) {}
-  void Show() { Record_("Show"); }
-  void Hide() { Record_("Hide"); }
+  virtual void Show() { Record_("Show"); }
+  virtual void Hide() { Record_("Hide"); }
   // The effect canvas builder gives the bubbles their canvas and camera.
-  void SetCanvasRectTransform(Engine::RectTransform* rectTransform) {
+  virtual void SetCanvasRectTransform(Engine::RectTransform* rectTransform) {
     canvasRect_ = rectTransform;
     Record_("SetCanvasRectTransform");
   }
-  void SetLookCanvasCamera(Engine::Camera* camera) {
+  virtual void SetLookCanvasCamera(Engine::Camera* camera) {
     lookCamera_ = camera;
     Record_("SetLookCanvasCamera");
   }
-  Engine::RectTransform* CanvasRectTransform() const { return canvasRect_; }
-  Engine::Camera* LookCanvasCamera() const { return lookCamera_; }
+  virtual Engine::RectTransform* CanvasRectTransform() const { return canvasRect_; }
+  virtual Engine::Camera* LookCanvasCamera() const { return lookCamera_; }
 
  private:
   Engine::RectTransform* canvasRect_ = nullptr;

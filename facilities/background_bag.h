@@ -36,8 +36,8 @@ class BackgroundBagPresenter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit BackgroundBagPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("BackgroundBagPresenter", std::move(recorder)) {}
-  void SetBag(std::vector<BackgroundBagDefinition> definitions);
-  const std::vector<BackgroundBagDefinition>& GetBag() const { return bag_; }
+  virtual void SetBag(std::vector<BackgroundBagDefinition> definitions);
+  virtual const std::vector<BackgroundBagDefinition>& GetBag() const { return bag_; }
 
  private:
   std::vector<BackgroundBagDefinition> bag_;

@@ -13,7 +13,7 @@ class PlayerOwnedFacilityInfoInitializer : public GameFramework::RecordingServic
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PlayerOwnedFacilityInfoInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PlayerOwnedFacilityInfoInitializer", std::move(recorder)) {}
-  void InitializePlayerOwnedFacilityInfo() { Record_("InitializePlayerOwnedFacilityInfo"); }
+  virtual void InitializePlayerOwnedFacilityInfo() { Record_("InitializePlayerOwnedFacilityInfo"); }
 };
 ENGINE_DI_FACTORY_DECL(PlayerOwnedFacilityInfoInitializer)
 
@@ -22,7 +22,7 @@ class GetPlayerAreaSlotInfoInitializer : public GameFramework::RecordingService 
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit GetPlayerAreaSlotInfoInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("GetPlayerAreaSlotInfoInitializer", std::move(recorder)) {}
-  void InitializeGetPlayerAreaSlotInfoReceiverData() {
+  virtual void InitializeGetPlayerAreaSlotInfoReceiverData() {
     Record_("InitializeGetPlayerAreaSlotInfoReceiverData");
   }
 };
@@ -33,7 +33,7 @@ class NewFacilityAreaHintRecorder : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit NewFacilityAreaHintRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NewFacilityAreaHintRecorder", std::move(recorder)) {}
-  void InitializeNewFacilityHintStatusData() { Record_("InitializeNewFacilityHintStatusData"); }
+  virtual void InitializeNewFacilityHintStatusData() { Record_("InitializeNewFacilityHintStatusData"); }
 };
 ENGINE_DI_FACTORY_DECL(NewFacilityAreaHintRecorder)
 
@@ -42,7 +42,7 @@ class AreaButtonInitializer : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit AreaButtonInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AreaButtonInitializer", std::move(recorder)) {}
-  void SetFunctionButtonActive() { Record_("SetFunctionButtonActive"); }
+  virtual void SetFunctionButtonActive() { Record_("SetFunctionButtonActive"); }
 };
 ENGINE_DI_FACTORY_DECL(AreaButtonInitializer)
 
@@ -51,7 +51,7 @@ class FacilityStoreSetter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit FacilityStoreSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("FacilityStoreSetter", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
+  virtual void SetUp() { Record_("SetUp"); }
 };
 ENGINE_DI_FACTORY_DECL(FacilityStoreSetter)
 
@@ -60,7 +60,7 @@ class BackgroundStoreSetter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit BackgroundStoreSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("BackgroundStoreSetter", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
+  virtual void SetUp() { Record_("SetUp"); }
 };
 ENGINE_DI_FACTORY_DECL(BackgroundStoreSetter)
 
@@ -69,7 +69,7 @@ class FacilityHintViewHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit FacilityHintViewHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("FacilityHintViewHandler", std::move(recorder)) {}
-  void CheckFacilityButtonHintActive() { Record_("CheckFacilityButtonHintActive"); }
+  virtual void CheckFacilityButtonHintActive() { Record_("CheckFacilityButtonHintActive"); }
 };
 ENGINE_DI_FACTORY_DECL(FacilityHintViewHandler)
 
@@ -78,8 +78,10 @@ class NewFacilityHintHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit NewFacilityHintHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NewFacilityHintHandler", std::move(recorder)) {}
-  void CheckNewFacilityHintActivation() { Record_("CheckNewFacilityHintActivation"); }
-  void WriteNewFacility(int facilityId) { Record_("WriteNewFacility(" + std::to_string(facilityId) + ")"); }
+  virtual void CheckNewFacilityHintActivation() { Record_("CheckNewFacilityHintActivation"); }
+  virtual void WriteNewFacility(int facilityId) {
+    Record_("WriteNewFacility(" + std::to_string(facilityId) + ")");
+  }
 };
 ENGINE_DI_FACTORY_DECL(NewFacilityHintHandler)
 

@@ -16,7 +16,7 @@ class FacilitySetter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit FacilitySetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("FacilitySetter", std::move(recorder)) {}
-  void SetUp(int facilityAreaAmount) { Record_(fmt::format("SetUp({})", facilityAreaAmount)); }
+  virtual void SetUp(int facilityAreaAmount) { Record_(fmt::format("SetUp({})", facilityAreaAmount)); }
 };
 ENGINE_DI_FACTORY_DECL(FacilitySetter)
 
@@ -27,15 +27,15 @@ class AreaUnLocker : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit AreaUnLocker(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AreaUnLocker", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
-  void AddTime(float deltaTime) { Record_(fmt::format("AddTime({})", deltaTime)); }
-  void UnLock() { Record_("UnLock"); }
+  virtual void SetUp() { Record_("SetUp"); }
+  virtual void AddTime(float deltaTime) { Record_(fmt::format("AddTime({})", deltaTime)); }
+  virtual void UnLock() { Record_("UnLock"); }
   // The action run when an unlock's answer has been applied; replaces the earlier one.
-  Engine::Subscription RegisterOnUnlockProtocolReceivedEvent(std::function<void()> action) {
+  virtual Engine::Subscription RegisterOnUnlockProtocolReceivedEvent(std::function<void()> action) {
     return onUnlockProtocolReceivedEvent_.Register(std::move(action));
   }
   // What the unlock's answer would run (tests).
-  void InvokeUnlockProtocolReceived() { onUnlockProtocolReceivedEvent_.Invoke(); }
+  virtual void InvokeUnlockProtocolReceived() { onUnlockProtocolReceivedEvent_.Invoke(); }
 
  private:
   Engine::SingleListener<> onUnlockProtocolReceivedEvent_;
@@ -47,8 +47,8 @@ class FacilityHomePageSetter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit FacilityHomePageSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("FacilityHomePageSetter", std::move(recorder)) {}
-  void SetUp() { Record_("SetUp"); }
-  void OnUpdate() { Record_("OnUpdate"); }
+  virtual void SetUp() { Record_("SetUp"); }
+  virtual void OnUpdate() { Record_("OnUpdate"); }
 };
 ENGINE_DI_FACTORY_DECL(FacilityHomePageSetter)
 
@@ -75,7 +75,7 @@ class FacilityStatusInitializer : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit FacilityStatusInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("FacilityStatusInitializer", std::move(recorder)) {}
-  void InitializeAllFacilityStatus() { Record_("InitializeAllFacilityStatus"); }
+  virtual void InitializeAllFacilityStatus() { Record_("InitializeAllFacilityStatus"); }
 };
 ENGINE_DI_FACTORY_DECL(FacilityStatusInitializer)
 

@@ -55,6 +55,7 @@ class RecordingService {
  public:
   RecordingService(std::string name, std::shared_ptr<CallRecorder> recorder)
       : name_(std::move(name)), recorder_(std::move(recorder)) {}
+  virtual ~RecordingService() = default;
 
  protected:
   void Record_(std::string_view operation) const { recorder_->Record(name_, operation); }

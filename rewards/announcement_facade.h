@@ -11,9 +11,11 @@ class AnnouncementFacade : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit AnnouncementFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AnnouncementFacade", std::move(recorder)) {}
-  void ShowAnnouncement() { Record_("ShowAnnouncement"); }
-  void OnCloseButtonClickEvent() { Record_("OnCloseButtonClickEvent"); }
-  void ForceReplayShowAnimForFirstTimeEnterGame() { Record_("ForceReplayShowAnimForFirstTimeEnterGame"); }
+  virtual void ShowAnnouncement() { Record_("ShowAnnouncement"); }
+  virtual void OnCloseButtonClickEvent() { Record_("OnCloseButtonClickEvent"); }
+  virtual void ForceReplayShowAnimForFirstTimeEnterGame() {
+    Record_("ForceReplayShowAnimForFirstTimeEnterGame");
+  }
 };
 ENGINE_DI_FACTORY_DECL(AnnouncementFacade)
 

@@ -11,8 +11,8 @@ class DailyRewardFacade : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit DailyRewardFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("DailyRewardFacade", std::move(recorder)) {}
-  void OpenDailyRewardUI() { Record_("OpenDailyRewardUI"); }
-  void ClickBackButtonEvent() { Record_("ClickBackButtonEvent"); }
+  virtual void OpenDailyRewardUI() { Record_("OpenDailyRewardUI"); }
+  virtual void ClickBackButtonEvent() { Record_("ClickBackButtonEvent"); }
 };
 ENGINE_DI_FACTORY_DECL(DailyRewardFacade)
 

@@ -18,20 +18,22 @@ class MileStoneTipView : public GameFramework::StandInScreenView {
   explicit MileStoneTipView(std::shared_ptr<GameFramework::CallRecorder> recorder = nullptr)
       : recorder_(std::move(recorder)) {}
   void SetRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder) { recorder_ = std::move(recorder); }
-  void SetAwardAmount(int amount) { Record_("SetAwardAmount(" + std::to_string(amount) + ")"); }
-  void SetAwardSprite(const Engine::Sprite& sprite) { Record_("SetAwardSprite(" + sprite.Name() + ")"); }
-  void SetMessage(const std::string& text) { Record_("SetMessage(" + text + ")"); }
-  void OpenSuccessHint() { Record_("OpenSuccessHint"); }
-  void PlayObtainAwardSound() { Record_("PlayObtainAwardSound"); }
-  void PlayShowAnimation() { Record_("PlayShowAnimation"); }
-  void PlayOkClickSound() { Record_("PlayOkClickSound"); }
-  void PlayHideAnimation() { Record_("PlayHideAnimation"); }
+  virtual void SetAwardAmount(int amount) { Record_("SetAwardAmount(" + std::to_string(amount) + ")"); }
+  virtual void SetAwardSprite(const Engine::Sprite& sprite) {
+    Record_("SetAwardSprite(" + sprite.Name() + ")");
+  }
+  virtual void SetMessage(const std::string& text) { Record_("SetMessage(" + text + ")"); }
+  virtual void OpenSuccessHint() { Record_("OpenSuccessHint"); }
+  virtual void PlayObtainAwardSound() { Record_("PlayObtainAwardSound"); }
+  virtual void PlayShowAnimation() { Record_("PlayShowAnimation"); }
+  virtual void PlayOkClickSound() { Record_("PlayOkClickSound"); }
+  virtual void PlayHideAnimation() { Record_("PlayHideAnimation"); }
   void Hide() override {
     Record_("Hide");
     StandInScreenView::Hide();
   }
-  void RegisterOnClickLeaveButton(std::function<void()> action) { onLeave_ = std::move(action); }
-  void ClickLeaveButton() { onLeave_(); }
+  virtual void RegisterOnClickLeaveButton(std::function<void()> action) { onLeave_ = std::move(action); }
+  virtual void ClickLeaveButton() { onLeave_(); }
 
  private:
   void Record_(const std::string& call) const {

@@ -36,8 +36,8 @@ class MileStoneFacade : public GameFramework::RecordingService {
         getPetRoomInfoProtocolHolder_(std::move(getPetRoomInfoProtocolHolder)),
         petRoomLevelUiPresenter_(std::move(petRoomLevelUiPresenter)),
         petRoomPresenter_(std::move(petRoomPresenter)) {}
-  void InitializeMileStoneUI();
-  void SetPetRoomInfo();
+  virtual void InitializeMileStoneUI();
+  virtual void SetPetRoomInfo();
 
  private:
   void ShowPetRoomInfo_();
@@ -53,7 +53,7 @@ class AnnouncementInitializer : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit AnnouncementInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AnnouncementInitializer", std::move(recorder)) {}
-  void InitializeAnnouncementInfoData() { Record_("InitializeAnnouncementInfoData"); }
+  virtual void InitializeAnnouncementInfoData() { Record_("InitializeAnnouncementInfoData"); }
 };
 ENGINE_DI_FACTORY_DECL(AnnouncementInitializer)
 
@@ -62,10 +62,10 @@ class SeasonPassFacade : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit SeasonPassFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("SeasonPassFacade", std::move(recorder)) {}
-  void InitializeSeasonPassInfoHint() { Record_("InitializeSeasonPassInfoHint"); }
-  void SetUp() { Record_("SetUp"); }
-  void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
-  void ShowPanelWithFunctionButton() { Record_("ShowPanelWithFunctionButton"); }
+  virtual void InitializeSeasonPassInfoHint() { Record_("InitializeSeasonPassInfoHint"); }
+  virtual void SetUp() { Record_("SetUp"); }
+  virtual void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
+  virtual void ShowPanelWithFunctionButton() { Record_("ShowPanelWithFunctionButton"); }
 };
 ENGINE_DI_FACTORY_DECL(SeasonPassFacade)
 

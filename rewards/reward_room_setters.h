@@ -21,16 +21,18 @@ class TreasureBoxPanelPresenter : public GameFramework::RecordingLoopService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit TreasureBoxPanelPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingLoopService("TreasureBoxPanelPresenter", std::move(recorder)) {}
-  Engine::Subscription RegisterOnClickSkipButtonEvent(std::function<void()> action) {
+  virtual Engine::Subscription RegisterOnClickSkipButtonEvent(std::function<void()> action) {
     return onClickSkipButton_.Register(std::move(action));
   }
   // The panel's skip button, pressed.
-  void ClickSkipButton() const { onClickSkipButton_.Invoke(); }
-  void SetIntimacyViewData(int intimacy) { Record_(fmt::format("SetIntimacyViewData({})", intimacy)); }
-  void OnProgressEndEvent() { Record_("OnProgressEndEvent"); }
-  void OpenFreeBtnFromFront(int count) { Record_(fmt::format("OpenFreeBtnFromFront({})", count)); }
-  void UnlockTreasureBox(int index) { Record_(fmt::format("UnlockTreasureBox({})", index)); }
-  void CancelOpenTreasureBoxProcess() { Record_("CancelOpenTreasureBoxProcess"); }
+  virtual void ClickSkipButton() const { onClickSkipButton_.Invoke(); }
+  virtual void SetIntimacyViewData(int intimacy) {
+    Record_(fmt::format("SetIntimacyViewData({})", intimacy));
+  }
+  virtual void OnProgressEndEvent() { Record_("OnProgressEndEvent"); }
+  virtual void OpenFreeBtnFromFront(int count) { Record_(fmt::format("OpenFreeBtnFromFront({})", count)); }
+  virtual void UnlockTreasureBox(int index) { Record_(fmt::format("UnlockTreasureBox({})", index)); }
+  virtual void CancelOpenTreasureBoxProcess() { Record_("CancelOpenTreasureBoxProcess"); }
 
  private:
   Engine::SingleListener<> onClickSkipButton_;
@@ -44,7 +46,7 @@ class TreasureBoxGetterSwitchHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit TreasureBoxGetterSwitchHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("TreasureBoxGetterSwitchHandler", std::move(recorder)) {}
-  void SwitchToLevelTreasureBox() { Record_("SwitchToLevelTreasureBox"); }
+  virtual void SwitchToLevelTreasureBox() { Record_("SwitchToLevelTreasureBox"); }
 };
 ENGINE_DI_FACTORY_DECL(TreasureBoxGetterSwitchHandler)
 
@@ -53,7 +55,7 @@ class TreasureAwardAcquiredHandlerSwitcher : public GameFramework::RecordingServ
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit TreasureAwardAcquiredHandlerSwitcher(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("TreasureAwardAcquiredHandlerSwitcher", std::move(recorder)) {}
-  void SwitchToNetworkTreasureBoxBuyer() { Record_("SwitchToNetworkTreasureBoxBuyer"); }
+  virtual void SwitchToNetworkTreasureBoxBuyer() { Record_("SwitchToNetworkTreasureBoxBuyer"); }
 };
 ENGINE_DI_FACTORY_DECL(TreasureAwardAcquiredHandlerSwitcher)
 

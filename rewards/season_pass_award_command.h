@@ -15,7 +15,7 @@ class SeasonPassAwardCommandPattern : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit SeasonPassAwardCommandPattern(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("SeasonPassAwardCommandPattern", std::move(recorder)) {}
-  void Execute(const PetRoomSystem::StandardCommonAwardData& data) {
+  virtual void Execute(const PetRoomSystem::StandardCommonAwardData& data) {
     Record_("Execute(" + std::to_string(static_cast<int>(data.Type)) + "," + std::to_string(data.AwardId) +
             "," + std::to_string(data.AwardAmount) + ")");
   }

@@ -17,27 +17,29 @@ class SpecialAwardCardPresenter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit SpecialAwardCardPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("SpecialAwardCardPresenter", std::move(recorder)) {}
-  void Open() { Record_("Open"); }
-  void SetAwardSprite(const Engine::Sprite& sprite) { Record_("SetAwardSprite(" + sprite.Name() + ")"); }
-  void SetAwardName(const std::string& name) { Record_("SetAwardName(" + name + ")"); }
-  void SetAwardRarity(int rarity) { Record_("SetAwardRarity(" + std::to_string(rarity) + ")"); }
+  virtual void Open() { Record_("Open"); }
+  virtual void SetAwardSprite(const Engine::Sprite& sprite) {
+    Record_("SetAwardSprite(" + sprite.Name() + ")");
+  }
+  virtual void SetAwardName(const std::string& name) { Record_("SetAwardName(" + name + ")"); }
+  virtual void SetAwardRarity(int rarity) { Record_("SetAwardRarity(" + std::to_string(rarity) + ")"); }
   // The award kind's number (CommonAwardType).
-  void SetCommonAwardType(int type) { Record_("SetCommonAwardType(" + std::to_string(type) + ")"); }
-  void PlayOpenSoundAfterDelayTime(float seconds) {
+  virtual void SetCommonAwardType(int type) { Record_("SetCommonAwardType(" + std::to_string(type) + ")"); }
+  virtual void PlayOpenSoundAfterDelayTime(float seconds) {
     Record_("PlayOpenSoundAfterDelayTime(" + std::to_string(static_cast<int>(seconds)) + ")");
   }
-  void RegisterOnClickBtn(std::function<void()> action) {
+  virtual void RegisterOnClickBtn(std::function<void()> action) {
     Record_("RegisterOnClickBtn");
     onClick_ = std::move(action);
   }
-  void Close() { Record_("Close"); }
-  void SetConversionTreasure(GameUI::CurrencyType type, int amount) {
+  virtual void Close() { Record_("Close"); }
+  virtual void SetConversionTreasure(GameUI::CurrencyType type, int amount) {
     Record_("SetConversionTreasure(" + std::to_string(static_cast<int>(type)) + "," + std::to_string(amount) +
             ")");
   }
-  void OpenConversionAfterDelayTime() { Record_("OpenConversionAfterDelayTime"); }
-  void OnUpdate(float) {}
-  void ClickButton() { onClick_(); }
+  virtual void OpenConversionAfterDelayTime() { Record_("OpenConversionAfterDelayTime"); }
+  virtual void OnUpdate(float) {}
+  virtual void ClickButton() { onClick_(); }
 
  private:
   std::function<void()> onClick_ = [] {};

@@ -13,14 +13,16 @@ class AdditionalDrawerSetter : public GameFramework::RecordingService {
   explicit AdditionalDrawerSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("AdditionalDrawerSetter", std::move(recorder)) {}
   // Keeps the table's trigger pair to put back later.
-  void SetOriginalPercentage(float triggered, float notTriggered) {
+  virtual void SetOriginalPercentage(float triggered, float notTriggered) {
     Record_(fmt::format("SetOriginalPercentage({}, {})", triggered, notTriggered));
   }
-  void SetMagnification(float magnification) { Record_(fmt::format("SetMagnification({})", magnification)); }
+  virtual void SetMagnification(float magnification) {
+    Record_(fmt::format("SetMagnification({})", magnification));
+  }
   // Raises the extra lamps' trigger chance by the factor.
-  void ApplyNewPercentage() { Record_("ApplyNewPercentage"); }
+  virtual void ApplyNewPercentage() { Record_("ApplyNewPercentage"); }
   // Back to the chance from before.
-  void Revert() { Record_("Revert"); }
+  virtual void Revert() { Record_("Revert"); }
 };
 ENGINE_DI_FACTORY_DECL(AdditionalDrawerSetter)
 

@@ -41,10 +41,10 @@ class PurchaseDrawApparelProtocolSender : public GameFramework::RecordingService
   explicit PurchaseDrawApparelProtocolSender(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PurchaseDrawApparelProtocolSender", std::move(recorder)) {}
   // Replaces the one end handler.
-  void RegisterOnSendProtocolEndEvent(std::function<void()> action) {
+  virtual void RegisterOnSendProtocolEndEvent(std::function<void()> action) {
     onSendProtocolEnd_ = std::move(action);
   }
-  void SendProtocol(const DrawApparelProtocolData& data) {
+  virtual void SendProtocol(const DrawApparelProtocolData& data) {
     Record_(fmt::format("SendProtocol(goods {}, pet {}, {} times, type {})", data.goodsId, data.petId,
                         data.times, static_cast<int>(data.gaShaPonType)));
     onSendProtocolEnd_();

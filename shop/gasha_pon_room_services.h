@@ -16,7 +16,7 @@ class GaShaPonFacade : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit GaShaPonFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("GaShaPonFacade", std::move(recorder)) {}
-  void OpenGaShaPonRoomUI() { Record_("OpenGaShaPonRoomUI"); }
+  virtual void OpenGaShaPonRoomUI() { Record_("OpenGaShaPonRoomUI"); }
 };
 ENGINE_DI_FACTORY_DECL(GaShaPonFacade)
 
@@ -25,9 +25,9 @@ class NavigationMenuPresenter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit NavigationMenuPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("NavigationMenuPresenter", std::move(recorder)) {}
-  void Show() { Record_("Show"); }
-  void OpenCurrentContent() { Record_("OpenCurrentContent"); }
-  void OnPress(int page) { Record_(fmt::format("OnPress({})", page)); }
+  virtual void Show() { Record_("Show"); }
+  virtual void OpenCurrentContent() { Record_("OpenCurrentContent"); }
+  virtual void OnPress(int page) { Record_(fmt::format("OnPress({})", page)); }
 };
 ENGINE_DI_FACTORY_DECL(NavigationMenuPresenter)
 

@@ -16,9 +16,9 @@ class HotCheeseEffectPresenter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit HotCheeseEffectPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("HotCheeseEffectPresenter", std::move(recorder)) {}
-  void Show(GameNetwork::ItemEnum item) { Record_(fmt::format("Show({})", static_cast<int>(item))); }
+  virtual void Show(GameNetwork::ItemEnum item) { Record_(fmt::format("Show({})", static_cast<int>(item))); }
   // Also puts the magnifications back.
-  void Close() { Record_("Close"); }
+  virtual void Close() { Record_("Close"); }
 };
 ENGINE_DI_FACTORY_DECL(HotCheeseEffectPresenter)
 
@@ -27,8 +27,8 @@ class ShinningFireworkEffectPresenter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit ShinningFireworkEffectPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("ShinningFireworkEffectPresenter", std::move(recorder)) {}
-  void Show(GameNetwork::ItemEnum item) { Record_(fmt::format("Show({})", static_cast<int>(item))); }
-  void Close() { Record_("Close"); }
+  virtual void Show(GameNetwork::ItemEnum item) { Record_(fmt::format("Show({})", static_cast<int>(item))); }
+  virtual void Close() { Record_("Close"); }
 };
 ENGINE_DI_FACTORY_DECL(ShinningFireworkEffectPresenter)
 
@@ -38,7 +38,7 @@ class LuckCoinEffectPresenter : public GameFramework::RecordingService {
   explicit LuckCoinEffectPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("LuckCoinEffectPresenter", std::move(recorder)) {}
   // Shows the coin and adds the credit to the game's credit after its animation.
-  void ShowEffect(GameNetwork::ItemEnum item, int credit) {
+  virtual void ShowEffect(GameNetwork::ItemEnum item, int credit) {
     Record_(fmt::format("ShowEffect({}, {})", static_cast<int>(item), credit));
   }
 };

@@ -52,16 +52,16 @@ class ItemEffectExecutionHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit ItemEffectExecutionHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("ItemEffectExecutionHandler", std::move(recorder)) {}
-  void SetExecutionOfItem(GameNetwork::ItemEnum item) {
+  virtual void SetExecutionOfItem(GameNetwork::ItemEnum item) {
     Record_(fmt::format("SetExecutionOfItem({})", static_cast<int>(item)));
   }
   // The action gets the item's definition once the player has confirmed the use.
-  Engine::Subscription RegisterOnExecuteEffect(std::function<void(const GameNetwork::Item&)> action) {
+  virtual Engine::Subscription RegisterOnExecuteEffect(std::function<void(const GameNetwork::Item&)> action) {
     Record_("RegisterOnExecuteEffect");
     return onExecute_.Register(std::move(action));
   }
   // What the item panel does once a use has been confirmed and the item consumed.
-  void ExecuteConfirmedUse(const GameNetwork::Item& item) const { onExecute_(item); }
+  virtual void ExecuteConfirmedUse(const GameNetwork::Item& item) const { onExecute_(item); }
 
  private:
   Engine::SingleListener<const GameNetwork::Item&> onExecute_;

@@ -12,8 +12,8 @@ class ItemsStatusHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit ItemsStatusHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("ItemsStatusHandler", std::move(recorder)) {}
-  void DisableAllBtnsAction() { Record_("DisableAllBtnsAction"); }
-  void EnableAllBtnsAction() { Record_("EnableAllBtnsAction"); }
+  virtual void DisableAllBtnsAction() { Record_("DisableAllBtnsAction"); }
+  virtual void EnableAllBtnsAction() { Record_("EnableAllBtnsAction"); }
 };
 ENGINE_DI_FACTORY_DECL(ItemsStatusHandler)
 

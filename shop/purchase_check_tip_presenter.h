@@ -19,19 +19,23 @@ class PurchaseCheckTipPresenter : public GameFramework::RecordingService {
   explicit PurchaseCheckTipPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PurchaseCheckTipPresenter", std::move(recorder)) {}
 
-  void RegisterOnClickConfirmButtonEvent(std::function<void()> action) { onConfirm_ = std::move(action); }
-  void RegisterOnClickCancelButtonEvent(std::function<void()> action) { onCancel_ = std::move(action); }
-  void SetConsumeSprite(const Engine::Sprite&) { Record_("SetConsumeSprite"); }
-  void SetTitleText(const std::string& message) { Record_(fmt::format("SetTitleText({})", message)); }
-  void SetConsumeAmount(int amount) { Record_(fmt::format("SetConsumeAmount({})", amount)); }
-  void Open() { Record_("Open"); }
-  void Hide() { Record_("Hide"); }
-  void PlayOnConfirmButtonClickedSound() { Record_("PlayOnConfirmButtonClickedSound"); }
-  void PlayOnCancelButtonClickedSound() { Record_("PlayOnCancelButtonClickedSound"); }
+  virtual void RegisterOnClickConfirmButtonEvent(std::function<void()> action) {
+    onConfirm_ = std::move(action);
+  }
+  virtual void RegisterOnClickCancelButtonEvent(std::function<void()> action) {
+    onCancel_ = std::move(action);
+  }
+  virtual void SetConsumeSprite(const Engine::Sprite&) { Record_("SetConsumeSprite"); }
+  virtual void SetTitleText(const std::string& message) { Record_(fmt::format("SetTitleText({})", message)); }
+  virtual void SetConsumeAmount(int amount) { Record_(fmt::format("SetConsumeAmount({})", amount)); }
+  virtual void Open() { Record_("Open"); }
+  virtual void Hide() { Record_("Hide"); }
+  virtual void PlayOnConfirmButtonClickedSound() { Record_("PlayOnConfirmButtonClickedSound"); }
+  virtual void PlayOnCancelButtonClickedSound() { Record_("PlayOnCancelButtonClickedSound"); }
 
   // What the two buttons would run.
-  void ClickConfirm() { onConfirm_(); }
-  void ClickCancel() { onCancel_(); }
+  virtual void ClickConfirm() { onConfirm_(); }
+  virtual void ClickCancel() { onCancel_(); }
 
  private:
   std::function<void()> onConfirm_ = [] {};

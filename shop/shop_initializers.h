@@ -13,7 +13,7 @@ class PlayerItemCountInitializer : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PlayerItemCountInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PlayerItemCountInitializer", std::move(recorder)) {}
-  void InitializePlayerItemCount() { Record_("InitializePlayerItemCount"); }
+  virtual void InitializePlayerItemCount() { Record_("InitializePlayerItemCount"); }
 };
 ENGINE_DI_FACTORY_DECL(PlayerItemCountInitializer)
 

@@ -19,15 +19,17 @@ class StoreItemQueryPresenter : public GameFramework::RecordingService {
   explicit StoreItemQueryPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("StoreItemQueryPresenter", std::move(recorder)) {}
   // Checks the funds, confirms and buys the item of that page.
-  void OpenItemDisplay(const GameNetwork::ItemObject& item, GameNetwork::StoreEnum storeEnum) {
+  virtual void OpenItemDisplay(const GameNetwork::ItemObject& item, GameNetwork::StoreEnum storeEnum) {
     Record_(fmt::format("OpenItemDisplay({}, {})", item.GoodsID, static_cast<int>(storeEnum)));
   }
   // The action gets the account's coins after a successful purchase.
-  Engine::Subscription RegisterOnSuccessPurchaseCreditEvent(std::function<void(int)> action) {
+  virtual Engine::Subscription RegisterOnSuccessPurchaseCreditEvent(std::function<void(int)> action) {
     return onSuccessPurchaseCredit_.Register(std::move(action));
   }
   // What the shop does once a purchase has gone through.
-  void ReportPurchasedCredits(int currentCredits) const { onSuccessPurchaseCredit_.Invoke(currentCredits); }
+  virtual void ReportPurchasedCredits(int currentCredits) const {
+    onSuccessPurchaseCredit_.Invoke(currentCredits);
+  }
 
  private:
   Engine::SingleListener<int> onSuccessPurchaseCredit_;

@@ -38,7 +38,7 @@ class TutorialChecker : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit TutorialChecker(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("TutorialChecker", std::move(recorder)) {}
-  void CheckToStart(TutorialSection section) {
+  virtual void CheckToStart(TutorialSection section) {
     Record_("CheckToStart(" + std::to_string(static_cast<int>(section)) + ")");
   }
 };
@@ -50,12 +50,12 @@ class TutorialProgressRecorder : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit TutorialProgressRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("TutorialProgressRecorder", std::move(recorder)) {}
-  void WriteDefaultData() { Record_("WriteDefaultData"); }
-  bool IsSectionRunning(TutorialSection section) const {
+  virtual void WriteDefaultData() { Record_("WriteDefaultData"); }
+  virtual bool IsSectionRunning(TutorialSection section) const {
     return runningSection_ == static_cast<int>(section);
   }
   // Which section the stand-in reports as running; none by default.
-  void SetRunningSection(TutorialSection section) { runningSection_ = static_cast<int>(section); }
+  virtual void SetRunningSection(TutorialSection section) { runningSection_ = static_cast<int>(section); }
 
  private:
   int runningSection_ = -1;

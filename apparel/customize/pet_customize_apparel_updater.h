@@ -17,7 +17,7 @@ class PetCustomizeApparelUpdater : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PetCustomizeApparelUpdater(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PetCustomizeApparelUpdater", std::move(recorder)) {}
-  void InitializePetCustomizeFromClient(PetCustomize* /*customize*/, int roomSlot) {
+  virtual void InitializePetCustomizeFromClient(PetCustomize* /*customize*/, int roomSlot) {
     Record_(fmt::format("InitializePetCustomizeFromClient({})", roomSlot));
   }
 };

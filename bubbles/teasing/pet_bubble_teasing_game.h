@@ -20,14 +20,14 @@ class PetBubbleTeasingGame : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PetBubbleTeasingGame(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PetBubbleTeasingGame", std::move(recorder)) {}
-  void SetUp();
-  void OnUpdate(float deltaTime);
-  void GameStart(int petId, int petSlotIndex);
+  virtual void SetUp();
+  virtual void OnUpdate(float deltaTime);
+  virtual void GameStart(int petId, int petSlotIndex);
   // The flag says whether the player won.
-  Engine::Subscription RegisterBubbleGameEndEvent(std::function<void(bool)> action) {
+  virtual Engine::Subscription RegisterBubbleGameEndEvent(std::function<void(bool)> action) {
     return onGameEnd_.Register(std::move(action));
   }
-  void EndGame(bool won) { onGameEnd_.Invoke(won); }
+  virtual void EndGame(bool won) { onGameEnd_.Invoke(won); }
 
  private:
   Engine::SingleListener<bool> onGameEnd_;

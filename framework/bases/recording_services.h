@@ -1,5 +1,6 @@
 #pragma once
-// Stand-ins for services that the game calls: each records "<Name>.<Operation>".
+// Stand-ins for services that the game calls: each records "<Name>.<Operation>". Their operations are
+// virtual, as the classes they stand for keep them, so another feature's test puts its own fake in place.
 #include <fmt/format.h>
 
 #include <bit>
@@ -35,8 +36,8 @@ class UpdateCallText {
 class RecordingLoopService : public RecordingService {
  public:
   using RecordingService::RecordingService;
-  void SetUp() { Record_("SetUp"); }
-  void OnUpdate(float deltaTime) { Record_(updateText_.For(deltaTime)); }
+  virtual void SetUp() { Record_("SetUp"); }
+  virtual void OnUpdate(float deltaTime) { Record_(updateText_.For(deltaTime)); }
 
  private:
   UpdateCallText updateText_;
@@ -46,14 +47,14 @@ class RecordingLoopService : public RecordingService {
 class RecordingSetUpService : public RecordingService {
  public:
   using RecordingService::RecordingService;
-  void SetUp() { Record_("SetUp"); }
+  virtual void SetUp() { Record_("SetUp"); }
 };
 
 // A stand-in with a per-frame update only.
 class RecordingUpdateService : public RecordingService {
  public:
   using RecordingService::RecordingService;
-  void OnUpdate(float deltaTime) { Record_(updateText_.For(deltaTime)); }
+  virtual void OnUpdate(float deltaTime) { Record_(updateText_.For(deltaTime)); }
 
  private:
   UpdateCallText updateText_;

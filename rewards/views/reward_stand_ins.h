@@ -22,10 +22,10 @@ class StatementPresenter : public GameFramework::RecordingLoopService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit StatementPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingLoopService("StatementPresenter", std::move(recorder)) {}
-  void Init() { Record_("Init"); }
-  void SetActive(bool active) { Record_(fmt::format("SetActive({})", active)); }
-  void CancelTimer() { Record_("CancelTimer"); }
-  void CloseSkipButton() { Record_("CloseSkipButton"); }
+  virtual void Init() { Record_("Init"); }
+  virtual void SetActive(bool active) { Record_(fmt::format("SetActive({})", active)); }
+  virtual void CancelTimer() { Record_("CancelTimer"); }
+  virtual void CloseSkipButton() { Record_("CloseSkipButton"); }
 };
 ENGINE_DI_FACTORY_DECL(StatementPresenter)
 
@@ -46,12 +46,12 @@ class TreasureBoxAwardDrawer : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit TreasureBoxAwardDrawer(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("TreasureBoxAwardDrawer", std::move(recorder)) {}
-  void SetEnterFeedRoomLevel(int level) { Record_(fmt::format("SetEnterFeedRoomLevel({})", level)); }
-  std::vector<TreasureBoxDefinition> GetTreasureBox() {
+  virtual void SetEnterFeedRoomLevel(int level) { Record_(fmt::format("SetEnterFeedRoomLevel({})", level)); }
+  virtual std::vector<TreasureBoxDefinition> GetTreasureBox() {
     Record_("GetTreasureBox");
     return boxes_;
   }
-  void SetTreasureBoxes(std::vector<TreasureBoxDefinition> boxes) { boxes_ = std::move(boxes); }
+  virtual void SetTreasureBoxes(std::vector<TreasureBoxDefinition> boxes) { boxes_ = std::move(boxes); }
 
  private:
   std::vector<TreasureBoxDefinition> boxes_ = StandInTreasureBoxes();
@@ -64,11 +64,11 @@ class TreasureBoxGetter : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit TreasureBoxGetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("TreasureBoxGetter", std::move(recorder)) {}
-  std::vector<TreasureBoxDefinition> GetLevelOfTreasureBox(int level) {
+  virtual std::vector<TreasureBoxDefinition> GetLevelOfTreasureBox(int level) {
     Record_(fmt::format("GetLevelOfTreasureBox({})", level));
     return boxes_;
   }
-  void SetTreasureBoxes(std::vector<TreasureBoxDefinition> boxes) { boxes_ = std::move(boxes); }
+  virtual void SetTreasureBoxes(std::vector<TreasureBoxDefinition> boxes) { boxes_ = std::move(boxes); }
 
  private:
   std::vector<TreasureBoxDefinition> boxes_ = StandInTreasureBoxes();
@@ -81,14 +81,14 @@ class OpenAwardBoxHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit OpenAwardBoxHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("OpenAwardBoxHandler", std::move(recorder)) {}
-  Engine::Subscription RegisterOnExitButtonClick(std::function<void()> action) {
+  virtual Engine::Subscription RegisterOnExitButtonClick(std::function<void()> action) {
     return onExitButtonClick_.Register(std::move(action));
   }
   // The level panel's exit button, pressed.
-  void ClickExitButton() const { onExitButtonClick_.Invoke(); }
-  void PlayClickExitButtonSound() { Record_("PlayClickExitButtonSound"); }
-  void CloseCheckOut() { Record_("CloseCheckOut"); }
-  void CancelOpenTreasureBoxProcess() { Record_("CancelOpenTreasureBoxProcess"); }
+  virtual void ClickExitButton() const { onExitButtonClick_.Invoke(); }
+  virtual void PlayClickExitButtonSound() { Record_("PlayClickExitButtonSound"); }
+  virtual void CloseCheckOut() { Record_("CloseCheckOut"); }
+  virtual void CancelOpenTreasureBoxProcess() { Record_("CancelOpenTreasureBoxProcess"); }
 
  private:
   Engine::SingleListener<> onExitButtonClick_;
@@ -101,16 +101,16 @@ class PetLevelUpPanelPresenter : public GameFramework::RecordingLoopService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PetLevelUpPanelPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingLoopService("PetLevelUpPanelPresenter", std::move(recorder)) {}
-  Engine::Subscription RegisterOnSkipProcessButtonClickEvent(std::function<void()> action) {
+  virtual Engine::Subscription RegisterOnSkipProcessButtonClickEvent(std::function<void()> action) {
     return onSkip_.Register(std::move(action));
   }
-  void Skip() const { onSkip_.Invoke(); }
-  void Stop() { Record_("Stop"); }
-  void CancelInvoke() { Record_("CancelInvoke"); }
-  void OpenExitBtn() { Record_("OpenExitBtn"); }
-  void SetFromLevel(int level) { Record_(fmt::format("SetFromLevel({})", level)); }
-  void SetFromIntimacy(int intimacy) { Record_(fmt::format("SetFromIntimacy({})", intimacy)); }
-  void SetPetLevelUpSkipButtonActive(bool active) {
+  virtual void Skip() const { onSkip_.Invoke(); }
+  virtual void Stop() { Record_("Stop"); }
+  virtual void CancelInvoke() { Record_("CancelInvoke"); }
+  virtual void OpenExitBtn() { Record_("OpenExitBtn"); }
+  virtual void SetFromLevel(int level) { Record_(fmt::format("SetFromLevel({})", level)); }
+  virtual void SetFromIntimacy(int intimacy) { Record_(fmt::format("SetFromIntimacy({})", intimacy)); }
+  virtual void SetPetLevelUpSkipButtonActive(bool active) {
     Record_(fmt::format("SetPetLevelUpSkipButtonActive({})", active));
   }
 
@@ -124,7 +124,7 @@ class SkipPetLevelUpgradeHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit SkipPetLevelUpgradeHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("SkipPetLevelUpgradeHandler", std::move(recorder)) {}
-  void SkipLevelAwardPerformance() { Record_("SkipLevelAwardPerformance"); }
+  virtual void SkipLevelAwardPerformance() { Record_("SkipLevelAwardPerformance"); }
 };
 ENGINE_DI_FACTORY_DECL(SkipPetLevelUpgradeHandler)
 
@@ -133,7 +133,7 @@ class LevelAwardHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit LevelAwardHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("LevelAwardHandler", std::move(recorder)) {}
-  void Initialize() { Record_("Initialize"); }
+  virtual void Initialize() { Record_("Initialize"); }
 };
 ENGINE_DI_FACTORY_DECL(LevelAwardHandler)
 

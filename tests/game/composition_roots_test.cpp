@@ -4,8 +4,6 @@
 
 #include <stdexcept>
 
-#include "ads/addition_number_effect_handler.h"
-#include "ads/ads_system_procedure.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "framework/exceptions.h"
@@ -18,9 +16,7 @@
 #include "network/analytics/switch_sender_analytic_facade.h"
 #include "network/login/load_scene_handler.h"
 #include "network/login/login_scene_facade.h"
-#include "pinball/pin_ball_game_loop.h"
 #include "root_test_support.h"
-#include "shop/iap_system_procedure.h"
 #include "support/recording_day_clocks.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_connection_setter.h"
@@ -205,19 +201,13 @@ class MainTestModule : public GameFramework::SceneModule {
       kernel_->Bind<GameUI::NetworkConnectionPresenter>().ToSelf().InSingletonScope();
       kernel_->Bind<GameFramework::Timer::EventInvoker>().ToSelf();
       RootTest::BindRecordingSceneBuilder(*kernel_, recorder_);
-      kernel_->Bind<GameLogic::PinBall::PinBallGameLoop>()
-          .ToConstant(std::make_shared<RootTest::RecordingPinBallGameLoop>(recorder_))
-          .When([](const Engine::DI::Request&) { return true; });
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
     // The day clocks the focus holder checks; the rewards' module binds them in the game.
     TestSupport::BindRecordingDayClocks(*kernel_, recorder_);
     // The procedures the main loop takes that the features' modules bind in the game.
     kernel_->Bind<GameUI::NetworkConnectionSetter>().ToSelf();
-    kernel_->Bind<GameLogic::IAPSystem::IAPSystemProcedure>().ToSelf();
-    kernel_->Bind<GameLogic::AdsSystem::AdsSystemProcedure>().ToSelf();
-    // The shared count-up the ads procedure ticks; the main scene's services bind it.
-    kernel_->Bind<GameLogic::AdsSystem::AdditionNumberEffectHandler>().ToSelf().InSingletonScope();
+    RootTest::BindFeatureProcedureFakes(*kernel_, recorder_);
     RootTest::BindMainSceneAnalytics(*kernel_, recorder_);
     RootTest::BindRecordingDefinitionLoader(*kernel_, recorder_);
     // A satisfied condition wins over the procedure module's own binding.

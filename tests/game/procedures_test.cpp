@@ -67,6 +67,7 @@ struct MainGameLoopTest : ::testing::Test {
     TestSupport::BindRecordingDayClocks(kernel, recorder);
     RootTest::BindMainSceneAnalytics(kernel, recorder);
     RootTest::BindRecordingDefinitionLoader(kernel, recorder);
+    RootTest::BindFeatureProcedureFakes(kernel, recorder);
     Engine::GameObject& modules = runtime.CreateObject("Modules");
     auto* events = modules.AddComponent<GameFramework::ApplicationEventModule>();
     events->SetApplicationEventTrigger(GameFramework::ApplicationEventTriggerTemplate());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_system_procedure.h"
 #include "engine/container/kernel.h"
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
@@ -42,9 +43,11 @@
 #include "petslots/select_pet_content.h"
 #include "pinball/pin_ball_game_loop.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
+#include "shop/iap_system_procedure.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/game_system_procedure.h"
 #include "slotgame/little_pirrin_game_procedure.h"
+#include "support/fakes.h"
 #include "support/shipped_texts.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "ui/backkey/escape_key_manager.h"
@@ -281,25 +284,6 @@ class RecordingGameSystemProcedure : public GameLogic::GameSystem::GameSystemPro
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
-// The pin-ball loop as a recording fake, for the same reason as the pet room's.
-class RecordingPinBallGameLoop : public GameLogic::PinBall::PinBallGameLoop {
- public:
-  explicit RecordingPinBallGameLoop(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingPinBallGameLoop(std::move(recorder), static_cast<Inject*>(nullptr)) {}
-
- protected:
-  void SetUpHook_() override { recorder_->Record("PinBallGameLoop.SetUp"); }
-  void UpdateHook_(float deltaTime) override {
-    recorder_->Record(fmt::format("PinBallGameLoop.OnUpdate({})", deltaTime));
-  }
-
- private:
-  template <class... D>
-  RecordingPinBallGameLoop(std::shared_ptr<GameFramework::CallRecorder> recorder, Engine::DI::Deps<D...>*)
-      : PinBallGameLoop(((void)sizeof(D*), nullptr)...), recorder_(std::move(recorder)) {}
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
-};
-
 // No back key ever arrives; the machine has no states.
 struct NoEscapeKey : GameUI::IEscapeKeyTrigger {
   Engine::Subscription RegisterEscapeOnClickEvent(std::function<void()>) override { return {}; }
@@ -310,6 +294,20 @@ inline std::shared_ptr<GameUI::EscapeKeyManager> IdleEscapeKeyManager() {
   auto console = std::make_shared<Engine::Console>();
   return std::make_shared<GameUI::EscapeKeyManager>(std::make_shared<GameUI::EscapeStateMachine>(console),
                                                     std::make_shared<NoEscapeKey>(), console);
+}
+
+// The procedures of the features the main loop ticks besides the room and the slot game, as the test's
+// own recording fakes.
+inline void BindFeatureProcedureFakes(Engine::DI::Kernel& kernel,
+                                      const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  TestSupport::BindFake<GameLogic::IAPSystem::IAPSystemProcedure,
+                        TestSupport::ProcedureFake<GameLogic::IAPSystem::IAPSystemProcedure>>(kernel,
+                                                                                              recorder);
+  TestSupport::BindFake<GameLogic::AdsSystem::AdsSystemProcedure,
+                        TestSupport::ProcedureFake<GameLogic::AdsSystem::AdsSystemProcedure>>(kernel,
+                                                                                              recorder);
+  TestSupport::BindFake<GameLogic::PinBall::PinBallGameLoop,
+                        TestSupport::ProcedureFake<GameLogic::PinBall::PinBallGameLoop>>(kernel, recorder);
 }
 
 // The shared recorder and a connection presenter drawing into it.
@@ -327,9 +325,6 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
   kernel.Bind<GameUI::EscapeKeyManager>().ToConstant(IdleEscapeKeyManager());
   BindRecordingSceneBuilder(kernel, recorder);
   BindRecordingPetRoomProcedure(kernel, recorder);
-  kernel.Bind<GameLogic::PinBall::PinBallGameLoop>()
-      .ToConstant(std::make_shared<RecordingPinBallGameLoop>(recorder))
-      .When([](const Engine::DI::Request&) { return true; });
   kernel.Bind<GameLogic::GameSystem::GameSystemProcedure>()
       .ToConstant(std::make_shared<RecordingGameSystemProcedure>(recorder))
       .When([](const Engine::DI::Request&) { return true; });

@@ -14,6 +14,8 @@
 #include "petslots/select_pet_content.h"
 #include "shop/draw_goods_setting_table.h"
 #include "shop/gasha_pon_draw_stand_ins.h"
+#include "support/apparel_fakes.h"
+#include "support/shop_fakes.h"
 
 namespace {
 
@@ -48,8 +50,8 @@ TEST(GetSelectedPetAllApparelHotKeyCommand, AsksForEveryAllowedApparelByTypeMark
   ApparelCommandRig r;
   GetSelectedPetAllApparelHotKeyCommand command(
       r.selection, r.definitions, r.roomSettings,
-      std::make_shared<Apparel::NewApparelHintStatusHandler>(r.recorder),
-      std::make_shared<Apparel::GetSelectedPetApparelConditionalCommandTrigger>(r.recorder));
+      std::make_shared<TestSupport::FakeNewApparelHintStatusHandler>(r.recorder),
+      std::make_shared<TestSupport::FakeGetSelectedPetApparelConditionalCommandTrigger>(r.recorder));
   command.Execute();
   EXPECT_EQ(
       r.recorder->Calls(),
@@ -67,8 +69,8 @@ TEST(GetSelectedPetAllApparelHotKeyCommand, WithNoDefinitionsSendsAnEmptyListAnd
   ApparelCommandRig r;
   GetSelectedPetAllApparelHotKeyCommand command(
       r.selection, std::make_shared<Apparel::ApparelDefinitionTable>(), r.roomSettings,
-      std::make_shared<Apparel::NewApparelHintStatusHandler>(r.recorder),
-      std::make_shared<Apparel::GetSelectedPetApparelConditionalCommandTrigger>(r.recorder));
+      std::make_shared<TestSupport::FakeNewApparelHintStatusHandler>(r.recorder),
+      std::make_shared<TestSupport::FakeGetSelectedPetApparelConditionalCommandTrigger>(r.recorder));
   command.Execute();
   EXPECT_EQ(r.recorder->Calls(),
             (Strings{"GetSelectedPetApparelConditionalCommandTrigger.IncreasePlayerPetApparel()",
@@ -91,9 +93,9 @@ TEST(DrawTenApparelsHotKeyCommand, RefreshesTheSelectedCatsBagThenSendsTenDiamon
     if (c.goodsListed) goods->Add({11001, {}});
     goods->Add({11002, {}});
     DrawTenApparelsHotKeyCommand command(
-        r.selection, std::make_shared<Apparel::UpdatePetApparelBagQueueCommand>(r.recorder), goods,
+        r.selection, std::make_shared<TestSupport::FakeUpdatePetApparelBagQueueCommand>(r.recorder), goods,
         std::make_shared<Shop::GaShaPonDataProcessor>(),
-        std::make_shared<Shop::PurchaseDrawApparelProtocolSender>(r.recorder));
+        std::make_shared<TestSupport::FakePurchaseDrawApparelProtocolSender>(r.recorder));
     command.Execute();
     EXPECT_EQ(r.recorder->Calls(),
               (Strings{"UpdatePetApparelBagQueueCommand.Execute(" + std::to_string(c.selectedPet) + ")",

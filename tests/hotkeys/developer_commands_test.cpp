@@ -35,6 +35,7 @@
 #include "support/award_credit_store.h"
 #include "support/protocol_rig.h"
 #include "support/recording_lock_pet_slot_facade.h"
+#include "support/reward_fakes.h"
 #include "support/room_cats.h"
 #include "support/slot_strip.h"
 #include "ui/currency/add_currency_handler.h"
@@ -118,6 +119,7 @@ TEST(AddSelectedPetIntimacyHotKeyCommand,
   kernel.Bind<Room::PetRoomPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<Room::CompositePetModel>().ToSelf().InSingletonScope();
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  TestSupport::BindFakeMileStoneFacade(kernel, recorder);
   kernel.Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>().To<TestSupport::RecordingLockPetSlotFacade>();
   auto account = std::make_shared<GameNetwork::AccountInfo>();
   account->playerId = "p1";

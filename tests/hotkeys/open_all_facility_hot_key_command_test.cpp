@@ -12,6 +12,7 @@
 #include "framework/call_recorder.h"
 #include "network/account/account_info.h"
 #include "network/commands/room_object_commands.h"
+#include "support/facility_fakes.h"
 #include "support/protocol_rig.h"
 
 namespace {
@@ -30,7 +31,7 @@ struct FacilityRig {
             rig.Make<GameNetwork::AddPlayerSceneObjectCommand>(), account),
         std::make_shared<Facility::GetPlayerOwnedFacilityInfoQueueCommand>(
             rig.Make<GameNetwork::GetPlayerOwnedFacilityInfoCommand>(), account),
-        std::make_shared<Facility::PlayerOwnedFacilityInfoInitializer>(recorder));
+        std::make_shared<TestSupport::FakePlayerOwnedFacilityInfoInitializer>(recorder));
   }
   // The path of the open request, then its answer.
   std::string AnswerLast() {

@@ -21,6 +21,7 @@
 #include "petroom/pet_info_finder.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/localdata/pet_award_credit_records.h"
+#include "support/apparel_fakes.h"
 #include "support/protocol_rig.h"
 
 namespace {
@@ -50,7 +51,7 @@ struct OpenAllPetRig {
         std::make_shared<Room::GetPlayerPetListQueueCommand>(rig.Make<GameNetwork::GetPlayerPetListCommand>(),
                                                              petList, account),
         petList, clock, table, statuses,
-        std::make_shared<GameLogic::ApparelSystem::NewApparelHintStatusHandler>(recorder), apparel);
+        std::make_shared<TestSupport::FakeNewApparelHintStatusHandler>(recorder), apparel);
   }
   void Answer(const std::string& body = "{}") {
     rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(body));

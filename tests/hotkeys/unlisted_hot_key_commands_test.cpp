@@ -13,6 +13,7 @@
 #include "petroom/function/function_ui_view.h"
 #include "petslots/change_pet_slot_facade.h"
 #include "petslots/change_pet_slot_regulator.h"
+#include "support/facility_fakes.h"
 #include "support/recording_change_pet_slot.h"
 #include "ui/hotkeys/developer/open_all_area_hot_key_command.h"
 #include "ui/hotkeys/developer/open_change_pet_slot_hot_key_command.h"
@@ -41,7 +42,7 @@ TEST(OpenAllAreaHotKeyCommand, UnlocksOnEachAnswerUntilTenUnlocksAndNeverCountsA
       std::make_shared<Room::FunctionButtonModel>(),
       std::shared_ptr<Room::IFunctionUIView>(std::shared_ptr<void>{}, view));
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  auto unlocker = std::make_shared<GameLogic::FacilitySystem::AreaUnLocker>(recorder);
+  auto unlocker = std::make_shared<TestSupport::FakeAreaUnLocker>(recorder);
   OpenAllAreaHotKeyCommand command(functionButtons, unlocker);
   auto unlocks = [&] { return static_cast<int>(recorder->Calls().size()); };
 

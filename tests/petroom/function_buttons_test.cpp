@@ -31,8 +31,12 @@
 #include "rewards/reward_initializers.h"
 #include "shop/gasha_pon_room_services.h"
 #include "slotgame/currency/game_currency_displayer.h"
+#include "support/achievement_fakes.h"
+#include "support/apparel_fakes.h"
 #include "support/recording_currency.h"
 #include "support/recording_pet_card_view.h"
+#include "support/reward_fakes.h"
+#include "support/shop_fakes.h"
 #include "support/touch_switch.h"
 #include "ui/backkey/escape_observers.h"
 
@@ -263,19 +267,19 @@ struct SetterRig {
       std::make_shared<ActivityButtonPresenter>(std::make_shared<TestSupport::FakeActivityMenuView>(recorder),
                                                 std::make_shared<GetPlayerPetListProtocolHolder>(),
                                                 std::make_shared<GameUI::SelectPetEscapeObserver>()),
-      std::make_shared<GameLogic::RewardSystem::DailyRewardFacade>(recorder),
-      std::make_shared<GameLogic::IAPSystem::NavigationMenuPresenter>(recorder),
+      std::make_shared<TestSupport::FakeDailyRewardFacade>(recorder),
+      std::make_shared<TestSupport::FakeNavigationMenuPresenter>(recorder),
       std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>(
           std::make_shared<TestSupport::RecordingPetCardView>(recorder)),
-      std::make_shared<GameLogic::AchievementSystem::AchievementHandler>(recorder),
+      std::make_shared<TestSupport::FakeAchievementHandler>(recorder),
       nullptr,  // the settings window: its route is played end to end
-      std::make_shared<GameLogic::RewardSystem::AnnouncementFacade>(recorder),
-      std::make_shared<GameLogic::IAPSystem::GaShaPonFacade>(recorder),
+      std::make_shared<TestSupport::FakeAnnouncementFacade>(recorder),
+      std::make_shared<TestSupport::FakeGaShaPonFacade>(recorder),
       TestSupport::RecordingTouchSwitch(recorder, rolling),
       std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder),
       storeEscape,
-      std::make_shared<GameLogic::ApparelSystem::ScreenShotFacade>(recorder),
-      std::make_shared<GameLogic::RewardSystem::SeasonPassFacade>(recorder)};
+      std::make_shared<TestSupport::FakeScreenShotFacade>(recorder),
+      std::make_shared<TestSupport::FakeSeasonPassFacade>(recorder)};
 };
 
 TEST(FunctionButtonSetter, EachButtonOpensItsFeatureAndAllButThePhotoCloseTheRoomsTouch) {

@@ -22,8 +22,10 @@
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/add_pass_exp_queue_command.h"
+#include "support/achievement_fakes.h"
 #include "support/protocol_rig.h"
 #include "support/recording_lock_pet_slot_facade.h"
+#include "support/reward_fakes.h"
 
 namespace {
 
@@ -52,10 +54,15 @@ class IntimacyChainTest : public ::testing::Test {
     k.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().ToConstant(std::make_shared<Selection>());
     k.Bind<GameNetwork::AddPlayerPetIntimacyProtocolHolder>().ToConstant(
         std::make_shared<GameNetwork::AddPlayerPetIntimacyProtocolHolder>());
-    k.Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>()
-        .To<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
-    k.Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>()
-        .To<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>();
+    k.Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>().ToMethod([this](Engine::DI::Context&) {
+      return std::make_shared<TestSupport::FakeAddPassEXPQueueCommand>(recorder_);
+    });
+    k.Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>().ToMethod(
+        [this](Engine::DI::Context&) {
+          return std::make_shared<TestSupport::FakeAddQuestIntimacyQueueCommand>(recorder_);
+        });
+    TestSupport::BindFake<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger,
+                          TestSupport::FakeCheckAchievementStatusCommandTrigger>(k, recorder_);
     k.Bind<IPetRoomModel>().To<PetRoomModel>().InSingletonScope();
     k.Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>()
         .To<TestSupport::RecordingLockPetSlotFacade>()
@@ -67,7 +74,6 @@ class IntimacyChainTest : public ::testing::Test {
           &IntimacyChainTest::Single<IncreasePetRoomLevelHolder>,
           &IntimacyChainTest::Single<IncreasePetStartHolder>, &IntimacyChainTest::Single<PetRoomStatusModel>,
           &IntimacyChainTest::Single<GetPlayerPetListProtocolHolder>,
-          &IntimacyChainTest::Single<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>,
           &IntimacyChainTest::Single<PetRoomInfoConditionalCommandTrigger>})
       (this->*bind)();
     // Cat 4 at level 2 with 30 intimacy, in the list and in slot 0 of the room.

@@ -30,6 +30,8 @@
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_room_setters.h"
 #include "support/award_credit_store.h"
+#include "support/bubble_fakes.h"
+#include "support/facility_fakes.h"
 #include "support/recording_select_pet.h"
 #include "support/room_cats.h"
 #include "support/slot_strip.h"
@@ -88,10 +90,10 @@ TEST(DisplayPetRoomFacade, ShowsTheRoomInItsOrderAndTwiceLeavesTheSameRoom) {
   DisplayRig rig;
   auto rolling = TestSupport::RollingStrip();
   DisplayPetRoomFacade facade(
-      rig.handler, std::make_shared<GameLogic::FacilitySystem::FacilityStatusInitializer>(rig.recorder),
+      rig.handler, std::make_shared<TestSupport::FakeFacilityStatusInitializer>(rig.recorder),
       std::make_shared<TestSupport::RecordingPetStatusInitializer>(rig.cats.container, rig.recorder),
       TestSupport::RecordingTouchSwitch(rig.recorder, rolling),
-      std::make_shared<GameLogic::PetBubbleSystem::PetAwardCreditEventHandler>(rig.recorder),
+      std::make_shared<TestSupport::FakePetAwardCreditEventHandler>(rig.recorder),
       std::make_shared<TestSupport::RecordingSelectPetControl>(rig.recorder),
       std::shared_ptr<GameUI::GameCanvas>(std::shared_ptr<void>(), rig.canvas));
   rig.handler->Close();

@@ -18,8 +18,10 @@
 #include "petroom/statemachine/pet_room_status.h"
 #include "petslots/select_pet_content.h"
 #include "rewards/reward_initializers.h"
+#include "support/apparel_fakes.h"
 #include "support/award_credit_store.h"
 #include "support/recording_switch_room_facade.h"
+#include "support/reward_fakes.h"
 #include "support/room_cats.h"
 #include "support/slot_strip.h"
 #include "tutorial/tutorial_services.h"
@@ -77,8 +79,9 @@ class PetRoomStateMachineTest : public ::testing::Test {
     k.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().To<GameLogic::PetSlotSystem::SelectPetContent>();
     k.Bind<IPetRoomModel>().To<PetRoomModel>().InSingletonScope();
     k.Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToConstant(switchRoom);
-    k.Bind<GameLogic::ApparelSystem::OpenSelectPetNewApparelHintHandler>().ToSelf().InSingletonScope();
-    k.Bind<GameLogic::RewardSystem::MileStoneFacade>().ToSelf().InSingletonScope();
+    TestSupport::BindFake<GameLogic::ApparelSystem::OpenSelectPetNewApparelHintHandler,
+                          TestSupport::FakeOpenSelectPetNewApparelHintHandler>(k, recorder);
+    TestSupport::BindFakeMileStoneFacade(k, recorder);
     k.Bind<GameLogic::TutorialSystem::TutorialProgressRecorder>().ToSelf().InSingletonScope();
     k.Bind<GameFramework::Audio::GameBGMPlayer>().ToSelf().InSingletonScope();
     std::vector<GameFramework::Audio::AudioClipData> clips;

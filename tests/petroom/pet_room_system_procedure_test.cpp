@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "achievements/achievement_setter.h"
+#include "apparel/apparel_room_setters.h"
 #include "apparel/photos/finger_control_value.h"
+#include "bubbles/pet_bubble_setters.h"
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
 #include "facilities/areas/area_stand_ins.h"
+#include "facilities/facility_room_setters.h"
 #include "framework/application/exit_game.h"
 #include "framework/audio/audio_modules.h"
 #include "framework/call_recorder.h"
@@ -42,8 +46,15 @@
 #include "petslots/gateway/select_game_view.h"
 #include "petslots/select_pet_content.h"
 #include "pinball/pin_ball_game_facade.h"
+#include "rewards/reward_room_setters.h"
+#include "shop/gasha_pon_room_services.h"
 #include "slotgame/currency/game_currency_displayer.h"
+#include "support/achievement_fakes.h"
+#include "support/apparel_fakes.h"
 #include "support/award_credit_store.h"
+#include "support/bubble_fakes.h"
+#include "support/facility_fakes.h"
+#include "support/fakes.h"
 #include "support/recording_change_pet_slot.h"
 #include "support/recording_change_pet_slot_effect.h"
 #include "support/recording_currency.h"
@@ -52,10 +63,12 @@
 #include "support/recording_pet_card_view.h"
 #include "support/recording_select_pet.h"
 #include "support/recording_switch_room_facade.h"
+#include "support/reward_fakes.h"
 #include "support/room_cats.h"
 #include "support/select_game_rig.h"
 #include "support/shipped_texts.h"
 #include "support/slot_strip.h"
+#include "tutorial/tutorial_room_setters.h"
 #include "ui/allocation/allocation_tip_presenter.h"
 #include "ui/allocation/allocation_tip_view.h"
 #include "ui/cameras/free_camera_module.h"
@@ -86,17 +99,72 @@ class RecordingRoomState : public GameFramework::StateMachineSystem::State {
 };
 
 // The pin-ball game, never started here: its leave event never comes.
-class IdlePinBallGame : public GameLogic::PinBall::PinBallGameFacade {
+class IdlePinBallGame : public TestSupport::Fake<GameLogic::PinBall::PinBallGameFacade> {
  public:
-  IdlePinBallGame() : PinBallGameFacade(nullptr, nullptr, nullptr) {}
-  void StartGame() override {}
+  using Fake::Fake;
+  void StartGame() override { Note_("StartGame"); }
   Engine::Subscription RegisterOnLeaveGameEvent(
       std::function<void(const GameLogic::PinBall::GameResult&)>) override {
     return {};
   }
 };
 
-// The procedure over recording stand-ins and the real classes it reaches; with allocation buttons but
+// The other features' room parts the procedure sets up and ticks, as the test's own recording fakes.
+void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<GameFramework::CallRecorder>& r) {
+  namespace Facilities = GameLogic::FacilitySystem;
+  namespace Rewards = GameLogic::RewardSystem;
+  namespace Apparel = GameLogic::ApparelSystem;
+  namespace Bubbles = GameLogic::PetBubbleSystem;
+  namespace Tutorial = GameLogic::TutorialSystem;
+  using TestSupport::BindFake;
+  using TestSupport::LoopFake;
+  using TestSupport::SetUpFake;
+  using TestSupport::UpdateFake;
+  BindFake<Facilities::FacilitySetter, TestSupport::FakeFacilitySetter>(kernel, r);
+  BindFake<Facilities::EnterFacilityModeButtonSetter, SetUpFake<Facilities::EnterFacilityModeButtonSetter>>(
+      kernel, r);
+  BindFake<Facilities::AreaUnLocker, TestSupport::FakeAreaUnLocker>(kernel, r);
+  BindFake<Facilities::FacilityHomePageSetter, TestSupport::FakeFacilityHomePageSetter>(kernel, r);
+  BindFake<Facilities::FacilityBagSetter, LoopFake<Facilities::FacilityBagSetter>>(kernel, r);
+  BindFake<Facilities::FacilityPanelFacade, UpdateFake<Facilities::FacilityPanelFacade>>(kernel, r);
+  BindFake<Facilities::RotateFacilityPresenter, SetUpFake<Facilities::RotateFacilityPresenter>>(kernel, r);
+  BindFake<Facilities::BackgroundBagSetter, SetUpFake<Facilities::BackgroundBagSetter>>(kernel, r);
+  BindFake<Facilities::BuildBgFactory, SetUpFake<Facilities::BuildBgFactory>>(kernel, r);
+  BindFake<Facilities::BackgroundPanelHandler, UpdateFake<Facilities::BackgroundPanelHandler>>(kernel, r);
+  BindFake<Facilities::RunToBgAreaSetter, SetUpFake<Facilities::RunToBgAreaSetter>>(kernel, r);
+  BindFake<Facilities::FacilityMarkLockViewer, SetUpFake<Facilities::FacilityMarkLockViewer>>(kernel, r);
+  BindFake<Facilities::SwitchAreaSetter, SetUpFake<Facilities::SwitchAreaSetter>>(kernel, r);
+  BindFake<Rewards::MileStoneAwardWithdrawal, SetUpFake<Rewards::MileStoneAwardWithdrawal>>(kernel, r);
+  BindFake<Rewards::DailyRewardUISetter, LoopFake<Rewards::DailyRewardUISetter>>(kernel, r);
+  BindFake<Rewards::TreasureBoxGetterSwitchHandler, TestSupport::FakeTreasureBoxGetterSwitchHandler>(kernel,
+                                                                                                     r);
+  BindFake<Rewards::TreasureAwardAcquiredHandlerSwitcher,
+           TestSupport::FakeTreasureAwardAcquiredHandlerSwitcher>(kernel, r);
+  BindFake<Rewards::TreasureBoxPanelPresenter, LoopFake<Rewards::TreasureBoxPanelPresenter>>(kernel, r);
+  BindFake<Rewards::AnnouncementSetter, SetUpFake<Rewards::AnnouncementSetter>>(kernel, r);
+  BindFake<Rewards::AnnouncementContentPresenter, SetUpFake<Rewards::AnnouncementContentPresenter>>(kernel,
+                                                                                                    r);
+  BindFake<Rewards::SeasonPassFacade, TestSupport::FakeSeasonPassFacade>(kernel, r);
+  BindFake<Rewards::SeasonPassCommonAwardSetter, SetUpFake<Rewards::SeasonPassCommonAwardSetter>>(kernel, r);
+  BindFake<Apparel::PetApparelBagSetter, SetUpFake<Apparel::PetApparelBagSetter>>(kernel, r);
+  BindFake<Apparel::ApparelUISetter, LoopFake<Apparel::ApparelUISetter>>(kernel, r);
+  BindFake<Apparel::OutfitUISetter, LoopFake<Apparel::OutfitUISetter>>(kernel, r);
+  BindFake<Apparel::ApparelPanelDressUpHandler, UpdateFake<Apparel::ApparelPanelDressUpHandler>>(kernel, r);
+  BindFake<Apparel::ScreenShotSetter, LoopFake<Apparel::ScreenShotSetter>>(kernel, r);
+  BindFake<Apparel::ScreenShotFacade, TestSupport::FakeScreenShotFacade>(kernel, r);
+  BindFake<Bubbles::PetBubbleFacade, TestSupport::FakePetBubbleFacade>(kernel, r);
+  BindFake<Bubbles::PetBubbleSetter, SetUpFake<Bubbles::PetBubbleSetter>>(kernel, r);
+  BindFake<Bubbles::PetAwardCreditEventHandler, TestSupport::FakePetAwardCreditEventHandler>(kernel, r);
+  BindFake<GameLogic::AchievementSystem::AchievementSetter,
+           SetUpFake<GameLogic::AchievementSystem::AchievementSetter>>(kernel, r);
+  BindFake<GameLogic::IAPSystem::GaShaPonSetter, LoopFake<GameLogic::IAPSystem::GaShaPonSetter>>(kernel, r);
+  BindFake<Tutorial::SpotLightHintPresenter, SetUpFake<Tutorial::SpotLightHintPresenter>>(kernel, r);
+  BindFake<Tutorial::TouchUIPresenter, SetUpFake<Tutorial::TouchUIPresenter>>(kernel, r);
+  BindFake<Tutorial::TutorialFacade, LoopFake<Tutorial::TutorialFacade>>(kernel, r);
+  BindFake<GameLogic::PinBall::PinBallGameFacade, IdlePinBallGame>(kernel, r);
+}
+
+// The procedure over the test's fakes and the real classes it reaches; with allocation buttons but
 // no cat settings the allocation dialog's set-up fails.
 struct ProcedureRig {
   explicit ProcedureRig(int petAmount, int allocationButtons = 0) {
@@ -104,7 +172,7 @@ struct ProcedureRig {
     TestSupport::BindSlotStrip(*kernel, runtime);
     TestSupport::BindMemoryAwardCreditStore(*kernel);
     kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
-    kernel->Bind<GameLogic::PinBall::PinBallGameFacade>().ToConstant(std::make_shared<IdlePinBallGame>());
+    BindRoomFeatureFakes(*kernel, recorder);
     TestSupport::BindRecordingDayClocks(*kernel, recorder);
     kernel->Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToConstant(
         std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder));

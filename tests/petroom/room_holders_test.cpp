@@ -32,6 +32,8 @@
 #include "petslots/rolling_pet_presenter.h"
 #include "petslots/select_pet_presenter.h"
 #include "slotgame/currency/game_currency_presenter.h"
+#include "support/bubble_fakes.h"
+#include "support/facility_fakes.h"
 #include "support/protocol_rig.h"
 #include "support/recording_currency.h"
 #include "support/recording_select_pet_view.h"
@@ -123,7 +125,7 @@ TEST(PetRoomUISwitcherTest, ClosesAndOpensTheWholeLayerInOneOrder) {
           std::shared_ptr<FunctionUIView>(std::shared_ptr<void>(), bar)),
       coin, diamond, std::make_shared<PetRoomLevelUIPresenter>(std::make_shared<ShownLevelBar>(recorder)),
       TestSupport::RecordingSelectPetPresenter(recorder),
-      std::make_shared<GameLogic::PetBubbleSystem::PetBubblePresenter>(recorder));
+      std::make_shared<TestSupport::FakePetBubblePresenter>(recorder));
   switcher.ClosePetRoomUI();
   EXPECT_EQ(recorder->Calls(),
             (Strings{"Menu.Hide", "LevelBar.Hide", "SelectPetView.Hide", "PetBubblePresenter.Hide"}));
@@ -183,7 +185,7 @@ TEST(OwnedBackgroundObjectsTest, TheAnswerFillsTheBagWithAvailableAmountsAndCata
   defines->Defines = {{true, 1, 11, 0, "tree", 1, 0, 10}, {true, 2, 12, 0, "wall", 1, 0, 10}};
   catalogue->SetNetProtocolPackage(defines);
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  auto bag = std::make_shared<GameLogic::FacilitySystem::BackgroundBagPresenter>(recorder);
+  auto bag = std::make_shared<TestSupport::FakeBackgroundBagPresenter>(recorder);
   PlayerOwnedBgObjectInfoInitializer(owned, bag, catalogue).InitializePlayerOwnedBgObjectInfo();
   using Type = GameLogic::FacilitySystem::BackgroundObjectType;
   const auto& content = bag->GetBag();

@@ -28,6 +28,7 @@
 #include "support/room_cats.h"
 #include "support/slot_strip.h"
 #include "support/test_folders.h"
+#include "support/tutorial_fakes.h"
 #include "tutorial/tutorial_services.h"
 
 namespace {
@@ -303,7 +304,7 @@ TEST(PetRoomLevelUpPerformanceEventSetterTest, ThePinBallTutorialOnlyWhenItMaySt
       std::make_shared<GetPlayerPetListProtocolHolder>());
   PetRoomLevelUpPerformanceEventSetter setter(
       trigger, std::make_shared<TestSupport::RecordingLockPetSlotFacade>(recorder),
-      std::make_shared<GameLogic::TutorialSystem::TutorialChecker>(recorder), progress);
+      std::make_shared<TestSupport::FakeTutorialChecker>(recorder), progress);
   trigger->InvokeLevelUpPerformanceEndEvent();
   EXPECT_EQ(recorder->Calls(), Strings{});
   setter.SetUp();

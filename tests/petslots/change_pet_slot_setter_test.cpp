@@ -16,6 +16,8 @@
 #include "petslots/change_pet_slot_facade.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/select_pet_content.h"
+#include "support/apparel_fakes.h"
+#include "support/bubble_fakes.h"
 #include "support/recording_change_pet_slot.h"
 #include "support/recording_change_pet_slot_effect.h"
 #include "ui/backkey/escape_observers.h"
@@ -44,8 +46,8 @@ struct ChangePetSlotSetterTest : ::testing::Test {
           menu, std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>(),
           std::make_shared<GameUI::SelectPetEscapeObserver>()),
       vacancy,
-      std::make_shared<GameLogic::PetBubbleSystem::PetBubbleFacade>(recorder),
-      std::make_shared<GameLogic::ApparelSystem::OpenSelectPetNewApparelHintHandler>(recorder),
+      std::make_shared<TestSupport::FakePetBubbleFacade>(recorder),
+      std::make_shared<TestSupport::FakeOpenSelectPetNewApparelHintHandler>(recorder),
       std::make_shared<TestSupport::RecordingChangePetSlotEffectFacade>(recorder)};
 };
 

@@ -13,6 +13,7 @@
 #include "petslots/recording_pet_room_block.h"
 #include "petslots/recording_strip.h"
 #include "petslots/unlocking/unlock_pet_slot_performer.h"
+#include "support/achievement_fakes.h"
 #include "support/touch_switch.h"
 #include "ui/currency/currency_rig.h"
 #include "ui/widgets/ui_button_view.h"
@@ -98,8 +99,8 @@ class LockPetSlotFacadeTest : public ::testing::Test {
         r_.rig.Make<GameNetwork::PlayerUseCreditCommand>(),
         r_.rig.Make<GameNetwork::PlayerUseDiamondCommand>(), r_.rig.Make<GameNetwork::UnlockPetSlotCommand>(),
         std::make_shared<GameNetwork::UpdateCurrencyDisplayQueueCommand>(r_.AccountRefresh(), r_.Writer()),
-        std::make_shared<GameLogic::AchievementSystem::ConsumeTreasureRecordHandler>(recorder_),
-        std::make_shared<GameLogic::AchievementSystem::AchievementStatusChecker>(recorder_),
+        std::make_shared<TestSupport::FakeConsumeTreasureRecordHandler>(recorder_),
+        std::make_shared<TestSupport::FakeAchievementStatusChecker>(recorder_),
         TestSupport::RecordingTouchSwitch(recorder_,
                                           std::make_shared<TestSupport::RecordingRolling>(recorder_)),
         std::make_shared<UnlockPetSlotPerformer>(

@@ -18,6 +18,7 @@
 #include "petslots/awardcredit/pet_award_credit_time_model.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/localdata/pet_award_credit_records.h"
+#include "support/bubble_fakes.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
 
@@ -283,8 +284,8 @@ TEST_F(AwardCreditServicesFixture, SlotClocksRunOnTheirCatsCycleAndTheCollectBut
   auto room = std::make_shared<SelectedRoom>();
   room->current = model;
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  PetAwardCreditButtonFacade facade(
-      room, dateTime, std::make_shared<GameLogic::PetBubbleSystem::PetAwardCreditEventHandler>(recorder));
+  PetAwardCreditButtonFacade facade(room, dateTime,
+                                    std::make_shared<TestSupport::FakePetAwardCreditEventHandler>(recorder));
   clock->Advance(std::chrono::minutes(15));  // server now 10:15: a quarter of the cycle left
   facade.IncreaseSelectedPetAwardCredit();
   EXPECT_EQ(recorder->Calls(),

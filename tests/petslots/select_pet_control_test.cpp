@@ -15,6 +15,7 @@
 #include "petroom/pet_room_model.h"
 #include "petslots/select_pet_content.h"
 #include "petslots/selecting/selected_pet_award_credit_status_timer.h"
+#include "support/bubble_fakes.h"
 #include "support/recording_select_pet_view.h"
 #include "support/shipped_texts.h"
 
@@ -95,7 +96,7 @@ TEST(SelectPetControl, RefreshesOnRequestAndALevelNeedingNothingShowsAFullBar) {
 struct TimerRig {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   SelectedPetAwardCreditStatusTimer timer{
-      std::make_shared<GameLogic::PetBubbleSystem::PetAwardCreditEventHandler>(recorder)};
+      std::make_shared<TestSupport::FakePetAwardCreditEventHandler>(recorder)};
   int Refreshes() const { return static_cast<int>(recorder->Calls().size()); }
 };
 

@@ -17,6 +17,8 @@
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/select_pet_content.h"
+#include "support/ads_fakes.h"
+#include "support/bubble_fakes.h"
 #include "support/captured_log.h"
 #include "support/recording_day_clocks.h"
 #include "support/test_folders.h"
@@ -83,7 +85,7 @@ struct ApplicationEventsTest : LoginTimeFixture {
 
 TEST_F(ApplicationEventsTest, PausingSavesTheLoginTimeOnlyOnceTheRoomHasACat) {
   ApplicationPauseHolder pause(std::make_shared<ApplicationPausePresenter>(Engine::DI::NonOwning(pauseView)),
-                               saver, std::make_shared<GameLogic::AdsSystem::AdsUIPresenter>(recorder));
+                               saver, std::make_shared<TestSupport::FakeAdsUIPresenter>(recorder));
   pause.SetUp();
   EXPECT_TRUE(saver->IsLoginYet());
   runtime->SetApplicationPaused(true);
@@ -100,7 +102,7 @@ TEST_F(ApplicationEventsTest, RegainedFocusInTheGameAsksForTheServerTimeAgainAnd
       std::make_shared<ApplicationGettingCorrectTimeModel>());
   auto checker = std::make_shared<PlayerLoginChecker>();
   ApplicationFocusHolder focus(std::make_shared<ApplicationFocusPresenter>(Engine::DI::NonOwning(focusView)),
-                               std::make_shared<GameLogic::PetBubbleSystem::PetBubbleFacade>(recorder),
+                               std::make_shared<TestSupport::FakePetBubbleFacade>(recorder),
                                std::make_shared<TestSupport::RecordingNewDateInvoker>(recorder),
                                std::make_shared<TestSupport::RecordingNewHourFacade>(recorder), freshness,
                                checker);

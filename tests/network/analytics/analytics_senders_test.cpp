@@ -16,6 +16,7 @@
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "support/captured_log.h"
+#include "support/tutorial_fakes.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 
 namespace {
@@ -155,6 +156,9 @@ TEST_F(SwitchFacadesTest, TheMainFacadePointsEverySwitchedForwarderAtItsRealSend
   GameLogic::LittlePirrinGame::BindLittlePirrinGameAnalytics(kernel);
   GameLogic::RewardSystem::BindPurchaseTreasureBoxAnalytics(kernel);
   GameLogic::TutorialSystem::BindTutorialSectionAnalytics(kernel);
+  // The tutorial's real sender, as the test's own recording fake.
+  TestSupport::BindFake<GameLogic::TutorialSystem::ITutorialSectionSender,
+                        TestSupport::FakeTutorialSectionSender>(kernel, recorder);
   BindAdsAnalytics(kernel);
   BindExitGameAnalytics(kernel);
   kernel.Bind<SwitchAnalyticSenderFacade>().ToSelf().InSingletonScope();

@@ -32,14 +32,21 @@
 #include "petslots/localdata/pet_award_credit_records.h"
 #include "petslots/select_pet_content.h"
 #include "shop/localdata/shop_records.h"
+#include "support/achievement_fakes.h"
+#include "support/ads_fakes.h"
+#include "support/apparel_fakes.h"
+#include "support/facility_fakes.h"
 #include "support/recording_change_pet_slot.h"
 #include "support/recording_currency.h"
 #include "support/recording_day_clocks.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_select_pet.h"
+#include "support/reward_fakes.h"
 #include "support/room_cats.h"
+#include "support/shop_fakes.h"
 #include "support/slot_strip.h"
 #include "support/test_folders.h"
+#include "support/tutorial_fakes.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/cameras/camera_rig.h"
 #include "ui/currency/currency_tags.h"
@@ -132,6 +139,40 @@ std::shared_ptr<GameFramework::StateMachineSystem::StateMachine> RecordingRoomMa
   return machine;
 }
 
+// The other features' parts of the loading end, as the test's own recording fakes.
+void BindLoadingEndFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<GameFramework::CallRecorder>& r) {
+  namespace Facilities = GameLogic::FacilitySystem;
+  namespace Rewards = GameLogic::RewardSystem;
+  namespace Apparel = GameLogic::ApparelSystem;
+  namespace Ads = GameLogic::AdsSystem;
+  using namespace TestSupport;
+  BindFakeMileStoneFacade(kernel, r);
+  BindFake<Rewards::AnnouncementInitializer, FakeAnnouncementInitializer>(kernel, r);
+  BindFake<Rewards::SeasonPassFacade, FakeSeasonPassFacade>(kernel, r);
+  BindFake<Apparel::PetApparelInitializer, FakePetApparelInitializer>(kernel, r);
+  BindFake<Apparel::NewApparelHintStatusHandler, FakeNewApparelHintStatusHandler>(kernel, r);
+  BindFake<Apparel::ApparelUIFacade, FakeApparelUIFacade>(kernel, r);
+  BindFake<Facilities::PlayerOwnedFacilityInfoInitializer, FakePlayerOwnedFacilityInfoInitializer>(kernel, r);
+  BindFake<Facilities::GetPlayerAreaSlotInfoInitializer, FakeGetPlayerAreaSlotInfoInitializer>(kernel, r);
+  BindFake<Facilities::NewFacilityAreaHintRecorder, FakeNewFacilityAreaHintRecorder>(kernel, r);
+  BindFake<Facilities::BackgroundBagPresenter, FakeBackgroundBagPresenter>(kernel, r);
+  BindFake<Facilities::AreaButtonInitializer, FakeAreaButtonInitializer>(kernel, r);
+  BindFake<Facilities::FacilityStoreSetter, FakeFacilityStoreSetter>(kernel, r);
+  BindFake<Facilities::BackgroundStoreSetter, FakeBackgroundStoreSetter>(kernel, r);
+  BindFake<Facilities::FacilityHintViewHandler, FakeFacilityHintViewHandler>(kernel, r);
+  BindFake<Facilities::NewFacilityHintHandler, FakeNewFacilityHintHandler>(kernel, r);
+  BindFake<GameLogic::AchievementSystem::CheckAchievementStatusCommand, FakeCheckAchievementStatusCommand>(
+      kernel, r);
+  BindFake<GameLogic::AchievementSystem::DailyAchievementRecordFacade, FakeDailyAchievementRecordFacade>(
+      kernel, r);
+  BindFake<Ads::AdsUIInitializer, FakeAdsUIInitializer>(kernel, r);
+  BindFake<Ads::AdsUIButtonTimer, FakeAdsUIButtonTimer>(kernel, r);
+  BindFake<Ads::AdsUIPresenter, FakeAdsUIPresenter>(kernel, r);
+  BindFake<Ads::AdsPlatformSwitcher, FakeAdsPlatformSwitcher>(kernel, r);
+  BindFake<GameLogic::IAPSystem::PlayerItemCountInitializer, FakePlayerItemCountInitializer>(kernel, r);
+  BindFake<GameLogic::TutorialSystem::TutorialChecker, FakeTutorialChecker>(kernel, r);
+}
+
 TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   Engine::Runtime runtime;
   auto kernelOwner =
@@ -140,6 +181,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto bar = std::make_shared<NoLoadingBarView>();
   kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  BindLoadingEndFakes(kernel, recorder);
   TestSupport::BindRecordingDayClocks(kernel, recorder);
   kernel.Bind<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>().ToConstant(
       std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder));

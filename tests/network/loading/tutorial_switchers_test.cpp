@@ -16,6 +16,7 @@
 #include "rewards/announcement_facade.h"
 #include "support/recording_select_pet.h"
 #include "support/recording_select_pet_view.h"
+#include "support/reward_fakes.h"
 #include "support/room_cats.h"
 #include "support/slot_strip.h"
 #include "tutorial/tutorial_services.h"
@@ -60,8 +61,7 @@ struct TutorialSwitchersTest : ::testing::Test {
     BetweenTutorialCameraSwitcher(std::make_shared<TestSupport::RecordingSelectPetFacade>(recorder),
                                   ActivityFacade(), petList)
         .CheckSelectPetMode();
-    AfterTutorialFinishedActivator(std::make_shared<GameLogic::RewardSystem::AnnouncementFacade>(recorder),
-                                   progress)
+    AfterTutorialFinishedActivator(std::make_shared<TestSupport::FakeAnnouncementFacade>(recorder), progress)
         .CheckAnnouncementAppear();
     BetweenTutorialTouchingSwitcher(cats.container, petList).CheckInTutorialDuration();
     auto escape = std::make_shared<GameUI::TutorialEscapeObserver>();

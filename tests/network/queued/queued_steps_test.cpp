@@ -23,8 +23,10 @@
 #include "rewards/add_pass_exp_queue_command.h"
 #include "shop/get_player_item_count_protocol_holder.h"
 #include "slotgame/currency/game_currency_presenter.h"
+#include "support/achievement_fakes.h"
 #include "support/protocol_rig.h"
 #include "support/recording_currency.h"
+#include "support/reward_fakes.h"
 
 namespace {
 
@@ -278,8 +280,8 @@ TEST_F(QueuedStepsTest, IntimacyStepEndsThroughTheChainedStandIns) {
       rig.Make<AddPlayerPetIntimacyCommand>(), account,
       std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>(), gain,
       std::make_shared<AddPlayerPetIntimacyProtocolHolder>(),
-      std::make_shared<GameLogic::RewardSystem::AddPassEXPQueueCommand>(recorder),
-      std::make_shared<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>(recorder));
+      std::make_shared<TestSupport::FakeAddPassEXPQueueCommand>(recorder),
+      std::make_shared<TestSupport::FakeAddQuestIntimacyQueueCommand>(recorder));
   EXPECT_EQ(RunWithAnswer(step, R"({"PlayerID":"p1","PetID":0,"Level":1,"CurrentIntimacy":30})"), 1);
   EXPECT_EQ(rig.transport->LastRequest().body, R"({"PlayerID":"p1","PetID":0,"Intimacy":30})");
   EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{"AddPassEXPQueueCommand.Execute(30)",

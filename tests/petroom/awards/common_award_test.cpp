@@ -31,7 +31,10 @@
 #include "rewards/season_pass_award_command.h"
 #include "rewards/special_award_card_presenter.h"
 #include "shop/draw_goods_setting_table.h"
+#include "support/apparel_fakes.h"
 #include "support/captured_log.h"
+#include "support/facility_fakes.h"
+#include "support/reward_fakes.h"
 #include "ui/currency/add_currency_handler.h"
 #include "ui/currency/currency_rig.h"
 #include "ui/tips/tip_presenters.h"
@@ -60,7 +63,7 @@ TEST(CommonAwardTypeParserTest, EachCodeGivesItsKindAndAnyOtherTextIsALoggedCoin
 struct CardFixture : ::testing::Test {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<GameLogic::RewardSystem::SpecialAwardCardPresenter> card =
-      std::make_shared<GameLogic::RewardSystem::SpecialAwardCardPresenter>(recorder);
+      std::make_shared<TestSupport::FakeSpecialAwardCardPresenter>(recorder);
   std::shared_ptr<ApparelSpecialAwardCardPresenter> presenter =
       std::make_shared<ApparelSpecialAwardCardPresenter>(card);
   PetAwardInformation pet{"Tama", Engine::Sprite("TamaSitting"), 30, PetRarity::Star3};
@@ -164,7 +167,7 @@ struct GrantFixture : ::testing::Test {
   std::shared_ptr<GetPlayerPetListProtocolHolder> petList =
       std::make_shared<GetPlayerPetListProtocolHolder>();
   std::shared_ptr<GameLogic::RewardSystem::SpecialAwardCardPresenter> card =
-      std::make_shared<GameLogic::RewardSystem::SpecialAwardCardPresenter>(r.recorder);
+      std::make_shared<TestSupport::FakeSpecialAwardCardPresenter>(r.recorder);
   std::shared_ptr<ApparelSpecialAwardCardPresenter> presenter =
       std::make_shared<ApparelSpecialAwardCardPresenter>(card);
   PetAwardProcessor processor{finder,
@@ -228,23 +231,23 @@ struct AcquiredFixture : GrantFixture {
   std::shared_ptr<GameLogic::ApparelSystem::PetApparelInfoFinder> apparels =
       std::make_shared<GameLogic::ApparelSystem::PetApparelInfoFinder>();
   std::shared_ptr<GameLogic::ApparelSystem::UpdatePetApparelBagQueueCommand> bagRefresh =
-      std::make_shared<GameLogic::ApparelSystem::UpdatePetApparelBagQueueCommand>(r.recorder);
+      std::make_shared<TestSupport::FakeUpdatePetApparelBagQueueCommand>(r.recorder);
   std::shared_ptr<IncreaseTreasureHandler> treasure = std::make_shared<IncreaseTreasureHandler>(
       r.rig.Make<GameNetwork::AddTreasureAwardCommand>(), Display(), CurrencyHandler(), r.account,
-      std::make_shared<GameLogic::ApparelSystem::NewApparelHintStatusHandler>(r.recorder), bagRefresh,
+      std::make_shared<TestSupport::FakeNewApparelHintStatusHandler>(r.recorder), bagRefresh,
       std::make_shared<SelectedCat>(), std::make_shared<GameUI::SimpleTipViewPresenter>(tipView),
       std::make_shared<GameFramework::LocalizationTextHandler>(nullptr));
   AwardAcquiredHandler acquired{
       treasure,
-      std::make_shared<GameLogic::FacilitySystem::NewFacilityHintHandler>(r.recorder),
+      std::make_shared<TestSupport::FakeNewFacilityHintHandler>(r.recorder),
       r.rig.Make<GameNetwork::AddPlayerSceneObjectCommand>(),
       std::make_shared<GameLogic::FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand>(
           r.rig.Make<GameNetwork::GetPlayerOwnedFacilityInfoCommand>(), r.account),
-      std::make_shared<GameLogic::FacilitySystem::PlayerOwnedFacilityInfoInitializer>(r.recorder),
+      std::make_shared<TestSupport::FakePlayerOwnedFacilityInfoInitializer>(r.recorder),
       r.account,
       std::make_shared<ApparelAcquiredHandler>(
           apparels, bag, bagRefresh, treasure,
-          std::make_shared<GameLogic::ApparelSystem::OpenSelectPetNewApparelHintHandler>(r.recorder)),
+          std::make_shared<TestSupport::FakeOpenSelectPetNewApparelHintHandler>(r.recorder)),
       std::make_shared<ApparelExchangeHandler>(presenter, CurrencyHandler()),
       presenter};
   GameLogic::ApparelSystem::PetApparelDefine ribbon{
@@ -410,7 +413,7 @@ TEST(CommonAwardToolBoxTest, EachKindHasItsPictureAndRarityCardAndThePassGrantIs
           goods),
       std::make_shared<CommonAwardCardSettingParser>(
           std::make_shared<PetRaritySettingTable>(ShippedPetRaritySettings()), finder, apparels),
-      std::make_shared<GameLogic::RewardSystem::SeasonPassAwardCommandPattern>(recorder));
+      std::make_shared<TestSupport::FakeSeasonPassAwardCommandPattern>(recorder));
 
   struct Case {
     CommonAwardType type;
@@ -455,7 +458,7 @@ TEST_F(GrantFixture, ACurrencyGrantOpensTheGainTipAfterTheRefreshAndAFacilitySho
   auto* payments = runtime.CreateObject("Payments").AddComponent<GameUI::SpriteWareHouse>();
   payments->SetSprites({Engine::Sprite("usd"), Engine::Sprite("diamond"), Engine::Sprite("coin"),
                         Engine::Sprite("yarn"), Engine::Sprite("silver vine")});
-  auto tipView = std::make_shared<GameLogic::RewardSystem::MileStoneTipView>(r.recorder);
+  auto tipView = std::make_shared<TestSupport::FakeMileStoneTipView>(r.recorder);
   CurrencyAwardProcessor currency(std::make_shared<GainAwardTipPresenter>(tipView), CurrencyHandler(),
                                   Engine::ComponentHandle<GameUI::SpriteWareHouse>(payments).Share());
   currency.AddCurrency(GameUI::CurrencyType::Yarn, 8);

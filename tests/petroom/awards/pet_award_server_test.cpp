@@ -23,6 +23,7 @@
 #include "support/http_wait.h"
 #include "support/local_server_rig.h"
 #include "support/protocol_rig.h"
+#include "support/reward_fakes.h"
 #include "ui/currency/add_currency_handler.h"
 
 namespace {
@@ -81,7 +82,7 @@ struct PetAwardServerTest : ::testing::Test, TestSupport::LocalServerRig {
   std::shared_ptr<PetInfoTable> pets = std::make_shared<PetInfoTable>();
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<GameLogic::RewardSystem::SpecialAwardCardPresenter> card =
-      std::make_shared<GameLogic::RewardSystem::SpecialAwardCardPresenter>(recorder);
+      std::make_shared<TestSupport::FakeSpecialAwardCardPresenter>(recorder);
   std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyPresenter> counters[4];
   std::shared_ptr<PetAwardProcessor> processor;
 };

@@ -14,6 +14,7 @@
 #include "petslots/switch_room_facade.h"
 #include "pinball/pin_ball_game_facade.h"
 #include "slotgame/shell/game_system_shell.h"
+#include "support/fakes.h"
 #include "support/recording_switch_room_facade.h"
 #include "support/select_game_rig.h"
 #include "ui/widgets/ui_button_view.h"
@@ -22,6 +23,12 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using TestSupport::SelectGameRig;
+
+class FakePinBallGameFacade : public TestSupport::Fake<GameLogic::PinBall::PinBallGameFacade> {
+ public:
+  using Fake::Fake;
+  void StartGame() override { Note_("StartGame"); }
+};
 
 TEST(SelectGamePresenter, ShowWritesBothRatiosAndLocksByRoomLevel) {
   const struct {
@@ -126,17 +133,6 @@ TEST(SelectGameFacade, AGameWithoutRatiosFailsAtSetUp) {
   EXPECT_THROW(rig.facade->SetUp(), GameFramework::ArgumentException);
 }
 
-// The pin-ball game's entry, recording its start.
-class RecordingPinBallGame : public GameLogic::PinBall::PinBallGameFacade {
- public:
-  explicit RecordingPinBallGame(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : PinBallGameFacade(nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
-  void StartGame() override { recorder_->Record("PinBallGameFacade.StartGame"); }
-
- private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
-};
-
 struct SetterRig : SelectGameRig {
   SetterRig() {
     auto& music = runtime.CreateObject("BGMPlayer");
@@ -166,7 +162,7 @@ struct SetterRig : SelectGameRig {
   std::shared_ptr<GameLogic::PetSlotSystem::SwitchRoomFacade> rooms =
       std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder);
   std::shared_ptr<GameLogic::PinBall::PinBallGameFacade> pinBall =
-      std::make_shared<RecordingPinBallGame>(recorder);
+      std::make_shared<FakePinBallGameFacade>(recorder);
   std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameFacade> slotGame =
       std::make_shared<GameLogic::LittlePirrinGame::LittlePirrinGameFacade>();
   Engine::Subscription entered;

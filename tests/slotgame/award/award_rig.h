@@ -25,6 +25,7 @@
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "support/shop_fakes.h"
 
 namespace AwardTest {
 
@@ -145,7 +146,8 @@ class AwardRig {
         std::shared_ptr<IBetRatioView>(std::make_shared<MockBetRatioView>()));
     kernel_->Bind<FruitAwardDrawer>().ToSelf().InSingletonScope();
     kernel_->Bind<FruitAwardCreator>().ToSelf().InSingletonScope();
-    kernel_->Bind<GameLogic::IAPSystem::AdditionalDrawerSetter>().ToSelf().InSingletonScope();
+    TestSupport::BindFake<GameLogic::IAPSystem::AdditionalDrawerSetter,
+                          TestSupport::FakeAdditionalDrawerSetter>(*kernel_, recorder_);
     GameLogic::DrawAwardSystem::DrawerSettingModule drawer;
     SimpleAwardModule simple;
     MagAwardModule mags;

@@ -26,6 +26,7 @@
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/shell/leave_little_pirrin_game_button.h"
 #include "slotgame/views/feed_room_stand_ins.h"
+#include "support/shop_fakes.h"
 
 namespace {
 
@@ -87,8 +88,10 @@ class GamblingRig : public FeedRoomTest::ViewRig {
             DrawAwardDataStack, DrawAwardHandler, AutoPlayModel, AutoPlayPresenter, AutoPlayHandler,
             GamblingStartPresenter, BlockadeStartPresenter, ResetAllPresenter, IncreaseAllPresenter,
             BetButtonsPresenter, CreditNotEnoughPresenter, GamblingFacade,
-            LittlePirrinGameBuyCreditButtonPresenter, GameLogic::IAPSystem::ItemsStatusHandler,
-            LeaveLittlePirrinGameButtonPresenter, LittlePirrinGameButtonStatusHandler>();
+            LittlePirrinGameBuyCreditButtonPresenter, LeaveLittlePirrinGameButtonPresenter,
+            LittlePirrinGameButtonStatusHandler>();
+    TestSupport::BindFake<GameLogic::IAPSystem::ItemsStatusHandler, TestSupport::FakeItemsStatusHandler>(
+        k, recorder_);
     Get<BetNumberPresenter>()->SetUp();
     Get<BetRatioPresenter>()->SetUp();
     Get<DrawAwardHandler>()->SetDrawer(std::make_shared<PlainDrawer>());
@@ -475,7 +478,7 @@ TEST(LittlePirrinGameButtonStatusHandler, DisablesAndEnablesInItsTwoOrders) {
       std::make_shared<GamblingStartPresenter>(start), std::make_shared<ResetAllPresenter>(reset),
       std::make_shared<BlockadeStartPresenter>(blockade), std::make_shared<IncreaseAllPresenter>(increase),
       std::make_shared<BetButtonsPresenter>(bets),
-      std::make_shared<GameLogic::IAPSystem::ItemsStatusHandler>(recorder),
+      std::make_shared<TestSupport::FakeItemsStatusHandler>(recorder),
       std::make_shared<LittlePirrinGameBuyCreditButtonPresenter>(buy),
       std::make_shared<LeaveLittlePirrinGameButtonPresenter>(
           std::make_shared<RecordingLeaveButtonView>(recorder)));

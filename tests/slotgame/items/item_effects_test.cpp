@@ -19,6 +19,7 @@
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "support/recording_cat.h"
 #include "support/recording_pet_card_view.h"
+#include "support/shop_fakes.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ struct ItemRig {
     recorder->Clear();
   }
   std::shared_ptr<Shop::ItemEffectExecutionHandler> UseFlow() {
-    return std::make_shared<Shop::ItemEffectExecutionHandler>(recorder);
+    return std::make_shared<TestSupport::FakeItemEffectExecutionHandler>(recorder);
   }
   template <class Recording>
   std::shared_ptr<Recording> Recording_() {
@@ -79,12 +80,13 @@ struct ItemRig {
       std::make_shared<GamblingItemRoundPresenter>(), candyUse, Recording_<RecordingCandyEffect>(), cat);
   std::shared_ptr<HotCheesePresenter> cheese =
       std::make_shared<HotCheesePresenter>(std::make_shared<GamblingItemRoundPresenter>(), cheeseUse, parser,
-                                           Recording_<Shop::HotCheeseEffectPresenter>(), cat);
+                                           Recording_<TestSupport::FakeHotCheeseEffectPresenter>(), cat);
   std::shared_ptr<ShinningFireworkPresenter> firework = std::make_shared<ShinningFireworkPresenter>(
-      std::make_shared<GamblingItemRoundPresenter>(), fireworkUse, Recording_<Shop::AdditionalDrawerSetter>(),
-      Recording_<Shop::ShinningFireworkEffectPresenter>(), cat);
+      std::make_shared<GamblingItemRoundPresenter>(), fireworkUse,
+      Recording_<TestSupport::FakeAdditionalDrawerSetter>(),
+      Recording_<TestSupport::FakeShinningFireworkEffectPresenter>(), cat);
   std::shared_ptr<LuckyCoinPresenter> coin = std::make_shared<LuckyCoinPresenter>(
-      coinUse, petCard, Recording_<Shop::LuckCoinEffectPresenter>(), cat);
+      coinUse, petCard, Recording_<TestSupport::FakeLuckCoinEffectPresenter>(), cat);
   ItemEffectPresenterSetter setter{candy, coin, cheese, firework};
 };
 

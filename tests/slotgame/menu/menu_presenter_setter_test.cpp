@@ -11,6 +11,7 @@
 #include "shop/feed_room_items_presenter.h"
 #include "shop/gasha_pon_room_services.h"
 #include "support/recording_currency.h"
+#include "support/shop_fakes.h"
 #include "support/touch_switch.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/tips/item_tip_presenters.h"
@@ -41,8 +42,8 @@ struct MenuRig {
     for (auto& view : views) view = std::make_shared<TestSupport::FakeCurrencyView>();
     setter = std::make_shared<GameLogic::LittlePirrinGame::MenuPresenterSetter>(
         presenters[0], presenters[1], presenters[2], presenters[3], views[0], views[1], views[2], views[3],
-        std::make_shared<GameLogic::IAPSystem::FeedRoomItemsPresenter>(recorder),
-        std::make_shared<GameLogic::IAPSystem::NavigationMenuPresenter>(recorder),
+        std::make_shared<TestSupport::SetUpFake<GameLogic::IAPSystem::FeedRoomItemsPresenter>>(recorder),
+        std::make_shared<TestSupport::FakeNavigationMenuPresenter>(recorder),
         std::make_shared<GameUI::ItemExplanationTipViewPresenter>(tip),
         TestSupport::RecordingTouchSwitch(recorder), storeEscape);
     openStore = storeEscape->RegisterOpenStoreEvent(

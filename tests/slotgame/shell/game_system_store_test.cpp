@@ -27,6 +27,7 @@
 #include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/shell/screen_animator.h"
 #include "support/recording_currency.h"
+#include "support/shop_fakes.h"
 #include "ui/tips/item_tip_presenters.h"
 #include "ui/tips/tip_stand_in_views.h"
 #include "ui/widgets/ui_button_view.h"
@@ -122,7 +123,7 @@ struct StoreRig : FeedRoomTest::ViewRig {
   std::shared_ptr<GameNetwork::GetStoreInfoProtocolHolder> catalogue =
       std::make_shared<GameNetwork::GetStoreInfoProtocolHolder>();
   std::shared_ptr<GameLogic::IAPSystem::StoreItemQueryPresenter> shop =
-      std::make_shared<GameLogic::IAPSystem::StoreItemQueryPresenter>(recorder);
+      std::make_shared<TestSupport::FakeStoreItemQueryPresenter>(recorder);
   std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyDisplayer> currencyBar =
       std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder);
   std::shared_ptr<GameLogic::IAPSystem::PurchaseLimitSettingTable> limits =

@@ -16,6 +16,7 @@
 #include "rewards/reward_room_setters.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "support/heard_sounds.h"
+#include "support/reward_fakes.h"
 
 namespace {
 
@@ -46,11 +47,14 @@ struct SkipRig {
   Engine::Runtime runtime;
   TestSupport::HeardSounds sounds{runtime};
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
-  std::shared_ptr<TreasureBoxGetter> getter = std::make_shared<TreasureBoxGetter>(recorder);
+  std::shared_ptr<TreasureBoxGetter> getter = std::make_shared<TestSupport::FakeTreasureBoxGetter>(recorder);
   std::shared_ptr<BeforeStatementPetStateHolder> state = std::make_shared<BeforeStatementPetStateHolder>();
-  std::shared_ptr<TreasureBoxPanelPresenter> panel = std::make_shared<TreasureBoxPanelPresenter>(recorder);
-  std::shared_ptr<OpenAwardBoxHandler> checkOut = std::make_shared<OpenAwardBoxHandler>(recorder);
-  std::shared_ptr<StatementPresenter> statement = std::make_shared<StatementPresenter>(recorder);
+  std::shared_ptr<TreasureBoxPanelPresenter> panel =
+      std::make_shared<TestSupport::FakeTreasureBoxPanelPresenter>(recorder);
+  std::shared_ptr<OpenAwardBoxHandler> checkOut =
+      std::make_shared<TestSupport::FakeOpenAwardBoxHandler>(recorder);
+  std::shared_ptr<StatementPresenter> statement =
+      std::make_shared<TestSupport::FakeStatementPresenter>(recorder);
   std::shared_ptr<SkipTreasureBoxHandler> handler;
   std::shared_ptr<SkipStatementFacade> facade;
 };

@@ -21,6 +21,7 @@
 #include "rewards/daily_reward_facade.h"
 #include "support/captured_log.h"
 #include "support/recording_switch_room_facade.h"
+#include "support/reward_fakes.h"
 #include "ui/backkey/escape_key_manager.h"
 #include "ui/backkey/escape_key_system_module.h"
 #include "ui/backkey/escape_observers.h"
@@ -53,8 +54,10 @@ struct EscapeRig : TestSupport::SettingUIRig {
     kernel.Bind<Engine::Console>().ToConstant(console);
     kernel.Bind<GameFramework::IExitGameView>().ToConstant(exitView);
     kernel.Bind<GameFramework::ExitGamePresenter>().ToSelf().InSingletonScope();
-    kernel.Bind<GameLogic::RewardSystem::AnnouncementFacade>().ToSelf().InSingletonScope();
-    kernel.Bind<GameLogic::RewardSystem::DailyRewardFacade>().ToSelf().InSingletonScope();
+    TestSupport::BindFake<GameLogic::RewardSystem::AnnouncementFacade, TestSupport::FakeAnnouncementFacade>(
+        kernel, recorder);
+    TestSupport::BindFake<GameLogic::RewardSystem::DailyRewardFacade, TestSupport::FakeDailyRewardFacade>(
+        kernel, recorder);
     kernel.Bind<GameLogic::PetRoomSystem::IActivityMenuView>().ToConstant(
         std::make_shared<TestSupport::FakeActivityMenuView>(recorder));
     kernel.Bind<GameLogic::PetRoomSystem::ActivityButtonPresenter>().ToSelf().InSingletonScope();

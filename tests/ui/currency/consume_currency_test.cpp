@@ -4,7 +4,9 @@
 
 #include "engine/core/runtime.h"
 #include "framework/localization/localization_text_handler.h"
+#include "support/achievement_fakes.h"
 #include "support/shipped_texts.h"
+#include "support/shop_fakes.h"
 #include "ui/currency/currency_rig.h"
 #include "ui/widgets/ui_button_view.h"
 
@@ -39,12 +41,12 @@ class ConsumeCurrencyTest : public ::testing::Test {
       std::make_shared<ConsumeCurrencyModel>(), std::make_shared<SimpleTipViewPresenter>(messageView), texts,
       r.rig.Make<GameNetwork::PlayerUseCreditCommand>(), r.rig.Make<GameNetwork::PlayerUseDiamondCommand>(),
       r.rig.Make<GameNetwork::PlayerUseSilverVineCommand>(),
-      std::make_shared<IAPSystem::PurchaseDiamondTipHandler>(r.recorder), r.account, r.AccountRefresh(),
-      std::make_shared<AchievementSystem::ConsumeTreasureRecordHandler>(r.recorder),
-      std::make_shared<AchievementSystem::CheckAchievementStatusCommandTrigger>(r.recorder),
-      std::make_shared<AchievementSystem::AchievementStatusChecker>(r.recorder), r.Writer());
+      std::make_shared<TestSupport::FakePurchaseDiamondTipHandler>(r.recorder), r.account, r.AccountRefresh(),
+      std::make_shared<TestSupport::FakeConsumeTreasureRecordHandler>(r.recorder),
+      std::make_shared<TestSupport::FakeCheckAchievementStatusCommandTrigger>(r.recorder),
+      std::make_shared<TestSupport::FakeAchievementStatusChecker>(r.recorder), r.Writer());
   std::shared_ptr<IAPSystem::PurchaseCheckTipPresenter> checkTip =
-      std::make_shared<IAPSystem::PurchaseCheckTipPresenter>(r.recorder);
+      std::make_shared<TestSupport::FakePurchaseCheckTipPresenter>(r.recorder);
   int successes = 0;
 };
 

@@ -1,0 +1,110 @@
+#pragma once
+// Fakes of the apparel's classes that other features call (the loading end's apparel steps, the new-apparel
+// hints, the photo facade, the cat's apparel refresh and wardrobe): each records its calls as
+// "<Class>.<Operation>".
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apparel/apparel_bag.h"
+#include "apparel/apparel_initializers.h"
+#include "apparel/apparel_room_setters.h"
+#include "apparel/customize/pet_customize_apparel_updater.h"
+#include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
+#include "support/fakes.h"
+
+namespace TestSupport {
+
+class FakePetApparelInitializer : public TestSupport::Fake<GameLogic::ApparelSystem::PetApparelInitializer> {
+ public:
+  using Fake::Fake;
+  void InitializePetApparelData() override { Note_("InitializePetApparelData"); }
+};
+
+class FakeNewApparelHintStatusHandler
+    : public TestSupport::Fake<GameLogic::ApparelSystem::NewApparelHintStatusHandler> {
+ public:
+  using Fake::Fake;
+  void InitializeNewApparelHintStatusData() override { Note_("InitializeNewApparelHintStatusData"); }
+  void AddNewApparelInData(int petId, int apparelType, int apparelId) override {
+    Note_("AddNewApparelInData(" + std::to_string(petId) + "," + std::to_string(apparelType) + "," +
+          std::to_string(apparelId) + ")");
+  }
+  void AddNewPet(int petId) override { Note_("AddNewPet(" + std::to_string(petId) + ")"); }
+  // Answers that the cat wears everything it owns: no new-apparel hint.
+  bool IsPetUseAllApparels(int petId) override {
+    Note_("IsPetUseAllApparels(" + std::to_string(petId) + ")");
+    return true;
+  }
+};
+
+class FakeApparelUIFacade : public TestSupport::Fake<GameLogic::ApparelSystem::ApparelUIFacade> {
+ public:
+  using Fake::Fake;
+  void ClosePetCustomizeCamera() override { Note_("ClosePetCustomizeCamera"); }
+};
+
+class FakeOpenSelectPetNewApparelHintHandler
+    : public TestSupport::Fake<GameLogic::ApparelSystem::OpenSelectPetNewApparelHintHandler> {
+ public:
+  using Fake::Fake;
+  void CheckPetRoomUIApparelHint() override { Note_("CheckPetRoomUIApparelHint"); }
+};
+
+class FakeScreenShotFacade : public TestSupport::Fake<GameLogic::ApparelSystem::ScreenShotFacade> {
+ public:
+  using Fake::Fake;
+  void Show() override { Note_("Show"); }
+};
+
+class FakeGetSelectedPetApparelConditionalCommandTrigger
+    : public TestSupport::Fake<GameLogic::ApparelSystem::GetSelectedPetApparelConditionalCommandTrigger> {
+ public:
+  using Fake::Fake;
+  void IncreasePlayerPetApparel(
+      std::vector<GameLogic::PetRoomSystem::AddPlayerPetApparelRequestPackageHolder> list) override {
+    std::vector<std::string> entries;
+    for (const auto& entry : list)
+      entries.push_back(fmt::format("{}:{}", entry.GetApparelType(), entry.GetApparelId()));
+    Note_(fmt::format("IncreasePlayerPetApparel({})", fmt::join(entries, ",")));
+  }
+  // Replaces the one end handler.
+  void RegisterOnTriggerEndEvent(std::function<void()> action) override { onTriggerEnd_ = std::move(action); }
+  void Request() override {
+    Note_("Request");
+    onTriggerEnd_();
+  }
+
+ private:
+  std::function<void()> onTriggerEnd_ = [] {};
+};
+
+class FakePetCustomizeApparelUpdater
+    : public TestSupport::Fake<GameLogic::ApparelSystem::PetCustomizeApparelUpdater> {
+ public:
+  using Fake::Fake;
+  void InitializePetCustomizeFromClient(GameLogic::ApparelSystem::PetCustomize* /*customize*/,
+                                        int roomSlot) override {
+    Note_(fmt::format("InitializePetCustomizeFromClient({})", roomSlot));
+  }
+};
+
+// The cat's apparel refresh as a queued step: records the cat and ends at once.
+class FakeUpdatePetApparelBagQueueCommand
+    : public TestSupport::Fake<GameLogic::ApparelSystem::UpdatePetApparelBagQueueCommand> {
+ public:
+  using Fake::Fake;
+  void SetPetId(int petId) override { petId_ = petId; }
+  void ExecuteCommand() override {
+    Note_("Execute(" + std::to_string(petId_) + ")");
+    End_();
+  }
+
+ private:
+  int petId_ = 0;
+};
+
+}  // namespace TestSupport
