@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::set<std::string> kFeatureFolders = {"network", "ui",           "petroom", "petslots", "slotgame",
-                                         "pinball", "facilities",   "bubbles", "apparel",  "rewards",
-                                         "shop",    "achievements", "ads",     "tutorial"};
+                                               "pinball", "facilities",   "bubbles", "apparel",  "rewards",
+                                               "shop",    "achievements", "ads",     "tutorial"};
 const std::set<std::string> kOtherSourceFolders = {"engine", "framework", "game", "app", "server"};
 
 // A module that binds another folder's class, the class, and why the binding lives there.
@@ -246,7 +246,8 @@ std::vector<Source> ReadSources() {
   std::vector<Source> sources;
   for (const auto& top : fs::directory_iterator(root)) {
     const std::string folder = top.path().filename().string();
-    if (!top.is_directory() || (kOtherSourceFolders.count(folder) == 0 && kFeatureFolders.count(folder) == 0)) continue;
+    if (!top.is_directory() || (kOtherSourceFolders.count(folder) == 0 && kFeatureFolders.count(folder) == 0))
+      continue;
     for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
       const std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
