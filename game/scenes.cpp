@@ -58,6 +58,8 @@
 #include "petslots/pet_slot_stand_in_module.h"
 #include "petslots/select_pet_content_module.h"
 #include "petslots/select_pet_module.h"
+#include "pinball/core/pin_ball_modules.h"
+#include "pinball/cups/payout_module.h"
 #include "pinball/pin_ball_procedure_module.h"
 #include "rewards/new_date_module.h"
 #include "rewards/reward_login_stand_in_module.h"
@@ -222,6 +224,13 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::AdsSystem::AdsStandInModule>();
   root.AddComponent<GameLogic::TutorialSystem::TutorialStandInModule>();
   root.AddComponent<GameLogic::PinBall::PinBallProcedureModule>();
+  root.AddComponent<GameLogic::PinBall::PinBallSceneModule>();
+  root.AddComponent<GameLogic::PinBall::BinPallScreenModule>();
+  root.AddComponent<GameLogic::PinBall::BallShootModule>();
+  root.AddComponent<GameLogic::PinBall::AudioModule>();
+  root.AddComponent<GameLogic::PinBall::PinBallGameIntegrateModule>();
+  root.AddComponent<GameLogic::PinBall::PayoutModule>();
+  root.AddComponent<GameLogic::PinBall::PinBallStandInModule>();
   root.AddComponent<GameLogic::PetBubbleSystem::PetBubbleStandInModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameStandInModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::ConverterModule>();

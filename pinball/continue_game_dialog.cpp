@@ -72,7 +72,11 @@ void ContinueGameDialogPresenter::DelayShowContinueGameDialog() {
 
 void ContinueGameDialogPresenter::Show() { view_->Show(); }
 
-void ContinueGameDialogPresenter::Hide() { view_->Hide(); }
+void ContinueGameDialogPresenter::Hide() {
+  // A game that hides the question has left it or reset: a show still pending would open it later elsewhere.
+  eventInvoker_->CancelInvoke(GameFramework::Timer::Action::Of<&ContinueGameDialogPresenter::Show>(this));
+  view_->Hide();
+}
 
 void ContinueGameDialogPresenter::OnUpdate(float deltaTime) { eventInvoker_->OnUpdate(deltaTime); }
 

@@ -63,7 +63,7 @@ class ContinueGameDialogPresenter {
   // Shows the dialog once the setting's delay has passed in frame time.
   void DelayShowContinueGameDialog();
   void Show();
-  // Leaves a pending delayed show in place.
+  // Also cancels a delayed show still pending.
   void Hide();
   void OnUpdate(float deltaTime);
 

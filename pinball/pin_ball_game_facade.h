@@ -1,31 +1,58 @@
 #pragma once
-// The pin-ball game's entry for the select-game panel and the pet room. Stand-in: it records its start; the
-// player never leaves it, so its leave event is raised only by its peer (a test's driver of the leave).
+// The pin-ball game's entry for the select-game panel, the pet room and the tutorial.
 #include <functional>
 #include <memory>
 
+#include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "framework/bases/recording_services.h"
+
+namespace GameNetwork {
+class AccountInfo;
+}
+namespace GameLogic::PetSlotSystem {
+class GameScoreRatioModel;
+struct PingBallRatioTag;
+}  // namespace GameLogic::PetSlotSystem
 
 namespace GameLogic::PinBall {
 
 struct GameResult;
+class PinBallGameLoop;
 
-class PinBallGameFacade : public GameFramework::RecordingService {
+class PinBallGameFacade {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PinBallGameFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PinBallGameFacade", std::move(recorder)) {}
-  // The real one reads the pin-ball ratio model's current ratio as its ball score ratio.
-  virtual void StartGame() { Record_("StartGame"); }
+  using Inject = Engine::DI::Deps<
+      PinBallGameLoop,
+      Engine::DI::Tagged<PetSlotSystem::GameScoreRatioModel, PetSlotSystem::PingBallRatioTag>,
+      GameNetwork::AccountInfo>;
+  PinBallGameFacade(std::shared_ptr<PinBallGameLoop> loop,
+                    std::shared_ptr<PetSlotSystem::GameScoreRatioModel> ratioModel,
+                    std::shared_ptr<GameNetwork::AccountInfo> accountInfo);
+  virtual ~PinBallGameFacade() = default;
+
+  // A game on the account's coins at the select-game panel's ratio.
+  virtual void StartGame();
+  // The same, with the tutorial's target payout.
+  void StartGameWithTutorial();
   // The one action run with the game's result when the player leaves.
-  virtual Engine::Subscription RegisterOnLeaveGameEvent(std::function<void(const GameResult&)> action) {
-    return onLeaveGame_.Register(std::move(action));
-  }
+  virtual Engine::Subscription RegisterOnLeaveGameEvent(std::function<void(const GameResult&)> action);
+  void ShotBall();
+  bool IsReadyToShoot() const;
+  // Ends the game: its result, without the analytics record or the leave event.
+  GameResult LeaveGameWithTutorial();
+  void HideAllDialog();
+  void ShowLeaveGameDialog();
+  void SetPlayerCredit(int credit);
+  void PlayShootButtonAnim();
+  void StopShootButtonAnim();
 
  private:
-  friend class PinBallGameFacadePeer;
-  Engine::SingleListener<const GameResult&> onLeaveGame_;
+  void Start_(int payout);
+
+  std::shared_ptr<PinBallGameLoop> loop_;
+  std::shared_ptr<PetSlotSystem::GameScoreRatioModel> ratioModel_;
+  std::shared_ptr<GameNetwork::AccountInfo> accountInfo_;
+  int payout_ = 5;
 };
 ENGINE_DI_FACTORY_DECL(PinBallGameFacade)
 

@@ -1,5 +1,5 @@
 #pragma once
-// The pin-ball game's module: its entry for others and the loop the main loop drives.
+// The pin-ball game's procedures: its entry for others, the loop the main loop drives and the parts it runs.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::PinBall {

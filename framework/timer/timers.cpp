@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/container/factory.h"
 #include "framework/exceptions.h"
 
 namespace GameFramework::Timer {
@@ -126,5 +127,7 @@ void TimeEventScheduler::CheckForTriggerEvent_() {
     allEventTriggeredEvent_();
   }
 }
+
+ENGINE_DI_FACTORY(SimpleTimer)
 
 }  // namespace GameFramework::Timer

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/container/deps.h"
+
 namespace GameFramework::Timer {
 
 // Shared base: running flag, repeat flag and the accumulated time.
@@ -44,6 +46,7 @@ class SimpleTimer : public TimerBase {
   bool reachTargetTime_ = false;
   bool eventTriggered_ = false;
 };
+ENGINE_DI_FACTORY_DECL(SimpleTimer)
 
 // One timed action of a chain or scheduler.
 class TimerEvent {

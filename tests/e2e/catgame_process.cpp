@@ -11,10 +11,20 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "server/sqlite_database.h"
+
 extern char** environ;
 
 namespace E2E {
 namespace fs = std::filesystem;
+
+std::vector<long long> ServerColumn(const std::string& dataFolder, const std::string& sql) {
+  LocalServer::SqliteDatabase db(dataFolder + "/LocalServer/catgame-server.db");
+  auto query = db.Prepare(sql);
+  std::vector<long long> values;
+  while (query.Step()) values.push_back(query.Int64(0));
+  return values;
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "catgame_process.h"
-#include "server/sqlite_database.h"
 
 namespace {
 
@@ -27,13 +26,7 @@ const std::string kLampTitle =
     "RedOnceMore,Cherry\n";
 
 // The player's rows of the local server's database, one query's first column as integers.
-std::vector<long long> Column(const std::string& dataFolder, const std::string& sql) {
-  LocalServer::SqliteDatabase db(dataFolder + "/LocalServer/catgame-server.db");
-  auto query = db.Prepare(sql);
-  std::vector<long long> values;
-  while (query.Step()) values.push_back(query.Int64(0));
-  return values;
-}
+const auto Column = E2E::ServerColumn;
 
 // Seeded rounds on cats that can enter the feed room: with all nine bets the seed's two rounds light an
 // apple (5) and then a bell (20), which win intimacy but no coins.

@@ -45,6 +45,7 @@
 #include "petslots/gateway/select_game_module.h"
 #include "petslots/gateway/select_game_view.h"
 #include "petslots/select_pet_content.h"
+#include "pinball/pin_ball_game_facade.h"
 #include "rewards/reward_room_setters.h"
 #include "shop/gasha_pon_room_services.h"
 #include "slotgame/currency/game_currency_displayer.h"
@@ -95,6 +96,17 @@ class RecordingRoomState : public GameFramework::StateMachineSystem::State {
 
  private:
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+// The pin-ball game, never started here: its leave event never comes.
+class IdlePinBallGame : public TestSupport::Fake<GameLogic::PinBall::PinBallGameFacade> {
+ public:
+  using Fake::Fake;
+  void StartGame() override { Note_("StartGame"); }
+  Engine::Subscription RegisterOnLeaveGameEvent(
+      std::function<void(const GameLogic::PinBall::GameResult&)>) override {
+    return {};
+  }
 };
 
 // The other features' room parts the procedure sets up and ticks, as the test's own recording fakes.
@@ -149,6 +161,7 @@ void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<Game
   BindFake<Tutorial::SpotLightHintPresenter, SetUpFake<Tutorial::SpotLightHintPresenter>>(kernel, r);
   BindFake<Tutorial::TouchUIPresenter, SetUpFake<Tutorial::TouchUIPresenter>>(kernel, r);
   BindFake<Tutorial::TutorialFacade, LoopFake<Tutorial::TutorialFacade>>(kernel, r);
+  BindFake<GameLogic::PinBall::PinBallGameFacade, IdlePinBallGame>(kernel, r);
 }
 
 // The procedure over the test's fakes and the real classes it reaches; with allocation buttons but

@@ -23,7 +23,11 @@
 #include "petroom/pet_room_initializers.h"
 #include "petslots/gateway/pin_ball_game_record.h"
 #include "petslots/statement/game_result_statement_facade.h"
-#include "pinball/pin_ball_game_facade.h"
+#include "pinball/core/credit.h"
+#include "pinball/core/score.h"
+#include "pinball/cups/cup_procedure.h"
+#include "pinball/game_result.h"
+#include "pinball/pin_ball_game_loop.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/currency/game_currency_presenter.h"
@@ -31,18 +35,6 @@
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 #include "support/main_scene_runner.h"
 #include "ui/canvases/game_canvas.h"
-
-namespace GameLogic::PinBall {
-
-// The player's leave of the pin-ball game, with its result.
-class PinBallGameFacadePeer {
- public:
-  static void Leave(PinBallGameFacade& facade, const GameResult& result) {
-    facade.onLeaveGame_.Invoke(result);
-  }
-};
-
-}  // namespace GameLogic::PinBall
 
 namespace {
 
@@ -181,20 +173,26 @@ TEST_F(StatementInSceneTest, TheSlotGamesRecordShowsTheStatementAndTheExitBrings
 
 TEST_F(StatementInSceneTest, ThePinBallGamesLeaveRecordsItsTotalsAndShowsTheStatement) {
   const int yarns = account->CurrentYarns, credits = account->CurrentCredits;
-  GameLogic::PinBall::GameResult result;
-  result.SpendBalls = 7;
-  result.SpendCredits = 40;
-  result.WinScore = 120;
-  result.FishCupCount = 2;
-  result.GoldenCupCount = 1;
-  GameLogic::PinBall::PinBallGameFacadePeer::Leave(*kernel->Get<GameLogic::PinBall::PinBallGameFacade>(),
-                                                   result);
+  // A game of eight balls at 5 coins that won 120 points, two heart cups and a golden one.
+  auto loop = kernel->Get<GameLogic::PinBall::PinBallGameLoop>();
+  loop->Initialize();
+  loop->SetPlayerCredit(credits);
+  loop->SetBallScoreRatio(5.0f);
+  loop->StartGame();
+  auto credit = kernel->Get<GameLogic::PinBall::CreditPresenter>();
+  for (int ball = 0; ball < 8; ++ball) ASSERT_TRUE(credit->BuyOneBall());
+  kernel->Get<GameLogic::PinBall::ScoreModel>()->AddScore(120);
+  auto cups = kernel->Get<GameLogic::PinBall::CupRecorder>();
+  cups->IncreaseFishCupCount();
+  cups->IncreaseFishCupCount();
+  cups->IncreaseGoldenCupCount();
+  loop->LeaveGame();
   Rt().Step();
-  for (const char* line : {"Spend Balls:7", "Spend Credits:40", "Win Score:120"})
+  for (const char* line : {"Spend Balls:8", "Spend Credits:40", "Win Score:120"})
     EXPECT_TRUE(Rt().GetConsole().Contains(line)) << line;
   PlayThroughAndExit(yarns + 1, credits - 40);
   auto totals = kernel->Get<GameLogic::PetSlotSystem::PinBallGameRecordProtocolHolder>();
-  EXPECT_EQ(totals->GetBallCount(), 7);
+  EXPECT_EQ(totals->GetBallCount(), 8);
   EXPECT_EQ(totals->GetFishCupCount(), 2);
   EXPECT_EQ(totals->GetGoldCupCount(), 1);
 }

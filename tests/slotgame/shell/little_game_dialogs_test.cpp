@@ -159,7 +159,11 @@ TEST_F(LittleGameDialogsTest, TheContinueDialogAppearsAfterTheDelayInFrameTimeOn
   presenter->DelayShowContinueGameDialog();
   for (int frame = 0; frame < 100; ++frame) presenter->OnUpdate(0.0f);  // time scale 0
   presenter->OnUpdate(1.5f);
-  presenter->Hide();  // does not cancel the pending show
+  presenter->Hide();  // cancels the pending show: a game that left must not see it open later
+  presenter->OnUpdate(0.5f);
+  EXPECT_FALSE(view->IsActive());
+  presenter->DelayShowContinueGameDialog();
+  presenter->OnUpdate(1.5f);
   EXPECT_FALSE(view->IsActive());
   presenter->OnUpdate(0.5f);
   EXPECT_TRUE(view->IsActive());

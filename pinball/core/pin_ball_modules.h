@@ -1,0 +1,65 @@
+#pragma once
+// The pin-ball room's modules: its scene objects, its screen, the shooting and the score limit, its sounds,
+// the game's links to the mini-games' store, and the stand-ins of the parts the room does not have yet.
+#include <memory>
+
+#include "engine/core/object_template.h"
+#include "framework/kernel/scene_module.h"
+
+namespace GameLogic::PinBall {
+
+class PinBallSoundPackage;
+
+class PinBallSceneModule : public GameFramework::SceneModule {
+ public:
+  PinBallSceneModule();
+  void Load() override;
+
+ private:
+  Engine::ObjectTemplate pinBallSceneBuilder_;
+  Engine::ObjectTemplate pinBallGameCamera_;
+};
+
+class BinPallScreenModule : public GameFramework::SceneModule {
+ public:
+  BinPallScreenModule();
+  void Load() override;
+
+ private:
+  Engine::ObjectTemplate gameCanvas_;
+  Engine::ObjectTemplate creditView_;
+  Engine::ObjectTemplate scoreView_;
+  Engine::ObjectTemplate playerControlView_;
+  Engine::ObjectTemplate pinBallGameManualView_;
+  Engine::ObjectTemplate frameView_;
+  Engine::ObjectTemplate payoutInfoView_;
+};
+
+class BallShootModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
+// The pin-ball sounds; the package's clips are named after their values until the scene sets others.
+class AudioModule : public GameFramework::SceneModule {
+ public:
+  AudioModule();
+  void SetPackage(std::shared_ptr<PinBallSoundPackage> package) { package_ = std::move(package); }
+  void Load() override;
+
+ private:
+  std::shared_ptr<PinBallSoundPackage> package_;
+};
+
+class PinBallGameIntegrateModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
+// What the room takes of its parts that are not built yet.
+class PinBallStandInModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
+}  // namespace GameLogic::PinBall

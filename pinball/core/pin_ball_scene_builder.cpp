@@ -1,0 +1,73 @@
+#include "pinball/core/pin_ball_scene_builder.h"
+
+#include "engine/container/factory.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
+#include "pinball/core/credit.h"
+#include "pinball/core/pin_ball_game_manual.h"
+#include "pinball/core/player_control.h"
+#include "pinball/core/score.h"
+#include "pinball/cups/payout_info_view.h"
+#include "ui/canvases/game_canvas.h"
+
+namespace GameLogic::PinBall {
+
+namespace {
+
+// Under the canvas keeping its local placement.
+void Place(GameFramework::ScreenViewBase& view, Engine::Transform& parent) {
+  view.SetParentKeepLocalPosition(parent);
+}
+
+}  // namespace
+
+ScreenBuilder::ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_ptr<CreditView> creditView,
+                             std::shared_ptr<ScoreView> scoreView,
+                             std::shared_ptr<PlayerControlView> playerControlView,
+                             std::shared_ptr<PinBallGameManualView> manualView,
+                             std::shared_ptr<PayoutInfoView> payoutInfoView)
+    : frameView_(std::move(frameView)),
+      creditView_(std::move(creditView)),
+      scoreView_(std::move(scoreView)),
+      playerControlView_(std::move(playerControlView)),
+      manualView_(std::move(manualView)),
+      payoutInfoView_(std::move(payoutInfoView)) {}
+
+void ScreenBuilder::SetViewParentTransform(Engine::Transform& parent) {
+  Place(*frameView_, parent);
+  Place(*creditView_, parent);
+  Place(*scoreView_, parent);
+  Place(*playerControlView_, parent);
+  Place(*manualView_, parent);
+  manualView_->SetUp();
+  Place(*payoutInfoView_, parent);
+  payoutInfoView_->SetUp();
+}
+
+void PinBallSceneBuilder::Show() { GetGameObject().SetActive(true); }
+
+void PinBallSceneBuilder::Hide() { GetGameObject().SetActive(false); }
+
+void PinBallSceneBuilder::SetObjectTransform_() {
+  Engine::Transform& root = GetGameObject().GetTransform();
+  pinBallGameCamera_->SetUp();
+  pinBallGameCamera_->CloseAudioListener();
+  pinBallGameCamera_->SetParentStayWorldPosition(root);
+  gameCanvas_->SetParentStayWorldPosition(root);
+  gameCanvas_->SetUp();
+  gameCanvas_->SetCanvasRenderMode(Engine::UI::RenderMode::ScreenSpaceCamera);
+  gameCanvas_->SetGameCamera(*pinBallGameCamera_);
+  // Below the mini-games' shell canvas, whose dialogs and store cover the table.
+  gameCanvas_->SetOrderInLayer(-1);
+  screenBuilder_->SetViewParentTransform(gameCanvas_->GetTransform());
+}
+
+Engine::ObjectTemplate PinBallSceneBuilderTemplate() {
+  return Engine::ObjectTemplate(
+      "PinBallSceneBuilder", [](Engine::GameObject& object) { object.AddComponent<PinBallSceneBuilder>(); });
+}
+
+ENGINE_DI_FACTORY(ScreenBuilder)
+
+}  // namespace GameLogic::PinBall

@@ -1,0 +1,237 @@
+#pragma once
+// The pin-ball game on a scripted table: the game's modules as the main scene loads them, the mini-game
+// dialogs, a recording store and analytics sender, and a table that, per ball in hand-out order, drops the
+// ball into a cup (or none) and brings it back at given frames of its own. Frames run as the main loop runs
+// them: the scaled delta to the game and to the continue dialog.
+#include <fmt/format.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/container/kernel.h"
+#include "engine/core/console.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "framework/application/time_scale.h"
+#include "framework/application_folders.h"
+#include "framework/audio/audio_modules.h"
+#include "framework/call_recorder.h"
+#include "framework/localization/localization_text_handler.h"
+#include "framework/timer/time_event.h"
+#include "network/account/account_info.h"
+#include "network/analytics/record_senders.h"
+#include "petslots/gateway/game_score_ratio_model.h"
+#include "pinball/continue_game_dialog.h"
+#include "pinball/core/balls.h"
+#include "pinball/core/pin_ball_modules.h"
+#include "pinball/cups/cup_data.h"
+#include "pinball/cups/cup_procedure.h"
+#include "pinball/cups/payout_module.h"
+#include "pinball/game_result.h"
+#include "pinball/pin_ball_game_facade.h"
+#include "pinball/pin_ball_game_loop.h"
+#include "pinball/pin_ball_procedure_module.h"
+#include "slotgame/game_system_store_panel_handler.h"
+#include "slotgame/shell/little_game_dialogs.h"
+#include "support/shipped_texts.h"
+#include "ui/tips/tip_presenters.h"
+
+namespace PinBallTest {
+
+namespace PinBall = GameLogic::PinBall;
+
+// One ball of the script: the cup it drops into (none: it misses every cup) and the frames, counted from
+// the frame it was handed out, at which it enters the cup and reaches the retrieve area.
+struct ScriptedBall {
+  std::optional<PinBall::CupData> cup;
+  int cupFrame = 1;
+  int retrieveFrame = 2;
+};
+
+// The table: balls beyond the script miss the cups and come back in their second frame.
+class ScriptedTable : public PinBall::SceneBallHandler {
+ public:
+  ScriptedTable(std::shared_ptr<PinBall::SleepBallPreventer> preventer,
+                std::shared_ptr<PinBall::RetrieveArea> area,
+                std::shared_ptr<GameFramework::CallRecorder> recorder,
+                std::function<std::shared_ptr<PinBall::CupProcedure>()> cups)
+      : SceneBallHandler(std::move(preventer), std::move(area), std::move(recorder)),
+        cups_(std::move(cups)) {}
+  void SetScript(std::vector<ScriptedBall> script) { script_ = std::move(script); }
+  void OnUpdate() override {
+    const auto& balls = preventer_->GetAllBalls();
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+      const int id = balls[i].id;
+      if (static_cast<int>(age_.size()) <= id) age_.resize(id + 1, 0);
+      const int age = ++age_[id];
+      const ScriptedBall ball = id < static_cast<int>(script_.size()) ? script_[id] : ScriptedBall{};
+      if (ball.cup && age == ball.cupFrame) cups_()->OnBallIn(*ball.cup);
+      if (age == ball.retrieveFrame) {
+        area_->RetrieveBall(balls[i]);
+        if (preventer_->GetAllBalls().empty()) return;  // the shot ended and the list was emptied
+      }
+    }
+  }
+  // Balls on the table now.
+  int Live() const {
+    int live = 0;
+    for (const auto& ball : preventer_->GetAllBalls()) {
+      const ScriptedBall script =
+          ball.id < static_cast<int>(script_.size()) ? script_[ball.id] : ScriptedBall{};
+      if (ball.id >= static_cast<int>(age_.size()) || age_[ball.id] < script.retrieveFrame) ++live;
+    }
+    return live;
+  }
+
+ private:
+  std::function<std::shared_ptr<PinBall::CupProcedure>()> cups_;
+  std::vector<ScriptedBall> script_;
+  std::vector<int> age_;
+};
+
+// The mini-games' store: records what it is told; a test sells coins through Purchase.
+class RecordingStore : public GameLogic::GameSystem::GameSystemStorePanelHandler {
+ public:
+  explicit RecordingStore(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : GameSystemStorePanelHandler(nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
+  Engine::Subscription RegisterOnSuccessPurchaseCreditEvent(std::function<void(int)> action) override {
+    return purchased_.Register(std::move(action));
+  }
+  void SetGameSpendCoin(int spent) override {
+    recorder_->Record(fmt::format("Store.SetGameSpendCoin({})", spent));
+  }
+  void ShowStore() override { recorder_->Record("Store.ShowStore"); }
+  // The account has this many coins after a purchase.
+  void Purchase(int accountCredits) { purchased_.Invoke(accountCredits); }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  Engine::SingleListener<int> purchased_;
+};
+
+class RecordingResultSender : public GameNetwork::ILittleGameRecordSender {
+ public:
+  explicit RecordingResultSender(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SendGameResultRecord(GameNetwork::LittleGameRecordGameType gameType, float ratio, float spendCredits,
+                            float remainCredits, float winIntimacy) override {
+    recorder_->Record(fmt::format("LittleGameResult({},{},{},{},{})", static_cast<int>(gameType), ratio,
+                                  spendCredits, remainCredits, winIntimacy));
+  }
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+class PinBallGameRig {
+ public:
+  explicit PinBallGameRig(int maxIntimacy = 1'000'000'000) {
+    auto& k = *kernel;
+    k.SetStrict(true);
+    // The shipped tables: their payout rows include the game's target payout.
+    auto folders = std::make_shared<GameFramework::ApplicationFolders>();
+    folders->assetPath = CATGAME_SOURCE_DIR "/assets";
+    k.Bind<GameFramework::ApplicationFolders>().ToConstant(folders);
+    k.Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(7u));
+    k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+    k.Bind<Engine::Console>().ToConstant(Engine::DI::NonOwning(&runtime.GetConsole()));
+    k.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    k.Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
+    k.Bind<GameFramework::ITimeScaleConsole>().To<GameFramework::TimeScaleConsole>().InSingletonScope();
+    k.Bind<GameFramework::Timer::EventInvoker>().ToSelf();
+    k.Bind<GameNetwork::AccountInfo>().ToConstant(account);
+    k.Bind<GameLogic::PetSlotSystem::GameScoreRatioModel>()
+        .ToConstant(ratioModel)
+        .WhenTargetHas<GameLogic::PetSlotSystem::PingBallRatioTag>();
+    k.Bind<GameLogic::GameSystem::GameSystemStorePanelHandler>().ToConstant(store);
+    k.Bind<GameNetwork::ILittleGameRecordSender>().ToConstant(
+        std::make_shared<RecordingResultSender>(recorder));
+    Engine::GameObject& modules = runtime.CreateObject("Modules");
+    Load(modules.AddComponent<GameFramework::Audio::AudioModule>());
+    Load(modules.AddComponent<GameFramework::Audio::SoundModule>());
+    Load(modules.AddComponent<GameLogic::GameSystem::LittleGameDialogModule>());
+    Load(modules.AddComponent<PinBall::PinBallProcedureModule>());
+    Load(modules.AddComponent<PinBall::PinBallSceneModule>());
+    Load(modules.AddComponent<PinBall::BinPallScreenModule>());
+    Load(modules.AddComponent<PinBall::BallShootModule>());
+    Load(modules.AddComponent<PinBall::AudioModule>());
+    Load(modules.AddComponent<PinBall::PinBallGameIntegrateModule>());
+    Load(modules.AddComponent<PinBall::PinBallStandInModule>());
+    Load(modules.AddComponent<PinBall::PayoutModule>());
+    k.Bind<GameLogic::GameSystem::LittleGameMaxIntimacySetting>()
+        .ToConstant(std::make_shared<GameLogic::GameSystem::LittleGameMaxIntimacySetting>(
+            GameLogic::GameSystem::LittleGameMaxIntimacySetting{maxIntimacy}))
+        .When([](const Engine::DI::Request&) { return true; });
+    table =
+        std::make_shared<ScriptedTable>(k.Get<PinBall::SleepBallPreventer>(), k.Get<PinBall::RetrieveArea>(),
+                                        recorder, [this] { return kernel->Get<PinBall::CupProcedure>(); });
+    k.Bind<PinBall::SceneBallHandler>().ToConstant(table).When(
+        [](const Engine::DI::Request&) { return true; });
+    ratioModel->SetLittleGameEnterSettings({{1, 1}});
+    // What the shell's set-up does for the dialogs.
+    k.Get<GameUI::LeaveGameDialogPresenter>()->SetUp();
+    std::dynamic_pointer_cast<GameFramework::ISetUp>(k.Get<GameLogic::GameSystem::IMandatoryEndDialogView>())
+        ->SetUp();
+    continueDialog = k.Get<PinBall::ContinueGameDialogPresenter>();
+    continueDialog->SetUp();
+    loop = k.Get<PinBall::PinBallGameLoop>();
+    facade = k.Get<PinBall::PinBallGameFacade>();
+    leave = facade->RegisterOnLeaveGameEvent(
+        [this](const PinBall::GameResult& result) { left.push_back(result); });
+    loop->SetUp();
+  }
+  template <class Module>
+  void Load(Module* module) {
+    module->SetKernel(kernel);
+    module->Load();
+  }
+  // A game on these coins at this ratio, as the select-game panel starts it.
+  void Start(int credits, float ratio) {
+    account->CurrentCredits = credits;
+    facade->StartGame();
+    loop->SetBallScoreRatio(ratio);
+  }
+  // One frame of the main loop: the scaled delta to the game and the continue dialog, then the engine.
+  void Frame(float deltaTime = 1.0f / 60.0f) {
+    const float scaled = deltaTime * runtime.GetTime().TimeScale();
+    loop->OnUpdate(scaled);
+    continueDialog->OnUpdate(scaled);
+    runtime.Step(deltaTime);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+  // Frames until the game is ready again, at most `limit`; whether it is.
+  bool UntilReady(int limit = 600) {
+    for (int i = 0; i < limit && !loop->IsReadyToShoot(); ++i) Frame();
+    return loop->IsReadyToShoot();
+  }
+  bool Shown(const std::string& name) {
+    Engine::GameObject* object = runtime.FindAny(name);
+    return object != nullptr && object->ActiveInHierarchy();
+  }
+  template <class T>
+  std::shared_ptr<T> Get() {
+    return kernel->Get<T>();
+  }
+
+  Engine::Runtime runtime;
+  std::shared_ptr<Engine::DI::Kernel> kernel = std::make_shared<Engine::DI::Kernel>();
+  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
+  std::shared_ptr<GameLogic::PetSlotSystem::GameScoreRatioModel> ratioModel =
+      std::make_shared<GameLogic::PetSlotSystem::GameScoreRatioModel>();
+  std::shared_ptr<RecordingStore> store = std::make_shared<RecordingStore>(recorder);
+  std::shared_ptr<ScriptedTable> table;
+  std::shared_ptr<PinBall::ContinueGameDialogPresenter> continueDialog;
+  std::shared_ptr<PinBall::PinBallGameLoop> loop;
+  std::shared_ptr<PinBall::PinBallGameFacade> facade;
+  std::vector<PinBall::GameResult> left;
+  Engine::Subscription leave;
+};
+
+}  // namespace PinBallTest
