@@ -21,8 +21,6 @@ class GameSystemModule : public GameFramework::SceneModule {
   Engine::ObjectTemplate gameSystemRootView_;
   Engine::ObjectTemplate gameSystemCanvasView_;
   Engine::ObjectTemplate gameSystemStoreView_;
-  Engine::ObjectTemplate selectedTabSprites_;
-  Engine::ObjectTemplate unselectedTabSprites_;
 };
 
 }  // namespace GameLogic::GameSystem

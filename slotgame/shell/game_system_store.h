@@ -31,6 +31,8 @@ class ItemExplanationTipViewPresenter;
 class SpriteWareHouse;
 class UIButtonView;
 struct ItemSpriteWareHouseTag;
+struct GameSystemStoreSelectedTabSpriteTag;
+struct GameSystemStoreUnselectedTabSpriteTag;
 }  // namespace GameUI
 namespace GameLogic::IAPSystem {
 class IPurchaseProductLimitHolder;
@@ -48,10 +50,6 @@ class GameCurrencyDisplayer;
 namespace GameLogic::GameSystem {
 
 using GameNetwork::StoreEnum;
-
-// The page tabs' pictures, indexed by page, when their page is shown and when it is not.
-struct GameSystemStoreSelectedTabSpriteTag {};
-struct GameSystemStoreUnselectedTabSpriteTag {};
 
 class IGameSystemStoreView {
  public:
@@ -129,8 +127,8 @@ class GameSystemStorePresenter {
       LittlePirrinGame::GameCurrencyDisplayer, IAPSystem::PurchaseLimitSettingTable,
       IAPSystem::IPurchaseProductLimitHolder, Sprites<IAPSystem::StorePaymentSpriteWareHouse>,
       Sprites<IAPSystem::StackDiamondSpriteWareHouse>, Sprites<IAPSystem::StackCoinSpriteWareHouse>,
-      Sprites<GameUI::ItemSpriteWareHouseTag>, Sprites<GameSystemStoreSelectedTabSpriteTag>,
-      Sprites<GameSystemStoreUnselectedTabSpriteTag>>;
+      Sprites<GameUI::ItemSpriteWareHouseTag>, Sprites<GameUI::GameSystemStoreSelectedTabSpriteTag>,
+      Sprites<GameUI::GameSystemStoreUnselectedTabSpriteTag>>;
   using SpritesPtr = std::shared_ptr<SpriteWareHouse>;
   GameSystemStorePresenter(std::shared_ptr<IGameSystemStoreView> view,
                            std::shared_ptr<GameNetwork::IGetStoreInfoProtocolHolder> storeInfoHolder,

@@ -1,4 +1,5 @@
-// The include order of the house: engine <- framework <- network and the features <- game <- app, server.
+// The include order of the house: engine <- framework <- network and the features <- game <- app, server;
+// app/ reaches the features only through game/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,6 +57,10 @@ std::string Violation(const std::string& from, const std::string& to) {
     return "";
   }
   if (a == "game") return oneOf({"app", "server"}) ? "game/ includes nothing of app/ and server/" : "";
+  if (a == "app")
+    return kFeatures.count(b) != 0 || b == "records"
+               ? "app/ includes no feature header: it reaches the game through game/"
+               : "";
   if (a == "server")
     return oneOf({"engine", "framework", "records", "server"})
                ? ""
@@ -86,6 +91,9 @@ TEST(HouseLayers, RuleTable) {
       {"game/procedures/main_game_loop.cpp", "ads/ads_system_procedure.h", true},
       {"game/composition_roots.cpp", "app/scenes.h", false},
       {"app/scenes.cpp", "game/composition_roots.h", true},
+      {"app/runner.cpp", "game/scenes.h", true},
+      {"app/runner.cpp", "ui/canvases/game_canvas.h", false},
+      {"app/front_end.cpp", "network/records/store_records.h", false},
       {"server/game_server.cpp", "network/records/store_records.h", true},
       {"server/game_server.cpp", "network/protocol/web_url.h", false},
   };

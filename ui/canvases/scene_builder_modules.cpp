@@ -1,7 +1,11 @@
 #include "ui/canvases/scene_builder_modules.h"
 
+#include <string>
+#include <vector>
+
 #include "apparel/photos/screen_shot_taker.h"
 #include "engine/container/kernel.h"
+#include "engine/core/game_object.h"
 #include "framework/audio/audio_players.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
 #include "petslots/card/pet_card_view.h"
@@ -31,6 +35,15 @@ namespace {
 // The pictures by number: one per cat the slots can hold, one per boost item.
 constexpr int kPetImageCount = 20;
 constexpr int kItemImageCount = 4;
+
+// One picture per page of the mini-game store, named after the list.
+Engine::ObjectTemplate StoreTabSpritesTemplate(const std::string& name) {
+  return Engine::ObjectTemplate(name, [name](Engine::GameObject& object) {
+    std::vector<Engine::Sprite> sprites;
+    for (int page = 0; page < 4; ++page) sprites.emplace_back(name + std::to_string(page));
+    object.AddComponent<SpriteWareHouse>()->SetSprites(std::move(sprites));
+  });
+}
 }  // namespace
 
 void MainSceneBuilderModule::BindCamerasAndViews_() {
@@ -134,6 +147,12 @@ void ItemViewModule::Load() {
       .InSingletonScope()
       .WhenTargetHas<ItemSpriteWareHouseTag>();
   ToTemplate(kernel_->Bind<ItemRootView>(), ItemRootViewTemplate()).InSingletonScope();
+  ToTemplate(kernel_->Bind<SpriteWareHouse>(), StoreTabSpritesTemplate("GameSystemStoreSelectedTabSprites"))
+      .WhenTargetHas<GameSystemStoreSelectedTabSpriteTag>()
+      .InSingletonScope();
+  ToTemplate(kernel_->Bind<SpriteWareHouse>(), StoreTabSpritesTemplate("GameSystemStoreUnselectedTabSprites"))
+      .WhenTargetHas<GameSystemStoreUnselectedTabSpriteTag>()
+      .InSingletonScope();
 }
 
 void MissionUIModule::Load() {

@@ -27,7 +27,7 @@ class StatementViewModule : public GameFramework::SceneModule {
   void Load() override;
 };
 
-// The item buttons (one per request), their sprites and their root.
+// The item buttons (one per request), their sprites and their root; the mini-game store's tab pictures.
 class ItemViewModule : public GameFramework::SceneModule {
  public:
   void Load() override;

@@ -9,5 +9,8 @@ struct ItemSpriteWareHouseTag {};
 struct WheelSpriteWareHouseTag {};
 // Pet pictures.
 struct PetImageSpriteWareHouseTag {};
+// The mini-game store's page tabs, indexed by page, when their page is shown and when it is not.
+struct GameSystemStoreSelectedTabSpriteTag {};
+struct GameSystemStoreUnselectedTabSpriteTag {};
 
 }  // namespace GameUI

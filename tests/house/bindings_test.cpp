@@ -1,0 +1,315 @@
+// Wiring follows the features: a feature's classes are bound in its own folder or in game/, the one
+// composition root. The few modules that bind another feature's class by design are listed below.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::set<std::string> kFeatureFolders = {"network", "ui",           "petroom", "petslots", "slotgame",
+                                               "pinball", "facilities",   "bubbles", "apparel",  "rewards",
+                                               "shop",    "achievements", "ads",     "tutorial"};
+const std::set<std::string> kOtherSourceFolders = {"engine", "framework", "game", "app", "server"};
+
+// A module that binds another folder's class, the class, and why the binding lives there.
+struct Allowance {
+  const char* file;
+  const char* bound;
+  const char* why;
+};
+const Allowance kAllowances[] = {
+    {"network/login/login_page_view_module.cpp", "ILoadingBarView",
+     "the login page views shown inside the main scene carry their own loading bar"},
+    {"ui/canvases/main_scene_builder_module.cpp", "PetRoomBuilder",
+     "the scene builder module binds every canvas builder, the pet room's among them"},
+    {"ui/canvases/scene_builder_modules.cpp", "IItemEffectBgView",
+     "the scene builder module binds the feed room's lamp background it places"},
+    {"ui/canvases/scene_builder_modules.cpp", "FruteroUIView",
+     "the scene builder module binds the feed room's fruit-machine panel it places"},
+    {"ui/canvases/scene_builder_modules.cpp", "LeaveLittlePirrinGameButtonPresenter",
+     "the shared views module binds the feed room's leave button with the views it places"},
+    {"ui/canvases/scene_builder_modules.cpp", "ILeaveLittlePirrinGameButtonView",
+     "the shared views module binds the feed room's leave button with the views it places"},
+    {"ui/canvases/scene_builder_modules.cpp", "IPetCardView",
+     "the shared views module binds the pet card with the views it places"},
+    {"ui/canvases/scene_builder_modules.cpp", "LittlePirrinGameBackGround",
+     "the shared views module binds the feed room's background view with the views it places"},
+    {"ui/canvases/scene_builder_modules.cpp", "IPetCardManualView",
+     "the shared views module binds the pet card manual with the views it places"},
+    {"ui/canvases/scene_builder_modules.cpp", "GameCheckOutPresenter",
+     "the statement views module binds the feed room's check-out panel"},
+    {"ui/canvases/scene_builder_modules.cpp", "IGameCheckOutView",
+     "the statement views module binds the feed room's check-out panel"},
+    {"ui/canvases/scene_builder_modules.cpp", "IPetLevelUpPanelView",
+     "the statement views module binds the pet level-up panel of the statement"},
+    {"ui/canvases/scene_builder_modules.cpp", "ITreasureBoxPanelView",
+     "the statement views module binds the treasure-box panel of the statement"},
+    {"ui/canvases/scene_builder_modules.cpp", "LevelUpCardView",
+     "the statement views module binds the level-up card of the statement"},
+    {"ui/currency/player_currency_module.cpp", "GameCurrencyPresenter",
+     "the currency bar module binds the counters it places"},
+    {"ui/currency/player_currency_module.cpp", "IGameCurrencyView",
+     "the currency bar module binds the counters it places"},
+    {"ui/currency/player_currency_module.cpp", "GameCurrencyDisplayer",
+     "the currency bar module binds the counters it places"},
+    {"ui/settings/setting_ui.cpp", "AudioMuteHandler",
+     "the settings panel's module binds the sound switches' handler"},
+    {"petroom/pet_setting_module.cpp", "AddPlayerPetIntimacyProtocolHolder",
+     "the pet settings module keeps the intimacy answer for the scene"},
+    {"petroom/views/pet_view_module.cpp", "ChangePetSlotView",
+     "the pet view module binds the change-pet panel beside the pets it shows"},
+    {"petroom/views/pet_view_module.cpp", "IChangePetSlotView",
+     "the pet view module binds the change-pet panel beside the pets it shows"},
+    {"petroom/views/pet_view_module.cpp", "ChangePetSlotPresenter",
+     "the pet view module binds the change-pet panel beside the pets it shows"},
+    {"petroom/views/pet_view_module.cpp", "ChangePetSlotInformationParser",
+     "the pet view module binds the change-pet panel beside the pets it shows"},
+    {"petroom/views/pet_view_module.cpp", "ChangePetSlotUIDisplayer",
+     "the pet view module binds the change-pet panel beside the pets it shows"},
+    {"petroom/views/pet_view_module.cpp", "ChangePetSlotStatusSwapper",
+     "the pet view module binds the change-pet panel beside the pets it shows"},
+    {"petroom/views/pet_view_module.cpp", "ChangePetSlotHandler",
+     "the pet view module binds the change-pet panel beside the pets it shows"},
+    {"petroom/views/pet_view_module.cpp", "ChangePetSlotRegulator",
+     "the pet view module binds the change-pet panel beside the pets it shows"},
+    {"petroom/views/pet_view_module.cpp", "ChangePetSlotFacade",
+     "the pet view module binds the change-pet panel beside the pets it shows"},
+    {"petroom/testing/teasing_game_scene_tester.cpp", "GameCanvas",
+     "a developer test scene that builds a container of its own"},
+    {"petroom/testing/teasing_game_scene_tester.cpp", "PetConversationContentView",
+     "a developer test scene that builds a container of its own"},
+    {"petroom/testing/teasing_game_scene_tester.cpp", "BubbleGameTimerView",
+     "a developer test scene that builds a container of its own"},
+    {"petroom/testing/teasing_game_scene_tester.cpp", "TeasingGameBarView",
+     "a developer test scene that builds a container of its own"},
+    {"petroom/testing/teasing_game_scene_tester.cpp", "PetBubbleTeasingGame",
+     "a developer test scene that builds a container of its own"},
+    {"petroom/testing/teasing_game_scene_tester.cpp", "MockTeasingGamePetAnimPlayer",
+     "a developer test scene that builds a container of its own"},
+    {"petroom/testing/teasing_game_scene_tester.cpp", "MockTeasingGameConversationPlayer",
+     "a developer test scene that builds a container of its own"},
+    {"slotgame/game/game_setters.cpp", "GameCamera",
+     "the feed room binds its own game camera, under its marker"},
+    {"slotgame/game/feeding_intimacy.cpp", "IIntimacyUIView",
+     "the feed room's intimacy module binds the intimacy counter it drives"},
+    {"slotgame/game/feeding_intimacy.cpp", "IntimacyUIPresenter",
+     "the feed room's intimacy module binds the intimacy counter it drives"},
+    {"slotgame/game/feeding_intimacy.cpp", "IntimacyPlusView",
+     "the feed room's intimacy module binds the flying numbers it pools"},
+    {"slotgame/game/feeding_intimacy.cpp", "IntimacyViewRootObject",
+     "the feed room's intimacy module binds the flying numbers' root"},
+    {"slotgame/shell/game_system_module.cpp", "GameCamera",
+     "the mini-game shell binds its own result camera, under its marker"},
+    {"slotgame/shell/game_system_module.cpp", "GameCanvas",
+     "the mini-game shell binds its own canvas, under its marker"},
+    {"slotgame/shell/little_game_dialogs.cpp", "LeaveGameDialogPresenter",
+     "the mini-game dialogs module binds the leave dialog of every mini-game"},
+    {"slotgame/shell/little_game_dialogs.cpp", "ILeaveGameDialogView",
+     "the mini-game dialogs module binds the leave dialog of every mini-game"},
+    {"slotgame/shell/little_game_dialogs.cpp", "ContinueGameDialogPresenter",
+     "the mini-game dialogs module binds the continue dialog of every mini-game"},
+    {"slotgame/shell/little_game_dialogs.cpp", "ContinueGameDialogView",
+     "the mini-game dialogs module binds the continue dialog of every mini-game"},
+    {"slotgame/shell/statement_module.cpp", "StatementPresenter",
+     "the feed room's statement module binds the treasure statement it opens"},
+    {"slotgame/menu/adventure_menu_module.cpp", "PetCardPresenter",
+     "the feed room's menu module binds the pet card it shows"},
+    {"slotgame/menu/adventure_menu_module.cpp", "SwitchRoomFacade",
+     "the feed room's menu module binds the room switch it leaves by"},
+    {"pinball/core/pin_ball_modules.cpp", "GameCamera",
+     "the pin-ball game binds its own camera, under its marker"},
+    {"pinball/core/pin_ball_modules.cpp", "GameCanvas",
+     "the pin-ball game binds its own canvas, under its marker"},
+    {"shop/shop_stand_in_module.cpp", "SpriteWareHouse",
+     "the shop binds its own picture lists (payment icons, coin and diamond stacks), under its markers"},
+};
+
+// The owning folder of a root-relative path: its top folder, with the protocol records apart.
+std::string FolderOf(const std::string& path) {
+  if (path.rfind("network/records/", 0) == 0) return "records";
+  const auto slash = path.find('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The class a type names: template arguments, qualifiers and namespaces dropped ("A::B<C>" -> "B").
+std::string ClassOf(std::string type) {
+  type = Trim(type.substr(0, type.find('<')));
+  if (type.rfind("const ", 0) == 0) type = Trim(type.substr(6));
+  const auto colons = type.rfind("::");
+  return colons == std::string::npos ? type : type.substr(colons + 2);
+}
+
+// The text without its // comments.
+std::string WithoutComments(std::istream& in) {
+  std::string text;
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto comment = line.find("//");
+    text += (comment == std::string::npos ? line : line.substr(0, comment)) + "\n";
+  }
+  return text;
+}
+
+// The classes a text binds: the type of each `Bind<T>` and each type of the binding helpers that bind a
+// list (`BindShared<A, B>`, `BindPersistentData<...>`).
+std::vector<std::string> BoundClasses(const std::string& text) {
+  static const std::set<std::string> kSingle = {"Bind"};
+  static const std::set<std::string> kLists = {"BindShared", "BindPersistentData"};
+  std::vector<std::string> bound;
+  auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!isWord(text[at]) || (at > 0 && isWord(text[at - 1]))) continue;
+    std::size_t end = at;
+    while (end < text.size() && isWord(text[end])) ++end;
+    const std::string word = text.substr(at, end - at);
+    at = end - 1;
+    if ((kSingle.count(word) == 0 && kLists.count(word) == 0) || end >= text.size() || text[end] != '<')
+      continue;
+    // The template arguments, split at the commas of the outer level.
+    std::vector<std::string> arguments(1);
+    int depth = 1;
+    std::size_t i = end + 1;
+    for (; i < text.size() && depth > 0; ++i) {
+      const char c = text[i];
+      if (c == '<') ++depth;
+      if (c == '>') --depth;
+      if (depth == 0) break;
+      if (c == ',' && depth == 1) {
+        arguments.emplace_back();
+      } else {
+        arguments.back() += c;
+      }
+    }
+    at = i;
+    if (kSingle.count(word) != 0 && arguments.size() != 1) continue;
+    for (const std::string& argument : arguments)
+      if (!ClassOf(argument).empty()) bound.push_back(ClassOf(argument));
+  }
+  return bound;
+}
+
+// The classes a header declares: class and struct definitions (not forward declarations) and the classes
+// its declaring macros make (stand-ins, persistent data, container factories).
+std::vector<std::string> DeclaredClasses(const std::string& text) {
+  static const std::regex definition(
+      R"(^\s*(?:template\s*<.*>\s*)?(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)\s*(.*)$)");
+  static const std::regex macro(
+      R"(^\s*(?:STAND_IN_\w*|CATGAME_STAND_IN_\w*|CATGAME_PERSISTENT_DATA\w*|ENGINE_DI_FACTORY_DECL)\s*\(([^)]*))");
+  static const std::regex name(R"(^[A-Za-z_]\w*$)");
+  std::vector<std::string> declared;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::smatch match;
+    if (std::regex_search(line, match, definition)) {
+      // A definition goes on to its bases or body (perhaps on the next line); a declaration ends here.
+      const std::string rest = match[2].str();
+      if (rest.empty() || rest[0] == ':' || rest[0] == '{' || rest.rfind("final", 0) == 0)
+        declared.push_back(match[1].str());
+    } else if (std::regex_search(line, match, macro)) {
+      std::string arguments = match[1].str();
+      std::string next;
+      while (line.find(')') == std::string::npos && std::getline(lines, next)) {
+        line = next;
+        arguments += next.substr(0, next.find(')'));
+      }
+      std::istringstream split(arguments);
+      std::string argument;
+      while (std::getline(split, argument, ',')) {
+        const std::string cls = ClassOf(argument);
+        if (std::regex_match(cls, name)) declared.push_back(cls);
+      }
+    }
+  }
+  return declared;
+}
+
+struct Source {
+  std::string path;  // root-relative
+  std::string text;  // without comments
+};
+
+std::vector<Source> ReadSources() {
+  const fs::path root = CATGAME_SOURCE_DIR;
+  std::vector<Source> sources;
+  for (const auto& top : fs::directory_iterator(root)) {
+    const std::string folder = top.path().filename().string();
+    if (!top.is_directory() || (kOtherSourceFolders.count(folder) == 0 && kFeatureFolders.count(folder) == 0))
+      continue;
+    for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
+      const std::string ext = entry.path().extension().string();
+      if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+      std::ifstream in(entry.path());
+      sources.push_back({fs::relative(entry.path(), root).generic_string(), WithoutComments(in)});
+    }
+  }
+  return sources;
+}
+
+TEST(HouseBindings, ReadsBindingsAndDeclarations) {
+  EXPECT_EQ(BoundClasses("k.Bind<Ns::Foo>().ToSelf(); kernel_->Bind<Tagged<A::Bar, Tag>>();"
+                         " ToTemplate(k.Bind<const Baz>(), t); Rebind<Qux>(); BindShared<One, Ns::Two>(k);"),
+            (std::vector<std::string>{"Foo", "Tagged", "Baz", "One", "Two"}));
+  EXPECT_EQ(DeclaredClasses("class Foo;\nclass Bar : public Base {\nstruct Baz {};\nfriend class Qux;\n"
+                            "template <class T>\nclass Quux\n    : public T {\n"
+                            "STAND_IN_SCREEN_VIEW_OF(IView, View)\nENGINE_DI_FACTORY_DECL(Ns::Made)\n"
+                            "CATGAME_PERSISTENT_DATA_STEP(Command,\n  \"text\", Holder)\n"),
+            (std::vector<std::string>{"Bar", "Baz", "Quux", "IView", "View", "Made", "Command", "Holder"}));
+}
+
+// Every binding of a feature's class lies in that feature's folder or in game/, or is listed above.
+TEST(HouseBindings, AFeaturesClassesAreBoundInItsFolderOrTheCompositionRoot) {
+  const std::vector<Source> sources = ReadSources();
+  std::map<std::string, std::set<std::string>> owners;
+  for (const Source& source : sources)
+    if (fs::path(source.path).extension() == ".h")
+      for (const std::string& cls : DeclaredClasses(source.text)) owners[cls].insert(FolderOf(source.path));
+  ASSERT_GT(owners.size(), 500u);
+
+  std::set<std::pair<std::string, std::string>> allowed;
+  for (const Allowance& a : kAllowances) allowed.insert({a.file, a.bound});
+  std::set<std::pair<std::string, std::string>> used;
+  int bindings = 0;
+  std::vector<std::string> violations;
+  for (const Source& source : sources) {
+    const std::string folder = FolderOf(source.path);
+    for (const std::string& cls : BoundClasses(source.text)) {
+      ++bindings;
+      const auto owner = owners.find(cls);
+      if (folder == "game" || owner == owners.end() || owner->second.count(folder) != 0) continue;
+      std::string features;
+      for (const std::string& o : owner->second)
+        if (kFeatureFolders.count(o) != 0) features += (features.empty() ? "" : ", ") + o;
+      if (features.empty()) continue;
+      if (allowed.count({source.path, cls}) != 0) {
+        used.insert({source.path, cls});
+        continue;
+      }
+      violations.push_back(source.path + " binds " + cls + " of " + features +
+                           " (bind it in its own folder's module, or in game/)");
+    }
+  }
+  EXPECT_GT(bindings, 900);
+  for (const std::string& v : violations) ADD_FAILURE() << v;
+  // The list stays narrow: an entry whose binding moved or went is taken off.
+  for (const auto& entry : allowed)
+    if (used.count(entry) == 0) ADD_FAILURE() << entry.first << " no longer binds " << entry.second;
+}
+
+}  // namespace
