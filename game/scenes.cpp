@@ -229,7 +229,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PinBall::PinBallSceneModule>();
   root.AddComponent<GameLogic::PinBall::BinPallScreenModule>();
   root.AddComponent<GameLogic::PinBall::BallShootModule>();
-  root.AddComponent<GameLogic::PinBall::AudioModule>();
+  root.AddComponent<GameLogic::PinBall::PinBallAudioModule>();
   root.AddComponent<GameLogic::PinBall::PinBallGameIntegrateModule>();
   root.AddComponent<GameLogic::PinBall::PayoutModule>();
   root.AddComponent<GameLogic::PinBall::PinBallStandInModule>();

@@ -82,9 +82,9 @@ std::shared_ptr<PinBallSoundPackage> NamedPackage() {
 
 }  // namespace
 
-AudioModule::AudioModule() : package_(NamedPackage()) {}
+PinBallAudioModule::PinBallAudioModule() : package_(NamedPackage()) {}
 
-void AudioModule::Load() {
+void PinBallAudioModule::Load() {
   kernel_->Bind<PinBallSoundPackage>().ToConstant(package_);
   kernel_->Bind<PinBallGameSoundPlayer>().ToSelf().InSingletonScope();
 }

@@ -41,9 +41,9 @@ class BallShootModule : public GameFramework::SceneModule {
 };
 
 // The pin-ball sounds; the package's clips are named after their values until the scene sets others.
-class AudioModule : public GameFramework::SceneModule {
+class PinBallAudioModule : public GameFramework::SceneModule {
  public:
-  AudioModule();
+  PinBallAudioModule();
   void SetPackage(std::shared_ptr<PinBallSoundPackage> package) { package_ = std::move(package); }
   void Load() override;
 

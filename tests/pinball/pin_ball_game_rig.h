@@ -158,7 +158,7 @@ class PinBallGameRig {
     Load(modules.AddComponent<PinBall::PinBallSceneModule>());
     Load(modules.AddComponent<PinBall::BinPallScreenModule>());
     Load(modules.AddComponent<PinBall::BallShootModule>());
-    Load(modules.AddComponent<PinBall::AudioModule>());
+    Load(modules.AddComponent<PinBall::PinBallAudioModule>());
     Load(modules.AddComponent<PinBall::PinBallGameIntegrateModule>());
     Load(modules.AddComponent<PinBall::PinBallStandInModule>());
     Load(modules.AddComponent<PinBall::PayoutModule>());
