@@ -15,7 +15,6 @@ namespace GameLogic::LittlePirrinGame {
 
 namespace {
 constexpr std::size_t kFirstLampSlot = 0;
-constexpr std::size_t kAwardRecordKinds = 14;
 }  // namespace
 
 ForceFeedEndCommand::ForceFeedEndCommand(
@@ -44,9 +43,9 @@ void ForceFeedEndCommand::Execute() {
   increasePetIntimacyHolder_->AddIntimacy(intimacy);
   intimacyUIPresenter_->SetShowingIntimacyNumber(increasePetIntimacyHolder_->GetIncreaseIntimacyAmount());
   // The game's award scores become this one score on the first lamp.
-  std::vector<int> scores(kAwardRecordKinds, 0);
-  scores[kFirstLampSlot] = intimacy;
   feedAwardScoreRecorder_->RefreshAwardScores();
+  std::vector<int> scores = feedAwardScoreRecorder_->GetAwardScores();
+  scores[kFirstLampSlot] = intimacy;
   feedAwardScoreRecorder_->IncreaseAwardScore(scores);
   stateMachine_->Transit("init");
   catPresenter_->PlayEatFruitAnim();
