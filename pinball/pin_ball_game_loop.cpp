@@ -98,8 +98,7 @@ void PinBallGameLoop::UpdateHook_(float deltaTime) {
   cupScoreDisplayProcedure_->OnUpdate(deltaTime);
   luckyGameProcedure_->OnUpdate(deltaTime);
   rainbowShootProcedure_->OnUpdate(deltaTime);
-  leaveGameProcedure_->AddDeltaTimes_(deltaTime);
-  leaveGameProcedure_->CheckForExitGame_();
+  leaveGameProcedure_->OnUpdate(deltaTime);
   catProcedure_->OnUpdate(deltaTime);
   getBonusAwardPresenter_->OnUpdate(deltaTime);
   playerControlPresenter_->OnUpdate(deltaTime);

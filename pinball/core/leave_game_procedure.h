@@ -53,13 +53,13 @@ class LeaveGameProcedure {
   void StartCheckExitGame() { checkingExitGame_ = true; }
   bool IsCheckingExitGame() const { return checkingExitGame_; }
   void OnUpdate(float deltaTime);
-  void AddDeltaTimes_(float deltaTime);
-  void CheckForExitGame_();
   // The leave question, without the rainbow shoot's guard.
   void ShowLeaveGameDialog();
   void HideAllDialog();
 
  private:
+  void AddDeltaTimes_(float deltaTime);
+  void CheckForExitGame_();
   void ShowLeaveGameDialog_();
   void ShowManualView_();
   void OnLeaveGame_();
