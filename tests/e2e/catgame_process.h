@@ -20,10 +20,10 @@ inline std::string EnterMainSceneScript(bool firstStart = true) {
          (firstStart ? "click LocalLoginConfirmView.yesBtn_\n" : "") + "wait 0.1\n";
 }
 
-// From the pet room after the loading into the feed room: cat 0 selected, its activity menu's select-game
-// button, the feed-room game's enter button. The menu opens only for a cat of level 2 or more, so the run
-// needs a server whose cats start there (CatgameSession::StartCatsAtLevel).
-inline std::string EnterFeedRoomScript() {
+// From the pet room to a mini-game: cat 0 selected, its activity menu's select-game button, then the
+// select-game panel's enter button of that game. The menu opens only for a cat of level 2 or more, so the
+// run needs a server whose cats start there (CatgameSession::StartCatsAtLevel).
+inline std::string EnterMiniGameScript(const std::string& enterButton) {
   return EnterMainSceneScript() +
          "click DownloadConfirmView.downloadButton_\n"
          "wait 2\n"
@@ -31,9 +31,14 @@ inline std::string EnterFeedRoomScript() {
          "wait 1\n"
          "click ActivityMenuView.interactButton\n"
          "wait 1\n"
-         "click SelectGameView.enterLittlePirrinGameButton_\n"
+         "click SelectGameView." +
+         enterButton +
+         "\n"
          "wait 2\n";
 }
+
+// From the pet room after the loading into the feed room.
+inline std::string EnterFeedRoomScript() { return EnterMiniGameScript("enterLittlePirrinGameButton_"); }
 
 // The feed room's credit as the front end lists it, before its value.
 inline constexpr const char* kFeedRoomCredit =

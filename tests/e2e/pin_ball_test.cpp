@@ -15,17 +15,7 @@ using E2E::ServerColumn;
 
 // From the pet room after the loading into the pin-ball room: cat 0's activity menu, the select-game
 // panel's pin-ball button.
-std::string EnterPinBallRoomScript() {
-  return E2E::EnterMainSceneScript() +
-         "click DownloadConfirmView.downloadButton_\n"
-         "wait 2\n"
-         "click PetSlotButton0.uiButtonView_\n"
-         "wait 1\n"
-         "click ActivityMenuView.interactButton\n"
-         "wait 1\n"
-         "click SelectGameView.enterPinBallGameButton_\n"
-         "wait 2\n";
-}
+std::string EnterPinBallRoomScript() { return E2E::EnterMiniGameScript("enterPinBallGameButton_"); }
 
 std::string PinBallCredit(int coins) {
   return std::string("number ") + kPinBallCanvas + "CreditView/creditNumber_: " + std::to_string(coins);
