@@ -39,18 +39,11 @@ void PlayerControlView::SetUpHook_() {
 
 void PlayerControlView::TriggerShootButton() { onPressShootButton_.Invoke(); }
 
-void PlayerControlView::TriggerAutoShootButton() {
-  autoShoot_ = true;
-  onPressAutoShootButton_.Invoke(true);
-}
+void PlayerControlView::TriggerAutoShootButton() { onPressAutoShootButton_.Invoke(true); }
 
-void PlayerControlView::TriggerCancelAutoShootButton() {
-  autoShoot_ = false;
-  onPressAutoShootButton_.Invoke(false);
-}
+void PlayerControlView::TriggerCancelAutoShootButton() { onPressAutoShootButton_.Invoke(false); }
 
 void PlayerControlView::EnableAutoShoot(bool enable) {
-  autoShoot_ = enable;
   if (parts_.autoShootText_ != nullptr) parts_.autoShootText_->SetText(enable ? "Cancel" : "Auto");
   parts_.shootButton_->GetGameObject().SetActive(!enable);
   parts_.autoShootButton_->GetGameObject().SetActive(!enable);

@@ -62,7 +62,6 @@ class PlayerControlView : public GameFramework::ScreenViewBase {
 
  private:
   Parts parts_;
-  bool autoShoot_ = false;
   Engine::SingleListener<> onPressShootButton_;
   Engine::SingleListener<bool> onPressAutoShootButton_;
   Engine::Subscription shootClicked_;
