@@ -58,7 +58,8 @@ TEST(UnlockAreaContent, UnionSpansTheExtremesAndSumsTheWidths) {
       {"right to left", {Area(6, 6), Area(0, 6), Area(-6, 6)}, -9, 9, 18},
   };
   for (const auto& c : cases) {
-    auto content = std::make_shared<Facilities::UnlockAreaContent>(std::make_shared<Facilities::AreaSizeTable>(c.areas));
+    auto content =
+        std::make_shared<Facilities::UnlockAreaContent>(std::make_shared<Facilities::AreaSizeTable>(c.areas));
     for (std::size_t i = 0; i < c.areas.size(); ++i) content->UnLockNext();
     const Cube box = content->GetUnLockBoundary();
     EXPECT_FLOAT_EQ(box.pivot.x, (c.left + c.right) / 2) << c.name;
@@ -72,7 +73,8 @@ TEST(UnlockAreaContent, UnionSpansTheExtremesAndSumsTheWidths) {
 class AreaUnLockInitializerTest : public ::testing::Test {
  protected:
   AreaUnLockInitializerTest() {
-    boundary_ = Facilities::MoveBoundaryTemplate().InstantiateAs<Facilities::MoveBoundary>(runtime_.CreateObject("Room"));
+    boundary_ = Facilities::MoveBoundaryTemplate().InstantiateAs<Facilities::MoveBoundary>(
+        runtime_.CreateObject("Room"));
     content_ = std::make_shared<Facilities::UnlockAreaContent>(
         std::make_shared<Facilities::AreaSizeTable>(Facilities::ShippedRoomAreas()));
     initializer_ = std::make_shared<Facilities::AreaUnLockInitializer>(
