@@ -158,9 +158,8 @@ View* AddView(Engine::GameObject& object) {
 }  // namespace
 
 Engine::ObjectTemplate CupScoreViewPoolTemplate() {
-  return Engine::ObjectTemplate("CupScoreViewPool", [](Engine::GameObject& object) {
-    AddView<CupScoreViewPool>(object);
-  });
+  return Engine::ObjectTemplate("CupScoreViewPool",
+                                [](Engine::GameObject& object) { AddView<CupScoreViewPool>(object); });
 }
 
 Engine::ObjectTemplate CupScoreViewTemplate() {

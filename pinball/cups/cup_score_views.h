@@ -33,7 +33,8 @@ class CupUIPositionConverter {
  public:
   using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCamera, PinBallCameraTag>,
                                   Engine::DI::Tagged<GameUI::GameCanvas, PinBallCanvasTag>>;
-  CupUIPositionConverter(std::shared_ptr<GameUI::GameCamera> camera, std::shared_ptr<GameUI::GameCanvas> canvas);
+  CupUIPositionConverter(std::shared_ptr<GameUI::GameCamera> camera,
+                         std::shared_ptr<GameUI::GameCanvas> canvas);
   Engine::Vector2 ConvertToUIPosition(Engine::Vector3 scenePosition) const;
 
  private:

@@ -217,8 +217,8 @@ Engine::ObjectTemplate FishCupTemplate(const std::string& name) {
 
 CupViewData MakeCupViewData(Engine::ObjectTemplate cupView) {
   const std::string name = cupView.Name();
-  return CupViewData{std::move(cupView), Engine::Texture{name + "Original"}, Engine::Texture{name + "Collision"},
-                     Engine::Texture{name + "Score"}};
+  return CupViewData{std::move(cupView), Engine::Texture{name + "Original"},
+                     Engine::Texture{name + "Collision"}, Engine::Texture{name + "Score"}};
 }
 
 }  // namespace GameLogic::PinBall

@@ -1,5 +1,7 @@
 // The pin-ball cat: idles in cycles while a game runs and is happy for score and golden cups, on the game's
 // modules with a recording cat.
+#include "pinball/core/cat_procedure.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "engine/animation/particle_system.h"
-#include "pinball/core/cat_procedure.h"
 #include "pinball/core/score.h"
 #include "pinball/pin_ball_game_rig.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,9 +11,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/container/factory.h"
-#include "engine/device/device.h"
-#include <cmath>
 #include "engine/core/transform.h"
+#include "engine/device/device.h"
 #include "engine/ui/hit_test.h"
 #include "framework/audio/audio_players.h"
 #include "framework/numbers/sprite_number.h"
@@ -123,8 +123,10 @@ TEST(CupView, ABareCupReportsTheBallToEveryListenerAndBouncesSpeedUp) {
   cup->SetSoundPlayer(rig.Get<PinBall::PinBallGameSoundPlayer>());
   cup->SetCupData(Cup{3, Type::Heart, 0});
   std::vector<std::string> heard;
-  auto first = cup->RegisterBallInEvent([&](const Cup& data) { heard.push_back("1:" + std::to_string(data.index)); });
-  auto second = cup->RegisterBallInEvent([&](const Cup& data) { heard.push_back("2:" + std::to_string(data.index)); });
+  auto first =
+      cup->RegisterBallInEvent([&](const Cup& data) { heard.push_back("1:" + std::to_string(data.index)); });
+  auto second =
+      cup->RegisterBallInEvent([&](const Cup& data) { heard.push_back("2:" + std::to_string(data.index)); });
   cup->OnReceiveTrigger();
   EXPECT_EQ(heard, (std::vector<std::string>{"1:3", "2:3"}));
   Heard(rig);
@@ -141,7 +143,8 @@ TEST(CupView, ABareCupReportsTheBallToEveryListenerAndBouncesSpeedUp) {
 
 TEST(GoldCupView, TheSizeLevelTurnsTheWallsAboutTheViewAxis) {
   PinBallGameRig rig;
-  auto* cup = PinBall::GoldCupViewTemplate().InstantiateAs<PinBall::GoldCupView>(rig.runtime.CreateObject("Row"));
+  auto* cup =
+      PinBall::GoldCupViewTemplate().InstantiateAs<PinBall::GoldCupView>(rig.runtime.CreateObject("Row"));
   const auto& parts = cup->GetParts();
   struct Case {
     int level;
@@ -149,8 +152,11 @@ TEST(GoldCupView, TheSizeLevelTurnsTheWallsAboutTheViewAxis) {
     bool sharp;
   };
   // Levels outside 1..3 keep the previous level's walls.
-  const Case cases[] = {{1, 354.0f, 6.0f, false}, {3, 347.6f, 12.4f, true}, {0, 347.6f, 12.4f, true},
-                        {2, 352.0f, 8.0f, false}, {4, 352.0f, 8.0f, false}};
+  const Case cases[] = {{1, 354.0f, 6.0f, false},
+                        {3, 347.6f, 12.4f, true},
+                        {0, 347.6f, 12.4f, true},
+                        {2, 352.0f, 8.0f, false},
+                        {4, 352.0f, 8.0f, false}};
   for (const Case& c : cases) {
     cup->SetCupLevel(c.level);
     EXPECT_NEAR(parts.leftWall->GetTransform().LocalEulerAngles().z, c.left, 1e-3f) << c.level;
@@ -187,9 +193,9 @@ TEST(CupGroupPresenter, TheRearrangementsTimeline) {
   EXPECT_EQ(view->GetSceneCups(), before);
   EXPECT_FALSE(Has(rig.recorder->Calls(), "ItemManager.CheckItemCount"));
   rig.Frames(2);
-  EXPECT_EQ(Kinds(view->GetSceneCups()), (std::vector<Type>{Type::FAIL, Type::Heart, Type::SCORE, Type::BIG_PRIZE,
-                                                            Type::SCORE, Type::FAIL, Type::FAIL, Type::Heart,
-                                                            Type::SCORE}));
+  EXPECT_EQ(Kinds(view->GetSceneCups()),
+            (std::vector<Type>{Type::FAIL, Type::Heart, Type::SCORE, Type::BIG_PRIZE, Type::SCORE, Type::FAIL,
+                               Type::FAIL, Type::Heart, Type::SCORE}));
   EXPECT_TRUE(Has(rig.recorder->Calls(), "ItemManager.CheckItemCount"));
   EXPECT_TRUE(presenter->IsCupRearranging());
   EXPECT_EQ(rearranged, 0);
@@ -256,7 +262,8 @@ TEST(CupRepository, ScoreCupsComeInDrawnColoursAndRainbowColoursRotate) {
   for (int i = 0; i < 12; ++i) {
     repository->RebuildCupGroupView(layout);
     std::vector<std::string> names;
-    for (int slot = 0; slot < 3; ++slot) names.push_back(repository->GetSceneCups()[slot]->GetGameObject().Name());
+    for (int slot = 0; slot < 3; ++slot)
+      names.push_back(repository->GetSceneCups()[slot]->GetGameObject().Name());
     colourings.insert(names);
   }
   EXPECT_GT(colourings.size(), 1u);
@@ -264,9 +271,9 @@ TEST(CupRepository, ScoreCupsComeInDrawnColoursAndRainbowColoursRotate) {
   // their list and keep their scores; the next row starts one colour later.
   const PinBall::ArrangementData rainbow = Layout({"X", "2", "H", "4", "G9", "X", "X", "X", "X"});
   repository->BuildRainbowMode(rainbow);
-  EXPECT_EQ(Kinds(repository->GetSceneCups()), (std::vector<Type>{Type::FAIL, Type::RAINBOW, Type::Heart,
-                                                                  Type::RAINBOW, Type::RAINBOW, Type::FAIL,
-                                                                  Type::FAIL, Type::FAIL, Type::FAIL}));
+  EXPECT_EQ(Kinds(repository->GetSceneCups()),
+            (std::vector<Type>{Type::FAIL, Type::RAINBOW, Type::Heart, Type::RAINBOW, Type::RAINBOW,
+                               Type::FAIL, Type::FAIL, Type::FAIL, Type::FAIL}));
   EXPECT_EQ(repository->GetSceneCups()[4]->GetCupData().score, 9);
   const std::string firstRow = repository->GetSceneCups()[1]->GetGameObject().Name();
   repository->BuildRainbowMode(rainbow);
@@ -331,7 +338,10 @@ TEST(CupGroupPresenter, InitializeCancelsAPendingRearrangement) {
   EXPECT_EQ(rig.Get<PinBall::CupGroupView>()->GetSceneCups(), before);
   EXPECT_EQ(rearranged, 0);
   EXPECT_TRUE(presenter->IsCupRearranging());
-  EXPECT_EQ(rig.runtime.FindAny("CupGroupView")->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
+  EXPECT_EQ(rig.runtime.FindAny("CupGroupView")
+                ->GetComponent<Engine::Animator>()
+                ->GetCurrentAnimatorStateInfo(0)
+                .name,
             "Initial");
 }
 
@@ -375,8 +385,8 @@ TEST(CupProcedure, EachKindsEffect) {
       Engine::GameObject* number = rig.runtime.FindAny(name + "/cupScoreNumber_");
       EXPECT_EQ(number->GetComponent<GameFramework::Numbers::UINumber>()->GetNumber(), c.popUpNumber);
       // Over its cup: the cup's place plus the offset, on the canvas.
-      const Engine::Vector3 at =
-          rig.Get<PinBall::CupGroupPresenter>()->GetCupWorldPosition(c.cup.index) + Engine::Vector3{0, 0.56f, 0};
+      const Engine::Vector3 at = rig.Get<PinBall::CupGroupPresenter>()->GetCupWorldPosition(c.cup.index) +
+                                 Engine::Vector3{0, 0.56f, 0};
       EXPECT_EQ(rig.runtime.FindAny(name)->GetRectTransform()->AnchoredPosition(),
                 rig.Get<PinBall::CupUIPositionConverter>()->ConvertToUIPosition(at));
     }
@@ -394,7 +404,8 @@ TEST(CupProcedure, TwoBallsInAHeartCupSendTwoHeartsAndARainbowHitGoesToTheRainbo
   const auto& calls = rig.recorder->Calls();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "LuckyGamePresenter.AddHeart(6)"), 2);
   std::vector<int> rainbowHits;
-  auto hits = rig.Get<PinBall::CupProcedure>()->RegisterOnHitRainbowCupEvent([&](int score) { rainbowHits.push_back(score); });
+  auto hits = rig.Get<PinBall::CupProcedure>()->RegisterOnHitRainbowCupEvent(
+      [&](int score) { rainbowHits.push_back(score); });
   rig.table->SetScript({{}, {}, {Cup{1, Type::RAINBOW, 20}, 1, 2}});
   rig.loop->ShotBall();
   rig.Frame();
@@ -404,9 +415,11 @@ TEST(CupProcedure, TwoBallsInAHeartCupSendTwoHeartsAndARainbowHitGoesToTheRainbo
 
 // The pools of the pop-ups and hearts, as a consumer receives them.
 struct PopUpPools {
-  using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameFramework::SceneObjectPool, PinBall::CupScoreViewPoolTag>,
-                                  Engine::DI::Tagged<GameFramework::SceneObjectPool, PinBall::CupHeartViewPoolTag>>;
-  PopUpPools(std::shared_ptr<GameFramework::SceneObjectPool> score, std::shared_ptr<GameFramework::SceneObjectPool> heart)
+  using Inject =
+      Engine::DI::Deps<Engine::DI::Tagged<GameFramework::SceneObjectPool, PinBall::CupScoreViewPoolTag>,
+                       Engine::DI::Tagged<GameFramework::SceneObjectPool, PinBall::CupHeartViewPoolTag>>;
+  PopUpPools(std::shared_ptr<GameFramework::SceneObjectPool> score,
+             std::shared_ptr<GameFramework::SceneObjectPool> heart)
       : score(std::move(score)), heart(std::move(heart)) {}
   std::shared_ptr<GameFramework::SceneObjectPool> score;
   std::shared_ptr<GameFramework::SceneObjectPool> heart;
