@@ -38,10 +38,12 @@ void PetBubbleModule::Load() {
   // The room's canvas builder places the layer by its class.
   ToSameTemplate(k.Bind<IPetBubbleView>(), petAwardCreditView_)
       .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, IPetBubbleView& view) { GameUI::GiveSoundPlayer(context, view); });
+      .OnActivation(
+          [](Engine::DI::Context& context, IPetBubbleView& view) { GameUI::GiveSoundPlayer(context, view); });
   ToSameTemplate(k.Bind<PetBubbleView>(), petAwardCreditView_)
       .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, PetBubbleView& view) { GameUI::GiveSoundPlayer(context, view); });
+      .OnActivation(
+          [](Engine::DI::Context& context, PetBubbleView& view) { GameUI::GiveSoundPlayer(context, view); });
   // The tutorial's own conversation bubble.
   ToTemplate(k.Bind<PetConversationBubbleUnitView>(), PetConversationBubbleUnitViewTemplate())
       .InSingletonScope()

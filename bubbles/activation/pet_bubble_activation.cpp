@@ -41,15 +41,18 @@ void PetBubbleActivationEventModel::OpenPetBubble(int slot, PetBubbleState state
   record.IncreasePetBubbleState(state);
   switch (state) {
     case PetBubbleState::Conversation:
-      if (record.IsPetBubbleStateContain(PetBubbleState::Credit)) credit_->InvokeCloseCreditBubbleOnPetHeadEvent(slot);
+      if (record.IsPetBubbleStateContain(PetBubbleState::Credit))
+        credit_->InvokeCloseCreditBubbleOnPetHeadEvent(slot);
       conversation_->InvokeOpenConversationBubbleEvent(slot);
       return;
     case PetBubbleState::Credit:
       // A conversation bubble on the same cat keeps the coin bubble waiting.
-      if (!record.IsPetBubbleStateContain(PetBubbleState::Conversation)) credit_->InvokeOpenCreditBubbleEvent(slot);
+      if (!record.IsPetBubbleStateContain(PetBubbleState::Conversation))
+        credit_->InvokeOpenCreditBubbleEvent(slot);
       return;
   }
-  Logging::GameLogger::Log(Logging::LogLevelEnum::Error, "Cannot find pet bubble state in open bubble function.");
+  Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
+                           "Cannot find pet bubble state in open bubble function.");
 }
 
 void PetBubbleActivationEventModel::ClosePetBubble(int slot, PetBubbleState state) {
@@ -86,10 +89,10 @@ Engine::Subscription PetBubbleActivationEventModel::RegisterOnCloseConversationB
   return conversation_->RegisterOnCloseConversationBubbleEvent(std::move(l));
 }
 
-PetBubbleActivator::PetBubbleActivator(std::shared_ptr<PetBubbleActivationEventModel> model,
-                                       std::shared_ptr<PetBubblePresenter> presenter,
-                                       std::shared_ptr<PetSlotSystem::SelectPetCreditPresenter> selectPetCreditPresenter,
-                                       std::shared_ptr<PetRoomSystem::PetInRoomAmountSetting> petAmount)
+PetBubbleActivator::PetBubbleActivator(
+    std::shared_ptr<PetBubbleActivationEventModel> model, std::shared_ptr<PetBubblePresenter> presenter,
+    std::shared_ptr<PetSlotSystem::SelectPetCreditPresenter> selectPetCreditPresenter,
+    std::shared_ptr<PetRoomSystem::PetInRoomAmountSetting> petAmount)
     : model_(std::move(model)),
       presenter_(std::move(presenter)),
       selectPetCreditPresenter_(std::move(selectPetCreditPresenter)),
@@ -107,8 +110,8 @@ void PetBubbleActivator::SetUp() {
     selectPetCreditPresenter_->CloseAwardCreditHint(slot);
     presenter_->CloseCreditBubble(slot);
   });
-  listeners_[2] =
-      model_->RegisterOnCloseCreditBubbleOnPetHeadEvent([this](int slot) { presenter_->CloseCreditBubble(slot); });
+  listeners_[2] = model_->RegisterOnCloseCreditBubbleOnPetHeadEvent(
+      [this](int slot) { presenter_->CloseCreditBubble(slot); });
   listeners_[3] = model_->RegisterOnOpenConversationBubbleEvent([this](int slot) {
     selectPetCreditPresenter_->ShowBubbleGameHint(slot);
     selectPetCreditPresenter_->CloseAwardCreditHint(slot);

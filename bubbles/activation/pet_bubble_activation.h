@@ -35,7 +35,9 @@ class PetCreditBubbleActivationSwitcher {
  public:
   using Listener = std::function<void(int)>;
   Engine::Subscription RegisterOnOpenCreditBubbleEvent(Listener l) { return onOpen_.Register(std::move(l)); }
-  Engine::Subscription RegisterOnCloseCreditBubbleEvent(Listener l) { return onClose_.Register(std::move(l)); }
+  Engine::Subscription RegisterOnCloseCreditBubbleEvent(Listener l) {
+    return onClose_.Register(std::move(l));
+  }
   Engine::Subscription RegisterOnCloseCreditBubbleOnPetHeadEvent(Listener l) {
     return onCloseOnPetHead_.Register(std::move(l));
   }
@@ -53,7 +55,9 @@ ENGINE_DI_FACTORY_DECL(PetCreditBubbleActivationSwitcher)
 class PetConversationBubbleActivationSwitcher {
  public:
   using Listener = std::function<void(int)>;
-  Engine::Subscription RegisterOnOpenConversationBubbleEvent(Listener l) { return onOpen_.Register(std::move(l)); }
+  Engine::Subscription RegisterOnOpenConversationBubbleEvent(Listener l) {
+    return onOpen_.Register(std::move(l));
+  }
   Engine::Subscription RegisterOnCloseConversationBubbleEvent(Listener l) {
     return onClose_.Register(std::move(l));
   }
@@ -95,8 +99,9 @@ ENGINE_DI_FACTORY_DECL(PetBubbleActivationEventModel)
 // Everybody's entry for opening and closing bubbles; it keeps the strip's slot hints in step.
 class PetBubbleActivator {
  public:
-  using Inject = Engine::DI::Deps<PetBubbleActivationEventModel, PetBubblePresenter,
-                                  PetSlotSystem::SelectPetCreditPresenter, PetRoomSystem::PetInRoomAmountSetting>;
+  using Inject =
+      Engine::DI::Deps<PetBubbleActivationEventModel, PetBubblePresenter,
+                       PetSlotSystem::SelectPetCreditPresenter, PetRoomSystem::PetInRoomAmountSetting>;
   PetBubbleActivator(std::shared_ptr<PetBubbleActivationEventModel> model,
                      std::shared_ptr<PetBubblePresenter> presenter,
                      std::shared_ptr<PetSlotSystem::SelectPetCreditPresenter> selectPetCreditPresenter,

@@ -19,8 +19,8 @@ RepeatOpenPetBubbleGameHandler::RepeatOpenPetBubbleGameHandler(
     std::shared_ptr<PetBubbleActivator> activator, std::shared_ptr<PetBubbleGameSetting> setting,
     std::shared_ptr<TutorialSystem::SequenceConversationContent> tutorialContent,
     std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList,
-    std::shared_ptr<TutorialSystem::TutorialProgressChecker> tutorialChecker, std::shared_ptr<Engine::Random> random,
-    std::shared_ptr<Engine::Runtime> runtime)
+    std::shared_ptr<TutorialSystem::TutorialProgressChecker> tutorialChecker,
+    std::shared_ptr<Engine::Random> random, std::shared_ptr<Engine::Runtime> runtime)
     : activator_(std::move(activator)),
       setting_(std::move(setting)),
       tutorialContent_(std::move(tutorialContent)),
@@ -84,7 +84,8 @@ void RepeatOpenPetBubbleGameHandler::RegulateRemainTime() {
   const double remain = std::chrono::duration<double>(nextOpenBubbleTime_ - now).count();
   const int duration = Duration_();
   // A due time further away than one wait means the device clock went back.
-  const float delay = duration < remain ? static_cast<float>(duration) : static_cast<float>(std::trunc(remain));
+  const float delay =
+      duration < remain ? static_cast<float>(duration) : static_cast<float>(std::trunc(remain));
   eventInvoker_.Invoke(open, delay);
 }
 

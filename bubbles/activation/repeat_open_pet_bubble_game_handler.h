@@ -41,7 +41,8 @@ class RepeatOpenPetBubbleGameHandler {
                                  std::shared_ptr<TutorialSystem::SequenceConversationContent> tutorialContent,
                                  std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList,
                                  std::shared_ptr<TutorialSystem::TutorialProgressChecker> tutorialChecker,
-                                 std::shared_ptr<Engine::Random> random, std::shared_ptr<Engine::Runtime> runtime);
+                                 std::shared_ptr<Engine::Random> random,
+                                 std::shared_ptr<Engine::Runtime> runtime);
   virtual ~RepeatOpenPetBubbleGameHandler() = default;
   // Closes the bubble it opened and arms the next one.
   virtual void StartTimer();

@@ -32,11 +32,10 @@ struct PetBubbleGameProbability {
 };
 
 struct PetBubbleGameProbabilitySetting {
-  std::vector<PetBubbleGameProbability> PetBubbleGameProbabilities{
-      {PetBubbleGameType::TalkingGame, 0.4f},
-      {PetBubbleGameType::WatchingGame, 0.2f},
-      {PetBubbleGameType::TouchingGame, 0.2f},
-      {PetBubbleGameType::TeasingGame, 0.2f}};
+  std::vector<PetBubbleGameProbability> PetBubbleGameProbabilities{{PetBubbleGameType::TalkingGame, 0.4f},
+                                                                   {PetBubbleGameType::WatchingGame, 0.2f},
+                                                                   {PetBubbleGameType::TouchingGame, 0.2f},
+                                                                   {PetBubbleGameType::TeasingGame, 0.2f}};
 };
 
 struct PetConversationPerformanceTime {

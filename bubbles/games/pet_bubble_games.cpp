@@ -19,11 +19,12 @@
 
 namespace GameLogic::PetBubbleSystem {
 
-PetBubbleGameDrawer::PetBubbleGameDrawer(std::shared_ptr<PetBubbleGameProbabilitySetting> setting,
-                                         std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews,
-                                         std::shared_ptr<TutorialSystem::TutorialProgressChecker> tutorialChecker,
-                                         std::shared_ptr<TutorialSystem::BubbleGameTutorialSequence> tutorialSequence,
-                                         std::shared_ptr<Engine::Random> random)
+PetBubbleGameDrawer::PetBubbleGameDrawer(
+    std::shared_ptr<PetBubbleGameProbabilitySetting> setting,
+    std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews,
+    std::shared_ptr<TutorialSystem::TutorialProgressChecker> tutorialChecker,
+    std::shared_ptr<TutorialSystem::BubbleGameTutorialSequence> tutorialSequence,
+    std::shared_ptr<Engine::Random> random)
     : setting_(std::move(setting)),
       petViews_(std::move(petViews)),
       tutorialChecker_(std::move(tutorialChecker)),
@@ -45,7 +46,7 @@ PetBubbleGameType PetBubbleGameDrawer::DrawPetBubbleGame(int petSlotIndex) {
   }
   const auto situation = petViews_->GetPetOfSlotIndex(petSlotIndex)->GetPetMovingSituation();
   return Draw_(situation == PetRoomSystem::PetMovingSituation::RandomMoving ? petBubbleGames_
-                                                                             : petBubbleGamesOnlyTalkGame_);
+                                                                            : petBubbleGamesOnlyTalkGame_);
 }
 
 PetBubbleGameType PetBubbleGameDrawer::Draw_(const std::vector<PetBubbleGameProbability>& games) {

@@ -41,8 +41,8 @@ class PetBubblePresenter;
 class PetBubbleGameDrawer {
  public:
   using Inject = Engine::DI::Deps<PetBubbleGameProbabilitySetting, PetRoomSystem::CompositePetViewContainer,
-                                  TutorialSystem::TutorialProgressChecker, TutorialSystem::BubbleGameTutorialSequence,
-                                  Engine::Random>;
+                                  TutorialSystem::TutorialProgressChecker,
+                                  TutorialSystem::BubbleGameTutorialSequence, Engine::Random>;
   PetBubbleGameDrawer(std::shared_ptr<PetBubbleGameProbabilitySetting> setting,
                       std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews,
                       std::shared_ptr<TutorialSystem::TutorialProgressChecker> tutorialChecker,
@@ -102,18 +102,19 @@ ENGINE_DI_FACTORY_DECL(PetBubbleGameHandler)
 
 class PreparingPetBubbleGameStartProcessor {
  public:
-  using Inject = Engine::DI::Deps<PetBubblePresenter, PetRoomSystem::PetRoomUISwitcher,
-                                  PetRoomSystem::TouchScreenSwitcher, PetRoomSystem::CompositePetViewContainer,
-                                  GameUI::CameraSwitcher, GameUI::PetCamera, PetSlotSystem::SelectPetHandler,
-                                  PetConversationPerformanceTime>;
-  PreparingPetBubbleGameStartProcessor(std::shared_ptr<PetBubblePresenter> petBubblePresenter,
-                                       std::shared_ptr<PetRoomSystem::PetRoomUISwitcher> petRoomUISwitcher,
-                                       std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
-                                       std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews,
-                                       std::shared_ptr<GameUI::CameraSwitcher> cameraSwitcher,
-                                       std::shared_ptr<GameUI::PetCamera> petCamera,
-                                       std::shared_ptr<PetSlotSystem::SelectPetHandler> selectPetHandler,
-                                       std::shared_ptr<PetConversationPerformanceTime> performanceTime);
+  using Inject =
+      Engine::DI::Deps<PetBubblePresenter, PetRoomSystem::PetRoomUISwitcher,
+                       PetRoomSystem::TouchScreenSwitcher, PetRoomSystem::CompositePetViewContainer,
+                       GameUI::CameraSwitcher, GameUI::PetCamera, PetSlotSystem::SelectPetHandler,
+                       PetConversationPerformanceTime>;
+  PreparingPetBubbleGameStartProcessor(
+      std::shared_ptr<PetBubblePresenter> petBubblePresenter,
+      std::shared_ptr<PetRoomSystem::PetRoomUISwitcher> petRoomUISwitcher,
+      std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
+      std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews,
+      std::shared_ptr<GameUI::CameraSwitcher> cameraSwitcher, std::shared_ptr<GameUI::PetCamera> petCamera,
+      std::shared_ptr<PetSlotSystem::SelectPetHandler> selectPetHandler,
+      std::shared_ptr<PetConversationPerformanceTime> performanceTime);
   virtual ~PreparingPetBubbleGameStartProcessor() = default;
   virtual void SetBubbleGameState(int petSlotIndex, PetBubbleGameType type);
   virtual void PreparingGameStart();

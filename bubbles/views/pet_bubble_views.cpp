@@ -94,11 +94,12 @@ void PetConversationBubbleUnitView::SetSiblingIndex(int index) { GetGameObject()
 
 void PetBubbleView::SetUpHook_() {
   ObjectChecker::CheckNull(rectTransform_);
-  ObjectChecker::CheckNull(settings_.creditBubbleViewTemplate ? &settings_.creditBubbleViewTemplate : nullptr);
-  ObjectChecker::CheckNull(settings_.conversationBubbleViewTemplate ? &settings_.conversationBubbleViewTemplate
-                                                                    : nullptr);
-  ObjectChecker::CheckNull(settings_.awardCreditAnimationClip.name.empty() ? nullptr
-                                                                           : &settings_.awardCreditAnimationClip);
+  ObjectChecker::CheckNull(settings_.creditBubbleViewTemplate ? &settings_.creditBubbleViewTemplate
+                                                              : nullptr);
+  ObjectChecker::CheckNull(
+      settings_.conversationBubbleViewTemplate ? &settings_.conversationBubbleViewTemplate : nullptr);
+  ObjectChecker::CheckNull(
+      settings_.awardCreditAnimationClip.name.empty() ? nullptr : &settings_.awardCreditAnimationClip);
 }
 
 void PetBubbleView::BuildBubbleViews(int petAmount) {
@@ -142,7 +143,9 @@ void PetBubbleView::SetAwardCreditAmount(int bubbleIndex, int amount) {
   creditBubbleViews_.at(static_cast<std::size_t>(bubbleIndex))->SetAmount(amount);
 }
 
-void PetBubbleView::PlayCoinBubbleButtonClickedSound() { Play_(GameFramework::Audio::SoundClip::PetRoomGetCatCoin); }
+void PetBubbleView::PlayCoinBubbleButtonClickedSound() {
+  Play_(GameFramework::Audio::SoundClip::PetRoomGetCatCoin);
+}
 
 void PetBubbleView::PlayBubbleGameButtonClickedSound() { Play_(GameFramework::Audio::SoundClip::Bet); }
 

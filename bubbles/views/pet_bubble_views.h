@@ -97,7 +97,9 @@ class IPetBubbleView {
   virtual void SetBubbleStatus(const std::vector<BubbleViewSettingData>& data) = 0;
 };
 
-class PetBubbleView : public GameFramework::ScreenViewBase, public IPetBubbleView, public GameUI::SoundingView {
+class PetBubbleView : public GameFramework::ScreenViewBase,
+                      public IPetBubbleView,
+                      public GameUI::SoundingView {
  public:
   struct Settings {
     Engine::ObjectTemplate creditBubbleViewTemplate;

@@ -7,8 +7,8 @@
 
 namespace Engine::UI {
 
-bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* /*camera*/,
-                                        Vector2& local) {
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                        const Camera* /*camera*/, Vector2& local) {
   const GameObject& object = rect.GetGameObject();
   const ScreenRect onScreen = RectOnScreen(object);
   local = screenPoint - onScreen.center;

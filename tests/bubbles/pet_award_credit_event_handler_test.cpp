@@ -1,5 +1,7 @@
 // The coin bubbles: a timer per cat until its cycle is due, the tap's grant on the local server, the collect
 // button and the card.
+#include "bubbles/pet_award_credit_event_handler.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,7 +10,6 @@
 
 #include "bubble_rig.h"
 #include "bubbles/activation/pet_bubble_activation.h"
-#include "bubbles/pet_award_credit_event_handler.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "network/commands/currency_commands.h"
@@ -60,24 +61,27 @@ struct CoinBubbles : ::testing::Test, TestSupport::LocalServerRig {
       roomModel->AddRoomPet(pet);
       pets.push_back(pet);
     }
-    for (auto& counter : counters) counter = std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyPresenter>();
+    for (auto& counter : counters)
+      counter = std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyPresenter>();
     auto currency = std::make_shared<GameUI::AddCurrencyHandler>(
-        account, rig.Make<GameNetwork::AddPlayerCreditCommand>(), rig.Make<GameNetwork::AddPlayerDiamondCommand>(),
-        rig.Make<GameNetwork::AddPlayerYarnCommand>(), rig.Make<GameNetwork::AddPlayerSilverVineCommand>(),
+        account, rig.Make<GameNetwork::AddPlayerCreditCommand>(),
+        rig.Make<GameNetwork::AddPlayerDiamondCommand>(), rig.Make<GameNetwork::AddPlayerYarnCommand>(),
+        rig.Make<GameNetwork::AddPlayerSilverVineCommand>(),
         std::make_shared<GameNetwork::UpdateCurrencyDisplayQueueCommand>(
-            std::make_shared<GameNetwork::GetAccountInfoQueueCommand>(rig.Make<GameNetwork::GetAccountInfoCommand>(),
-                                                                      account),
-            std::make_shared<GameNetwork::GameCurrencyNumberWriter>(account, counters[0], counters[1], counters[2],
-                                                                    counters[3])));
+            std::make_shared<GameNetwork::GetAccountInfoQueueCommand>(
+                rig.Make<GameNetwork::GetAccountInfoCommand>(), account),
+            std::make_shared<GameNetwork::GameCurrencyNumberWriter>(account, counters[0], counters[1],
+                                                                    counters[2], counters[3])));
     auto card = std::make_shared<GameLogic::PetSlotSystem::SelectPetCreditPresenter>(
         std::make_shared<BubbleTest::RecordingSelectPetCreditView>(recorder));
     auto presenter = std::make_shared<BubbleTest::RecordingBubblePresenter>(recorder);
-    activator = std::make_shared<PetBubbleActivator>(
-        std::make_shared<PetBubbleActivationEventModel>(std::make_shared<PetCreditBubbleActivationSwitcher>(),
-                                                        std::make_shared<PetConversationBubbleActivationSwitcher>()),
-        presenter, card, amount);
-    handler = std::make_shared<PetAwardCreditEventHandler>(presenter, card, roomModel, currency, table, dateTime,
-                                                           activator, amount);
+    activator =
+        std::make_shared<PetBubbleActivator>(std::make_shared<PetBubbleActivationEventModel>(
+                                                 std::make_shared<PetCreditBubbleActivationSwitcher>(),
+                                                 std::make_shared<PetConversationBubbleActivationSwitcher>()),
+                                             presenter, card, amount);
+    handler = std::make_shared<PetAwardCreditEventHandler>(presenter, card, roomModel, currency, table,
+                                                           dateTime, activator, amount);
     handler->SetUp();
     recorder->Clear();
   }
@@ -102,8 +106,11 @@ struct CoinBubbles : ::testing::Test, TestSupport::LocalServerRig {
     recorder->Clear();
     return calls;
   }
-  int Coins() { return nlohmann::json::parse(Call("GetAccountInfo", R"({"PlayerID":")" + playerId + R"("})"))
-      ["CurrentCredits"].get<int>(); }
+  int Coins() {
+    return nlohmann::json::parse(
+               Call("GetAccountInfo", R"({"PlayerID":")" + playerId + R"("})"))["CurrentCredits"]
+        .get<int>();
+  }
   GameFramework::DateTime Due(int petId) { return store->GetPetAwardCreditStatus(petId).remainUpdateTime; }
 
   const GameFramework::DateTime kStart = GameFramework::MakeDateTime(2024, 3, 9, 10, 0, 0);
@@ -121,9 +128,10 @@ struct CoinBubbles : ::testing::Test, TestSupport::LocalServerRig {
   std::shared_ptr<GameLogic::PetRoomSystem::PetRoomModel> roomModel =
       std::make_shared<GameLogic::PetRoomSystem::PetRoomModel>(selection);
   std::vector<std::shared_ptr<PetModel>> pets;
-  std::shared_ptr<GameNetwork::GameDateTimeTempHolder> dateTime = std::make_shared<GameNetwork::GameDateTimeTempHolder>(
-      std::make_shared<GameNetwork::ClientTimeTempHolder>(), std::make_shared<GameNetwork::GetServerTimeTempHolder>(),
-      runtime);
+  std::shared_ptr<GameNetwork::GameDateTimeTempHolder> dateTime =
+      std::make_shared<GameNetwork::GameDateTimeTempHolder>(
+          std::make_shared<GameNetwork::ClientTimeTempHolder>(),
+          std::make_shared<GameNetwork::GetServerTimeTempHolder>(), runtime);
   std::shared_ptr<GameLogic::PetRoomSystem::PetInRoomAmountSetting> amount =
       std::make_shared<GameLogic::PetRoomSystem::PetInRoomAmountSetting>();
   std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyPresenter> counters[4];
@@ -174,7 +182,8 @@ TEST_F(CoinBubbles, ATapJustBeforeThePayLimitGrantsTheFullCycleAndRestartsItOnTh
     const int before = Coins();
     handler->ClickPetAwardCreditButtonEvent(0, pets[0]);
     if (c.paid < 0) {
-      EXPECT_EQ(Calls(), (Strings{"Card.CloseAwardCreditHint(0)", "PetBubblePresenter.CloseCreditBubble(0)"}));
+      EXPECT_EQ(Calls(),
+                (Strings{"Card.CloseAwardCreditHint(0)", "PetBubblePresenter.CloseCreditBubble(0)"}));
       EXPECT_EQ(Due(1), now + seconds(c.remain));
       Run(c.remain + 0.2f);
       // The room's arming and the tap's each add a timer of their own: both open it.
@@ -222,10 +231,12 @@ TEST_F(CoinBubbles, TheCardShowsTheSelectedCatsYieldAndTheCollectButtonPaysIt) {
     float at;  // seconds of the cycle passed
     Strings card;
   } cases[] = {
-      {29, {"Card.SetButtonAwardCreditAmount(24)", "Card.SetAwardCreditRemainTime(00:00:31)",
-            "Card.DisableAwardCreditButton", "Card.OpenRemainTime"}},
-      {30, {"Card.SetButtonAwardCreditAmount(25)", "Card.SetAwardCreditRemainTime(00:00:30)",
-            "Card.EnableAwardCreditButton", "Card.OpenRemainTime"}},
+      {29,
+       {"Card.SetButtonAwardCreditAmount(24)", "Card.SetAwardCreditRemainTime(00:00:31)",
+        "Card.DisableAwardCreditButton", "Card.OpenRemainTime"}},
+      {30,
+       {"Card.SetButtonAwardCreditAmount(25)", "Card.SetAwardCreditRemainTime(00:00:30)",
+        "Card.EnableAwardCreditButton", "Card.OpenRemainTime"}},
   };
   float passed = 0;
   for (const auto& c : cases) {
@@ -238,8 +249,9 @@ TEST_F(CoinBubbles, TheCardShowsTheSelectedCatsYieldAndTheCollectButtonPaysIt) {
   Run(30.2f);  // due: the bubble opened
   ASSERT_EQ(Calls(), (Strings{"Card.OpenAwardCreditHint(0)", "PetBubblePresenter.OpenCreditBubble(0)"}));
   handler->ShowPetAwardCreditRemainTime();
-  EXPECT_EQ(Calls(), (Strings{"Card.SetButtonAwardCreditAmount(50)", "Card.SetAwardCreditRemainTime(00:00:00)",
-                              "Card.EnableAwardCreditButton", "Card.CloseRemainTime"}));
+  EXPECT_EQ(Calls(),
+            (Strings{"Card.SetButtonAwardCreditAmount(50)", "Card.SetAwardCreditRemainTime(00:00:00)",
+                     "Card.EnableAwardCreditButton", "Card.CloseRemainTime"}));
   const int before = Coins();
   handler->IncreaseImmediatelyCredit(50);
   ASSERT_TRUE(TestSupport::PollUntil(*transport, [&] { return !recorder->Calls().empty(); }));

@@ -1,11 +1,12 @@
 // Which bubble of a slot shows, and the conversation-bubble timer.
+#include "bubbles/activation/pet_bubble_activation.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 
 #include "bubble_rig.h"
-#include "bubbles/activation/pet_bubble_activation.h"
 #include "bubbles/activation/repeat_open_pet_bubble_game_handler.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -36,8 +37,9 @@ struct Activation : ::testing::Test {
   std::shared_ptr<GameLogic::PetRoomSystem::PetInRoomAmountSetting> amount =
       std::make_shared<GameLogic::PetRoomSystem::PetInRoomAmountSetting>();
   std::shared_ptr<PetBubbleActivator> activator = std::make_shared<PetBubbleActivator>(
-      std::make_shared<PetBubbleActivationEventModel>(std::make_shared<PetCreditBubbleActivationSwitcher>(),
-                                                      std::make_shared<PetConversationBubbleActivationSwitcher>()),
+      std::make_shared<PetBubbleActivationEventModel>(
+          std::make_shared<PetCreditBubbleActivationSwitcher>(),
+          std::make_shared<PetConversationBubbleActivationSwitcher>()),
       std::make_shared<BubbleTest::RecordingBubblePresenter>(recorder),
       std::make_shared<GameLogic::PetSlotSystem::SelectPetCreditPresenter>(
           std::make_shared<BubbleTest::RecordingSelectPetCreditView>(recorder)),
@@ -59,8 +61,9 @@ TEST_F(Activation, AConversationBubbleHidesTheShownCoinBubbleOnTheCatsHead) {
   activator->OpenPetBubble(0, PetBubbleState::Credit);
   EXPECT_EQ(Calls(), (Strings{"Card.OpenAwardCreditHint(0)", "PetBubblePresenter.OpenCreditBubble(0)"}));
   activator->OpenPetBubble(0, PetBubbleState::Conversation);
-  EXPECT_EQ(Calls(), (Strings{"PetBubblePresenter.CloseCreditBubble(0)", "Card.ShowBubbleGameHint(0)",
-                              "Card.CloseAwardCreditHint(0)", "PetBubblePresenter.ShowConversationBubble(0)"}));
+  EXPECT_EQ(Calls(),
+            (Strings{"PetBubblePresenter.CloseCreditBubble(0)", "Card.ShowBubbleGameHint(0)",
+                     "Card.CloseAwardCreditHint(0)", "PetBubblePresenter.ShowConversationBubble(0)"}));
 }
 
 TEST_F(Activation, ClosingTheWaitingCoinBubbleDropsIt) {
@@ -80,8 +83,10 @@ TEST_F(Activation, AnUnknownKindIsLoggedAndASlotOutsideTheRoomIsAnError) {
   TestSupport::CapturedLog log;
   activator->OpenPetBubble(0, static_cast<PetBubbleState>(7));
   activator->ClosePetBubble(0, static_cast<PetBubbleState>(7));
-  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Cannot find pet bubble state in open bubble function."), 1);
-  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Cannot find pet bubble state in close bubble function."), 1);
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Cannot find pet bubble state in open bubble function."),
+            1);
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Cannot find pet bubble state in close bubble function."),
+            1);
   EXPECT_EQ(Calls(), Strings{});
   EXPECT_THROW(activator->OpenPetBubble(3, PetBubbleState::Credit), std::out_of_range);
   EXPECT_THROW(activator->ClosePetBubble(-1, PetBubbleState::Conversation), std::out_of_range);
@@ -112,7 +117,8 @@ struct ConversationTimer : Activation {
   std::shared_ptr<Engine::FakeClock> clock = std::make_shared<Engine::FakeClock>(
       std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
   std::shared_ptr<Engine::Runtime> runtime = std::make_shared<Engine::Runtime>(clock);
-  std::shared_ptr<PetBubbleGameSetting> setting = std::make_shared<PetBubbleGameSetting>(PetBubbleGameSetting{30});
+  std::shared_ptr<PetBubbleGameSetting> setting =
+      std::make_shared<PetBubbleGameSetting>(PetBubbleGameSetting{30});
   std::shared_ptr<GameLogic::TutorialSystem::SequenceConversationContent> tutorial =
       std::make_shared<GameLogic::TutorialSystem::SequenceConversationContent>(
           GameLogic::TutorialSystem::SequenceConversationContent{5, 100});
@@ -174,7 +180,8 @@ TEST_F(ConversationTimer, RealigningArmsTheSmallerOfTheTimeLeftAndOneWait) {
   for (const auto& c : cases) {
     Make({BubbleTest::Pet(0, 1, 2)});
     timer->StartTimer();
-    clock->Advance(std::chrono::milliseconds(c.movedBackSeconds * 1000 + (c.movedBackSeconds == 22 ? 100 : 0)));
+    clock->Advance(
+        std::chrono::milliseconds(c.movedBackSeconds * 1000 + (c.movedBackSeconds == 22 ? 100 : 0)));
     Calls();
     timer->RegulateRemainTime();
     if (c.expectedWait == 0) {

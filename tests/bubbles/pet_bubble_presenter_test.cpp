@@ -1,10 +1,11 @@
 // The bubble layer: each slot's bubbles over its cat on the canvas, nearer cats on top, taps once a showing.
+#include "bubbles/pet_bubble_presenter.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "bubbles/pet_bubble_model.h"
-#include "bubbles/pet_bubble_presenter.h"
 #include "bubbles/views/pet_bubble_views.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
@@ -31,7 +32,8 @@ struct BubbleLayer : ::testing::Test {
     canvasRect = canvasObject.AddComponent<Engine::RectTransform>();
     canvasObject.AddComponent<Engine::UI::Canvas>();
     camera = runtime.CreateObject("Camera").AddComponent<Engine::Camera>();
-    for (int i = 0; i < kSlots; ++i) anchors[i] = &runtime.CreateObject("Anchor" + std::to_string(i)).GetTransform();
+    for (int i = 0; i < kSlots; ++i)
+      anchors[i] = &runtime.CreateObject("Anchor" + std::to_string(i)).GetTransform();
     view = PetBubbleViewTemplate().InstantiateAs<PetBubbleView>(canvasObject);
     view->SetUp();
     offset->distanceRatio = 10;
@@ -55,7 +57,10 @@ struct BubbleLayer : ::testing::Test {
   }
   bool Shown(const GameFramework::ScreenViewBase& unit) const { return unit.GetGameObject().ActiveSelf(); }
   GameUI::UIButtonView& CreditButton(int slot) const {
-    return *Credit(slot).GetGameObject().FindChild("clickBubbleButton_")->GetComponent<GameUI::UIButtonView>();
+    return *Credit(slot)
+                .GetGameObject()
+                .FindChild("clickBubbleButton_")
+                ->GetComponent<GameUI::UIButtonView>();
   }
 
   Engine::Runtime runtime;
