@@ -110,7 +110,7 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/TreasureBox/StoreDefinition.csv", 9},
       {"/TreasureBox/TreasureBoxDefinition.csv", 5},
       {"/TreasureBox/TreasureBoxLevel.csv", 4},
-      {"/Apparel/ApparelDefinition.csv", 12},
+      {"/Apparel/ApparelDefinition.csv", 15},
       {"/Apparel/ApparelRoomSetting.csv", 8},
       {"/Apparel/OutfitDefinition.csv", 3},
       {"/TreasureBox/ApparelBoxProbability.csv", 2},
