@@ -46,5 +46,4 @@ class UpdatePetApparelBagQueueCommand : public GameNetwork::DeferredQueuedComman
 };
 ENGINE_DI_FACTORY_DECL(UpdatePetApparelBagQueueCommand)
 
-
 }  // namespace GameLogic::ApparelSystem

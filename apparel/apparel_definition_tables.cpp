@@ -11,8 +11,9 @@ namespace GameLogic::ApparelSystem {
 
 void ApparelDefinitionTable::AddDrawGoodsProbability(int probabilityFormIndex, float one, float ten,
                                                      float promise) {
-  auto form = std::find_if(apparelProbabilities_.begin(), apparelProbabilities_.end(),
-                           [&](const ApparelProbability& p) { return p.DrawProbabilityFormIndex == probabilityFormIndex; });
+  auto form = std::find_if(
+      apparelProbabilities_.begin(), apparelProbabilities_.end(),
+      [&](const ApparelProbability& p) { return p.DrawProbabilityFormIndex == probabilityFormIndex; });
   if (form == apparelProbabilities_.end()) {
     apparelProbabilities_.push_back(ApparelProbability{probabilityFormIndex, {}, {}, {}});
     form = std::prev(apparelProbabilities_.end());
@@ -113,7 +114,8 @@ std::vector<int> ApparelRoomSettingTable::GetApparelByPetId(int petId, ApparelTy
   throw GameFramework::ArgumentOutOfRangeException("apparelType");
 }
 
-std::vector<int> ApparelRoomSettingTable::GetDecorationByPetId(int petId, DecorationType decorationType) const {
+std::vector<int> ApparelRoomSettingTable::GetDecorationByPetId(int petId,
+                                                               DecorationType decorationType) const {
   switch (decorationType) {
     case DecorationType::Head:
       return Find_(disableHeadDecoration_, petId);

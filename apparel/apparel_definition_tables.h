@@ -33,7 +33,9 @@ struct ApparelProbability {
 
 class ApparelDefinitionTable {
  public:
-  void AddApparelDefinition(const ApparelDefinition& definition) { apparelDefinitions_.push_back(definition); }
+  void AddApparelDefinition(const ApparelDefinition& definition) {
+    apparelDefinitions_.push_back(definition);
+  }
   // Appends the three weights to the form's lists, making the form on its first weight.
   void AddDrawGoodsProbability(int probabilityFormIndex, float one, float ten, float promise);
   // Empties the table for a fresh load.

@@ -54,7 +54,8 @@ ClothType ApparelTypeConverter::ConvertToClothType(ApparelType apparelType) cons
   throw GameFramework::ArgumentOutOfRangeException("Cannot convert to ClothType");
 }
 
-std::variant<DecorationType, ClothType> ApparelTypeConverter::SearchApparelType(ApparelType apparelType) const {
+std::variant<DecorationType, ClothType> ApparelTypeConverter::SearchApparelType(
+    ApparelType apparelType) const {
   const int slot = static_cast<int>(apparelType);
   if (slot >= 0 && slot <= static_cast<int>(ApparelType::Body)) return static_cast<DecorationType>(slot);
   if (apparelType == ApparelType::Coat) return ClothType::Coat;

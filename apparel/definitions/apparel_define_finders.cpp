@@ -6,8 +6,8 @@
 #include "apparel/apparel_definition_tables.h"
 #include "apparel/apparel_type_converter.h"
 #include "engine/container/factory.h"
-#include "framework/logging/game_logger.h"
 #include "framework/localization/localization_text_handler.h"
+#include "framework/logging/game_logger.h"
 
 namespace GameLogic::ApparelSystem {
 
@@ -19,8 +19,10 @@ ApparelDefineTableHolder::ApparelDefineTableHolder(
       petClothDefineTable_(std::move(petClothDefineTable)),
       apparelTypeConverter_(std::move(apparelTypeConverter)) {}
 
-std::shared_ptr<const IPetApparelDefine> ApparelDefineTableHolder::GetPetApparelDefineById(int apparelId) const {
-  const auto kind = apparelTypeConverter_->SearchApparelType(apparelTypeConverter_->ConvertApparelIdToType(apparelId));
+std::shared_ptr<const IPetApparelDefine> ApparelDefineTableHolder::GetPetApparelDefineById(
+    int apparelId) const {
+  const auto kind =
+      apparelTypeConverter_->SearchApparelType(apparelTypeConverter_->ConvertApparelIdToType(apparelId));
   if (const auto* decoration = std::get_if<DecorationType>(&kind)) {
     return petDecorationDefineTable_->GetPetDecorationDefineById(apparelId, *decoration);
   }
@@ -43,10 +45,12 @@ std::vector<std::shared_ptr<const IPetApparelDefine>> ApparelDefineTableHolder::
   return defines;
 }
 
-std::vector<std::shared_ptr<const IPetApparelDefine>> ApparelDefineTableHolder::GetPetAllApparelDefine() const {
+std::vector<std::shared_ptr<const IPetApparelDefine>> ApparelDefineTableHolder::GetPetAllApparelDefine()
+    const {
   std::vector<std::shared_ptr<const IPetApparelDefine>> defines;
   for (int slot = 0; slot < kApparelTypeCount; ++slot) {
-    for (auto& record : GetPetApparelDefines(static_cast<ApparelType>(slot))) defines.push_back(std::move(record));
+    for (auto& record : GetPetApparelDefines(static_cast<ApparelType>(slot)))
+      defines.push_back(std::move(record));
   }
   return defines;
 }
@@ -95,15 +99,17 @@ bool ApparelDefineFinder::IsKnown_(int apparelId) const {
 }
 
 PetApparelDefine ApparelDefineFinder::Unknown_(ApparelType apparelType, int apparelId) {
-  Logging::GameLogger::Log(Logging::LogLevelEnum::Error, "Not found apparel id : " + std::to_string(apparelId));
+  Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
+                           "Not found apparel id : " + std::to_string(apparelId));
   PetApparelDefine define;
   define.apparelId = apparelId;
   define.apparelType = apparelType;
   return define;
 }
 
-PetApparelInfoFinder::PetApparelInfoFinder(std::shared_ptr<const ApparelDefineFinder> apparelDefineFinder,
-                                           std::shared_ptr<const ApparelDefinitionTable> apparelDefinitionTable)
+PetApparelInfoFinder::PetApparelInfoFinder(
+    std::shared_ptr<const ApparelDefineFinder> apparelDefineFinder,
+    std::shared_ptr<const ApparelDefinitionTable> apparelDefinitionTable)
     : apparelDefineFinder_(std::move(apparelDefineFinder)),
       apparelDefinitionTable_(std::move(apparelDefinitionTable)) {}
 
@@ -126,7 +132,8 @@ PetApparelDefine PetApparelInfoFinder::FindApparelDefine(ApparelType apparelType
   return apparelDefineFinder_->FindApparelDefine(apparelType, dressId);
 }
 
-std::shared_ptr<ApparelAwardDefine> ApparelDefinitionConverter::Convert(const ApparelDefinition& definition) const {
+std::shared_ptr<ApparelAwardDefine> ApparelDefinitionConverter::Convert(
+    const ApparelDefinition& definition) const {
   auto award = std::make_shared<ApparelAwardDefine>();
   award->CurrencyType = definition.CurrencyType;
   award->CurrencyAmount = definition.CurrencyAmount;

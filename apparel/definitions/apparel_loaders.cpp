@@ -30,7 +30,8 @@ void EachRow(GameFramework::CsvTableLoader& loader, const std::string& fileName,
     try {
       parse(table->GetRowData(i));
     } catch (const GameFramework::Exception& error) {
-      throw GameFramework::FormatException(fileName + ", data row " + std::to_string(i) + ": " + error.what());
+      throw GameFramework::FormatException(fileName + ", data row " + std::to_string(i) + ": " +
+                                           error.what());
     }
   }
 }
@@ -51,7 +52,7 @@ void ApparelDefinitionLoader::Load(const std::string& fileName) {
     definition.ApparelRarity = static_cast<ApparelRarity>(ParseIntCell(cells[3]) - 1);
     definition.CurrencyType = static_cast<GameUI::CurrencyType>(ParseIntCell(cells[4]));
     definition.CurrencyAmount = ParseIntCell(cells[5]);
-    const float weights[6] = {ParseFloatCell(cells[6]), ParseFloatCell(cells[7]), ParseFloatCell(cells[8]),
+    const float weights[6] = {ParseFloatCell(cells[6]), ParseFloatCell(cells[7]),  ParseFloatCell(cells[8]),
                               ParseFloatCell(cells[9]), ParseFloatCell(cells[10]), ParseFloatCell(cells[11])};
     table_->AddApparelDefinition(definition);
     table_->AddDrawGoodsProbability(0, weights[0], weights[1], weights[2]);

@@ -41,7 +41,8 @@ void FillCommon(Record& record, const ApparelCatalogueEntry& entry) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<PetClothDefine>> PetClothDefineTable::GetPetClothDefine(ClothType clothType) const {
+std::vector<std::shared_ptr<PetClothDefine>> PetClothDefineTable::GetPetClothDefine(
+    ClothType clothType) const {
   switch (clothType) {
     case ClothType::Coat:
       return AsBase<PetCoatDefine, PetClothDefine>(petCoatDefines);
@@ -51,7 +52,8 @@ std::vector<std::shared_ptr<PetClothDefine>> PetClothDefineTable::GetPetClothDef
   return {};
 }
 
-std::shared_ptr<PetClothDefine> PetClothDefineTable::GetPetClothDefineById(int id, ClothType clothType) const {
+std::shared_ptr<PetClothDefine> PetClothDefineTable::GetPetClothDefineById(int id,
+                                                                           ClothType clothType) const {
   return FirstWithIndex(GetPetClothDefine(clothType), id);
 }
 

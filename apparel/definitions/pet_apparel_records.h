@@ -85,8 +85,10 @@ class PetDecorationDefineTable {
   std::vector<std::shared_ptr<PetDecorationDefine>> mouthDefines;
   std::vector<std::shared_ptr<PetBodyDecorationDefine>> bodyDefines;
 
-  std::vector<std::shared_ptr<PetDecorationDefine>> GetPetDecorationDefine(DecorationType decorationType) const;
-  std::shared_ptr<PetDecorationDefine> GetPetDecorationDefineById(int id, DecorationType decorationType) const;
+  std::vector<std::shared_ptr<PetDecorationDefine>> GetPetDecorationDefine(
+      DecorationType decorationType) const;
+  std::shared_ptr<PetDecorationDefine> GetPetDecorationDefineById(int id,
+                                                                  DecorationType decorationType) const;
 };
 
 // One entry of the apparel catalogue: what the editor sets for an apparel id (the slot comes from the id).

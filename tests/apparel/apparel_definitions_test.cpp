@@ -66,21 +66,23 @@ TEST(ApparelTypeConverter, ConvertsBetweenSlotsAndTableKindsAndRefusesTheOthers)
 
 struct ApparelTableLoad : ::testing::Test {
   std::shared_ptr<Apparel::ApparelDefinitionTable> Load(const std::string& rows) {
-    TestSupport::TestFolders::Write(folders.Asset("/Apparel/ApparelDefinition.csv"),
-                                    "Id,ApparelType,ApparelId,Rarity,CurrencyType,CurrencyAmount,O0,T0,P0,O1,T1,P1\n" +
-                                        rows);
+    TestSupport::TestFolders::Write(
+        folders.Asset("/Apparel/ApparelDefinition.csv"),
+        "Id,ApparelType,ApparelId,Rarity,CurrencyType,CurrencyAmount,O0,T0,P0,O1,T1,P1\n" + rows);
     Apparel::ApparelDefinitionLoader(table, TestSupport::MakeCsvTableLoader(folders.Folders()))
         .Load(folders.Asset("/Apparel/ApparelDefinition.csv"));
     return table;
   }
   TestSupport::TestFolders folders;
-  std::shared_ptr<Apparel::ApparelDefinitionTable> table = std::make_shared<Apparel::ApparelDefinitionTable>();
+  std::shared_ptr<Apparel::ApparelDefinitionTable> table =
+      std::make_shared<Apparel::ApparelDefinitionTable>();
 };
 
 TEST_F(ApparelTableLoad, RowsKeepFileOrderAndEachFormGetsOneWeightPerRow) {
-  Load("0,0,12000,1,2,100,20,20,0,1.5,2.5,3.5\n"
-       "1,5,61000,5,1,10,2,3,4,0.25,0,7\n"
-       "2,0,12000,3,2,300,1,1,1,1,1,1\n");
+  Load(
+      "0,0,12000,1,2,100,20,20,0,1.5,2.5,3.5\n"
+      "1,5,61000,5,1,10,2,3,4,0.25,0,7\n"
+      "2,0,12000,3,2,300,1,1,1,1,1,1\n");
   const auto rows = table->GetAllDefinitions();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].id, 1);
@@ -143,10 +145,11 @@ std::vector<Apparel::ApparelCatalogueEntry> FixtureEntries() {
 
 struct ApparelLookups : ::testing::Test {
   ApparelLookups() {
-    for (auto [row, slot, id, rarity] : {std::tuple{0, ApparelType::Head, 12000, Apparel::ApparelRarity::Star2},
-                                         {1, ApparelType::Pants, 61000, Apparel::ApparelRarity::Star5},
-                                         // In the table, not among the records.
-                                         {2, ApparelType::Eye, 25000, Apparel::ApparelRarity::Star1}}) {
+    for (auto [row, slot, id, rarity] :
+         {std::tuple{0, ApparelType::Head, 12000, Apparel::ApparelRarity::Star2},
+          {1, ApparelType::Pants, 61000, Apparel::ApparelRarity::Star5},
+          // In the table, not among the records.
+          {2, ApparelType::Eye, 25000, Apparel::ApparelRarity::Star1}}) {
       Apparel::ApparelDefinition definition;
       definition.id = row;
       definition.ApparelType = slot;
@@ -158,10 +161,13 @@ struct ApparelLookups : ::testing::Test {
     }
   }
   Apparel::ApparelCatalogue catalogue = Apparel::BuildApparelCatalogue(FixtureEntries());
-  std::shared_ptr<Apparel::ApparelTypeConverter> converter = std::make_shared<Apparel::ApparelTypeConverter>();
+  std::shared_ptr<Apparel::ApparelTypeConverter> converter =
+      std::make_shared<Apparel::ApparelTypeConverter>();
   std::shared_ptr<Apparel::ApparelDefineTableHolder> holder =
-      std::make_shared<Apparel::ApparelDefineTableHolder>(catalogue.decorations, catalogue.clothes, converter);
-  std::shared_ptr<Apparel::ApparelDefinitionTable> table = std::make_shared<Apparel::ApparelDefinitionTable>();
+      std::make_shared<Apparel::ApparelDefineTableHolder>(catalogue.decorations, catalogue.clothes,
+                                                          converter);
+  std::shared_ptr<Apparel::ApparelDefinitionTable> table =
+      std::make_shared<Apparel::ApparelDefinitionTable>();
   std::shared_ptr<Apparel::ApparelDefineFinder> finder = std::make_shared<Apparel::ApparelDefineFinder>(
       holder, table, TestSupport::ShippedEnglishTexts(), converter);
   std::shared_ptr<Apparel::PetApparelInfoFinder> infoFinder =

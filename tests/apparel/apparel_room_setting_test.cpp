@@ -25,12 +25,14 @@ struct RoomSettingLoad : ::testing::Test {
     Apparel::ApparelRoomSettingLoader(table, TestSupport::MakeCsvTableLoader(folders.Folders())).Load(path);
   }
   TestSupport::TestFolders folders;
-  std::shared_ptr<Apparel::ApparelRoomSettingTable> table = std::make_shared<Apparel::ApparelRoomSettingTable>();
+  std::shared_ptr<Apparel::ApparelRoomSettingTable> table =
+      std::make_shared<Apparel::ApparelRoomSettingTable>();
 };
 
 TEST_F(RoomSettingLoad, EachCellIsTheSlotsListAndMinusOneMatchesNothing) {
-  Load("x,3,10101_10102,-1,-1,-1,-1,-1\n"
-       "y,4,-1,20001,30001_30001,90001,40001,60001_60002,ignored\n");
+  Load(
+      "x,3,10101_10102,-1,-1,-1,-1,-1\n"
+      "y,4,-1,20001,30001_30001,90001,40001,60001_60002,ignored\n");
   EXPECT_EQ(table->GetApparelByPetId(3, ApparelType::Head), (Ids{10101, 10102}));
   EXPECT_EQ(table->GetApparelByPetId(3, ApparelType::Eye), (Ids{-1}));
   EXPECT_EQ(table->GetApparelByPetId(3, ApparelType::Coat),

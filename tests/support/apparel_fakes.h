@@ -108,7 +108,8 @@ class FakeUpdatePetApparelBagQueueCommand
 };
 
 // The apparel lookup over the display records Add put in; an unknown id gives a record of that id only.
-class FakePetApparelInfoFinder : public TestSupport::NullBuilt<GameLogic::ApparelSystem::PetApparelInfoFinder> {
+class FakePetApparelInfoFinder
+    : public TestSupport::NullBuilt<GameLogic::ApparelSystem::PetApparelInfoFinder> {
  public:
   GameLogic::ApparelSystem::PetApparelDefine FindApparelDefine(int apparelId) const override {
     for (const auto& define : defines_) {

@@ -47,6 +47,17 @@
 
 namespace {
 
+// The award cards' apparel: a mouth ribbon worth 15 diamonds.
+GameLogic::ApparelSystem::PetApparelDefine Ribbon() {
+  return {10001,
+          GameLogic::ApparelSystem::ApparelType::Mouth,
+          "Ribbon",
+          Engine::Sprite("RibbonIcon"),
+          GameUI::CurrencyType::Diamond,
+          15,
+          GameLogic::ApparelSystem::ApparelRarity::Star2};
+}
+
 using namespace GameLogic::PetRoomSystem;
 using CurrencyTest::CurrencyRig;
 using Strings = std::vector<std::string>;
@@ -72,9 +83,7 @@ struct CardFixture : ::testing::Test {
   std::shared_ptr<ApparelSpecialAwardCardPresenter> presenter =
       std::make_shared<ApparelSpecialAwardCardPresenter>(card);
   PetAwardInformation pet{"Tama", Engine::Sprite("TamaSitting"), 30, PetRarity::Star3};
-  GameLogic::ApparelSystem::PetApparelDefine apparel{
-      10001, GameLogic::ApparelSystem::ApparelType::Mouth, "Ribbon", Engine::Sprite("RibbonIcon"),
-      GameUI::CurrencyType::Diamond, 15, GameLogic::ApparelSystem::ApparelRarity::Star2};
+  GameLogic::ApparelSystem::PetApparelDefine apparel = Ribbon();
 
   static Strings Card(const std::string& sprite, const std::string& name, int rarity, int type) {
     return {"SpecialAwardCardPresenter.Open",
@@ -273,9 +282,7 @@ struct AcquiredFixture : GrantFixture {
           std::make_shared<TestSupport::FakeOpenSelectPetNewApparelHintHandler>(r.recorder)),
       std::make_shared<ApparelExchangeHandler>(presenter, CurrencyHandler()),
       presenter};
-  GameLogic::ApparelSystem::PetApparelDefine ribbon{
-      10001, GameLogic::ApparelSystem::ApparelType::Mouth, "Ribbon", Engine::Sprite("RibbonIcon"),
-      GameUI::CurrencyType::Diamond, 15, GameLogic::ApparelSystem::ApparelRarity::Star2};
+  GameLogic::ApparelSystem::PetApparelDefine ribbon = Ribbon();
 };
 
 TEST_F(AcquiredFixture, TreasureGrantsSendTheirKindAndAnswerOnce) {
