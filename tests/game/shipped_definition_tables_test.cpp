@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "ads/ads_system_module.h"
 #include "facilities/definitions/facility_loaders.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"
@@ -51,7 +52,9 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
     IOModule io;
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;
-    for (SceneModule* module : std::initializer_list<SceneModule*>{&io, &localization, &definitions}) {
+    GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
+    for (SceneModule* module :
+         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds}) {
       module->SetKernel(kernel);
       module->Load();
     }
