@@ -34,7 +34,8 @@ AdsSettingFile LoadAdsSettingFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     // An app without the file plays the editor's and the test units' ads only.
-    Logging::GameLogger::Log(Logging::LogLevelEnum::Warn, "No ad settings at " + path + ": the defaults stand.");
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Warn,
+                             "No ad settings at " + path + ": the defaults stand.");
     return setting;
   }
   std::stringstream text;

@@ -18,7 +18,8 @@
 namespace GameLogic::AdsSystem {
 
 void AdsSettingModule::Load() {
-  const AdsSettingFile file = LoadAdsSettingFile(GetRuntime().GetDevice().AssetPath() + "/Ads/AdsSetting.json");
+  const AdsSettingFile file =
+      LoadAdsSettingFile(GetRuntime().GetDevice().AssetPath() + "/Ads/AdsSetting.json");
   kernel_->Bind<AdsNetworkSetting>().ToConstant(std::make_shared<AdsNetworkSetting>(file.network));
   kernel_->Bind<HourWatchAdsSetting>().ToConstant(std::make_shared<HourWatchAdsSetting>(file.hourWatchAds));
   kernel_->Bind<UnLimitWatchAdsSetting>().ToConstant(std::make_shared<UnLimitWatchAdsSetting>());
@@ -43,8 +44,12 @@ void AdsSystemModule::Load() {
 
 void FeedRoomWatchAdModule::Load() {
   auto& k = *kernel_;
-  k.Bind<IFeedRoomWatchAdRemainCountsLocalTxtHolder>().To<FeedRoomWatchAdRemainCountsLocalTxtHolder>().InSingletonScope();
-  k.Bind<IFeedRoomWatchAdRemainCountsLocalTxtReader>().To<FeedRoomWatchAdRemainCountsLocalTxtReader>().InSingletonScope();
+  k.Bind<IFeedRoomWatchAdRemainCountsLocalTxtHolder>()
+      .To<FeedRoomWatchAdRemainCountsLocalTxtHolder>()
+      .InSingletonScope();
+  k.Bind<IFeedRoomWatchAdRemainCountsLocalTxtReader>()
+      .To<FeedRoomWatchAdRemainCountsLocalTxtReader>()
+      .InSingletonScope();
   k.Bind<FeedRoomWatchAdRemainCountsLocalTempReader>().ToSelf().InSingletonScope();
 }
 

@@ -10,9 +10,15 @@ namespace GameLogic::AdsSystem {
 
 class EditorPlayAdsUnit : public IPlayAdsUnit {
  public:
-  void RegisterOnAdFinishedEvent(std::function<void()> action) override { onAdPlaySuccessEvent_ = std::move(action); }
-  void RegisterOnAdNotFinishedEvent(std::function<void()> action) override { onAdPlayFailedEvent_ = std::move(action); }
-  void RegisterOnLoadAdsFinishedEvent(std::function<void()> action) override { onLoadFinishedEvent_ = std::move(action); }
+  void RegisterOnAdFinishedEvent(std::function<void()> action) override {
+    onAdPlaySuccessEvent_ = std::move(action);
+  }
+  void RegisterOnAdNotFinishedEvent(std::function<void()> action) override {
+    onAdPlayFailedEvent_ = std::move(action);
+  }
+  void RegisterOnLoadAdsFinishedEvent(std::function<void()> action) override {
+    onLoadFinishedEvent_ = std::move(action);
+  }
   void LoadAd() override;
   void PlayAds() override;
   void OnPause() override {}

@@ -55,7 +55,8 @@ void GoogleMobPlayAdsUnit::HandleRewardedAdClosed_() {
   // The closed ad object is dropped here; keep it alive until this handler returns.
   auto closed = rewardedAd;
   InitializeAdsStatus();
-  eventInvoker_.Invoke(GameFramework::Timer::Action::Of<&GoogleMobPlayAdsUnit::CheckWatchAdResult_>(this), 1.0f);
+  eventInvoker_.Invoke(GameFramework::Timer::Action::Of<&GoogleMobPlayAdsUnit::CheckWatchAdResult_>(this),
+                       1.0f);
 }
 
 void GoogleMobPlayAdsUnit::CheckWatchAdResult_() {

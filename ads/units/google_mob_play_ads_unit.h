@@ -42,8 +42,12 @@ class GoogleMobPlayAdsUnit : public IPlayAdsUnit {
   GoogleMobPlayAdsUnit(std::shared_ptr<GoogleAdUnitIdFinder> googleAdUnitIdFinder,
                        std::shared_ptr<Engine::IGoogleMobileAds> service);
   void RegisterOnAdFinishedEvent(std::function<void()> action) override { onAdFinished_ = std::move(action); }
-  void RegisterOnAdNotFinishedEvent(std::function<void()> action) override { onAdNotFinished_ = std::move(action); }
-  void RegisterOnLoadAdsFinishedEvent(std::function<void()> action) override { onLoadAdsFinished_ = std::move(action); }
+  void RegisterOnAdNotFinishedEvent(std::function<void()> action) override {
+    onAdNotFinished_ = std::move(action);
+  }
+  void RegisterOnLoadAdsFinishedEvent(std::function<void()> action) override {
+    onLoadAdsFinished_ = std::move(action);
+  }
   void LoadAd() override { isLoadingAd_ = true; }
   // Shows a loaded ad; without one nothing happens.
   void PlayAds() override;

@@ -31,12 +31,13 @@ void VunglePlayAdsUnit::InitializeAdsStatus() {
   }));
   service_->AddAdPlayableEvent(alive_.Guard(
       [this](const std::string& placementId, bool) { DebugLog_("Ad " + placementId + " can play!"); }));
-  service_->AddOnAdStartedEvent(
-      alive_.Guard([this](const std::string& placementId) { DebugLog_("Ad " + placementId + " is starting!"); }));
-  service_->AddOnAdFinishedEvent(alive_.Guard([this](const std::string&, const Engine::VungleAdFinishedArgs& args) {
-    DebugLog_(std::string("Is Ad completed : ") + (args.IsCompletedView ? "True" : "False"));
-    OnAdFinished_(args.IsCompletedView);
-  }));
+  service_->AddOnAdStartedEvent(alive_.Guard(
+      [this](const std::string& placementId) { DebugLog_("Ad " + placementId + " is starting!"); }));
+  service_->AddOnAdFinishedEvent(
+      alive_.Guard([this](const std::string&, const Engine::VungleAdFinishedArgs& args) {
+        DebugLog_(std::string("Is Ad completed : ") + (args.IsCompletedView ? "True" : "False"));
+        OnAdFinished_(args.IsCompletedView);
+      }));
 }
 
 void VunglePlayAdsUnit::OnAdFinished_(bool isCompletedView) {
@@ -83,7 +84,8 @@ void VunglePlayAdsUnit::PlayAds() {
   const std::map<std::string, std::string> options = {
       {"userTag", "test_user_id"},
       {"alertTitle", "Careful!"},
-      {"alertText", "If the video isn't completed you won't get your reward! Are you sure you want to close early?"},
+      {"alertText",
+       "If the video isn't completed you won't get your reward! Are you sure you want to close early?"},
       {"closeText", "Close"},
       {"continueText", "Keep Watching"},
   };
@@ -94,9 +96,10 @@ void VunglePlayAdsUnit::OnPause() { service_->OnPause(); }
 void VunglePlayAdsUnit::OnResume() { service_->OnResume(); }
 
 void VunglePlayAdsUnit::DebugLog_(const std::string& message) {
-  const auto now = std::chrono::floor<std::chrono::seconds>(GameNetwork::DeviceLocalNow(runtime_->GetClock()));
-  const std::string text = fmt::format("{:%m/%d/%Y %H:%M:%S} {}\n", now.time_since_epoch() + std::chrono::sys_seconds{},
-                                       message);
+  const auto now =
+      std::chrono::floor<std::chrono::seconds>(GameNetwork::DeviceLocalNow(runtime_->GetClock()));
+  const std::string text =
+      fmt::format("{:%m/%d/%Y %H:%M:%S} {}\n", now.time_since_epoch() + std::chrono::sys_seconds{}, message);
   if (onLogTriggered_) onLogTriggered_(text);
   Logging::GameLogger::Log(Logging::LogLevelEnum::Debug, text);
 }

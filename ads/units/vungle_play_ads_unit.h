@@ -21,11 +21,16 @@ struct AdsNetworkSetting;
 class VunglePlayAdsUnit : public IPlayAdsUnit {
  public:
   using Inject = Engine::DI::Deps<Engine::IVungleAds, AdsNetworkSetting, Engine::Runtime>;
-  VunglePlayAdsUnit(std::shared_ptr<Engine::IVungleAds> service, std::shared_ptr<const AdsNetworkSetting> setting,
+  VunglePlayAdsUnit(std::shared_ptr<Engine::IVungleAds> service,
+                    std::shared_ptr<const AdsNetworkSetting> setting,
                     std::shared_ptr<Engine::Runtime> runtime);
   void RegisterOnAdFinishedEvent(std::function<void()> action) override { onAdFinished_ = std::move(action); }
-  void RegisterOnAdNotFinishedEvent(std::function<void()> action) override { onAdNotFinished_ = std::move(action); }
-  void RegisterOnLoadAdsFinishedEvent(std::function<void()> action) override { onLoadAdsFinished_ = std::move(action); }
+  void RegisterOnAdNotFinishedEvent(std::function<void()> action) override {
+    onAdNotFinished_ = std::move(action);
+  }
+  void RegisterOnLoadAdsFinishedEvent(std::function<void()> action) override {
+    onLoadAdsFinished_ = std::move(action);
+  }
   void LoadAd() override;
   void PlayAds() override;
   void OnPause() override;

@@ -86,7 +86,8 @@ std::shared_ptr<IRewardedAd> FakeGoogleMobileAds::CreateRewardedAd(const std::st
 
 void FakeGoogleMobileAds::Update() {
   pending_.Run();
-  ads_.erase(std::remove_if(ads_.begin(), ads_.end(), [](const auto& ad) { return ad.expired(); }), ads_.end());
+  ads_.erase(std::remove_if(ads_.begin(), ads_.end(), [](const auto& ad) { return ad.expired(); }),
+             ads_.end());
   auto ads = ads_;  // a handler may create the next ad
   for (auto& weak : ads) {
     if (auto ad = weak.lock()) ad->Step();
@@ -141,7 +142,8 @@ void FakeVungleAds::LoadAd(const std::string& placementId) {
   placement.pollsLeft = availableAfterPolls_;
 }
 
-void FakeVungleAds::PlayAd(const std::map<std::string, std::string>& options, const std::string& placementId) {
+void FakeVungleAds::PlayAd(const std::map<std::string, std::string>& options,
+                           const std::string& placementId) {
   playOptions_.push_back(options);
   Placement& placement = placements_[placementId];
   if (!placement.available) return;

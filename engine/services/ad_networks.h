@@ -99,7 +99,8 @@ class IVungleAds {
   virtual void Init(const std::string& appId) = 0;
   // Each adds a handler to the event (earlier ones keep listening).
   virtual void AddOnInitializeEvent(std::function<void()> handler) = 0;
-  virtual void AddAdPlayableEvent(std::function<void(const std::string& placementId, bool playable)> handler) = 0;
+  virtual void AddAdPlayableEvent(
+      std::function<void(const std::string& placementId, bool playable)> handler) = 0;
   virtual void AddOnAdStartedEvent(std::function<void(const std::string& placementId)> handler) = 0;
   virtual void AddOnAdFinishedEvent(
       std::function<void(const std::string& placementId, const VungleAdFinishedArgs& args)> handler) = 0;
@@ -118,7 +119,8 @@ class FakeVungleAds final : public IVungleAds {
   void AddOnInitializeEvent(std::function<void()> handler) override;
   void AddAdPlayableEvent(std::function<void(const std::string&, bool)> handler) override;
   void AddOnAdStartedEvent(std::function<void(const std::string&)> handler) override;
-  void AddOnAdFinishedEvent(std::function<void(const std::string&, const VungleAdFinishedArgs&)> handler) override;
+  void AddOnAdFinishedEvent(
+      std::function<void(const std::string&, const VungleAdFinishedArgs&)> handler) override;
   bool IsAdvertAvailable(const std::string& placementId) override;
   void LoadAd(const std::string& placementId) override;
   void PlayAd(const std::map<std::string, std::string>& options, const std::string& placementId) override;

@@ -43,7 +43,8 @@ TEST(AdsPlatformSwitcher, EachFinishedAdCountsAgainstTheCurrentNetwork) {
     AdsPlatformSwitcher switcher(Settings(c.vungle, c.google));
     switcher.Initialize();
     Strings next;
-    for (std::size_t ad = 0; ad < c.next.size(); ++ad) next.push_back(SelectAdTypeName(switcher.GetCurrentAdType()));
+    for (std::size_t ad = 0; ad < c.next.size(); ++ad)
+      next.push_back(SelectAdTypeName(switcher.GetCurrentAdType()));
     EXPECT_EQ(next, c.next);
     EXPECT_EQ(static_cast<int>(log.Sink().Lines().size()), static_cast<int>(c.next.size()));
   }
@@ -66,7 +67,8 @@ TEST(AdsUIDebugPresenter, CollectsLinesWhileHiddenAndShowsThemAll) {
   EXPECT_FALSE(view->GetGameObject().ActiveSelf());
   presenter.Show();
   EXPECT_TRUE(view->GetGameObject().ActiveSelf());
-  EXPECT_EQ(view->Text(), "03/05/2024 10:00:05 Success Init\n\n03/05/2024 10:00:07 Reload vungle advertisement.\n\n")
+  EXPECT_EQ(view->Text(),
+            "03/05/2024 10:00:05 Success Init\n\n03/05/2024 10:00:07 Reload vungle advertisement.\n\n")
       << "each line ends in an empty one";
 }
 

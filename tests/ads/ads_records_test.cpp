@@ -36,15 +36,19 @@ struct RecordRig {
   }
   AdsUIButtonRestTimeLocalTxtReader RestTime() const {
     return AdsUIButtonRestTimeLocalTxtReader(Loader(), Saver(), folders.Folders(),
-                                             std::make_shared<GameFramework::RegulateDateTimeParser>(), unLimit);
+                                             std::make_shared<GameFramework::RegulateDateTimeParser>(),
+                                             unLimit);
   }
   std::string Data(const std::string& name) const { return folders.Data("/AccountData/" + name); }
-  void Write(const std::string& name, const std::string& text) const { TestFolders::Write(Data(name), Line(text)); }
+  void Write(const std::string& name, const std::string& text) const {
+    TestFolders::Write(Data(name), Line(text));
+  }
   std::string Read(const std::string& name) const { return TestFolders::Read(Data(name)); }
 
   TestFolders folders;
   TestSupport::CapturedLog log;
-  std::shared_ptr<HourWatchAdsSetting> allowance = std::make_shared<HourWatchAdsSetting>(HourWatchAdsSetting{5});
+  std::shared_ptr<HourWatchAdsSetting> allowance =
+      std::make_shared<HourWatchAdsSetting>(HourWatchAdsSetting{5});
   std::shared_ptr<UnLimitWatchAdsSetting> unLimit = std::make_shared<UnLimitWatchAdsSetting>();
 };
 

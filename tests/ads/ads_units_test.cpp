@@ -24,7 +24,8 @@ using Logging::LogLevelEnum;
 using Strings = std::vector<std::string>;
 
 std::shared_ptr<AdsNetworkSetting> Ids() {
-  return std::make_shared<AdsNetworkSetting>(AdsNetworkSetting{"own-unit", "test-unit", "app-1", "placement-1"});
+  return std::make_shared<AdsNetworkSetting>(
+      AdsNetworkSetting{"own-unit", "test-unit", "app-1", "placement-1"});
 }
 
 // A unit's three listeners noted in order.
@@ -93,7 +94,8 @@ TEST(GoogleMobPlayAdsUnit, AFailedShowIsNotFinishedAndAFailedLoadKeepsThePlayBut
   failing.unit.PlayAds();
   failing.Frame();
   EXPECT_TRUE(failing.events.empty());
-  EXPECT_EQ(failing.log.Count(LogLevelEnum::Info, "HandleRewardedAdFailedToLoad event received with message: "), 1);
+  EXPECT_EQ(
+      failing.log.Count(LogLevelEnum::Info, "HandleRewardedAdFailedToLoad event received with message: "), 1);
   EXPECT_EQ(failing.service->ShowCount(), 0);
 }
 
@@ -101,7 +103,8 @@ TEST(GoogleAdUnitIdFinder, UsesTheTestUnitWhileTheServerTurnsAdsOff) {
   GoogleRig off(false);
   off.unit.InitializeAdsStatus();
   EXPECT_EQ(off.service->CreatedUnitIds(), (Strings{"test-unit"}));
-  EXPECT_EQ(off.log.Count(LogLevelEnum::Info, "ServerSetting profitable ads is false, so is using test ad."), 1);
+  EXPECT_EQ(off.log.Count(LogLevelEnum::Info, "ServerSetting profitable ads is false, so is using test ad."),
+            1);
   GoogleRig on(true);
   on.unit.InitializeAdsStatus();
   EXPECT_EQ(on.service->CreatedUnitIds(), (Strings{"own-unit"}));
@@ -119,8 +122,9 @@ struct VungleRig {
   }
   TestSupport::CapturedLog log;
   std::shared_ptr<Engine::FakeVungleAds> service = std::make_shared<Engine::FakeVungleAds>();
-  std::shared_ptr<Engine::Runtime> runtime = std::make_shared<Engine::Runtime>(std::make_shared<Engine::FakeClock>(
-      std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 19787 + 10) + std::chrono::seconds(5)));
+  std::shared_ptr<Engine::Runtime> runtime = std::make_shared<Engine::Runtime>(
+      std::make_shared<Engine::FakeClock>(std::chrono::system_clock::time_point{} +
+                                          std::chrono::hours(24 * 19787 + 10) + std::chrono::seconds(5)));
   VunglePlayAdsUnit unit{service, Ids(), runtime};
   Strings events;
   Strings lines;
@@ -139,14 +143,15 @@ TEST(VunglePlayAdsUnit, ReportsOneFinishedPerLoadAndPlaysWithTheCloseWarning) {
   EXPECT_EQ(rig.events, (Strings{"loaded", "finished"}));
   EXPECT_EQ(rig.service->InitAppIds(), (Strings{"app-1"}));
   ASSERT_EQ(rig.service->PlayOptions().size(), 1u);
-  EXPECT_EQ(rig.service->PlayOptions()[0],
-            (std::map<std::string, std::string>{
-                {"userTag", "test_user_id"},
-                {"alertTitle", "Careful!"},
-                {"alertText",
-                 "If the video isn't completed you won't get your reward! Are you sure you want to close early?"},
-                {"closeText", "Close"},
-                {"continueText", "Keep Watching"}}));
+  EXPECT_EQ(
+      rig.service->PlayOptions()[0],
+      (std::map<std::string, std::string>{
+          {"userTag", "test_user_id"},
+          {"alertTitle", "Careful!"},
+          {"alertText",
+           "If the video isn't completed you won't get your reward! Are you sure you want to close early?"},
+          {"closeText", "Close"},
+          {"continueText", "Keep Watching"}}));
 
   // Closed early: not finished, and the load still allows one finished.
   rig.service->SetOutcome(AdOutcome::NotFinished);
