@@ -57,6 +57,7 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetUpgradeLevelAwardLoader" && step.loader != "PetRoomLevelLoader" &&
          step.loader != "PetRoomSettingLoader" && step.loader != "MileStoneSettingLoader" &&
          step.loader != "UnlockPetSlotLoader" && step.loader != "FacilitySettingLoader" &&
+         step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader" &&
          step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder";
 }
 

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "ads/ads_system_module.h"
+#include "apparel/apparel_definition_tables.h"
+#include "apparel/apparel_module.h"
 #include "facilities/definitions/facility_loaders.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"
@@ -53,8 +55,9 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;
     GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
+    GameLogic::ApparelSystem::ApparelModule apparel;  // the apparel tables the loaders fill
     for (SceneModule* module :
-         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds}) {
+         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds, &apparel}) {
       module->SetKernel(kernel);
       module->Load();
     }
@@ -113,8 +116,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/TreasureBox/StoreDefinition.csv", 9},
       {"/TreasureBox/TreasureBoxDefinition.csv", 5},
       {"/TreasureBox/TreasureBoxLevel.csv", 4},
-      {"/Apparel/ApparelDefinition.csv", 12},
-      {"/Apparel/ApparelRoomSetting.csv", 8},
       {"/Apparel/OutfitDefinition.csv", 3},
       {"/TreasureBox/ApparelBoxProbability.csv", 2},
       {"/TreasureBox/StoreBoxProbability.csv", 3},
@@ -200,6 +201,10 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   ASSERT_EQ(rooms->GetSettings().size(), 2u);
   for (const auto& room : rooms->GetSettings()) EXPECT_EQ(room.unlockSettings.size(), 5u) << room.id;
   EXPECT_EQ(kernel_->Get<PetRoom::MileStoneSettingLoader>()->GetTotalSettings(), 12);
+  // The apparel tables.
+  EXPECT_EQ(kernel_->Get<GameLogic::ApparelSystem::ApparelDefinitionTable>()->GetAllDefinitions().size(),
+            15u);
+  EXPECT_TRUE(kernel_->Get<GameLogic::ApparelSystem::ApparelRoomSettingTable>()->IsApparelDisable(7, 60002));
 }
 
 // Ids one table names, by (file, column, separator), and the ids the defining table has.
