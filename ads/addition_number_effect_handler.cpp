@@ -1,46 +1,57 @@
 #include "ads/addition_number_effect_handler.h"
 
+#include <algorithm>
+
 #include "engine/container/factory.h"
 
 namespace GameLogic::AdsSystem {
 
-void AdditionNumberEffectHandler::PlayAdditionEffect(int start, int addition, float duration, float period,
-                                                     std::function<void()> onFinished) {
-  start_ = start;
-  addition_ = addition;
-  duration_ = duration;
-  period_ = period;
-  elapsed_ = 0;
-  sinceReport_ = 0;
-  onFinished_ = std::move(onFinished);
-  playing_ = true;
+void AdditionNumberEffectHandler::PlayAdditionEffect(int startNumber, int additionNumber,
+                                                     float performanceDuration, float triggerRateTime,
+                                                     std::function<void()> onPlayFinishedEvent) {
+  onPlayEffectEndEvent_ = std::move(onPlayFinishedEvent);
+  passingEffectTime_ = 0;
+  passingTriggerEventTime_ = 0;
+  performanceDuration_ = performanceDuration;
+  triggerRateTime_ = triggerRateTime;
+  originCoinAmount_ = startNumber;
+  targetCoinAmount_ = startNumber + additionNumber;
+  isEffectStart_ = true;
 }
 
 void AdditionNumberEffectHandler::Stop() {
-  playing_ = false;
-  onFinished_ = nullptr;
+  isEffectStart_ = false;
+  onPlayEffectEndEvent_ = nullptr;
 }
 
 void AdditionNumberEffectHandler::OnUpdate(float deltaTime) {
-  if (!playing_) return;
-  elapsed_ += deltaTime;
-  sinceReport_ += deltaTime;
-  if (elapsed_ >= duration_) {
-    playing_ = false;
-    Report_(start_ + addition_);
-    // The listener may start the next count from here.
-    auto finished = std::move(onFinished_);
-    onFinished_ = nullptr;
+  if (!isEffectStart_) return;
+  passingEffectTime_ += deltaTime;
+  if (passingEffectTime_ >= performanceDuration_) {
+    isEffectStart_ = false;
+    Report_(targetCoinAmount_);
+    // The end action may start the next count.
+    auto finished = std::move(onPlayEffectEndEvent_);
+    onPlayEffectEndEvent_ = nullptr;
     if (finished) finished();
     return;
   }
-  if (sinceReport_ < period_) return;
-  sinceReport_ = 0;
-  Report_(start_ + static_cast<int>(static_cast<float>(addition_) * (elapsed_ / duration_)));
+  passingTriggerEventTime_ += deltaTime;
+  if (passingTriggerEventTime_ < triggerRateTime_) return;
+  Report_(CurrentNumber_());
+  passingTriggerEventTime_ = 0;
 }
 
-void AdditionNumberEffectHandler::Report_(int value) const {
-  if (onNumberAddition_) onNumberAddition_(value);
+int AdditionNumberEffectHandler::CurrentNumber_() const {
+  // A duration of 0 or less has ended at its first update (above), so the division is safe here.
+  const float t = std::clamp(passingEffectTime_ / performanceDuration_, 0.0f, 1.0f);
+  const float value =
+      static_cast<float>(originCoinAmount_) + static_cast<float>(targetCoinAmount_ - originCoinAmount_) * t;
+  return static_cast<int>(value);
+}
+
+void AdditionNumberEffectHandler::Report_(int number) const {
+  if (onNumberAdditionEvent_) onNumberAdditionEvent_(number);
 }
 
 ENGINE_DI_FACTORY(AdditionNumberEffectHandler)

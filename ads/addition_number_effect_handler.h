@@ -1,6 +1,6 @@
 #pragma once
-// A number counting up over a span of time, reported to one listener. Stand-in: it counts as the panels that
-// use it expect.
+// Counts a shown number from an old value to a new one over a span of time: reports the values in between
+// to one receiver, at a period and once more at the end, then runs an end action. One count at a time.
 #include <functional>
 
 #include "engine/container/deps.h"
@@ -9,29 +9,33 @@ namespace GameLogic::AdsSystem {
 
 class AdditionNumberEffectHandler {
  public:
-  // Replaces the one listener of the counted values.
-  void RegisterOnNumberAddition(std::function<void(int)> action) { onNumberAddition_ = std::move(action); }
-  // From start to start + addition over duration seconds: the value so far every period seconds (every frame
-  // for period 0), then the exact end value, then onFinished.
-  void PlayAdditionEffect(int start, int addition, float duration, float period,
-                          std::function<void()> onFinished);
-  // Stops counting without running onFinished.
-  void Stop();
+  // Replaces the receiver of the numbers; it stays set after a count ends.
+  void RegisterOnNumberAddition(std::function<void(int)> action) {
+    onNumberAdditionEvent_ = std::move(action);
+  }
+  // From startNumber to startNumber + additionNumber over performanceDuration seconds: the value so far every
+  // triggerRateTime seconds (every update for 0), then exactly the end value, then onPlayFinishedEvent. A
+  // count running already is replaced, its end action dropped.
+  void PlayAdditionEffect(int startNumber, int additionNumber, float performanceDuration,
+                          float triggerRateTime, std::function<void()> onPlayFinishedEvent);
   void OnUpdate(float deltaTime);
-  bool IsPlaying() const { return playing_; }
+  // Ends a running count at once: no more numbers, no end action.
+  void Stop();
+  bool IsPlaying() const { return isEffectStart_; }
 
  private:
-  void Report_(int value) const;
+  int CurrentNumber_() const;
+  void Report_(int number) const;
 
-  std::function<void(int)> onNumberAddition_;
-  std::function<void()> onFinished_;
-  bool playing_ = false;
-  int start_ = 0;
-  int addition_ = 0;
-  float duration_ = 0;
-  float period_ = 0;
-  float elapsed_ = 0;
-  float sinceReport_ = 0;
+  bool isEffectStart_ = false;
+  int originCoinAmount_ = 0;
+  int targetCoinAmount_ = 0;
+  float performanceDuration_ = 0;
+  float triggerRateTime_ = 0;
+  float passingEffectTime_ = 0;
+  float passingTriggerEventTime_ = 0;
+  std::function<void()> onPlayEffectEndEvent_;
+  std::function<void(int)> onNumberAdditionEvent_;
 };
 ENGINE_DI_FACTORY_DECL(AdditionNumberEffectHandler)
 

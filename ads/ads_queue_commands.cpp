@@ -12,6 +12,7 @@ template class PlayerRequestQueueCommand<GetAdSettingCommand, &GetAdSettingComma
 
 namespace GameLogic::AdsSystem {
 
+ENGINE_DI_FACTORY(GetAdSettingProtocolHolder)
 ENGINE_DI_FACTORY(GetAdSettingQueueCommand)
 
 }  // namespace GameLogic::AdsSystem

@@ -1,8 +1,6 @@
 #include "ads/ads_stand_in_module.h"
 
-#include "ads/addition_number_effect_handler.h"
 #include "ads/ads_initializers.h"
-#include "ads/ads_queue_commands.h"
 #include "ads/ads_system_procedure.h"
 #include "ads/views/ads_stand_in_views.h"
 #include "framework/templates/template_binding.h"
@@ -11,15 +9,11 @@ namespace GameLogic::AdsSystem {
 
 void AdsStandInModule::Load() {
   auto& k = *kernel_;
-  // The loading's steps and initializers.
-  k.Bind<GetAdSettingQueueCommand>().ToSelf().InSingletonScope();
+  // The loading's initializers.
   k.Bind<AdsUIInitializer>().ToSelf().InSingletonScope();
   k.Bind<AdsUIButtonTimer>().ToSelf().InSingletonScope();
-  k.Bind<AdsPlatformSwitcher>().ToSelf().InSingletonScope();
   // What the main loop takes (a scene's container makes only what is bound).
   k.Bind<AdsSystemProcedure>().ToSelf();
-  // The result statement's count-up.
-  k.Bind<AdditionNumberEffectHandler>().ToSelf().InSingletonScope();
   // The panels the room's canvas builder places.
   ToTemplate(k.Bind<AdsUiView>(), AdsUiViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<AdsPrizeWheelView>(), AdsPrizeWheelViewTemplate()).InSingletonScope();

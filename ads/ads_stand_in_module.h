@@ -1,6 +1,6 @@
 #pragma once
-// The main scene's rewarded-ad stand-ins: the loading's steps and initializers, the ads' procedure, the
-// result statement's number effect and the ad panels the room's canvas builder places.
+// The main scene's rewarded-ad stand-ins: the loading's initializers, the ads' procedure and the ad
+// panels the room's canvas builder places.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::AdsSystem {

@@ -7,6 +7,7 @@
 #include "engine/cli/command_line.h"
 #include "engine/http/http_client.h"
 #include "engine/http/url.h"
+#include "engine/services/ad_networks.h"
 
 namespace CatGame {
 namespace {
@@ -68,6 +69,9 @@ const char* UsageText() {
          "  --seed N        seed the game's random generator (default a fixed seed)\n"
          "  --clock-offset SECONDS  move the device's and the local server's clocks by SECONDS (may be\n"
          "                  negative)\n"
+         "  --ads-outcome finished|not-finished|fail-load|fail-show  what the fake ad networks do with "
+         "every\n"
+         "                  ad (default finished)\n"
          "  --headless      take no commands: run the start-up frames, show the screen, quit\n"
          "  --help          this text\n"
          "Commands: show, click NAME|PATH, back, touch X Y, wait SECONDS, expect TEXT, quit, help\n";
@@ -115,6 +119,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
           options.clockOffsetSeconds = *offset;
         } else {
           reader.Fail("--clock-offset needs a whole number of seconds, not \"" + *text + "\"");
+        }
+      }
+    } else if (*arg == "--ads-outcome") {
+      if (auto text = reader.Value()) {
+        Engine::AdOutcome outcome;
+        if (Engine::ParseAdOutcome(*text, outcome)) {
+          options.adsOutcome = *text;
+        } else {
+          reader.Fail("--ads-outcome takes finished, not-finished, fail-load or fail-show, not \"" + *text +
+                      "\"");
         }
       }
     } else if (*arg == "--log-file") {

@@ -30,6 +30,9 @@ struct RunnerOptions {
   std::optional<std::uint32_t> seed;
   // Seconds added to the device clock and to the local server's clock alike (a run on another day).
   std::optional<long long> clockOffsetSeconds;
+  // What the fake ad networks do with every ad: "finished" (default), "not-finished", "fail-load" or
+  // "fail-show".
+  std::string adsOutcome = "finished";
 };
 
 struct ParsedOptions {

@@ -16,6 +16,7 @@
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
 #include "engine/http/http_frame_hook.h"
+#include "engine/services/ad_networks.h"
 #include "engine/services/analytics.h"
 #include "engine/services/apple_sign_in.h"
 #include "engine/services/facebook_service.h"
@@ -254,9 +255,18 @@ void Runner::Start() {
   // The login fakes answer in a later frame, as the phone SDKs do.
   facebook_ = std::make_shared<Engine::FakeFacebookService>(serviceSigner_);
   signInWithApple_ = std::make_shared<Engine::FakeSignInWithApple>(serviceSigner_);
+  // So do the ad networks, each ad as the options script it.
+  Engine::AdOutcome adOutcome = Engine::AdOutcome::Finished;
+  Engine::ParseAdOutcome(options_.adsOutcome, adOutcome);
+  googleAds_ = std::make_shared<Engine::FakeGoogleMobileAds>();
+  googleAds_->SetOutcome(adOutcome);
+  vungleAds_ = std::make_shared<Engine::FakeVungleAds>();
+  vungleAds_->SetOutcome(adOutcome);
   loginHook_ = runtime_->AddFrameHook(Engine::FramePhase::EarlyUpdate, [this] {
     facebook_->Update();
     signInWithApple_->Update();
+    googleAds_->Update();
+    vungleAds_->Update();
   });
 
   SceneSettings scenes;
@@ -265,6 +275,8 @@ void Runner::Start() {
   scenes.facebook = facebook_;
   scenes.signInWithApple = signInWithApple_;
   scenes.analytics = analytics_;
+  scenes.googleAds = googleAds_;
+  scenes.vungleAds = vungleAds_;
   RegisterScenes(*runtime_, scenes);
   runtime_->GetSceneManager().LoadScene(kLoginSceneName);
 }

@@ -14,6 +14,8 @@ namespace Engine {
 class FakeFacebookService;
 class FakeSignInWithApple;
 class FakeAnalyticsService;
+class FakeGoogleMobileAds;
+class FakeVungleAds;
 class IDeviceClock;
 class IHttpTransport;
 class IdentityTokenSigner;
@@ -55,6 +57,9 @@ class Runner {
   // The third-party login fakes of this run (scripted by tests); null before Start.
   const std::shared_ptr<Engine::FakeFacebookService>& Facebook() const { return facebook_; }
   const std::shared_ptr<Engine::FakeSignInWithApple>& SignInWithApple() const { return signInWithApple_; }
+  // The rewarded-ad network fakes of this run (scripted by the options or by tests); null before Start.
+  const std::shared_ptr<Engine::FakeGoogleMobileAds>& GoogleAds() const { return googleAds_; }
+  const std::shared_ptr<Engine::FakeVungleAds>& VungleAds() const { return vungleAds_; }
   // The engine's analytics fake both scenes send to.
   const Engine::FakeAnalyticsService& Analytics() const { return *analytics_; }
 
@@ -68,6 +73,8 @@ class Runner {
   std::shared_ptr<Engine::FakeFacebookService> facebook_;
   std::shared_ptr<Engine::FakeSignInWithApple> signInWithApple_;
   int loginHook_ = 0;
+  std::shared_ptr<Engine::FakeGoogleMobileAds> googleAds_;
+  std::shared_ptr<Engine::FakeVungleAds> vungleAds_;
   std::vector<std::shared_ptr<Logging::Logger>> extraLogSinks_;
   std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner_;
   std::shared_ptr<Engine::FakeAnalyticsService> analytics_;

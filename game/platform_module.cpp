@@ -8,6 +8,7 @@
 #include "engine/device/device.h"
 #include "engine/device/url_opener.h"
 #include "engine/http/http_client.h"
+#include "engine/services/ad_networks.h"
 #include "engine/services/analytics.h"
 #include "engine/services/apple_sign_in.h"
 #include "engine/services/facebook_service.h"
@@ -32,6 +33,11 @@ void PlatformModule::Load() {
   // A scene made without one (tests of the scenes) records into its own fake.
   if (!analytics_) analytics_ = std::make_shared<Engine::FakeAnalyticsService>();
   kernel_->Bind<Engine::IAnalyticsService>().ToConstant(analytics_);
+  // Scenes made without them (tests of the scenes) play their own fakes' ads.
+  if (!googleAds_) googleAds_ = std::make_shared<Engine::FakeGoogleMobileAds>();
+  if (!vungleAds_) vungleAds_ = std::make_shared<Engine::FakeVungleAds>();
+  kernel_->Bind<Engine::IGoogleMobileAds>().ToConstant(googleAds_);
+  kernel_->Bind<Engine::IVungleAds>().ToConstant(vungleAds_);
   kernel_->Bind<Engine::IUrlOpener>().ToConstant(
       Engine::DI::NonOwning<Engine::IUrlOpener>(&GetRuntime().Extension<Engine::UrlOpener>()));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the platform hands the game: its folders, the device, the HTTP client, the URL opener, the
-// third-party logins, the engine console and the analytics service.
+// third-party logins, the engine console, the analytics service and the two ad networks.
 #include <memory>
 
 #include "framework/kernel/scene_module.h"
@@ -8,6 +8,8 @@
 namespace Engine {
 class IAnalyticsService;
 class IFacebookService;
+class IGoogleMobileAds;
+class IVungleAds;
 class IHttpTransport;
 class ISignInWithApple;
 }  // namespace Engine
@@ -19,11 +21,15 @@ class PlatformModule : public GameFramework::SceneModule {
   PlatformModule(std::shared_ptr<Engine::IHttpTransport> transport,
                  std::shared_ptr<Engine::IAnalyticsService> analytics,
                  std::shared_ptr<Engine::IFacebookService> facebook,
-                 std::shared_ptr<Engine::ISignInWithApple> signInWithApple)
+                 std::shared_ptr<Engine::ISignInWithApple> signInWithApple,
+                 std::shared_ptr<Engine::IGoogleMobileAds> googleAds = nullptr,
+                 std::shared_ptr<Engine::IVungleAds> vungleAds = nullptr)
       : transport_(std::move(transport)),
         analytics_(std::move(analytics)),
         facebook_(std::move(facebook)),
-        signInWithApple_(std::move(signInWithApple)) {}
+        signInWithApple_(std::move(signInWithApple)),
+        googleAds_(std::move(googleAds)),
+        vungleAds_(std::move(vungleAds)) {}
   void Load() override;
 
  private:
@@ -31,6 +37,8 @@ class PlatformModule : public GameFramework::SceneModule {
   std::shared_ptr<Engine::IAnalyticsService> analytics_;
   std::shared_ptr<Engine::IFacebookService> facebook_;
   std::shared_ptr<Engine::ISignInWithApple> signInWithApple_;
+  std::shared_ptr<Engine::IGoogleMobileAds> googleAds_;
+  std::shared_ptr<Engine::IVungleAds> vungleAds_;
 };
 
 }  // namespace CatGame

@@ -4,6 +4,7 @@
 #include "achievements/achievement_stand_in_module.h"
 #include "achievements/record_achievement_module.h"
 #include "ads/ads_stand_in_module.h"
+#include "ads/ads_system_module.h"
 #include "ads/localdata/ads_records.h"
 #include "apparel/apparel_login_stand_in_module.h"
 #include "apparel/apparel_module.h"
@@ -125,7 +126,7 @@ namespace {
 // login steps take of the features, files and texts, the protocol layer and the connection panel.
 void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<PlatformModule>(settings.httpTransport, settings.analytics, settings.facebook,
-                                    settings.signInWithApple);
+                                    settings.signInWithApple, settings.googleAds, settings.vungleAds);
   root.AddComponent<CallRecorderModule>();
   root.AddComponent<GameUI::NetworkConnectionModule>();
   root.AddComponent<GameLogic::PetSlotSystem::SelectPetContentModule>();
@@ -135,6 +136,7 @@ void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<GameLogic::RewardSystem::RewardLoginStandInModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementLoginStandInModule>();
   root.AddComponent<GameFramework::IOModule>();
+  root.AddComponent<GameLogic::AdsSystem::AdsSettingModule>();
   root.AddComponent<GameFramework::LocalizationModule>();
   GameNetwork::ProtocolLayerModule::Settings protocol;
   if (!settings.serverBaseAddress.empty()) protocol.serverBaseAddress = settings.serverBaseAddress;
@@ -231,6 +233,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::ApparelSystem::ApparelStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::RewardStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::NewDateModule>();
+  root.AddComponent<GameLogic::AdsSystem::AdsSystemModule>();
+  root.AddComponent<GameLogic::AdsSystem::FeedRoomWatchAdModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsStandInModule>();
   root.AddComponent<GameLogic::TutorialSystem::TutorialStandInModule>();
   root.AddComponent<GameLogic::PinBall::PinBallProcedureModule>();
@@ -302,8 +306,10 @@ void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings) {
   std::shared_ptr<Engine::IFacebookService> facebook = settings.facebook;
   std::shared_ptr<Engine::ISignInWithApple> apple = settings.signInWithApple;
   auto analytics = settings.analytics;
-  auto current = [server, http, facebook, apple, analytics] {
-    return SceneSettings{server, http.lock(), facebook, apple, analytics};
+  auto googleAds = settings.googleAds;
+  auto vungleAds = settings.vungleAds;
+  auto current = [server, http, facebook, apple, analytics, googleAds, vungleAds] {
+    return SceneSettings{server, http.lock(), facebook, apple, analytics, googleAds, vungleAds};
   };
   auto& scenes = runtime.GetSceneManager();
   scenes.Register(kLoginSceneName, [current](Engine::Runtime& rt) { BuildLoginScene(rt, current()); });

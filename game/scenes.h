@@ -7,6 +7,8 @@
 
 namespace Engine {
 class IFacebookService;
+class IGoogleMobileAds;
+class IVungleAds;
 class IAnalyticsService;
 class IHttpTransport;
 class ISignInWithApple;
@@ -29,6 +31,9 @@ struct SceneSettings {
   std::shared_ptr<Engine::ISignInWithApple> signInWithApple;
   // The engine's analytics service, shared by both scenes.
   std::shared_ptr<Engine::IAnalyticsService> analytics;
+  // The two rewarded-ad networks (the engine's fakes, updated by the runner every frame).
+  std::shared_ptr<Engine::IGoogleMobileAds> googleAds;
+  std::shared_ptr<Engine::IVungleAds> vungleAds;
 };
 
 // Registers the "Login" and "Main" scenes with the runtime's scene manager.

@@ -56,15 +56,7 @@ void GameDefinitionDataLoaderModule::Load() {
   kernel.Bind<GameLogic::PetSlotSystem::PetAwardCreditTable>().ToSelf().InSingletonScope();
   kernel.Bind<GameLogic::PetSlotSystem::UnlockPetSlotTable>().ToSelf().InSingletonScope();
   // Stand-in parts; the owning features bind the real ones.
-  namespace Ads = GameLogic::AdsSystem;
   kernel.Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();
-  kernel.Bind<Ads::IFeedRoomWatchAdRemainCountsLocalTxtHolder>()
-      .To<Ads::FeedRoomWatchAdRemainCountsLocalTxtHolder>()
-      .InSingletonScope();
-  kernel.Bind<Ads::IFeedRoomWatchAdRemainCountsLocalTxtReader>()
-      .To<Ads::FeedRoomWatchAdRemainCountsLocalTxtReader>()
-      .InSingletonScope();
-  kernel.Bind<Ads::FeedRoomWatchAdRemainCountsLocalTempReader>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameFramework

@@ -1,7 +1,5 @@
 #include "game/localdata/game_local_txt_holder_module.h"
 
-#include "ads/localdata/ads_records.h"
-#include "framework/definitions/stand_in_loaders.h"
 #include "game/localdata/local_record_binding.h"
 
 namespace GameFramework {
@@ -19,11 +17,6 @@ void GameLocalTxtHolderModule::Load() {
   BindShopLocalRecords(binding);
   BindAchievementLocalRecords(binding);
   BindAdsLocalRecords(binding);
-  // The feed-room counter's stand-in holder notes its calls (where the definition loader's module binds
-  // the counter, it binds the note-taker too).
-  if (leftOut_.count(typeid(GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder)) == 0) {
-    kernel_->Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();
-  }
 }
 
 }  // namespace GameFramework

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "achievements/definitions/achievement_csv_loader.h"
+#include "ads/ads_system_module.h"
 #include "engine/container/kernel.h"
 #include "engine/container/type_name.h"
 #include "facilities/definitions/facility_loaders.h"
@@ -56,7 +57,8 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetUpgradeLevelAwardLoader" && step.loader != "PetRoomLevelLoader" &&
          step.loader != "PetRoomSettingLoader" && step.loader != "MileStoneSettingLoader" &&
          step.loader != "UnlockPetSlotLoader" && step.loader != "FacilitySettingLoader" &&
-         step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader";
+         step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader" &&
+         step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
@@ -114,7 +116,9 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     IOModule io;
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;
-    for (SceneModule* module : std::initializer_list<SceneModule*>{&io, &localization, &definitions}) {
+    GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
+    for (SceneModule* module :
+         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds}) {
       module->SetKernel(kernel);
       module->Load();
     }
@@ -158,7 +162,12 @@ TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
             "https://store.example");
   EXPECT_EQ(calls.front(),
             Calls::value_type("PetConversationIntimacyLoader::Load", "/Pet/ConversationIntimacy.csv"));
-  EXPECT_EQ(calls.back(), Calls::value_type("FeedRoomWatchAdRemainCountsLocalTxtHolder::Load", ""));
+  EXPECT_EQ(calls.back(),
+            Calls::value_type("AdsPrizeWheelLoader::Load", "/Ads/AdsPrizeAwardProbability.csv"));
+  // The last step: the feed-room ad count starts again full.
+  EXPECT_EQ(
+      kernel_->Get<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>()->GetRemainCounts(),
+      100);
 
   namespace Feed = GameLogic::LittlePirrinGame;
   EXPECT_EQ(kernel_->Get<Feed::GoldSettingLoader>()->GetSettings().size(), 3u);
@@ -204,9 +213,10 @@ TEST_F(GameDefinitionLoaderTest, MultiFileLoadersReadTheirFilesInOrder) {
                             "/Achievement/AchievementUI/Daily_quest_tag_def.csv");
   achievements.emplace_back("AchievementCsvLoader::PrepareRecords", "");
   EXPECT_EQ(callsOf("AchievementCsvLoader"), achievements);
-  EXPECT_EQ(callsOf("FeedRoomWatchAdRemainCountsLocalTxtHolder"),
-            (Calls{{"FeedRoomWatchAdRemainCountsLocalTxtHolder::SetUp", ""},
-                   {"FeedRoomWatchAdRemainCountsLocalTxtHolder::Load", ""}}));
+  // The feed-room ad count is set up (the file made anew, full) and then loaded back (appended again).
+  EXPECT_EQ(TestSupport::TestFolders::Read(dirs_.Data("/AccountData/FeedRoomWatchAdRemainCounts.txt")),
+            "\xEF\xBB\xBF"
+            "100\n100\n");
 }
 
 // No step catches: the first failure ends the load, and only the steps before it ran.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ads_settings.h"
+#include "ads/localdata/ads_records.h"
 #include "engine/core/runtime.h"
 #include "framework/localdata/audio_mute_records.h"
 #include "framework/localdata/local_data_loader.h"
@@ -31,6 +33,8 @@ class GameLocalTxtHolderModuleTest : public ::testing::Test {
   GameLocalTxtHolderModuleTest() {
     kernel_->Bind<ApplicationFolders>().ToConstant(dirs_.Folders());
     kernel_->Bind<Engine::Runtime>().ToConstant(runtime_);
+    kernel_->Bind<HourWatchAdsSetting>().ToConstant(std::make_shared<HourWatchAdsSetting>());
+    kernel_->Bind<UnLimitWatchAdsSetting>().ToConstant(std::make_shared<UnLimitWatchAdsSetting>());
     module_.SetKernel(kernel_);
     module_.Load();
   }
@@ -54,7 +58,9 @@ TEST_F(GameLocalTxtHolderModuleTest, HoldersStartOnTheirSingleFileReaders) {
   auto ads =
       std::dynamic_pointer_cast<AdsDailyAmountLocalTxtHolder>(kernel_->Get<IAdsDailyAmountLocalTxtHolder>());
   ASSERT_NE(ads, nullptr);
-  EXPECT_EQ(ads->Reader()->FilePath(), dirs_.Data("/AccountData/AdsDailyAmount.txt"));
+  auto adsReader = std::dynamic_pointer_cast<AdsDailyAmountLocalTxtReader>(ads->Reader());
+  ASSERT_NE(adsReader, nullptr);
+  EXPECT_EQ(adsReader->FilePath(), dirs_.Data("/AccountData/AdsDailyAmount.txt"));
   auto login = std::dynamic_pointer_cast<GameNetwork::ClientLoginTimeLocalTxtHolder>(
       kernel_->Get<GameNetwork::IClientLoginTimeLocalTxtHolder>());
   ASSERT_NE(login, nullptr);
@@ -66,7 +72,10 @@ TEST_F(GameLocalTxtHolderModuleTest, HoldersStartOnTheirSingleFileReaders) {
   auto feedRoom = std::dynamic_pointer_cast<FeedRoomWatchAdRemainCountsLocalTxtHolder>(
       kernel_->Get<IFeedRoomWatchAdRemainCountsLocalTxtHolder>());
   ASSERT_NE(feedRoom, nullptr);
-  EXPECT_EQ(feedRoom->Reader()->FilePath(), dirs_.Data("/AccountData/FeedRoomWatchAdRemainCounts.txt"));
+  auto feedRoomReader =
+      std::dynamic_pointer_cast<FeedRoomWatchAdRemainCountsLocalTxtReader>(feedRoom->Reader());
+  ASSERT_NE(feedRoomReader, nullptr);
+  EXPECT_EQ(feedRoomReader->FilePath(), dirs_.Data("/AccountData/FeedRoomWatchAdRemainCounts.txt"));
 }
 
 TEST_F(GameLocalTxtHolderModuleTest, EachLampScoreTagHasItsOwnHolderAndReaders) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_system_module.h"
 #include "ads/ads_system_procedure.h"
 #include "engine/container/kernel.h"
 #include "engine/core/console.h"
@@ -376,6 +377,7 @@ inline std::vector<GameFramework::SceneModule*> AddReaderSwitchModules(Engine::R
   records->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()
       .LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>();
   return {root.AddComponent<GameFramework::IOModule>(), records,
+          root.AddComponent<GameLogic::AdsSystem::AdsSettingModule>(),
           root.AddComponent<GameNetwork::ServerDataModule>(),
           root.AddComponent<GameNetwork::ReaderSwitchModule>()};
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "ads/ads_system_module.h"
 #include "apparel/apparel_definition_tables.h"
 #include "apparel/apparel_module.h"
 #include "facilities/definitions/facility_loaders.h"
@@ -53,9 +54,10 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
     IOModule io;
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;
+    GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
     GameLogic::ApparelSystem::ApparelModule apparel;  // the apparel tables the loaders fill
     for (SceneModule* module :
-         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &apparel}) {
+         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds, &apparel}) {
       module->SetKernel(kernel);
       module->Load();
     }

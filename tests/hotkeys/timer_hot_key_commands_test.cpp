@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_settings.h"
 #include "ads/localdata/ads_records.h"
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
@@ -93,8 +94,13 @@ TEST(AddOneHourHotKeyCommand, BringsRunningCatsCoinsAnHourNearerStartsAnAdHourAn
   reader->OverridePetsAwardCreditStatus(
       {{1, noon, false, noon}, {2, noon, true, noon}, {3, noon, false, noon}});
   reader->saves = 0;
+  // The period's ads, two of them used.
   auto ads = std::make_shared<GameLogic::AdsSystem::AdsDailyAmountLocalTxtHolder>(
-      std::make_shared<GameLogic::AdsSystem::AdsDailyAmountLocalTempReader>());
+      std::make_shared<GameLogic::AdsSystem::AdsDailyAmountLocalTempReader>(
+          std::make_shared<GameLogic::AdsSystem::HourWatchAdsSetting>(
+              GameLogic::AdsSystem::HourWatchAdsSetting{4})));
+  ads->DecreaseWatchAmount();
+  ads->DecreaseWatchAmount();
   auto* view = GameLogic::PetRoomSystem::FunctionUIViewTemplate()
                    .Instantiate(*runtime)
                    .GetComponent<GameLogic::PetRoomSystem::FunctionUIView>();
@@ -114,7 +120,7 @@ TEST(AddOneHourHotKeyCommand, BringsRunningCatsCoinsAnHourNearerStartsAnAdHourAn
   EXPECT_EQ(statuses[2].remainUpdateTime, MakeDateTime(2024, 3, 1, 11, 0, 0));
   EXPECT_EQ(statuses[1].startStopTime, noon);
   EXPECT_EQ(reader->saves, 1) << "written back at once";
-  EXPECT_EQ(ads->NewHourWrites(), 1);
+  EXPECT_EQ(ads->GetCurrentRemainWatchAmount(), 4) << "the period's ads are refilled";
   EXPECT_TRUE(runtime->FindAny("FunctionUIView/advertisingButton_")->ActiveSelf());
   EXPECT_FALSE(command.IsProgressing());
 }

@@ -375,6 +375,8 @@ class CountingAdsDailyAmount : public GameLogic::AdsSystem::IAdsDailyAmountLocal
   void SetReader(std::shared_ptr<GameLogic::AdsSystem::IAdsDailyAmountLocalTxtReader>) override {}
   void WriteDefaultData() override {}
   void WriteNewHourData() override { ++refills; }
+  int GetCurrentRemainWatchAmount() override { return 0; }
+  void DecreaseWatchAmount() override {}
   int refills = 0;
 };
 
