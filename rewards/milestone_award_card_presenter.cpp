@@ -43,8 +43,8 @@ void MileStoneAwardCardPresenter::OpenFacilityAward(const MileStoneSetting& sett
 void MileStoneAwardCardPresenter::OpenPetAward(const MileStoneSetting& setting) {
   specialAwardCardPresenter_->RegisterOnClickBtn([this] { CloseSpecialAwardCard(); });
   specialAwardCardPresenter_->SetAwardSprite(petInfoFinder_->FindSittingIcon(setting.awardId));
-  specialAwardCardPresenter_->SetAwardName(
-      PetRoomSystem::FillNumberedPlaceholders(setting.description, {petInfoFinder_->FindName(setting.awardId)}));
+  specialAwardCardPresenter_->SetAwardName(PetRoomSystem::FillNumberedPlaceholders(
+      setting.description, {petInfoFinder_->FindName(setting.awardId)}));
   PlaySoundAndOpen_();
 }
 

@@ -27,11 +27,12 @@ class MileStoneAwardCardPresenter {
   using Inject = Engine::DI::Deps<SpecialAwardCardPresenter, FacilitySystem::BuildFacilitySettingTable,
                                   PetRoomSystem::PetInfoFinder, GameUI::StackDiamondSpriteGetter,
                                   GameUI::StackCoinSpriteGetter>;
-  MileStoneAwardCardPresenter(std::shared_ptr<SpecialAwardCardPresenter> specialAwardCardPresenter,
-                              std::shared_ptr<FacilitySystem::BuildFacilitySettingTable> buildFacilitySettingTable,
-                              std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
-                              std::shared_ptr<GameUI::StackDiamondSpriteGetter> stackDiamondSpriteGetter,
-                              std::shared_ptr<GameUI::StackCoinSpriteGetter> stackCoinSpriteGetter);
+  MileStoneAwardCardPresenter(
+      std::shared_ptr<SpecialAwardCardPresenter> specialAwardCardPresenter,
+      std::shared_ptr<FacilitySystem::BuildFacilitySettingTable> buildFacilitySettingTable,
+      std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
+      std::shared_ptr<GameUI::StackDiamondSpriteGetter> stackDiamondSpriteGetter,
+      std::shared_ptr<GameUI::StackCoinSpriteGetter> stackCoinSpriteGetter);
   // The coin or diamond pile for the amount (none for another award type); the description as the name.
   void OpenCurrencyAward(const MileStoneSetting& setting);
   void OpenFacilityAward(const MileStoneSetting& setting);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../support/captured_log.h"
+#include "../support/shipped_texts.h"
 #include "engine/core/component_handle.h"
 #include "engine/core/runtime.h"
 #include "facilities/build_facility_setting_table.h"
@@ -19,7 +20,6 @@
 #include "rewards/special_award_card_presenter.h"
 #include "ui/currency/stack_sprite.h"
 #include "ui/widgets/ui_button_view.h"
-#include "../support/shipped_texts.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ struct CardRig {
                           Engine::Sprite("yarn"), Engine::Sprite("silver vine")});
     card = std::make_shared<Rewards::SpecialAwardCardPresenter>(
         view, Engine::ComponentHandle<GameUI::SpriteWareHouse>(payments).Share(),
-        std::make_shared<GameFramework::Timer::EventInvoker>(), std::make_shared<Rewards::SpecialAwardCardSetting>());
+        std::make_shared<GameFramework::Timer::EventInvoker>(),
+        std::make_shared<Rewards::SpecialAwardCardSetting>());
   }
   Engine::Runtime runtime;
   GameUI::SpriteWareHouse* payments = nullptr;
@@ -90,8 +91,8 @@ TEST(SpecialAwardCardPresenter, TheOpeningSoundFollowsTheAwardKindAndTheCatsRari
     rig.card->SetAwardRarity(static_cast<int>(c.rarity));
     rig.card->SetCommonAwardType(c.type);
     rig.card->PlayOpenSoundAfterDelayTime(1.0f);
-    EXPECT_EQ(rig.view->Take(),
-              (Strings{"Show", "CloseConversionView", "Rarity " + std::to_string(static_cast<int>(c.rarity))}));
+    EXPECT_EQ(rig.view->Take(), (Strings{"Show", "CloseConversionView",
+                                         "Rarity " + std::to_string(static_cast<int>(c.rarity))}));
     rig.card->OnUpdate(0.9f);
     EXPECT_TRUE(rig.view->Take().empty());
     rig.card->OnUpdate(0.1f);
@@ -116,7 +117,8 @@ TEST(SpecialAwardCardPresenter, AnExchangedAwardShowsItsRefundLaterAndFreesTheBu
   CardRig rig;
   rig.card->SetConversionTreasure(GameUI::CurrencyType::SilverVine, 30);
   rig.card->OpenConversionAfterDelayTime();
-  EXPECT_EQ(rig.view->Take(), (Strings{"CurrencySprite silver vine", "CurrencyAmount 30", "DisableClickButton"}));
+  EXPECT_EQ(rig.view->Take(),
+            (Strings{"CurrencySprite silver vine", "CurrencyAmount 30", "DisableClickButton"}));
   rig.card->OnUpdate(1.6f);
   EXPECT_TRUE(rig.view->Take().empty());
   rig.card->OnUpdate(0.1f);
@@ -209,11 +211,14 @@ TEST(MileStoneAwardCardPresenter, ACurrencyCardShowsThePileForTheAmountAndSounds
 
 TEST(MileStoneAwardCardPresenter, FacilityAndCatCardsTakeTheirPicturesAndTheCatsName) {
   MileStoneCardRig rig;
-  rig.milestoneCard->OpenFacilityAward(MileStoneCardRig::Row(Rewards::MileStoneAwardTypeEnum::Facility, 6, 0, "A tower"));
+  rig.milestoneCard->OpenFacilityAward(
+      MileStoneCardRig::Row(Rewards::MileStoneAwardTypeEnum::Facility, 6, 0, "A tower"));
   EXPECT_EQ(rig.view->Take(), (Strings{"Sprite TowerIcon", "Name A tower", "Show", "CloseConversionView"}));
 
-  rig.milestoneCard->OpenPetAward(MileStoneCardRig::Row(Rewards::MileStoneAwardTypeEnum::Pet, 3, 0, "{0} joins you!"));
-  EXPECT_EQ(rig.view->Take(), (Strings{"Sprite MimiSitting", "Name Mimi joins you!", "Show", "CloseConversionView"}));
+  rig.milestoneCard->OpenPetAward(
+      MileStoneCardRig::Row(Rewards::MileStoneAwardTypeEnum::Pet, 3, 0, "{0} joins you!"));
+  EXPECT_EQ(rig.view->Take(),
+            (Strings{"Sprite MimiSitting", "Name Mimi joins you!", "Show", "CloseConversionView"}));
   rig.view->onClick();  // the cat card's own button closes it
   EXPECT_EQ(rig.view->Take(), Strings{"Hide"});
 }
