@@ -1,13 +1,14 @@
 #pragma once
-// Unlocks the first areas of the room.
+// Unlocks the first areas of the room at login.
 #include <memory>
-#include <string>
 
 #include "engine/container/deps.h"
-#include "facilities/areas/unlock_area_content.h"
-#include "framework/call_recorder.h"
 
 namespace GameLogic::FacilitySystem {
+
+class AreUnLockMovingBoundarySetter;
+class UnLockAreaCameraSetter;
+class UnlockAreaContent;
 
 class IAreaUnLockInitializer {
  public:
@@ -16,23 +17,29 @@ class IAreaUnLockInitializer {
   virtual void InitArea(int unlockProgress) = 0;
 };
 
-// Stand-in: records what it was asked and counts the areas as unlocked (the areas' boxes and the cats' move
-// range come with the room's areas).
-class AreaUnLockInitializer : public IAreaUnLockInitializer, public GameFramework::RecordingService {
+// Each step unlocks the next area and widens the room-wide move boundary over the unlocked ones. A progress
+// beyond the room's areas opens them all and is logged at Warn.
+class AreaUnLockInitializer : public IAreaUnLockInitializer {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder, UnlockAreaContent>;
-  AreaUnLockInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder,
-                        std::shared_ptr<UnlockAreaContent> unlockAreaContent)
-      : RecordingService("AreaUnLockInitializer", std::move(recorder)),
-        unlockAreaContent_(std::move(unlockAreaContent)) {}
-  void InitArea(int unlockProgress) override {
-    Record_("InitArea(" + std::to_string(unlockProgress) + ")");
-    for (int step = 0; step < unlockProgress; ++step) unlockAreaContent_->UnLockNext();
-  }
+  using Inject = Engine::DI::Deps<UnlockAreaContent, UnLockAreaCameraSetter, AreUnLockMovingBoundarySetter>;
+  AreaUnLockInitializer(std::shared_ptr<UnlockAreaContent> unlockAreaContent,
+                        std::shared_ptr<UnLockAreaCameraSetter> unLockAreaCameraSetter,
+                        std::shared_ptr<AreUnLockMovingBoundarySetter> movingBoundarySetter);
+  void InitArea(int unlockProgress) override;
 
  private:
   std::shared_ptr<UnlockAreaContent> unlockAreaContent_;
+  std::shared_ptr<UnLockAreaCameraSetter> unLockAreaCameraSetter_;
+  std::shared_ptr<AreUnLockMovingBoundarySetter> movingBoundarySetter_;
 };
 ENGINE_DI_FACTORY_DECL(AreaUnLockInitializer)
+
+// The login scene holds no room: its area step has nothing to open.
+class NoRoomAreaUnLockInitializer : public IAreaUnLockInitializer {
+ public:
+  using Inject = Engine::DI::Deps<>;
+  void InitArea(int unlockProgress) override;
+};
+ENGINE_DI_FACTORY_DECL(NoRoomAreaUnLockInitializer)
 
 }  // namespace GameLogic::FacilitySystem

@@ -15,8 +15,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "facilities/areas/area_unlock_module.h"
 #include "facilities/facility/facility_module.h"
-#include "facilities/facility_login_stand_in_module.h"
+#include "facilities/facility_login_module.h"
 #include "facilities/facility_stand_in_module.h"
 #include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"
@@ -125,7 +126,6 @@ void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
                                     settings.signInWithApple);
   root.AddComponent<CallRecorderModule>();
   root.AddComponent<GameUI::NetworkConnectionModule>();
-  root.AddComponent<GameLogic::FacilitySystem::FacilityLoginStandInModule>();
   root.AddComponent<GameLogic::PetSlotSystem::SelectPetContentModule>();
   root.AddComponent<GameLogic::ApparelSystem::ApparelLoginStandInModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomModelModule>();
@@ -153,6 +153,7 @@ void BuildLoginScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   Engine::GameObject& root = runtime.CreateObject("LoginCompositionRoot");
   root.AddComponent<GameFramework::LoginCompositionRoot>();
   AddSharedModules(root, settings);
+  root.AddComponent<GameLogic::FacilitySystem::FacilityLoginModule>();
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>();
   root.AddComponent<GameNetwork::ServerDataModule>();
   root.AddComponent<GameNetwork::ReaderSwitchModule>();
@@ -215,6 +216,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameNetwork::LoginReceiverlModule>();
   root.AddComponent<GameNetwork::LoginPageViewModule>();
   root.AddComponent<GameLogic::FacilitySystem::FacilityModule>();
+  root.AddComponent<GameLogic::FacilitySystem::AreaUnLockModule>();
   // The features' stand-in modules: what the scene takes of a feature that no module of its own binds.
   root.AddComponent<GameUI::UIShellStandInModule>();
   root.AddComponent<GameNetwork::NetworkStandInModule>();

@@ -42,6 +42,11 @@ void LampSetter::SetUp() {
   lampFlashingContent_->AddSequence(second);
 
 #ifdef CATGAME_DEVELOPER_HOTKEYS
+  // The key map refuses a second action on the same keys, and the game is set up again at each entry.
+  if (developerKeysAdded_) {
+    return;
+  }
+  developerKeysAdded_ = true;
   using Engine::KeyCode;
   using GameFramework::ActionOfKey;
   keyMap_->Add(ActionOfKey(KeyCode::A, KeyCode::P, [train = trainAnimator_, random = random_] {

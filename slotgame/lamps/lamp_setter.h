@@ -47,6 +47,7 @@ class LampSetter {
   std::shared_ptr<GameFramework::ActionKeyMap> keyMap_;
   std::shared_ptr<Engine::Random> random_;
   Engine::Subscription flashingProgress_;
+  bool developerKeysAdded_ = false;
 };
 ENGINE_DI_FACTORY_DECL(LampSetter)
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,15 +109,30 @@ TEST(HotKeyButtonPresenter, TheInertOpenerNeverShowsThePanel) {
   EXPECT_FALSE(rig.panel->IsActive());
 }
 
-TEST(UISystemModule, AShippedBuildBindsTheInertOpenerAndNoCommand) {
-  Engine::Runtime runtime;
+std::shared_ptr<Engine::DI::Kernel> LoadUISystemModule(Engine::Runtime& runtime) {
   auto kernel = std::make_shared<Engine::DI::Kernel>();
   kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
   auto* module = runtime.CreateObject("Modules").AddComponent<UISystemModule>();
   module->SetKernel(kernel);
   module->Load();
+  return kernel;
+}
+
+#ifndef CATGAME_DEVELOPER_HOTKEYS
+TEST(UISystemModule, AShippedBuildBindsTheInertOpenerAndNoCommand) {
+  Engine::Runtime runtime;
+  auto kernel = LoadUISystemModule(runtime);
   EXPECT_NE(dynamic_cast<DoNotUsingHotKeyButtonView*>(kernel->Get<IHotKeyButtonView>().get()), nullptr);
   EXPECT_TRUE(kernel->Get<IHotKeyCommandSet>()->GetHotKeyCommands().empty());
 }
+#else
+// The developer commands reach into the room and the shops, so only the opener is checked here; the
+// commands have their own tests.
+TEST(UISystemModule, ADeveloperBuildBindsTheWorkingOpener) {
+  Engine::Runtime runtime;
+  auto kernel = LoadUISystemModule(runtime);
+  EXPECT_NE(dynamic_cast<HotKeyButtonView*>(kernel->Get<IHotKeyButtonView>().get()), nullptr);
+}
+#endif
 
 }  // namespace
