@@ -22,9 +22,10 @@ const GameNetwork::GoodsContent* GetGoodsContentProtocolHolder::GetContent(int g
   return nullptr;
 }
 
-GoodsContentProtocolFinder::GoodsContentProtocolFinder(std::shared_ptr<GetGoodsContentProtocolHolder> holder,
-                                                       std::shared_ptr<GameNetwork::GetGoodsContentCommand> command,
-                                                       std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
+GoodsContentProtocolFinder::GoodsContentProtocolFinder(
+    std::shared_ptr<GetGoodsContentProtocolHolder> holder,
+    std::shared_ptr<GameNetwork::GetGoodsContentCommand> command,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
     : holder_(std::move(holder)), command_(std::move(command)), accountInfo_(std::move(accountInfo)) {}
 
 Engine::Subscription GoodsContentProtocolFinder::RegisterOnFindFinishedEvent(std::function<void()> action) {
@@ -42,7 +43,8 @@ void GoodsContentProtocolFinder::InitializeSearchGoodsContentState_() {
   holder_->InitializeSearchContent();
 }
 
-void GoodsContentProtocolFinder::SearchAllPetGiftPackContent_(const std::vector<GameNetwork::GiftPackItem>& packs) {
+void GoodsContentProtocolFinder::SearchAllPetGiftPackContent_(
+    const std::vector<GameNetwork::GiftPackItem>& packs) {
   for (const auto& pack : packs) {
     std::vector<int> ids;
     for (const std::string& piece : GameFramework::SplitAt(pack.GoodsID, '-')) {
@@ -50,9 +52,10 @@ void GoodsContentProtocolFinder::SearchAllPetGiftPackContent_(const std::vector<
         ids.push_back(GameFramework::ParseIntCell(piece));
       } catch (const std::exception&) {
         // A broken pack must not keep the gift-pack page waiting for a search that never ends.
-        Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
-                                 fmt::format("Gift pack {} has goods \"{}\": \"{}\" is no goods id and is left out.",
-                                             pack.ID, pack.GoodsID, piece));
+        Logging::GameLogger::Log(
+            Logging::LogLevelEnum::Error,
+            fmt::format("Gift pack {} has goods \"{}\": \"{}\" is no goods id and is left out.", pack.ID,
+                        pack.GoodsID, piece));
       }
     }
     holder_->IncreaseSearchGoodsId(ids);
@@ -72,7 +75,9 @@ void GoodsContentProtocolFinder::SendGetGoodsContentProtocol_() {
   }
   answerSubscription_ = command_->SendGetGoodsContentPackageProtocol(
       accountInfo_->PlayerIdText(), goodsId,
-      [this](const std::shared_ptr<GameNetwork::GetGoodsContentResultPackage>& answer) { OnAnswer_(*answer); });
+      [this](const std::shared_ptr<GameNetwork::GetGoodsContentResultPackage>& answer) {
+        OnAnswer_(*answer);
+      });
 }
 
 void GoodsContentProtocolFinder::OnAnswer_(const GameNetwork::GetGoodsContentResultPackage& answer) {

@@ -35,8 +35,8 @@ ENGINE_DI_FACTORY_DECL(GetGoodsContentProtocolHolder)
 
 class GoodsContentProtocolFinder {
  public:
-  using Inject =
-      Engine::DI::Deps<GetGoodsContentProtocolHolder, GameNetwork::GetGoodsContentCommand, GameNetwork::AccountInfo>;
+  using Inject = Engine::DI::Deps<GetGoodsContentProtocolHolder, GameNetwork::GetGoodsContentCommand,
+                                  GameNetwork::AccountInfo>;
   GoodsContentProtocolFinder(std::shared_ptr<GetGoodsContentProtocolHolder> holder,
                              std::shared_ptr<GameNetwork::GetGoodsContentCommand> command,
                              std::shared_ptr<GameNetwork::AccountInfo> accountInfo);

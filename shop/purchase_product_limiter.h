@@ -15,7 +15,8 @@ struct PurchaseLimitState {
 class PurchaseProductLimiter {
  public:
   using Inject = Engine::DI::Deps<PurchaseLimitSettingTable>;
-  explicit PurchaseProductLimiter(std::shared_ptr<PurchaseLimitSettingTable> table) : table_(std::move(table)) {}
+  explicit PurchaseProductLimiter(std::shared_ptr<PurchaseLimitSettingTable> table)
+      : table_(std::move(table)) {}
   // From the first setting of the type with that id; no limit without one.
   PurchaseLimitState GetProductLimitState(int productId, PurchaseLimitType type) const;
 

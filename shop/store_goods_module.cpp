@@ -8,7 +8,8 @@
 
 namespace GameLogic::IAPSystem {
 
-void BindPurchaseLimitSettingTable(Engine::DI::Kernel& kernel, std::shared_ptr<PurchaseLimitSettingTable> table) {
+void BindPurchaseLimitSettingTable(Engine::DI::Kernel& kernel,
+                                   std::shared_ptr<PurchaseLimitSettingTable> table) {
   if (table) {
     kernel.Bind<PurchaseLimitSettingTable>().ToConstant(std::move(table));
     return;

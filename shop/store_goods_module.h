@@ -11,7 +11,8 @@ class PurchaseLimitSettingTable;
 
 // The limit table as a constant: the given one, else the shipped file read from the asset folder when first
 // asked for. The login scene binds it the same way.
-void BindPurchaseLimitSettingTable(Engine::DI::Kernel& kernel, std::shared_ptr<PurchaseLimitSettingTable> table);
+void BindPurchaseLimitSettingTable(Engine::DI::Kernel& kernel,
+                                   std::shared_ptr<PurchaseLimitSettingTable> table);
 
 class StoreGoodsModule : public GameFramework::SceneModule {
  public:

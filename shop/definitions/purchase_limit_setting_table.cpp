@@ -20,7 +20,8 @@ std::vector<PurchaseLimitSetting> PurchaseLimitSettingTable::GetSettingsByType(P
   return settings;
 }
 
-std::optional<PurchaseLimitSetting> PurchaseLimitSettingTable::GetSetting(PurchaseLimitType type, int id) const {
+std::optional<PurchaseLimitSetting> PurchaseLimitSettingTable::GetSetting(PurchaseLimitType type,
+                                                                          int id) const {
   for (const auto& setting : setting_) {
     if (setting.LimitType == type && setting.LimitID == id) return setting;
   }
@@ -29,7 +30,8 @@ std::optional<PurchaseLimitSetting> PurchaseLimitSettingTable::GetSetting(Purcha
 
 PurchaseLimitSettingTable ReadPurchaseLimitSettingTable(const std::string& path) {
   auto error = [&](const std::string& what) {
-    Logging::GameLogger::Log(Logging::LogLevelEnum::Error, fmt::format("Purchase limit table {}: {}", path, what));
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
+                             fmt::format("Purchase limit table {}: {}", path, what));
   };
   std::error_code missing;
   if (!std::filesystem::is_regular_file(path, missing)) {

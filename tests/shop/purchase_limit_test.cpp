@@ -52,16 +52,16 @@ TEST(PurchaseLimitSettingTable, ReadsTheShippedFileAndLeavesOutBrokenRowsWithAnE
 }
 
 TEST(PurchaseProductLimiter, ALimitOfZeroOrNoSettingLimitsNothing) {
-  PurchaseProductLimiter limiter(
-      std::make_shared<PurchaseLimitSettingTable>(std::vector<PurchaseLimitSetting>{{2003, kGoods, 3}, {2005, kGoods, 0}}));
+  PurchaseProductLimiter limiter(std::make_shared<PurchaseLimitSettingTable>(
+      std::vector<PurchaseLimitSetting>{{2003, kGoods, 3}, {2005, kGoods, 0}}));
   struct Case {
     int id;
     PurchaseLimitType type;
     bool limited;
     int amount;
   };
-  for (const Case c : {Case{2003, kGoods, true, 3}, Case{2005, kGoods, false, 0}, Case{2004, kGoods, false, 0},
-                       Case{2003, kPack, false, 0}}) {
+  for (const Case c : {Case{2003, kGoods, true, 3}, Case{2005, kGoods, false, 0},
+                       Case{2004, kGoods, false, 0}, Case{2003, kPack, false, 0}}) {
     SCOPED_TRACE(c.id);
     const PurchaseLimitState state = limiter.GetProductLimitState(c.id, c.type);
     EXPECT_EQ(state.IsProductLimit, c.limited);
@@ -147,7 +147,7 @@ TEST_F(LimitFileTest, GoodsWithoutACountAreAllowedShowZeroAndWriteNothing) {
 
 TEST_F(LimitFileTest, AnUnreadableFileIsRebuiltFromTheTableWithTwoErrors) {
   for (const std::string& content : {std::string(""), std::string("{not json"), std::string("null"),
-                                    std::string(R"({"Items":[{"PurchaseProductId":"x"}]})")}) {
+                                     std::string(R"({"Items":[{"PurchaseProductId":"x"}]})")}) {
     SCOPED_TRACE(content);
     TestSupport::CapturedLog lines;
     TestFolders::Write(Path(), content);

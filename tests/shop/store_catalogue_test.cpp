@@ -44,15 +44,17 @@ std::shared_ptr<GetStoreInfoProtocolHolder> Catalogue(std::vector<StoreObject> s
 }
 
 TEST(GetStoreInfoProtocolHolder, APageReadsTheFirstStoreOfItsNameAndItsOwnRows) {
-  auto holder = Catalogue({Store("coin", "lower case", {Row(1)}), Store("Coin", "first", {Row(1001), Row(1101)}),
-                           Store("Coin", "second", {Row(9)}), Store("Diamond", "gems", {Row(2001), Row(1101)})});
+  auto holder =
+      Catalogue({Store("coin", "lower case", {Row(1)}), Store("Coin", "first", {Row(1001), Row(1101)}),
+                 Store("Coin", "second", {Row(9)}), Store("Diamond", "gems", {Row(2001), Row(1101)})});
   EXPECT_EQ(holder->GetStoreSlogan(StoreEnum::Coin), "first");
   EXPECT_EQ(holder->GetStore(StoreEnum::Coin)->Des, "first");
   EXPECT_EQ(holder->GetStore(StoreEnum::Cloth), nullptr);
   std::vector<ItemObject>& rows = holder->GetStoreItems(StoreEnum::Coin);
   ASSERT_EQ(rows.size(), 2u);
   rows[0].Name = "changed";
-  EXPECT_EQ(holder->GetNetProtocolPackage()->Stores[1].Items[0].Name, "changed") << "the catalogue's own array";
+  EXPECT_EQ(holder->GetNetProtocolPackage()->Stores[1].Items[0].Name, "changed")
+      << "the catalogue's own array";
   // The boost items are the Coin store's first rows.
   EXPECT_EQ(holder->GetInteractiveItem(ItemEnum::IntimacyFruit).GoodsID, 1101);
   EXPECT_EQ(holder->GetInteractiveItem(ItemEnum::Cheese).GoodsID, 0) << "past the rows: a blank row";
@@ -102,7 +104,8 @@ struct FinderTest : ::testing::Test {
 
   FinderTest() {
     account->playerId = "42";
-    finder = std::make_shared<GoodsContentProtocolFinder>(holder, rig.Make<GetGoodsContentCommand>(), account);
+    finder =
+        std::make_shared<GoodsContentProtocolFinder>(holder, rig.Make<GetGoodsContentCommand>(), account);
     finishedSubscription = finder->RegisterOnFindFinishedEvent([this] { ++finished; });
   }
   // The goods ids asked for, in order.
@@ -153,7 +156,8 @@ TEST_F(FinderTest, AnEmptySearchEndsAtOnce) {
 TEST_F(FinderTest, ABrokenGoodsTextIsLoggedAndItsBadPiecesLeftOut) {
   TestSupport::CapturedLog log;
   finder->FindGoodsContent({Pack(7, "1001-x"), Pack(8, "")});
-  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Gift pack 7 has goods \"1001-x\": \"x\" is no goods id"), 1);
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Gift pack 7 has goods \"1001-x\": \"x\" is no goods id"),
+            1);
   EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Gift pack 8 has goods \"\""), 1);
   Answer(1001);
   EXPECT_EQ(Asked(), (std::vector<int>{1001}));
