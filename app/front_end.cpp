@@ -95,6 +95,7 @@ std::vector<std::string> TextFrontEnd::Listing_() {
   for (const auto& cat : ShownCats())
     lines.push_back(CatLine(cat.name, cat.slot, cat.situation, cat.state, cat.screenPoint));
   if (auto lit = LitRingLamps()) lines.push_back(LampRingLine(*lit));
+  if (auto award = FedAward()) lines.push_back(AwardLine(award->kind, award->lamp));
   for (auto& line : ScreenLines(canvases, Engine::UI::CoveredControls(runtime_)))
     lines.push_back(std::move(line));
   return lines;
