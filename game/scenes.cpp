@@ -7,6 +7,7 @@
 #include "ads/localdata/ads_records.h"
 #include "apparel/apparel_login_stand_in_module.h"
 #include "apparel/apparel_stand_in_module.h"
+#include "bubbles/pet_bubble_module.h"
 #include "bubbles/pet_bubble_stand_in_module.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/object_template.h"
@@ -248,6 +249,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PinBall::PinBallCatModule>();
   root.AddComponent<GameLogic::PinBall::PinBallStandInModule>();
   root.AddComponent<GameLogic::PetBubbleSystem::PetBubbleStandInModule>();
+  root.AddComponent<GameLogic::PetBubbleSystem::PetBubbleModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameStandInModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::ConverterModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LampModule>();
