@@ -6,6 +6,7 @@
 #include "ads/ads_stand_in_module.h"
 #include "ads/localdata/ads_records.h"
 #include "apparel/apparel_login_stand_in_module.h"
+#include "apparel/apparel_module.h"
 #include "apparel/apparel_stand_in_module.h"
 #include "bubbles/pet_bubble_module.h"
 #include "bubbles/pet_bubble_stand_in_module.h"
@@ -221,6 +222,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameNetwork::LoginPageViewModule>();
   root.AddComponent<GameLogic::FacilitySystem::FacilityModule>();
   root.AddComponent<GameLogic::FacilitySystem::AreaUnLockModule>();
+  root.AddComponent<GameLogic::ApparelSystem::ApparelModule>();
   // The features' stand-in modules: what the scene takes of a feature that no module of its own binds.
   root.AddComponent<GameUI::UIShellStandInModule>();
   root.AddComponent<GameNetwork::NetworkStandInModule>();

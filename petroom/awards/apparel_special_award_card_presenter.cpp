@@ -38,7 +38,8 @@ void ApparelSpecialAwardCardPresenter::ShowConversion_(GameUI::CurrencyType type
 void ApparelSpecialAwardCardPresenter::DisplayApparelAwardWindow(
     const ApparelSystem::PetApparelDefine& apparel) {
   if (!isActive_) return;
-  Open_(apparel.apparelSprite, apparel.apparelName, apparel.ApparelRarity, CommonAwardType::Apparel);
+  Open_(apparel.apparelSprite, apparel.apparelName, static_cast<int>(apparel.ApparelRarity),
+        CommonAwardType::Apparel);
 }
 
 void ApparelSpecialAwardCardPresenter::DisplayPetAwardWindow(const PetAwardInformation& pet) {
