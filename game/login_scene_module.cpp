@@ -16,6 +16,7 @@
 #include "network/login/update_application_version.h"
 #include "network/weblinks/web_address_table.h"
 #include "petslots/definitions/pet_slot_loaders.h"
+#include "shop/store_goods_module.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/hotkeys/hot_key_commands.h"
 #include "ui/hotkeys/hot_key_presenters.h"
@@ -113,6 +114,8 @@ void LoginSceneModule::Load() {
   kernel.Bind<WebAddressLoader>().ToSelf().InSingletonScope();
   kernel.Bind<GameLogic::PetSlotSystem::PetAwardCreditTable>().ToSelf().InSingletonScope();
   kernel.Bind<GameLogic::PetSlotSystem::PetAwardCreditLoader>().ToSelf().InSingletonScope();
+  // The purchase counts' readers, which the login's default files build from it.
+  GameLogic::IAPSystem::BindPurchaseLimitSettingTable(kernel, nullptr);
 
   ToTemplate(kernel.Bind<IUpdateApplicationVersionView>(), templates_.updateApplicationVersionView)
       .InSingletonScope();

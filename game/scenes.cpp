@@ -73,7 +73,10 @@
 #include "rewards/new_date_module.h"
 #include "rewards/reward_login_stand_in_module.h"
 #include "rewards/reward_stand_in_module.h"
+#include "shop/localdata/shop_records.h"
+#include "shop/shop_menu_module.h"
 #include "shop/shop_stand_in_module.h"
+#include "shop/store_goods_module.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/animation/special_award_module.h"
@@ -204,7 +207,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameFramework::GameLocalTxtHolderModule>()
       ->LeaveOut<GameNetwork::IClientLoginTimeLocalTxtHolder>()
       .LeaveOut<GameNetwork::IClientLastUpdateTimeLocalTxtHolder>()
-      .LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
+      .LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>()
+      .LeaveOut<GameLogic::IAPSystem::IPurchaseProductLimitHolder>();
   root.AddComponent<GameFramework::Audio::AudioModule>();
   root.AddComponent<GameFramework::Audio::BGMModule>();
   root.AddComponent<GameFramework::Audio::SoundModule>();
@@ -226,6 +230,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameUI::UIShellStandInModule>();
   root.AddComponent<GameNetwork::NetworkStandInModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopStandInModule>();
+  root.AddComponent<GameLogic::IAPSystem::ShopMenuModule>();
+  root.AddComponent<GameLogic::IAPSystem::StoreGoodsModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementStandInModule>();
   root.AddComponent<GameLogic::AchievementSystem::RecordAchievementModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStandInModule>();

@@ -99,6 +99,11 @@ void AddDefinitionPath(PathTable& table, const ServerData& data, std::string_vie
                            });
 }
 
+// The server's calendar day (UTC): login days and daily purchase limits are counted by it.
+inline std::int64_t ServerDayNumber(std::chrono::system_clock::time_point now) {
+  return std::chrono::duration_cast<std::chrono::hours>(now.time_since_epoch()).count() / 24;
+}
+
 // The player id text the records carry.
 inline std::string PlayerIdText(std::int64_t player) { return std::to_string(player); }
 

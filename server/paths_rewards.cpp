@@ -26,11 +26,6 @@ void FillPass(const PassState& state, Answer& a) {
   a.CurrentSeasonID = state.seasonId;
 }
 
-// The server's calendar day (UTC) that login days are counted by.
-std::int64_t DayNumber(std::chrono::system_clock::time_point now) {
-  return std::chrono::duration_cast<std::chrono::hours>(now.time_since_epoch()).count() / 24;
-}
-
 }  // namespace
 
 void AddRewardPaths(PathTable& table, const ServerData& data) {
@@ -84,7 +79,7 @@ void AddRewardPaths(PathTable& table, const ServerData& data) {
       [](RequestContext& c, const GetPlayerLoginAwardStatePackage& r,
          GetPlayerLoginAwardStateResultPackage& a) {
         a.PlayerID = r.PlayerID;
-        for (int state : c.store.LoginAwardStates(c.Authorize(r.PlayerID), DayNumber(c.now))) {
+        for (int state : c.store.LoginAwardStates(c.Authorize(r.PlayerID), ServerDayNumber(c.now))) {
           a.AwardStates.push_back(static_cast<AwardState>(state));
         }
       });

@@ -77,9 +77,16 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         if (!price) throw BadRequest("unknown goods");
         a.PlayerID = r.PlayerID;
         a.GoodsID = r.GoodsID;
+        // The daily limit holds here; the client's counts only show it and check it first.
+        const std::int64_t day = ServerDayNumber(c.now);
+        const int limit = c.data.StoreDailyLimit(r.GoodsID);
+        if (limit > 0 && c.store.StorePurchasesOnDay(player, r.GoodsID, day) >= limit) {
+          c.Decline(fmt::format("goods {} bought its {} times today", r.GoodsID, limit));
+          return;
+        }
         if (!PayFor(c, player, *price, PurchaseReceipt::Kind::StoreGoods, r.GoodsID, r.Payload)) return;
         c.store.GrantGoods(player, r.GoodsID, -1);
-        c.store.CountStorePurchase(player, r.GoodsID);
+        c.store.CountStorePurchase(player, r.GoodsID, day);
         a.Result = true;
       });
 

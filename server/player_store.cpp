@@ -83,6 +83,9 @@ CREATE TABLE IF NOT EXISTS gift_pack_purchases (
   player_id INTEGER NOT NULL, gift_id INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (player_id, gift_id));
 CREATE TABLE IF NOT EXISTS store_purchases (
   player_id INTEGER NOT NULL, goods_id INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (player_id, goods_id));
+CREATE TABLE IF NOT EXISTS store_daily_purchases (
+  player_id INTEGER NOT NULL, goods_id INTEGER NOT NULL, day INTEGER NOT NULL, count INTEGER NOT NULL,
+  PRIMARY KEY (player_id, goods_id, day));
 CREATE TABLE IF NOT EXISTS used_receipts (receipt TEXT PRIMARY KEY, player_id INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS login_awards (
   player_id INTEGER NOT NULL, day_id INTEGER NOT NULL, PRIMARY KEY (player_id, day_id));
@@ -827,11 +830,26 @@ void PlayerStore::CountGiftPackPurchase(std::int64_t player, int giftId) {
   stmt.Bind(1, player).Bind(2, giftId).Run();
 }
 
-void PlayerStore::CountStorePurchase(std::int64_t player, int goodsId) {
+void PlayerStore::CountStorePurchase(std::int64_t player, int goodsId, std::int64_t day) {
   auto stmt = db_.Prepare(
       "INSERT INTO store_purchases (player_id, goods_id, count) VALUES (?1, ?2, 1) "
       "ON CONFLICT (player_id, goods_id) DO UPDATE SET count = count + 1");
   stmt.Bind(1, player).Bind(2, goodsId).Run();
+  // Only today's count is asked for again.
+  auto old =
+      db_.Prepare("DELETE FROM store_daily_purchases WHERE player_id = ?1 AND goods_id = ?2 AND day < ?3");
+  old.Bind(1, player).Bind(2, goodsId).Bind(3, day).Run();
+  auto daily = db_.Prepare(
+      "INSERT INTO store_daily_purchases (player_id, goods_id, day, count) VALUES (?1, ?2, ?3, 1) "
+      "ON CONFLICT (player_id, goods_id, day) DO UPDATE SET count = count + 1");
+  daily.Bind(1, player).Bind(2, goodsId).Bind(3, day).Run();
+}
+
+int PlayerStore::StorePurchasesOnDay(std::int64_t player, int goodsId, std::int64_t day) {
+  auto stmt = db_.Prepare(
+      "SELECT count FROM store_daily_purchases WHERE player_id = ?1 AND goods_id = ?2 AND day = ?3");
+  stmt.Bind(1, player).Bind(2, goodsId).Bind(3, day);
+  return stmt.Step() ? stmt.Int(0) : 0;
 }
 
 bool PlayerStore::UseReceipt(std::int64_t player, const std::string& receipt) {

@@ -166,7 +166,9 @@ class PlayerStore {
   int GiftPackPurchaseCount(std::int64_t player, int giftId);
   std::vector<std::pair<int, int>> GiftPackPurchaseCounts(std::int64_t player);
   void CountGiftPackPurchase(std::int64_t player, int giftId);
-  void CountStorePurchase(std::int64_t player, int goodsId);
+  // Counts a store row bought, in all and on that server day.
+  void CountStorePurchase(std::int64_t player, int goodsId, std::int64_t day);
+  int StorePurchasesOnDay(std::int64_t player, int goodsId, std::int64_t day);
   // False when the receipt was already used once.
   bool UseReceipt(std::int64_t player, const std::string& receipt);
 

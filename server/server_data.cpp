@@ -99,6 +99,21 @@ void ReadDefinitionTables(const std::string& assetFolder, ServerRules& r) {
   r.roomAreaCount = lastArea + 1;
 }
 
+// The store rows' daily limits of the client's limit table (type 0; the first row of a goods counts).
+std::map<int, int> ReadStoreDailyLimits(const std::string& assetFolder) {
+  DefinitionCsvFile limits(assetFolder + "/Shop/PurchaseLimitSetting.csv", 3);
+  std::map<int, int> daily;
+  for (const auto& row : limits.Rows()) {
+    const int type = limits.Int(row, 1);
+    if (type != 0 && type != 1) {
+      throw std::runtime_error(
+          fmt::format("definition table {}: line {}: {} is no limit type", limits.Path(), row.line, type));
+    }
+    if (type == 0) daily.emplace(limits.Int(row, 0), limits.Int(row, 2));
+  }
+  return daily;
+}
+
 bool HasPet(const ServerRules& r, int pet) {
   return std::find(r.petIds.begin(), r.petIds.end(), pet) != r.petIds.end();
 }
@@ -222,6 +237,7 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
   }
   ServerRules& r = data->rules_;
   ReadDefinitionTables(assetFolder, r);
+  data->storeDailyLimits_ = ReadStoreDailyLimits(assetFolder);
   if (r.startRoomAreas < 1 || r.startRoomAreas > r.roomAreaCount) {
     throw std::runtime_error(
         fmt::format("server data: {}/Rules.json: StartRoomAreas {} outside the {} areas of {}", folder,
@@ -285,6 +301,11 @@ std::optional<GiftPackRule> ServerData::GiftPack(int giftId) const {
   auto found = giftPacks_.find(giftId);
   if (found == giftPacks_.end()) return std::nullopt;
   return found->second;
+}
+
+int ServerData::StoreDailyLimit(int goodsId) const {
+  auto found = storeDailyLimits_.find(goodsId);
+  return found == storeDailyLimits_.end() ? 0 : found->second;
 }
 
 std::string DefaultDataFolder() { return std::string(CATGAME_SOURCE_DIR) + "/server/data"; }

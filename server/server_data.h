@@ -95,6 +95,8 @@ class ServerData {
   // Price of a store row; none when the goods id is in no store.
   std::optional<Price> StorePrice(int goodsId) const;
   std::optional<GiftPackRule> GiftPack(int giftId) const;
+  // Purchases of a store row allowed a server day by the client's limit table; 0 limits nothing.
+  int StoreDailyLimit(int goodsId) const;
   bool HasSceneObject(int objectId) const { return sceneObjects_.count(objectId) > 0; }
   const std::vector<SeasonRow>& SeasonRows() const { return seasonRows_; }
   int SeasonId() const { return seasonId_; }
@@ -109,6 +111,7 @@ class ServerData {
   std::multimap<int, GoodsGrant> goods_;
   std::map<int, Price> storePrices_;
   std::map<int, GiftPackRule> giftPacks_;
+  std::map<int, int> storeDailyLimits_;
   std::set<int> sceneObjects_;
   std::vector<SeasonRow> seasonRows_;
   int seasonId_ = 0;

@@ -6,8 +6,6 @@
 #include "engine/core/game_object.h"
 #include "framework/templates/template_binding.h"
 #include "shop/additional_drawer_setter.h"
-#include "shop/definitions/purchase_limit_setting_table.h"
-#include "shop/draw_goods_setting_table.h"
 #include "shop/feed_room_items_presenter.h"
 #include "shop/gasha_pon_draw_stand_ins.h"
 #include "shop/gasha_pon_room_services.h"
@@ -49,8 +47,7 @@ void ShopStandInModule::Load() {
   k.Bind<PlayerItemCountInitializer>().ToSelf().InSingletonScope();
   // What the main loop takes (a scene's container makes only what is bound).
   k.Bind<IAPSystemProcedure>().ToSelf();
-  // The gacha's goods and its apparel draw, as the developers' apparel commands call it.
-  k.Bind<DrawGoodsSettingTable>().ToSelf().InSingletonScope();
+  // The gacha's apparel draw, as the developers' apparel commands call it.
   k.Bind<GaShaPonDataProcessor>().ToSelf().InSingletonScope();
   k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
   // What the award drawing reads of the shop's item.
@@ -64,9 +61,8 @@ void ShopStandInModule::Load() {
   // The slot game's item panel, as the adventure menu sets it up, and the item bag's buy buttons.
   k.Bind<FeedRoomItemsPresenter>().ToSelf().InSingletonScope();
   k.Bind<ItemInfoBagUISetter>().ToSelf().InSingletonScope();
-  // What the store calls: the purchase and its daily limits.
+  // What the store calls: the purchase.
   k.Bind<StoreItemQueryPresenter>().ToSelf().InSingletonScope();
-  k.Bind<PurchaseLimitSettingTable>().ToSelf().InSingletonScope();
   // The gacha room as the pet room sets it up and opens it, and its panels.
   k.Bind<GaShaPonSetter>().ToSelf().InSingletonScope();
   k.Bind<GaShaPonFacade>().ToSelf().InSingletonScope();

@@ -1,6 +1,5 @@
 #include "engine/container/factory.h"
 #include "shop/additional_drawer_setter.h"
-#include "shop/definitions/purchase_limit_setting_table.h"
 #include "shop/item_bag_stand_ins.h"
 #include "shop/item_effect_presenters.h"
 #include "shop/item_with_round_presenter.h"
@@ -21,6 +20,5 @@ ENGINE_DI_FACTORY(PurchaseCheckTipPresenter)
 ENGINE_DI_FACTORY(PurchaseDiamondTipHandler)
 ENGINE_DI_FACTORY(ItemInfoBagUISetter)
 ENGINE_DI_FACTORY(StoreItemQueryPresenter)
-ENGINE_DI_FACTORY(PurchaseLimitSettingTable)
 
 }  // namespace GameLogic::IAPSystem

@@ -53,15 +53,61 @@ CATGAME_REPLY_HOLDER_SET(GetAnnouncementInfoProtocolHolder, GetAnnouncementInfoR
 CATGAME_REPLY_HOLDER_SET(GetSeasonPassDefineProtocolHolder, GetSeasonPassDefineResultPackage)
 #undef CATGAME_REPLY_HOLDER_SET
 
-std::vector<ItemObject> GetStoreInfoProtocolHolder::GetStoreItems(StoreEnum storeEnum) const {
+StoreObject* GetStoreInfoProtocolHolder::GetStore(StoreEnum storeEnum) const {
   const std::string_view name = StoreEnumName(storeEnum);
   if (reply_)
-    for (const auto& store : reply_->Stores)
-      if (store.Name == name) return store.Items;
-  // Shown as an empty page rather than failing the store.
-  Logging::GameLogger::Log(Logging::LogLevelEnum::Warn,
-                           fmt::format("The store catalogue has no page named {}.", name));
-  return {};
+    for (auto& store : reply_->Stores)
+      if (store.Name == name) return &store;
+  return nullptr;
+}
+
+StoreObject* GetStoreInfoProtocolHolder::StoreOrWarn_(StoreEnum storeEnum) const {
+  StoreObject* store = GetStore(storeEnum);
+  // Shown as an empty page rather than failing the shop window half built.
+  if (store == nullptr)
+    Logging::GameLogger::Log(
+        Logging::LogLevelEnum::Warn,
+        fmt::format("The store catalogue has no page named {}.", StoreEnumName(storeEnum)));
+  return store;
+}
+
+std::string GetStoreInfoProtocolHolder::GetStoreSlogan(StoreEnum storeEnum) const {
+  const StoreObject* store = StoreOrWarn_(storeEnum);
+  return store ? store->Des : std::string();
+}
+
+std::vector<ItemObject>& GetStoreInfoProtocolHolder::GetStoreItems(StoreEnum storeEnum) {
+  StoreObject* store = StoreOrWarn_(storeEnum);
+  if (store) return store->Items;
+  noItems_.clear();
+  return noItems_;
+}
+
+ItemObject GetStoreInfoProtocolHolder::GetInteractiveItem(ItemEnum item) {
+  const StoreObject* coins = GetStore(StoreEnum::Coin);
+  const auto index = static_cast<std::size_t>(item);
+  if (coins == nullptr || index >= coins->Items.size()) return ItemObject{};
+  return coins->Items[index];
+}
+
+const ItemObject* GetStoreInfoProtocolHolder::GetStoreItemById(int goodsId) const {
+  if (!reply_) return nullptr;
+  for (const auto& store : reply_->Stores)
+    for (const auto& item : store.Items)
+      if (item.GoodsID == goodsId) return &item;
+  return nullptr;
+}
+
+std::vector<GiftPackItem> GetStoreGiftPackInfoProtocolHolder::GetStoreItems() const {
+  if (!reply_) return {};
+  return std::vector<GiftPackItem>(reply_->GiftPackItems.rbegin(), reply_->GiftPackItems.rend());
+}
+
+GiftPackItem GetStoreGiftPackInfoProtocolHolder::GetStoreItem(int giftId) const {
+  if (reply_)
+    for (const auto& pack : reply_->GiftPackItems)
+      if (pack.ID == giftId) return pack;
+  return GiftPackItem{};
 }
 
 Engine::Subscription PersistentDataCommandChecker::RegisterOnExecuteCommandEvent(std::function<void()> send) {

@@ -19,6 +19,7 @@ namespace GameNetwork {
 
 class AccountInfo;
 class PersistentDataUpdateChecker;
+enum class ItemEnum : int;
 
 // The steps' commands, replies and persistent-data objects (network/commands, network/records,
 // persistent_data_records.h): the steps only hold them.
@@ -127,22 +128,37 @@ class PersistentDataCommand : public DeferredQueuedCommand {
     std::shared_ptr<Reply> reply_;                                                 \
   };
 
-// The store catalogue also answers the goods of one page.
+// The store catalogue: the stores of the shop's pages and their rows.
 class IGetStoreInfoProtocolHolder {
  public:
   virtual ~IGetStoreInfoProtocolHolder() = default;
   virtual void SetNetProtocolPackage(std::shared_ptr<GetStoreInfoResultPackage> reply) = 0;
-  // The goods of the store record named as the page; none (and a warning) when the catalogue lacks it.
-  virtual std::vector<ItemObject> GetStoreItems(StoreEnum storeEnum) const = 0;
+  // The slogan of the page's store; "" (and a warning) when the catalogue lacks it.
+  virtual std::string GetStoreSlogan(StoreEnum storeEnum) const = 0;
+  // The rows of the page's store, the catalogue's own array; an empty one (and a warning) when the catalogue
+  // lacks the store, so that the page opens empty.
+  virtual std::vector<ItemObject>& GetStoreItems(StoreEnum storeEnum) = 0;
+  // The Coin store's row at the item's index; a blank row past the Coin rows.
+  virtual ItemObject GetInteractiveItem(ItemEnum item) = 0;
+  // The first row of any store with the goods id; none when no store holds it.
+  virtual const ItemObject* GetStoreItemById(int goodsId) const = 0;
 };
 class GetStoreInfoProtocolHolder : public IGetStoreInfoProtocolHolder {
  public:
   void SetNetProtocolPackage(std::shared_ptr<GetStoreInfoResultPackage> reply) override;
   const std::shared_ptr<GetStoreInfoResultPackage>& GetNetProtocolPackage() const { return reply_; }
-  std::vector<ItemObject> GetStoreItems(StoreEnum storeEnum) const override;
+  std::string GetStoreSlogan(StoreEnum storeEnum) const override;
+  std::vector<ItemObject>& GetStoreItems(StoreEnum storeEnum) override;
+  ItemObject GetInteractiveItem(ItemEnum item) override;
+  const ItemObject* GetStoreItemById(int goodsId) const override;
+  // The first store named as the page (exact comparison); none when there is none.
+  StoreObject* GetStore(StoreEnum storeEnum) const;
 
  private:
+  StoreObject* StoreOrWarn_(StoreEnum storeEnum) const;
+
   std::shared_ptr<GetStoreInfoResultPackage> reply_;
+  std::vector<ItemObject> noItems_;
 };
 CATGAME_REPLY_HOLDER(IGetItemDescriptionProtocolHolder, GetItemDescriptionProtocolHolder,
                      GetItemDescriptionResultPackage)
@@ -168,8 +184,26 @@ class IGetSceneObjectDefineTableProtocolHolder {
   // The tab of the first background row of the id; 0 (all) when there is none.
   virtual int GetBgObjectType(int objectId) const = 0;
 };
-CATGAME_REPLY_HOLDER(IGetStoreGiftPackInfoProtocolHolder, GetStoreGiftPackInfoProtocolHolder,
-                     GetStoreGiftPackInfoResultPackage)
+// The gift packs of the catalogue.
+class IGetStoreGiftPackInfoProtocolHolder {
+ public:
+  virtual ~IGetStoreGiftPackInfoProtocolHolder() = default;
+  virtual void SetNetProtocolPackage(std::shared_ptr<GetStoreGiftPackInfoResultPackage> reply) = 0;
+  // A new array of the packs, the reply's last first.
+  virtual std::vector<GiftPackItem> GetStoreItems() const = 0;
+  // The first pack with the id; a blank pack when none has it.
+  virtual GiftPackItem GetStoreItem(int giftId) const = 0;
+};
+class GetStoreGiftPackInfoProtocolHolder : public IGetStoreGiftPackInfoProtocolHolder {
+ public:
+  void SetNetProtocolPackage(std::shared_ptr<GetStoreGiftPackInfoResultPackage> reply) override;
+  const std::shared_ptr<GetStoreGiftPackInfoResultPackage>& GetNetProtocolPackage() const { return reply_; }
+  std::vector<GiftPackItem> GetStoreItems() const override;
+  GiftPackItem GetStoreItem(int giftId) const override;
+
+ private:
+  std::shared_ptr<GetStoreGiftPackInfoResultPackage> reply_;
+};
 CATGAME_REPLY_HOLDER(IGetAnnouncementInfoProtocolHolder, GetAnnouncementInfoProtocolHolder,
                      GetAnnouncementInfoResultPackage)
 CATGAME_REPLY_HOLDER(IGetSeasonPassDefineProtocolHolder, GetSeasonPassDefineProtocolHolder,

@@ -1,50 +1,153 @@
 #pragma once
-// The purchase history and purchase limit records kept per player. Stand-ins: each keeps the record's class
-// names and file and writes nothing.
-#include <map>
+// The purchase history and today's purchase counts kept per player. The history is a stand-in that keeps its
+// class names and file and writes nothing.
+#include <memory>
 #include <utility>
+#include <vector>
 
+#include "framework/localdata/local_record_file.h"
 #include "framework/localdata/record_stand_ins.h"
+#include "framework/records/record_json.h"
+#include "shop/definitions/purchase_limit_setting_table.h"
+
+namespace GameFramework {
+class LocalDataLoader;
+class LocalDataSaver;
+}  // namespace GameFramework
 
 namespace GameLogic::IAPSystem {
 
 CATGAME_STAND_IN_RECORD(RecordPurchasedHistoryLocalTxtHolder, IRecordPurchasedHistoryLocalTxtReader,
                         RecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTempReader,
                         "/AccountData/PurchasedCreditItemHistory.txt")
-CATGAME_STAND_IN_RECORD_READERS(IPurchaseProductLimitLocalTxtReader, PurchaseProductLimitLocalTxtReader,
-                                PurchaseProductLimitTempReader,
-                                "/AccountData/PurchaseProductLimitRecorder.txt")
+
+// Purchases of one goods (or pack) left today; nothing stops it below 0.
+struct PurchaseProductRecorder {
+  int PurchaseProductId = 0;
+  int PurchaseProductType = 0;  // a PurchaseLimitType
+  int RemainPurchaseAmount = 0;
+};
+CATGAME_RECORD(PurchaseProductRecorder)
+
+class IPurchaseProductLimitLocalTxtReader {
+ public:
+  virtual ~IPurchaseProductLimitLocalTxtReader() = default;
+  // Prepares the counts at account start-up.
+  virtual void WriteDefaultData() = 0;
+  // Refills the counts from the table for a new day.
+  virtual void WriteNewDateData() = 0;
+  // (Re)loads the counts.
+  virtual void LoadDataFromFile() = 0;
+  // Takes one purchase of the first matching count; nothing without one.
+  virtual void DecreasePurchaseAmount(int productId, PurchaseLimitType type) = 0;
+  // Whether the first matching count is above 0; true without one.
+  virtual bool IsProductEnablePurchase(int productId, PurchaseLimitType type) const = 0;
+  // The first matching count; 0 without one.
+  virtual int RemainPurchaseAmount(int productId, PurchaseLimitType type) const = 0;
+};
+
+// The queries both readers share, over the counts in memory.
+class PurchaseProductLimitReaderBase : public IPurchaseProductLimitLocalTxtReader {
+ public:
+  void DecreasePurchaseAmount(int productId, PurchaseLimitType type) override;
+  bool IsProductEnablePurchase(int productId, PurchaseLimitType type) const override;
+  int RemainPurchaseAmount(int productId, PurchaseLimitType type) const override;
+  const std::vector<PurchaseProductRecorder>& Records() const { return recordData_; }
+
+ protected:
+  explicit PurchaseProductLimitReaderBase(std::shared_ptr<PurchaseLimitSettingTable> table)
+      : purchaseLimitSettingTable_(std::move(table)) {}
+  // One full count per setting, in table order.
+  void BuildFromTable_();
+  // Stores the counts (the file reader writes them).
+  virtual void Save_() = 0;
+
+  std::shared_ptr<PurchaseLimitSettingTable> purchaseLimitSettingTable_;
+  std::vector<PurchaseProductRecorder> recordData_;
+
+ private:
+  const PurchaseProductRecorder* Find_(int productId, PurchaseLimitType type) const;
+};
+
+// The counts in "/AccountData/PurchaseProductLimitRecorder.txt", one {"Items":[...]} line.
+class PurchaseProductLimitLocalTxtReader : public PurchaseProductLimitReaderBase {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::LocalDataSaver, GameFramework::LocalDataLoader,
+                                  PurchaseLimitSettingTable, GameFramework::ApplicationFolders>;
+  PurchaseProductLimitLocalTxtReader(std::shared_ptr<GameFramework::LocalDataSaver> saver,
+                                     std::shared_ptr<GameFramework::LocalDataLoader> loader,
+                                     std::shared_ptr<PurchaseLimitSettingTable> table,
+                                     std::shared_ptr<const GameFramework::ApplicationFolders> folders);
+  // Reads the file when there is one, else builds and writes the counts.
+  void WriteDefaultData() override;
+  void WriteNewDateData() override;
+  // A file that cannot be read is logged (two Error lines) and rebuilt from the table.
+  void LoadDataFromFile() override;
+  const std::string& FilePath() const { return file_.Path(); }
+
+ private:
+  void Save_() override;
+  void FixPurchaseLimitFile_();
+
+  GameFramework::LocalRecordFile file_;
+};
+ENGINE_DI_FACTORY_DECL(PurchaseProductLimitLocalTxtReader)
+
+// The counts in memory only: every start and every load begins from the table.
+class PurchaseProductLimitTempReader : public PurchaseProductLimitReaderBase {
+ public:
+  using Inject = Engine::DI::Deps<PurchaseLimitSettingTable>;
+  explicit PurchaseProductLimitTempReader(std::shared_ptr<PurchaseLimitSettingTable> table)
+      : PurchaseProductLimitReaderBase(std::move(table)) {}
+  void WriteDefaultData() override { BuildFromTable_(); }
+  void WriteNewDateData() override { BuildFromTable_(); }
+  void LoadDataFromFile() override { BuildFromTable_(); }
+
+ private:
+  void Save_() override {}
+};
+ENGINE_DI_FACTORY_DECL(PurchaseProductLimitTempReader)
 
 class IPurchaseProductLimitHolder {
  public:
   virtual ~IPurchaseProductLimitHolder() = default;
+  // Chooses the file-backed or the in-memory reader.
   virtual void SetReader(std::shared_ptr<IPurchaseProductLimitLocalTxtReader> reader) = 0;
   virtual void WriteDefaultData() = 0;
+  virtual void WriteNewDateData() = 0;
   virtual void LoadDataFromFile() = 0;
-  // Purchases of the goods left today under its limit of that type.
-  virtual int RemainPurchaseAmount(int goodsId, int type) const = 0;
+  virtual void DecreasePurchaseAmount(int productId, PurchaseLimitType type) = 0;
+  virtual bool IsProductEnablePurchase(int productId, PurchaseLimitType type) const = 0;
+  virtual int RemainPurchaseAmount(int productId, PurchaseLimitType type) const = 0;
 };
+
+// Forwards to the reader the login chose.
 class PurchaseProductLimitHolder : public IPurchaseProductLimitHolder {
  public:
   using Inject = Engine::DI::Deps<IPurchaseProductLimitLocalTxtReader>;
   explicit PurchaseProductLimitHolder(std::shared_ptr<IPurchaseProductLimitLocalTxtReader> reader)
-      : reader_(std::move(reader)) {}
+      : purchaseProductLimitLocalTxtReader_(std::move(reader)) {}
   void SetReader(std::shared_ptr<IPurchaseProductLimitLocalTxtReader> reader) override {
-    reader_ = std::move(reader);
+    purchaseProductLimitLocalTxtReader_ = std::move(reader);
   }
-  void WriteDefaultData() override { reader_->WriteDefaultData(); }
-  void LoadDataFromFile() override {}
-  // Nothing is counted: what was set here, else 0.
-  int RemainPurchaseAmount(int goodsId, int type) const override {
-    auto found = remains_.find({goodsId, type});
-    return found == remains_.end() ? 0 : found->second;
+  void WriteDefaultData() override { purchaseProductLimitLocalTxtReader_->WriteDefaultData(); }
+  void WriteNewDateData() override { purchaseProductLimitLocalTxtReader_->WriteNewDateData(); }
+  void LoadDataFromFile() override { purchaseProductLimitLocalTxtReader_->LoadDataFromFile(); }
+  void DecreasePurchaseAmount(int productId, PurchaseLimitType type) override {
+    purchaseProductLimitLocalTxtReader_->DecreasePurchaseAmount(productId, type);
   }
-  void SetRemainPurchaseAmount(int goodsId, int type, int amount) { remains_[{goodsId, type}] = amount; }
-  const std::shared_ptr<IPurchaseProductLimitLocalTxtReader>& Reader() const { return reader_; }
+  bool IsProductEnablePurchase(int productId, PurchaseLimitType type) const override {
+    return purchaseProductLimitLocalTxtReader_->IsProductEnablePurchase(productId, type);
+  }
+  int RemainPurchaseAmount(int productId, PurchaseLimitType type) const override {
+    return purchaseProductLimitLocalTxtReader_->RemainPurchaseAmount(productId, type);
+  }
+  const std::shared_ptr<IPurchaseProductLimitLocalTxtReader>& Reader() const {
+    return purchaseProductLimitLocalTxtReader_;
+  }
 
  private:
-  std::shared_ptr<IPurchaseProductLimitLocalTxtReader> reader_;
-  std::map<std::pair<int, int>, int> remains_;
+  std::shared_ptr<IPurchaseProductLimitLocalTxtReader> purchaseProductLimitLocalTxtReader_;
 };
 ENGINE_DI_FACTORY_DECL(PurchaseProductLimitHolder)
 

@@ -170,7 +170,7 @@ Engine::Subscription GameSystemStorePresenter::RegisterOnSuccessPurchaseCreditEv
 }
 
 void GameSystemStorePresenter::ProduceContents_() {
-  const std::vector<GameNetwork::ItemObject> items = storeInfoHolder_->GetStoreItems(storeEnum_);
+  const std::vector<GameNetwork::ItemObject>& items = storeInfoHolder_->GetStoreItems(storeEnum_);
   const int count = static_cast<int>(items.size());
   view_->ProduceStoreContent(count);
   rowSubscriptions_.clear();
@@ -218,11 +218,11 @@ Engine::Sprite GameSystemStorePresenter::PictureOf_(int imageId) const {
 
 std::string GameSystemStorePresenter::RemainText_(const GameNetwork::ItemObject& item) const {
   using IAPSystem::PurchaseLimitType;
-  if (!purchaseLimitSettingTable_->IsGoodsLimited(PurchaseLimitType::NormalGoods, item.GoodsID)) return "";
-  const int remain = purchaseProductLimitHolder_->RemainPurchaseAmount(
-      item.GoodsID, static_cast<int>(PurchaseLimitType::NormalGoods));
-  const int limit =
-      purchaseLimitSettingTable_->GetSetting(PurchaseLimitType::NormalGoods, item.GoodsID).LimitAmount;
+  const auto setting = purchaseLimitSettingTable_->GetSetting(PurchaseLimitType::NormalGoods, item.GoodsID);
+  if (!setting) return "";
+  const int remain =
+      purchaseProductLimitHolder_->RemainPurchaseAmount(item.GoodsID, PurchaseLimitType::NormalGoods);
+  const int limit = setting->LimitAmount;
   std::string text = localization_->GetTextByKey("RemainTimes_1");
   const std::string placeholder = "{0}";
   const std::string value = fmt::format("{}/{}", remain, limit);
@@ -233,13 +233,13 @@ std::string GameSystemStorePresenter::RemainText_(const GameNetwork::ItemObject&
 }
 
 void GameSystemStorePresenter::BuyItem_(int index) {
-  const auto items = storeInfoHolder_->GetStoreItems(storeEnum_);
+  const auto& items = storeInfoHolder_->GetStoreItems(storeEnum_);
   if (index >= static_cast<int>(items.size())) return;  // the catalogue changed under the page
   storeItemQueryPresenter_->OpenItemDisplay(items[static_cast<std::size_t>(index)], storeEnum_);
 }
 
 void GameSystemStorePresenter::ExplainItem_(int index) {
-  const auto items = storeInfoHolder_->GetStoreItems(storeEnum_);
+  const auto& items = storeInfoHolder_->GetStoreItems(storeEnum_);
   if (index >= static_cast<int>(items.size())) return;
   const GameNetwork::ItemObject& item = items[static_cast<std::size_t>(index)];
   explanationPresenter_->ClearContents();

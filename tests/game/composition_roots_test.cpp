@@ -17,6 +17,8 @@
 #include "network/login/load_scene_handler.h"
 #include "network/login/login_scene_facade.h"
 #include "root_test_support.h"
+#include "shop/definitions/purchase_limit_setting_table.h"
+#include "shop/store_goods_module.h"
 #include "support/recording_day_clocks.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/network/network_connection_setter.h"
@@ -203,6 +205,9 @@ class MainTestModule : public GameFramework::SceneModule {
       RootTest::BindRecordingSceneBuilder(*kernel_, recorder_);
     }
     RootTest::BindIdleNetworkRecords(*kernel_);
+    // The purchase counts' table, which the shop's module binds in the game.
+    GameLogic::IAPSystem::BindPurchaseLimitSettingTable(
+        *kernel_, std::make_shared<GameLogic::IAPSystem::PurchaseLimitSettingTable>());
     // The day clocks the focus holder checks; the rewards' module binds them in the game.
     TestSupport::BindRecordingDayClocks(*kernel_, recorder_);
     // The procedures the main loop takes that the features' modules bind in the game.

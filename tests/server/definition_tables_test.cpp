@@ -105,6 +105,9 @@ TEST_F(AssetCopyTest, AMissingOrBrokenTableStopsTheStartNamingIt) {
       // The catalogue's facilities 1 .. 6 must all be in the facility table.
       {"catalogue facility missing", "Facility/FacilitySetting.csv",
        "h\n1,0,0,CatTower,1,0,0,CatTowerFacility,0\n"},
+      {"missing limit table", "Shop/PurchaseLimitSetting.csv", "-"},
+      {"limit that is no number", "Shop/PurchaseLimitSetting.csv", "h\n1102,0,three\n"},
+      {"limit of no type", "Shop/PurchaseLimitSetting.csv", "h\n1102,2,3\n"},
   };
   for (const auto& c : cases) {
     fs::path table = folder_ / c.table;

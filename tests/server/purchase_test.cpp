@@ -88,6 +88,33 @@ TEST_F(PurchaseTest, CurrencyGoodsAreTakenFromTheBalance) {
   EXPECT_TRUE(Json::parse(Buy("GetSpecificPlayerPetApparels", {{"PetID", 0}}).body)["PetItemList"].empty());
 }
 
+TEST_F(PurchaseTest, ALimitedGoodsIsRefusedUnchargedOnceBoughtItsLimitThatServerDay) {
+  // Coin pack 1102 (50 diamonds, 5500 coins) may be bought three times a day by the client's limit table.
+  Buy("AddPlayerDiamond", {{"AddDiamond", 1000}, {"ActionID", 0}});
+  auto buy = [&] {
+    auto reply = Buy("PurchaseStoreItem", {{"GoodsID", 1102}, {"Payload", ""}});
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    return Json::parse(reply.body)["Result"].get<bool>();
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(buy()) << i;
+  Json bought = Balances();
+  EXPECT_FALSE(buy());
+  EXPECT_EQ(Balances(), bought) << "nothing charged or given";
+  EXPECT_EQ(Json::parse(Buy("Player/GetPurchaseInfo", Json::object()).body)["AccumulateDiamonds"], 150);
+  // Other goods are not limited.
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(Json::parse(Buy("PurchaseStoreItem", {{"GoodsID", 1101}, {"Payload", ""}}).body)["Result"]
+                    .get<bool>());
+
+  // The next day of the server's clock allows three again, also across a restart.
+  now_ += std::chrono::hours(24);
+  StopServer();
+  StartServer();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(buy()) << i;
+  EXPECT_FALSE(buy());
+  EXPECT_EQ(Balances()["CurrentDiamonds"], bought["CurrentDiamonds"].get<int>() - 40 - 150);
+}
+
 TEST_F(PurchaseTest, GiftPacksKeepTheirPurchaseLimitAndGiveTheirContents) {
   // Pack 1: 100 diamonds, limit 1, gives 5000 coins and 5 cheese.
   Json before = Balances();

@@ -33,6 +33,7 @@
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/localdata/pet_award_credit_records.h"
 #include "petslots/select_pet_content.h"
+#include "shop/definitions/purchase_limit_setting_table.h"
 #include "shop/localdata/shop_records.h"
 #include "support/achievement_fakes.h"
 #include "support/ads_fakes.h"
@@ -233,6 +234,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   kernel.Bind<GameLogic::IAPSystem::IPurchaseProductLimitLocalTxtReader>()
       .To<GameLogic::IAPSystem::PurchaseProductLimitTempReader>()
       .InSingletonScope();
+  kernel.Bind<GameLogic::IAPSystem::PurchaseLimitSettingTable>().ToSelf().InSingletonScope();
   kernel.Bind<GetServerInfoProtocolHolder>().ToSelf().InSingletonScope();
   kernel.Bind<GameLogic::PetSlotSystem::IPetAwardCreditStatusLocalTxtHolder>().ToConstant(
       std::make_shared<RecordingAwardCreditHolder>(recorder));

@@ -129,7 +129,8 @@ struct StoreRig : FeedRoomTest::ViewRig {
   std::shared_ptr<GameLogic::IAPSystem::PurchaseLimitSettingTable> limits =
       std::make_shared<GameLogic::IAPSystem::PurchaseLimitSettingTable>();
   std::shared_ptr<GameLogic::IAPSystem::PurchaseProductLimitHolder> remains =
-      std::make_shared<GameLogic::IAPSystem::PurchaseProductLimitHolder>(nullptr);
+      std::make_shared<GameLogic::IAPSystem::PurchaseProductLimitHolder>(
+          std::make_shared<GameLogic::IAPSystem::PurchaseProductLimitTempReader>(limits));
   std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyPresenter> coinCounter =
       std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyPresenter>();
   std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
@@ -207,8 +208,10 @@ TEST(GameSystemStore, APictureBeyondItsStoreShowsTheFirstCoinStackWithAWarning) 
 
 TEST(GameSystemStore, ALimitedGoodsShowsTodaysRemainingPurchasesOfItsLimit) {
   StoreRig rig;
-  rig.limits->AddSetting(GameLogic::IAPSystem::PurchaseLimitType::NormalGoods, {1102, 3});
-  rig.remains->SetRemainPurchaseAmount(1102, 0, 2);
+  using GameLogic::IAPSystem::PurchaseLimitType;
+  *rig.limits = GameLogic::IAPSystem::PurchaseLimitSettingTable({{1102, PurchaseLimitType::NormalGoods, 3}});
+  rig.remains->WriteDefaultData();
+  rig.remains->DecreasePurchaseAmount(1102, PurchaseLimitType::NormalGoods);
   rig.SetPage("Coin", {Item(1101, 1, 10, 2001), Item(1102, 1, 50, 2002)});
   rig.handler->ShowStore();
   EXPECT_EQ(rig.Text(0, "remainAmount_"), "");
