@@ -75,6 +75,7 @@
 #include "rewards/reward_stand_in_module.h"
 #include "shop/localdata/shop_records.h"
 #include "shop/shop_menu_module.h"
+#include "shop/shop_menu_view_module.h"
 #include "shop/shop_stand_in_module.h"
 #include "shop/store_goods_module.h"
 #include "slotgame/animation/animation_module.h"
@@ -231,6 +232,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameNetwork::NetworkStandInModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopStandInModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopMenuModule>();
+  root.AddComponent<GameLogic::IAPSystem::ShopMenuViewModule>();
   root.AddComponent<GameLogic::IAPSystem::StoreGoodsModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementStandInModule>();
   root.AddComponent<GameLogic::AchievementSystem::RecordAchievementModule>();

@@ -6,6 +6,5 @@ namespace GameLogic::IAPSystem {
 
 ENGINE_DI_FACTORY(GaShaPonSetter)
 ENGINE_DI_FACTORY(GaShaPonFacade)
-ENGINE_DI_FACTORY(NavigationMenuPresenter)
 
 }  // namespace GameLogic::IAPSystem

@@ -1,11 +1,13 @@
 #pragma once
-// The gacha room as the pet room sets it up, ticks and opens it. Stand-ins: each records its calls.
+// The gacha room as the pet room sets it up, ticks and opens it (stand-ins: each records its calls), and the
+// shop window's tab bar the room opens.
 #include <fmt/format.h>
 
 #include <memory>
 
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
+#include "shop/navigation_menu_presenter.h"
 
 namespace GameLogic::IAPSystem {
 
@@ -19,16 +21,5 @@ class GaShaPonFacade : public GameFramework::RecordingService {
   virtual void OpenGaShaPonRoomUI() { Record_("OpenGaShaPonRoomUI"); }
 };
 ENGINE_DI_FACTORY_DECL(GaShaPonFacade)
-
-class NavigationMenuPresenter : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit NavigationMenuPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("NavigationMenuPresenter", std::move(recorder)) {}
-  virtual void Show() { Record_("Show"); }
-  virtual void OpenCurrentContent() { Record_("OpenCurrentContent"); }
-  virtual void OnPress(int page) { Record_(fmt::format("OnPress({})", page)); }
-};
-ENGINE_DI_FACTORY_DECL(NavigationMenuPresenter)
 
 }  // namespace GameLogic::IAPSystem

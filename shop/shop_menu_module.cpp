@@ -1,11 +1,29 @@
 #include "shop/shop_menu_module.h"
 
 #include "shop/goods_content_protocol_finder.h"
+#include "shop/navigation_menu_presenter.h"
+#include "shop/pages/store_page_stand_ins.h"
+#include "shop/pages/store_pages.h"
 
 namespace GameLogic::IAPSystem {
 
 void ShopMenuModule::Load() {
   auto& k = *kernel_;
+  // The pages first, each under its marker.
+  k.Bind<INavigationContent>()
+      .To<GiftPackPagePresenter>()
+      .WhenTargetHas<GiftPackStorePage>()
+      .InSingletonScope();
+  k.Bind<INavigationContent>().To<ApparelPagePresenter>().WhenTargetHas<DrawStorePage>().InSingletonScope();
+  k.Bind<INavigationContent>().To<CoinPagePresenter>().WhenTargetHas<CoinStorePage>().InSingletonScope();
+  k.Bind<INavigationContent>()
+      .To<DiamondPagePresenter>()
+      .WhenTargetHas<DiamondStorePage>()
+      .InSingletonScope();
+  k.Bind<StoreCompositePageContent>().ToSelf().WhenTargetHas<StoreMenuContentTag>().InSingletonScope();
+  k.Bind<NavigationMenuPresenter>().ToSelf().WhenTargetHas<StoreMenuNavigationTag>().InSingletonScope();
+  k.Bind<StoreMenuContentPresenter>().ToSelf().InSingletonScope();
+  k.Bind<StoreContentSetter>().ToSelf().InSingletonScope();
   k.Bind<GetGoodsContentProtocolHolder>().ToSelf().InSingletonScope();
   k.Bind<GoodsContentProtocolFinder>().ToSelf().InSingletonScope();
 }

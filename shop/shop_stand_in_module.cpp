@@ -66,7 +66,6 @@ void ShopStandInModule::Load() {
   // The gacha room as the pet room sets it up and opens it, and its panels.
   k.Bind<GaShaPonSetter>().ToSelf().InSingletonScope();
   k.Bind<GaShaPonFacade>().ToSelf().InSingletonScope();
-  k.Bind<NavigationMenuPresenter>().ToSelf().InSingletonScope();
   ToTemplate(k.Bind<GaShaPonRoomView>(), GaShaPonRoomViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<DiamondDrawApparelPanelView>(), DiamondDrawApparelPanelViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<DiamondDrawPetPanelView>(), DiamondDrawPetPanelViewTemplate()).InSingletonScope();
@@ -75,17 +74,12 @@ void ShopStandInModule::Load() {
   ToTemplate(k.Bind<GaShaPonProbabilityTablesView>(), GaShaPonProbabilityTablesViewTemplate())
       .InSingletonScope();
   // The store's views and dialogs.
-  ToTemplate(k.Bind<NavigationMenuView>(), NavigationMenuViewTemplate())
-      .InSingletonScope()
-      .WhenTargetHas<StoreMenuViewTag>();
   ToTemplate(k.Bind<CompositeStoreContentView>(), CompositeStoreContentViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<IConfirmPurchaseDialogView>(), ConfirmPurchaseDialogViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<IDrawApparelResultView>(), DrawApparelResultViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<IDrawUnboxView>(), DrawUnboxViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<PurchaseItemTipView>(), PurchaseItemTipViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<PurchaseCheckTipView>(), PurchaseCheckTipViewTemplate()).InSingletonScope();
-  k.Bind<StoreMenuContentPresenter>().ToSelf().InSingletonScope();
-  k.Bind<StoreContentSetter>().ToSelf().InSingletonScope();
   // The spending question and the diamond offer.
   k.Bind<PurchaseCheckTipPresenter>().ToSelf().InSingletonScope();
   k.Bind<PurchaseDiamondTipHandler>().ToSelf().InSingletonScope();

@@ -14,6 +14,7 @@ class SeasonPassFacade;
 namespace GameLogic::IAPSystem {
 class GaShaPonFacade;
 class NavigationMenuPresenter;
+struct StoreMenuNavigationTag;
 }  // namespace GameLogic::IAPSystem
 namespace GameLogic::PetSlotSystem {
 class PetCardPresenter;
@@ -40,13 +41,13 @@ class TouchScreenSwitcher;
 
 class FunctionButtonSetter {
  public:
-  using Inject =
-      Engine::DI::Deps<FunctionButtonPresenter, ActivityButtonPresenter, RewardSystem::DailyRewardFacade,
-                       IAPSystem::NavigationMenuPresenter, PetSlotSystem::PetCardPresenter,
-                       AchievementSystem::AchievementHandler, GameUI::SettingUIFacade,
-                       RewardSystem::AnnouncementFacade, IAPSystem::GaShaPonFacade, TouchScreenSwitcher,
-                       LittlePirrinGame::GameCurrencyDisplayer, GameUI::StoreEscapeObserver,
-                       ApparelSystem::ScreenShotFacade, RewardSystem::SeasonPassFacade>;
+  using Inject = Engine::DI::Deps<
+      FunctionButtonPresenter, ActivityButtonPresenter, RewardSystem::DailyRewardFacade,
+      Engine::DI::Tagged<IAPSystem::NavigationMenuPresenter, IAPSystem::StoreMenuNavigationTag>,
+      PetSlotSystem::PetCardPresenter, AchievementSystem::AchievementHandler, GameUI::SettingUIFacade,
+      RewardSystem::AnnouncementFacade, IAPSystem::GaShaPonFacade, TouchScreenSwitcher,
+      LittlePirrinGame::GameCurrencyDisplayer, GameUI::StoreEscapeObserver, ApparelSystem::ScreenShotFacade,
+      RewardSystem::SeasonPassFacade>;
   FunctionButtonSetter(std::shared_ptr<FunctionButtonPresenter> functionButtonPresenter,
                        std::shared_ptr<ActivityButtonPresenter> activityButtonPresenter,
                        std::shared_ptr<RewardSystem::DailyRewardFacade> dailyRewardFacade,

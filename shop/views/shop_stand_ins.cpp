@@ -4,15 +4,11 @@
 
 namespace GameLogic::IAPSystem {
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(NavigationMenuView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(CompositeStoreContentView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ConfirmPurchaseDialogView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(DrawApparelResultView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(DrawUnboxView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(PurchaseItemTipView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(PurchaseCheckTipView)
-
-ENGINE_DI_FACTORY(StoreMenuContentPresenter)
-ENGINE_DI_FACTORY(StoreContentSetter)
 
 }  // namespace GameLogic::IAPSystem

@@ -10,6 +10,7 @@
 namespace GameLogic::IAPSystem {
 class FeedRoomItemsPresenter;
 class NavigationMenuPresenter;
+struct StoreMenuNavigationTag;
 }  // namespace GameLogic::IAPSystem
 namespace GameLogic::PetRoomSystem {
 class TouchScreenSwitcher;
@@ -34,8 +35,9 @@ class MenuPresenterSetter {
       Counter<GameUI::CoinTreasureTag>, Counter<GameUI::DiamondTreasureTag>, Counter<GameUI::YarnTreasureTag>,
       Counter<GameUI::SilverVineTreasureTag>, View<GameUI::CoinTreasureTag>, View<GameUI::DiamondTreasureTag>,
       View<GameUI::YarnTreasureTag>, View<GameUI::SilverVineTreasureTag>, IAPSystem::FeedRoomItemsPresenter,
-      IAPSystem::NavigationMenuPresenter, GameUI::ItemExplanationTipViewPresenter,
-      PetRoomSystem::TouchScreenSwitcher, GameUI::StoreEscapeObserver>;
+      Engine::DI::Tagged<IAPSystem::NavigationMenuPresenter, IAPSystem::StoreMenuNavigationTag>,
+      GameUI::ItemExplanationTipViewPresenter, PetRoomSystem::TouchScreenSwitcher,
+      GameUI::StoreEscapeObserver>;
   using PresenterPtr = std::shared_ptr<GameCurrencyPresenter>;
   using ViewPtr = std::shared_ptr<IGameCurrencyView>;
   MenuPresenterSetter(

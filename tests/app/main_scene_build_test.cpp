@@ -264,8 +264,7 @@ TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   popUp->Play();
   recorder->Clear();
   procedure->OnUpdate(0.25f);
-  EXPECT_EQ(recorder->Calls(),
-            (Strings{"StatementPresenter.OnUpdate(0.25)", "StoreMenuContentPresenter.OnUpdate(0.25)"}));
+  EXPECT_EQ(recorder->Calls(), (Strings{"StatementPresenter.OnUpdate(0.25)"}));
   // The gold pop-up is ticked too: it closes after its clip.
   auto& popUpView = dynamic_cast<GameFramework::SceneObjectViewBase&>(*popUp);
   EXPECT_TRUE(popUpView.IsActive());

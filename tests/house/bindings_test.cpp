@@ -133,6 +133,8 @@ const Allowance kAllowances[] = {
      "the pin-ball game binds its own camera, under its marker"},
     {"pinball/core/pin_ball_modules.cpp", "GameCanvas",
      "the pin-ball game binds its own canvas, under its marker"},
+    {"shop/shop_menu_view_module.cpp", "SpriteWareHouse",
+     "the shop binds its tab pictures, under their markers"},
     {"shop/shop_stand_in_module.cpp", "SpriteWareHouse",
      "the shop binds its own picture lists (payment icons, coin and diamond stacks), under its markers"},
 };

@@ -20,9 +20,6 @@ namespace Shop = GameLogic::IAPSystem;
 TEST(ShopStandIns, RecordTheirCalls) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   Shop::GaShaPonFacade(recorder).OpenGaShaPonRoomUI();
-  Shop::NavigationMenuPresenter menu(recorder);
-  menu.Show();
-  menu.OnPress(2);
   Shop::AdditionalDrawerSetter drawer(recorder);
   drawer.SetMagnification(1.5f);
   drawer.Revert();
@@ -35,8 +32,7 @@ TEST(ShopStandIns, RecordTheirCalls) {
   procedure.SetUp();
   procedure.OnUpdate(0.5f);  // never ticked: records nothing
   EXPECT_EQ(recorder->Calls(),
-            (Strings{"GaShaPonFacade.OpenGaShaPonRoomUI", "NavigationMenuPresenter.Show",
-                     "NavigationMenuPresenter.OnPress(2)", "AdditionalDrawerSetter.SetMagnification(1.5)",
+            (Strings{"GaShaPonFacade.OpenGaShaPonRoomUI", "AdditionalDrawerSetter.SetMagnification(1.5)",
                      "AdditionalDrawerSetter.Revert", "PurchaseCheckTipPresenter.SetConsumeAmount(30)",
                      "PurchaseCheckTipPresenter.Open", "confirmed", "IAPSystemProcedure.SetUp"}));
 }

@@ -36,25 +36,31 @@ TEST_F(AdventureMenu, TheRoomShowsTheFourBalancesAndOnlyTheCoinAndDiamondPlusOpe
   const struct {
     const char* counter;
     int balance;
-    const char* page;  // the shop page its "+" opens, or none
+    int page;  // the shop page its "+" opens, or -1
   } counters[] = {
-      {"creditView_", account->CurrentCredits, "NavigationMenuPresenter.OnPress(2)"},
-      {"diamondView_", account->CurrentDiamonds, "NavigationMenuPresenter.OnPress(3)"},
-      {"yarnView_", account->CurrentYarns, nullptr},
-      {"silverVineView_", account->CurrentSilverVines, nullptr},
+      {"creditView_", account->CurrentCredits, 2},
+      {"diamondView_", account->CurrentDiamonds, 3},
+      {"yarnView_", account->CurrentYarns, -1},
+      {"silverVineView_", account->CurrentSilverVines, -1},
   };
+  auto shopShown = [&] { return Rt().FindAny("NavigationMenuView")->ActiveInHierarchy(); };
   for (const auto& c : counters) {
     SCOPED_TRACE(c.counter);
     EXPECT_TRUE(Shown(c.counter));
     EXPECT_EQ(Text(c.counter), std::to_string(c.balance));
-    recorder->Clear();
     const ClickResult plus = Click(std::string(c.counter) + "/plusBtn_");
-    if (c.page != nullptr) {
+    if (c.page >= 0) {
       EXPECT_EQ(plus, ClickResult::Clicked);
-      EXPECT_EQ(CallsOf({"NavigationMenuPresenter"}), (Strings{"NavigationMenuPresenter.Show", c.page}));
+      EXPECT_TRUE(shopShown());
+      // The opened page's tab has its selected picture.
+      const std::string tab = "NavigationMenuView/buttons_/UIButtonView" + std::to_string(c.page);
+      EXPECT_EQ(Rt().FindAny(tab)->GetComponent<Engine::UI::Image>()->GetSprite().Name(),
+                "SelectTabButtonSprites" + std::to_string(c.page));
+      ASSERT_EQ(Click("NavigationMenuView/closeButton_"), ClickResult::Clicked);
+      Frames(1);
     } else {
       EXPECT_NE(plus, ClickResult::Clicked) << "the room's layout leaves it off";
-      EXPECT_TRUE(CallsOf({"NavigationMenuPresenter"}).empty());
+      EXPECT_FALSE(shopShown());
     }
   }
 }

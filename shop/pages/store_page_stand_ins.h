@@ -1,0 +1,31 @@
+#pragma once
+// The shop's four pages until their own features build them. Stand-ins: each records its opening and
+// closing and shows nothing.
+#include <memory>
+
+#include "engine/container/deps.h"
+#include "framework/call_recorder.h"
+#include "shop/pages/store_pages.h"
+
+namespace GameLogic::IAPSystem {
+
+#define CATGAME_STAND_IN_STORE_PAGE(Class)                                                 \
+  class Class : public INavigationContent, public GameFramework::RecordingService {       \
+   public:                                                                                 \
+    using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;                          \
+    explicit Class(std::shared_ptr<GameFramework::CallRecorder> recorder)                  \
+        : RecordingService(#Class, std::move(recorder)) {}                                 \
+    void Open() override { Record_("Open"); }                                              \
+    void Close() override { Record_("Close"); }                                            \
+    void OnUpdate(float) override {}                                                       \
+  };                                                                                       \
+  ENGINE_DI_FACTORY_DECL(Class)
+
+CATGAME_STAND_IN_STORE_PAGE(GiftPackPagePresenter)
+CATGAME_STAND_IN_STORE_PAGE(ApparelPagePresenter)
+CATGAME_STAND_IN_STORE_PAGE(CoinPagePresenter)
+CATGAME_STAND_IN_STORE_PAGE(DiamondPagePresenter)
+
+#undef CATGAME_STAND_IN_STORE_PAGE
+
+}  // namespace GameLogic::IAPSystem
