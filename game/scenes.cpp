@@ -69,6 +69,7 @@
 #include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_module.h"
 #include "pinball/pin_ball_procedure_module.h"
+#include "rewards/milestone_module.h"
 #include "rewards/new_date_module.h"
 #include "rewards/reward_login_stand_in_module.h"
 #include "rewards/reward_stand_in_module.h"
@@ -233,6 +234,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::ApparelSystem::ApparelStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::RewardStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::NewDateModule>();
+  root.AddComponent<GameLogic::RewardSystem::MileStoneModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsSystemModule>();
   root.AddComponent<GameLogic::AdsSystem::FeedRoomWatchAdModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsStandInModule>();
