@@ -57,7 +57,8 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetRoomSettingLoader" && step.loader != "MileStoneSettingLoader" &&
          step.loader != "UnlockPetSlotLoader" && step.loader != "FacilitySettingLoader" &&
          step.loader != "PetConversationIntimacyLoader" && step.loader != "ConversationDiminishingLoader" &&
-         step.loader != "PetConversationLoader" && step.loader != "PetConversationIntervalLoader";
+         step.loader != "PetConversationLoader" && step.loader != "PetConversationIntervalLoader" &&
+         step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
