@@ -176,8 +176,9 @@ class OffsetClock final : public Engine::IDeviceClock {
 };
 
 std::shared_ptr<Engine::IDeviceClock> RunnerClock(std::shared_ptr<Engine::IDeviceClock> clock,
-                                                  const RunnerOptions& options) {
-  if (!clock) clock = std::make_shared<Engine::SystemClock>();
+                                                  const RunnerOptions& options,
+                                                  const std::shared_ptr<Engine::FrameClock>& frameClock) {
+  if (!clock) clock = frameClock;
   if (!options.clockOffsetSeconds) return clock;
   return std::make_shared<OffsetClock>(std::move(clock), std::chrono::seconds(*options.clockOffsetSeconds));
 }
@@ -192,7 +193,8 @@ std::string WithTrailingSlash(std::string address) {
 Runner::Runner(RunnerOptions options, std::ostream& status, std::shared_ptr<Engine::IDeviceClock> clock)
     : options_(std::move(options)),
       status_(status),
-      clock_(RunnerClock(std::move(clock), options_)),
+      frameClock_(clock ? nullptr : std::make_shared<Engine::FrameClock>(Engine::SystemClock())),
+      clock_(RunnerClock(std::move(clock), options_, frameClock_)),
       runtime_(options_.seed ? std::make_unique<Engine::Runtime>(clock_, *options_.seed)
                              : std::make_unique<Engine::Runtime>(clock_)),
       serviceSigner_(std::make_shared<Engine::IdentityTokenSigner>(Engine::GenerateIdentityKey())),
@@ -262,6 +264,11 @@ void Runner::Start() {
   googleAds_->SetOutcome(adOutcome);
   vungleAds_ = std::make_shared<Engine::FakeVungleAds>();
   vungleAds_->SetOutcome(adOutcome);
+  if (frameClock_) {
+    clockHook_ = runtime_->AddFrameHook(Engine::FramePhase::EarlyUpdate, [this] {
+      frameClock_->Advance(runtime_->GetTime().UnscaledDeltaTime());
+    });
+  }
   loginHook_ = runtime_->AddFrameHook(Engine::FramePhase::EarlyUpdate, [this] {
     facebook_->Update();
     signInWithApple_->Update();
@@ -294,6 +301,8 @@ void Runner::Stop() {
   pollHook_ = 0;
   if (loginHook_ != 0) runtime_->RemoveFrameHook(loginHook_);
   loginHook_ = 0;
+  if (clockHook_ != 0) runtime_->RemoveFrameHook(clockHook_);
+  clockHook_ = 0;
   transport_.reset();
   server_.Stop();
 }

@@ -9,6 +9,7 @@
 
 #include "app/local_server.h"
 #include "app/options.h"
+#include "engine/core/clock.h"
 
 namespace Engine {
 class FakeFacebookService;
@@ -66,6 +67,8 @@ class Runner {
  private:
   RunnerOptions options_;
   std::ostream& status_;
+  // Without a clock of the caller's, the device clock moves by each frame's step from the machine's time.
+  std::shared_ptr<Engine::FrameClock> frameClock_;
   std::shared_ptr<Engine::IDeviceClock> clock_;
   std::unique_ptr<Engine::Runtime> runtime_;
   std::shared_ptr<Engine::IHttpTransport> transport_;
@@ -75,6 +78,7 @@ class Runner {
   int loginHook_ = 0;
   std::shared_ptr<Engine::FakeGoogleMobileAds> googleAds_;
   std::shared_ptr<Engine::FakeVungleAds> vungleAds_;
+  int clockHook_ = 0;
   std::vector<std::shared_ptr<Logging::Logger>> extraLogSinks_;
   std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner_;
   std::shared_ptr<Engine::FakeAnalyticsService> analytics_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bubbles/activation/pet_bubble_activation.h"
+#include "bubbles/definitions/conversation_loaders.h"
 #include "bubbles/games/pet_bubble_games.h"
 #include "bubbles/pet_award_credit_event_handler.h"
 #include "bubbles/pet_bubble_facade.h"
@@ -33,6 +34,14 @@ void PetBubbleModule::Load() {
   k.Bind<RepeatOpenPetBubbleGameHandler>().ToSelf().InSingletonScope();
   k.Bind<PetBubbleGameHandler>().ToSelf().InSingletonScope();
   k.Bind<PreparingPetBubbleGameStartProcessor>().ToSelf().InSingletonScope();
+  // The conversation tables, filled by their loaders at the definition load.
+  k.Bind<AllPetConversationTable>().ToSelf().InSingletonScope();
+  k.Bind<PetConversationIntervalTable>().ToSelf().InSingletonScope();
+  k.Bind<PetConversationIntervalTableHolder>().ToSelf().InSingletonScope();
+  k.Bind<IInnateConversationTableHolder>().To<InnateConversationTableHolder>().InSingletonScope();
+  k.Bind<ILevelConversationTableHolder>().To<LevelConversationTableHolder>().InSingletonScope();
+  k.Bind<PetConversationIntimacySettingTable>().ToSelf().InSingletonScope();
+  k.Bind<ConversationDiminishingTable>().ToSelf().InSingletonScope();
   // The games built so far, in their fixed order.
   k.Bind<PetBubbleGameList>().ToConstant(std::make_shared<PetBubbleGameList>());
   // The room's canvas builder places the layer by its class.

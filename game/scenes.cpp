@@ -9,6 +9,7 @@
 #include "apparel/apparel_login_stand_in_module.h"
 #include "apparel/apparel_module.h"
 #include "apparel/apparel_stand_in_module.h"
+#include "bubbles/conversation/pet_conversation_module.h"
 #include "bubbles/pet_bubble_module.h"
 #include "bubbles/pet_bubble_stand_in_module.h"
 #include "engine/audio/audio_source.h"
@@ -260,6 +261,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PinBall::PinBallStandInModule>();
   root.AddComponent<GameLogic::PetBubbleSystem::PetBubbleStandInModule>();
   root.AddComponent<GameLogic::PetBubbleSystem::PetBubbleModule>();
+  root.AddComponent<GameLogic::PetBubbleSystem::PetConversationModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameStandInModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::ConverterModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LampModule>();

@@ -2,6 +2,7 @@
 // Editor-set values of the first tutorial's conversation bubble and bubble games.
 #include <vector>
 
+#include "engine/container/deps.h"
 #include "network/records/quest_records.h"
 
 namespace GameLogic::TutorialSystem {
@@ -12,11 +13,13 @@ struct SequenceConversationContent {
   // The intimacy of cat 0's bubble game while it is at level 1.
   int IncreaseIntimacyAmount = 100;
 };
+ENGINE_DI_FACTORY_DECL(SequenceConversationContent)
 
 struct BubbleGameTutorialSequence {
   // The first tutorial's games, in order.
   std::vector<GameNetwork::PetBubbleGameType> Sequence{GameNetwork::PetBubbleGameType::TalkingGame,
                                                        GameNetwork::PetBubbleGameType::WatchingGame};
 };
+ENGINE_DI_FACTORY_DECL(BubbleGameTutorialSequence)
 
 }  // namespace GameLogic::TutorialSystem

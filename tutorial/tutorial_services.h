@@ -9,6 +9,13 @@
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "tutorial/tutorial_section.h"
 
+namespace GameLogic::PetBubbleSystem {
+class PetBubbleFacade;
+}
+namespace GameLogic::PetSlotSystem {
+class SelectedPetAwardCreditStatusTimer;
+}
+
 namespace GameLogic::TutorialSystem {
 
 // Whether the pin-ball tutorial is behind the player: pet 0 above level 2, or at level 2 with more than
@@ -40,14 +47,23 @@ class TutorialProgressChecker {
 };
 ENGINE_DI_FACTORY_DECL(TutorialProgressChecker)
 
+// Stand-in: records its calls; no section starts, so the bubble-game check does what it does for a player
+// past the tutorial: the room's bubbles and the selected cat's coin card start.
 class TutorialChecker : public GameFramework::RecordingService {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit TutorialChecker(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("TutorialChecker", std::move(recorder)) {}
-  virtual void CheckToStart(TutorialSection section) {
-    Record_("CheckToStart(" + std::to_string(static_cast<int>(section)) + ")");
-  }
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder, PetBubbleSystem::PetBubbleFacade,
+                                  PetSlotSystem::SelectedPetAwardCreditStatusTimer>;
+  TutorialChecker(std::shared_ptr<GameFramework::CallRecorder> recorder,
+                  std::shared_ptr<PetBubbleSystem::PetBubbleFacade> petBubbleFacade,
+                  std::shared_ptr<PetSlotSystem::SelectedPetAwardCreditStatusTimer> statusTimer)
+      : RecordingService("TutorialChecker", std::move(recorder)),
+        petBubbleFacade_(std::move(petBubbleFacade)),
+        statusTimer_(std::move(statusTimer)) {}
+  virtual void CheckToStart(TutorialSection section);
+
+ private:
+  std::shared_ptr<PetBubbleSystem::PetBubbleFacade> petBubbleFacade_;
+  std::shared_ptr<PetSlotSystem::SelectedPetAwardCreditStatusTimer> statusTimer_;
 };
 ENGINE_DI_FACTORY_DECL(TutorialChecker)
 

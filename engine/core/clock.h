@@ -21,6 +21,24 @@ class SystemClock final : public IDeviceClock {
   std::chrono::seconds UtcOffset() const override;
 };
 
+// A clock that moves only when told: from the reading of another clock at its making, by each frame's step,
+// so a scripted run sees the same time pass whatever the machine's speed.
+class FrameClock final : public IDeviceClock {
+ public:
+  explicit FrameClock(const IDeviceClock& start) : start_(start.Now()), offset_(start.UtcOffset()) {}
+  std::chrono::system_clock::time_point Now() const override {
+    return start_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                        std::chrono::duration<double>(elapsedSeconds_));
+  }
+  std::chrono::seconds UtcOffset() const override { return offset_; }
+  void Advance(double seconds) { elapsedSeconds_ += seconds; }
+
+ private:
+  std::chrono::system_clock::time_point start_;
+  std::chrono::seconds offset_;
+  double elapsedSeconds_ = 0;
+};
+
 // A clock that stands still until a test moves it.
 class FakeClock final : public IDeviceClock {
  public:

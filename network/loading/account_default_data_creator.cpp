@@ -72,7 +72,7 @@ void AccountDefaultDataCreator::CreateDefaultDataAfterCheck() {
   dailyPetBubbleGame_->WriteDefaultData();
   audioMute_->WriteDefaultData();
   purchaseProductLimit_->WriteDefaultData();
-  diminishingIntimacy_->WriteDefaultData();
+  diminishingIntimacy_->WriteDefaultFile();
   dailyScreenShotAward_->WriteDefaultData();
   dailyGainIntimacyRecord_->WriteDefaultData();
   dailyAdMob_->WriteDefaultData();

@@ -194,7 +194,9 @@ TEST_F(CoinBubbles, ATapJustBeforeThePayLimitGrantsTheFullCycleAndRestartsItOnTh
     EXPECT_EQ(Calls(), (Strings{"PetBubblePresenter.SetAwardCreditAmount(0," + std::to_string(c.paid) + ")",
                                 "PetBubblePresenter.PlayAwardCreditAnimation(0)"}));
     // Reset only after the answer (a grant of 0 asks nothing and ends at once).
-    if (c.paid > 0) EXPECT_EQ(Due(1), now + seconds(c.remain));
+    if (c.paid > 0) {
+      EXPECT_EQ(Due(1), now + seconds(c.remain));
+    }
     ASSERT_TRUE(TestSupport::PollUntil(*transport, [&] { return Due(1) != now + seconds(c.remain); }))
         << c.level;
     EXPECT_EQ(Due(1), dateTime->GetAccuracyServerTime() + seconds(kCycle));

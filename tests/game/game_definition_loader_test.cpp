@@ -57,6 +57,8 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetUpgradeLevelAwardLoader" && step.loader != "PetRoomLevelLoader" &&
          step.loader != "PetRoomSettingLoader" && step.loader != "MileStoneSettingLoader" &&
          step.loader != "UnlockPetSlotLoader" && step.loader != "FacilitySettingLoader" &&
+         step.loader != "PetConversationIntimacyLoader" && step.loader != "ConversationDiminishingLoader" &&
+         step.loader != "PetConversationLoader" && step.loader != "PetConversationIntervalLoader" &&
          step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader" &&
          step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder";
 }
@@ -109,6 +111,8 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     // Column-wise reads need their files: no rows there is an error.
     Asset("/TreasureBox/ApparelBoxProbability.csv", "h,a,b\nx,1,2\ny,3,4\n");
     Asset("/TreasureBox/StoreBoxProbability.csv", "h,a\nx,1\n");
+    // The lines table's last row names the highest conversation id: no data row is an error.
+    Asset("/PetConversations/PetConversation.csv", "No,ConversationId,Interval,Text\n0,0,0,Hi\n");
     Asset("/Facility/FacilitySetting.csv", "Id,A,P,N,L,T,M,Template,S\n7,0,0,Tower,1,0,0,TowerFacility,0\n");
   }
   void Bind(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
@@ -161,7 +165,7 @@ TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
   EXPECT_EQ(kernel_->Get<GameNetwork::WebAddressTable>()->Get("PlayStore")->webAddress,
             "https://store.example");
   EXPECT_EQ(calls.front(),
-            Calls::value_type("PetConversationIntimacyLoader::Load", "/Pet/ConversationIntimacy.csv"));
+            Calls::value_type("StoreDefinitionLoader::Load", "/TreasureBox/StoreDefinition.csv"));
   EXPECT_EQ(calls.back(),
             Calls::value_type("AdsPrizeWheelLoader::Load", "/Ads/AdsPrizeAwardProbability.csv"));
   // The last step: the feed-room ad count starts again full.

@@ -68,7 +68,11 @@ TEST_F(GameLocalTxtHolderModuleTest, HoldersStartOnTheirSingleFileReaders) {
   // A holder without an interface is bound to itself.
   auto diminishing = kernel_->Get<DiminishingIntimacyHolder>();
   EXPECT_EQ(diminishing, kernel_->Get<DiminishingIntimacyHolder>());
-  EXPECT_EQ(diminishing->Reader()->FilePath(), dirs_.Data("/AccountData/InteractConversationAmount.txt"));
+  auto diminishingReader =
+      std::dynamic_pointer_cast<GameLogic::PetBubbleSystem::DiminishingIntimacyLocalTxtReader>(
+          diminishing->Reader());
+  ASSERT_NE(diminishingReader, nullptr);
+  EXPECT_EQ(diminishingReader->FilePath(), dirs_.Data("/AccountData/InteractConversationAmount.txt"));
   auto feedRoom = std::dynamic_pointer_cast<FeedRoomWatchAdRemainCountsLocalTxtHolder>(
       kernel_->Get<IFeedRoomWatchAdRemainCountsLocalTxtHolder>());
   ASSERT_NE(feedRoom, nullptr);

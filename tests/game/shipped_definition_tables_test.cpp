@@ -109,10 +109,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
 
   // Data rows each load found (a column-wise table: its columns).
   const std::map<std::string, int> expected = {
-      {"/Pet/ConversationIntimacy.csv", 8},
-      {"/Pet/ConversationDiminishing.csv", 8},
-      {"/PetConversations/PetConversation.csv", 32},
-      {"/PetConversations/PetConversationInterval.csv", 4},
       {"/TreasureBox/StoreDefinition.csv", 9},
       {"/TreasureBox/TreasureBoxDefinition.csv", 5},
       {"/TreasureBox/TreasureBoxLevel.csv", 4},

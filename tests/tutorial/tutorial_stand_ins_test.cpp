@@ -16,7 +16,7 @@ namespace Tutorial = GameLogic::TutorialSystem;
 
 TEST(TutorialStandIns, RecordTheirCalls) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  Tutorial::TutorialChecker(recorder).CheckToStart(Tutorial::TutorialSection::PinBallGame);
+  Tutorial::TutorialChecker(recorder, nullptr, nullptr).CheckToStart(Tutorial::TutorialSection::PinBallGame);
   Tutorial::TutorialFacade facade(recorder);
   facade.SetUp();
   facade.OnUpdate(0.5f);
