@@ -68,6 +68,7 @@
 #include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_module.h"
 #include "pinball/pin_ball_procedure_module.h"
+#include "rewards/milestone_module.h"
 #include "rewards/new_date_module.h"
 #include "rewards/reward_login_stand_in_module.h"
 #include "rewards/reward_stand_in_module.h"
@@ -231,6 +232,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::ApparelSystem::ApparelStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::RewardStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::NewDateModule>();
+  root.AddComponent<GameLogic::RewardSystem::MileStoneModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsStandInModule>();
   root.AddComponent<GameLogic::TutorialSystem::TutorialStandInModule>();
   root.AddComponent<GameLogic::PinBall::PinBallProcedureModule>();

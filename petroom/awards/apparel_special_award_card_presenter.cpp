@@ -22,7 +22,7 @@ void ApparelSpecialAwardCardPresenter::Open_(const Engine::Sprite& sprite, const
   card.SetAwardSprite(sprite);
   card.SetAwardName(name);
   card.SetAwardRarity(rarity);
-  card.SetCommonAwardType(static_cast<int>(type));
+  card.SetCommonAwardType(type);
   card.PlayOpenSoundAfterDelayTime(kOpenSoundDelay);
   card.RegisterOnClickBtn([this] {
     Close();

@@ -78,7 +78,7 @@ TEST(CommonAwardTypeParserTest, EachCodeGivesItsKindAndAnyOtherTextIsALoggedCoin
 
 struct CardFixture : ::testing::Test {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
-  std::shared_ptr<GameLogic::RewardSystem::SpecialAwardCardPresenter> card =
+  std::shared_ptr<TestSupport::FakeSpecialAwardCardPresenter> card =
       std::make_shared<TestSupport::FakeSpecialAwardCardPresenter>(recorder);
   std::shared_ptr<ApparelSpecialAwardCardPresenter> presenter =
       std::make_shared<ApparelSpecialAwardCardPresenter>(card);
@@ -503,20 +503,18 @@ TEST_F(GrantFixture, ACurrencyGrantOpensTheGainTipAfterTheRefreshAndAFacilitySho
   CurrencyAwardProcessor currency(std::make_shared<GainAwardTipPresenter>(tipView), CurrencyHandler(),
                                   Engine::ComponentHandle<GameUI::SpriteWareHouse>(payments).Share());
   currency.AddCurrency(GameUI::CurrencyType::Yarn, 8);
-  EXPECT_EQ(r.recorder->Calls(),
-            (Strings{"MileStoneTipView.SetAwardAmount(8)", "MileStoneTipView.SetAwardSprite(yarn)"}));
+  EXPECT_EQ(r.recorder->Calls(), (Strings{"MileStoneTipView.SetAwardStatus(8,yarn)"}));
   EXPECT_EQ(r.Paths(), Strings{"AddPlayerYarn"});
   r.Answer();
-  EXPECT_EQ(r.recorder->Calls().size(), 2u);  // not before the refresh
+  EXPECT_EQ(r.recorder->Calls().size(), 1u);  // not before the refresh
   r.Answer(CurrencyRig::Balances(0, 0, 8, 0));
   EXPECT_EQ(r.recorder->Calls(),
-            (Strings{"MileStoneTipView.SetAwardAmount(8)", "MileStoneTipView.SetAwardSprite(yarn)",
-                     "MileStoneTipView.OpenSuccessHint", "MileStoneTipView.PlayObtainAwardSound",
-                     "MileStoneTipView.PlayShowAnimation"}));
+            (Strings{"MileStoneTipView.SetAwardStatus(8,yarn)", "MileStoneTipView.OpenSuccessHint",
+                     "MileStoneTipView.PlayObtainAwardSound", "MileStoneTipView.ShowAnim"}));
   r.recorder->Clear();
   tipView->ClickLeaveButton();
   EXPECT_EQ(r.recorder->Calls(),
-            (Strings{"MileStoneTipView.PlayOkClickSound", "MileStoneTipView.PlayHideAnimation"}));
+            (Strings{"MileStoneTipView.PlayClickOkButtonSound", "MileStoneTipView.HideAnim"}));
 
   auto facilities = std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>();
   facilities->Add({6, "TowerName", Engine::Sprite("TowerIcon"), {}});
