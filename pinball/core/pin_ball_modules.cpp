@@ -11,6 +11,7 @@
 #include "pinball/core/cat_procedure.h"
 #include "pinball/core/credit.h"
 #include "pinball/core/guns.h"
+#include "pinball/core/pin_ball_game_camera.h"
 #include "pinball/core/pin_ball_game_manual.h"
 #include "pinball/core/pin_ball_scene_builder.h"
 #include "pinball/core/pin_ball_sound.h"
@@ -25,14 +26,11 @@
 namespace GameLogic::PinBall {
 
 PinBallSceneModule::PinBallSceneModule()
-    : pinBallSceneBuilder_(PinBallSceneBuilderTemplate()),
-      pinBallGameCamera_(GameUI::GameCameraTemplate("PinBallGameCamera")) {}
+    : pinBallSceneBuilder_(PinBallSceneBuilderTemplate()), pinBallGameCamera_(PinBallGameCameraTemplate()) {}
 
 void PinBallSceneModule::Load() {
   ToTemplate(kernel_->Bind<PinBallSceneBuilder>(), pinBallSceneBuilder_).InSingletonScope();
-  ToTemplate(kernel_->Bind<GameUI::GameCamera>(), pinBallGameCamera_)
-      .WhenTargetHas<PinBallCameraTag>()
-      .InSingletonScope();
+  ToTemplate(kernel_->Bind<PinBallGameCamera>(), pinBallGameCamera_).InSingletonScope();
 }
 
 BinPallScreenModule::BinPallScreenModule()

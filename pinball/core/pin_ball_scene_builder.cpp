@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "pinball/core/credit.h"
+#include "pinball/core/pin_ball_game_camera.h"
 #include "pinball/core/pin_ball_game_manual.h"
 #include "pinball/core/player_control.h"
 #include "pinball/core/score.h"
@@ -57,12 +58,11 @@ void PinBallSceneBuilder::Hide() { GetGameObject().SetActive(false); }
 void PinBallSceneBuilder::SetObjectTransform_() {
   Engine::Transform& root = GetGameObject().GetTransform();
   pinBallGameCamera_->SetUp();
-  pinBallGameCamera_->CloseAudioListener();
   pinBallGameCamera_->SetParentStayWorldPosition(root);
   gameCanvas_->SetParentStayWorldPosition(root);
   gameCanvas_->SetUp();
   gameCanvas_->SetCanvasRenderMode(Engine::UI::RenderMode::ScreenSpaceCamera);
-  gameCanvas_->SetGameCamera(*pinBallGameCamera_);
+  gameCanvas_->SetGameCamera(pinBallGameCamera_->GetCamera());
   // Below the mini-games' shell canvas, whose dialogs and store cover the table.
   gameCanvas_->SetOrderInLayer(-1);
   cupGroupView_->GetTransform().SetParent(&root, true);

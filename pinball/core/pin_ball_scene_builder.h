@@ -11,9 +11,8 @@ namespace Engine {
 class Transform;
 }
 namespace GameUI {
-class GameCamera;
 class GameCanvas;
-}  // namespace GameUI
+}
 
 namespace GameLogic::PinBall {
 
@@ -22,12 +21,12 @@ class CupGroupView;
 class CupScoreViewPool;
 class FrameView;
 class PayoutInfoView;
+class PinBallGameCamera;
 class PinBallGameManualView;
 class PlayerControlView;
 class ScoreView;
 
-// Select the pin-ball room's camera and canvas.
-struct PinBallCameraTag {};
+// Selects the pin-ball room's canvas.
 struct PinBallCanvasTag {};
 
 // Places the game's screen views on the game canvas; later views draw on top.
@@ -63,7 +62,7 @@ class PinBallSceneBuilder : public Engine::Component {
  private:
   void SetObjectTransform_();
 
-  std::shared_ptr<GameUI::GameCamera> pinBallGameCamera_;
+  std::shared_ptr<PinBallGameCamera> pinBallGameCamera_;
   std::shared_ptr<GameUI::GameCanvas> gameCanvas_;
   std::shared_ptr<CupGroupView> cupGroupView_;
   std::shared_ptr<ScreenBuilder> screenBuilder_;
@@ -71,7 +70,7 @@ class PinBallSceneBuilder : public Engine::Component {
  public:
   // Declared after the members they name.
   using InjectProperties =
-      Engine::DI::Props<Engine::DI::Prop<&PinBallSceneBuilder::pinBallGameCamera_, PinBallCameraTag>,
+      Engine::DI::Props<Engine::DI::Prop<&PinBallSceneBuilder::pinBallGameCamera_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::gameCanvas_, PinBallCanvasTag>,
                         Engine::DI::Prop<&PinBallSceneBuilder::cupGroupView_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::screenBuilder_>>;

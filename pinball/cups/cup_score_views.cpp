@@ -14,12 +14,13 @@
 #include "framework/exceptions.h"
 #include "framework/numbers/ui_number.h"
 #include "framework/pools/pool_bind_helpers.h"
+#include "pinball/core/pin_ball_game_camera.h"
 #include "pinball/cups/cup_procedure.h"
 #include "ui/canvases/game_canvas.h"
 
 namespace GameLogic::PinBall {
 
-CupUIPositionConverter::CupUIPositionConverter(std::shared_ptr<GameUI::GameCamera> camera,
+CupUIPositionConverter::CupUIPositionConverter(std::shared_ptr<PinBallGameCamera> camera,
                                                std::shared_ptr<GameUI::GameCanvas> canvas)
     : camera_(std::move(camera)), canvas_(std::move(canvas)) {}
 

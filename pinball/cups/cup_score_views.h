@@ -22,23 +22,24 @@ namespace GameFramework::Numbers {
 class UINumber;
 }
 namespace GameUI {
-class GameCamera;
 class GameCanvas;
-}  // namespace GameUI
+}
 
 namespace GameLogic::PinBall {
+
+class PinBallGameCamera;
 
 // Scene position -> screen point through the pin-ball camera -> point of the game canvas.
 class CupUIPositionConverter {
  public:
-  using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCamera, PinBallCameraTag>,
-                                  Engine::DI::Tagged<GameUI::GameCanvas, PinBallCanvasTag>>;
-  CupUIPositionConverter(std::shared_ptr<GameUI::GameCamera> camera,
+  using Inject =
+      Engine::DI::Deps<PinBallGameCamera, Engine::DI::Tagged<GameUI::GameCanvas, PinBallCanvasTag>>;
+  CupUIPositionConverter(std::shared_ptr<PinBallGameCamera> camera,
                          std::shared_ptr<GameUI::GameCanvas> canvas);
   Engine::Vector2 ConvertToUIPosition(Engine::Vector3 scenePosition) const;
 
  private:
-  std::shared_ptr<GameUI::GameCamera> camera_;
+  std::shared_ptr<PinBallGameCamera> camera_;
   std::shared_ptr<GameUI::GameCanvas> canvas_;
 };
 ENGINE_DI_FACTORY_DECL(CupUIPositionConverter)

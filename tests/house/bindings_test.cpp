@@ -129,8 +129,6 @@ const Allowance kAllowances[] = {
      "the feed room's menu module binds the pet card it shows"},
     {"slotgame/menu/adventure_menu_module.cpp", "SwitchRoomFacade",
      "the feed room's menu module binds the room switch it leaves by"},
-    {"pinball/core/pin_ball_modules.cpp", "GameCamera",
-     "the pin-ball game binds its own camera, under its marker"},
     {"pinball/core/pin_ball_modules.cpp", "GameCanvas",
      "the pin-ball game binds its own canvas, under its marker"},
     {"shop/shop_menu_view_module.cpp", "SpriteWareHouse",
