@@ -26,10 +26,11 @@ FindPetApparelIndexChanger::FindPetApparelIndexChanger(
       petCustomizeApparelUpdater_(std::move(petCustomizeApparelUpdater)),
       getPlayerPetListProtocolHolder_(std::move(getPlayerPetListProtocolHolder)) {}
 
-void FindPetApparelIndexChanger::CheckPetID(const std::vector<std::shared_ptr<PetRoomSystem::PetModel>>& allPet,
-                                            const GameNetwork::PetState& state) {
-  const bool inRoom = std::any_of(allPet.begin(), allPet.end(),
-                                  [&](const auto& model) { return model && model->GetPetId() == state.PetID; });
+void FindPetApparelIndexChanger::CheckPetID(
+    const std::vector<std::shared_ptr<PetRoomSystem::PetModel>>& allPet, const GameNetwork::PetState& state) {
+  const bool inRoom = std::any_of(allPet.begin(), allPet.end(), [&](const auto& model) {
+    return model && model->GetPetId() == state.PetID;
+  });
   if (!inRoom) return;
   for (int slot = 0; slot < kApparelTypeCount; ++slot) {
     // A short list from the server leaves the rest empty.
@@ -62,10 +63,11 @@ void PetApparelInitializer::InitializePetApparelData() {
   findPetApparelIndexChanger_->InitializePetsApparel();
 }
 
-PetApparelScanner::PetApparelScanner(std::shared_ptr<const ApparelRoomSettingTable> apparelRoomSettingTable,
-                                     std::shared_ptr<const IApparelDefineTableHolder> apparelDefineTableHolder,
-                                     std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
-                                     std::shared_ptr<PetApparelBagProtocolHolder> petApparelBagProtocolHolder)
+PetApparelScanner::PetApparelScanner(
+    std::shared_ptr<const ApparelRoomSettingTable> apparelRoomSettingTable,
+    std::shared_ptr<const IApparelDefineTableHolder> apparelDefineTableHolder,
+    std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
+    std::shared_ptr<PetApparelBagProtocolHolder> petApparelBagProtocolHolder)
     : apparelRoomSettingTable_(std::move(apparelRoomSettingTable)),
       apparelDefineTableHolder_(std::move(apparelDefineTableHolder)),
       selectPetContent_(std::move(selectPetContent)),

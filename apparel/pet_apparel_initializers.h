@@ -33,10 +33,11 @@ class FindPetApparelIndexChanger {
  public:
   using Inject = Engine::DI::Deps<IPetApparelInfoTempHolder, PetRoomSystem::CompositePetViewContainer,
                                   PetCustomizeApparelUpdater, PetRoomSystem::GetPlayerPetListProtocolHolder>;
-  FindPetApparelIndexChanger(std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder,
-                             std::shared_ptr<PetRoomSystem::CompositePetViewContainer> compositePetViewContainer,
-                             std::shared_ptr<PetCustomizeApparelUpdater> petCustomizeApparelUpdater,
-                             std::shared_ptr<const PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder);
+  FindPetApparelIndexChanger(
+      std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder,
+      std::shared_ptr<PetRoomSystem::CompositePetViewContainer> compositePetViewContainer,
+      std::shared_ptr<PetCustomizeApparelUpdater> petCustomizeApparelUpdater,
+      std::shared_ptr<const PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder);
   // Takes the server state's six ids when a room cat model holds that cat (the whole-coat rule applies).
   void CheckPetID(const std::vector<std::shared_ptr<PetRoomSystem::PetModel>>& allPet,
                   const GameNetwork::PetState& state);
@@ -55,9 +56,10 @@ class PetApparelInitializer {
  public:
   using Inject = Engine::DI::Deps<PetRoomSystem::GetPlayerPetListProtocolHolder, PetRoomSystem::IPetRoomModel,
                                   FindPetApparelIndexChanger>;
-  PetApparelInitializer(std::shared_ptr<const PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder,
-                        std::shared_ptr<const PetRoomSystem::IPetRoomModel> petRoomModel,
-                        std::shared_ptr<FindPetApparelIndexChanger> findPetApparelIndexChanger);
+  PetApparelInitializer(
+      std::shared_ptr<const PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder,
+      std::shared_ptr<const PetRoomSystem::IPetRoomModel> petRoomModel,
+      std::shared_ptr<FindPetApparelIndexChanger> findPetApparelIndexChanger);
   virtual ~PetApparelInitializer() = default;
   // Every room cat's worn set from the server's cat list, then the room's cats dressed again (unconfirmed
   // changes are thrown away).
@@ -72,14 +74,15 @@ ENGINE_DI_FACTORY_DECL(PetApparelInitializer)
 
 class PetApparelScanner {
  public:
-  using Inject = Engine::DI::Deps<ApparelRoomSettingTable, IApparelDefineTableHolder, PetSlotSystem::ISelectPetContent,
-                                  PetApparelBagProtocolHolder>;
+  using Inject = Engine::DI::Deps<ApparelRoomSettingTable, IApparelDefineTableHolder,
+                                  PetSlotSystem::ISelectPetContent, PetApparelBagProtocolHolder>;
   PetApparelScanner(std::shared_ptr<const ApparelRoomSettingTable> apparelRoomSettingTable,
                     std::shared_ptr<const IApparelDefineTableHolder> apparelDefineTableHolder,
                     std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
                     std::shared_ptr<PetApparelBagProtocolHolder> petApparelBagProtocolHolder);
   // The records of the selected cat's owned ids of the slot, in bag order, without the ones it may not wear.
-  std::vector<std::shared_ptr<const IPetApparelDefine>> GetCurrentPetApparelDefine(ApparelType apparelType) const;
+  std::vector<std::shared_ptr<const IPetApparelDefine>> GetCurrentPetApparelDefine(
+      ApparelType apparelType) const;
 
  private:
   std::shared_ptr<const ApparelRoomSettingTable> apparelRoomSettingTable_;

@@ -18,12 +18,14 @@ void NewApparelHintRegulator::RegulateHolderData() {
   const auto& pets = getPlayerPetListProtocolHolder_->GetPetStates();
   const auto statuses = newApparelHintLocalTxtHolder_->GetNewApparelHintStatus(pets);
   if (!INewApparelHintLocalTxtReader::MatchesPets(statuses, pets)) {
-    newApparelHintLocalTxtHolder_->WriteNewApparelHintStatus(INewApparelHintLocalTxtReader::EmptyStatuses(pets));
+    newApparelHintLocalTxtHolder_->WriteNewApparelHintStatus(
+        INewApparelHintLocalTxtReader::EmptyStatuses(pets));
   }
 }
 
 void NewApparelHintStatusHandler::InitializeNewApparelHintStatusData() {
-  apparelsStatus_ = newApparelHintLocalTxtHolder_->GetNewApparelHintStatus(getPlayerPetListProtocolHolder_->GetPetStates());
+  apparelsStatus_ =
+      newApparelHintLocalTxtHolder_->GetNewApparelHintStatus(getPlayerPetListProtocolHolder_->GetPetStates());
 }
 
 void NewApparelHintStatusHandler::AddNewPet(int petId) {
@@ -83,18 +85,22 @@ const NewApparelHintStatus* NewApparelHintStatusHandler::Find_(int petId) const 
 std::vector<int>* NewApparelHintStatusHandler::Slot_(int petId, int apparelType) {
   NewApparelHintStatus* status = Find_(petId);
   // Entry i is slot i; a record of another shape has no such entry.
-  if (status == nullptr || apparelType < 0 || apparelType >= static_cast<int>(status->newApparelStatus.size())) {
+  if (status == nullptr || apparelType < 0 ||
+      apparelType >= static_cast<int>(status->newApparelStatus.size())) {
     return nullptr;
   }
   return &status->newApparelStatus[static_cast<std::size_t>(apparelType)].isNotUse;
 }
 
-void NewApparelHintStatusHandler::Write_() { newApparelHintLocalTxtHolder_->WriteNewApparelHintStatus(apparelsStatus_); }
+void NewApparelHintStatusHandler::Write_() {
+  newApparelHintLocalTxtHolder_->WriteNewApparelHintStatus(apparelsStatus_);
+}
 
-NewApparelHintFacade::NewApparelHintFacade(std::shared_ptr<const ApparelTypeConverter> apparelTypeConverter,
-                                           std::shared_ptr<NewApparelHintStatusHandler> newApparelHintStatusHandler,
-                                           std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
-                                           std::shared_ptr<ApparelPanelHandler> apparelPanelHandler)
+NewApparelHintFacade::NewApparelHintFacade(
+    std::shared_ptr<const ApparelTypeConverter> apparelTypeConverter,
+    std::shared_ptr<NewApparelHintStatusHandler> newApparelHintStatusHandler,
+    std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
+    std::shared_ptr<ApparelPanelHandler> apparelPanelHandler)
     : apparelTypeConverter_(std::move(apparelTypeConverter)),
       newApparelHintStatusHandler_(std::move(newApparelHintStatusHandler)),
       selectPetContent_(std::move(selectPetContent)),

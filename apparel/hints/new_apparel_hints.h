@@ -26,9 +26,11 @@ struct OutfitDefinition;
 
 class NewApparelHintRegulator {
  public:
-  using Inject = Engine::DI::Deps<INewApparelHintLocalTxtHolder, PetRoomSystem::GetPlayerPetListProtocolHolder>;
-  NewApparelHintRegulator(std::shared_ptr<INewApparelHintLocalTxtHolder> newApparelHintLocalTxtHolder,
-                          std::shared_ptr<const PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder)
+  using Inject =
+      Engine::DI::Deps<INewApparelHintLocalTxtHolder, PetRoomSystem::GetPlayerPetListProtocolHolder>;
+  NewApparelHintRegulator(
+      std::shared_ptr<INewApparelHintLocalTxtHolder> newApparelHintLocalTxtHolder,
+      std::shared_ptr<const PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder)
       : newApparelHintLocalTxtHolder_(std::move(newApparelHintLocalTxtHolder)),
         getPlayerPetListProtocolHolder_(std::move(getPlayerPetListProtocolHolder)) {}
   virtual ~NewApparelHintRegulator() = default;
@@ -45,9 +47,11 @@ ENGINE_DI_FACTORY_DECL(NewApparelHintRegulator)
 // and marking for it has no lasting effect.
 class NewApparelHintStatusHandler {
  public:
-  using Inject = Engine::DI::Deps<INewApparelHintLocalTxtHolder, PetRoomSystem::GetPlayerPetListProtocolHolder>;
-  NewApparelHintStatusHandler(std::shared_ptr<INewApparelHintLocalTxtHolder> newApparelHintLocalTxtHolder,
-                              std::shared_ptr<const PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder)
+  using Inject =
+      Engine::DI::Deps<INewApparelHintLocalTxtHolder, PetRoomSystem::GetPlayerPetListProtocolHolder>;
+  NewApparelHintStatusHandler(
+      std::shared_ptr<INewApparelHintLocalTxtHolder> newApparelHintLocalTxtHolder,
+      std::shared_ptr<const PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder)
       : newApparelHintLocalTxtHolder_(std::move(newApparelHintLocalTxtHolder)),
         getPlayerPetListProtocolHolder_(std::move(getPlayerPetListProtocolHolder)) {}
   virtual ~NewApparelHintStatusHandler() = default;
@@ -77,8 +81,8 @@ ENGINE_DI_FACTORY_DECL(NewApparelHintStatusHandler)
 
 class NewApparelHintFacade {
  public:
-  using Inject = Engine::DI::Deps<ApparelTypeConverter, NewApparelHintStatusHandler, PetSlotSystem::ISelectPetContent,
-                                  ApparelPanelHandler>;
+  using Inject = Engine::DI::Deps<ApparelTypeConverter, NewApparelHintStatusHandler,
+                                  PetSlotSystem::ISelectPetContent, ApparelPanelHandler>;
   NewApparelHintFacade(std::shared_ptr<const ApparelTypeConverter> apparelTypeConverter,
                        std::shared_ptr<NewApparelHintStatusHandler> newApparelHintStatusHandler,
                        std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
@@ -98,9 +102,10 @@ ENGINE_DI_FACTORY_DECL(NewApparelHintFacade)
 // selected cat.
 class OpenSelectPetNewApparelHintHandler {
  public:
-  using Inject = Engine::DI::Deps<PetRoomSystem::ActivityButtonPresenter, PetSlotSystem::PetSlotButtonPresenter,
-                                  PetSlotSystem::ISelectPetContent, NewApparelHintStatusHandler,
-                                  PetRoomSystem::GetPlayerPetListProtocolHolder, PetRoomSystem::PetInRoomAmountSetting>;
+  using Inject =
+      Engine::DI::Deps<PetRoomSystem::ActivityButtonPresenter, PetSlotSystem::PetSlotButtonPresenter,
+                       PetSlotSystem::ISelectPetContent, NewApparelHintStatusHandler,
+                       PetRoomSystem::GetPlayerPetListProtocolHolder, PetRoomSystem::PetInRoomAmountSetting>;
   OpenSelectPetNewApparelHintHandler(
       std::shared_ptr<PetRoomSystem::ActivityButtonPresenter> activityButtonPresenter,
       std::shared_ptr<PetSlotSystem::PetSlotButtonPresenter> petSlotButtonPresenter,

@@ -1,5 +1,7 @@
 // Owned apparel per cat and slot, the worn sets with the whole-coat rule, and the requests that read a cat's
 // bag and add apparel to the selected cat, against the local server.
+#include "apparel/apparel_bag.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,17 +9,16 @@
 #include <tuple>
 #include <vector>
 
-#include "apparel/apparel_bag.h"
 #include "apparel/apparel_type_converter.h"
 #include "apparel/definitions/apparel_define_finders.h"
 #include "apparel/definitions/pet_apparel_records.h"
 #include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "apparel/pet_apparel_initializers.h"
+#include "engine/core/runtime.h"
 #include "network/commands/apparel_commands.h"
 #include "network/queued/queued_command_sequence_trigger.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
-#include "engine/core/runtime.h"
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
 #include "petslots/select_pet_content.h"
@@ -34,7 +35,9 @@ using Apparel::ApparelType;
 using Ids = std::vector<int>;
 using Logging::LogLevelEnum;
 
-std::shared_ptr<Apparel::ApparelTypeConverter> Converter() { return std::make_shared<Apparel::ApparelTypeConverter>(); }
+std::shared_ptr<Apparel::ApparelTypeConverter> Converter() {
+  return std::make_shared<Apparel::ApparelTypeConverter>();
+}
 
 TEST(PetApparelBag, SlotListsStayAscendingAndKeepRepeats) {
   TestSupport::CapturedLog log;
@@ -92,9 +95,11 @@ struct WornSets : ::testing::Test {
   }
   WornSets() { worn->AddPet(1); }
   Apparel::ApparelCatalogue catalogue = Apparel::BuildApparelCatalogue(Entries());
-  std::shared_ptr<Apparel::PetApparelInfoTempHolder> worn = std::make_shared<Apparel::PetApparelInfoTempHolder>(
-      std::make_shared<Apparel::ApparelDefineTableHolder>(catalogue.decorations, catalogue.clothes, Converter()),
-      Converter());
+  std::shared_ptr<Apparel::PetApparelInfoTempHolder> worn =
+      std::make_shared<Apparel::PetApparelInfoTempHolder>(
+          std::make_shared<Apparel::ApparelDefineTableHolder>(catalogue.decorations, catalogue.clothes,
+                                                              Converter()),
+          Converter());
 };
 
 TEST_F(WornSets, AWholeBodyCoatAndPantsNeverStayTogether) {
@@ -106,11 +111,11 @@ TEST_F(WornSets, AWholeBodyCoatAndPantsNeverStayTogether) {
     bool wholeCoat;
   };
   const Step steps[] = {
-      {ApparelType::Coat, 41000, 41000, -1, true},   // a whole-body coat
-      {ApparelType::Pants, 61000, -1, 61000, true},  // pants put on last take its place
-      {ApparelType::Coat, 41000, 41000, -1, true},   // and the coat takes theirs
-      {ApparelType::Pants, -1, 41000, -1, true},     // taking pants off leaves the coat
-      {ApparelType::Coat, 42000, 42000, -1, false},  // a half-body coat...
+      {ApparelType::Coat, 41000, 41000, -1, true},       // a whole-body coat
+      {ApparelType::Pants, 61000, -1, 61000, true},      // pants put on last take its place
+      {ApparelType::Coat, 41000, 41000, -1, true},       // and the coat takes theirs
+      {ApparelType::Pants, -1, 41000, -1, true},         // taking pants off leaves the coat
+      {ApparelType::Coat, 42000, 42000, -1, false},      // a half-body coat...
       {ApparelType::Pants, 61000, 42000, 61000, false},  // ...goes with pants
   };
   for (const auto& step : steps) {
@@ -129,7 +134,8 @@ TEST_F(WornSets, UnknownIdsAndIdsOfAnotherSlotAreStoredEmptyAfterAFatalLine) {
   worn->SetApparelId(1, 77777, ApparelType::Pants);  // no record has it
   worn->SetApparelId(1, 61000, ApparelType::Coat);   // pants in the coat slot
   EXPECT_EQ(worn->GetPetApparelsId(1), (Ids{12000, -1, -1, -1, -1, -1}));
-  EXPECT_EQ(log.Count(LogLevelEnum::Fatal, "It try to Set not existing apparel id to PetApparelInfoTempHolder"), 2);
+  EXPECT_EQ(
+      log.Count(LogLevelEnum::Fatal, "It try to Set not existing apparel id to PetApparelInfoTempHolder"), 2);
   // A cat without a record: nothing kept, six empty slots, no line.
   worn->SetApparelId(9, 12000, ApparelType::Head);
   EXPECT_EQ(worn->GetApparelId(9, ApparelType::Head), -1);
@@ -140,7 +146,8 @@ TEST_F(WornSets, UnknownIdsAndIdsOfAnotherSlotAreStoredEmptyAfterAFatalLine) {
 TEST(PetApparelInitializer, TakesTheServersWornSetsOfRoomCatsAndDressesEveryCatInASlot) {
   const auto catalogue = Apparel::BuildApparelCatalogue(WornSets::Entries());
   auto worn = std::make_shared<Apparel::PetApparelInfoTempHolder>(
-      std::make_shared<Apparel::ApparelDefineTableHolder>(catalogue.decorations, catalogue.clothes, Converter()),
+      std::make_shared<Apparel::ApparelDefineTableHolder>(catalogue.decorations, catalogue.clothes,
+                                                          Converter()),
       Converter());
   auto list = std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>();
   GameNetwork::GetPlayerPetListResultPackage reply;
@@ -164,19 +171,22 @@ TEST(PetApparelInitializer, TakesTheServersWornSetsOfRoomCatsAndDressesEveryCatI
   }
   Engine::Runtime runtime;
   auto cats = std::make_shared<TestSupport::RoomCats>(runtime, 2);
-  Apparel::PetApparelInitializer(list, room,
-                                 std::make_shared<Apparel::FindPetApparelIndexChanger>(worn, cats->container, updater, list))
+  Apparel::PetApparelInitializer(
+      list, room, std::make_shared<Apparel::FindPetApparelIndexChanger>(worn, cats->container, updater, list))
       .InitializePetApparelData();
   EXPECT_EQ(worn->GetPetApparelsId(3), (Ids{12000, -1, -1, -1, -1, 61000}));
   EXPECT_EQ(worn->GetPetApparelsId(8), Ids(6, -1));
-  EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{"PetCustomizeApparelUpdater.InitializePetCustomizeFromClient(1)",
-                                                         "PetCustomizeApparelUpdater.InitializePetCustomizeFromClient(0)"}));
+  EXPECT_EQ(recorder->Calls(),
+            (std::vector<std::string>{"PetCustomizeApparelUpdater.InitializePetCustomizeFromClient(1)",
+                                      "PetCustomizeApparelUpdater.InitializePetCustomizeFromClient(0)"}));
 }
 
 struct ApparelRequestsTest : ::testing::Test, TestSupport::LocalServerRig {
   void SetUp() override { Start("apparel-requests"); }
   void TearDown() override { Stop(); }
-  void Wait(const int& ends) { ASSERT_TRUE(TestSupport::PollUntil(*transport, [&] { return ends > 0; })); }
+  void Wait(const int& ends) {
+    ASSERT_TRUE(TestSupport::PollUntil(*transport, [&] { return ends > 0; }));
+  }
   std::shared_ptr<Apparel::PetApparelBagProtocolHolder> bag =
       std::make_shared<Apparel::PetApparelBagProtocolHolder>(Converter());
   std::shared_ptr<Apparel::GetSpecificPlayerPetApparelsHolder> replies =

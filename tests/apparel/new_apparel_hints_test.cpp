@@ -1,5 +1,7 @@
-// The new-apparel marks: their file in its exact form, its repair for the server's cats, marking and clearing,
-// the outfit's clearing, and the pet room's badges.
+// The new-apparel marks: their file in its exact form, its repair for the server's cats, marking and
+// clearing, the outfit's clearing, and the pet room's badges.
+#include "apparel/hints/new_apparel_hints.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "apparel/apparel_room_setters.h"
 #include "apparel/apparel_type_converter.h"
 #include "apparel/definitions/outfit_definition.h"
-#include "apparel/hints/new_apparel_hints.h"
 #include "apparel/localdata/apparel_records.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
@@ -56,10 +57,11 @@ struct NewApparelHints : ::testing::Test {
   }
 
   TestSupport::TestFolders folders;
-  std::shared_ptr<Apparel::NewApparelHintLocalTxtHolder> holder = std::make_shared<Apparel::NewApparelHintLocalTxtHolder>(
-      std::make_shared<Apparel::NewApparelHintLocalTxtReader>(std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
-                                                              std::make_shared<GameFramework::LocalDataSaver>(),
-                                                              folders.Folders()));
+  std::shared_ptr<Apparel::NewApparelHintLocalTxtHolder> holder =
+      std::make_shared<Apparel::NewApparelHintLocalTxtHolder>(
+          std::make_shared<Apparel::NewApparelHintLocalTxtReader>(
+              std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
+              std::make_shared<GameFramework::LocalDataSaver>(), folders.Folders()));
   std::shared_ptr<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder> pets =
       std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>();
   std::shared_ptr<Apparel::NewApparelHintStatusHandler> handler =
@@ -79,8 +81,8 @@ TEST_F(NewApparelHints, TheDefaultIsCatZeroAndTheFirstReadRepairsItForTheServers
 }
 
 TEST_F(NewApparelHints, ACatListThatDiffersDropsEveryMarkAndABrokenFileIsLogged) {
-  WriteFile(Items({Record(0, R"([{"apparelType":0,"isNotUse":[12000]},{"apparelType":1,"isNotUse":[]}])"),
-                   Record(3)}));
+  WriteFile(Items(
+      {Record(0, R"([{"apparelType":0,"isNotUse":[12000]},{"apparelType":1,"isNotUse":[]}])"), Record(3)}));
   handler->InitializeNewApparelHintStatusData();
   EXPECT_EQ(File(), Items({Record(0), Record(3), Record(7)}));
   EXPECT_TRUE(handler->IsPetUseAllApparels(0));
@@ -96,10 +98,11 @@ TEST_F(NewApparelHints, MarksAreAddedOnceClearedByWearingAndWrittenOnEveryChange
   handler->AddNewApparelInData(0, 0, 12000);
   handler->AddNewApparelInData(0, 0, 12000);
   handler->AddNewApparelInData(0, 5, 61000);
-  EXPECT_EQ(File(), Items({Record(0, R"([{"apparelType":0,"isNotUse":[12000]},{"apparelType":1,"isNotUse":[]},)"
-                                     R"({"apparelType":2,"isNotUse":[]},{"apparelType":3,"isNotUse":[]},)"
-                                     R"({"apparelType":4,"isNotUse":[]},{"apparelType":5,"isNotUse":[61000]}])"),
-                           Record(3), Record(7)}));
+  EXPECT_EQ(File(),
+            Items({Record(0, R"([{"apparelType":0,"isNotUse":[12000]},{"apparelType":1,"isNotUse":[]},)"
+                             R"({"apparelType":2,"isNotUse":[]},{"apparelType":3,"isNotUse":[]},)"
+                             R"({"apparelType":4,"isNotUse":[]},{"apparelType":5,"isNotUse":[61000]}])"),
+                   Record(3), Record(7)}));
   EXPECT_TRUE(handler->IsContainApparelData(0, 0, 12000));
   EXPECT_FALSE(handler->IsUsedAllTypeApparel(0, 0));
   EXPECT_TRUE(handler->IsUsedAllTypeApparel(0, 1));
@@ -143,7 +146,8 @@ TEST_F(NewApparelHints, TheInMemoryTwinRepairsTheSameWayWithoutAFile) {
 
 TEST_F(NewApparelHints, WearingAnOutfitClearsItsPiecesForTheSelectedCatAndRefreshesTheTabs) {
   handler->InitializeNewApparelHintStatusData();
-  for (auto [slot, id] : {std::pair{0, 12000}, {1, 22000}, {4, 41000}, {5, 61000}}) handler->AddNewApparelInData(3, slot, id);
+  for (auto [slot, id] : {std::pair{0, 12000}, {1, 22000}, {4, 41000}, {5, 61000}})
+    handler->AddNewApparelInData(3, slot, id);
   auto selection = std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>();
   selection->SetSelectPetId(3);
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
