@@ -19,7 +19,8 @@ class UnLockAreaCameraSetter {
   using Inject = Engine::DI::Deps<UnlockAreaContent, GameUI::FreeMoveCameraFacade>;
   UnLockAreaCameraSetter(std::shared_ptr<UnlockAreaContent> unlockAreaContent,
                          std::shared_ptr<GameUI::FreeMoveCameraFacade> freeMoveCameraFacade)
-      : unlockAreaContent_(std::move(unlockAreaContent)), freeMoveCameraFacade_(std::move(freeMoveCameraFacade)) {}
+      : unlockAreaContent_(std::move(unlockAreaContent)),
+        freeMoveCameraFacade_(std::move(freeMoveCameraFacade)) {}
   virtual ~UnLockAreaCameraSetter() = default;
   virtual void SetFreeMoveCameraBoundary() {}
 
