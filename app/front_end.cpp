@@ -97,6 +97,7 @@ std::vector<std::string> TextFrontEnd::Listing_() {
   for (const auto& area : ShownAreas())
     lines.push_back(AreaLine(area.areaId, area.locked, area.facilityId, area.screenPoint));
   if (auto lit = LitRingLamps()) lines.push_back(LampRingLine(*lit));
+  if (auto award = FedAward()) lines.push_back(AwardLine(award->kind, award->lamp));
   for (auto& line : ScreenLines(canvases, Engine::UI::CoveredControls(runtime_)))
     lines.push_back(std::move(line));
   return lines;

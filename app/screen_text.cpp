@@ -94,6 +94,10 @@ std::string LampRingLine(const std::vector<int>& litLamps) {
   return fmt::format("lamp ring: lit {}", fmt::join(litLamps, ", "));
 }
 
+std::string AwardLine(const std::string& kind, int lamp) {
+  return fmt::format("drawn award: {} at lamp {}", kind, lamp);
+}
+
 std::string CameraLine(const std::string& name, Engine::Vector3 position, bool orthographic, float lens) {
   return fmt::format("camera {}: position ({:.2f}, {:.2f}, {:.2f}), {} {:.2f}", name, position.x, position.y,
                      position.z, orthographic ? "orthographic size" : "field of view", lens);

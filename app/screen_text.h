@@ -19,6 +19,8 @@ std::vector<std::string> ScreenLines(const std::vector<Engine::UI::VisibleCanvas
                                      const std::map<std::string, std::string>& blockedBy = {});
 // "lamp ring: lit 3, 4, 17" in ring order, or "lamp ring: none lit".
 std::string LampRingLine(const std::vector<int>& litLamps);
+// "drawn award: KIND at lamp N".
+std::string AwardLine(const std::string& kind, int lamp);
 // "camera NAME: position (X, Y, Z), field of view F" (or "orthographic size S"), two decimals.
 std::string CameraLine(const std::string& name, Engine::Vector3 position, bool orthographic, float lens);
 // "dialog on top: PATH" for the topmost visible dialog (an object named ...TipView, ...DialogView,

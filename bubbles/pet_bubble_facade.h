@@ -1,27 +1,75 @@
 #pragma once
-// The pet bubbles' entry for other features.
-#include <fmt/format.h>
-
+// The bubble feature's entry for the pet room and the other features: it sets the parts up in order, routes
+// the taps on the coin bubbles, owns the per-frame tick and offers the timer controls.
 #include <memory>
+#include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
+#include "engine/core/subscription.h"
+
+namespace GameLogic::PetRoomSystem {
+class CompositePetViewContainer;
+class IPetRoomModel;
+class PetModel;
+}  // namespace GameLogic::PetRoomSystem
+namespace GameNetwork {
+class ApplicationGettingCorrectTimePresenter;
+class GetServerTimeQueueCommand;
+}  // namespace GameNetwork
 
 namespace GameLogic::PetBubbleSystem {
 
-// Stand-in: records its calls.
-class PetBubbleFacade : public GameFramework::RecordingService {
+class PetAwardCreditEventHandler;
+class PetBubbleGameHandler;
+class PetBubblePresenter;
+class PreparingPetBubbleGameStartProcessor;
+class PetBubbleGameDrawer;
+class RepeatOpenPetBubbleGameHandler;
+
+class PetBubbleFacade {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetBubbleFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PetBubbleFacade", std::move(recorder)) {}
-  virtual void SetUp() { Record_("SetUp"); }
-  virtual void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
-  virtual void StartBubbleTimer() { Record_("StartBubbleTimer"); }
-  virtual void ResetBubbleOpenEventWithApplicationFocus() {
-    Record_("ResetBubbleOpenEventWithApplicationFocus");
-  }
-  virtual void RegulateConversationBubbleEvent() { Record_("RegulateConversationBubbleEvent"); }
+  using Inject =
+      Engine::DI::Deps<PetAwardCreditEventHandler, PetRoomSystem::IPetRoomModel, PetBubblePresenter,
+                       PetRoomSystem::CompositePetViewContainer, GameNetwork::GetServerTimeQueueCommand,
+                       GameNetwork::ApplicationGettingCorrectTimePresenter, RepeatOpenPetBubbleGameHandler,
+                       PetBubbleGameHandler, PreparingPetBubbleGameStartProcessor, PetBubbleGameDrawer>;
+  PetBubbleFacade(std::shared_ptr<PetAwardCreditEventHandler> petAwardCreditEventHandler,
+                  std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel,
+                  std::shared_ptr<PetBubblePresenter> petBubblePresenter,
+                  std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews,
+                  std::shared_ptr<GameNetwork::GetServerTimeQueueCommand> getServerTimeQueueCommand,
+                  std::shared_ptr<GameNetwork::ApplicationGettingCorrectTimePresenter> correctTime,
+                  std::shared_ptr<RepeatOpenPetBubbleGameHandler> repeatOpenPetBubbleGameHandler,
+                  std::shared_ptr<PetBubbleGameHandler> petBubbleGameHandler,
+                  std::shared_ptr<PreparingPetBubbleGameStartProcessor> preparingProcessor,
+                  std::shared_ptr<PetBubbleGameDrawer> petBubbleGameDrawer);
+  virtual ~PetBubbleFacade();
+
+  // Once the room's cat models and cat views exist.
+  virtual void SetUp();
+  virtual void OnUpdate(float deltaTime);
+  // The conversation-bubble timer starts again, then every cat's coin timer.
+  virtual void StartBubbleTimer();
+  virtual void StopBubbleGameTimer();
+  virtual void ResetBubbleOpenEventWithApplicationFocus();
+  virtual void ResetOpenCreditBubbleEvent();
+  virtual void RegulateConversationBubbleEvent();
+
+ private:
+  void OnCoinBubbleTapped_(int slot, const std::shared_ptr<PetRoomSystem::PetModel>& pet);
+
+  std::shared_ptr<PetAwardCreditEventHandler> petAwardCreditEventHandler_;
+  std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel_;
+  std::shared_ptr<PetBubblePresenter> petBubblePresenter_;
+  std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews_;
+  std::shared_ptr<GameNetwork::GetServerTimeQueueCommand> getServerTimeQueueCommand_;
+  std::shared_ptr<GameNetwork::ApplicationGettingCorrectTimePresenter> correctTime_;
+  std::shared_ptr<RepeatOpenPetBubbleGameHandler> repeatOpenPetBubbleGameHandler_;
+  std::shared_ptr<PetBubbleGameHandler> petBubbleGameHandler_;
+  std::shared_ptr<PreparingPetBubbleGameStartProcessor> preparingProcessor_;
+  std::shared_ptr<PetBubbleGameDrawer> petBubbleGameDrawer_;
+  Engine::Subscription serverTimeEnd_;
+  Engine::Subscription lifetime_;
 };
 ENGINE_DI_FACTORY_DECL(PetBubbleFacade)
 

@@ -1,8 +1,35 @@
 #include "bubbles/pet_bubble_setters.h"
 
 #include "engine/container/factory.h"
+#include "network/serverdata/server_clock.h"
+#include "petslots/awardcredit/pet_award_credit_initializers.h"
+#include "petslots/selecting/select_pet_credit_presenter.h"
 
 namespace GameLogic::PetBubbleSystem {
+
+PetBubbleSetter::PetBubbleSetter(
+    std::shared_ptr<PetSlotSystem::SelectPetCreditPresenter> selectPetCreditPresenter,
+    std::shared_ptr<PetSlotSystem::PetAwardCreditButtonFacade> petAwardCreditButtonFacade,
+    std::shared_ptr<GameNetwork::ApplicationGettingCorrectTimePresenter> correctTime,
+    std::shared_ptr<GameNetwork::GetServerTimeQueueCommand> getServerTimeQueueCommand)
+    : selectPetCreditPresenter_(std::move(selectPetCreditPresenter)),
+      petAwardCreditButtonFacade_(std::move(petAwardCreditButtonFacade)),
+      correctTime_(std::move(correctTime)),
+      getServerTimeQueueCommand_(std::move(getServerTimeQueueCommand)) {}
+
+PetBubbleSetter::~PetBubbleSetter() = default;
+
+void PetBubbleSetter::SetUp() {
+  selectPetCreditPresenter_->RegisterOnClickAwardCreditButtonEvent(lifetime_.Guard([this] {
+    if (correctTime_->AlreadyGetServerTimeAfterOnFocus()) {
+      petAwardCreditButtonFacade_->IncreaseSelectedPetAwardCredit();
+      return;
+    }
+    serverTimeEnd_ = getServerTimeQueueCommand_->RegisterOnEndOfExecuted(
+        [this] { petAwardCreditButtonFacade_->IncreaseSelectedPetAwardCredit(); });
+    getServerTimeQueueCommand_->Execute();
+  }));
+}
 
 ENGINE_DI_FACTORY(PetBubbleSetter)
 

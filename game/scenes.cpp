@@ -7,6 +7,7 @@
 #include "ads/localdata/ads_records.h"
 #include "apparel/apparel_login_stand_in_module.h"
 #include "apparel/apparel_stand_in_module.h"
+#include "bubbles/pet_bubble_module.h"
 #include "bubbles/pet_bubble_stand_in_module.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/object_template.h"
@@ -60,7 +61,10 @@
 #include "petslots/pet_slot_stand_in_module.h"
 #include "petslots/select_pet_content_module.h"
 #include "petslots/select_pet_module.h"
+#include "pinball/core/cat_procedure.h"
 #include "pinball/core/pin_ball_modules.h"
+#include "pinball/cups/cup_group.h"
+#include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_module.h"
 #include "pinball/pin_ball_procedure_module.h"
 #include "rewards/new_date_module.h"
@@ -235,8 +239,12 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PinBall::PinBallAudioModule>();
   root.AddComponent<GameLogic::PinBall::PinBallGameIntegrateModule>();
   root.AddComponent<GameLogic::PinBall::PayoutModule>();
+  root.AddComponent<GameLogic::PinBall::CupGroupModule>();
+  root.AddComponent<GameLogic::PinBall::CupUIModule>();
+  root.AddComponent<GameLogic::PinBall::PinBallCatModule>();
   root.AddComponent<GameLogic::PinBall::PinBallStandInModule>();
   root.AddComponent<GameLogic::PetBubbleSystem::PetBubbleStandInModule>();
+  root.AddComponent<GameLogic::PetBubbleSystem::PetBubbleModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameStandInModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::ConverterModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LampModule>();

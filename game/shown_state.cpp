@@ -13,12 +13,16 @@
 #include "facilities/facility/area_facilities.h"
 #include "facilities/facility/area_views.h"
 #include "framework/kernel/kernel_initializer.h"
+#include "framework/statemachine/state_machine.h"
 #include "network/account/account_info.h"
 #include "petroom/animation/pet_animator_view.h"
 #include "petroom/touching/pet_touch_collider_view.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/pet_presenter.h"
 #include "petroom/views/pet_view.h"
+#include "slotgame/award/award_records.h"
+#include "slotgame/award/draw_award_handling.h"
+#include "slotgame/game/game_machine_tag.h"
 #include "slotgame/lamps/lamp_enum.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "ui/cameras/pet_room_camera.h"
@@ -37,6 +41,27 @@ const char* SituationName(GameLogic::PetRoomSystem::PetMovingSituation situation
       return "RunToFacility";
     case PetMovingSituation::Facility:
       return "Facility";
+  }
+  return "?";
+}
+
+const char* AwardKindName(GameLogic::LittlePirrinGame::AwardType type) {
+  using GameLogic::LittlePirrinGame::AwardType;
+  switch (type) {
+    case AwardType::Normal:
+      return "Normal";
+    case AwardType::Additional:
+      return "Additional";
+    case AwardType::OnceMore:
+      return "OnceMore";
+    case AwardType::Fruit:
+      return "Fruit";
+    case AwardType::GoldenCoin:
+      return "GoldenCoin";
+    case AwardType::Train:
+      return "Train";
+    case AwardType::BarAward:
+      return "BarAward";
   }
   return "?";
 }
@@ -147,6 +172,28 @@ std::optional<std::vector<int>> LitRingLamps() {
     if (view->IsLampOn(lamp)) lit.push_back(lamp);
   }
   return lit;
+}
+
+std::optional<ShownAward> FedAward() {
+  const auto& kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+  if (!kernel || kernel->IsDisposed()) return std::nullopt;
+  std::shared_ptr<GameFramework::StateMachineSystem::StateMachine> machine;
+  std::shared_ptr<GameLogic::LittlePirrinGame::AwardDataSetter> awards;
+  try {
+    // The slot game's machine is given only to targets that carry its tag.
+    Engine::DI::Request request;
+    request.service = &typeid(GameFramework::StateMachineSystem::StateMachine);
+    request.tag = &typeid(GameLogic::LittlePirrinGame::LittlePirrinGameStateMachine);
+    machine = kernel->Resolve<GameFramework::StateMachineSystem::StateMachine>(request);
+    awards = kernel->Get<GameLogic::LittlePirrinGame::AwardDataSetter>();
+  } catch (const std::exception&) {
+    return std::nullopt;  // a scene without the slot game
+  }
+  const auto& state = machine->GetCurrentState();
+  const auto award = awards->GetAfterModifiedDrawAwardData();
+  if (!state || !award || GameFramework::StateMachineSystem::TypeNameOf(*state) != "PlayerState")
+    return std::nullopt;
+  return ShownAward{AwardKindName(award->awardType), award->AwardID};
 }
 
 }  // namespace CatGame

@@ -1,7 +1,8 @@
 #pragma once
 // What the text front end lists of the running game besides the screen, read from the current scene's
 // container: the player's currencies once the server has named the player, the cats shown in the room and the
-// slot game's lamp ring while it is shown. Only what is drawn: hidden cats and a hidden ring are left out.
+// slot game's lamp ring while it is shown and the round's award while its lamps fly to the cat. Only what is
+// drawn: hidden cats and a hidden ring are left out, and the award only once the spin has stopped on it.
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ struct ShownCurrencies {
   int diamonds = 0;
   int yarns = 0;
   int silverVines = 0;
+};
+
+struct ShownAward {
+  std::string kind;  // the award's kind by name ("Normal", "Train", ...)
+  int lamp = 0;      // ring position of its main lamp
 };
 
 struct ShownCat {
@@ -42,5 +48,7 @@ std::vector<ShownCat> ShownCats();
 std::vector<ShownArea> ShownAreas();
 // The ring positions of the slot game's lit lamps, in ring order, while the ring is shown; none otherwise.
 std::optional<std::vector<int>> LitRingLamps();
+// The round's drawn award while the slot game feeds it to the cat; none otherwise.
+std::optional<ShownAward> FedAward();
 
 }  // namespace CatGame

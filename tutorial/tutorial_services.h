@@ -23,6 +23,13 @@ class TutorialProgressChecker {
     auto pet = petList_->GetPetStateByPetId(0);
     return pet.Level > 2 || (pet.Level == 2 && pet.CurrentIntimacy > 1000);
   }
+  // The first tutorial runs while pet 0 of the server's list is at level 1 (a player without pet 0 is never
+  // in it).
+  bool IsPlayerInConversationTutorial() const {
+    for (const auto& pet : petList_->GetPetStates())
+      if (pet.PetID == 0) return pet.Level == 1;
+    return false;
+  }
   // Whether the pin-ball tutorial may start now: as set, never by default.
   bool IsPlayerEnableStartPinBallGameTutorial() const { return enableStartPinBallGameTutorial_; }
   void SetEnableStartPinBallGameTutorial(bool enable) { enableStartPinBallGameTutorial_ = enable; }

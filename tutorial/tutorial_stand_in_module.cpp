@@ -2,6 +2,7 @@
 
 #include "framework/templates/template_binding.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
+#include "tutorial/bubble_tutorial_settings.h"
 #include "tutorial/cat_guide_view.h"
 #include "tutorial/tutorial_pin_ball_game_setting.h"
 #include "tutorial/tutorial_room_setters.h"
@@ -15,6 +16,9 @@ void TutorialStandInModule::Load() {
   k.Bind<TutorialProgressChecker>().ToSelf().InSingletonScope();
   k.Bind<TutorialChecker>().ToSelf().InSingletonScope();
   k.Bind<TutorialProgressRecorder>().ToSelf().InSingletonScope();
+  // The first tutorial's conversation bubble and games.
+  k.Bind<SequenceConversationContent>().ToConstant(std::make_shared<SequenceConversationContent>());
+  k.Bind<BubbleGameTutorialSequence>().ToConstant(std::make_shared<BubbleGameTutorialSequence>());
   // The pin-ball tutorial's values, as the result statement reads them.
   k.Bind<TutorialPinBallGameSetting>().ToConstant(std::make_shared<TutorialPinBallGameSetting>());
   // The tutorial features the pet room's procedure sets up and ticks.

@@ -2,7 +2,6 @@
 
 namespace GameLogic::PetBubbleSystem {
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(PetBubbleView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(PetConversationContentView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(IncreasePetIntimacyEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(BubbleGameTimerView)

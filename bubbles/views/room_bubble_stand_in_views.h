@@ -4,7 +4,6 @@
 
 namespace GameLogic::PetBubbleSystem {
 
-STAND_IN_SCREEN_VIEW(PetBubbleView)
 STAND_IN_SCREEN_VIEW(PetConversationContentView)
 STAND_IN_SCREEN_VIEW(IncreasePetIntimacyEffectView)
 STAND_IN_SCREEN_VIEW(BubbleGameTimerView)

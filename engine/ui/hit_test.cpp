@@ -118,6 +118,11 @@ ScreenRect RectOnScreen(const GameObject& object) {
   return LaidOut(object, RectOnScreen(*parent));
 }
 
+Vector2 ScreenPointToLocalPointInRectangle(const GameObject& object, Vector2 screenPoint) {
+  const ScreenRect rect = RectOnScreen(object);
+  return Vector2(screenPoint.x - rect.center.x, screenPoint.y - rect.center.y);
+}
+
 GameObject* HitAt(Runtime& runtime, Vector2 point) {
   std::vector<DrawnRect> drawn = DrawnBottomToTop(runtime);
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {

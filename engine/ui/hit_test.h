@@ -25,6 +25,9 @@ struct ScreenRect {
 };
 
 ScreenRect RectOnScreen(const GameObject& object);
+// Where a screen point lies in the object's rectangle, from the rectangle's centre (the point a child
+// anchored at the centre takes as its anchored position to be drawn there).
+Vector2 ScreenPointToLocalPointInRectangle(const GameObject& object, Vector2 screenPoint);
 // The topmost target at the point, or nullptr.
 GameObject* HitAt(Runtime& runtime, Vector2 point);
 // The topmost target drawn above the object that holds the object's centre, unless a touch there would

@@ -77,6 +77,12 @@ void EventInvoker::CancelAllInvoke() {
   for (auto& timeEvent : events_) timeEvent->Cancel();
 }
 
+void EventInvoker::RemoveEndedEvents() {
+  std::erase_if(events_, [](const std::shared_ptr<TimeEvent>& timeEvent) {
+    return timeEvent->IsTriggered() || timeEvent->IsCancelled();
+  });
+}
+
 std::shared_ptr<TimeEvent> EventInvoker::Find(const Action& action) const {
   for (const auto& timeEvent : events_) {
     if (timeEvent->GetTriggerEvent() == action) return timeEvent;

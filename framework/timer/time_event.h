@@ -50,6 +50,10 @@ class EventInvoker {
   void OnUpdate(float deltaTime);
   void CancelInvoke(const Action& action);
   void CancelAllInvoke();
+  // Drops the events that fired or were cancelled: for owners whose every arming is a new action, which
+  // would otherwise pile up. Not to be called from inside OnUpdate.
+  void RemoveEndedEvents();
+  std::size_t EventCount() const { return events_.size(); }
   // The event of this action, or null.
   std::shared_ptr<TimeEvent> Find(const Action& action) const;
 

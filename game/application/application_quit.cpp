@@ -1,7 +1,6 @@
 #include "game/application/application_quit.h"
 
 #include "ads/ads_ui_presenter.h"
-#include "bubbles/pet_bubble_facade.h"
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -41,7 +40,6 @@ void ApplicationEventModule::Load() {
   // Stand-ins of the pause and focus holders' collaborators; their features bind the real ones.
   kernel_->Bind<GameLogic::PetRoomSystem::PetRoomModel>().ToSelf();
   kernel_->Bind<GameLogic::AdsSystem::AdsUIPresenter>().ToSelf();
-  kernel_->Bind<GameLogic::PetBubbleSystem::PetBubbleFacade>().ToSelf();
   ToSameTemplate(kernel_->Bind<ApplicationPauseView>(), applicationEventTrigger_).InSingletonScope();
   kernel_->Bind<ApplicationPausePresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<ApplicationPauseHolder>().ToSelf().InSingletonScope();

@@ -5,6 +5,7 @@
 #include "apparel/views/apparel_room_stand_in_views.h"
 #include "bubbles/pet_bubble_presenter.h"
 #include "bubbles/pet_bubble_setters.h"
+#include "bubbles/views/pet_bubble_views.h"
 #include "bubbles/views/room_bubble_stand_in_views.h"
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"

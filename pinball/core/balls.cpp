@@ -1,17 +1,22 @@
 #include "pinball/core/balls.h"
 
 #include "engine/container/factory.h"
+#include "engine/core/random.h"
 #include "pinball/core/guns.h"
+#include "pinball/cups/cup_group.h"
 #include "pinball/luckygame/items.h"
 
 namespace GameLogic::PinBall {
 
 SceneBallHandler::SceneBallHandler(std::shared_ptr<SleepBallPreventer> preventer,
-                                   std::shared_ptr<RetrieveArea> area,
+                                   std::shared_ptr<RetrieveArea> area, std::shared_ptr<CupGroupView> cups,
+                                   std::shared_ptr<Engine::Random> random,
                                    std::shared_ptr<GameFramework::CallRecorder> recorder)
     : RecordingService("SceneBallHandler", std::move(recorder)),
       preventer_(std::move(preventer)),
-      area_(std::move(area)) {}
+      area_(std::move(area)),
+      cups_(std::move(cups)),
+      random_(std::move(random)) {}
 
 void SceneBallHandler::OnUpdate() {
   preventer_->OnUpdate();
@@ -21,8 +26,16 @@ void SceneBallHandler::OnUpdate() {
     const BallPhysics ball = preventer_->GetAllBalls()[returned_++];
     area_->RetrieveBall(ball);
   }
+  // The balls new this frame drop into cups.
+  for (std::size_t i = seen_; i < preventer_->GetAllBalls().size(); ++i) DropIntoCup_();
   seen_ = preventer_->GetAllBalls().size();
   if (returned_ > seen_) returned_ = seen_;
+}
+
+void SceneBallHandler::DropIntoCup_() {
+  const std::vector<CupView*>& cups = cups_->GetSceneCups();
+  if (cups.empty()) return;
+  cups[static_cast<std::size_t>(random_->Range(0, static_cast<int>(cups.size())))]->OnReceiveTrigger();
 }
 
 void SceneBallHandler::ReturnAllBalls_() {

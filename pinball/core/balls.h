@@ -1,7 +1,8 @@
 #pragma once
 // The balls on the table and their way back: the list of live balls, the retrieve area at the bottom and
 // the count of balls a shot still waits for. The list and the area are stand-ins of the table: a ball
-// handed out comes back through the area in the next frame.
+// handed out drops into a cup of the row drawn from the game's generator, and comes back through the area
+// in the next frame.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,8 +11,13 @@
 #include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
 
+namespace Engine {
+class Random;
+}
+
 namespace GameLogic::PinBall {
 
+class CupGroupView;
 class GunAssembler;
 class ItemManager;
 
@@ -53,11 +59,14 @@ class RetrieveArea : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(RetrieveArea)
 
-// The table's balls over the frames: hands each live ball to the retrieve area a frame after it appeared.
+// The table's balls over the frames: drops each live ball into a cup in its first frame and hands it to the
+// retrieve area in the next.
 class SceneBallHandler : public GameFramework::RecordingService {
  public:
-  using Inject = Engine::DI::Deps<SleepBallPreventer, RetrieveArea, GameFramework::CallRecorder>;
+  using Inject = Engine::DI::Deps<SleepBallPreventer, RetrieveArea, CupGroupView, Engine::Random,
+                                  GameFramework::CallRecorder>;
   SceneBallHandler(std::shared_ptr<SleepBallPreventer> preventer, std::shared_ptr<RetrieveArea> area,
+                   std::shared_ptr<CupGroupView> cups, std::shared_ptr<Engine::Random> random,
                    std::shared_ptr<GameFramework::CallRecorder> recorder);
   virtual ~SceneBallHandler() = default;
   // Every frame of a started game.
@@ -72,6 +81,10 @@ class SceneBallHandler : public GameFramework::RecordingService {
   std::shared_ptr<RetrieveArea> area_;
 
  private:
+  void DropIntoCup_();
+
+  std::shared_ptr<CupGroupView> cups_;
+  std::shared_ptr<Engine::Random> random_;
   std::size_t seen_ = 0;      // balls of the list that have had their first frame
   std::size_t returned_ = 0;  // balls of the list already in the area
 };

@@ -1,6 +1,23 @@
 #pragma once
-// The mini-game cat beside the pin-ball table: it idles while a game runs and reacts to the cups.
+// The mini-game cat beside the pin-ball table: it idles in cycles of a few loops while a game runs, is
+// happy for a ball in a score cup and very happy for a golden one, each followed by a particle effect.
+#include <memory>
+
 #include "engine/container/deps.h"
+#include "engine/core/object_template.h"
+#include "framework/bases/views.h"
+#include "framework/kernel/scene_module.h"
+#include "framework/timer/time_event.h"
+
+namespace Engine {
+class Random;
+}
+namespace GameFramework {
+class ParticleEffect;
+}
+namespace GameLogic::LittlePirrinGame {
+class LittleGameCatPresenter;
+}
 
 namespace GameLogic::PinBall {
 
@@ -32,5 +49,94 @@ class MockCatProcedure : public ICatProcedure {
   void Initialize() override {}
 };
 ENGINE_DI_FACTORY_DECL(MockCatProcedure)
+
+// The delays of the happy effects after the cat's reaction starts, in seconds.
+struct CatHappyEffectSetting {
+  float littleHappyEffectDelayTime_ = 0.5f;
+  float BigHappyEffectDelayTime_ = 1.0f;
+};
+
+class IPinBallCatHappyEffectView {
+ public:
+  virtual ~IPinBallCatHappyEffectView() = default;
+  // Plays the particle effect once.
+  virtual void PlayCatHappyEffect() = 0;
+  // Checks and prepares the effect.
+  virtual void SetUp() = 0;
+};
+
+class PinBallCatHappyEffectView : public GameFramework::SceneObjectViewBase,
+                                  public IPinBallCatHappyEffectView {
+ public:
+  void SetParts(GameFramework::ParticleEffect* particleEffect) { particleEffect_ = particleEffect; }
+  void PlayCatHappyEffect() override;
+  void SetUp() override { SceneObjectViewBase::SetUp(); }
+
+ protected:
+  void SetUpHook_() override;
+
+ private:
+  GameFramework::ParticleEffect* particleEffect_ = nullptr;
+};
+// "PinBallCatHappyEffectView" with its particle effect.
+Engine::ObjectTemplate PinBallCatHappyEffectViewTemplate();
+
+class PinBallCatHappyEffectPresenter {
+ public:
+  using Inject = Engine::DI::Deps<IPinBallCatHappyEffectView, CatHappyEffectSetting>;
+  PinBallCatHappyEffectPresenter(std::shared_ptr<IPinBallCatHappyEffectView> view,
+                                 std::shared_ptr<const CatHappyEffectSetting> setting);
+  void SetUp() { view_->SetUp(); }
+  void PlayLittleHappyEffect();
+  void PlayBigHappyEffect();
+  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+
+ private:
+  void PlayCatHappyEffect_() { view_->PlayCatHappyEffect(); }
+
+  std::shared_ptr<IPinBallCatHappyEffectView> view_;
+  std::shared_ptr<const CatHappyEffectSetting> setting_;
+  GameFramework::Timer::EventInvoker eventInvoker_;
+};
+ENGINE_DI_FACTORY_DECL(PinBallCatHappyEffectPresenter)
+
+class CatProcedure : public ICatProcedure {
+ public:
+  using Inject = Engine::DI::Deps<LittlePirrinGame::LittleGameCatPresenter, PinBallCatHappyEffectPresenter,
+                                  Engine::Random>;
+  CatProcedure(std::shared_ptr<LittlePirrinGame::LittleGameCatPresenter> catPresenter,
+               std::shared_ptr<PinBallCatHappyEffectPresenter> happyEffectPresenter,
+               std::shared_ptr<Engine::Random> random);
+  void GameStart() override { isPlayingGame_ = true; }
+  void GameEnd() override { isPlayingGame_ = false; }
+  void PlayCatAnim(const CupData& cupData) override;
+  void PlayIdleAnim() override;
+  void OnUpdate(float deltaTime) override;
+  void SetUp() override;
+  void Initialize() override;
+
+ private:
+  void AnimEndEvent_();
+
+  std::shared_ptr<LittlePirrinGame::LittleGameCatPresenter> catPresenter_;
+  std::shared_ptr<PinBallCatHappyEffectPresenter> happyEffectPresenter_;
+  std::shared_ptr<Engine::Random> random_;
+  bool isPlayingInCupAnim_ = false;
+  bool isPlayingGame_ = false;
+};
+ENGINE_DI_FACTORY_DECL(CatProcedure)
+
+class PinBallCatModule : public GameFramework::SceneModule {
+ public:
+  PinBallCatModule();
+  void Load() override;
+  void SetCatHappyEffectSetting(CatHappyEffectSetting setting) {
+    catHappyEffectSetting_ = std::make_shared<CatHappyEffectSetting>(setting);
+  }
+
+ private:
+  Engine::ObjectTemplate pinBallCatHappyEffectView_;
+  std::shared_ptr<CatHappyEffectSetting> catHappyEffectSetting_;
+};
 
 }  // namespace GameLogic::PinBall

@@ -16,8 +16,6 @@
 #include "pinball/core/pin_ball_sound.h"
 #include "pinball/core/player_control.h"
 #include "pinball/core/score.h"
-#include "pinball/cups/cup_group.h"
-#include "pinball/cups/cup_procedure.h"
 #include "pinball/cups/payout_info_view.h"
 #include "pinball/luckygame/items.h"
 #include "pinball/luckygame/lucky_game.h"
@@ -91,19 +89,18 @@ void PinBallAudioModule::Load() {
 
 void PinBallGameIntegrateModule::Load() {
   kernel_->Bind<ICreditStoreProcedure>().To<CreditStoreProcedure>().InSingletonScope();
+  kernel_->Bind<ICatProcedure>().To<CatProcedure>().InSingletonScope();
 }
 
 void PinBallStandInModule::Load() {
   Engine::DI::Kernel& k = *kernel_;
   k.Bind<GunAssembler>().ToSelf().InSingletonScope();
   k.Bind<RetrieveArea>().ToSelf().InSingletonScope();
-  k.Bind<CupGroupPresenter>().ToSelf().InSingletonScope();
-  k.Bind<CupRecorder>().ToSelf().InSingletonScope();
   k.Bind<LuckyGamePresenter>().ToSelf().InSingletonScope();
   k.Bind<LuckyGameProcedure>().ToSelf().InSingletonScope();
   k.Bind<ItemManager>().ToSelf().InSingletonScope();
   k.Bind<GetBonusAwardPresenter>().ToSelf().InSingletonScope();
-  k.Bind<ICatProcedure>().To<MockCatProcedure>().InSingletonScope();
+  k.Bind<MagicFunnelItemCountPresenter>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::PinBall

@@ -8,6 +8,8 @@
 #include "pinball/core/pin_ball_game_manual.h"
 #include "pinball/core/player_control.h"
 #include "pinball/core/score.h"
+#include "pinball/cups/cup_group.h"
+#include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_info_view.h"
 #include "ui/canvases/game_canvas.h"
 
@@ -24,12 +26,14 @@ void Place(GameFramework::ScreenViewBase& view, Engine::Transform& parent) {
 
 ScreenBuilder::ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_ptr<CreditView> creditView,
                              std::shared_ptr<ScoreView> scoreView,
+                             std::shared_ptr<CupScoreViewPool> cupScoreViewPool,
                              std::shared_ptr<PlayerControlView> playerControlView,
                              std::shared_ptr<PinBallGameManualView> manualView,
                              std::shared_ptr<PayoutInfoView> payoutInfoView)
     : frameView_(std::move(frameView)),
       creditView_(std::move(creditView)),
       scoreView_(std::move(scoreView)),
+      cupScoreViewPool_(std::move(cupScoreViewPool)),
       playerControlView_(std::move(playerControlView)),
       manualView_(std::move(manualView)),
       payoutInfoView_(std::move(payoutInfoView)) {}
@@ -38,6 +42,7 @@ void ScreenBuilder::SetViewParentTransform(Engine::Transform& parent) {
   Place(*frameView_, parent);
   Place(*creditView_, parent);
   Place(*scoreView_, parent);
+  Place(*cupScoreViewPool_, parent);
   Place(*playerControlView_, parent);
   Place(*manualView_, parent);
   manualView_->SetUp();
@@ -60,6 +65,7 @@ void PinBallSceneBuilder::SetObjectTransform_() {
   gameCanvas_->SetGameCamera(*pinBallGameCamera_);
   // Below the mini-games' shell canvas, whose dialogs and store cover the table.
   gameCanvas_->SetOrderInLayer(-1);
+  cupGroupView_->GetTransform().SetParent(&root, true);
   screenBuilder_->SetViewParentTransform(gameCanvas_->GetTransform());
 }
 

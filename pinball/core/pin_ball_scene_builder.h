@@ -1,6 +1,6 @@
 #pragma once
 // Puts the pin-ball room together under its root object: the camera, the game canvas with the game's screen
-// views, and the table's objects.
+// views, and the table's objects (the cup row, at the root's origin).
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -18,6 +18,8 @@ class GameCanvas;
 namespace GameLogic::PinBall {
 
 class CreditView;
+class CupGroupView;
+class CupScoreViewPool;
 class FrameView;
 class PayoutInfoView;
 class PinBallGameManualView;
@@ -31,10 +33,11 @@ struct PinBallCanvasTag {};
 // Places the game's screen views on the game canvas; later views draw on top.
 class ScreenBuilder {
  public:
-  using Inject = Engine::DI::Deps<FrameView, CreditView, ScoreView, PlayerControlView, PinBallGameManualView,
-                                  PayoutInfoView>;
+  using Inject = Engine::DI::Deps<FrameView, CreditView, ScoreView, CupScoreViewPool, PlayerControlView,
+                                  PinBallGameManualView, PayoutInfoView>;
   ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_ptr<CreditView> creditView,
-                std::shared_ptr<ScoreView> scoreView, std::shared_ptr<PlayerControlView> playerControlView,
+                std::shared_ptr<ScoreView> scoreView, std::shared_ptr<CupScoreViewPool> cupScoreViewPool,
+                std::shared_ptr<PlayerControlView> playerControlView,
                 std::shared_ptr<PinBallGameManualView> manualView,
                 std::shared_ptr<PayoutInfoView> payoutInfoView);
   void SetViewParentTransform(Engine::Transform& parent);
@@ -43,6 +46,7 @@ class ScreenBuilder {
   std::shared_ptr<FrameView> frameView_;
   std::shared_ptr<CreditView> creditView_;
   std::shared_ptr<ScoreView> scoreView_;
+  std::shared_ptr<CupScoreViewPool> cupScoreViewPool_;
   std::shared_ptr<PlayerControlView> playerControlView_;
   std::shared_ptr<PinBallGameManualView> manualView_;
   std::shared_ptr<PayoutInfoView> payoutInfoView_;
@@ -61,6 +65,7 @@ class PinBallSceneBuilder : public Engine::Component {
 
   std::shared_ptr<GameUI::GameCamera> pinBallGameCamera_;
   std::shared_ptr<GameUI::GameCanvas> gameCanvas_;
+  std::shared_ptr<CupGroupView> cupGroupView_;
   std::shared_ptr<ScreenBuilder> screenBuilder_;
 
  public:
@@ -68,6 +73,7 @@ class PinBallSceneBuilder : public Engine::Component {
   using InjectProperties =
       Engine::DI::Props<Engine::DI::Prop<&PinBallSceneBuilder::pinBallGameCamera_, PinBallCameraTag>,
                         Engine::DI::Prop<&PinBallSceneBuilder::gameCanvas_, PinBallCanvasTag>,
+                        Engine::DI::Prop<&PinBallSceneBuilder::cupGroupView_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::screenBuilder_>>;
 };
 // "PinBallSceneBuilder": the room's empty root.

@@ -5,5 +5,6 @@
 namespace GameLogic::PinBall {
 
 ENGINE_DI_FACTORY(ItemManager)
+ENGINE_DI_FACTORY(MagicFunnelItemCountPresenter)
 
 }  // namespace GameLogic::PinBall

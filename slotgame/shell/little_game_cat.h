@@ -265,14 +265,14 @@ class LittleGameCatPresenter {
   // On the models of every rarity.
   void UnRegisterPlayNotEatAnimEnd();
 
-  void PlayPinBallIdleAnim(int loopTimes) { PinBall_().PlayPinBallIdleAnim(loopTimes); }
-  void PlayPinBallLittleHappyAnim() { PinBall_().PlayPinBallLittleHappyAnim(); }
-  void PlayPinBallBigHappyAnim() { PinBall_().PlayPinBallBigHappyAnim(); }
-  void StopPlayingPinBallAnim() { PinBall_().StopPlayingPinBallAnim(); }
-  void RegisterPlayPinBallAnimEndEvent(std::function<void()> action) {
+  virtual void PlayPinBallIdleAnim(int loopTimes) { PinBall_().PlayPinBallIdleAnim(loopTimes); }
+  virtual void PlayPinBallLittleHappyAnim() { PinBall_().PlayPinBallLittleHappyAnim(); }
+  virtual void PlayPinBallBigHappyAnim() { PinBall_().PlayPinBallBigHappyAnim(); }
+  virtual void StopPlayingPinBallAnim() { PinBall_().StopPlayingPinBallAnim(); }
+  virtual void RegisterPlayPinBallAnimEndEvent(std::function<void()> action) {
     PinBall_().RegisterPlayPinBallAnimEndEvent(std::move(action));
   }
-  void UnRegisterPlayPinBallAnimEndEvent() { PinBall_().UnRegisterPlayPinBallAnimEndEvent(); }
+  virtual void UnRegisterPlayPinBallAnimEndEvent() { PinBall_().UnRegisterPlayPinBallAnimEndEvent(); }
 
   void DelayPlayCatCapturedSound(float delay);
   void DelayPlayEatFruitSound(float delay);

@@ -69,7 +69,8 @@ TEST(FrontEndE2E, TheQuitDialogBlocksTheRoom) {
 }
 
 // During a round's show the ring's lit lamps are listed and the start button says it takes no clicks; a
-// click on it is refused with that; after the show it is plain again.
+// click on it is refused with that; once the spin stops, the drawn award is listed while it is fed to the
+// cat; after the show the start button is plain again.
 TEST(FrontEndE2E, TheSlotGamesShowListsTheLitLampsAndAStartButtonThatWaits) {
   E2E::CatgameSession session;
   auto run = session.RunScript(E2E::EnterFeedRoomScript() +
@@ -79,7 +80,9 @@ TEST(FrontEndE2E, TheSlotGamesShowListsTheLitLampsAndAStartButtonThatWaits) {
                                    "click GamblingStartView.startButton_\n"
                                    "wait 0.5\n"
                                    "show\n"
-                                   "wait 12\n"
+                                   "wait 3.5\n"
+                                   "show\n"
+                                   "wait 8.5\n"
                                    "show\n"
                                    "click GamblingStartView.startButton_\n"
                                    "wait 0.5\n"
@@ -92,20 +95,29 @@ TEST(FrontEndE2E, TheSlotGamesShowListsTheLitLampsAndAStartButtonThatWaits) {
   const std::string show = Screen(run, 1);
   EXPECT_NE(show.find("lamp ring: lit "), std::string::npos) << show;
   EXPECT_NE(show.find(start + " (not interactable)"), std::string::npos) << show;
-  const std::string after = Screen(run, 2);
+  EXPECT_EQ(show.find("drawn award:"), std::string::npos) << show;  // still spinning
+  // The spin has stopped on the seed's lamp and it flies to the cat.
+  const std::string fed = Screen(run, 2);
+  EXPECT_NE(fed.find("lamp ring: lit 2\ndrawn award: Normal at lamp 2\n"), std::string::npos) << fed;
+  const std::string after = Screen(run, 3);
+  EXPECT_EQ(after.find("drawn award:"), std::string::npos) << after;
   EXPECT_NE(after.find(start + "\n"), std::string::npos) << after;
   EXPECT_NE(run.output.find("click GamblingStartView.startButton_: not interactable"), std::string::npos)
       << Describe(run);
 }
 
-// The camera that draws the room is listed; a one-finger drag across the room moves it.
-TEST(FrontEndE2E, ADragMovesThePetRoomCamera) {
+// The camera that draws the room is listed; a one-finger drag across the room moves it, and two fingers
+// moving apart move it again.
+TEST(FrontEndE2E, ADragAndAPinchMoveThePetRoomCamera) {
   E2E::CatgameSession session;
   auto run = session.RunScript(E2E::EnterMainSceneScript() +
                                "click DownloadConfirmView.downloadButton_\n"
                                "wait 2\n"
                                "show\n"
                                "drag 300 600 900 600 1\n"
+                               "wait 2\n"
+                               "show\n"
+                               "pinch 640 360 1.8\n"
                                "wait 2\n"
                                "show\n"
                                "quit\n");
@@ -116,9 +128,11 @@ TEST(FrontEndE2E, ADragMovesThePetRoomCamera) {
                                    : screen.substr(at + 1, screen.find('\n', at + 1) - at - 1);
   };
   const std::string before = cameraLine(Screen(run, 0));
-  const std::string after = cameraLine(Screen(run, 1));
+  const std::string dragged = cameraLine(Screen(run, 1));
+  const std::string pinched = cameraLine(Screen(run, 2));
   ASSERT_FALSE(before.empty()) << Screen(run, 0);
-  EXPECT_NE(before, after) << Describe(run);
+  EXPECT_NE(before, dragged) << Describe(run);
+  EXPECT_NE(dragged, pinched) << Describe(run);
 }
 
 // Makes a folder unwritable for this process, root included (an immutable folder), and restores it.

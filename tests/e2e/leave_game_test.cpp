@@ -51,7 +51,7 @@ TEST(LeaveGameE2E, LeavingShowsTheStatementThenTheRoomWithTheBetsSpent) {
                                    "2982\n"
                                    "click LeaveLittlePirrinGameButtonView.leaveButton_\n"
                                    "wait 1\n"
-                                   "expect LeaveGameDialogView/heartNumberText_: 25\n"
+                                   "expect LeaveGameDialogView/heartNumberText_: 55\n"
                                    "click LeaveGameDialogView.yesButton_\n"
                                    "wait 1\n"
                                    "show\n"
@@ -67,7 +67,7 @@ TEST(LeaveGameE2E, LeavingShowsTheStatementThenTheRoomWithTheBetsSpent) {
     const std::string statement = E2E::Screen(run, shown);
     for (const std::string& line : {std::string("button ") + kStatement + "exitButton_",
                                     std::string("text ") + kStatement + "petLevelText_: LV2",
-                                    std::string("text ") + kStatement + "petIntimacyText_: 25/1500",
+                                    std::string("text ") + kStatement + "petIntimacyText_: 55/1500",
                                     std::string("text ") + kStatement + "petYarnText_: 0",
                                     std::string("number ") + kStatement + "increaseIntimacyNumber_: 0",
                                     std::string(kRoomCoins) + "2982"})
@@ -83,19 +83,20 @@ TEST(LeaveGameE2E, LeavingShowsTheStatementThenTheRoomWithTheBetsSpent) {
   EXPECT_EQ(run.errors.find("Exception:"), std::string::npos) << run.errors;
 
   EXPECT_EQ(ReadFile(session.DataFolder() + kDailyLevelCleared), "\xEF\xBB\xBFLevelIndex 0\n1\n");
-  // Today's tables hold the game (columns in lamp order: bell 2, apple 5); the all-time ones the last round.
-  EXPECT_EQ(ReadFile(session.DataFolder() + kDailyLampCounts), kLampTitle + "0,0,1,0,0,1,0,0,0,0,0,0,0,0\n");
+  // Today's tables hold the game (columns in lamp order: apple 5, small bar 9); the all-time ones the last
+  // round.
+  EXPECT_EQ(ReadFile(session.DataFolder() + kDailyLampCounts), kLampTitle + "0,0,0,0,0,1,0,0,0,1,0,0,0,0\n");
   EXPECT_EQ(ReadFile(session.DataFolder() + kDailyNormalScores),
-            kLampTitle + "0,0,20,0,0,5,0,0,0,0,0,0,0,0\n");
+            kLampTitle + "0,0,0,0,0,5,0,0,0,50,0,0,0,0\n");
   EXPECT_EQ(ReadFile(session.DataFolder() + kPersistentLampCounts),
-            kLampTitle + "0,0,1,0,0,0,0,0,0,0,0,0,0,0\n");
-  EXPECT_EQ(ReadFile(session.DataFolder() + kNormalScores), kLampTitle + "0,0,20,0,0,0,0,0,0,0,0,0,0,0\n");
+            kLampTitle + "0,0,0,0,0,0,0,0,0,1,0,0,0,0\n");
+  EXPECT_EQ(ReadFile(session.DataFolder() + kNormalScores), kLampTitle + "0,0,0,0,0,0,0,0,0,50,0,0,0,0\n");
   const std::string& data = session.DataFolder();
   EXPECT_EQ(Column(data, "SELECT credits FROM players"), std::vector<long long>{2982});
   EXPECT_EQ(Column(data, "SELECT spent_credits FROM players"), std::vector<long long>{18});
-  // Counts (kind 0) and scores (kind 1) of the 14 lamps in the server's order (apple 1, bell 4).
-  const std::vector<long long> counts = {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  const std::vector<long long> scores = {0, 5, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  // Counts (kind 0) and scores (kind 1) of the 14 lamps in the server's order (apple 1, small bar 8).
+  const std::vector<long long> counts = {0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+  const std::vector<long long> scores = {0, 5, 0, 0, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0};
   EXPECT_EQ(Column(data, "SELECT value FROM award_records WHERE kind = 0 ORDER BY lamp"), counts);
   EXPECT_EQ(Column(data, "SELECT value FROM award_records WHERE kind = 1 ORDER BY lamp"), scores);
   EXPECT_EQ(Column(data, "SELECT COUNT(*) FROM request_replies WHERE path = 'Player/AddAwardCountRecord'"),

@@ -47,6 +47,7 @@
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/game_system_procedure.h"
 #include "slotgame/little_pirrin_game_procedure.h"
+#include "support/bubble_fakes.h"
 #include "support/fakes.h"
 #include "support/shipped_texts.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
@@ -300,6 +301,9 @@ inline std::shared_ptr<GameUI::EscapeKeyManager> IdleEscapeKeyManager() {
 // own recording fakes.
 inline void BindFeatureProcedureFakes(Engine::DI::Kernel& kernel,
                                       const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+  // What the focus holder tells the bubbles.
+  TestSupport::BindFake<GameLogic::PetBubbleSystem::PetBubbleFacade, TestSupport::FakePetBubbleFacade>(
+      kernel, recorder);
   TestSupport::BindFake<GameLogic::IAPSystem::IAPSystemProcedure,
                         TestSupport::ProcedureFake<GameLogic::IAPSystem::IAPSystemProcedure>>(kernel,
                                                                                               recorder);

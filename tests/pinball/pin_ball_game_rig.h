@@ -1,8 +1,9 @@
 #pragma once
 // The pin-ball game on a scripted table: the game's modules as the main scene loads them, the mini-game
-// dialogs, a recording store and analytics sender, and a table that, per ball in hand-out order, drops the
-// ball into a cup (or none) and brings it back at given frames of its own. Frames run as the main loop runs
-// them: the scaled delta to the game and to the continue dialog.
+// dialogs, a recording store, cat and analytics sender, and a table that, per ball in hand-out order, drops
+// the ball into a cup (or none) and brings it back at given frames of its own. The script says what the cup
+// is worth: the row's cup in that slot takes the script's data for the one ball. Frames run as the main
+// loop runs them: the scaled delta to the game and to the continue dialog.
 #include <fmt/format.h>
 
 #include <functional>
@@ -27,9 +28,12 @@
 #include "petslots/gateway/game_score_ratio_model.h"
 #include "pinball/continue_game_dialog.h"
 #include "pinball/core/balls.h"
+#include "pinball/core/cat_procedure.h"
 #include "pinball/core/pin_ball_modules.h"
 #include "pinball/cups/cup_data.h"
+#include "pinball/cups/cup_group.h"
 #include "pinball/cups/cup_procedure.h"
+#include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_module.h"
 #include "pinball/game_result.h"
 #include "pinball/pin_ball_game_facade.h"
@@ -37,6 +41,7 @@
 #include "pinball/pin_ball_procedure_module.h"
 #include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/shell/little_game_dialogs.h"
+#include "support/recording_cat.h"
 #include "support/shipped_texts.h"
 #include "ui/tips/tip_presenters.h"
 
@@ -56,10 +61,9 @@ struct ScriptedBall {
 class ScriptedTable : public PinBall::SceneBallHandler {
  public:
   ScriptedTable(std::shared_ptr<PinBall::SleepBallPreventer> preventer,
-                std::shared_ptr<PinBall::RetrieveArea> area,
-                std::shared_ptr<GameFramework::CallRecorder> recorder,
-                std::function<std::shared_ptr<PinBall::CupProcedure>()> cups)
-      : SceneBallHandler(std::move(preventer), std::move(area), std::move(recorder)),
+                std::shared_ptr<PinBall::RetrieveArea> area, std::shared_ptr<PinBall::CupGroupView> cups,
+                std::shared_ptr<Engine::Random> random, std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : SceneBallHandler(std::move(preventer), std::move(area), cups, std::move(random), std::move(recorder)),
         cups_(std::move(cups)) {}
   void SetScript(std::vector<ScriptedBall> script) { script_ = std::move(script); }
   void OnUpdate() override {
@@ -69,7 +73,7 @@ class ScriptedTable : public PinBall::SceneBallHandler {
       if (static_cast<int>(age_.size()) <= id) age_.resize(id + 1, 0);
       const int age = ++age_[id];
       const ScriptedBall ball = id < static_cast<int>(script_.size()) ? script_[id] : ScriptedBall{};
-      if (ball.cup && age == ball.cupFrame) cups_()->OnBallIn(*ball.cup);
+      if (ball.cup && age == ball.cupFrame) DropInto_(*ball.cup);
       if (age == ball.retrieveFrame) {
         area_->RetrieveBall(balls[i]);
         if (preventer_->GetAllBalls().empty()) return;  // the shot ended and the list was emptied
@@ -88,7 +92,15 @@ class ScriptedTable : public PinBall::SceneBallHandler {
   }
 
  private:
-  std::function<std::shared_ptr<PinBall::CupProcedure>()> cups_;
+  void DropInto_(const PinBall::CupData& cup) {
+    PinBall::CupView& view = *cups_->GetSceneCups().at(static_cast<std::size_t>(cup.index));
+    const PinBall::CupData shown = view.GetCupData();
+    view.SetCupData(cup);
+    view.OnReceiveTrigger();
+    view.SetCupData(shown);
+  }
+
+  std::shared_ptr<PinBall::CupGroupView> cups_;
   std::vector<ScriptedBall> script_;
   std::vector<int> age_;
 };
@@ -129,7 +141,8 @@ class RecordingResultSender : public GameNetwork::ILittleGameRecordSender {
 
 class PinBallGameRig {
  public:
-  explicit PinBallGameRig(int maxIntimacy = 1'000'000'000) {
+  // mockCat: the do-nothing cat in place of the game's.
+  explicit PinBallGameRig(int maxIntimacy = 1'000'000'000, bool mockCat = false) {
     auto& k = *kernel;
     k.SetStrict(true);
     // The shipped tables: their payout rows include the game's target payout.
@@ -162,13 +175,21 @@ class PinBallGameRig {
     Load(modules.AddComponent<PinBall::PinBallGameIntegrateModule>());
     Load(modules.AddComponent<PinBall::PinBallStandInModule>());
     Load(modules.AddComponent<PinBall::PayoutModule>());
+    Load(modules.AddComponent<PinBall::CupGroupModule>());
+    Load(modules.AddComponent<PinBall::CupUIModule>());
+    Load(modules.AddComponent<PinBall::PinBallCatModule>());
+    k.Bind<GameLogic::LittlePirrinGame::LittleGameCatPresenter>().ToConstant(cat);
+    if (mockCat) {
+      k.Bind<PinBall::ICatProcedure>().To<PinBall::MockCatProcedure>().InSingletonScope().When(
+          [](const Engine::DI::Request&) { return true; });
+    }
     k.Bind<GameLogic::GameSystem::LittleGameMaxIntimacySetting>()
         .ToConstant(std::make_shared<GameLogic::GameSystem::LittleGameMaxIntimacySetting>(
             GameLogic::GameSystem::LittleGameMaxIntimacySetting{maxIntimacy}))
         .When([](const Engine::DI::Request&) { return true; });
-    table =
-        std::make_shared<ScriptedTable>(k.Get<PinBall::SleepBallPreventer>(), k.Get<PinBall::RetrieveArea>(),
-                                        recorder, [this] { return kernel->Get<PinBall::CupProcedure>(); });
+    table = std::make_shared<ScriptedTable>(k.Get<PinBall::SleepBallPreventer>(),
+                                            k.Get<PinBall::RetrieveArea>(), k.Get<PinBall::CupGroupView>(),
+                                            std::make_shared<Engine::Random>(3u), recorder);
     k.Bind<PinBall::SceneBallHandler>().ToConstant(table).When(
         [](const Engine::DI::Request&) { return true; });
     ratioModel->SetLittleGameEnterSettings({{1, 1}});
@@ -189,11 +210,13 @@ class PinBallGameRig {
     module->SetKernel(kernel);
     module->Load();
   }
-  // A game on these coins at this ratio, as the select-game panel starts it.
+  // A game on these coins at this ratio, as the select-game panel starts it, once its first row of cups
+  // stands.
   void Start(int credits, float ratio) {
     account->CurrentCredits = credits;
     facade->StartGame();
     loop->SetBallScoreRatio(ratio);
+    UntilReady();
   }
   // One frame of the main loop: the scaled delta to the game and the continue dialog, then the engine.
   void Frame(float deltaTime = 1.0f / 60.0f) {
@@ -226,6 +249,8 @@ class PinBallGameRig {
   std::shared_ptr<GameLogic::PetSlotSystem::GameScoreRatioModel> ratioModel =
       std::make_shared<GameLogic::PetSlotSystem::GameScoreRatioModel>();
   std::shared_ptr<RecordingStore> store = std::make_shared<RecordingStore>(recorder);
+  std::shared_ptr<SlotGameTest::RecordingLittleGameCatPresenter> cat =
+      std::make_shared<SlotGameTest::RecordingLittleGameCatPresenter>(recorder);
   std::shared_ptr<ScriptedTable> table;
   std::shared_ptr<PinBall::ContinueGameDialogPresenter> continueDialog;
   std::shared_ptr<PinBall::PinBallGameLoop> loop;

@@ -1,6 +1,8 @@
 #pragma once
 // The mini-game cat as a call log, for tests of the features that make it play.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "framework/call_recorder.h"
 #include "slotgame/shell/little_game_cat.h"
@@ -16,12 +18,31 @@ class RecordingLittleGameCatPresenter : public GameLogic::LittlePirrinGame::Litt
   void PlayLittlePirrinIdleAnim() override { Record_("PlayLittlePirrinIdleAnim"); }
   void PlayDoubleHeartAnim() override { Record_("PlayDoubleHeartAnim"); }
   void PlayEatFruitAnim() override { Record_("PlayEatFruitAnim"); }
+  void PlayPinBallIdleAnim(int loopTimes) override {
+    recorder_->Record("LittleGameCatPresenter.PlayPinBallIdleAnim(" + std::to_string(loopTimes) + ")");
+  }
+  void PlayPinBallLittleHappyAnim() override { Record_("PlayPinBallLittleHappyAnim"); }
+  void PlayPinBallBigHappyAnim() override { Record_("PlayPinBallBigHappyAnim"); }
+  void StopPlayingPinBallAnim() override { Record_("StopPlayingPinBallAnim"); }
+  void RegisterPlayPinBallAnimEndEvent(std::function<void()> action) override {
+    pinBallAnimEnd_ = std::move(action);
+  }
+  void UnRegisterPlayPinBallAnimEndEvent() override {
+    Record_("UnRegisterPlayPinBallAnimEndEvent");
+    pinBallAnimEnd_ = [] {};
+  }
+  // The cat's current pin-ball animation ends.
+  void EndPinBallAnim() {
+    auto end = pinBallAnimEnd_;
+    end();
+  }
 
  private:
   void Record_(const char* operation) {
     recorder_->Record(std::string("LittleGameCatPresenter.") + operation);
   }
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::function<void()> pinBallAnimEnd_ = [] {};
 };
 
 }  // namespace SlotGameTest

@@ -1,7 +1,7 @@
 #include "ui/canvases/scene_builder.h"
 
 #include "apparel/views/apparel_stand_ins.h"
-#include "bubbles/views/bubble_stand_in_views.h"
+#include "bubbles/views/pet_bubble_views.h"
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "framework/application/exit_game.h"

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/hit_test.h"
@@ -154,8 +156,9 @@ Engine::ObjectTemplate IntimacyPlusViewTemplate(const std::string& name) {
     auto* prefix = number->GetGameObject().AddComponent<GameFramework::Numbers::UINumberPrefix>();
     Engine::GameObject& effect = object.CreateChild("animatorView_");
     effect.AddComponent<Engine::Animator>();
-    // Only the flying number's start x is drawn from it.
-    view->SetParts(number, prefix, effect.AddComponent<AnimatorView>(), std::make_shared<Engine::Random>());
+    // The flying number's start x is drawn from the game's seeded generator, which outlives the scene.
+    view->SetParts(number, prefix, effect.AddComponent<AnimatorView>(),
+                   Engine::DI::NonOwning(&object.GetRuntime().GetRandom()));
   });
 }
 

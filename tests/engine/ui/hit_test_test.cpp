@@ -324,3 +324,28 @@ TEST(HitTest, ABareNameGoesToTheOneShownObjectATouchReaches) {
     EXPECT_EQ(report.matches, c.matches);
   }
 }
+
+// A screen point inside a rectangle, from its centre: a child anchored at that centre with this position
+// is laid out right at the point.
+TEST(HitTest, AScreenPointBecomesALocalPointOfARectangleThatPlacesAChildThere) {
+  Engine::Runtime rt;
+  rt.GetDevice().SetScreenSize(800, 600);
+  GameObject& canvas = rt.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& panel = Place(canvas.CreateChild("Panel"), {100, 50}, {400, 200});
+  struct Case {
+    GameObject* rect;
+    Vector2 screen, local;
+  };
+  const Case cases[] = {
+      {&canvas, {400, 300}, {0, 0}},     {&canvas, {0, 0}, {-400, -300}},
+      {&canvas, {810, 250}, {410, -50}},  // outside the rectangle too
+      {&panel, {500, 350}, {0, 0}},      {&panel, {300, 250}, {-200, -100}},
+  };
+  for (const auto& c : cases) {
+    const Vector2 local = ScreenPointToLocalPointInRectangle(*c.rect, c.screen);
+    EXPECT_EQ(local, c.local) << c.rect->Name() << " " << c.screen.x << "," << c.screen.y;
+    GameObject& child = Place(c.rect->CreateChild("Child"), local, {10, 10});
+    EXPECT_EQ(RectOnScreen(child).center, c.screen);
+  }
+}

@@ -11,6 +11,7 @@
 #include "pinball/core/player_control.h"
 #include "pinball/core/score.h"
 #include "pinball/core/shoot_ball_procedure.h"
+#include "pinball/cups/cup_group.h"
 #include "pinball/cups/payout_steering.h"
 #include "pinball/pin_ball_game_rig.h"
 
@@ -30,7 +31,7 @@ void Press(PinBallGameRig& rig) {
   rig.runtime.Find("PlayerControlView")->GetComponent<PinBall::PlayerControlView>()->TriggerShootButton();
 }
 
-TEST(PinBallGameLoop, AShotIsBoughtAtTheRatioThenTheGameIsReadyAfterTheBallAndTheOneSecondPause) {
+TEST(PinBallGameLoop, AShotIsBoughtAtTheRatioThenTheGameIsReadyAfterTheBallThePauseAndTheNewRow) {
   PinBallGameRig rig;
   rig.Start(3000, 1000.0f);
   rig.table->SetScript({{ScoreCup(5), 1, 3}});
@@ -45,8 +46,12 @@ TEST(PinBallGameLoop, AShotIsBoughtAtTheRatioThenTheGameIsReadyAfterTheBallAndTh
   EXPECT_FALSE(rig.loop->IsReadyToShoot());
   rig.Frames(59);
   EXPECT_FALSE(rig.loop->IsReadyToShoot());
-  rig.Frame();
-  EXPECT_TRUE(rig.loop->IsReadyToShoot());
+  rig.Frame();  // the pause is over: the cups are rearranged for a second
+  EXPECT_FALSE(rig.loop->IsReadyToShoot());
+  EXPECT_TRUE(rig.Get<PinBall::CupGroupPresenter>()->IsCupRearranging());
+  rig.Frames(59);
+  EXPECT_FALSE(rig.loop->IsReadyToShoot());
+  EXPECT_TRUE(rig.UntilReady(2));  // sixty frames of a sixtieth add up to a hair under a second
   EXPECT_EQ(rig.Get<PinBall::PayoutRecorder>()->GetTotalShotCount(), 1);
   EXPECT_EQ(rig.Get<PinBall::PayoutRecorder>()->GetTotalCoinCount(), 1);
 }
@@ -204,7 +209,8 @@ TEST(PinBallGameLoop, TheScoreLimitEndsTheGameThroughTheMandatoryDialog) {
   EXPECT_FALSE(rig.Shown("MandatoryEndDialogView"));
 }
 
-// The last ball's coins: after its pause, 1.5 s, then the dialog's own delay, the continue question.
+// The last ball's coins: after its pause, 1.5 s, then the dialog's own delay, the continue question. The
+// game is ready again a second after the pause, when the new row stands.
 TEST(PinBallGameLoop, SpentCoinsAskToContinueAfterBothDelays) {
   PinBallGameRig rig;
   rig.Start(1, 1.0f);
@@ -214,7 +220,7 @@ TEST(PinBallGameLoop, SpentCoinsAskToContinueAfterBothDelays) {
   EXPECT_FALSE(rig.Get<PinBall::PlayerControlPresenter>()->IsAutoShoot());
   const float delay =
       rig.Get<GameLogic::GameSystem::ContinueGameDialogSetting>()->delayShowContinueGameDialogTime_;
-  const int frames = static_cast<int>((1.5f + delay) * 60.0f);
+  const int frames = static_cast<int>((1.5f + delay) * 60.0f) - 60;
   rig.Frames(frames - 3);
   EXPECT_FALSE(rig.Shown("ContinueGameDialogView"));
   rig.Frames(6);
@@ -273,7 +279,7 @@ TEST(PinBallGameLoop, TimeScaleZeroFreezesThePauseAndTheQuestionsDelays) {
   EXPECT_FALSE(rig.loop->IsReadyToShoot());
   EXPECT_FALSE(rig.Shown("ContinueGameDialogView"));
   rig.runtime.Extension<Engine::UI::EventSystem>().Click("LeaveGameDialogView/noButton_");
-  ASSERT_TRUE(rig.UntilReady(61));
+  ASSERT_TRUE(rig.UntilReady(121));
   rig.Frames(600);
   EXPECT_TRUE(rig.Shown("ContinueGameDialogView"));
 }
@@ -293,8 +299,8 @@ TEST(PinBallGameLoop, TheSpaceKeyAndAutoShootPressTheButtonOnlyWhileShootingIsOn
   EXPECT_EQ(Credit(rig), 99);
   rig.Get<PinBall::PlayerControlPresenter>()->EnableShoot(true);
   rig.Frames(600);
-  // A shot a second: the ball's two frames, then the one-second pause.
-  EXPECT_EQ(Credit(rig), 89);
+  // A shot every two seconds: the ball's two frames, the one-second pause, then the second of the new row.
+  EXPECT_EQ(Credit(rig), 94);
   EXPECT_TRUE(rig.Shown("PlayerControlView/cancelAutoShootButton_"));
   EXPECT_FALSE(rig.Shown("PlayerControlView/shootButton_"));
   EXPECT_EQ(
@@ -307,6 +313,7 @@ TEST(PinBallGameFacade, TheTutorialGameStartsAtPayoutZeroAndLeavesWithoutAnalyti
   rig.account->CurrentCredits = 50;
   rig.facade->StartGameWithTutorial();
   EXPECT_TRUE(rig.loop->IsStarted());
+  ASSERT_TRUE(rig.UntilReady());
   EXPECT_EQ(Credit(rig), 50);
   rig.facade->ShotBall();
   ASSERT_TRUE(rig.UntilReady());

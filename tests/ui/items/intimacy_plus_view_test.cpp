@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -14,6 +16,7 @@
 #include "framework/exceptions.h"
 #include "framework/numbers/ui_number.h"
 #include "framework/numbers/ui_number_companions.h"
+#include "ui/canvases/view_templates.h"
 #include "ui/world/effect_players.h"
 
 namespace {
@@ -69,6 +72,30 @@ TEST(IntimacyPlusView, RisesFromARandomXOnTheRangeAndHidesAtTheTop) {
   rig.view->CloseHurtNumber();  // not playing: nothing changes
   EXPECT_TRUE(rig.view->IsActive());
   EXPECT_THROW(rig.view->Return(), GameFramework::NullReferenceException);
+}
+
+// The template's number draws its start x from the runtime's generator, so a seed replays the flights.
+TEST(IntimacyPlusView, TheTemplatesNumberDrawsItsStartXFromTheGamesSeed) {
+  auto startXs = [](std::uint32_t seed) {
+    Engine::Runtime runtime(nullptr, seed);
+    auto& object = GameUI::IntimacyPlusViewTemplate().Instantiate(runtime);
+    auto* view = object.GetComponent<GameUI::IntimacyPlusView>();
+    view->SetUp();
+    view->SetFlyingDuration(1.0f);
+    view->SetRandomPosXRange({-50, 50});
+    std::vector<float> xs;
+    for (int flight = 0; flight < 3; ++flight) {
+      view->Play();
+      view->OnUpdate(1.0f);
+      xs.push_back(object.GetComponent<Engine::RectTransform>()->AnchoredPosition().x);
+    }
+    return xs;
+  };
+  const std::vector<float> first = startXs(11);
+  EXPECT_EQ(startXs(11), first);
+  Engine::Random seeded(11);
+  for (float x : first) EXPECT_FLOAT_EQ(x, seeded.Range(-50.0f, 50.0f));
+  EXPECT_NE(startXs(12), first);
 }
 
 }  // namespace

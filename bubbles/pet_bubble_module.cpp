@@ -1,0 +1,59 @@
+#include "bubbles/pet_bubble_module.h"
+
+#include <memory>
+
+#include "bubbles/activation/pet_bubble_activation.h"
+#include "bubbles/games/pet_bubble_games.h"
+#include "bubbles/pet_award_credit_event_handler.h"
+#include "bubbles/pet_bubble_facade.h"
+#include "bubbles/pet_bubble_presenter.h"
+#include "bubbles/pet_bubble_setters.h"
+#include "bubbles/views/pet_bubble_views.h"
+#include "framework/audio/audio_players.h"
+#include "framework/templates/template_binding.h"
+#include "ui/tips/give_sound_player.h"
+
+namespace GameLogic::PetBubbleSystem {
+
+PetBubbleModule::PetBubbleModule() : petAwardCreditView_(PetBubbleViewTemplate()) {}
+
+void PetBubbleModule::Load() {
+  auto& k = *kernel_;
+  k.Bind<BubbleHierarchyIndexSorter>().ToSelf().InSingletonScope();
+  k.Bind<PetBubbleModel>().ToSelf().InSingletonScope();
+  k.Bind<PetBubblePresenter>().ToSelf().InSingletonScope();
+  k.Bind<PetAwardCreditEventHandler>().ToSelf().InSingletonScope();
+  k.Bind<PetBubbleFacade>().ToSelf().InSingletonScope();
+  k.Bind<PetCreditBubbleActivationSwitcher>().ToSelf().InSingletonScope();
+  k.Bind<PetBubbleActivationEventModel>().ToSelf().InSingletonScope();
+  k.Bind<PetBubbleActivator>().ToSelf().InSingletonScope();
+  k.Bind<PetBubbleSetter>().ToSelf().InSingletonScope();
+  k.Bind<PetBubbleGameDrawer>().ToSelf().InSingletonScope();
+  k.Bind<PetConversationBubbleActivationSwitcher>().ToSelf().InSingletonScope();
+  k.Bind<RepeatOpenPetBubbleGameHandler>().ToSelf().InSingletonScope();
+  k.Bind<PetBubbleGameHandler>().ToSelf().InSingletonScope();
+  k.Bind<PreparingPetBubbleGameStartProcessor>().ToSelf().InSingletonScope();
+  // The games built so far, in their fixed order.
+  k.Bind<PetBubbleGameList>().ToConstant(std::make_shared<PetBubbleGameList>());
+  // The room's canvas builder places the layer by its class.
+  ToSameTemplate(k.Bind<IPetBubbleView>(), petAwardCreditView_)
+      .InSingletonScope()
+      .OnActivation(
+          [](Engine::DI::Context& context, IPetBubbleView& view) { GameUI::GiveSoundPlayer(context, view); });
+  ToSameTemplate(k.Bind<PetBubbleView>(), petAwardCreditView_)
+      .InSingletonScope()
+      .OnActivation(
+          [](Engine::DI::Context& context, PetBubbleView& view) { GameUI::GiveSoundPlayer(context, view); });
+  // The tutorial's own conversation bubble.
+  ToTemplate(k.Bind<PetConversationBubbleUnitView>(), PetConversationBubbleUnitViewTemplate())
+      .InSingletonScope()
+      .WhenTargetHas<TutorialConversationBubbleTag>();
+  k.Bind<PetBubbleOffset>().ToConstant(std::make_shared<PetBubbleOffset>(petBubbleOffset_));
+  k.Bind<PetConversationPerformanceTime>().ToConstant(
+      std::make_shared<PetConversationPerformanceTime>(petConversationPerformanceTime_));
+  k.Bind<PetBubbleGameProbabilitySetting>().ToConstant(
+      std::make_shared<PetBubbleGameProbabilitySetting>(petBubbleGameProbabilitySetting_));
+  k.Bind<PetBubbleGameSetting>().ToConstant(std::make_shared<PetBubbleGameSetting>(petBubbleGameSetting_));
+}
+
+}  // namespace GameLogic::PetBubbleSystem

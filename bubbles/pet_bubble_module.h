@@ -1,0 +1,26 @@
+#pragma once
+// The main scene's bubble feature: the bubble layer and its views, the bubble switches and timers, the coin
+// bubbles and the bubble games' draw and start, with their editor values.
+#include "bubbles/activation/repeat_open_pet_bubble_game_handler.h"
+#include "bubbles/games/pet_bubble_game.h"
+#include "bubbles/pet_bubble_model.h"
+#include "engine/core/object_template.h"
+#include "framework/kernel/scene_module.h"
+
+namespace GameLogic::PetBubbleSystem {
+
+class PetBubbleModule : public GameFramework::SceneModule {
+ public:
+  PetBubbleModule();
+  void Load() override;
+
+ private:
+  Engine::ObjectTemplate petAwardCreditView_;
+  // Keeps the bubbles above the cats' heads and on screen at the room's distances.
+  PetBubbleOffset petBubbleOffset_{0.3f, 0.0f, 60.0f, 10.0f};
+  PetConversationPerformanceTime petConversationPerformanceTime_{1.0f, 0.5f};
+  PetBubbleGameProbabilitySetting petBubbleGameProbabilitySetting_;
+  PetBubbleGameSetting petBubbleGameSetting_{30};
+};
+
+}  // namespace GameLogic::PetBubbleSystem
