@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "facilities/areas/area_passages.h"
 #include "facilities/areas/area_unlocking.h"
 #include "facilities/areas/unlock_area_content.h"
@@ -117,6 +118,8 @@ FacilityStatusSettingView* BuildAreaSlot(Engine::GameObject& parent, int id, con
   parts.facilityView = facility.AddComponent<FacilityView>();
   parts.facilityView->SetFacilityExist(false);
   auto& dock = root.CreateChild("PetDockTriggerView");
+  // Cats walk into it; touches pass through it.
+  dock.SetLayer(Engine::LayerMask::kIgnoreRaycast);
   auto* dockCollider = dock.AddComponent<Engine::BoxCollider>();
   dockCollider->SetIsTrigger(true);
   dockCollider->SetSize({2, 1, 2});

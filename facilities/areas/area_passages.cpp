@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "facilities/areas/area_group_slot.h"
 #include "facilities/areas/unlock_area_content.h"
 #include "facilities/views/facility_template_view.h"
@@ -158,6 +159,8 @@ PlayObject BuildPlayObject(Engine::GameObject& root, Engine::Vector3 position) {
   auto& pivot = root.CreateChild("Pivot");
   auto* view = root.CreateChild("FacilityView").AddComponent<FacilityView>();
   auto& dock = root.CreateChild("PetDockTriggerView");
+  // Cats walk into it; touches pass through it.
+  dock.SetLayer(Engine::LayerMask::kIgnoreRaycast);
   auto* collider = dock.AddComponent<Engine::BoxCollider>();
   collider->SetIsTrigger(true);
   auto* trigger = dock.AddComponent<PetRoomSystem::PetDockTriggerView>();

@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Animator;
+class Camera;
 class Collider;
 class GameObject;
 class Transform;
@@ -43,17 +44,24 @@ class FacilityAreaView : public GameFramework::SceneObjectViewBase {
 class FacilityAreaButtonTriggerView : public Engine::Component {
  public:
   // Editor data.
-  void SetCollider(Engine::Collider* collider) { collider_ = collider; }
+  void SetCollider(Engine::Collider* collider);
   Engine::Collider* GetCollider() const { return collider_; }
   void RegisterOnClickAreaEvent(std::function<void()> action) { onClickAreaEvent_ = std::move(action); }
-  void OpenTrigger() { isTriggerFunctionActive_ = true; }
-  void CloseTrigger() { isTriggerFunctionActive_ = false; }
+  // The collider is on only while open, so a closed area takes no ray meant for what stands in it.
+  void OpenTrigger();
+  void CloseTrigger();
   bool IsTriggerOpen() const { return isTriggerFunctionActive_; }
+  // The camera through which the room is touched.
+  void SetTouchCamera(Engine::Camera* camera) { touchCamera_ = camera; }
   // The collider was pressed (mouse or touch).
   void OnPress();
+  // A touch or click that began this frame, not on the screen's controls, and whose ray through the touch
+  // camera first hits the collider is a press.
+  void Update() override;
 
  private:
   Engine::Collider* collider_ = nullptr;
+  Engine::Camera* touchCamera_ = nullptr;
   std::function<void()> onClickAreaEvent_ = [] {};
   bool isTriggerFunctionActive_ = false;
 };

@@ -1,4 +1,6 @@
 // Which bubble game a tapped bubble starts, and the relay of its end.
+#include "bubbles/games/pet_bubble_games.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 
 #include "achievements/localdata/achievement_records.h"
 #include "bubble_rig.h"
-#include "bubbles/games/pet_bubble_games.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "petroom/views/pet_presenter.h"
@@ -27,7 +28,8 @@ struct GameDraw : ::testing::Test {
     auto petList = BubbleTest::PetList({BubbleTest::Pet(0, 0, catZeroLevel)});
     setting->PetBubbleGameProbabilities = std::move(weights);
     drawer = std::make_shared<PetBubbleGameDrawer>(
-        setting, cats.container, std::make_shared<GameLogic::TutorialSystem::TutorialProgressChecker>(petList),
+        setting, cats.container,
+        std::make_shared<GameLogic::TutorialSystem::TutorialProgressChecker>(petList),
         std::make_shared<GameLogic::TutorialSystem::BubbleGameTutorialSequence>(
             GameLogic::TutorialSystem::BubbleGameTutorialSequence{std::move(sequence)}),
         std::make_shared<Engine::Random>(3));
@@ -41,7 +43,8 @@ struct GameDraw : ::testing::Test {
 
   Engine::Runtime runtime;
   TestSupport::RoomCats cats{runtime, 1};
-  std::shared_ptr<PetBubbleGameProbabilitySetting> setting = std::make_shared<PetBubbleGameProbabilitySetting>();
+  std::shared_ptr<PetBubbleGameProbabilitySetting> setting =
+      std::make_shared<PetBubbleGameProbabilitySetting>();
   std::shared_ptr<PetBubbleGameDrawer> drawer;
 };
 
@@ -59,7 +62,8 @@ TEST_F(GameDraw, ARoamingCatDrawsEveryGameByWeightAndABusyCatTalks) {
   EXPECT_EQ(seen[Type::WatchingGame] + seen[Type::TeasingGame], 0);
   EXPECT_GT(seen[Type::TouchingGame], seen[Type::TalkingGame]);
   EXPECT_GT(seen[Type::TalkingGame], 50);
-  for (auto situation : {PetMovingSituation::Touching, PetMovingSituation::RunToFacility, PetMovingSituation::Facility}) {
+  for (auto situation :
+       {PetMovingSituation::Touching, PetMovingSituation::RunToFacility, PetMovingSituation::Facility}) {
     cats.container->GetPetOfSlotIndex(0)->SetPetMovingSituation(situation);
     EXPECT_EQ(Draws(50)[Type::TalkingGame], 50);
   }
@@ -101,8 +105,8 @@ TEST(BubbleGameHandler, StartsTheDrawnGameAndCountsOnlyASuccessAfterTheEndListen
   auto watching = std::make_shared<ScriptedGame>(Type::WatchingGame, recorder);
   auto daily = std::make_shared<GameLogic::AchievementSystem::DailyPetBubbleGameLocalTxtHolder>(
       std::make_shared<GameLogic::AchievementSystem::DailyPetBubbleGameRecordLocalTempReader>());
-  PetBubbleGameHandler handler(std::make_shared<PetBubbleGameList>(PetBubbleGameList{{talking, watching}}), daily,
-                               BubbleTest::PetList({BubbleTest::Pet(7, 2, 3)}));
+  PetBubbleGameHandler handler(std::make_shared<PetBubbleGameList>(PetBubbleGameList{{talking, watching}}),
+                               daily, BubbleTest::PetList({BubbleTest::Pet(7, 2, 3)}));
   handler.SetUp();
   auto end = handler.RegisterOnPetBubbleGameEndEvent([&](bool result) {
     recorder->Record(std::string("End(") + (result ? "true" : "false") + ") counted " +

@@ -74,7 +74,8 @@ TEST(RunToBgAreaSetter, MoreSpotsThanTemplatesIsAnArgumentErrorAfterTheInstances
     pivots.push_back(&spot.GetTransform());
   }
   auto* spots = root.AddComponent<RunToBgAreaSlotView>();
-  spots->SetParts(views, {FacilityTemplateViewTemplate("A"), FacilityTemplateViewTemplate("B")}, triggers, pivots);
+  spots->SetParts(views, {FacilityTemplateViewTemplate("A"), FacilityTemplateViewTemplate("B")}, triggers,
+                  pivots);
   RunToBgAreaSetter setter(Engine::DI::NonOwning(spots), cats.container, nullptr);
   EXPECT_EQ(ThrownMessage<GameFramework::ArgumentException>([&] { setter.SetUp(); }),
             "FacilityArea's RunToBgAreaSlotView setting argument error. Please check amount is current.");
@@ -84,7 +85,8 @@ TEST(RunToBgAreaSetter, MoreSpotsThanTemplatesIsAnArgumentErrorAfterTheInstances
 TEST(RunToBgAreaSetter, TheShippedSpotsEachTakeTheirInstance) {
   Engine::Runtime runtime;
   TestSupport::RoomCats cats(runtime, 0);
-  auto* spots = AreaGroupSlotTemplate().Instantiate(runtime.CreateObject("Room")).GetComponent<RunToBgAreaSlotView>();
+  auto* spots =
+      AreaGroupSlotTemplate().Instantiate(runtime.CreateObject("Room")).GetComponent<RunToBgAreaSlotView>();
   ASSERT_NE(spots, nullptr);
   RunToBgAreaSetter(Engine::DI::NonOwning(spots), cats.container, nullptr).SetUp();
   const auto& views = spots->GetRunToAreaViews();

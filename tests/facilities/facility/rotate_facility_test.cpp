@@ -21,9 +21,9 @@ struct RotateRig {
     runtime.GetDevice().Configure({.screenWidth = 1000, .screenHeight = 2000});
     view = RotateFacilityViewTemplate().InstantiateAs<RotateFacilityView>(runtime.CreateObject("Canvas"));
     view->SetUp();
-    presenter = std::make_shared<RotateFacilityPresenter>(
-        std::make_shared<RotateFacilityModel>(), Engine::DI::NonOwning<IRotateFacilityView>(view),
-        Engine::DI::NonOwning(&runtime));
+    presenter = std::make_shared<RotateFacilityPresenter>(std::make_shared<RotateFacilityModel>(),
+                                                          Engine::DI::NonOwning<IRotateFacilityView>(view),
+                                                          Engine::DI::NonOwning(&runtime));
     presenter->SetUp();
     pivot = &runtime.CreateObject("Pivot").GetTransform();
   }
