@@ -6,6 +6,5 @@ namespace GameLogic::ApparelSystem {
 
 ENGINE_DI_FACTORY(PetApparelBagProtocolHolder)
 ENGINE_DI_FACTORY(UpdatePetApparelBagQueueCommand)
-ENGINE_DI_FACTORY(PetApparelInfoFinder)
 
 }  // namespace GameLogic::ApparelSystem

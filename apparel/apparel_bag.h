@@ -1,12 +1,11 @@
 #pragma once
-// The cats' owned apparel as the server last sent it, its refresh step and the apparel definitions.
-// Stand-ins.
+// The cats' owned apparel as the server last sent it and its refresh step. Stand-ins.
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "apparel/definitions/pet_apparel_define.h"
+#include "apparel/definitions/apparel_define_finders.h"
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
 #include "network/queued/base_queued_command.h"
@@ -46,23 +45,5 @@ class UpdatePetApparelBagQueueCommand : public GameNetwork::DeferredQueuedComman
   int petId_ = 0;
 };
 ENGINE_DI_FACTORY_DECL(UpdatePetApparelBagQueueCommand)
-
-// Stand-in: the definitions Add put in; an unknown id gives a definition of that id only.
-class PetApparelInfoFinder {
- public:
-  PetApparelDefine FindApparelDefine(int apparelId) const {
-    for (const auto& define : defines_) {
-      if (define.apparelId == apparelId) return define;
-    }
-    PetApparelDefine unknown;
-    unknown.apparelId = apparelId;
-    return unknown;
-  }
-  void Add(PetApparelDefine define) { defines_.push_back(std::move(define)); }
-
- private:
-  std::vector<PetApparelDefine> defines_;
-};
-ENGINE_DI_FACTORY_DECL(PetApparelInfoFinder)
 
 }  // namespace GameLogic::ApparelSystem

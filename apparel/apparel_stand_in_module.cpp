@@ -1,7 +1,6 @@
 #include "apparel/apparel_stand_in_module.h"
 
 #include "apparel/apparel_bag.h"
-#include "apparel/apparel_definition_tables.h"
 #include "apparel/apparel_initializers.h"
 #include "apparel/apparel_room_setters.h"
 #include "apparel/customize/pet_customize_apparel_updater.h"
@@ -28,10 +27,7 @@ void ApparelStandInModule::Load() {
   k.Bind<ScreenShotTaker>().ToSelf().InSingletonScope();
   k.Bind<PetApparelBagProtocolHolder>().ToSelf().InSingletonScope();
   k.Bind<UpdatePetApparelBagQueueCommand>().ToSelf().InSingletonScope();
-  k.Bind<PetApparelInfoFinder>().ToSelf().InSingletonScope();
-  // What the developers' apparel commands call: the apparel tables and the apparel request chain.
-  k.Bind<ApparelDefinitionTable>().ToSelf().InSingletonScope();
-  k.Bind<ApparelRoomSettingTable>().ToSelf().InSingletonScope();
+  // What the developers' apparel commands call: the apparel request chain.
   k.Bind<GetSelectedPetApparelConditionalCommandTrigger>().ToSelf().InSingletonScope();
   // The result statement's cat.
   k.Bind<PetCustomizeApparelUpdater>().ToSelf().InSingletonScope();

@@ -6,6 +6,7 @@
 #include "ads/ads_stand_in_module.h"
 #include "ads/localdata/ads_records.h"
 #include "apparel/apparel_login_stand_in_module.h"
+#include "apparel/apparel_module.h"
 #include "apparel/apparel_stand_in_module.h"
 #include "bubbles/pet_bubble_module.h"
 #include "bubbles/pet_bubble_stand_in_module.h"
@@ -67,6 +68,7 @@
 #include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_module.h"
 #include "pinball/pin_ball_procedure_module.h"
+#include "rewards/milestone_module.h"
 #include "rewards/new_date_module.h"
 #include "rewards/reward_login_stand_in_module.h"
 #include "rewards/reward_stand_in_module.h"
@@ -218,6 +220,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::FacilitySystem::FacilityModule>();
   root.AddComponent<GameLogic::FacilitySystem::AreaUnLockModule>();
   root.AddComponent<GameLogic::FacilitySystem::MoveBoundaryModule>();
+  root.AddComponent<GameLogic::ApparelSystem::ApparelModule>();
   // The features' stand-in modules: what the scene takes of a feature that no module of its own binds.
   root.AddComponent<GameUI::UIShellStandInModule>();
   root.AddComponent<GameNetwork::NetworkStandInModule>();
@@ -230,6 +233,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::ApparelSystem::ApparelStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::RewardStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::NewDateModule>();
+  root.AddComponent<GameLogic::RewardSystem::MileStoneModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsStandInModule>();
   root.AddComponent<GameLogic::TutorialSystem::TutorialStandInModule>();
   root.AddComponent<GameLogic::PinBall::PinBallProcedureModule>();

@@ -6,7 +6,7 @@
 #include "rewards/announcement_facade.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/daily_reward_facade.h"
-#include "rewards/milestone_tip_view.h"
+#include "rewards/milestone_award_card_presenter.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/reward_queue_commands.h"
 #include "rewards/reward_room_setters.h"
@@ -27,7 +27,10 @@ void RewardStandInModule::Load() {
   k.Bind<MileStoneFacade>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
   k.Bind<SeasonPassFacade>().ToSelf().InSingletonScope();
+  // The award card's presenters and timing, until the card's own module binds them with its view.
   k.Bind<SpecialAwardCardPresenter>().ToSelf().InSingletonScope();
+  k.Bind<MileStoneAwardCardPresenter>().ToSelf().InSingletonScope();
+  k.Bind<SpecialAwardCardSetting>().ToConstant(std::make_shared<SpecialAwardCardSetting>());
   k.Bind<SeasonPassAwardCommandPattern>().ToSelf().InSingletonScope();
   // The result statement's driver, the box sets per level and the level-up.
   k.Bind<OpenAwardBoxHandler>().ToSelf().InSingletonScope();
@@ -55,11 +58,6 @@ void RewardStandInModule::Load() {
   ToTemplate(k.Bind<AnnouncementContentView>(), AnnouncementContentViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<SeasonPassView>(), SeasonPassViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<SeasonPassConfirmDialogView>(), SeasonPassConfirmDialogViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<MileStoneTipView>(), MileStoneTipViewTemplate())
-      .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, MileStoneTipView& view) {
-        view.SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>());
-      });
   ToTemplate(k.Bind<ISpecialAwardCardView>(), SpecialAwardCardViewTemplate()).InSingletonScope();
   // What the back key closes: the board and the daily panel.
   k.Bind<AnnouncementFacade>().ToSelf().InSingletonScope();

@@ -7,14 +7,14 @@ namespace GameLogic::ApparelSystem {
 void PetClothCustomizer::SwitchCloth(PetCustomize* petCustomize, const PetClothDefine& petClothDefine,
                                      ClothType clothType, bool isWholeCoat) {
   calls_.push_back(fmt::format("SwitchCloth({}, {}, {}, {})", petCustomize ? "pet" : "none",
-                               petClothDefine.apparelId, static_cast<int>(clothType), isWholeCoat));
+                               petClothDefine.index, static_cast<int>(clothType), isWholeCoat));
 }
 
 void PetDecorationCustomizer::SwitchDecoration(PetCustomize* petCustomize,
                                                const PetDecorationDefine& petDecorationDefine,
                                                DecorationType decorationType) {
   calls_.push_back(fmt::format("SwitchDecoration({}, {}, {})", petCustomize ? "pet" : "none",
-                               petDecorationDefine.apparelId, static_cast<int>(decorationType)));
+                               petDecorationDefine.index, static_cast<int>(decorationType)));
 }
 
 }  // namespace GameLogic::ApparelSystem

@@ -1,29 +1,14 @@
 #pragma once
-// The dress-up customizers and their definition tables. Stand-ins: each customizer records the dressings it
-// is asked for.
+// The dress-up customizers. Stand-ins: each records the dressings it is asked for.
 #include <string>
 #include <vector>
+
+#include "apparel/apparel_types.h"
+#include "apparel/definitions/pet_apparel_records.h"
 
 namespace GameLogic::ApparelSystem {
 
 class PetCustomize;
-
-enum class ClothType { Coat = 0, Pants = 1 };
-enum class DecorationType { Head = 0, Face = 1 };
-
-struct PetClothDefine {
-  int apparelId = 0;
-};
-struct PetClothDefineTable {
-  std::vector<PetClothDefine> petCoatDefines;
-};
-
-struct PetDecorationDefine {
-  int apparelId = 0;
-};
-struct PetDecorationDefineTable {
-  std::vector<PetDecorationDefine> headDefines;
-};
 
 class PetClothCustomizer {
  public:

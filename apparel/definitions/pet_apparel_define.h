@@ -1,7 +1,8 @@
 #pragma once
-// One apparel's definition as the award cards read it. A stand-in: the fields the cards use.
+// An apparel as the screens show it, built anew on each lookup.
 #include <string>
 
+#include "apparel/apparel_types.h"
 #include "engine/ui/sprite.h"
 #include "ui/currency/currency_type.h"
 
@@ -9,13 +10,13 @@ namespace GameLogic::ApparelSystem {
 
 struct PetApparelDefine {
   int apparelId = 0;
-  int apparelType = 0;
-  std::string apparelName;
+  ApparelType apparelType = ApparelType::Head;
+  std::string apparelName;  // translated
   Engine::Sprite apparelSprite;
   // What the apparel is worth when it is owned already.
-  GameUI::CurrencyType CurrencyType = GameUI::CurrencyType::Coin;
+  GameUI::CurrencyType CurrencyType = GameUI::CurrencyType::USD;
   int CurrencyAmount = 0;
-  int ApparelRarity = 0;  // 0 .. 4
+  ApparelSystem::ApparelRarity ApparelRarity = ApparelSystem::ApparelRarity::Star1;
 };
 
 }  // namespace GameLogic::ApparelSystem

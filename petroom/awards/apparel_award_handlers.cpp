@@ -36,13 +36,13 @@ void ApparelAcquiredHandler::AcquiredApparel(int petId,
 
 void ApparelAcquiredHandler::OnUpdateFinishedAcquireApparel(
     int petId, const ApparelSystem::PetApparelDefine& apparelDefine) {
-  if (petApparelBagProtocolHolder_->IsApparelContain(petId, apparelDefine.apparelType,
+  if (petApparelBagProtocolHolder_->IsApparelContain(petId, static_cast<int>(apparelDefine.apparelType),
                                                      apparelDefine.apparelId)) {
     onExchanged_();
     return;
   }
   increaseTreasureHandler_->RegisterIncreasedFinishedEvent(onAcquired_);
-  increaseTreasureHandler_->SendIncreaseApparelRequest(petId, apparelDefine.apparelType,
+  increaseTreasureHandler_->SendIncreaseApparelRequest(petId, static_cast<int>(apparelDefine.apparelType),
                                                        apparelDefine.apparelId, 1);
   openSelectPetNewApparelHintHandler_->CheckPetRoomUIApparelHint();
 }

@@ -22,7 +22,7 @@ void ApparelSpecialAwardCardPresenter::Open_(const Engine::Sprite& sprite, const
   card.SetAwardSprite(sprite);
   card.SetAwardName(name);
   card.SetAwardRarity(rarity);
-  card.SetCommonAwardType(static_cast<int>(type));
+  card.SetCommonAwardType(type);
   card.PlayOpenSoundAfterDelayTime(kOpenSoundDelay);
   card.RegisterOnClickBtn([this] {
     Close();
@@ -38,7 +38,8 @@ void ApparelSpecialAwardCardPresenter::ShowConversion_(GameUI::CurrencyType type
 void ApparelSpecialAwardCardPresenter::DisplayApparelAwardWindow(
     const ApparelSystem::PetApparelDefine& apparel) {
   if (!isActive_) return;
-  Open_(apparel.apparelSprite, apparel.apparelName, apparel.ApparelRarity, CommonAwardType::Apparel);
+  Open_(apparel.apparelSprite, apparel.apparelName, static_cast<int>(apparel.ApparelRarity),
+        CommonAwardType::Apparel);
 }
 
 void ApparelSpecialAwardCardPresenter::DisplayPetAwardWindow(const PetAwardInformation& pet) {

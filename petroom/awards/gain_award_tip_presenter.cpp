@@ -6,23 +6,24 @@
 namespace GameLogic::PetRoomSystem {
 
 void GainAwardTipPresenter::SetAwardStatus(int amount, const Engine::Sprite& sprite) {
-  mileStoneTipView_->SetAwardAmount(amount);
-  mileStoneTipView_->SetAwardSprite(sprite);
+  mileStoneTipView_->SetAwardStatus(amount, sprite);
 }
 
-void GainAwardTipPresenter::SetMessage(const std::string& text) { mileStoneTipView_->SetMessage(text); }
+void GainAwardTipPresenter::SetMessage(const std::string& text) {
+  mileStoneTipView_->SetSuccessHintText(text);
+}
 
 void GainAwardTipPresenter::OpenSuccessHint() {
   mileStoneTipView_->OpenSuccessHint();
-  PlayOpenSuccessHintSound();
-  mileStoneTipView_->PlayShowAnimation();
-  mileStoneTipView_->RegisterOnClickLeaveButton([view = mileStoneTipView_.get()] {
-    view->PlayOkClickSound();
-    view->PlayHideAnimation();
+  mileStoneTipView_->PlayObtainAwardSound();
+  mileStoneTipView_->ShowAnim();
+  mileStoneTipView_->RegisterOnLeaveButtonClick([view = mileStoneTipView_.get()] {
+    view->PlayClickOkButtonSound();
+    view->HideAnim();
   });
 }
 
-void GainAwardTipPresenter::PlayOpenSuccessHintSound() { mileStoneTipView_->PlayObtainAwardSound(); }
+void GainAwardTipPresenter::PlayOpenSuccessHintSound() { mileStoneTipView_->PlayOpenSuccessHintSound(); }
 
 void GainAwardTipPresenter::Hide() { mileStoneTipView_->Hide(); }
 

@@ -7,25 +7,25 @@
 #include "engine/ui/sprite.h"
 
 namespace GameLogic::RewardSystem {
-class MileStoneTipView;
+class IMileStoneTipView;
 }
 
 namespace GameLogic::PetRoomSystem {
 
 class GainAwardTipPresenter {
  public:
-  using Inject = Engine::DI::Deps<RewardSystem::MileStoneTipView>;
-  explicit GainAwardTipPresenter(std::shared_ptr<RewardSystem::MileStoneTipView> tipView)
+  using Inject = Engine::DI::Deps<RewardSystem::IMileStoneTipView>;
+  explicit GainAwardTipPresenter(std::shared_ptr<RewardSystem::IMileStoneTipView> tipView)
       : mileStoneTipView_(std::move(tipView)) {}
   void SetAwardStatus(int amount, const Engine::Sprite& sprite);
   void SetMessage(const std::string& text);
-  // Opens the hint with its sound and animation; its leave button clicks and plays the hide animation.
+  // Opens the success hint with its sound and animation; its leave button plays Yes and the hide animation.
   void OpenSuccessHint();
   void PlayOpenSuccessHintSound();
   void Hide();
 
  private:
-  std::shared_ptr<RewardSystem::MileStoneTipView> mileStoneTipView_;
+  std::shared_ptr<RewardSystem::IMileStoneTipView> mileStoneTipView_;
 };
 ENGINE_DI_FACTORY_DECL(GainAwardTipPresenter)
 

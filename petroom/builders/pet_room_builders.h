@@ -41,7 +41,7 @@ class AnnouncementContentView;
 class AnnouncementView;
 class DailyRewardPanelView;
 class MileStoneManualView;
-class MileStoneTipView;
+class IMileStoneTipView;
 class MilestoneView;
 class SeasonPassConfirmDialogView;
 class SeasonPassView;
@@ -209,7 +209,7 @@ class PetRoomCanvasBuilder {
   std::shared_ptr<IAPSystem::YarnDrawApparelPanelView> yarnDrawApparelPanelView_;
   std::shared_ptr<IAPSystem::YarnDrawPetPanelView> yarnDrawPetPanelView_;
   std::shared_ptr<IAPSystem::GaShaPonProbabilityTablesView> gaShaPonProbabilityTablesView_;
-  std::shared_ptr<RewardSystem::MileStoneTipView> mileStoneTipView_;
+  std::shared_ptr<RewardSystem::IMileStoneTipView> mileStoneTipView_;
   std::shared_ptr<AchievementSystem::AchievementContentPool> achievementContentPool_;
 
  public:

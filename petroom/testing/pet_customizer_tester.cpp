@@ -16,13 +16,13 @@ void PetCustomizerTester::Update() {
 void PetCustomizerTester::PutOnCoat_(std::size_t row) {
   const auto& coats = settings_.petClothDefineTable.petCoatDefines;
   if (row >= coats.size()) return;
-  petClothCustomizer_.SwitchCloth(settings_.petCustomize, coats[row], ApparelSystem::ClothType::Coat, false);
+  petClothCustomizer_.SwitchCloth(settings_.petCustomize, *coats[row], ApparelSystem::ClothType::Coat, false);
 }
 
 void PetCustomizerTester::PutOnHeadDecoration_(std::size_t row) {
   const auto& heads = settings_.petDecorationDefineTable.headDefines;
   if (row >= heads.size()) return;
-  petDecorationCustomizer_.SwitchDecoration(settings_.petCustomize, heads[row],
+  petDecorationCustomizer_.SwitchDecoration(settings_.petCustomize, *heads[row],
                                             ApparelSystem::DecorationType::Head);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The milestone, daily reward, announcement and season-pass views as the room's canvas builder places them:
 // bare stand-in views.
-#include "rewards/milestone_tip_view.h"
+#include "framework/bases/stand_in_views.h"
 
 namespace GameLogic::RewardSystem {
 

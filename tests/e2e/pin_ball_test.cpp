@@ -1,5 +1,6 @@
-// The pin-ball game from the select-game panel: a ball bought at the ratio, leaving through the leave
-// question or the continue question, the statement, and the coins the room and the server keep.
+// The pin-ball game from the select-game panel: a ball bought at the ratio, balls landing in cups and
+// paying out, leaving through the leave question or the continue question, the statement, and the coins
+// and intimacy the room and the server keep.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,6 +100,84 @@ TEST(PinBallE2E, TheLastBallOffersTheStoreThenLeavesThroughTheContinueQuestion) 
   const std::string room = E2E::Screen(run, 2);
   EXPECT_NE(room.find(std::string(kPinBallRoomCoins) + "0\n"), std::string::npos) << room;
   EXPECT_EQ(ServerColumn(session.DataFolder(), "SELECT credits FROM players"), std::vector<long long>{0});
+}
+
+// The number a screen lists for an element, or -1.
+long long ListedNumber(const std::string& screen, const std::string& element) {
+  const std::string prefix = std::string("number ") + kPinBallCanvas + element + ": ";
+  const std::size_t at = screen.find(prefix);
+  if (at == std::string::npos) return -1;
+  return std::stoll(screen.substr(at + prefix.size()));
+}
+
+// The score pop-ups a screen lists, as "CupScoreView<n>: points".
+std::vector<std::string> ScorePopUps(const std::string& screen) {
+  std::vector<std::string> popUps;
+  const std::string prefix = std::string("number ") + kPinBallCanvas + "CupScoreViewPool/";
+  for (std::size_t at = screen.find(prefix); at != std::string::npos; at = screen.find(prefix, at + 1)) {
+    const std::size_t end = screen.find('\n', at);
+    std::string line = screen.substr(at + prefix.size(), end - at - prefix.size());
+    const std::size_t number = line.find("/cupScoreNumber_");
+    if (number != std::string::npos) line.erase(number, std::string("/cupScoreNumber_").size());
+    popUps.push_back(line);
+  }
+  return popUps;
+}
+
+// A seeded game of four shots at ratio 1: every ball drops into a cup of the row, a score cup's points pop
+// up over it and raise the score, and the shoot button is back before each next shot. Leaving, the
+// statement's gain is the last score, and the server has the cat's intimacy raised by it.
+TEST(PinBallE2E, BallsLandInCupsAndTheirPointsPayOutToTheCat) {
+  E2E::CatgameSession session;
+  std::string script = EnterPinBallRoomScript();
+  for (int shot = 0; shot < 4; ++shot) {
+    script +=
+        "expect PlayerControlView/shootButton_\n"
+        "click PlayerControlView.shootButton_\n"
+        "wait 0.5\n"
+        "show\n"
+        "wait 2\n";
+  }
+  script +=
+      "show\n"
+      "click FrameView.leaveButton_\n"
+      "wait 1\n"
+      "click LeaveGameDialogView.yesButton_\n"
+      "wait 10\n"
+      "show\n"
+      "click GameResultStatementView.exitButton_\n"
+      "wait 1\n"
+      "quit\n";
+  const std::string& data = session.DataFolder();
+  auto args = E2E::SeededFeedRoom(session);
+  auto run = session.RunScript(script, args);
+  ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
+  long long score = 0;
+  int paid = 0;
+  for (int shot = 0; shot < 4; ++shot) {
+    const std::string screen = E2E::Screen(run, shot);
+    const long long shown = ListedNumber(screen, "ScoreView/ticketNumber_");
+    EXPECT_GE(shown, score) << screen;
+    const std::vector<std::string> popUps = ScorePopUps(screen);
+    if (shown > score) {
+      ++paid;
+      ASSERT_EQ(popUps.size(), 1u) << screen;
+      EXPECT_NE(popUps[0].find(": " + std::to_string(shown - score)), std::string::npos) << popUps[0];
+    }
+    score = shown;
+    EXPECT_EQ(ListedNumber(screen, "CreditView/creditNumber_"), 2999 - shot) << screen;
+  }
+  EXPECT_GT(paid, 0) << "the seed pays out in no shot";
+  const std::string last = E2E::Screen(run, 4);
+  EXPECT_EQ(ListedNumber(last, "ScoreView/ticketNumber_"), score);
+  EXPECT_TRUE(ScorePopUps(last).empty()) << last;
+  const std::string statement = E2E::Screen(run, 5);
+  EXPECT_NE(statement.find("petIntimacyText_: " + std::to_string(score) + "/1500\n"), std::string::npos)
+      << statement;
+  EXPECT_EQ(ServerColumn(data, "SELECT credits FROM players"), std::vector<long long>{2996});
+  EXPECT_EQ(ServerColumn(data, "SELECT pinball_balls FROM players"), std::vector<long long>{4});
+  EXPECT_EQ(ServerColumn(data, "SELECT intimacy FROM pets WHERE room_slot = 0"),
+            std::vector<long long>{score});
 }
 
 }  // namespace

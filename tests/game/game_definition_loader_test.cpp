@@ -55,7 +55,8 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetLevelUpgradeSettingLoader" && step.loader != "EmotionDefinitionLoader" &&
          step.loader != "PetUpgradeLevelAwardLoader" && step.loader != "PetRoomLevelLoader" &&
          step.loader != "PetRoomSettingLoader" && step.loader != "MileStoneSettingLoader" &&
-         step.loader != "UnlockPetSlotLoader" && step.loader != "FacilitySettingLoader";
+         step.loader != "UnlockPetSlotLoader" && step.loader != "FacilitySettingLoader" &&
+         step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder

@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "apparel/apparel_definition_tables.h"
+#include "apparel/apparel_module.h"
 #include "facilities/definitions/facility_loaders.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"
@@ -51,7 +53,9 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
     IOModule io;
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;
-    for (SceneModule* module : std::initializer_list<SceneModule*>{&io, &localization, &definitions}) {
+    GameLogic::ApparelSystem::ApparelModule apparel;  // the apparel tables the loaders fill
+    for (SceneModule* module :
+         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &apparel}) {
       module->SetKernel(kernel);
       module->Load();
     }
@@ -110,8 +114,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/TreasureBox/StoreDefinition.csv", 9},
       {"/TreasureBox/TreasureBoxDefinition.csv", 5},
       {"/TreasureBox/TreasureBoxLevel.csv", 4},
-      {"/Apparel/ApparelDefinition.csv", 12},
-      {"/Apparel/ApparelRoomSetting.csv", 8},
       {"/Apparel/OutfitDefinition.csv", 3},
       {"/TreasureBox/ApparelBoxProbability.csv", 2},
       {"/TreasureBox/StoreBoxProbability.csv", 3},
@@ -197,6 +199,10 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   ASSERT_EQ(rooms->GetSettings().size(), 2u);
   for (const auto& room : rooms->GetSettings()) EXPECT_EQ(room.unlockSettings.size(), 5u) << room.id;
   EXPECT_EQ(kernel_->Get<PetRoom::MileStoneSettingLoader>()->GetTotalSettings(), 12);
+  // The apparel tables.
+  EXPECT_EQ(kernel_->Get<GameLogic::ApparelSystem::ApparelDefinitionTable>()->GetAllDefinitions().size(),
+            15u);
+  EXPECT_TRUE(kernel_->Get<GameLogic::ApparelSystem::ApparelRoomSettingTable>()->IsApparelDisable(7, 60002));
 }
 
 // Ids one table names, by (file, column, separator), and the ids the defining table has.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "apparel/apparel_bag.h"
@@ -27,14 +28,27 @@ using Strings = std::vector<std::string>;
 struct ApparelCommandRig {
   ApparelCommandRig() {
     selection->SetSelectPetId(3);
-    for (auto [type, id] : {std::pair{Apparel::ApparelType::Type5, 601},
-                            {Apparel::ApparelType::Type0, 101},
-                            {Apparel::ApparelType::Type2, 301},
-                            {Apparel::ApparelType::Type0, 102},
-                            {Apparel::ApparelType::Type2, 302}})
-      definitions->Add(type, id);
-    roomSettings->Disable(3, 301);  // kept from this cat
-    roomSettings->Disable(4, 102);  // kept from another cat only
+    int row = 0;
+    for (auto [type, id] : {std::pair{Apparel::ApparelType::Pants, 60001},
+                            {Apparel::ApparelType::Head, 10001},
+                            {Apparel::ApparelType::Mouth, 30001},
+                            {Apparel::ApparelType::Head, 10002},
+                            {Apparel::ApparelType::Mouth, 30002}}) {
+      Apparel::ApparelDefinition definition;
+      definition.id = row++;
+      definition.ApparelType = type;
+      definition.apparelId = id;
+      definitions->AddApparelDefinition(definition);
+    }
+    // 30001 is kept from this cat, 10002 from another cat only.
+    for (auto [pet, mouth, head] : {std::tuple{3, "30001", "-1"}, {4, "-1", "10002"}}) {
+      roomSettings->AddHeadDecoration(pet, head);
+      roomSettings->AddEyeDecoration(pet, "-1");
+      roomSettings->AddMouseDecoration(pet, mouth);
+      roomSettings->AddBodyDecoration(pet, "-1");
+      roomSettings->AddCoatClothes(pet, "-1");
+      roomSettings->AddPantsClothes(pet, "-1");
+    }
   }
 
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
@@ -56,11 +70,12 @@ TEST(GetSelectedPetAllApparelHotKeyCommand, AsksForEveryAllowedApparelByTypeMark
   EXPECT_EQ(
       r.recorder->Calls(),
       (Strings{
-          "NewApparelHintStatusHandler.AddNewApparelInData(3,0,101)",
-          "NewApparelHintStatusHandler.AddNewApparelInData(3,0,102)",
-          "NewApparelHintStatusHandler.AddNewApparelInData(3,2,302)",
-          "NewApparelHintStatusHandler.AddNewApparelInData(3,5,601)",
-          "GetSelectedPetApparelConditionalCommandTrigger.IncreasePlayerPetApparel(0:101,0:102,2:302,5:601)",
+          "NewApparelHintStatusHandler.AddNewApparelInData(3,0,10001)",
+          "NewApparelHintStatusHandler.AddNewApparelInData(3,0,10002)",
+          "NewApparelHintStatusHandler.AddNewApparelInData(3,2,30002)",
+          "NewApparelHintStatusHandler.AddNewApparelInData(3,5,60001)",
+          "GetSelectedPetApparelConditionalCommandTrigger.IncreasePlayerPetApparel(0:10001,0:10002,2:30002,"
+          "5:60001)",
           "GetSelectedPetApparelConditionalCommandTrigger.Request"}));
   EXPECT_FALSE(command.IsProgressing()) << "ended with the chain";
 }

@@ -135,6 +135,7 @@ void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<Game
   BindFake<Facilities::FacilityMarkLockViewer, SetUpFake<Facilities::FacilityMarkLockViewer>>(kernel, r);
   BindFake<Facilities::SwitchAreaSetter, SetUpFake<Facilities::SwitchAreaSetter>>(kernel, r);
   BindFake<Rewards::MileStoneAwardWithdrawal, SetUpFake<Rewards::MileStoneAwardWithdrawal>>(kernel, r);
+  BindFake<Rewards::SpecialAwardCardPresenter, TestSupport::FakeSpecialAwardCardPresenter>(kernel, r);
   BindFake<Rewards::DailyRewardUISetter, LoopFake<Rewards::DailyRewardUISetter>>(kernel, r);
   BindFake<Rewards::TreasureBoxGetterSwitchHandler, TestSupport::FakeTreasureBoxGetterSwitchHandler>(kernel,
                                                                                                      r);

@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/sprite.h"
 #include "framework/call_recorder.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/reward_room_setters.h"
-#include "rewards/special_award_card_presenter.h"
 
 namespace {
 
@@ -31,18 +29,10 @@ TEST(RewardStandIns, RecordTheirCalls) {
   statement.SetActive(true);
   Rewards::TreasureBoxPanelPresenter panel(recorder);
   panel.OpenFreeBtnFromFront(2);
-  Rewards::SpecialAwardCardPresenter card(recorder);
-  int clicks = 0;
-  card.RegisterOnClickBtn([&] { ++clicks; });
-  card.SetAwardSprite(Engine::Sprite("yarn"));
-  card.ClickButton();
-  EXPECT_EQ(clicks, 1);
   EXPECT_EQ(recorder->Calls(),
             (Strings{"AnnouncementFacade.ShowAnnouncement", "DailyRewardFacade.OpenDailyRewardUI",
                      "SeasonPassFacade.ShowPanelWithFunctionButton", "StatementPresenter.SetActive(true)",
-                     "TreasureBoxPanelPresenter.OpenFreeBtnFromFront(2)",
-                     "SpecialAwardCardPresenter.RegisterOnClickBtn",
-                     "SpecialAwardCardPresenter.SetAwardSprite(yarn)"}));
+                     "TreasureBoxPanelPresenter.OpenFreeBtnFromFront(2)"}));
 }
 
 TEST(RewardStandIns, TheSeasonPassStepEndsAtOnceWithItsAmount) {

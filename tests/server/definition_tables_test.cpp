@@ -68,13 +68,13 @@ TEST_F(AssetCopyTest, CatsApparelAndRoomAreasFollowTheTables) {
   auto shipped = Load();
   const auto& rules = shipped->Rules();
   EXPECT_EQ(rules.petIds, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(rules.apparelTypes.size(), 12u);
+  EXPECT_EQ(rules.apparelTypes.size(), 15u);
   EXPECT_EQ(rules.apparelTypes.at(90001), 3);  // the table's slot column
   EXPECT_EQ(rules.roomAreaCount, 10);
   EXPECT_EQ(rules.itemCount, 4);
 
   Append("Pet/PetSetting.csv", "8,Nova,8,0,0,1,10,,1,1");
-  Append("Apparel/ApparelDefinition.csv", "12,1,20003,1,2,100,1,1,1,1,1,1");
+  Append("Apparel/ApparelDefinition.csv", "15,1,20003,1,2,100,1,1,1,1,1,1");
   Append("Facility/FacilitySetting.csv", "7,13,0,Hammock,7,0,0,HammockFacility,6\r");
   auto grown = Load();
   EXPECT_EQ(grown->Rules().petIds.back(), 8);

@@ -107,4 +107,22 @@ class FakeUpdatePetApparelBagQueueCommand
   int petId_ = 0;
 };
 
+// The apparel lookup over the display records Add put in; an unknown id gives a record of that id only.
+class FakePetApparelInfoFinder
+    : public TestSupport::NullBuilt<GameLogic::ApparelSystem::PetApparelInfoFinder> {
+ public:
+  GameLogic::ApparelSystem::PetApparelDefine FindApparelDefine(int apparelId) const override {
+    for (const auto& define : defines_) {
+      if (define.apparelId == apparelId) return define;
+    }
+    GameLogic::ApparelSystem::PetApparelDefine unknown;
+    unknown.apparelId = apparelId;
+    return unknown;
+  }
+  void Add(GameLogic::ApparelSystem::PetApparelDefine define) { defines_.push_back(std::move(define)); }
+
+ private:
+  std::vector<GameLogic::ApparelSystem::PetApparelDefine> defines_;
+};
+
 }  // namespace TestSupport

@@ -197,8 +197,10 @@ class FakeSpecialAwardCardPresenter
   }
   void SetAwardName(const std::string& name) override { Note_("SetAwardName(" + name + ")"); }
   void SetAwardRarity(int rarity) override { Note_("SetAwardRarity(" + std::to_string(rarity) + ")"); }
-  // The award kind's number (CommonAwardType).
-  void SetCommonAwardType(int type) override { Note_("SetCommonAwardType(" + std::to_string(type) + ")"); }
+  // The award kind's number.
+  void SetCommonAwardType(GameLogic::PetRoomSystem::CommonAwardType type) override {
+    Note_("SetCommonAwardType(" + std::to_string(static_cast<int>(type)) + ")");
+  }
   void PlayOpenSoundAfterDelayTime(float seconds) override {
     Note_("PlayOpenSoundAfterDelayTime(" + std::to_string(static_cast<int>(seconds)) + ")");
   }
@@ -274,26 +276,26 @@ inline void BindFakeMileStoneFacade(Engine::DI::Kernel& kernel,
       .When([](const Engine::DI::Request&) { return true; });
 }
 
-// The milestone tip as the award tips use it: records its calls; its leave button runs the registered action.
-class FakeMileStoneTipView : public GameLogic::RewardSystem::MileStoneTipView {
+// The award tip's view: records its calls; its leave button runs the registered action.
+class FakeMileStoneTipView : public GameLogic::RewardSystem::IMileStoneTipView {
  public:
   explicit FakeMileStoneTipView(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
-  void SetAwardAmount(int amount) override { Note_(fmt::format("SetAwardAmount({})", amount)); }
-  void SetAwardSprite(const Engine::Sprite& sprite) override {
-    Note_("SetAwardSprite(" + sprite.Name() + ")");
-  }
-  void SetMessage(const std::string& text) override { Note_("SetMessage(" + text + ")"); }
   void OpenSuccessHint() override { Note_("OpenSuccessHint"); }
-  void PlayObtainAwardSound() override { Note_("PlayObtainAwardSound"); }
-  void PlayShowAnimation() override { Note_("PlayShowAnimation"); }
-  void PlayOkClickSound() override { Note_("PlayOkClickSound"); }
-  void PlayHideAnimation() override { Note_("PlayHideAnimation"); }
-  void Hide() override {
-    Note_("Hide");
-    MileStoneTipView::Hide();
+  void RegisterOnLeaveButtonClick(std::function<void()> close) override { onLeave_ = std::move(close); }
+  void SetSuccessHintText(const std::string& message) override {
+    Note_("SetSuccessHintText(" + message + ")");
   }
-  void RegisterOnClickLeaveButton(std::function<void()> action) override { onLeave_ = std::move(action); }
+  void SetAwardStatus(int amount, const Engine::Sprite& sprite) override {
+    Note_(fmt::format("SetAwardStatus({},{})", amount, sprite.Name()));
+  }
+  void Show() override { Note_("Show"); }
+  void ShowAnim() override { Note_("ShowAnim"); }
+  void Hide() override { Note_("Hide"); }
+  void HideAnim() override { Note_("HideAnim"); }
+  void PlayOpenSuccessHintSound() override { Note_("PlayOpenSuccessHintSound"); }
+  void PlayClickOkButtonSound() override { Note_("PlayClickOkButtonSound"); }
+  void PlayObtainAwardSound() override { Note_("PlayObtainAwardSound"); }
   void ClickLeaveButton() { onLeave_(); }
 
  private:

@@ -47,6 +47,17 @@
 
 namespace {
 
+// The award cards' apparel: a mouth ribbon worth 15 diamonds.
+GameLogic::ApparelSystem::PetApparelDefine Ribbon() {
+  return {10001,
+          GameLogic::ApparelSystem::ApparelType::Mouth,
+          "Ribbon",
+          Engine::Sprite("RibbonIcon"),
+          GameUI::CurrencyType::Diamond,
+          15,
+          GameLogic::ApparelSystem::ApparelRarity::Star2};
+}
+
 using namespace GameLogic::PetRoomSystem;
 using CurrencyTest::CurrencyRig;
 using Strings = std::vector<std::string>;
@@ -67,13 +78,12 @@ TEST(CommonAwardTypeParserTest, EachCodeGivesItsKindAndAnyOtherTextIsALoggedCoin
 
 struct CardFixture : ::testing::Test {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
-  std::shared_ptr<GameLogic::RewardSystem::SpecialAwardCardPresenter> card =
+  std::shared_ptr<TestSupport::FakeSpecialAwardCardPresenter> card =
       std::make_shared<TestSupport::FakeSpecialAwardCardPresenter>(recorder);
   std::shared_ptr<ApparelSpecialAwardCardPresenter> presenter =
       std::make_shared<ApparelSpecialAwardCardPresenter>(card);
   PetAwardInformation pet{"Tama", Engine::Sprite("TamaSitting"), 30, PetRarity::Star3};
-  GameLogic::ApparelSystem::PetApparelDefine apparel{
-      10001, 2, "Ribbon", Engine::Sprite("RibbonIcon"), GameUI::CurrencyType::Diamond, 15, 1};
+  GameLogic::ApparelSystem::PetApparelDefine apparel = Ribbon();
 
   static Strings Card(const std::string& sprite, const std::string& name, int rarity, int type) {
     return {"SpecialAwardCardPresenter.Open",
@@ -233,8 +243,8 @@ struct AcquiredFixture : GrantFixture {
       std::make_shared<CurrencyTest::FakeSimpleTipView>();
   std::shared_ptr<GameLogic::ApparelSystem::PetApparelBagProtocolHolder> bag =
       std::make_shared<GameLogic::ApparelSystem::PetApparelBagProtocolHolder>();
-  std::shared_ptr<GameLogic::ApparelSystem::PetApparelInfoFinder> apparels =
-      std::make_shared<GameLogic::ApparelSystem::PetApparelInfoFinder>();
+  std::shared_ptr<TestSupport::FakePetApparelInfoFinder> apparels =
+      std::make_shared<TestSupport::FakePetApparelInfoFinder>();
   std::shared_ptr<GameLogic::ApparelSystem::UpdatePetApparelBagQueueCommand> bagRefresh =
       std::make_shared<TestSupport::FakeUpdatePetApparelBagQueueCommand>(r.recorder);
   std::shared_ptr<IncreaseTreasureHandler> treasure = std::make_shared<IncreaseTreasureHandler>(
@@ -272,8 +282,7 @@ struct AcquiredFixture : GrantFixture {
           std::make_shared<TestSupport::FakeOpenSelectPetNewApparelHintHandler>(r.recorder)),
       std::make_shared<ApparelExchangeHandler>(presenter, CurrencyHandler()),
       presenter};
-  GameLogic::ApparelSystem::PetApparelDefine ribbon{
-      10001, 2, "Ribbon", Engine::Sprite("RibbonIcon"), GameUI::CurrencyType::Diamond, 15, 1};
+  GameLogic::ApparelSystem::PetApparelDefine ribbon = Ribbon();
 };
 
 TEST_F(AcquiredFixture, TreasureGrantsSendTheirKindAndAnswerOnce) {
@@ -430,8 +439,9 @@ TEST(CommonAwardToolBoxTest, EachKindHasItsPictureAndRarityCardAndThePassGrantIs
   auto finder =
       std::make_shared<PetInfoFinder>(pets, std::make_shared<PetExternalSettingTable>(externals),
                                       std::make_shared<GameFramework::LocalizationTextHandler>(nullptr));
-  auto apparels = std::make_shared<GameLogic::ApparelSystem::PetApparelInfoFinder>();
-  apparels->Add({10001, 2, "Ribbon", Engine::Sprite("RibbonIcon"), GameUI::CurrencyType::Diamond, 15, 2});
+  auto apparels = std::make_shared<TestSupport::FakePetApparelInfoFinder>();
+  apparels->Add({10001, GameLogic::ApparelSystem::ApparelType::Mouth, "Ribbon", Engine::Sprite("RibbonIcon"),
+                 GameUI::CurrencyType::Diamond, 15, GameLogic::ApparelSystem::ApparelRarity::Star3});
   auto facilities = std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>();
   facilities->Add({6, "TowerName", Engine::Sprite("TowerIcon"), {}});
   auto goods = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>();
@@ -493,20 +503,18 @@ TEST_F(GrantFixture, ACurrencyGrantOpensTheGainTipAfterTheRefreshAndAFacilitySho
   CurrencyAwardProcessor currency(std::make_shared<GainAwardTipPresenter>(tipView), CurrencyHandler(),
                                   Engine::ComponentHandle<GameUI::SpriteWareHouse>(payments).Share());
   currency.AddCurrency(GameUI::CurrencyType::Yarn, 8);
-  EXPECT_EQ(r.recorder->Calls(),
-            (Strings{"MileStoneTipView.SetAwardAmount(8)", "MileStoneTipView.SetAwardSprite(yarn)"}));
+  EXPECT_EQ(r.recorder->Calls(), (Strings{"MileStoneTipView.SetAwardStatus(8,yarn)"}));
   EXPECT_EQ(r.Paths(), Strings{"AddPlayerYarn"});
   r.Answer();
-  EXPECT_EQ(r.recorder->Calls().size(), 2u);  // not before the refresh
+  EXPECT_EQ(r.recorder->Calls().size(), 1u);  // not before the refresh
   r.Answer(CurrencyRig::Balances(0, 0, 8, 0));
   EXPECT_EQ(r.recorder->Calls(),
-            (Strings{"MileStoneTipView.SetAwardAmount(8)", "MileStoneTipView.SetAwardSprite(yarn)",
-                     "MileStoneTipView.OpenSuccessHint", "MileStoneTipView.PlayObtainAwardSound",
-                     "MileStoneTipView.PlayShowAnimation"}));
+            (Strings{"MileStoneTipView.SetAwardStatus(8,yarn)", "MileStoneTipView.OpenSuccessHint",
+                     "MileStoneTipView.PlayObtainAwardSound", "MileStoneTipView.ShowAnim"}));
   r.recorder->Clear();
   tipView->ClickLeaveButton();
   EXPECT_EQ(r.recorder->Calls(),
-            (Strings{"MileStoneTipView.PlayOkClickSound", "MileStoneTipView.PlayHideAnimation"}));
+            (Strings{"MileStoneTipView.PlayClickOkButtonSound", "MileStoneTipView.HideAnim"}));
 
   auto facilities = std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>();
   facilities->Add({6, "TowerName", Engine::Sprite("TowerIcon"), {}});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,23 @@ namespace Apparel = GameLogic::ApparelSystem;
 using GameLogic::PetRoomSystem::PetCustomizerTester;
 using Strings = std::vector<std::string>;
 
+template <class Record>
+std::vector<std::shared_ptr<Record>> Records(std::vector<int> indexes) {
+  std::vector<std::shared_ptr<Record>> records;
+  for (int index : indexes) {
+    records.push_back(std::make_shared<Record>());
+    records.back()->index = index;
+  }
+  return records;
+}
+
 struct PetCustomizerTesterTest : ::testing::Test {
-  explicit PetCustomizerTesterTest(std::vector<Apparel::PetClothDefine> coats = {{201}, {202}},
-                                   std::vector<Apparel::PetDecorationDefine> heads = {{301}, {302}}) {
+  explicit PetCustomizerTesterTest(std::vector<int> coats = {201, 202}, std::vector<int> heads = {301, 302}) {
     Engine::GameObject& pet = runtime.CreateObject("Pet");
     PetCustomizerTester::Settings settings;
     settings.petCustomize = pet.AddComponent<Apparel::PetCustomize>();
-    settings.petClothDefineTable.petCoatDefines = std::move(coats);
-    settings.petDecorationDefineTable.headDefines = std::move(heads);
+    settings.petClothDefineTable.petCoatDefines = Records<Apparel::PetCoatDefine>(coats);
+    settings.petDecorationDefineTable.headDefines = Records<Apparel::PetHeadDecorationDefine>(heads);
     tester = pet.AddComponent<PetCustomizerTester>(std::move(settings));
     runtime.Step(0.1f);
   }
@@ -50,7 +60,7 @@ TEST_F(PetCustomizerTesterTest, KeysPutCoatsAndHeadDecorationsOfTheTablesOnThePe
 }
 
 struct ShortTablesTest : PetCustomizerTesterTest {
-  ShortTablesTest() : PetCustomizerTesterTest({{201}}, {}) {}
+  ShortTablesTest() : PetCustomizerTesterTest({201}, {}) {}
 };
 
 TEST_F(ShortTablesTest, ARowTheTableLacksIsSkipped) {

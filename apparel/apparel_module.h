@@ -1,0 +1,13 @@
+#pragma once
+// The main scene's apparel: the slot conversions, the apparel and restriction tables, the editor records and
+// every apparel lookup.
+#include "framework/kernel/scene_module.h"
+
+namespace GameLogic::ApparelSystem {
+
+class ApparelModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
+}  // namespace GameLogic::ApparelSystem
