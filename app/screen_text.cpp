@@ -67,13 +67,26 @@ std::string CurrencyLine(int coins, int diamonds, int yarns, int silverVines) {
                      silverVines);
 }
 
+namespace {
+
+std::string TouchPointText(std::optional<Engine::Vector2> screenPoint) {
+  return screenPoint ? fmt::format("touch {} {}", static_cast<int>(std::lround(screenPoint->x)),
+                                   static_cast<int>(std::lround(screenPoint->y)))
+                     : "off screen";
+}
+
+}  // namespace
+
 std::string CatLine(const std::string& name, int slot, const std::string& situation, const std::string& state,
                     std::optional<Engine::Vector2> screenPoint) {
-  const std::string touch = screenPoint
-                                ? fmt::format("touch {} {}", static_cast<int>(std::lround(screenPoint->x)),
-                                              static_cast<int>(std::lround(screenPoint->y)))
-                                : "off screen";
-  return fmt::format("cat {}: slot {}, {}, animator {}, {}", name, slot, situation, state, touch);
+  return fmt::format("cat {}: slot {}, {}, animator {}, {}", name, slot, situation, state,
+                     TouchPointText(screenPoint));
+}
+
+std::string AreaLine(int areaId, bool locked, int facilityId, std::optional<Engine::Vector2> screenPoint) {
+  const std::string facility = facilityId == -1 ? "no facility" : fmt::format("facility {}", facilityId);
+  return fmt::format("area {}: {}, {}, {}", areaId, locked ? "locked" : "open", facility,
+                     TouchPointText(screenPoint));
 }
 
 std::string LampRingLine(const std::vector<int>& litLamps) {

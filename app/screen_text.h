@@ -30,6 +30,8 @@ std::string TopDialogLine(const std::vector<Engine::UI::VisibleCanvas>& canvases
 std::string CurrencyLine(int coins, int diamonds, int yarns, int silverVines);
 // "cat NAME: slot S, SITUATION, animator STATE, touch X Y" for a cat shown in the room, the point rounded to
 // whole pixels; "off screen" instead of the touch when the camera does not see it.
+// "area <id>: open|locked, facility <id>|no facility, touch X Y" (or "off screen").
+std::string AreaLine(int areaId, bool locked, int facilityId, std::optional<Engine::Vector2> screenPoint);
 std::string CatLine(const std::string& name, int slot, const std::string& situation, const std::string& state,
                     std::optional<Engine::Vector2> screenPoint);
 // True when some line holds the text.

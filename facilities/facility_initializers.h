@@ -1,10 +1,12 @@
 #pragma once
-// The facilities' parts of the main scene's loading end: the owned facilities into the bag, the new-area
-// marks and the new-facility dot; the others are stand-ins that record their calls.
+// The facilities' parts of the main scene's loading end: the owned facilities into the bag, each area's
+// facility built from the stored slots, the new-area marks and the new-facility dot; the others are
+// stand-ins that record their calls.
 #include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
+#include "facilities/areas/area_unlocking.h"
 #include "facilities/areas/new_area_hints.h"
 #include "facilities/facility/facility_bag.h"
 #include "facilities/facility/facility_hints.h"
@@ -12,25 +14,25 @@
 
 namespace GameLogic::FacilitySystem {
 
-class GetPlayerAreaSlotInfoInitializer : public GameFramework::RecordingService {
+class AreaFacilityInstaller;
+class GetPlayerAreaSlotInfoProtocolHolder;
+
+// Builds each area's facility from the stored slots, in their order; empty and background slots are
+// skipped.
+class GetPlayerAreaSlotInfoInitializer {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit GetPlayerAreaSlotInfoInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("GetPlayerAreaSlotInfoInitializer", std::move(recorder)) {}
-  virtual void InitializeGetPlayerAreaSlotInfoReceiverData() {
-    Record_("InitializeGetPlayerAreaSlotInfoReceiverData");
-  }
+  using Inject = Engine::DI::Deps<GetPlayerAreaSlotInfoProtocolHolder, AreaFacilityInstaller>;
+  GetPlayerAreaSlotInfoInitializer(std::shared_ptr<GetPlayerAreaSlotInfoProtocolHolder> holder,
+                                   std::shared_ptr<AreaFacilityInstaller> installer)
+      : holder_(std::move(holder)), installer_(std::move(installer)) {}
+  virtual ~GetPlayerAreaSlotInfoInitializer() = default;
+  virtual void InitializeGetPlayerAreaSlotInfoReceiverData();
+
+ private:
+  std::shared_ptr<GetPlayerAreaSlotInfoProtocolHolder> holder_;
+  std::shared_ptr<AreaFacilityInstaller> installer_;
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerAreaSlotInfoInitializer)
-
-class AreaButtonInitializer : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit AreaButtonInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("AreaButtonInitializer", std::move(recorder)) {}
-  virtual void SetFunctionButtonActive() { Record_("SetFunctionButtonActive"); }
-};
-ENGINE_DI_FACTORY_DECL(AreaButtonInitializer)
 
 class FacilityStoreSetter : public GameFramework::RecordingService {
  public:

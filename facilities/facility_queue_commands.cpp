@@ -20,6 +20,10 @@ void GetPlayerOwnedFacilityInfoQueueCommand::OnReply_(std::shared_ptr<Reply> rep
   holder_->SetSceneObjectInfo(reply->AmountInfos);
 }
 
+void GetPlayerAreaSlotInfoQueueCommand::OnReply_(std::shared_ptr<Reply> reply) {
+  holder_->SetAreaSlotInfos(reply->AreaSlotInfos);
+}
+
 void AddPlayerSceneObjectQueueCommand::ExecuteCommand() {
   answerSubscription_ = command_->SendAddPlayerSceneObjectProtocol(
       accountInfo_->PlayerIdText(), objectId_,

@@ -1,9 +1,10 @@
 #pragma once
-// The facilities' request steps: owned facilities and adding an owned object, each keeping its reply in its
-// holder; the area slots' step is a stand-in that ends on the reply.
+// The facilities' request steps: owned facilities, the area slots and adding an owned object, each keeping
+// its reply in its holder.
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "facilities/facility/area_facilities.h"
 #include "facilities/facility/owned_scene_objects.h"
 #include "network/commands/room_object_commands.h"
 #include "network/queued/player_request_queue_command.h"
@@ -32,13 +33,24 @@ class GetPlayerOwnedFacilityInfoQueueCommand
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerOwnedFacilityInfoQueueCommand)
 
-// GetPlayerAreaSlotInfo.
+// GetPlayerAreaSlotInfo: the area slots into their holder.
 class GetPlayerAreaSlotInfoQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetPlayerAreaSlotInfoCommand,
           &GameNetwork::GetPlayerAreaSlotInfoCommand::SendGetInfoPackage> {
  public:
-  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+  using Inject = Engine::DI::Deps<GameNetwork::GetPlayerAreaSlotInfoCommand, GameNetwork::AccountInfo,
+                                  GetPlayerAreaSlotInfoProtocolHolder>;
+  GetPlayerAreaSlotInfoQueueCommand(std::shared_ptr<GameNetwork::GetPlayerAreaSlotInfoCommand> command,
+                                    std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+                                    std::shared_ptr<GetPlayerAreaSlotInfoProtocolHolder> holder)
+      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)), holder_(std::move(holder)) {}
+
+ protected:
+  void OnReply_(std::shared_ptr<Reply> reply) override;
+
+ private:
+  std::shared_ptr<GetPlayerAreaSlotInfoProtocolHolder> holder_;
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerAreaSlotInfoQueueCommand)
 

@@ -1,22 +1,43 @@
 #include "facilities/facility_room_setters.h"
 
 #include "engine/container/factory.h"
+#include "facilities/areas/area_group_slot.h"
+#include "facilities/facility/area_facilities.h"
+#include "facilities/facility/area_views.h"
+#include "facilities/views/pet_trigger_controllers.h"
 
 namespace GameLogic::FacilitySystem {
 
+FacilitySetter::FacilitySetter(std::shared_ptr<BuildFacilityFactoryPresenter> builder,
+                               std::shared_ptr<PetDockTriggerController> dockTriggerController,
+                               std::shared_ptr<PetMutualTriggerController> mutualTriggerController,
+                               std::shared_ptr<AreaGroupSlot> areaGroupSlot)
+    : builder_(std::move(builder)),
+      dockTriggerController_(std::move(dockTriggerController)),
+      mutualTriggerController_(std::move(mutualTriggerController)),
+      areaGroupSlot_(std::move(areaGroupSlot)) {}
+
+void FacilitySetter::SetUp(int facilityAreaAmount) {
+  builder_->SetAreaAmount(facilityAreaAmount);
+  builder_->SetUp();
+  std::vector<PetRoomSystem::PetDockTriggerView*> triggers;
+  for (auto* view : areaGroupSlot_->GetAllFacilityStatusSettingViews())
+    triggers.push_back(view->GetPetDockTriggerView());
+  dockTriggerController_->SetDockTriggerViews(triggers);
+  dockTriggerController_->BindTrigger();
+  mutualTriggerController_->SetDockTriggerViews(std::move(triggers));
+  mutualTriggerController_->BindTrigger();
+}
+
 ENGINE_DI_FACTORY(FacilitySetter)
 ENGINE_DI_FACTORY(EnterFacilityModeButtonSetter)
-ENGINE_DI_FACTORY(AreaUnLocker)
 ENGINE_DI_FACTORY(FacilityHomePageSetter)
 ENGINE_DI_FACTORY(FacilityBagSetter)
 ENGINE_DI_FACTORY(FacilityPanelFacade)
-ENGINE_DI_FACTORY(RotateFacilityPresenter)
 ENGINE_DI_FACTORY(BackgroundBagSetter)
 ENGINE_DI_FACTORY(BuildBgFactory)
 ENGINE_DI_FACTORY(BackgroundPanelHandler)
-ENGINE_DI_FACTORY(RunToBgAreaSetter)
 ENGINE_DI_FACTORY(FacilityMarkLockViewer)
-ENGINE_DI_FACTORY(SwitchAreaSetter)
 ENGINE_DI_FACTORY(FacilityStatusInitializer)
 
 }  // namespace GameLogic::FacilitySystem

@@ -1,5 +1,6 @@
 #pragma once
-// The facility features the pet room sets up and ticks. Stand-ins: each records its calls.
+// The facility features the pet room sets up and ticks: the facility builder's set-up, the area unlocking,
+// the drag rotation and the passages and run-to spots; the others are stand-ins that record their calls.
 #include <fmt/format.h>
 
 #include <functional>
@@ -7,40 +8,39 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
+#include "facilities/areas/area_passages.h"
+#include "facilities/areas/area_unlocking.h"
+#include "facilities/facility/facility_placement.h"
 #include "framework/bases/recording_services.h"
 
 namespace GameLogic::FacilitySystem {
 
-class FacilitySetter : public GameFramework::RecordingService {
+class AreaGroupSlot;
+class BuildFacilityFactoryPresenter;
+class PetDockTriggerController;
+class PetMutualTriggerController;
+
+// Prepares the facility builder for the room's areas, then the cats' dock and mutual triggers of the areas.
+class FacilitySetter {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit FacilitySetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("FacilitySetter", std::move(recorder)) {}
-  virtual void SetUp(int facilityAreaAmount) { Record_(fmt::format("SetUp({})", facilityAreaAmount)); }
+  using Inject = Engine::DI::Deps<BuildFacilityFactoryPresenter, PetDockTriggerController,
+                                  PetMutualTriggerController, AreaGroupSlot>;
+  FacilitySetter(std::shared_ptr<BuildFacilityFactoryPresenter> builder,
+                 std::shared_ptr<PetDockTriggerController> dockTriggerController,
+                 std::shared_ptr<PetMutualTriggerController> mutualTriggerController,
+                 std::shared_ptr<AreaGroupSlot> areaGroupSlot);
+  virtual ~FacilitySetter() = default;
+  virtual void SetUp(int facilityAreaAmount);
+
+ private:
+  std::shared_ptr<BuildFacilityFactoryPresenter> builder_;
+  std::shared_ptr<PetDockTriggerController> dockTriggerController_;
+  std::shared_ptr<PetMutualTriggerController> mutualTriggerController_;
+  std::shared_ptr<AreaGroupSlot> areaGroupSlot_;
 };
 ENGINE_DI_FACTORY_DECL(FacilitySetter)
 
 STAND_IN_RECORDING_SERVICE(EnterFacilityModeButtonSetter, GameFramework::RecordingSetUpService)
-
-class AreaUnLocker : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit AreaUnLocker(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("AreaUnLocker", std::move(recorder)) {}
-  virtual void SetUp() { Record_("SetUp"); }
-  virtual void AddTime(float deltaTime) { Record_(fmt::format("AddTime({})", deltaTime)); }
-  virtual void UnLock() { Record_("UnLock"); }
-  // The action run when an unlock's answer has been applied; replaces the earlier one.
-  virtual Engine::Subscription RegisterOnUnlockProtocolReceivedEvent(std::function<void()> action) {
-    return onUnlockProtocolReceivedEvent_.Register(std::move(action));
-  }
-  // What the unlock's answer would run (tests).
-  virtual void InvokeUnlockProtocolReceived() { onUnlockProtocolReceivedEvent_.Invoke(); }
-
- private:
-  Engine::SingleListener<> onUnlockProtocolReceivedEvent_;
-};
-ENGINE_DI_FACTORY_DECL(AreaUnLocker)
 
 class FacilityHomePageSetter : public GameFramework::RecordingService {
  public:
@@ -56,19 +56,13 @@ STAND_IN_RECORDING_SERVICE(FacilityBagSetter, GameFramework::RecordingLoopServic
 
 STAND_IN_RECORDING_SERVICE(FacilityPanelFacade, GameFramework::RecordingUpdateService)
 
-STAND_IN_RECORDING_SERVICE(RotateFacilityPresenter, GameFramework::RecordingSetUpService)
-
 STAND_IN_RECORDING_SERVICE(BackgroundBagSetter, GameFramework::RecordingSetUpService)
 
 STAND_IN_RECORDING_SERVICE(BuildBgFactory, GameFramework::RecordingSetUpService)
 
 STAND_IN_RECORDING_SERVICE(BackgroundPanelHandler, GameFramework::RecordingUpdateService)
 
-STAND_IN_RECORDING_SERVICE(RunToBgAreaSetter, GameFramework::RecordingSetUpService)
-
 STAND_IN_RECORDING_SERVICE(FacilityMarkLockViewer, GameFramework::RecordingSetUpService)
-
-STAND_IN_RECORDING_SERVICE(SwitchAreaSetter, GameFramework::RecordingSetUpService)
 
 class FacilityStatusInitializer : public GameFramework::RecordingService {
  public:

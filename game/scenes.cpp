@@ -227,6 +227,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameNetwork::LoginPageViewModule>();
   root.AddComponent<GameLogic::FacilitySystem::FacilityModule>();
   root.AddComponent<GameLogic::FacilitySystem::AreaUnLockModule>();
+  root.AddComponent<GameLogic::FacilitySystem::MoveBoundaryModule>();
   root.AddComponent<GameLogic::ApparelSystem::ApparelModule>();
   // The features' stand-in modules: what the scene takes of a feature that no module of its own binds.
   root.AddComponent<GameUI::UIShellStandInModule>();

@@ -8,6 +8,10 @@
 #include "engine/container/kernel.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "facilities/areas/area_group_slot.h"
+#include "facilities/areas/unlock_area_content.h"
+#include "facilities/facility/area_facilities.h"
+#include "facilities/facility/area_views.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/statemachine/state_machine.h"
 #include "network/account/account_info.h"
@@ -110,6 +114,44 @@ std::vector<ShownCat> ShownCats() {
       if (screen.z > 0) cat.screenPoint = Engine::Vector2(screen.x, screen.y);
     }
     shown.push_back(std::move(cat));
+  }
+  return shown;
+}
+
+std::vector<ShownArea> ShownAreas() {
+  const auto& kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+  if (!kernel || kernel->IsDisposed()) return {};
+  std::shared_ptr<GameLogic::FacilitySystem::AreaGroupSlot> areas;
+  std::shared_ptr<GameLogic::FacilitySystem::UnlockAreaContent> unlocked;
+  std::shared_ptr<GameLogic::FacilitySystem::AreaFacilityPresenter> facilities;
+  std::shared_ptr<GameUI::PetRoomCamera> roomCamera;
+  try {
+    areas = kernel->Get<GameLogic::FacilitySystem::AreaGroupSlot>();
+    unlocked = kernel->Get<GameLogic::FacilitySystem::UnlockAreaContent>();
+    facilities = kernel->Get<GameLogic::FacilitySystem::AreaFacilityPresenter>();
+    roomCamera = kernel->Get<GameUI::PetRoomCamera>();
+  } catch (const std::exception&) {
+    return {};  // a scene without the room
+  }
+  std::vector<ShownArea> shown;
+  for (int id = 0; id < areas->GetFacilityStatusAmount(); ++id) {
+    auto* button = areas->GetFacilityStatusSettingView(id)->GetFacilityAreaButtonTriggerView();
+    if (button == nullptr || !button->IsTriggerOpen() || !button->GetGameObject().ActiveInHierarchy())
+      continue;
+    ShownArea area;
+    area.areaId = id;
+    area.locked = id >= unlocked->GetLatestUnLockIndex();
+    if (auto record = facilities->GetAreaFacility(id)) area.facilityId = record->facilityId;
+    Engine::Camera* camera = roomCamera->GetCamera();
+    if (camera != nullptr) {
+      auto* collider = button->GetCollider();
+      const Engine::Vector3 at = collider != nullptr
+                                     ? button->GetTransform().TransformPoint(collider->Center())
+                                     : button->GetTransform().Position();
+      const Engine::Vector3 screen = camera->WorldToScreenPoint(at);
+      if (screen.z > 0) area.screenPoint = Engine::Vector2(screen.x, screen.y);
+    }
+    shown.push_back(area);
   }
   return shown;
 }

@@ -32,10 +32,20 @@ struct ShownCat {
   std::optional<Engine::Vector2> screenPoint;
 };
 
+struct ShownArea {
+  int areaId = 0;
+  bool locked = false;
+  int facilityId = -1;  // -1: none stands there
+  // Where the room camera draws the area's touch target; none when behind the camera.
+  std::optional<Engine::Vector2> screenPoint;
+};
+
 // The scene's account, once the server has named the player; none before (or without a scene container).
 std::optional<ShownCurrencies> KnownCurrencies();
 // The cats shown in the room, in slot order; none in a scene without the room.
 std::vector<ShownCat> ShownCats();
+// The room areas whose touch target is open, in area order; none in a scene without the room.
+std::vector<ShownArea> ShownAreas();
 // The ring positions of the slot game's lit lamps, in ring order, while the ring is shown; none otherwise.
 std::optional<std::vector<int>> LitRingLamps();
 // The round's drawn award while the slot game feeds it to the cat; none otherwise.

@@ -616,6 +616,10 @@ bool PlayerStore::Install(std::int64_t player, int areaId, int slotId, int objec
 
 bool PlayerStore::ChangeAngle(std::int64_t player, int areaId, int slotId, float angle) {
   RequirePlayer(player);
+  const ServerRules& rules = data_->Rules();
+  // As for an install: no room has such a slot, so no correct client asks.
+  if (areaId < 0 || areaId >= rules.roomAreaCount) throw BadRequest("unknown area");
+  if (slotId < 0 || slotId >= rules.slotsPerArea) throw BadRequest("unknown area slot");
   if (!std::isfinite(angle)) throw BadRequest("angle is not a number");
   auto stmt =
       db_.Prepare("UPDATE area_slots SET angle = ?4 WHERE player_id = ?1 AND area_id = ?2 AND slot_id = ?3");

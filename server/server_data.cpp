@@ -238,7 +238,8 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
   ServerRules& r = data->rules_;
   ReadDefinitionTables(assetFolder, r);
   data->storeDailyLimits_ = ReadStoreDailyLimits(assetFolder);
-  if (r.startRoomAreas < 1 || r.startRoomAreas > r.roomAreaCount) {
+  // No area open is a room the player unlocks from nothing.
+  if (r.startRoomAreas < 0 || r.startRoomAreas > r.roomAreaCount) {
     throw std::runtime_error(
         fmt::format("server data: {}/Rules.json: StartRoomAreas {} outside the {} areas of {}", folder,
                     r.startRoomAreas, r.roomAreaCount, assetFolder + "/Facility/FacilitySetting.csv"));

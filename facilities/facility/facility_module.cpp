@@ -1,28 +1,53 @@
 #include "facilities/facility/facility_module.h"
 
+#include "facilities/areas/area_group_slot.h"
+#include "facilities/areas/area_passages.h"
+#include "facilities/areas/area_unlocking.h"
 #include "facilities/areas/new_area_hints.h"
 #include "facilities/background_bag.h"
 #include "facilities/build_facility_setting_table.h"
+#include "facilities/facility/area_facilities.h"
+#include "facilities/facility/area_views.h"
 #include "facilities/facility/facility_bag.h"
 #include "facilities/facility/facility_bag_views.h"
 #include "facilities/facility/facility_hints.h"
+#include "facilities/facility/facility_placement.h"
 #include "facilities/facility/facility_settings.h"
 #include "facilities/facility/owned_scene_objects.h"
+#include "facilities/facility/rotate_facility_view.h"
 #include "facilities/facility/scene_object_catalogue.h"
+#include "facilities/facility_initializers.h"
 #include "facilities/facility_queue_commands.h"
+#include "facilities/facility_room_setters.h"
+#include "facilities/views/pet_trigger_controllers.h"
 #include "framework/audio/audio_players.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/templates/template_binding.h"
+#include "network/commands/room_object_commands.h"
 
 namespace GameLogic::FacilitySystem {
 
 void FacilityModule::Load() {
   auto& k = *kernel_;
+  {
+    const Engine::ObjectTemplate room = AreaGroupSlotTemplate();
+    ToSameTemplate(k.Bind<MoveBoundarySettingView>(), room).InSingletonScope();
+    ToSameTemplate(k.Bind<RunToBgAreaSlotView>(), room).InSingletonScope();
+    ToSameTemplate(k.Bind<AreaGroupSlot>(), room).InSingletonScope();
+  }
+  k.Bind<IFacilityAreaObjectSoundPlayer>().To<FacilityAreaObjectSoundPlayer>().InSingletonScope();
   k.Bind<BuildFacilitySettingTable>()
       .ToMethod([](Engine::DI::Context&) {
         return std::make_shared<BuildFacilitySettingTable>(ShippedFacilityArt());
       })
       .InSingletonScope();
+  k.Bind<BuildFacilityModel>().ToSelf().InSingletonScope();
+  k.Bind<BuildFacilityFactoryPresenter>().ToSelf().InSingletonScope();
+  k.Bind<PetDockTriggerController>().ToSelf().InSingletonScope();
+  k.Bind<PetMutualTriggerController>().ToSelf().InSingletonScope();
+  k.Bind<FacilitySetter>().ToSelf().InSingletonScope();
+  k.Bind<AreaFacilityModel>().ToSelf().InSingletonScope();
+  k.Bind<AreaFacilityPresenter>().ToSelf().InSingletonScope();
   k.Bind<FacilityBagModel>().ToSelf().InSingletonScope();
   {
     const Engine::ObjectTemplate bag = FacilityBagViewTemplate();
@@ -32,19 +57,34 @@ void FacilityModule::Load() {
     ToSameTemplate(k.Bind<IFacilityBagView>(), bag).InSingletonScope();
     ToSameTemplate(k.Bind<FacilityBagView>(), bag).InSingletonScope().OnActivation(withSound);
   }
+  {
+    const Engine::ObjectTemplate rotate = RotateFacilityViewTemplate();
+    ToSameTemplate(k.Bind<IRotateFacilityView>(), rotate).InSingletonScope();
+    ToSameTemplate(k.Bind<RotateFacilityView>(), rotate).InSingletonScope();
+  }
+  k.Bind<RotateFacilityModel>().ToSelf().InSingletonScope();
+  k.Bind<RotateFacilityPresenter>().ToSelf().InSingletonScope();
   k.Bind<FacilityBagPresenter>().ToSelf().InSingletonScope();
   k.Bind<PlayerOwnedFacilityInfoInitializer>().ToSelf().InSingletonScope();
+  k.Bind<InstallPlayerSceneObjectHandler>().ToSelf().InSingletonScope();
   k.Bind<NewFacilityAreaHintRecorder>().ToSelf().InSingletonScope();
   k.Bind<AddPlayerSceneObjectProtocolHolder>().ToSelf().InSingletonScope();
+  k.Bind<GetPlayerAreaSlotInfoProtocolHolder>().ToSelf().InSingletonScope();
   k.Bind<GetPlayerOwnedFacilityInfoProtocolHolder>().ToSelf().InSingletonScope();
   k.Bind<GetPlayerOwnedBGObjectInfoProtocolHolder>().ToSelf().InSingletonScope();
   k.Bind<NewFacilityHintHandler>().ToSelf().InSingletonScope();
+  k.Bind<RunToBgAreaSetter>().ToSelf().InSingletonScope();
+  k.Bind<SwitchAreaSetter>().ToSelf().InSingletonScope();
   k.Bind<FacilityAmountSetting>().ToConstant(std::make_shared<FacilityAmountSetting>());
+  k.Bind<AreaFacilityInstaller>().ToSelf().InSingletonScope();
+  k.Bind<GameNetwork::ChangeSceneObjectAngleCommand>().ToSelf().InSingletonScope();
   k.Bind<GameNetwork::IGetSceneObjectDefineTableProtocolHolder>()
       .To<GetSceneObjectDefineTableProtocolHolder>()
       .InSingletonScope();
   // The owned-facility refresh is shared; each adder waits on a step of its own.
   k.Bind<GetPlayerOwnedFacilityInfoQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<GetPlayerAreaSlotInfoQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<GetPlayerAreaSlotInfoInitializer>().ToSelf().InSingletonScope();
   k.Bind<AddPlayerSceneObjectQueueCommand>().ToSelf();
 }
 

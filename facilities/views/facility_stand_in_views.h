@@ -1,7 +1,9 @@
 #pragma once
 // The facility and background views and the room's park objects as the room's builders place them: bare
 // stand-in views.
+#include "facilities/areas/area_unlocking.h"
 #include "facilities/facility/facility_bag_views.h"
+#include "facilities/facility/rotate_facility_view.h"
 #include "framework/bases/stand_in_views.h"
 
 namespace Engine {
@@ -30,13 +32,11 @@ class FacilityHomePageView : public GameFramework::StandInScreenView, public IFa
   Engine::Camera* lookCamera_ = nullptr;
 };
 Engine::ObjectTemplate FacilityHomePageViewTemplate();
-STAND_IN_SCREEN_VIEW(RotateFacilityView)
 STAND_IN_SCREEN_VIEW(BackgroundBagView)
 STAND_IN_SCREEN_VIEW(InstallFacilityView)
 STAND_IN_SCREEN_VIEW(EnterFacilityStoreView)
 STAND_IN_SCREEN_VIEW(FacilityStoreView)
 STAND_IN_SCREEN_VIEW(BackgroundStoreView)
 STAND_IN_SCREEN_VIEW(ParkAnimatorPlayer)
-STAND_IN_SCREEN_VIEW(UnlockAreaGroupParkView)
 
 }  // namespace GameLogic::FacilitySystem

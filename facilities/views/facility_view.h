@@ -14,7 +14,14 @@ class PetAnimatorView;
 class PetPresenter;
 }  // namespace GameLogic::PetRoomSystem
 
+namespace Engine {
+class Transform;
+}
+
 namespace GameLogic::FacilitySystem {
+
+class FacilityAnimEvent;
+class FacilityTemplateView;
 
 // One row of a facility's cat-count table: how many cats its path animation takes, and the weight.
 struct FacilityAmountProbability {
@@ -26,6 +33,14 @@ class FacilityView : public Engine::Component {
  public:
   void SetFacilityExist(bool exist) { facilityExist_ = exist; }
   bool IsFacilityExist() const { return facilityExist_; }
+  // What the facility built on it brings: whether one stands there, its template, event receiver and docks.
+  void SetFacilityIsActive(bool active) { facilityExist_ = active; }
+  void SetFacilityTemplateView(FacilityTemplateView* templateView) { templateView_ = templateView; }
+  FacilityTemplateView* GetFacilityTemplateView() const { return templateView_; }
+  void SetFacilityAnimView(FacilityAnimEvent* animEvent) { animEvent_ = animEvent; }
+  FacilityAnimEvent* GetFacilityAnimView() const { return animEvent_; }
+  void SetDockTransform(std::vector<Engine::Transform*> docks) { docks_ = std::move(docks); }
+  const std::vector<Engine::Transform*>& GetDockTransforms() const { return docks_; }
   void SetDockProbabilities(std::vector<FacilityAmountProbability> probabilities) {
     probabilities_ = std::move(probabilities);
   }
@@ -40,6 +55,9 @@ class FacilityView : public Engine::Component {
 
  private:
   bool facilityExist_ = true;
+  FacilityTemplateView* templateView_ = nullptr;
+  FacilityAnimEvent* animEvent_ = nullptr;
+  std::vector<Engine::Transform*> docks_;
   std::vector<FacilityAmountProbability> probabilities_;
   std::vector<std::shared_ptr<PetRoomSystem::PetPresenter>> playing_;
   std::vector<std::string> calls_;

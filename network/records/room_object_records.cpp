@@ -40,12 +40,10 @@ CATGAME_RECORD_FIELDS(LevelUpPlayerRoomAreaPackage, PlayerID)
 template class Package<LevelUpPlayerRoomAreaPackage>;
 CATGAME_RECORD_FIELDS(LevelUpPlayerRoomAreaResultPackage, PlayerID, AreaLevel)
 
-AreaSlotInfo GetPlayerAreaSlotInfoResultPackage::GetInfo(int areaId, int slotId) const {
+std::optional<AreaSlotInfo> GetPlayerAreaSlotInfoResultPackage::GetInfo(int areaId, int slotId) const {
   for (const auto& info : AreaSlotInfos)
     if (info.AreaID == areaId && info.SlotID == slotId) return info;
-  AreaSlotInfo empty;
-  empty.ObjectID = -1;
-  return empty;
+  return std::nullopt;
 }
 
 }  // namespace GameNetwork

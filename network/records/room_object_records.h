@@ -2,6 +2,7 @@
 // Room objects: the scene-object catalogue, owned objects, slots and areas. Records of the game server paths
 // of this group.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,8 +128,8 @@ CATGAME_RECORD(GetPlayerAreaSlotInfoPackage)
 struct GetPlayerAreaSlotInfoResultPackage : NetProtocolPackage {
   std::string PlayerID;
   std::vector<AreaSlotInfo> AreaSlotInfos;
-  // The first slot entry of that area and slot; an empty slot (ObjectID -1, the rest 0) when none.
-  AreaSlotInfo GetInfo(int areaId, int slotId) const;
+  // The first slot entry of that area and slot; none when the answer lists no such slot.
+  std::optional<AreaSlotInfo> GetInfo(int areaId, int slotId) const;
 };
 CATGAME_RECORD(GetPlayerAreaSlotInfoResultPackage)
 

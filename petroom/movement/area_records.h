@@ -13,8 +13,12 @@ struct HorizontalMoveClamp {
   float pivot = 0.5f;
 };
 
-// The unlock timing of an area; its fields come with the area feature.
-struct UnlockNewAreaDelayData {};
+// The unlock performance's delays in seconds, each counted from the unlock's answer.
+struct UnlockNewAreaDelayData {
+  float openUIDelayDelayTime = 1.5f;
+  float playUnlockAnimDelayTime = 1.5f;
+  float releasePlayerDelayTime = 1.5f;
+};
 
 struct UnlockBoundaryDefinition {
   bool isVisible = false;

@@ -1,5 +1,4 @@
-// The facilities' stand-ins record what the room and the loading end ask of them; the unlock's answer is
-// never sent, so nothing waits on it.
+// The facilities' stand-ins record what the room and the loading end ask of them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,13 +17,6 @@ namespace Facilities = GameLogic::FacilitySystem;
 
 TEST(FacilityStandIns, RecordTheirCalls) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  Facilities::FacilitySetter(recorder).SetUp(10);
-  Facilities::AreaUnLocker unlocker(recorder);
-  int unlocked = 0;
-  auto unlock = unlocker.RegisterOnUnlockProtocolReceivedEvent([&] { ++unlocked; });
-  unlocker.SetUp();
-  unlocker.AddTime(0.25f);
-  unlocker.UnLock();
   Facilities::FacilityHomePageSetter home(recorder);
   home.SetUp();
   home.OnUpdate();
@@ -35,10 +27,8 @@ TEST(FacilityStandIns, RecordTheirCalls) {
   Facilities::BackgroundBagPresenter backgrounds(recorder);
   backgrounds.SetBag({{}, {}});
   EXPECT_EQ(backgrounds.GetBag().size(), 2u);
-  EXPECT_EQ(unlocked, 0);
   EXPECT_EQ(recorder->Calls(),
-            (Strings{"FacilitySetter.SetUp(10)", "AreaUnLocker.SetUp", "AreaUnLocker.AddTime(0.25)",
-                     "AreaUnLocker.UnLock", "FacilityHomePageSetter.SetUp", "FacilityHomePageSetter.OnUpdate",
+            (Strings{"FacilityHomePageSetter.SetUp", "FacilityHomePageSetter.OnUpdate",
                      "FacilityBagSetter.SetUp", "FacilityBagSetter.OnUpdate(0.5)",
                      "FacilityPanelFacade.OnUpdate(0.5)", "BackgroundBagPresenter.SetBag(2)"}));
 }

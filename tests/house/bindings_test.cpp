@@ -31,6 +31,8 @@ const Allowance kAllowances[] = {
     {"facilities/facility/facility_module.cpp", "IGetSceneObjectDefineTableProtocolHolder",
      "the loading step finds the catalogue's interface beside the other cached replies; its holder is the "
      "facilities'"},
+    {"facilities/facility/facility_module.cpp", "ChangeSceneObjectAngleCommand",
+     "only the facilities' placement turns a slot, so the protocol layer binds no command for that path"},
     {"network/login/login_page_view_module.cpp", "ILoadingBarView",
      "the login page views shown inside the main scene carry their own loading bar"},
     {"ui/canvases/main_scene_builder_module.cpp", "PetRoomBuilder",

@@ -37,18 +37,16 @@ TEST(AwardRecord, AnswersHandTheirRecordOn) {
   EXPECT_EQ(ParseRecord<GetAwardScoreResultPackage>("{}").GetScores(), std::vector<int>(14, 0));
 }
 
-TEST(GetPlayerAreaSlotInfoResultPackage, GetInfoFindsTheFirstMatchOrAnEmptySlot) {
+TEST(GetPlayerAreaSlotInfoResultPackage, GetInfoFindsTheFirstMatchOrNone) {
   auto answer = ParseRecord<GetPlayerAreaSlotInfoResultPackage>(
       R"({"AreaSlotInfos":[{"AreaID":3,"SlotID":4,"ObjectID":8,"Angle":1},)"
       R"({"AreaID":3,"SlotID":5,"ObjectID":9,"Angle":45.5},{"AreaID":3,"SlotID":5,"ObjectID":10,"Angle":0}]})");
-  AreaSlotInfo found = answer.GetInfo(3, 5);
-  EXPECT_EQ(found.ObjectID, 9);
-  EXPECT_FLOAT_EQ(found.Angle, 45.5f);
-  AreaSlotInfo empty = answer.GetInfo(5, 3);
-  EXPECT_EQ(empty.AreaID, 0);
-  EXPECT_EQ(empty.SlotID, 0);
-  EXPECT_EQ(empty.ObjectID, -1);
-  EXPECT_EQ(empty.Angle, 0.0f);
+  std::optional<AreaSlotInfo> found = answer.GetInfo(3, 5);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->ObjectID, 9);
+  EXPECT_FLOAT_EQ(found->Angle, 45.5f);
+  // No record of another area's slot (not area 0's empty one).
+  EXPECT_FALSE(answer.GetInfo(5, 3));
 }
 
 TEST(StoreObject, FindsGoodsByIdFirstEntryWinning) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/http/curl_http_transport.h"
 #include "network/account/account_info.h"
@@ -33,6 +34,21 @@ struct LocalServerRig {
   // A request of the account's own, answered at once.
   std::string Call(const std::string& path, const std::string& body) {
     return server.Handle(path, body, GameNetwork::ProtocolHeaders::kBearerPrefix + token).body;
+  }
+
+  // "<path> <body>" of every request sent, as the protocol log has them.
+  std::vector<std::string> Sent() const {
+    std::vector<std::string> sent;
+    for (const auto& message : rig.Messages()) {
+      if (message.find("[Status]:Send") != 0) continue;
+      const auto url = message.find("[URL]:");
+      const auto content = message.find(" [Content]:");
+      const std::string path = message.substr(url + 6, content - url - 6);
+      std::string body = message.substr(content + 11);
+      while (!body.empty() && body.back() == ' ') body.pop_back();
+      sent.push_back(path.substr(path.rfind('/') + 1) + " " + body);
+    }
+    return sent;
   }
 
   LocalServer::GameServer server{LocalServer::GameServerOptions{}};

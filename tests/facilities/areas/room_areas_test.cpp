@@ -4,15 +4,19 @@
 #include <memory>
 #include <vector>
 
+#include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "facilities/area_unlock_initializer.h"
 #include "facilities/areas/area_group_slot.h"
 #include "facilities/areas/area_unlock_setters.h"
+#include "facilities/areas/area_unlocking.h"
 #include "facilities/areas/unlock_area_content.h"
 #include "facilities/get_player_room_area_info_holder.h"
+#include "framework/exceptions.h"
 #include "support/captured_log.h"
+#include "support/thrown_message.h"
 
 namespace {
 
@@ -119,6 +123,35 @@ TEST_F(AreaUnLockInitializerTest, MoreAreasThanTheRoomHasOpenAllAndWarn) {
   EXPECT_FALSE(content_->CanUnLockNextArea());
   EXPECT_FLOAT_EQ(boundary_->GetWorldBoundary().size.x, 60);
   EXPECT_EQ(log.Count(Logging::LogLevelEnum::Warn, "The server lists 12 room areas; the room has 10."), 1);
+}
+
+TEST(MoveBoundaryUnLockHandler, TheRoomsListsMustCoverEveryAreaAtSetUp) {
+  Engine::Runtime runtime;
+  auto& room = Facilities::AreaGroupSlotTemplate().Instantiate(runtime.CreateObject("Room"));
+  auto* areas = room.GetComponent<Facilities::AreaGroupSlot>();
+  auto* steps = room.GetComponent<Facilities::MoveBoundarySettingView>();
+  auto* park =
+      Facilities::UnlockAreaGroupParkViewTemplate().InstantiateAs<Facilities::UnlockAreaGroupParkView>(
+          runtime.CreateObject("Park"));
+  auto handler = [&] {
+    return Facilities::MoveBoundaryUnLockHandler(Engine::DI::NonOwning(areas), nullptr,
+                                                 Engine::DI::NonOwning(park), Engine::DI::NonOwning(steps),
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  };
+  auto shipped = Facilities::ShippedUnlockSteps(Facilities::ShippedRoomAreas(), *areas);
+  shipped.pop_back();
+  steps->SetAreas(shipped);
+  EXPECT_EQ(ThrownMessage<GameFramework::ArgumentException>([&] { handler().SetUp(); }),
+            "The room's unlock steps cover 9 of its 10 areas.");
+  shipped = Facilities::ShippedUnlockSteps(Facilities::ShippedRoomAreas(), *areas);
+  shipped[4].unlockArea = 12;
+  steps->SetAreas(shipped);
+  EXPECT_EQ(ThrownMessage<GameFramework::ArgumentException>([&] { handler().SetUp(); }),
+            "The room's boundaries have no entry 12 for unlock step 4.");
+  steps->SetAreas(Facilities::ShippedUnlockSteps(Facilities::ShippedRoomAreas(), *areas));
+  park->SetObstacles({});
+  EXPECT_EQ(ThrownMessage<GameFramework::ArgumentException>([&] { handler().SetUp(); }),
+            "The room's obstacles cover 0 of its 10 areas.");
 }
 
 }  // namespace

@@ -28,20 +28,6 @@ TEST(OwnedSceneObjectHolder, OwnedAmountIsTheFirstEntrysTotal) {
 struct OwnedObjectStepsTest : ::testing::Test, TestSupport::LocalServerRig {
   void SetUp() override { Start("owned-objects"); }
   void TearDown() override { Stop(); }
-  // "<path> <body>" of every request sent, as the protocol log has them.
-  Strings Sent() {
-    Strings sent;
-    for (const auto& message : rig.Messages()) {
-      if (message.find("[Status]:Send") != 0) continue;
-      const auto url = message.find("[URL]:");
-      const auto content = message.find(" [Content]:");
-      const std::string path = message.substr(url + 6, content - url - 6);
-      std::string body = message.substr(content + 11);
-      while (!body.empty() && body.back() == ' ') body.pop_back();
-      sent.push_back(path.substr(path.rfind('/') + 1) + " " + body);
-    }
-    return sent;
-  }
   void Run(GameNetwork::BaseQueuedCommand& step) {
     int ends = 0;
     auto end = step.RegisterOnEndOfExecuted([&] { ++ends; });
