@@ -14,39 +14,7 @@ class CallRecorder;
 class RecordingService;
 }  // namespace GameFramework
 
-namespace GameLogic::PetRoomSystem {
-class GetPetRoomInfoProtocolHolder;
-class PetRoomLevelUIPresenter;
-class PetRoomPresenter;
-}  // namespace GameLogic::PetRoomSystem
-
 namespace GameLogic::RewardSystem {
-
-// Besides its calls, does the milestones' room-level part (the level bar, the room model's level and
-// experience from the room info); the milestones themselves wait.
-class MileStoneFacade : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder, PetRoomSystem::GetPetRoomInfoProtocolHolder,
-                                  PetRoomSystem::PetRoomLevelUIPresenter, PetRoomSystem::PetRoomPresenter>;
-  MileStoneFacade(std::shared_ptr<GameFramework::CallRecorder> recorder,
-                  std::shared_ptr<PetRoomSystem::GetPetRoomInfoProtocolHolder> getPetRoomInfoProtocolHolder,
-                  std::shared_ptr<PetRoomSystem::PetRoomLevelUIPresenter> petRoomLevelUiPresenter,
-                  std::shared_ptr<PetRoomSystem::PetRoomPresenter> petRoomPresenter)
-      : RecordingService("MileStoneFacade", std::move(recorder)),
-        getPetRoomInfoProtocolHolder_(std::move(getPetRoomInfoProtocolHolder)),
-        petRoomLevelUiPresenter_(std::move(petRoomLevelUiPresenter)),
-        petRoomPresenter_(std::move(petRoomPresenter)) {}
-  virtual void InitializeMileStoneUI();
-  virtual void SetPetRoomInfo();
-
- private:
-  void ShowPetRoomInfo_();
-
-  std::shared_ptr<PetRoomSystem::GetPetRoomInfoProtocolHolder> getPetRoomInfoProtocolHolder_;
-  std::shared_ptr<PetRoomSystem::PetRoomLevelUIPresenter> petRoomLevelUiPresenter_;
-  std::shared_ptr<PetRoomSystem::PetRoomPresenter> petRoomPresenter_;
-};
-ENGINE_DI_FACTORY_DECL(MileStoneFacade)
 
 class AnnouncementInitializer : public GameFramework::RecordingService {
  public:

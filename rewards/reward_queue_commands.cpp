@@ -2,6 +2,7 @@
 
 #include "engine/container/factory.h"
 #include "network/queued/player_request_queue_command_define.h"
+#include "rewards/milestone_state_holder.h"
 
 namespace GameNetwork {
 
@@ -16,6 +17,10 @@ template class PlayerRequestQueueCommand<GetSeasonPassInfoCommand,
 }  // namespace GameNetwork
 
 namespace GameLogic::RewardSystem {
+
+void GetMilestoneStateQueueCommand::OnReply_(std::shared_ptr<Reply> reply) {
+  getMilestoneStateTempHolder_->SetMilestoneState(reply->States);
+}
 
 ENGINE_DI_FACTORY(GetPlayerLoginAwardStateQueueCommand)
 ENGINE_DI_FACTORY(GetMilestoneStateQueueCommand)

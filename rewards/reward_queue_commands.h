@@ -1,6 +1,6 @@
 #pragma once
-// The rewards' loading steps: daily-login states, milestones and the season pass. Stand-ins: each ends on the
-// reply (the replies' holders come with the rewards).
+// The rewards' loading steps: daily-login states, milestones and the season pass. The login-award and
+// season-pass steps are stand-ins that end on the reply (their holders come with their features).
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -20,13 +20,27 @@ class GetPlayerLoginAwardStateQueueCommand
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerLoginAwardStateQueueCommand)
 
-// GetMilestoneState.
+class GetMilestoneStateTempHolder;
+
+// GetMilestoneState: keeps the claimed flags as they come, then ends.
 class GetMilestoneStateQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetMilestoneStateCommand,
           &GameNetwork::GetMilestoneStateCommand::SendGetMilestoneStatePackage> {
  public:
-  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+  using Inject = Engine::DI::Deps<GameNetwork::GetMilestoneStateCommand, GameNetwork::AccountInfo,
+                                  GetMilestoneStateTempHolder>;
+  GetMilestoneStateQueueCommand(std::shared_ptr<GameNetwork::GetMilestoneStateCommand> command,
+                                std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+                                std::shared_ptr<GetMilestoneStateTempHolder> getMilestoneStateTempHolder)
+      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)),
+        getMilestoneStateTempHolder_(std::move(getMilestoneStateTempHolder)) {}
+
+ protected:
+  void OnReply_(std::shared_ptr<Reply> reply) override;
+
+ private:
+  std::shared_ptr<GetMilestoneStateTempHolder> getMilestoneStateTempHolder_;
 };
 ENGINE_DI_FACTORY_DECL(GetMilestoneStateQueueCommand)
 

@@ -11,8 +11,6 @@
 
 namespace GameLogic::RewardSystem {
 
-STAND_IN_RECORDING_SERVICE(MileStoneAwardWithdrawal, GameFramework::RecordingSetUpService)
-
 STAND_IN_RECORDING_SERVICE(DailyRewardUISetter, GameFramework::RecordingLoopService)
 
 // The check-out's treasure-box panel.

@@ -22,9 +22,7 @@ void RewardStandInModule::Load() {
   auto& k = *kernel_;
   // The loading's steps and facades.
   k.Bind<GetPlayerLoginAwardStateQueueCommand>().ToSelf().InSingletonScope();
-  k.Bind<GetMilestoneStateQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<GetSeasonPassInfoQueueCommand>().ToSelf().InSingletonScope();
-  k.Bind<MileStoneFacade>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
   k.Bind<SeasonPassFacade>().ToSelf().InSingletonScope();
   // The award card's presenters and timing, until the card's own module binds them with its view.
@@ -41,7 +39,6 @@ void RewardStandInModule::Load() {
   k.Bind<LevelAwardHandler>().ToSelf().InSingletonScope();
   k.Bind<BeforeStatementPetStateHolder>().ToSelf().InSingletonScope();
   // The reward features the pet room's procedure sets up and ticks.
-  k.Bind<MileStoneAwardWithdrawal>().ToSelf().InSingletonScope();
   k.Bind<DailyRewardUISetter>().ToSelf().InSingletonScope();
   k.Bind<TreasureBoxPanelPresenter>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementSetter>().ToSelf().InSingletonScope();
@@ -50,8 +47,6 @@ void RewardStandInModule::Load() {
   k.Bind<AnnouncementContentPresenter>().ToSelf().InSingletonScope();
   k.Bind<SeasonPassCommonAwardSetter>().ToSelf().InSingletonScope();
   // The views the room's canvas builder places.
-  ToTemplate(k.Bind<MilestoneView>(), MilestoneViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<MileStoneManualView>(), MileStoneManualViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<DailyRewardPanelView>(), DailyRewardPanelViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<TodayDailyRewardView>(), TodayDailyRewardViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<AnnouncementView>(), AnnouncementViewTemplate()).InSingletonScope();

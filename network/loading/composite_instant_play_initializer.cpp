@@ -14,6 +14,7 @@
 #include "petslots/awardcredit/pet_award_credit_initializers.h"
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/unlocking/lock_pet_slot_facade.h"
+#include "rewards/milestone_facade.h"
 #include "rewards/new_date_invoker.h"
 #include "rewards/new_hour_facade.h"
 #include "rewards/reward_initializers.h"

@@ -28,6 +28,8 @@
 #include "petslots/gateway/select_game_view.h"
 #include "petslots/joining/change_pet_slot_effect_views.h"
 #include "petslots/views/select_pet_stand_in_views.h"
+#include "rewards/milestone_tip_view.h"
+#include "rewards/views/milestone_views.h"
 #include "rewards/views/room_reward_stand_in_views.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
 #include "slotgame/menu/pet_card_manual.h"

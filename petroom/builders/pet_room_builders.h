@@ -40,9 +40,9 @@ namespace GameLogic::RewardSystem {
 class AnnouncementContentView;
 class AnnouncementView;
 class DailyRewardPanelView;
-class MileStoneManualView;
+class IMileStoneManualView;
 class IMileStoneTipView;
-class MilestoneView;
+class IMileStoneView;
 class SeasonPassConfirmDialogView;
 class SeasonPassView;
 class TodayDailyRewardView;
@@ -170,8 +170,8 @@ class PetRoomCanvasBuilder {
   std::shared_ptr<PetSlotSystem::PetSlotButtonView> petSlotButtonView_;
   std::shared_ptr<ActivityMenuView> activityMenuView_;
   std::shared_ptr<FunctionUIView> functionUiView_;
-  std::shared_ptr<RewardSystem::MilestoneView> milestoneView_;
-  std::shared_ptr<RewardSystem::MileStoneManualView> mileStoneManualView_;
+  std::shared_ptr<RewardSystem::IMileStoneView> milestoneView_;
+  std::shared_ptr<RewardSystem::IMileStoneManualView> mileStoneManualView_;
   std::shared_ptr<PetRoomLevelUiView> petRoomLevelUiView_;
   std::shared_ptr<LittlePirrinGame::IPetCardView> petCardView_;
   std::shared_ptr<PetSlotSystem::SelectGameView> selectGameView_;

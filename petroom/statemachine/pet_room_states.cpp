@@ -9,7 +9,7 @@
 #include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/roomlevel/pet_room_level_up_performance_trigger.h"
 #include "petroom/statemachine/pet_room_status.h"
-#include "rewards/reward_initializers.h"
+#include "rewards/milestone_facade.h"
 #include "tutorial/tutorial_services.h"
 #include "ui/network/pet_room_block.h"
 

@@ -1,12 +1,10 @@
 #pragma once
-// The milestone, daily reward, announcement and season-pass views as the room's canvas builder places them:
+// The daily reward, announcement and season-pass views as the room's canvas builder places them:
 // bare stand-in views.
 #include "framework/bases/stand_in_views.h"
 
 namespace GameLogic::RewardSystem {
 
-STAND_IN_SCREEN_VIEW(MilestoneView)
-STAND_IN_SCREEN_VIEW(MileStoneManualView)
 STAND_IN_SCREEN_VIEW(DailyRewardPanelView)
 STAND_IN_SCREEN_VIEW(TodayDailyRewardView)
 STAND_IN_SCREEN_VIEW(AnnouncementView)

@@ -174,7 +174,7 @@ TEST_F(MainSceneBuildTest, EachCanvasHoldsItsViewsInPlacingOrder) {
 TEST_F(MainSceneBuildTest, ThePetRoomCanvasHoldsItsViewsInPlacingOrderAndTheRoomRootItsParts) {
   EXPECT_EQ(
       ChildNames("PetRoomCanvas"),
-      (Strings{"PetBubbleView", "SelectPetView", "FunctionUIView", "MilestoneView", "MileStoneManualView",
+      (Strings{"PetBubbleView", "SelectPetView", "FunctionUIView", "MileStoneView", "MileStoneManualView",
                "PetRoomLevelUiView",
                // Pop-ups.
                "PetCardView", "SelectGameView", "PetCardManualView", "FacilityHomePageView",

@@ -15,7 +15,7 @@
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
 #include "rewards/add_pass_exp_queue_command.h"
-#include "rewards/reward_initializers.h"
+#include "rewards/milestone_facade.h"
 #include "ui/currency/add_currency_handler.h"
 #include "ui/debug/ui_debug_view.h"
 
