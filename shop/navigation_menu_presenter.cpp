@@ -61,7 +61,8 @@ void StoreMenuContentPresenter::SetUp() {
   navigationMenuPresenter_->SetView(navigationMenuView_);
   navigationMenuPresenter_->SetUp();
   navigationMenuPresenter_->Hide();
-  changeSubscription_ = navigationMenuPresenter_->RegisterOnTapChangeEvent([this](int index) { OnSwitch(index); });
+  changeSubscription_ =
+      navigationMenuPresenter_->RegisterOnTapChangeEvent([this](int index) { OnSwitch(index); });
   closeSubscription_ = navigationMenuPresenter_->RegisterOnClickCloseButtonEvent([this] { Close_(); });
 }
 

@@ -13,8 +13,8 @@ class PetConversationIntimacySettingTable;
 
 class ConversationIntimacyCalculator {
  public:
-  using Inject =
-      Engine::DI::Deps<PetConversationIntimacySettingTable, ConversationDiminishingTable, DiminishingIntimacyHolder>;
+  using Inject = Engine::DI::Deps<PetConversationIntimacySettingTable, ConversationDiminishingTable,
+                                  DiminishingIntimacyHolder>;
   ConversationIntimacyCalculator(std::shared_ptr<PetConversationIntimacySettingTable> intimacy,
                                  std::shared_ptr<ConversationDiminishingTable> diminishing,
                                  std::shared_ptr<DiminishingIntimacyHolder> counter)

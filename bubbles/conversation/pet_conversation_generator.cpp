@@ -24,7 +24,8 @@ int ConversationIdOf(const PetRoomSystem::PetInfoTable& pets, int petId) {
 
 PetConversationTypeProbabilitySetting::PetConversationTypeProbabilitySetting(float innate, float level)
     : Innate(innate), Level(level) {
-  if (std::fabs(Innate + Level - 1.0f) > 0.00001f) throw std::invalid_argument("ProbabilitySetting's total value not 1");
+  if (std::fabs(Innate + Level - 1.0f) > 0.00001f)
+    throw std::invalid_argument("ProbabilitySetting's total value not 1");
 }
 
 ConversationType PetConversationTypeDrawer::DrawResult() { return ResultOf(random_->Range(0.0f, 1.0f)); }
@@ -77,7 +78,8 @@ LevelConversationIndexData LevelConversationIndexFinder::GetLevelIndexData(int p
   return progress_->GetLevelIndexData(petId);
 }
 
-void LevelConversationIndexFinder::UpdateCurrentIndexForNextCall(int petId, int petLevel, int conversationId) {
+void LevelConversationIndexFinder::UpdateCurrentIndexForNextCall(int petId, int petLevel,
+                                                                 int conversationId) {
   progress_->AddIndex(petId);
   auto data = progress_->GetLevelIndexData(petId);
   const int amount = table_->GetIntervalConversationAmount(conversationId, data.ConversationIntervalProgress);
@@ -95,14 +97,15 @@ void LevelConversationIndexFinder::UpdateCurrentIndexForNextCall(int petId, int 
 std::string LevelConversationBuilder::GetConversation(int petId, int petLevel) {
   const int conversationId = ConversationIdOf(*pets_, petId);
   const auto data = finder_->GetLevelIndexData(petId, conversationId);
-  std::string line =
-      table_->GetConversation(conversationId, data.ConversationIntervalProgress, data.ConversationIndexProgress);
+  std::string line = table_->GetConversation(conversationId, data.ConversationIntervalProgress,
+                                             data.ConversationIndexProgress);
   finder_->UpdateCurrentIndexForNextCall(petId, petLevel, conversationId);
   return line;
 }
 
 std::string PetConversationGenerator::GetConversation(int petId, int petLevel) {
-  if (drawer_->DrawResult() == ConversationType::levelConversation) return level_->GetConversation(petId, petLevel);
+  if (drawer_->DrawResult() == ConversationType::levelConversation)
+    return level_->GetConversation(petId, petLevel);
   return innate_->GetConversation(petId);
 }
 

@@ -116,8 +116,9 @@ ENGINE_DI_FACTORY_DECL(LevelConversationIndexOutTableChecker)
 
 class LevelConversationIndexFinder {
  public:
-  using Inject = Engine::DI::Deps<LevelConversationIndexOutTableChecker, ILevelConversationProgressLocalTxtHolder,
-                                  ILevelConversationTableHolder, PetConversationIntervalTableHolder>;
+  using Inject =
+      Engine::DI::Deps<LevelConversationIndexOutTableChecker, ILevelConversationProgressLocalTxtHolder,
+                       ILevelConversationTableHolder, PetConversationIntervalTableHolder>;
   LevelConversationIndexFinder(std::shared_ptr<LevelConversationIndexOutTableChecker> checker,
                                std::shared_ptr<ILevelConversationProgressLocalTxtHolder> progress,
                                std::shared_ptr<ILevelConversationTableHolder> table,
@@ -141,8 +142,8 @@ ENGINE_DI_FACTORY_DECL(LevelConversationIndexFinder)
 
 class LevelConversationBuilder {
  public:
-  using Inject =
-      Engine::DI::Deps<LevelConversationIndexFinder, ILevelConversationTableHolder, PetRoomSystem::PetInfoTable>;
+  using Inject = Engine::DI::Deps<LevelConversationIndexFinder, ILevelConversationTableHolder,
+                                  PetRoomSystem::PetInfoTable>;
   LevelConversationBuilder(std::shared_ptr<LevelConversationIndexFinder> finder,
                            std::shared_ptr<ILevelConversationTableHolder> table,
                            std::shared_ptr<PetRoomSystem::PetInfoTable> pets)
@@ -158,7 +159,8 @@ ENGINE_DI_FACTORY_DECL(LevelConversationBuilder)
 
 class PetConversationGenerator {
  public:
-  using Inject = Engine::DI::Deps<IPetConversationTypeDrawer, InnateConversationBuilder, LevelConversationBuilder>;
+  using Inject =
+      Engine::DI::Deps<IPetConversationTypeDrawer, InnateConversationBuilder, LevelConversationBuilder>;
   PetConversationGenerator(std::shared_ptr<IPetConversationTypeDrawer> drawer,
                            std::shared_ptr<InnateConversationBuilder> innate,
                            std::shared_ptr<LevelConversationBuilder> level)

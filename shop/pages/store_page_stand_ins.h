@@ -9,16 +9,16 @@
 
 namespace GameLogic::IAPSystem {
 
-#define CATGAME_STAND_IN_STORE_PAGE(Class)                                                 \
-  class Class : public INavigationContent, public GameFramework::RecordingService {       \
-   public:                                                                                 \
-    using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;                          \
-    explicit Class(std::shared_ptr<GameFramework::CallRecorder> recorder)                  \
-        : RecordingService(#Class, std::move(recorder)) {}                                 \
-    void Open() override { Record_("Open"); }                                              \
-    void Close() override { Record_("Close"); }                                            \
-    void OnUpdate(float) override {}                                                       \
-  };                                                                                       \
+#define CATGAME_STAND_IN_STORE_PAGE(Class)                                          \
+  class Class : public INavigationContent, public GameFramework::RecordingService { \
+   public:                                                                          \
+    using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;                   \
+    explicit Class(std::shared_ptr<GameFramework::CallRecorder> recorder)           \
+        : RecordingService(#Class, std::move(recorder)) {}                          \
+    void Open() override { Record_("Open"); }                                       \
+    void Close() override { Record_("Close"); }                                     \
+    void OnUpdate(float) override {}                                                \
+  };                                                                                \
   ENGINE_DI_FACTORY_DECL(Class)
 
 CATGAME_STAND_IN_STORE_PAGE(GiftPackPagePresenter)

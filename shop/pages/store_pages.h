@@ -37,7 +37,8 @@ class StoreCompositePageContent {
   using Inject = Engine::DI::Deps<PageOf<GiftPackStorePage>, PageOf<DrawStorePage>, PageOf<CoinStorePage>,
                                   PageOf<DiamondStorePage>, LittlePirrinGame::GameCurrencyDisplayer>;
   StoreCompositePageContent(std::shared_ptr<INavigationContent> giftPackPage,
-                            std::shared_ptr<INavigationContent> apparelPage, std::shared_ptr<INavigationContent> coinPage,
+                            std::shared_ptr<INavigationContent> apparelPage,
+                            std::shared_ptr<INavigationContent> coinPage,
                             std::shared_ptr<INavigationContent> diamondPage,
                             std::shared_ptr<LittlePirrinGame::GameCurrencyDisplayer> gameCurrencyDisplayer);
   virtual ~StoreCompositePageContent() = default;

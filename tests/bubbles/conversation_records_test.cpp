@@ -1,5 +1,7 @@
 // The conversation tables and the per-player conversation records: lines by id and band, the bands, the
 // intimacy tables, each cat's progress and the day's count, in their files or in memory.
+#include "bubbles/localdata/conversation_records.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 
 #include "bubbles/conversation/conversation_intimacy_calculator.h"
 #include "bubbles/definitions/conversation_loaders.h"
-#include "bubbles/localdata/conversation_records.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "support/captured_log.h"
@@ -27,9 +28,15 @@ struct ConversationFiles : ::testing::Test {
   std::shared_ptr<GameFramework::LocalDataLoader> Loader() {
     return std::make_shared<GameFramework::LocalDataLoader>(folders.Folders());
   }
-  std::shared_ptr<GameFramework::LocalDataSaver> Saver() { return std::make_shared<GameFramework::LocalDataSaver>(); }
-  std::string Innate() const { return folders.Data("/AccountData/PetConversation/InnateConversationProgress.txt"); }
-  std::string Level() const { return folders.Data("/AccountData/PetConversation/LevelConversationProgress.txt"); }
+  std::shared_ptr<GameFramework::LocalDataSaver> Saver() {
+    return std::make_shared<GameFramework::LocalDataSaver>();
+  }
+  std::string Innate() const {
+    return folders.Data("/AccountData/PetConversation/InnateConversationProgress.txt");
+  }
+  std::string Level() const {
+    return folders.Data("/AccountData/PetConversation/LevelConversationProgress.txt");
+  }
   std::string Count() const { return folders.Data("/AccountData/InteractConversationAmount.txt"); }
   std::string Asset(const std::string& name, const std::string& text) {
     return TestFolders::Write(folders.Asset(name), text);
@@ -42,7 +49,8 @@ struct ConversationFiles : ::testing::Test {
 TEST_F(ConversationFiles, TheLinesTableGroupsByIdUpToTheLastRowsAndKeepsTextsAsWritten) {
   AllPetConversationTable lines;
   PetConversationLoader(TestSupport::MakeCsvTableLoader(folders.Folders()), Engine::DI::NonOwning(&lines))
-      .Load(Asset("/Lines.csv", "No,ConversationId,Interval,Text\n0,0,0,Hi\\nthere\n1,0,1,Snack?\n2,2,0,Meow\n"));
+      .Load(Asset("/Lines.csv",
+                  "No,ConversationId,Interval,Text\n0,0,0,Hi\\nthere\n1,0,1,Snack?\n2,2,0,Meow\n"));
   ASSERT_EQ(lines.Data.size(), 3u);
   EXPECT_TRUE(lines.GetSingleTypeConversationIdData(1).Records.empty());
   auto shared = Engine::DI::NonOwning(&lines);
@@ -63,7 +71,8 @@ TEST_F(ConversationFiles, TheLinesTableGroupsByIdUpToTheLastRowsAndKeepsTextsAsW
 
 TEST_F(ConversationFiles, TheBandAndIntimacyTablesReadTheirColumns) {
   PetConversationIntervalTable bands;
-  PetConversationIntervalLoader(TestSupport::MakeCsvTableLoader(folders.Folders()), Engine::DI::NonOwning(&bands))
+  PetConversationIntervalLoader(TestSupport::MakeCsvTableLoader(folders.Folders()),
+                                Engine::DI::NonOwning(&bands))
       .Load(Asset("/Bands.csv", "No,Min,Max\n0,0,0\n1,1,5\n2,6,10\n"));
   PetConversationIntervalTableHolder holder(Engine::DI::NonOwning(&bands));
   EXPECT_EQ(holder.GetIntervalMaximum(), 2);
@@ -72,7 +81,8 @@ TEST_F(ConversationFiles, TheBandAndIntimacyTablesReadTheirColumns) {
   auto tutorial = std::make_shared<GameLogic::TutorialSystem::SequenceConversationContent>();
   tutorial->IncreaseIntimacyAmount = 77;
   PetConversationIntimacySettingTable intimacy(tutorial);
-  PetConversationIntimacyLoader(TestSupport::MakeCsvTableLoader(folders.Folders()), Engine::DI::NonOwning(&intimacy))
+  PetConversationIntimacyLoader(TestSupport::MakeCsvTableLoader(folders.Folders()),
+                                Engine::DI::NonOwning(&intimacy))
       .Load(Asset("/Intimacy.csv", "PetId,Level1,Level2\n0,10,20\n3,5,6\n"));
   EXPECT_EQ(intimacy.GetConversationIntimacy(0, 1), 77);  // the tutorial's
   EXPECT_EQ(intimacy.GetConversationIntimacy(0, 2), 20);
@@ -81,7 +91,8 @@ TEST_F(ConversationFiles, TheBandAndIntimacyTablesReadTheirColumns) {
   EXPECT_EQ(intimacy.GetConversationIntimacy(9, 1), 0);  // no row
 
   ConversationDiminishingTable rates;
-  ConversationDiminishingLoader(TestSupport::MakeCsvTableLoader(folders.Folders()), Engine::DI::NonOwning(&rates))
+  ConversationDiminishingLoader(TestSupport::MakeCsvTableLoader(folders.Folders()),
+                                Engine::DI::NonOwning(&rates))
       .Load(Asset("/Rates.csv", "PetId,R0,R1,R2,R3,R4,R5\n4,100,80,60,40,20,10\n"));
   ASSERT_NE(rates.Get(4), nullptr);
   EXPECT_FLOAT_EQ(rates.Get(4)->IntimacyRate[1], 0.8f);
@@ -102,15 +113,18 @@ TEST_F(ConversationFiles, InnateProgressIsReadAgainOnEveryCallAndRepairedForTheA
   EXPECT_EQ(TestFolders::Read(Innate()), kMark + R"({"Items":[]})" + "\n");
   reader.WriteAdditionConversationIndex(4);
   reader.WriteConversationIndex(7, 2);
-  EXPECT_EQ(TestFolders::Read(Innate()),
-            kMark + R"({"Items":[{"PetId":4,"ConversationIndexProgress":1},{"PetId":7,"ConversationIndexProgress":2}]})" +
-                "\n");
+  EXPECT_EQ(
+      TestFolders::Read(Innate()),
+      kMark +
+          R"({"Items":[{"PetId":4,"ConversationIndexProgress":1},{"PetId":7,"ConversationIndexProgress":2}]})" +
+          "\n");
   reader.WriteDefaultData();  // exists: unchanged
   EXPECT_EQ(reader.GetCurrentIndex(7), 2);
   std::filesystem::remove(Innate());
   EXPECT_EQ(reader.GetCurrentIndex(7), 0);
   EXPECT_EQ(log.Count(LogLevelEnum::Error, "Cannot analyze InnateConversationProgress.txt file."), 1);
-  EXPECT_EQ(TestFolders::Read(Innate()), kMark + R"({"Items":[{"PetId":7,"ConversationIndexProgress":0}]})" + "\n");
+  EXPECT_EQ(TestFolders::Read(Innate()),
+            kMark + R"({"Items":[{"PetId":7,"ConversationIndexProgress":0}]})" + "\n");
 }
 
 TEST_F(ConversationFiles, LevelProgressStartsAtBandOneAndAddsACatOnItsFirstWrite) {
@@ -133,7 +147,8 @@ TEST_F(ConversationFiles, LevelProgressStartsAtBandOneAndAddsACatOnItsFirstWrite
   EXPECT_EQ(reader.GetLevelIndexData(5).ConversationIntervalProgress, 1);
   EXPECT_EQ(log.Count(LogLevelEnum::Error, "Cannot analyze LevelConversationProgress.txt file."), 1);
   EXPECT_EQ(TestFolders::Read(Level()),
-            kMark + R"({"Items":[{"PetId":5,"ConversationIntervalProgress":1,"ConversationIndexProgress":0}]})" +
+            kMark +
+                R"({"Items":[{"PetId":5,"ConversationIntervalProgress":1,"ConversationIndexProgress":0}]})" +
                 "\n");
 }
 
@@ -194,7 +209,8 @@ TEST(ConversationIntimacy, TheDaysCountPicksTheRateAndTheResultIsTruncated) {
   row.PetId = 2;
   row.IntimacyRate = {1.0f, 0.5f, 0.6f, 0.4f, 0.2f, 0.1f};
   rates->Add(row);
-  auto counter = std::make_shared<DiminishingIntimacyHolder>(std::make_shared<DiminishingIntimacyLocalTempReader>());
+  auto counter =
+      std::make_shared<DiminishingIntimacyHolder>(std::make_shared<DiminishingIntimacyLocalTempReader>());
   ConversationIntimacyCalculator calculator(intimacy, rates, counter);
   std::vector<int> results;
   for (int game = 0; game < 12; ++game) results.push_back(calculator.GetConversationIntimacy(2, 1));
@@ -204,7 +220,7 @@ TEST(ConversationIntimacy, TheDaysCountPicksTheRateAndTheResultIsTruncated) {
   EXPECT_EQ(calculator.GetConversationIntimacy(2, 6), 0);  // past its row; the count still grows
   EXPECT_EQ(counter->GetInteractTimes(), 13);
   for (int game = 13; game < 50; ++game) calculator.GetConversationIntimacy(2, 1);
-  EXPECT_EQ(calculator.GetConversationIntimacy(2, 1), 0);  // the 51st: 7 x 0.1
+  EXPECT_EQ(calculator.GetConversationIntimacy(2, 1), 0);   // the 51st: 7 x 0.1
   EXPECT_EQ(calculator.GetConversationIntimacy(0, 1), 40);  // the tutorial's, without a rate row
   EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "No conversation diminishing row for pet 0"), 1);
   counter->WriteNewDateData();

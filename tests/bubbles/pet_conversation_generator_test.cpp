@@ -1,11 +1,12 @@
 // Which line a cat says: the innate cycle, the band walk and the kind draw.
+#include "bubbles/conversation/pet_conversation_generator.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bubbles/conversation/pet_conversation_generator.h"
 #include "bubbles/definitions/conversation_loaders.h"
 #include "bubbles/localdata/conversation_records.h"
 #include "engine/core/random.h"
@@ -29,7 +30,8 @@ struct Lines : ::testing::Test {
     lines->AddNewSingleTypeConversationIdAmount();
     for (int i = 0; i < 3; ++i) lines->AddRecord({0, "i" + std::to_string(i)}, 1);
     for (int band = 1; band <= 3; ++band)
-      for (int i = 0; i < 2; ++i) lines->AddRecord({band, "b" + std::to_string(band) + "l" + std::to_string(i)}, 1);
+      for (int i = 0; i < 2; ++i)
+        lines->AddRecord({band, "b" + std::to_string(band) + "l" + std::to_string(i)}, 1);
     for (IntervalRange range : {IntervalRange{0, 0}, {1, 5}, {6, 10}, {11, 15}}) bands->Add(range);
     GameLogic::PetRoomSystem::PetSettingInformation cat;
     cat.ConversationId = 1;
@@ -46,14 +48,19 @@ struct Lines : ::testing::Test {
 
   std::shared_ptr<AllPetConversationTable> lines = std::make_shared<AllPetConversationTable>();
   std::shared_ptr<PetConversationIntervalTable> bands = std::make_shared<PetConversationIntervalTable>();
-  std::shared_ptr<GameLogic::PetRoomSystem::PetInfoTable> pets = std::make_shared<GameLogic::PetRoomSystem::PetInfoTable>();
+  std::shared_ptr<GameLogic::PetRoomSystem::PetInfoTable> pets =
+      std::make_shared<GameLogic::PetRoomSystem::PetInfoTable>();
   std::shared_ptr<IInnateConversationProgressLocalTxtHolder> innateProgress =
-      std::make_shared<InnateConversationProgressLocalTxtHolder>(std::make_shared<InnateConversationProgressTempReader>());
+      std::make_shared<InnateConversationProgressLocalTxtHolder>(
+          std::make_shared<InnateConversationProgressTempReader>());
   std::shared_ptr<ILevelConversationProgressLocalTxtHolder> levelProgress =
-      std::make_shared<LevelConversationProgressLocalTxtHolder>(std::make_shared<LevelConversationProgressTempReader>());
+      std::make_shared<LevelConversationProgressLocalTxtHolder>(
+          std::make_shared<LevelConversationProgressTempReader>());
   std::shared_ptr<FixedDrawer> drawer = std::make_shared<FixedDrawer>();
-  std::shared_ptr<IInnateConversationTableHolder> innateTable = std::make_shared<InnateConversationTableHolder>(lines);
-  std::shared_ptr<ILevelConversationTableHolder> levelTable = std::make_shared<LevelConversationTableHolder>(lines);
+  std::shared_ptr<IInnateConversationTableHolder> innateTable =
+      std::make_shared<InnateConversationTableHolder>(lines);
+  std::shared_ptr<ILevelConversationTableHolder> levelTable =
+      std::make_shared<LevelConversationTableHolder>(lines);
   std::shared_ptr<PetConversationIntervalTableHolder> bandHolder =
       std::make_shared<PetConversationIntervalTableHolder>(bands);
   std::shared_ptr<PetConversationGenerator> generator = std::make_shared<PetConversationGenerator>(

@@ -46,7 +46,8 @@ TEST(CoinBubbleE2E, ADueCycleShowsTheBubbleAndItsTapCollectsTheCycle) {
   EXPECT_EQ(card.find("SelectPetView/awardCreditButton_/text_: 20\n"), std::string::npos) << card;
   EXPECT_NE(card.find("awardCreditRemainTimeText_: 00:00:0"), std::string::npos) << card;
   EXPECT_EQ(card.find(kBubble), std::string::npos) << card;
-  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT credits FROM players"), std::vector<long long>{3020});
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT credits FROM players"),
+            std::vector<long long>{3020});
 }
 
 }  // namespace

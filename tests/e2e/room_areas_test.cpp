@@ -30,7 +30,8 @@ TEST(RoomAreasE2E, ANewPlayersRoomOpensOneAreaAndShowsTheFacilityButton) {
                                "expect FunctionUIView/facilityButton_\n"
                                "quit\n");
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
-  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT room_areas FROM players"), std::vector<long long>{1});
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT room_areas FROM players"),
+            std::vector<long long>{1});
 }
 
 TEST(RoomAreasE2E, APlayerWithNoAreaOpenHasNoFacilityButton) {
@@ -42,7 +43,8 @@ TEST(RoomAreasE2E, APlayerWithNoAreaOpenHasNoFacilityButton) {
   const std::string room = E2E::Screen(run, 0);
   EXPECT_NE(room.find("FunctionUIView/shopButton_"), std::string::npos) << room;
   EXPECT_EQ(room.find("facilityButton_"), std::string::npos) << room;
-  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT room_areas FROM players"), std::vector<long long>{0});
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT room_areas FROM players"),
+            std::vector<long long>{0});
 }
 
 // The milestone grant that unlocks an area is not reachable from the room yet: the player starts holding
@@ -53,6 +55,8 @@ TEST(RoomAreasE2E, AreasTheServerHoldsAreOpenInTheRoom) {
   CatgameSession::SetJsonMember(data + "/Rules.json", "StartRoomAreas", 3);
   auto run = session.RunScript(RoomScript(), {"--server-data", data});
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
-  EXPECT_NE(E2E::Screen(run, 0).find("FunctionUIView/facilityButton_"), std::string::npos) << E2E::Screen(run, 0);
-  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT room_areas FROM players"), std::vector<long long>{3});
+  EXPECT_NE(E2E::Screen(run, 0).find("FunctionUIView/facilityButton_"), std::string::npos)
+      << E2E::Screen(run, 0);
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT room_areas FROM players"),
+            std::vector<long long>{3});
 }

@@ -17,8 +17,8 @@
 #include "shop/views/navigation_menu_view.h"
 #include "support/heard_sounds.h"
 #include "support/recording_currency.h"
-#include "support/touch_switch.h"
 #include "support/thrown_message.h"
+#include "support/touch_switch.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/widgets/ui_button_view.h"
 
@@ -42,7 +42,8 @@ class RecordingPage : public INavigationContent {
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
-std::shared_ptr<GameUI::SpriteWareHouse> Pictures(Engine::Runtime& runtime, const std::string& name, int count) {
+std::shared_ptr<GameUI::SpriteWareHouse> Pictures(Engine::Runtime& runtime, const std::string& name,
+                                                  int count) {
   auto* store = runtime.CreateObject(name).AddComponent<GameUI::SpriteWareHouse>();
   std::vector<Engine::Sprite> sprites;
   for (int i = 0; i < count; ++i) sprites.emplace_back(name + std::to_string(i));
@@ -58,13 +59,15 @@ struct ShopWindowRig {
     for (const char* name : {"GiftPackPage", "ApparelPage", "CoinPage", "DiamondPage"})
       pages.push_back(std::make_shared<RecordingPage>(name, recorder));
     content = std::make_shared<StoreCompositePageContent>(
-        pages[0], pages[1], pages[2], pages[3], std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder));
+        pages[0], pages[1], pages[2], pages[3],
+        std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder));
     presenter = std::make_shared<StoreMenuContentPresenter>(
         tabs, content, Pictures(runtime, "selected", 4), Pictures(runtime, "unselected", unselectedPictures),
         std::shared_ptr<NavigationMenuView>(std::shared_ptr<void>{}, view), escape,
         TestSupport::RecordingTouchSwitch(recorder));
     presenter->SetUp();
-    closed = escape->RegisterCloseStoreEvent([this] { recorder->Record("StoreEscapeObserver", "CloseStoreEvent"); });
+    closed = escape->RegisterCloseStoreEvent(
+        [this] { recorder->Record("StoreEscapeObserver", "CloseStoreEvent"); });
     recorder->Clear();
     sounds.Heard();
   }
@@ -109,9 +112,9 @@ TEST(ShopWindow, StartsHiddenAndTheFirstOpeningShowsTheGiftPackPage) {
   rig.OpenFromRoom();
   EXPECT_TRUE(rig.view->IsActive());
   EXPECT_EQ(rig.sounds.Heard(), Strings{"ScaleUI"});
-  EXPECT_EQ(rig.Calls(), (Strings{"GiftPackPage.Close", "ApparelPage.Close", "CoinPage.Close", "DiamondPage.Close",
-                                  "GameCurrencyDisplayer.EnterPetRoom", "GiftPackPage.Open",
-                                  "GameCurrencyDisplayer.EnterStorePage"}));
+  EXPECT_EQ(rig.Calls(), (Strings{"GiftPackPage.Close", "ApparelPage.Close", "CoinPage.Close",
+                                  "DiamondPage.Close", "GameCurrencyDisplayer.EnterPetRoom",
+                                  "GiftPackPage.Open", "GameCurrencyDisplayer.EnterStorePage"}));
   EXPECT_EQ(rig.TabPicture(0), "selected0");
   EXPECT_EQ(rig.TabPicture(1), "unselected1");
 }
@@ -132,9 +135,9 @@ TEST(ShopWindow, ATabOpensItsPageAndIsKeptForTheNextOpeningFromTheRoom) {
   rig.sounds.Heard();
 
   ASSERT_EQ(rig.Click("NavigationMenuView/closeButton_"), Engine::UI::ClickResult::Clicked);
-  EXPECT_EQ(rig.Calls(), (Strings{"StoreEscapeObserver.CloseStoreEvent", "GiftPackPage.Close", "ApparelPage.Close",
-                                  "CoinPage.Close", "DiamondPage.Close", "GameCurrencyDisplayer.EnterPetRoom",
-                                  "TouchRayCast.EnableRayActive"}));
+  EXPECT_EQ(rig.Calls(), (Strings{"StoreEscapeObserver.CloseStoreEvent", "GiftPackPage.Close",
+                                  "ApparelPage.Close", "CoinPage.Close", "DiamondPage.Close",
+                                  "GameCurrencyDisplayer.EnterPetRoom", "TouchRayCast.EnableRayActive"}));
   EXPECT_EQ(rig.sounds.Heard(), Strings{"No"});
   EXPECT_FALSE(rig.view->IsActive());
 
@@ -159,7 +162,8 @@ TEST(ShopWindow, OnlyTheTabsWithAnUnselectedPictureAreRepainted) {
 
 TEST(ShopWindow, SwitchingPastThePagesRaisesAndTheUpdateReachesEveryPage) {
   ShopWindowRig rig;
-  EXPECT_EQ(ThrownMessage<GameFramework::ArgumentOutOfRangeException>([&] { rig.content->SwitchTo(4); }), "index: 4length: 4");
+  EXPECT_EQ(ThrownMessage<GameFramework::ArgumentOutOfRangeException>([&] { rig.content->SwitchTo(4); }),
+            "index: 4length: 4");
   EXPECT_TRUE(rig.Calls().empty()) << "nothing closed";
   rig.presenter->OnUpdate(0.5f);
   for (const auto& page : rig.pages) EXPECT_EQ(page->updates, 1);
