@@ -4,7 +4,6 @@
 
 #include "apparel/apparel_bag.h"
 #include "apparel/apparel_initializers.h"
-#include "apparel/apparel_type_converter.h"
 #include "apparel/definitions/pet_apparel_define.h"
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
@@ -243,8 +242,7 @@ struct AcquiredFixture : GrantFixture {
   std::shared_ptr<CurrencyTest::FakeSimpleTipView> tipView =
       std::make_shared<CurrencyTest::FakeSimpleTipView>();
   std::shared_ptr<GameLogic::ApparelSystem::PetApparelBagProtocolHolder> bag =
-      std::make_shared<GameLogic::ApparelSystem::PetApparelBagProtocolHolder>(
-          std::make_shared<GameLogic::ApparelSystem::ApparelTypeConverter>());
+      std::make_shared<GameLogic::ApparelSystem::PetApparelBagProtocolHolder>();
   std::shared_ptr<TestSupport::FakePetApparelInfoFinder> apparels =
       std::make_shared<TestSupport::FakePetApparelInfoFinder>();
   std::shared_ptr<GameLogic::ApparelSystem::UpdatePetApparelBagQueueCommand> bagRefresh =
@@ -360,8 +358,7 @@ using CurrencyTest::CurrencyRig;
 using Strings = std::vector<std::string>;
 
 TEST_F(AcquiredFixture, AnOwnedApparelIsExchangedWithoutATreasureRequest) {
-  bag->AddPet(3);
-  bag->AddApparel(3, GameLogic::ApparelSystem::ApparelType::Mouth, 10001);
+  bag->Add(3, 2, 10001);
   int acquiredCount = 0, exchanged = 0;
   acquired.RegisterOnIncreasedFinishedEvent([&] { ++acquiredCount; });
   acquired.RegisterOnExchangedApparelEvent([&] {
