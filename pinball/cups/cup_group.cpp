@@ -17,6 +17,7 @@
 #include "pinball/cups/cup_arrangement_tables.h"
 #include "pinball/cups/cup_procedure.h"
 #include "pinball/cups/golden_cup_size_table.h"
+#include "pinball/luckygame/items.h"
 
 namespace GameLogic::PinBall {
 
