@@ -240,9 +240,8 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
       std::make_shared<RecordingAwardCreditHolder>(recorder));
   kernel.Bind<PlayerLoginChecker>().ToSelf().InSingletonScope();
   // The cats' login steps, real, over an empty cat list.
-  kernel.Bind<GameLogic::ApparelSystem::IPetApparelInfoTempHolder>()
-      .To<GameLogic::ApparelSystem::PetApparelInfoTempHolder>()
-      .InSingletonScope();
+  kernel.Bind<GameLogic::ApparelSystem::IPetApparelInfoTempHolder>().ToConstant(
+      std::make_shared<TestSupport::RecordingPetApparelInfoTempHolder>());
   kernel.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToConstant(
       std::make_shared<TestSupport::RecordingChangePetSlotRegulator>());
   kernel.Bind<AddPlayerPetIntimacyProtocolHolder>().ToConstant(
