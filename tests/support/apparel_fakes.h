@@ -42,6 +42,13 @@ class FakeNewApparelHintStatusHandler
   }
 };
 
+class FakeNewApparelHintRegulator
+    : public TestSupport::Fake<GameLogic::ApparelSystem::NewApparelHintRegulator> {
+ public:
+  using Fake::Fake;
+  void RegulateHolderData() override { Note_("RegulateHolderData"); }
+};
+
 class FakeApparelUIFacade : public TestSupport::Fake<GameLogic::ApparelSystem::ApparelUIFacade> {
  public:
   using Fake::Fake;

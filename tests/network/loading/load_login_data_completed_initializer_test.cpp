@@ -154,6 +154,7 @@ void BindLoadingEndFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<GameF
   BindFake<Rewards::SeasonPassFacade, FakeSeasonPassFacade>(kernel, r);
   BindFake<Apparel::PetApparelInitializer, FakePetApparelInitializer>(kernel, r);
   BindFake<Apparel::NewApparelHintStatusHandler, FakeNewApparelHintStatusHandler>(kernel, r);
+  BindFake<Apparel::NewApparelHintRegulator, FakeNewApparelHintRegulator>(kernel, r);
   BindFake<Apparel::ApparelUIFacade, FakeApparelUIFacade>(kernel, r);
   BindFake<Facilities::PlayerOwnedFacilityInfoInitializer, FakePlayerOwnedFacilityInfoInitializer>(kernel, r);
   BindFake<Facilities::GetPlayerAreaSlotInfoInitializer, FakeGetPlayerAreaSlotInfoInitializer>(kernel, r);
