@@ -1,15 +1,21 @@
 #pragma once
 // Logs an argument failure with its error class and code, then raises it.
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "framework/exceptions.h"
 #include "framework/logging/game_logger.h"
 
 namespace Logging {
 
-enum class ErrorType { UnknownError = 0, NetworkError = 1, PackageError = 2, IOError = 3, GameLogicError = 4 };
+enum class ErrorType {
+  UnknownError = 0,
+  NetworkError = 1,
+  PackageError = 2,
+  IOError = 3,
+  GameLogicError = 4
+};
 
 class ExceptionHandler {
  public:
@@ -17,7 +23,8 @@ class ExceptionHandler {
   // itself, not a copy cut down to the base type.
   template <class E>
   [[noreturn]] static void ThrowArgumentException(const E& exception, ErrorType errorType, int errorCode) {
-    GameLogger::Log(LogLevelEnum::Error, LogText(GameFramework::ExceptionFullText(exception), errorType, errorCode));
+    GameLogger::Log(LogLevelEnum::Error,
+                    LogText(GameFramework::ExceptionFullText(exception), errorType, errorCode));
     throw exception;
   }
 

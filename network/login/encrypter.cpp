@@ -66,7 +66,8 @@ std::string Encrypter::EncryptDES(const std::string& source, const std::string& 
   int last = 0;
   if (!context || EVP_EncryptInit_ex2(context.get(), library_->des, keyBytes, keyBytes, nullptr) != 1 ||
       EVP_EncryptUpdate(context.get(), cipher.data(), &written,
-                        reinterpret_cast<const unsigned char*>(source.data()), static_cast<int>(source.size())) != 1 ||
+                        reinterpret_cast<const unsigned char*>(source.data()),
+                        static_cast<int>(source.size())) != 1 ||
       EVP_EncryptFinal_ex(context.get(), cipher.data() + written, &last) != 1) {
     throw GameFramework::InvalidOperationException("DES encryption failed");
   }
@@ -94,9 +95,10 @@ std::string Encrypter::DecryptDES(const std::string& source, const std::string& 
   int written = 0;
   int last = 0;
   if (!context || EVP_DecryptInit_ex2(context.get(), library_->des, keyBytes, keyBytes, nullptr) != 1 ||
-      EVP_DecryptUpdate(context.get(), reinterpret_cast<unsigned char*>(plain.data()), &written, cipher.data(),
-                        decoded) != 1 ||
-      EVP_DecryptFinal_ex(context.get(), reinterpret_cast<unsigned char*>(plain.data()) + written, &last) != 1) {
+      EVP_DecryptUpdate(context.get(), reinterpret_cast<unsigned char*>(plain.data()), &written,
+                        cipher.data(), decoded) != 1 ||
+      EVP_DecryptFinal_ex(context.get(), reinterpret_cast<unsigned char*>(plain.data()) + written, &last) !=
+          1) {
     throw GameFramework::ArgumentException("DES cipher text does not open with this key");
   }
   plain.resize(static_cast<std::size_t>(written + last));

@@ -39,5 +39,6 @@ TEST(Encrypter, RefusesBadKeysAndTextsWithArgumentErrors) {
   EXPECT_THROW(encrypter.DecryptDES("not base64!", "12345678"), GameFramework::ArgumentException);
   EXPECT_THROW(encrypter.DecryptDES("", "12345678"), GameFramework::ArgumentException);
   // Another key fails the padding check.
-  EXPECT_THROW(encrypter.DecryptDES("5r7VF4hQXuZAbqjypzHCEg==", "87654321"), GameFramework::ArgumentException);
+  EXPECT_THROW(encrypter.DecryptDES("5r7VF4hQXuZAbqjypzHCEg==", "87654321"),
+               GameFramework::ArgumentException);
 }
