@@ -53,6 +53,10 @@ void PetBubbleModule::Load() {
       .InSingletonScope()
       .OnActivation(
           [](Engine::DI::Context& context, PetBubbleView& view) { GameUI::GiveSoundPlayer(context, view); });
+  // The tutorial's own conversation bubble.
+  ToTemplate(k.Bind<PetConversationBubbleUnitView>(), PetConversationBubbleUnitViewTemplate())
+      .InSingletonScope()
+      .WhenTargetHas<TutorialConversationBubbleTag>();
   k.Bind<PetBubbleOffset>().ToConstant(std::make_shared<PetBubbleOffset>(petBubbleOffset_));
   k.Bind<PetConversationPerformanceTime>().ToConstant(
       std::make_shared<PetConversationPerformanceTime>(petConversationPerformanceTime_));

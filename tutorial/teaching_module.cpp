@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "bubbles/views/pet_bubble_views.h"
 #include "framework/templates/template_binding.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/bubble/tutorial_bubble.h"
@@ -95,11 +94,7 @@ void TeachingModule::Load() {
 void BubbleGameTutorialSettingModule::Load() {
   auto& k = *kernel_;
   k.Bind<ConversationTutorialSetting>().ToConstant(std::make_shared<ConversationTutorialSetting>());
-  // The tutorial's own conversation bubble, apart from the cats' bubbles.
-  ToTemplate(k.Bind<PetBubbleSystem::PetConversationBubbleUnitView>(),
-             PetBubbleSystem::PetConversationBubbleUnitViewTemplate())
-      .InSingletonScope()
-      .WhenTargetHas<PetBubbleSystem::TutorialConversationBubbleTag>();
+  // The tutorial's own conversation bubble is a bubble view: the bubbles' module binds it for its tag.
   k.Bind<TutorialBubbleModel>().ToSelf().InSingletonScope();
   k.Bind<TutorialBubblePresenter>().ToSelf().InSingletonScope();
   k.Bind<TutorialBubbleHandler>().ToSelf().InSingletonScope();
