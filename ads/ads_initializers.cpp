@@ -23,7 +23,8 @@ namespace GameLogic::AdsSystem {
 
 using GameFramework::Timer::Action;
 
-void ShowExhaustedAdButton(AdsUIPresenter& presenter, PetRoomSystem::FunctionButtonPresenter& functionButtons) {
+void ShowExhaustedAdButton(AdsUIPresenter& presenter,
+                           PetRoomSystem::FunctionButtonPresenter& functionButtons) {
   presenter.CloseAdsButton();
   functionButtons.SetAdvertisingButtonMaskActive(true);
   functionButtons.SetAdvertisingButtonClickAble(false);
@@ -40,18 +41,18 @@ void AdsUIInitializer::InitializeAdButtonActive() {
   ShowExhaustedAdButton(*presenter_, *functionButtons_);
 }
 
-AdsUIButtonTimer::AdsUIButtonTimer(std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtons,
-                                   std::shared_ptr<IAdsUIButtonRestTimeLocalTxtHolder> restTime,
-                                   std::shared_ptr<IAdsDailyAmountLocalTxtHolder> dailyAmount,
-                                   std::shared_ptr<AdsUIHandler> handler,
-                                   std::shared_ptr<GameNetwork::GameDateTimeTempHolder> serverClock,
-                                   std::shared_ptr<GameNetwork::ApplicationGettingCorrectTimePresenter> correctTime,
-                                   std::shared_ptr<GameNetwork::GetServerTimeQueueCommand> getServerTime,
-                                   std::shared_ptr<GameUI::AdvertisingEscapeObserver> escapeObserver,
-                                   std::shared_ptr<GameUI::SimpleTipViewPresenter> tip,
-                                   std::shared_ptr<PetRoomSystem::RemainTimeFormer> remainTimeFormer,
-                                   std::shared_ptr<RewardSystem::INewHourLocalTxtHolder> newHour,
-                                   std::shared_ptr<GameFramework::LocalizationTextHandler> texts)
+AdsUIButtonTimer::AdsUIButtonTimer(
+    std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtons,
+    std::shared_ptr<IAdsUIButtonRestTimeLocalTxtHolder> restTime,
+    std::shared_ptr<IAdsDailyAmountLocalTxtHolder> dailyAmount, std::shared_ptr<AdsUIHandler> handler,
+    std::shared_ptr<GameNetwork::GameDateTimeTempHolder> serverClock,
+    std::shared_ptr<GameNetwork::ApplicationGettingCorrectTimePresenter> correctTime,
+    std::shared_ptr<GameNetwork::GetServerTimeQueueCommand> getServerTime,
+    std::shared_ptr<GameUI::AdvertisingEscapeObserver> escapeObserver,
+    std::shared_ptr<GameUI::SimpleTipViewPresenter> tip,
+    std::shared_ptr<PetRoomSystem::RemainTimeFormer> remainTimeFormer,
+    std::shared_ptr<RewardSystem::INewHourLocalTxtHolder> newHour,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> texts)
     : functionButtons_(std::move(functionButtons)),
       restTime_(std::move(restTime)),
       dailyAmount_(std::move(dailyAmount)),
@@ -66,9 +67,10 @@ AdsUIButtonTimer::AdsUIButtonTimer(std::shared_ptr<PetRoomSystem::FunctionButton
       texts_(std::move(texts)) {}
 
 void AdsUIButtonTimer::StartTimer() {
-  clickable_ = functionButtons_->RegisterOnClickAdvertisingButtonEvent([this] { OnAdvertisingButtonClickEvent_(); });
-  notClickable_ =
-      functionButtons_->RegisterOnClickAdvertisingDisableButtonEvent([this] { OnAdvertisingDisableButtonClickEvent_(); });
+  clickable_ =
+      functionButtons_->RegisterOnClickAdvertisingButtonEvent([this] { OnAdvertisingButtonClickEvent_(); });
+  notClickable_ = functionButtons_->RegisterOnClickAdvertisingDisableButtonEvent(
+      [this] { OnAdvertisingDisableButtonClickEvent_(); });
   restTime_->SetNextWatchDateTimeFromFile(serverClock_->GetAccuracyServerTime());
   CheckNextWatchTimeEvent_();
   isStop_ = false;
@@ -96,7 +98,8 @@ void AdsUIButtonTimer::CheckNextWatchTimeEvent_() {
 void AdsUIButtonTimer::ShowCountdown_(long long remainSeconds) {
   functionButtons_->SetAdvertisingButtonTimeActive(true);
   functionButtons_->SetAdvertisingButtonResetTimeActive(false);
-  functionButtons_->SetAdvertisingButtonTimeText(fmt::format("{:02}:{:02}", remainSeconds / 60, remainSeconds % 60));
+  functionButtons_->SetAdvertisingButtonTimeText(
+      fmt::format("{:02}:{:02}", remainSeconds / 60, remainSeconds % 60));
   functionButtons_->SetAdvertisingButtonMaskActive(true);
   functionButtons_->SetAdvertisingButtonClickAble(false);
 }
@@ -145,14 +148,16 @@ long long AdsUIButtonTimer::GetRemainWatchTime_() {
 GameFramework::DateTime AdsUIButtonTimer::GetValidWatchTime_(GameFramework::DateTime serverTime) {
   GameFramework::DateTime next = restTime_->GetNextWatchDateTime(serverTime);
   // A wait longer than the cooldown (the clock moved back, or an edited record) is cut to the cooldown.
-  if (std::chrono::duration_cast<std::chrono::seconds>(next - serverTime).count() > restTime_->GetNextWatchSeconds()) {
+  if (std::chrono::duration_cast<std::chrono::seconds>(next - serverTime).count() >
+      restTime_->GetNextWatchSeconds()) {
     restTime_->WriteNextWatchTime(serverTime);
     next = restTime_->GetNextWatchDateTime(serverTime);
   }
   return next;
 }
 
-AdsPlatformSwitcher::AdsPlatformSwitcher(std::shared_ptr<GetAdSettingProtocolHolder> getAdSettingProtocolHolder)
+AdsPlatformSwitcher::AdsPlatformSwitcher(
+    std::shared_ptr<GetAdSettingProtocolHolder> getAdSettingProtocolHolder)
     : getAdSettingProtocolHolder_(std::move(getAdSettingProtocolHolder)) {}
 
 void AdsPlatformSwitcher::Initialize() {
@@ -175,9 +180,9 @@ SelectAdType AdsPlatformSwitcher::GetCurrentAdType() {
     IncreaseNextLoop_();
     LoadEntry_();
   }
-  Logging::GameLogger::Log(
-      Logging::LogLevelEnum::Info,
-      fmt::format("Current ad type is : {}, remain times : {}", SelectAdTypeName(selectAdType_), remainAdAmount_));
+  Logging::GameLogger::Log(Logging::LogLevelEnum::Info,
+                           fmt::format("Current ad type is : {}, remain times : {}",
+                                       SelectAdTypeName(selectAdType_), remainAdAmount_));
   return selectAdType_;
 }
 

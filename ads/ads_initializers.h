@@ -42,11 +42,13 @@ class IAdsUIButtonRestTimeLocalTxtHolder;
 
 // The exhausted look: the window's play button closed, the button masked and not clickable, the countdown
 // hidden and the reset label shown (empty).
-void ShowExhaustedAdButton(AdsUIPresenter& presenter, PetRoomSystem::FunctionButtonPresenter& functionButtons);
+void ShowExhaustedAdButton(AdsUIPresenter& presenter,
+                           PetRoomSystem::FunctionButtonPresenter& functionButtons);
 
 class AdsUIInitializer {
  public:
-  using Inject = Engine::DI::Deps<PetRoomSystem::FunctionButtonPresenter, IAdsDailyAmountLocalTxtHolder, AdsUIPresenter>;
+  using Inject =
+      Engine::DI::Deps<PetRoomSystem::FunctionButtonPresenter, IAdsDailyAmountLocalTxtHolder, AdsUIPresenter>;
   AdsUIInitializer(std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtons,
                    std::shared_ptr<IAdsDailyAmountLocalTxtHolder> dailyAmount,
                    std::shared_ptr<AdsUIPresenter> presenter)
@@ -70,13 +72,14 @@ class AdsUIButtonTimer {
   using Inject =
       Engine::DI::Deps<PetRoomSystem::FunctionButtonPresenter, IAdsUIButtonRestTimeLocalTxtHolder,
                        IAdsDailyAmountLocalTxtHolder, AdsUIHandler, GameNetwork::GameDateTimeTempHolder,
-                       GameNetwork::ApplicationGettingCorrectTimePresenter, GameNetwork::GetServerTimeQueueCommand,
-                       GameUI::AdvertisingEscapeObserver, GameUI::SimpleTipViewPresenter,
-                       PetRoomSystem::RemainTimeFormer, RewardSystem::INewHourLocalTxtHolder,
-                       GameFramework::LocalizationTextHandler>;
+                       GameNetwork::ApplicationGettingCorrectTimePresenter,
+                       GameNetwork::GetServerTimeQueueCommand, GameUI::AdvertisingEscapeObserver,
+                       GameUI::SimpleTipViewPresenter, PetRoomSystem::RemainTimeFormer,
+                       RewardSystem::INewHourLocalTxtHolder, GameFramework::LocalizationTextHandler>;
   AdsUIButtonTimer(std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtons,
                    std::shared_ptr<IAdsUIButtonRestTimeLocalTxtHolder> restTime,
-                   std::shared_ptr<IAdsDailyAmountLocalTxtHolder> dailyAmount, std::shared_ptr<AdsUIHandler> handler,
+                   std::shared_ptr<IAdsDailyAmountLocalTxtHolder> dailyAmount,
+                   std::shared_ptr<AdsUIHandler> handler,
                    std::shared_ptr<GameNetwork::GameDateTimeTempHolder> serverClock,
                    std::shared_ptr<GameNetwork::ApplicationGettingCorrectTimePresenter> correctTime,
                    std::shared_ptr<GameNetwork::GetServerTimeQueueCommand> getServerTime,

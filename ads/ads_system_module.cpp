@@ -28,7 +28,8 @@
 namespace GameLogic::AdsSystem {
 
 void AdsSettingModule::Load() {
-  const AdsSettingFile file = LoadAdsSettingFile(GetRuntime().GetDevice().AssetPath() + "/Ads/AdsSetting.json");
+  const AdsSettingFile file =
+      LoadAdsSettingFile(GetRuntime().GetDevice().AssetPath() + "/Ads/AdsSetting.json");
   kernel_->Bind<AdsNetworkSetting>().ToConstant(std::make_shared<AdsNetworkSetting>(file.network));
   kernel_->Bind<HourWatchAdsSetting>().ToConstant(std::make_shared<HourWatchAdsSetting>(file.hourWatchAds));
   kernel_->Bind<UnLimitWatchAdsSetting>().ToConstant(std::make_shared<UnLimitWatchAdsSetting>());
@@ -39,8 +40,12 @@ void AdsSystemModule::Load() {
   k.Bind<AdsSystemProcedure>().ToSelf().InSingletonScope();
   // The ad window and the wheel, placed by the pet room's canvas builder and driven through their interfaces.
   const Engine::ObjectTemplate window = AdsUIViewTemplate();
-  ToSameTemplate(k.Bind<IAdsUIView>(), window).InSingletonScope().OnActivation(GameUI::GiveSoundPlayer<IAdsUIView>);
-  ToSameTemplate(k.Bind<AdsUIView>(), window).InSingletonScope().OnActivation(GameUI::GiveSoundPlayer<AdsUIView>);
+  ToSameTemplate(k.Bind<IAdsUIView>(), window)
+      .InSingletonScope()
+      .OnActivation(GameUI::GiveSoundPlayer<IAdsUIView>);
+  ToSameTemplate(k.Bind<AdsUIView>(), window)
+      .InSingletonScope()
+      .OnActivation(GameUI::GiveSoundPlayer<AdsUIView>);
   const Engine::ObjectTemplate wheel = AdsPrizeWheelViewTemplate();
   ToSameTemplate(k.Bind<IAdsPrizeWheelView>(), wheel)
       .InSingletonScope()

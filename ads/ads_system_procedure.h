@@ -16,11 +16,11 @@ class AdsUISetter;
 
 class AdsSystemProcedure : public GameFramework::LoopBase {
  public:
-  using Inject = Engine::DI::Deps<AdsUISetter, AdsPrizeWheelHandler, AdditionNumberEffectHandler, AdsUIPresenter,
-                                  AdsUIButtonTimer>;
+  using Inject = Engine::DI::Deps<AdsUISetter, AdsPrizeWheelHandler, AdditionNumberEffectHandler,
+                                  AdsUIPresenter, AdsUIButtonTimer>;
   AdsSystemProcedure(std::shared_ptr<AdsUISetter> setter, std::shared_ptr<AdsPrizeWheelHandler> wheel,
-                     std::shared_ptr<AdditionNumberEffectHandler> countUp, std::shared_ptr<AdsUIPresenter> presenter,
-                     std::shared_ptr<AdsUIButtonTimer> buttonTimer)
+                     std::shared_ptr<AdditionNumberEffectHandler> countUp,
+                     std::shared_ptr<AdsUIPresenter> presenter, std::shared_ptr<AdsUIButtonTimer> buttonTimer)
       : setter_(std::move(setter)),
         wheel_(std::move(wheel)),
         countUp_(std::move(countUp)),

@@ -9,8 +9,9 @@
 
 namespace GameLogic::AdsSystem {
 
-AdsUIPresenter::AdsUIPresenter(std::shared_ptr<WatchAdsRecorder> watchAdsRecorder, std::shared_ptr<IAdsUIView> view,
-                               std::shared_ptr<EditorPlayAdsUnit> editor, std::shared_ptr<GoogleMobPlayAdsUnit> google,
+AdsUIPresenter::AdsUIPresenter(std::shared_ptr<WatchAdsRecorder> watchAdsRecorder,
+                               std::shared_ptr<IAdsUIView> view, std::shared_ptr<EditorPlayAdsUnit> editor,
+                               std::shared_ptr<GoogleMobPlayAdsUnit> google,
                                std::shared_ptr<VunglePlayAdsUnit> vungle)
     : watchAdsRecorder_(std::move(watchAdsRecorder)),
       view_(std::move(view)),

@@ -20,8 +20,8 @@ class WatchAdsRecorder;
 
 class AdsUIPresenter {
  public:
-  using Inject =
-      Engine::DI::Deps<WatchAdsRecorder, IAdsUIView, EditorPlayAdsUnit, GoogleMobPlayAdsUnit, VunglePlayAdsUnit>;
+  using Inject = Engine::DI::Deps<WatchAdsRecorder, IAdsUIView, EditorPlayAdsUnit, GoogleMobPlayAdsUnit,
+                                  VunglePlayAdsUnit>;
   AdsUIPresenter(std::shared_ptr<WatchAdsRecorder> watchAdsRecorder, std::shared_ptr<IAdsUIView> view,
                  std::shared_ptr<EditorPlayAdsUnit> editor, std::shared_ptr<GoogleMobPlayAdsUnit> google,
                  std::shared_ptr<VunglePlayAdsUnit> vungle);
@@ -32,8 +32,12 @@ class AdsUIPresenter {
   virtual void SetUp();
   // Every unit, in list order.
   virtual void InitializeAds();
-  void RegisterOnPlayAdsButtonClickEvent(std::function<void()> action) { onPlayAdsButtonClickEvent_ = std::move(action); }
-  void RegisterOnExitButtonClickEvent(std::function<void()> action) { onExitButtonClickEvent_ = std::move(action); }
+  void RegisterOnPlayAdsButtonClickEvent(std::function<void()> action) {
+    onPlayAdsButtonClickEvent_ = std::move(action);
+  }
+  void RegisterOnExitButtonClickEvent(std::function<void()> action) {
+    onExitButtonClickEvent_ = std::move(action);
+  }
   // Each hands the action to every unit.
   void RegisterOnAdFinishedEvent(const std::function<void()>& action);
   void RegisterOnAdNotFinishedEvent(const std::function<void()>& action);

@@ -31,8 +31,10 @@ class IAdsDailyAmountLocalTxtHolder;
 // has an ad loaded.
 class AdsUIHandler {
  public:
-  using Inject = Engine::DI::Deps<AdsUIPresenter, IAdsDailyAmountLocalTxtHolder, PetRoomSystem::TouchScreenSwitcher>;
-  AdsUIHandler(std::shared_ptr<AdsUIPresenter> presenter, std::shared_ptr<IAdsDailyAmountLocalTxtHolder> dailyAmount,
+  using Inject =
+      Engine::DI::Deps<AdsUIPresenter, IAdsDailyAmountLocalTxtHolder, PetRoomSystem::TouchScreenSwitcher>;
+  AdsUIHandler(std::shared_ptr<AdsUIPresenter> presenter,
+               std::shared_ptr<IAdsDailyAmountLocalTxtHolder> dailyAmount,
                std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher)
       : presenter_(std::move(presenter)),
         dailyAmount_(std::move(dailyAmount)),
@@ -53,12 +55,14 @@ class AdsUISetter {
                                   PetRoomSystem::AudioMuteHandler, AdsUIDebugPresenter, AdsUIButtonTimer,
                                   GameNetwork::IDailyAdRecordSender, GameUI::AdvertisingEscapeObserver,
                                   AdsPlatformSwitcher>;
-  AdsUISetter(std::shared_ptr<AdsUIPresenter> presenter, std::shared_ptr<IAdsDailyAmountLocalTxtHolder> dailyAmount,
+  AdsUISetter(std::shared_ptr<AdsUIPresenter> presenter,
+              std::shared_ptr<IAdsDailyAmountLocalTxtHolder> dailyAmount,
               std::shared_ptr<AdsPrizeWheelHandler> wheel,
               std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
               std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtons,
               std::shared_ptr<PetRoomSystem::AudioMuteHandler> audioMuteHandler,
-              std::shared_ptr<AdsUIDebugPresenter> debugPresenter, std::shared_ptr<AdsUIButtonTimer> buttonTimer,
+              std::shared_ptr<AdsUIDebugPresenter> debugPresenter,
+              std::shared_ptr<AdsUIButtonTimer> buttonTimer,
               std::shared_ptr<GameNetwork::IDailyAdRecordSender> dailyAdRecordSender,
               std::shared_ptr<GameUI::AdvertisingEscapeObserver> escapeObserver,
               std::shared_ptr<AdsPlatformSwitcher> platformSwitcher);

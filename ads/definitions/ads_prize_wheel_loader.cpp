@@ -24,8 +24,8 @@ const AdsPrizeWheelAwardData* AdsPrizeWheelAwardTable::GetOrBelow(int roomLevel)
   }
   Logging::GameLogger::Log(
       Logging::LogLevelEnum::Warn,
-      below ? fmt::format("The prize wheel has no row for room level {}: the row of level {} is used.", roomLevel,
-                          below->roomLevel)
+      below ? fmt::format("The prize wheel has no row for room level {}: the row of level {} is used.",
+                          roomLevel, below->roomLevel)
             : fmt::format("The prize wheel has no row for room level {} or below.", roomLevel));
   return below;
 }
@@ -63,10 +63,11 @@ void AdsPrizeWheelLoader::Load(const std::string& filePath) {
       known = known && IsKnownAwardType(probability.awardType);
     }
     if (!known) {
-      Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
-                               fmt::format("{}: row {} (room level {}) has a prize that is not C, D or I_<id>: "
-                                           "the row is left out.",
-                                           filePath, i + 1, data.roomLevel));
+      Logging::GameLogger::Log(
+          Logging::LogLevelEnum::Error,
+          fmt::format("{}: row {} (room level {}) has a prize that is not C, D or I_<id>: "
+                      "the row is left out.",
+                      filePath, i + 1, data.roomLevel));
       continue;
     }
     table_->Add(std::move(data));

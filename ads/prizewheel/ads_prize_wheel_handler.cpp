@@ -30,7 +30,8 @@ using GameFramework::Timer::Action;
 AdsPrizeWheelAwardHandlerBase::AdsPrizeWheelAwardHandlerBase(
     std::shared_ptr<AdsPrizeWheelPresenter> presenter, std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
     std::shared_ptr<IAdsUIButtonRestTimeLocalTxtHolder> restTime,
-    std::shared_ptr<GameNetwork::GameDateTimeTempHolder> serverClock, std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
+    std::shared_ptr<GameNetwork::GameDateTimeTempHolder> serverClock,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
     : presenter_(std::move(presenter)),
       petRoomBlock_(std::move(petRoomBlock)),
       restTime_(std::move(restTime)),
@@ -58,12 +59,12 @@ void AdsPrizeWheelAwardHandlerBase::CloseWheel_() {
 
 namespace {
 
-void SendGrant(GameNetwork::AddPlayerCreditCommand& command, Engine::Subscription& answer, const std::string& player,
-               int amount, int actionId, std::function<void()> onReply) {
+void SendGrant(GameNetwork::AddPlayerCreditCommand& command, Engine::Subscription& answer,
+               const std::string& player, int amount, int actionId, std::function<void()> onReply) {
   answer = command.SendAddCreditProtocol(player, amount, actionId, [onReply](auto) { onReply(); });
 }
-void SendGrant(GameNetwork::AddPlayerDiamondCommand& command, Engine::Subscription& answer, const std::string& player,
-               int amount, int actionId, std::function<void()> onReply) {
+void SendGrant(GameNetwork::AddPlayerDiamondCommand& command, Engine::Subscription& answer,
+               const std::string& player, int amount, int actionId, std::function<void()> onReply) {
   answer = command.SendAddDiamondProtocol(player, amount, actionId, [onReply](auto) { onReply(); });
 }
 int BalanceOf(const GameNetwork::AccountInfo& account, GameNetwork::AddPlayerCreditCommand*) {
@@ -78,11 +79,13 @@ int BalanceOf(const GameNetwork::AccountInfo& account, GameNetwork::AddPlayerDia
 template <class Command, class Tag>
 AdsPrizeWheelCurrencyHandler<Command, Tag>::AdsPrizeWheelCurrencyHandler(
     std::shared_ptr<Command> command, std::shared_ptr<GameNetwork::GetAccountInfoQueueCommand> getAccountInfo,
-    std::shared_ptr<AdditionNumberEffectHandler> countUp, std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
-    std::shared_ptr<AdsPrizeWheelPresenter> presenter, std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+    std::shared_ptr<AdditionNumberEffectHandler> countUp,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo, std::shared_ptr<AdsPrizeWheelPresenter> presenter,
+    std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
     std::shared_ptr<IAdsUIButtonRestTimeLocalTxtHolder> restTime,
     std::shared_ptr<LittlePirrinGame::GameCurrencyPresenter> counter,
-    std::shared_ptr<GameNetwork::GameDateTimeTempHolder> serverClock, std::shared_ptr<WatchAdsRecorder> watchAdsRecorder)
+    std::shared_ptr<GameNetwork::GameDateTimeTempHolder> serverClock,
+    std::shared_ptr<WatchAdsRecorder> watchAdsRecorder)
     : AdsPrizeWheelAwardHandlerBase(std::move(presenter), std::move(petRoomBlock), std::move(restTime),
                                     std::move(serverClock), std::move(accountInfo)),
       command_(std::move(command)),
@@ -136,12 +139,12 @@ template class AdsPrizeWheelCurrencyHandler<GameNetwork::AddPlayerDiamondCommand
 
 // ---- Items ----
 
-AdsPrizeWheelItemHandler::AdsPrizeWheelItemHandler(std::shared_ptr<GameNetwork::AddItemCountCommand> command,
-                                                   std::shared_ptr<AdsPrizeWheelPresenter> presenter,
-                                                   std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
-                                                   std::shared_ptr<IAdsUIButtonRestTimeLocalTxtHolder> restTime,
-                                                   std::shared_ptr<GameNetwork::GameDateTimeTempHolder> serverClock,
-                                                   std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
+AdsPrizeWheelItemHandler::AdsPrizeWheelItemHandler(
+    std::shared_ptr<GameNetwork::AddItemCountCommand> command,
+    std::shared_ptr<AdsPrizeWheelPresenter> presenter, std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+    std::shared_ptr<IAdsUIButtonRestTimeLocalTxtHolder> restTime,
+    std::shared_ptr<GameNetwork::GameDateTimeTempHolder> serverClock,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
     : AdsPrizeWheelAwardHandlerBase(std::move(presenter), std::move(petRoomBlock), std::move(restTime),
                                     std::move(serverClock), std::move(accountInfo)),
       command_(std::move(command)) {}
@@ -173,12 +176,14 @@ void AdsPrizeWheelItemHandler::TryFinish_() {
 
 AdsPrizeWheelHandler::AdsPrizeWheelHandler(
     std::shared_ptr<AdsPrizeWheelPresenter> presenter, std::shared_ptr<AdsPrizeWheelAwardTable> table,
-    std::shared_ptr<PetRoomSystem::PetRoomPresenter> petRoomPresenter, std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+    std::shared_ptr<PetRoomSystem::PetRoomPresenter> petRoomPresenter,
+    std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
     std::shared_ptr<GameUI::StackCoinSpriteGetter> stackCoinSpriteGetter,
     std::shared_ptr<GameUI::StackDiamondSpriteGetter> stackDiamondSpriteGetter,
-    std::shared_ptr<GameUI::SpriteWareHouse> itemSprites, std::shared_ptr<AdsPrizeWheelCoinHandler> coinHandler,
-    std::shared_ptr<AdsPrizeWheelDiamondHandler> diamondHandler, std::shared_ptr<AdsPrizeWheelItemHandler> itemHandler,
-    std::shared_ptr<Engine::Random> random)
+    std::shared_ptr<GameUI::SpriteWareHouse> itemSprites,
+    std::shared_ptr<AdsPrizeWheelCoinHandler> coinHandler,
+    std::shared_ptr<AdsPrizeWheelDiamondHandler> diamondHandler,
+    std::shared_ptr<AdsPrizeWheelItemHandler> itemHandler, std::shared_ptr<Engine::Random> random)
     : presenter_(std::move(presenter)),
       table_(std::move(table)),
       petRoomPresenter_(std::move(petRoomPresenter)),
@@ -270,11 +275,14 @@ void AdsPrizeWheelHandler::SetPrizeWheelAwardView_(const AdsPrizeWheelAwardData&
     const AdsPrizeWheelAwardCoinProbability& prize = row.probabilities[order[slot]];
     const std::string kind = AwardTypeKind(prize.awardType);
     if (kind == "C") {
-      view.SetAwardData(slot, stackCoinSpriteGetter_->GetStackCoinSprite(prize.awardAmount), prize.awardAmount);
+      view.SetAwardData(slot, stackCoinSpriteGetter_->GetStackCoinSprite(prize.awardAmount),
+                        prize.awardAmount);
     } else if (kind == "D") {
-      view.SetAwardData(slot, stackDiamondSpriteGetter_->GetStackDiamondSprite(prize.awardAmount), prize.awardAmount);
+      view.SetAwardData(slot, stackDiamondSpriteGetter_->GetStackDiamondSprite(prize.awardAmount),
+                        prize.awardAmount);
     } else if (kind == "I") {
-      const Engine::Sprite& sprite = itemSprites_->GetSprite(GameFramework::ParseIntCell(prize.awardType.substr(2)));
+      const Engine::Sprite& sprite =
+          itemSprites_->GetSprite(GameFramework::ParseIntCell(prize.awardType.substr(2)));
       view.SetAwardData(slot, sprite, prize.awardAmount);
       // The gain animation shows the drawn item, whatever other item prizes the row holds.
       if (slot == 0) view.SetGainItemState(sprite, prize.awardAmount);
@@ -289,15 +297,18 @@ void AdsPrizeWheelHandler::SendAddProtocol_(const AdsPrizeWheelAwardCoinProbabil
   if (kind == "C") {
     coinHandler_->Send(prize.awardAmount);
     eventInvoker_.Invoke(Action([this] { presenter_->View().PlayGetCoinAnimation(); }), draw);
-    eventInvoker_.Invoke(Action([this] { coinHandler_->AnimationDone(); }), draw + view.GetGainCoinDuration());
+    eventInvoker_.Invoke(Action([this] { coinHandler_->AnimationDone(); }),
+                         draw + view.GetGainCoinDuration());
   } else if (kind == "D") {
     diamondHandler_->Send(prize.awardAmount);
     eventInvoker_.Invoke(Action([this] { presenter_->View().PlayGetDiamondAnimation(); }), draw);
-    eventInvoker_.Invoke(Action([this] { diamondHandler_->AnimationDone(); }), draw + view.GetGainDiamondDuration());
+    eventInvoker_.Invoke(Action([this] { diamondHandler_->AnimationDone(); }),
+                         draw + view.GetGainDiamondDuration());
   } else if (kind == "I") {
     itemHandler_->Send(GameFramework::ParseIntCell(prize.awardType.substr(2)), prize.awardAmount);
     eventInvoker_.Invoke(Action([this] { presenter_->View().PlayGetItemAnimation(); }), draw);
-    eventInvoker_.Invoke(Action([this] { itemHandler_->AnimationDone(); }), draw + view.GetGainItemDuration());
+    eventInvoker_.Invoke(Action([this] { itemHandler_->AnimationDone(); }),
+                         draw + view.GetGainItemDuration());
   }
 }
 

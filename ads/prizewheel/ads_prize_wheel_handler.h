@@ -63,8 +63,12 @@ ENGINE_DI_FACTORY_DECL(AdsPrizeWheelPresenter)
 // What the three award handlers share: the two registered moments and the wheel's close.
 class AdsPrizeWheelAwardHandlerBase {
  public:
-  void RegisterOnDrawProtocolReceivedEvent(std::function<void()> action) { onDrawProtocolReceivedEvent_ = std::move(action); }
-  void RegisterOnClosedWheelUIEvent(std::function<void()> action) { onClosedWheelUIEvent_ = std::move(action); }
+  void RegisterOnDrawProtocolReceivedEvent(std::function<void()> action) {
+    onDrawProtocolReceivedEvent_ = std::move(action);
+  }
+  void RegisterOnClosedWheelUIEvent(std::function<void()> action) {
+    onClosedWheelUIEvent_ = std::move(action);
+  }
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
 
  protected:
@@ -93,11 +97,12 @@ class AdsPrizeWheelAwardHandlerBase {
 template <class Command, class Tag>
 class AdsPrizeWheelCurrencyHandler : public AdsPrizeWheelAwardHandlerBase {
  public:
-  using Inject = Engine::DI::Deps<Command, GameNetwork::GetAccountInfoQueueCommand, AdditionNumberEffectHandler,
-                                  GameNetwork::AccountInfo, AdsPrizeWheelPresenter, GameUI::IPetRoomBlock,
-                                  IAdsUIButtonRestTimeLocalTxtHolder,
-                                  Engine::DI::Tagged<LittlePirrinGame::GameCurrencyPresenter, Tag>,
-                                  GameNetwork::GameDateTimeTempHolder, WatchAdsRecorder>;
+  using Inject =
+      Engine::DI::Deps<Command, GameNetwork::GetAccountInfoQueueCommand, AdditionNumberEffectHandler,
+                       GameNetwork::AccountInfo, AdsPrizeWheelPresenter, GameUI::IPetRoomBlock,
+                       IAdsUIButtonRestTimeLocalTxtHolder,
+                       Engine::DI::Tagged<LittlePirrinGame::GameCurrencyPresenter, Tag>,
+                       GameNetwork::GameDateTimeTempHolder, WatchAdsRecorder>;
   AdsPrizeWheelCurrencyHandler(std::shared_ptr<Command> command,
                                std::shared_ptr<GameNetwork::GetAccountInfoQueueCommand> getAccountInfo,
                                std::shared_ptr<AdditionNumberEffectHandler> countUp,
@@ -129,7 +134,8 @@ class AdsPrizeWheelCurrencyHandler : public AdsPrizeWheelAwardHandlerBase {
   Engine::Subscription refreshed_;
 };
 
-using AdsPrizeWheelCoinHandler = AdsPrizeWheelCurrencyHandler<GameNetwork::AddPlayerCreditCommand, GameUI::CoinTreasureTag>;
+using AdsPrizeWheelCoinHandler =
+    AdsPrizeWheelCurrencyHandler<GameNetwork::AddPlayerCreditCommand, GameUI::CoinTreasureTag>;
 using AdsPrizeWheelDiamondHandler =
     AdsPrizeWheelCurrencyHandler<GameNetwork::AddPlayerDiamondCommand, GameUI::DiamondTreasureTag>;
 ENGINE_DI_FACTORY_DECL(AdsPrizeWheelCoinHandler)
@@ -138,9 +144,9 @@ ENGINE_DI_FACTORY_DECL(AdsPrizeWheelDiamondHandler)
 // Items: the grant, then the gained item is held for one close length before the wheel closes.
 class AdsPrizeWheelItemHandler : public AdsPrizeWheelAwardHandlerBase {
  public:
-  using Inject = Engine::DI::Deps<GameNetwork::AddItemCountCommand, AdsPrizeWheelPresenter, GameUI::IPetRoomBlock,
-                                  IAdsUIButtonRestTimeLocalTxtHolder, GameNetwork::GameDateTimeTempHolder,
-                                  GameNetwork::AccountInfo>;
+  using Inject = Engine::DI::Deps<GameNetwork::AddItemCountCommand, AdsPrizeWheelPresenter,
+                                  GameUI::IPetRoomBlock, IAdsUIButtonRestTimeLocalTxtHolder,
+                                  GameNetwork::GameDateTimeTempHolder, GameNetwork::AccountInfo>;
   AdsPrizeWheelItemHandler(std::shared_ptr<GameNetwork::AddItemCountCommand> command,
                            std::shared_ptr<AdsPrizeWheelPresenter> presenter,
                            std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
@@ -166,7 +172,8 @@ class AdsPrizeWheelHandler {
       Engine::DI::Deps<AdsPrizeWheelPresenter, AdsPrizeWheelAwardTable, PetRoomSystem::PetRoomPresenter,
                        GameUI::IPetRoomBlock, GameUI::StackCoinSpriteGetter, GameUI::StackDiamondSpriteGetter,
                        Engine::DI::Tagged<GameUI::SpriteWareHouse, GameUI::ItemSpriteWareHouseTag>,
-                       AdsPrizeWheelCoinHandler, AdsPrizeWheelDiamondHandler, AdsPrizeWheelItemHandler, Engine::Random>;
+                       AdsPrizeWheelCoinHandler, AdsPrizeWheelDiamondHandler, AdsPrizeWheelItemHandler,
+                       Engine::Random>;
   AdsPrizeWheelHandler(std::shared_ptr<AdsPrizeWheelPresenter> presenter,
                        std::shared_ptr<AdsPrizeWheelAwardTable> table,
                        std::shared_ptr<PetRoomSystem::PetRoomPresenter> petRoomPresenter,
@@ -176,7 +183,8 @@ class AdsPrizeWheelHandler {
                        std::shared_ptr<GameUI::SpriteWareHouse> itemSprites,
                        std::shared_ptr<AdsPrizeWheelCoinHandler> coinHandler,
                        std::shared_ptr<AdsPrizeWheelDiamondHandler> diamondHandler,
-                       std::shared_ptr<AdsPrizeWheelItemHandler> itemHandler, std::shared_ptr<Engine::Random> random);
+                       std::shared_ptr<AdsPrizeWheelItemHandler> itemHandler,
+                       std::shared_ptr<Engine::Random> random);
   // Draws, shows the wheel and sends the grant. Ignored while a draw runs; a room level without a row (or
   // any below it) skips the wheel: nothing is granted and "closed wheel" follows at once.
   void DrawAward();

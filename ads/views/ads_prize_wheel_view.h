@@ -49,7 +49,9 @@ struct AdsPrizeWheelAwardViewData {
   Engine::UI::Text* drawAwardAmount = nullptr;
 };
 
-class AdsPrizeWheelView : public GameFramework::ScreenViewBase, public IAdsPrizeWheelView, public GameUI::SoundingView {
+class AdsPrizeWheelView : public GameFramework::ScreenViewBase,
+                          public IAdsPrizeWheelView,
+                          public GameUI::SoundingView {
  public:
   // The clips' lengths, in seconds (only their lengths are read).
   struct Clips {

@@ -40,7 +40,9 @@ void AdsUIView::CloseAdsButton() {
   parts_.playAdsButton_->DisableAction();
   parts_.blockAdsObject_->SetActive(true);
 }
-void AdsUIView::SetRemainWatchTime(int amount) { parts_.remainWatchTimeText_->SetText(std::to_string(amount)); }
+void AdsUIView::SetRemainWatchTime(int amount) {
+  parts_.remainWatchTimeText_->SetText(std::to_string(amount));
+}
 void AdsUIView::PlayClickPlayButtonSound() { Play_(SoundClip::BestYes); }
 void AdsUIView::PlayClickExitButtonSound() { Play_(SoundClip::No); }
 void AdsUIView::PlayOpenWindowSound() { Play_(SoundClip::ScaleUI); }

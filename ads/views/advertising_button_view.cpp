@@ -32,7 +32,8 @@ AdvertisingButtonView* BuildAdvertisingButtonView(Engine::GameObject& object) {
   parts.timeObject_ = &object.CreateChild("timeObject_");
   parts.timeText_ = parts.timeObject_->CreateChild("timeText_").AddComponent<Engine::UI::Text>();
   parts.resetTimeObject_ = &object.CreateChild("resetTimeObject_");
-  parts.resetTimeText_ = parts.resetTimeObject_->CreateChild("resetTimeText_").AddComponent<Engine::UI::Text>();
+  parts.resetTimeText_ =
+      parts.resetTimeObject_->CreateChild("resetTimeText_").AddComponent<Engine::UI::Text>();
   for (Engine::GameObject* part : {parts.maskObject_, parts.timeObject_, parts.resetTimeObject_}) {
     part->SetActive(false);
   }

@@ -75,15 +75,14 @@ struct AdsFlowInSceneTest : ::testing::Test {
     auto* text = object ? object->GetComponent<Engine::UI::Text>() : nullptr;
     return text ? text->GetText() : "(no text)";
   }
-  ClickResult Click(const std::string& name) {
-    return Rt().Extension<Engine::UI::EventSystem>().Click(name);
-  }
+  ClickResult Click(const std::string& name) { return Rt().Extension<Engine::UI::EventSystem>().Click(name); }
   // The wait the button shows ("" when none), and whether its mask is up.
   std::string Countdown() { return Shown(std::string(kButton) + "/timeObject_") ? Text("timeText_") : ""; }
   bool Masked() { return Shown(std::string(kButton) + "/maskObject_"); }
   long long CooldownSeconds() {
     const auto now = serverClock->GetAccuracyServerTime();
-    return std::chrono::duration_cast<std::chrono::seconds>(restTime->GetNextWatchDateTime(now) - now).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(restTime->GetNextWatchDateTime(now) - now)
+        .count();
   }
   // Past the first start's cooldown, the button pressed and the window's play button usable.
   void OpenWindow() {
@@ -208,7 +207,8 @@ TEST_F(AdsFlowInSceneTest, WithThePeriodsAdsUsedUpTheButtonNamesTheNextRefill) {
   ASSERT_TRUE(Shown("SimpleTipView"));
   const auto boundary = kernel->Get<GameLogic::RewardSystem::INewHourLocalTxtHolder>()->GetUpdateNewHour(
       serverClock->GetAccuracyServerTime());
-  const std::string at = kernel->Get<GameLogic::PetRoomSystem::RemainTimeFormer>()->ParseLocalizationTime(boundary);
+  const std::string at =
+      kernel->Get<GameLogic::PetRoomSystem::RemainTimeFormer>()->ParseLocalizationTime(boundary);
   EXPECT_NE(at.find(":00"), std::string::npos) << at;
   const std::string title = Text("SimpleTipView/title_");
   EXPECT_TRUE(title.size() > at.size() && title.ends_with(at)) << title << " names the next boundary " << at;

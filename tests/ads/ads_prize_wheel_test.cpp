@@ -42,13 +42,13 @@ TEST(AdsPrizeWheelHandler, DrawsTheFirstPrizeWhoseRunningSumReachesTheNumber) {
 TEST(AdsPrizeWheelLoader, ReadsEveryRowAndLeavesOutUnknownPrizes) {
   TestSupport::TestFolders folders;
   TestSupport::CapturedLog log;
-  const std::string path = TestSupport::TestFolders::Write(
-      folders.Asset("/Ads/AdsPrizeAwardProbability.csv"),
-      "No,RoomLevel,T1,A1,P1,T2,A2,P2,T3,A3,P3,T4,A4,P4,T5,A5,P5\n"
-      "0,1,C,100,0.35,C,300,0.2,D,2,0.15,I_0,1,0.15,I_3,1,0.15\n"
-      "1,2,C,200,0.35,X,600,0.2,D,3,0.15,I_0,1,0.15,I_3,1,0.15\n"
-      "2,4,C,400,0.35,C,600,0.2,D,3,0.15,I_0,1,0.15,I_3,1,0.15\n"
-      "3,4,C,999,0.35,C,600,0.2,D,3,0.15,I_0,1,0.15,I_3,1,0.15\n");
+  const std::string path =
+      TestSupport::TestFolders::Write(folders.Asset("/Ads/AdsPrizeAwardProbability.csv"),
+                                      "No,RoomLevel,T1,A1,P1,T2,A2,P2,T3,A3,P3,T4,A4,P4,T5,A5,P5\n"
+                                      "0,1,C,100,0.35,C,300,0.2,D,2,0.15,I_0,1,0.15,I_3,1,0.15\n"
+                                      "1,2,C,200,0.35,X,600,0.2,D,3,0.15,I_0,1,0.15,I_3,1,0.15\n"
+                                      "2,4,C,400,0.35,C,600,0.2,D,3,0.15,I_0,1,0.15,I_3,1,0.15\n"
+                                      "3,4,C,999,0.35,C,600,0.2,D,3,0.15,I_0,1,0.15,I_3,1,0.15\n");
   auto table = std::make_shared<AdsPrizeWheelAwardTable>();
   AdsPrizeWheelLoader(TestSupport::MakeCsvTableLoader(folders.Folders()), table).Load(path);
   ASSERT_EQ(table->Size(), 3u);

@@ -41,24 +41,26 @@ std::vector<std::string> Args(E2E::CatgameSession& session, const std::string& o
 TEST(AdsE2E, AWatchedAdSpinsTheWheelGrantsThePrizeAndStartsTheCooldown) {
   E2E::CatgameSession session;
   // Seed 1 draws the room level 1 row's first prize: 100 coins.
-  auto run = session.RunScript(OpenAdWindowScript() +
-                                   "click AdsUIView.playAdsButton_\n"
-                                   "wait 1\n"
-                                   "expect number PetRoomRoot/PetRoomCanvas/AdsPrizeWheelView/wheelAwardText_: 100\n"
-                                   "expect AdsPrizeWheelView/drawAwardImages_0/drawAwardAmount: 100\n"
-                                   "show\n"
-                                   "wait 8\n"
-                                   "expect creditView_/currencyText_: 3100\n"
-                                   "expect currencies: coins 3100, diamonds 100\n"
-                                   "expect " +
-                                   kCountdown +
-                                   "2\n"
-                                   "show\n"
-                                   "quit\n",
-                               Args(session, "finished"));
+  auto run =
+      session.RunScript(OpenAdWindowScript() +
+                            "click AdsUIView.playAdsButton_\n"
+                            "wait 1\n"
+                            "expect number PetRoomRoot/PetRoomCanvas/AdsPrizeWheelView/wheelAwardText_: 100\n"
+                            "expect AdsPrizeWheelView/drawAwardImages_0/drawAwardAmount: 100\n"
+                            "show\n"
+                            "wait 8\n"
+                            "expect creditView_/currencyText_: 3100\n"
+                            "expect currencies: coins 3100, diamonds 100\n"
+                            "expect " +
+                            kCountdown +
+                            "2\n"
+                            "show\n"
+                            "quit\n",
+                        Args(session, "finished"));
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
   EXPECT_EQ(E2E::Screen(run, 1).find("AdsUIView/"), std::string::npos)
-      << "the grant's answer hid the window under the wheel\n" << E2E::Screen(run, 1);
+      << "the grant's answer hid the window under the wheel\n"
+      << E2E::Screen(run, 1);
   const std::string after = E2E::Screen(run, 2);
   EXPECT_EQ(after.find("AdsPrizeWheelView"), std::string::npos) << "the wheel has closed\n" << after;
   EXPECT_EQ(after.find("PetRoomBlock"), std::string::npos) << "the room takes touches again\n" << after;
@@ -66,7 +68,9 @@ TEST(AdsE2E, AWatchedAdSpinsTheWheelGrantsThePrizeAndStartsTheCooldown) {
   const std::string& data = session.DataFolder();
   EXPECT_EQ(ServerColumn(data, "SELECT credits FROM players"), (std::vector<long long>{3100}));
   EXPECT_EQ(ServerColumn(data, "SELECT diamonds FROM players"), (std::vector<long long>{100}));
-  EXPECT_EQ(E2E::ReadFile(data + "/AccountData/AdsDailyAmount.txt"), "\xEF\xBB\xBF" "4\n");
+  EXPECT_EQ(E2E::ReadFile(data + "/AccountData/AdsDailyAmount.txt"),
+            "\xEF\xBB\xBF"
+            "4\n");
   EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << E2E::Describe(run);
 }
 
@@ -90,7 +94,9 @@ TEST(AdsE2E, AnAdClosedEarlyCostsNothing) {
   const std::string& data = session.DataFolder();
   EXPECT_EQ(ServerColumn(data, "SELECT credits FROM players"), (std::vector<long long>{3000}));
   EXPECT_EQ(ServerColumn(data, "SELECT count FROM items WHERE count > 0"), (std::vector<long long>{}));
-  EXPECT_EQ(E2E::ReadFile(data + "/AccountData/AdsDailyAmount.txt"), "\xEF\xBB\xBF" "5\n");
+  EXPECT_EQ(E2E::ReadFile(data + "/AccountData/AdsDailyAmount.txt"),
+            "\xEF\xBB\xBF"
+            "5\n");
 }
 
 TEST(AdsE2E, WithThePeriodsAdsUsedUpTheButtonNamesTheNextRefill) {
