@@ -33,6 +33,7 @@ void AdsSettingModule::Load() {
   kernel_->Bind<AdsNetworkSetting>().ToConstant(std::make_shared<AdsNetworkSetting>(file.network));
   kernel_->Bind<HourWatchAdsSetting>().ToConstant(std::make_shared<HourWatchAdsSetting>(file.hourWatchAds));
   kernel_->Bind<UnLimitWatchAdsSetting>().ToConstant(std::make_shared<UnLimitWatchAdsSetting>());
+  kernel_->Bind<AdsDeveloperSetting>().ToConstant(std::make_shared<AdsDeveloperSetting>(file.developer));
 }
 
 void AdsSystemModule::Load() {

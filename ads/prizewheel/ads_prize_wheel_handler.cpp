@@ -253,14 +253,14 @@ void AdsPrizeWheelHandler::DrawAward() {
   SendAddProtocol_(row->probabilities[drawn]);
 }
 
-std::vector<int> AdsPrizeWheelHandler::RandomDataIndex_(int drawn) {
+std::vector<int> AdsPrizeWheelHandler::DisplayOrder(int drawn, Engine::Random& random) {
   std::vector<int> rest;
   for (int i = 0; i < kPrizeWheelSlots; ++i) {
     if (i != drawn) rest.push_back(i);
   }
   std::vector<int> order{drawn};
   while (!rest.empty()) {
-    const int pick = random_->Range(0, static_cast<int>(rest.size()));
+    const int pick = random.Range(0, static_cast<int>(rest.size()));
     order.push_back(rest[pick]);
     rest.erase(rest.begin() + pick);
   }
@@ -270,7 +270,7 @@ std::vector<int> AdsPrizeWheelHandler::RandomDataIndex_(int drawn) {
 void AdsPrizeWheelHandler::SetPrizeWheelAwardView_(const AdsPrizeWheelAwardData& row, int drawn) {
   IAdsPrizeWheelView& view = presenter_->View();
   view.SetWheelAwardAmount(row.probabilities[drawn].awardAmount);
-  const std::vector<int> order = RandomDataIndex_(drawn);
+  const std::vector<int> order = DisplayOrder(drawn, *random_);
   for (int slot = 0; slot < kPrizeWheelSlots; ++slot) {
     const AdsPrizeWheelAwardCoinProbability& prize = row.probabilities[order[slot]];
     const std::string kind = AwardTypeKind(prize.awardType);

@@ -195,10 +195,11 @@ class AdsPrizeWheelHandler {
 
   // The first prize whose running sum of probabilities reaches r; 0 when none does.
   static int GetAwardIndex(const AdsPrizeWheelAwardData& row, float r);
+  // The prizes' slots: the drawn one first, the other four in a uniformly random order.
+  static std::vector<int> DisplayOrder(int drawn, Engine::Random& random);
 
  private:
   void SetPrizeWheelAwardView_(const AdsPrizeWheelAwardData& row, int drawn);
-  std::vector<int> RandomDataIndex_(int drawn);
   void SendAddProtocol_(const AdsPrizeWheelAwardCoinProbability& prize);
 
   std::shared_ptr<AdsPrizeWheelPresenter> presenter_;

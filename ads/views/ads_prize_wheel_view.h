@@ -68,6 +68,8 @@ class AdsPrizeWheelView : public GameFramework::ScreenViewBase,
     Engine::UI::Image* gainItemImage_ = nullptr;
     Engine::UI::Text* gainItemAmountText_ = nullptr;
   };
+  // The clips' lengths as the scene's animations have them.
+  void SetClips(const Clips& clips) { clips_ = clips; }
   void SetParts(const Parts& parts, const Clips& clips) {
     parts_ = parts;
     clips_ = clips;

@@ -1,28 +1,35 @@
 // The watch-ad button, window and prize wheel in the running main scene (embedded server, a device clock the
 // test moves, fixed frames): the first cooldown, a watched ad through the wheel to the next cooldown, an ad
-// closed early, the exit, a pause while an ad plays, and the period's ads used up.
+// closed early, the exit, a pause while an ad plays, a stale server time, the period's ads used up, a room
+// level without prizes, the coin prize's count-up and the developers' key.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ads/ads_initializers.h"
+#include "ads/ads_settings.h"
 #include "ads/ads_ui_presenter.h"
 #include "ads/localdata/ads_records.h"
+#include "ads/views/ads_prize_wheel_view.h"
 #include "engine/container/kernel.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
 #include "engine/services/ad_networks.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "network/account/account_info.h"
 #include "network/serverdata/server_clock.h"
+#include "petroom/pet_room_model.h"
 #include "petroom/texts/remain_time_former.h"
 #include "rewards/localdata/reward_records.h"
 #include "support/main_scene_runner.h"
@@ -212,6 +219,111 @@ TEST_F(AdsFlowInSceneTest, WithThePeriodsAdsUsedUpTheButtonNamesTheNextRefill) {
   EXPECT_NE(at.find(":00"), std::string::npos) << at;
   const std::string title = Text("SimpleTipView/title_");
   EXPECT_TRUE(title.size() > at.size() && title.ends_with(at)) << title << " names the next boundary " << at;
+}
+
+TEST_F(AdsFlowInSceneTest, TheLastAdOfThePeriodEndsInTheTipAndItsCloseLeavesTheExhaustedLook) {
+  for (int i = 0; i < 4; ++i) dailyAmount->DecreaseWatchAmount();
+  OpenWindow();
+  EXPECT_EQ(Text("remainWatchTimeText_"), "1");
+  ASSERT_EQ(Click("AdsUIView/playAdsButton_"), ClickResult::Clicked);
+  ASSERT_TRUE(FramesUntil([&] { return Shown("AdsPrizeWheelView"); }, 10));
+  ASSERT_TRUE(FramesUntil([&] { return !Shown("AdsPrizeWheelView"); }, 1200));
+  EXPECT_EQ(dailyAmount->GetCurrentRemainWatchAmount(), 0);
+  ASSERT_TRUE(Shown("SimpleTipView")) << "the wheel closed, then the tip names the next refill";
+  ASSERT_EQ(Click("SimpleTipView/confirmBtn_"), ClickResult::Clicked);
+  Frames(61);
+  EXPECT_TRUE(Masked());
+  EXPECT_EQ(Countdown(), "");
+  EXPECT_TRUE(Shown(std::string(kButton) + "/resetTimeObject_"));
+  // Not clickable: a press names the refill again.
+  ASSERT_EQ(Click(kButton), ClickResult::Clicked);
+  Frames(2);
+  EXPECT_TRUE(Shown("SimpleTipView"));
+  EXPECT_FALSE(Shown("AdsUIView"));
+  ASSERT_EQ(Click("SimpleTipView/confirmBtn_"), ClickResult::Clicked);
+  // The refill at the boundary: the next check brings the cooldown back.
+  dailyAmount->WriteNewHourData();
+  Frames(61);
+  EXPECT_NE(Countdown(), "");
+  EXPECT_FALSE(Shown(std::string(kButton) + "/resetTimeObject_"));
+}
+
+TEST_F(AdsFlowInSceneTest, AStaleServerTimeIsFetchedBeforeTheWindowOpens) {
+  // The device's clock ran 31 s while the server's ran a little: the fetched time shows the wait left.
+  Pass(31);
+  Frames(61);
+  ASSERT_EQ(Countdown(), "");
+  auto correctTime = kernel->Get<GameNetwork::ApplicationGettingCorrectTimePresenter>();
+  correctTime->ResetGetServerTimeStatus();
+  ASSERT_EQ(Click(kButton), ClickResult::Clicked);
+  ASSERT_TRUE(FramesUntil([&] { return correctTime->AlreadyGetServerTimeAfterOnFocus(); }, 60));
+  Frames(1);
+  EXPECT_FALSE(Shown("AdsUIView"));
+  EXPECT_NE(Countdown(), "");
+  EXPECT_TRUE(Masked());
+}
+
+TEST_F(AdsFlowInSceneTest, ARoomLevelWithoutAPrizeRowSkipsTheWheelAndGrantsNothing) {
+  kernel->Get<GameLogic::PetRoomSystem::IPetRoomModel>()->SetPetRoomLevel(0);
+  OpenWindow();
+  const int credits = account->CurrentCredits, diamonds = account->CurrentDiamonds;
+  ASSERT_EQ(Click("AdsUIView/playAdsButton_"), ClickResult::Clicked);
+  Frames(30);
+  EXPECT_FALSE(Shown("AdsPrizeWheelView"));
+  EXPECT_FALSE(Shown("AdsUIView"));
+  EXPECT_EQ(dailyAmount->GetCurrentRemainWatchAmount(), 5);
+  EXPECT_EQ(account->CurrentCredits, credits);
+  EXPECT_EQ(account->CurrentDiamonds, diamonds);
+  // The button's check runs again: no cooldown was written.
+  Frames(61);
+  EXPECT_EQ(Countdown(), "");
+  EXPECT_FALSE(Masked());
+}
+
+TEST_F(AdsFlowInSceneTest, ACoinPrizeCountsUpFromTheOldBalanceOnceTheGrantAndTheAnimationBothEnded) {
+  // Clips of no length: the gain animation ends before the grant is answered.
+  Engine::GameObject* wheel = Rt().FindAny("AdsPrizeWheelView");
+  ASSERT_NE(wheel, nullptr);
+  wheel->GetComponent<AdsPrizeWheelView>()->SetClips({0, 0, 0, 0, 0.5f});
+  OpenWindow();
+  const int credits = account->CurrentCredits;
+  // This seed draws the second prize of the level's row: 300 coins.
+  Rt().GetRandom().Seed(1);
+  ASSERT_EQ(Click("AdsUIView/playAdsButton_"), ClickResult::Clicked);
+  ASSERT_TRUE(FramesUntil([&] { return Shown("AdsPrizeWheelView"); }, 10));
+  ASSERT_EQ(Text("drawAwardImages_0/drawAwardAmount"), "300");
+  std::vector<int> shown;
+  const std::string counter = "GameLogicControllerCanvas/creditView_/currencyText_";
+  for (int frame = 0; frame < 600 && Shown("AdsPrizeWheelView"); ++frame) {
+    const int number = std::stoi(Text(counter));
+    if (shown.empty() || shown.back() != number) shown.push_back(number);
+    Rt().Step();
+  }
+  EXPECT_FALSE(Shown("AdsPrizeWheelView"));
+  EXPECT_EQ(account->CurrentCredits, credits + 300);
+  ASSERT_GE(shown.size(), 3u) << "the old balance, numbers on the way, the new balance";
+  EXPECT_EQ(shown.front(), credits);
+  EXPECT_EQ(shown.back(), credits + 300);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+}
+
+TEST_F(AdsFlowInSceneTest, KeyADrawsAPrizeWithoutAnAdOnlyInDeveloperBuildsWithTheSettingOn) {
+  auto& input = Rt().GetInput();
+  auto tap = [&] {
+    input.PressKey(Engine::KeyCode::A);
+    Rt().Step();
+    input.ReleaseKey(Engine::KeyCode::A);
+    Frames(2);
+  };
+  tap();
+  EXPECT_FALSE(Shown("AdsPrizeWheelView")) << "the setting is off by default";
+  kernel->Get<AdsDeveloperSetting>()->drawPrizeWithKeyA = true;
+  tap();
+#ifdef CATGAME_DEVELOPER_HOTKEYS
+  EXPECT_TRUE(Shown("AdsPrizeWheelView"));
+#else
+  EXPECT_FALSE(Shown("AdsPrizeWheelView")) << "other builds have no such key";
+#endif
 }
 
 }  // namespace

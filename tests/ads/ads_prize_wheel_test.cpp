@@ -1,11 +1,15 @@
 // The prize wheel's table and its draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "ads/definitions/ads_prize_wheel_loader.h"
 #include "ads/prizewheel/ads_prize_wheel_handler.h"
+#include "engine/core/random.h"
 #include "support/captured_log.h"
 #include "support/csv_loaders.h"
 #include "support/test_folders.h"
@@ -37,6 +41,25 @@ TEST(AdsPrizeWheelHandler, DrawsTheFirstPrizeWhoseRunningSumReachesTheNumber) {
       {"sums below 1: above the sum draws the first", Row(0.1f, 0.1f, 0.1f, 0.1f, 0.1f), 0.7f, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(AdsPrizeWheelHandler::GetAwardIndex(c.row, c.r), c.drawn) << c.what;
+}
+
+TEST(AdsPrizeWheelHandler, TheDrawnPrizeTakesTheFirstSlotAndTheOthersComeInEveryOrder) {
+  Engine::Random random(7);
+  std::set<std::vector<int>> orders;
+  for (int draw = 0; draw < 400; ++draw) {
+    const int drawn = draw % 5;
+    const std::vector<int> order = AdsPrizeWheelHandler::DisplayOrder(drawn, random);
+    ASSERT_EQ(order.size(), 5u);
+    EXPECT_EQ(order[0], drawn);
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4}));
+    if (drawn == 2) orders.insert(order);
+  }
+  EXPECT_EQ(orders.size(), 24u) << "the four others in all 24 orders";
+  // A seed replays its orders.
+  Engine::Random again(7), same(7);
+  EXPECT_EQ(AdsPrizeWheelHandler::DisplayOrder(3, again), AdsPrizeWheelHandler::DisplayOrder(3, same));
 }
 
 TEST(AdsPrizeWheelLoader, ReadsEveryRowAndLeavesOutUnknownPrizes) {
