@@ -1,7 +1,7 @@
 // The watch-ad button, window and prize wheel in the running main scene (embedded server, a device clock the
 // test moves, fixed frames): the first cooldown, a watched ad through the wheel to the next cooldown, an ad
 // closed early, the exit, a pause while an ad plays, a stale server time, the period's ads used up, a room
-// level without prizes, the coin prize's count-up and the developers' key.
+// level without prizes, the coin prize's count-up, the item prize's hold and the developers' key.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -324,6 +324,31 @@ TEST_F(AdsFlowInSceneTest, KeyADrawsAPrizeWithoutAnAdOnlyInDeveloperBuildsWithTh
 #else
   EXPECT_FALSE(Shown("AdsPrizeWheelView")) << "other builds have no such key";
 #endif
+}
+
+TEST_F(AdsFlowInSceneTest, AnItemPrizeIsHeldOneCloseLengthAfterTheGrantAndTheAnimationThenCloses) {
+  Engine::GameObject* wheel = Rt().FindAny("AdsPrizeWheelView");
+  ASSERT_NE(wheel, nullptr);
+  // No draw or gain length: the hold and the close (0.5 s each) time the rest.
+  wheel->GetComponent<AdsPrizeWheelView>()->SetClips({0, 0, 0, 0, 0.5f});
+  OpenWindow();
+  // This seed draws an item of the level's row.
+  Rt().GetRandom().Seed(4);
+  ASSERT_EQ(Click("AdsUIView/playAdsButton_"), ClickResult::Clicked);
+  ASSERT_TRUE(FramesUntil([&] { return Shown("AdsPrizeWheelView"); }, 10));
+  ASSERT_EQ(Text("drawAwardImages_0/drawAwardAmount"), "1");
+  EXPECT_EQ(Text("gainItemAmountText_"), "1") << "the gain shows the drawn item";
+  // The grant's answer: the window goes, the wheel holds the item, then closes one close length later.
+  ASSERT_TRUE(FramesUntil([&] { return !Shown("AdsUIView"); }, 60));
+  int frames = 0;
+  while (Shown("AdsPrizeWheelView") && frames < 600) {
+    Rt().Step();
+    ++frames;
+  }
+  EXPECT_GE(frames, 55) << "held, then the close animation";
+  EXPECT_LE(frames, 65);
+  EXPECT_EQ(dailyAmount->GetCurrentRemainWatchAmount(), 4);
+  EXPECT_EQ(CooldownSeconds(), 30);
 }
 
 }  // namespace
