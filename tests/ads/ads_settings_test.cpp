@@ -18,8 +18,10 @@ TEST(AdsSettingFile, TheDevelopersKeyIsOffUnlessTheFileTurnsItOn) {
     const char* member;
     bool on;
     int errors;
-  } cases[] = {{"", false, 0}, {R"(, "DrawPrizeWithKeyA": true)", true, 0},
-               {R"(, "DrawPrizeWithKeyA": false)", false, 0}, {R"(, "DrawPrizeWithKeyA": "yes")", false, 1}};
+  } cases[] = {{"", false, 0},
+               {R"(, "DrawPrizeWithKeyA": true)", true, 0},
+               {R"(, "DrawPrizeWithKeyA": false)", false, 0},
+               {R"(, "DrawPrizeWithKeyA": "yes")", false, 1}};
   for (const auto& c : cases) {
     TestSupport::TestFolders folders;
     TestSupport::CapturedLog log;
