@@ -1,12 +1,13 @@
 // The watch-ad button, window and prize wheel in the running main scene (embedded server, a device clock the
 // test moves, fixed frames): the first cooldown, a watched ad through the wheel to the next cooldown, an ad
 // closed early, the exit, a pause while an ad plays, a stale server time, the period's ads used up, a room
-// level without prizes, the coin prize's count-up and the developers' key.
+// level without prizes, the coin and diamond count-ups, the item prize's hold and the developers' key.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -99,6 +100,33 @@ struct AdsFlowInSceneTest : ::testing::Test {
     Frames(2);
     ASSERT_TRUE(Shown("AdsUIView"));
     ASSERT_FALSE(Shown("AdsUIView/blockAdsObject_")) << "the network has an ad";
+  }
+
+  // A watched ad whose draw (from the seed) is a coin or diamond prize of room level 1's row: the counter
+  // shows the old balance until the grant and the gain animation have both ended (clips of no length end the
+  // animation before the grant is answered), then counts up to the refreshed balance.
+  void ExpectCountUp(std::uint32_t seed, int prize, const std::string& counter, bool coins) {
+    Engine::GameObject* wheel = Rt().FindAny("AdsPrizeWheelView");
+    ASSERT_NE(wheel, nullptr);
+    wheel->GetComponent<AdsPrizeWheelView>()->SetClips({0, 0, 0, 0, 0.5f});
+    OpenWindow();
+    const int before = coins ? account->CurrentCredits : account->CurrentDiamonds;
+    Rt().GetRandom().Seed(seed);
+    ASSERT_EQ(Click("AdsUIView/playAdsButton_"), ClickResult::Clicked);
+    ASSERT_TRUE(FramesUntil([&] { return Shown("AdsPrizeWheelView"); }, 10));
+    ASSERT_EQ(Text("drawAwardImages_0/drawAwardAmount"), std::to_string(prize));
+    std::vector<int> shown;
+    for (int frame = 0; frame < 600 && Shown("AdsPrizeWheelView"); ++frame) {
+      const int number = std::stoi(Text(counter));
+      if (shown.empty() || shown.back() != number) shown.push_back(number);
+      Rt().Step();
+    }
+    EXPECT_FALSE(Shown("AdsPrizeWheelView"));
+    EXPECT_EQ(coins ? account->CurrentCredits : account->CurrentDiamonds, before + prize);
+    ASSERT_GE(shown.size(), 3u) << "the old balance, numbers on the way, the new balance";
+    EXPECT_EQ(shown.front(), before);
+    EXPECT_EQ(shown.back(), before + prize);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
   }
 
   fs::path folder = fs::temp_directory_path() / ("catgame-ads-flow-" + std::to_string(::getpid()));
@@ -281,30 +309,11 @@ TEST_F(AdsFlowInSceneTest, ARoomLevelWithoutAPrizeRowSkipsTheWheelAndGrantsNothi
 }
 
 TEST_F(AdsFlowInSceneTest, ACoinPrizeCountsUpFromTheOldBalanceOnceTheGrantAndTheAnimationBothEnded) {
-  // Clips of no length: the gain animation ends before the grant is answered.
-  Engine::GameObject* wheel = Rt().FindAny("AdsPrizeWheelView");
-  ASSERT_NE(wheel, nullptr);
-  wheel->GetComponent<AdsPrizeWheelView>()->SetClips({0, 0, 0, 0, 0.5f});
-  OpenWindow();
-  const int credits = account->CurrentCredits;
-  // This seed draws the second prize of the level's row: 300 coins.
-  Rt().GetRandom().Seed(1);
-  ASSERT_EQ(Click("AdsUIView/playAdsButton_"), ClickResult::Clicked);
-  ASSERT_TRUE(FramesUntil([&] { return Shown("AdsPrizeWheelView"); }, 10));
-  ASSERT_EQ(Text("drawAwardImages_0/drawAwardAmount"), "300");
-  std::vector<int> shown;
-  const std::string counter = "GameLogicControllerCanvas/creditView_/currencyText_";
-  for (int frame = 0; frame < 600 && Shown("AdsPrizeWheelView"); ++frame) {
-    const int number = std::stoi(Text(counter));
-    if (shown.empty() || shown.back() != number) shown.push_back(number);
-    Rt().Step();
-  }
-  EXPECT_FALSE(Shown("AdsPrizeWheelView"));
-  EXPECT_EQ(account->CurrentCredits, credits + 300);
-  ASSERT_GE(shown.size(), 3u) << "the old balance, numbers on the way, the new balance";
-  EXPECT_EQ(shown.front(), credits);
-  EXPECT_EQ(shown.back(), credits + 300);
-  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  ExpectCountUp(1, 300, "GameLogicControllerCanvas/creditView_/currencyText_", true);
+}
+
+TEST_F(AdsFlowInSceneTest, ADiamondPrizeCountsUpTheDiamondCounter) {
+  ExpectCountUp(3, 2, "GameLogicControllerCanvas/diamondView_/currencyText_", false);
 }
 
 TEST_F(AdsFlowInSceneTest, KeyADrawsAPrizeWithoutAnAdOnlyInDeveloperBuildsWithTheSettingOn) {
@@ -324,6 +333,31 @@ TEST_F(AdsFlowInSceneTest, KeyADrawsAPrizeWithoutAnAdOnlyInDeveloperBuildsWithTh
 #else
   EXPECT_FALSE(Shown("AdsPrizeWheelView")) << "other builds have no such key";
 #endif
+}
+
+TEST_F(AdsFlowInSceneTest, AnItemPrizeIsHeldOneCloseLengthAfterTheGrantAndTheAnimationThenCloses) {
+  Engine::GameObject* wheel = Rt().FindAny("AdsPrizeWheelView");
+  ASSERT_NE(wheel, nullptr);
+  // No draw or gain length: the hold and the close (0.5 s each) time the rest.
+  wheel->GetComponent<AdsPrizeWheelView>()->SetClips({0, 0, 0, 0, 0.5f});
+  OpenWindow();
+  // This seed draws an item of the level's row.
+  Rt().GetRandom().Seed(4);
+  ASSERT_EQ(Click("AdsUIView/playAdsButton_"), ClickResult::Clicked);
+  ASSERT_TRUE(FramesUntil([&] { return Shown("AdsPrizeWheelView"); }, 10));
+  ASSERT_EQ(Text("drawAwardImages_0/drawAwardAmount"), "1");
+  EXPECT_EQ(Text("gainItemAmountText_"), "1") << "the gain shows the drawn item";
+  // The grant's answer: the window goes, the wheel holds the item, then closes one close length later.
+  ASSERT_TRUE(FramesUntil([&] { return !Shown("AdsUIView"); }, 60));
+  int frames = 0;
+  while (Shown("AdsPrizeWheelView") && frames < 600) {
+    Rt().Step();
+    ++frames;
+  }
+  EXPECT_GE(frames, 55) << "held, then the close animation";
+  EXPECT_LE(frames, 65);
+  EXPECT_EQ(dailyAmount->GetCurrentRemainWatchAmount(), 4);
+  EXPECT_EQ(CooldownSeconds(), 30);
 }
 
 }  // namespace
