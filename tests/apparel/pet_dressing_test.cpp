@@ -90,9 +90,11 @@ struct Dressing : ::testing::Test {
   Engine::Runtime runtime;
   Apparel::PetCustomize* customize = nullptr;
   Apparel::ApparelCatalogue catalogue = Apparel::BuildApparelCatalogue(Entries());
-  std::shared_ptr<Apparel::ApparelTypeConverter> converter = std::make_shared<Apparel::ApparelTypeConverter>();
+  std::shared_ptr<Apparel::ApparelTypeConverter> converter =
+      std::make_shared<Apparel::ApparelTypeConverter>();
   std::shared_ptr<Apparel::ApparelDefineTableHolder> tables =
-      std::make_shared<Apparel::ApparelDefineTableHolder>(catalogue.decorations, catalogue.clothes, converter);
+      std::make_shared<Apparel::ApparelDefineTableHolder>(catalogue.decorations, catalogue.clothes,
+                                                          converter);
   std::shared_ptr<Apparel::PetDressUpper> dressUpper = std::make_shared<Apparel::PetDressUpper>(
       std::make_shared<Apparel::PetDecorationCustomizer>(), std::make_shared<Apparel::PetClothCustomizer>(),
       tables, converter);
@@ -111,9 +113,8 @@ TEST_F(Dressing, IdsOutsideTheApparelRangeChangeNothing) {
 
 TEST_F(Dressing, DecorationsHangOnTheirBonesAndClothesAreBoundToTheCatsOwnBones) {
   for (int id : {10002, 20001, 30001, 90002, 40001, 60001}) dressUpper->DressUpApparel(id, customize, false);
-  EXPECT_EQ(Worn(),
-            (Names{"Apparel_10002", "Apparel_20001", "Apparel_30001", "Apparel_90002", "ClothMesh_40001",
-                   "ClothMesh_60001"}));
+  EXPECT_EQ(Worn(), (Names{"Apparel_10002", "Apparel_20001", "Apparel_30001", "Apparel_90002",
+                           "ClothMesh_40001", "ClothMesh_60001"}));
   EXPECT_EQ(customize->GetHead()->Parent(), &Parts().petHeadBone->GetGameObject());
   EXPECT_EQ(customize->GetEye()->Parent(), &Parts().petHeadBone->GetGameObject());
   EXPECT_EQ(customize->GetMouth()->Parent(), &Parts().petHeadBone->GetGameObject());
@@ -180,9 +181,9 @@ TEST_F(Dressing, TheBodyPartsFollowTheClothPutOnLast) {
     bool chest, hip;
   };
   const Case cases[] = {
-      {{40001}, false, true},          // a coat keeping the hip
-      {{40001, 60001}, true, false},   // pants keeping the chest, after it
-      {{40002}, false, false},         // a coat keeping nothing
+      {{40001}, false, true},         // a coat keeping the hip
+      {{40001, 60001}, true, false},  // pants keeping the chest, after it
+      {{40002}, false, false},        // a coat keeping nothing
   };
   for (const auto& c : cases) {
     customize->ResetCustomize();

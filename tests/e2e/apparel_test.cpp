@@ -27,7 +27,8 @@ TEST(ApparelTest, TheRoomCatWearsTheWornSetTheServerKeeps) {
                               "SELECT item_id FROM pet_apparels WHERE pet_id = 0 ORDER BY item_id"),
             (std::vector<long long>{10001, 40001}));
   // The cat's worn set as a confirm on another device stored it.
-  E2E::ServerExecute(session.DataFolder(), "UPDATE pets SET worn = '10001,-1,-1,-1,40001,-1' WHERE pet_id = 0");
+  E2E::ServerExecute(session.DataFolder(),
+                     "UPDATE pets SET worn = '10001,-1,-1,-1,40001,-1' WHERE pet_id = 0");
   auto second = session.RunScript(E2E::EnterMainSceneScript(false) +
                                       "wait 3\n"
                                       "expect cat Pet0: slot 0\n"
