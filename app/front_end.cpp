@@ -93,7 +93,7 @@ std::vector<std::string> TextFrontEnd::Listing_() {
   }
   if (auto camera = WorldCameraLine(runtime_); !camera.empty()) lines.push_back(std::move(camera));
   for (const auto& cat : ShownCats())
-    lines.push_back(CatLine(cat.name, cat.slot, cat.situation, cat.state, cat.screenPoint));
+    lines.push_back(CatLine(cat.name, cat.slot, cat.situation, cat.state, cat.screenPoint, cat.wearing));
   for (const auto& area : ShownAreas())
     lines.push_back(AreaLine(area.areaId, area.locked, area.facilityId, area.screenPoint));
   if (auto lit = LitRingLamps()) lines.push_back(LampRingLine(*lit));

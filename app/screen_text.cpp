@@ -78,9 +78,11 @@ std::string TouchPointText(std::optional<Engine::Vector2> screenPoint) {
 }  // namespace
 
 std::string CatLine(const std::string& name, int slot, const std::string& situation, const std::string& state,
-                    std::optional<Engine::Vector2> screenPoint) {
-  return fmt::format("cat {}: slot {}, {}, animator {}, {}", name, slot, situation, state,
-                     TouchPointText(screenPoint));
+                    std::optional<Engine::Vector2> screenPoint, const std::vector<std::string>& wearing) {
+  std::string line = fmt::format("cat {}: slot {}, {}, animator {}, {}", name, slot, situation, state,
+                                 TouchPointText(screenPoint));
+  if (!wearing.empty()) line += fmt::format(", wearing {}", fmt::join(wearing, " "));
+  return line;
 }
 
 std::string AreaLine(int areaId, bool locked, int facilityId, std::optional<Engine::Vector2> screenPoint) {

@@ -32,8 +32,9 @@ std::string CurrencyLine(int coins, int diamonds, int yarns, int silverVines);
 // whole pixels; "off screen" instead of the touch when the camera does not see it.
 // "area <id>: open|locked, facility <id>|no facility, touch X Y" (or "off screen").
 std::string AreaLine(int areaId, bool locked, int facilityId, std::optional<Engine::Vector2> screenPoint);
+// A cat that wears apparel gets ", wearing <object> <object> ..." after it.
 std::string CatLine(const std::string& name, int slot, const std::string& situation, const std::string& state,
-                    std::optional<Engine::Vector2> screenPoint);
+                    std::optional<Engine::Vector2> screenPoint, const std::vector<std::string>& wearing = {});
 // True when some line holds the text.
 bool ScreenShows(const std::vector<std::string>& lines, const std::string& text);
 

@@ -3,6 +3,9 @@
 #include "apparel/apparel_bag.h"
 #include "apparel/apparel_definition_tables.h"
 #include "apparel/apparel_room_setters.h"
+#include "apparel/customize/pet_customize_apparel_updater.h"
+#include "apparel/customize/pet_customizers.h"
+#include "apparel/customize/pet_dress_upper.h"
 #include "apparel/definitions/apparel_define_finders.h"
 #include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
 #include "apparel/hints/new_apparel_hints.h"
@@ -29,6 +32,11 @@ void ApparelModule::Load() {
   // Worn apparel at the loading end.
   k.Bind<FindPetApparelIndexChanger>().ToSelf().InSingletonScope();
   k.Bind<PetApparelInitializer>().ToSelf().InSingletonScope();
+  // Dressing the cat models.
+  k.Bind<PetDecorationCustomizer>().ToSelf().InSingletonScope();
+  k.Bind<PetClothCustomizer>().ToSelf().InSingletonScope();
+  k.Bind<PetDressUpper>().ToSelf().InSingletonScope();
+  k.Bind<PetCustomizeApparelUpdater>().ToSelf().InSingletonScope();
   // New-apparel marks and the room's badges.
   k.Bind<NewApparelHintRegulator>().ToSelf().InSingletonScope();
   k.Bind<NewApparelHintStatusHandler>().ToSelf().InSingletonScope();

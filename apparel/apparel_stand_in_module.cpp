@@ -2,7 +2,6 @@
 
 #include "apparel/apparel_initializers.h"
 #include "apparel/apparel_room_setters.h"
-#include "apparel/customize/pet_customize_apparel_updater.h"
 #include "apparel/photos/finger_control_value.h"
 #include "apparel/photos/screen_shot_taker.h"
 #include "apparel/views/apparel_room_stand_in_views.h"
@@ -19,8 +18,6 @@ void ApparelStandInModule::Load() {
   k.Bind<FingerControlValue>().ToSelf().InSingletonScope();
   // What the pet-room camera takes pictures with.
   k.Bind<ScreenShotTaker>().ToSelf().InSingletonScope();
-  // The result statement's cat.
-  k.Bind<PetCustomizeApparelUpdater>().ToSelf().InSingletonScope();
   // The apparel room and photo features the pet room sets up and ticks.
   k.Bind<ApparelUISetter>().ToSelf().InSingletonScope();
   k.Bind<OutfitUISetter>().ToSelf().InSingletonScope();

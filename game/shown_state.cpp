@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "apparel/customize/pet_customize.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/container/kernel.h"
@@ -104,6 +105,11 @@ std::vector<ShownCat> ShownCats() {
     auto* animatorView = view->GetAnimatorView();
     if (animatorView && animatorView->GetAnimator())
       cat.state = animatorView->GetAnimator()->GetCurrentAnimatorStateInfo(0).name;
+    if (auto* customize =
+            view->GetGameObject().GetComponentInChildren<GameLogic::ApparelSystem::PetCustomize>(true)) {
+      for (auto* worn : customize->GetWornObjects())
+        if (worn != nullptr) cat.wearing.push_back(worn->Name());
+    }
     Engine::Camera* camera = roomCamera->GetCamera();
     if (camera != nullptr) {
       auto* touch = view->GetTouchColliderView();

@@ -28,6 +28,8 @@ struct ShownCat {
   int slot = 0;
   std::string situation;  // the cat's moving situation, by its name
   std::string state;      // the animator's current state, or "" without one
+  // The objects the model wears, in slot order (Head, Eye, Mouth, Body, Coat, Pants); empty slots left out.
+  std::vector<std::string> wearing;
   // Where the room camera draws its touch collider; none when behind the camera.
   std::optional<Engine::Vector2> screenPoint;
 };

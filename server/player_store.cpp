@@ -203,6 +203,7 @@ std::int64_t PlayerStore::CreatePlayer(const std::string& deviceId, const std::s
   for (size_t i = 0; i < rules.startPets.size(); ++i) {
     AddPet(player, rules.startPets[i]);
     if (i == 0) SetPetSlot(player, rules.startPets[i], 0);
+    for (int apparel : rules.startPetApparels) AddApparel(player, rules.startPets[i], apparel);
   }
   if (rules.startPetLevel != 1) {
     auto level = db_.Prepare("UPDATE pets SET level = ?2 WHERE player_id = ?1");

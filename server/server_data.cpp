@@ -199,6 +199,7 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
     r.startSilverVines = rules.at("StartSilverVines").get<int>();
     r.startPets = IntList(rules, "StartPets");
     r.startPetLevel = rules.value("StartPetLevel", 1);
+    if (rules.contains("StartPetApparels")) r.startPetApparels = IntList(rules, "StartPetApparels");
     r.petLevelIntimacy = IntList(rules, "PetLevelIntimacy");
     r.roomLevelExp = IntList(rules, "RoomLevelEXP");
     r.petSlotCount = rules.at("PetSlotCount").get<int>();
@@ -255,6 +256,10 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
   };
   for (int pet : r.startPets) {
     if (!HasPet(r, pet)) throw unknown("Pet/PetSetting.csv", fmt::format("start pet {} of Rules.json", pet));
+  }
+  for (int apparel : r.startPetApparels) {
+    if (r.apparelTypes.count(apparel) == 0)
+      throw unknown("Apparel/ApparelDefinition.csv", fmt::format("start apparel {} of Rules.json", apparel));
   }
   for (const auto& [goods, grant] : data->goods_) {
     if (grant.type == kGoodsPet && !HasPet(r, grant.itemId)) {

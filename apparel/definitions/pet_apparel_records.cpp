@@ -25,11 +25,16 @@ Engine::ObjectTemplate DecorationTemplate(int apparelId) {
   return Engine::ObjectTemplate("Apparel_" + std::to_string(apparelId), [](Engine::GameObject&) {});
 }
 
-// A cloth's template: a root with one skinned mesh under it.
+// A cloth's template: a root with one skinned mesh under it, skinned to the template's own copy of the cat
+// bones it follows (named as the cat's, so that dressing rebinds it to the cat's own).
 Engine::ObjectTemplate ClothTemplate(int apparelId) {
   const std::string id = std::to_string(apparelId);
   return Engine::ObjectTemplate("Apparel_" + id, [id](Engine::GameObject& root) {
-    root.CreateChild("ClothMesh_" + id).AddComponent<Engine::SkinnedMeshRenderer>();
+    auto* mesh = root.CreateChild("ClothMesh_" + id).AddComponent<Engine::SkinnedMeshRenderer>();
+    auto& boneRoot = root.CreateChild("Bip_Root");
+    auto& spine = boneRoot.CreateChild("Bip_Spine");
+    auto& hip = spine.CreateChild("Bip_Hip");
+    mesh->SetBones({&boneRoot.GetTransform(), &spine.GetTransform(), &hip.GetTransform()});
   });
 }
 

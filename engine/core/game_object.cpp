@@ -75,6 +75,12 @@ void GameObject::Destroy() {
   runtime_.DestroyLater_(*this);
 }
 
+void GameObject::DestroyImmediate() {
+  if (runtime_.scenes_ == nullptr) return;
+  MarkDestroyed_();
+  runtime_.DestroyNow_(*this);
+}
+
 void GameObject::MarkDestroyed_() {
   destroyed_ = true;
   for (auto& child : children_) child->MarkDestroyed_();
@@ -156,6 +162,15 @@ GameObject& GameObject::CreateChild(std::string name) {
   ref.AttachTo_(this, nullptr, std::move(child));
   ref.SyncSubtree_();
   return ref;
+}
+
+GameObject* GameObject::FindDescendant(const std::string& name) const {
+  for (const auto& c : children_) {
+    if (c->destroyed_) continue;
+    if (c->name_ == name) return c.get();
+    if (GameObject* found = c->FindDescendant(name)) return found;
+  }
+  return nullptr;
 }
 
 GameObject* GameObject::FindChild(const std::string& path) const {

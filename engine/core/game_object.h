@@ -48,6 +48,9 @@ class GameObject {
   bool IsDestroyed() const { return destroyed_; }
   // Deferred to the end of the frame; the object and its subtree are flagged now. Repeated calls do nothing.
   void Destroy();
+  // Taken apart now (OnDisable, then OnDestroy) and out of the hierarchy at once; the memory is freed at the
+  // end of the frame, so a frame under way never holds a dangling component.
+  void DestroyImmediate();
   // Moves this root object to the kept scene so that single-mode loads leave it alone. Only roots can be
   // kept; for any other object a warning is logged and nothing changes.
   void DontDestroyOnLoad();
@@ -74,6 +77,10 @@ class GameObject {
   GameObject& CreateChild(std::string name);
   // A descendant by relative path "B/C" (one segment per level), or nullptr. Inactive ones included.
   GameObject* FindChild(const std::string& path) const;
+  // The first descendant with the name, depth first: each child is compared before its own subtree, and a
+  // child's whole subtree is searched before the next sibling; the object itself is not compared. Inactive
+  // ones included; nullptr when none.
+  GameObject* FindDescendant(const std::string& name) const;
   // Names from the root down, joined by '/'.
   std::string Path() const;
 

@@ -50,9 +50,13 @@ class SkinnedMeshRenderer : public Renderer {
  public:
   const std::vector<Transform*>& GetBones() const { return bones_; }
   void SetBones(std::vector<Transform*> bones) { bones_ = std::move(bones); }
+  // Whether the skin still follows its bones while the camera does not see it.
+  bool UpdateWhenOffscreen() const { return updateWhenOffscreen_; }
+  void SetUpdateWhenOffscreen(bool on) { updateWhenOffscreen_ = on; }
 
  private:
   std::vector<Transform*> bones_;
+  bool updateWhenOffscreen_ = false;
 };
 
 }  // namespace Engine

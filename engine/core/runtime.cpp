@@ -193,6 +193,33 @@ void Runtime::EndBuild(const std::vector<GameObject*>& roots) {
 
 void Runtime::DestroyLater_(GameObject& object) { pendingDestroy_.push_back(&object); }
 
+void Runtime::TakeApart_(const std::vector<GameObject*>& all) {
+  // Two passes: the whole subtree is disabled before anything in it is destroyed.
+  auto pass = [&](bool Component::*flag, void (Component::*call)()) {
+    for (GameObject* o : all) {
+      for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->*flag) {
+          c->*flag = false;
+          Guarded([c, call] { (c->*call)(); });
+        }
+      }
+    }
+  };
+  pass(&Component::live_, &Component::OnDisable);
+  pass(&Component::awoken_, &Component::OnDestroy);
+}
+
+void Runtime::DestroyNow_(GameObject& object) {
+  std::vector<GameObject*> all;
+  GameObject::Walk_(&object, all, true);
+  // A part destroyed earlier in the frame is taken apart here, not again at the frame's end.
+  std::erase_if(pendingDestroy_,
+                [&all](GameObject* o) { return std::find(all.begin(), all.end(), o) != all.end(); });
+  TakeApart_(all);
+  takenApart_.push_back(object.Detach_());
+}
+
 void Runtime::FlushDestroyed_() {
   while (!pendingDestroy_.empty()) {
     std::vector<GameObject*> batch;
@@ -204,22 +231,10 @@ void Runtime::FlushDestroyed_() {
     }
     std::vector<GameObject*> all;
     for (GameObject* r : roots) GameObject::Walk_(r, all, true);
-    // Two passes: the whole subtree is disabled before anything in it is destroyed.
-    auto pass = [&](bool Component::*flag, void (Component::*call)()) {
-      for (GameObject* o : all) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-          Component* c = o->components_[i].get();
-          if (c->*flag) {
-            c->*flag = false;
-            Guarded([c, call] { (c->*call)(); });
-          }
-        }
-      }
-    };
-    pass(&Component::live_, &Component::OnDisable);
-    pass(&Component::awoken_, &Component::OnDestroy);
+    TakeApart_(all);
     for (GameObject* r : roots) r->Detach_();
   }
+  takenApart_.clear();
 }
 
 void Runtime::ReportException_(const std::exception& e) {

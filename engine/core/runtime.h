@@ -153,6 +153,10 @@ class Runtime {
   void CollectLive_(std::vector<Component*>& out) const;
   void ForEachLive_(const std::function<void(Component&)>& call);
   void DestroyLater_(GameObject& object);
+  // Disables and destroys the subtree's components now and takes it out of the hierarchy; freed later.
+  void DestroyNow_(GameObject& object);
+  // OnDisable over the whole subtrees, then OnDestroy.
+  void TakeApart_(const std::vector<GameObject*>& all);
   // Takes apart everything destroyed so far, including what its callbacks destroy.
   void FlushDestroyed_();
 
@@ -165,6 +169,7 @@ class Runtime {
   int nextHookId_ = 1;
   int hookDepth_ = 0;
   std::vector<GameObject*> pendingDestroy_;
+  std::vector<std::unique_ptr<GameObject>> takenApart_;  // destroyed at once, freed at the frame's end
   int buildDepth_ = 0;
   std::vector<GameObject*> deferredSync_;
   std::vector<Component*> frameList_;

@@ -14,10 +14,6 @@ class PetCustomizerTester : public Engine::Component {
     ApparelSystem::PetDecorationDefineTable petDecorationDefineTable;
   };
   explicit PetCustomizerTester(Settings settings) : settings_(std::move(settings)) {}
-  const ApparelSystem::PetClothCustomizer& GetPetClothCustomizer() const { return petClothCustomizer_; }
-  const ApparelSystem::PetDecorationCustomizer& GetPetDecorationCustomizer() const {
-    return petDecorationCustomizer_;
-  }
 
  protected:
   void Update() override;

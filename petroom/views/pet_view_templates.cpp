@@ -69,7 +69,9 @@ Engine::ObjectTemplate PetModelTemplate(PetRarity rarity) {
   return Engine::ObjectTemplate(name, [](Engine::GameObject& root) {
     auto* animator = root.AddComponent<Engine::Animator>(CatAnimatorSettings());
     root.AddComponent<PetAnimatorView>()->SetParts(animator);
-    root.AddComponent<ApparelSystem::PetCustomize>()->SetParts({std::make_shared<PetSkinMaterial>()});
+    auto* customize = root.AddComponent<ApparelSystem::PetCustomize>();
+    customize->SetParts({std::make_shared<PetSkinMaterial>()});
+    ApparelSystem::AddCatSkeleton(root, *customize);
   });
 }
 

@@ -408,8 +408,9 @@ Engine::ObjectTemplate LittleGameCatViewTemplate() {
       auto* animator = model.AddComponent<Engine::Animator>(CatAnimatorSettings());
       std::vector<Engine::Renderer*> skins = {model.CreateChild("Body").AddComponent<Engine::Renderer>(),
                                               model.CreateChild("Face").AddComponent<Engine::Renderer>()};
-      model.AddComponent<ApparelSystem::PetCustomize>()->SetParts(
-          {std::make_shared<PetRoomSystem::PetSkinMaterial>()});
+      auto* customize = model.AddComponent<ApparelSystem::PetCustomize>();
+      customize->SetParts({std::make_shared<PetRoomSystem::PetSkinMaterial>()});
+      ApparelSystem::AddCatSkeleton(model, *customize);
       model.AddComponent<LittlePirrinCatAnimator>()->SetParts(skins, animator, SampleLittlePirrinAnimData());
       model.AddComponent<PinBallCatAnimator>()->SetParts(SamplePinBallAnimClips(), skins, animator);
       pets.push_back(&model);

@@ -303,6 +303,9 @@ TEST(ScreenTextTest, ACatLineNamesItsSlotSituationStateAndTouchPoint) {
             "cat Pet0: slot 0, RandomMoving, animator Walk, touch 400 120");
   EXPECT_EQ(CatGame::CatLine("Pet3", 3, "Facility", "IdleSit", std::nullopt),
             "cat Pet3: slot 3, Facility, animator IdleSit, off screen");
+  EXPECT_EQ(
+      CatGame::CatLine("Pet1", 1, "RandomMoving", "Walk", std::nullopt, {"Apparel_10001", "ClothMesh_40001"}),
+      "cat Pet1: slot 1, RandomMoving, animator Walk, off screen, wearing Apparel_10001 ClothMesh_40001");
 }
 
 TEST_F(FrontEndTest, ShownCatsAreListedWithAPointWhereATouchHitsThem) {

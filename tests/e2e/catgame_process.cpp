@@ -26,6 +26,11 @@ std::vector<long long> ServerColumn(const std::string& dataFolder, const std::st
   return values;
 }
 
+void ServerExecute(const std::string& dataFolder, const std::string& sql) {
+  LocalServer::SqliteDatabase db(dataFolder + "/LocalServer/catgame-server.db");
+  db.Prepare(sql).Run();
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;

@@ -50,6 +50,10 @@ std::string ReadFile(const std::string& path);
 // The first column of a query on the local server's database in the data folder, as integers.
 std::vector<long long> ServerColumn(const std::string& dataFolder, const std::string& sql);
 
+// Runs one statement on the local server's database in the data folder (between runs, as another device's
+// session would have left it).
+void ServerExecute(const std::string& dataFolder, const std::string& sql);
+
 // The run's exit code and both outputs, for a failed check's message.
 inline std::string Describe(const CatgameRun& run) {
   return "exit " + std::to_string(run.exitCode) + "\n--- output\n" + run.output + "--- errors\n" + run.errors;

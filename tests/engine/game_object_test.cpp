@@ -133,6 +133,25 @@ TEST(GameObject, FindByNameAndPathAcrossLoadedScenes) {
   EXPECT_EQ(ui.FindChild("LoginPageView/localLoginBtn_"), &btn);
 }
 
+// A name search over a tree with repeated names: the first child's whole subtree comes before the second
+// child, a child before its own children, and the object itself is never compared.
+TEST(GameObject, FindDescendantSearchesDepthFirstSkippingTheObjectItself) {
+  Runtime rt;
+  GameObject& cat = rt.CreateObject("Bone");
+  GameObject& first = cat.CreateChild("Spine");
+  GameObject& deepBone = first.CreateChild("Leg").CreateChild("Bone");
+  GameObject& second = cat.CreateChild("Bone");
+  GameObject& spineUnderSecond = second.CreateChild("Spine");
+  EXPECT_EQ(cat.FindDescendant("Bone"), &deepBone);
+  EXPECT_EQ(cat.FindDescendant("Spine"), &first);
+  EXPECT_EQ(second.FindDescendant("Spine"), &spineUnderSecond);
+  first.SetActive(false);
+  EXPECT_EQ(cat.FindDescendant("Bone"), &deepBone);  // inactive ones count
+  first.Destroy();
+  EXPECT_EQ(cat.FindDescendant("Bone"), &second);
+  EXPECT_EQ(cat.FindDescendant("Tail"), nullptr);
+}
+
 TEST(GameObject, DestroyFlagsAtOnceAndFreesAtEndOfFrame) {
   Runtime rt;
   Log log;

@@ -130,3 +130,38 @@ TEST(Lifecycle, DeactivatedDuringFrameGetsNoLaterCalls) {
   rt.Step();
   EXPECT_EQ(log, (Log{"t.Awake", "t.OnEnable", "t.Start", "t.OnDisable"}));
 }
+
+// Immediate destruction: the subtree is taken apart within the call and is gone from the hierarchy at once,
+// also when a component of the frame under way does it to an object that updates after it.
+TEST(Lifecycle, DestroyImmediateTakesTheSubtreeApartWithinTheCall) {
+  struct Remover : Engine::Component {
+    GameObject* target = nullptr;
+    void Update() override {
+      if (target != nullptr) target->DestroyImmediate();
+      target = nullptr;
+    }
+  };
+  Runtime rt;
+  Log log;
+  auto* remover = rt.CreateObject("remover").AddComponent<Remover>();
+  GameObject& parent = rt.CreateObject("parent");
+  GameObject& worn = parent.CreateChild("worn");
+  worn.AddComponent<Recorder>(log, "worn");
+  worn.CreateChild("part").AddComponent<Recorder>(log, "part");
+  rt.Step();
+  log.clear();
+  remover->target = &worn;
+  rt.Step();
+  EXPECT_EQ(log, (Log{"worn.OnDisable", "part.OnDisable", "worn.OnDestroy", "part.OnDestroy"}));
+  EXPECT_EQ(parent.ChildCount(), 0);
+  // Destroyed earlier in the frame, then at once: taken apart once.
+  GameObject& again = parent.CreateChild("again");
+  again.AddComponent<Recorder>(log, "again");
+  rt.Step();
+  log.clear();
+  again.Destroy();
+  again.DestroyImmediate();
+  rt.Step();
+  EXPECT_EQ(log, (Log{"again.OnDisable", "again.OnDestroy"}));
+  EXPECT_EQ(parent.ChildCount(), 0);
+}

@@ -118,6 +118,42 @@ TEST(ServerRulesTest, NegativeAdCountsAreRefused) {
   std::filesystem::remove_all(folder);
 }
 
+// The start cats own the rules' start apparel, unworn; an id the apparel table lacks refuses the data.
+TEST(PlayerStoreStartApparelTest, StartCatsOwnTheRulesStartApparel) {
+  const auto folder = std::filesystem::temp_directory_path() / "catgame-start-apparel-data";
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy(DefaultDataFolder(), folder);
+  const auto rulesPath = folder / "Rules.json";
+  std::string rules;
+  {
+    std::ifstream in(rulesPath);
+    rules.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  struct Case {
+    const char* list;
+    std::vector<int> owned;
+    bool refused;
+  };
+  for (const Case& c : {Case{"[]", {}, false}, Case{"[40001, 10001]", {40001, 10001}, false},
+                        Case{"[10001, 12345]", {}, true}}) {
+    std::ofstream(rulesPath, std::ios::trunc)
+        << rules.substr(0, rules.rfind('}')) + ", \"StartPetApparels\": " + c.list + "}";
+    if (c.refused) {
+      EXPECT_THROW(ServerData::Load(folder.string(), DefaultAssetFolder()), std::runtime_error) << c.list;
+      continue;
+    }
+    SqliteDatabase db(":memory:");
+    PlayerStore store(db, ServerData::Load(folder.string(), DefaultAssetFolder()));
+    store.CreateSchema();
+    const auto player = store.CreatePlayer("device", "info");
+    std::vector<int> owned;
+    for (const auto& apparel : store.PetApparels(player, 0)) owned.push_back(apparel.itemId);
+    EXPECT_EQ(owned, c.owned) << c.list;
+    EXPECT_EQ(store.Pets(player)[0].worn, std::vector<int>(6, -1)) << c.list;
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(PlayerStoreTest, IntimacyRaisesTheCatLevelByTheLevelTableAndStopsAtTheTop) {
   // Level 1 is completed by 500, level 2 by 1500.
   struct Step {

@@ -283,6 +283,27 @@ TEST_F(RefusalTest, EveryPathAnswersGameRefusalsAndRejectsOnlyWhatNoCorrectClien
   EXPECT_EQ(State(*this, account), before);
 }
 
+// The slot check lets through what a correct client sends: one entry per slot, each of its own slot.
+TEST_F(RefusalTest, AWornSetOfOwnedApparelOneEntryPerSlotIsStored) {
+  Account account = CreateAccount();
+  for (int apparel : {10001, 40001, 60001}) {
+    auto added =
+        Post("AddPlayerPetOwnedApparels",
+             Json{{"PlayerID", account.playerId}, {"PetID", 0}, {"ItemType", 0}, {"ItemID", apparel}}.dump(),
+             account.token);
+    ASSERT_EQ(added.status, 200) << added.body;
+  }
+  const Json worn = Json::array({10001, -1, -1, -1, 40001, 60001});
+  auto reply =
+      Post("SwitchPlayerPetApparels",
+           Json{{"PlayerID", account.playerId}, {"PetID", 0}, {"Apparels", worn}}.dump(), account.token);
+  ASSERT_EQ(reply.status, 200) << reply.body;
+  EXPECT_EQ(Json::parse(reply.body)["Result"], true) << reply.body;
+  auto pets =
+      Json::parse(Post("GetPlayerPetList", Json{{"PlayerID", account.playerId}}.dump(), account.token).body);
+  EXPECT_EQ(pets["PetStates"][0]["Apparels"], worn) << pets.dump();
+}
+
 TEST_F(RefusalTest, AnotherPlayersDataAndBadTokensAreErrors) {
   Account account = CreateAccount();
   Account other = CreateAccount("device-2");

@@ -4,10 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "apparel/customize/pet_customize.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
+#include "engine/core/renderer.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 
@@ -23,6 +26,13 @@ std::vector<std::shared_ptr<Record>> Records(std::vector<int> indexes) {
   for (int index : indexes) {
     records.push_back(std::make_shared<Record>());
     records.back()->index = index;
+    const std::string name = "Apparel_" + std::to_string(index);
+    if constexpr (std::is_base_of_v<Apparel::PetClothDefine, Record>) {
+      records.back()->clothObject = Engine::ObjectTemplate(
+          name, [](Engine::GameObject& root) { root.AddComponent<Engine::SkinnedMeshRenderer>(); });
+    } else {
+      records.back()->decorationObject = Engine::ObjectTemplate(name, [](Engine::GameObject&) {});
+    }
   }
   return records;
 }
@@ -32,6 +42,8 @@ struct PetCustomizerTesterTest : ::testing::Test {
     Engine::GameObject& pet = runtime.CreateObject("Pet");
     PetCustomizerTester::Settings settings;
     settings.petCustomize = pet.AddComponent<Apparel::PetCustomize>();
+    Apparel::AddCatSkeleton(pet, *settings.petCustomize);
+    customize = settings.petCustomize;
     settings.petClothDefineTable.petCoatDefines = Records<Apparel::PetCoatDefine>(coats);
     settings.petDecorationDefineTable.headDefines = Records<Apparel::PetHeadDecorationDefine>(heads);
     tester = pet.AddComponent<PetCustomizerTester>(std::move(settings));
@@ -44,19 +56,23 @@ struct PetCustomizerTesterTest : ::testing::Test {
   }
 
   Engine::Runtime runtime;
+  // What the pet wears in the coat and head slots.
+  Strings Worn() const {
+    auto name = [](const Engine::GameObject* o) { return o != nullptr ? o->Name() : std::string("-"); };
+    return {name(customize->GetCoat()), name(customize->GetHead())};
+  }
+
   PetCustomizerTester* tester = nullptr;
+  Apparel::PetCustomize* customize = nullptr;
 };
 
 TEST_F(PetCustomizerTesterTest, KeysPutCoatsAndHeadDecorationsOfTheTablesOnThePet) {
-  for (auto key : {Engine::KeyCode::X, Engine::KeyCode::Alpha0, Engine::KeyCode::Z, Engine::KeyCode::Alpha1,
-                   Engine::KeyCode::C}) {
-    Tap(key);
-  }
-  // A coat, not a whole coat; a head decoration.
-  EXPECT_EQ(tester->GetPetClothCustomizer().Calls(),
-            (Strings{"SwitchCloth(pet, 202, 0, false)", "SwitchCloth(pet, 201, 0, false)"}));
-  EXPECT_EQ(tester->GetPetDecorationCustomizer().Calls(),
-            (Strings{"SwitchDecoration(pet, 301, 0)", "SwitchDecoration(pet, 302, 0)"}));
+  Tap(Engine::KeyCode::X);
+  Tap(Engine::KeyCode::Alpha0);
+  EXPECT_EQ(Worn(), (Strings{"Apparel_202", "Apparel_301"}));
+  for (auto key : {Engine::KeyCode::Z, Engine::KeyCode::Alpha1, Engine::KeyCode::C}) Tap(key);
+  // Each replaces the piece of its slot.
+  EXPECT_EQ(Worn(), (Strings{"Apparel_201", "Apparel_302"}));
 }
 
 struct ShortTablesTest : PetCustomizerTesterTest {
@@ -64,9 +80,11 @@ struct ShortTablesTest : PetCustomizerTesterTest {
 };
 
 TEST_F(ShortTablesTest, ARowTheTableLacksIsSkipped) {
-  for (auto key : {Engine::KeyCode::X, Engine::KeyCode::Alpha0, Engine::KeyCode::Z}) Tap(key);
-  EXPECT_EQ(tester->GetPetClothCustomizer().Calls(), (Strings{"SwitchCloth(pet, 201, 0, false)"}));
-  EXPECT_TRUE(tester->GetPetDecorationCustomizer().Calls().empty());
+  Tap(Engine::KeyCode::X);
+  Tap(Engine::KeyCode::Alpha0);
+  EXPECT_EQ(Worn(), (Strings{"-", "-"}));
+  Tap(Engine::KeyCode::Z);
+  EXPECT_EQ(Worn(), (Strings{"Apparel_201", "-"}));
 }
 
 }  // namespace

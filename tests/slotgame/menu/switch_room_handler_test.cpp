@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "achievements/records/lamp_recorders.h"
+#include "apparel/customize/pet_customize_apparel_updater.h"
 #include "network/records/pet_records.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/increase_pet_intimacy_holder.h"
@@ -18,6 +19,7 @@
 #include "slotgame/currency/game_currency_displayer.h"
 #include "slotgame/game/slot_game_rig.h"
 #include "slotgame/game_system_builder.h"
+#include "slotgame/shell/little_game_cat.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
 
@@ -100,7 +102,9 @@ TEST_F(SwitchRoomRig, EachRoadHidesThePetRoomRemembersTheCatAndResetsWhatItsGame
     EXPECT_FALSE((Tagged<GameUI::GameCanvas, GameUI::PetRoomCanvasTag>()->IsActive()));
     EXPECT_TRUE((Tagged<GameUI::GameCamera, GameLogic::GameSystem::LittleGameCamera>()->IsActive()));
     EXPECT_FALSE(AnyCounterShown());
-    EXPECT_TRUE(Heard("PetCustomizeApparelUpdater.InitializePetCustomizeFromClient(2)"));
+    // The feed room's cat is dressed from the worn set of the cat in room slot 2.
+    EXPECT_EQ(Get<GameLogic::ApparelSystem::PetCustomizeApparelUpdater>()->GetModifyingPetCustomize(),
+              Get<LittleGameCatPresenter>()->GetCurrentCustomize());
     EXPECT_EQ(Get<BeforeStatementPetStateHolder>()->GetPetLevel(), 3);
     EXPECT_EQ(Get<BeforeStatementPetStateHolder>()->GetPetIntimacy(), 17);
     EXPECT_EQ(Get<IncreasePetLevelHolder>()->GetIncreasePetLevelAmount(), 2);
