@@ -20,8 +20,8 @@ TestLotContainer::~TestLotContainer() = default;
 void TestLotContainer::Awake() {
   // The scene's own generator; it lives as long as the runtime that holds this object.
   std::shared_ptr<Engine::Random> random(std::shared_ptr<void>{}, &GetRuntime().GetRandom());
-  lotContainer_ = std::make_unique<LotContainer>(
-      std::vector<float>(kTestWeights.begin(), kTestWeights.end()), std::move(random));
+  lotContainer_ = std::make_unique<LotContainer>(std::vector<float>(kTestWeights.begin(), kTestWeights.end()),
+                                                 std::move(random));
   lotContainer_->SetTolerance(settings_.tolerance);
   for (std::size_t i = 0; i < settings_.drawButtons.size() && i < kDrawTimes.size(); ++i) {
     if (settings_.drawButtons[i] == nullptr) continue;

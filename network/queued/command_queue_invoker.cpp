@@ -5,10 +5,8 @@
 namespace GameNetwork {
 
 void CommandQueueInvoker::AppendRequestCommand(std::shared_ptr<CommandBase> command) {
-  commandSubscriptions_.push_back(
-      command->RegisterOnExecutedEvent([this](const std::shared_ptr<NetProtocolPackage>&) {
-        ExecuteNextCommand_();
-      }));
+  commandSubscriptions_.push_back(command->RegisterOnExecutedEvent(
+      [this](const std::shared_ptr<NetProtocolPackage>&) { ExecuteNextCommand_(); }));
   commands_.push_back(std::move(command));
 }
 

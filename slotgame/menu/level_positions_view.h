@@ -30,10 +30,13 @@ class LevelPositionsView : public GameUI::ObjectView {
 class LevelBackGroundView : public GameUI::ObjectView {
  public:
   // The positions view is the background's editor-set reference.
-  explicit LevelBackGroundView(LevelPositionsView* levelPositionsView) : levelPositionsView_(levelPositionsView) {}
+  explicit LevelBackGroundView(LevelPositionsView* levelPositionsView)
+      : levelPositionsView_(levelPositionsView) {}
   // A missing positions view raises NullReferenceException.
   void SetUp() override;
-  Engine::Vector3 GetLocalPositionOf(int index) const { return levelPositionsView_->GetLocalPositionOf(index); }
+  Engine::Vector3 GetLocalPositionOf(int index) const {
+    return levelPositionsView_->GetLocalPositionOf(index);
+  }
   void ClosePositionTransformOf(int index) { levelPositionsView_->ClosePositionTransformOf(index); }
 
  private:

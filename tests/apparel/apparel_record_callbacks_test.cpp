@@ -17,7 +17,9 @@ TEST(PetApparelRecordCallbacks, EachOperationHandsItsOwnRecordToItsCallback) {
   coat.OnPreview = [&](Apparel::PetClothDefine& d) { seen.push_back("cloth " + std::to_string(d.index)); };
   Apparel::PetHeadDecorationDefine head;
   head.index = 12001;
-  head.OnPreview = [&](Apparel::PetDecorationDefine& d) { seen.push_back("preview " + std::to_string(d.index)); };
+  head.OnPreview = [&](Apparel::PetDecorationDefine& d) {
+    seen.push_back("preview " + std::to_string(d.index));
+  };
   head.OnTransformChanged = [&](Apparel::PetDecorationDefine& d) {
     EXPECT_EQ(&d, &head);
     seen.push_back("moved " + std::to_string(d.index));

@@ -21,7 +21,8 @@ struct TestLotContainerScene : ::testing::Test {
     TestLotContainer::Settings settings;
     settings.tolerance = 0.01f;
     for (int times : TestLotContainer::kDrawTimes) {
-      auto* button = runtime.CreateObject("Draw" + std::to_string(times), &root).AddComponent<Engine::UI::Button>();
+      auto* button =
+          runtime.CreateObject("Draw" + std::to_string(times), &root).AddComponent<Engine::UI::Button>();
       buttons.push_back(button);
       settings.drawButtons.push_back(button);
     }

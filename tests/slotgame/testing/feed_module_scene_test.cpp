@@ -1,7 +1,5 @@
 // The feeding developer scene as its root builds it: its own module and the feed room's, then its procedure
 // driven every frame by the root.
-#include "slotgame/testing/feed_module_composition_root.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +12,7 @@
 #include "framework/kernel/kernel_initializer.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/shell/feeding.h"
+#include "slotgame/testing/feed_module_composition_root.h"
 #include "slotgame/testing/feed_module_procedure.h"
 #include "ui/tips/screen_frames.h"
 
