@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    GameFramework::XMLParser().ParseSettings(std::string(reinterpret_cast<const char*>(data), size), "fuzz.xml");
+    GameFramework::XMLParser().ParseSettings(std::string(reinterpret_cast<const char*>(data), size),
+                                             "fuzz.xml");
   } catch (const GameFramework::Exception&) {
   }
   return 0;

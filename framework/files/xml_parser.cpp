@@ -51,7 +51,8 @@ void OnStart(void* data, const XML_Char* element, const XML_Char** attributes) {
     if (attribute == "value") value = attributes[i + 1];
   }
   if (key == nullptr || value == nullptr) {
-    return Fail(state, fmt::format("{}: a {} element needs both a key and a value", Where(state), kEntryName));
+    return Fail(state,
+                fmt::format("{}: a {} element needs both a key and a value", Where(state), kEntryName));
   }
   if (!state.entries.emplace(key, value).second)
     Fail(state, fmt::format("{}: the key \"{}\" is given twice", Where(state), key));
@@ -63,7 +64,8 @@ void OnEnd(void* data, const XML_Char*) { static_cast<ParseState*>(data)->open.p
 
 std::map<std::string, std::string> XMLParser::LoadSettings(const std::string& filePath) const {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(filePath, error)) throw FileNotFoundException(filePath + " not found");
+  if (!std::filesystem::is_regular_file(filePath, error))
+    throw FileNotFoundException(filePath + " not found");
   std::ifstream in(filePath, std::ios::binary);
   std::ostringstream content;
   content << in.rdbuf();
@@ -72,8 +74,9 @@ std::map<std::string, std::string> XMLParser::LoadSettings(const std::string& fi
 }
 
 std::map<std::string, std::string> XMLParser::ParseSettings(const std::string& text,
-                                                             const std::string& name) const {
-  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"), &XML_ParserFree);
+                                                            const std::string& name) const {
+  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"),
+                                                                      &XML_ParserFree);
   if (!parser) throw IOException("Can't make an XML parser for " + name);
   if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
     throw FormatException(name + ": the document is too large");

@@ -23,7 +23,8 @@ TEST(XMLParser, EveryFiledUnderTheSettingsRootGivesItsKeyAndValue) {
        R"(<?xml version="1.0" encoding="utf-8"?><Settings><Filed key="a" value="1" note="x"/>)"
        R"(<Filed value="two" key="b"></Filed></Settings>)",
        {{"a", "1"}, {"b", "two"}}},
-      {"entities and an empty value", R"(<Settings><Filed key="&lt;k&gt;" value=""/></Settings>)",
+      {"entities and an empty value",
+       R"(<Settings><Filed key="&lt;k&gt;" value=""/></Settings>)",
        {{"<k>", ""}}},
       {"nested or differently named elements do not count",
        R"(<Settings><Group><Filed key="deep" value="1"/></Group><Field key="f" value="2"/>)"
@@ -61,8 +62,8 @@ TEST(XMLParser, FaultyDocumentsRaiseFormatErrorsNamingTheirLine) {
 
 TEST(XMLParser, LoadsTheSettingsOfAFile) {
   TestSupport::TestFolders dirs;
-  const std::string path =
-      TestSupport::TestFolders::Write(dirs.Data("/Settings.xml"), R"(<Settings><Filed key="k" value="v"/></Settings>)");
+  const std::string path = TestSupport::TestFolders::Write(
+      dirs.Data("/Settings.xml"), R"(<Settings><Filed key="k" value="v"/></Settings>)");
   EXPECT_EQ(XMLParser().LoadSettings(path), (Entries{{"k", "v"}}));
   EXPECT_THROW(XMLParser().LoadSettings(dirs.Data("/missing.xml")), GameFramework::FileNotFoundException);
 }
