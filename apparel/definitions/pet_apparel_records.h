@@ -2,6 +2,7 @@
 // The editor's apparel records: per apparel id its model template, material, icon, name key and placement,
 // one list per slot kind. Records are shared: a list of the base kind still holds coat, head and body
 // records, so a caller may read their own fields after a cast.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,10 +33,16 @@ struct PetClothDefine : IPetApparelDefine {
   Engine::ObjectTemplate clothObject;
   Engine::Material clothMaterial;
   Engine::Sprite icon;
+  // Set by an editor preview; nothing in the game sets it.
+  std::function<void(PetClothDefine&)> OnPreview;
 
   Engine::Sprite GetIcon() const override { return icon; }
   int GetApparelId() const override { return index; }
   std::string GetName() const override { return name; }
+  // Hands this record to OnPreview, when one is set.
+  void Preview() {
+    if (OnPreview) OnPreview(*this);
+  }
 };
 
 struct PetCoatDefine : PetClothDefine {
@@ -52,10 +59,20 @@ struct PetDecorationDefine : IPetApparelDefine {
   Engine::ObjectTemplate decorationObject;
   Engine::Material decorationMaterial;
   Engine::Sprite icon;
+  // Set by an editor preview; nothing in the game sets them.
+  std::function<void(PetDecorationDefine&)> OnPreview;
+  std::function<void(PetDecorationDefine&)> OnTransformChanged;
 
   Engine::Sprite GetIcon() const override { return icon; }
   int GetApparelId() const override { return index; }
   std::string GetName() const override { return Name; }
+  // Each hands this record to its callback, when one is set.
+  void Preview() {
+    if (OnPreview) OnPreview(*this);
+  }
+  void TransformChanged() {
+    if (OnTransformChanged) OnTransformChanged(*this);
+  }
 };
 
 struct PetHeadDecorationDefine : PetDecorationDefine {

@@ -35,6 +35,8 @@ const Allowance kAllowances[] = {
      "only the facilities' placement turns a slot, so the protocol layer binds no command for that path"},
     {"network/login/login_page_view_module.cpp", "ILoadingBarView",
      "the login page views shown inside the main scene carry their own loading bar"},
+    {"slotgame/testing/feed_module_composition_root.cpp", "SpriteWareHouse",
+     "the feeding developer scene has no scene builder: its own module binds the lamp-symbol pictures"},
     {"ui/canvases/main_scene_builder_module.cpp", "PetRoomBuilder",
      "the scene builder module binds every canvas builder, the pet room's among them"},
     {"ui/canvases/scene_builder_modules.cpp", "IItemEffectBgView",

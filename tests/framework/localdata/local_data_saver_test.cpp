@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kMark = "\xEF\xBB\xBF";
+const std::string kSaverMark = "\xEF\xBB\xBF";
 
 std::set<std::string> FolderEntries(const std::string& folder) {
   std::set<std::string> names;
@@ -66,7 +66,7 @@ TEST(LocalDataSaverRecord, TwoWritersOnOneFolderNeverTearARecord) {
   while (writersLeft > 0 || reads == 0) {
     const std::string content = TestSupport::TestFolders::Read(path);
     ++reads;
-    if (content != kMark + record('a') + "\n" && content != kMark + record('b') + "\n") ++torn;
+    if (content != kSaverMark + record('a') + "\n" && content != kSaverMark + record('b') + "\n") ++torn;
   }
   a.join();
   b.join();
@@ -118,5 +118,5 @@ TEST(LocalDataSaverRecord, TemporariesOfEndedWritersOfThisRecordAreRemovedAtTheN
   std::set<std::string> expected = kept;
   expected.insert("Record.txt");
   EXPECT_EQ(FolderEntries(folder), expected);
-  EXPECT_EQ(TestSupport::TestFolders::Read(folder + "/Record.txt"), kMark + "whole\n");
+  EXPECT_EQ(TestSupport::TestFolders::Read(folder + "/Record.txt"), kSaverMark + "whole\n");
 }

@@ -15,7 +15,7 @@ namespace Feed = GameLogic::LittlePirrinGame;
 using Engine::KeyCode;
 using State = Feed::FeedRoomPetStateType;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kCatEditorFrame = 1.0f / 60.0f;
 
 struct CatEditorSceneTest : ::testing::Test {
   CatEditorSceneTest() {
@@ -25,14 +25,14 @@ struct CatEditorSceneTest : ::testing::Test {
     settings.catView = cat;
     runtime.CreateObject("FeedRoomCatEditorScene")
         .AddComponent<Feed::FeedRoomCatEditorSceneCompositionRoot>(settings);
-    runtime.Step(kFrame);
+    runtime.Step(kCatEditorFrame);
   }
   // The keys go down together for one frame and are let go after it.
   void Press(std::initializer_list<KeyCode> keys) {
     for (KeyCode key : keys) runtime.GetInput().PressKey(key);
-    runtime.Step(kFrame);
+    runtime.Step(kCatEditorFrame);
     for (KeyCode key : keys) runtime.GetInput().ReleaseKey(key);
-    runtime.Step(kFrame);
+    runtime.Step(kCatEditorFrame);
   }
 
   Engine::Runtime runtime;
@@ -62,7 +62,7 @@ TEST_F(CatEditorSceneTest, TheCatAnimatorRunsOnTheFrameTime) {
   ASSERT_EQ(cat->GetCurrentTriggerType(), State::UseItem);
   // The timed item state returns to waiting by itself once its clip has played.
   for (int frame = 0; frame < 10 * 60 && cat->GetCurrentTriggerType() == State::UseItem; ++frame)
-    runtime.Step(kFrame);
+    runtime.Step(kCatEditorFrame);
   EXPECT_EQ(cat->GetCurrentTriggerType(), State::Waiting);
   EXPECT_TRUE(runtime.GetConsole().Lines().empty());
 }
