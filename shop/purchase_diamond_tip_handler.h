@@ -15,6 +15,7 @@ class PurchaseDiamondTipHandler : public GameFramework::RecordingService {
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit PurchaseDiamondTipHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("PurchaseDiamondTipHandler", std::move(recorder)) {}
+  virtual void SetUp() { Record_("SetUp"); }
   virtual void OpenPurchaseUI(int consumeDiamondAmount) {
     Record_(fmt::format("OpenPurchaseUI({})", consumeDiamondAmount));
   }

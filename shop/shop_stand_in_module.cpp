@@ -10,7 +10,6 @@
 #include "shop/gasha_pon_draw_stand_ins.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/get_player_item_count_protocol_holder.h"
-#include "shop/iap_system_procedure.h"
 #include "shop/item_bag_stand_ins.h"
 #include "shop/item_effect_presenters.h"
 #include "shop/item_with_round_presenter.h"
@@ -18,7 +17,6 @@
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
 #include "shop/shop_initializers.h"
-#include "shop/shop_queue_commands.h"
 #include "shop/store_item_query_presenter.h"
 #include "shop/store_sprite_tags.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
@@ -43,10 +41,7 @@ void ShopStandInModule::Load() {
   auto& k = *kernel_;
   // The loading's item count and purchase recovery.
   k.Bind<IGetPlayerItemCountProtocolHolder>().To<GetPlayerItemCountProtocolHolder>().InSingletonScope();
-  k.Bind<RecoverPurchasedDisconnectHistoryConditionalTriggerCommand>().ToSelf();
   k.Bind<PlayerItemCountInitializer>().ToSelf().InSingletonScope();
-  // What the main loop takes (a scene's container makes only what is bound).
-  k.Bind<IAPSystemProcedure>().ToSelf();
   // The gacha's apparel draw, as the developers' apparel commands call it.
   k.Bind<GaShaPonDataProcessor>().ToSelf().InSingletonScope();
   k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();

@@ -9,7 +9,6 @@
 #include "framework/call_recorder.h"
 #include "shop/additional_drawer_setter.h"
 #include "shop/gasha_pon_room_services.h"
-#include "shop/iap_system_procedure.h"
 #include "shop/purchase_check_tip_presenter.h"
 
 namespace {
@@ -28,13 +27,10 @@ TEST(ShopStandIns, RecordTheirCalls) {
   question.SetConsumeAmount(30);
   question.Open();
   question.ClickConfirm();
-  Shop::IAPSystemProcedure procedure(recorder);
-  procedure.SetUp();
-  procedure.OnUpdate(0.5f);  // never ticked: records nothing
   EXPECT_EQ(recorder->Calls(),
             (Strings{"GaShaPonFacade.OpenGaShaPonRoomUI", "AdditionalDrawerSetter.SetMagnification(1.5)",
                      "AdditionalDrawerSetter.Revert", "PurchaseCheckTipPresenter.SetConsumeAmount(30)",
-                     "PurchaseCheckTipPresenter.Open", "confirmed", "IAPSystemProcedure.SetUp"}));
+                     "PurchaseCheckTipPresenter.Open", "confirmed"}));
 }
 
 }  // namespace
