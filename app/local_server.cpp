@@ -54,8 +54,9 @@ void EmbeddedServer::Start(const std::string& dataFolder, const std::string& ass
     if (!storeSigner) storeSigner = std::move(serviceSigner);
   }
   if (storeSigner) {
-    options.receiptVerifier = [receipts = Engine::StoreReceiptSigner(std::move(storeSigner))](
-                                  const LocalServer::PurchaseReceipt& purchase) -> std::optional<std::string> {
+    options.receiptVerifier =
+        [receipts = Engine::StoreReceiptSigner(std::move(storeSigner))](
+            const LocalServer::PurchaseReceipt& purchase) -> std::optional<std::string> {
       auto receipt = receipts.Verify(purchase.receipt);
       if (!receipt) return std::nullopt;
       return receipt->productId;

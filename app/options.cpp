@@ -138,14 +138,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (*arg == "--store-fail") {
       if (auto text = reader.Value()) {
-        static const char* const kReasons[] = {"PurchasingUnavailable", "ExistingPurchasePending",
-                                               "ProductUnavailable",    "SignatureInvalid",
-                                               "UserCancelled",         "PaymentDeclined",
-                                               "DuplicateTransaction",  "Unknown"};
+        static const char* const kReasons[] = {
+            "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
+            "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
         if (std::find(std::begin(kReasons), std::end(kReasons), *text) != std::end(kReasons)) {
           options.storeFailures.push_back(*text);
         } else {
-          reader.Fail("--store-fail takes a store failure reason such as UserCancelled, not \"" + *text + "\"");
+          reader.Fail("--store-fail takes a store failure reason such as UserCancelled, not \"" + *text +
+                      "\"");
         }
       }
     } else if (*arg == "--log-file") {

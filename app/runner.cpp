@@ -194,7 +194,8 @@ std::string StoreKey(const std::string& dataFolder, std::ostream& status) {
     if (in && std::getline(in, key) && key.size() == 64 &&
         key.find_first_not_of("0123456789abcdef") == std::string::npos)
       return key;
-    if (in.is_open()) status << "catgame: the store's key in " << file.string() << " is unreadable; made anew\n";
+    if (in.is_open())
+      status << "catgame: the store's key in " << file.string() << " is unreadable; made anew\n";
   }
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);

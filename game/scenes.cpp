@@ -326,7 +326,8 @@ void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings) {
   auto vungleAds = settings.vungleAds;
   auto storePurchase = settings.storePurchase;
   auto current = [server, http, facebook, apple, analytics, googleAds, vungleAds, storePurchase] {
-    return SceneSettings{server, http.lock(), facebook, apple, analytics, googleAds, vungleAds, storePurchase};
+    return SceneSettings{server,    http.lock(), facebook,  apple,
+                         analytics, googleAds,   vungleAds, storePurchase};
   };
   auto& scenes = runtime.GetSceneManager();
   scenes.Register(kLoginSceneName, [current](Engine::Runtime& rt) { BuildLoginScene(rt, current()); });

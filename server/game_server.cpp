@@ -101,7 +101,8 @@ bool RequestContext::AcceptReceipt(std::int64_t buyer, const PurchaseReceipt& re
 
 bool RequestContext::IsCountedReceipt(std::int64_t player, const PurchaseReceipt& receipt) {
   if (receipt.receipt.empty() || !receiptVerifier || !receiptVerifier(receipt)) return false;
-  if (!store.ReceiptCountedFor(player, receipt.receipt, static_cast<int>(receipt.kind), receipt.id)) return false;
+  if (!store.ReceiptCountedFor(player, receipt.receipt, static_cast<int>(receipt.kind), receipt.id))
+    return false;
   log(fmt::format("catgame-server: \"{}\": receipt already counted for this purchase, nothing granted again",
                   path));
   return true;

@@ -84,7 +84,8 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         if (!price) throw BadRequest("unknown goods");
         a.PlayerID = r.PlayerID;
         a.GoodsID = r.GoodsID;
-        if (IsReplayOfCountedPurchase(c, player, *price, PurchaseReceipt::Kind::StoreGoods, r.GoodsID, r.Payload)) {
+        if (IsReplayOfCountedPurchase(c, player, *price, PurchaseReceipt::Kind::StoreGoods, r.GoodsID,
+                                      r.Payload)) {
           a.Result = true;
           return;
         }
@@ -133,7 +134,8 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         if (IsApparelPack(pack)) throw BadRequest("an apparel pack is bought for one cat");
         a.PlayerID = r.PlayerID;
         a.GiftID = r.GiftID;
-        if (IsReplayOfCountedPurchase(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload)) {
+        if (IsReplayOfCountedPurchase(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id,
+                                      r.Payload)) {
           a.Result = true;
           return;
         }
@@ -179,7 +181,8 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         a.GiftID = r.GiftID;
         a.PetID = r.PetID;
         std::vector<int> apparels = PackApparels(c.data, pack);
-        if (IsReplayOfCountedPurchase(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id, r.Payload)) {
+        if (IsReplayOfCountedPurchase(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id,
+                                      r.Payload)) {
           a.Result = true;
           for (size_t i = 0; i < apparels.size(); ++i)
             a.ItemIDList += (i == 0 ? "" : "-") + std::to_string(apparels[i]);

@@ -60,14 +60,15 @@ void RecoverPurchasedDisconnectHistoryConditionalTriggerCommand::ReplayNext_() {
     try {
       id = GameFramework::ParseIntCell(entry.goodsId);
     } catch (const std::exception&) {
-      GameLogger::Log(LogLevelEnum::Error, "Pending purchase dropped, its goods id is not a number: " +
-                                               EntryName(entry));
+      GameLogger::Log(LogLevelEnum::Error,
+                      "Pending purchase dropped, its goods id is not a number: " + EntryName(entry));
       history_->RemoveFirstPurchasedProduct();
       continue;
     }
     const std::string& playerId = accountInfo_->PlayerIdText();
     auto onFinalFailure = [this, name = EntryName(entry)] {
-      GameLogger::Log(LogLevelEnum::Error, "Pending purchase not confirmed, kept for the next start: " + name);
+      GameLogger::Log(LogLevelEnum::Error,
+                      "Pending purchase not confirmed, kept for the next start: " + name);
       Finish_();
     };
     switch (static_cast<RecordPurchasedType>(entry.purchaseType)) {
@@ -75,7 +76,9 @@ void RecoverPurchasedDisconnectHistoryConditionalTriggerCommand::ReplayNext_() {
         failureSubscription_ = storeItemCommand_->RegisterOnFinalFailure(onFinalFailure);
         answerSubscription_ = storeItemCommand_->SendPurchaseStoreItemProtocol(
             playerId, id, entry.receipt,
-            [this](std::shared_ptr<GameNetwork::PurchaseStoreItemResultPackage> reply) { OnAnswer_(reply->Result); });
+            [this](std::shared_ptr<GameNetwork::PurchaseStoreItemResultPackage> reply) {
+              OnAnswer_(reply->Result);
+            });
         return;
       case RecordPurchasedType::GiftPack:
         failureSubscription_ = giftPackCommand_->RegisterOnFinalFailure(onFinalFailure);
@@ -97,7 +100,9 @@ void RecoverPurchasedDisconnectHistoryConditionalTriggerCommand::ReplayNext_() {
         failureSubscription_ = passTicketCommand_->RegisterOnFinalFailure(onFinalFailure);
         answerSubscription_ = passTicketCommand_->SendPurchasePassTicketProtocol(
             playerId, entry.receipt,
-            [this](std::shared_ptr<GameNetwork::PurchasePassTicketResultPackage> reply) { OnAnswer_(reply->Result); });
+            [this](std::shared_ptr<GameNetwork::PurchasePassTicketResultPackage> reply) {
+              OnAnswer_(reply->Result);
+            });
         return;
     }
     // Only a damaged file holds another type.

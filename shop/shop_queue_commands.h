@@ -26,11 +26,11 @@ class IRecordPurchasedHistoryLocalTxtHolder;
 // that failed for good ends the step with an Error line, keeping the entry. The step always ends.
 class RecoverPurchasedDisconnectHistoryConditionalTriggerCommand : public GameNetwork::DeferredQueuedCommand {
  public:
-  using Inject =
-      Engine::DI::Deps<IRecordPurchasedHistoryLocalTxtHolder, GameNetwork::AccountInfo,
-                       GameNetwork::PurchaseStoreGiftPackItemCommand, GameUI::SimpleTipViewPresenter,
-                       GameNetwork::PurchaseStoreItemCommand, GameNetwork::PurchaseStorePetApparelGiftPackItemCommand,
-                       GameNetwork::PurchasePassTicketCommand>;
+  using Inject = Engine::DI::Deps<IRecordPurchasedHistoryLocalTxtHolder, GameNetwork::AccountInfo,
+                                  GameNetwork::PurchaseStoreGiftPackItemCommand,
+                                  GameUI::SimpleTipViewPresenter, GameNetwork::PurchaseStoreItemCommand,
+                                  GameNetwork::PurchaseStorePetApparelGiftPackItemCommand,
+                                  GameNetwork::PurchasePassTicketCommand>;
   RecoverPurchasedDisconnectHistoryConditionalTriggerCommand(
       std::shared_ptr<IRecordPurchasedHistoryLocalTxtHolder> history,
       std::shared_ptr<GameNetwork::AccountInfo> accountInfo,

@@ -23,7 +23,8 @@ constexpr const char* kHistoryFile = "/AccountData/PurchasedCreditItemHistory.tx
 }  // namespace
 
 RecordPurchasedHistoryLocalTxtReader::RecordPurchasedHistoryLocalTxtReader(
-    std::shared_ptr<GameFramework::LocalDataSaver> saver, std::shared_ptr<GameFramework::LocalDataLoader> loader,
+    std::shared_ptr<GameFramework::LocalDataSaver> saver,
+    std::shared_ptr<GameFramework::LocalDataLoader> loader,
     std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
     std::shared_ptr<const GameFramework::ApplicationFolders> folders)
     : simpleTipViewPresenter_(std::move(simpleTipViewPresenter)),

@@ -2,14 +2,13 @@
 // The purchase history (money purchases the server has not confirmed yet) and today's purchase counts kept
 // per player.
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "framework/localdata/local_record_file.h"
-#include <string>
-
 #include "engine/container/deps.h"
 #include "framework/application_folders.h"
+#include "framework/localdata/local_record_file.h"
 #include "framework/records/record_json.h"
 #include "shop/definitions/purchase_limit_setting_table.h"
 

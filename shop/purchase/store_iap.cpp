@@ -51,7 +51,8 @@ void StoreIAP::BuyProduct(const std::string& productId) {
           *runtime_, 0.0f, [this] { OnFailed_("PurchasingUnavailable"); }, true);
       return;
     }
-    service_->Purchase(productId, lifetime_.Guard([this](const std::string& receipt) { OnPurchased_(receipt); }),
+    service_->Purchase(productId,
+                       lifetime_.Guard([this](const std::string& receipt) { OnPurchased_(receipt); }),
                        lifetime_.Guard([this](const std::string& reason) { OnFailed_(reason); }));
   });
 }
@@ -98,12 +99,12 @@ void StoreIAPPresenter::RegisterOnPurchaseFailed(IStoreIAP::TextAction action) {
 
 void StoreIAPPresenter::BuyProduct(const std::string& productId) { view_->BuyProduct(productId); }
 
-StoreIAPHandler::StoreIAPHandler(std::shared_ptr<GameUI::ItemQueryTipPresenter> itemQueryTipPresenter,
-                                 std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
-                                 std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
-                                 std::shared_ptr<StoreIAPPresenter> storeIAPPresenter,
-                                 std::shared_ptr<StoreIAPProductTable> productTable,
-                                 std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter)
+StoreIAPHandler::StoreIAPHandler(
+    std::shared_ptr<GameUI::ItemQueryTipPresenter> itemQueryTipPresenter,
+    std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
+    std::shared_ptr<StoreIAPPresenter> storeIAPPresenter, std::shared_ptr<StoreIAPProductTable> productTable,
+    std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter)
     : itemQueryTipPresenter_(std::move(itemQueryTipPresenter)),
       simpleTipViewPresenter_(std::move(simpleTipViewPresenter)),
       localizationTextHandler_(std::move(localizationTextHandler)),
@@ -117,7 +118,8 @@ void StoreIAPHandler::PurchaseProduct(StoreIAPProductType type, int goodsId,
   const std::string productId = productTable_->Get(type, goodsId).ProductId;
   storeIAPPresenter_->RegisterOnPurchaseComplete(std::move(onPurchaseCompleted));
   // The handler lives as long as the scene's container, as the store wrapper does.
-  storeIAPPresenter_->RegisterOnPurchaseFailed([this](const std::string& error) { OnPurchaseFailed_(error); });
+  storeIAPPresenter_->RegisterOnPurchaseFailed(
+      [this](const std::string& error) { OnPurchaseFailed_(error); });
   storeIAPPresenter_->BuyProduct(productId);
 }
 

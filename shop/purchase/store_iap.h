@@ -94,7 +94,9 @@ class MockStoreIAP : public StoreIAPBase {
  public:
   void RegisterOnPurchaseComplete(TextAction action) override;
   void RegisterOnPurchaseFailed(TextAction action) override;
-  void BuyProduct(const std::string& productId) override { CheckProductExist(productId, onPurchaseComplete_); }
+  void BuyProduct(const std::string& productId) override {
+    CheckProductExist(productId, onPurchaseComplete_);
+  }
 };
 
 class StoreIAPPresenter {
@@ -117,10 +119,9 @@ ENGINE_DI_FACTORY_DECL(StoreIAPPresenter)
 // The one entry of every money purchase.
 class StoreIAPHandler {
  public:
-  using Inject =
-      Engine::DI::Deps<GameUI::ItemQueryTipPresenter, GameUI::SimpleTipViewPresenter,
-                       GameFramework::LocalizationTextHandler, StoreIAPPresenter, StoreIAPProductTable,
-                       GameUI::NetworkConnectionPresenter>;
+  using Inject = Engine::DI::Deps<GameUI::ItemQueryTipPresenter, GameUI::SimpleTipViewPresenter,
+                                  GameFramework::LocalizationTextHandler, StoreIAPPresenter,
+                                  StoreIAPProductTable, GameUI::NetworkConnectionPresenter>;
   StoreIAPHandler(std::shared_ptr<GameUI::ItemQueryTipPresenter> itemQueryTipPresenter,
                   std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
                   std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,

@@ -37,20 +37,24 @@ TEST_F(PurchaseTest, MoneyGoodsNeedAReceiptTheStoreConfirmsForTheirProductAndEac
   // not issue is refused outright.
   EXPECT_FALSE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", ""}}));
   EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "forged"}}).status, 403);
-  EXPECT_FALSE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-com.catgame.diamond330#1"}}));
+  EXPECT_FALSE(
+      result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-com.catgame.diamond330#1"}}));
   EXPECT_TRUE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-com.catgame.diamond60#1"}}));
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 60);
   // The same player's replay of that purchase is confirmed and grants nothing again.
   EXPECT_TRUE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-com.catgame.diamond60#1"}}));
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 60);
   // Used for other goods, or by another player: refused.
-  EXPECT_FALSE(result("PurchaseStoreItem", {{"GoodsID", 2002}, {"Payload", "valid-com.catgame.diamond60#1"}}));
-  EXPECT_FALSE(result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-com.catgame.diamond60#1"}}));
+  EXPECT_FALSE(
+      result("PurchaseStoreItem", {{"GoodsID", 2002}, {"Payload", "valid-com.catgame.diamond60#1"}}));
+  EXPECT_FALSE(
+      result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-com.catgame.diamond60#1"}}));
   const Account other = CreateAccount("device-2");
-  auto otherReply = Post("PurchaseStoreItem",
-                         Json{{"PlayerID", other.playerId}, {"GoodsID", 2001}, {"Payload", "valid-com.catgame.diamond60#1"}}
-                             .dump(),
-                         other.token);
+  auto otherReply =
+      Post("PurchaseStoreItem",
+           Json{{"PlayerID", other.playerId}, {"GoodsID", 2001}, {"Payload", "valid-com.catgame.diamond60#1"}}
+               .dump(),
+           other.token);
   ASSERT_EQ(otherReply.status, 200);
   EXPECT_FALSE(Json::parse(otherReply.body)["Result"].get<bool>());
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 60);
@@ -62,10 +66,12 @@ TEST_F(PurchaseTest, MoneyGoodsNeedAReceiptTheStoreConfirmsForTheirProductAndEac
   EXPECT_TRUE(result("Player/PurchasePassTicket", {{"Payload", "valid-com.catgame.seasonpass#2"}}));
   EXPECT_TRUE(Json::parse(Buy("Player/GetSeasonPassInfo", Json::object()).body)["HasTicket"].get<bool>());
   EXPECT_TRUE(result("Player/PurchasePassTicket", {{"Payload", "valid-com.catgame.seasonpass#2"}}));
-  EXPECT_TRUE(result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-com.catgame.giftpack2#3"}}));
+  EXPECT_TRUE(
+      result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-com.catgame.giftpack2#3"}}));
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 260);
   // Replayed, the pack grants nothing more.
-  EXPECT_TRUE(result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-com.catgame.giftpack2#3"}}));
+  EXPECT_TRUE(
+      result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-com.catgame.giftpack2#3"}}));
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 260);
 }
 

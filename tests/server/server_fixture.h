@@ -52,7 +52,8 @@ class ServerFixture : public ::testing::Test {
     options.databasePath = dbPath_;
     options.clock = [this] { return now_; };
     // "valid-<product>#<n>" pays for <product>.
-    options.receiptVerifier = [this](const LocalServer::PurchaseReceipt& receipt) -> std::optional<std::string> {
+    options.receiptVerifier =
+        [this](const LocalServer::PurchaseReceipt& receipt) -> std::optional<std::string> {
       if (receipt.receipt.rfind("valid-", 0) != 0 || !verifierEnabled_) return std::nullopt;
       return receipt.receipt.substr(6, receipt.receipt.find('#') - 6);
     };

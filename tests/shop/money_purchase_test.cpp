@@ -100,14 +100,16 @@ TEST(StoreIAPProductLoader, ReadsTheRowsAfterTheHeaderAndNamesTheFileOfABrokenOn
   Engine::DI::Kernel kernel;
   auto table = std::make_shared<StoreIAPProductTable>();
   StoreIAPProductLoader loader(kernel.Get<GameFramework::CsvTableLoader>(), table);
-  loader.Load(TestFolders::Write(folders.Asset("/Product/GooglePlayProduct.csv"),
-                                 "No,ProductType,ServerProductId,ProductId\r\n0,0,2001,com.a\r\n1,2,0,com.pass\r\n"));
+  loader.Load(
+      TestFolders::Write(folders.Asset("/Product/GooglePlayProduct.csv"),
+                         "No,ProductType,ServerProductId,ProductId\r\n0,0,2001,com.a\r\n1,2,0,com.pass\r\n"));
   ASSERT_EQ(table->Get().size(), 2u);
   EXPECT_EQ(table->Get(StoreIAPProductType::SeasonPass, 0).ProductId, "com.pass");
   for (const char* row : {"2,one,7,com.b", "2,1,7"}) {
     SCOPED_TRACE(row);
-    const std::string path = TestFolders::Write(folders.Asset("/Product/Broken.csv"),
-                                                std::string("No,ProductType,ServerProductId,ProductId\n") + row);
+    const std::string path =
+        TestFolders::Write(folders.Asset("/Product/Broken.csv"),
+                           std::string("No,ProductType,ServerProductId,ProductId\n") + row);
     try {
       loader.Load(path);
       ADD_FAILURE() << "no failure";
@@ -124,8 +126,8 @@ class StoreIAPHandlerTest : public ::testing::Test {
     auto* list = payments.AddComponent<GameUI::SpriteWareHouse>();
     list->SetSprites({Engine::Sprite("usd")});
     handler = std::make_shared<StoreIAPHandler>(
-        std::make_shared<GameUI::ItemQueryTipPresenter>(queryView, texts,
-                                                        Engine::ComponentHandle<GameUI::SpriteWareHouse>(list).Share()),
+        std::make_shared<GameUI::ItemQueryTipPresenter>(
+            queryView, texts, Engine::ComponentHandle<GameUI::SpriteWareHouse>(list).Share()),
         std::make_shared<GameUI::SimpleTipViewPresenter>(tipView), texts, presenter, table, connection);
   }
   // Buys (type, id); the receipt lands in `receipts`.
@@ -145,14 +147,17 @@ class StoreIAPHandlerTest : public ::testing::Test {
   std::shared_ptr<Engine::Runtime> runtime = std::make_shared<Engine::Runtime>();
   std::shared_ptr<Engine::IdentityTokenSigner> key =
       std::make_shared<Engine::IdentityTokenSigner>(Engine::GenerateIdentityKey());
-  std::shared_ptr<Engine::FakeStorePurchaseService> store = std::make_shared<Engine::FakeStorePurchaseService>(key);
+  std::shared_ptr<Engine::FakeStorePurchaseService> store =
+      std::make_shared<Engine::FakeStorePurchaseService>(key);
   std::shared_ptr<StoreIAPProductTable> table = Products();
   std::shared_ptr<StoreIAPView> view = std::make_shared<StoreIAPView>(store, runtime);
   std::shared_ptr<StoreIAPPresenter> presenter = std::make_shared<StoreIAPPresenter>(view, table);
   std::shared_ptr<GameFramework::LocalizationTextHandler> texts = TestSupport::ShippedEnglishTexts();
-  std::shared_ptr<TestSupport::FakeNetworkPanelView> panel = std::make_shared<TestSupport::FakeNetworkPanelView>();
-  std::shared_ptr<GameUI::NetworkConnectionPresenter> connection = std::make_shared<GameUI::NetworkConnectionPresenter>(
-      panel, std::make_shared<GameFramework::Timer::EventInvoker>(), texts);
+  std::shared_ptr<TestSupport::FakeNetworkPanelView> panel =
+      std::make_shared<TestSupport::FakeNetworkPanelView>();
+  std::shared_ptr<GameUI::NetworkConnectionPresenter> connection =
+      std::make_shared<GameUI::NetworkConnectionPresenter>(
+          panel, std::make_shared<GameFramework::Timer::EventInvoker>(), texts);
   std::shared_ptr<TipView> tipView = std::make_shared<TipView>();
   std::shared_ptr<QueryView> queryView = std::make_shared<QueryView>();
   std::shared_ptr<StoreIAPHandler> handler;
@@ -329,8 +334,9 @@ class ReplayTest : public ::testing::Test {
  protected:
   static LocalServer::GameServerOptions Options(std::shared_ptr<Engine::IdentityTokenSigner> key) {
     LocalServer::GameServerOptions options;
-    options.receiptVerifier = [receipts = Engine::StoreReceiptSigner(std::move(key))](
-                                  const LocalServer::PurchaseReceipt& purchase) -> std::optional<std::string> {
+    options.receiptVerifier =
+        [receipts = Engine::StoreReceiptSigner(std::move(key))](
+            const LocalServer::PurchaseReceipt& purchase) -> std::optional<std::string> {
       auto receipt = receipts.Verify(purchase.receipt);
       if (!receipt) return std::nullopt;
       return receipt->productId;
@@ -348,13 +354,14 @@ class ReplayTest : public ::testing::Test {
 
   std::string Receipt(const std::string& product) {
     std::string receipt;
-    store.Purchase(product, [&](const std::string& r) { receipt = r; }, nullptr);
+    store.Purchase(
+        product, [&](const std::string& r) { receipt = r; }, nullptr);
     store.Update();
     return receipt;
   }
   int Diamonds() {
-    return nlohmann::json::parse(server.Call("GetAccountInfo", R"({"PlayerID":")" + server.playerId + R"("})"))
-        ["CurrentDiamonds"];
+    return nlohmann::json::parse(
+        server.Call("GetAccountInfo", R"({"PlayerID":")" + server.playerId + R"("})"))["CurrentDiamonds"];
   }
   // Runs the replay to its end (or the poll's bound).
   bool Replay(RecoverPurchasedDisconnectHistoryConditionalTriggerCommand& command) {
@@ -368,7 +375,8 @@ class ReplayTest : public ::testing::Test {
     auto& rig = server.rig;
     return std::make_shared<RecoverPurchasedDisconnectHistoryConditionalTriggerCommand>(
         std::move(holder), server.account, rig.Make<GameNetwork::PurchaseStoreGiftPackItemCommand>(),
-        std::make_shared<GameUI::SimpleTipViewPresenter>(tip), rig.Make<GameNetwork::PurchaseStoreItemCommand>(),
+        std::make_shared<GameUI::SimpleTipViewPresenter>(tip),
+        rig.Make<GameNetwork::PurchaseStoreItemCommand>(),
         rig.Make<GameNetwork::PurchaseStorePetApparelGiftPackItemCommand>(),
         rig.Make<GameNetwork::PurchasePassTicketCommand>());
   }
@@ -401,11 +409,13 @@ TEST_F(ReplayTest, SendsTheNewestFirstWithItsReceiptAndEmptiesTheHistory) {
   history->RecordPurchasedProduct(Entry(0, "2002"), Receipt("com.catgame.diamond330"));
   history->RecordPurchasedProduct(Entry(3, "0"), Receipt("com.catgame.seasonpass"));
   ASSERT_TRUE(Replay(*Command(history)));
-  EXPECT_EQ(SentPaths(), (std::vector<std::string>{"PurchasePassTicket", "PurchaseStoreItem", "PurchaseStoreItem"}));
+  EXPECT_EQ(SentPaths(),
+            (std::vector<std::string>{"PurchasePassTicket", "PurchaseStoreItem", "PurchaseStoreItem"}));
   EXPECT_NE(server.Sent()[1].find(R"("GoodsID":2002)"), std::string::npos) << server.Sent()[1];
   // No receipt is logged.
   for (const auto& message : server.rig.Messages()) {
-    for (const auto& receipt : store.Receipts()) EXPECT_EQ(message.find(receipt), std::string::npos) << message;
+    for (const auto& receipt : store.Receipts())
+      EXPECT_EQ(message.find(receipt), std::string::npos) << message;
   }
   EXPECT_TRUE(history->GetRecordPurchasedArray().empty());
   EXPECT_EQ(Diamonds(), start + 60 + 330);
@@ -434,7 +444,8 @@ TEST_F(ReplayTest, ARefusalStopsItKeepingThatEntryAndTheOlderOnes) {
   ASSERT_TRUE(Replay(*Command(history)));
   EXPECT_EQ(SentPaths(), std::vector<std::string>{"PurchaseStoreItem"});
   EXPECT_EQ(tip->title, "Recover credit purchase failed.");
-  EXPECT_EQ(HistoryTest::Goods(history->GetRecordPurchasedArray()), (std::vector<std::string>{"2002", "2001"}));
+  EXPECT_EQ(HistoryTest::Goods(history->GetRecordPurchasedArray()),
+            (std::vector<std::string>{"2002", "2001"}));
   EXPECT_EQ(Diamonds(), start);
 }
 
