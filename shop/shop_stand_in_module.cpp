@@ -17,7 +17,6 @@
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
 #include "shop/shop_initializers.h"
-#include "shop/store_item_query_presenter.h"
 #include "shop/store_sprite_tags.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
 #include "shop/views/shop_stand_ins.h"
@@ -56,8 +55,6 @@ void ShopStandInModule::Load() {
   // The slot game's item panel, as the adventure menu sets it up, and the item bag's buy buttons.
   k.Bind<FeedRoomItemsPresenter>().ToSelf().InSingletonScope();
   k.Bind<ItemInfoBagUISetter>().ToSelf().InSingletonScope();
-  // What the store calls: the purchase.
-  k.Bind<StoreItemQueryPresenter>().ToSelf().InSingletonScope();
   // The gacha room as the pet room sets it up and opens it, and its panels.
   k.Bind<GaShaPonSetter>().ToSelf().InSingletonScope();
   k.Bind<GaShaPonFacade>().ToSelf().InSingletonScope();
@@ -69,8 +66,6 @@ void ShopStandInModule::Load() {
   ToTemplate(k.Bind<GaShaPonProbabilityTablesView>(), GaShaPonProbabilityTablesViewTemplate())
       .InSingletonScope();
   // The store's views and dialogs.
-  ToTemplate(k.Bind<CompositeStoreContentView>(), CompositeStoreContentViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<IConfirmPurchaseDialogView>(), ConfirmPurchaseDialogViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<IDrawApparelResultView>(), DrawApparelResultViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<IDrawUnboxView>(), DrawUnboxViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<PurchaseItemTipView>(), PurchaseItemTipViewTemplate()).InSingletonScope();

@@ -6,7 +6,6 @@
 #include "shop/items_status_handler.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
-#include "shop/store_item_query_presenter.h"
 
 namespace GameLogic::IAPSystem {
 
@@ -19,6 +18,5 @@ ENGINE_DI_FACTORY(LuckCoinEffectPresenter)
 ENGINE_DI_FACTORY(PurchaseCheckTipPresenter)
 ENGINE_DI_FACTORY(PurchaseDiamondTipHandler)
 ENGINE_DI_FACTORY(ItemInfoBagUISetter)
-ENGINE_DI_FACTORY(StoreItemQueryPresenter)
 
 }  // namespace GameLogic::IAPSystem
