@@ -38,12 +38,13 @@ class StoreItemQueryPresenter {
  public:
   template <class Tag>
   using Sprites = Engine::DI::Tagged<GameUI::SpriteWareHouse, Tag>;
-  using Inject = Engine::DI::Deps<
-      GameUI::SimpleTipViewPresenter, GoodsBuyerProcedureRequester, GameFramework::LocalizationTextHandler,
-      StoreIAPHandler, IRecordPurchasedHistoryLocalTxtHolder, GameUI::NetworkConnectionPresenter,
-      PurchaseProductLimiter, IPurchaseProductLimitHolder, GameNetwork::AccountInfo,
-      Sprites<StackDiamondSpriteWareHouse>, Sprites<StackCoinSpriteWareHouse>, Sprites<GameUI::ItemSpriteWareHouseTag>,
-      Sprites<StorePaymentSpriteWareHouse>, ConfirmPurchaseDialogPresenter>;
+  using Inject = Engine::DI::Deps<GameUI::SimpleTipViewPresenter, GoodsBuyerProcedureRequester,
+                                  GameFramework::LocalizationTextHandler, StoreIAPHandler,
+                                  IRecordPurchasedHistoryLocalTxtHolder, GameUI::NetworkConnectionPresenter,
+                                  PurchaseProductLimiter, IPurchaseProductLimitHolder,
+                                  GameNetwork::AccountInfo, Sprites<StackDiamondSpriteWareHouse>,
+                                  Sprites<StackCoinSpriteWareHouse>, Sprites<GameUI::ItemSpriteWareHouseTag>,
+                                  Sprites<StorePaymentSpriteWareHouse>, ConfirmPurchaseDialogPresenter>;
   using SpritesPtr = std::shared_ptr<GameUI::SpriteWareHouse>;
   StoreItemQueryPresenter(std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
                           std::shared_ptr<GoodsBuyerProcedureRequester> goodsBuyer,

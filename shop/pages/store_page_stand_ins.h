@@ -1,6 +1,6 @@
 #pragma once
-// The gift-pack and apparel pages until their own features build them. Stand-ins: each records its opening and
-// closing and shows nothing.
+// The gift-pack and apparel pages until their own features build them. Stand-ins: each records its opening
+// and closing and shows nothing.
 #include <memory>
 
 #include "engine/container/deps.h"

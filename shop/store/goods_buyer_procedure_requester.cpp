@@ -21,7 +21,8 @@ namespace {
 // "{0}" of a localized text filled with the value.
 std::string FormatText(std::string text, const std::string& value) {
   const std::string placeholder = "{0}";
-  for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+  for (auto at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size()))
     text.replace(at, placeholder.size(), value);
   return text;
 }
@@ -61,7 +62,9 @@ void GoodsBuyerProcedureRequester::BuyGoods(const GameNetwork::ItemObject& item,
   item_ = item;
   answerSubscription_ = purchaseStoreItemCommand_->SendPurchaseStoreItemProtocol(
       accountInfo_->PlayerIdText(), item.GoodsID, receipt,
-      [this](std::shared_ptr<GameNetwork::PurchaseStoreItemResultPackage> reply) { OnAnswer_(reply->Result); });
+      [this](std::shared_ptr<GameNetwork::PurchaseStoreItemResultPackage> reply) {
+        OnAnswer_(reply->Result);
+      });
 }
 
 void GoodsBuyerProcedureRequester::OnAnswer_(bool result) {
@@ -72,7 +75,8 @@ void GoodsBuyerProcedureRequester::OnAnswer_(bool result) {
     onPurchasedCreditItemSuccess_ = [] {};
     return;
   }
-  simpleTipViewPresenter_->SetTitle(FormatText(localizationTextHandler_->GetTextByKey("PurchaseSuccess_1"), ""));
+  simpleTipViewPresenter_->SetTitle(
+      FormatText(localizationTextHandler_->GetTextByKey("PurchaseSuccess_1"), ""));
   simpleTipViewPresenter_->Open();
   // Only diamonds count as diamonds spent.
   if (item_.PaymentType == 1) consumeTreasureRecordHandler_->IncreaseConsumedDiamond(StorePriceAmount(item_));

@@ -6,8 +6,8 @@
 #include "shop/definitions/purchase_limit_setting_table.h"
 #include "shop/localdata/shop_records.h"
 #include "shop/store/store_row_texts.h"
-#include "shop/store_sprite_tags.h"
 #include "shop/store_item_query_presenter.h"
+#include "shop/store_sprite_tags.h"
 #include "shop/views/composite_store_content_view.h"
 #include "shop/views/store_content_view.h"
 #include "ui/items/sprite_store_tags.h"
@@ -17,8 +17,9 @@
 namespace GameLogic::IAPSystem {
 
 StoreContentPresenter::StoreContentPresenter(
-    std::shared_ptr<GameNetwork::IGetStoreInfoProtocolHolder> storeInfo, SpritesPtr payments, SpritesPtr coinStacks,
-    SpritesPtr diamondStacks, SpritesPtr items, std::shared_ptr<CompositeStoreContentView> view,
+    std::shared_ptr<GameNetwork::IGetStoreInfoProtocolHolder> storeInfo, SpritesPtr payments,
+    SpritesPtr coinStacks, SpritesPtr diamondStacks, SpritesPtr items,
+    std::shared_ptr<CompositeStoreContentView> view,
     std::shared_ptr<StoreItemQueryPresenter> storeItemQueryPresenter,
     std::shared_ptr<GameUI::ItemExplanationTipViewPresenter> explanation,
     std::shared_ptr<PurchaseLimitSettingTable> limits, std::shared_ptr<IPurchaseProductLimitHolder> remains,

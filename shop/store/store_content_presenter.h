@@ -36,16 +36,17 @@ class StoreContentPresenter {
  public:
   template <class Tag>
   using Sprites = Engine::DI::Tagged<GameUI::SpriteWareHouse, Tag>;
-  using Inject = Engine::DI::Deps<GameNetwork::IGetStoreInfoProtocolHolder, Sprites<StorePaymentSpriteWareHouse>,
-                                  Sprites<StackCoinSpriteWareHouse>, Sprites<StackDiamondSpriteWareHouse>,
-                                  Sprites<GameUI::ItemSpriteWareHouseTag>, CompositeStoreContentView,
-                                  StoreItemQueryPresenter, GameUI::ItemExplanationTipViewPresenter,
-                                  PurchaseLimitSettingTable, IPurchaseProductLimitHolder,
-                                  GameFramework::LocalizationTextHandler>;
+  using Inject =
+      Engine::DI::Deps<GameNetwork::IGetStoreInfoProtocolHolder, Sprites<StorePaymentSpriteWareHouse>,
+                       Sprites<StackCoinSpriteWareHouse>, Sprites<StackDiamondSpriteWareHouse>,
+                       Sprites<GameUI::ItemSpriteWareHouseTag>, CompositeStoreContentView,
+                       StoreItemQueryPresenter, GameUI::ItemExplanationTipViewPresenter,
+                       PurchaseLimitSettingTable, IPurchaseProductLimitHolder,
+                       GameFramework::LocalizationTextHandler>;
   using SpritesPtr = std::shared_ptr<GameUI::SpriteWareHouse>;
-  StoreContentPresenter(std::shared_ptr<GameNetwork::IGetStoreInfoProtocolHolder> storeInfo, SpritesPtr payments,
-                        SpritesPtr coinStacks, SpritesPtr diamondStacks, SpritesPtr items,
-                        std::shared_ptr<CompositeStoreContentView> view,
+  StoreContentPresenter(std::shared_ptr<GameNetwork::IGetStoreInfoProtocolHolder> storeInfo,
+                        SpritesPtr payments, SpritesPtr coinStacks, SpritesPtr diamondStacks,
+                        SpritesPtr items, std::shared_ptr<CompositeStoreContentView> view,
                         std::shared_ptr<StoreItemQueryPresenter> storeItemQueryPresenter,
                         std::shared_ptr<GameUI::ItemExplanationTipViewPresenter> explanation,
                         std::shared_ptr<PurchaseLimitSettingTable> limits,

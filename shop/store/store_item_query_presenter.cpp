@@ -30,7 +30,8 @@ StoreItemQueryPresenter::StoreItemQueryPresenter(
     std::shared_ptr<PurchaseProductLimiter> purchaseProductLimiter,
     std::shared_ptr<IPurchaseProductLimitHolder> purchaseProductLimitHolder,
     std::shared_ptr<GameNetwork::AccountInfo> accountInfo, SpritesPtr diamondStacks, SpritesPtr coinStacks,
-    SpritesPtr items, SpritesPtr payments, std::shared_ptr<ConfirmPurchaseDialogPresenter> confirmPurchaseDialogPresenter)
+    SpritesPtr items, SpritesPtr payments,
+    std::shared_ptr<ConfirmPurchaseDialogPresenter> confirmPurchaseDialogPresenter)
     : simpleTipViewPresenter_(std::move(simpleTipViewPresenter)),
       goodsBuyer_(std::move(goodsBuyer)),
       localizationTextHandler_(std::move(localizationTextHandler)),
@@ -46,7 +47,8 @@ StoreItemQueryPresenter::StoreItemQueryPresenter(
       payments_(std::move(payments)),
       confirmPurchaseDialogPresenter_(std::move(confirmPurchaseDialogPresenter)) {}
 
-void StoreItemQueryPresenter::OpenItemDisplay(const GameNetwork::ItemObject& item, GameNetwork::StoreEnum storeEnum) {
+void StoreItemQueryPresenter::OpenItemDisplay(const GameNetwork::ItemObject& item,
+                                              GameNetwork::StoreEnum storeEnum) {
   storeEnum_ = storeEnum;
   if (!goodsBuyer_->CanBuyFromGame(item)) {
     simpleTipViewPresenter_->SetTitle(localizationTextHandler_->GetTextByKey("CreditIsNotSufficient"));
@@ -66,7 +68,8 @@ void StoreItemQueryPresenter::OpenItemDisplay(const GameNetwork::ItemObject& ite
 void StoreItemQueryPresenter::Close() { confirmPurchaseDialogPresenter_->Hide(); }
 
 void StoreItemQueryPresenter::Confirm_(const GameNetwork::ItemObject& item) {
-  const PurchaseLimitState limit = purchaseProductLimiter_->GetProductLimitState(item.GoodsID, PurchaseLimitType::NormalGoods);
+  const PurchaseLimitState limit =
+      purchaseProductLimiter_->GetProductLimitState(item.GoodsID, PurchaseLimitType::NormalGoods);
   if (limit.IsProductLimit &&
       !purchaseProductLimitHolder_->IsProductEnablePurchase(item.GoodsID, PurchaseLimitType::NormalGoods)) {
     simpleTipViewPresenter_->SetTitle("Cannot purchase this goods today.");
@@ -78,14 +81,15 @@ void StoreItemQueryPresenter::Confirm_(const GameNetwork::ItemObject& item) {
     Buy_(item, "");
     return;
   }
-  storeIAPHandler_->PurchaseProduct(StoreIAPProductType::Diamond, item.GoodsID, [this, item](const std::string& receipt) {
-    networkConnectionPresenter_->HideConnectingPanel();
-    RecordPurchasedData entry;
-    entry.purchaseType = static_cast<int>(RecordPurchasedType::Diamond);
-    entry.goodsId = std::to_string(item.GoodsID);
-    purchasedHistory_->RecordPurchasedProduct(entry, receipt);
-    Buy_(item, receipt);
-  });
+  storeIAPHandler_->PurchaseProduct(StoreIAPProductType::Diamond, item.GoodsID,
+                                    [this, item](const std::string& receipt) {
+                                      networkConnectionPresenter_->HideConnectingPanel();
+                                      RecordPurchasedData entry;
+                                      entry.purchaseType = static_cast<int>(RecordPurchasedType::Diamond);
+                                      entry.goodsId = std::to_string(item.GoodsID);
+                                      purchasedHistory_->RecordPurchasedProduct(entry, receipt);
+                                      Buy_(item, receipt);
+                                    });
 }
 
 void StoreItemQueryPresenter::Buy_(const GameNetwork::ItemObject& item, const std::string& receipt) {

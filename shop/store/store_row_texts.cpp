@@ -18,7 +18,8 @@ std::string StorePriceText(const GameNetwork::ItemObject& item) {
 }
 
 Engine::Sprite StoreRowPicture(int imageId, const GameUI::SpriteWareHouse& diamondStacks,
-                               const GameUI::SpriteWareHouse& coinStacks, const GameUI::SpriteWareHouse& items) {
+                               const GameUI::SpriteWareHouse& coinStacks,
+                               const GameUI::SpriteWareHouse& items) {
   const GameUI::SpriteWareHouse* store = &coinStacks;
   int index = 0;
   if (imageId >= 1000 && imageId <= 1999) {
@@ -40,15 +41,16 @@ Engine::Sprite StoreRowPicture(int imageId, const GameUI::SpriteWareHouse& diamo
 }
 
 std::string RemainTimesText(const GameFramework::LocalizationTextHandler& texts,
-                            const PurchaseLimitSettingTable& limits, const IPurchaseProductLimitHolder& remains,
-                            int goodsId) {
+                            const PurchaseLimitSettingTable& limits,
+                            const IPurchaseProductLimitHolder& remains, int goodsId) {
   const auto setting = limits.GetSetting(PurchaseLimitType::NormalGoods, goodsId);
   if (!setting) return "";
   const int remain = remains.RemainPurchaseAmount(goodsId, PurchaseLimitType::NormalGoods);
   std::string text = texts.GetTextByKey("RemainTimes_1");
   const std::string placeholder = "{0}";
   const std::string value = fmt::format("{}/{}", remain, setting->LimitAmount);
-  for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+  for (auto at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size()))
     text.replace(at, placeholder.size(), value);
   return text;
 }

@@ -30,11 +30,12 @@ inline int StorePriceAmount(const GameNetwork::ItemObject& item) { return static
 // ImageID-3001; anything else the first coin stack. A picture its list does not hold (a range's first id
 // included) is logged as a data error and shows the first coin stack, rather than failing the page.
 Engine::Sprite StoreRowPicture(int imageId, const GameUI::SpriteWareHouse& diamondStacks,
-                               const GameUI::SpriteWareHouse& coinStacks, const GameUI::SpriteWareHouse& items);
+                               const GameUI::SpriteWareHouse& coinStacks,
+                               const GameUI::SpriteWareHouse& items);
 
 // "" for goods without a daily limit; else "RemainTimes_1" filled with "<left>/<limit>".
 std::string RemainTimesText(const GameFramework::LocalizationTextHandler& texts,
-                            const PurchaseLimitSettingTable& limits, const IPurchaseProductLimitHolder& remains,
-                            int goodsId);
+                            const PurchaseLimitSettingTable& limits,
+                            const IPurchaseProductLimitHolder& remains, int goodsId);
 
 }  // namespace GameLogic::IAPSystem

@@ -22,7 +22,7 @@ class StoreContentView;
 class CompositeStoreContentView : public GameFramework::ScreenViewBase {
  public:
   struct Parts {
-    Engine::ObjectTemplate storeContentView;          // one product row
+    Engine::ObjectTemplate storeContentView;           // one product row
     Engine::RectTransform* productTemplate = nullptr;  // sized as one product row
     Engine::RectTransform* contentRect = nullptr;      // the rows' parent, sized to fit them
     Engine::UI::Text* slogan = nullptr;

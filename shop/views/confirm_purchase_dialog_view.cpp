@@ -27,8 +27,12 @@ void ConfirmPurchaseDialogContentView::SetUpHook_() {
   Show();
 }
 
-void ConfirmPurchaseDialogContentView::SetItemSprite(const Engine::Sprite& sprite) { itemImage_->SetSprite(sprite); }
-void ConfirmPurchaseDialogContentView::SetItemAmount(const std::string& amount) { itemAmount_->SetText(amount); }
+void ConfirmPurchaseDialogContentView::SetItemSprite(const Engine::Sprite& sprite) {
+  itemImage_->SetSprite(sprite);
+}
+void ConfirmPurchaseDialogContentView::SetItemAmount(const std::string& amount) {
+  itemAmount_->SetText(amount);
+}
 
 void ConfirmPurchaseDialogView::SetUpHook_() {
   ObjectChecker::CheckNull(rectTransform_);
@@ -58,7 +62,8 @@ void ConfirmPurchaseDialogView::SetCurrencyAmount(const std::string& amount) {
   parts_.currencyText->SetText(amount);
 }
 
-void ConfirmPurchaseDialogView::BuildContent(const std::vector<ConfirmPurchaseDialogContentDefine>& contents) {
+void ConfirmPurchaseDialogView::BuildContent(
+    const std::vector<ConfirmPurchaseDialogContentDefine>& contents) {
   for (const auto& layout : parts_.layouts) {
     for (Engine::Transform* anchor : layout) {
       for (int i = anchor->ChildCount() - 1; i >= 0; --i) anchor->GetChild(i).GetGameObject().Destroy();
@@ -115,17 +120,19 @@ Engine::ObjectTemplate ConfirmPurchaseDialogViewTemplate() {
     parts.currencyText = object.CreateChild("currencyText_").AddComponent<Engine::UI::Text>();
     parts.confirmButton = GameUI::CreateUIButton(object, "confirmButton_");
     parts.cancelButton = GameUI::CreateUIButton(object, "cancelButton_");
-    parts.contentTemplate = Engine::ObjectTemplate("ConfirmPurchaseDialogContentView", [](Engine::GameObject& entry) {
-      auto* content = entry.AddComponent<ConfirmPurchaseDialogContentView>();
-      content->SetRectTransform(entry.AddComponent<Engine::RectTransform>());
-      content->SetParts(entry.CreateChild("itemImage_").AddComponent<Engine::UI::Image>(),
-                        entry.CreateChild("itemAmount_").AddComponent<Engine::UI::Text>());
-    });
+    parts.contentTemplate =
+        Engine::ObjectTemplate("ConfirmPurchaseDialogContentView", [](Engine::GameObject& entry) {
+          auto* content = entry.AddComponent<ConfirmPurchaseDialogContentView>();
+          content->SetRectTransform(entry.AddComponent<Engine::RectTransform>());
+          content->SetParts(entry.CreateChild("itemImage_").AddComponent<Engine::UI::Image>(),
+                            entry.CreateChild("itemAmount_").AddComponent<Engine::UI::Text>());
+        });
     view->SetParts(std::move(parts));
   });
 }
 
-ConfirmPurchaseDialogPresenter::ConfirmPurchaseDialogPresenter(std::shared_ptr<IConfirmPurchaseDialogView> view)
+ConfirmPurchaseDialogPresenter::ConfirmPurchaseDialogPresenter(
+    std::shared_ptr<IConfirmPurchaseDialogView> view)
     : view_(Engine::ComponentHandle<IConfirmPurchaseDialogView>::From(std::move(view))) {}
 
 void ConfirmPurchaseDialogPresenter::SetUp() {
