@@ -115,7 +115,9 @@ class FakeDialog : public TestSupport::Fake<ConfirmPurchaseDialogPresenter> {
   using Fake::Fake;
   void RegisterOnClickConfirmButton(std::function<void()> action) override { confirm_ = std::move(action); }
   void SetTitle(const std::string& title) override { NoteCall_("SetTitle", title); }
-  void SetCurrencySprite(const Engine::Sprite& sprite) override { NoteCall_("SetCurrencySprite", sprite.Name()); }
+  void SetCurrencySprite(const Engine::Sprite& sprite) override {
+    NoteCall_("SetCurrencySprite", sprite.Name());
+  }
   void SetCurrencyAmount(const std::string& amount) override { NoteCall_("SetCurrencyAmount", amount); }
   void BuildContent(const std::vector<ConfirmPurchaseDialogContentDefine>& contents) override {
     NoteCall_("BuildContent", contents.at(0).ItemSprite.Name(), contents.at(0).ItemDescription);
@@ -148,7 +150,9 @@ class FakeGoodsBuyer : public TestSupport::Fake<GoodsBuyerProcedureRequester> {
   void BuyGoods(const ItemObject& item, const std::string& receipt) override {
     NoteCall_("BuyGoods", item.GoodsID, receipt);
   }
-  void RegisterOnPurchasedCreditItemSuccess(std::function<void()> action) override { onSuccess = std::move(action); }
+  void RegisterOnPurchasedCreditItemSuccess(std::function<void()> action) override {
+    onSuccess = std::move(action);
+  }
   bool canBuy = true;
   std::function<void()> onSuccess = [] {};
 };
@@ -165,20 +169,21 @@ class StoreItemQueryTest : public ::testing::Test {
     remains->WriteDefaultData();
     account->CurrentCredits = 4321;
     presenter = std::make_shared<StoreItemQueryPresenter>(
-        std::make_shared<GameUI::SimpleTipViewPresenter>(tip), buyer, TestSupport::ShippedEnglishTexts(), store,
-        history,
+        std::make_shared<GameUI::SimpleTipViewPresenter>(tip), buyer, TestSupport::ShippedEnglishTexts(),
+        store, history,
         std::make_shared<GameUI::NetworkConnectionPresenter>(
             std::make_shared<TestSupport::FakeNetworkPanelView>(),
             std::make_shared<GameFramework::Timer::EventInvoker>(), TestSupport::ShippedEnglishTexts()),
         std::make_shared<PurchaseProductLimiter>(limits), remains, account, sprites[0], sprites[1],
         sprites[2], sprites[3], dialog);
-    auto credits = presenter->RegisterOnSuccessPurchaseCreditEvent([this](int coins) {
-      recorder->Record("credits " + std::to_string(coins));
-    });
+    auto credits = presenter->RegisterOnSuccessPurchaseCreditEvent(
+        [this](int coins) { recorder->Record("credits " + std::to_string(coins)); });
     creditSubscription = std::move(credits);
   }
   Strings Calls() const { return recorder->Calls(); }
-  std::string File() const { return TestFolders::Read(folders.Data("/AccountData/PurchasedCreditItemHistory.txt")); }
+  std::string File() const {
+    return TestFolders::Read(folders.Data("/AccountData/PurchasedCreditItemHistory.txt"));
+  }
 
   Engine::Runtime runtime;
   TestFolders folders;
@@ -189,14 +194,15 @@ class StoreItemQueryTest : public ::testing::Test {
   std::shared_ptr<FakeStoreIAPHandler> store = std::make_shared<FakeStoreIAPHandler>(recorder);
   std::shared_ptr<FakeDialog> dialog = std::make_shared<FakeDialog>(recorder);
   std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history =
-      std::make_shared<RecordPurchasedHistoryLocalTxtHolder>(std::make_shared<RecordPurchasedHistoryLocalTxtReader>(
-          std::make_shared<GameFramework::LocalDataSaver>(),
-          std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
-          std::make_shared<GameUI::SimpleTipViewPresenter>(tip), folders.Folders()));
+      std::make_shared<RecordPurchasedHistoryLocalTxtHolder>(
+          std::make_shared<RecordPurchasedHistoryLocalTxtReader>(
+              std::make_shared<GameFramework::LocalDataSaver>(),
+              std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
+              std::make_shared<GameUI::SimpleTipViewPresenter>(tip), folders.Folders()));
   std::shared_ptr<PurchaseLimitSettingTable> limits = std::make_shared<PurchaseLimitSettingTable>(
       std::vector<PurchaseLimitSetting>{{1102, PurchaseLimitType::NormalGoods, 1}});
-  std::shared_ptr<PurchaseProductLimitHolder> remains = std::make_shared<PurchaseProductLimitHolder>(
-      std::make_shared<PurchaseProductLimitTempReader>(limits));
+  std::shared_ptr<PurchaseProductLimitHolder> remains =
+      std::make_shared<PurchaseProductLimitHolder>(std::make_shared<PurchaseProductLimitTempReader>(limits));
   std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
   std::shared_ptr<StoreItemQueryPresenter> presenter;
   Engine::Subscription creditSubscription;
@@ -218,7 +224,8 @@ TEST_F(StoreItemQueryTest, TheDialogShowsTheRowAndItsConfirmBuysItThenCountsTheD
                               "ConfirmPurchaseDialogPresenter.Show"}));
   recorder->Clear();
   dialog->Confirm();
-  EXPECT_EQ(Calls(), (Strings{"GoodsBuyerProcedureRequester.BuyGoods(1102,)", "ConfirmPurchaseDialogPresenter.Hide"}));
+  EXPECT_EQ(Calls(),
+            (Strings{"GoodsBuyerProcedureRequester.BuyGoods(1102,)", "ConfirmPurchaseDialogPresenter.Hide"}));
   EXPECT_EQ(remains->RemainPurchaseAmount(1102, PurchaseLimitType::NormalGoods), 1) << "nothing taken before";
   recorder->Clear();
   buyer->onSuccess();
@@ -267,8 +274,9 @@ class GoodsBuyerTest : public ::testing::Test {
  protected:
   static LocalServer::GameServerOptions Options(std::shared_ptr<Engine::IdentityTokenSigner> key) {
     LocalServer::GameServerOptions options;
-    options.receiptVerifier = [receipts = Engine::StoreReceiptSigner(std::move(key))](
-                                  const LocalServer::PurchaseReceipt& purchase) -> std::optional<std::string> {
+    options.receiptVerifier =
+        [receipts = Engine::StoreReceiptSigner(std::move(key))](
+            const LocalServer::PurchaseReceipt& purchase) -> std::optional<std::string> {
       auto receipt = receipts.Verify(purchase.receipt);
       if (!receipt) return std::nullopt;
       return receipt->productId;
@@ -284,18 +292,20 @@ class GoodsBuyerTest : public ::testing::Test {
     buyer = std::make_shared<GoodsBuyerProcedureRequester>(
         rig.Make<GameNetwork::PurchaseStoreItemCommand>(),
         std::make_shared<GameNetwork::UpdateCurrencyDisplayQueueCommand>(
-            std::make_shared<GameNetwork::GetAccountInfoQueueCommand>(rig.Make<GameNetwork::GetAccountInfoCommand>(),
-                                                                      account),
+            std::make_shared<GameNetwork::GetAccountInfoQueueCommand>(
+                rig.Make<GameNetwork::GetAccountInfoCommand>(), account),
             writer),
         std::make_shared<GameNetwork::GetPlayerItemCountQueueCommand>(
             rig.Make<GameNetwork::GetPlayerItemCountCommand>(), account, itemCounts),
         counters[1].presenter, std::make_shared<PlayerItemCountInitializer>(recorder),
         std::make_shared<GameLogic::AchievementSystem::ConsumeTreasureRecordHandler>(recorder),
         std::make_shared<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>(recorder),
-        TestSupport::ShippedEnglishTexts(), std::make_shared<GameUI::SimpleTipViewPresenter>(tip), account, history);
+        TestSupport::ShippedEnglishTexts(), std::make_shared<GameUI::SimpleTipViewPresenter>(tip), account,
+        history);
     history->WriteDefaultData();
     // The counters as the loading left them.
-    auto balances = nlohmann::json::parse(server.Call("GetAccountInfo", R"({"PlayerID":")" + server.playerId + R"("})"));
+    auto balances =
+        nlohmann::json::parse(server.Call("GetAccountInfo", R"({"PlayerID":")" + server.playerId + R"("})"));
     counters[1].presenter->SetNumber(balances["CurrentDiamonds"]);
   }
   void TearDown() override { server.Stop(); }
@@ -308,7 +318,8 @@ class GoodsBuyerTest : public ::testing::Test {
     bought = false;
     buyer->RegisterOnPurchasedCreditItemSuccess([this] { bought = true; });
     buyer->BuyGoods(item, receipt);
-    return TestSupport::PollUntil(*server.transport, [this] { return bought; }, 400);
+    return TestSupport::PollUntil(
+        *server.transport, [this] { return bought; }, 400);
   }
 
   std::shared_ptr<Engine::IdentityTokenSigner> key =
@@ -318,12 +329,14 @@ class GoodsBuyerTest : public ::testing::Test {
   TestSupport::FakeCounter counters[4];
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<SeenTipView> tip = std::make_shared<SeenTipView>();
-  std::shared_ptr<GetPlayerItemCountProtocolHolder> itemCounts = std::make_shared<GetPlayerItemCountProtocolHolder>();
+  std::shared_ptr<GetPlayerItemCountProtocolHolder> itemCounts =
+      std::make_shared<GetPlayerItemCountProtocolHolder>();
   std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history =
-      std::make_shared<RecordPurchasedHistoryLocalTxtHolder>(std::make_shared<RecordPurchasedHistoryLocalTxtReader>(
-          std::make_shared<GameFramework::LocalDataSaver>(),
-          std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
-          std::make_shared<GameUI::SimpleTipViewPresenter>(tip), folders.Folders()));
+      std::make_shared<RecordPurchasedHistoryLocalTxtHolder>(
+          std::make_shared<RecordPurchasedHistoryLocalTxtReader>(
+              std::make_shared<GameFramework::LocalDataSaver>(),
+              std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
+              std::make_shared<GameUI::SimpleTipViewPresenter>(tip), folders.Folders()));
   std::shared_ptr<GoodsBuyerProcedureRequester> buyer;
   bool bought = false;
 };
@@ -366,7 +379,8 @@ TEST_F(GoodsBuyerTest, AMoneyRowGrantsItsDiamondsAndIsNotCountedAsDiamondsSpent)
   store.Initialize({"com.catgame.diamond60"}, nullptr);
   store.Update();
   std::string receipt;
-  store.Purchase("com.catgame.diamond60", [&](const std::string& r) { receipt = r; }, nullptr);
+  store.Purchase(
+      "com.catgame.diamond60", [&](const std::string& r) { receipt = r; }, nullptr);
   store.Update();
   ASSERT_TRUE(Buy(Row(2001, 0, 0.99f, 1001), receipt));
   EXPECT_EQ(counters[1].presenter->GetCurrentAmount(), 160);

@@ -19,7 +19,8 @@ using namespace GameLogic::IAPSystem;
 
 TEST(CompositeStoreContentView, RowsFillAThreeColumnGridAndAnEmptyPageKeepsOneRowsHeight) {
   Engine::Runtime runtime;
-  Engine::GameObject& object = CompositeStoreContentViewTemplate().Instantiate(runtime.CreateObject("Canvas"));
+  Engine::GameObject& object =
+      CompositeStoreContentViewTemplate().Instantiate(runtime.CreateObject("Canvas"));
   auto* view = object.GetComponent<CompositeStoreContentView>();
   view->SetUp();
   auto* content = dynamic_cast<Engine::RectTransform*>(&*object.GetTransform().Find("contentRect_"));
@@ -44,7 +45,8 @@ TEST(CompositeStoreContentView, RowsFillAThreeColumnGridAndAnEmptyPageKeepsOneRo
 TEST(ConfirmPurchaseDialogView, ContentsTakeTheLayoutOfTheirCountOrTheFirstWithAnError) {
   Engine::Runtime runtime;
   TestSupport::CapturedLog log;
-  Engine::GameObject& object = ConfirmPurchaseDialogViewTemplate().Instantiate(runtime.CreateObject("Canvas"));
+  Engine::GameObject& object =
+      ConfirmPurchaseDialogViewTemplate().Instantiate(runtime.CreateObject("Canvas"));
   auto* view = object.GetComponent<ConfirmPurchaseDialogView>();
   view->SetUp();
   auto entries = [&](const std::string& layout) {
