@@ -1,6 +1,6 @@
 #pragma once
 // Binds the money purchases: the store wrapper, its presenter, the product table, the buy entry, the
-// pending-purchase replay and the purchase procedure.
+// pending-purchase replay, the purchase procedure, the diamond offer and the two purchase tips.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::IAPSystem {

@@ -14,8 +14,6 @@
 #include "shop/item_effect_presenters.h"
 #include "shop/item_with_round_presenter.h"
 #include "shop/items_status_handler.h"
-#include "shop/purchase_check_tip_presenter.h"
-#include "shop/purchase_diamond_tip_handler.h"
 #include "shop/shop_initializers.h"
 #include "shop/store_sprite_tags.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
@@ -68,11 +66,6 @@ void ShopStandInModule::Load() {
   // The store's views and dialogs.
   ToTemplate(k.Bind<IDrawApparelResultView>(), DrawApparelResultViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<IDrawUnboxView>(), DrawUnboxViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<PurchaseItemTipView>(), PurchaseItemTipViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<PurchaseCheckTipView>(), PurchaseCheckTipViewTemplate()).InSingletonScope();
-  // The spending question and the diamond offer.
-  k.Bind<PurchaseCheckTipPresenter>().ToSelf().InSingletonScope();
-  k.Bind<PurchaseDiamondTipHandler>().ToSelf().InSingletonScope();
   // The store's picture lists: the payment icons and the coin and diamond stacks.
   ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), SpriteListTemplate("StorePaymentSpriteWareHouse", 5))
       .WhenTargetHas<StorePaymentSpriteWareHouse>()

@@ -9,9 +9,12 @@
 
 #include "achievements/achievement_status.h"
 #include "achievements/consume_treasure_record_handler.h"
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/transform.h"
 #include "engine/services/identity_token.h"
 #include "engine/services/store_purchase.h"
+#include "engine/ui/graphics.h"
 #include "framework/call_recorder.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
@@ -22,17 +25,22 @@
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
 #include "network/records/item_records.h"
+#include "network/serverdata/persistent_data_steps.h"
 #include "shop/definitions/purchase_limit_setting_table.h"
 #include "shop/get_player_item_count_protocol_holder.h"
+#include "shop/goods_content_protocol_finder.h"
 #include "shop/localdata/shop_records.h"
+#include "shop/purchase/purchase_item_tip_presenter.h"
 #include "shop/purchase/store_iap.h"
 #include "shop/purchase/store_iap_product_table.h"
+#include "shop/purchase_diamond_tip_handler.h"
 #include "shop/purchase_product_limiter.h"
 #include "shop/shop_initializers.h"
 #include "shop/store/goods_buyer_procedure_requester.h"
 #include "shop/store/store_row_texts.h"
 #include "shop/store_item_query_presenter.h"
 #include "shop/views/confirm_purchase_dialog_view.h"
+#include "shop/views/purchase_tip_views.h"
 #include "support/captured_log.h"
 #include "support/fake_network_panel_view.h"
 #include "support/fakes.h"
@@ -41,6 +49,7 @@
 #include "support/recording_currency.h"
 #include "support/shipped_texts.h"
 #include "support/test_folders.h"
+#include "ui/currency/stack_sprite.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/tips/tip_presenters.h"
 #include "ui/widgets/ui_button_view.h"
@@ -218,7 +227,7 @@ TEST_F(StoreItemQueryTest, ARowTheDiamondsShownCannotPayShowsTheTipAndNoDialog) 
 TEST_F(StoreItemQueryTest, TheDialogShowsTheRowAndItsConfirmBuysItThenCountsTheDay) {
   presenter->OpenItemDisplay(Row(1102, 1, 50, 2002), StoreEnum::Coin);
   EXPECT_EQ(Calls(), (Strings{"ConfirmPurchaseDialogPresenter.BuildContent(coin1,goods 1102)",
-                              "ConfirmPurchaseDialogPresenter.SetTitle(Buy coins)",
+                              "ConfirmPurchaseDialogPresenter.SetTitle(Coins)",
                               "ConfirmPurchaseDialogPresenter.SetCurrencyAmount(50)",
                               "ConfirmPurchaseDialogPresenter.SetCurrencySprite(pay1)",
                               "ConfirmPurchaseDialogPresenter.Show"}));
@@ -355,7 +364,7 @@ TEST_F(GoodsBuyerTest, AConfirmedPurchaseTipsFirstThenRefreshesTheCountersAndThe
   buyer->RegisterOnPurchasedCreditItemSuccess([this] { bought = true; });
   buyer->BuyGoods(firework, "");
   ASSERT_TRUE(TestSupport::PollUntil(*server.transport, [this] { return !tip->titles.empty(); }));
-  EXPECT_EQ(tip->titles, Strings{"Purchase complete"});
+  EXPECT_EQ(tip->titles, Strings{"Purchase complete! "});
   EXPECT_EQ(counters[1].presenter->GetCurrentAmount(), 100) << "the counters wait for the balances";
   ASSERT_TRUE(TestSupport::PollUntil(*server.transport, [this] { return bought; }));
   EXPECT_EQ(SentPaths(), (Strings{"PurchaseStoreItem", "GetAccountInfo", "GetPlayerItemCount"}));
@@ -401,6 +410,122 @@ TEST_F(GoodsBuyerTest, ARefusalTipsPurchaseErrorDropsAMoneyRowsPendingEntryAndRu
   EXPECT_EQ(SentPaths(), Strings{"PurchaseStoreItem"});
   EXPECT_TRUE(recorder->Calls().empty());
   EXPECT_EQ(counters[1].presenter->GetCurrentAmount(), 100);
+}
+
+// The diamond offer over a Diamond page of 30, 150 and 300 diamonds (the contents already held).
+class DiamondOfferTest : public ::testing::Test {
+ protected:
+  DiamondOfferTest() {
+    auto* diamonds = runtime.CreateObject("piles").AddComponent<GameUI::SpriteWareHouse>();
+    diamonds->SetSprites({Engine::Sprite("pile0"), Engine::Sprite("pile1"), Engine::Sprite("pile2")});
+    auto thresholds = std::make_shared<GameUI::StackDiamondSpriteSettingTable>();
+    thresholds->Add(100);
+    thresholds->Add(200);
+    Engine::GameObject& tipObject = PurchaseItemTipViewTemplate().Instantiate(runtime.CreateObject("Canvas"));
+    tipView = tipObject.GetComponent<PurchaseItemTipView>();
+    tipView->SetUp();
+    auto tipPresenter = std::make_shared<PurchaseItemTipPresenter>(
+        Engine::ComponentHandle<PurchaseItemTipView>(tipView).Share());
+    for (auto [goods, number] : {std::pair{2001, 30}, std::pair{2002, 150}, std::pair{2003, 300}}) {
+      contents->IncreaseGoodsContent({goods, 0, 0, number});
+      pack.push_back(Row(goods, 0, 0.99f, 1001));
+    }
+    SetPage(pack);
+    account->CurrentDiamonds = 100;
+    handler = std::make_shared<PurchaseDiamondTipHandler>(
+        tipPresenter, account, catalogue,
+        std::make_shared<GameUI::StackDiamondSpriteGetter>(
+            Engine::ComponentHandle<GameUI::SpriteWareHouse>(diamonds).Share(), thresholds),
+        store, buyer, history, std::make_shared<GameUI::SimpleTipViewPresenter>(tip),
+        TestSupport::ShippedEnglishTexts(),
+        std::make_shared<GameUI::NetworkConnectionPresenter>(
+            std::make_shared<TestSupport::FakeNetworkPanelView>(),
+            std::make_shared<GameFramework::Timer::EventInvoker>(), TestSupport::ShippedEnglishTexts()),
+        std::make_shared<GoodsContentProtocolFinder>(contents, nullptr, nullptr), contents);
+    handler->SetUp();
+    history->WriteDefaultData();
+  }
+  void SetPage(std::vector<ItemObject> items) {
+    GameNetwork::StoreObject store;
+    store.Name = "Diamond";
+    store.Items = std::move(items);
+    auto package = std::make_shared<GameNetwork::GetStoreInfoResultPackage>();
+    package->Stores.push_back(std::move(store));
+    catalogue->SetNetProtocolPackage(package);
+  }
+  void Press(const std::string& button) {
+    tipView->GetGameObject()
+        .GetTransform()
+        .Find(button)
+        ->GetGameObject()
+        .GetComponent<GameUI::UIButtonView>()
+        ->InvokeOnClick();
+  }
+  std::string Shown(const std::string& part) {
+    return tipView->GetGameObject()
+        .GetTransform()
+        .Find(part)
+        ->GetGameObject()
+        .GetComponent<Engine::UI::Text>()
+        ->GetText();
+  }
+
+  Engine::Runtime runtime;
+  TestFolders folders;
+  std::vector<ItemObject> pack;
+  PurchaseItemTipView* tipView = nullptr;
+  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<SeenTipView> tip = std::make_shared<SeenTipView>();
+  std::shared_ptr<FakeGoodsBuyer> buyer = std::make_shared<FakeGoodsBuyer>(recorder);
+  std::shared_ptr<FakeStoreIAPHandler> store = std::make_shared<FakeStoreIAPHandler>(recorder);
+  std::shared_ptr<GameNetwork::GetStoreInfoProtocolHolder> catalogue =
+      std::make_shared<GameNetwork::GetStoreInfoProtocolHolder>();
+  std::shared_ptr<GetGoodsContentProtocolHolder> contents = std::make_shared<GetGoodsContentProtocolHolder>();
+  std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
+  std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history =
+      std::make_shared<RecordPurchasedHistoryLocalTxtHolder>(
+          std::make_shared<RecordPurchasedHistoryLocalTxtReader>(
+              std::make_shared<GameFramework::LocalDataSaver>(),
+              std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
+              std::make_shared<GameUI::SimpleTipViewPresenter>(tip), folders.Folders()));
+  std::shared_ptr<PurchaseDiamondTipHandler> handler;
+};
+
+TEST_F(DiamondOfferTest, OffersTheFirstPackWhoseDiamondsCoverTheShortfallElseTheLast) {
+  const std::pair<int, const char*> cases[] = {
+      {130, "30"}, {131, "150"}, {1100, "300"}, {100, "30"}, {40, "30"},
+  };
+  for (const auto& [spend, diamonds] : cases) {
+    SCOPED_TRACE(spend);
+    handler->OpenPurchaseUI(spend);
+    EXPECT_TRUE(tipView->IsActive());
+    EXPECT_EQ(Shown("itemAmount_"), diamonds);
+    EXPECT_EQ(Shown("title_"), "Not enough diamonds. Buy more?");
+  }
+  Press("cancelButton_");
+  EXPECT_FALSE(tipView->IsActive());
+}
+
+TEST_F(DiamondOfferTest, TheOfferIsBoughtAtTheStoreKeptPendingAndConfirmed) {
+  store->receipt = "receipt-9";
+  handler->OpenPurchaseUI(131);
+  Press("purchaseButton_");
+  EXPECT_EQ(recorder->Calls(), (Strings{"StoreIAPHandler.PurchaseProduct(0,2002)",
+                                        "GoodsBuyerProcedureRequester.BuyGoods(2002,receipt-9)"}));
+  EXPECT_FALSE(tipView->IsActive());
+  ASSERT_EQ(history->GetRecordPurchasedArray().size(), 1u);
+  buyer->onSuccess();
+  EXPECT_TRUE(history->GetRecordPurchasedArray().empty());
+  EXPECT_EQ(tip->titles.back(), "Purchase complete! Diamonds");
+}
+
+TEST_F(DiamondOfferTest, AnEmptyDiamondPageOffersNothing) {
+  TestSupport::CapturedLog log;
+  SetPage({});
+  handler->OpenPurchaseUI(500);
+  EXPECT_FALSE(tipView->IsActive());
+  EXPECT_EQ(tip->titles, Strings{"Not enough coins."});
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "The Diamond page has no pack to offer."), 1);
 }
 
 }  // namespace
