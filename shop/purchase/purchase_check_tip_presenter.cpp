@@ -17,7 +17,9 @@ void PurchaseCheckTipPresenter::RegisterOnClickConfirmButtonEvent(std::function<
 void PurchaseCheckTipPresenter::RegisterOnClickCancelButtonEvent(std::function<void()> action) {
   cancelSubscription_ = view_->RegisterOnClickCancelButton(std::move(action));
 }
-void PurchaseCheckTipPresenter::SetConsumeSprite(const Engine::Sprite& sprite) { view_->SetCurrencySprite(sprite); }
+void PurchaseCheckTipPresenter::SetConsumeSprite(const Engine::Sprite& sprite) {
+  view_->SetCurrencySprite(sprite);
+}
 void PurchaseCheckTipPresenter::SetTitleText(const std::string& message) { view_->SetTitleText(message); }
 void PurchaseCheckTipPresenter::SetConsumeAmount(int amount) { view_->SetAmount(std::to_string(amount)); }
 void PurchaseCheckTipPresenter::Open() {

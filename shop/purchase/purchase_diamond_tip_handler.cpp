@@ -28,7 +28,8 @@ constexpr int kGoodsDiamond = 0;  // the goods-content type of diamonds
 
 std::string FormatText(std::string text, const std::string& value) {
   const std::string placeholder = "{0}";
-  for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+  for (auto at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size()))
     text.replace(at, placeholder.size(), value);
   return text;
 }
@@ -39,7 +40,8 @@ PurchaseDiamondTipHandler::PurchaseDiamondTipHandler(
     std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
     std::shared_ptr<GameNetwork::IGetStoreInfoProtocolHolder> storeInfo,
     std::shared_ptr<GameUI::StackDiamondSpriteGetter> stackDiamondSpriteGetter,
-    std::shared_ptr<StoreIAPHandler> storeIAPHandler, std::shared_ptr<GoodsBuyerProcedureRequester> goodsBuyer,
+    std::shared_ptr<StoreIAPHandler> storeIAPHandler,
+    std::shared_ptr<GoodsBuyerProcedureRequester> goodsBuyer,
     std::shared_ptr<IRecordPurchasedHistoryLocalTxtHolder> purchasedHistory,
     std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
     std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
@@ -111,21 +113,23 @@ void PurchaseDiamondTipHandler::Offer_(int consumeDiamondAmount) {
 }
 
 void PurchaseDiamondTipHandler::Purchase_(const GameNetwork::ItemObject& item) {
-  storeIAPHandler_->PurchaseProduct(StoreIAPProductType::Diamond, item.GoodsID, [this, item](const std::string& receipt) {
-    networkConnectionPresenter_->HideConnectingPanel();
-    RecordPurchasedData entry;
-    entry.purchaseType = static_cast<int>(RecordPurchasedType::Diamond);
-    entry.goodsId = std::to_string(item.GoodsID);
-    purchasedHistory_->RecordPurchasedProduct(entry, receipt);
-    goodsBuyer_->RegisterOnPurchasedCreditItemSuccess([this] {
-      purchasedHistory_->RemoveFirstPurchasedProduct();
-      simpleTipViewPresenter_->SetTitle(FormatText(localizationTextHandler_->GetTextByKey("PurchaseSuccess_1"),
-                                                   localizationTextHandler_->GetTextByKey("Diamond")));
-      simpleTipViewPresenter_->Open();
-    });
-    goodsBuyer_->BuyGoods(item, receipt);
-    purchaseItemTipPresenter_->Hide();
-  });
+  storeIAPHandler_->PurchaseProduct(
+      StoreIAPProductType::Diamond, item.GoodsID, [this, item](const std::string& receipt) {
+        networkConnectionPresenter_->HideConnectingPanel();
+        RecordPurchasedData entry;
+        entry.purchaseType = static_cast<int>(RecordPurchasedType::Diamond);
+        entry.goodsId = std::to_string(item.GoodsID);
+        purchasedHistory_->RecordPurchasedProduct(entry, receipt);
+        goodsBuyer_->RegisterOnPurchasedCreditItemSuccess([this] {
+          purchasedHistory_->RemoveFirstPurchasedProduct();
+          simpleTipViewPresenter_->SetTitle(
+              FormatText(localizationTextHandler_->GetTextByKey("PurchaseSuccess_1"),
+                         localizationTextHandler_->GetTextByKey("Diamond")));
+          simpleTipViewPresenter_->Open();
+        });
+        goodsBuyer_->BuyGoods(item, receipt);
+        purchaseItemTipPresenter_->Hide();
+      });
 }
 
 ENGINE_DI_FACTORY(PurchaseDiamondTipHandler)

@@ -19,7 +19,9 @@ void PurchaseItemTipPresenter::Hide() { view_->Hide(); }
 void PurchaseItemTipPresenter::SetTitleText(const std::string& text) { view_->SetTitleText(text); }
 void PurchaseItemTipPresenter::SetItemName(const std::string& text) { view_->SetItemName(text); }
 void PurchaseItemTipPresenter::SetItemSprite(const Engine::Sprite& sprite) { view_->SetItemSprite(sprite); }
-void PurchaseItemTipPresenter::SetCurrencySprite(const Engine::Sprite& sprite) { view_->SetCurrencySprite(sprite); }
+void PurchaseItemTipPresenter::SetCurrencySprite(const Engine::Sprite& sprite) {
+  view_->SetCurrencySprite(sprite);
+}
 void PurchaseItemTipPresenter::SetCurrencyAmount(int amount) { view_->SetItemAmount(std::to_string(amount)); }
 
 void PurchaseItemTipPresenter::RegisterOnPurchaseButtonClickEvent(std::function<void()> action) {

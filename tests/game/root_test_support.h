@@ -50,6 +50,7 @@
 #include "slotgame/little_pirrin_game_procedure.h"
 #include "support/bubble_fakes.h"
 #include "support/fakes.h"
+#include "support/quiet_simple_tip.h"
 #include "support/shipped_texts.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "ui/backkey/escape_key_manager.h"
@@ -58,7 +59,6 @@
 #include "ui/network/network_panel_view_interface.h"
 #include "ui/network/pet_room_block.h"
 #include "ui/scene_builder_procedure.h"
-#include "ui/tips/tip_presenters.h"
 #include "ui/tool_tip_procedure.h"
 
 namespace RootTest {
@@ -287,18 +287,6 @@ class RecordingGameSystemProcedure : public GameLogic::GameSystem::GameSystemPro
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
 };
 
-// A message box nobody reads.
-struct QuietSimpleTipView : GameUI::ISimpleTipView {
-  Engine::Subscription RegisterOnClickConfirmButton(std::function<void()> action) override {
-    return confirm.Register(std::move(action));
-  }
-  void SetTitle(const std::string&) override {}
-  void PlaySound(GameFramework::Audio::SoundClip) override {}
-  void Show() override {}
-  void Hide() override {}
-  Engine::SingleListener<> confirm;
-};
-
 // No back key ever arrives; the machine has no states.
 struct NoEscapeKey : GameUI::IEscapeKeyTrigger {
   Engine::Subscription RegisterEscapeOnClickEvent(std::function<void()>) override { return {}; }
@@ -340,9 +328,7 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
       })
       .InSingletonScope();
   kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());
-  // The message box the records report a broken file with.
-  kernel.Bind<GameUI::SimpleTipViewPresenter>().ToConstant(
-      std::make_shared<GameUI::SimpleTipViewPresenter>(std::make_shared<QuietSimpleTipView>()));
+  TestSupport::BindQuietSimpleTip(kernel);
   kernel.Bind<GameUI::EscapeKeyManager>().ToConstant(IdleEscapeKeyManager());
   BindRecordingSceneBuilder(kernel, recorder);
   BindRecordingPetRoomProcedure(kernel, recorder);
