@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/services/identity_token.h"
@@ -28,7 +29,8 @@ EmbeddedServer::~EmbeddedServer() { Stop(); }
 void EmbeddedServer::Start(const std::string& dataFolder, const std::string& assetFolder, LogSink log,
                            std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner,
                            std::optional<int> oldestBuild, const std::string& serverDataFolder,
-                           std::function<std::chrono::system_clock::time_point()> clock) {
+                           std::function<std::chrono::system_clock::time_point()> clock,
+                           std::shared_ptr<const Engine::IdentityTokenSigner> storeSigner) {
   Stop();
   std::string database = DatabasePath(dataFolder);
   std::error_code error;
@@ -49,9 +51,15 @@ void EmbeddedServer::Start(const std::string& dataFolder, const std::string& ass
     options.identityVerifier = [serviceSigner](const std::string& provider, const std::string& token) {
       return serviceSigner->Verify(provider, token);
     };
-    options.receiptVerifier = [receipts = Engine::StoreReceiptSigner(std::move(serviceSigner))](
-                                  const LocalServer::PurchaseReceipt& purchase) {
-      return receipts.Verify(purchase.receipt).has_value();
+    if (!storeSigner) storeSigner = std::move(serviceSigner);
+  }
+  if (storeSigner) {
+    options.receiptVerifier =
+        [receipts = Engine::StoreReceiptSigner(std::move(storeSigner))](
+            const LocalServer::PurchaseReceipt& purchase) -> std::optional<std::string> {
+      auto receipt = receipts.Verify(purchase.receipt);
+      if (!receipt) return std::nullopt;
+      return receipt->productId;
     };
   }
   auto server = std::make_unique<LocalServer::GameServer>(std::move(options));

@@ -31,11 +31,13 @@ class EmbeddedServer {
   // accepted; without one every binding and every money purchase is refused.
   // oldestBuild replaces the rules' oldest accepted client build when given; serverDataFolder holds the
   // server's rules and tables (empty: the repository's server/data); clock is the server's wall clock
-  // (empty: the machine's).
+  // (empty: the machine's); storeSigner, when given, holds the store fake's key in place of the service
+  // signer's for the receipts.
   void Start(const std::string& dataFolder, const std::string& assetFolder, LogSink log,
              std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner = nullptr,
              std::optional<int> oldestBuild = {}, const std::string& serverDataFolder = {},
-             std::function<std::chrono::system_clock::time_point()> clock = {});
+             std::function<std::chrono::system_clock::time_point()> clock = {},
+             std::shared_ptr<const Engine::IdentityTokenSigner> storeSigner = nullptr);
   // Stops listening and waits for open requests; safe to call twice.
   void Stop();
   bool Running() const;

@@ -1,7 +1,9 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include "engine/cli/command_line.h"
@@ -72,6 +74,9 @@ const char* UsageText() {
          "  --ads-outcome finished|not-finished|fail-load|fail-show  what the fake ad networks do with "
          "every\n"
          "                  ad (default finished)\n"
+         "  --store-fail REASON  the store fake's next purchase fails with REASON (PurchasingUnavailable,\n"
+         "                  ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled,\n"
+         "                  PaymentDeclined, DuplicateTransaction, Unknown); repeat for later purchases\n"
          "  --headless      take no commands: run the start-up frames, show the screen, quit\n"
          "  --help          this text\n"
          "Commands: show, click NAME|PATH, back, touch X Y, wait SECONDS, expect TEXT, quit, help\n";
@@ -128,6 +133,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
           options.adsOutcome = *text;
         } else {
           reader.Fail("--ads-outcome takes finished, not-finished, fail-load or fail-show, not \"" + *text +
+                      "\"");
+        }
+      }
+    } else if (*arg == "--store-fail") {
+      if (auto text = reader.Value()) {
+        static const char* const kReasons[] = {
+            "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
+            "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
+        if (std::find(std::begin(kReasons), std::end(kReasons), *text) != std::end(kReasons)) {
+          options.storeFailures.push_back(*text);
+        } else {
+          reader.Fail("--store-fail takes a store failure reason such as UserCancelled, not \"" + *text +
                       "\"");
         }
       }

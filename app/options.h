@@ -33,6 +33,9 @@ struct RunnerOptions {
   // What the fake ad networks do with every ad: "finished" (default), "not-finished", "fail-load" or
   // "fail-show".
   std::string adsOutcome = "finished";
+  // The store fake's next purchases fail with these reasons, in order ("UserCancelled", ...); the others
+  // complete.
+  std::vector<std::string> storeFailures;
 };
 
 struct ParsedOptions {

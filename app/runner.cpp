@@ -21,6 +21,7 @@
 #include "engine/services/apple_sign_in.h"
 #include "engine/services/facebook_service.h"
 #include "engine/services/identity_token.h"
+#include "engine/services/store_purchase.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
@@ -183,6 +184,36 @@ std::shared_ptr<Engine::IDeviceClock> RunnerClock(std::shared_ptr<Engine::IDevic
   return std::make_shared<OffsetClock>(std::move(clock), std::chrono::seconds(*options.clockOffsetSeconds));
 }
 
+// The store's own state beside the player's records: the key its receipts are signed with. A missing or
+// unreadable key is made anew (receipts of the old one no longer verify, which the replay reports).
+std::string StoreKey(const std::string& dataFolder, std::ostream& status) {
+  const std::filesystem::path file = std::filesystem::path(dataFolder) / "StoreService" / "StoreKey.txt";
+  {
+    std::ifstream in(file);
+    std::string key;
+    if (in && std::getline(in, key) && key.size() == 64 &&
+        key.find_first_not_of("0123456789abcdef") == std::string::npos)
+      return key;
+    if (in.is_open())
+      status << "catgame: the store's key in " << file.string() << " is unreadable; made anew\n";
+  }
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) {
+    throw std::runtime_error(
+        fmt::format("cannot make the store's folder {}: {}", file.parent_path().string(), error.message()));
+  }
+  const std::string key = Engine::GenerateIdentityKey();
+  {
+    std::ofstream out(file, std::ios::trunc);
+    out << key << "\n";
+    if (!out) throw std::runtime_error("cannot write the store's key to " + file.string());
+  }
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace, error);
+  return key;
+}
+
 }  // namespace
 
 std::string WithTrailingSlash(std::string address) {
@@ -234,6 +265,7 @@ void Runner::Start() {
     status_ << "catgame: game log " << Logging::GameLogger::LogFilePath() << "\n";
   }
 
+  storeSigner_ = std::make_shared<Engine::IdentityTokenSigner>(StoreKey(options_.dataFolder, status_));
   if (!options_.serverUrl.empty()) {
     serverBaseAddress_ = WithTrailingSlash(options_.serverUrl);
     status_ << "catgame: game server " << serverBaseAddress_ << "\n";
@@ -242,7 +274,7 @@ void Runner::Start() {
     std::function<std::chrono::system_clock::time_point()> serverClock;
     if (options_.clockOffsetSeconds) serverClock = [clock = clock_] { return clock->Now(); };
     server_.Start(options_.dataFolder, options_.assetFolder, nullptr, serviceSigner_, options_.oldestBuild,
-                  options_.serverDataFolder, std::move(serverClock));
+                  options_.serverDataFolder, std::move(serverClock), storeSigner_);
     serverBaseAddress_ = server_.BaseAddress();
     status_ << "catgame: local game server on " << serverBaseAddress_ << " (player state in "
             << EmbeddedServer::DatabasePath(options_.dataFolder) << ")\n";
@@ -264,6 +296,9 @@ void Runner::Start() {
   googleAds_->SetOutcome(adOutcome);
   vungleAds_ = std::make_shared<Engine::FakeVungleAds>();
   vungleAds_->SetOutcome(adOutcome);
+  // And the store, each purchase as the options script it.
+  store_ = std::make_shared<Engine::FakeStorePurchaseService>(storeSigner_);
+  for (const auto& reason : options_.storeFailures) store_->ScriptFailure(reason);
   if (frameClock_) {
     clockHook_ = runtime_->AddFrameHook(Engine::FramePhase::EarlyUpdate, [this] {
       frameClock_->Advance(runtime_->GetTime().UnscaledDeltaTime());
@@ -274,6 +309,7 @@ void Runner::Start() {
     signInWithApple_->Update();
     googleAds_->Update();
     vungleAds_->Update();
+    store_->Update();
   });
 
   SceneSettings scenes;
@@ -284,6 +320,7 @@ void Runner::Start() {
   scenes.analytics = analytics_;
   scenes.googleAds = googleAds_;
   scenes.vungleAds = vungleAds_;
+  scenes.storePurchase = store_;
   RegisterScenes(*runtime_, scenes);
   runtime_->GetSceneManager().LoadScene(kLoginSceneName);
 }

@@ -17,6 +17,7 @@ class FakeSignInWithApple;
 class FakeAnalyticsService;
 class FakeGoogleMobileAds;
 class FakeVungleAds;
+class FakeStorePurchaseService;
 class IDeviceClock;
 class IHttpTransport;
 class IdentityTokenSigner;
@@ -52,7 +53,7 @@ class Runner {
   // The server the game talks to, ending with "/"; empty when there is none.
   const std::string& ServerBaseAddress() const { return serverBaseAddress_; }
   const EmbeddedServer& LocalServer() const { return server_; }
-  // This run's key of the engine's service fakes (login tokens, store receipts), shared with the local
+  // This run's key of the engine's login fakes, shared with the local
   // server; made anew for every run and never stored.
   std::shared_ptr<const Engine::IdentityTokenSigner> ServiceSigner() const { return serviceSigner_; }
   // The third-party login fakes of this run (scripted by tests); null before Start.
@@ -61,6 +62,11 @@ class Runner {
   // The rewarded-ad network fakes of this run (scripted by the options or by tests); null before Start.
   const std::shared_ptr<Engine::FakeGoogleMobileAds>& GoogleAds() const { return googleAds_; }
   const std::shared_ptr<Engine::FakeVungleAds>& VungleAds() const { return vungleAds_; }
+  // The store purchase fake of this run (scripted by the options or by tests); null before Start.
+  const std::shared_ptr<Engine::FakeStorePurchaseService>& Store() const { return store_; }
+  // The store fake's key, kept with the data folder so that a receipt kept for a replay still verifies at a
+  // later start; null before Start.
+  std::shared_ptr<const Engine::IdentityTokenSigner> StoreSigner() const { return storeSigner_; }
   // The engine's analytics fake both scenes send to.
   const Engine::FakeAnalyticsService& Analytics() const { return *analytics_; }
 
@@ -78,6 +84,8 @@ class Runner {
   int loginHook_ = 0;
   std::shared_ptr<Engine::FakeGoogleMobileAds> googleAds_;
   std::shared_ptr<Engine::FakeVungleAds> vungleAds_;
+  std::shared_ptr<const Engine::IdentityTokenSigner> storeSigner_;
+  std::shared_ptr<Engine::FakeStorePurchaseService> store_;
   int clockHook_ = 0;
   std::vector<std::shared_ptr<Logging::Logger>> extraLogSinks_;
   std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner_;

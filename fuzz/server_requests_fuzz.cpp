@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "network/records/protocol_headers.h"
@@ -19,8 +20,10 @@ struct Target {
   Target() {
     LocalServer::GameServerOptions options;
     options.clock = [] { return std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)); };
-    options.receiptVerifier = [](const LocalServer::PurchaseReceipt& receipt) {
-      return receipt.receipt.rfind("valid-", 0) == 0;
+    // "valid-<product>#<n>" pays for <product>.
+    options.receiptVerifier = [](const LocalServer::PurchaseReceipt& receipt) -> std::optional<std::string> {
+      if (receipt.receipt.rfind("valid-", 0) != 0) return std::nullopt;
+      return receipt.receipt.substr(6, receipt.receipt.find('#') - 6);
     };
     options.log = [](const std::string&) {};
     server = std::make_unique<LocalServer::GameServer>(options);

@@ -12,6 +12,8 @@
 #include "engine/services/analytics.h"
 #include "engine/services/apple_sign_in.h"
 #include "engine/services/facebook_service.h"
+#include "engine/services/identity_token.h"
+#include "engine/services/store_purchase.h"
 #include "framework/application_folders.h"
 
 namespace CatGame {
@@ -38,6 +40,12 @@ void PlatformModule::Load() {
   if (!vungleAds_) vungleAds_ = std::make_shared<Engine::FakeVungleAds>();
   kernel_->Bind<Engine::IGoogleMobileAds>().ToConstant(googleAds_);
   kernel_->Bind<Engine::IVungleAds>().ToConstant(vungleAds_);
+  // A scene made without one (tests of the scenes) buys at its own fake, which nothing updates.
+  if (!storePurchase_) {
+    storePurchase_ = std::make_shared<Engine::FakeStorePurchaseService>(
+        std::make_shared<Engine::IdentityTokenSigner>(Engine::GenerateIdentityKey()));
+  }
+  kernel_->Bind<Engine::IStorePurchaseService>().ToConstant(storePurchase_);
   kernel_->Bind<Engine::IUrlOpener>().ToConstant(
       Engine::DI::NonOwning<Engine::IUrlOpener>(&GetRuntime().Extension<Engine::UrlOpener>()));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the platform hands the game: its folders, the device, the HTTP client, the URL opener, the
-// third-party logins, the engine console, the analytics service and the two ad networks.
+// third-party logins, the engine console, the analytics service, the two ad networks and the store.
 #include <memory>
 
 #include "framework/kernel/scene_module.h"
@@ -10,6 +10,7 @@ class IAnalyticsService;
 class IFacebookService;
 class IGoogleMobileAds;
 class IVungleAds;
+class IStorePurchaseService;
 class IHttpTransport;
 class ISignInWithApple;
 }  // namespace Engine
@@ -23,13 +24,15 @@ class PlatformModule : public GameFramework::SceneModule {
                  std::shared_ptr<Engine::IFacebookService> facebook,
                  std::shared_ptr<Engine::ISignInWithApple> signInWithApple,
                  std::shared_ptr<Engine::IGoogleMobileAds> googleAds = nullptr,
-                 std::shared_ptr<Engine::IVungleAds> vungleAds = nullptr)
+                 std::shared_ptr<Engine::IVungleAds> vungleAds = nullptr,
+                 std::shared_ptr<Engine::IStorePurchaseService> storePurchase = nullptr)
       : transport_(std::move(transport)),
         analytics_(std::move(analytics)),
         facebook_(std::move(facebook)),
         signInWithApple_(std::move(signInWithApple)),
         googleAds_(std::move(googleAds)),
-        vungleAds_(std::move(vungleAds)) {}
+        vungleAds_(std::move(vungleAds)),
+        storePurchase_(std::move(storePurchase)) {}
   void Load() override;
 
  private:
@@ -39,6 +42,7 @@ class PlatformModule : public GameFramework::SceneModule {
   std::shared_ptr<Engine::ISignInWithApple> signInWithApple_;
   std::shared_ptr<Engine::IGoogleMobileAds> googleAds_;
   std::shared_ptr<Engine::IVungleAds> vungleAds_;
+  std::shared_ptr<Engine::IStorePurchaseService> storePurchase_;
 };
 
 }  // namespace CatGame

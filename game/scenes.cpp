@@ -73,6 +73,7 @@
 #include "rewards/new_date_module.h"
 #include "rewards/reward_login_stand_in_module.h"
 #include "rewards/reward_stand_in_module.h"
+#include "shop/google_iap_module.h"
 #include "shop/localdata/shop_records.h"
 #include "shop/shop_menu_module.h"
 #include "shop/shop_menu_view_module.h"
@@ -131,7 +132,8 @@ namespace {
 // login steps take of the features, files and texts, the protocol layer and the connection panel.
 void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<PlatformModule>(settings.httpTransport, settings.analytics, settings.facebook,
-                                    settings.signInWithApple, settings.googleAds, settings.vungleAds);
+                                    settings.signInWithApple, settings.googleAds, settings.vungleAds,
+                                    settings.storePurchase);
   root.AddComponent<CallRecorderModule>();
   root.AddComponent<GameUI::NetworkConnectionModule>();
   root.AddComponent<GameLogic::PetSlotSystem::SelectPetContentModule>();
@@ -235,6 +237,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::IAPSystem::ShopMenuModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopMenuViewModule>();
   root.AddComponent<GameLogic::IAPSystem::StoreGoodsModule>();
+  root.AddComponent<GameLogic::IAPSystem::GoogleIAPModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementStandInModule>();
   root.AddComponent<GameLogic::AchievementSystem::RecordAchievementModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStandInModule>();
@@ -322,8 +325,10 @@ void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings) {
   auto analytics = settings.analytics;
   auto googleAds = settings.googleAds;
   auto vungleAds = settings.vungleAds;
-  auto current = [server, http, facebook, apple, analytics, googleAds, vungleAds] {
-    return SceneSettings{server, http.lock(), facebook, apple, analytics, googleAds, vungleAds};
+  auto storePurchase = settings.storePurchase;
+  auto current = [server, http, facebook, apple, analytics, googleAds, vungleAds, storePurchase] {
+    return SceneSettings{server,    http.lock(), facebook,  apple,
+                         analytics, googleAds,   vungleAds, storePurchase};
   };
   auto& scenes = runtime.GetSceneManager();
   scenes.Register(kLoginSceneName, [current](Engine::Runtime& rt) { BuildLoginScene(rt, current()); });

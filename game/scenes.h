@@ -9,6 +9,7 @@ namespace Engine {
 class IFacebookService;
 class IGoogleMobileAds;
 class IVungleAds;
+class IStorePurchaseService;
 class IAnalyticsService;
 class IHttpTransport;
 class ISignInWithApple;
@@ -34,6 +35,8 @@ struct SceneSettings {
   // The two rewarded-ad networks (the engine's fakes, updated by the runner every frame).
   std::shared_ptr<Engine::IGoogleMobileAds> googleAds;
   std::shared_ptr<Engine::IVungleAds> vungleAds;
+  // The store's purchase service (the engine's fake, updated by the runner every frame).
+  std::shared_ptr<Engine::IStorePurchaseService> storePurchase;
 };
 
 // Registers the "Login" and "Main" scenes with the runtime's scene manager.

@@ -65,18 +65,47 @@ std::int64_t RequestContext::AuthorizeDevice(const std::string& deviceId) {
   return Authorize(PlayerIdText(*owner));
 }
 
+namespace {
+// The product table's type of what a receipt pays for.
+int ProductType(PurchaseReceipt::Kind kind) {
+  switch (kind) {
+    case PurchaseReceipt::Kind::StoreGoods:
+      return 0;
+    case PurchaseReceipt::Kind::GiftPack:
+      return 1;
+    case PurchaseReceipt::Kind::PassTicket:
+      return 2;
+  }
+  return -1;
+}
+}  // namespace
+
 bool RequestContext::AcceptReceipt(std::int64_t buyer, const PurchaseReceipt& receipt) {
   const char* refusal = nullptr;
   if (receipt.receipt.empty()) {
     refusal = "money purchase without a receipt";
-  } else if (!receiptVerifier || !receiptVerifier(receipt)) {
+  } else {
+    auto product = receiptVerifier ? receiptVerifier(receipt) : std::nullopt;
     // Not from the store this server trusts (made up, or a server started without the store's key).
-    throw Forbidden("receipt not confirmed by the store");
-  } else if (!store.UseReceipt(buyer, receipt.receipt)) {
-    refusal = "receipt already used";
+    if (!product) throw Forbidden("receipt not confirmed by the store");
+    const int kind = static_cast<int>(receipt.kind);
+    if (data.StoreProductId(ProductType(receipt.kind), receipt.id) != *product) {
+      refusal = "receipt pays for another product";
+    } else if (!store.UseReceipt(buyer, receipt.receipt, kind, receipt.id)) {
+      refusal = "receipt already used";
+    }
   }
   if (refusal != nullptr) log(fmt::format("catgame-server: \"{}\" refused: {}", path, refusal));
   return refusal == nullptr;
+}
+
+bool RequestContext::IsCountedReceipt(std::int64_t player, const PurchaseReceipt& receipt) {
+  if (receipt.receipt.empty() || !receiptVerifier || !receiptVerifier(receipt)) return false;
+  if (!store.ReceiptCountedFor(player, receipt.receipt, static_cast<int>(receipt.kind), receipt.id))
+    return false;
+  log(fmt::format("catgame-server: \"{}\": receipt already counted for this purchase, nothing granted again",
+                  path));
+  return true;
 }
 
 void RequestContext::Decline(const std::string& reason) const {

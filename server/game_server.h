@@ -30,9 +30,10 @@ struct GameServerOptions {
   std::string host = "127.0.0.1";
   // Wall clock of the server (server time, login days); the system clock when empty.
   std::function<std::chrono::system_clock::time_point()> clock;
-  // Checks the receipt of a money purchase; when empty every money purchase is refused (403). Called
-  // inside the request's transaction: it must answer at once and not call the server.
-  std::function<bool(const PurchaseReceipt&)> receiptVerifier;
+  // The store product a money purchase's receipt pays for, nothing when the store did not issue it; when
+  // empty every money purchase is refused (403). Called inside the request's transaction: it must answer
+  // at once and not call the server.
+  std::function<std::optional<std::string>(const PurchaseReceipt&)> receiptVerifier;
   // The user id of a third-party login's identity token ("FB" or "Apple" as provider), nothing when the
   // token was not issued by that login; when empty every binding is refused.
   std::function<std::optional<std::string>(const std::string& provider, const std::string& token)>

@@ -30,7 +30,7 @@ struct RequestContext {
   PlayerStore& store;
   const ServerData& data;
   Sessions& sessions;
-  const std::function<bool(const PurchaseReceipt&)>& receiptVerifier;
+  const std::function<std::optional<std::string>(const PurchaseReceipt&)>& receiptVerifier;
   const std::function<std::optional<std::string>(const std::string&, const std::string&)>& identityVerifier;
   std::chrono::system_clock::time_point now;
   std::string path;
@@ -50,11 +50,14 @@ struct RequestContext {
   std::int64_t Authorize(const std::string& playerId);
   // The same for the requests that name the device instead ("UpdatePlayerClientVersion").
   std::int64_t AuthorizeDevice(const std::string& deviceId);
-  // Whether a money purchase's receipt is confirmed by the store and unused (it is then marked used, in
-  // the request's transaction, so a counted purchase stays counted across restarts). No receipt (the
-  // client's purchase recovery sends none) or a used one is the purchase's `Result` false, which that
-  // recovery reports and passes by; a receipt the store did not confirm throws Forbidden (403).
+  // Whether a money purchase's receipt is confirmed by the store, pays for the product the client's product
+  // table maps to the goods, and is unused (it is then marked used, in the request's transaction, so a
+  // counted purchase stays counted across restarts). No receipt, another product's or a used one is the
+  // purchase's `Result` false; a receipt the store did not confirm throws Forbidden (403).
   bool AcceptReceipt(std::int64_t player, const PurchaseReceipt& receipt);
+  // Whether this is the client's replay of a purchase already counted with this receipt for the same player
+  // and goods: answered `Result` true, granting nothing again.
+  bool IsCountedReceipt(std::int64_t player, const PurchaseReceipt& receipt);
   // Logs a game refusal that is answered as a result (`Result` false or the unchanged state): what a
   // correct client may send in ordinary play is no error.
   void Decline(const std::string& reason) const;

@@ -63,6 +63,11 @@ void AddRewardPaths(PathTable& table, const ServerData& data) {
       [](RequestContext& c, const PurchasePassTicketPackage& r, PurchasePassTicketResultPackage& a) {
         std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
+        // The replay of a purchase already counted with this receipt: confirmed, nothing given again.
+        if (c.IsCountedReceipt(player, PurchaseReceipt{PurchaseReceipt::Kind::PassTicket, 0, r.Payload})) {
+          a.Result = true;
+          return;
+        }
         if (c.store.Pass(player).hasTicket) return;  // the season's ticket is owned already
         if (!c.AcceptReceipt(player, PurchaseReceipt{PurchaseReceipt::Kind::PassTicket, 0, r.Payload}))
           return;

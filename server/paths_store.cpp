@@ -64,6 +64,13 @@ bool PayFor(RequestContext& c, std::int64_t player, const Price& price, Purchase
   return false;
 }
 
+// A money purchase sent again with the receipt it was already counted with (the client's replay of a
+// purchase whose answer it did not get): confirmed, granting nothing again.
+bool IsReplayOfCountedPurchase(RequestContext& c, std::int64_t player, const Price& price,
+                               PurchaseReceipt::Kind kind, int id, const std::string& payload) {
+  return price.paymentType == 0 && c.IsCountedReceipt(player, PurchaseReceipt{kind, id, payload});
+}
+
 }  // namespace
 
 void AddStorePaths(PathTable& table, const ServerData& data) {
@@ -77,6 +84,11 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         if (!price) throw BadRequest("unknown goods");
         a.PlayerID = r.PlayerID;
         a.GoodsID = r.GoodsID;
+        if (IsReplayOfCountedPurchase(c, player, *price, PurchaseReceipt::Kind::StoreGoods, r.GoodsID,
+                                      r.Payload)) {
+          a.Result = true;
+          return;
+        }
         // The daily limit holds here; the client's counts only show it and check it first.
         const std::int64_t day = ServerDayNumber(c.now);
         const int limit = c.data.StoreDailyLimit(r.GoodsID);
@@ -122,6 +134,11 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         if (IsApparelPack(pack)) throw BadRequest("an apparel pack is bought for one cat");
         a.PlayerID = r.PlayerID;
         a.GiftID = r.GiftID;
+        if (IsReplayOfCountedPurchase(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id,
+                                      r.Payload)) {
+          a.Result = true;
+          return;
+        }
         if (LimitReached(c, player, pack)) return;
         // A cat is given once: a pack with a cat the player has is refused before it is paid.
         for (int goods : pack.goodsIds) {
@@ -164,6 +181,13 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
         a.GiftID = r.GiftID;
         a.PetID = r.PetID;
         std::vector<int> apparels = PackApparels(c.data, pack);
+        if (IsReplayOfCountedPurchase(c, player, pack.price, PurchaseReceipt::Kind::GiftPack, pack.id,
+                                      r.Payload)) {
+          a.Result = true;
+          for (size_t i = 0; i < apparels.size(); ++i)
+            a.ItemIDList += (i == 0 ? "" : "-") + std::to_string(apparels[i]);
+          return;
+        }
         // A cat that owns a piece of the pack already cannot be given the pack.
         for (const auto& owned : c.store.PetApparels(player, r.PetID)) {
           if (std::find(apparels.begin(), apparels.end(), owned.itemId) != apparels.end()) return;

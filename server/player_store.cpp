@@ -87,6 +87,7 @@ CREATE TABLE IF NOT EXISTS store_daily_purchases (
   player_id INTEGER NOT NULL, goods_id INTEGER NOT NULL, day INTEGER NOT NULL, count INTEGER NOT NULL,
   PRIMARY KEY (player_id, goods_id, day));
 CREATE TABLE IF NOT EXISTS used_receipts (receipt TEXT PRIMARY KEY, player_id INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS receipt_goods (receipt TEXT PRIMARY KEY, kind INTEGER NOT NULL, goods_id INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS login_awards (
   player_id INTEGER NOT NULL, day_id INTEGER NOT NULL, PRIMARY KEY (player_id, day_id));
 CREATE TABLE IF NOT EXISTS milestones (
@@ -857,13 +858,23 @@ int PlayerStore::StorePurchasesOnDay(std::int64_t player, int goodsId, std::int6
   return stmt.Step() ? stmt.Int(0) : 0;
 }
 
-bool PlayerStore::UseReceipt(std::int64_t player, const std::string& receipt) {
+bool PlayerStore::UseReceipt(std::int64_t player, const std::string& receipt, int kind, int goodsId) {
   auto find = db_.Prepare("SELECT 1 FROM used_receipts WHERE receipt = ?1");
   find.Bind(1, receipt);
   if (find.Step()) return false;
   auto stmt = db_.Prepare("INSERT INTO used_receipts (receipt, player_id) VALUES (?1, ?2)");
   stmt.Bind(1, receipt).Bind(2, player).Run();
+  auto goods = db_.Prepare("INSERT INTO receipt_goods (receipt, kind, goods_id) VALUES (?1, ?2, ?3)");
+  goods.Bind(1, receipt).Bind(2, kind).Bind(3, goodsId).Run();
   return true;
+}
+
+bool PlayerStore::ReceiptCountedFor(std::int64_t player, const std::string& receipt, int kind, int goodsId) {
+  auto find = db_.Prepare(
+      "SELECT 1 FROM used_receipts u JOIN receipt_goods g ON g.receipt = u.receipt "
+      "WHERE u.receipt = ?1 AND u.player_id = ?2 AND g.kind = ?3 AND g.goods_id = ?4");
+  find.Bind(1, receipt).Bind(2, player).Bind(3, kind).Bind(4, goodsId);
+  return find.Step();
 }
 
 // ---- Season pass ---------------------------------------------------------------------------------

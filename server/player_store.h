@@ -170,7 +170,10 @@ class PlayerStore {
   void CountStorePurchase(std::int64_t player, int goodsId, std::int64_t day);
   int StorePurchasesOnDay(std::int64_t player, int goodsId, std::int64_t day);
   // False when the receipt was already used once.
-  bool UseReceipt(std::int64_t player, const std::string& receipt);
+  // It is kept with what it paid for (kind and goods or pack id).
+  bool UseReceipt(std::int64_t player, const std::string& receipt, int kind, int goodsId);
+  // Whether that player's purchase of that goods was counted with the receipt.
+  bool ReceiptCountedFor(std::int64_t player, const std::string& receipt, int kind, int goodsId);
 
   // Season pass.
   PassState Pass(std::int64_t player);

@@ -114,6 +114,16 @@ std::map<int, int> ReadStoreDailyLimits(const std::string& assetFolder) {
   return daily;
 }
 
+// The client's product table: (product type, goods or pack id) to the store's product id.
+std::map<std::pair<int, int>, std::string> ReadStoreProducts(const std::string& assetFolder) {
+  DefinitionCsvFile products(assetFolder + "/Product/GooglePlayProduct.csv", 4);
+  std::map<std::pair<int, int>, std::string> byGoods;
+  for (const auto& row : products.Rows()) {
+    byGoods.emplace(std::make_pair(products.Int(row, 1), products.Int(row, 2)), row.cells[3]);
+  }
+  return byGoods;
+}
+
 bool HasPet(const ServerRules& r, int pet) {
   return std::find(r.petIds.begin(), r.petIds.end(), pet) != r.petIds.end();
 }
@@ -243,6 +253,7 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
   ServerRules& r = data->rules_;
   ReadDefinitionTables(assetFolder, r);
   data->storeDailyLimits_ = ReadStoreDailyLimits(assetFolder);
+  data->storeProducts_ = ReadStoreProducts(assetFolder);
   // No area open is a room the player unlocks from nothing.
   if (r.startRoomAreas < 0 || r.startRoomAreas > r.roomAreaCount) {
     throw std::runtime_error(
@@ -316,6 +327,12 @@ std::optional<GiftPackRule> ServerData::GiftPack(int giftId) const {
 int ServerData::StoreDailyLimit(int goodsId) const {
   auto found = storeDailyLimits_.find(goodsId);
   return found == storeDailyLimits_.end() ? 0 : found->second;
+}
+
+std::optional<std::string> ServerData::StoreProductId(int productType, int id) const {
+  auto found = storeProducts_.find({productType, id});
+  if (found == storeProducts_.end()) return std::nullopt;
+  return found->second;
 }
 
 std::string DefaultDataFolder() { return std::string(CATGAME_SOURCE_DIR) + "/server/data"; }

@@ -98,6 +98,10 @@ class ServerData {
   std::optional<GiftPackRule> GiftPack(int giftId) const;
   // Purchases of a store row allowed a server day by the client's limit table; 0 limits nothing.
   int StoreDailyLimit(int goodsId) const;
+  // The store product that pays for it, by the client's product table: product type 0 with a store row's
+  // goods id, 1 with a gift pack's id, 2 with 0 for the pass ticket; the first row counts. None when the
+  // table maps none.
+  std::optional<std::string> StoreProductId(int productType, int id) const;
   bool HasSceneObject(int objectId) const { return sceneObjects_.count(objectId) > 0; }
   const std::vector<SeasonRow>& SeasonRows() const { return seasonRows_; }
   int SeasonId() const { return seasonId_; }
@@ -113,6 +117,7 @@ class ServerData {
   std::map<int, Price> storePrices_;
   std::map<int, GiftPackRule> giftPacks_;
   std::map<int, int> storeDailyLimits_;
+  std::map<std::pair<int, int>, std::string> storeProducts_;
   std::set<int> sceneObjects_;
   std::vector<SeasonRow> seasonRows_;
   int seasonId_ = 0;

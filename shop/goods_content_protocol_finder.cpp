@@ -38,6 +38,12 @@ void GoodsContentProtocolFinder::FindGoodsContent(const std::vector<GameNetwork:
   SendGetGoodsContentProtocol_();
 }
 
+void GoodsContentProtocolFinder::FindGoodsContentOf(const std::vector<int>& goodsIds) {
+  InitializeSearchGoodsContentState_();
+  holder_->IncreaseSearchGoodsId(goodsIds);
+  SendGetGoodsContentProtocol_();
+}
+
 void GoodsContentProtocolFinder::InitializeSearchGoodsContentState_() {
   currentSearchGoodsIndex_ = 0;
   holder_->InitializeSearchContent();

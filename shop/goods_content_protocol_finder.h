@@ -45,6 +45,8 @@ class GoodsContentProtocolFinder {
   // Makes sure the cache holds every goods id of the packs, asking for the missing ones one after another,
   // then runs the finished action.
   void FindGoodsContent(const std::vector<GameNetwork::GiftPackItem>& packs);
+  // The same for these goods ids.
+  void FindGoodsContentOf(const std::vector<int>& goodsIds);
   void InitializeSearchGoodsContentState_();
   // A goods text that is not integers joined by "-" is logged at Error; its bad pieces are left out.
   void SearchAllPetGiftPackContent_(const std::vector<GameNetwork::GiftPackItem>& packs);

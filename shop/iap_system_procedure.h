@@ -1,17 +1,31 @@
 #pragma once
-// The purchase procedure (never updated). Stand-in: records its calls.
+// The purchase procedure of the main loop: initialises the store with every product and sets up the diamond
+// offer. It has no per-frame work.
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "framework/procedures/recording_procedure.h"
+#include "framework/procedures/loop_base.h"
 
 namespace GameLogic::IAPSystem {
 
-class IAPSystemProcedure : public GameFramework::RecordingProcedure {
+class PurchaseDiamondTipHandler;
+class StoreIAPPresenter;
+
+class IAPSystemProcedure : public GameFramework::LoopBase {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit IAPSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingProcedure("IAPSystemProcedure", std::move(recorder), false) {}
+  using Inject = Engine::DI::Deps<StoreIAPPresenter, PurchaseDiamondTipHandler>;
+  IAPSystemProcedure(std::shared_ptr<StoreIAPPresenter> storeIAPPresenter,
+                     std::shared_ptr<PurchaseDiamondTipHandler> purchaseDiamondTipHandler)
+      : storeIAPPresenter_(std::move(storeIAPPresenter)),
+        purchaseDiamondTipHandler_(std::move(purchaseDiamondTipHandler)) {}
+
+ protected:
+  void SetUpHook_() override;
+  void UpdateHook_(float) override {}
+
+ private:
+  std::shared_ptr<StoreIAPPresenter> storeIAPPresenter_;
+  std::shared_ptr<PurchaseDiamondTipHandler> purchaseDiamondTipHandler_;
 };
 ENGINE_DI_FACTORY_DECL(IAPSystemProcedure)
 

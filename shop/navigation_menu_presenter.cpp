@@ -3,6 +3,7 @@
 #include "engine/container/factory.h"
 #include "petroom/holders/touch_screen_switcher.h"
 #include "shop/pages/store_pages.h"
+#include "shop/views/confirm_purchase_dialog_view.h"
 #include "shop/views/navigation_menu_view.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/widgets/ui_button_view.h"
@@ -97,6 +98,8 @@ void StoreMenuContentPresenter::Close_() {
 
 ENGINE_DI_FACTORY(NavigationMenuPresenter)
 ENGINE_DI_FACTORY(StoreMenuContentPresenter)
+void StoreContentSetter::SetUp() { confirmPurchaseDialogPresenter_->SetUp(); }
+
 ENGINE_DI_FACTORY(StoreContentSetter)
 
 }  // namespace GameLogic::IAPSystem

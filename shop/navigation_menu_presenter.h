@@ -106,13 +106,17 @@ ENGINE_DI_FACTORY_DECL(StoreMenuContentPresenter)
 // Sets up the shop's contents once the window is set up.
 class StoreContentSetter {
  public:
-  using Inject = Engine::DI::Deps<StoreMenuContentPresenter>;
-  explicit StoreContentSetter(std::shared_ptr<StoreMenuContentPresenter> storeMenuContentPresenter)
-      : storeMenuContentPresenter_(std::move(storeMenuContentPresenter)) {}
+  using Inject = Engine::DI::Deps<ConfirmPurchaseDialogPresenter, StoreMenuContentPresenter>;
+  StoreContentSetter(std::shared_ptr<ConfirmPurchaseDialogPresenter> confirmPurchaseDialogPresenter,
+                     std::shared_ptr<StoreMenuContentPresenter> storeMenuContentPresenter)
+      : confirmPurchaseDialogPresenter_(std::move(confirmPurchaseDialogPresenter)),
+        storeMenuContentPresenter_(std::move(storeMenuContentPresenter)) {}
   virtual ~StoreContentSetter() = default;
-  virtual void SetUp() {}
+  // Sets up the buy dialog.
+  virtual void SetUp();
 
  private:
+  std::shared_ptr<ConfirmPurchaseDialogPresenter> confirmPurchaseDialogPresenter_;
   std::shared_ptr<StoreMenuContentPresenter> storeMenuContentPresenter_;
 };
 ENGINE_DI_FACTORY_DECL(StoreContentSetter)

@@ -1,45 +1,41 @@
 #pragma once
-// The shop's two-button spending question. Stand-in: records its calls and keeps the two button handlers, so
-// a spend through it can be played.
-#include <fmt/format.h>
-
+// The shop's two-button spending question: its title, the amount and its currency; the caller plays the
+// buttons' sounds and hides it.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
+#include "engine/core/component_handle.h"
+#include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
-#include "framework/call_recorder.h"
 
 namespace GameLogic::IAPSystem {
 
-class PurchaseCheckTipPresenter : public GameFramework::RecordingService {
+class PurchaseCheckTipView;
+
+class PurchaseCheckTipPresenter {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PurchaseCheckTipPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PurchaseCheckTipPresenter", std::move(recorder)) {}
+  using Inject = Engine::DI::Deps<PurchaseCheckTipView>;
+  explicit PurchaseCheckTipPresenter(std::shared_ptr<PurchaseCheckTipView> view);
+  virtual ~PurchaseCheckTipPresenter() = default;
 
-  virtual void RegisterOnClickConfirmButtonEvent(std::function<void()> action) {
-    onConfirm_ = std::move(action);
-  }
-  virtual void RegisterOnClickCancelButtonEvent(std::function<void()> action) {
-    onCancel_ = std::move(action);
-  }
-  virtual void SetConsumeSprite(const Engine::Sprite&) { Record_("SetConsumeSprite"); }
-  virtual void SetTitleText(const std::string& message) { Record_(fmt::format("SetTitleText({})", message)); }
-  virtual void SetConsumeAmount(int amount) { Record_(fmt::format("SetConsumeAmount({})", amount)); }
-  virtual void Open() { Record_("Open"); }
-  virtual void Hide() { Record_("Hide"); }
-  virtual void PlayOnConfirmButtonClickedSound() { Record_("PlayOnConfirmButtonClickedSound"); }
-  virtual void PlayOnCancelButtonClickedSound() { Record_("PlayOnCancelButtonClickedSound"); }
-
-  // What the two buttons would run.
-  virtual void ClickConfirm() { onConfirm_(); }
-  virtual void ClickCancel() { onCancel_(); }
+  // The buttons' click actions, without sounds of their own; each replaces the earlier one.
+  virtual void RegisterOnClickConfirmButtonEvent(std::function<void()> action);
+  virtual void RegisterOnClickCancelButtonEvent(std::function<void()> action);
+  virtual void SetConsumeSprite(const Engine::Sprite& sprite);
+  virtual void SetTitleText(const std::string& message);
+  virtual void SetConsumeAmount(int amount);
+  // Shows the tip, then plays "ScaleUI".
+  virtual void Open();
+  virtual void Hide();
+  virtual void PlayOnConfirmButtonClickedSound();
+  virtual void PlayOnCancelButtonClickedSound();
 
  private:
-  std::function<void()> onConfirm_ = [] {};
-  std::function<void()> onCancel_ = [] {};
+  Engine::ComponentHandle<PurchaseCheckTipView> view_;
+  Engine::Subscription confirmSubscription_;
+  Engine::Subscription cancelSubscription_;
 };
 ENGINE_DI_FACTORY_DECL(PurchaseCheckTipPresenter)
 

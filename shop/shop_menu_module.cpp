@@ -4,6 +4,10 @@
 #include "shop/navigation_menu_presenter.h"
 #include "shop/pages/store_page_stand_ins.h"
 #include "shop/pages/store_pages.h"
+#include "shop/store/goods_buyer_procedure_requester.h"
+#include "shop/store/store_content_presenter.h"
+#include "shop/store_item_query_presenter.h"
+#include "shop/views/confirm_purchase_dialog_view.h"
 
 namespace GameLogic::IAPSystem {
 
@@ -24,6 +28,11 @@ void ShopMenuModule::Load() {
   k.Bind<NavigationMenuPresenter>().ToSelf().WhenTargetHas<StoreMenuNavigationTag>().InSingletonScope();
   k.Bind<StoreMenuContentPresenter>().ToSelf().InSingletonScope();
   k.Bind<StoreContentSetter>().ToSelf().InSingletonScope();
+  // The Coin and Diamond pages' rows and the purchase of a row.
+  k.Bind<StoreContentPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GoodsBuyerProcedureRequester>().ToSelf().InSingletonScope();
+  k.Bind<StoreItemQueryPresenter>().ToSelf().InSingletonScope();
+  k.Bind<ConfirmPurchaseDialogPresenter>().ToSelf().InSingletonScope();
   k.Bind<GetGoodsContentProtocolHolder>().ToSelf().InSingletonScope();
   k.Bind<GoodsContentProtocolFinder>().ToSelf().InSingletonScope();
 }

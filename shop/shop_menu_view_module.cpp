@@ -7,6 +7,8 @@
 #include "framework/audio/audio_players.h"
 #include "framework/templates/template_binding.h"
 #include "shop/navigation_menu_presenter.h"
+#include "shop/views/composite_store_content_view.h"
+#include "shop/views/confirm_purchase_dialog_view.h"
 #include "shop/views/navigation_menu_view.h"
 #include "ui/widgets/ui_button_view.h"
 
@@ -39,6 +41,14 @@ void ShopMenuViewModule::Load() {
       .WhenTargetHas<StoreMenuViewTag>()
       .OnActivation([](Engine::DI::Context& context, NavigationMenuView& view) {
         view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      });
+  // The page list and the buy dialog.
+  ToTemplate(k.Bind<CompositeStoreContentView>(), CompositeStoreContentViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<IConfirmPurchaseDialogView>(), ConfirmPurchaseDialogViewTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, IConfirmPurchaseDialogView& view) {
+        if (auto* dialog = dynamic_cast<ConfirmPurchaseDialogView*>(&view))
+          dialog->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
       });
   ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.selectTabButtonSprites)
       .WhenTargetHas<SelectTagSpriteHouseTag>()

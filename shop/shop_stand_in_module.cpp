@@ -10,16 +10,11 @@
 #include "shop/gasha_pon_draw_stand_ins.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/get_player_item_count_protocol_holder.h"
-#include "shop/iap_system_procedure.h"
 #include "shop/item_bag_stand_ins.h"
 #include "shop/item_effect_presenters.h"
 #include "shop/item_with_round_presenter.h"
 #include "shop/items_status_handler.h"
-#include "shop/purchase_check_tip_presenter.h"
-#include "shop/purchase_diamond_tip_handler.h"
 #include "shop/shop_initializers.h"
-#include "shop/shop_queue_commands.h"
-#include "shop/store_item_query_presenter.h"
 #include "shop/store_sprite_tags.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
 #include "shop/views/shop_stand_ins.h"
@@ -43,10 +38,7 @@ void ShopStandInModule::Load() {
   auto& k = *kernel_;
   // The loading's item count and purchase recovery.
   k.Bind<IGetPlayerItemCountProtocolHolder>().To<GetPlayerItemCountProtocolHolder>().InSingletonScope();
-  k.Bind<RecoverPurchasedDisconnectHistoryConditionalTriggerCommand>().ToSelf();
   k.Bind<PlayerItemCountInitializer>().ToSelf().InSingletonScope();
-  // What the main loop takes (a scene's container makes only what is bound).
-  k.Bind<IAPSystemProcedure>().ToSelf();
   // The gacha's apparel draw, as the developers' apparel commands call it.
   k.Bind<GaShaPonDataProcessor>().ToSelf().InSingletonScope();
   k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
@@ -61,8 +53,6 @@ void ShopStandInModule::Load() {
   // The slot game's item panel, as the adventure menu sets it up, and the item bag's buy buttons.
   k.Bind<FeedRoomItemsPresenter>().ToSelf().InSingletonScope();
   k.Bind<ItemInfoBagUISetter>().ToSelf().InSingletonScope();
-  // What the store calls: the purchase.
-  k.Bind<StoreItemQueryPresenter>().ToSelf().InSingletonScope();
   // The gacha room as the pet room sets it up and opens it, and its panels.
   k.Bind<GaShaPonSetter>().ToSelf().InSingletonScope();
   k.Bind<GaShaPonFacade>().ToSelf().InSingletonScope();
@@ -74,15 +64,8 @@ void ShopStandInModule::Load() {
   ToTemplate(k.Bind<GaShaPonProbabilityTablesView>(), GaShaPonProbabilityTablesViewTemplate())
       .InSingletonScope();
   // The store's views and dialogs.
-  ToTemplate(k.Bind<CompositeStoreContentView>(), CompositeStoreContentViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<IConfirmPurchaseDialogView>(), ConfirmPurchaseDialogViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<IDrawApparelResultView>(), DrawApparelResultViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<IDrawUnboxView>(), DrawUnboxViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<PurchaseItemTipView>(), PurchaseItemTipViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<PurchaseCheckTipView>(), PurchaseCheckTipViewTemplate()).InSingletonScope();
-  // The spending question and the diamond offer.
-  k.Bind<PurchaseCheckTipPresenter>().ToSelf().InSingletonScope();
-  k.Bind<PurchaseDiamondTipHandler>().ToSelf().InSingletonScope();
   // The store's picture lists: the payment icons and the coin and diamond stacks.
   ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), SpriteListTemplate("StorePaymentSpriteWareHouse", 5))
       .WhenTargetHas<StorePaymentSpriteWareHouse>()

@@ -4,9 +4,6 @@
 #include "shop/item_effect_presenters.h"
 #include "shop/item_with_round_presenter.h"
 #include "shop/items_status_handler.h"
-#include "shop/purchase_check_tip_presenter.h"
-#include "shop/purchase_diamond_tip_handler.h"
-#include "shop/store_item_query_presenter.h"
 
 namespace GameLogic::IAPSystem {
 
@@ -16,9 +13,6 @@ ENGINE_DI_FACTORY(ItemEffectExecutionHandler)
 ENGINE_DI_FACTORY(HotCheeseEffectPresenter)
 ENGINE_DI_FACTORY(ShinningFireworkEffectPresenter)
 ENGINE_DI_FACTORY(LuckCoinEffectPresenter)
-ENGINE_DI_FACTORY(PurchaseCheckTipPresenter)
-ENGINE_DI_FACTORY(PurchaseDiamondTipHandler)
 ENGINE_DI_FACTORY(ItemInfoBagUISetter)
-ENGINE_DI_FACTORY(StoreItemQueryPresenter)
 
 }  // namespace GameLogic::IAPSystem

@@ -13,7 +13,8 @@ void NetProtocolRequester::Request(std::shared_ptr<ProtocolPackage> package) {
   WebRequester::Receivers receivers{
       [handler](const ProtocolPackage& p, const std::exception& e) { handler->HandleSendError(p, e); },
       [handler](const ProtocolPackage& p, const std::exception& e) { handler->HandleRecvError(p, e); },
-      lifetime_.Guard([this](const std::string& raw) { OnRecvRawString_(raw); })};
+      lifetime_.Guard([this](const std::string& raw) { OnRecvRawString_(raw); }),
+      lifetime_.Guard([this] { onFinalFailure_.Invoke(); })};
   webRequester_->RequestBy(std::move(package), std::move(receivers));
 }
 
@@ -22,6 +23,10 @@ void NetProtocolRequester::OnRecvRawString_(const std::string& raw) { onReceiveR
 Engine::Subscription NetProtocolRequester::RegisterOnReceiveRawPackage(
     std::function<void(const std::string&)> action) {
   return onReceiveRawPackage_.Register(std::move(action));
+}
+
+Engine::Subscription NetProtocolRequester::RegisterOnFinalFailure(std::function<void()> action) {
+  return onFinalFailure_.Register(std::move(action));
 }
 
 void NetProtocolRequester::ReportUnreadableAnswer(const std::exception& exception) {

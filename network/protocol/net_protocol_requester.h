@@ -26,6 +26,9 @@ class NetProtocolRequester {
   void Request(std::shared_ptr<ProtocolPackage> package);
   // Replaces the raw-answer listener (the owning command's).
   Engine::Subscription RegisterOnReceiveRawPackage(std::function<void(const std::string&)> action);
+  // Replaces the listener told when a request of this requester failed for good (a 4xx, an empty or an
+  // unreadable answer): its answer listener will not be called.
+  Engine::Subscription RegisterOnFinalFailure(std::function<void()> action);
   // The command could not read the answer: reported as a receive failure of the request.
   void ReportUnreadableAnswer(const std::exception& exception);
 
@@ -35,6 +38,7 @@ class NetProtocolRequester {
   std::shared_ptr<WebRequester> webRequester_;
   std::shared_ptr<ProtocolErrorHandler> protocolErrorHandler_;
   Engine::SingleListener<const std::string&> onReceiveRawPackage_;
+  Engine::SingleListener<> onFinalFailure_;
   Engine::Subscription lifetime_;  // ends the receivers handed to the web requester
 };
 ENGINE_DI_FACTORY_DECL(NetProtocolRequester)

@@ -19,6 +19,10 @@ void ProtocolCommandBase::SendPackage(std::shared_ptr<ProtocolPackage> package) 
   lastSent_ = std::move(package);
 }
 
+Engine::Subscription ProtocolCommandBase::RegisterOnFinalFailure(std::function<void()> action) {
+  return requester_->RegisterOnFinalFailure(std::move(action));
+}
+
 void ProtocolCommandBase::ReportUnreadableAnswer_(const RecordParseError& error) {
   requester_->ReportUnreadableAnswer(ProtocolException(error.what(), lastSent_));
 }

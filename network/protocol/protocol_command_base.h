@@ -25,6 +25,9 @@ class ProtocolCommandBase {
 
   // Sets the url and sends; throws ProtocolException while another request is in flight.
   void SendPackage(std::shared_ptr<ProtocolPackage> package);
+  // Replaces the one listener told when this command's request failed for good (its answer listener is
+  // then not called); it acts while the subscription lasts.
+  Engine::Subscription RegisterOnFinalFailure(std::function<void()> action);
 
  protected:
   // Sets package.url from the WebURL path method of this command's path.

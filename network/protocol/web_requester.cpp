@@ -41,7 +41,7 @@ WebRequester::WebRequester(std::shared_ptr<GameUI::NetworkConnectionPresenter> n
       packageSender_(std::move(packageSender)),
       console_(std::move(console)),
       receivers_{[](const ProtocolPackage&, const std::exception&) {},
-                 [](const ProtocolPackage&, const std::exception&) {}, [](const std::string&) {}},
+                 [](const ProtocolPackage&, const std::exception&) {}, [](const std::string&) {}, nullptr},
       requestIdGenerator_(NewRandomRequestId) {
   resendSubscription_ =
       networkConnectionPresenter_->RegisterOnResendAfterFailureEvent([this] { ResendFailedRequest_(); });
@@ -132,7 +132,9 @@ void WebRequester::Fail_(std::shared_ptr<ProtocolPackage> package, const ErrorEv
     failedReceivers_ = {};
   }
   ErrorEvent handler = event;
+  std::function<void()> onFinal = retryable ? nullptr : receivers_.onFinalFailure;
   handler(*package, exception);
+  if (onFinal) onFinal();
 }
 
 void WebRequester::ResendFailedRequest_() {

@@ -30,6 +30,8 @@ class WebRequester {
     ErrorEvent onSendError;
     ErrorEvent onRecvError;
     RecvAction onRecvPackage;
+    // After the error receiver, when the failure is final (nothing will be sent again).
+    std::function<void()> onFinalFailure;
   };
 
   using Inject = Engine::DI::Deps<GameUI::NetworkConnectionPresenter, ProtocolLogFileWriter,

@@ -1,20 +1,69 @@
 #include "shop/localdata/shop_records.h"
 
+#include <exception>
+
 #include "engine/container/factory.h"
 #include "framework/application_folders.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/json_helper.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "framework/logging/game_logger.h"
 #include "framework/records/record_json_define.h"
+#include "ui/tips/tip_presenters.h"
 
 namespace GameLogic::IAPSystem {
 
+CATGAME_RECORD_FIELDS(RecordPurchasedData, purchaseType, goodsId, receipt, petId)
 CATGAME_RECORD_FIELDS(PurchaseProductRecorder, PurchaseProductId, PurchaseProductType, RemainPurchaseAmount)
 
 namespace {
 constexpr const char* kLimitFile = "/AccountData/PurchaseProductLimitRecorder.txt";
+constexpr const char* kHistoryFile = "/AccountData/PurchasedCreditItemHistory.txt";
 }  // namespace
+
+RecordPurchasedHistoryLocalTxtReader::RecordPurchasedHistoryLocalTxtReader(
+    std::shared_ptr<GameFramework::LocalDataSaver> saver,
+    std::shared_ptr<GameFramework::LocalDataLoader> loader,
+    std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
+    std::shared_ptr<const GameFramework::ApplicationFolders> folders)
+    : simpleTipViewPresenter_(std::move(simpleTipViewPresenter)),
+      file_(std::move(loader), std::move(saver), *folders, kHistoryFile, "PurchasedCreditItemHistory.txt") {}
+
+void RecordPurchasedHistoryLocalTxtReader::RecordPurchasedProduct(RecordPurchasedData data,
+                                                                  const std::string& receipt) {
+  auto items = GetRecordPurchasedArray();
+  data.receipt = receipt;
+  items.insert(items.begin(), std::move(data));
+  Write_(items);
+}
+
+void RecordPurchasedHistoryLocalTxtReader::RemoveFirstPurchasedProduct() {
+  auto items = GetRecordPurchasedArray();
+  if (!items.empty()) items.erase(items.begin());
+  Write_(items);
+}
+
+std::vector<RecordPurchasedData> RecordPurchasedHistoryLocalTxtReader::GetRecordPurchasedArray() {
+  try {
+    return GameFramework::JsonHelper::FromJson<RecordPurchasedData>(file_.ReadFirstLine());
+  } catch (const std::exception&) {
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Fatal,
+                             "Phone write purchase error, please connect to company.");
+    Write_({});
+    simpleTipViewPresenter_->SetTitle("Purchase data is broke.");
+    simpleTipViewPresenter_->Open();
+    return {};
+  }
+}
+
+void RecordPurchasedHistoryLocalTxtReader::WriteDefaultData() {
+  if (!file_.Exists()) Write_({});
+}
+
+void RecordPurchasedHistoryLocalTxtReader::Write_(const std::vector<RecordPurchasedData>& items) const {
+  file_.Write(GameFramework::JsonHelper::ToJson(items));
+}
 
 const PurchaseProductRecorder* PurchaseProductLimitReaderBase::Find_(int productId,
                                                                      PurchaseLimitType type) const {

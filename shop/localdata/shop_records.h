@@ -1,12 +1,14 @@
 #pragma once
-// The purchase history and today's purchase counts kept per player. The history is a stand-in that keeps its
-// class names and file and writes nothing.
+// The purchase history (money purchases the server has not confirmed yet) and today's purchase counts kept
+// per player.
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/container/deps.h"
+#include "framework/application_folders.h"
 #include "framework/localdata/local_record_file.h"
-#include "framework/localdata/record_stand_ins.h"
 #include "framework/records/record_json.h"
 #include "shop/definitions/purchase_limit_setting_table.h"
 
@@ -14,12 +16,110 @@ namespace GameFramework {
 class LocalDataLoader;
 class LocalDataSaver;
 }  // namespace GameFramework
+namespace GameUI {
+class SimpleTipViewPresenter;
+}
 
 namespace GameLogic::IAPSystem {
 
-CATGAME_STAND_IN_RECORD(RecordPurchasedHistoryLocalTxtHolder, IRecordPurchasedHistoryLocalTxtReader,
-                        RecordPurchasedHistoryLocalTxtReader, RecordPurchasedHistoryLocalTempReader,
-                        "/AccountData/PurchasedCreditItemHistory.txt")
+// What a pending money purchase paid for: replayed with "PurchaseStoreItem", "PurchaseStoreGiftPackItem",
+// "PurchaseStorePetApparelGiftPackItem" or "Player/PurchasePassTicket".
+enum class RecordPurchasedType { Diamond = 0, GiftPack = 1, PetApparelGiftPack = 2, SeasonPass = 3 };
+
+// One purchase paid at the store whose server confirmation has not arrived.
+struct RecordPurchasedData {
+  int purchaseType = 0;  // a RecordPurchasedType
+  std::string goodsId;   // the decimal goods or pack id
+  // The store's receipt, sent again at the replay for the server to verify; never logged or shown.
+  std::string receipt;
+  int petId = 0;  // the cat a pet-apparel pack is for
+};
+CATGAME_RECORD(RecordPurchasedData)
+
+class IRecordPurchasedHistoryLocalTxtReader {
+ public:
+  virtual ~IRecordPurchasedHistoryLocalTxtReader() = default;
+  // Puts the entry first, keeping its receipt.
+  virtual void RecordPurchasedProduct(RecordPurchasedData data, const std::string& receipt) = 0;
+  // Drops the newest entry (none when empty) and rewrites the history.
+  virtual void RemoveFirstPurchasedProduct() = 0;
+  // Newest first.
+  virtual std::vector<RecordPurchasedData> GetRecordPurchasedArray() = 0;
+  // An empty history when there is none yet.
+  virtual void WriteDefaultData() = 0;
+  // The history's file, "" in memory.
+  virtual std::string FilePath() const = 0;
+};
+
+// "/AccountData/PurchasedCreditItemHistory.txt", one {"Items":[...]} line.
+class RecordPurchasedHistoryLocalTxtReader : public IRecordPurchasedHistoryLocalTxtReader {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::LocalDataSaver, GameFramework::LocalDataLoader,
+                                  GameUI::SimpleTipViewPresenter, GameFramework::ApplicationFolders>;
+  RecordPurchasedHistoryLocalTxtReader(std::shared_ptr<GameFramework::LocalDataSaver> saver,
+                                       std::shared_ptr<GameFramework::LocalDataLoader> loader,
+                                       std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
+                                       std::shared_ptr<const GameFramework::ApplicationFolders> folders);
+  void RecordPurchasedProduct(RecordPurchasedData data, const std::string& receipt) override;
+  void RemoveFirstPurchasedProduct() override;
+  // A file that cannot be read is logged at Fatal, rewritten empty and reported with "Purchase data is
+  // broke.".
+  std::vector<RecordPurchasedData> GetRecordPurchasedArray() override;
+  void WriteDefaultData() override;
+  std::string FilePath() const override { return file_.Path(); }
+
+ private:
+  void Write_(const std::vector<RecordPurchasedData>& items) const;
+
+  std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter_;
+  GameFramework::LocalRecordFile file_;
+};
+ENGINE_DI_FACTORY_DECL(RecordPurchasedHistoryLocalTxtReader)
+
+// Keeps nothing: the history is always empty.
+class RecordPurchasedHistoryLocalTempReader : public IRecordPurchasedHistoryLocalTxtReader {
+ public:
+  void RecordPurchasedProduct(RecordPurchasedData, const std::string&) override {}
+  void RemoveFirstPurchasedProduct() override {}
+  std::vector<RecordPurchasedData> GetRecordPurchasedArray() override { return {}; }
+  void WriteDefaultData() override {}
+  std::string FilePath() const override { return ""; }
+};
+ENGINE_DI_FACTORY_DECL(RecordPurchasedHistoryLocalTempReader)
+
+class IRecordPurchasedHistoryLocalTxtHolder {
+ public:
+  virtual ~IRecordPurchasedHistoryLocalTxtHolder() = default;
+  virtual void SetReader(std::shared_ptr<IRecordPurchasedHistoryLocalTxtReader> reader) = 0;
+  virtual void RecordPurchasedProduct(RecordPurchasedData data, const std::string& receipt) = 0;
+  virtual void RemoveFirstPurchasedProduct() = 0;
+  virtual std::vector<RecordPurchasedData> GetRecordPurchasedArray() = 0;
+  virtual void WriteDefaultData() = 0;
+};
+
+// Forwards to the reader the login chose.
+class RecordPurchasedHistoryLocalTxtHolder : public IRecordPurchasedHistoryLocalTxtHolder {
+ public:
+  using Inject = Engine::DI::Deps<IRecordPurchasedHistoryLocalTxtReader>;
+  explicit RecordPurchasedHistoryLocalTxtHolder(std::shared_ptr<IRecordPurchasedHistoryLocalTxtReader> reader)
+      : reader_(std::move(reader)) {}
+  void SetReader(std::shared_ptr<IRecordPurchasedHistoryLocalTxtReader> reader) override {
+    reader_ = std::move(reader);
+  }
+  void RecordPurchasedProduct(RecordPurchasedData data, const std::string& receipt) override {
+    reader_->RecordPurchasedProduct(std::move(data), receipt);
+  }
+  void RemoveFirstPurchasedProduct() override { reader_->RemoveFirstPurchasedProduct(); }
+  std::vector<RecordPurchasedData> GetRecordPurchasedArray() override {
+    return reader_->GetRecordPurchasedArray();
+  }
+  void WriteDefaultData() override { reader_->WriteDefaultData(); }
+  const std::shared_ptr<IRecordPurchasedHistoryLocalTxtReader>& Reader() const { return reader_; }
+
+ private:
+  std::shared_ptr<IRecordPurchasedHistoryLocalTxtReader> reader_;
+};
+ENGINE_DI_FACTORY_DECL(RecordPurchasedHistoryLocalTxtHolder)
 
 // Purchases of one goods (or pack) left today; nothing stops it below 0.
 struct PurchaseProductRecorder {

@@ -6,7 +6,5 @@ namespace GameLogic::IAPSystem {
 
 ENGINE_DI_FACTORY(GiftPackPagePresenter)
 ENGINE_DI_FACTORY(ApparelPagePresenter)
-ENGINE_DI_FACTORY(CoinPagePresenter)
-ENGINE_DI_FACTORY(DiamondPagePresenter)
 
 }  // namespace GameLogic::IAPSystem

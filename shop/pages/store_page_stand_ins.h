@@ -1,6 +1,6 @@
 #pragma once
-// The shop's four pages until their own features build them. Stand-ins: each records its opening and
-// closing and shows nothing.
+// The gift-pack and apparel pages until their own features build them. Stand-ins: each records its opening
+// and closing and shows nothing.
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -23,8 +23,6 @@ namespace GameLogic::IAPSystem {
 
 CATGAME_STAND_IN_STORE_PAGE(GiftPackPagePresenter)
 CATGAME_STAND_IN_STORE_PAGE(ApparelPagePresenter)
-CATGAME_STAND_IN_STORE_PAGE(CoinPagePresenter)
-CATGAME_STAND_IN_STORE_PAGE(DiamondPagePresenter)
 
 #undef CATGAME_STAND_IN_STORE_PAGE
 

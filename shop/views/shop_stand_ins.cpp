@@ -4,11 +4,7 @@
 
 namespace GameLogic::IAPSystem {
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(CompositeStoreContentView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(ConfirmPurchaseDialogView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(DrawApparelResultView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(DrawUnboxView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(PurchaseItemTipView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(PurchaseCheckTipView)
 
 }  // namespace GameLogic::IAPSystem

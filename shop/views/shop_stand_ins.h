@@ -4,15 +4,14 @@
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
 #include "shop/navigation_menu_presenter.h"
+#include "shop/views/composite_store_content_view.h"
+#include "shop/views/confirm_purchase_dialog_view.h"
 #include "shop/views/navigation_menu_view.h"
+#include "shop/views/purchase_tip_views.h"
 
 namespace GameLogic::IAPSystem {
 
-STAND_IN_SCREEN_VIEW(CompositeStoreContentView)
-STAND_IN_SCREEN_VIEW_OF(IConfirmPurchaseDialogView, ConfirmPurchaseDialogView)
 STAND_IN_SCREEN_VIEW_OF(IDrawApparelResultView, DrawApparelResultView)
 STAND_IN_SCREEN_VIEW_OF(IDrawUnboxView, DrawUnboxView)
-STAND_IN_SCREEN_VIEW(PurchaseItemTipView)
-STAND_IN_SCREEN_VIEW(PurchaseCheckTipView)
 
 }  // namespace GameLogic::IAPSystem

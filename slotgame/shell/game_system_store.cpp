@@ -12,6 +12,7 @@
 #include "network/serverdata/persistent_data_steps.h"
 #include "shop/definitions/purchase_limit_setting_table.h"
 #include "shop/localdata/shop_records.h"
+#include "shop/store/store_row_texts.h"
 #include "shop/store_item_query_presenter.h"
 #include "shop/store_sprite_tags.h"
 #include "shop/views/store_content_view.h"
@@ -189,47 +190,16 @@ void GameSystemStorePresenter::ProduceContents_() {
 }
 
 std::string GameSystemStorePresenter::PriceText_(const GameNetwork::ItemObject& item) const {
-  // Real-money prices keep two decimals; fmt writes "." whatever the locale.
-  if (item.PaymentType == 0) return fmt::format("{:.2f}", item.Price);
-  return std::to_string(static_cast<int>(item.Price));
+  return IAPSystem::StorePriceText(item);
 }
 
 Engine::Sprite GameSystemStorePresenter::PictureOf_(int imageId) const {
-  const SpriteWareHouse* store = coinStackSprites_.Get();
-  int index = 0;
-  if (imageId >= 1001 && imageId <= 1999) {
-    store = diamondStackSprites_.Get();
-    index = imageId - 1001;
-  } else if (imageId >= 2001 && imageId <= 2999) {
-    index = imageId - 2001;
-  } else if (imageId >= 3001 && imageId <= 3999) {
-    store = itemSprites_.Get();
-    index = imageId - 3001;
-  }
-  // A picture the store does not hold shows the first coin stack rather than failing the page.
-  if (index >= store->GetTotalCounts()) {
-    Logging::GameLogger::Log(
-        Logging::LogLevelEnum::Warn,
-        fmt::format("No store picture for ImageID {}; the first coin stack is shown.", imageId));
-    return coinStackSprites_->GetSprite(0);
-  }
-  return store->GetSprite(index);
+  return IAPSystem::StoreRowPicture(imageId, *diamondStackSprites_, *coinStackSprites_, *itemSprites_);
 }
 
 std::string GameSystemStorePresenter::RemainText_(const GameNetwork::ItemObject& item) const {
-  using IAPSystem::PurchaseLimitType;
-  const auto setting = purchaseLimitSettingTable_->GetSetting(PurchaseLimitType::NormalGoods, item.GoodsID);
-  if (!setting) return "";
-  const int remain =
-      purchaseProductLimitHolder_->RemainPurchaseAmount(item.GoodsID, PurchaseLimitType::NormalGoods);
-  const int limit = setting->LimitAmount;
-  std::string text = localization_->GetTextByKey("RemainTimes_1");
-  const std::string placeholder = "{0}";
-  const std::string value = fmt::format("{}/{}", remain, limit);
-  for (auto at = text.find(placeholder); at != std::string::npos;
-       at = text.find(placeholder, at + value.size()))
-    text.replace(at, placeholder.size(), value);
-  return text;
+  return IAPSystem::RemainTimesText(*localization_, *purchaseLimitSettingTable_, *purchaseProductLimitHolder_,
+                                    item.GoodsID);
 }
 
 void GameSystemStorePresenter::BuyItem_(int index) {

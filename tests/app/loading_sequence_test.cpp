@@ -13,11 +13,13 @@
 #include "engine/container/kernel.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
+#include "engine/services/store_purchase.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/visible_screen.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/loggers.h"
 #include "framework/statemachine/state_machine.h"
+#include "network/account/account_info.h"
 #include "network/loading/persistent_data_request_commands_handler.h"
 #include "network/login/player_login_checker.h"
 #include "petroom/pet_room_initializers.h"
@@ -239,6 +241,39 @@ TEST_F(LoadingSequenceTest, OneBrokenCacheFileAsksAgainAndFetchesOnlyThatOne) {
   // All eight steps ran: six read their files, one fetched, the client version was reported.
   EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID", "GetSceneObjectDefineTable", "UpdatePlayerClientVersion"},
                                     kPlayerDataPaths}));
+}
+
+// A money purchase paid at the store whose server answer was lost (the game closed): its pending entry is
+// granted at the next start, first of the player's data; the same entry once more grants nothing again.
+TEST_F(LoadingSequenceTest, APendingPurchaseIsGrantedOnceAtTheNextStart) {
+  const std::string historyFile = options.dataFolder + "/AccountData/PurchasedCreditItemHistory.txt";
+  auto history = [&] {
+    std::ifstream in(historyFile);
+    std::string line;
+    std::getline(in, line);
+    if (line.rfind("\xEF\xBB\xBF", 0) == 0) line = line.substr(3);
+    return line;
+  };
+  int start = 0;
+  std::string receipt;
+  {
+    Start game(options);
+    game.Download();
+    ASSERT_TRUE(game.Entered());
+    EXPECT_EQ(history(), R"({"Items":[]})");
+    start = game.Get<GameNetwork::AccountInfo>()->CurrentDiamonds;
+    receipt = Engine::StoreReceiptSigner(game.runner.StoreSigner()).Issue({"com.catgame.diamond60", "lost"});
+  }
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    std::ofstream(historyFile) << R"({"Items":[{"purchaseType":0,"goodsId":"2001","receipt":")" << receipt
+                               << "\"}]}\n";
+    Start game(options);
+    ASSERT_TRUE(game.Entered());
+    EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID", "PurchaseStoreItem"}, kPlayerDataPaths}));
+    EXPECT_EQ(history(), R"({"Items":[]})");
+    EXPECT_EQ(game.Get<GameNetwork::AccountInfo>()->CurrentDiamonds, start + 60);
+  }
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ class LoginSceneTest : public ::testing::Test {
     rt.GetDevice().SetAssetPath(CatGame::DefaultAssetFolder());
     Engine::PollEachFrame(rt, transport);
     rt.AddFrameHook(Engine::FramePhase::EarlyUpdate, [this] { facebook->Update(); });
-    CatGame::SceneSettings settings{"http://127.0.0.1:9/", transport, facebook, apple, analytics};
+    CatGame::SceneSettings settings{
+        "http://127.0.0.1:9/", transport, facebook, apple, analytics, nullptr, nullptr, nullptr};
     CatGame::RegisterScenes(rt, settings);
     rt.GetSceneManager().LoadScene("Login");
   }

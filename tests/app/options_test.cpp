@@ -35,6 +35,10 @@ TEST(OptionsTest, DefaultsAndEveryOption) {
   ASSERT_TRUE(local.options) << local.error;
   EXPECT_EQ(local.options->serverDataFolder, "/tmp/rules");
   EXPECT_EQ(local.options->seed, 0u);
+  auto store = ParseOptions({"--store-fail", "UserCancelled", "--store-fail", "PaymentDeclined"});
+  ASSERT_TRUE(store.options) << store.error;
+  EXPECT_EQ(store.options->storeFailures, (std::vector<std::string>{"UserCancelled", "PaymentDeclined"}));
+  EXPECT_TRUE(defaults.options->storeFailures.empty());
   for (const auto& [text, seconds] :
        {std::pair{"86400", 86400LL}, std::pair{"-3600", -3600LL}, std::pair{"0", 0LL}}) {
     auto moved = ParseOptions({"--clock-offset", text});
@@ -89,6 +93,8 @@ TEST(OptionsTest, MistakesAreRefusedWithTheReason) {
       {{"--seed", "-1"}, "--seed needs a whole number, not \"-1\""},
       {{"--seed", "2147483648"}, "--seed needs a whole number, not \"2147483648\""},
       {{"--server-data"}, "--server-data needs a value"},
+      {{"--store-fail", "Cancelled"},
+       "--store-fail takes a store failure reason such as UserCancelled, not \"Cancelled\""},
       {{"--clock-offset"}, "--clock-offset needs a value"},
       {{"--clock-offset", "1.5"}, "--clock-offset needs a whole number of seconds, not \"1.5\""},
       {{"--clock-offset", "+-2"}, "--clock-offset needs a whole number of seconds, not \"+-2\""},

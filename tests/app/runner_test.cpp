@@ -189,22 +189,21 @@ TEST_F(RunnerTest, LocalServerRunsOnLoopbackWithItsDatabaseInTheDataFolder) {
   EXPECT_FALSE(client.Post("/GetPlayerID", "{}", "application/x-www-form-urlencoded"));
 }
 
-TEST_F(RunnerTest, TheLocalServerConfirmsTheReceiptsOfThisRunsStoreOnly) {
+TEST_F(RunnerTest, TheLocalServerConfirmsTheReceiptsOfThisDataFoldersStoreOnly) {
   CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
   runner.Start();
-  ASSERT_TRUE(runner.ServiceSigner());
-  CatGame::Runner other(CatGame::RunnerOptions{}, status);  // another run: another key
-  EXPECT_NE(Engine::StoreReceiptSigner(other.ServiceSigner()).Issue({"p", "t"}),
-            Engine::StoreReceiptSigner(runner.ServiceSigner()).Issue({"p", "t"}));
+  ASSERT_TRUE(runner.StoreSigner());
+  // Another store: another key.
+  auto other = std::make_shared<Engine::IdentityTokenSigner>(Engine::GenerateIdentityKey());
 
   LocalAccount account = CreateLocalAccount(runner);
   auto buy = [&](const std::shared_ptr<const Engine::IdentityTokenSigner>& key) {
     Engine::FakeStorePurchaseService store(key);
-    store.Initialize({"diamond_60"}, nullptr);
+    store.Initialize({"com.catgame.diamond60"}, nullptr);
     store.Update();
     std::string receipt;
     store.Purchase(
-        "diamond_60", [&](const std::string& r) { receipt = r; }, nullptr);
+        "com.catgame.diamond60", [&](const std::string& r) { receipt = r; }, nullptr);
     store.Update();
     std::string body =
         R"({"PlayerID":")" + account.playerId + R"(","GoodsID":2001,"Payload":")" + receipt + R"("})";
@@ -213,8 +212,8 @@ TEST_F(RunnerTest, TheLocalServerConfirmsTheReceiptsOfThisRunsStoreOnly) {
     if (!answer) return std::string("no answer");
     return answer->status == 200 ? answer->body : std::to_string(answer->status);
   };
-  EXPECT_NE(buy(runner.ServiceSigner()).find(R"("Result":true)"), std::string::npos);
-  EXPECT_EQ(buy(other.ServiceSigner()), "403");
+  EXPECT_NE(buy(runner.StoreSigner()).find(R"("Result":true)"), std::string::npos);
+  EXPECT_EQ(buy(other), "403");
 }
 
 TEST_F(RunnerTest, TheLocalServerBindsTheIdentitiesOfThisRunsLoginsOnly) {

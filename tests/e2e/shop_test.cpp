@@ -1,8 +1,9 @@
 // The shop window reached from the pet room and from the diamond counter: its tabs, the back key and its
-// close button.
+// close button; buying on its coin and diamond pages, with diamonds and with money at the store.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catgame_process.h"
 
@@ -47,6 +48,82 @@ TEST(ShopE2E, TheShopOpensFromTheRoomStaysOnBackAndClosesWithItsButton) {
   EXPECT_NE(closed.find("FunctionUIView/shopButton_"), std::string::npos) << closed;
   EXPECT_NE(E2E::Screen(run, 3).find(kClose), std::string::npos) << "the diamond counter opens the shop";
   EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << E2E::Describe(run);
+}
+
+const std::string kTip = "GameLogicControllerCanvas/SimpleTipView/title_: ";
+const std::string kCoins = "GameLogicControllerCanvas/creditView_/currencyText_: ";
+const std::string kDiamonds = "GameLogicControllerCanvas/diamondView_/currencyText_: ";
+// The shop opened on a page: 2 coins, 3 diamonds.
+std::string OpenShopPage(int tab) {
+  return "wait 1\nclick FunctionUIView.shopButton_\nwait 1\nclick NavigationMenuView/buttons_/UIButtonView" +
+         std::to_string(tab) + "\nwait 1\n";
+}
+// Buys the page's row through the buy dialog, then closes the tip.
+std::string BuyRow(int row) {
+  return "click StoreContentView" + std::to_string(row) +
+         ".buyButton_\nwait 0.5\nexpect ConfirmPurchaseDialogView/confirmButton_\n"
+         "click ConfirmPurchaseDialogView.confirmButton_\nwait 1\n";
+}
+const std::string kCloseTip = "click SimpleTipView.confirmBtn_\nwait 0.5\n";
+
+TEST(ShopE2E, TheCoinPageSellsCoinsAndBoostItemsForDiamonds) {
+  E2E::CatgameSession session;
+  auto count = [&](const char* sql) { return E2E::ServerColumn(session.DataFolder(), sql); };
+  ASSERT_EQ(session
+                .RunScript(
+                    E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 2\nquit\n",
+                    {"--seed", "1"})
+                .exitCode,
+            0);
+  const auto fireworks = count("SELECT count(*) FROM items WHERE item_id = 2 AND count > 0").at(0) == 0
+                             ? 0
+                             : count("SELECT count FROM items WHERE item_id = 2").at(0);
+  ASSERT_EQ(count("SELECT credits FROM players"), std::vector<long long>{3000});
+  ASSERT_EQ(count("SELECT diamonds FROM players"), std::vector<long long>{100});
+  // Row 4: 1000 coins for 10 diamonds; row 2: a firework for 15.
+  auto run = session.RunScript(E2E::EnterMainSceneScript(false) + OpenShopPage(2) +
+                                   "expect StoreContentView4/itemAmount_: 1000 Coins\n"
+                                   "expect StoreContentView2/itemAmount_: Shinning Firework\n" +
+                                   BuyRow(4) + "expect " + kTip + "購買成功\nexpect " + kCoins +
+                                   "4000\nexpect " + kDiamonds + "90\n" + kCloseTip + BuyRow(2) + "expect " +
+                                   kTip + "購買成功\nexpect " + kDiamonds + "75\nshow\nquit\n",
+                               {"--seed", "1"});
+  ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
+  EXPECT_NE(E2E::Screen(run, 0).find(kCoins + "4000\n"), std::string::npos) << E2E::Screen(run, 0);
+  EXPECT_EQ(count("SELECT credits FROM players"), std::vector<long long>{4000});
+  EXPECT_EQ(count("SELECT diamonds FROM players"), std::vector<long long>{75});
+  EXPECT_EQ(count("SELECT count FROM items WHERE item_id = 2"), std::vector<long long>{fireworks + 1});
+  EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << E2E::Describe(run);
+}
+
+TEST(ShopE2E, ADiamondPackPaidAtTheStoreIsGrantedOnceAndACancelChangesNothing) {
+  E2E::CatgameSession session;
+  auto diamonds = [&] { return E2E::ServerColumn(session.DataFolder(), "SELECT diamonds FROM players"); };
+  const std::string history = session.DataFolder() + "/AccountData/PurchasedCreditItemHistory.txt";
+  // Row 0 of the diamond page: 60 diamonds for 0.99, paid at the store fake.
+  auto bought = session.RunScript(
+      E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 2\n" + OpenShopPage(3) +
+          "expect StoreContentView0/consumedAmount_: 0.99\nexpect " + kDiamonds + "100\n" + BuyRow(0) +
+          "expect " + kTip + "購買成功\nexpect " + kDiamonds + "160\nquit\n",
+      {"--seed", "1"});
+  ASSERT_EQ(bought.exitCode, 0) << E2E::Describe(bought);
+  EXPECT_EQ(diamonds(), std::vector<long long>{160});
+  EXPECT_NE(E2E::ReadFile(history).find(R"({"Items":[]})"), std::string::npos) << E2E::ReadFile(history);
+
+  // The next start replays nothing: the counter and the server stay.
+  auto again = session.RunScript(
+      E2E::EnterMainSceneScript(false) + "wait 1\nexpect " + kDiamonds + "160\nquit\n", {"--seed", "1"});
+  ASSERT_EQ(again.exitCode, 0) << E2E::Describe(again);
+  EXPECT_EQ(diamonds(), std::vector<long long>{160});
+
+  // Cancelled at the store: the failure's text, nothing bought or kept.
+  auto cancelled =
+      session.RunScript(E2E::EnterMainSceneScript(false) + OpenShopPage(3) + BuyRow(0) + "expect " + kTip +
+                            "購買失敗 : 已取消購買\nexpect " + kDiamonds + "160\nquit\n",
+                        {"--seed", "1", "--store-fail", "UserCancelled"});
+  ASSERT_EQ(cancelled.exitCode, 0) << E2E::Describe(cancelled);
+  EXPECT_EQ(diamonds(), std::vector<long long>{160});
+  EXPECT_NE(E2E::ReadFile(history).find(R"({"Items":[]})"), std::string::npos) << E2E::ReadFile(history);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@
 #include "support/ads_fakes.h"
 #include "support/bubble_fakes.h"
 #include "support/fakes.h"
+#include "support/quiet_simple_tip.h"
 #include "support/shipped_texts.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "ui/backkey/escape_key_manager.h"
@@ -331,6 +332,7 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
       })
       .InSingletonScope();
   kernel.Bind<GameUI::IPetRoomBlock>().ToConstant(std::make_shared<NoPetRoomBlock>());
+  TestSupport::BindQuietSimpleTip(kernel);
   kernel.Bind<GameUI::EscapeKeyManager>().ToConstant(IdleEscapeKeyManager());
   BindRecordingSceneBuilder(kernel, recorder);
   BindRecordingPetRoomProcedure(kernel, recorder);

@@ -24,6 +24,7 @@
 #include "petroom/definitions/pet_level_tables.h"
 #include "petroom/definitions/pet_room_loaders.h"
 #include "petslots/definitions/pet_slot_loaders.h"
+#include "shop/purchase/store_iap_product_table.h"
 #include "slotgame/award/fruit_award.h"
 #include "slotgame/award/probability_tables.h"
 #include "support/captured_log.h"
@@ -64,6 +65,8 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
       module->SetKernel(kernel);
       module->Load();
     }
+    // The store products the loader fills, as the purchase module binds them.
+    kernel->Bind<GameLogic::IAPSystem::StoreIAPProductTable>().ToSelf().InSingletonScope();
   }
 
   // Loads from a copy of the shipped folder from now on; returns its path.
@@ -123,7 +126,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/Item/CreditItem.csv", 1},
       {"/Item/IncreaseAdditionalAwardItem.csv", 1},
       {"/Item/IncreaseMagItem.csv", 1},
-      {"/Product/GooglePlayProduct.csv", 5},
       {"/Achievement/Quest0_def.csv", 5},
       {"/Achievement/Quest1_def.csv", 3},
       {"/Achievement/Quest2_def.csv", 4},
@@ -150,6 +152,7 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
     }
   }
   EXPECT_EQ(seen.size(), expected.size());
+  EXPECT_EQ(kernel_->Get<GameLogic::IAPSystem::StoreIAPProductTable>()->Get().size(), 5u);
   // The facility table: the areas' placeholders, then its rows.
   const auto facilityLoader = kernel_->Get<GameLogic::FacilitySystem::FacilitySettingLoader>();
   EXPECT_EQ(facilityLoader->GetTable()->GetFacilities().size(), 5u + 6u);

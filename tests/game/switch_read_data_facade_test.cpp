@@ -26,6 +26,7 @@
 #include "network/serverdata/server_version.h"
 #include "petslots/localdata/pet_award_credit_records.h"
 #include "petslots/localdata/pet_slot_records.h"
+#include "support/quiet_simple_tip.h"
 #include "support/test_folders.h"
 
 using namespace GameNetwork;
@@ -45,6 +46,7 @@ struct Scene {
         const std::function<void(Kernel&)>& extra = {}) {
     kernel->Bind<ApplicationFolders>().ToConstant(folders);
     kernel->Bind<Engine::Runtime>().ToConstant(runtime);
+    TestSupport::BindQuietSimpleTip(*kernel);
     if (extra) extra(*kernel);
     IOModule io;
     GameLocalTxtHolderModule records;

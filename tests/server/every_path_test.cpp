@@ -149,7 +149,7 @@ std::vector<PathCase> Cases() {
        {{"IsPaidAward", false}, {"RecvAwardID", 0}},
        &RoundTrip<RecvPassAwardResultPackage>},
       {"Player/PurchasePassTicket",
-       {{"Payload", "valid-ticket"}},
+       {{"Payload", "valid-com.catgame.seasonpass#1"}},
        &RoundTrip<PurchasePassTicketResultPackage>},
       {"GetLoginAwardTable", {}, &RoundTrip<GetLoginAwardTableResultPackage>},
       {"GetPlayerLoginAwardState", {}, &RoundTrip<GetPlayerLoginAwardStateResultPackage>},

@@ -25,30 +25,53 @@ class PurchaseTest : public ServerFixture {
   Account account_;
 };
 
-TEST_F(PurchaseTest, MoneyGoodsNeedAReceiptTheStoreConfirmsAndEachReceiptCountsOnce) {
+TEST_F(PurchaseTest, MoneyGoodsNeedAReceiptTheStoreConfirmsForTheirProductAndEachReceiptCountsOnce) {
   int diamonds = Balances()["CurrentDiamonds"];
   auto result = [&](const char* path, Json request) {
     auto reply = Buy(path, std::move(request));
     EXPECT_EQ(reply.status, 200) << reply.body;
     return Json::parse(reply.body)["Result"].get<bool>();
   };
-  // Diamond pack 2001 (60 diamonds) is paid with money. No receipt (the client's purchase recovery sends
-  // none) or a used one is the answer's `Result` false, which that recovery reports and passes by; a
-  // receipt the store did not issue is refused outright.
+  // Diamond pack 2001 (60 diamonds) is paid with money: "com.catgame.diamond60" by the product table.
+  // No receipt, another product's or a used one is the answer's `Result` false; a receipt the store did
+  // not issue is refused outright.
   EXPECT_FALSE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", ""}}));
   EXPECT_EQ(Buy("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "forged"}}).status, 403);
-  EXPECT_TRUE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-receipt-1"}}));
-  EXPECT_FALSE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-receipt-1"}}));
-  EXPECT_FALSE(result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-receipt-1"}}));
+  EXPECT_FALSE(
+      result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-com.catgame.diamond330#1"}}));
+  EXPECT_TRUE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-com.catgame.diamond60#1"}}));
+  EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 60);
+  // The same player's replay of that purchase is confirmed and grants nothing again.
+  EXPECT_TRUE(result("PurchaseStoreItem", {{"GoodsID", 2001}, {"Payload", "valid-com.catgame.diamond60#1"}}));
+  EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 60);
+  // Used for other goods, or by another player: refused.
+  EXPECT_FALSE(
+      result("PurchaseStoreItem", {{"GoodsID", 2002}, {"Payload", "valid-com.catgame.diamond60#1"}}));
+  EXPECT_FALSE(
+      result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-com.catgame.diamond60#1"}}));
+  const Account other = CreateAccount("device-2");
+  auto otherReply =
+      Post("PurchaseStoreItem",
+           Json{{"PlayerID", other.playerId}, {"GoodsID", 2001}, {"Payload", "valid-com.catgame.diamond60#1"}}
+               .dump(),
+           other.token);
+  ASSERT_EQ(otherReply.status, 200);
+  EXPECT_FALSE(Json::parse(otherReply.body)["Result"].get<bool>());
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 60);
 
   verifierEnabled_ = false;
-  EXPECT_EQ(Buy("Player/PurchasePassTicket", {{"Payload", "valid-receipt-2"}}).status, 403);
+  EXPECT_EQ(Buy("Player/PurchasePassTicket", {{"Payload", "valid-com.catgame.seasonpass#2"}}).status, 403);
   EXPECT_FALSE(Json::parse(Buy("Player/GetSeasonPassInfo", Json::object()).body)["HasTicket"].get<bool>());
   verifierEnabled_ = true;
-  EXPECT_TRUE(result("Player/PurchasePassTicket", {{"Payload", "valid-receipt-2"}}));
+  EXPECT_TRUE(result("Player/PurchasePassTicket", {{"Payload", "valid-com.catgame.seasonpass#2"}}));
   EXPECT_TRUE(Json::parse(Buy("Player/GetSeasonPassInfo", Json::object()).body)["HasTicket"].get<bool>());
-  EXPECT_TRUE(result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-receipt-3"}}));
+  EXPECT_TRUE(result("Player/PurchasePassTicket", {{"Payload", "valid-com.catgame.seasonpass#2"}}));
+  EXPECT_TRUE(
+      result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-com.catgame.giftpack2#3"}}));
+  EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 260);
+  // Replayed, the pack grants nothing more.
+  EXPECT_TRUE(
+      result("PurchaseStoreGiftPackItem", {{"GiftID", 2}, {"Payload", "valid-com.catgame.giftpack2#3"}}));
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + 260);
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,11 @@ class ServerFixture : public ::testing::Test {
     LocalServer::GameServerOptions options;
     options.databasePath = dbPath_;
     options.clock = [this] { return now_; };
-    options.receiptVerifier = [this](const LocalServer::PurchaseReceipt& receipt) {
-      return receipt.receipt.rfind("valid-", 0) == 0 && verifierEnabled_;
+    // "valid-<product>#<n>" pays for <product>.
+    options.receiptVerifier =
+        [this](const LocalServer::PurchaseReceipt& receipt) -> std::optional<std::string> {
+      if (receipt.receipt.rfind("valid-", 0) != 0 || !verifierEnabled_) return std::nullopt;
+      return receipt.receipt.substr(6, receipt.receipt.find('#') - 6);
     };
     options.identityVerifier = [this](const std::string& provider, const std::string& token) {
       return identity_.Verify(provider, token);

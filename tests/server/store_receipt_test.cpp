@@ -59,11 +59,11 @@ class StoreReceiptTest : public ::testing::Test {
   // A pack bought at the store fake of a run with this key.
   static std::string Receipt(std::shared_ptr<const Engine::IdentityTokenSigner> key) {
     Engine::FakeStorePurchaseService store(std::move(key));
-    store.Initialize({"diamond_60"}, nullptr);
+    store.Initialize({"com.catgame.diamond60"}, nullptr);
     store.Update();
     std::string receipt;
     store.Purchase(
-        "diamond_60", [&](const std::string& r) { receipt = r; }, nullptr);
+        "com.catgame.diamond60", [&](const std::string& r) { receipt = r; }, nullptr);
     store.Update();
     return receipt;
   }
@@ -90,24 +90,25 @@ TEST_F(StoreReceiptTest, APackIsCountedOnceForItsReceiptAlsoAfterARestartOnTheSa
   ASSERT_EQ(first.status, 200) << first.body;
   EXPECT_TRUE(Result(first));
   EXPECT_EQ(Diamonds(), start + 60);
-  // The client's resend of the same request gets the first answer; the receipt again is no second pack.
+  // The client's resend of the same request gets the first answer; the receipt again (the client's replay
+  // of a purchase whose answer it lost) is confirmed but no second pack.
   EXPECT_EQ(BuyPack(receipt, "buy-1").body, first.body);
   auto again = BuyPack(receipt, "buy-2");
   ASSERT_EQ(again.status, 200);
-  EXPECT_FALSE(Result(again));
+  EXPECT_TRUE(Result(again));
   EXPECT_EQ(Diamonds(), start + 60);
 
   StartServer(runKey_);
   LogIn();
   EXPECT_EQ(Diamonds(), start + 60);
   EXPECT_EQ(BuyPack(receipt, "buy-1").body, first.body);
-  EXPECT_FALSE(Result(BuyPack(receipt, "buy-3")));
+  EXPECT_TRUE(Result(BuyPack(receipt, "buy-3")));
   EXPECT_EQ(Diamonds(), start + 60);
 
   // A new purchase is a new receipt: one more pack, once.
   const std::string second = Receipt(runKey_);
   EXPECT_TRUE(Result(BuyPack(second, "buy-4")));
-  EXPECT_FALSE(Result(BuyPack(second, "buy-5")));
+  EXPECT_TRUE(Result(BuyPack(second, "buy-5")));
   EXPECT_EQ(Diamonds(), start + 120);
 }
 
@@ -121,7 +122,7 @@ TEST_F(StoreReceiptTest, AServerWithoutTheRunsKeyRefusesItsReceiptsAndCountsNoth
   } cases[] = {
       {"a server started without a key", nullptr, Receipt(runKey_), 403},
       {"a server of another run", otherKey, Receipt(runKey_), 403},
-      {"a login token of the run's key", runKey_, runKey_->Issue("FB", "diamond_60\ntxn"), 403},
+      {"a login token of the run's key", runKey_, runKey_->Issue("FB", "com.catgame.diamond60\ntxn"), 403},
       {"a made-up receipt", runKey_, "receipt-data", 403},
   };
   for (const auto& c : cases) {

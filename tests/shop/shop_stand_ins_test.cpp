@@ -1,5 +1,4 @@
-// The shop's stand-ins record what the rest of the game asks of them; the spending question's buttons run
-// the actions registered on them.
+// The shop's stand-ins record what the rest of the game asks of them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,8 +8,6 @@
 #include "framework/call_recorder.h"
 #include "shop/additional_drawer_setter.h"
 #include "shop/gasha_pon_room_services.h"
-#include "shop/iap_system_procedure.h"
-#include "shop/purchase_check_tip_presenter.h"
 
 namespace {
 
@@ -23,18 +20,9 @@ TEST(ShopStandIns, RecordTheirCalls) {
   Shop::AdditionalDrawerSetter drawer(recorder);
   drawer.SetMagnification(1.5f);
   drawer.Revert();
-  Shop::PurchaseCheckTipPresenter question(recorder);
-  question.RegisterOnClickConfirmButtonEvent([&] { recorder->Record("confirmed"); });
-  question.SetConsumeAmount(30);
-  question.Open();
-  question.ClickConfirm();
-  Shop::IAPSystemProcedure procedure(recorder);
-  procedure.SetUp();
-  procedure.OnUpdate(0.5f);  // never ticked: records nothing
   EXPECT_EQ(recorder->Calls(),
             (Strings{"GaShaPonFacade.OpenGaShaPonRoomUI", "AdditionalDrawerSetter.SetMagnification(1.5)",
-                     "AdditionalDrawerSetter.Revert", "PurchaseCheckTipPresenter.SetConsumeAmount(30)",
-                     "PurchaseCheckTipPresenter.Open", "confirmed", "IAPSystemProcedure.SetUp"}));
+                     "AdditionalDrawerSetter.Revert"}));
 }
 
 }  // namespace

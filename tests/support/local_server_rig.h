@@ -15,6 +15,9 @@
 namespace TestSupport {
 
 struct LocalServerRig {
+  LocalServerRig() = default;
+  // A server with these options (a store's receipt verifier, ...).
+  explicit LocalServerRig(LocalServer::GameServerOptions options) : server(std::move(options)) {}
   // Starts the server and makes the account of `deviceId`.
   void Start(const std::string& deviceId) {
     port = server.Start(0);

@@ -83,4 +83,29 @@ TEST_F(ProtocolCommandTest, CommandGoneBeforeItsAnswerIsQuiet) {
   EXPECT_FALSE(rig.webRequester->IsSending());
 }
 
+TEST(ProtocolCommandFailureTest, OnlyAFinalFailureIsToldToTheFailureListener) {
+  const struct {
+    const char* what;
+    Engine::HttpResult result;
+    int finals;
+  } cases[] = {
+      {"no answer: sent again when the panel closes", FakeHttpTransport::TransportError("reset"), 0},
+      {"a server failure: sent again", FakeHttpTransport::Status(503), 0},
+      {"a refusal", FakeHttpTransport::Status(403), 1},
+      {"an unreadable answer", FakeHttpTransport::Ok("[]"), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSupport::ProtocolRig rig;
+    auto command = rig.Make<GetPlayerIDCommand>();
+    int finals = 0, answers = 0;
+    auto failures = command->RegisterOnFinalFailure([&] { ++finals; });
+    rig.transport->Script(c.result);
+    auto answer = command->SendGetPlayerIDProtocol("device", [&](auto) { ++answers; });
+    rig.Frame();
+    EXPECT_EQ(finals, c.finals);
+    EXPECT_EQ(answers, 0);
+  }
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
 #include "support/captured_log.h"
+#include "support/quiet_simple_tip.h"
 #include "support/test_folders.h"
 
 using namespace GameNetwork;
@@ -110,6 +111,7 @@ class ReaderSwitchTest : public ::testing::Test {
   ReaderSwitchTest() {
     kernel->Bind<GameFramework::ApplicationFolders>().ToConstant(dirs.Folders());
     kernel->Bind<Engine::Runtime>().ToConstant(runtime);
+    TestSupport::BindQuietSimpleTip(*kernel);
     GameFramework::IOModule io;
     GameFramework::GameLocalTxtHolderModule records;
     ServerDataModule serverData;

@@ -122,7 +122,7 @@ struct StoreRig : FeedRoomTest::ViewRig {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<GameNetwork::GetStoreInfoProtocolHolder> catalogue =
       std::make_shared<GameNetwork::GetStoreInfoProtocolHolder>();
-  std::shared_ptr<GameLogic::IAPSystem::StoreItemQueryPresenter> shop =
+  std::shared_ptr<TestSupport::FakeStoreItemQueryPresenter> shop =
       std::make_shared<TestSupport::FakeStoreItemQueryPresenter>(recorder);
   std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyDisplayer> currencyBar =
       std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder);

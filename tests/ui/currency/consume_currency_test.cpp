@@ -45,7 +45,7 @@ class ConsumeCurrencyTest : public ::testing::Test {
       std::make_shared<TestSupport::FakeConsumeTreasureRecordHandler>(r.recorder),
       std::make_shared<TestSupport::FakeCheckAchievementStatusCommandTrigger>(r.recorder),
       std::make_shared<TestSupport::FakeAchievementStatusChecker>(r.recorder), r.Writer());
-  std::shared_ptr<IAPSystem::PurchaseCheckTipPresenter> checkTip =
+  std::shared_ptr<TestSupport::FakePurchaseCheckTipPresenter> checkTip =
       std::make_shared<TestSupport::FakePurchaseCheckTipPresenter>(r.recorder);
   int successes = 0;
 };
