@@ -60,8 +60,8 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetConversationIntimacyLoader" && step.loader != "ConversationDiminishingLoader" &&
          step.loader != "PetConversationLoader" && step.loader != "PetConversationIntervalLoader" &&
          step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader" &&
-         step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" && step.loader != "AdsPrizeWheelLoader" &&
-         step.loader != "StoreIAPProductLoader";
+         step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" &&
+         step.loader != "AdsPrizeWheelLoader" && step.loader != "StoreIAPProductLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
