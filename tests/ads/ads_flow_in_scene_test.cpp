@@ -169,6 +169,10 @@ TEST_F(AdsFlowInSceneTest, AWatchedAdSpinsTheWheelGrantsThePrizeAndStartsTheCool
   EXPECT_EQ(dailyAmount->GetCurrentRemainWatchAmount(), 4);
   EXPECT_EQ(Text("remainWatchTimeText_"), "4");
   EXPECT_TRUE(Shown("AdsPrizeWheelView"));
+  // Answered before the wheel's spin ends: the counters wait for the gain animation.
+  Frames(60);
+  EXPECT_EQ(Text("GameLogicControllerCanvas/creditView_/currencyText_"), std::to_string(credits));
+  EXPECT_EQ(Text("GameLogicControllerCanvas/diamondView_/currencyText_"), std::to_string(diamonds));
   ASSERT_TRUE(FramesUntil([&] { return !Shown("AdsPrizeWheelView"); }, 1200));
   // Coins or diamonds counted up to the refreshed balance; an item leaves both.
   const int gained = std::stoi(prize);
