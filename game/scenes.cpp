@@ -6,7 +6,7 @@
 #include "ads/ads_stand_in_module.h"
 #include "ads/ads_system_module.h"
 #include "ads/localdata/ads_records.h"
-#include "apparel/apparel_login_stand_in_module.h"
+#include "apparel/apparel_login_module.h"
 #include "apparel/apparel_module.h"
 #include "apparel/apparel_stand_in_module.h"
 #include "bubbles/conversation/pet_conversation_module.h"
@@ -136,7 +136,7 @@ void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<CallRecorderModule>();
   root.AddComponent<GameUI::NetworkConnectionModule>();
   root.AddComponent<GameLogic::PetSlotSystem::SelectPetContentModule>();
-  root.AddComponent<GameLogic::ApparelSystem::ApparelLoginStandInModule>();
+  root.AddComponent<GameLogic::ApparelSystem::ApparelLoginModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomModelModule>();
   root.AddComponent<GameNetwork::GameVersionModule>();
   root.AddComponent<GameLogic::RewardSystem::RewardLoginStandInModule>();
