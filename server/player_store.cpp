@@ -206,9 +206,9 @@ std::int64_t PlayerStore::CreatePlayer(const std::string& deviceId, const std::s
     if (i == 0) SetPetSlot(player, rules.startPets[i], 0);
     for (int apparel : rules.startPetApparels) AddApparel(player, rules.startPets[i], apparel);
   }
-  if (rules.startPetLevel != 1) {
-    auto level = db_.Prepare("UPDATE pets SET level = ?2 WHERE player_id = ?1");
-    level.Bind(1, player).Bind(2, rules.startPetLevel).Run();
+  if (rules.startPetLevel != 1 || rules.startPetIntimacy != 0) {
+    auto start = db_.Prepare("UPDATE pets SET level = ?2, intimacy = ?3 WHERE player_id = ?1");
+    start.Bind(1, player).Bind(2, rules.startPetLevel).Bind(3, rules.startPetIntimacy).Run();
   }
   return player;
 }

@@ -210,6 +210,7 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
     r.startPets = IntList(rules, "StartPets");
     r.startPetLevel = rules.value("StartPetLevel", 1);
     if (rules.contains("StartPetApparels")) r.startPetApparels = IntList(rules, "StartPetApparels");
+    r.startPetIntimacy = rules.value("StartPetIntimacy", 0);
     r.petLevelIntimacy = IntList(rules, "PetLevelIntimacy");
     r.roomLevelExp = IntList(rules, "RoomLevelEXP");
     r.petSlotCount = rules.at("PetSlotCount").get<int>();
@@ -246,6 +247,13 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
     if (r.startPetLevel < 1 || r.startPetLevel > static_cast<int>(r.petLevelIntimacy.size())) {
       throw std::runtime_error(fmt::format("StartPetLevel {} is not a cat level from 1 to {}",
                                            r.startPetLevel, r.petLevelIntimacy.size()));
+    }
+    // Below what completes the start level: the cat would otherwise begin past it.
+    const int levelNeeds = r.petLevelIntimacy[static_cast<std::size_t>(r.startPetLevel - 1)];
+    if (r.startPetIntimacy < 0 || r.startPetIntimacy >= levelNeeds) {
+      throw std::runtime_error(
+          fmt::format("StartPetIntimacy {} is not from 0 to below {}, which completes level {}",
+                      r.startPetIntimacy, levelNeeds, r.startPetLevel));
     }
   } catch (const std::exception& e) {
     throw std::runtime_error("server data: " + folder + "/" + current + ": " + e.what());

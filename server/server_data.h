@@ -56,6 +56,7 @@ struct ServerRules {
   std::vector<int> startPets;         // owned at account creation; the first stands in room slot 0
   int startPetLevel = 1;              // the level the start pets begin at
   std::vector<int> startPetApparels;  // apparel every start pet owns from the start (none by default)
+  int startPetIntimacy = 0;           // the intimacy they begin with at that level
   std::vector<int> petLevelIntimacy;  // element i: intimacy completing level i + 1
   std::vector<int> roomLevelExp;      // element i: experience completing room level i + 1
   int petSlotCount = 0;

@@ -8,7 +8,9 @@
 #include "tutorial/bubble_tutorial_settings.h"
 #include "tutorial/cat_guide_view.h"
 #include "tutorial/guides/teaching_guides.h"
+#include "tutorial/sections/tutorial_sections.h"
 #include "tutorial/settings/sequence_lamps_content.h"
+#include "tutorial/settings/tutorial_assets.h"
 #include "tutorial/steps/step_parser.h"
 #include "tutorial/steps/teaching_steps.h"
 #include "tutorial/tutorial_pin_ball_game_setting.h"
@@ -18,6 +20,31 @@
 #include "tutorial/tutorial_stand_in_views.h"
 
 namespace GameLogic::TutorialSystem {
+
+namespace {
+
+// A section's step list from the authored files, for the constructor parameter carrying the tag.
+template <class Tag>
+void BindContainer(Engine::DI::Kernel& k, TutorialSection section) {
+  k.Bind<TeachingStepsContainer>()
+      .ToMethod([section](Engine::DI::Context& context) {
+        return context.GetKernel().Get<TutorialAssets>()->Container(section);
+      })
+      .template WhenTargetHas<Tag>()
+      .InSingletonScope();
+}
+
+// One settings record of the authored files.
+template <class T, std::shared_ptr<T> TutorialAssets::*Member>
+void BindSetting(Engine::DI::Kernel& k) {
+  k.Bind<T>()
+      .ToMethod([](Engine::DI::Context& context) {
+        return context.GetKernel().Get<TutorialAssets>().get()->*Member;
+      })
+      .InSingletonScope();
+}
+
+}  // namespace
 
 void TeachingModule::Load() {
   auto& k = *kernel_;
@@ -80,11 +107,23 @@ void TeachingModule::Load() {
   k.Bind<CatConversationPresenter>().ToSelf().InSingletonScope();
   ToTemplate(k.Bind<CatGuideView>(), CatGuideViewTemplate()).InSingletonScope();
   k.Bind<TeachingElementDisplayHandler>().ToSelf().InSingletonScope();
-  // The record, the checks and the checker.
+  // The five sections' step lists, read and checked once.
+  k.Bind<TutorialAssets>().ToSelf().InSingletonScope();
+  BindContainer<MilestoneTutorialTag>(k, TutorialSection::Milestone);
+  BindContainer<LittlePirrinGameTutorialTag>(k, TutorialSection::LittlePirrinGame);
+  BindContainer<EquipFacilityTutorialTag>(k, TutorialSection::InstallFacility);
+  BindContainer<BubbleGameTutorialTag>(k, TutorialSection::BubbleGame);
+  BindContainer<PinBallGameTutorialTag>(k, TutorialSection::PinBallGame);
+  // The record, the checks, the checker and the sections.
   k.Bind<TutorialLocalDataAccesser>().ToSelf().InSingletonScope();
   k.Bind<TutorialChecker>().ToSelf().InSingletonScope();
   k.Bind<TutorialProgressRecorder>().ToSelf().InSingletonScope();
   k.Bind<TutorialProgressChecker>().ToSelf().InSingletonScope();
+  k.Bind<BubbleGameTutorialSection>().ToSelf().InSingletonScope();
+  k.Bind<MilestoneTutorialSection>().ToSelf().InSingletonScope();
+  k.Bind<LittlePirrinGameTutorialSection>().ToSelf().InSingletonScope();
+  k.Bind<InstallFacilityTutorialSection>().ToSelf().InSingletonScope();
+  k.Bind<PinBallGameTutorialSection>().ToSelf().InSingletonScope();
   // The blocking panel and the analytics senders.
   ToTemplate(k.Bind<TeachingBlockView>(), TeachingBlockViewTemplate()).InSingletonScope();
   k.Bind<TutorialBlockPresenter>().ToSelf().InSingletonScope();
@@ -93,25 +132,25 @@ void TeachingModule::Load() {
 
 void BubbleGameTutorialSettingModule::Load() {
   auto& k = *kernel_;
-  k.Bind<ConversationTutorialSetting>().ToConstant(std::make_shared<ConversationTutorialSetting>());
+  BindSetting<ConversationTutorialSetting, &TutorialAssets::conversationTutorialSetting>(k);
   // The tutorial's own conversation bubble is a bubble view: the bubbles' module binds it for its tag.
   k.Bind<TutorialBubbleModel>().ToSelf().InSingletonScope();
   k.Bind<TutorialBubblePresenter>().ToSelf().InSingletonScope();
   k.Bind<TutorialBubbleHandler>().ToSelf().InSingletonScope();
-  k.Bind<SequenceConversationContent>().ToConstant(std::make_shared<SequenceConversationContent>());
-  k.Bind<BubbleGameTutorialSequence>().ToConstant(std::make_shared<BubbleGameTutorialSequence>());
+  BindSetting<SequenceConversationContent, &TutorialAssets::sequenceConversationContent>(k);
+  BindSetting<BubbleGameTutorialSequence, &TutorialAssets::bubbleGameTutorialSequence>(k);
 }
 
 void TreasureBoxSettingModule::Load() {
   auto& k = *kernel_;
-  k.Bind<TreasureBoxSettingContents>().ToConstant(std::make_shared<TreasureBoxSettingContents>());
-  k.Bind<TutorialApparelSetting>().ToConstant(std::make_shared<TutorialApparelSetting>());
-  k.Bind<TutorialPinBallGameSetting>().ToConstant(std::make_shared<TutorialPinBallGameSetting>());
+  BindSetting<TreasureBoxSettingContents, &TutorialAssets::treasureBoxSetting>(k);
+  BindSetting<TutorialApparelSetting, &TutorialAssets::tutorialApparelSetting>(k);
+  BindSetting<TutorialPinBallGameSetting, &TutorialAssets::tutorialPinBallGameSetting>(k);
 }
 
 void DrawerSettingModule::Load() {
   auto& k = *kernel_;
-  k.Bind<SequenceLampsContent>().ToConstant(std::make_shared<SequenceLampsContent>());
+  BindSetting<SequenceLampsContent, &TutorialAssets::sequenceLampsContent>(k);
   k.Bind<SequenceAwardDrawerContentSelector>().ToSelf().InSingletonScope();
 }
 

@@ -1,11 +1,12 @@
 #include "tutorial/tutorial_services.h"
 
 #include <algorithm>
+#include <string>
 
-#include "bubbles/pet_bubble_facade.h"
 #include "engine/container/factory.h"
+#include "framework/exceptions.h"
 #include "network/records/pet_records.h"
-#include "petslots/selecting/selected_pet_award_credit_status_timer.h"
+#include "tutorial/sections/tutorial_sections.h"
 
 namespace GameLogic::TutorialSystem {
 
@@ -62,10 +63,17 @@ bool TutorialProgressChecker::IsPlayerInConversationTutorial() const {
 }
 
 void TutorialChecker::CheckToStart(TutorialSection section) {
-  Record_("CheckToStart(" + std::to_string(static_cast<int>(section)) + ")");
-  if (section != TutorialSection::BubbleGame) return;
-  petBubbleFacade_->StartBubbleTimer();
-  statusTimer_->Start();
+  switch (section) {
+    case TutorialSection::PinBallGame:
+      pinBallGameTutorialSection_->CheckToStart();
+      return;
+    case TutorialSection::BubbleGame:
+      bubbleGameTutorialSection_->CheckToStart();
+      return;
+    default:
+      throw GameFramework::ArgumentOutOfRangeException(
+          "section: " + std::to_string(static_cast<int>(section)) + " is not a section the game starts");
+  }
 }
 
 ENGINE_DI_FACTORY(TutorialLocalDataAccesser)

@@ -6,18 +6,13 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "tutorial/tutorial_section.h"
 
-namespace GameLogic::PetBubbleSystem {
-class PetBubbleFacade;
-}
-namespace GameLogic::PetSlotSystem {
-class SelectedPetAwardCreditStatusTimer;
-}
-
 namespace GameLogic::TutorialSystem {
+
+class BubbleGameTutorialSection;
+class PinBallGameTutorialSection;
 
 // The completed sections, in the order they were completed, held in memory only.
 class TutorialLocalDataAccesser {
@@ -81,23 +76,21 @@ class TutorialProgressChecker {
 };
 ENGINE_DI_FACTORY_DECL(TutorialProgressChecker)
 
-// Stand-in: records its calls; no section starts, so the bubble-game check does what it does for a player
-// past the tutorial: the room's bubbles and the selected cat's coin card start.
-class TutorialChecker : public GameFramework::RecordingService {
+// Starts the two sections the game starts.
+class TutorialChecker {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder, PetBubbleSystem::PetBubbleFacade,
-                                  PetSlotSystem::SelectedPetAwardCreditStatusTimer>;
-  TutorialChecker(std::shared_ptr<GameFramework::CallRecorder> recorder,
-                  std::shared_ptr<PetBubbleSystem::PetBubbleFacade> petBubbleFacade,
-                  std::shared_ptr<PetSlotSystem::SelectedPetAwardCreditStatusTimer> statusTimer)
-      : RecordingService("TutorialChecker", std::move(recorder)),
-        petBubbleFacade_(std::move(petBubbleFacade)),
-        statusTimer_(std::move(statusTimer)) {}
+  using Inject = Engine::DI::Deps<BubbleGameTutorialSection, PinBallGameTutorialSection>;
+  TutorialChecker(std::shared_ptr<BubbleGameTutorialSection> bubbleGameTutorialSection,
+                  std::shared_ptr<PinBallGameTutorialSection> pinBallGameTutorialSection)
+      : bubbleGameTutorialSection_(std::move(bubbleGameTutorialSection)),
+        pinBallGameTutorialSection_(std::move(pinBallGameTutorialSection)) {}
+  virtual ~TutorialChecker() = default;
+  // The bubble-game or the pin-ball section checks whether it starts; any other section is refused.
   virtual void CheckToStart(TutorialSection section);
 
  private:
-  std::shared_ptr<PetBubbleSystem::PetBubbleFacade> petBubbleFacade_;
-  std::shared_ptr<PetSlotSystem::SelectedPetAwardCreditStatusTimer> statusTimer_;
+  std::shared_ptr<BubbleGameTutorialSection> bubbleGameTutorialSection_;
+  std::shared_ptr<PinBallGameTutorialSection> pinBallGameTutorialSection_;
 };
 ENGINE_DI_FACTORY_DECL(TutorialChecker)
 

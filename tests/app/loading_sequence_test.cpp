@@ -24,6 +24,7 @@
 #include "network/login/player_login_checker.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_model.h"
+#include "support/main_scene_runner.h"
 #include "ui/backkey/escape_state_machine.h"
 
 namespace fs = std::filesystem;
@@ -72,6 +73,8 @@ class LoadingSequenceTest : public testing::Test {
     fs::remove_all(folder);
     options.dataFolder = (folder / "data").string();
     options.assetFolder = CatGame::DefaultAssetFolder();
+    // A new player whose first cat is past the first tutorial, which would close the room's interface.
+    options.serverDataFolder = TestSupport::StartCatsServerData(folder / "server-data");
   }
   ~LoadingSequenceTest() override { fs::remove_all(folder); }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,12 +61,15 @@ CatgameSession::~CatgameSession() {
 std::string CatgameSession::CopyServerData() {
   const std::string copy = root_ + "/server-data";
   fs::copy(std::string(CATGAME_SOURCE_DIR) + "/server/data", copy, fs::copy_options::recursive);
+  if (!meetTheTutorials_) SetJsonMember(copy + "/Rules.json", "StartPetIntimacy", PastTutorialsIntimacy(1));
   return copy;
 }
 
 std::vector<std::string> CatgameSession::StartCatsAtLevel(int level) {
   const std::string copy = CopyServerData();
   SetJsonMember(copy + "/Rules.json", "StartPetLevel", level);
+  if (!meetTheTutorials_)
+    SetJsonMember(copy + "/Rules.json", "StartPetIntimacy", PastTutorialsIntimacy(level));
   return {"--server-data", copy};
 }
 
@@ -115,6 +119,12 @@ CatgameRun CatgameSession::RunScript(const std::string& script, const std::vecto
   std::ofstream(file) << script;
   std::vector<std::string> args = {"--data", dataFolder_, "--script", file};
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  const bool ownServer = std::find(extraArgs.begin(), extraArgs.end(), "--server") != extraArgs.end() ||
+                         std::find(extraArgs.begin(), extraArgs.end(), "--server-data") != extraArgs.end();
+  if (!meetTheTutorials_ && !ownServer) {
+    const std::string copy = root_ + "/server-data";
+    args.insert(args.end(), {"--server-data", fs::exists(copy) ? copy : CopyServerData()});
+  }
   return Run(args);
 }
 

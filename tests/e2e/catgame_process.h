@@ -75,16 +75,25 @@ class CatgameSession {
   CatgameSession(const CatgameSession&) = delete;
   CatgameSession& operator=(const CatgameSession&) = delete;
 
-  // Runs catgame --data <folder> --script <script> plus the extra arguments; standard input is empty.
+  // Runs catgame --data <folder> --script <script> plus the extra arguments; standard input is empty. Unless
+  // the session meets the tutorials, a run on the local server without server data of its own gets the
+  // session's copy, whose start cats are past the tutorials.
   CatgameRun RunScript(const std::string& script, const std::vector<std::string>& extraArgs = {});
   // Runs catgame with exactly these arguments.
   CatgameRun Run(const std::vector<std::string>& args);
 
   // Copies the repository's server/data (the local server's rules and tables) into the session's folder
-  // and returns the copy's path, for --server-data; call once, change the copy, then run.
+  // and returns the copy's path, for --server-data; call once, change the copy, then run. Unless the session
+  // meets the tutorials, the copy's start cats are past them.
   std::string CopyServerData();
-  // A copy of the server data whose start cats have the level; the arguments that run the local server on it.
+  // A copy of the server data whose start cats have the level (and, unless the session meets the tutorials,
+  // the intimacy past them at that level); the arguments that run the local server on it.
   std::vector<std::string> StartCatsAtLevel(int level);
+  // New players of this session start as the shipped rules have them, so they meet the tutorials; call first.
+  void MeetTheTutorials() { meetTheTutorials_ = true; }
+  // The start intimacy past both tutorials at the level: the first one runs for a cat at level 1 without
+  // intimacy; the pin-ball one neither starts nor counts as done at level 2 with exactly 1000.
+  static int PastTutorialsIntimacy(int level) { return level == 1 ? 1 : level == 2 ? 1000 : 0; }
   // Copies the repository's assets/ into the session's folder and returns the copy's path, for --assets.
   std::string CopyAssets();
   // Sets the column of every row of a CSV table (plain comma-separated cells, a header row naming the
@@ -100,6 +109,7 @@ class CatgameSession {
   std::string root_;
   std::string dataFolder_;
   int scripts_ = 0;
+  bool meetTheTutorials_ = false;
 };
 
 // The arguments of a run whose cats start at level 2 (so the feed room can be entered) and whose draws

@@ -65,12 +65,14 @@ TEST(LeaveGameE2E, LeavingShowsTheStatementThenTheRoomWithTheBetsSpent) {
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
   for (int shown = 0; shown < 2; ++shown) {
     const std::string statement = E2E::Screen(run, shown);
-    for (const std::string& line : {std::string("button ") + kStatement + "exitButton_",
-                                    std::string("text ") + kStatement + "petLevelText_: LV2",
-                                    std::string("text ") + kStatement + "petIntimacyText_: 55/1500",
-                                    std::string("text ") + kStatement + "petYarnText_: 0",
-                                    std::string("number ") + kStatement + "increaseIntimacyNumber_: 0",
-                                    std::string(kRoomCoins) + "2982"})
+    for (const std::string& line :
+         {std::string("button ") + kStatement + "exitButton_",
+          std::string("text ") + kStatement + "petLevelText_: LV2",
+          std::string("text ") + kStatement + "petIntimacyText_: " +
+              std::to_string(E2E::CatgameSession::PastTutorialsIntimacy(2) + 55) + "/1500",
+          std::string("text ") + kStatement + "petYarnText_: 0",
+          std::string("number ") + kStatement + "increaseIntimacyNumber_: 0",
+          std::string(kRoomCoins) + "2982"})
       EXPECT_NE(statement.find(line + "\n"), std::string::npos) << shown << " " << line << "\n" << statement;
     EXPECT_EQ(statement.find("LittlePirrinGameObject/FeedRoomCanvas/"), std::string::npos) << statement;
   }

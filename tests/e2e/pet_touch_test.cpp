@@ -126,6 +126,7 @@ TEST(PetTouchTest, TouchingTheFirstCatWhereItIsListedShowsItTouchedThenItWalksOn
   fs::copy(std::string(CATGAME_SOURCE_DIR) + "/server/data", serverData, fs::copy_options::recursive);
   nlohmann::json rules = nlohmann::json::parse(std::ifstream(serverData + "/Rules.json"));
   rules["StartPetLevel"] = 2;
+  rules["StartPetIntimacy"] = E2E::CatgameSession::PastTutorialsIntimacy(2);
   std::ofstream(serverData + "/Rules.json") << rules.dump();
   TestSupport::ServerChild server(BinaryDir() + "/catgame-server", serverData + "/catgame-server.db",
                                   {"--data", serverData});

@@ -172,12 +172,15 @@ TEST(PinBallE2E, BallsLandInCupsAndTheirPointsPayOutToTheCat) {
   EXPECT_EQ(ListedNumber(last, "ScoreView/ticketNumber_"), score);
   EXPECT_TRUE(ScorePopUps(last).empty()) << last;
   const std::string statement = E2E::Screen(run, 5);
-  EXPECT_NE(statement.find("petIntimacyText_: " + std::to_string(score) + "/1500\n"), std::string::npos)
+  // The cat started with the intimacy past the tutorials at its level.
+  const long long start = E2E::CatgameSession::PastTutorialsIntimacy(2);
+  EXPECT_NE(statement.find("petIntimacyText_: " + std::to_string(start + score) + "/1500\n"),
+            std::string::npos)
       << statement;
   EXPECT_EQ(ServerColumn(data, "SELECT credits FROM players"), std::vector<long long>{2996});
   EXPECT_EQ(ServerColumn(data, "SELECT pinball_balls FROM players"), std::vector<long long>{4});
   EXPECT_EQ(ServerColumn(data, "SELECT intimacy FROM pets WHERE room_slot = 0"),
-            std::vector<long long>{score});
+            std::vector<long long>{start + score});
 }
 
 }  // namespace

@@ -68,6 +68,7 @@
 #include "support/select_game_rig.h"
 #include "support/shipped_texts.h"
 #include "support/slot_strip.h"
+#include "support/tutorial_fakes.h"
 #include "tutorial/tutorial_room_setters.h"
 #include "ui/allocation/allocation_tip_presenter.h"
 #include "ui/allocation/allocation_tip_view.h"
@@ -164,6 +165,7 @@ void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<Game
   BindFake<Tutorial::SpotLightHintPresenter, SetUpFake<Tutorial::SpotLightHintPresenter>>(kernel, r);
   BindFake<Tutorial::TouchUIPresenter, SetUpFake<Tutorial::TouchUIPresenter>>(kernel, r);
   BindFake<Tutorial::TutorialFacade, LoopFake<Tutorial::TutorialFacade>>(kernel, r);
+  BindFake<Tutorial::TutorialChecker, TestSupport::FakeTutorialChecker>(kernel, r);
   BindFake<GameLogic::PinBall::PinBallGameFacade, IdlePinBallGame>(kernel, r);
 }
 

@@ -154,6 +154,42 @@ TEST(PlayerStoreStartApparelTest, StartCatsOwnTheRulesStartApparel) {
   std::filesystem::remove_all(folder);
 }
 
+// The start intimacy is kept below what completes the start level (level 1 is completed by 500, level 2 by
+// 1500); other values are refused with the data.
+TEST(PlayerStoreStartLevelTest, StartCatsBeginWithTheRulesStartIntimacy) {
+  const auto folder = std::filesystem::temp_directory_path() / "catgame-start-intimacy-data";
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy(DefaultDataFolder(), folder);
+  const auto rulesPath = folder / "Rules.json";
+  std::string rules;
+  {
+    std::ifstream in(rulesPath);
+    rules.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  struct Case {
+    int level, intimacy;
+    bool refused;
+  };
+  for (Case c : {Case{1, 1, false}, Case{2, 1000, false}, Case{1, 499, false}, Case{1, 500, true},
+                 Case{2, -1, true}}) {
+    std::ofstream(rulesPath, std::ios::trunc)
+        << rules.substr(0, rules.rfind('}')) + ", \"StartPetLevel\": " + std::to_string(c.level) +
+               ", \"StartPetIntimacy\": " + std::to_string(c.intimacy) + "}";
+    if (c.refused) {
+      EXPECT_THROW(ServerData::Load(folder.string(), DefaultAssetFolder()), std::runtime_error) << c.intimacy;
+      continue;
+    }
+    SqliteDatabase db(":memory:");
+    PlayerStore store(db, ServerData::Load(folder.string(), DefaultAssetFolder()));
+    store.CreateSchema();
+    auto pets = store.Pets(store.CreatePlayer("device", "info"));
+    ASSERT_EQ(pets.size(), 1u);
+    EXPECT_EQ(pets[0].level, c.level);
+    EXPECT_EQ(pets[0].intimacy, c.intimacy);
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(PlayerStoreTest, IntimacyRaisesTheCatLevelByTheLevelTableAndStopsAtTheTop) {
   // Level 1 is completed by 500, level 2 by 1500.
   struct Step {

@@ -2,9 +2,12 @@
 // The client run in-process on a fake clock against its embedded server, entered into the main scene the
 // way a first start does: the account made, quick play confirmed.
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/runner.h"
 #include "engine/core/clock.h"
@@ -14,15 +17,40 @@
 
 namespace TestSupport {
 
+// How the new player's cats start on the embedded server, and the assets the run reads.
+struct SceneStart {
+  int petLevel = 1;
+  // Past the first tutorial, which runs for a cat at level 1 without intimacy.
+  int petIntimacy = 1;
+  // Empty: the shipped rules' cats.
+  std::vector<int> startPets;
+  // Empty: the shipped assets.
+  std::string assetFolder;
+};
+
+// A copy of the repository's server data in `copy` whose start cats begin as asked; returns its path.
+inline std::string StartCatsServerData(const std::filesystem::path& copy, const SceneStart& start = {}) {
+  std::filesystem::create_directories(copy.parent_path());
+  std::filesystem::copy(std::string(CATGAME_SOURCE_DIR) + "/server/data", copy,
+                        std::filesystem::copy_options::recursive);
+  nlohmann::json rules = nlohmann::json::parse(std::ifstream(copy / "Rules.json"));
+  rules["StartPetLevel"] = start.petLevel;
+  rules["StartPetIntimacy"] = start.petIntimacy;
+  if (!start.startPets.empty()) rules["StartPets"] = start.startPets;
+  std::ofstream(copy / "Rules.json", std::ios::trunc) << rules.dump();
+  return copy.string();
+}
+
 // Starts the runner on `folder` (emptied first) and enters Main; false when a click or the scene fails.
-// A given sink also gets the game log; a given clock is the device's (else a fake one that stands still).
+// A given sink also gets the game log; a given clock is the device clock.
 inline bool StartInMainScene(std::unique_ptr<CatGame::Runner>& runner, const std::filesystem::path& folder,
                              std::ostringstream& status, std::shared_ptr<Logging::Logger> logSink = nullptr,
-                             std::shared_ptr<Engine::FakeClock> clock = nullptr) {
+                             const SceneStart& start = {}, std::shared_ptr<Engine::FakeClock> clock = nullptr) {
   std::filesystem::remove_all(folder);
   CatGame::RunnerOptions options;
   options.dataFolder = (folder / "data").string();
-  options.assetFolder = CatGame::DefaultAssetFolder();
+  options.assetFolder = start.assetFolder.empty() ? CatGame::DefaultAssetFolder() : start.assetFolder;
+  options.serverDataFolder = StartCatsServerData(folder / "server-data", start);
   if (!clock) clock = std::make_shared<Engine::FakeClock>();
   runner = std::make_unique<CatGame::Runner>(options, status, std::move(clock));
   if (logSink) runner->AddLogSink(std::move(logSink));

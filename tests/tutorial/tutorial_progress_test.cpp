@@ -64,7 +64,11 @@ TEST(TutorialProgressCheckerTest, TheFirstCatsLevelAndIntimacyBounds) {
   for (const auto& [level, intimacy, completed, enabled, conversation] : cases) {
     auto petList = std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>();
     GameNetwork::GetPlayerPetListResultPackage reply;
-    reply.PetStates = {{3, 9, 9999}, {0, level, intimacy}};
+    reply.PetStates.resize(2);
+    reply.PetStates[0].PetID = 3;
+    reply.PetStates[0].Level = 9;
+    reply.PetStates[1].Level = level;
+    reply.PetStates[1].CurrentIntimacy = intimacy;
     petList->SetPetList(reply);
     TutorialProgressChecker checker(petList);
     EXPECT_EQ(checker.IsPlayerCompletedPinBallGameTutorial(), completed) << level << " " << intimacy;
@@ -76,7 +80,9 @@ TEST(TutorialProgressCheckerTest, TheFirstCatsLevelAndIntimacyBounds) {
 TEST(TutorialProgressCheckerTest, NoFirstCatIsABlankRecord) {
   auto petList = std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>();
   GameNetwork::GetPlayerPetListResultPackage reply;
-  reply.PetStates = {{1, 2, 0}};
+  reply.PetStates.resize(1);
+  reply.PetStates[0].PetID = 1;
+  reply.PetStates[0].Level = 2;
   petList->SetPetList(reply);
   TutorialProgressChecker checker(petList);
   EXPECT_FALSE(checker.IsPlayerCompletedPinBallGameTutorial());

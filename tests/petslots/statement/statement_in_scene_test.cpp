@@ -34,6 +34,7 @@
 #include "slotgame/game_system_builder.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 #include "support/main_scene_runner.h"
+#include "tutorial/tutorial_pin_ball_game_setting.h"
 #include "ui/canvases/game_canvas.h"
 
 namespace {
@@ -206,7 +207,10 @@ TEST_F(StatementInSceneTest, ThePinBallTutorialPlaysWithoutRequestsThenSendsAndL
   result.FishCupCount = 1;
   facade->SetGameResult(result);
   facade->ExecuteTutorialResult();
-  EXPECT_EQ(Counter(true)->GetCurrentAmount(), credits);
+  // The coin counter adds the tutorial's coins to the account's.
+  EXPECT_EQ(
+      Counter(true)->GetCurrentAmount(),
+      credits + kernel->Get<GameLogic::TutorialSystem::TutorialPinBallGameSetting>()->SendPlayerCreditAmount);
   ASSERT_TRUE(FramesUntil([&] { return Shown("GameResultStatementView/exitButton_"); }));
   // The count-up's end writes the yarn earned; nothing reached the server.
   EXPECT_EQ(Counter(false)->GetCurrentAmount(), 3);
