@@ -3,6 +3,7 @@
 #include "tutorial/sections/tutorial_sections.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -86,7 +87,10 @@ struct TutorialSectionsTest : ::testing::Test {
   }
 
   std::unique_ptr<CatGame::Runner> runner;
-  fs::path folder = fs::temp_directory_path() / "catgame-tutorial-sections";
+  // One folder per process and test: ctest runs the tests of this file side by side.
+  fs::path folder = fs::temp_directory_path() /
+                    ("catgame-tutorial-sections-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::ostringstream status;
   std::shared_ptr<Logging::MemoryLogger> log = std::make_shared<Logging::MemoryLogger>();
 };
@@ -158,7 +162,7 @@ TEST_F(TutorialSectionsTest, ThePinBallSectionRunsBelow1000AndEndsCompleted) {
 
 // A name no step plays: logged at Error when the file loads, and the section never starts.
 TEST_F(TutorialSectionsTest, ASectionFileNamingAnUnknownStepNeverStarts) {
-  const fs::path assets = fs::temp_directory_path() / "catgame-tutorial-sections-assets";
+  const fs::path assets = folder.string() + "-assets";
   fs::remove_all(assets);
   fs::copy(CatGame::DefaultAssetFolder(), assets, fs::copy_options::recursive);
   std::ofstream(assets / "Tutorial/BubbleGameSection.json", std::ios::trunc)
