@@ -46,7 +46,8 @@ inline std::string StartCatsServerData(const std::filesystem::path& copy, const 
 // new player's cats start as `start` says.
 inline bool StartInMainScene(std::unique_ptr<CatGame::Runner>& runner, const std::filesystem::path& folder,
                              std::ostringstream& status, std::shared_ptr<Logging::Logger> logSink = nullptr,
-                             std::shared_ptr<Engine::FakeClock> clock = nullptr, const SceneStart& start = {}) {
+                             std::shared_ptr<Engine::FakeClock> clock = nullptr,
+                             const SceneStart& start = {}) {
   std::filesystem::remove_all(folder);
   CatGame::RunnerOptions options;
   options.dataFolder = (folder / "data").string();
