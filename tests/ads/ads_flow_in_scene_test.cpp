@@ -45,7 +45,7 @@ constexpr const char* kButton = "FunctionUIView/advertisingButton_";
 
 struct AdsFlowInSceneTest : ::testing::Test {
   void SetUp() override {
-    ASSERT_TRUE(TestSupport::StartInMainScene(runner, folder, status, nullptr, {}, clock));
+    ASSERT_TRUE(TestSupport::StartInMainScene(runner, folder, status, nullptr, clock));
     Frames(120);
     TestSupport::AnswerDownload(Rt());
     kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();

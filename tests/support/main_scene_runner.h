@@ -42,10 +42,12 @@ inline std::string StartCatsServerData(const std::filesystem::path& copy, const 
 }
 
 // Starts the runner on `folder` (emptied first) and enters Main; false when a click or the scene fails.
-// A given sink also gets the game log; a given clock is the device clock.
+// A given sink also gets the game log; a given clock is the device's (else a fake one that stands still); the
+// new player's cats start as `start` says.
 inline bool StartInMainScene(std::unique_ptr<CatGame::Runner>& runner, const std::filesystem::path& folder,
                              std::ostringstream& status, std::shared_ptr<Logging::Logger> logSink = nullptr,
-                             const SceneStart& start = {}, std::shared_ptr<Engine::FakeClock> clock = nullptr) {
+                             std::shared_ptr<Engine::FakeClock> clock = nullptr,
+                             const SceneStart& start = {}) {
   std::filesystem::remove_all(folder);
   CatGame::RunnerOptions options;
   options.dataFolder = (folder / "data").string();

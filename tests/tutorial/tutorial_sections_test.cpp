@@ -47,7 +47,7 @@ TestSupport::SceneStart Cats(int level, int intimacy, std::vector<int> startPets
 
 struct TutorialSectionsTest : ::testing::Test {
   void Start(const TestSupport::SceneStart& start) {
-    ASSERT_TRUE(TestSupport::StartInMainScene(runner, folder, status, log, start)) << status.str();
+    ASSERT_TRUE(TestSupport::StartInMainScene(runner, folder, status, log, nullptr, start)) << status.str();
     // The player's data, then the download dialog's answer and the room's loading.
     Frames(120);
     TestSupport::AnswerDownload(Rt());
