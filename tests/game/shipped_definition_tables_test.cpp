@@ -112,7 +112,7 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/TreasureBox/StoreDefinition.csv", 9},
       {"/TreasureBox/TreasureBoxDefinition.csv", 5},
       {"/TreasureBox/TreasureBoxLevel.csv", 4},
-      {"/Apparel/OutfitDefinition.csv", 3},
+      {"/Apparel/OutfitDefinition.csv", 4},
       {"/TreasureBox/ApparelBoxProbability.csv", 2},
       {"/TreasureBox/StoreBoxProbability.csv", 3},
       {"/Item/SkillRoundItem.csv", 1},
