@@ -11,6 +11,9 @@
 #include "ads/ads_system_module.h"
 #include "apparel/apparel_definition_tables.h"
 #include "apparel/apparel_module.h"
+#include "apparel/definitions/outfit_definition.h"
+#include "engine/container/kernel.h"
+#include "engine/core/runtime.h"
 #include "facilities/definitions/facility_loaders.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"
@@ -51,6 +54,8 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
   }
   void Bind(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
     kernel->Bind<ApplicationFolders>().ToConstant(folders_);
+    // The apparel module also binds the stage's templates, as in the scene.
+    kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime_));
     IOModule io;
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;
@@ -94,6 +99,7 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
     return values;
   }
 
+  Engine::Runtime runtime_;
   TestSupport::TestFolders dirs_;
   std::shared_ptr<ApplicationFolders> folders_ = std::make_shared<ApplicationFolders>(*dirs_.Folders());
   TestSupport::CapturedLog log_;
@@ -112,7 +118,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/TreasureBox/StoreDefinition.csv", 9},
       {"/TreasureBox/TreasureBoxDefinition.csv", 5},
       {"/TreasureBox/TreasureBoxLevel.csv", 4},
-      {"/Apparel/OutfitDefinition.csv", 4},
       {"/TreasureBox/ApparelBoxProbability.csv", 2},
       {"/TreasureBox/StoreBoxProbability.csv", 3},
       {"/Item/SkillRoundItem.csv", 1},
@@ -151,6 +156,8 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   // The facility table: the areas' placeholders, then its rows.
   const auto facilityLoader = kernel_->Get<GameLogic::FacilitySystem::FacilitySettingLoader>();
   EXPECT_EQ(facilityLoader->GetTable()->GetFacilities().size(), 5u + 6u);
+  // The outfits: four rows, the one-piece row dropped.
+  EXPECT_EQ(kernel_->Get<GameLogic::ApparelSystem::OutfitDefinitionTable>()->GetOutfitAmount(), 3);
 
   // The wheel-award tables: one row each, every weight list within its tolerance (no error line above).
   namespace Feed = GameLogic::LittlePirrinGame;
