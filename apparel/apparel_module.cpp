@@ -7,10 +7,13 @@
 #include "apparel/customize/pet_customizers.h"
 #include "apparel/customize/pet_dress_upper.h"
 #include "apparel/definitions/apparel_define_finders.h"
+#include "apparel/definitions/outfit_definition.h"
 #include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
 #include "apparel/hints/new_apparel_hints.h"
 #include "apparel/pet_apparel_initializers.h"
+#include "apparel/views/apparel_room_pets.h"
 #include "engine/container/kernel.h"
+#include "framework/templates/template_binding.h"
 
 namespace GameLogic::ApparelSystem {
 
@@ -18,6 +21,7 @@ void ApparelModule::Load() {
   auto& k = *kernel_;
   k.Bind<ApparelDefinitionTable>().ToSelf().InSingletonScope();
   k.Bind<ApparelRoomSettingTable>().ToSelf().InSingletonScope();
+  k.Bind<OutfitDefinitionTable>().ToSelf().InSingletonScope();
   k.Bind<ApparelDefineFinder>().ToSelf().InSingletonScope();
   k.Bind<PetApparelInfoFinder>().ToSelf().InSingletonScope();
   k.Bind<ApparelDefinitionConverter>().ToSelf().InSingletonScope();
@@ -37,6 +41,12 @@ void ApparelModule::Load() {
   k.Bind<PetClothCustomizer>().ToSelf().InSingletonScope();
   k.Bind<PetDressUpper>().ToSelf().InSingletonScope();
   k.Bind<PetCustomizeApparelUpdater>().ToSelf().InSingletonScope();
+  // The apparel room's stage: camera, stage cat and outfit cat, placed by the room builder.
+  ToTemplate(k.Bind<ApparelPetCamera>(), ApparelPetCameraTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<ApparelRoomPetView>(), ApparelRoomPetViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<OutfitPetView>(), OutfitPetViewTemplate()).InSingletonScope();
+  k.Bind<ApparelRoomPetPresenter>().ToSelf().InSingletonScope();
+  k.Bind<OutfitPetPresenter>().ToSelf().InSingletonScope();
   // New-apparel marks and the room's badges.
   k.Bind<NewApparelHintRegulator>().ToSelf().InSingletonScope();
   k.Bind<NewApparelHintStatusHandler>().ToSelf().InSingletonScope();

@@ -4,7 +4,6 @@
 #include "apparel/apparel_room_setters.h"
 #include "apparel/photos/finger_control_value.h"
 #include "apparel/photos/screen_shot_taker.h"
-#include "apparel/views/apparel_room_stand_in_views.h"
 #include "apparel/views/apparel_stand_ins.h"
 #include "framework/templates/template_binding.h"
 
@@ -25,10 +24,6 @@ void ApparelStandInModule::Load() {
   k.Bind<ScreenShotSetter>().ToSelf().InSingletonScope();
   k.Bind<ScreenShotFacade>().ToSelf().InSingletonScope();
   k.Bind<ApparelPanelHandler>().ToSelf().InSingletonScope();
-  // The apparel room's cats and camera the room builder places.
-  ToTemplate(k.Bind<ApparelPetCamera>(), ApparelPetCameraTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<ApparelRoomPetView>(), ApparelRoomPetViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<OutfitPetView>(), OutfitPetViewTemplate()).InSingletonScope();
   // The apparel room and photo mode.
   k.Bind<ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<ApparelRoomBackgroundCanvasBuilder>().ToSelf().InSingletonScope();

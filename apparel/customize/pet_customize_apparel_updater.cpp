@@ -4,6 +4,7 @@
 #include "apparel/customize/pet_dress_upper.h"
 #include "apparel/definitions/pet_apparel_records.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
+#include "apparel/views/apparel_room_pets.h"
 #include "engine/container/factory.h"
 #include "framework/toolkit/object_checker.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
@@ -17,18 +18,25 @@ PetCustomizeApparelUpdater::PetCustomizeApparelUpdater(
     std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder,
     std::shared_ptr<const PetSlotSystem::ISelectPetContent> selectPetContent,
     std::shared_ptr<const PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder,
-    std::shared_ptr<PetDressUpper> petDressUpper)
+    std::shared_ptr<PetDressUpper> petDressUpper,
+    std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter)
     : petApparelInfoTempHolder_(std::move(petApparelInfoTempHolder)),
       selectPetContent_(std::move(selectPetContent)),
       getPlayerPetListProtocolHolder_(std::move(getPlayerPetListProtocolHolder)),
-      petDressUpper_(std::move(petDressUpper)) {}
+      petDressUpper_(std::move(petDressUpper)),
+      apparelRoomPetPresenter_(std::move(apparelRoomPetPresenter)) {}
 
 void PetCustomizeApparelUpdater::InitializePetCustomizeFromClient(PetCustomize* customize, int petSlotIndex) {
   modifyingPetCustomize_ = customize;
   DressFromClient_(petSlotIndex);
 }
 
-void PetCustomizeApparelUpdater::InitializePetCustomizeFromServer(PetCustomize* customize) {
+void PetCustomizeApparelUpdater::InitializeApparelCatCustomizeFromServer() {
+  GameFramework::ObjectChecker::CheckNull(apparelRoomPetPresenter_.get());
+  DressFromServer_(apparelRoomPetPresenter_->GetCurrentCustomize());
+}
+
+void PetCustomizeApparelUpdater::DressFromServer_(PetCustomize* customize) {
   GameFramework::ObjectChecker::CheckNull(customize);
   modifyingPetCustomize_ = customize;
   customize->ResetCustomize();

@@ -16,6 +16,7 @@ class ISelectPetContent;
 
 namespace GameLogic::ApparelSystem {
 
+class ApparelRoomPetPresenter;
 class IPetApparelDefine;
 class IPetApparelInfoTempHolder;
 class PetCustomize;
@@ -23,18 +24,21 @@ class PetDressUpper;
 
 class PetCustomizeApparelUpdater {
  public:
-  using Inject = Engine::DI::Deps<IPetApparelInfoTempHolder, PetSlotSystem::ISelectPetContent,
-                                  PetRoomSystem::GetPlayerPetListProtocolHolder, PetDressUpper>;
+  using Inject =
+      Engine::DI::Deps<IPetApparelInfoTempHolder, PetSlotSystem::ISelectPetContent,
+                       PetRoomSystem::GetPlayerPetListProtocolHolder, PetDressUpper, ApparelRoomPetPresenter>;
   PetCustomizeApparelUpdater(
       std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder,
       std::shared_ptr<const PetSlotSystem::ISelectPetContent> selectPetContent,
       std::shared_ptr<const PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder,
-      std::shared_ptr<PetDressUpper> petDressUpper);
+      std::shared_ptr<PetDressUpper> petDressUpper,
+      std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter);
   virtual ~PetCustomizeApparelUpdater() = default;
   // The model becomes the current one, stripped and dressed from the worn set of the cat in that room slot.
   virtual void InitializePetCustomizeFromClient(PetCustomize* customize, int petSlotIndex);
-  // The given model becomes the current one, stripped and dressed from the selected cat's server state.
-  void InitializePetCustomizeFromServer(PetCustomize* customize);
+  // The stage cat's model in use becomes the current one, stripped and dressed from the selected cat's
+  // server state.
+  void InitializeApparelCatCustomizeFromServer();
   // The selected cat wears the apparel: its worn set first (the whole-coat rule), then the current model.
   void SetPetApparel(const IPetApparelDefine& apparelDefine, ApparelType apparelType);
   void TakeOffCurrentPetApparel(ApparelType apparelType);
@@ -45,12 +49,14 @@ class PetCustomizeApparelUpdater {
   // The current model stripped and dressed again from the selected cat's room slot's worn set.
   void Redress_();
   void DressFromClient_(int petSlotIndex);
+  void DressFromServer_(PetCustomize* customize);
 
   static constexpr int undressId_ = kNoneApparelId;
   std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder_;
   std::shared_ptr<const PetSlotSystem::ISelectPetContent> selectPetContent_;
   std::shared_ptr<const PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder_;
   std::shared_ptr<PetDressUpper> petDressUpper_;
+  std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter_;
   PetCustomize* modifyingPetCustomize_ = nullptr;
 };
 ENGINE_DI_FACTORY_DECL(PetCustomizeApparelUpdater)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apparel/apparel_definition_tables.h"
+#include "apparel/definitions/outfit_definition.h"
 #include "engine/container/factory.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
@@ -75,6 +76,24 @@ void ApparelRoomSettingLoader::OnParse(const std::string& rawData) {
   apparelRoomSettingTable_->AddBodyDecoration(petId, cells[5]);
   apparelRoomSettingTable_->AddCoatClothes(petId, cells[6]);
   apparelRoomSettingTable_->AddPantsClothes(petId, cells[7]);
+}
+
+void OutfitDefinitionLoader::Load(const std::string& fileName) {
+  using GameFramework::ParseIntCell;
+  table_->Clear();
+  EachRow(*loader_, fileName, [this](const std::string& rowText) {
+    const std::vector<std::string> cells = Cells(rowText, 8);
+    OutfitDefinition definition;
+    definition.outfitId = ParseIntCell(cells[0]);
+    definition.outfitName = cells[1];
+    definition.outfitHeadId = ParseIntCell(cells[2]);
+    definition.outfitEyesId = ParseIntCell(cells[3]);
+    definition.outfitMouthId = ParseIntCell(cells[4]);
+    definition.outfitBodyId = ParseIntCell(cells[5]);
+    definition.outfitCoatId = ParseIntCell(cells[6]);
+    definition.outfitPantsId = ParseIntCell(cells[7]);
+    table_->Add(definition);
+  });
 }
 
 ENGINE_DI_FACTORY(ApparelDefinitionLoader)

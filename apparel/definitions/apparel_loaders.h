@@ -1,10 +1,9 @@
 #pragma once
-// The loaders of the apparel table and the wearing restrictions table; the outfit table's is a stand-in.
+// The loaders of the apparel table, the wearing restrictions table and the outfit table.
 #include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
-#include "framework/definitions/stand_in_loaders.h"
 
 namespace GameFramework {
 class CsvTableLoader;
@@ -14,6 +13,7 @@ namespace GameLogic::ApparelSystem {
 
 class ApparelDefinitionTable;
 class ApparelRoomSettingTable;
+class OutfitDefinitionTable;
 
 class ApparelDefinitionLoader {
  public:
@@ -49,6 +49,20 @@ class ApparelRoomSettingLoader {
 };
 ENGINE_DI_FACTORY_DECL(ApparelRoomSettingLoader)
 
-CATGAME_STAND_IN_LOADER(OutfitDefinitionLoader)
+class OutfitDefinitionLoader {
+ public:
+  using Inject = Engine::DI::Deps<OutfitDefinitionTable, GameFramework::CsvTableLoader>;
+  OutfitDefinitionLoader(std::shared_ptr<OutfitDefinitionTable> table,
+                         std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader)
+      : table_(std::move(table)), loader_(std::move(csvTableLoader)) {}
+  // Refills the table in file order; a row with fewer than eight cells or an id that is not an integer
+  // stops the load with an error naming the file and the row.
+  void Load(const std::string& fileName);
+
+ private:
+  std::shared_ptr<OutfitDefinitionTable> table_;
+  std::shared_ptr<GameFramework::CsvTableLoader> loader_;
+};
+ENGINE_DI_FACTORY_DECL(OutfitDefinitionLoader)
 
 }  // namespace GameLogic::ApparelSystem

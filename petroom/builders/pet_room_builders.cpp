@@ -3,7 +3,7 @@
 #include "achievements/views/achievement_stand_in_views.h"
 #include "ads/views/ads_prize_wheel_view.h"
 #include "ads/views/ads_ui_view.h"
-#include "apparel/views/apparel_room_stand_in_views.h"
+#include "apparel/views/apparel_room_pets.h"
 #include "bubbles/pet_bubble_presenter.h"
 #include "bubbles/pet_bubble_setters.h"
 #include "bubbles/views/pet_bubble_views.h"

@@ -251,7 +251,7 @@ struct Updating : Dressing {
       std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>();
   std::shared_ptr<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder> list =
       std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>();
-  Apparel::PetCustomizeApparelUpdater updater{worn, selection, list, dressUpper};
+  Apparel::PetCustomizeApparelUpdater updater{worn, selection, list, dressUpper, nullptr};
 };
 
 TEST_F(Updating, PantsOverAWholeCoatEmptyTheCoatInTheWornSetAndOnTheModel) {
@@ -270,18 +270,6 @@ TEST_F(Updating, PantsOverAWholeCoatEmptyTheCoatInTheWornSetAndOnTheModel) {
   updater.ResetPetApparel(7);
   EXPECT_EQ(worn->GetPetApparelsId(7), std::vector<int>(6, -1));
   EXPECT_EQ(Worn(), Names(6, "-"));
-}
-
-TEST_F(Updating, TheServersStateDressesTheGivenModelWhichThenTakesTheWears) {
-  GameObject& other = runtime.CreateObject("StageModel");
-  auto* stage = other.AddComponent<Apparel::PetCustomize>();
-  Apparel::AddCatSkeleton(other, *stage);
-  updater.InitializePetCustomizeFromServer(stage);
-  EXPECT_EQ(NameOf(stage->GetHead()), "Apparel_10002");
-  EXPECT_EQ(NameOf(stage->GetCoat()), "ClothMesh_40001");
-  updater.SetPetApparel(*tables->GetPetApparelDefineById(20001), ApparelType::Eye);
-  EXPECT_EQ(NameOf(stage->GetEye()), "Apparel_20001");
-  EXPECT_EQ(Worn(), Names(6, "-"));  // the room model is not the current one
 }
 
 // The room's cat models and the feed room's grow the same skeleton, so the same apparel binds the same way.

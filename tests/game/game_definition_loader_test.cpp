@@ -60,6 +60,7 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetConversationIntimacyLoader" && step.loader != "ConversationDiminishingLoader" &&
          step.loader != "PetConversationLoader" && step.loader != "PetConversationIntervalLoader" &&
          step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader" &&
+         step.loader != "OutfitDefinitionLoader" &&
          step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" &&
          step.loader != "AdsPrizeWheelLoader" && step.loader != "StoreIAPProductLoader";
 }

@@ -12,6 +12,9 @@
 #include "ads/definitions/ads_prize_wheel_loader.h"
 #include "apparel/apparel_definition_tables.h"
 #include "apparel/apparel_module.h"
+#include "apparel/definitions/outfit_definition.h"
+#include "engine/container/kernel.h"
+#include "engine/core/runtime.h"
 #include "facilities/definitions/facility_loaders.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"
@@ -53,6 +56,8 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
   }
   void Bind(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
     kernel->Bind<ApplicationFolders>().ToConstant(folders_);
+    // The apparel module also binds the stage's templates, as in the scene.
+    kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime_));
     // The wheel's table as the ads' module binds it: the one its loader fills.
     kernel->Bind<GameLogic::AdsSystem::AdsPrizeWheelAwardTable>().ToSelf().InSingletonScope();
     IOModule io;
@@ -100,6 +105,7 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
     return values;
   }
 
+  Engine::Runtime runtime_;
   TestSupport::TestFolders dirs_;
   std::shared_ptr<ApplicationFolders> folders_ = std::make_shared<ApplicationFolders>(*dirs_.Folders());
   TestSupport::CapturedLog log_;
@@ -118,7 +124,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/TreasureBox/StoreDefinition.csv", 9},
       {"/TreasureBox/TreasureBoxDefinition.csv", 5},
       {"/TreasureBox/TreasureBoxLevel.csv", 4},
-      {"/Apparel/OutfitDefinition.csv", 3},
       {"/TreasureBox/ApparelBoxProbability.csv", 2},
       {"/TreasureBox/StoreBoxProbability.csv", 3},
       {"/Item/SkillRoundItem.csv", 1},
@@ -156,6 +161,8 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   // The facility table: the areas' placeholders, then its rows.
   const auto facilityLoader = kernel_->Get<GameLogic::FacilitySystem::FacilitySettingLoader>();
   EXPECT_EQ(facilityLoader->GetTable()->GetFacilities().size(), 5u + 6u);
+  // The outfits: four rows, the one-piece row dropped.
+  EXPECT_EQ(kernel_->Get<GameLogic::ApparelSystem::OutfitDefinitionTable>()->GetOutfitAmount(), 3);
 
   // The ad prize wheel: a row for every room level the local server's rules reach (1 to 10).
   const auto wheel = kernel_->Get<GameLogic::AdsSystem::AdsPrizeWheelAwardTable>();
