@@ -3,7 +3,6 @@
 #include "achievements/achievement_login_stand_in_module.h"
 #include "achievements/achievement_stand_in_module.h"
 #include "achievements/record_achievement_module.h"
-#include "ads/ads_stand_in_module.h"
 #include "ads/ads_system_module.h"
 #include "ads/localdata/ads_records.h"
 #include "apparel/apparel_login_module.h"
@@ -112,7 +111,7 @@
 #include "slotgame/shell/little_game_dialogs.h"
 #include "slotgame/shell/little_pirrin_manual.h"
 #include "slotgame/shell/statement_module.h"
-#include "tutorial/tutorial_stand_in_module.h"
+#include "tutorial/teaching_module.h"
 #include "ui/backkey/escape_key_system_module.h"
 #include "ui/cameras/free_camera_module.h"
 #include "ui/canvases/scene_builder_modules.h"
@@ -247,8 +246,10 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::RewardSystem::MileStoneModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsSystemModule>();
   root.AddComponent<GameLogic::AdsSystem::FeedRoomWatchAdModule>();
-  root.AddComponent<GameLogic::AdsSystem::AdsStandInModule>();
-  root.AddComponent<GameLogic::TutorialSystem::TutorialStandInModule>();
+  root.AddComponent<GameLogic::TutorialSystem::TeachingModule>();
+  root.AddComponent<GameLogic::TutorialSystem::BubbleGameTutorialSettingModule>();
+  root.AddComponent<GameLogic::TutorialSystem::TreasureBoxSettingModule>();
+  root.AddComponent<GameLogic::TutorialSystem::DrawerSettingModule>();
   root.AddComponent<GameLogic::PinBall::PinBallProcedureModule>();
   root.AddComponent<GameLogic::PinBall::PinBallSceneModule>();
   root.AddComponent<GameLogic::PinBall::BinPallScreenModule>();

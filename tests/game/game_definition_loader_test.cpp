@@ -60,7 +60,7 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetConversationIntimacyLoader" && step.loader != "ConversationDiminishingLoader" &&
          step.loader != "PetConversationLoader" && step.loader != "PetConversationIntervalLoader" &&
          step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader" &&
-         step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder";
+         step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" && step.loader != "AdsPrizeWheelLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
@@ -166,8 +166,6 @@ TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
             "https://store.example");
   EXPECT_EQ(calls.front(),
             Calls::value_type("StoreDefinitionLoader::Load", "/TreasureBox/StoreDefinition.csv"));
-  EXPECT_EQ(calls.back(),
-            Calls::value_type("AdsPrizeWheelLoader::Load", "/Ads/AdsPrizeAwardProbability.csv"));
   // The last step: the feed-room ad count starts again full.
   EXPECT_EQ(
       kernel_->Get<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>()->GetRemainCounts(),

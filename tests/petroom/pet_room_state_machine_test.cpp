@@ -251,7 +251,7 @@ TEST_F(PetRoomStateMachineTest, ARoomLevelUpFollowsTheFlightWithTouchStillBlocke
 }
 
 TEST_F(PetRoomStateMachineTest, TheSlotTutorialSkipsTheRoomDisplayRefresh) {
-  Get<GameLogic::TutorialSystem::TutorialProgressRecorder>()->SetRunningSection(
+  Get<GameLogic::TutorialSystem::TutorialProgressRecorder>()->StartSection(
       GameLogic::TutorialSystem::TutorialSection::LittlePirrinGame);
   Get<IncreasePetStartHolder>()->SetObtainStarAmount(1);
   machine->Transit("Init");
