@@ -28,6 +28,7 @@ void ReadText(const nlohmann::json& json, const char* name, std::string& value, 
 ENGINE_DI_FACTORY(AdsNetworkSetting)
 ENGINE_DI_FACTORY(HourWatchAdsSetting)
 ENGINE_DI_FACTORY(UnLimitWatchAdsSetting)
+ENGINE_DI_FACTORY(AdsDeveloperSetting)
 
 AdsSettingFile LoadAdsSettingFile(const std::string& path) {
   AdsSettingFile setting;
@@ -55,6 +56,13 @@ AdsSettingFile LoadAdsSettingFile(const std::string& path) {
     setting.hourWatchAds.HourWatchAdsTimes = times->get<int>();
   } else {
     LogError("The ad setting HourWatchAdsTimes in " + path + " is not a whole number from 0 to 1000.");
+  }
+  if (auto key = json.find("DrawPrizeWithKeyA"); key != json.end()) {
+    if (key->is_boolean()) {
+      setting.developer.drawPrizeWithKeyA = key->get<bool>();
+    } else {
+      LogError("The ad setting DrawPrizeWithKeyA in " + path + " is not true or false.");
+    }
   }
   return setting;
 }

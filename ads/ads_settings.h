@@ -33,13 +33,21 @@ struct UnLimitWatchAdsSetting {
 };
 ENGINE_DI_FACTORY_DECL(UnLimitWatchAdsSetting)
 
+// Developer builds only: key A draws a prize without an ad. Off unless the settings file turns it on.
+struct AdsDeveloperSetting {
+  bool drawPrizeWithKeyA = false;
+};
+ENGINE_DI_FACTORY_DECL(AdsDeveloperSetting)
+
 struct AdsSettingFile {
   AdsNetworkSetting network;
   HourWatchAdsSetting hourWatchAds;
+  AdsDeveloperSetting developer;
 };
 
 // Reads the settings file; a broken file, a missing member or an allowance out of 0..1000 is logged at
-// Error (a missing file at Warn) and the defaults (no ids, 5 ads) stand for what could not be read.
+// Error (a missing file at Warn) and the defaults (no ids, 5 ads) stand for what could not be read. The
+// developer member "DrawPrizeWithKeyA" is optional (false when missing).
 AdsSettingFile LoadAdsSettingFile(const std::string& path);
 
 }  // namespace GameLogic::AdsSystem

@@ -3,7 +3,6 @@
 #include "achievements/achievement_login_stand_in_module.h"
 #include "achievements/achievement_stand_in_module.h"
 #include "achievements/record_achievement_module.h"
-#include "ads/ads_stand_in_module.h"
 #include "ads/ads_system_module.h"
 #include "ads/localdata/ads_records.h"
 #include "apparel/apparel_login_module.h"
@@ -252,7 +251,6 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::RewardSystem::MileStoneModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsSystemModule>();
   root.AddComponent<GameLogic::AdsSystem::FeedRoomWatchAdModule>();
-  root.AddComponent<GameLogic::AdsSystem::AdsStandInModule>();
   root.AddComponent<GameLogic::TutorialSystem::TeachingModule>();
   root.AddComponent<GameLogic::TutorialSystem::BubbleGameTutorialSettingModule>();
   root.AddComponent<GameLogic::TutorialSystem::TreasureBoxSettingModule>();

@@ -238,6 +238,10 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
         r.itemCount < 4) {
       throw std::runtime_error("a level table, the start pets, the slot count or the items are missing");
     }
+    if (r.vungleAdCount < 0 || r.googleAdCount < 0) {
+      throw std::runtime_error(fmt::format("VungleAdCount {} and GoogleAdCount {} must not be negative",
+                                           r.vungleAdCount, r.googleAdCount));
+    }
     if (r.startPetLevel < 1 || r.startPetLevel > static_cast<int>(r.petLevelIntimacy.size())) {
       throw std::runtime_error(fmt::format("StartPetLevel {} is not a cat level from 1 to {}",
                                            r.startPetLevel, r.petLevelIntimacy.size()));

@@ -1,30 +1,40 @@
 #pragma once
-// The function bar's rewarded-ad button. Stand-in: keeps what it is told to show.
+// The function bar's rewarded-ad button: a mask that dims it, the countdown and the exhausted label.
 #include <string>
 
 #include "ui/widgets/ui_button_view.h"
+
+namespace Engine {
+class GameObject;
+namespace UI {
+class Text;
+}
+}  // namespace Engine
 
 namespace GameLogic::AdsSystem {
 
 class AdvertisingButtonView : public GameUI::UIButtonView {
  public:
-  void SetMaskActive(bool active) { maskActive_ = active; }
-  void SetTimeText(const std::string& text) { timeText_ = text; }
-  void SetTimeActive(bool active) { timeActive_ = active; }
-  void SetResetTimeText(const std::string& text) { resetTimeText_ = text; }
-  void SetResetTimeActive(bool active) { resetTimeActive_ = active; }
-  bool IsMaskActive() const { return maskActive_; }
-  const std::string& TimeText() const { return timeText_; }
-  bool IsTimeActive() const { return timeActive_; }
-  const std::string& ResetTimeText() const { return resetTimeText_; }
-  bool IsResetTimeActive() const { return resetTimeActive_; }
+  struct Parts {
+    Engine::GameObject* maskObject_ = nullptr;
+    Engine::GameObject* timeObject_ = nullptr;
+    Engine::UI::Text* timeText_ = nullptr;
+    Engine::GameObject* resetTimeObject_ = nullptr;
+    Engine::UI::Text* resetTimeText_ = nullptr;
+  };
+  void SetParts(const Parts& parts) { parts_ = parts; }
+  void SetMaskActive(bool active);
+  void SetTimeText(const std::string& text);
+  void SetTimeActive(bool active);
+  void SetResetTimeText(const std::string& text);
+  void SetResetTimeActive(bool active);
 
  private:
-  bool maskActive_ = false;
-  std::string timeText_;
-  bool timeActive_ = false;
-  std::string resetTimeText_;
-  bool resetTimeActive_ = false;
+  Parts parts_;
 };
+
+// Builds the button's parts on its object (the function bar's template calls it): the button, its image,
+// and the mask, countdown and exhausted label as children, hidden until the button's timer shows them.
+AdvertisingButtonView* BuildAdvertisingButtonView(Engine::GameObject& object);
 
 }  // namespace GameLogic::AdsSystem

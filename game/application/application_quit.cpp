@@ -39,7 +39,6 @@ void ApplicationEventModule::Load() {
   kernel_->Bind<PlayerLoginSaver>().ToSelf();
   // Stand-ins of the pause and focus holders' collaborators; their features bind the real ones.
   kernel_->Bind<GameLogic::PetRoomSystem::PetRoomModel>().ToSelf();
-  kernel_->Bind<GameLogic::AdsSystem::AdsUIPresenter>().ToSelf();
   ToSameTemplate(kernel_->Bind<ApplicationPauseView>(), applicationEventTrigger_).InSingletonScope();
   kernel_->Bind<ApplicationPausePresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<ApplicationPauseHolder>().ToSelf().InSingletonScope();

@@ -22,8 +22,6 @@ namespace GameNetwork {
 namespace {
 // The name of the pet room's state Init (value 3).
 constexpr const char* kPetRoomInitTransition = "Init";
-// Editor 0, Google 1, Vungle 2.
-constexpr int kVungleAdType = 2;
 }  // namespace
 
 LoadLoginDataCompletedInitializer::LoadLoginDataCompletedInitializer(
@@ -73,7 +71,7 @@ void LoadLoginDataCompletedInitializer::OnLoadingGameCompleted() {
   petRoomStateMachine_->Transit(kPetRoomInitTransition);
   settingUIPresenter_->SetServerVersion(localizationTextHandler_->GetTextByKey("ServerVersion") + " : ",
                                         getServerInfoProtocolHolder_->GetServerVersion());
-  adsUIPresenter_->SelectAdType(kVungleAdType);
+  adsUIPresenter_->SelectAdType(GameLogic::AdsSystem::SelectAdType::Vungle);
   adsUIPresenter_->InitializeAds();
   adsPlatformSwitcher_->Initialize();
   loadingBarPresenter_->Close();

@@ -8,6 +8,7 @@
 #include "petroom/awards/common_award_types.h"
 #include "petroom/awards/gain_award_tip_presenter.h"
 #include "petroom/awards/treasure_handlers.h"
+#include "petroom/texts/remain_time_former.h"
 
 namespace GameLogic::PetRoomSystem {
 
@@ -28,6 +29,8 @@ void CommonAwardModule::Load() {
   kernel.Bind<ApparelAcquiredHandler>().ToSelf().InSingletonScope();
   kernel.Bind<ApparelExchangeHandler>().ToSelf().InSingletonScope();
   kernel.Bind<AddPlayerPetApparelRequestPackageHolder>().ToSelf().InSingletonScope();
+  // The remaining-time texts of the season pass, the gift packs and the ad button.
+  kernel.Bind<RemainTimeFormer>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::PetRoomSystem

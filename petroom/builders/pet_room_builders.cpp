@@ -1,7 +1,8 @@
 #include "petroom/builders/pet_room_builders.h"
 
 #include "achievements/views/achievement_stand_in_views.h"
-#include "ads/views/ads_stand_in_views.h"
+#include "ads/views/ads_prize_wheel_view.h"
+#include "ads/views/ads_ui_view.h"
 #include "apparel/views/apparel_room_stand_in_views.h"
 #include "bubbles/pet_bubble_presenter.h"
 #include "bubbles/pet_bubble_setters.h"

@@ -73,7 +73,7 @@ class AchievementMenuView;
 }  // namespace GameLogic::AchievementSystem
 namespace GameLogic::AdsSystem {
 class AdsPrizeWheelView;
-class AdsUiView;
+class AdsUIView;
 }  // namespace GameLogic::AdsSystem
 namespace GameLogic::IAPSystem {
 class DiamondDrawApparelPanelView;
@@ -190,7 +190,7 @@ class PetRoomCanvasBuilder {
   std::shared_ptr<RewardSystem::TodayDailyRewardView> todayDailyRewardView_;
   std::shared_ptr<PetSlotSystem::ChangePetSlotView> changePetSlotView_;
   std::shared_ptr<GameUI::ISettingUIView> settingUiView_;
-  std::shared_ptr<AdsSystem::AdsUiView> adsUiView_;
+  std::shared_ptr<AdsSystem::AdsUIView> adsUiView_;
   std::shared_ptr<AdsSystem::AdsPrizeWheelView> adsPrizeWheelView_;
   std::shared_ptr<RewardSystem::AnnouncementView> announcementView_;
   std::shared_ptr<RewardSystem::AnnouncementContentView> announcementContentView_;

@@ -137,10 +137,7 @@ Engine::ObjectTemplate FunctionUIViewTemplate() {
     parts.settingUIButton = GameUI::CreateUIButton(object, "settingUIButton_");
     parts.announcementButton = GameUI::CreateUIButton(object, "announcementButton_");
     parts.gaShaPonRoomButton = GameUI::CreateUIButton(object, "gaShaPonRoomButton_");
-    Engine::GameObject& ad = object.CreateChild("advertisingButton_");
-    ad.AddComponent<Engine::UI::Button>();
-    ad.AddComponent<Engine::UI::Image>();
-    parts.advertisingButton = ad.AddComponent<AdsSystem::AdvertisingButtonView>();
+    parts.advertisingButton = AdsSystem::BuildAdvertisingButtonView(object.CreateChild("advertisingButton_"));
     parts.takePhotoButton = GameUI::CreateUIButton(object, "takePhotoButton_");
     parts.seasonPassButton = GameUI::CreateUIButton(object, "seasonPassButton_");
     parts.newFacilityHintObject =

@@ -182,7 +182,7 @@ TEST_F(MainSceneBuildTest, ThePetRoomCanvasHoldsItsViewsInPlacingOrderAndTheRoom
                "RotateFacilityView", "FacilityBagView", "BackgroundBagView", "InstallFacilityView",
                "EnterFacilityStoreView", "FacilityStoreView", "BackgroundStoreView", "AchievementMenuView",
                "AchievementManualView", "DailyRewardPanelView", "TodayDailyRewardView", "ChangePetSlotView",
-               "SettingUIView", "AdsUiView", "AdsPrizeWheelView", "AnnouncementView",
+               "SettingUIView", "AdsUIView", "AdsPrizeWheelView", "AnnouncementView",
                "AnnouncementContentView", "PetConversationContentView", "InvisibleTouchView",
                "IncreasePetIntimacyEffectView", "BubbleGameTimerView", "PetTouchingGameView",
                "PreparePreparingPetTouchingView", "TeasingGameBarView", "SeasonPassView",

@@ -62,7 +62,7 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetConversationIntimacyLoader" && step.loader != "ConversationDiminishingLoader" &&
          step.loader != "PetConversationLoader" && step.loader != "PetConversationIntervalLoader" &&
          step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader" &&
-         step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" &&
+         step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" && step.loader != "AdsPrizeWheelLoader" &&
          step.loader != "StoreIAPProductLoader" && step.loader != "ItemSettingLoader";
 }
 
@@ -170,8 +170,6 @@ TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
             "https://store.example");
   EXPECT_EQ(calls.front(),
             Calls::value_type("StoreDefinitionLoader::Load", "/TreasureBox/StoreDefinition.csv"));
-  EXPECT_EQ(calls.back(),
-            Calls::value_type("AdsPrizeWheelLoader::Load", "/Ads/AdsPrizeAwardProbability.csv"));
   // The last step: the feed-room ad count starts again full.
   EXPECT_EQ(
       kernel_->Get<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>()->GetRemainCounts(),

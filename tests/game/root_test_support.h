@@ -48,6 +48,7 @@
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/game_system_procedure.h"
 #include "slotgame/little_pirrin_game_procedure.h"
+#include "support/ads_fakes.h"
 #include "support/bubble_fakes.h"
 #include "support/fakes.h"
 #include "support/quiet_simple_tip.h"
@@ -312,6 +313,9 @@ inline void BindFeatureProcedureFakes(Engine::DI::Kernel& kernel,
   TestSupport::BindFake<GameLogic::AdsSystem::AdsSystemProcedure,
                         TestSupport::ProcedureFake<GameLogic::AdsSystem::AdsSystemProcedure>>(kernel,
                                                                                               recorder);
+  // What the pause holder tells the ads.
+  TestSupport::BindFake<GameLogic::AdsSystem::AdsUIPresenter, TestSupport::FakeAdsUIPresenter>(kernel,
+                                                                                               recorder);
   TestSupport::BindFake<GameLogic::PinBall::PinBallGameLoop,
                         TestSupport::ProcedureFake<GameLogic::PinBall::PinBallGameLoop>>(kernel, recorder);
 }

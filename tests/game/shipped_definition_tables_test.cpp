@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "ads/ads_system_module.h"
+#include "ads/definitions/ads_prize_wheel_loader.h"
 #include "apparel/apparel_definition_tables.h"
 #include "apparel/apparel_module.h"
 #include "facilities/definitions/facility_loaders.h"
@@ -54,6 +55,8 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
   }
   void Bind(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
     kernel->Bind<ApplicationFolders>().ToConstant(folders_);
+    // The wheel's table as the ads' module binds it: the one its loader fills.
+    kernel->Bind<GameLogic::AdsSystem::AdsPrizeWheelAwardTable>().ToSelf().InSingletonScope();
     IOModule io;
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;
@@ -132,7 +135,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/Achievement/AchievementUI/Quest_tag_def.csv", 12},
       {"/Achievement/AchievementUI/Daily_quest_tag_def.csv", 6},
       {"/BackgroundObject/GainBackgroundObjectSetting.csv", 6},
-      {"/Ads/AdsPrizeAwardProbability.csv", 10},
   };
   std::set<std::string> seen;
   for (const auto& call : kernel_->Get<StandInLoadRecorder>()->Calls()) {
@@ -158,6 +160,11 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   // The facility table: the areas' placeholders, then its rows.
   const auto facilityLoader = kernel_->Get<GameLogic::FacilitySystem::FacilitySettingLoader>();
   EXPECT_EQ(facilityLoader->GetTable()->GetFacilities().size(), 5u + 6u);
+
+  // The ad prize wheel: a row for every room level the local server's rules reach (1 to 10).
+  const auto wheel = kernel_->Get<GameLogic::AdsSystem::AdsPrizeWheelAwardTable>();
+  EXPECT_EQ(wheel->Size(), 10u);
+  for (int level = 1; level <= 10; ++level) EXPECT_NE(wheel->Get(level), nullptr) << level;
 
   // The wheel-award tables: one row each, every weight list within its tolerance (no error line above).
   namespace Feed = GameLogic::LittlePirrinGame;

@@ -7,6 +7,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "server/request_error.h"
 #include "server/server_data.h"
@@ -88,6 +89,31 @@ TEST(PlayerStoreStartLevelTest, StartCatsBeginAtTheRulesStartLevel) {
     ASSERT_EQ(pets.size(), 1u);
     EXPECT_EQ(pets[0].level, c.expected);
     EXPECT_EQ(pets[0].intimacy, 0);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// The ads' network rotation takes both counts as they stand: a negative one is refused at start.
+TEST(ServerRulesTest, NegativeAdCountsAreRefused) {
+  const auto folder = std::filesystem::temp_directory_path() / "catgame-ad-count-data";
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy(DefaultDataFolder(), folder);
+  const auto rulesPath = folder / "Rules.json";
+  nlohmann::json rules = nlohmann::json::parse(std::ifstream(rulesPath));
+  struct Case {
+    int vungle, google;
+    bool loads;
+  };
+  for (Case c : {Case{0, 0, true}, Case{3, 0, true}, Case{-1, 5, false}, Case{5, -1, false}}) {
+    rules["VungleAdCount"] = c.vungle;
+    rules["GoogleAdCount"] = c.google;
+    std::ofstream(rulesPath, std::ios::trunc) << rules.dump();
+    if (c.loads) {
+      EXPECT_NO_THROW(ServerData::Load(folder.string(), DefaultAssetFolder())) << c.vungle << " " << c.google;
+    } else {
+      EXPECT_THROW(ServerData::Load(folder.string(), DefaultAssetFolder()), std::runtime_error)
+          << c.vungle << " " << c.google;
+    }
   }
   std::filesystem::remove_all(folder);
 }

@@ -36,7 +36,9 @@ class FakeAdsUIPresenter : public TestSupport::Fake<GameLogic::AdsSystem::AdsUIP
  public:
   using Fake::Fake;
   // Editor 0, Google 1, Vungle 2.
-  void SelectAdType(int type) override { Note_("SelectAdType(" + std::to_string(type) + ")"); }
+  void SelectAdType(GameLogic::AdsSystem::SelectAdType type) override {
+    Note_("SelectAdType(" + std::to_string(static_cast<int>(type)) + ")");
+  }
   void InitializeAds() override { Note_("InitializeAds"); }
   void OnPause() override { Note_("OnPause"); }
   void OnResume() override { Note_("OnResume"); }

@@ -15,14 +15,16 @@
 namespace TestSupport {
 
 // Starts the runner on `folder` (emptied first) and enters Main; false when a click or the scene fails.
-// A given sink also gets the game log.
+// A given sink also gets the game log; a given clock is the device's (else a fake one that stands still).
 inline bool StartInMainScene(std::unique_ptr<CatGame::Runner>& runner, const std::filesystem::path& folder,
-                             std::ostringstream& status, std::shared_ptr<Logging::Logger> logSink = nullptr) {
+                             std::ostringstream& status, std::shared_ptr<Logging::Logger> logSink = nullptr,
+                             std::shared_ptr<Engine::FakeClock> clock = nullptr) {
   std::filesystem::remove_all(folder);
   CatGame::RunnerOptions options;
   options.dataFolder = (folder / "data").string();
   options.assetFolder = CatGame::DefaultAssetFolder();
-  runner = std::make_unique<CatGame::Runner>(options, status, std::make_shared<Engine::FakeClock>());
+  if (!clock) clock = std::make_shared<Engine::FakeClock>();
+  runner = std::make_unique<CatGame::Runner>(options, status, std::move(clock));
   if (logSink) runner->AddLogSink(std::move(logSink));
   runner->Start();
   Engine::Runtime& rt = runner->GetRuntime();
