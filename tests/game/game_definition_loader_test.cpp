@@ -62,8 +62,9 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetConversationIntimacyLoader" && step.loader != "ConversationDiminishingLoader" &&
          step.loader != "PetConversationLoader" && step.loader != "PetConversationIntervalLoader" &&
          step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader" &&
-         step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" && step.loader != "AdsPrizeWheelLoader" &&
-         step.loader != "StoreIAPProductLoader" && step.loader != "ItemSettingLoader";
+         step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" &&
+         step.loader != "AdsPrizeWheelLoader" && step.loader != "StoreIAPProductLoader" &&
+         step.loader != "ItemSettingLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder

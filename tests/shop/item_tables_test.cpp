@@ -1,4 +1,6 @@
 // The boost items' tables: each kind's columns, the first row of an id, and the rows that do not parse.
+#include "shop/items/item_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 #include "framework/files/csv_table_loader.h"
 #include "shop/definitions/shop_loaders.h"
 #include "shop/items/item_loader_module.h"
-#include "shop/items/item_tables.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -79,9 +80,9 @@ TEST_F(ItemTablesTest, RowsThatDoNotParseStopTheLoadNamingTheFile) {
     const char* file;
     const char* row;
   } cases[] = {
-      {"IncreaseMagItem.csv", "1,Cheese,Longer,6,2.5\n"},          // a whole number there
-      {"CreditItem.csv", "1,Lucky, coin,More coins,1.5\n"},        // a comma in the name shifts the columns
-      {"AttackItem.csv", "1,Fruit,More intimacy,0.5\n"},           // a column short
+      {"IncreaseMagItem.csv", "1,Cheese,Longer,6,2.5\n"},    // a whole number there
+      {"CreditItem.csv", "1,Lucky, coin,More coins,1.5\n"},  // a comma in the name shifts the columns
+      {"AttackItem.csv", "1,Fruit,More intimacy,0.5\n"},     // a column short
       {"IncreaseAdditionalAwardItem.csv", "x,Firework,Lamps,4,3\n"},  // no id
   };
   for (const auto& c : cases) {
