@@ -74,6 +74,7 @@
 #include "rewards/reward_login_stand_in_module.h"
 #include "rewards/reward_stand_in_module.h"
 #include "shop/google_iap_module.h"
+#include "shop/items/item_loader_module.h"
 #include "shop/localdata/shop_records.h"
 #include "shop/shop_menu_module.h"
 #include "shop/shop_menu_view_module.h"
@@ -238,6 +239,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::IAPSystem::ShopMenuViewModule>();
   root.AddComponent<GameLogic::IAPSystem::StoreGoodsModule>();
   root.AddComponent<GameLogic::IAPSystem::GoogleIAPModule>();
+  root.AddComponent<GameLogic::IAPSystem::ItemLoaderModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementStandInModule>();
   root.AddComponent<GameLogic::AchievementSystem::RecordAchievementModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStandInModule>();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/container/deps.h"
-#include "framework/definitions/stand_in_loaders.h"
+#include "framework/application_folders.h"
 
 namespace GameFramework {
 class CsvTableLoader;
@@ -12,13 +12,44 @@ class CsvTableLoader;
 
 namespace GameLogic::IAPSystem {
 
+class AttackItemTableLoader;
+class AttackItemWrapper;
+class CreditItemTableLoader;
+class CreditItemWrapper;
+class IncreaseAdditionalAwardItemLoader;
+class IncreaseMagItemLoader;
+class SkillRoundItemTableLoader;
+class SkillRoundItemWrapper;
 class StoreIAPProductTable;
 
-class ItemSettingLoader : public GameFramework::StandInFolderLoader {
+// The five item tables, read in the order skill-round, attack, credit, additional award, magnification.
+class ItemSettingLoader {
  public:
-  using StandInFolderLoader::StandInFolderLoader;
-  // The five item tables.
+  using Inject =
+      Engine::DI::Deps<GameFramework::ApplicationFolders, SkillRoundItemTableLoader, AttackItemTableLoader,
+                       CreditItemTableLoader, IncreaseAdditionalAwardItemLoader, IncreaseMagItemLoader,
+                       SkillRoundItemWrapper, AttackItemWrapper, CreditItemWrapper>;
+  ItemSettingLoader(std::shared_ptr<const GameFramework::ApplicationFolders> folders,
+                    std::shared_ptr<SkillRoundItemTableLoader> skillRound,
+                    std::shared_ptr<AttackItemTableLoader> attack,
+                    std::shared_ptr<CreditItemTableLoader> credit,
+                    std::shared_ptr<IncreaseAdditionalAwardItemLoader> additionalAward,
+                    std::shared_ptr<IncreaseMagItemLoader> magnification,
+                    std::shared_ptr<SkillRoundItemWrapper> skillRoundWrapper,
+                    std::shared_ptr<AttackItemWrapper> attackWrapper,
+                    std::shared_ptr<CreditItemWrapper> creditWrapper);
   void Load();
+
+ private:
+  std::shared_ptr<const GameFramework::ApplicationFolders> folders_;
+  std::shared_ptr<SkillRoundItemTableLoader> skillRound_;
+  std::shared_ptr<AttackItemTableLoader> attack_;
+  std::shared_ptr<CreditItemTableLoader> credit_;
+  std::shared_ptr<IncreaseAdditionalAwardItemLoader> additionalAward_;
+  std::shared_ptr<IncreaseMagItemLoader> magnification_;
+  std::shared_ptr<SkillRoundItemWrapper> skillRoundWrapper_;
+  std::shared_ptr<AttackItemWrapper> attackWrapper_;
+  std::shared_ptr<CreditItemWrapper> creditWrapper_;
 };
 ENGINE_DI_FACTORY_DECL(ItemSettingLoader)
 

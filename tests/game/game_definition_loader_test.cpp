@@ -18,6 +18,8 @@
 #include "petroom/definitions/pet_level_tables.h"
 #include "petroom/definitions/pet_room_loaders.h"
 #include "petslots/definitions/pet_slot_loaders.h"
+#include "shop/items/item_loader_module.h"
+#include "shop/items/item_tables.h"
 #include "slotgame/award/fruit_award.h"
 #include "slotgame/award/probability_tables.h"
 #include "support/captured_log.h"
@@ -62,7 +64,8 @@ bool IsStandIn(const Step& step) {
          step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader" &&
          step.loader != "OutfitDefinitionLoader" &&
          step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" &&
-         step.loader != "AdsPrizeWheelLoader" && step.loader != "StoreIAPProductLoader";
+         step.loader != "AdsPrizeWheelLoader" && step.loader != "StoreIAPProductLoader" &&
+         step.loader != "ItemSettingLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
@@ -123,8 +126,9 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;
     GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
+    GameLogic::IAPSystem::ItemLoaderModule items;
     for (SceneModule* module :
-         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds}) {
+         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds, &items}) {
       module->SetKernel(kernel);
       module->Load();
     }
@@ -201,12 +205,8 @@ TEST_F(GameDefinitionLoaderTest, MultiFileLoadersReadTheirFilesInOrder) {
   ASSERT_EQ(facilities.size(), 6u);
   EXPECT_EQ(facilities[4].facilityTemplateName, "AreaMark_4");
   EXPECT_EQ(facilities[5].facilityTemplateName, "TowerFacility");
-  Calls items;
-  for (const char* file : {"/Item/SkillRoundItem.csv", "/Item/AttackItem.csv", "/Item/CreditItem.csv",
-                           "/Item/IncreaseAdditionalAwardItem.csv", "/Item/IncreaseMagItem.csv"}) {
-    items.emplace_back("ItemSettingLoader::Load", file);
-  }
-  EXPECT_EQ(callsOf("ItemSettingLoader"), items);
+  // The item tables: none given here, so none filled.
+  EXPECT_TRUE(kernel_->Get<GameLogic::IAPSystem::CreditItemTable>()->GetAll().empty());
   Calls achievements;
   for (int quest = 0; quest < 8; ++quest) {
     achievements.emplace_back("AchievementCsvLoader::Load",

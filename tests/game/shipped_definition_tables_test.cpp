@@ -27,6 +27,8 @@
 #include "petroom/definitions/pet_level_tables.h"
 #include "petroom/definitions/pet_room_loaders.h"
 #include "petslots/definitions/pet_slot_loaders.h"
+#include "shop/items/item_loader_module.h"
+#include "shop/items/item_tables.h"
 #include "shop/purchase/store_iap_product_table.h"
 #include "slotgame/award/fruit_award.h"
 #include "slotgame/award/probability_tables.h"
@@ -65,8 +67,9 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
     GameDefinitionDataLoaderModule definitions;
     GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
     GameLogic::ApparelSystem::ApparelModule apparel;  // the apparel tables the loaders fill
-    for (SceneModule* module :
-         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds, &apparel}) {
+    GameLogic::IAPSystem::ItemLoaderModule items;     // and the item tables
+    for (SceneModule* module : std::initializer_list<SceneModule*>{&io, &localization, &definitions,
+                                                                   &feedRoomAds, &apparel, &items}) {
       module->SetKernel(kernel);
       module->Load();
     }
@@ -126,11 +129,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/TreasureBox/TreasureBoxLevel.csv", 4},
       {"/TreasureBox/ApparelBoxProbability.csv", 2},
       {"/TreasureBox/StoreBoxProbability.csv", 3},
-      {"/Item/SkillRoundItem.csv", 1},
-      {"/Item/AttackItem.csv", 1},
-      {"/Item/CreditItem.csv", 1},
-      {"/Item/IncreaseAdditionalAwardItem.csv", 1},
-      {"/Item/IncreaseMagItem.csv", 1},
       {"/Achievement/Quest0_def.csv", 5},
       {"/Achievement/Quest1_def.csv", 3},
       {"/Achievement/Quest2_def.csv", 4},
@@ -158,6 +156,12 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   }
   EXPECT_EQ(seen.size(), expected.size());
   EXPECT_EQ(kernel_->Get<GameLogic::IAPSystem::StoreIAPProductTable>()->Get().size(), 5u);
+  // Each item table has its row of id 1, which the item model takes.
+  namespace Shop = GameLogic::IAPSystem;
+  EXPECT_EQ(kernel_->Get<Shop::CreditItemTable>()->Get(1)->name, "Lucky Coin");
+  EXPECT_EQ(kernel_->Get<Shop::AttackItemTable>()->Get(1)->round, 5);
+  EXPECT_EQ(kernel_->Get<Shop::IncreaseAdditionalAwardItemTable>()->Get(1)->magnification, 2.0f);
+  EXPECT_EQ(kernel_->Get<Shop::IncreaseMagItemTable>()->Get(1)->magPercentage, 2.0f);
   // The facility table: the areas' placeholders, then its rows.
   const auto facilityLoader = kernel_->Get<GameLogic::FacilitySystem::FacilitySettingLoader>();
   EXPECT_EQ(facilityLoader->GetTable()->GetFacilities().size(), 5u + 6u);
