@@ -1,10 +1,8 @@
 #include "achievements/achievement_status.h"
-#include "achievements/consume_treasure_record_handler.h"
 #include "engine/container/factory.h"
 
 namespace GameLogic::AchievementSystem {
 
-ENGINE_DI_FACTORY(ConsumeTreasureRecordHandler)
 ENGINE_DI_FACTORY(CheckAchievementStatusCommandTrigger)
 ENGINE_DI_FACTORY(AchievementStatusChecker)
 

@@ -8,7 +8,6 @@
 
 #include "achievements/achievement_status.h"
 #include "achievements/add_quest_intimacy_queue_command.h"
-#include "achievements/consume_treasure_record_handler.h"
 #include "framework/call_recorder.h"
 
 namespace {
@@ -23,9 +22,6 @@ TEST(AchievementStandIns, RecordTheirCallsAndEndWhatTheyStart) {
   trigger.RegisterOnEnd([&] { ++ends; });
   trigger.Request();
   Achievements::AchievementStatusChecker(recorder).CheckNotify();
-  Achievements::ConsumeTreasureRecordHandler spent(recorder);
-  spent.IncreaseConsumedCoin(40);
-  spent.IncreaseConsumedDiamond(3);
   Achievements::AddQuestIntimacyQueueCommand step(recorder);
   auto end = step.RegisterOnEndOfExecuted([&] { ++ends; });
   step.SetIntimacy(50);
@@ -33,8 +29,6 @@ TEST(AchievementStandIns, RecordTheirCallsAndEndWhatTheyStart) {
   EXPECT_EQ(ends, 2);
   EXPECT_EQ(recorder->Calls(),
             (Strings{"CheckAchievementStatusCommandTrigger.Request", "AchievementStatusChecker.CheckNotify",
-                     "ConsumeTreasureRecordHandler.IncreaseConsumedCoin(40)",
-                     "ConsumeTreasureRecordHandler.IncreaseConsumedDiamond(3)",
                      "AddQuestIntimacyQueueCommand.Execute(50)"}));
 }
 

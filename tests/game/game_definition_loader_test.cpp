@@ -12,6 +12,7 @@
 #include "framework/localization/localization_module.h"
 #include "framework/localization/localization_text_handler.h"
 #include "game/definitions/game_definition_data_loader_module.h"
+#include "game/localdata/game_local_txt_holder_module.h"
 #include "game/localdata/io_module.h"
 #include "network/weblinks/web_address_table.h"
 #include "petroom/definitions/pet_info_tables.h"
@@ -121,8 +122,11 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;
     GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
+    // The per-player records the achievement loader prepares.
+    GameLocalTxtHolderModule records;
+    records.LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
     for (SceneModule* module :
-         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds}) {
+         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds, &records}) {
       module->SetKernel(kernel);
       module->Load();
     }
