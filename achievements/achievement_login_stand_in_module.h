@@ -1,5 +1,5 @@
 #pragma once
-// What the login steps take of the achievements, in both scenes: the quest intimacy step and the daily slots.
+// What the login steps take of the achievements, in both scenes: the quest intimacy step.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::AchievementSystem {

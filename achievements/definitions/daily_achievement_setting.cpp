@@ -4,7 +4,8 @@
 
 namespace GameLogic::AchievementSystem {
 
-DailyAchievementSetting* DailyAchievementSettingTableHolder::GetDailyAchievementSettingByRepeatID(int repeatId) {
+DailyAchievementSetting* DailyAchievementSettingTableHolder::GetDailyAchievementSettingByRepeatID(
+    int repeatId) {
   for (auto& setting : dailyAchievementSettings_)
     if (setting.repeat_id == repeatId) return &setting;
   return nullptr;

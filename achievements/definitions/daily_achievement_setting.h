@@ -2,20 +2,10 @@
 // The daily achievement slots: each rotates through its list of quests, one a day.
 #include <vector>
 
+#include "achievements/definitions/achievement_types.h"
 #include "engine/container/deps.h"
 
 namespace GameLogic::AchievementSystem {
-
-enum class AchievementType : int {
-  LampCount = 0,
-  IntimacyScore = 1,
-  ConsumedTreasure = 2,
-  PetInteractive = 3,
-  PetLevel = 4,
-  PetBubbleGame = 5,
-  PetRoomLevel = 6,
-  PinBallGame = 7,
-};
 
 struct DailyAchievementSetting {
   int id = 0;

@@ -22,7 +22,8 @@ bool FileExists(const std::string& path) {
   return std::filesystem::exists(path, error);
 }
 
-void WriteRecords(GameFramework::LocalDataSaver& saver, const std::string& path, const AchievementRecords& records) {
+void WriteRecords(GameFramework::LocalDataSaver& saver, const std::string& path,
+                  const AchievementRecords& records) {
   saver.SetFilePath(path);
   saver.WriteRecordLine(ToJsonText(records));
 }
@@ -97,7 +98,9 @@ void DailyAchievementRecordLocalTxtReader::WriteDefault_() {
   Save_();
 }
 
-void DailyAchievementRecordLocalTxtReader::Save_() { WriteRecords(*localDataSaver_, filePath_, achievementRecords_); }
+void DailyAchievementRecordLocalTxtReader::Save_() {
+  WriteRecords(*localDataSaver_, filePath_, achievementRecords_);
+}
 
 void DailyAchievementRecordLocalTxtReader::Load(const std::string& path) {
   filePath_ = path;

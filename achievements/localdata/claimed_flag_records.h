@@ -35,7 +35,9 @@ class Record {
 struct AchievementRecords : Record {
   std::vector<AchievementRecord> records_;
 
-  void CreateInitialRecords(int total) override { records_.assign(total > 0 ? total : 0, AchievementRecord{}); }
+  void CreateInitialRecords(int total) override {
+    records_.assign(total > 0 ? total : 0, AchievementRecord{});
+  }
   void InitRecord() {
     for (auto& entry : records_) entry.isGained = false;
   }
@@ -96,7 +98,8 @@ class AchievementRecordLocalTempReaderBase : public IReader {
  public:
   void LoadAchievementRecord() override {}
   void SetIsComplete(int index, bool isComplete) override {
-    if (index >= 0 && index < static_cast<int>(achievementHints_.size())) achievementHints_[index] = isComplete;
+    if (index >= 0 && index < static_cast<int>(achievementHints_.size()))
+      achievementHints_[index] = isComplete;
   }
   void SetFilePath(const std::string&) override {}
   bool IsGained(int i) override {
@@ -125,7 +128,8 @@ template <class IHolder, class IReader>
 class AchievementRecordLocalTxtHolderBase : public IHolder {
  public:
   using Inject = Engine::DI::Deps<IReader>;
-  explicit AchievementRecordLocalTxtHolderBase(std::shared_ptr<IReader> reader) : reader_(std::move(reader)) {}
+  explicit AchievementRecordLocalTxtHolderBase(std::shared_ptr<IReader> reader)
+      : reader_(std::move(reader)) {}
   void SetReader(std::shared_ptr<IReader> reader) override { reader_ = std::move(reader); }
   void LoadAchievementRecord() override { reader_->LoadAchievementRecord(); }
   void SetIsComplete(int index, bool isComplete) override { reader_->SetIsComplete(index, isComplete); }
@@ -138,23 +142,25 @@ class AchievementRecordLocalTxtHolderBase : public IHolder {
   std::shared_ptr<IReader> reader_;
 };
 
-#define CATGAME_CLAIMED_FLAGS_(Holder, IReader, FileReader, TempReader)                                     \
-  class I##Holder : public IAchievementRecordLocalTxtHolder<IReader> {};                                    \
-  class Holder : public AchievementRecordLocalTxtHolderBase<I##Holder, IReader> {                           \
-   public:                                                                                                  \
-    using AchievementRecordLocalTxtHolderBase::AchievementRecordLocalTxtHolderBase;                         \
-  };                                                                                                        \
-  ENGINE_DI_FACTORY_DECL(Holder)                                                                            \
-  class FileReader : public AchievementRecordLocalTxtReaderBase<IReader> {                                  \
-   public:                                                                                                  \
-    using AchievementRecordLocalTxtReaderBase::AchievementRecordLocalTxtReaderBase;                         \
-  };                                                                                                        \
-  ENGINE_DI_FACTORY_DECL(FileReader)                                                                        \
-  class TempReader : public AchievementRecordLocalTempReaderBase<IReader> {};                               \
+#define CATGAME_CLAIMED_FLAGS_(Holder, IReader, FileReader, TempReader)             \
+  class I##Holder : public IAchievementRecordLocalTxtHolder<IReader> {};            \
+  class Holder : public AchievementRecordLocalTxtHolderBase<I##Holder, IReader> {   \
+   public:                                                                          \
+    using AchievementRecordLocalTxtHolderBase::AchievementRecordLocalTxtHolderBase; \
+  };                                                                                \
+  ENGINE_DI_FACTORY_DECL(Holder)                                                    \
+  class FileReader : public AchievementRecordLocalTxtReaderBase<IReader> {          \
+   public:                                                                          \
+    using AchievementRecordLocalTxtReaderBase::AchievementRecordLocalTxtReaderBase; \
+  };                                                                                \
+  ENGINE_DI_FACTORY_DECL(FileReader)                                                \
+  class TempReader : public AchievementRecordLocalTempReaderBase<IReader> {};       \
   ENGINE_DI_FACTORY_DECL(TempReader)
 
-CATGAME_CLAIMED_FLAGS_(InteractiveAchievementRecordLocalTxtHolder, IInteractiveAchievementRecordLocalTxtReader,
-                       InteractiveAchievementRecordLocalTxtReader, InteractiveAchievementRecordLocalTempReader)
+CATGAME_CLAIMED_FLAGS_(InteractiveAchievementRecordLocalTxtHolder,
+                       IInteractiveAchievementRecordLocalTxtReader,
+                       InteractiveAchievementRecordLocalTxtReader,
+                       InteractiveAchievementRecordLocalTempReader)
 CATGAME_CLAIMED_FLAGS_(PetLevelAchievementRecordLocalTxtHolder, IPetAchievementRecordLocalTxtReader,
                        PetAchievementRecordLocalTxtReader, PetAchievementRecordLocalTempReader)
 CATGAME_CLAIMED_FLAGS_(BubbleGameAchievementRecordLocalTxtHolder, IBubbleGameAchievementRecordLocalTxtReader,

@@ -21,17 +21,19 @@ CATGAME_RECORD_FIELDS(PinBallGameAchievementRecordData, BallCount, FishCupCount,
 // ---- Quest intimacy ----
 
 DailyGainIntimacyRecordLocalTxtReader::DailyGainIntimacyRecordLocalTxtReader(
-    std::shared_ptr<GameFramework::LocalDataLoader> loader, std::shared_ptr<GameFramework::LocalDataSaver> saver,
+    std::shared_ptr<GameFramework::LocalDataLoader> loader,
+    std::shared_ptr<GameFramework::LocalDataSaver> saver,
     std::shared_ptr<const GameFramework::ApplicationFolders> folders)
     : file_(std::move(loader), std::move(saver), *folders,
             "/AccountData/Achievement/DailyRecords/DailyGainIntimacy.txt", "DailyGainIntimacy.txt") {}
 
 void DailyGainIntimacyRecordLocalTxtReader::Read_() {
-  file_.ReadOrRepair([this](const std::string& line) { currentIntimacy_ = GameFramework::ParseIntCell(line); },
-                     [this] {
-                       currentIntimacy_ = 0;
-                       Write_();
-                     });
+  file_.ReadOrRepair(
+      [this](const std::string& line) { currentIntimacy_ = GameFramework::ParseIntCell(line); },
+      [this] {
+        currentIntimacy_ = 0;
+        Write_();
+      });
 }
 
 void DailyGainIntimacyRecordLocalTxtReader::Write_() { file_.Write(std::to_string(currentIntimacy_)); }
@@ -75,7 +77,8 @@ std::vector<BubbleGameRecordData> DefaultBubbleGameRecords() {
 }
 
 DailyPetBubbleGameRecordLocalTxtReader::DailyPetBubbleGameRecordLocalTxtReader(
-    std::shared_ptr<GameFramework::LocalDataLoader> loader, std::shared_ptr<GameFramework::LocalDataSaver> saver,
+    std::shared_ptr<GameFramework::LocalDataLoader> loader,
+    std::shared_ptr<GameFramework::LocalDataSaver> saver,
     std::shared_ptr<const GameFramework::ApplicationFolders> folders)
     : file_(std::move(loader), std::move(saver), *folders,
             "/AccountData/Achievement/DailyRecords/DailyPetBubbleGame.txt", "DailyPetBubbleGame.txt") {}
@@ -146,7 +149,8 @@ void AddPinBallGame(PinBallGameAchievementRecordData& record, const PinBallGameA
 }
 
 DailyPinBallGameRecordLocalTxtReader::DailyPinBallGameRecordLocalTxtReader(
-    std::shared_ptr<GameFramework::LocalDataLoader> loader, std::shared_ptr<GameFramework::LocalDataSaver> saver,
+    std::shared_ptr<GameFramework::LocalDataLoader> loader,
+    std::shared_ptr<GameFramework::LocalDataSaver> saver,
     std::shared_ptr<const GameFramework::ApplicationFolders> folders)
     : file_(std::move(loader), std::move(saver), *folders,
             "/AccountData/Achievement/DailyRecords/DailyPinBallGame.txt", "DailyPinBallGame.txt") {}

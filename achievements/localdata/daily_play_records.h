@@ -84,14 +84,17 @@ class IDailyGainIntimacyRecordLocalTxtHolder {
 class DailyGainIntimacyRecordLocalTxtHolder : public IDailyGainIntimacyRecordLocalTxtHolder {
  public:
   using Inject = Engine::DI::Deps<IDailyGainIntimacyRecordLocalTxtReader>;
-  explicit DailyGainIntimacyRecordLocalTxtHolder(std::shared_ptr<IDailyGainIntimacyRecordLocalTxtReader> reader)
+  explicit DailyGainIntimacyRecordLocalTxtHolder(
+      std::shared_ptr<IDailyGainIntimacyRecordLocalTxtReader> reader)
       : dailyGainIntimacyRecordLocalTxtReader_(std::move(reader)) {}
   void SetReader(std::shared_ptr<IDailyGainIntimacyRecordLocalTxtReader> reader) override {
     dailyGainIntimacyRecordLocalTxtReader_ = std::move(reader);
   }
   void WriteDefaultData() override { dailyGainIntimacyRecordLocalTxtReader_->WriteDefaultData(); }
   void WriteNewDateData() override { dailyGainIntimacyRecordLocalTxtReader_->WriteNewDateData(); }
-  void IncreaseIntimacy(int amount) override { dailyGainIntimacyRecordLocalTxtReader_->IncreaseIntimacy(amount); }
+  void IncreaseIntimacy(int amount) override {
+    dailyGainIntimacyRecordLocalTxtReader_->IncreaseIntimacy(amount);
+  }
   int GetCurrentIntimacy() override { return dailyGainIntimacyRecordLocalTxtReader_->GetCurrentIntimacy(); }
   const std::shared_ptr<IDailyGainIntimacyRecordLocalTxtReader>& Reader() const {
     return dailyGainIntimacyRecordLocalTxtReader_;
@@ -235,7 +238,9 @@ class DailyPinBallGameRecordLocalTxtReader : public IDailyPinBallGameRecordLocal
                                        std::shared_ptr<const GameFramework::ApplicationFolders> folders);
   void WriteDefaultData() override;
   void WriteNewDateData() override;
-  int GetPinBallGameCount(PinBallGameRecordType type) override { return PinBallGameCountOf(recordData_, type); }
+  int GetPinBallGameCount(PinBallGameRecordType type) override {
+    return PinBallGameCountOf(recordData_, type);
+  }
   void IncreasePinBallGameRecordData(const PinBallGameAchievementRecordData& data) override;
   const std::string& FilePath() const { return file_.Path(); }
 
@@ -251,7 +256,9 @@ class DailyPinBallGameRecordLocalTempReader : public IDailyPinBallGameRecordLoca
  public:
   void WriteDefaultData() override { recordData_ = {}; }
   void WriteNewDateData() override { recordData_ = {}; }
-  int GetPinBallGameCount(PinBallGameRecordType type) override { return PinBallGameCountOf(recordData_, type); }
+  int GetPinBallGameCount(PinBallGameRecordType type) override {
+    return PinBallGameCountOf(recordData_, type);
+  }
   void IncreasePinBallGameRecordData(const PinBallGameAchievementRecordData& data) override {
     AddPinBallGame(recordData_, data);
   }

@@ -1,5 +1,7 @@
 // The claimed flags of the achievement rows: the files a first start makes, a claim written at once, a tab
 // that gains or loses rows, the repaired files, and the daily rotation on disk and in memory.
+#include "achievements/localdata/claimed_flag_records.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "achievements/definitions/daily_achievement_setting.h"
-#include "achievements/localdata/claimed_flag_records.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "support/captured_log.h"
@@ -19,7 +20,8 @@ namespace ClaimedFlagRecordsTest {
 namespace A = GameLogic::AchievementSystem;
 
 const std::string kMark = "\xEF\xBB\xBF";
-const std::string kInteractive = "/AccountData/Achievement/InteractiveRecord/InteractiveAchievementRecord.txt";
+const std::string kInteractive =
+    "/AccountData/Achievement/InteractiveRecord/InteractiveAchievementRecord.txt";
 const std::string kDaily = "/AccountData/Achievement/DailyUISettingRecord/DailyUISettingRecord.txt";
 
 // The file's line for records given as (record, isGained) pairs.
@@ -145,7 +147,8 @@ TEST_F(ClaimedFlags, InMemoryFlagsLastOneRunAndTheRotationMovesWithoutAFile) {
   interactive.LoadAchievementRecord();
   interactive.SetIsComplete(1, true);
   EXPECT_TRUE(interactive.IsGained(1));
-  A::DailyAchievementRecordLocalTxtHolder daily(std::make_shared<A::DailyAchievementRecordLocalTempReader>(settings));
+  A::DailyAchievementRecordLocalTxtHolder daily(
+      std::make_shared<A::DailyAchievementRecordLocalTempReader>(settings));
   daily.Load(dirs.Data(kDaily));
   daily.SetGainedAchievement(0);
   EXPECT_TRUE(daily.GetRecords()[0].isGained);

@@ -1,5 +1,7 @@
 // Today's spending and play on disk and in memory: the files' exact shapes, what each change writes, the
 // broken files that are repaired, and the in-memory twins that write nothing.
+#include "achievements/localdata/daily_play_records.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +14,6 @@
 #include "achievements/consume_treasure_record_handler.h"
 #include "achievements/localdata/consumed_treasure_record.h"
 #include "achievements/localdata/daily_level_cleared_record.h"
-#include "achievements/localdata/daily_play_records.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "support/captured_log.h"
@@ -34,7 +35,8 @@ const std::string kPinBall = "/AccountData/Achievement/DailyRecords/DailyPinBall
 const std::string kZeroBubbles =
     kMark +
     R"({"Items":[{"GameType":0,"GameTimes":0},{"GameType":1,"GameTimes":0},{"GameType":2,"GameTimes":0},)"
-    R"({"GameType":3,"GameTimes":0}]})" + "\n";
+    R"({"GameType":3,"GameTimes":0}]})" +
+    "\n";
 
 struct Records : ::testing::Test {
   std::shared_ptr<GameFramework::LocalDataLoader> Loader() const {
@@ -100,8 +102,8 @@ TEST_F(Records, ABrokenSpendingFileIsLoggedAndStartsAgainAtZero) {
   TestSupport::CapturedLog log;
   Write(kSpent, "coin,diamond\n");
   Spent()->Load(dirs.Data(kSpent));
-  EXPECT_EQ(log.Count(LogLevelEnum::Error, "consumed treasure record file is broken, file path: " +
-                                               dirs.Data(kSpent)),
+  EXPECT_EQ(log.Count(LogLevelEnum::Error,
+                      "consumed treasure record file is broken, file path: " + dirs.Data(kSpent)),
             1);
 }
 
@@ -153,7 +155,8 @@ TEST_F(Records, TheBubbleFileReaderRaisesTheFirstRecordOfATypeTheInMemoryOneEver
   auto bubbles = Bubbles();
   bubbles->IncreaseBubbleGameTimes(Type::TeasingGame);
   bubbles->IncreaseBubbleGameTimes(Type::TalkingGame);  // none of that type: nothing is recorded
-  EXPECT_EQ(File(kBubble), kMark + R"({"Items":[{"GameType":3,"GameTimes":2},{"GameType":3,"GameTimes":5}]})" + "\n");
+  EXPECT_EQ(File(kBubble),
+            kMark + R"({"Items":[{"GameType":3,"GameTimes":2},{"GameType":3,"GameTimes":5}]})" + "\n");
   EXPECT_EQ(bubbles->GetBubbleGameTimes(Type::TalkingGame), 0);
 
   A::DailyPetBubbleGameRecordLocalTempReader memory;
@@ -175,11 +178,14 @@ TEST_F(Records, ABrokenOneLineRecordIsLoggedAndReplacedByItsDefault) {
   const std::vector<Case> cases = {
       {kBubble, "DailyPetBubbleGame.txt", "{\"Items\":7}", kZeroBubbles,
        [&] { EXPECT_EQ(bubbles->GetBubbleGameTimes(Type::TalkingGame), 0); }},
-      {kBubble, "DailyPetBubbleGame.txt", "", kZeroBubbles, [&] { bubbles->GetBubbleGameTimes(Type::TalkingGame); }},
+      {kBubble, "DailyPetBubbleGame.txt", "", kZeroBubbles,
+       [&] { bubbles->GetBubbleGameTimes(Type::TalkingGame); }},
       {kPinBall, "DailyPinBallGame.txt", "not json",
-       kMark + R"({"BallCount":0,"FishCupCount":0,"GoldenCupCount":0})" + "\n", [&] { pinBall->WriteDefaultData(); }},
+       kMark + R"({"BallCount":0,"FishCupCount":0,"GoldenCupCount":0})" + "\n",
+       [&] { pinBall->WriteDefaultData(); }},
       {kPinBall, "DailyPinBallGame.txt", R"({"BallCount":"x"})",
-       kMark + R"({"BallCount":0,"FishCupCount":0,"GoldenCupCount":0})" + "\n", [&] { pinBall->WriteDefaultData(); }},
+       kMark + R"({"BallCount":0,"FishCupCount":0,"GoldenCupCount":0})" + "\n",
+       [&] { pinBall->WriteDefaultData(); }},
   };
   for (const Case& c : cases) {
     TestSupport::CapturedLog log;
@@ -222,7 +228,8 @@ TEST_F(Records, TheInMemoryTwinsCountFromZeroAndWriteNothing) {
   EXPECT_EQ(spent.GetDiamondAmount(), 20);
   spent.InitAndSave();
   EXPECT_EQ(spent.GetDiamondAmount(), 0);
-  A::DailyGainIntimacyRecordLocalTxtHolder intimacy(std::make_shared<A::DailyGainIntimacyRecordLocalTempReader>());
+  A::DailyGainIntimacyRecordLocalTxtHolder intimacy(
+      std::make_shared<A::DailyGainIntimacyRecordLocalTempReader>());
   intimacy.WriteDefaultData();
   intimacy.IncreaseIntimacy(50);
   EXPECT_EQ(intimacy.GetCurrentIntimacy(), 50);

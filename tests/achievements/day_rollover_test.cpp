@@ -86,8 +86,8 @@ struct DayRollover : ::testing::Test {
   std::shared_ptr<A::DailyAchievementRecordFacade> Facade(std::vector<int> passingDays) {
     days = std::make_shared<ScriptedDays>(std::move(passingDays));
     return std::make_shared<A::DailyAchievementRecordFacade>(
-        invoker, level, daily, lampCounts, spent, normal, additional, onceMore, days, feedRoomAds, bubbles, limits,
-        diminishing, pinBall, screenShot, intimacy, adMob);
+        invoker, level, daily, lampCounts, spent, normal, additional, onceMore, days, feedRoomAds, bubbles,
+        limits, diminishing, pinBall, screenShot, intimacy, adMob);
   }
   // The resets that ran, each logging "NewDate".
   static int Resets(const TestSupport::CapturedLog& log) { return log.Count(LogLevelEnum::Info, "NewDate"); }
@@ -119,22 +119,26 @@ struct DayRollover : ::testing::Test {
       std::make_shared<A::DailyAchievementRecordLocalTxtHolder>(
           std::make_shared<A::DailyAchievementRecordLocalTempReader>(settings));
   std::shared_ptr<A::DailyLampCountLocalCSVHolder> lampCounts =
-      std::make_shared<A::DailyLampCountLocalCSVHolder>(std::make_shared<A::DailyLampCountRecordLocalTempReader>());
+      std::make_shared<A::DailyLampCountLocalCSVHolder>(
+          std::make_shared<A::DailyLampCountRecordLocalTempReader>());
   std::shared_ptr<A::DailyConsumeTreasureLocalCsvHolder> spent =
       std::make_shared<A::DailyConsumeTreasureLocalCsvHolder>(
           std::make_shared<A::DailyConsumedTreasureLocalTempReader>());
-  std::shared_ptr<A::DailyLampScoreLocalCSVHolder> normal = Scores(), additional = Scores(), onceMore = Scores();
+  std::shared_ptr<A::DailyLampScoreLocalCSVHolder> normal = Scores(), additional = Scores(),
+                                                   onceMore = Scores();
   std::shared_ptr<GameLogic::AdsSystem::FeedRoomWatchAdRemainCountsLocalTxtHolder> feedRoomAds =
       std::make_shared<GameLogic::AdsSystem::FeedRoomWatchAdRemainCountsLocalTxtHolder>(
           std::make_shared<GameLogic::AdsSystem::FeedRoomWatchAdRemainCountsLocalTempReader>(nullptr));
-  std::shared_ptr<A::DailyPetBubbleGameLocalTxtHolder> bubbles = std::make_shared<A::DailyPetBubbleGameLocalTxtHolder>(
-      std::make_shared<A::DailyPetBubbleGameRecordLocalTempReader>());
+  std::shared_ptr<A::DailyPetBubbleGameLocalTxtHolder> bubbles =
+      std::make_shared<A::DailyPetBubbleGameLocalTxtHolder>(
+          std::make_shared<A::DailyPetBubbleGameRecordLocalTempReader>());
   std::shared_ptr<FakePurchaseLimits> limits = std::make_shared<FakePurchaseLimits>();
   std::shared_ptr<GameLogic::PetBubbleSystem::DiminishingIntimacyHolder> diminishing =
       std::make_shared<GameLogic::PetBubbleSystem::DiminishingIntimacyHolder>(
           std::make_shared<GameLogic::PetBubbleSystem::DiminishingIntimacyLocalTempReader>());
   std::shared_ptr<A::DailyPinBallGameLocalTxtHolder> pinBall =
-      std::make_shared<A::DailyPinBallGameLocalTxtHolder>(std::make_shared<A::DailyPinBallGameRecordLocalTempReader>());
+      std::make_shared<A::DailyPinBallGameLocalTxtHolder>(
+          std::make_shared<A::DailyPinBallGameRecordLocalTempReader>());
   std::shared_ptr<GameLogic::ApparelSystem::DailyScreenShotAwardLocalTxtHolder> screenShot =
       std::make_shared<GameLogic::ApparelSystem::DailyScreenShotAwardLocalTxtHolder>(
           std::make_shared<GameLogic::ApparelSystem::DailyScreenShotAwardLocalTempReader>());
@@ -147,7 +151,8 @@ struct DayRollover : ::testing::Test {
 
  private:
   static std::shared_ptr<A::DailyLampScoreLocalCSVHolder> Scores() {
-    return std::make_shared<A::DailyLampScoreLocalCSVHolder>(std::make_shared<A::DailyLampScoreLocalTempReader>());
+    return std::make_shared<A::DailyLampScoreLocalCSVHolder>(
+        std::make_shared<A::DailyLampScoreLocalTempReader>());
   }
 };
 
@@ -180,8 +185,8 @@ TEST_F(DayRollover, DaysLaterOneResetRunsPerDayAndTheRotationMovesOnByAsMany) {
 }
 
 TEST_F(DayRollover, ThePassingDaysAreAskedAgainBeforeEachReplayAndTheSameDayReplaysNone) {
-  for (const auto& [answers, resets] : std::vector<std::pair<std::vector<int>, int>>{
-           {{-1}, 0}, {{0}, 0}, {{2, 1}, 1}, {{5, 5, 2}, 2}}) {
+  for (const auto& [answers, resets] :
+       std::vector<std::pair<std::vector<int>, int>>{{{-1}, 0}, {{0}, 0}, {{2, 1}, 1}, {{5, 5, 2}, 2}}) {
     TestSupport::CapturedLog log;
     Facade(answers)->RegisterOnNewDayArriveEvent();
     EXPECT_EQ(Resets(log), resets) << answers.front();

@@ -28,14 +28,17 @@ struct DailyFile {
 const std::vector<DailyFile> kDailyFiles = {
     {"/AccountData/Achievement/DailyConsumedTreasure.csv", "coin,diamond\n300,20\n", "coin,diamond\n0,0\n"},
     {"/AccountData/Achievement/DailyRecords/DailyGainIntimacy.txt", "70\n", "0\n"},
-    {"/AccountData/Achievement/DailyRecords/DailyLevelClearedCounts.csv", "LevelIndex 0\n2\n", "LevelIndex 0\n0\n"},
+    {"/AccountData/Achievement/DailyRecords/DailyLevelClearedCounts.csv", "LevelIndex 0\n2\n",
+     "LevelIndex 0\n0\n"},
     {"/AccountData/Achievement/DailyRecords/DailyPinBallGame.txt",
      "{\"BallCount\":8,\"FishCupCount\":2,\"GoldenCupCount\":1}\n",
      "{\"BallCount\":0,\"FishCupCount\":0,\"GoldenCupCount\":0}\n"},
     {"/AccountData/Achievement/DailyRecords/DailyPetBubbleGame.txt",
-     "{\"Items\":[{\"GameType\":0,\"GameTimes\":0},{\"GameType\":1,\"GameTimes\":0},{\"GameType\":2,\"GameTimes\":0},"
+     "{\"Items\":[{\"GameType\":0,\"GameTimes\":0},{\"GameType\":1,\"GameTimes\":0},{\"GameType\":2,"
+     "\"GameTimes\":0},"
      "{\"GameType\":3,\"GameTimes\":1}]}\n",
-     "{\"Items\":[{\"GameType\":0,\"GameTimes\":0},{\"GameType\":1,\"GameTimes\":0},{\"GameType\":2,\"GameTimes\":0},"
+     "{\"Items\":[{\"GameType\":0,\"GameTimes\":0},{\"GameType\":1,\"GameTimes\":0},{\"GameType\":2,"
+     "\"GameTimes\":0},"
      "{\"GameType\":3,\"GameTimes\":0}]}\n"},
 };
 
@@ -45,7 +48,8 @@ int InfoLines(const std::string& log, const std::string& message) {
   const std::string tail = "[INFO]," + message;
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0) ++count;
+    if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+      ++count;
   }
   return count;
 }
@@ -59,7 +63,8 @@ std::string OffsetToTenOClock(int days) {
 }
 
 void Play(const CatgameSession& session) {
-  for (const auto& file : kDailyFiles) std::ofstream(session.DataFolder() + file.relative, std::ios::binary) << file.counted;
+  for (const auto& file : kDailyFiles)
+    std::ofstream(session.DataFolder() + file.relative, std::ios::binary) << file.counted;
 }
 
 }  // namespace DailyRecordsTest

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "achievements/achievement_loader_module.h"
 #include "achievements/definitions/achievement_csv_loader.h"
 #include "ads/ads_system_module.h"
 #include "engine/container/kernel.h"
@@ -61,7 +64,7 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetConversationIntimacyLoader" && step.loader != "ConversationDiminishingLoader" &&
          step.loader != "PetConversationLoader" && step.loader != "PetConversationIntervalLoader" &&
          step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader" &&
-         step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder";
+         step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" && step.loader != "AchievementCsvLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
@@ -122,11 +125,12 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;
     GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
-    // The per-player records the achievement loader prepares.
+    // The achievement loaders and the per-player records the achievement tables size.
+    GameLogic::AchievementSystem::AchievementLoaderModule achievements;
     GameLocalTxtHolderModule records;
     records.LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
-    for (SceneModule* module :
-         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds, &records}) {
+    for (SceneModule* module : std::initializer_list<SceneModule*>{&io, &localization, &definitions,
+                                                                   &feedRoomAds, &achievements, &records}) {
       module->SetKernel(kernel);
       module->Load();
     }
@@ -211,16 +215,11 @@ TEST_F(GameDefinitionLoaderTest, MultiFileLoadersReadTheirFilesInOrder) {
     items.emplace_back("ItemSettingLoader::Load", file);
   }
   EXPECT_EQ(callsOf("ItemSettingLoader"), items);
-  Calls achievements;
-  for (int quest = 0; quest < 8; ++quest) {
-    achievements.emplace_back("AchievementCsvLoader::Load",
-                              "/Achievement/Quest" + std::to_string(quest) + "_def.csv");
-  }
-  achievements.emplace_back("AchievementCsvLoader::Load", "/Achievement/AchievementUI/Quest_tag_def.csv");
-  achievements.emplace_back("AchievementCsvLoader::Load",
-                            "/Achievement/AchievementUI/Daily_quest_tag_def.csv");
-  achievements.emplace_back("AchievementCsvLoader::PrepareRecords", "");
-  EXPECT_EQ(callsOf("AchievementCsvLoader"), achievements);
+  // The achievement tables are read and the records they size are made.
+  EXPECT_TRUE(std::filesystem::exists(
+      dirs_.Data("/AccountData/Achievement/BubbleGameRecord/BubbleGameAchievementRecord.txt")));
+  EXPECT_TRUE(
+      std::filesystem::exists(dirs_.Data("/AccountData/Achievement/DailyRecords/DailyPinBallGame.txt")));
   // The feed-room ad count is set up (the file made anew, full) and then loaded back (appended again).
   EXPECT_EQ(TestSupport::TestFolders::Read(dirs_.Data("/AccountData/FeedRoomWatchAdRemainCounts.txt")),
             "\xEF\xBB\xBF"
