@@ -1,6 +1,6 @@
 #pragma once
-// The main scene's achievement definitions: the eight kinds' loaders, the tab loaders, the award pictures
-// and the store-item picture list they use. The definition loader itself is bound with the game's tables.
+// The main scene's achievement definitions: the eight kinds' loaders and the tab loaders. The definition
+// loader itself is bound with the game's tables.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::AchievementSystem {

@@ -20,7 +20,9 @@ namespace GameLogic::AchievementSystem {
 
 namespace {
 
-int Int(const GameFramework::RowDataSet& row, int column) { return GameFramework::ParseIntCell(row.Get(column)); }
+int Int(const GameFramework::RowDataSet& row, int column) {
+  return GameFramework::ParseIntCell(row.Get(column));
+}
 
 // The integer of a piece, 0 when it is none.
 int IntOrZero(const std::vector<std::string>& pieces, std::size_t index) {
@@ -34,8 +36,8 @@ int IntOrZero(const std::vector<std::string>& pieces, std::size_t index) {
 
 // The columns every kind has: id, quest, step, and the amount, award and text at the given columns.
 template <class Setting>
-std::shared_ptr<Setting> Step(const GameFramework::RowDataSet& row, AchievementType kind, int target, int award,
-                              int description) {
+std::shared_ptr<Setting> Step(const GameFramework::RowDataSet& row, AchievementType kind, int target,
+                              int award, int description) {
   auto setting = std::make_shared<Setting>();
   setting->id = Int(row, 0);
   setting->questId = Int(row, 1);
@@ -81,7 +83,8 @@ std::vector<const AchievementSetting*> AchievementLoader::RowsOf_(int questId) c
   std::vector<const AchievementSetting*> rows;
   for (const auto& setting : achievements_)
     if (setting->questId == questId) rows.push_back(setting.get());
-  if (rows.empty()) throw GameFramework::Exception("cant find achievement settings in id: " + std::to_string(questId));
+  if (rows.empty())
+    throw GameFramework::Exception("cant find achievement settings in id: " + std::to_string(questId));
   return rows;
 }
 
@@ -177,12 +180,13 @@ AchievementSettingGetter::AchievementSettingGetter(
     std::shared_ptr<LampCountAchievementLoader> lampCount,
     std::shared_ptr<PetInteractiveAchievementLoader> petInteractive,
     std::shared_ptr<ConsumedTreasureAchievementLoader> consumedTreasure,
-    std::shared_ptr<PetLevelAchievementLoader> petLevel, std::shared_ptr<IntimacyScoreAchievementLoader> intimacyScore,
+    std::shared_ptr<PetLevelAchievementLoader> petLevel,
+    std::shared_ptr<IntimacyScoreAchievementLoader> intimacyScore,
     std::shared_ptr<PetBubbleGameAchievementLoader> petBubbleGame,
     std::shared_ptr<PetRoomLevelAchievementLoader> petRoomLevel,
     std::shared_ptr<PinBallGameAchievementLoader> pinBallGame)
-    : loaders_{std::move(lampCount), std::move(petInteractive), std::move(consumedTreasure),
-               std::move(petLevel),  std::move(intimacyScore),  std::move(petBubbleGame),
+    : loaders_{std::move(lampCount),    std::move(petInteractive), std::move(consumedTreasure),
+               std::move(petLevel),     std::move(intimacyScore),  std::move(petBubbleGame),
                std::move(petRoomLevel), std::move(pinBallGame)} {}
 
 const AchievementLoader& AchievementSettingGetter::LoaderOf_(AchievementType questType) const {
@@ -191,9 +195,8 @@ const AchievementLoader& AchievementSettingGetter::LoaderOf_(AchievementType que
   throw GameFramework::Exception("cant find loader");
 }
 
-std::shared_ptr<const AchievementSetting> AchievementSettingGetter::GetAchieveSetting(AchievementType questType,
-                                                                                     int questId,
-                                                                                     int progress) const {
+std::shared_ptr<const AchievementSetting> AchievementSettingGetter::GetAchieveSetting(
+    AchievementType questType, int questId, int progress) const {
   auto setting = LoaderOf_(questType).Get(questId, progress);
   if (!setting) {
     throw GameFramework::Exception(fmt::format("cant find achievement type: {},quest_id: {}, progress{}",
@@ -206,7 +209,8 @@ bool AchievementSettingGetter::CanProgress(AchievementType questType, int questI
   return LoaderOf_(questType).CanProgress(questId, progress);
 }
 
-bool AchievementSettingGetter::IsReachLastProgress(AchievementType questType, int questId, int progress) const {
+bool AchievementSettingGetter::IsReachLastProgress(AchievementType questType, int questId,
+                                                   int progress) const {
   return LoaderOf_(questType).IsReachLastProgress(questId, progress);
 }
 

@@ -66,7 +66,8 @@ class AchievementLoader {
   virtual AchievementType GetAchievementType() const = 0;
   // The first row of the quest and step; null when there is none.
   std::shared_ptr<const AchievementSetting> Get(int questId, int progress) const;
-  // progress < the quest's row count - 1; "cant find achievement settings in id: <id>" for a quest without rows.
+  // progress < the quest's row count - 1; "cant find achievement settings in id: <id>" for a quest without
+  // rows.
   bool CanProgress(int askQuestId, int progress) const;
   // progress equals the step of the quest's last row in file order (the same failure).
   bool IsReachLastProgress(int questId, int progress) const;
@@ -86,15 +87,15 @@ class AchievementLoader {
   std::vector<const AchievementSetting*> RowsOf_(int questId) const;
 };
 
-#define CATGAME_ACHIEVEMENT_LOADER_(Name, Kind)                                              \
-  class Name : public AchievementLoader {                                                    \
-   public:                                                                                   \
-    using Inject = Engine::DI::Deps<GameFramework::CsvTableLoader>;                          \
-    explicit Name(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader)             \
-        : AchievementLoader(std::move(csvTableLoader)) {}                                    \
-    AchievementType GetAchievementType() const override { return AchievementType::Kind; }   \
-    void Load(const std::string& filePath);                                                  \
-  };                                                                                         \
+#define CATGAME_ACHIEVEMENT_LOADER_(Name, Kind)                                           \
+  class Name : public AchievementLoader {                                                 \
+   public:                                                                                \
+    using Inject = Engine::DI::Deps<GameFramework::CsvTableLoader>;                       \
+    explicit Name(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader)          \
+        : AchievementLoader(std::move(csvTableLoader)) {}                                 \
+    AchievementType GetAchievementType() const override { return AchievementType::Kind; } \
+    void Load(const std::string& filePath);                                               \
+  };                                                                                      \
   ENGINE_DI_FACTORY_DECL(Name)
 
 CATGAME_ACHIEVEMENT_LOADER_(IntimacyScoreAchievementLoader, IntimacyScore)
@@ -111,7 +112,8 @@ class LampCountAchievementLoader : public AchievementLoader {
   using Inject = Engine::DI::Deps<GameFramework::CsvTableLoader, RecordLampEnumParser>;
   LampCountAchievementLoader(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
                              std::shared_ptr<RecordLampEnumParser> recordLampEnumParser)
-      : AchievementLoader(std::move(csvTableLoader)), recordLampEnumParser_(std::move(recordLampEnumParser)) {}
+      : AchievementLoader(std::move(csvTableLoader)),
+        recordLampEnumParser_(std::move(recordLampEnumParser)) {}
   AchievementType GetAchievementType() const override { return AchievementType::LampCount; }
   void Load(const std::string& filePath);
 
@@ -164,7 +166,8 @@ struct InteractiveAndPetLevelAchievementSetting {
 class InteractiveAndPetAchievementSettingLoader {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CsvTableLoader>;
-  explicit InteractiveAndPetAchievementSettingLoader(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader)
+  explicit InteractiveAndPetAchievementSettingLoader(
+      std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader)
       : csvTableLoader_(std::move(csvTableLoader)) {}
   void Load(const std::string& filePath);
   // The slots of tag 1, 2 and 3, in file order; rows of another tag are on no tab.

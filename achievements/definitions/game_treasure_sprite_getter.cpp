@@ -39,7 +39,8 @@ constexpr int kDiamondItem = 1;
 }  // namespace
 
 GameTreasureSpriteGetter::GameTreasureSpriteGetter(
-    std::shared_ptr<GameUI::SpriteWareHouse> itemSprites, std::shared_ptr<GameUI::SpriteWareHouse> storeItemSprites,
+    std::shared_ptr<GameUI::SpriteWareHouse> itemSprites,
+    std::shared_ptr<GameUI::SpriteWareHouse> storeItemSprites,
     std::shared_ptr<GameUI::SpriteWareHouse> storePaymentSprites,
     std::shared_ptr<ApparelSystem::PetApparelInfoFinder> petApparelInfoFinder,
     std::shared_ptr<FacilitySystem::BuildFacilitySettingTable> buildFacilitySettingTable,
@@ -51,7 +52,8 @@ GameTreasureSpriteGetter::GameTreasureSpriteGetter(
       buildFacilitySettingTable_(std::move(buildFacilitySettingTable)),
       drawGoodsSettingTable_(std::move(drawGoodsSettingTable)) {}
 
-std::optional<Engine::Sprite> GameTreasureSpriteGetter::At_(const GameUI::SpriteWareHouse& sprites, int index) {
+std::optional<Engine::Sprite> GameTreasureSpriteGetter::At_(const GameUI::SpriteWareHouse& sprites,
+                                                            int index) {
   if (index < 0 || index >= sprites.GetTotalCounts()) return std::nullopt;
   return sprites.GetSprite(index);
 }
@@ -63,7 +65,8 @@ std::optional<Engine::Sprite> GameTreasureSpriteGetter::GetSprite(const std::str
   }
   if (settingId == "D") return At_(*storeItemSprites_, kDiamondItem);
   if (settingId == "C") return At_(*storeItemSprites_, kCoinItem);
-  if (StartsWith(settingId, "F")) return buildFacilitySettingTable_->GetSprite(NumberAfter(settingId, 'F').value_or(0));
+  if (StartsWith(settingId, "F"))
+    return buildFacilitySettingTable_->GetSprite(NumberAfter(settingId, 'F').value_or(0));
   if (StartsWith(settingId, "A")) {
     const int apparelId = ApparelAchievementAwardSettingParser().ParseSetting(settingId)[0];
     return petApparelInfoFinder_->FindApparelDefine(apparelId).apparelSprite;

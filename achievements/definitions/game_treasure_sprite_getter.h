@@ -34,15 +34,17 @@ class GameTreasureSpriteGetter {
  public:
   template <class Tag>
   using Sprites = Engine::DI::Tagged<GameUI::SpriteWareHouse, Tag>;
-  using Inject = Engine::DI::Deps<Sprites<GameUI::ItemSpriteWareHouseTag>, Sprites<StoreItemSpriteWareHouseTag>,
-                                  Sprites<IAPSystem::StorePaymentSpriteWareHouse>, ApparelSystem::PetApparelInfoFinder,
-                                  FacilitySystem::BuildFacilitySettingTable, IAPSystem::DrawGoodsSettingTable>;
-  GameTreasureSpriteGetter(std::shared_ptr<GameUI::SpriteWareHouse> itemSprites,
-                           std::shared_ptr<GameUI::SpriteWareHouse> storeItemSprites,
-                           std::shared_ptr<GameUI::SpriteWareHouse> storePaymentSprites,
-                           std::shared_ptr<ApparelSystem::PetApparelInfoFinder> petApparelInfoFinder,
-                           std::shared_ptr<FacilitySystem::BuildFacilitySettingTable> buildFacilitySettingTable,
-                           std::shared_ptr<IAPSystem::DrawGoodsSettingTable> drawGoodsSettingTable);
+  using Inject =
+      Engine::DI::Deps<Sprites<GameUI::ItemSpriteWareHouseTag>, Sprites<StoreItemSpriteWareHouseTag>,
+                       Sprites<IAPSystem::StorePaymentSpriteWareHouse>, ApparelSystem::PetApparelInfoFinder,
+                       FacilitySystem::BuildFacilitySettingTable, IAPSystem::DrawGoodsSettingTable>;
+  GameTreasureSpriteGetter(
+      std::shared_ptr<GameUI::SpriteWareHouse> itemSprites,
+      std::shared_ptr<GameUI::SpriteWareHouse> storeItemSprites,
+      std::shared_ptr<GameUI::SpriteWareHouse> storePaymentSprites,
+      std::shared_ptr<ApparelSystem::PetApparelInfoFinder> petApparelInfoFinder,
+      std::shared_ptr<FacilitySystem::BuildFacilitySettingTable> buildFacilitySettingTable,
+      std::shared_ptr<IAPSystem::DrawGoodsSettingTable> drawGoodsSettingTable);
   // Tested in this order: "I<item>", "D" and "C" (whole code), "F<facility>", "A<apparel>_<cat>", "Y...",
   // "V...", "Draw_<goods>"; none for any other code or an index outside its picture list.
   std::optional<Engine::Sprite> GetSprite(const std::string& settingId) const;

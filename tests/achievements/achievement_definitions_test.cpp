@@ -43,12 +43,15 @@ struct Definitions : ::testing::Test {
     loader->Load(Asset("/Achievement/Quest.csv", bytes));
     return loader;
   }
-  std::shared_ptr<A::AchievementSettingGetter> Getter(std::shared_ptr<A::PetLevelAchievementLoader> petLevel) {
+  std::shared_ptr<A::AchievementSettingGetter> Getter(
+      std::shared_ptr<A::PetLevelAchievementLoader> petLevel) {
     return std::make_shared<A::AchievementSettingGetter>(
         std::make_shared<A::LampCountAchievementLoader>(csv, std::make_shared<A::RecordLampEnumParser>()),
-        std::make_shared<A::PetInteractiveAchievementLoader>(csv), std::make_shared<A::ConsumedTreasureAchievementLoader>(csv),
-        std::move(petLevel), std::make_shared<A::IntimacyScoreAchievementLoader>(csv),
-        std::make_shared<A::PetBubbleGameAchievementLoader>(csv), std::make_shared<A::PetRoomLevelAchievementLoader>(csv),
+        std::make_shared<A::PetInteractiveAchievementLoader>(csv),
+        std::make_shared<A::ConsumedTreasureAchievementLoader>(csv), std::move(petLevel),
+        std::make_shared<A::IntimacyScoreAchievementLoader>(csv),
+        std::make_shared<A::PetBubbleGameAchievementLoader>(csv),
+        std::make_shared<A::PetRoomLevelAchievementLoader>(csv),
         std::make_shared<A::PinBallGameAchievementLoader>(csv));
   }
 
@@ -68,7 +71,8 @@ TEST_F(Definitions, StepLookupsGoByKindQuestAndStepAndEachMissingOneHasItsText) 
   EXPECT_EQ(step->awardType, "F1");
   EXPECT_EQ(step->questType, AchievementType::PetLevel);
   EXPECT_EQ(dynamic_cast<const A::PetLevelAchievement&>(*step).catId, 2);
-  for (const auto& [progress, can, last] : std::vector<std::tuple<int, bool, bool>>{{0, true, false}, {1, true, false}, {2, false, true}}) {
+  for (const auto& [progress, can, last] :
+       std::vector<std::tuple<int, bool, bool>>{{0, true, false}, {1, true, false}, {2, false, true}}) {
     EXPECT_EQ(getter->CanProgress(AchievementType::PetLevel, 4, progress), can) << progress;
     EXPECT_EQ(getter->IsReachLastProgress(AchievementType::PetLevel, 4, progress), last) << progress;
   }
@@ -76,11 +80,14 @@ TEST_F(Definitions, StepLookupsGoByKindQuestAndStepAndEachMissingOneHasItsText) 
   EXPECT_TRUE(getter->IsReachLastProgress(AchievementType::PetLevel, 5, 0));
   EXPECT_TRUE(getter->CanProgress(AchievementType::PetLevel, 5, 0));
   // The same quest id of another kind is another quest.
-  EXPECT_EQ(ThrownMessage<GameFramework::Exception>([&] { getter->GetAchieveSetting(AchievementType::PetRoomLevel, 4, 1); }),
+  EXPECT_EQ(ThrownMessage<GameFramework::Exception>(
+                [&] { getter->GetAchieveSetting(AchievementType::PetRoomLevel, 4, 1); }),
             "cant find achievement type: PetRoomLevel,quest_id: 4, progress1");
-  EXPECT_EQ(ThrownMessage<GameFramework::Exception>([&] { getter->CanProgress(AchievementType::PetLevel, 9, 0); }),
-            "cant find achievement settings in id: 9");
-  EXPECT_EQ(ThrownMessage<GameFramework::Exception>([&] { getter->GetAchieveSetting(static_cast<AchievementType>(8), 4, 1); }),
+  EXPECT_EQ(
+      ThrownMessage<GameFramework::Exception>([&] { getter->CanProgress(AchievementType::PetLevel, 9, 0); }),
+      "cant find achievement settings in id: 9");
+  EXPECT_EQ(ThrownMessage<GameFramework::Exception>(
+                [&] { getter->GetAchieveSetting(static_cast<AchievementType>(8), 4, 1); }),
             "cant find loader");
 }
 
@@ -103,7 +110,8 @@ TEST_F(Definitions, TheIntimacyTargetIsAFloatTruncatedAndHeldBelowTwoToThe31) {
         << c.cell;
   }
   auto intimacy = Loaded<A::IntimacyScoreAchievementLoader>(
-      "Id,QuestId,Progress,Description,TargetAmount,AwardType,AwardCounts\n0,0,0,Gain a lot,3000000000,C,500\n");
+      "Id,QuestId,Progress,Description,TargetAmount,AwardType,AwardCounts\n0,0,0,Gain a "
+      "lot,3000000000,C,500\n");
   EXPECT_EQ(intimacy->Get(0, 0)->targetAmount, std::numeric_limits<int>::max());
   EXPECT_EQ(intimacy->Get(0, 0)->description, "Gain a lot");
 }
@@ -195,7 +203,8 @@ TEST_F(Definitions, TheShippedTablesLoadAndSizeTheClaimedFlagRecords) {
       std::make_shared<A::BubbleGameAchievementRecordLocalTxtReader>(saver(), loader));
   auto pinBall = std::make_shared<A::DailyPinBallGameLocalTxtHolder>(
       std::make_shared<A::DailyPinBallGameRecordLocalTxtReader>(loader, saver(), shipped));
-  auto lampCount = std::make_shared<A::LampCountAchievementLoader>(shippedCsv, std::make_shared<A::RecordLampEnumParser>());
+  auto lampCount = std::make_shared<A::LampCountAchievementLoader>(
+      shippedCsv, std::make_shared<A::RecordLampEnumParser>());
   auto intimacy = std::make_shared<A::IntimacyScoreAchievementLoader>(shippedCsv);
   auto spent = std::make_shared<A::ConsumedTreasureAchievementLoader>(shippedCsv);
   auto interactions = std::make_shared<A::PetInteractiveAchievementLoader>(shippedCsv);
@@ -204,23 +213,27 @@ TEST_F(Definitions, TheShippedTablesLoadAndSizeTheClaimedFlagRecords) {
   auto pinBallGames = std::make_shared<A::PinBallGameAchievementLoader>(shippedCsv);
   A::AchievementCsvLoader csvLoader(shipped, lampCount, intimacy, spent, interactions, petLevel, bubbleGames,
                                     roomLevel, pinBallGames, tabs,
-                                    std::make_shared<A::DailyAchievementSettingLoader>(shippedCsv, settings), daily,
-                                    interactive, pets, bubbles, pinBall);
+                                    std::make_shared<A::DailyAchievementSettingLoader>(shippedCsv, settings),
+                                    daily, interactive, pets, bubbles, pinBall);
   csvLoader.Load();
   EXPECT_EQ(petLevel->Get(1, 1)->awardType, "Draw_3001");
   // Every tab slot and every daily quest names a quest whose first step exists.
-  A::AchievementSettingGetter getter(lampCount, interactions, spent, petLevel, intimacy, bubbleGames, roomLevel,
-                                     pinBallGames);
-  for (const auto& tab : {tabs->GetInteractiveSettings(), tabs->GetPetSettings(), tabs->GetBubbleGameSettings()})
-    for (const auto& slot : tab) EXPECT_NO_THROW(getter.GetAchieveSetting(slot.quest_type, slot.quest_id, 0)) << slot.id;
+  A::AchievementSettingGetter getter(lampCount, interactions, spent, petLevel, intimacy, bubbleGames,
+                                     roomLevel, pinBallGames);
+  for (const auto& tab :
+       {tabs->GetInteractiveSettings(), tabs->GetPetSettings(), tabs->GetBubbleGameSettings()})
+    for (const auto& slot : tab)
+      EXPECT_NO_THROW(getter.GetAchieveSetting(slot.quest_type, slot.quest_id, 0)) << slot.id;
   for (const auto& slot : settings->GetAchievementSettings())
-    for (int quest : slot.mount_requestIDs_) EXPECT_NO_THROW(getter.GetAchieveSetting(slot.quest_type, quest, 0)) << quest;
+    for (int quest : slot.mount_requestIDs_)
+      EXPECT_NO_THROW(getter.GetAchieveSetting(slot.quest_type, quest, 0)) << quest;
   const auto Records = [&](const std::string& relative) {
     return dirs.Read(dirs.Data("/AccountData/Achievement" + relative));
   };
   const auto count = [](const std::string& text) {
     int n = 0;
-    for (std::size_t at = text.find("isGained"); at != std::string::npos; at = text.find("isGained", at + 1)) ++n;
+    for (std::size_t at = text.find("isGained"); at != std::string::npos; at = text.find("isGained", at + 1))
+      ++n;
     return n;
   };
   EXPECT_EQ(count(Records("/InteractiveRecord/InteractiveAchievementRecord.txt")),
