@@ -40,10 +40,11 @@ void CheckAchievementStatusCommandTrigger::Request() {
 }
 
 void CheckAchievementStatusCommandTrigger::RequestScores_() {
-  answer_ = getAwardScoreRecordCommand_->SendPackage([this](std::shared_ptr<GameNetwork::GetAwardScoreResultPackage> reply) {
-    persistentLampScoreLocalCsvHolder_->SetScoresFromServer(reply->GetScores());
-    RequestCounts_();
-  });
+  answer_ = getAwardScoreRecordCommand_->SendPackage(
+      [this](std::shared_ptr<GameNetwork::GetAwardScoreResultPackage> reply) {
+        persistentLampScoreLocalCsvHolder_->SetScoresFromServer(reply->GetScores());
+        RequestCounts_();
+      });
 }
 
 void CheckAchievementStatusCommandTrigger::RequestCounts_() {
@@ -76,11 +77,12 @@ void CheckAchievementStatusCommandTrigger::CheckStatus_() {
   checkAchievementStatusCommand_->Execute();
 }
 
-AchievementStatusChecker::AchievementStatusChecker(std::shared_ptr<DailyAchievementContentFinder> daily,
-                                                   std::shared_ptr<InterActiveAchievementContentFinder> interactive,
-                                                   std::shared_ptr<PetAchievementContentFinder> pet,
-                                                   std::shared_ptr<BubbleGameAchievementContentFinder> bubbleGame,
-                                                   std::shared_ptr<AchievementProgressParser> parser)
+AchievementStatusChecker::AchievementStatusChecker(
+    std::shared_ptr<DailyAchievementContentFinder> daily,
+    std::shared_ptr<InterActiveAchievementContentFinder> interactive,
+    std::shared_ptr<PetAchievementContentFinder> pet,
+    std::shared_ptr<BubbleGameAchievementContentFinder> bubbleGame,
+    std::shared_ptr<AchievementProgressParser> parser)
     : dailyAchievementContentFinder_(std::move(daily)),
       interActiveAchievementContentFinder_(std::move(interactive)),
       petAchievementContentFinder_(std::move(pet)),

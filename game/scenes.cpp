@@ -76,6 +76,7 @@
 #include "rewards/new_date_module.h"
 #include "rewards/reward_login_stand_in_module.h"
 #include "rewards/reward_stand_in_module.h"
+#include "rewards/special_award_card_module.h"
 #include "shop/localdata/shop_records.h"
 #include "shop/shop_menu_module.h"
 #include "shop/shop_menu_view_module.h"
@@ -247,6 +248,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PetSlotSystem::PetSlotStandInModule>();
   root.AddComponent<GameLogic::ApparelSystem::ApparelStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::RewardStandInModule>();
+  root.AddComponent<GameLogic::RewardSystem::SpecialAwardCardModule>();
   root.AddComponent<GameLogic::RewardSystem::NewDateModule>();
   root.AddComponent<GameLogic::RewardSystem::MileStoneModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsSystemModule>();

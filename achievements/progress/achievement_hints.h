@@ -49,8 +49,8 @@ ENGINE_DI_FACTORY_DECL(AchievementNewHintHandler)
 // The window's refresh: its own chain, then every finder gets its tab's steps and the end action runs.
 class AchievementProgressHandler {
  public:
-  using Inject =
-      Engine::DI::Deps<AchievementProgressParser, AchievementStatusChecker, CheckAchievementStatusCommandTrigger>;
+  using Inject = Engine::DI::Deps<AchievementProgressParser, AchievementStatusChecker,
+                                  CheckAchievementStatusCommandTrigger>;
   AchievementProgressHandler(std::shared_ptr<AchievementProgressParser> parser,
                              std::shared_ptr<AchievementStatusChecker> checker,
                              std::shared_ptr<CheckAchievementStatusCommandTrigger> trigger)

@@ -34,7 +34,8 @@ int AchievementProgressParser::StepOf_(AchievementType type, int questId) const 
 std::vector<int> AchievementProgressParser::GetDailyAchievementProgress() const {
   std::vector<int> steps;
   for (const auto& slot : dailyAchievementSettingTableHolder_->GetAchievementSettings())
-    steps.push_back(slot.mount_requestIDs_.empty() ? 0 : StepOf_(slot.quest_type, slot.mount_requestIDs_.front()));
+    steps.push_back(
+        slot.mount_requestIDs_.empty() ? 0 : StepOf_(slot.quest_type, slot.mount_requestIDs_.front()));
   return steps;
 }
 
@@ -171,7 +172,8 @@ int AchievementFinder::StepOf_(int slot) const {
   return progress_ && slot < static_cast<int>(progress_->size()) ? (*progress_)[slot] : 0;
 }
 
-AchievementData AchievementFinder::Row_(int slot, const AchievementSetting& step, int amount, bool isGain) const {
+AchievementData AchievementFinder::Row_(int slot, const AchievementSetting& step, int amount,
+                                        bool isGain) const {
   AchievementData row;
   row.index = slot;
   row.quest_type = step.questType;
@@ -189,7 +191,8 @@ AchievementData AchievementFinder::Row_(int slot, const AchievementSetting& step
 }
 
 DailyAchievementContentFinder::DailyAchievementContentFinder(
-    std::shared_ptr<AchievementSettingGetter> settingGetter, std::shared_ptr<AchievementRecordGetter> recordGetter,
+    std::shared_ptr<AchievementSettingGetter> settingGetter,
+    std::shared_ptr<AchievementRecordGetter> recordGetter,
     std::shared_ptr<GameTreasureSpriteGetter> spriteGetter,
     std::shared_ptr<DailyAchievementSettingTableHolder> dailySettings,
     std::shared_ptr<IDailyAchievementRecordLocalTxtHolder> dailyRecords)
@@ -198,7 +201,8 @@ DailyAchievementContentFinder::DailyAchievementContentFinder(
       dailyAchievementRecordLocalTxtHolder_(std::move(dailyRecords)) {}
 
 std::vector<AchievementData> DailyAchievementContentFinder::FindAchievements() {
-  const std::vector<DailyAchievementSetting> slots = dailyAchievementSettingTableHolder_->GetAchievementSettings();
+  const std::vector<DailyAchievementSetting> slots =
+      dailyAchievementSettingTableHolder_->GetAchievementSettings();
   auto placesValid = [&] {
     const auto& records = dailyAchievementRecordLocalTxtHolder_->GetRecords();
     if (records.size() != slots.size()) return false;
@@ -212,7 +216,8 @@ std::vector<AchievementData> DailyAchievementContentFinder::FindAchievements() {
   for (std::size_t i = 0; i < slots.size() && i < records.size(); ++i) {
     const int slot = static_cast<int>(i);
     const int questId = slots[i].mount_requestIDs_[records[i].record];
-    const auto step = achievementSettingGetter_->GetAchieveSetting(slots[i].quest_type, questId, StepOf_(slot));
+    const auto step =
+        achievementSettingGetter_->GetAchieveSetting(slots[i].quest_type, questId, StepOf_(slot));
     AchievementData row =
         Row_(slot, *step, achievementRecordGetter_->GetDailyAchievementRecord(*step), records[i].isGained);
     row.canProgress = step->canProgress_;
@@ -222,7 +227,8 @@ std::vector<AchievementData> DailyAchievementContentFinder::FindAchievements() {
 }
 
 InterActiveAchievementContentFinder::InterActiveAchievementContentFinder(
-    std::shared_ptr<AchievementSettingGetter> settingGetter, std::shared_ptr<AchievementRecordGetter> recordGetter,
+    std::shared_ptr<AchievementSettingGetter> settingGetter,
+    std::shared_ptr<AchievementRecordGetter> recordGetter,
     std::shared_ptr<GameTreasureSpriteGetter> spriteGetter,
     std::shared_ptr<InteractiveAndPetAchievementSettingLoader> tabs,
     std::shared_ptr<IInteractiveAchievementRecordLocalTxtHolder> claimed)
@@ -235,7 +241,8 @@ std::vector<AchievementData> InterActiveAchievementContentFinder::FindAchievemen
   const auto slots = interactiveAndPetAchievementSettingLoader_->GetInteractiveSettings();
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const int slot = static_cast<int>(i);
-    const auto step = achievementSettingGetter_->GetAchieveSetting(slots[i].quest_type, slots[i].quest_id, StepOf_(slot));
+    const auto step =
+        achievementSettingGetter_->GetAchieveSetting(slots[i].quest_type, slots[i].quest_id, StepOf_(slot));
     AchievementData row = Row_(slot, *step, achievementRecordGetter_->GetAchievementRecord(*step),
                                interactiveAchievementRecordLocalTxtHolder_->IsGained(slot));
     row.canProgress = achievementSettingGetter_->CanProgress(step->questType, step->questId, step->progress);
@@ -245,7 +252,8 @@ std::vector<AchievementData> InterActiveAchievementContentFinder::FindAchievemen
 }
 
 PetAchievementContentFinder::PetAchievementContentFinder(
-    std::shared_ptr<AchievementSettingGetter> settingGetter, std::shared_ptr<AchievementRecordGetter> recordGetter,
+    std::shared_ptr<AchievementSettingGetter> settingGetter,
+    std::shared_ptr<AchievementRecordGetter> recordGetter,
     std::shared_ptr<GameTreasureSpriteGetter> spriteGetter,
     std::shared_ptr<InteractiveAndPetAchievementSettingLoader> tabs,
     std::shared_ptr<IPetLevelAchievementRecordLocalTxtHolder> claimed,
@@ -260,7 +268,8 @@ std::vector<AchievementData> PetAchievementContentFinder::FindAchievements() {
   const auto slots = interactiveAndPetAchievementSettingLoader_->GetPetSettings();
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const int slot = static_cast<int>(i);
-    const auto step = achievementSettingGetter_->GetAchieveSetting(slots[i].quest_type, slots[i].quest_id, StepOf_(slot));
+    const auto step =
+        achievementSettingGetter_->GetAchieveSetting(slots[i].quest_type, slots[i].quest_id, StepOf_(slot));
     AchievementData row = Row_(slot, *step, achievementRecordGetter_->GetAchievementRecord(*step),
                                petLevelAchievementRecordLocalTxtHolder_->IsGained(slot));
     row.canProgress = achievementSettingGetter_->CanProgress(step->questType, step->questId, step->progress);
@@ -272,7 +281,8 @@ std::vector<AchievementData> PetAchievementContentFinder::FindAchievements() {
 }
 
 BubbleGameAchievementContentFinder::BubbleGameAchievementContentFinder(
-    std::shared_ptr<AchievementSettingGetter> settingGetter, std::shared_ptr<AchievementRecordGetter> recordGetter,
+    std::shared_ptr<AchievementSettingGetter> settingGetter,
+    std::shared_ptr<AchievementRecordGetter> recordGetter,
     std::shared_ptr<GameTreasureSpriteGetter> spriteGetter,
     std::shared_ptr<InteractiveAndPetAchievementSettingLoader> tabs,
     std::shared_ptr<IBubbleGameAchievementRecordLocalTxtHolder> claimed)
@@ -285,7 +295,8 @@ std::vector<AchievementData> BubbleGameAchievementContentFinder::FindAchievement
   const auto slots = interactiveAndPetAchievementSettingLoader_->GetBubbleGameSettings();
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const int slot = static_cast<int>(i);
-    const auto step = achievementSettingGetter_->GetAchieveSetting(slots[i].quest_type, slots[i].quest_id, StepOf_(slot));
+    const auto step =
+        achievementSettingGetter_->GetAchieveSetting(slots[i].quest_type, slots[i].quest_id, StepOf_(slot));
     AchievementData row = Row_(slot, *step, achievementRecordGetter_->GetAchievementRecord(*step),
                                bubbleGameAchievementRecordLocalTxtHolder_->IsGained(slot));
     row.canProgress = achievementSettingGetter_->CanProgress(step->questType, step->questId, step->progress);

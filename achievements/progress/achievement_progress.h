@@ -43,8 +43,8 @@ class QuestIntimacyProtocolHolder;
 // The step index of every slot of each tab, from the last quest-step answer.
 class AchievementProgressParser {
  public:
-  using Inject = Engine::DI::Deps<InteractiveAndPetAchievementSettingLoader, DailyAchievementSettingTableHolder,
-                                  BubbleGameAchievementProtocolHolder>;
+  using Inject = Engine::DI::Deps<InteractiveAndPetAchievementSettingLoader,
+                                  DailyAchievementSettingTableHolder, BubbleGameAchievementProtocolHolder>;
   AchievementProgressParser(std::shared_ptr<InteractiveAndPetAchievementSettingLoader> tabs,
                             std::shared_ptr<DailyAchievementSettingTableHolder> dailySettings,
                             std::shared_ptr<BubbleGameAchievementProtocolHolder> bubbleGameCounts);
@@ -70,13 +70,15 @@ ENGINE_DI_FACTORY_DECL(AchievementProgressParser)
 // The amount of a step's kind: today's (daily rows) or all time (the other tabs).
 class AchievementRecordGetter {
  public:
-  using Inject = Engine::DI::Deps<
-      IPersistentLampCountLocalCSVHolder, IPersistentLevelClearedRecordLocalCSVHolder,
-      IDailyConsumeTreasureLocalCsvHolder, IDailyLampCountLocalCSVHolder, IDailyLevelClearedRecordLocalCSVHolder,
-      IDailyPetBubbleGameLocalTxtHolder, IDailyPinBallGameLocalTxtHolder, IDailyGainIntimacyRecordLocalTxtHolder,
-      QuestIntimacyProtocolHolder, GetPurchaseInfoProtocolHolder, BubbleGameAchievementProtocolHolder,
-      PetRoomSystem::GetPetRoomInfoProtocolHolder, PetSlotSystem::PinBallGameRecordProtocolHolder,
-      PetRoomSystem::GetPlayerPetListProtocolHolder>;
+  using Inject =
+      Engine::DI::Deps<IPersistentLampCountLocalCSVHolder, IPersistentLevelClearedRecordLocalCSVHolder,
+                       IDailyConsumeTreasureLocalCsvHolder, IDailyLampCountLocalCSVHolder,
+                       IDailyLevelClearedRecordLocalCSVHolder, IDailyPetBubbleGameLocalTxtHolder,
+                       IDailyPinBallGameLocalTxtHolder, IDailyGainIntimacyRecordLocalTxtHolder,
+                       QuestIntimacyProtocolHolder, GetPurchaseInfoProtocolHolder,
+                       BubbleGameAchievementProtocolHolder, PetRoomSystem::GetPetRoomInfoProtocolHolder,
+                       PetSlotSystem::PinBallGameRecordProtocolHolder,
+                       PetRoomSystem::GetPlayerPetListProtocolHolder>;
   AchievementRecordGetter(std::shared_ptr<IPersistentLampCountLocalCSVHolder> persistentLampCounts,
                           std::shared_ptr<IPersistentLevelClearedRecordLocalCSVHolder> persistentLevelCleared,
                           std::shared_ptr<IDailyConsumeTreasureLocalCsvHolder> dailyConsumeTreasure,
@@ -176,9 +178,10 @@ ENGINE_DI_FACTORY_DECL(InterActiveAchievementContentFinder)
 // A row of a cat the player does not own is inactive.
 class PetAchievementContentFinder : public AchievementFinder {
  public:
-  using Inject = Engine::DI::Deps<AchievementSettingGetter, AchievementRecordGetter, GameTreasureSpriteGetter,
-                                  InteractiveAndPetAchievementSettingLoader, IPetLevelAchievementRecordLocalTxtHolder,
-                                  PetRoomSystem::GetPlayerPetListProtocolHolder>;
+  using Inject =
+      Engine::DI::Deps<AchievementSettingGetter, AchievementRecordGetter, GameTreasureSpriteGetter,
+                       InteractiveAndPetAchievementSettingLoader, IPetLevelAchievementRecordLocalTxtHolder,
+                       PetRoomSystem::GetPlayerPetListProtocolHolder>;
   PetAchievementContentFinder(std::shared_ptr<AchievementSettingGetter> settingGetter,
                               std::shared_ptr<AchievementRecordGetter> recordGetter,
                               std::shared_ptr<GameTreasureSpriteGetter> spriteGetter,
@@ -196,9 +199,9 @@ ENGINE_DI_FACTORY_DECL(PetAchievementContentFinder)
 
 class BubbleGameAchievementContentFinder : public AchievementFinder {
  public:
-  using Inject = Engine::DI::Deps<AchievementSettingGetter, AchievementRecordGetter, GameTreasureSpriteGetter,
-                                  InteractiveAndPetAchievementSettingLoader,
-                                  IBubbleGameAchievementRecordLocalTxtHolder>;
+  using Inject =
+      Engine::DI::Deps<AchievementSettingGetter, AchievementRecordGetter, GameTreasureSpriteGetter,
+                       InteractiveAndPetAchievementSettingLoader, IBubbleGameAchievementRecordLocalTxtHolder>;
   BubbleGameAchievementContentFinder(std::shared_ptr<AchievementSettingGetter> settingGetter,
                                      std::shared_ptr<AchievementRecordGetter> recordGetter,
                                      std::shared_ptr<GameTreasureSpriteGetter> spriteGetter,

@@ -1,6 +1,8 @@
 // The achievement rows: each slot's step from the server's quest steps, the amount by kind (today's or all
 // time), the claimed flags, an unowned cat's inactive row, the daily rotation, and the tabs' marks with the
 // room button's dot.
+#include "achievements/progress/achievement_progress.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -17,7 +19,6 @@
 #include "achievements/localdata/achievement_records.h"
 #include "achievements/localdata/daily_level_cleared_record.h"
 #include "achievements/progress/achievement_hints.h"
-#include "achievements/progress/achievement_progress.h"
 #include "achievements/progress/achievement_protocol_holders.h"
 #include "achievements/record_table_finder.h"
 #include "apparel/definitions/apparel_define_finders.h"
@@ -52,16 +53,18 @@ struct Progress : ::testing::Test {
   Progress() {
     Table<A::IntimacyScoreAchievementLoader>(intimacy, "Quest1.csv",
                                              "0,0,0,Gain,1000,C,5\n1,0,1,Gain more,5000,C,5\n");
-    Table<A::ConsumedTreasureAchievementLoader>(spent, "Quest2.csv",
-                                                "0,12,0,D,20,C,1,Spend diamonds\n1,12,1,D,50,C,1,More\n"
-                                                "2,15,0,C,300,D,1,Spend coins\n3,15,1,C,900,D,1,More coins\n");
+    Table<A::ConsumedTreasureAchievementLoader>(
+        spent, "Quest2.csv",
+        "0,12,0,D,20,C,1,Spend diamonds\n1,12,1,D,50,C,1,More\n"
+        "2,15,0,C,300,D,1,Spend coins\n3,15,1,C,900,D,1,More coins\n");
     Table<A::PetLevelAchievementLoader>(petLevel, "Quest4.csv", "0,0,0,3,5,C,1,Cat 3\n");
-    Table<A::PetBubbleGameAchievementLoader>(bubble, "Quest5.csv",
-                                             "0,0,0,0,5,C,1,Talk\n1,1,0,1,5,C,1,Watch\n2,1,1,1,9,C,1,Watch more\n");
+    Table<A::PetBubbleGameAchievementLoader>(
+        bubble, "Quest5.csv", "0,0,0,0,5,C,1,Talk\n1,1,0,1,5,C,1,Watch\n2,1,1,1,9,C,1,Watch more\n");
     Table<A::PinBallGameAchievementLoader>(pinBall, "Quest7.csv",
                                            "0,0,0,0,20,C,1,Balls\n1,1,0,1,3,C,1,Fish\n2,2,0,2,1,C,1,Gold\n"
                                            "3,3,0,0,1,C,1,Other\n");
-    tabs->Load(dirs.Write(dirs.Asset("/Tags.csv"), "Id,Tag,Type,Quest\n0,1,1,0\n1,2,4,0\n2,3,5,0\n3,3,5,1\n"));
+    tabs->Load(
+        dirs.Write(dirs.Asset("/Tags.csv"), "Id,Tag,Type,Quest\n0,1,1,0\n1,2,4,0\n2,3,5,0\n3,3,5,1\n"));
     A::DailyAchievementSettingLoader(csv, dailySettings)
         .Load(dirs.Write(dirs.Asset("/Daily.csv"), "No,Tag,Type,Repeat,Quest\n0,0,2,1,12\n1,0,2,1,15\n"));
     daily->Load("");
@@ -90,25 +93,33 @@ struct Progress : ::testing::Test {
   }
   std::shared_ptr<A::AchievementStatusChecker> Checker() {
     auto sprites = std::make_shared<A::GameTreasureSpriteGetter>(
-        Sprites(4), Sprites(2), Sprites(5), nullptr, std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>(),
+        Sprites(4), Sprites(2), Sprites(5), nullptr,
+        std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>(),
         std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>());
-    dailyFinder = std::make_shared<A::DailyAchievementContentFinder>(Getter(), records, sprites, dailySettings, daily);
-    feedPetFinder =
-        std::make_shared<A::InterActiveAchievementContentFinder>(Getter(), records, sprites, tabs, interactiveClaims);
-    petFinder = std::make_shared<A::PetAchievementContentFinder>(Getter(), records, sprites, tabs, petClaims, petList);
-    bubbleFinder =
-        std::make_shared<A::BubbleGameAchievementContentFinder>(Getter(), records, sprites, tabs, bubbleClaims);
-    return std::make_shared<A::AchievementStatusChecker>(dailyFinder, feedPetFinder, petFinder, bubbleFinder, parser);
+    dailyFinder =
+        std::make_shared<A::DailyAchievementContentFinder>(Getter(), records, sprites, dailySettings, daily);
+    feedPetFinder = std::make_shared<A::InterActiveAchievementContentFinder>(Getter(), records, sprites, tabs,
+                                                                             interactiveClaims);
+    petFinder = std::make_shared<A::PetAchievementContentFinder>(Getter(), records, sprites, tabs, petClaims,
+                                                                 petList);
+    bubbleFinder = std::make_shared<A::BubbleGameAchievementContentFinder>(Getter(), records, sprites, tabs,
+                                                                           bubbleClaims);
+    return std::make_shared<A::AchievementStatusChecker>(dailyFinder, feedPetFinder, petFinder, bubbleFinder,
+                                                         parser);
   }
 
   TestSupport::TestFolders dirs;
   std::shared_ptr<GameFramework::CsvTableLoader> csv = TestSupport::MakeCsvTableLoader(dirs.Folders());
-  std::shared_ptr<A::IntimacyScoreAchievementLoader> intimacy = std::make_shared<A::IntimacyScoreAchievementLoader>(csv);
+  std::shared_ptr<A::IntimacyScoreAchievementLoader> intimacy =
+      std::make_shared<A::IntimacyScoreAchievementLoader>(csv);
   std::shared_ptr<A::ConsumedTreasureAchievementLoader> spent =
       std::make_shared<A::ConsumedTreasureAchievementLoader>(csv);
-  std::shared_ptr<A::PetLevelAchievementLoader> petLevel = std::make_shared<A::PetLevelAchievementLoader>(csv);
-  std::shared_ptr<A::PetBubbleGameAchievementLoader> bubble = std::make_shared<A::PetBubbleGameAchievementLoader>(csv);
-  std::shared_ptr<A::PinBallGameAchievementLoader> pinBall = std::make_shared<A::PinBallGameAchievementLoader>(csv);
+  std::shared_ptr<A::PetLevelAchievementLoader> petLevel =
+      std::make_shared<A::PetLevelAchievementLoader>(csv);
+  std::shared_ptr<A::PetBubbleGameAchievementLoader> bubble =
+      std::make_shared<A::PetBubbleGameAchievementLoader>(csv);
+  std::shared_ptr<A::PinBallGameAchievementLoader> pinBall =
+      std::make_shared<A::PinBallGameAchievementLoader>(csv);
   std::shared_ptr<A::InteractiveAndPetAchievementSettingLoader> tabs =
       std::make_shared<A::InteractiveAndPetAchievementSettingLoader>(csv);
   std::shared_ptr<A::DailyAchievementSettingTableHolder> dailySettings =
@@ -126,7 +137,8 @@ struct Progress : ::testing::Test {
       std::make_shared<A::BubbleGameAchievementRecordLocalTxtHolder>(
           std::make_shared<A::BubbleGameAchievementRecordLocalTempReader>());
   std::shared_ptr<A::DailyConsumeTreasureLocalCsvHolder> dailySpent =
-      std::make_shared<A::DailyConsumeTreasureLocalCsvHolder>(std::make_shared<A::DailyConsumedTreasureLocalTempReader>());
+      std::make_shared<A::DailyConsumeTreasureLocalCsvHolder>(
+          std::make_shared<A::DailyConsumedTreasureLocalTempReader>());
   std::shared_ptr<A::DailyLevelClearedRecordLocalCSVHolder> dailyLevel =
       std::make_shared<A::DailyLevelClearedRecordLocalCSVHolder>(
           std::make_shared<A::DailyLevelClearedRecordLocalTempReader>());
@@ -134,18 +146,24 @@ struct Progress : ::testing::Test {
       std::make_shared<A::PersistentLevelClearedRecordLocalCSVHolder>(
           std::make_shared<A::PersistentLevelClearedRecordLocalTempReader>());
   std::shared_ptr<A::DailyLampCountLocalCSVHolder> dailyLampCounts =
-      std::make_shared<A::DailyLampCountLocalCSVHolder>(std::make_shared<A::DailyLampCountRecordLocalTempReader>());
-  std::shared_ptr<A::PersistentLampCountLocalCSVHolder> lampCounts = std::make_shared<A::PersistentLampCountLocalCSVHolder>(
-      dailyLampCounts, std::make_shared<A::PersistentLampCountRecordLocalTempReader>());
-  std::shared_ptr<A::DailyPetBubbleGameLocalTxtHolder> dailyBubbles = std::make_shared<A::DailyPetBubbleGameLocalTxtHolder>(
-      std::make_shared<A::DailyPetBubbleGameRecordLocalTempReader>());
+      std::make_shared<A::DailyLampCountLocalCSVHolder>(
+          std::make_shared<A::DailyLampCountRecordLocalTempReader>());
+  std::shared_ptr<A::PersistentLampCountLocalCSVHolder> lampCounts =
+      std::make_shared<A::PersistentLampCountLocalCSVHolder>(
+          dailyLampCounts, std::make_shared<A::PersistentLampCountRecordLocalTempReader>());
+  std::shared_ptr<A::DailyPetBubbleGameLocalTxtHolder> dailyBubbles =
+      std::make_shared<A::DailyPetBubbleGameLocalTxtHolder>(
+          std::make_shared<A::DailyPetBubbleGameRecordLocalTempReader>());
   std::shared_ptr<A::DailyPinBallGameLocalTxtHolder> dailyPinBall =
-      std::make_shared<A::DailyPinBallGameLocalTxtHolder>(std::make_shared<A::DailyPinBallGameRecordLocalTempReader>());
+      std::make_shared<A::DailyPinBallGameLocalTxtHolder>(
+          std::make_shared<A::DailyPinBallGameRecordLocalTempReader>());
   std::shared_ptr<A::DailyGainIntimacyRecordLocalTxtHolder> dailyIntimacy =
       std::make_shared<A::DailyGainIntimacyRecordLocalTxtHolder>(
           std::make_shared<A::DailyGainIntimacyRecordLocalTempReader>());
-  std::shared_ptr<A::QuestIntimacyProtocolHolder> questIntimacy = std::make_shared<A::QuestIntimacyProtocolHolder>();
-  std::shared_ptr<A::GetPurchaseInfoProtocolHolder> purchases = std::make_shared<A::GetPurchaseInfoProtocolHolder>();
+  std::shared_ptr<A::QuestIntimacyProtocolHolder> questIntimacy =
+      std::make_shared<A::QuestIntimacyProtocolHolder>();
+  std::shared_ptr<A::GetPurchaseInfoProtocolHolder> purchases =
+      std::make_shared<A::GetPurchaseInfoProtocolHolder>();
   std::shared_ptr<A::BubbleGameAchievementProtocolHolder> bubbleCounts =
       std::make_shared<A::BubbleGameAchievementProtocolHolder>();
   std::shared_ptr<GameLogic::PetRoomSystem::GetPetRoomInfoProtocolHolder> roomInfo =
@@ -155,8 +173,8 @@ struct Progress : ::testing::Test {
   std::shared_ptr<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder> petList =
       std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>();
   std::shared_ptr<A::AchievementRecordGetter> records = std::make_shared<A::AchievementRecordGetter>(
-      lampCounts, persistentLevel, dailySpent, dailyLampCounts, dailyLevel, dailyBubbles, dailyPinBall, dailyIntimacy,
-      questIntimacy, purchases, bubbleCounts, roomInfo, pinBallTotals, petList);
+      lampCounts, persistentLevel, dailySpent, dailyLampCounts, dailyLevel, dailyBubbles, dailyPinBall,
+      dailyIntimacy, questIntimacy, purchases, bubbleCounts, roomInfo, pinBallTotals, petList);
   std::shared_ptr<A::AchievementProgressParser> parser =
       std::make_shared<A::AchievementProgressParser>(tabs, dailySettings, bubbleCounts);
   std::shared_ptr<A::DailyAchievementContentFinder> dailyFinder;
@@ -168,7 +186,7 @@ struct Progress : ::testing::Test {
 TEST_F(Progress, EachSlotsStepComesFromTheServersStepsAndAMissingQuestStartsAtZero) {
   parser->SetQuests({{1, 0, 1}, {2, 12, 1}, {2, 15, 0}, {5, 1, 1}});
   EXPECT_EQ(parser->GetInteractiveAchievementProgress(), std::vector<int>{1});
-  EXPECT_EQ(parser->GetPetAchievementProgress(), std::vector<int>{0});  // no entry: step 0
+  EXPECT_EQ(parser->GetPetAchievementProgress(), std::vector<int>{0});    // no entry: step 0
   EXPECT_EQ(parser->GetDailyAchievementProgress(), std::vector<int>{1});  // the rotation's first quest
   // Bubble games: none before the counts arrive, then one per count by quest id.
   EXPECT_TRUE(parser->GetBubbleGameAchievementProgress().empty());
@@ -201,8 +219,10 @@ TEST_F(Progress, AmountsByKindTodayAndAllTime) {
   const int allTime[] = {80, 6, 2, 0};
   const int today[] = {8, 1, 0, 8};
   for (int quest = 0; quest < 4; ++quest) {
-    EXPECT_EQ(records->GetAchievementRecord(*step(AchievementType::PinBallGame, quest)), allTime[quest]) << quest;
-    EXPECT_EQ(records->GetDailyAchievementRecord(*step(AchievementType::PinBallGame, quest)), today[quest]) << quest;
+    EXPECT_EQ(records->GetAchievementRecord(*step(AchievementType::PinBallGame, quest)), allTime[quest])
+        << quest;
+    EXPECT_EQ(records->GetDailyAchievementRecord(*step(AchievementType::PinBallGame, quest)), today[quest])
+        << quest;
   }
   // A cat the player does not own is at level 0; bubble games before the counts are 0.
   EXPECT_EQ(records->GetAchievementRecord(*step(AchievementType::PetLevel, 0)), 0);
@@ -266,8 +286,12 @@ TEST_F(Progress, ADailyPlaceOutsideItsRotationResetsTheDailyRecordBeforeTheRows)
 class RecordingAchievementHandler : public TestSupport::Fake<A::AchievementHandler> {
  public:
   using Fake::Fake;
-  void OpenNewAchievementHint(AchievementBookmarkType tab) override { NoteCall_("Open", static_cast<int>(tab)); }
-  void CloseNewAchievementHint(AchievementBookmarkType tab) override { NoteCall_("Close", static_cast<int>(tab)); }
+  void OpenNewAchievementHint(AchievementBookmarkType tab) override {
+    NoteCall_("Open", static_cast<int>(tab));
+  }
+  void CloseNewAchievementHint(AchievementBookmarkType tab) override {
+    NoteCall_("Close", static_cast<int>(tab));
+  }
 };
 
 class RecordingFunctionButton : public TestSupport::Fake<GameLogic::PetRoomSystem::FunctionButtonPresenter> {

@@ -43,30 +43,33 @@ struct RefreshChain : ::testing::Test, TestSupport::LocalServerRig {
   void SetUp() override {
     Start("refresh-chain");
     // One shared step for every chain, made on the server's requester.
-    purchaseInfo = std::make_shared<A::GetPurchaseInfoQueueCommand>(rig.Make<GameNetwork::GetPurchaseInfoProtocolCommand>(),
-                                                                    account, purchaseHolder);
+    purchaseInfo = std::make_shared<A::GetPurchaseInfoQueueCommand>(
+        rig.Make<GameNetwork::GetPurchaseInfoProtocolCommand>(), account, purchaseHolder);
   }
   void TearDown() override { Stop(); }
   template <class Command>
   std::shared_ptr<Command> AccountCommand() {
-    return std::make_shared<Command>(std::make_shared<GameNetwork::NetProtocolRequester>(rig.webRequester, rig.errorHandler),
-                                     rig.webUrl, account);
+    return std::make_shared<Command>(
+        std::make_shared<GameNetwork::NetProtocolRequester>(rig.webRequester, rig.errorHandler), rig.webUrl,
+        account);
   }
   std::shared_ptr<A::CheckAchievementStatusCommandTrigger> Trigger() {
     auto sprites = std::make_shared<A::GameTreasureSpriteGetter>(
-        nullptr, nullptr, nullptr, nullptr, std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>(),
+        nullptr, nullptr, nullptr, nullptr,
+        std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>(),
         std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>());
-    auto getter = std::make_shared<A::AchievementSettingGetter>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                                nullptr, nullptr);
+    auto getter = std::make_shared<A::AchievementSettingGetter>(nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                                nullptr, nullptr, nullptr);
     // No tab has a slot: the check computes no row.
     auto checker = std::make_shared<A::AchievementStatusChecker>(
         std::make_shared<A::DailyAchievementContentFinder>(getter, nullptr, sprites, dailySettings, daily),
         std::make_shared<A::InterActiveAchievementContentFinder>(getter, nullptr, sprites, tabs, nullptr),
         std::make_shared<A::PetAchievementContentFinder>(getter, nullptr, sprites, tabs, nullptr, petList),
-        std::make_shared<A::BubbleGameAchievementContentFinder>(getter, nullptr, sprites, tabs, nullptr), parser);
+        std::make_shared<A::BubbleGameAchievementContentFinder>(getter, nullptr, sprites, tabs, nullptr),
+        parser);
     return std::make_shared<A::CheckAchievementStatusCommandTrigger>(
-        std::make_shared<A::GetPlayerQuestCommand>(rig.Make<GameNetwork::GetPlayerQuestProgressCommand>(), account,
-                                                   quests, parser),
+        std::make_shared<A::GetPlayerQuestCommand>(rig.Make<GameNetwork::GetPlayerQuestProgressCommand>(),
+                                                   account, quests, parser),
         std::make_shared<A::CheckAchievementStatusCommand>(quests, parser, checker),
         AccountCommand<GameNetwork::GetAwardScoreRecordCommand>(),
         AccountCommand<GameNetwork::GetAwardCountRecordProtocolCommand>(), normalScores, lampCounts,
@@ -89,21 +92,26 @@ struct RefreshChain : ::testing::Test, TestSupport::LocalServerRig {
   std::shared_ptr<A::DailyAchievementRecordLocalTxtHolder> daily =
       std::make_shared<A::DailyAchievementRecordLocalTxtHolder>(
           std::make_shared<A::DailyAchievementRecordLocalTempReader>(dailySettings));
-  std::shared_ptr<A::GetPlayerQuestProgressHolder> quests = std::make_shared<A::GetPlayerQuestProgressHolder>();
+  std::shared_ptr<A::GetPlayerQuestProgressHolder> quests =
+      std::make_shared<A::GetPlayerQuestProgressHolder>();
   std::shared_ptr<A::AchievementProgressParser> parser = std::make_shared<A::AchievementProgressParser>(
       tabs, dailySettings, std::make_shared<A::BubbleGameAchievementProtocolHolder>());
   std::shared_ptr<A::PersistentLampScoreLocalCSVHolder> normalScores =
-      std::make_shared<A::PersistentLampScoreLocalCSVHolder>(std::make_shared<A::PersistentLampScoreLocalTempReader>());
+      std::make_shared<A::PersistentLampScoreLocalCSVHolder>(
+          std::make_shared<A::PersistentLampScoreLocalTempReader>());
   std::shared_ptr<A::DailyLampCountLocalCSVHolder> dailyLampCounts =
-      std::make_shared<A::DailyLampCountLocalCSVHolder>(std::make_shared<A::DailyLampCountRecordLocalTempReader>());
-  std::shared_ptr<A::PersistentLampCountLocalCSVHolder> lampCounts = std::make_shared<A::PersistentLampCountLocalCSVHolder>(
-      dailyLampCounts, std::make_shared<A::PersistentLampCountRecordLocalTempReader>());
+      std::make_shared<A::DailyLampCountLocalCSVHolder>(
+          std::make_shared<A::DailyLampCountRecordLocalTempReader>());
+  std::shared_ptr<A::PersistentLampCountLocalCSVHolder> lampCounts =
+      std::make_shared<A::PersistentLampCountLocalCSVHolder>(
+          dailyLampCounts, std::make_shared<A::PersistentLampCountRecordLocalTempReader>());
   std::shared_ptr<A::PersistentLevelClearedRecordLocalCSVHolder> levelCleared =
       std::make_shared<A::PersistentLevelClearedRecordLocalCSVHolder>(
           std::make_shared<A::PersistentLevelClearedRecordLocalTempReader>());
   std::shared_ptr<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder> petList =
       std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>();
-  std::shared_ptr<A::GetPurchaseInfoProtocolHolder> purchaseHolder = std::make_shared<A::GetPurchaseInfoProtocolHolder>();
+  std::shared_ptr<A::GetPurchaseInfoProtocolHolder> purchaseHolder =
+      std::make_shared<A::GetPurchaseInfoProtocolHolder>();
   std::shared_ptr<A::GetPurchaseInfoQueueCommand> purchaseInfo;
 };
 
@@ -121,13 +129,13 @@ TEST_F(RefreshChain, AsksItsFiveRequestsInOrderThenChecksAndEndsAndEachOwnerHasI
   rig.log->Clear();
   first->Request();
   ASSERT_TRUE(TestSupport::PollUntil(*transport, [&] { return firstEnds == 1; }));
-  EXPECT_EQ(SentPaths(),
-            (Strings{"GetPlayerQuestProgress", "GetAwardScoreRecord", "GetAwardCountRecord", "GetPurchaseInfo",
-                     "GetPlayerPetList"}));
+  EXPECT_EQ(SentPaths(), (Strings{"GetPlayerQuestProgress", "GetAwardScoreRecord", "GetAwardCountRecord",
+                                  "GetPurchaseInfo", "GetPlayerPetList"}));
   EXPECT_EQ(secondEnds, 0);
   // The answers' state: the quest steps, and the cats' interactions summed into the all-time count.
   ASSERT_TRUE(quests->GetQuests().has_value());
-  const auto server = nlohmann::json::parse(Call("GetPlayerPetList", R"({"PlayerID":")" + playerId + R"("})"));
+  const auto server =
+      nlohmann::json::parse(Call("GetPlayerPetList", R"({"PlayerID":")" + playerId + R"("})"));
   int interactions = 0;
   for (const auto& pet : server["PetStates"]) interactions += pet["InteractCount"].get<int>();
   EXPECT_EQ(levelCleared->GetClearCount(0), interactions);
@@ -143,14 +151,16 @@ TEST_F(RefreshChain, TheQuestIntimacyStepKeepsTheServersTotalAndAddsTheGainToTod
   auto holder = std::make_shared<A::QuestIntimacyProtocolHolder>();
   auto today = std::make_shared<A::DailyGainIntimacyRecordLocalTxtHolder>(
       std::make_shared<A::DailyGainIntimacyRecordLocalTempReader>());
-  A::AddQuestIntimacyQueueCommand step(rig.Make<GameNetwork::AddQuestIntimacyCommand>(), account, holder, today);
+  A::AddQuestIntimacyQueueCommand step(rig.Make<GameNetwork::AddQuestIntimacyCommand>(), account, holder,
+                                       today);
   int ends = 0;
   auto end = step.RegisterOnEndOfExecuted([&] { ++ends; });
   for (const int gain : {50, -20, 30}) {
     rig.log->Clear();
     step.SetIntimacy(gain);
     step.Execute();
-    ASSERT_TRUE(TestSupport::PollUntil(*transport, [&, target = ends + 1] { return ends == target; })) << gain;
+    ASSERT_TRUE(TestSupport::PollUntil(*transport, [&, target = ends + 1] { return ends == target; }))
+        << gain;
     // A negative gain is sent as 0.
     EXPECT_EQ(Sent(), Strings{"AddQuestIntimacy {\"PlayerID\":\"" + playerId +
                               "\",\"Intimacy\":" + std::to_string(gain < 0 ? 0 : gain) + "}"});

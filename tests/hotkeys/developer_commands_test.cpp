@@ -137,6 +137,8 @@ TEST(AddSelectedPetIntimacyHotKeyCommand,
       .To<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
   kernel.Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>().ToConstant(
       std::make_shared<TestSupport::FakeAddQuestIntimacyQueueCommand>(recorder));
+  TestSupport::BindFake<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger,
+                        TestSupport::FakeCheckAchievementStatusCommandTrigger>(kernel, recorder);
   auto room = std::make_shared<LevelSevenRoom>();
   kernel.Bind<Room::IPetRoomModel>().ToConstant(room);
   kernel.Bind<Room::IncreasePetIntimacyHolder>().ToSelf().InSingletonScope();

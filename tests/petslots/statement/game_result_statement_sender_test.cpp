@@ -91,7 +91,8 @@ struct StatementSenderTest : ::testing::Test, TestSupport::LocalServerRig {
     Single<Room::PetRoomStatusModel>();
     Single<Room::GetPlayerPetListProtocolHolder>();
     Single<Room::SpendTotalCreditHolder>();
-    Single<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>();
+    TestSupport::BindFake<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger,
+                          TestSupport::FakeCheckAchievementStatusCommandTrigger>(k, recorder);
     Single<Room::PetRoomInfoConditionalCommandTrigger>();
     Single<PinBallGameRecordProtocolHolder>();
     Single<GameScoreExchanger>();
