@@ -1,5 +1,6 @@
 #pragma once
-// The apparel and photo features the pet room sets up and ticks. Stand-ins: each records its calls.
+// The apparel and photo features the pet room sets up and ticks: the bag set-up, and stand-ins that record
+// their calls.
 #include <fmt/format.h>
 
 #include <memory>
@@ -7,7 +8,13 @@
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
 
+namespace GameLogic::PetRoomSystem {
+class PetExternalSettingTable;
+}
+
 namespace GameLogic::ApparelSystem {
+
+class PetApparelBagProtocolHolder;
 
 STAND_IN_RECORDING_SERVICE(ApparelUISetter, GameFramework::RecordingLoopService)
 
@@ -17,7 +24,32 @@ STAND_IN_RECORDING_SERVICE(ApparelPanelDressUpHandler, GameFramework::RecordingU
 
 STAND_IN_RECORDING_SERVICE(ScreenShotSetter, GameFramework::RecordingLoopService)
 
-STAND_IN_RECORDING_SERVICE(PetApparelBagSetter, GameFramework::RecordingSetUpService)
+// Every cat the game defines gets an empty bag at the pet room's set-up, before anything is fetched.
+class PetApparelBagSetter {
+ public:
+  using Inject = Engine::DI::Deps<PetApparelBagProtocolHolder, PetRoomSystem::PetExternalSettingTable>;
+  PetApparelBagSetter(std::shared_ptr<PetApparelBagProtocolHolder> petApparelBagProtocolHolder,
+                      std::shared_ptr<const PetRoomSystem::PetExternalSettingTable> petExternalSettingTable)
+      : petApparelBagProtocolHolder_(std::move(petApparelBagProtocolHolder)),
+        petExternalSettingTable_(std::move(petExternalSettingTable)) {}
+  virtual ~PetApparelBagSetter() = default;
+  virtual void SetUp();
+
+ private:
+  std::shared_ptr<PetApparelBagProtocolHolder> petApparelBagProtocolHolder_;
+  std::shared_ptr<const PetRoomSystem::PetExternalSettingTable> petExternalSettingTable_;
+};
+ENGINE_DI_FACTORY_DECL(PetApparelBagSetter)
+
+// Stand-in: the dress-up panel's tab marks, recorded.
+class ApparelPanelHandler : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit ApparelPanelHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("ApparelPanelHandler", std::move(recorder)) {}
+  virtual void OpenApparelTypeHint() { Record_("OpenApparelTypeHint"); }
+};
+ENGINE_DI_FACTORY_DECL(ApparelPanelHandler)
 
 class ScreenShotFacade : public GameFramework::RecordingService {
  public:

@@ -1,10 +1,8 @@
 #include "apparel/apparel_stand_in_module.h"
 
-#include "apparel/apparel_bag.h"
 #include "apparel/apparel_initializers.h"
 #include "apparel/apparel_room_setters.h"
 #include "apparel/customize/pet_customize_apparel_updater.h"
-#include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
 #include "apparel/photos/finger_control_value.h"
 #include "apparel/photos/screen_shot_taker.h"
 #include "apparel/views/apparel_room_stand_in_views.h"
@@ -15,20 +13,12 @@ namespace GameLogic::ApparelSystem {
 
 void ApparelStandInModule::Load() {
   auto& k = *kernel_;
-  // The loading's initializers and hints.
-  k.Bind<PetApparelInitializer>().ToSelf().InSingletonScope();
-  k.Bind<NewApparelHintRegulator>().ToSelf().InSingletonScope();
-  k.Bind<NewApparelHintStatusHandler>().ToSelf().InSingletonScope();
+  // The loading's apparel-room camera closing.
   k.Bind<ApparelUIFacade>().ToSelf().InSingletonScope();
-  k.Bind<OpenSelectPetNewApparelHintHandler>().ToSelf().InSingletonScope();
   // What the pet-room cameras take: the finger reader.
   k.Bind<FingerControlValue>().ToSelf().InSingletonScope();
   // What the pet-room camera takes pictures with.
   k.Bind<ScreenShotTaker>().ToSelf().InSingletonScope();
-  k.Bind<PetApparelBagProtocolHolder>().ToSelf().InSingletonScope();
-  k.Bind<UpdatePetApparelBagQueueCommand>().ToSelf().InSingletonScope();
-  // What the developers' apparel commands call: the apparel request chain.
-  k.Bind<GetSelectedPetApparelConditionalCommandTrigger>().ToSelf().InSingletonScope();
   // The result statement's cat.
   k.Bind<PetCustomizeApparelUpdater>().ToSelf().InSingletonScope();
   // The apparel room and photo features the pet room sets up and ticks.
@@ -36,8 +26,8 @@ void ApparelStandInModule::Load() {
   k.Bind<OutfitUISetter>().ToSelf().InSingletonScope();
   k.Bind<ApparelPanelDressUpHandler>().ToSelf().InSingletonScope();
   k.Bind<ScreenShotSetter>().ToSelf().InSingletonScope();
-  k.Bind<PetApparelBagSetter>().ToSelf().InSingletonScope();
   k.Bind<ScreenShotFacade>().ToSelf().InSingletonScope();
+  k.Bind<ApparelPanelHandler>().ToSelf().InSingletonScope();
   // The apparel room's cats and camera the room builder places.
   ToTemplate(k.Bind<ApparelPetCamera>(), ApparelPetCameraTemplate()).InSingletonScope();
   ToTemplate(k.Bind<ApparelRoomPetView>(), ApparelRoomPetViewTemplate()).InSingletonScope();

@@ -1,7 +1,7 @@
 #pragma once
-// The main scene's apparel stand-ins: the loading's initializers and hints, the cat camera's finger reader,
-// the apparel bag, tables and request chain, the dressing of the result statement's cat, the apparel room and
-// photo features the pet room sets up, and the apparel room's views and builders.
+// The main scene's apparel stand-ins: the loading's camera closing, the cat camera's finger reader, the
+// dressing of the cat models, the apparel room and photo features the pet room sets up and ticks, the
+// dress-up panel's tab marks, and the apparel room's views and builders.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::ApparelSystem {

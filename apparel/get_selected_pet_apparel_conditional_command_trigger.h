@@ -1,42 +1,55 @@
 #pragma once
-// The request chain that adds apparel to the selected cat. A stand-in: it records the entries and the
-// request, and ends at once.
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
+// Adds a list of apparel to the selected cat, one request after another, then runs one end action.
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/bases/recording_services.h"
+#include "engine/core/subscription.h"
 #include "petroom/awards/apparel_award_handlers.h"
+
+namespace GameNetwork {
+class AccountInfo;
+class AddPlayerPetOwnedApparelsCommand;
+class QueuedCommandSequenceTrigger;
+}  // namespace GameNetwork
+
+namespace GameLogic::PetSlotSystem {
+class ISelectPetContent;
+}
 
 namespace GameLogic::ApparelSystem {
 
-class GetSelectedPetApparelConditionalCommandTrigger : public GameFramework::RecordingService {
+class GetSelectedPetApparelConditionalCommandTrigger {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit GetSelectedPetApparelConditionalCommandTrigger(
-      std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("GetSelectedPetApparelConditionalCommandTrigger", std::move(recorder)) {}
+  using Inject = Engine::DI::Deps<GameNetwork::QueuedCommandSequenceTrigger, PetSlotSystem::ISelectPetContent,
+                                  GameNetwork::AccountInfo, GameNetwork::AddPlayerPetOwnedApparelsCommand>;
+  GetSelectedPetApparelConditionalCommandTrigger(
+      std::shared_ptr<GameNetwork::QueuedCommandSequenceTrigger> queuedCommandSequenceTrigger,
+      std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+      std::shared_ptr<GameNetwork::AddPlayerPetOwnedApparelsCommand> addPlayerPetOwnedApparelsCommand);
+  virtual ~GetSelectedPetApparelConditionalCommandTrigger() = default;
+  // The apparel the next request adds, in order.
   virtual void IncreasePlayerPetApparel(
       std::vector<PetRoomSystem::AddPlayerPetApparelRequestPackageHolder> list) {
-    std::vector<std::string> entries;
-    for (const auto& entry : list)
-      entries.push_back(fmt::format("{}:{}", entry.GetApparelType(), entry.GetApparelId()));
-    Record_(fmt::format("IncreasePlayerPetApparel({})", fmt::join(entries, ",")));
+    allPetApparel_ = std::move(list);
   }
-  // Replaces the one end handler.
-  virtual void RegisterOnTriggerEndEvent(std::function<void()> action) { onTriggerEnd_ = std::move(action); }
-  virtual void Request() {
-    Record_("Request");
-    onTriggerEnd_();
+  // Replaces the one end action.
+  virtual void RegisterOnTriggerEndEvent(std::function<void()> action) {
+    onTriggerEndEvent_ = std::move(action);
   }
+  // One add step per entry; an empty list ends at once (the chain would never start, so never end).
+  virtual void Request();
 
  private:
-  std::function<void()> onTriggerEnd_ = [] {};
+  std::shared_ptr<GameNetwork::QueuedCommandSequenceTrigger> queuedCommandSequenceTrigger_;
+  std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent_;
+  std::shared_ptr<GameNetwork::AccountInfo> accountInfo_;
+  std::shared_ptr<GameNetwork::AddPlayerPetOwnedApparelsCommand> addPlayerPetOwnedApparelsCommand_;
+  std::vector<PetRoomSystem::AddPlayerPetApparelRequestPackageHolder> allPetApparel_;
+  std::function<void()> onTriggerEndEvent_ = [] {};
+  Engine::Subscription endSubscription_;
 };
 ENGINE_DI_FACTORY_DECL(GetSelectedPetApparelConditionalCommandTrigger)
 

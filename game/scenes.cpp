@@ -8,7 +8,7 @@
 #include "ads/ads_stand_in_module.h"
 #include "ads/ads_system_module.h"
 #include "ads/localdata/ads_records.h"
-#include "apparel/apparel_login_stand_in_module.h"
+#include "apparel/apparel_login_module.h"
 #include "apparel/apparel_module.h"
 #include "apparel/apparel_stand_in_module.h"
 #include "bubbles/conversation/pet_conversation_module.h"
@@ -115,7 +115,7 @@
 #include "slotgame/shell/little_game_dialogs.h"
 #include "slotgame/shell/little_pirrin_manual.h"
 #include "slotgame/shell/statement_module.h"
-#include "tutorial/tutorial_stand_in_module.h"
+#include "tutorial/teaching_module.h"
 #include "ui/backkey/escape_key_system_module.h"
 #include "ui/cameras/free_camera_module.h"
 #include "ui/canvases/scene_builder_modules.h"
@@ -139,7 +139,7 @@ void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<CallRecorderModule>();
   root.AddComponent<GameUI::NetworkConnectionModule>();
   root.AddComponent<GameLogic::PetSlotSystem::SelectPetContentModule>();
-  root.AddComponent<GameLogic::ApparelSystem::ApparelLoginStandInModule>();
+  root.AddComponent<GameLogic::ApparelSystem::ApparelLoginModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomModelModule>();
   root.AddComponent<GameNetwork::GameVersionModule>();
   root.AddComponent<GameLogic::RewardSystem::RewardLoginStandInModule>();
@@ -254,7 +254,10 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::AdsSystem::AdsSystemModule>();
   root.AddComponent<GameLogic::AdsSystem::FeedRoomWatchAdModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsStandInModule>();
-  root.AddComponent<GameLogic::TutorialSystem::TutorialStandInModule>();
+  root.AddComponent<GameLogic::TutorialSystem::TeachingModule>();
+  root.AddComponent<GameLogic::TutorialSystem::BubbleGameTutorialSettingModule>();
+  root.AddComponent<GameLogic::TutorialSystem::TreasureBoxSettingModule>();
+  root.AddComponent<GameLogic::TutorialSystem::DrawerSettingModule>();
   root.AddComponent<GameLogic::PinBall::PinBallProcedureModule>();
   root.AddComponent<GameLogic::PinBall::PinBallSceneModule>();
   root.AddComponent<GameLogic::PinBall::BinPallScreenModule>();

@@ -13,6 +13,8 @@ class AnnouncementFacade : public GameFramework::RecordingService {
       : RecordingService("AnnouncementFacade", std::move(recorder)) {}
   virtual void ShowAnnouncement() { Record_("ShowAnnouncement"); }
   virtual void OnCloseButtonClickEvent() { Record_("OnCloseButtonClickEvent"); }
+  virtual void HideAnnouncement() { Record_("HideAnnouncement"); }
+  virtual void ShowAnnouncementAfterTutorial() { Record_("ShowAnnouncementAfterTutorial"); }
   virtual void ForceReplayShowAnimForFirstTimeEnterGame() {
     Record_("ForceReplayShowAnimForFirstTimeEnterGame");
   }

@@ -2,6 +2,7 @@
 
 #include "framework/call_recorder.h"
 #include "framework/templates/template_binding.h"
+#include "network/login/player_login_checker.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/before_statement_pet_state_holder.h"
@@ -14,6 +15,7 @@
 #include "rewards/special_award_card_presenter.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "rewards/views/room_reward_stand_in_views.h"
+#include "tutorial/tutorial_services.h"
 #include "ui/backkey/escape_observers.h"
 
 namespace GameLogic::RewardSystem {
@@ -58,7 +60,10 @@ void RewardStandInModule::Load() {
 
 void RewardStandInModule::Update() {
   if (entryReported_ || !kernel_) return;
+  if (!kernel_->Get<GameNetwork::PlayerLoginChecker>()->IsPlayerEnterScene()) return;
   entryReported_ = true;
+  if (!kernel_->Get<TutorialSystem::TutorialProgressChecker>()->IsPlayerCompletedPinBallGameTutorial())
+    return;
   kernel_->Get<GameUI::DailyRewardEscapeObserver>()->DoNotNeedOpenDailyAwardPanel();
 }
 

@@ -12,8 +12,9 @@ class RewardStandInModule : public GameFramework::SceneModule {
   void Load() override;
 
  protected:
-  // The daily reward's entry check: reports once, in the first frame, that no reward is due, so that the
-  // back key leaves its start state for the pet room.
+  // The daily reward's entry check: once the loading has ended and the player is past the pin-ball
+  // tutorial (the day's claim never runs before), reports once that no reward is due, so that the back key
+  // leaves its start state for the pet room. Until then a back press does nothing.
   void Update() override;
 
  private:

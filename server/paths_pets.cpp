@@ -225,6 +225,17 @@ void AddApparelPaths(PathTable& table) {
         std::int64_t player = c.Authorize(r.PlayerID);
         a.PlayerID = r.PlayerID;
         a.PetID = r.PetID;
+        // A correct client sends one entry per slot, each empty or a piece of that slot.
+        const auto& slots = c.data.Rules().apparelTypes;
+        if (static_cast<int>(r.Apparels.size()) != c.data.Rules().wornSlotCount) {
+          throw BadRequest("one worn entry per slot");
+        }
+        for (std::size_t slot = 0; slot < r.Apparels.size(); ++slot) {
+          const int apparel = r.Apparels[slot];
+          if (apparel == -1) continue;
+          c.store.RequireApparel(apparel);
+          if (slots.at(apparel) != static_cast<int>(slot)) throw BadRequest("apparel worn in another slot");
+        }
         auto pet = OwnedPet(c, player, r.PetID);
         if (!pet) return;
         // Only pieces the cat owns are worn; otherwise it keeps what it wears.

@@ -1,13 +1,66 @@
 #include "tutorial/tutorial_services.h"
 
+#include <algorithm>
+
 #include "bubbles/pet_bubble_facade.h"
 #include "engine/container/factory.h"
+#include "network/records/pet_records.h"
 #include "petslots/selecting/selected_pet_award_credit_status_timer.h"
-#include "tutorial/bubble_tutorial_settings.h"
 
 namespace GameLogic::TutorialSystem {
 
-ENGINE_DI_FACTORY(TutorialProgressChecker)
+namespace {
+constexpr std::size_t kSectionCount = 5;
+}  // namespace
+
+std::vector<int>& TutorialLocalDataAccesser::Sections_() {
+  if (!finishedTutorialSection_ || finishedTutorialSection_->size() > kSectionCount)
+    finishedTutorialSection_ = std::vector<int>{};
+  return *finishedTutorialSection_;
+}
+
+void TutorialLocalDataAccesser::SaveCompletedSection(TutorialSection section) {
+  if (IsSectionCompleted(section)) return;
+  Sections_().push_back(static_cast<int>(section));
+}
+
+bool TutorialLocalDataAccesser::IsSectionCompleted(TutorialSection section) {
+  const auto& sections = Sections_();
+  return std::find(sections.begin(), sections.end(), static_cast<int>(section)) != sections.end();
+}
+
+void TutorialProgressRecorder::WriteDefaultData() {
+  tutorialLocalDataAccesser_->SaveDefaultSectionProgress();
+}
+
+void TutorialProgressRecorder::StartSection(TutorialSection section) {
+  isTeaching_ = true;
+  currentSection_ = section;
+}
+
+void TutorialProgressRecorder::CompleteSection(TutorialSection section) {
+  tutorialLocalDataAccesser_->SaveCompletedSection(section);
+  isTeaching_ = false;
+}
+
+bool TutorialProgressRecorder::IsSectionCompleted(TutorialSection section) const {
+  return tutorialLocalDataAccesser_->IsSectionCompleted(section);
+}
+
+bool TutorialProgressChecker::IsPlayerCompletedPinBallGameTutorial() const {
+  const auto pet = petList_->GetPetStateByPetId(0);
+  return pet.Level > 2 || (pet.Level == 2 && pet.CurrentIntimacy > 1000);
+}
+
+bool TutorialProgressChecker::IsPlayerEnableStartPinBallGameTutorial() const {
+  const auto pet = petList_->GetPetStateByPetId(0);
+  return pet.Level == 2 && pet.CurrentIntimacy < 1000;
+}
+
+bool TutorialProgressChecker::IsPlayerInConversationTutorial() const {
+  return petList_->GetPetStateByPetId(0).Level == 1;
+}
+
 void TutorialChecker::CheckToStart(TutorialSection section) {
   Record_("CheckToStart(" + std::to_string(static_cast<int>(section)) + ")");
   if (section != TutorialSection::BubbleGame) return;
@@ -15,9 +68,9 @@ void TutorialChecker::CheckToStart(TutorialSection section) {
   statusTimer_->Start();
 }
 
-ENGINE_DI_FACTORY(TutorialChecker)
-ENGINE_DI_FACTORY(SequenceConversationContent)
-ENGINE_DI_FACTORY(BubbleGameTutorialSequence)
+ENGINE_DI_FACTORY(TutorialLocalDataAccesser)
 ENGINE_DI_FACTORY(TutorialProgressRecorder)
+ENGINE_DI_FACTORY(TutorialProgressChecker)
+ENGINE_DI_FACTORY(TutorialChecker)
 
 }  // namespace GameLogic::TutorialSystem

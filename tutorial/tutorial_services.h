@@ -1,11 +1,12 @@
 #pragma once
-// The tutorial's services that the main scene's loading end uses. Stand-ins: each records its calls.
+// The tutorial's record of what runs and what was completed, the checks on the first cat, and the checker
+// that starts the two sections the game starts.
 #include <memory>
-#include <string>
+#include <optional>
+#include <vector>
 
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
-#include "network/records/pet_records.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "tutorial/tutorial_section.h"
 
@@ -18,32 +19,65 @@ class SelectedPetAwardCreditStatusTimer;
 
 namespace GameLogic::TutorialSystem {
 
-// Whether the pin-ball tutorial is behind the player: pet 0 above level 2, or at level 2 with more than
-// 1000 intimacy.
+// The completed sections, in the order they were completed, held in memory only.
+class TutorialLocalDataAccesser {
+ public:
+  using Inject = Engine::DI::Deps<>;
+  void SaveDefaultSectionProgress() { finishedTutorialSection_ = std::vector<int>{}; }
+  // Once per section.
+  void SaveCompletedSection(TutorialSection section);
+  bool IsSectionCompleted(TutorialSection section);
+
+ private:
+  // The list, replaced by an empty one while it is unset or longer than there are sections.
+  std::vector<int>& Sections_();
+
+  std::optional<std::vector<int>> finishedTutorialSection_;
+};
+ENGINE_DI_FACTORY_DECL(TutorialLocalDataAccesser)
+
+// Whether a section runs now, which one, and which were completed; nothing of it is saved.
+class TutorialProgressRecorder {
+ public:
+  using Inject = Engine::DI::Deps<TutorialLocalDataAccesser>;
+  explicit TutorialProgressRecorder(std::shared_ptr<TutorialLocalDataAccesser> accesser)
+      : tutorialLocalDataAccesser_(std::move(accesser)) {}
+  virtual ~TutorialProgressRecorder() = default;
+  // A new account: no section completed.
+  virtual void WriteDefaultData();
+  virtual void StartSection(TutorialSection section);
+  virtual bool IsTeaching() const { return isTeaching_; }
+  virtual bool IsNotTeaching() const { return !isTeaching_; }
+  virtual bool IsSectionRunning(TutorialSection targetSection) const {
+    return isTeaching_ && currentSection_ == targetSection;
+  }
+  // Records the section once and ends the running state; the current section keeps its value.
+  virtual void CompleteSection(TutorialSection section);
+  virtual bool IsSectionCompleted(TutorialSection section) const;
+
+ private:
+  bool isTeaching_ = false;
+  TutorialSection currentSection_ = TutorialSection::Milestone;
+  std::shared_ptr<TutorialLocalDataAccesser> tutorialLocalDataAccesser_;
+};
+ENGINE_DI_FACTORY_DECL(TutorialProgressRecorder)
+
+// Tests on the first cat (pet id 0, as the server lists it; a player without it has a blank record).
 class TutorialProgressChecker {
  public:
   using GetPlayerPetListProtocolHolder = PetRoomSystem::GetPlayerPetListProtocolHolder;
   using Inject = Engine::DI::Deps<GetPlayerPetListProtocolHolder>;
   explicit TutorialProgressChecker(std::shared_ptr<GetPlayerPetListProtocolHolder> petList)
       : petList_(std::move(petList)) {}
-  bool IsPlayerCompletedPinBallGameTutorial() const {
-    auto pet = petList_->GetPetStateByPetId(0);
-    return pet.Level > 2 || (pet.Level == 2 && pet.CurrentIntimacy > 1000);
-  }
-  // The first tutorial runs while pet 0 of the server's list is at level 1 (a player without pet 0 is never
-  // in it).
-  bool IsPlayerInConversationTutorial() const {
-    for (const auto& pet : petList_->GetPetStates())
-      if (pet.PetID == 0) return pet.Level == 1;
-    return false;
-  }
-  // Whether the pin-ball tutorial may start now: as set, never by default.
-  bool IsPlayerEnableStartPinBallGameTutorial() const { return enableStartPinBallGameTutorial_; }
-  void SetEnableStartPinBallGameTutorial(bool enable) { enableStartPinBallGameTutorial_ = enable; }
+  // Above level 2, or at level 2 with more than 1000 intimacy.
+  bool IsPlayerCompletedPinBallGameTutorial() const;
+  // At level 2 with less than 1000 intimacy.
+  bool IsPlayerEnableStartPinBallGameTutorial() const;
+  // At level 1.
+  bool IsPlayerInConversationTutorial() const;
 
  private:
   std::shared_ptr<GetPlayerPetListProtocolHolder> petList_;
-  bool enableStartPinBallGameTutorial_ = false;
 };
 ENGINE_DI_FACTORY_DECL(TutorialProgressChecker)
 
@@ -66,23 +100,5 @@ class TutorialChecker : public GameFramework::RecordingService {
   std::shared_ptr<PetSlotSystem::SelectedPetAwardCreditStatusTimer> statusTimer_;
 };
 ENGINE_DI_FACTORY_DECL(TutorialChecker)
-
-// The completed sections, kept in memory.
-class TutorialProgressRecorder : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit TutorialProgressRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("TutorialProgressRecorder", std::move(recorder)) {}
-  virtual void WriteDefaultData() { Record_("WriteDefaultData"); }
-  virtual bool IsSectionRunning(TutorialSection section) const {
-    return runningSection_ == static_cast<int>(section);
-  }
-  // Which section the stand-in reports as running; none by default.
-  virtual void SetRunningSection(TutorialSection section) { runningSection_ = static_cast<int>(section); }
-
- private:
-  int runningSection_ = -1;
-};
-ENGINE_DI_FACTORY_DECL(TutorialProgressRecorder)
 
 }  // namespace GameLogic::TutorialSystem

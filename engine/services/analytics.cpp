@@ -35,6 +35,19 @@ AnalyticsResult FakeAnalyticsService::CustomEvent(const std::string& name,
   return result_;
 }
 
+AnalyticsResult FakeAnalyticsService::TutorialStart(const std::string& tutorialId) {
+  return CustomEvent(kTutorialStartEvent, {{"tutorial_id", tutorialId}});
+}
+
+AnalyticsResult FakeAnalyticsService::TutorialComplete(const std::string& tutorialId) {
+  return CustomEvent(kTutorialCompleteEvent, {{"tutorial_id", tutorialId}});
+}
+
+AnalyticsResult FakeAnalyticsService::SendEvent(const std::string& name, const AnalyticsValue& value,
+                                                int version, const std::string& prefix) {
+  return CustomEvent(name, {{"value", value}, {"version", version}, {"prefix", prefix}});
+}
+
 std::vector<AnalyticsEvent> FakeAnalyticsService::EventsNamed(const std::string& name) const {
   std::vector<AnalyticsEvent> found;
   for (const auto& e : events_) {

@@ -33,7 +33,17 @@ class IAnalyticsService {
   virtual AnalyticsResult CustomEvent(const std::string& name) = 0;
   // Sends an event with its parameters.
   virtual AnalyticsResult CustomEvent(const std::string& name, const AnalyticsParameters& parameters) = 0;
+  // The platform's standard tutorial events, each with the tutorial's id and no extra data.
+  virtual AnalyticsResult TutorialStart(const std::string& tutorialId) = 0;
+  virtual AnalyticsResult TutorialComplete(const std::string& tutorialId) = 0;
+  // A named value with the event's version and name prefix.
+  virtual AnalyticsResult SendEvent(const std::string& name, const AnalyticsValue& value, int version,
+                                    const std::string& prefix) = 0;
 };
+
+// How the fake lists the standard tutorial events: by these names, with the id as "tutorial_id".
+inline constexpr const char* kTutorialStartEvent = "tutorial_start";
+inline constexpr const char* kTutorialCompleteEvent = "tutorial_complete";
 
 struct AnalyticsEvent {
   std::string name;
@@ -47,6 +57,11 @@ class FakeAnalyticsService final : public IAnalyticsService {
  public:
   AnalyticsResult CustomEvent(const std::string& name) override;
   AnalyticsResult CustomEvent(const std::string& name, const AnalyticsParameters& parameters) override;
+  AnalyticsResult TutorialStart(const std::string& tutorialId) override;
+  AnalyticsResult TutorialComplete(const std::string& tutorialId) override;
+  // Listed with the parameters "value", "version" and "prefix".
+  AnalyticsResult SendEvent(const std::string& name, const AnalyticsValue& value, int version,
+                            const std::string& prefix) override;
 
   // The answer for every later send.
   void SetResult(AnalyticsResult result) { result_ = result; }

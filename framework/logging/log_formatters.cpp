@@ -40,7 +40,7 @@ std::string Timestamp::GetTimeStamp() const {
 std::string LogLevelFormatter::Format(LogLevelEnum level) const { return LogLevelName(level); }
 
 std::string LogLevelFormatter::FormatPadded(LogLevelEnum level) const {
-  std::string text = LogLevelName(level);
+  std::string text = std::string("[") + LogLevelName(level) + "]";
   if (static_cast<int>(text.size()) < _maxLogLevelLength) text.resize(_maxLogLevelLength, ' ');
   return text;
 }
@@ -48,6 +48,39 @@ std::string LogLevelFormatter::FormatPadded(LogLevelEnum level) const {
 std::string CsvLogMessageMessageFormatter::FormatMessage(LogLevelEnum level, const std::string& message) {
   return csvContentBuilder_.Format(
       {"[" + timestamp_.GetTimeStamp() + "]", "[" + logLevelFormatter_.Format(level) + "]", message});
+}
+
+}  // namespace Logging
+
+namespace Logging {
+
+std::string DefaultLogMessageMessageLogMessageFormatter::FormatMessage(LogLevelEnum level,
+                                                                       const std::string& message) {
+  return spaceContentBuilder_.Format(
+      {"[" + timestamp_.GetTimeStamp() + "]", logLevelFormatter_.FormatPadded(level), message});
+}
+
+std::string ColorCodeFormatter::FormatMessage(LogLevelEnum level, const std::string& message) {
+  const char* code = "37";
+  switch (level) {
+    case LogLevelEnum::Trace:
+    case LogLevelEnum::Debug:
+      code = "90";
+      break;
+    case LogLevelEnum::Info:
+      code = "37";
+      break;
+    case LogLevelEnum::Warn:
+      code = "33";
+      break;
+    case LogLevelEnum::Error:
+      code = "31";
+      break;
+    case LogLevelEnum::Fatal:
+      code = "35";
+      break;
+  }
+  return std::string("\x1b[") + code + "m" + message + "\x1b[0m";
 }
 
 }  // namespace Logging

@@ -29,7 +29,7 @@ class Timestamp {
   std::shared_ptr<const Engine::IDeviceClock> clock_;
 };
 
-// The level name padded with blanks for the blank-separated formatter.
+// The level's name in capitals; padded, "[NAME]" followed by blanks up to the longest such text.
 class LogLevelFormatter {
  public:
   std::string Format(LogLevelEnum level) const;
@@ -50,6 +50,26 @@ class CsvLogMessageMessageFormatter : public ILogMessageFormatter {
   Timestamp timestamp_;
   LogLevelFormatter logLevelFormatter_;
   CsvContentBuilder csvContentBuilder_;
+};
+
+// "[time] [LEVEL]  message": the blank-separated line, levels padded to one width. Selected by no sink
+// set-up; a maintainer reading a console may prefer it.
+class DefaultLogMessageMessageLogMessageFormatter : public ILogMessageFormatter {
+ public:
+  explicit DefaultLogMessageMessageLogMessageFormatter(std::shared_ptr<const Engine::IDeviceClock> clock)
+      : timestamp_(std::move(clock)) {}
+  std::string FormatMessage(LogLevelEnum level, const std::string& message) override;
+
+ private:
+  Timestamp timestamp_;
+  LogLevelFormatter logLevelFormatter_;
+  SpaceContentBuilder spaceContentBuilder_;
+};
+
+// The message alone, wrapped in the terminal colour of its level (grey, white, yellow, red, magenta).
+class ColorCodeFormatter : public ILogMessageFormatter {
+ public:
+  std::string FormatMessage(LogLevelEnum level, const std::string& message) override;
 };
 
 }  // namespace Logging

@@ -129,5 +129,6 @@ void TimeEventScheduler::CheckForTriggerEvent_() {
 }
 
 ENGINE_DI_FACTORY(SimpleTimer)
+ENGINE_DI_FACTORY(TimeEventScheduler)
 
 }  // namespace GameFramework::Timer

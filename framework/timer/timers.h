@@ -109,6 +109,7 @@ class TimeEventScheduler : public TimeEventHandler {
   float maxEventTriggerTime_ = 0.0f;
   bool anyEventTriggered_ = false;
 };
+ENGINE_DI_FACTORY_DECL(TimeEventScheduler)
 
 // A stopwatch that adds the frame time while it runs.
 class Stopwatch {

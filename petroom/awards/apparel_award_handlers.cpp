@@ -36,7 +36,7 @@ void ApparelAcquiredHandler::AcquiredApparel(int petId,
 
 void ApparelAcquiredHandler::OnUpdateFinishedAcquireApparel(
     int petId, const ApparelSystem::PetApparelDefine& apparelDefine) {
-  if (petApparelBagProtocolHolder_->IsApparelContain(petId, static_cast<int>(apparelDefine.apparelType),
+  if (petApparelBagProtocolHolder_->IsApparelContain(petId, apparelDefine.apparelType,
                                                      apparelDefine.apparelId)) {
     onExchanged_();
     return;

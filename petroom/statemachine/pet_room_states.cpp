@@ -24,8 +24,7 @@ EnterPetRoomState::EnterPetRoomState(
     std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
     std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler,
     std::shared_ptr<IncreasePetStartHolder> increasePetStartHolder)
-    : RoomState("EnterPetRoomState"),
-      switchRoomFacade_(std::move(switchRoomFacade)),
+    : switchRoomFacade_(std::move(switchRoomFacade)),
       gameBgmPlayer_(std::move(gameBgmPlayer)),
       openSelectPetNewApparelHintHandler_(std::move(openSelectPetNewApparelHintHandler)),
       increasePetStartHolder_(std::move(increasePetStartHolder)) {}
@@ -54,8 +53,7 @@ PetLevelUpState::PetLevelUpState(
     std::shared_ptr<IncreasePetRoomLevelHolder> increasePetRoomLevelHolder,
     std::shared_ptr<PetRoomLevelUpPerformanceTrigger> petRoomLevelUpPerformanceTrigger,
     std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock, std::shared_ptr<Engine::Runtime> runtime)
-    : RoomState("PetLevelUpState"),
-      petRoomLevelUiPresenter_(std::move(petRoomLevelUiPresenter)),
+    : petRoomLevelUiPresenter_(std::move(petRoomLevelUiPresenter)),
       mileStoneFacade_(std::move(mileStoneFacade)),
       increasePetStartHolder_(std::move(increasePetStartHolder)),
       tutorialProgressRecorder_(std::move(tutorialProgressRecorder)),
@@ -91,8 +89,7 @@ void PetLevelUpState::OnStarFlyingEnd_() {
 PetRoomLevelUpState::PetRoomLevelUpState(std::shared_ptr<PetRoomLevelUIPresenter> petRoomLevelUiPresenter,
                                          std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
                                          std::shared_ptr<Engine::Runtime> runtime)
-    : RoomState("PetRoomLevelUpState"),
-      petRoomLevelUiPresenter_(std::move(petRoomLevelUiPresenter)),
+    : petRoomLevelUiPresenter_(std::move(petRoomLevelUiPresenter)),
       petRoomBlock_(std::move(petRoomBlock)),
       runtime_(std::move(runtime)),
       onLevelUpEnd_([this] {

@@ -130,7 +130,6 @@ ENGINE_DI_FACTORY_DECL(PetRoomLevelUpState)
 
 class PetRoomIdleState : public RoomState {
  public:
-  PetRoomIdleState() : RoomState("PetRoomIdleState") {}
   void OnEnter() override {}
   void OnUpdate() override {}
   void OnLeave() override {}
@@ -139,7 +138,6 @@ ENGINE_DI_FACTORY_DECL(PetRoomIdleState)
 
 class FacilityState : public RoomState {
  public:
-  FacilityState() : RoomState("FacilityState") {}
   void OnEnter() override;
   void OnUpdate() override {}
   void OnLeave() override {}

@@ -1,5 +1,6 @@
 #include "slotgame/menu/adventure_menu_module.h"
 
+#include "framework/timer/timers.h"
 #include "petslots/pet_card_presenter.h"
 #include "petslots/switch_room_facade.h"
 #include "slotgame/items/gambling_item_round_presenter.h"
@@ -12,6 +13,8 @@ namespace GameLogic::LittlePirrinGame {
 
 void AdventureMenuModule::Load() {
   Engine::DI::Kernel& k = *kernel_;
+  // A new scheduler for each user.
+  k.Bind<GameFramework::Timer::TimeEventScheduler>().ToSelf();
   k.Bind<MenuPresenterSetter>().ToSelf().InSingletonScope();
   k.Bind<PetSlotSystem::PetCardPresenter>().ToSelf().InSingletonScope();
   k.Bind<PetCardManualPresenter>().ToSelf().InSingletonScope();

@@ -22,6 +22,7 @@
 #include "network/login/player_login_checker.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_model.h"
+#include "ui/backkey/escape_state_machine.h"
 
 namespace fs = std::filesystem;
 
@@ -185,6 +186,27 @@ TEST_F(LoadingSequenceTest, FirstStartAsksThenDownloadsWithTheBarAndLoadsThePlay
   // The page and the bar are gone once the player is in.
   EXPECT_FALSE(game.Shows("(7/8)"));
   EXPECT_FALSE(game.Shows("DownloadConfirmView"));
+}
+
+// The back key waits in its start state through the loading: a press at the download question opens no
+// quit dialog.
+TEST_F(LoadingSequenceTest, ABackPressDuringTheLoadingDoesNothing) {
+  Start game(options);
+  ASSERT_TRUE(game.Shows("DownloadConfirmView/downloadButton_"));
+  Engine::DI::Request request;
+  request.service = &typeid(GameUI::EscapeStateMachine);
+  request.tag = &typeid(GameUI::EscapeStateMachineTag);
+  auto machine =
+      GameFramework::KernelInitializer::GetInstance().GetKernel()->Resolve<GameUI::EscapeStateMachine>(
+          request);
+  EXPECT_EQ(machine->GetCurrentState()->ClassName(), "NoneEscapeState");
+  game.Rt().GetInput().PressKey(Engine::KeyCode::Escape);
+  game.Rt().Step();
+  game.Rt().GetInput().ReleaseKey(Engine::KeyCode::Escape);
+  game.Rt().Step();
+  EXPECT_EQ(machine->GetCurrentState()->ClassName(), "NoneEscapeState");
+  EXPECT_FALSE(game.Shows("ExitGameView"));
+  EXPECT_TRUE(game.Shows("DownloadConfirmView/downloadButton_"));
 }
 
 TEST_F(LoadingSequenceTest, SecondStartWithAFreshCacheReadsItAtOnce) {

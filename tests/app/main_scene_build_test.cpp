@@ -19,6 +19,7 @@
 #include "facilities/views/facility_stand_in_views.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
+#include "framework/timer/timers.h"
 #include "slotgame/award/magnification_board.h"
 #include "slotgame/award/magnification_view.h"
 #include "slotgame/credit/credit_views.h"
@@ -292,6 +293,19 @@ TEST_F(MainSceneBuildTest, TheBuildsProcedureCountsTheGameCreditUp) {
   auto procedure = kernel->Get<GameUI::SceneBuilderProcedure>();
   for (int frame = 0; frame < 120; ++frame) procedure->OnUpdate(1.0f / 60.0f);
   EXPECT_EQ(view->GetNumber(), 600);
+}
+
+}  // namespace
+
+namespace {
+
+// The adventure menu's time-event scheduler is made anew for each user, unlike the menu's own classes.
+TEST_F(MainSceneBuildTest, TheAdventureMenuGivesEachUserItsOwnTimeEventScheduler) {
+  auto kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+  auto first = kernel->Get<GameFramework::Timer::TimeEventScheduler>();
+  auto second = kernel->Get<GameFramework::Timer::TimeEventScheduler>();
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ struct OpenAllPetRig {
       std::make_shared<Slots::PetAwardCreditStatusLocalTxtHolder>(
           std::make_shared<Slots::PetAwardCreditStatusLocalTempReader>(table, runtime));
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
-  std::shared_ptr<GameLogic::ApparelSystem::PetApparelInfoTempHolder> apparel =
-      std::make_shared<GameLogic::ApparelSystem::PetApparelInfoTempHolder>();
+  std::shared_ptr<TestSupport::RecordingPetApparelInfoTempHolder> apparel =
+      std::make_shared<TestSupport::RecordingPetApparelInfoTempHolder>();
   std::shared_ptr<OpenAllPetHotKeyCommand> command;
 };
 

@@ -18,6 +18,7 @@
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/select_pet_content.h"
 #include "server/game_server.h"
+#include "support/apparel_fakes.h"
 #include "support/http_wait.h"
 #include "support/local_server_rig.h"
 #include "support/protocol_rig.h"
@@ -158,7 +159,7 @@ struct LoginInitializersTest : ::testing::Test {
 };
 
 TEST_F(LoginInitializersTest, CatsGoToTheApparelHolderThenTheirSlotsInTheServersOrder) {
-  auto apparel = std::make_shared<GameLogic::ApparelSystem::PetApparelInfoTempHolder>();
+  auto apparel = std::make_shared<TestSupport::RecordingPetApparelInfoTempHolder>();
   auto slots = std::make_shared<TestSupport::RecordingChangePetSlotRegulator>();
   PetInformationInitializer(holder, apparel, slots).InitializeSelectPetInformation();
   EXPECT_EQ(apparel->AddedPets(), (std::vector<int>{3, 1, 7}));

@@ -177,6 +177,21 @@ TEST_F(PetRoomStateMachineTest, TakesExactlyTheFourteenTransitions) {
   EXPECT_EQ(taken, 14);
 }
 
+// No room state carries a display name: the duplicate message names none, while a failed transit names
+// the state's class.
+TEST_F(PetRoomStateMachineTest, ARoomStateAddedTwiceIsRefusedWithAnEmptyName) {
+  for (const std::shared_ptr<GameFramework::StateMachineSystem::State>& state :
+       {std::shared_ptr<GameFramework::StateMachineSystem::State>(Get<EnterPetRoomState>()),
+        std::shared_ptr<GameFramework::StateMachineSystem::State>(Get<PetRoomIdleState>())}) {
+    try {
+      machine->AddState(state);
+      ADD_FAILURE() << "no error";
+    } catch (const GameFramework::ArgumentException& error) {
+      EXPECT_EQ(std::string(error.what()), "state  already added.");
+    }
+  }
+}
+
 TEST_F(PetRoomStateMachineTest, EnterWithoutStarsPlaysTheRoomAndStays) {
   Calls();
   machine->Transit("Init");
@@ -236,7 +251,7 @@ TEST_F(PetRoomStateMachineTest, ARoomLevelUpFollowsTheFlightWithTouchStillBlocke
 }
 
 TEST_F(PetRoomStateMachineTest, TheSlotTutorialSkipsTheRoomDisplayRefresh) {
-  Get<GameLogic::TutorialSystem::TutorialProgressRecorder>()->SetRunningSection(
+  Get<GameLogic::TutorialSystem::TutorialProgressRecorder>()->StartSection(
       GameLogic::TutorialSystem::TutorialSection::LittlePirrinGame);
   Get<IncreasePetStartHolder>()->SetObtainStarAmount(1);
   machine->Transit("Init");

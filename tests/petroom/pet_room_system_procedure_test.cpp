@@ -153,6 +153,8 @@ void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<Game
   BindFake<Apparel::ApparelPanelDressUpHandler, UpdateFake<Apparel::ApparelPanelDressUpHandler>>(kernel, r);
   BindFake<Apparel::ScreenShotSetter, LoopFake<Apparel::ScreenShotSetter>>(kernel, r);
   BindFake<Apparel::ScreenShotFacade, TestSupport::FakeScreenShotFacade>(kernel, r);
+  BindFake<Apparel::OpenSelectPetNewApparelHintHandler, TestSupport::FakeOpenSelectPetNewApparelHintHandler>(
+      kernel, r);
   BindFake<Bubbles::PetBubbleFacade, TestSupport::FakePetBubbleFacade>(kernel, r);
   BindFake<Bubbles::PetBubbleSetter, SetUpFake<Bubbles::PetBubbleSetter>>(kernel, r);
   BindFake<Bubbles::PetAwardCreditEventHandler, TestSupport::FakePetAwardCreditEventHandler>(kernel, r);

@@ -300,8 +300,8 @@ TEST_F(PetRoomPresenterTest, TheBarShowsTheExperienceAgainstTheCurrentLevelsTarg
 TEST(PetRoomLevelUpPerformanceEventSetterTest, ThePinBallTutorialOnlyWhenItMayStartThenTheSlotTip) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto trigger = std::make_shared<PetRoomLevelUpPerformanceTrigger>();
-  auto progress = std::make_shared<GameLogic::TutorialSystem::TutorialProgressChecker>(
-      std::make_shared<GetPlayerPetListProtocolHolder>());
+  auto petList = std::make_shared<GetPlayerPetListProtocolHolder>();
+  auto progress = std::make_shared<GameLogic::TutorialSystem::TutorialProgressChecker>(petList);
   PetRoomLevelUpPerformanceEventSetter setter(
       trigger, std::make_shared<TestSupport::RecordingLockPetSlotFacade>(recorder),
       std::make_shared<TestSupport::FakeTutorialChecker>(recorder), progress);
@@ -311,7 +311,12 @@ TEST(PetRoomLevelUpPerformanceEventSetterTest, ThePinBallTutorialOnlyWhenItMaySt
   trigger->InvokeLevelUpPerformanceEndEvent();
   EXPECT_EQ(recorder->Calls(), Strings{"LockPetSlotFacade.ShowUnlockWithPetRoomTipViewAfterCheck"});
   recorder->Clear();
-  progress->SetEnableStartPinBallGameTutorial(true);
+  // The first cat at level 2 below 1000 intimacy.
+  GameNetwork::GetPlayerPetListResultPackage cats;
+  cats.PetStates.push_back({});
+  cats.PetStates.back().Level = 2;
+  cats.PetStates.back().CurrentIntimacy = 999;
+  petList->SetPetList(cats);
   trigger->InvokeLevelUpPerformanceEndEvent();
   EXPECT_EQ(recorder->Calls(), (Strings{"TutorialChecker.CheckToStart(4)",
                                         "LockPetSlotFacade.ShowUnlockWithPetRoomTipViewAfterCheck"}));

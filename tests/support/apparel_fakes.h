@@ -14,6 +14,7 @@
 #include "apparel/apparel_room_setters.h"
 #include "apparel/customize/pet_customize_apparel_updater.h"
 #include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
+#include "apparel/pet_apparel_info_temp_holder.h"
 #include "support/fakes.h"
 
 namespace TestSupport {
@@ -39,6 +40,13 @@ class FakeNewApparelHintStatusHandler
     Note_("IsPetUseAllApparels(" + std::to_string(petId) + ")");
     return true;
   }
+};
+
+class FakeNewApparelHintRegulator
+    : public TestSupport::Fake<GameLogic::ApparelSystem::NewApparelHintRegulator> {
+ public:
+  using Fake::Fake;
+  void RegulateHolderData() override { Note_("RegulateHolderData"); }
 };
 
 class FakeApparelUIFacade : public TestSupport::Fake<GameLogic::ApparelSystem::ApparelUIFacade> {
@@ -123,6 +131,20 @@ class FakePetApparelInfoFinder
 
  private:
   std::vector<GameLogic::ApparelSystem::PetApparelDefine> defines_;
+};
+
+// Worn apparel that keeps nothing: every slot empty; notes the cats added.
+class RecordingPetApparelInfoTempHolder : public GameLogic::ApparelSystem::IPetApparelInfoTempHolder {
+ public:
+  std::vector<int> GetPetApparelsId(int) const override { return std::vector<int>(6, -1); }
+  void AddPet(int petId) override { addedPets_.push_back(petId); }
+  void SetApparelId(int, int, GameLogic::ApparelSystem::ApparelType) override {}
+  int GetApparelId(int, GameLogic::ApparelSystem::ApparelType) const override { return -1; }
+  bool IsWholeCoat(int) const override { return true; }
+  const std::vector<int>& AddedPets() const { return addedPets_; }
+
+ private:
+  std::vector<int> addedPets_;
 };
 
 }  // namespace TestSupport

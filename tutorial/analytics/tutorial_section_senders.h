@@ -1,10 +1,14 @@
 #pragma once
-// The tutorial's start and completion analytics family. Stand-ins: the forwarder passes on, the senders
-// record their calls.
+// The tutorial's start and completion analytics: the forwarder, the sender of the platform's standard
+// tutorial events and the log-only sender.
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
+
+namespace Engine {
+class Console;
+class IAnalyticsService;
+}  // namespace Engine
 namespace Engine::DI {
 class Kernel;
 }
@@ -27,23 +31,34 @@ class ITutorialSectionRecordSender {
   virtual void SendTutorialCompleted() = 0;
 };
 
-class TutorialSectionSender : public ITutorialSectionSender, public GameFramework::RecordingService {
+// The standard tutorial-start and tutorial-complete events with tutorial id "0"; the result's name goes to
+// the console.
+class TutorialSectionSender : public ITutorialSectionSender {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit TutorialSectionSender(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("TutorialSectionSender", std::move(recorder)) {}
-  void SendTutorialStart() override { Record_("SendTutorialStart"); }
-  void SendTutorialFinished() override { Record_("SendTutorialFinished"); }
+  using Inject = Engine::DI::Deps<Engine::IAnalyticsService, Engine::Console>;
+  TutorialSectionSender(std::shared_ptr<Engine::IAnalyticsService> analytics,
+                        std::shared_ptr<Engine::Console> console)
+      : analytics_(std::move(analytics)), console_(std::move(console)) {}
+  void SendTutorialStart() override;
+  void SendTutorialFinished() override;
+
+ private:
+  std::shared_ptr<Engine::IAnalyticsService> analytics_;
+  std::shared_ptr<Engine::Console> console_;
 };
 ENGINE_DI_FACTORY_DECL(TutorialSectionSender)
 
-class TutorialSectionLocalSender : public ITutorialSectionSender, public GameFramework::RecordingService {
+// Writes what it would send to the console and sends nothing.
+class TutorialSectionLocalSender : public ITutorialSectionSender {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit TutorialSectionLocalSender(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("TutorialSectionLocalSender", std::move(recorder)) {}
-  void SendTutorialStart() override { Record_("SendTutorialStart"); }
-  void SendTutorialFinished() override { Record_("SendTutorialFinished"); }
+  using Inject = Engine::DI::Deps<Engine::Console>;
+  explicit TutorialSectionLocalSender(std::shared_ptr<Engine::Console> console)
+      : console_(std::move(console)) {}
+  void SendTutorialStart() override;
+  void SendTutorialFinished() override;
+
+ private:
+  std::shared_ptr<Engine::Console> console_;
 };
 ENGINE_DI_FACTORY_DECL(TutorialSectionLocalSender)
 

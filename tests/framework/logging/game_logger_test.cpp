@@ -11,6 +11,7 @@
 #include "engine/core/console.h"
 #include "framework/exceptions.h"
 #include "framework/logging/content_builder.h"
+#include "framework/logging/exception_handler.h"
 #include "framework/logging/log_formatters.h"
 #include "framework/logging/loggers.h"
 
@@ -153,4 +154,41 @@ TEST(ContentBuilder, JoinsAndBreaks) {
   EXPECT_EQ(breaker.Break("1__2_"), (std::vector<std::string>{"1", "", "2", ""}));
   EXPECT_EQ(breaker.BreakToInt("3_-4_ 5"), (std::vector<int>{3, -4, 5}));
   EXPECT_THROW(breaker.BreakToInt("3_x"), GameFramework::FormatException);
+}
+
+TEST(DefaultLogMessageMessageLogMessageFormatter, JoinsWithBlanksAndPadsTheLevel) {
+  Logging::DefaultLogMessageMessageLogMessageFormatter formatter(
+      std::make_shared<Engine::FakeClock>(At(12, 18, 15h, 4min, 7s, 5ms)));
+  EXPECT_EQ(formatter.FormatMessage(LogLevelEnum::Warn, "a, b"), "[12/18/03:04:07:005] [WARN]  a, b");
+  EXPECT_EQ(formatter.FormatMessage(LogLevelEnum::Error, "m"), "[12/18/03:04:07:005] [ERROR] m");
+  EXPECT_EQ(formatter.FormatMessage(LogLevelEnum::Info, "m"), "[12/18/03:04:07:005] [INFO]  m");
+}
+
+TEST(ColorCodeFormatter, WrapsTheMessageInItsLevelsColour) {
+  Logging::ColorCodeFormatter formatter;
+  struct Case {
+    LogLevelEnum level;
+    const char* expected;
+  } cases[] = {
+      {LogLevelEnum::Trace, "\x1b[90mm\x1b[0m"}, {LogLevelEnum::Debug, "\x1b[90mm\x1b[0m"},
+      {LogLevelEnum::Info, "\x1b[37mm\x1b[0m"},  {LogLevelEnum::Warn, "\x1b[33mm\x1b[0m"},
+      {LogLevelEnum::Error, "\x1b[31mm\x1b[0m"}, {LogLevelEnum::Fatal, "\x1b[35mm\x1b[0m"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatter.FormatMessage(c.level, "m"), c.expected);
+}
+
+TEST_F(GameLoggerTest, ThrowArgumentExceptionLogsTypeCodeAndTextThenRaisesTheSameType) {
+  Start();
+  try {
+    Logging::ExceptionHandler::ThrowArgumentException(GameFramework::FileNotFoundException("no file"),
+                                                      Logging::ErrorType::IOError, 7);
+    FAIL() << "nothing was raised";
+  } catch (const GameFramework::FileNotFoundException& e) {
+    EXPECT_STREQ(e.what(), "no file");
+  }
+  ASSERT_EQ(sink_->Lines().size(), 1u);
+  EXPECT_EQ(sink_->Lines()[0].level, LogLevelEnum::Error);
+  EXPECT_EQ(sink_->Lines()[0].text,
+            "[12/18/03:04:07:005],[ERROR],03-007 | System.IO.FileNotFoundException: no file");
+  EXPECT_EQ(Logging::ExceptionHandler::LogText("t", Logging::ErrorType::GameLogicError, 123), "04-123 | t");
 }

@@ -154,6 +154,7 @@ void BindLoadingEndFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<GameF
   BindFake<Rewards::SeasonPassFacade, FakeSeasonPassFacade>(kernel, r);
   BindFake<Apparel::PetApparelInitializer, FakePetApparelInitializer>(kernel, r);
   BindFake<Apparel::NewApparelHintStatusHandler, FakeNewApparelHintStatusHandler>(kernel, r);
+  BindFake<Apparel::NewApparelHintRegulator, FakeNewApparelHintRegulator>(kernel, r);
   BindFake<Apparel::ApparelUIFacade, FakeApparelUIFacade>(kernel, r);
   BindFake<Facilities::PlayerOwnedFacilityInfoInitializer, FakePlayerOwnedFacilityInfoInitializer>(kernel, r);
   BindFake<Facilities::GetPlayerAreaSlotInfoInitializer, FakeGetPlayerAreaSlotInfoInitializer>(kernel, r);
@@ -240,9 +241,8 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
       std::make_shared<RecordingAwardCreditHolder>(recorder));
   kernel.Bind<PlayerLoginChecker>().ToSelf().InSingletonScope();
   // The cats' login steps, real, over an empty cat list.
-  kernel.Bind<GameLogic::ApparelSystem::IPetApparelInfoTempHolder>()
-      .To<GameLogic::ApparelSystem::PetApparelInfoTempHolder>()
-      .InSingletonScope();
+  kernel.Bind<GameLogic::ApparelSystem::IPetApparelInfoTempHolder>().ToConstant(
+      std::make_shared<TestSupport::RecordingPetApparelInfoTempHolder>());
   kernel.Bind<GameLogic::PetSlotSystem::ChangePetSlotRegulator>().ToConstant(
       std::make_shared<TestSupport::RecordingChangePetSlotRegulator>());
   kernel.Bind<AddPlayerPetIntimacyProtocolHolder>().ToConstant(

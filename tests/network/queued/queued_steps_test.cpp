@@ -118,6 +118,9 @@ struct FakePetApparelInfoTempHolder : GameLogic::ApparelSystem::IPetApparelInfoT
     return apparels;
   }
   void AddPet(int) override {}
+  void SetApparelId(int, int, GameLogic::ApparelSystem::ApparelType) override {}
+  int GetApparelId(int, GameLogic::ApparelSystem::ApparelType) const override { return -1; }
+  bool IsWholeCoat(int) const override { return true; }
   std::vector<int> apparels;
   mutable std::vector<int> requestedPetIds;
 };

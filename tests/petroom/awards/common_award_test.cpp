@@ -4,6 +4,7 @@
 
 #include "apparel/apparel_bag.h"
 #include "apparel/apparel_initializers.h"
+#include "apparel/apparel_type_converter.h"
 #include "apparel/definitions/pet_apparel_define.h"
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
@@ -242,7 +243,8 @@ struct AcquiredFixture : GrantFixture {
   std::shared_ptr<CurrencyTest::FakeSimpleTipView> tipView =
       std::make_shared<CurrencyTest::FakeSimpleTipView>();
   std::shared_ptr<GameLogic::ApparelSystem::PetApparelBagProtocolHolder> bag =
-      std::make_shared<GameLogic::ApparelSystem::PetApparelBagProtocolHolder>();
+      std::make_shared<GameLogic::ApparelSystem::PetApparelBagProtocolHolder>(
+          std::make_shared<GameLogic::ApparelSystem::ApparelTypeConverter>());
   std::shared_ptr<TestSupport::FakePetApparelInfoFinder> apparels =
       std::make_shared<TestSupport::FakePetApparelInfoFinder>();
   std::shared_ptr<GameLogic::ApparelSystem::UpdatePetApparelBagQueueCommand> bagRefresh =
@@ -358,7 +360,8 @@ using CurrencyTest::CurrencyRig;
 using Strings = std::vector<std::string>;
 
 TEST_F(AcquiredFixture, AnOwnedApparelIsExchangedWithoutATreasureRequest) {
-  bag->Add(3, 2, 10001);
+  bag->AddPet(3);
+  bag->AddApparel(3, GameLogic::ApparelSystem::ApparelType::Mouth, 10001);
   int acquiredCount = 0, exchanged = 0;
   acquired.RegisterOnIncreasedFinishedEvent([&] { ++acquiredCount; });
   acquired.RegisterOnExchangedApparelEvent([&] {

@@ -1,0 +1,118 @@
+#include "tutorial/teaching_module.h"
+
+#include <memory>
+
+#include "framework/templates/template_binding.h"
+#include "tutorial/analytics/tutorial_section_senders.h"
+#include "tutorial/bubble/tutorial_bubble.h"
+#include "tutorial/bubble_tutorial_settings.h"
+#include "tutorial/cat_guide_view.h"
+#include "tutorial/guides/teaching_guides.h"
+#include "tutorial/settings/sequence_lamps_content.h"
+#include "tutorial/steps/step_parser.h"
+#include "tutorial/steps/teaching_steps.h"
+#include "tutorial/tutorial_pin_ball_game_setting.h"
+#include "tutorial/tutorial_presenter.h"
+#include "tutorial/tutorial_room_setters.h"
+#include "tutorial/tutorial_services.h"
+#include "tutorial/tutorial_stand_in_views.h"
+
+namespace GameLogic::TutorialSystem {
+
+void TeachingModule::Load() {
+  auto& k = *kernel_;
+  // The runner and one instance of every step class.
+  k.Bind<TutorialPresenter>().ToSelf().InSingletonScope();
+  k.Bind<TutorialFacade>().ToSelf().InSingletonScope();
+  k.Bind<OpenBubbleGameStep>().ToSelf().InSingletonScope();
+  k.Bind<PressBubbleGameStep>().ToSelf().InSingletonScope();
+  k.Bind<ShowBubbleGameStep>().ToSelf().InSingletonScope();
+  k.Bind<PressAchievementButtonStep>().ToSelf().InSingletonScope();
+  k.Bind<OpenAchievementStep>().ToSelf().InSingletonScope();
+  k.Bind<DelayAppearAchievementConversationStep>().ToSelf().InSingletonScope();
+  k.Bind<ExitAchievementStep>().ToSelf().InSingletonScope();
+  k.Bind<InfoTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<BetTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<GoTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<DelayInfoTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<OpenPetTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<PressInteractiveTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<EnterFeedRoomTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<CloseTargetUITeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<EnterOpenTreasureBoxStep>().ToSelf().InSingletonScope();
+  k.Bind<OpenTreasureBoxTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<CloseApparelUIStep>().ToSelf().InSingletonScope();
+  k.Bind<ExitTreasureBoxStep>().ToSelf().InSingletonScope();
+  k.Bind<EnterPetLevelPanelStep>().ToSelf().InSingletonScope();
+  k.Bind<ExitPetLevelStep>().ToSelf().InSingletonScope();
+  k.Bind<OpenApparelRoomTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<DressUpApparelTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<ExitOpenApparelTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<FinishFirstTutorialTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<OpenMileStoneTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<ExitMileStoneTutorialTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<OpenFacilityModeTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<ClickSelectGameButtonStep>().ToSelf().InSingletonScope();
+  k.Bind<EnterPinBallGameStep>().ToSelf().InSingletonScope();
+  k.Bind<PlayPinBallGameStep>().ToSelf().InSingletonScope();
+  k.Bind<PressExistPinBallGameButtonStep>().ToSelf().InSingletonScope();
+  k.Bind<PressExitPinBallGameConfirmButtonStep>().ToSelf().InSingletonScope();
+  k.Bind<PressExitPinBallGameResultButtonStep>().ToSelf().InSingletonScope();
+  k.Bind<PressGaShaPonButtonStep>().ToSelf().InSingletonScope();
+  k.Bind<ChangeGaShaPonPageStep>().ToSelf().InSingletonScope();
+  k.Bind<PressDrawApparelButtonStep>().ToSelf().InSingletonScope();
+  k.Bind<PressAllocationConfirmButtonStep>().ToSelf().InSingletonScope();
+  k.Bind<PressSpecialCardButtonStep>().ToSelf().InSingletonScope();
+  k.Bind<StepParser>().ToSelf().InSingletonScope();
+  // The guides.
+  ToTemplate(k.Bind<ISpotLightHintView>(), SpotLightHintViewTemplate()).InSingletonScope();
+  k.Bind<SpotLightHintPresenter>().ToSelf().InSingletonScope();
+  k.Bind<SpotLightSpriteSettingTable>().ToConstant(
+      std::make_shared<SpotLightSpriteSettingTable>(std::vector<SpotLightSpriteDefinition>{
+          {SpotLightSpriteType::Circle_blur, Engine::Sprite("Circle_blur")},
+          {SpotLightSpriteType::Circle_sharp, Engine::Sprite("Circle_sharp")},
+          {SpotLightSpriteType::Square, Engine::Sprite("Square")}}));
+  ToTemplate(k.Bind<IntroducedUIView>(), IntroducedUIViewTemplate()).InSingletonScope();
+  k.Bind<IntroducedUIPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(k.Bind<ITouchUIView>(), TouchUIViewTemplate()).InSingletonScope();
+  k.Bind<TouchUIPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(k.Bind<CatConversationView>(), CatConversationViewTemplate()).InSingletonScope();
+  k.Bind<CatConversationPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(k.Bind<CatGuideView>(), CatGuideViewTemplate()).InSingletonScope();
+  k.Bind<TeachingElementDisplayHandler>().ToSelf().InSingletonScope();
+  // The record, the checks and the checker.
+  k.Bind<TutorialLocalDataAccesser>().ToSelf().InSingletonScope();
+  k.Bind<TutorialChecker>().ToSelf().InSingletonScope();
+  k.Bind<TutorialProgressRecorder>().ToSelf().InSingletonScope();
+  k.Bind<TutorialProgressChecker>().ToSelf().InSingletonScope();
+  // The blocking panel and the analytics senders.
+  ToTemplate(k.Bind<TeachingBlockView>(), TeachingBlockViewTemplate()).InSingletonScope();
+  k.Bind<TutorialBlockPresenter>().ToSelf().InSingletonScope();
+  BindTutorialSectionAnalytics(k);
+}
+
+void BubbleGameTutorialSettingModule::Load() {
+  auto& k = *kernel_;
+  k.Bind<ConversationTutorialSetting>().ToConstant(std::make_shared<ConversationTutorialSetting>());
+  // The tutorial's own conversation bubble is a bubble view: the bubbles' module binds it for its tag.
+  k.Bind<TutorialBubbleModel>().ToSelf().InSingletonScope();
+  k.Bind<TutorialBubblePresenter>().ToSelf().InSingletonScope();
+  k.Bind<TutorialBubbleHandler>().ToSelf().InSingletonScope();
+  k.Bind<SequenceConversationContent>().ToConstant(std::make_shared<SequenceConversationContent>());
+  k.Bind<BubbleGameTutorialSequence>().ToConstant(std::make_shared<BubbleGameTutorialSequence>());
+}
+
+void TreasureBoxSettingModule::Load() {
+  auto& k = *kernel_;
+  k.Bind<TreasureBoxSettingContents>().ToConstant(std::make_shared<TreasureBoxSettingContents>());
+  k.Bind<TutorialApparelSetting>().ToConstant(std::make_shared<TutorialApparelSetting>());
+  k.Bind<TutorialPinBallGameSetting>().ToConstant(std::make_shared<TutorialPinBallGameSetting>());
+}
+
+void DrawerSettingModule::Load() {
+  auto& k = *kernel_;
+  k.Bind<SequenceLampsContent>().ToConstant(std::make_shared<SequenceLampsContent>());
+  k.Bind<SequenceAwardDrawerContentSelector>().ToSelf().InSingletonScope();
+}
+
+}  // namespace GameLogic::TutorialSystem

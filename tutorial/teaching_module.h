@@ -1,0 +1,30 @@
+#pragma once
+// The tutorial's modules: the teaching module (runner, steps, guides, sections, senders), the bubble-game
+// settings with the tutorial's conversation bubble, the treasure-box and pin-ball settings, and the
+// scripted slot-game lamps.
+#include "framework/kernel/scene_module.h"
+
+namespace GameLogic::TutorialSystem {
+
+class TeachingModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
+class BubbleGameTutorialSettingModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
+class TreasureBoxSettingModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
+// The tutorial's namesake of the slot game's drawer module.
+class DrawerSettingModule : public GameFramework::SceneModule {
+ public:
+  void Load() override;
+};
+
+}  // namespace GameLogic::TutorialSystem
