@@ -55,7 +55,8 @@ void BM_AchievementStatusCheckOverTheShippedTables(benchmark::State& state) {
   auto saver = [] { return std::make_shared<GameFramework::LocalDataSaver>(); };
   auto settings = std::make_shared<A::DailyAchievementSettingTableHolder>();
   auto tabs = std::make_shared<A::InteractiveAndPetAchievementSettingLoader>(csv);
-  auto lampCount = std::make_shared<A::LampCountAchievementLoader>(csv, std::make_shared<A::RecordLampEnumParser>());
+  auto lampCount =
+      std::make_shared<A::LampCountAchievementLoader>(csv, std::make_shared<A::RecordLampEnumParser>());
   auto intimacy = std::make_shared<A::IntimacyScoreAchievementLoader>(csv);
   auto spent = std::make_shared<A::ConsumedTreasureAchievementLoader>(csv);
   auto interactions = std::make_shared<A::PetInteractiveAchievementLoader>(csv);
@@ -74,7 +75,8 @@ void BM_AchievementStatusCheckOverTheShippedTables(benchmark::State& state) {
   auto dailyPinBall = std::make_shared<A::DailyPinBallGameLocalTxtHolder>(
       std::make_shared<A::DailyPinBallGameRecordLocalTxtReader>(loader, saver(), folders));
   A::AchievementCsvLoader(folders, lampCount, intimacy, spent, interactions, petLevel, bubbleGames, roomLevel,
-                          pinBallGames, tabs, std::make_shared<A::DailyAchievementSettingLoader>(csv, settings), daily,
+                          pinBallGames, tabs,
+                          std::make_shared<A::DailyAchievementSettingLoader>(csv, settings), daily,
                           feedPetClaims, petClaims, bubbleClaims, dailyPinBall)
       .Load();
   auto dailyIntimacy = std::make_shared<A::DailyGainIntimacyRecordLocalTxtHolder>(
@@ -83,8 +85,8 @@ void BM_AchievementStatusCheckOverTheShippedTables(benchmark::State& state) {
   auto dailyBubbles = std::make_shared<A::DailyPetBubbleGameLocalTxtHolder>(
       std::make_shared<A::DailyPetBubbleGameRecordLocalTxtReader>(loader, saver(), folders));
   dailyBubbles->WriteDefaultData();
-  auto dailyLampCounts =
-      std::make_shared<A::DailyLampCountLocalCSVHolder>(std::make_shared<A::DailyLampCountRecordLocalTempReader>());
+  auto dailyLampCounts = std::make_shared<A::DailyLampCountLocalCSVHolder>(
+      std::make_shared<A::DailyLampCountRecordLocalTempReader>());
   auto lampCounts = std::make_shared<A::PersistentLampCountLocalCSVHolder>(
       dailyLampCounts, std::make_shared<A::PersistentLampCountRecordLocalTempReader>());
   lampCounts->Load();
@@ -99,22 +101,26 @@ void BM_AchievementStatusCheckOverTheShippedTables(benchmark::State& state) {
   auto petList = std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>();
   auto records = std::make_shared<A::AchievementRecordGetter>(
       lampCounts, level,
-      std::make_shared<A::DailyConsumeTreasureLocalCsvHolder>(std::make_shared<A::DailyConsumedTreasureLocalTempReader>()),
+      std::make_shared<A::DailyConsumeTreasureLocalCsvHolder>(
+          std::make_shared<A::DailyConsumedTreasureLocalTempReader>()),
       dailyLampCounts, dailyLevel, dailyBubbles, dailyPinBall, dailyIntimacy,
-      std::make_shared<A::QuestIntimacyProtocolHolder>(), std::make_shared<A::GetPurchaseInfoProtocolHolder>(),
-      bubbleCounts, std::make_shared<GameLogic::PetRoomSystem::GetPetRoomInfoProtocolHolder>(),
+      std::make_shared<A::QuestIntimacyProtocolHolder>(),
+      std::make_shared<A::GetPurchaseInfoProtocolHolder>(), bubbleCounts,
+      std::make_shared<GameLogic::PetRoomSystem::GetPetRoomInfoProtocolHolder>(),
       std::make_shared<GameLogic::PetSlotSystem::PinBallGameRecordProtocolHolder>(), petList);
-  auto getter = std::make_shared<A::AchievementSettingGetter>(lampCount, interactions, spent, petLevel, intimacy,
-                                                              bubbleGames, roomLevel, pinBallGames);
+  auto getter = std::make_shared<A::AchievementSettingGetter>(lampCount, interactions, spent, petLevel,
+                                                              intimacy, bubbleGames, roomLevel, pinBallGames);
   auto sprites = std::make_shared<A::GameTreasureSpriteGetter>(
-      Sprites(4), Sprites(2), Sprites(5), std::make_shared<ApparelPictures>(), std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>(),
+      Sprites(4), Sprites(2), Sprites(5), std::make_shared<ApparelPictures>(),
+      std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>(),
       std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>());
   auto parser = std::make_shared<A::AchievementProgressParser>(tabs, settings, bubbleCounts);
   A::AchievementStatusChecker checker(
       std::make_shared<A::DailyAchievementContentFinder>(getter, records, sprites, settings, daily),
       std::make_shared<A::InterActiveAchievementContentFinder>(getter, records, sprites, tabs, feedPetClaims),
       std::make_shared<A::PetAchievementContentFinder>(getter, records, sprites, tabs, petClaims, petList),
-      std::make_shared<A::BubbleGameAchievementContentFinder>(getter, records, sprites, tabs, bubbleClaims), parser);
+      std::make_shared<A::BubbleGameAchievementContentFinder>(getter, records, sprites, tabs, bubbleClaims),
+      parser);
   for (auto _ : state) checker.CheckNotify();
 }
 BENCHMARK(BM_AchievementStatusCheckOverTheShippedTables)->Unit(benchmark::kMicrosecond);

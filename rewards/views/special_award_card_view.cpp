@@ -11,8 +11,8 @@
 
 namespace GameLogic::RewardSystem {
 
-using GameFramework::Audio::SoundClip;
 using GameFramework::ObjectChecker;
+using GameFramework::Audio::SoundClip;
 
 void ConversionInfoView::SetUp() {
   ObjectChecker::CheckNull(currencyImage_);
@@ -21,7 +21,9 @@ void ConversionInfoView::SetUp() {
   Close();
 }
 
-void ConversionInfoView::SetCurrencySprite(const Engine::Sprite& sprite) { currencyImage_->SetSprite(sprite); }
+void ConversionInfoView::SetCurrencySprite(const Engine::Sprite& sprite) {
+  currencyImage_->SetSprite(sprite);
+}
 void ConversionInfoView::SetCurrencyAmount(int amount) { currencyAmount_->SetText(std::to_string(amount)); }
 void ConversionInfoView::SetDescription(const std::string& text) { descriptionText_->SetText(text); }
 void ConversionInfoView::Open() { Show(); }
@@ -62,19 +64,23 @@ void SpecialAwardCardView::SetCurrencySprite(const Engine::Sprite& sprite) {
   parts_.conversionInfoView->SetCurrencySprite(sprite);
 }
 
-void SpecialAwardCardView::SetCurrencyAmount(int amount) { parts_.conversionInfoView->SetCurrencyAmount(amount); }
+void SpecialAwardCardView::SetCurrencyAmount(int amount) {
+  parts_.conversionInfoView->SetCurrencyAmount(amount);
+}
 
 void SpecialAwardCardView::OpenConversionView() {
   parts_.conversionInfoView->Open();
   if (localizationTextHandler_)
-    parts_.conversionInfoView->SetDescription(localizationTextHandler_->GetTextByKey("ClothAlreadyHaveInTreasureBox"));
+    parts_.conversionInfoView->SetDescription(
+        localizationTextHandler_->GetTextByKey("ClothAlreadyHaveInTreasureBox"));
 }
 
 void SpecialAwardCardView::SetAwardRarity(AwardRarity rarity) {
   if (!parts_.rarityImage) return;
   const int index = static_cast<int>(rarity);
   // None, or a rarity without its picture, shows no mark.
-  const bool shown = rarity != AwardRarity::None && index >= 0 && index < static_cast<int>(parts_.raritySprites.size());
+  const bool shown =
+      rarity != AwardRarity::None && index >= 0 && index < static_cast<int>(parts_.raritySprites.size());
   parts_.rarityImage->GetGameObject().SetActive(shown);
   if (shown) parts_.rarityImage->SetSprite(parts_.raritySprites[index]);
 }
@@ -105,7 +111,8 @@ Engine::ObjectTemplate SpecialAwardCardViewTemplate() {
                                        box.CreateChild("currencyAmount_").AddComponent<Engine::UI::Text>(),
                                        box.CreateChild("descriptionText_").AddComponent<Engine::UI::Text>());
     parts.rarityImage = object.CreateChild("rarityImage_").AddComponent<Engine::UI::Image>();
-    for (const char* star : {"Star1", "Star2", "Star3", "Star4", "Star5"}) parts.raritySprites.emplace_back(star);
+    for (const char* star : {"Star1", "Star2", "Star3", "Star4", "Star5"})
+      parts.raritySprites.emplace_back(star);
     view->SetParts(std::move(parts));
   });
 }

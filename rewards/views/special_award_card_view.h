@@ -31,7 +31,8 @@ namespace GameLogic::RewardSystem {
 // The currency given instead of an award the player already owns.
 class ConversionInfoView : public GameUI::ObjectView {
  public:
-  void SetParts(Engine::UI::Image* currencyImage, Engine::UI::Text* currencyAmount, Engine::UI::Text* descriptionText) {
+  void SetParts(Engine::UI::Image* currencyImage, Engine::UI::Text* currencyAmount,
+                Engine::UI::Text* descriptionText) {
     currencyImage_ = currencyImage;
     currencyAmount_ = currencyAmount;
     descriptionText_ = descriptionText;

@@ -38,8 +38,7 @@ TEST(AchievementProgressE2E, TwentyBallsTodayMarkTheAchievementButtonAtTheNextSt
                 .find("\"BallCount\":20"),
             std::string::npos);
 
-  auto next = session.RunScript(E2E::EnterMainSceneScript(false) + "wait 3\nexpect " + kAchievementMark +
-                                    "\nshow\nquit\n",
-                                args);
+  auto next = session.RunScript(
+      E2E::EnterMainSceneScript(false) + "wait 3\nexpect " + kAchievementMark + "\nshow\nquit\n", args);
   ASSERT_EQ(next.exitCode, 0) << E2E::Describe(next);
 }

@@ -1,6 +1,8 @@
 // The award card view: hidden with its box and rarity mark from set-up, the rarity picture by rarity, the
 // conversion box's currency and localized text, the sounds, and the button's "Yes" before the card hides and
 // its action runs.
+#include "rewards/views/special_award_card_view.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
-#include "rewards/views/special_award_card_view.h"
 #include "support/heard_sounds.h"
 #include "support/shipped_texts.h"
 
@@ -27,8 +28,8 @@ struct Card : ::testing::Test {
     view->SetServices(TestSupport::ShippedEnglishTexts(), sounds.sound);
     view->SetUp();
   }
-  Engine::GameObject& Child(const std::string& path) const { return *object->Find(path); }
-  bool Active(const std::string& path) const { return Child(path).IsActiveSelf(); }
+  Engine::GameObject& Child(const std::string& path) const { return *object->FindChild(path); }
+  bool Active(const std::string& path) const { return Child(path).ActiveSelf(); }
 
   Engine::Runtime runtime;
   TestSupport::HeardSounds sounds{runtime};
@@ -37,7 +38,7 @@ struct Card : ::testing::Test {
 };
 
 TEST_F(Card, SetUpHidesTheCardItsBoxAndItsRarityMarkAndTheRarityPictureFollowsTheRarity) {
-  EXPECT_FALSE(object->IsActiveSelf());
+  EXPECT_FALSE(object->ActiveSelf());
   EXPECT_FALSE(Active("conversionInfoView_"));
   EXPECT_FALSE(Active("rarityImage_"));
   const auto* mark = Child("rarityImage_").GetComponent<Engine::UI::Image>();
@@ -77,7 +78,7 @@ TEST_F(Card, SoundsAndTheButtonsYesBeforeTheCardHidesAndItsActionRuns) {
   Strings seen;
   view->RegisterOnClickBtn([&] {
     seen = sounds.Heard();
-    seen.push_back(object->IsActiveSelf() ? "shown" : "hidden");
+    seen.push_back(object->ActiveSelf() ? "shown" : "hidden");
   });
   Child("goToHouseButton_").GetComponent<Engine::UI::Button>()->OnClick().Invoke();
   EXPECT_EQ(seen, (Strings{"Yes", "hidden"}));
@@ -87,7 +88,7 @@ TEST_F(Card, SoundsAndTheButtonsYesBeforeTheCardHidesAndItsActionRuns) {
   seen.clear();
   Child("goToHouseButton_").GetComponent<Engine::UI::Button>()->OnClick().Invoke();
   EXPECT_TRUE(seen.empty());
-  EXPECT_TRUE(object->IsActiveSelf());
+  EXPECT_TRUE(object->ActiveSelf());
 }
 
 }  // namespace SpecialAwardCardViewTest
