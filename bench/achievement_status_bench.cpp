@@ -21,6 +21,7 @@
 #include "facilities/build_facility_setting_table.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "network/records/pet_records.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/holders/get_pet_room_info_protocol_holder.h"
 #include "petslots/gateway/pin_ball_game_record.h"
