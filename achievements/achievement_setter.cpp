@@ -1,8 +1,14 @@
 #include "achievements/achievement_setter.h"
 
+#include "achievements/progress/achievement_hints.h"
 #include "engine/container/factory.h"
 
 namespace GameLogic::AchievementSystem {
+
+void AchievementSetter::SetUp() {
+  RecordingSetUpService::SetUp();
+  achievementNewHintHandler_->SetUp();
+}
 
 ENGINE_DI_FACTORY(AchievementSetter)
 ENGINE_DI_FACTORY(AchievementHandler)

@@ -4,12 +4,28 @@
 
 #include <memory>
 
+#include "achievements/definitions/achievement_types.h"
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
 
 namespace GameLogic::AchievementSystem {
 
-STAND_IN_RECORDING_SERVICE(AchievementSetter, GameFramework::RecordingSetUpService)
+class AchievementNewHintHandler;
+
+// Stand-in of the window's set-up: it records its call and sets up the new-achievement marks.
+class AchievementSetter : public GameFramework::RecordingSetUpService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder, AchievementNewHintHandler>;
+  AchievementSetter(std::shared_ptr<GameFramework::CallRecorder> recorder,
+                    std::shared_ptr<AchievementNewHintHandler> achievementNewHintHandler)
+      : RecordingSetUpService("AchievementSetter", std::move(recorder)),
+        achievementNewHintHandler_(std::move(achievementNewHintHandler)) {}
+  void SetUp() override;
+
+ private:
+  std::shared_ptr<AchievementNewHintHandler> achievementNewHintHandler_;
+};
+ENGINE_DI_FACTORY_DECL(AchievementSetter)
 
 class AchievementHandler : public GameFramework::RecordingService {
  public:
@@ -18,6 +34,13 @@ class AchievementHandler : public GameFramework::RecordingService {
       : RecordingService("AchievementHandler", std::move(recorder)) {}
   virtual void OpenAchievementUIAfterReceiveFromServer() {
     Record_("OpenAchievementUIAfterReceiveFromServer");
+  }
+  // The window's mark on a tab.
+  virtual void OpenNewAchievementHint(AchievementBookmarkType tab) {
+    Record_(fmt::format("OpenNewAchievementHint({})", static_cast<int>(tab)));
+  }
+  virtual void CloseNewAchievementHint(AchievementBookmarkType tab) {
+    Record_(fmt::format("CloseNewAchievementHint({})", static_cast<int>(tab)));
   }
 };
 ENGINE_DI_FACTORY_DECL(AchievementHandler)

@@ -1,9 +1,7 @@
 #include "achievements/achievement_stand_in_module.h"
 
 #include "achievements/achievement_initializers.h"
-#include "achievements/achievement_queue_commands.h"
 #include "achievements/achievement_setter.h"
-#include "achievements/achievement_status.h"
 #include "achievements/bubble_game_achievement_protocol_holder.h"
 #include "achievements/consume_treasure_record_handler.h"
 #include "achievements/records/lamp_recorders.h"
@@ -16,9 +14,6 @@ void AchievementStandInModule::Load() {
   auto& k = *kernel_;
   // The loading's steps and record facade.
   k.Bind<BubbleGameAchievementProtocolHolder>().ToSelf().InSingletonScope();
-  k.Bind<GetPlayerQuestCommand>().ToSelf().InSingletonScope();
-  k.Bind<GetQuestIntimacyQueueCommand>().ToSelf().InSingletonScope();
-  k.Bind<CheckAchievementStatusCommand>().ToSelf().InSingletonScope();
   k.Bind<DailyAchievementRecordFacade>().ToSelf().InSingletonScope();
   // The current game's award accumulators, which the achievement window's module is to bind.
   k.Bind<FeedAwardScoreRecorder>().ToSelf().InSingletonScope();
@@ -30,10 +25,8 @@ void AchievementStandInModule::Load() {
   ToTemplate(k.Bind<AchievementMenuView>(), AchievementMenuViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<AchievementManualView>(), AchievementManualViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<AchievementContentPool>(), AchievementContentPoolTemplate()).InSingletonScope();
-  // The spending record and the refresh after a spend.
+  // The spending record.
   k.Bind<ConsumeTreasureRecordHandler>().ToSelf().InSingletonScope();
-  k.Bind<CheckAchievementStatusCommandTrigger>().ToSelf().InSingletonScope();
-  k.Bind<AchievementStatusChecker>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::AchievementSystem

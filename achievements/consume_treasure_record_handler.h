@@ -1,23 +1,26 @@
 #pragma once
-// Counts the coins and diamonds the player spent, for the achievements. Stand-in: records what it is told.
-#include <fmt/format.h>
-
+// Counts the coins and diamonds the player spent today, for the achievements, once the server has
+// confirmed the spend.
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
 
 namespace GameLogic::AchievementSystem {
 
-class ConsumeTreasureRecordHandler : public GameFramework::RecordingService {
+class IDailyConsumeTreasureLocalCsvHolder;
+
+class ConsumeTreasureRecordHandler {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit ConsumeTreasureRecordHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("ConsumeTreasureRecordHandler", std::move(recorder)) {}
-  virtual void IncreaseConsumedCoin(int amount) { Record_(fmt::format("IncreaseConsumedCoin({})", amount)); }
-  virtual void IncreaseConsumedDiamond(int amount) {
-    Record_(fmt::format("IncreaseConsumedDiamond({})", amount));
-  }
+  using Inject = Engine::DI::Deps<IDailyConsumeTreasureLocalCsvHolder>;
+  explicit ConsumeTreasureRecordHandler(std::shared_ptr<IDailyConsumeTreasureLocalCsvHolder> holder)
+      : dailyConsumeTreasureLocalCsvHolder_(std::move(holder)) {}
+  virtual ~ConsumeTreasureRecordHandler() = default;
+  // Added to today's count and saved.
+  virtual void IncreaseConsumedCoin(int amount);
+  virtual void IncreaseConsumedDiamond(int amount);
+
+ private:
+  std::shared_ptr<IDailyConsumeTreasureLocalCsvHolder> dailyConsumeTreasureLocalCsvHolder_;
 };
 ENGINE_DI_FACTORY_DECL(ConsumeTreasureRecordHandler)
 

@@ -5,12 +5,14 @@
 
 #include <memory>
 
+#include "achievements/localdata/consumed_treasure_record.h"
 #include "achievements/localdata/daily_level_cleared_record.h"
 #include "achievements/localdata/lamp_records.h"
 #include "achievements/records/lamp_recorders.h"
 #include "achievements/records/record_tables_files_handler.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "slotgame/award/award_records.h"
 #include "slotgame/game/feeding_intimacy.h"
@@ -58,7 +60,12 @@ void BM_RecordOneSpinOnLampFiles(benchmark::State& state) {
       std::make_shared<A::PersistentLevelClearedRecordLocalCSVHolder>(
           level(static_cast<A::PersistentLevelClearedRecordLocalCSVReader*>(nullptr))),
       std::make_shared<A::DailyLevelClearedRecordLocalCSVHolder>(
-          level(static_cast<A::DailyLevelClearedRecordLocalCSVReader*>(nullptr))));
+          level(static_cast<A::DailyLevelClearedRecordLocalCSVReader*>(nullptr))),
+      std::make_shared<A::DailyConsumeTreasureLocalCsvHolder>(
+          std::make_shared<A::DailyConsumedTreasureLocalCSVReader>(
+              std::make_shared<GameFramework::LocalDataLoader>(dirs.Folders()),
+              std::make_shared<GameFramework::LocalDataSaver>(),
+              std::make_shared<GameFramework::LocalDataSaver>())));
   handler.SetUp();
   handler.SetTotalRowsOfData(1);
   handler.LoadAllFromFile();

@@ -1,6 +1,8 @@
 #include "game/scenes.h"
 
+#include "achievements/achievement_loader_module.h"
 #include "achievements/achievement_login_stand_in_module.h"
+#include "achievements/achievement_progress_module.h"
 #include "achievements/achievement_stand_in_module.h"
 #include "achievements/record_achievement_module.h"
 #include "ads/ads_system_module.h"
@@ -75,6 +77,7 @@
 #include "rewards/reward_stand_in_module.h"
 #include "shop/google_iap_module.h"
 #include "shop/items/item_loader_module.h"
+#include "rewards/special_award_card_module.h"
 #include "shop/localdata/shop_records.h"
 #include "shop/shop_menu_module.h"
 #include "shop/shop_menu_view_module.h"
@@ -240,6 +243,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::IAPSystem::StoreGoodsModule>();
   root.AddComponent<GameLogic::IAPSystem::GoogleIAPModule>();
   root.AddComponent<GameLogic::IAPSystem::ItemLoaderModule>();
+  root.AddComponent<GameLogic::AchievementSystem::AchievementLoaderModule>();
+  root.AddComponent<GameLogic::AchievementSystem::AchievementProgressModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementStandInModule>();
   root.AddComponent<GameLogic::AchievementSystem::RecordAchievementModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStandInModule>();
@@ -247,6 +252,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PetSlotSystem::PetSlotStandInModule>();
   root.AddComponent<GameLogic::ApparelSystem::ApparelStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::RewardStandInModule>();
+  root.AddComponent<GameLogic::RewardSystem::SpecialAwardCardModule>();
   root.AddComponent<GameLogic::RewardSystem::NewDateModule>();
   root.AddComponent<GameLogic::RewardSystem::MileStoneModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsSystemModule>();

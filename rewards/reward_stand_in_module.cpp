@@ -27,10 +27,7 @@ void RewardStandInModule::Load() {
   k.Bind<GetSeasonPassInfoQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
   k.Bind<SeasonPassFacade>().ToSelf().InSingletonScope();
-  // The award card's presenters and timing, until the card's own module binds them with its view.
-  k.Bind<SpecialAwardCardPresenter>().ToSelf().InSingletonScope();
-  k.Bind<MileStoneAwardCardPresenter>().ToSelf().InSingletonScope();
-  k.Bind<SpecialAwardCardSetting>().ToConstant(std::make_shared<SpecialAwardCardSetting>());
+  // The season pass's award steps.
   k.Bind<SeasonPassAwardCommandPattern>().ToSelf().InSingletonScope();
   // The result statement's driver, the box sets per level and the level-up.
   k.Bind<OpenAwardBoxHandler>().ToSelf().InSingletonScope();
@@ -55,7 +52,6 @@ void RewardStandInModule::Load() {
   ToTemplate(k.Bind<AnnouncementContentView>(), AnnouncementContentViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<SeasonPassView>(), SeasonPassViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<SeasonPassConfirmDialogView>(), SeasonPassConfirmDialogViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<ISpecialAwardCardView>(), SpecialAwardCardViewTemplate()).InSingletonScope();
   // What the back key closes: the board and the daily panel.
   k.Bind<AnnouncementFacade>().ToSelf().InSingletonScope();
   k.Bind<DailyRewardFacade>().ToSelf().InSingletonScope();

@@ -9,9 +9,19 @@ void DailyLevelClearedRecordLocalCSVHolder::IncreaseClearedCountOfLevel(int leve
   dailyLevelClearedRecordLocalCsvReader_->IncreaseClearedCountOfLevel(level, amount);
 }
 
-int DailyLevelClearedRecordLocalCSVHolder::GetClearedCountOfLevel(int level) {
+int DailyLevelClearedRecordLocalCSVHolder::GetClearCount(int level) {
   if (level < 0) return 0;
   return dailyLevelClearedRecordLocalCsvReader_->GetClearCount(level);
+}
+
+void DailyLevelClearedRecordLocalCSVHolder::SetClearCountsOfLevel(int level, int amount) {
+  if (level < 0) return;
+  dailyLevelClearedRecordLocalCsvReader_->SetClearCountsOfLevel(level, amount);
+}
+
+void DailyLevelClearedRecordLocalCSVHolder::InitAndSave() {
+  dailyLevelClearedRecordLocalCsvReader_->InitializeTable();
+  dailyLevelClearedRecordLocalCsvReader_->Save();
 }
 
 ENGINE_DI_FACTORY(DailyLevelClearedRecordLocalCSVHolder)

@@ -16,12 +16,17 @@ class IDailyLevelClearedRecordLocalCSVHolder {
   virtual void SetFilePath(const std::string& path) = 0;
   virtual void SetTotalRows(int rows) = 0;
   virtual void SetTotalLevelCounts(int levels) = 0;
+  // Every count becomes 0 (written by the next Save).
+  virtual void InitializeTable() = 0;
   virtual void Load() = 0;
+  virtual void Save() = 0;
+  // 0 for a level the record does not hold.
+  virtual int GetClearCount(int level) = 0;
   // A negative level or amount changes nothing.
   virtual void IncreaseClearedCountOfLevel(int level, int amount) = 0;
-  // 0 for a level the record does not hold.
-  virtual int GetClearedCountOfLevel(int level) = 0;
-  virtual void Save() = 0;
+  virtual void SetClearCountsOfLevel(int level, int amount) = 0;
+  // Every count becomes 0 and is saved (the day rollover).
+  virtual void InitAndSave() = 0;
 };
 
 class DailyLevelClearedRecordLocalCSVHolder : public IDailyLevelClearedRecordLocalCSVHolder {
@@ -40,10 +45,13 @@ class DailyLevelClearedRecordLocalCSVHolder : public IDailyLevelClearedRecordLoc
   void SetTotalLevelCounts(int levels) override {
     dailyLevelClearedRecordLocalCsvReader_->SetTotalLevelCounts(levels);
   }
+  void InitializeTable() override { dailyLevelClearedRecordLocalCsvReader_->InitializeTable(); }
   void Load() override { dailyLevelClearedRecordLocalCsvReader_->Load(); }
-  void IncreaseClearedCountOfLevel(int level, int amount) override;
-  int GetClearedCountOfLevel(int level) override;
   void Save() override { dailyLevelClearedRecordLocalCsvReader_->Save(); }
+  int GetClearCount(int level) override;
+  void IncreaseClearedCountOfLevel(int level, int amount) override;
+  void SetClearCountsOfLevel(int level, int amount) override;
+  void InitAndSave() override;
   const std::shared_ptr<IDailyLevelClearedRecordLocalCSVReader>& Reader() const {
     return dailyLevelClearedRecordLocalCsvReader_;
   }

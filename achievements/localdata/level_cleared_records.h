@@ -2,6 +2,7 @@
 // The level-cleared record tables (level columns; the game uses one row and level 0): their reader
 // interfaces, file readers, in-memory twins and the all-time holder. Today's holder is in
 // daily_level_cleared_record.h.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ class ILevelClearedRecordLocalCSVReader {
   virtual void Save() = 0;
   // The level's count; 0 when row 0 has no such level.
   virtual int GetClearCount(int index) = 0;
-  // Adds to the level's count, held at 2147483647.
+  // Adds to the level's count, held at 2147483647; an amount of exactly 2147483647 is ignored.
   virtual void IncreaseClearedCountOfLevel(int index, int amount) = 0;
   virtual void SetClearCountsOfLevel(int index, int amount) = 0;
 };
@@ -40,6 +41,7 @@ class LevelClearedRecordValues : public IReader {
   void InitializeTable() override { table_->Init(); }
   int GetClearCount(int index) override { return table_->ValueOrZero(index); }
   void IncreaseClearedCountOfLevel(int index, int amount) override {
+    if (amount == std::numeric_limits<int>::max()) return;
     int& counts = table_->ValueOf(index);
     counts = SaturatingAdd(counts, amount);
   }

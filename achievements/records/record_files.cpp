@@ -157,9 +157,8 @@ void RecordTableSaver::ReplaceFile_(const std::string& text) const {
       throw GameFramework::IOException("Can't write " + temp);
     }
   }
-  // Renaming onto a missing name, not over the old file: ext4 flushes a file renamed over another at once.
+  // Renamed over the old file in one step: until then the old file stays whole.
   std::error_code error;
-  std::filesystem::remove(path, error);
   std::filesystem::rename(temp, path, error);
   if (error) {
     std::error_code ignored;

@@ -1,5 +1,6 @@
 #include "achievements/records/record_tables_files_handler.h"
 
+#include "achievements/localdata/consumed_treasure_record.h"
 #include "achievements/localdata/daily_level_cleared_record.h"
 #include "achievements/localdata/lamp_records.h"
 #include "achievements/records/lamp_recorders.h"
@@ -19,7 +20,8 @@ RecordTablesFilesHandler::RecordTablesFilesHandler(
     std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyOnceMoreScores,
     std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyAdditionalScores,
     std::shared_ptr<IPersistentLevelClearedRecordLocalCSVHolder> persistentLevelCleared,
-    std::shared_ptr<IDailyLevelClearedRecordLocalCSVHolder> dailyLevelCleared)
+    std::shared_ptr<IDailyLevelClearedRecordLocalCSVHolder> dailyLevelCleared,
+    std::shared_ptr<IDailyConsumeTreasureLocalCsvHolder> dailyConsumeTreasure)
     : filePath_(folders->persistentDataPath + "/AccountData"),
       dailyLampCountLocalCsvHolder_(std::move(dailyLampCounts)),
       persistentLampCountLocalCsvHolder_(std::move(persistentLampCounts)),
@@ -30,7 +32,8 @@ RecordTablesFilesHandler::RecordTablesFilesHandler(
       dailyOnceMoreAwardScore_(std::move(dailyOnceMoreScores)),
       dailyAdditionalAwardScore_(std::move(dailyAdditionalScores)),
       persistentLevelClearedRecordLocalCsvHolder_(std::move(persistentLevelCleared)),
-      dailyLevelClearedRecordLocalCsvHolder_(std::move(dailyLevelCleared)) {}
+      dailyLevelClearedRecordLocalCsvHolder_(std::move(dailyLevelCleared)),
+      dailyConsumeTreasureLocalCsvHolder_(std::move(dailyConsumeTreasure)) {}
 
 void RecordTablesFilesHandler::SetUp() {
   dailyLampCountLocalCsvHolder_->SetFilePath(filePath_ + "/Achievement/DailyLampCountsRecordTable.csv");
@@ -70,6 +73,7 @@ void RecordTablesFilesHandler::LoadAllFromFile() {
   persistentLampCountLocalCsvHolder_->Load();
   persistentLevelClearedRecordLocalCsvHolder_->Load();
   dailyLevelClearedRecordLocalCsvHolder_->Load();
+  dailyConsumeTreasureLocalCsvHolder_->Load(filePath_ + "/Achievement/DailyConsumedTreasure.csv");
 }
 
 int RecordTablesFilesHandler::GetCountRecord(const std::vector<LittlePirrinGame::LampEnum>& lamps) const {

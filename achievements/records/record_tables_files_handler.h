@@ -1,6 +1,7 @@
 #pragma once
 // The owner of the record tables' paths: it names the ten lamp and level files, gives them their row
-// counts and loads them at the slot game's set-up, and reads the all-time lamp tables for the finder.
+// counts and loads them (and today's spending) at the slot game's set-up, and reads the all-time lamp tables
+// for the finder.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct ApplicationFolders;
 
 namespace GameLogic::AchievementSystem {
 
+class IDailyConsumeTreasureLocalCsvHolder;
 class IDailyLampCountLocalCSVHolder;
 class IDailyLampScoreLocalCSVHolder;
 class IDailyLevelClearedRecordLocalCSVHolder;
@@ -34,7 +36,8 @@ class RecordTablesFilesHandler {
       Persistent<NormalAwardScoreDataTableHandlerTag>, Persistent<OnceMoreAwardScoreRecordTableHandlerTag>,
       Persistent<AdditionalAwardScoreRecordTableHandlerTag>, Daily<NormalAwardScoreDataTableHandlerTag>,
       Daily<OnceMoreAwardScoreRecordTableHandlerTag>, Daily<AdditionalAwardScoreRecordTableHandlerTag>,
-      IPersistentLevelClearedRecordLocalCSVHolder, IDailyLevelClearedRecordLocalCSVHolder>;
+      IPersistentLevelClearedRecordLocalCSVHolder, IDailyLevelClearedRecordLocalCSVHolder,
+      IDailyConsumeTreasureLocalCsvHolder>;
   RecordTablesFilesHandler(
       std::shared_ptr<const GameFramework::ApplicationFolders> folders,
       std::shared_ptr<IDailyLampCountLocalCSVHolder> dailyLampCounts,
@@ -46,12 +49,13 @@ class RecordTablesFilesHandler {
       std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyOnceMoreScores,
       std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyAdditionalScores,
       std::shared_ptr<IPersistentLevelClearedRecordLocalCSVHolder> persistentLevelCleared,
-      std::shared_ptr<IDailyLevelClearedRecordLocalCSVHolder> dailyLevelCleared);
+      std::shared_ptr<IDailyLevelClearedRecordLocalCSVHolder> dailyLevelCleared,
+      std::shared_ptr<IDailyConsumeTreasureLocalCsvHolder> dailyConsumeTreasure);
   // Gives every table its path below the persistent-data folder's "/AccountData".
   void SetUp();
   // Data rows of new files (and level columns of new level files).
   void SetTotalRowsOfData(int rows);
-  // Loads every table, creating missing files.
+  // Loads every table, then today's spending, creating missing files.
   void LoadAllFromFile();
   // Sums over the lamps (each entry counted) of the all-time lamp counts and the three all-time score
   // tables.
@@ -72,6 +76,7 @@ class RecordTablesFilesHandler {
   std::shared_ptr<IDailyLampScoreLocalCSVHolder> dailyAdditionalAwardScore_;
   std::shared_ptr<IPersistentLevelClearedRecordLocalCSVHolder> persistentLevelClearedRecordLocalCsvHolder_;
   std::shared_ptr<IDailyLevelClearedRecordLocalCSVHolder> dailyLevelClearedRecordLocalCsvHolder_;
+  std::shared_ptr<IDailyConsumeTreasureLocalCsvHolder> dailyConsumeTreasureLocalCsvHolder_;
 };
 ENGINE_DI_FACTORY_DECL(RecordTablesFilesHandler)
 

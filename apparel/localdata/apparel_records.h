@@ -121,8 +121,25 @@ class NewApparelHintLocalTxtHolder : public INewApparelHintLocalTxtHolder {
 };
 ENGINE_DI_FACTORY_DECL(NewApparelHintLocalTxtHolder)
 
-CATGAME_STAND_IN_RECORD_CLASS_HOLDER(DailyScreenShotAwardLocalTxtHolder, IDailyScreenShotAwardLocalTxtReader,
-                                     DailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTempReader,
-                                     "/AccountData/DailyScreenShotAward.txt")
+CATGAME_STAND_IN_RECORD_READERS(IDailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTxtReader,
+                                DailyScreenShotAwardLocalTempReader, "/AccountData/DailyScreenShotAward.txt")
+// The photo-share award of today; a stand-in that keeps how often the day rollover cleared it.
+class DailyScreenShotAwardLocalTxtHolder {
+ public:
+  using Inject = Engine::DI::Deps<IDailyScreenShotAwardLocalTxtReader>;
+  explicit DailyScreenShotAwardLocalTxtHolder(std::shared_ptr<IDailyScreenShotAwardLocalTxtReader> reader)
+      : reader_(std::move(reader)) {}
+  void SetReader(std::shared_ptr<IDailyScreenShotAwardLocalTxtReader> reader) { reader_ = std::move(reader); }
+  void WriteDefaultData() { reader_->WriteDefaultData(); }
+  // The award counts as not received today.
+  void WriteNewDateData() { ++newDates_; }
+  int NewDates() const { return newDates_; }
+  const std::shared_ptr<IDailyScreenShotAwardLocalTxtReader>& Reader() const { return reader_; }
+
+ private:
+  std::shared_ptr<IDailyScreenShotAwardLocalTxtReader> reader_;
+  int newDates_ = 0;
+};
+ENGINE_DI_FACTORY_DECL(DailyScreenShotAwardLocalTxtHolder)
 
 }  // namespace GameLogic::ApparelSystem

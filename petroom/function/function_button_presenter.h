@@ -19,6 +19,7 @@ class FunctionButtonPresenter {
   using Inject = Engine::DI::Deps<FunctionButtonModel, IFunctionUIView>;
   FunctionButtonPresenter(std::shared_ptr<FunctionButtonModel> functionButtonModel,
                           std::shared_ptr<IFunctionUIView> functionUiView);
+  virtual ~FunctionButtonPresenter() = default;
   // Routes the view's ten buttons, opens all nine types and shows them.
   void SetUp();
 
@@ -40,7 +41,7 @@ class FunctionButtonPresenter {
   void Show();
   void Hide();
   void SetNewFacilityHintObjectActive(bool active);
-  void SetNewAchievementHint(bool active);
+  virtual void SetNewAchievementHint(bool active);
   void SetSeasonPassHint(bool active);
   void SetAnnouncementHint(bool active);
 

@@ -144,6 +144,8 @@ Engine::ObjectTemplate FunctionUIViewTemplate() {
         &parts.facilityButton->GetGameObject().CreateChild("newFacilityHintObject_");
     parts.newAchievementHintObject =
         &parts.achievementButton->GetGameObject().CreateChild("newAchievementHintObject_");
+    // The dot a player sees while an achievement waits to be claimed.
+    parts.newAchievementHintObject->AddComponent<Engine::UI::Text>()->SetText("New");
     parts.seasonPassHintObject =
         &parts.seasonPassButton->GetGameObject().CreateChild("seasonPassHintObject_");
     parts.announcementHintObject =

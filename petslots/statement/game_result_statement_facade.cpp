@@ -1,5 +1,6 @@
 #include "petslots/statement/game_result_statement_facade.h"
 
+#include "achievements/localdata/daily_play_records.h"
 #include "engine/container/factory.h"
 #include "framework/audio/audio_players.h"
 #include "framework/statemachine/state_machine.h"
@@ -42,7 +43,8 @@ GameResultStatementFacade::GameResultStatementFacade(
     std::shared_ptr<CurrencyPresenter> coinCurrencyPresenter,
     std::shared_ptr<CurrencyPresenter> yarnCurrencyPresenter,
     std::shared_ptr<GameScoreExchanger> gameScoreExchanger,
-    std::shared_ptr<TutorialSystem::TutorialPinBallGameSetting> tutorialPinBallGameSetting)
+    std::shared_ptr<TutorialSystem::TutorialPinBallGameSetting> tutorialPinBallGameSetting,
+    std::shared_ptr<AchievementSystem::IDailyPinBallGameLocalTxtHolder> dailyPinBallGameLocalTxtHolder)
     : gameResultStatementHandler_(std::move(gameResultStatementHandler)),
       gameResultStatementProtocolSender_(std::move(gameResultStatementProtocolSender)),
       gameCurrencyDisplayer_(std::move(gameCurrencyDisplayer)),
@@ -58,7 +60,8 @@ GameResultStatementFacade::GameResultStatementFacade(
       coinCurrencyPresenter_(std::move(coinCurrencyPresenter)),
       yarnCurrencyPresenter_(std::move(yarnCurrencyPresenter)),
       gameScoreExchanger_(std::move(gameScoreExchanger)),
-      tutorialPinBallGameSetting_(std::move(tutorialPinBallGameSetting)) {}
+      tutorialPinBallGameSetting_(std::move(tutorialPinBallGameSetting)),
+      dailyPinBallGameLocalTxtHolder_(std::move(dailyPinBallGameLocalTxtHolder)) {}
 
 void GameResultStatementFacade::SetUp() {
   gameResultStatementHandler_->SetUp();
@@ -79,6 +82,11 @@ void GameResultStatementFacade::SetGameResult(const PinBall::GameResult& gameRes
   SetGain_(gameResult.WinScore);
   spendTotalCreditHolder_->SetSpendCreditAmount(gameResult.SpendCredits);
   littleGameType_ = LittleGameType::PinBallGame;
+  AchievementSystem::PinBallGameAchievementRecordData today;
+  today.BallCount = gameResult.SpendBalls;
+  today.FishCupCount = gameResult.FishCupCount;
+  today.GoldenCupCount = gameResult.GoldenCupCount;
+  dailyPinBallGameLocalTxtHolder_->IncreasePinBallGameRecordData(today);
 }
 
 void GameResultStatementFacade::SetGameResult(int score, int consumeCredit) {

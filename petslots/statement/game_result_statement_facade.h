@@ -17,6 +17,10 @@ namespace GameFramework::StateMachineSystem {
 class StateMachine;
 }  // namespace GameFramework::StateMachineSystem
 
+namespace GameLogic::AchievementSystem {
+class IDailyPinBallGameLocalTxtHolder;
+}  // namespace GameLogic::AchievementSystem
+
 namespace GameLogic::GameSystem {
 struct LittleGameCamera;
 }  // namespace GameLogic::GameSystem
@@ -71,7 +75,7 @@ class GameResultStatementFacade {
       Engine::DI::Tagged<GameUI::GameCamera, GameSystem::LittleGameCamera>, AddPinBallGameRecordQueueCommand,
       GameNetwork::AccountInfo, Engine::DI::Tagged<CurrencyPresenter, GameUI::CoinTreasureTag>,
       Engine::DI::Tagged<CurrencyPresenter, GameUI::YarnTreasureTag>, GameScoreExchanger,
-      TutorialSystem::TutorialPinBallGameSetting>;
+      TutorialSystem::TutorialPinBallGameSetting, AchievementSystem::IDailyPinBallGameLocalTxtHolder>;
   GameResultStatementFacade(
       std::shared_ptr<GameResultStatementHandler> gameResultStatementHandler,
       std::shared_ptr<GameResultStatementProtocolSender> gameResultStatementProtocolSender,
@@ -88,9 +92,11 @@ class GameResultStatementFacade {
       std::shared_ptr<CurrencyPresenter> coinCurrencyPresenter,
       std::shared_ptr<CurrencyPresenter> yarnCurrencyPresenter,
       std::shared_ptr<GameScoreExchanger> gameScoreExchanger,
-      std::shared_ptr<TutorialSystem::TutorialPinBallGameSetting> tutorialPinBallGameSetting);
+      std::shared_ptr<TutorialSystem::TutorialPinBallGameSetting> tutorialPinBallGameSetting,
+      std::shared_ptr<AchievementSystem::IDailyPinBallGameLocalTxtHolder> dailyPinBallGameLocalTxtHolder);
 
   void SetUp();
+  // A pin-ball game's balls and cups also go to today's pin-ball record.
   void SetGameResult(const PinBall::GameResult& gameResult);
   void SetGameResult(int score, int consumeCredit);
   // The count-up and the server chain, side by side.
@@ -130,6 +136,7 @@ class GameResultStatementFacade {
   std::shared_ptr<CurrencyPresenter> yarnCurrencyPresenter_;
   std::shared_ptr<GameScoreExchanger> gameScoreExchanger_;
   std::shared_ptr<TutorialSystem::TutorialPinBallGameSetting> tutorialPinBallGameSetting_;
+  std::shared_ptr<AchievementSystem::IDailyPinBallGameLocalTxtHolder> dailyPinBallGameLocalTxtHolder_;
 
   PinBall::GameResult gameResult_;
   LittleGameType littleGameType_ = LittleGameType::LittlePirrinGame;

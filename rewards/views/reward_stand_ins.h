@@ -13,6 +13,7 @@
 #include "framework/bases/recording_services.h"
 #include "framework/bases/stand_in_views.h"
 #include "rewards/special_award_card_presenter.h"
+#include "rewards/views/special_award_card_view.h"
 
 namespace Engine::UI {
 class Text;
@@ -22,40 +23,6 @@ class UIButtonView;
 }
 
 namespace GameLogic::RewardSystem {
-
-// Stand-in of the award card: the name and the one button work, the pictures, badge, conversion panel and
-// sounds do nothing.
-class SpecialAwardCardView : public GameFramework::ScreenViewBase, public ISpecialAwardCardView {
- public:
-  void SetParts(Engine::UI::Text* petName, GameUI::UIButtonView* goToHouseButton) {
-    petName_ = petName;
-    goToHouseButton_ = goToHouseButton;
-  }
-  void SetAwardSprite(const Engine::Sprite&) override {}
-  void SetAwardName(const std::string& name) override;
-  void CloseConversionView() override {}
-  void EnableClickButton() override;
-  void DisableClickButton() override;
-  void RegisterOnClickBtn(std::function<void()> action) override;
-  void SetCurrencySprite(const Engine::Sprite&) override {}
-  void SetCurrencyAmount(int) override {}
-  void OpenConversionView() override {}
-  void Show() override { ScreenViewBase::Show(); }
-  void Hide() override { ScreenViewBase::Hide(); }
-  void PlayGetFacilitySound() override {}
-  void SetAwardRarity(AwardRarity) override {}
-  void PlayGetLowCatSound() override {}
-  void PlayGetHighClassCatSound() override {}
-
- protected:
-  void SetUpHook_() override;
-
- private:
-  Engine::UI::Text* petName_ = nullptr;
-  GameUI::UIButtonView* goToHouseButton_ = nullptr;
-  Engine::Subscription onClick_;
-};
-Engine::ObjectTemplate SpecialAwardCardViewTemplate();
 
 class StatementPresenter : public GameFramework::RecordingLoopService {
  public:

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "achievements/localdata/consumed_treasure_record.h"
 #include "achievements/localdata/daily_level_cleared_record.h"
 #include "achievements/localdata/lamp_records.h"
 #include "achievements/records/record_tables_files_handler.h"
 #include "engine/core/runtime.h"
+#include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "support/captured_log.h"
 #include "support/csv_loaders.h"
@@ -87,9 +89,15 @@ struct FileTables {
   std::shared_ptr<A::PersistentLevelClearedRecordLocalCSVHolder> level =
       std::make_shared<A::PersistentLevelClearedRecordLocalCSVHolder>(
           Level<A::PersistentLevelClearedRecordLocalCSVReader>());
+  std::shared_ptr<A::DailyConsumeTreasureLocalCsvHolder> spent =
+      std::make_shared<A::DailyConsumeTreasureLocalCsvHolder>(
+          std::make_shared<A::DailyConsumedTreasureLocalCSVReader>(
+              std::make_shared<GameFramework::LocalDataLoader>(dirs.Folders()),
+              std::make_shared<GameFramework::LocalDataSaver>(),
+              std::make_shared<GameFramework::LocalDataSaver>()));
   std::shared_ptr<A::RecordTablesFilesHandler> handler = std::make_shared<A::RecordTablesFilesHandler>(
       dirs.Folders(), dailyCounts, counts, normal, Scores(), Scores(), dailyNormal, DailyScores(),
-      DailyScores(), level, dailyLevel);
+      DailyScores(), level, dailyLevel, spent);
 };
 
 TEST(RecordTables, AFirstStartMakesTheTenFilesWithTitlesAndZerosAndNamesEachNewLampFile) {
@@ -181,7 +189,7 @@ TEST(RecordTables, TheOneLineLevelFileKeepsItsCountAndIsWrittenTitledFromTheNext
   TestSupport::CapturedLog log;
   tables.Write(kLevelFiles[1], kMark + "4\n");
   tables.Start();
-  EXPECT_EQ(tables.dailyLevel->GetClearedCountOfLevel(0), 4);
+  EXPECT_EQ(tables.dailyLevel->GetClearCount(0), 4);
   EXPECT_EQ(tables.File(kLevelFiles[1]), kMark + "4\n");
   tables.dailyLevel->IncreaseClearedCountOfLevel(0, 1);
   tables.dailyLevel->IncreaseClearedCountOfLevel(0, -3);  // changes nothing

@@ -6,11 +6,11 @@
 #include <map>
 #include <memory>
 
-#include "achievements/localdata/achievement_records.h"
 #include "bubble_rig.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "petroom/views/pet_presenter.h"
+#include "support/achievement_fakes.h"
 #include "support/room_cats.h"
 #include "tutorial/bubble_tutorial_settings.h"
 #include "tutorial/tutorial_services.h"
@@ -103,8 +103,7 @@ TEST(BubbleGameHandler, StartsTheDrawnGameAndCountsOnlyASuccessAfterTheEndListen
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto talking = std::make_shared<ScriptedGame>(Type::TalkingGame, recorder);
   auto watching = std::make_shared<ScriptedGame>(Type::WatchingGame, recorder);
-  auto daily = std::make_shared<GameLogic::AchievementSystem::DailyPetBubbleGameLocalTxtHolder>(
-      std::make_shared<GameLogic::AchievementSystem::DailyPetBubbleGameRecordLocalTempReader>());
+  auto daily = std::make_shared<TestSupport::FakeDailyPetBubbleGameLocalTxtHolder>();
   PetBubbleGameHandler handler(std::make_shared<PetBubbleGameList>(PetBubbleGameList{{talking, watching}}),
                                daily, BubbleTest::PetList({BubbleTest::Pet(7, 2, 3)}));
   handler.SetUp();

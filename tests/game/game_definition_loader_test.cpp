@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "achievements/achievement_loader_module.h"
 #include "achievements/definitions/achievement_csv_loader.h"
 #include "ads/ads_system_module.h"
 #include "engine/container/kernel.h"
@@ -12,6 +15,7 @@
 #include "framework/localization/localization_module.h"
 #include "framework/localization/localization_text_handler.h"
 #include "game/definitions/game_definition_data_loader_module.h"
+#include "game/localdata/game_local_txt_holder_module.h"
 #include "game/localdata/io_module.h"
 #include "network/weblinks/web_address_table.h"
 #include "petroom/definitions/pet_info_tables.h"
@@ -65,7 +69,7 @@ bool IsStandIn(const Step& step) {
          step.loader != "OutfitDefinitionLoader" &&
          step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" &&
          step.loader != "AdsPrizeWheelLoader" && step.loader != "StoreIAPProductLoader" &&
-         step.loader != "ItemSettingLoader";
+         step.loader != "ItemSettingLoader" && step.loader != "AchievementCsvLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
@@ -127,8 +131,12 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     GameDefinitionDataLoaderModule definitions;
     GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
     GameLogic::IAPSystem::ItemLoaderModule items;
-    for (SceneModule* module :
-         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds, &items}) {
+    // The achievement loaders and the per-player records the achievement tables size.
+    GameLogic::AchievementSystem::AchievementLoaderModule achievements;
+    GameLocalTxtHolderModule records;
+    records.LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
+    for (SceneModule* module : std::initializer_list<SceneModule*>{&io, &localization, &definitions,
+                                                                   &feedRoomAds, &items, &achievements, &records}) {
       module->SetKernel(kernel);
       module->Load();
     }
@@ -207,16 +215,11 @@ TEST_F(GameDefinitionLoaderTest, MultiFileLoadersReadTheirFilesInOrder) {
   EXPECT_EQ(facilities[5].facilityTemplateName, "TowerFacility");
   // The item tables: none given here, so none filled.
   EXPECT_TRUE(kernel_->Get<GameLogic::IAPSystem::CreditItemTable>()->GetAll().empty());
-  Calls achievements;
-  for (int quest = 0; quest < 8; ++quest) {
-    achievements.emplace_back("AchievementCsvLoader::Load",
-                              "/Achievement/Quest" + std::to_string(quest) + "_def.csv");
-  }
-  achievements.emplace_back("AchievementCsvLoader::Load", "/Achievement/AchievementUI/Quest_tag_def.csv");
-  achievements.emplace_back("AchievementCsvLoader::Load",
-                            "/Achievement/AchievementUI/Daily_quest_tag_def.csv");
-  achievements.emplace_back("AchievementCsvLoader::PrepareRecords", "");
-  EXPECT_EQ(callsOf("AchievementCsvLoader"), achievements);
+  // The achievement tables are read and the records they size are made.
+  EXPECT_TRUE(std::filesystem::exists(
+      dirs_.Data("/AccountData/Achievement/BubbleGameRecord/BubbleGameAchievementRecord.txt")));
+  EXPECT_TRUE(
+      std::filesystem::exists(dirs_.Data("/AccountData/Achievement/DailyRecords/DailyPinBallGame.txt")));
   // The feed-room ad count is set up (the file made anew, full) and then loaded back (appended again).
   EXPECT_EQ(TestSupport::TestFolders::Read(dirs_.Data("/AccountData/FeedRoomWatchAdRemainCounts.txt")),
             "\xEF\xBB\xBF"

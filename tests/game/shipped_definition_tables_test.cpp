@@ -8,6 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include "achievements/achievement_loader_module.h"
+#include "achievements/definitions/achievement_settings.h"
+#include "achievements/definitions/daily_achievement_setting.h"
 #include "ads/ads_system_module.h"
 #include "ads/definitions/ads_prize_wheel_loader.h"
 #include "apparel/apparel_definition_tables.h"
@@ -21,6 +24,7 @@
 #include "framework/localization/localization_text_handler.h"
 #include "game/definitions/game_definition_data_loader_module.h"
 #include "game/definitions/game_definition_loader.h"
+#include "game/localdata/game_local_txt_holder_module.h"
 #include "game/localdata/io_module.h"
 #include "network/weblinks/web_address_table.h"
 #include "petroom/definitions/pet_info_tables.h"
@@ -68,8 +72,12 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
     GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
     GameLogic::ApparelSystem::ApparelModule apparel;  // the apparel tables the loaders fill
     GameLogic::IAPSystem::ItemLoaderModule items;     // and the item tables
-    for (SceneModule* module : std::initializer_list<SceneModule*>{&io, &localization, &definitions,
-                                                                   &feedRoomAds, &apparel, &items}) {
+    // The achievement loaders and the per-player records the achievement tables size.
+    GameLogic::AchievementSystem::AchievementLoaderModule achievements;
+    GameLocalTxtHolderModule records;
+    records.LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
+    for (SceneModule* module : std::initializer_list<SceneModule*>{
+             &io, &localization, &definitions, &feedRoomAds, &apparel, &items, &achievements, &records}) {
       module->SetKernel(kernel);
       module->Load();
     }
@@ -129,16 +137,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
       {"/TreasureBox/TreasureBoxLevel.csv", 4},
       {"/TreasureBox/ApparelBoxProbability.csv", 2},
       {"/TreasureBox/StoreBoxProbability.csv", 3},
-      {"/Achievement/Quest0_def.csv", 5},
-      {"/Achievement/Quest1_def.csv", 3},
-      {"/Achievement/Quest2_def.csv", 4},
-      {"/Achievement/Quest3_def.csv", 2},
-      {"/Achievement/Quest4_def.csv", 5},
-      {"/Achievement/Quest5_def.csv", 5},
-      {"/Achievement/Quest6_def.csv", 3},
-      {"/Achievement/Quest7_def.csv", 3},
-      {"/Achievement/AchievementUI/Quest_tag_def.csv", 12},
-      {"/Achievement/AchievementUI/Daily_quest_tag_def.csv", 6},
       {"/BackgroundObject/GainBackgroundObjectSetting.csv", 6},
   };
   std::set<std::string> seen;
@@ -162,6 +160,21 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   EXPECT_EQ(kernel_->Get<Shop::AttackItemTable>()->Get(1)->round, 5);
   EXPECT_EQ(kernel_->Get<Shop::IncreaseAdditionalAwardItemTable>()->Get(1)->magnification, 2.0f);
   EXPECT_EQ(kernel_->Get<Shop::IncreaseMagItemTable>()->Get(1)->magPercentage, 2.0f);
+  // The achievement tables: each kind's steps, the tabs' slots (one on no tab) and the daily rotations.
+  namespace A = GameLogic::AchievementSystem;
+  EXPECT_EQ(kernel_->Get<A::LampCountAchievementLoader>()->GetAchievements().size(), 5u);
+  EXPECT_EQ(kernel_->Get<A::IntimacyScoreAchievementLoader>()->GetAchievements().size(), 3u);
+  EXPECT_EQ(kernel_->Get<A::ConsumedTreasureAchievementLoader>()->GetAchievements().size(), 4u);
+  EXPECT_EQ(kernel_->Get<A::PetInteractiveAchievementLoader>()->GetAchievements().size(), 2u);
+  EXPECT_EQ(kernel_->Get<A::PetLevelAchievementLoader>()->GetAchievements().size(), 5u);
+  EXPECT_EQ(kernel_->Get<A::PetBubbleGameAchievementLoader>()->GetAchievements().size(), 5u);
+  EXPECT_EQ(kernel_->Get<A::PetRoomLevelAchievementLoader>()->GetAchievements().size(), 3u);
+  EXPECT_EQ(kernel_->Get<A::PinBallGameAchievementLoader>()->GetAchievements().size(), 3u);
+  const auto tabs = kernel_->Get<A::InteractiveAndPetAchievementSettingLoader>();
+  EXPECT_EQ(tabs->GetInteractiveSettings().size() + tabs->GetPetSettings().size() +
+                tabs->GetBubbleGameSettings().size(),
+            12u);
+  EXPECT_EQ(kernel_->Get<A::DailyAchievementSettingTableHolder>()->Count(), 3);
   // The facility table: the areas' placeholders, then its rows.
   const auto facilityLoader = kernel_->Get<GameLogic::FacilitySystem::FacilitySettingLoader>();
   EXPECT_EQ(facilityLoader->GetTable()->GetFacilities().size(), 5u + 6u);

@@ -32,6 +32,7 @@
 #include "petslots/select_pet_content.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/reward_initializers.h"
+#include "support/achievement_fakes.h"
 #include "support/award_credit_store.h"
 #include "support/protocol_rig.h"
 #include "support/recording_lock_pet_slot_facade.h"
@@ -134,8 +135,10 @@ TEST(AddSelectedPetIntimacyHotKeyCommand,
       std::make_shared<GameNetwork::AddPlayerPetIntimacyProtocolHolder>());
   kernel.Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>()
       .To<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
-  kernel.Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>()
-      .To<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>();
+  kernel.Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>().ToConstant(
+      std::make_shared<TestSupport::FakeAddQuestIntimacyQueueCommand>(recorder));
+  TestSupport::BindFake<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger,
+                        TestSupport::FakeCheckAchievementStatusCommandTrigger>(kernel, recorder);
   auto room = std::make_shared<LevelSevenRoom>();
   kernel.Bind<Room::IPetRoomModel>().ToConstant(room);
   kernel.Bind<Room::IncreasePetIntimacyHolder>().ToSelf().InSingletonScope();

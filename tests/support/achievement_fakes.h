@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "achievements/achievement_initializers.h"
 #include "achievements/achievement_queue_commands.h"
@@ -14,6 +15,7 @@
 #include "achievements/achievement_status.h"
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/consume_treasure_record_handler.h"
+#include "achievements/localdata/daily_play_records.h"
 #include "engine/core/subscription.h"
 #include "framework/call_recorder.h"
 #include "support/fakes.h"
@@ -81,6 +83,27 @@ class FakeAddQuestIntimacyQueueCommand
   explicit FakeAddQuestIntimacyQueueCommand(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : AmountStepFake("AddQuestIntimacyQueueCommand", std::move(recorder)) {}
   void SetIntimacy(int amount) override { amount_ = amount; }
+};
+
+// Today's bubble-game wins: keeps the wins it was told of, in order.
+class FakeDailyPetBubbleGameLocalTxtHolder
+    : public GameLogic::AchievementSystem::IDailyPetBubbleGameLocalTxtHolder {
+ public:
+  using Type = GameLogic::AchievementSystem::PetBubbleGameType;
+  void SetReader(
+      std::shared_ptr<GameLogic::AchievementSystem::IDailyPetBubbleGameRecordLocalTxtReader>) override {}
+  void WriteDefaultData() override {}
+  int GetBubbleGameTimes(Type type) override {
+    int times = 0;
+    for (Type won : increased_) times += won == type ? 1 : 0;
+    return times;
+  }
+  void IncreaseBubbleGameTimes(Type type) override { increased_.push_back(type); }
+  void InitAndSave() override { increased_.clear(); }
+  const std::vector<Type>& IncreasedBubbleGames() const { return increased_; }
+
+ private:
+  std::vector<Type> increased_;
 };
 
 }  // namespace TestSupport

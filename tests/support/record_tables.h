@@ -3,6 +3,7 @@
 // with the holders kept for a test to fill.
 #include <memory>
 
+#include "achievements/localdata/consumed_treasure_record.h"
 #include "achievements/localdata/daily_level_cleared_record.h"
 #include "achievements/localdata/lamp_records.h"
 #include "achievements/records/record_tables_files_handler.h"
@@ -21,7 +22,9 @@ struct InMemoryRecordTables {
         std::make_shared<A::PersistentLevelClearedRecordLocalCSVHolder>(
             std::make_shared<A::PersistentLevelClearedRecordLocalTempReader>()),
         std::make_shared<A::DailyLevelClearedRecordLocalCSVHolder>(
-            std::make_shared<A::DailyLevelClearedRecordLocalTempReader>()));
+            std::make_shared<A::DailyLevelClearedRecordLocalTempReader>()),
+        std::make_shared<A::DailyConsumeTreasureLocalCsvHolder>(
+            std::make_shared<A::DailyConsumedTreasureLocalTempReader>()));
     handler->SetUp();
     handler->SetTotalRowsOfData(1);
     handler->LoadAllFromFile();

@@ -33,6 +33,7 @@
 #include "petslots/statement/game_result_statement_protocol_sender.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "slotgame/currency/game_currency_presenter.h"
+#include "support/achievement_fakes.h"
 #include "support/http_wait.h"
 #include "support/local_server_rig.h"
 #include "support/recording_lock_pet_slot_facade.h"
@@ -71,8 +72,8 @@ struct StatementSenderTest : ::testing::Test, TestSupport::LocalServerRig {
     k.Bind<GameNetwork::AddPlayerPetIntimacyProtocolHolder>().ToConstant(intimacyReply);
     k.Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>()
         .To<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
-    k.Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>()
-        .To<GameLogic::AchievementSystem::AddQuestIntimacyQueueCommand>();
+    k.Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>().ToConstant(
+        std::make_shared<TestSupport::FakeAddQuestIntimacyQueueCommand>(recorder));
     k.Bind<Room::IPetRoomModel>().To<Room::PetRoomModel>().InSingletonScope();
     k.Bind<ILockPetSlotFacade>().To<TestSupport::RecordingLockPetSlotFacade>().InSingletonScope();
     k.Bind<SelectPetControl>().To<TestSupport::RecordingSelectPetControl>().InSingletonScope();
@@ -90,7 +91,8 @@ struct StatementSenderTest : ::testing::Test, TestSupport::LocalServerRig {
     Single<Room::PetRoomStatusModel>();
     Single<Room::GetPlayerPetListProtocolHolder>();
     Single<Room::SpendTotalCreditHolder>();
-    Single<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>();
+    TestSupport::BindFake<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger,
+                          TestSupport::FakeCheckAchievementStatusCommandTrigger>(k, recorder);
     Single<Room::PetRoomInfoConditionalCommandTrigger>();
     Single<PinBallGameRecordProtocolHolder>();
     Single<GameScoreExchanger>();

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "achievements/localdata/daily_play_records.h"
 #include "achievements/records/lamp_recorders.h"
 #include "engine/audio/audio_source.h"
 #include "engine/container/kernel.h"
@@ -196,6 +197,12 @@ TEST_F(StatementInSceneTest, ThePinBallGamesLeaveRecordsItsTotalsAndShowsTheStat
   EXPECT_EQ(totals->GetBallCount(), 8);
   EXPECT_EQ(totals->GetFishCupCount(), 2);
   EXPECT_EQ(totals->GetGoldCupCount(), 1);
+  // Today's pin-ball record for the achievements counts the same game.
+  using Type = GameLogic::AchievementSystem::PinBallGameRecordType;
+  auto today = kernel->Get<GameLogic::AchievementSystem::IDailyPinBallGameLocalTxtHolder>();
+  EXPECT_EQ(today->GetPinBallGameCount(Type::Ball), 8);
+  EXPECT_EQ(today->GetPinBallGameCount(Type::FishCup), 2);
+  EXPECT_EQ(today->GetPinBallGameCount(Type::GoldenCup), 1);
 }
 
 TEST_F(StatementInSceneTest, ThePinBallTutorialPlaysWithoutRequestsThenSendsAndLeavesOnItsOwn) {
@@ -206,6 +213,10 @@ TEST_F(StatementInSceneTest, ThePinBallTutorialPlaysWithoutRequestsThenSendsAndL
   result.WinScore = 340;
   result.FishCupCount = 1;
   facade->SetGameResult(result);
+  using Type = GameLogic::AchievementSystem::PinBallGameRecordType;
+  auto today = kernel->Get<GameLogic::AchievementSystem::IDailyPinBallGameLocalTxtHolder>();
+  EXPECT_EQ(today->GetPinBallGameCount(Type::Ball), 3);
+  EXPECT_EQ(today->GetPinBallGameCount(Type::FishCup), 1);
   facade->ExecuteTutorialResult();
   // The coin counter adds the tutorial's coins to the account's.
   EXPECT_EQ(

@@ -23,6 +23,7 @@
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
 #include "slotgame/shell/little_pirrin_manual.h"
 #include "slotgame/views/slot_game_stand_ins.h"
+#include "support/achievement_fakes.h"
 #include "support/recording_cat.h"
 #include "support/recording_currency.h"
 #include "ui/items/item_views.h"
@@ -63,7 +64,7 @@ struct SlotGameLeave : SlotGameRig {
   std::shared_ptr<ResetLittlePirrinGameFacade> ScriptedFacade() {
     step = std::make_shared<ScriptedAccountStep>(recorder);
     auto command = std::make_shared<SendLeaveGameProtocolCommand>(
-        Get<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>(), step);
+        std::make_shared<TestSupport::FakeCheckAchievementStatusCommandTrigger>(recorder), step);
     auto facade = std::make_shared<ResetLittlePirrinGameFacade>(
         Machine(), Get<GameLogic::AnimationSystem::AnimatorResetCommand>(),
         Get<GameUI::IntimacyUIPresenter>(), Get<BetAmountHandler>(), Get<GamblingStartPresenter>(),

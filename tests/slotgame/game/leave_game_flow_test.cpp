@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "achievements/achievement_status.h"
 #include "achievements/records/lamp_recorders.h"
 #include "engine/services/analytics.h"
 #include "engine/ui/graphics.h"
@@ -285,7 +286,12 @@ TEST_F(SlotGameEnding, ALostCountAnswerStopsTheChainUntilThePanelClosesThenTheGa
 // asks for it.
 TEST_F(SlotGameEnding, TheCheckOutsExitLeavesOnceAfterAGameAndAgainAfterTheNext) {
   auto checkOut = Get<GameLogic::RewardSystem::OpenAwardBoxHandler>();
-  auto exits = [&] { return CallsOf({"CheckAchievementStatusCommandTrigger.Request"}).size(); };
+  // Each exit ends with the achievement status check, which reports on the four tabs.
+  std::size_t tabReports = 0;
+  auto checker = Get<GameLogic::AchievementSystem::AchievementStatusChecker>();
+  auto opened = checker->RegisterOnOpenAchievementEvent([&](auto) { ++tabReports; });
+  auto closed = checker->RegisterOnCloseAchievementEvent([&](auto) { ++tabReports; });
+  auto exits = [&] { return tabReports / 4; };
   for (int game = 1; game <= 2; ++game) {
     SCOPED_TRACE(game);
     results = 0;
@@ -294,6 +300,7 @@ TEST_F(SlotGameEnding, TheCheckOutsExitLeavesOnceAfterAGameAndAgainAfterTheNext)
     UntilRecorded();
     ASSERT_EQ(results, 1);
     recorder->Clear();
+    tabReports = 0;
     checkOut->ClickExitButton();
     Frames(120);
     EXPECT_EQ(CallsOf({"OpenAwardBoxHandler"}),
