@@ -41,6 +41,7 @@
 #include "shop/store_item_query_presenter.h"
 #include "shop/views/confirm_purchase_dialog_view.h"
 #include "shop/views/purchase_tip_views.h"
+#include "support/achievement_fakes.h"
 #include "support/captured_log.h"
 #include "support/fake_network_panel_view.h"
 #include "support/fakes.h"
@@ -307,8 +308,8 @@ class GoodsBuyerTest : public ::testing::Test {
         std::make_shared<GameNetwork::GetPlayerItemCountQueueCommand>(
             rig.Make<GameNetwork::GetPlayerItemCountCommand>(), account, itemCounts),
         counters[1].presenter, std::make_shared<PlayerItemCountInitializer>(recorder),
-        std::make_shared<GameLogic::AchievementSystem::ConsumeTreasureRecordHandler>(recorder),
-        std::make_shared<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger>(recorder),
+        std::make_shared<TestSupport::FakeConsumeTreasureRecordHandler>(recorder),
+        std::make_shared<TestSupport::FakeCheckAchievementStatusCommandTrigger>(recorder),
         TestSupport::ShippedEnglishTexts(), std::make_shared<GameUI::SimpleTipViewPresenter>(tip), account,
         history);
     history->WriteDefaultData();
