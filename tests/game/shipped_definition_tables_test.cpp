@@ -132,12 +132,9 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
 
   // Data rows each load found (a column-wise table: its columns).
   const std::map<std::string, int> expected = {
-      {"/TreasureBox/StoreDefinition.csv", 9},
-      {"/TreasureBox/TreasureBoxDefinition.csv", 5},
-      {"/TreasureBox/TreasureBoxLevel.csv", 4},
-      {"/TreasureBox/ApparelBoxProbability.csv", 2},
-      {"/TreasureBox/StoreBoxProbability.csv", 3},
-      {"/BackgroundObject/GainBackgroundObjectSetting.csv", 6},
+      {"/TreasureBox/StoreDefinition.csv", 9},     {"/TreasureBox/TreasureBoxDefinition.csv", 5},
+      {"/TreasureBox/TreasureBoxLevel.csv", 4},    {"/TreasureBox/ApparelBoxProbability.csv", 2},
+      {"/TreasureBox/StoreBoxProbability.csv", 3}, {"/BackgroundObject/GainBackgroundObjectSetting.csv", 6},
   };
   std::set<std::string> seen;
   for (const auto& call : kernel_->Get<StandInLoadRecorder>()->Calls()) {

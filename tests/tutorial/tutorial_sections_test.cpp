@@ -88,9 +88,9 @@ struct TutorialSectionsTest : ::testing::Test {
 
   std::unique_ptr<CatGame::Runner> runner;
   // One folder per process and test: ctest runs the tests of this file side by side.
-  fs::path folder = fs::temp_directory_path() /
-                    ("catgame-tutorial-sections-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path folder =
+      fs::temp_directory_path() / ("catgame-tutorial-sections-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::ostringstream status;
   std::shared_ptr<Logging::MemoryLogger> log = std::make_shared<Logging::MemoryLogger>();
 };
