@@ -1,5 +1,5 @@
 // clang-format off
-// fuzz-sources: framework engine slotgame/award slotgame/lamps slotgame/betting slotgame/animation slotgame/views slotgame/shell petslots/gateway petroom/definitions
+// fuzz-sources: framework engine slotgame/award slotgame/lamps slotgame/betting slotgame/animation slotgame/views slotgame/shell petslots/gateway petroom/definitions apparel/customize
 // clang-format on
 // Arbitrary bytes as each wheel-award table, read by its loader and gathered into the drawers' set. Only
 // the game's own exceptions may come out; anything else (or a sanitizer report) is a finding.

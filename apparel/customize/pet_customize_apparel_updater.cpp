@@ -7,6 +7,7 @@
 #include "apparel/views/apparel_room_pets.h"
 #include "engine/container/factory.h"
 #include "framework/toolkit/object_checker.h"
+#include "network/records/pet_records.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petslots/select_pet_content.h"
 
