@@ -260,7 +260,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::TutorialSystem::TeachingModule>();
   root.AddComponent<GameLogic::TutorialSystem::BubbleGameTutorialSettingModule>();
   root.AddComponent<GameLogic::TutorialSystem::TreasureBoxSettingModule>();
-  root.AddComponent<GameLogic::TutorialSystem::DrawerSettingModule>();
+  root.AddComponent<GameLogic::TutorialSystem::TutorialDrawerSettingModule>();
   root.AddComponent<GameLogic::PinBall::PinBallProcedureModule>();
   root.AddComponent<GameLogic::PinBall::PinBallSceneModule>();
   root.AddComponent<GameLogic::PinBall::BinPallScreenModule>();

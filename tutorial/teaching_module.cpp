@@ -148,7 +148,7 @@ void TreasureBoxSettingModule::Load() {
   BindSetting<TutorialPinBallGameSetting, &TutorialAssets::tutorialPinBallGameSetting>(k);
 }
 
-void DrawerSettingModule::Load() {
+void TutorialDrawerSettingModule::Load() {
   auto& k = *kernel_;
   BindSetting<SequenceLampsContent, &TutorialAssets::sequenceLampsContent>(k);
   k.Bind<SequenceAwardDrawerContentSelector>().ToSelf().InSingletonScope();

@@ -21,8 +21,9 @@ class TreasureBoxSettingModule : public GameFramework::SceneModule {
   void Load() override;
 };
 
-// The tutorial's namesake of the slot game's drawer module.
-class DrawerSettingModule : public GameFramework::SceneModule {
+// The tutorial's drawer settings: the lamps its scripted rounds light and their content selector (named
+// apart from the slot game's own drawer module).
+class TutorialDrawerSettingModule : public GameFramework::SceneModule {
  public:
   void Load() override;
 };

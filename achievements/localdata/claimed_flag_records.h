@@ -26,18 +26,11 @@ struct AchievementRecord {
 };
 CATGAME_RECORD(AchievementRecord)
 
-class Record {
- public:
-  virtual ~Record() = default;
-  virtual void CreateInitialRecords(int total) = 0;
-};
-
-struct AchievementRecords : Record {
+struct AchievementRecords {
   std::vector<AchievementRecord> records_;
 
-  void CreateInitialRecords(int total) override {
-    records_.assign(total > 0 ? total : 0, AchievementRecord{});
-  }
+  // Replaces the records with `total` new ones.
+  void CreateInitialRecords(int total) { records_.assign(total > 0 ? total : 0, AchievementRecord{}); }
   void InitRecord() {
     for (auto& entry : records_) entry.isGained = false;
   }

@@ -192,7 +192,9 @@ TEST_F(DayRollover, ThePassingDaysAreAskedAgainBeforeEachReplayAndTheSameDayRepl
     EXPECT_EQ(Resets(log), resets) << answers.front();
     EXPECT_EQ(days->asked, resets + 1) << answers.front();
     // Until a reset runs, today's counts keep their values.
-    if (resets == 0) EXPECT_EQ(spent->GetCoinAmount(), 300) << answers.front();
+    if (resets == 0) {
+      EXPECT_EQ(spent->GetCoinAmount(), 300) << answers.front();
+    }
   }
 }
 

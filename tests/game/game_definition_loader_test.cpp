@@ -199,14 +199,6 @@ TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
 // What the loaders that take several files or calls do within their step.
 TEST_F(GameDefinitionLoaderTest, MultiFileLoadersReadTheirFilesInOrder) {
   kernel_->Get<GameDefinitionLoader>()->SetUp();
-  const Calls calls = Recorded(kernel_);
-  auto callsOf = [&calls](const std::string& loader) {
-    Calls of;
-    for (const auto& call : calls) {
-      if (call.first.rfind(loader + "::", 0) == 0) of.push_back(call);
-    }
-    return of;
-  };
   // The areas' placeholders, then the file's rows.
   const auto facilityLoader = kernel_->Get<GameLogic::FacilitySystem::FacilitySettingLoader>();
   const auto& facilities = facilityLoader->GetTable()->GetFacilities();
