@@ -28,8 +28,9 @@ namespace {
 constexpr const char* kPopupColour = "ff46fd";
 
 bool HasApparelId(const ApparelDefines& defines, int apparelId) {
-  return std::any_of(defines.begin(), defines.end(),
-                     [apparelId](const auto& define) { return define && define->GetApparelId() == apparelId; });
+  return std::any_of(defines.begin(), defines.end(), [apparelId](const auto& define) {
+    return define && define->GetApparelId() == apparelId;
+  });
 }
 }  // namespace
 
@@ -64,7 +65,8 @@ void ApparelUIPresenter::OpenSelectedApparelHint(int index) {
   apparelUiView_->CloseNudeApparelHint();
 }
 void ApparelUIPresenter::OpenTakeOffApparelHint() { apparelUiView_->OpenNudeApparelHint(); }
-void ApparelUIPresenter::SetPopupMessage(std::string petName, std::string apparelName, std::string buildName) {
+void ApparelUIPresenter::SetPopupMessage(std::string petName, std::string apparelName,
+                                         std::string buildName) {
   apparelUiModel_->SetPopupMessage(std::move(petName), std::move(apparelName), std::move(buildName));
 }
 void ApparelUIPresenter::OpenPopupMessage() {
@@ -83,9 +85,13 @@ void ApparelUIPresenter::OnUpdate() {
   apparelUiView_->SetPopupMessage(apparelUiModel_->BuildPopupMessage());
 }
 
-void ApparelUIPresenter::PlayClickSelectPanelButtonSound() { apparelUiView_->PlayClickSelectPanelButtonSound(); }
+void ApparelUIPresenter::PlayClickSelectPanelButtonSound() {
+  apparelUiView_->PlayClickSelectPanelButtonSound();
+}
 void ApparelUIPresenter::PlayClickApparelButtonSound() { apparelUiView_->PlayClickApparelButtonSound(); }
-void ApparelUIPresenter::PlayClickChangePageButtonSound() { apparelUiView_->PlayClickChangePageButtonSound(); }
+void ApparelUIPresenter::PlayClickChangePageButtonSound() {
+  apparelUiView_->PlayClickChangePageButtonSound();
+}
 void ApparelUIPresenter::PlayClickTakeOffButtonSound() { apparelUiView_->PlayClickTakeOffButtonSound(); }
 void ApparelUIPresenter::PlayOpenWindowSound() { apparelUiView_->PlayOpenWindowSound(); }
 void ApparelUIPresenter::PlayClickConfirmButtonSound() { apparelUiView_->PlayClickConfirmButtonSound(); }
@@ -93,7 +99,9 @@ void ApparelUIPresenter::PlayClickExitApparelRoomButtonSound() {
   apparelUiView_->PlayClickExitApparelRoomButtonSound();
 }
 void ApparelUIPresenter::PlayClickOutfitButtonSound() { apparelUiView_->PlayClickOutfitButtonSound(); }
-int ApparelUIPresenter::GetApparelButtonMaxAmount() const { return apparelUiView_->GetApparelButtonMaxAmount(); }
+int ApparelUIPresenter::GetApparelButtonMaxAmount() const {
+  return apparelUiView_->GetApparelButtonMaxAmount();
+}
 void ApparelUIPresenter::PressPanelButton(int index) { apparelUiView_->PressPanelButton(index); }
 void ApparelUIPresenter::OpenPageButton() { apparelUiView_->OpenPageButton(); }
 void ApparelUIPresenter::ClosePageButton() { apparelUiView_->ClosePageButton(); }
@@ -105,7 +113,9 @@ void ApparelUIPresenter::ChangeApparelSprite(int index, const Engine::Sprite& sp
 void ApparelUIPresenter::OpenNewApparelHint(int index) { apparelUiView_->OpenNewApparelHint(index); }
 void ApparelUIPresenter::CloseNewApparelHint(int index) { apparelUiView_->CloseNewApparelHint(index); }
 void ApparelUIPresenter::OpenNewApparelTypeHint(int index) { apparelUiView_->OpenNewApparelTypeHint(index); }
-void ApparelUIPresenter::CloseNewApparelTypeHint(int index) { apparelUiView_->CloseNewApparelTypeHint(index); }
+void ApparelUIPresenter::CloseNewApparelTypeHint(int index) {
+  apparelUiView_->CloseNewApparelTypeHint(index);
+}
 void ApparelUIPresenter::CloseApparelHint(int index) { apparelUiView_->CloseApparelHint(index); }
 void ApparelUIPresenter::OpenDisablePressButtonBlock(int index) {
   apparelUiView_->OpenDisablePressButtonBlock(index);
@@ -258,8 +268,10 @@ void ApparelPanelDressUpHandler::OpenPetApparelContent(const ApparelDefines& cur
   const int end = std::min(start + perPage, static_cast<int>(apparelDefines_.size()));
   buttonClicks_.resize(static_cast<std::size_t>(perPage));
   for (int k = start; k < end; ++k) ShowButton_(currentPetOwnApparel, apparelType, k);
-  for (int k = std::max(end, start); k < start + perPage; ++k) apparelUiPresenter_->CloseApparelButton(k % perPage);
-  takeOffClick_ = apparelUiPresenter_->RegisterOnClickTakeOffButton([this, apparelType] { TakeOff_(apparelType); });
+  for (int k = std::max(end, start); k < start + perPage; ++k)
+    apparelUiPresenter_->CloseApparelButton(k % perPage);
+  takeOffClick_ =
+      apparelUiPresenter_->RegisterOnClickTakeOffButton([this, apparelType] { TakeOff_(apparelType); });
 }
 
 void ApparelPanelDressUpHandler::ShowButton_(const ApparelDefines& wearable, ApparelType apparelType,
@@ -302,15 +314,16 @@ void ApparelPanelDressUpHandler::Wear_(const std::shared_ptr<const IPetApparelDe
   apparelUiPresenter_->OpenSelectedApparelHint(buttonIndex);
   apparelUiPresenter_->CloseNewApparelHint(buttonIndex);
   newApparelHintStatusHandler_->UseApparelInData(petId, slot, id);
-  if (newApparelHintStatusHandler_->IsUsedAllTypeApparel(petId, slot)) apparelUiPresenter_->CloseNewApparelTypeHint(slot);
+  if (newApparelHintStatusHandler_->IsUsedAllTypeApparel(petId, slot))
+    apparelUiPresenter_->CloseNewApparelTypeHint(slot);
   eventInvoker_->CancelAllInvoke();
   apparelUiPresenter_->SetPopupMessage(petInfoFinder_->FindName(petId),
                                        localizationTextHandler_->GetTextByKey(define->GetName()),
                                        localizationTextHandler_->GetTextByKey(kWearingPopUpKey));
   apparelUiPresenter_->OpenPopupMessage();
-  eventInvoker_->Invoke(GameFramework::Timer::Action::Of<&ApparelUIPresenter::ClosePopupMessage>(
-                            apparelUiPresenter_.get()),
-                        apparelUiPresenter_->GetPopupAnimDuration());
+  eventInvoker_->Invoke(
+      GameFramework::Timer::Action::Of<&ApparelUIPresenter::ClosePopupMessage>(apparelUiPresenter_.get()),
+      apparelUiPresenter_->GetPopupAnimDuration());
 }
 
 void ApparelPanelDressUpHandler::TakeOff_(ApparelType apparelType) {
@@ -320,7 +333,8 @@ void ApparelPanelDressUpHandler::TakeOff_(ApparelType apparelType) {
   MarkTakeOffWhenNothingWorn_(apparelType);
 }
 
-void ApparelPanelDressUpHandler::TurnPage_(const ApparelDefines& wearable, ApparelType apparelType, bool forward) {
+void ApparelPanelDressUpHandler::TurnPage_(const ApparelDefines& wearable, ApparelType apparelType,
+                                           bool forward) {
   apparelUiPresenter_->PlayClickChangePageButtonSound();
   apparelUiPresenter_->CloseAllSelectedApparelHint();
   MarkTakeOffWhenNothingWorn_(apparelType);
@@ -335,12 +349,13 @@ void ApparelPanelDressUpHandler::OnUpdate(float deltaTime) { eventInvoker_->OnUp
 
 // --- opening a slot ---
 
-ApparelPanelHandler::ApparelPanelHandler(std::shared_ptr<PetApparelScanner> petApparelScanner,
-                                         std::shared_ptr<NewApparelHintStatusHandler> newApparelHintStatusHandler,
-                                         std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
-                                         std::shared_ptr<ApparelUIPresenter> apparelUiPresenter,
-                                         std::shared_ptr<ApparelPanelDressUpHandler> apparelPanelDressUpHandler,
-                                         std::shared_ptr<PetSelectedApparelPageFinder> petSelectedApparelPageFinder)
+ApparelPanelHandler::ApparelPanelHandler(
+    std::shared_ptr<PetApparelScanner> petApparelScanner,
+    std::shared_ptr<NewApparelHintStatusHandler> newApparelHintStatusHandler,
+    std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
+    std::shared_ptr<ApparelUIPresenter> apparelUiPresenter,
+    std::shared_ptr<ApparelPanelDressUpHandler> apparelPanelDressUpHandler,
+    std::shared_ptr<PetSelectedApparelPageFinder> petSelectedApparelPageFinder)
     : petApparelScanner_(std::move(petApparelScanner)),
       newApparelHintStatusHandler_(std::move(newApparelHintStatusHandler)),
       selectPetContent_(std::move(selectPetContent)),

@@ -142,7 +142,8 @@ ENGINE_DI_FACTORY_DECL(ApparelDefinitionPanelSorter)
 // The page of the worn apparel's place in the wearable list (page 0 when nothing of it is worn).
 class PetSelectedApparelPageFinder {
  public:
-  using Inject = Engine::DI::Deps<ApparelUIPresenter, PetSlotSystem::ISelectPetContent, IPetApparelInfoTempHolder>;
+  using Inject =
+      Engine::DI::Deps<ApparelUIPresenter, PetSlotSystem::ISelectPetContent, IPetApparelInfoTempHolder>;
   PetSelectedApparelPageFinder(std::shared_ptr<ApparelUIPresenter> apparelUiPresenter,
                                std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
                                std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder);
@@ -186,7 +187,8 @@ class ApparelPanelDressUpHandler {
 
  private:
   void ShowButton_(const ApparelDefines& wearable, ApparelType apparelType, int listIndex);
-  void Wear_(const std::shared_ptr<const IPetApparelDefine>& define, ApparelType apparelType, int buttonIndex);
+  void Wear_(const std::shared_ptr<const IPetApparelDefine>& define, ApparelType apparelType,
+             int buttonIndex);
   void TakeOff_(ApparelType apparelType);
   void TurnPage_(const ApparelDefines& wearable, ApparelType apparelType, bool forward);
   void MarkTakeOffWhenNothingWorn_(ApparelType apparelType);
@@ -213,8 +215,9 @@ ENGINE_DI_FACTORY_DECL(ApparelPanelDressUpHandler)
 // Opens a slot of the panel and keeps the tabs' new marks.
 class ApparelPanelHandler {
  public:
-  using Inject = Engine::DI::Deps<PetApparelScanner, NewApparelHintStatusHandler, PetSlotSystem::ISelectPetContent,
-                                  ApparelUIPresenter, ApparelPanelDressUpHandler, PetSelectedApparelPageFinder>;
+  using Inject =
+      Engine::DI::Deps<PetApparelScanner, NewApparelHintStatusHandler, PetSlotSystem::ISelectPetContent,
+                       ApparelUIPresenter, ApparelPanelDressUpHandler, PetSelectedApparelPageFinder>;
   ApparelPanelHandler(std::shared_ptr<PetApparelScanner> petApparelScanner,
                       std::shared_ptr<NewApparelHintStatusHandler> newApparelHintStatusHandler,
                       std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,

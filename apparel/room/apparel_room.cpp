@@ -28,17 +28,18 @@ using GameFramework::Audio::BGMClip;
 
 // --- opening and closing ---
 
-ApparelUIFacade::ApparelUIFacade(std::shared_ptr<ApparelBagInitializer> apparelBagInitializer,
-                                 std::shared_ptr<PetCustomizeApparelUpdater> petCustomizeApparelUpdater,
-                                 std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter,
-                                 std::shared_ptr<OutfitPetPresenter> outfitPetPresenter,
-                                 std::shared_ptr<ApparelUIPresenter> apparelUiPresenter,
-                                 std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
-                                 std::shared_ptr<PetRoomSystem::PetRoomUISwitcher> petRoomUiSwitcher,
-                                 std::shared_ptr<PetRoomSystem::CompositePetViewContainer> compositePetViewContainer,
-                                 std::shared_ptr<ApparelPetCamera> apparelPetCamera,
-                                 std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
-                                 std::shared_ptr<TutorialSystem::TutorialProgressRecorder> tutorialProgressRecorder)
+ApparelUIFacade::ApparelUIFacade(
+    std::shared_ptr<ApparelBagInitializer> apparelBagInitializer,
+    std::shared_ptr<PetCustomizeApparelUpdater> petCustomizeApparelUpdater,
+    std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter,
+    std::shared_ptr<OutfitPetPresenter> outfitPetPresenter,
+    std::shared_ptr<ApparelUIPresenter> apparelUiPresenter,
+    std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
+    std::shared_ptr<PetRoomSystem::PetRoomUISwitcher> petRoomUiSwitcher,
+    std::shared_ptr<PetRoomSystem::CompositePetViewContainer> compositePetViewContainer,
+    std::shared_ptr<ApparelPetCamera> apparelPetCamera,
+    std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
+    std::shared_ptr<TutorialSystem::TutorialProgressRecorder> tutorialProgressRecorder)
     : apparelBagInitializer_(std::move(apparelBagInitializer)),
       petCustomizeApparelUpdater_(std::move(petCustomizeApparelUpdater)),
       apparelRoomPetPresenter_(std::move(apparelRoomPetPresenter)),
@@ -61,8 +62,8 @@ void ApparelUIFacade::InitializeApparelRoomState() {
   apparelUiPresenter_->ClosePopupMessage();
   apparelPetCamera_->SetPetCameraActive(true);
   apparelRoomPetPresenter_->SetPetTexture(petInfoFinder_->FindTexture(petId));
-  apparelRoomPetPresenter_->SetFaceTexture(
-      petInfoFinder_->FindEmotionSettingTable(petId).GetTexture(PetRoomSystem::FeedRoomPetEmotionType::Normal));
+  apparelRoomPetPresenter_->SetFaceTexture(petInfoFinder_->FindEmotionSettingTable(petId).GetTexture(
+      PetRoomSystem::FeedRoomPetEmotionType::Normal));
   petRoomUiSwitcher_->ClosePetRoomUI();
   apparelRoomPetPresenter_->OpenPet();
   outfitPetPresenter_->ClosePet();
@@ -71,8 +72,8 @@ void ApparelUIFacade::InitializeApparelRoomState() {
 
 void ApparelUIFacade::SavePetApparel() {
   const int slot = selectPetContent_->GetSelectRoomSlotIndex();
-  petCustomizeApparelUpdater_->InitializePetCustomizeFromClient(compositePetViewContainer_->GetPetCustomize(slot),
-                                                                 slot);
+  petCustomizeApparelUpdater_->InitializePetCustomizeFromClient(
+      compositePetViewContainer_->GetPetCustomize(slot), slot);
   CloseApparelRoomState();
 }
 
@@ -91,7 +92,8 @@ void ApparelUIFacade::ClosePetCustomizeCamera() {
 // --- entry and slots ---
 
 ApparelRoomFacade::ApparelRoomFacade(
-    std::shared_ptr<ApparelPanelHandler> apparelPanelHandler, std::shared_ptr<ApparelUIFacade> apparelUiFacade,
+    std::shared_ptr<ApparelPanelHandler> apparelPanelHandler,
+    std::shared_ptr<ApparelUIFacade> apparelUiFacade,
     std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
     std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
     std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter,
@@ -146,12 +148,15 @@ ApparelUISetter::ApparelUISetter(
     std::shared_ptr<ApparelUIPresenter> apparelUiPresenter,
     std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter,
     std::shared_ptr<PetRoomSystem::ActivityButtonPresenter> activityButtonPresenter,
-    std::shared_ptr<GameUI::GameCanvas> apparelRoomCanvas, std::shared_ptr<GameUI::GameCanvas> apparelRoomBackgroundCanvas,
+    std::shared_ptr<GameUI::GameCanvas> apparelRoomCanvas,
+    std::shared_ptr<GameUI::GameCanvas> apparelRoomBackgroundCanvas,
     std::shared_ptr<ApparelPetCamera> apparelPetCamera,
     std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
-    std::shared_ptr<ApparelUIFacade> apparelUiFacade, std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
+    std::shared_ptr<ApparelUIFacade> apparelUiFacade,
+    std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
     std::shared_ptr<OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler,
-    std::shared_ptr<ApparelRoomFacade> apparelRoomFacade, std::shared_ptr<PetApparelInitializer> petApparelInitializer,
+    std::shared_ptr<ApparelRoomFacade> apparelRoomFacade,
+    std::shared_ptr<PetApparelInitializer> petApparelInitializer,
     std::shared_ptr<GameNetwork::SwitchPlayerPetApparelsQueueCommand> switchPlayerPetApparelsQueueCommand,
     std::shared_ptr<GameUI::ApparelRoomEscapeObserver> apparelRoomEscapeObserver)
     : apparelUiPresenter_(std::move(apparelUiPresenter)),
@@ -175,8 +180,8 @@ void ApparelUISetter::SetUp() {
     clicks_.push_back(apparelUiPresenter_->RegisterOnClickSelectPanelButtonEvent(
         slot, [this, slot] { OnClickSelectPanelButtonEvent(static_cast<ApparelType>(slot)); }));
   }
-  clicks_.push_back(
-      activityButtonPresenter_->RegisterOnClickEnterApparelRoomButtonEvent([this] { apparelRoomFacade_->EnterRoom(); }));
+  clicks_.push_back(activityButtonPresenter_->RegisterOnClickEnterApparelRoomButtonEvent(
+      [this] { apparelRoomFacade_->EnterRoom(); }));
   clicks_.push_back(apparelUiPresenter_->RegisterOnClickConfirmButtonEvent([this] { Confirm_(); }));
   clicks_.push_back(apparelUiPresenter_->RegisterOnClickExitApparelRoomButtonEvent([this] { Exit_(); }));
   clicks_.push_back(apparelUiPresenter_->RegisterOnOutfitButtonClickEvent([this] { OpenOutfits_(); }));

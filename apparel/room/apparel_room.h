@@ -93,10 +93,11 @@ ENGINE_DI_FACTORY_DECL(ApparelUIFacade)
 
 class ApparelRoomFacade {
  public:
-  using Inject = Engine::DI::Deps<ApparelPanelHandler, ApparelUIFacade, GameFramework::Audio::GameBGMPlayer,
-                                  PetRoomSystem::TouchScreenSwitcher, ApparelRoomPetPresenter,
-                                  PetSlotSystem::ISelectPetContent, PetRoomSystem::GetPlayerPetListQueueCommand,
-                                  TutorialSystem::TutorialProgressRecorder, UpdatePetApparelBagQueueCommand>;
+  using Inject =
+      Engine::DI::Deps<ApparelPanelHandler, ApparelUIFacade, GameFramework::Audio::GameBGMPlayer,
+                       PetRoomSystem::TouchScreenSwitcher, ApparelRoomPetPresenter,
+                       PetSlotSystem::ISelectPetContent, PetRoomSystem::GetPlayerPetListQueueCommand,
+                       TutorialSystem::TutorialProgressRecorder, UpdatePetApparelBagQueueCommand>;
   ApparelRoomFacade(std::shared_ptr<ApparelPanelHandler> apparelPanelHandler,
                     std::shared_ptr<ApparelUIFacade> apparelUiFacade,
                     std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
@@ -140,23 +141,24 @@ class ApparelUISetter {
                        Engine::DI::Tagged<GameUI::GameCanvas, GameUI::ApparelRoomCanvasTag>,
                        Engine::DI::Tagged<GameUI::GameCanvas, GameUI::ApparelRoomBackgroundCanvasTag>,
                        ApparelPetCamera, PetRoomSystem::TouchScreenSwitcher, ApparelUIFacade,
-                       GameFramework::Audio::GameBGMPlayer, OpenSelectPetNewApparelHintHandler, ApparelRoomFacade,
-                       PetApparelInitializer, GameNetwork::SwitchPlayerPetApparelsQueueCommand,
-                       GameUI::ApparelRoomEscapeObserver>;
-  ApparelUISetter(std::shared_ptr<ApparelUIPresenter> apparelUiPresenter,
-                  std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter,
-                  std::shared_ptr<PetRoomSystem::ActivityButtonPresenter> activityButtonPresenter,
-                  std::shared_ptr<GameUI::GameCanvas> apparelRoomCanvas,
-                  std::shared_ptr<GameUI::GameCanvas> apparelRoomBackgroundCanvas,
-                  std::shared_ptr<ApparelPetCamera> apparelPetCamera,
-                  std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
-                  std::shared_ptr<ApparelUIFacade> apparelUiFacade,
-                  std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
-                  std::shared_ptr<OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler,
-                  std::shared_ptr<ApparelRoomFacade> apparelRoomFacade,
-                  std::shared_ptr<PetApparelInitializer> petApparelInitializer,
-                  std::shared_ptr<GameNetwork::SwitchPlayerPetApparelsQueueCommand> switchPlayerPetApparelsQueueCommand,
-                  std::shared_ptr<GameUI::ApparelRoomEscapeObserver> apparelRoomEscapeObserver);
+                       GameFramework::Audio::GameBGMPlayer, OpenSelectPetNewApparelHintHandler,
+                       ApparelRoomFacade, PetApparelInitializer,
+                       GameNetwork::SwitchPlayerPetApparelsQueueCommand, GameUI::ApparelRoomEscapeObserver>;
+  ApparelUISetter(
+      std::shared_ptr<ApparelUIPresenter> apparelUiPresenter,
+      std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter,
+      std::shared_ptr<PetRoomSystem::ActivityButtonPresenter> activityButtonPresenter,
+      std::shared_ptr<GameUI::GameCanvas> apparelRoomCanvas,
+      std::shared_ptr<GameUI::GameCanvas> apparelRoomBackgroundCanvas,
+      std::shared_ptr<ApparelPetCamera> apparelPetCamera,
+      std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
+      std::shared_ptr<ApparelUIFacade> apparelUiFacade,
+      std::shared_ptr<GameFramework::Audio::GameBGMPlayer> gameBgmPlayer,
+      std::shared_ptr<OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler,
+      std::shared_ptr<ApparelRoomFacade> apparelRoomFacade,
+      std::shared_ptr<PetApparelInitializer> petApparelInitializer,
+      std::shared_ptr<GameNetwork::SwitchPlayerPetApparelsQueueCommand> switchPlayerPetApparelsQueueCommand,
+      std::shared_ptr<GameUI::ApparelRoomEscapeObserver> apparelRoomEscapeObserver);
   virtual ~ApparelUISetter() = default;
 
   static constexpr float kApparelCanvasDistance = 0.31f;

@@ -3,8 +3,8 @@
 // views).
 #include <memory>
 
-#include "engine/container/deps.h"
 #include "apparel/views/apparel_ui_view.h"
+#include "engine/container/deps.h"
 #include "framework/bases/stand_in_views.h"
 #include "ui/canvases/canvas_tags.h"
 

@@ -130,7 +130,9 @@ Engine::Subscription ApparelUIView::RegisterOnClickOutfitButton(Action action) {
   return parts_.outfitButton_->RegisterOnClick(std::move(action));
 }
 
-void ApparelUIView::OpenNewApparelTypeHint(int index) { parts_.selectPanelButtons_.at(index)->OpenNewApparelHint(); }
+void ApparelUIView::OpenNewApparelTypeHint(int index) {
+  parts_.selectPanelButtons_.at(index)->OpenNewApparelHint();
+}
 void ApparelUIView::CloseNewApparelTypeHint(int index) {
   parts_.selectPanelButtons_.at(index)->CloseNewApparelTypeHint();
 }
@@ -166,7 +168,9 @@ void ApparelUIView::ClosePageButton() {
 void ApparelUIView::OpenDisablePressButtonBlock(int index) { Button_(index).OpenDisableBlock(); }
 void ApparelUIView::CloseDisablePressButtonBlock(int index) { Button_(index).CloseDisableBlock(); }
 
-float ApparelUIView::GetPopupAnimDuration() const { return parts_.apparelUiWearingView_->GetPopupAnimDuration(); }
+float ApparelUIView::GetPopupAnimDuration() const {
+  return parts_.apparelUiWearingView_->GetPopupAnimDuration();
+}
 void ApparelUIView::OpenPopupMessage() { parts_.apparelUiWearingView_->SetActive(true); }
 void ApparelUIView::ClosePopupMessage() { parts_.apparelUiWearingView_->SetActive(false); }
 float ApparelUIView::GetTextAlpha() const { return parts_.apparelUiWearingView_->GetTextAlpha(); }
@@ -201,7 +205,8 @@ void ApparelUIView::SetUpHook_() {
   }
   apparelButtons_.clear();
   for (std::size_t i = 0; i < parts_.apparelButtonAnchors_.size(); ++i) {
-    Engine::GameObject& made = parts_.apparelButtonObject_.Instantiate(parts_.apparelButtonParent_->GetGameObject());
+    Engine::GameObject& made =
+        parts_.apparelButtonObject_.Instantiate(parts_.apparelButtonParent_->GetGameObject());
     // Repeated buttons carry their place on the page, so scripts and the screen list tell them apart.
     made.SetName(parts_.apparelButtonObject_.Name() + std::to_string(i));
     auto* button = made.GetComponent<ApparelButtonView>();
@@ -211,9 +216,9 @@ void ApparelUIView::SetUpHook_() {
     button->CloseNewApparelHint();
     apparelButtons_.push_back(button);
   }
-  for (GameUI::UIButtonView* button : {static_cast<GameUI::UIButtonView*>(parts_.nudeButton_), parts_.nudeAllButton_,
-                                       parts_.backButton_, parts_.nextPageButton_, parts_.prevPageButton_,
-                                       parts_.outfitButton_})
+  for (GameUI::UIButtonView* button :
+       {static_cast<GameUI::UIButtonView*>(parts_.nudeButton_), parts_.nudeAllButton_, parts_.backButton_,
+        parts_.nextPageButton_, parts_.prevPageButton_, parts_.outfitButton_})
     button->SetUp();
   Hide();
 }
@@ -251,7 +256,8 @@ ApparelButtonView* ApparelButtonOn(Engine::GameObject& object) {
 }  // namespace
 
 Engine::ObjectTemplate ApparelButtonViewTemplate() {
-  return Engine::ObjectTemplate("ApparelButtonView", [](Engine::GameObject& object) { ApparelButtonOn(object); });
+  return Engine::ObjectTemplate("ApparelButtonView",
+                                [](Engine::GameObject& object) { ApparelButtonOn(object); });
 }
 
 Engine::ObjectTemplate ApparelUIViewTemplate() {
@@ -266,14 +272,16 @@ Engine::ObjectTemplate ApparelUIViewTemplate() {
       auto* tab = tabObject.AddComponent<ApparelPanelButtonView>();
       tab->SetParts(Engine::Sprite("ApparelTabPressed" + std::to_string(slot)),
                     Engine::Sprite("ApparelTabReleased" + std::to_string(slot)),
-                    tabObject.GetComponent<Engine::UI::Image>(), &MarkOf(tabObject, "newApparelHint_", "New"));
+                    tabObject.GetComponent<Engine::UI::Image>(),
+                    &MarkOf(tabObject, "newApparelHint_", "New"));
       parts.selectPanelButtons_.push_back(tab);
     }
     // Two rows of four, apart so that no button covers another.
     Engine::GameObject& anchors = object.CreateChild("apparelButtonAnchors_");
     for (int i = 0; i < 8; ++i) {
       auto* anchor = anchors.CreateChild("Anchor" + std::to_string(i)).AddComponent<Engine::RectTransform>();
-      anchor->SetAnchoredPosition({-240.0f + 160.0f * static_cast<float>(i % 4), 80.0f - 160.0f * static_cast<float>(i / 4)});
+      anchor->SetAnchoredPosition(
+          {-240.0f + 160.0f * static_cast<float>(i % 4), 80.0f - 160.0f * static_cast<float>(i / 4)});
       parts.apparelButtonAnchors_.push_back(anchor);
     }
     parts.apparelButtonObject_ = ApparelButtonViewTemplate();

@@ -158,7 +158,9 @@ class IApparelUIView {
   virtual void PlayClickOutfitButtonSound() = 0;
 };
 
-class ApparelUIView : public GameFramework::ScreenViewBase, public IApparelUIView, public GameUI::SoundingView {
+class ApparelUIView : public GameFramework::ScreenViewBase,
+                      public IApparelUIView,
+                      public GameUI::SoundingView {
  public:
   struct Parts {
     std::vector<ApparelPanelButtonView*> selectPanelButtons_;

@@ -125,8 +125,12 @@ class Hints : public TestSupport::Fake<Apparel::NewApparelHintStatusHandler> {
     NoteCall_("UseApparelInData", type, id);
     fresh[type].erase(id);
   }
-  bool IsContainApparelData(int, int type, int id) const override { return fresh.count(type) && fresh.at(type).count(id); }
-  bool IsUsedAllTypeApparel(int, int type) const override { return !fresh.count(type) || fresh.at(type).empty(); }
+  bool IsContainApparelData(int, int type, int id) const override {
+    return fresh.count(type) && fresh.at(type).count(id);
+  }
+  bool IsUsedAllTypeApparel(int, int type) const override {
+    return !fresh.count(type) || fresh.at(type).empty();
+  }
 };
 
 struct Panel : ::testing::Test {
@@ -138,7 +142,8 @@ struct Panel : ::testing::Test {
     view->SetUp();
     view->Show();
     auto viewShared = std::shared_ptr<Apparel::IApparelUIView>(std::shared_ptr<void>{}, view);
-    presenter = std::make_shared<Apparel::ApparelUIPresenter>(viewShared, std::make_shared<Apparel::ApparelUIModel>());
+    presenter = std::make_shared<Apparel::ApparelUIPresenter>(viewShared,
+                                                              std::make_shared<Apparel::ApparelUIModel>());
     auto converter = std::make_shared<Apparel::ApparelTypeConverter>();
     bag = std::make_shared<Apparel::PetApparelBagProtocolHolder>(converter);
     bag->AddPet(kPet);
@@ -153,8 +158,8 @@ struct Panel : ::testing::Test {
             std::vector<GameLogic::PetRoomSystem::PetExternalSetting>{cat}),
         texts);
     dressUp = std::make_shared<Apparel::ApparelPanelDressUpHandler>(
-        presenter, updater, worn, selection, std::make_shared<GameLogic::PetRoomSystem::PanelIndexHolder>(), hints,
-        sorter, finder, texts, std::make_shared<GameFramework::Timer::EventInvoker>());
+        presenter, updater, worn, selection, std::make_shared<GameLogic::PetRoomSystem::PanelIndexHolder>(),
+        hints, sorter, finder, texts, std::make_shared<GameFramework::Timer::EventInvoker>());
     handler = std::make_shared<Apparel::ApparelPanelHandler>(
         scanner, hints, selection, presenter, dressUp,
         std::make_shared<Apparel::PetSelectedApparelPageFinder>(presenter, selection, worn));
@@ -165,7 +170,9 @@ struct Panel : ::testing::Test {
     table->Set(type, tableIds);
     bag->SetApparelBag(kPet, type, owned);
   }
-  Engine::GameObject& Button(int i) { return *view->GetGameObject().FindDescendant("ApparelButtonView" + std::to_string(i)); }
+  Engine::GameObject& Button(int i) {
+    return *view->GetGameObject().FindDescendant("ApparelButtonView" + std::to_string(i));
+  }
   bool Mark(int i, const char* mark) { return Button(i).FindChild(mark)->ActiveSelf(); }
   std::string Icon(int i) {
     return Button(i).FindChild("changedSprite_")->GetComponent<Engine::UI::Image>()->GetSprite().Name();
@@ -185,7 +192,9 @@ struct Panel : ::testing::Test {
     if (!found) found = view->GetGameObject().FindDescendant(name);
     return found->ActiveSelf();
   }
-  bool TakeOffMarked() { return view->GetGameObject().FindChild("nudeButton_/selectedApparelHint_")->ActiveSelf(); }
+  bool TakeOffMarked() {
+    return view->GetGameObject().FindChild("nudeButton_/selectedApparelHint_")->ActiveSelf();
+  }
   void Click(const std::string& name) { runtime.Extension<Engine::UI::EventSystem>().Click(name); }
   void Frame(float dt) {
     runtime.Step(dt);
@@ -200,7 +209,8 @@ struct Panel : ::testing::Test {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<GameLogic::PetSlotSystem::SelectPetContent> selection =
       std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>();
-  std::shared_ptr<Apparel::ApparelRoomSettingTable> settings = std::make_shared<Apparel::ApparelRoomSettingTable>();
+  std::shared_ptr<Apparel::ApparelRoomSettingTable> settings =
+      std::make_shared<Apparel::ApparelRoomSettingTable>();
   std::shared_ptr<Table> table = std::make_shared<Table>();
   std::shared_ptr<WornSet> worn = std::make_shared<WornSet>();
   std::shared_ptr<Updater> updater = std::make_shared<Updater>(recorder, worn);
@@ -267,7 +277,7 @@ TEST_F(Panel, OwnedApparelComesFirstAndWhatTheCatCannotWearIsLockedOrLeftOut) {
   EXPECT_FALSE(Shown("apparelUiWearingView_"));
   Click("ApparelButtonView1");
   EXPECT_EQ(recorder->Calls(), (Strings{"PetCustomizeApparelUpdater.SetPetApparel(30004,2)",
-                                     "NewApparelHintStatusHandler.UseApparelInData(2,30004)"}));
+                                        "NewApparelHintStatusHandler.UseApparelInData(2,30004)"}));
 }
 
 TEST_F(Panel, WearingMarksTheButtonClearsItsNewMarksAndNamesCatAndApparel) {
@@ -321,14 +331,16 @@ TEST(ApparelUIModel, TheApparelsNameTakesTheTextsAlphaAsTwoHexDigits) {
     Apparel::ApparelUIModel model;
     model.SetPopupMessage("Mimi", "Straw hat", "{0} wears {1}!");
     model.SetUIAlpha(c.alpha);
-    EXPECT_EQ(model.BuildPopupMessage(), std::string("Mimi wears <color=#ff46fd") + c.tag + ">Straw hat</color>!")
+    EXPECT_EQ(model.BuildPopupMessage(),
+              std::string("Mimi wears <color=#ff46fd") + c.tag + ">Straw hat</color>!")
         << c.alpha;
   }
 }
 
 TEST(ApparelUIView, AMissingPartStopsTheSetUp) {
   Engine::Runtime runtime;
-  auto* view = Apparel::ApparelUIViewTemplate().InstantiateAs<Apparel::ApparelUIView>(runtime.CreateObject("Root"));
+  auto* view =
+      Apparel::ApparelUIViewTemplate().InstantiateAs<Apparel::ApparelUIView>(runtime.CreateObject("Root"));
   view->SetParts({});
   EXPECT_THROW(view->SetUp(), GameFramework::NullReferenceException);
 }

@@ -36,7 +36,8 @@ std::string WearTheHatScript() {
 }
 
 std::vector<long long> WornSetIs(const std::string& dataFolder, const std::string& worn) {
-  return E2E::ServerColumn(dataFolder, "SELECT COUNT(*) FROM pets WHERE pet_id = 0 AND worn = '" + worn + "'");
+  return E2E::ServerColumn(dataFolder,
+                           "SELECT COUNT(*) FROM pets WHERE pet_id = 0 AND worn = '" + worn + "'");
 }
 
 TEST(ApparelRoomE2E, ConfirmKeepsTheWornHatInTheRoomAndOnTheServer) {
