@@ -19,8 +19,6 @@
 #include "engine/container/kernel.h"
 #include "framework/audio/audio_players.h"
 #include "framework/templates/template_binding.h"
-#include "network/queued/queued_steps.h"
-#include "petroom/widgets/panel_index_holder.h"
 
 namespace GameLogic::ApparelSystem {
 
@@ -59,7 +57,7 @@ void ApparelModule::Load() {
   k.Bind<NewApparelHintStatusHandler>().ToSelf().InSingletonScope();
   k.Bind<NewApparelHintFacade>().ToSelf().InSingletonScope();
   k.Bind<OpenSelectPetNewApparelHintHandler>().ToSelf().InSingletonScope();
-  // The dress-up panel; the page finder, the page iterator and the popup timer are each its user's own.
+  // The dress-up panel; the page finder is its user's own.
   ToTemplate(k.Bind<IApparelUIView>(), ApparelUIViewTemplate())
       .InSingletonScope()
       .OnActivation([](Engine::DI::Context& context, IApparelUIView& view) {
@@ -72,12 +70,10 @@ void ApparelModule::Load() {
   k.Bind<ApparelPanelDressUpHandler>().ToSelf().InSingletonScope();
   k.Bind<ApparelDefinitionPanelSorter>().ToSelf().InSingletonScope();
   k.Bind<PetSelectedApparelPageFinder>().ToSelf();
-  k.Bind<PetRoomSystem::PanelIndexHolder>().ToSelf();
   // The apparel room: its entry, confirm and exit, the canvases' builders and the backdrop.
   k.Bind<ApparelUIFacade>().ToSelf().InSingletonScope();
   k.Bind<ApparelRoomFacade>().ToSelf().InSingletonScope();
   k.Bind<ApparelUISetter>().ToSelf().InSingletonScope();
-  k.Bind<GameNetwork::SwitchPlayerPetApparelsQueueCommand>().ToSelf().InSingletonScope();
   ToTemplate(k.Bind<ApparelUIBackgroundView>(), ApparelUIBackgroundViewTemplate()).InSingletonScope();
   k.Bind<ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
   k.Bind<ApparelRoomBackgroundCanvasBuilder>().ToSelf().InSingletonScope();
