@@ -46,7 +46,8 @@ void ItemInfoBagHandler::RefreshItemButtons_() {
   for (int i = 0; i < buttons; ++i) {
     const auto type = static_cast<ItemEnum>(i);
     const ItemPtr item = itemsDataHolder_->GetItem(type);
-    if (!item) throw GameFramework::NullReferenceException(fmt::format("no item of type {} for its button", i));
+    if (!item)
+      throw GameFramework::NullReferenceException(fmt::format("no item of type {} for its button", i));
     const bool selected = selectItemPresenter_->IsItemSelected(type);
     // Read at each button: a used-up item leaves the choice only after the buttons before it are drawn.
     const bool carryFull = selectItemPresenter_->GetSelectItems().size() == kCarryLimit;
@@ -57,7 +58,8 @@ void ItemInfoBagHandler::RefreshItemButtons_() {
         petCardPresenter_->RegisterOnClickSelectItemBtn(i, [] {});
       } else {
         petCardPresenter_->OpenItemEnoughStatus(i);
-        petCardPresenter_->RegisterOnClickBuyItemButtonEvent(i, [this, type] { onClickOpenStoreEvent_(type); });
+        petCardPresenter_->RegisterOnClickBuyItemButtonEvent(i,
+                                                             [this, type] { onClickOpenStoreEvent_(type); });
       }
       selectItemPresenter_->UnSelectItem(type);
     } else if (selected) {

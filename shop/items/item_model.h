@@ -73,7 +73,8 @@ ENGINE_DI_FACTORY_DECL(ItemModelInitializer)
 class ItemsDataHolder {
  public:
   using Inject = Engine::DI::Deps<ItemModelInitializer, CompositeItemModel>;
-  ItemsDataHolder(std::shared_ptr<ItemModelInitializer> initializer, std::shared_ptr<CompositeItemModel> model)
+  ItemsDataHolder(std::shared_ptr<ItemModelInitializer> initializer,
+                  std::shared_ptr<CompositeItemModel> model)
       : initializer_(std::move(initializer)), model_(std::move(model)) {}
   virtual ~ItemsDataHolder() = default;
   // Empties the model and fills it with the four table rows.

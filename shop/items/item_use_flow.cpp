@@ -24,7 +24,8 @@ namespace GameLogic::IAPSystem {
 using GameNetwork::ItemEnum;
 
 ItemUsedTipPresenter::ItemUsedTipPresenter(
-    std::shared_ptr<GameUI::ItemUsedTipView> tipsView, std::shared_ptr<GameUI::SpriteWareHouse> itemSpriteWareHouse,
+    std::shared_ptr<GameUI::ItemUsedTipView> tipsView,
+    std::shared_ptr<GameUI::SpriteWareHouse> itemSpriteWareHouse,
     std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler)
     : tipsView_(std::move(tipsView)),
       itemSpriteWareHouse_(std::move(itemSpriteWareHouse)),
@@ -58,7 +59,8 @@ void ItemUsedTipPresenter::PlayClickCancelButtonSoundAfterHide() {
 ItemInquiryWindowContentSetter::ItemInquiryWindowContentSetter(
     std::shared_ptr<ItemUsedTipPresenter> itemUsedTipPresenter,
     std::shared_ptr<GameFramework::ITimeScaleConsole> timeScaleConsole)
-    : itemUsedTipPresenter_(std::move(itemUsedTipPresenter)), timeScaleConsole_(std::move(timeScaleConsole)) {}
+    : itemUsedTipPresenter_(std::move(itemUsedTipPresenter)),
+      timeScaleConsole_(std::move(timeScaleConsole)) {}
 
 void ItemInquiryWindowContentSetter::OpenPanel() {
   itemUsedTipPresenter_->SetItemUsedContents(item_);
@@ -81,7 +83,8 @@ void ItemInquiryWindowContentSetter::ExecuteCommand() {
 
 ItemNotSufficientPresenter::ItemNotSufficientPresenter(
     std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
-    std::shared_ptr<LittlePirrinGame::LittlePirrinGameButtonStatusHandler> littlePirrinGameButtonStatusHandler,
+    std::shared_ptr<LittlePirrinGame::LittlePirrinGameButtonStatusHandler>
+        littlePirrinGameButtonStatusHandler,
     std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
     std::shared_ptr<GameFramework::ITimeScaleConsole> timeScaleConsole)
     : simpleTipViewPresenter_(std::move(simpleTipViewPresenter)),
@@ -126,8 +129,8 @@ void UseItemProcedureRequester::UseItem(ItemEnum item) {
       });
 }
 
-void UseItemProcedureRequester::OnReceivedPlayerUseItemProtocol_(ItemEnum item,
-                                                                 const GameNetwork::PlayerUseItemResultPackage& reply) {
+void UseItemProcedureRequester::OnReceivedPlayerUseItemProtocol_(
+    ItemEnum item, const GameNetwork::PlayerUseItemResultPackage& reply) {
   auto answered = useAnsweredEvent_;
   answered(reply.Result);
   // The counts follow the item that was asked for: a correct server echoes it as the answer's ItemID.
@@ -135,7 +138,8 @@ void UseItemProcedureRequester::OnReceivedPlayerUseItemProtocol_(ItemEnum item,
 }
 
 void UseItemProcedureRequester::UpdateItemCounts(ItemEnum item) {
-  countSubscription_ = getPlayerItemCountQueueCommand_->RegisterOnEndOfExecuted([this, item] { SetItemCounts(item); });
+  countSubscription_ =
+      getPlayerItemCountQueueCommand_->RegisterOnEndOfExecuted([this, item] { SetItemCounts(item); });
   getPlayerItemCountQueueCommand_->Execute();
 }
 
@@ -169,7 +173,8 @@ void ItemEffectExecutionHandler::SetExecutionOfItem(ItemEnum item) {
 GameNetwork::Item& ItemEffectExecutionHandler::ModelItem_() const {
   auto item = compositeItemModel_->GetItem(item_);
   if (!item)
-    throw GameFramework::NullReferenceException(fmt::format("no item {} in the model", static_cast<int>(item_)));
+    throw GameFramework::NullReferenceException(
+        fmt::format("no item {} in the model", static_cast<int>(item_)));
   return *item;
 }
 
@@ -185,7 +190,8 @@ void ItemEffectExecutionHandler::OpenItemUsedInquiryWindow() {
 
 void ItemEffectExecutionHandler::ExecuteItemEffect() {
   itemPresenter_->OpenItemBlock();
-  useItemProcedureRequester_->RegisterUpdateCurrentItemCountsEvent([this](int counts) { UpdateAmounts(counts); });
+  useItemProcedureRequester_->RegisterUpdateCurrentItemCountsEvent(
+      [this](int counts) { UpdateAmounts(counts); });
   useItemProcedureRequester_->RegisterOnUseAnsweredEvent([this](bool taken) { OnUseAnswered_(taken); });
   useItemProcedureRequester_->UseItem(item_);
 }

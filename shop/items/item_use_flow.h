@@ -67,7 +67,9 @@ class ItemInquiryWindowContentSetter {
                                  std::shared_ptr<GameFramework::ITimeScaleConsole> timeScaleConsole);
   virtual ~ItemInquiryWindowContentSetter() = default;
   virtual void SetDescriptionOfItem(const GameNetwork::Item& item) { item_ = item; }
-  virtual void RegisterOnExecutionOfItem(std::function<void()> action) { onExecutionOfItem_ = std::move(action); }
+  virtual void RegisterOnExecutionOfItem(std::function<void()> action) {
+    onExecutionOfItem_ = std::move(action);
+  }
   // Fills and shows the question, then stops game time.
   virtual void OpenPanel();
   // Hides the question ("No") and starts game time again.
@@ -86,13 +88,14 @@ ENGINE_DI_FACTORY_DECL(ItemInquiryWindowContentSetter)
 // "ItemIsOutOfUse": every feed-room control off and game time stopped until the message is confirmed.
 class ItemNotSufficientPresenter {
  public:
-  using Inject = Engine::DI::Deps<GameUI::SimpleTipViewPresenter, LittlePirrinGame::LittlePirrinGameButtonStatusHandler,
-                                  GameFramework::LocalizationTextHandler, GameFramework::ITimeScaleConsole>;
-  ItemNotSufficientPresenter(
-      std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
-      std::shared_ptr<LittlePirrinGame::LittlePirrinGameButtonStatusHandler> littlePirrinGameButtonStatusHandler,
-      std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
-      std::shared_ptr<GameFramework::ITimeScaleConsole> timeScaleConsole);
+  using Inject =
+      Engine::DI::Deps<GameUI::SimpleTipViewPresenter, LittlePirrinGame::LittlePirrinGameButtonStatusHandler,
+                       GameFramework::LocalizationTextHandler, GameFramework::ITimeScaleConsole>;
+  ItemNotSufficientPresenter(std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
+                             std::shared_ptr<LittlePirrinGame::LittlePirrinGameButtonStatusHandler>
+                                 littlePirrinGameButtonStatusHandler,
+                             std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
+                             std::shared_ptr<GameFramework::ITimeScaleConsole> timeScaleConsole);
   virtual ~ItemNotSufficientPresenter() = default;
   virtual void Display();
   void PauseGame();
@@ -111,13 +114,14 @@ ENGINE_DI_FACTORY_DECL(ItemNotSufficientPresenter)
 class UseItemProcedureRequester {
  public:
   using Inject = Engine::DI::Deps<GameNetwork::PlayerUseItemCommand, PlayerItemCountInitializer,
-                                  GameNetwork::GetPlayerItemCountQueueCommand, IGetPlayerItemCountProtocolHolder,
-                                  GameNetwork::AccountInfo>;
-  UseItemProcedureRequester(std::shared_ptr<GameNetwork::PlayerUseItemCommand> playerUseItemCommand,
-                            std::shared_ptr<PlayerItemCountInitializer> playerItemCountInitializer,
-                            std::shared_ptr<GameNetwork::GetPlayerItemCountQueueCommand> getPlayerItemCountQueueCommand,
-                            std::shared_ptr<IGetPlayerItemCountProtocolHolder> getPlayerItemCountProtocolHolder,
-                            std::shared_ptr<GameNetwork::AccountInfo> accountInfo);
+                                  GameNetwork::GetPlayerItemCountQueueCommand,
+                                  IGetPlayerItemCountProtocolHolder, GameNetwork::AccountInfo>;
+  UseItemProcedureRequester(
+      std::shared_ptr<GameNetwork::PlayerUseItemCommand> playerUseItemCommand,
+      std::shared_ptr<PlayerItemCountInitializer> playerItemCountInitializer,
+      std::shared_ptr<GameNetwork::GetPlayerItemCountQueueCommand> getPlayerItemCountQueueCommand,
+      std::shared_ptr<IGetPlayerItemCountProtocolHolder> getPlayerItemCountProtocolHolder,
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo);
   virtual ~UseItemProcedureRequester() = default;
   virtual void UseItem(GameNetwork::ItemEnum item);
   // The server's count of the used item once the counts are fetched again; replaces the earlier action.
@@ -125,10 +129,13 @@ class UseItemProcedureRequester {
     currentItemCountEvent_ = std::move(action);
   }
   // Whether the server took the use, told before the counts are fetched; replaces the earlier action.
-  virtual void RegisterOnUseAnsweredEvent(std::function<void(bool)> action) { useAnsweredEvent_ = std::move(action); }
+  virtual void RegisterOnUseAnsweredEvent(std::function<void(bool)> action) {
+    useAnsweredEvent_ = std::move(action);
+  }
 
  private:
-  void OnReceivedPlayerUseItemProtocol_(GameNetwork::ItemEnum item, const GameNetwork::PlayerUseItemResultPackage& reply);
+  void OnReceivedPlayerUseItemProtocol_(GameNetwork::ItemEnum item,
+                                        const GameNetwork::PlayerUseItemResultPackage& reply);
   void UpdateItemCounts(GameNetwork::ItemEnum item);
   void SetItemCounts(GameNetwork::ItemEnum item);
 

@@ -5,9 +5,9 @@
 
 #include "engine/container/deps.h"
 #include "network/records/item_records.h"
-#include "ui/items/sprite_store_tags.h"
 #include "network/records/store_records.h"
 #include "shop/store_sprite_tags.h"
+#include "ui/items/sprite_store_tags.h"
 
 namespace GameFramework {
 class LocalizationTextHandler;
@@ -33,10 +33,12 @@ class PurchaseItemHandler {
  public:
   template <class Tag>
   using Sprites = Engine::DI::Tagged<GameUI::SpriteWareHouse, Tag>;
-  using Inject = Engine::DI::Deps<PurchaseItemTipPresenter, PetRoomSystem::TouchScreenSwitcher,
-                                  GameNetwork::IGetStoreInfoProtocolHolder, Sprites<GameUI::ItemSpriteWareHouseTag>,
-                                  GameFramework::LocalizationTextHandler, Sprites<StorePaymentSpriteWareHouse>,
-                                  GameNetwork::AccountInfo, GoodsBuyerProcedureRequester, GameUI::SimpleTipViewPresenter>;
+  using Inject =
+      Engine::DI::Deps<PurchaseItemTipPresenter, PetRoomSystem::TouchScreenSwitcher,
+                       GameNetwork::IGetStoreInfoProtocolHolder, Sprites<GameUI::ItemSpriteWareHouseTag>,
+                       GameFramework::LocalizationTextHandler, Sprites<StorePaymentSpriteWareHouse>,
+                       GameNetwork::AccountInfo, GoodsBuyerProcedureRequester,
+                       GameUI::SimpleTipViewPresenter>;
   PurchaseItemHandler(std::shared_ptr<PurchaseItemTipPresenter> purchaseItemTipPresenter,
                       std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
                       std::shared_ptr<GameNetwork::IGetStoreInfoProtocolHolder> getStoreInfoProtocolHolder,

@@ -1,6 +1,4 @@
 // The item model, the two item-answer holders, the carried-item choice and the pet card's item bag.
-#include "shop/items/item_info_bag_handler.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +15,7 @@
 #include "petslots/pet_card_presenter.h"
 #include "shop/feed_room_items_presenter.h"
 #include "shop/get_player_item_count_protocol_holder.h"
+#include "shop/items/item_info_bag_handler.h"
 #include "shop/items/item_model.h"
 #include "shop/items/item_tables.h"
 #include "shop/shop_initializers.h"
@@ -117,8 +116,8 @@ struct BagRig {
       std::make_shared<GameLogic::PetSlotSystem::PetCardSelectedStatusLocalTxtHolder>(record));
   std::shared_ptr<FakePetCardView> view;
   std::shared_ptr<RecordedButtonCounts> buttons = std::make_shared<RecordedButtonCounts>();
-  ItemInfoBagHandler bag{selection, std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>(view), holder,
-                         buttons};
+  ItemInfoBagHandler bag{selection, std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>(view),
+                         holder, buttons};
 };
 
 TEST(ItemModel, TheFourItemsAreTheTablesOwnRowsTypedAndPicturedInTheirOrder) {
@@ -165,9 +164,9 @@ TEST(ItemModel, LookupsOfMissingItemsThrowAndLeaveTheModelAsItWas) {
   broken.holder->Initial();
   broken.cheese = std::make_shared<IncreaseMagItemTable>();
   auto model = broken.model;
-  ItemsDataHolder holder(
-      std::make_shared<ItemModelInitializer>(model, broken.attack, broken.credit, broken.firework, broken.cheese),
-      model);
+  ItemsDataHolder holder(std::make_shared<ItemModelInitializer>(model, broken.attack, broken.credit,
+                                                                broken.firework, broken.cheese),
+                         model);
   EXPECT_THROW(holder.Initial(), GameFramework::IndexOutOfRangeException);
   EXPECT_EQ(model->GetAllItems().size(), 4u);
 }

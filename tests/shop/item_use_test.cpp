@@ -94,7 +94,9 @@ class ScriptedUse : public UseItemProcedureRequester {
  public:
   ScriptedUse() : UseItemProcedureRequester(nullptr, nullptr, nullptr, nullptr, nullptr) {}
   void UseItem(ItemEnum item) override { sent.push_back(static_cast<int>(item)); }
-  void RegisterUpdateCurrentItemCountsEvent(std::function<void(int)> action) override { counts = std::move(action); }
+  void RegisterUpdateCurrentItemCountsEvent(std::function<void(int)> action) override {
+    counts = std::move(action);
+  }
   void RegisterOnUseAnsweredEvent(std::function<void(bool)> action) override { answered = std::move(action); }
   // The server's answer, then its count of the item.
   void Answer(bool taken, int serverCount) {
@@ -142,7 +144,8 @@ struct ItemButtonsRig {
     });
     kernel->Bind<AttackItemTable>().ToConstant(OneRow<AttackItemTable>("Fruit"));
     kernel->Bind<CreditItemTable>().ToConstant(OneRow<CreditItemTable>("Coin"));
-    kernel->Bind<IncreaseAdditionalAwardItemTable>().ToConstant(OneRow<IncreaseAdditionalAwardItemTable>("Firework"));
+    kernel->Bind<IncreaseAdditionalAwardItemTable>().ToConstant(
+        OneRow<IncreaseAdditionalAwardItemTable>("Firework"));
     kernel->Bind<IncreaseMagItemTable>().ToConstant(OneRow<IncreaseMagItemTable>("Cheese"));
     ItemModule module;
     module.SetKernel(kernel);
@@ -204,8 +207,8 @@ struct UseFlowRig : ItemButtonsRig {
   std::shared_ptr<FakeTimeScale> time = std::make_shared<FakeTimeScale>();
   std::shared_ptr<ScriptedUse> use = std::make_shared<ScriptedUse>();
   std::shared_ptr<FakeUsedUpMessage> usedUp = std::make_shared<FakeUsedUpMessage>();
-  ItemEffectExecutionHandler handler{buttons, std::make_shared<ItemInquiryWindowContentSetter>(tip, time), items, use,
-                                     usedUp};
+  ItemEffectExecutionHandler handler{buttons, std::make_shared<ItemInquiryWindowContentSetter>(tip, time),
+                                     items, use, usedUp};
   Strings effects;
   Engine::Subscription executed;
 };
@@ -270,12 +273,13 @@ TEST(UseItemProcedureRequester, AUseIsCountedOnTheServerAndANoneLeftUseIsRefused
   UseItemProcedureRequester requester(
       server.rig.Make<GameNetwork::PlayerUseItemCommand>(),
       std::make_shared<TestSupport::FakePlayerItemCountInitializer>(recorder),
-      std::make_shared<GameNetwork::GetPlayerItemCountQueueCommand>(server.rig.Make<GameNetwork::GetPlayerItemCountCommand>(),
-                                                                    server.account, counts),
+      std::make_shared<GameNetwork::GetPlayerItemCountQueueCommand>(
+          server.rig.Make<GameNetwork::GetPlayerItemCountCommand>(), server.account, counts),
       counts, server.account);
   std::vector<std::string> events;
   requester.RegisterOnUseAnsweredEvent([&](bool taken) { events.push_back(taken ? "taken" : "refused"); });
-  requester.RegisterUpdateCurrentItemCountsEvent([&](int count) { events.push_back("count " + std::to_string(count)); });
+  requester.RegisterUpdateCurrentItemCountsEvent(
+      [&](int count) { events.push_back("count " + std::to_string(count)); });
   for (int use = 0; use < 2; ++use) {
     requester.UseItem(ItemEnum::Cheese);
     ASSERT_TRUE(TestSupport::PollUntil(*server.transport, [&] { return events.size() == 2u * (use + 1); }));
