@@ -4,11 +4,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
+#include "pinball/core/ball_shooter.h"
+#include "pinball/core/balls.h"
 #include "pinball/core/credit.h"
 #include "pinball/core/pin_ball_game_camera.h"
 #include "pinball/core/pin_ball_game_manual.h"
 #include "pinball/core/player_control.h"
 #include "pinball/core/score.h"
+#include "pinball/core/table_forces.h"
 #include "pinball/cups/cup_group.h"
 #include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_info_view.h"
@@ -57,6 +60,8 @@ void PinBallSceneBuilder::Hide() { GetGameObject().SetActive(false); }
 
 void PinBallSceneBuilder::SetObjectTransform_() {
   Engine::Transform& root = GetGameObject().GetTransform();
+  sceneBounding_->GetTransform().SetParent(&root, true);
+  retrieveArea_->GetTransform().SetParent(&sceneBounding_->GetTransform(), true);
   pinBallGameCamera_->SetUp();
   pinBallGameCamera_->SetParentStayWorldPosition(root);
   gameCanvas_->SetParentStayWorldPosition(root);
@@ -65,7 +70,10 @@ void PinBallSceneBuilder::SetObjectTransform_() {
   gameCanvas_->SetGameCamera(pinBallGameCamera_->GetCamera());
   // Below the mini-games' shell canvas, whose dialogs and store cover the table.
   gameCanvas_->SetOrderInLayer(-1);
+  ballShooter_->GetTransform().SetParent(&root, true);
+  ballPool_->GetTransform().SetParent(&root, true);
   cupGroupView_->GetTransform().SetParent(&root, true);
+  pinBallBackground_->GetTransform().SetParent(&root, true);
   screenBuilder_->SetViewParentTransform(gameCanvas_->GetTransform());
 }
 

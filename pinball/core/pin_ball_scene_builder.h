@@ -1,6 +1,7 @@
 #pragma once
-// Puts the pin-ball room together under its root object: the camera, the game canvas with the game's screen
-// views, and the table's objects (the cup row, at the root's origin).
+// Puts the pin-ball room together under its root object: the table's boundary with the retrieve area, the
+// camera, the game canvas with the game's screen views, the barrel, the ball pool, the cup row (at the
+// root's origin) and the background.
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -16,14 +17,19 @@ class GameCanvas;
 
 namespace GameLogic::PinBall {
 
+class BallPool;
+class BallShooter;
 class CreditView;
 class CupGroupView;
+class GameSceneBounding;
 class CupScoreViewPool;
 class FrameView;
 class PayoutInfoView;
+class PinBallBackground;
 class PinBallGameCamera;
 class PinBallGameManualView;
 class PlayerControlView;
+class RetrieveArea;
 class ScoreView;
 
 // Selects the pin-ball room's canvas.
@@ -62,17 +68,27 @@ class PinBallSceneBuilder : public Engine::Component {
  private:
   void SetObjectTransform_();
 
+  std::shared_ptr<GameSceneBounding> sceneBounding_;
+  std::shared_ptr<RetrieveArea> retrieveArea_;
   std::shared_ptr<PinBallGameCamera> pinBallGameCamera_;
   std::shared_ptr<GameUI::GameCanvas> gameCanvas_;
+  std::shared_ptr<BallShooter> ballShooter_;
+  std::shared_ptr<BallPool> ballPool_;
   std::shared_ptr<CupGroupView> cupGroupView_;
+  std::shared_ptr<PinBallBackground> pinBallBackground_;
   std::shared_ptr<ScreenBuilder> screenBuilder_;
 
  public:
   // Declared after the members they name.
   using InjectProperties =
-      Engine::DI::Props<Engine::DI::Prop<&PinBallSceneBuilder::pinBallGameCamera_>,
+      Engine::DI::Props<Engine::DI::Prop<&PinBallSceneBuilder::sceneBounding_>,
+                        Engine::DI::Prop<&PinBallSceneBuilder::retrieveArea_>,
+                        Engine::DI::Prop<&PinBallSceneBuilder::pinBallGameCamera_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::gameCanvas_, PinBallCanvasTag>,
+                        Engine::DI::Prop<&PinBallSceneBuilder::ballShooter_>,
+                        Engine::DI::Prop<&PinBallSceneBuilder::ballPool_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::cupGroupView_>,
+                        Engine::DI::Prop<&PinBallSceneBuilder::pinBallBackground_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::screenBuilder_>>;
 };
 // "PinBallSceneBuilder": the room's empty root.

@@ -28,7 +28,8 @@ ENGINE_DI_FACTORY_DECL(ItemManager)
 // The magic-funnel item's counter, which the edge springs ask on every kick. Stand-in: never enabled.
 class MagicFunnelItemCountPresenter {
  public:
-  bool IsMagicFunnelEnable() const { return false; }
+  virtual ~MagicFunnelItemCountPresenter() = default;
+  virtual bool IsMagicFunnelEnable() const { return false; }
 };
 ENGINE_DI_FACTORY_DECL(MagicFunnelItemCountPresenter)
 
