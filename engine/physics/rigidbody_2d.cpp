@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -43,13 +44,12 @@ b2BodyType ToB2(BodyType2D type) {
 // The angle about z of an object, in degrees.
 float ZAngle(const Transform& transform) { return transform.EulerAngles().z; }
 
-// Taken before any call: a listener may add components.
-std::vector<IContactListener2D*> ListenersOn(GameObject& object) {
-  std::vector<IContactListener2D*> listeners;
+// Taken before any call: a listener may add components. Most bodies (pins, walls) have none.
+void ListenersOn(GameObject& object, std::vector<IContactListener2D*>& listeners) {
+  listeners.clear();
   for (const auto& component : object.Components()) {
     if (auto* listener = dynamic_cast<IContactListener2D*>(component.get())) listeners.push_back(listener);
   }
-  return listeners;
 }
 
 }  // namespace
@@ -106,13 +106,12 @@ struct PhysicsWorld2D::Impl : public b2ContactListener {
     events.push_back({Owner(contact->GetFixtureA()), Owner(contact->GetFixtureB()), Kind::Exit});
   }
 
-  bool Alive(Rigidbody2D* body) const {
-    return std::find(bodies.begin(), bodies.end(), body) != bodies.end();
-  }
+  bool Alive(Rigidbody2D* body) const { return alive.count(body) != 0; }
 
   b2World world;
   std::vector<Rigidbody2D*> bodies;  // made and not destroyed, in making order
-  std::vector<b2Contact*> begun;     // contacts begun in the current step
+  std::unordered_set<Rigidbody2D*> alive;
+  std::vector<b2Contact*> begun;  // contacts begun in the current step
   std::vector<Event> events;
   int muted = 0;
 };
@@ -125,6 +124,7 @@ PhysicsWorld2D::PhysicsWorld2D(Runtime& runtime) : runtime_(runtime), impl_(std:
 PhysicsWorld2D::~PhysicsWorld2D() {
   // Objects go before the runtime's extensions; a body left over only forgets its world.
   for (Rigidbody2D* body : impl_->bodies) body->body_ = nullptr;
+  impl_->alive.clear();
 }
 
 void PhysicsWorld2D::SetGravity(Vector2 gravity) { impl_->world.SetGravity(ToB2(gravity)); }
@@ -168,10 +168,12 @@ void PhysicsWorld2D::Step_() {
     events.push_back({Owner(contact->GetFixtureA()), Owner(contact->GetFixtureB()), Impl::Kind::Stay});
   }
   impl_->begun.clear();
+  std::vector<IContactListener2D*> listeners;
   auto tell = [&](Rigidbody2D* self, Rigidbody2D* other, Impl::Kind kind) {
     if (!impl_->Alive(self) || !impl_->Alive(other)) return;
     if (!self->IsActiveAndEnabled() || !other->IsActiveAndEnabled()) return;
-    for (IContactListener2D* listener : ListenersOn(self->GetGameObject())) {
+    ListenersOn(self->GetGameObject(), listeners);
+    for (IContactListener2D* listener : listeners) {
       runtime_.Guarded([&] {
         switch (kind) {
           case Impl::Kind::Enter:
@@ -200,6 +202,7 @@ Rigidbody2D::~Rigidbody2D() {
   impl.world.DestroyBody(AsBody(body_));
   --impl.muted;
   std::erase(impl.bodies, this);
+  impl.alive.erase(this);
 }
 
 PhysicsWorld2D& Rigidbody2D::World_() const { return GetRuntime().Extension<PhysicsWorld2D>(); }
@@ -328,6 +331,7 @@ void Rigidbody2D::Make_() {
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   body_ = impl.world.CreateBody(&def);
   impl.bodies.push_back(this);
+  impl.alive.insert(this);
   MakeShapes_();
 }
 

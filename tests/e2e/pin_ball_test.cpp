@@ -29,7 +29,7 @@ TEST(PinBallE2E, AShotCostsTheRatioAndLeavingSettlesTheSpendingThroughTheStateme
   auto run = session.RunScript(EnterPinBallRoomScript() + "show\n" + "expect " + PinBallCredit(3000) +
                                    "\n"
                                    "click PlayerControlView.shootButton_\n"
-                                   "wait 4\n"
+                                   "wait 6\n"
                                    "expect " +
                                    PinBallCredit(2999) +
                                    "\n"
@@ -130,7 +130,7 @@ std::vector<std::string> ScorePopUps(const std::string& screen) {
 // raised by it.
 TEST(PinBallE2E, BallsLandInCupsAndTheirPointsPayOutToTheCat) {
   constexpr int kShots = 4;
-  constexpr int kLooksPerShot = 8;  // every half second for four seconds
+  constexpr int kLooksPerShot = 14;  // every half second for seven seconds: a ball, the pause and the new row
   E2E::CatgameSession session;
   std::string script = EnterPinBallRoomScript();
   for (int shot = 0; shot < kShots; ++shot) {
