@@ -6,6 +6,7 @@
 #include "pinball/cups/cup_group.h"
 #include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_module.h"
+#include "pinball/luckygame/items.h"
 #include "pinball/pin_ball_procedure_module.h"
 
 namespace GameLogic::PinBall {
@@ -22,6 +23,8 @@ std::vector<GameFramework::SceneModule*> AddPinBallModules(Engine::GameObject& r
           root.AddComponent<CupGroupModule>(),
           root.AddComponent<CupUIModule>(),
           root.AddComponent<PinBallCatModule>(),
+          root.AddComponent<ItemManagerModule>(),
+          root.AddComponent<ItemCountModule>(),
           root.AddComponent<PinBallStandInModule>()};
 }
 

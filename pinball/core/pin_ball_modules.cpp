@@ -161,9 +161,7 @@ void PinBallStandInModule::Load() {
   Engine::DI::Kernel& k = *kernel_;
   k.Bind<LuckyGamePresenter>().ToSelf().InSingletonScope();
   k.Bind<LuckyGameProcedure>().ToSelf().InSingletonScope();
-  k.Bind<ItemManager>().ToSelf().InSingletonScope();
   k.Bind<GetBonusAwardPresenter>().ToSelf().InSingletonScope();
-  k.Bind<MagicFunnelItemCountPresenter>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::PinBall

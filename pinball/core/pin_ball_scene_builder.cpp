@@ -15,6 +15,7 @@
 #include "pinball/cups/cup_group.h"
 #include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_info_view.h"
+#include "pinball/luckygame/items.h"
 #include "ui/canvases/game_canvas.h"
 
 namespace GameLogic::PinBall {
@@ -31,6 +32,9 @@ void Place(GameFramework::ScreenViewBase& view, Engine::Transform& parent) {
 ScreenBuilder::ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_ptr<CreditView> creditView,
                              std::shared_ptr<ScoreView> scoreView,
                              std::shared_ptr<CupScoreViewPool> cupScoreViewPool,
+                             std::shared_ptr<DoubleShootItemCountView> doubleShootItemCountView,
+                             std::shared_ptr<MultipleShootItemCountView> multipleShootItemCountView,
+                             std::shared_ptr<MagicFunnelItemCountView> magicFunnelItemCountView,
                              std::shared_ptr<PlayerControlView> playerControlView,
                              std::shared_ptr<PinBallGameManualView> manualView,
                              std::shared_ptr<PayoutInfoView> payoutInfoView)
@@ -38,6 +42,9 @@ ScreenBuilder::ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_p
       creditView_(std::move(creditView)),
       scoreView_(std::move(scoreView)),
       cupScoreViewPool_(std::move(cupScoreViewPool)),
+      doubleShootItemCountView_(std::move(doubleShootItemCountView)),
+      multipleShootItemCountView_(std::move(multipleShootItemCountView)),
+      magicFunnelItemCountView_(std::move(magicFunnelItemCountView)),
       playerControlView_(std::move(playerControlView)),
       manualView_(std::move(manualView)),
       payoutInfoView_(std::move(payoutInfoView)) {}
@@ -47,6 +54,9 @@ void ScreenBuilder::SetViewParentTransform(Engine::Transform& parent) {
   Place(*creditView_, parent);
   Place(*scoreView_, parent);
   Place(*cupScoreViewPool_, parent);
+  Place(*doubleShootItemCountView_, parent);
+  Place(*multipleShootItemCountView_, parent);
+  Place(*magicFunnelItemCountView_, parent);
   Place(*playerControlView_, parent);
   Place(*manualView_, parent);
   manualView_->SetUp();

@@ -23,6 +23,9 @@ class CreditView;
 class CupGroupView;
 class GameSceneBounding;
 class CupScoreViewPool;
+class DoubleShootItemCountView;
+class MagicFunnelItemCountView;
+class MultipleShootItemCountView;
 class FrameView;
 class PayoutInfoView;
 class PinBallBackground;
@@ -38,10 +41,15 @@ struct PinBallCanvasTag {};
 // Places the game's screen views on the game canvas; later views draw on top.
 class ScreenBuilder {
  public:
-  using Inject = Engine::DI::Deps<FrameView, CreditView, ScoreView, CupScoreViewPool, PlayerControlView,
-                                  PinBallGameManualView, PayoutInfoView>;
+  using Inject =
+      Engine::DI::Deps<FrameView, CreditView, ScoreView, CupScoreViewPool, DoubleShootItemCountView,
+                       MultipleShootItemCountView, MagicFunnelItemCountView, PlayerControlView,
+                       PinBallGameManualView, PayoutInfoView>;
   ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_ptr<CreditView> creditView,
                 std::shared_ptr<ScoreView> scoreView, std::shared_ptr<CupScoreViewPool> cupScoreViewPool,
+                std::shared_ptr<DoubleShootItemCountView> doubleShootItemCountView,
+                std::shared_ptr<MultipleShootItemCountView> multipleShootItemCountView,
+                std::shared_ptr<MagicFunnelItemCountView> magicFunnelItemCountView,
                 std::shared_ptr<PlayerControlView> playerControlView,
                 std::shared_ptr<PinBallGameManualView> manualView,
                 std::shared_ptr<PayoutInfoView> payoutInfoView);
@@ -52,6 +60,9 @@ class ScreenBuilder {
   std::shared_ptr<CreditView> creditView_;
   std::shared_ptr<ScoreView> scoreView_;
   std::shared_ptr<CupScoreViewPool> cupScoreViewPool_;
+  std::shared_ptr<DoubleShootItemCountView> doubleShootItemCountView_;
+  std::shared_ptr<MultipleShootItemCountView> multipleShootItemCountView_;
+  std::shared_ptr<MagicFunnelItemCountView> magicFunnelItemCountView_;
   std::shared_ptr<PlayerControlView> playerControlView_;
   std::shared_ptr<PinBallGameManualView> manualView_;
   std::shared_ptr<PayoutInfoView> payoutInfoView_;
