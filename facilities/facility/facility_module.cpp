@@ -1,5 +1,7 @@
 #include "facilities/facility/facility_module.h"
 
+#include <type_traits>
+
 #include "facilities/areas/area_group_slot.h"
 #include "facilities/areas/area_passages.h"
 #include "facilities/areas/area_unlocking.h"
@@ -11,11 +13,16 @@
 #include "facilities/facility/facility_bag.h"
 #include "facilities/facility/facility_bag_views.h"
 #include "facilities/facility/facility_hints.h"
+#include "facilities/facility/facility_mode.h"
+#include "facilities/facility/facility_panel.h"
 #include "facilities/facility/facility_placement.h"
 #include "facilities/facility/facility_settings.h"
+#include "facilities/facility/facility_store.h"
+#include "facilities/facility/facility_unlock_handler.h"
 #include "facilities/facility/owned_scene_objects.h"
 #include "facilities/facility/rotate_facility_view.h"
 #include "facilities/facility/scene_object_catalogue.h"
+#include "facilities/facility/switch_facility_holder.h"
 #include "facilities/facility_initializers.h"
 #include "facilities/facility_queue_commands.h"
 #include "facilities/facility_room_setters.h"
@@ -27,6 +34,22 @@
 
 namespace GameLogic::FacilitySystem {
 
+// A view bound as itself and as its interface on one instance of its template; a sounding one gets the
+// shared sound player.
+template <class View, class Interface>
+void FacilityModule::BindView_(const Engine::ObjectTemplate& view) {
+  auto& k = *kernel_;
+  ToSameTemplate(k.Bind<Interface>(), view).InSingletonScope();
+  if constexpr (std::is_base_of_v<GameUI::SoundingView, View>) {
+    auto withSound = [](Engine::DI::Context& context, View& bound) {
+      bound.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+    };
+    ToSameTemplate(k.Bind<View>(), view).InSingletonScope().OnActivation(withSound);
+  } else {
+    ToSameTemplate(k.Bind<View>(), view).InSingletonScope();
+  }
+}
+
 void FacilityModule::Load() {
   auto& k = *kernel_;
   {
@@ -36,6 +59,7 @@ void FacilityModule::Load() {
     ToSameTemplate(k.Bind<AreaGroupSlot>(), room).InSingletonScope();
   }
   k.Bind<IFacilityAreaObjectSoundPlayer>().To<FacilityAreaObjectSoundPlayer>().InSingletonScope();
+  k.Bind<FacilityMarkLockViewer>().ToSelf().InSingletonScope();
   k.Bind<BuildFacilitySettingTable>()
       .ToMethod([](Engine::DI::Context&) {
         return std::make_shared<BuildFacilitySettingTable>(ShippedFacilityArt());
@@ -46,6 +70,14 @@ void FacilityModule::Load() {
   k.Bind<PetDockTriggerController>().ToSelf().InSingletonScope();
   k.Bind<PetMutualTriggerController>().ToSelf().InSingletonScope();
   k.Bind<FacilitySetter>().ToSelf().InSingletonScope();
+  k.Bind<AddFacilityRequestPackageHolder>().ToSelf().InSingletonScope();
+  k.Bind<FacilityConditionalCommandTrigger>().ToSelf().InSingletonScope();
+  k.Bind<SwitchFacilityHolder>().ToSelf().InSingletonScope();
+  BindView_<FacilityHomePageView, IFacilityHomePageView>(FacilityHomePageViewTemplate());
+  k.Bind<FacilityHomePagePresenter>().ToSelf().InSingletonScope();
+  k.Bind<FacilityHintViewHandler>().ToSelf().InSingletonScope();
+  k.Bind<FacilityHomePageFacade>().ToSelf().InSingletonScope();
+  k.Bind<FacilityHomePageSetter>().ToSelf().InSingletonScope();
   k.Bind<AreaFacilityModel>().ToSelf().InSingletonScope();
   k.Bind<AreaFacilityPresenter>().ToSelf().InSingletonScope();
   k.Bind<FacilityBagModel>().ToSelf().InSingletonScope();
@@ -65,6 +97,15 @@ void FacilityModule::Load() {
   k.Bind<RotateFacilityModel>().ToSelf().InSingletonScope();
   k.Bind<RotateFacilityPresenter>().ToSelf().InSingletonScope();
   k.Bind<FacilityBagPresenter>().ToSelf().InSingletonScope();
+  k.Bind<FacilityPanelHandler>().ToSelf().InSingletonScope();
+  k.Bind<FacilityPanelFacade>().ToSelf().InSingletonScope();
+  k.Bind<FacilityBagSetter>().ToSelf().InSingletonScope();
+  k.Bind<BeforeInstallAreaFacilityHolder>().ToSelf().InSingletonScope();
+  k.Bind<FacilityStoreModel>().ToSelf().InSingletonScope();
+  BindView_<FacilityStoreView, IFacilityStoreView>(FacilityStoreViewTemplate());
+  k.Bind<FacilityStorePresenter>().ToSelf().InSingletonScope();
+  k.Bind<FacilityStoreSetter>().ToSelf().InSingletonScope();
+  k.Bind<PurchaseFacilityManager>().ToSelf().InSingletonScope();
   k.Bind<PlayerOwnedFacilityInfoInitializer>().ToSelf().InSingletonScope();
   k.Bind<InstallPlayerSceneObjectHandler>().ToSelf().InSingletonScope();
   k.Bind<NewFacilityAreaHintRecorder>().ToSelf().InSingletonScope();
@@ -75,7 +116,11 @@ void FacilityModule::Load() {
   k.Bind<NewFacilityHintHandler>().ToSelf().InSingletonScope();
   k.Bind<RunToBgAreaSetter>().ToSelf().InSingletonScope();
   k.Bind<SwitchAreaSetter>().ToSelf().InSingletonScope();
+  k.Bind<TouchFacilityButtonSwitcher>().ToSelf().InSingletonScope();
   k.Bind<FacilityAmountSetting>().ToConstant(std::make_shared<FacilityAmountSetting>());
+  BindView_<EnterFacilityStoreView, IEnterFacilityStoreView>(EnterFacilityStoreViewTemplate());
+  BindView_<InstallFacilityView, IInstallFacilityView>(InstallFacilityViewTemplate());
+  k.Bind<InstallFacilityPresenter>().ToSelf().InSingletonScope();
   k.Bind<AreaFacilityInstaller>().ToSelf().InSingletonScope();
   k.Bind<GameNetwork::ChangeSceneObjectAngleCommand>().ToSelf().InSingletonScope();
   k.Bind<GameNetwork::IGetSceneObjectDefineTableProtocolHolder>()
@@ -86,6 +131,10 @@ void FacilityModule::Load() {
   k.Bind<GetPlayerAreaSlotInfoQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<GetPlayerAreaSlotInfoInitializer>().ToSelf().InSingletonScope();
   k.Bind<AddPlayerSceneObjectQueueCommand>().ToSelf();
+  // The facility mode's way in, its store entry and the count of areas it offers.
+  k.Bind<EnterFacilityModeButtonSetter>().ToSelf().InSingletonScope();
+  k.Bind<EnterFacilityStorePresenter>().ToSelf().InSingletonScope();
+  k.Bind<FacilityUnlockHandler>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::FacilitySystem

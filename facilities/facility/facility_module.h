@@ -4,11 +4,19 @@
 // area's facility and its building, placement and rotation, the passages and run-to spots.
 #include "framework/kernel/scene_module.h"
 
+namespace Engine {
+class ObjectTemplate;
+}
+
 namespace GameLogic::FacilitySystem {
 
 class FacilityModule : public GameFramework::SceneModule {
  public:
   void Load() override;
+
+ private:
+  template <class View, class Interface>
+  void BindView_(const Engine::ObjectTemplate& view);
 };
 
 }  // namespace GameLogic::FacilitySystem
