@@ -40,8 +40,8 @@ using GameFramework::Audio::SoundClip;
 
 namespace {
 
-GameUI::SettingFacilityButtonView* MakeMarker(const Engine::ObjectTemplate& marker, Engine::GameObject& parent,
-                                              const std::string& name) {
+GameUI::SettingFacilityButtonView* MakeMarker(const Engine::ObjectTemplate& marker,
+                                              Engine::GameObject& parent, const std::string& name) {
   Engine::GameObject& object = marker.Instantiate(parent);
   object.SetName(name);
   auto* view = object.GetComponent<GameUI::SettingFacilityButtonView>();
@@ -124,15 +124,16 @@ Engine::ObjectTemplate FacilityHomePageViewTemplate() {
     rect->SetAnchors({0, 0}, {1, 1});
     view->SetRectTransform(rect);
     FacilityHomePageView::Parts parts;
-    parts.settingFacilityButton = Engine::ObjectTemplate("SettingFacilityButtonView", [](Engine::GameObject& marker) {
-      marker.AddComponent<Engine::UI::Button>();
-      marker.AddComponent<Engine::UI::Image>();
-      marker.AddComponent<Engine::RectTransform>()->SetSizeDelta({80, 80});
-      auto* button = marker.AddComponent<GameUI::SettingFacilityButtonView>();
-      Engine::GameObject& hint = marker.CreateChild("newHint_");
-      hint.AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
-      button->SetParts(&hint);
-    });
+    parts.settingFacilityButton =
+        Engine::ObjectTemplate("SettingFacilityButtonView", [](Engine::GameObject& marker) {
+          marker.AddComponent<Engine::UI::Button>();
+          marker.AddComponent<Engine::UI::Image>();
+          marker.AddComponent<Engine::RectTransform>()->SetSizeDelta({80, 80});
+          auto* button = marker.AddComponent<GameUI::SettingFacilityButtonView>();
+          Engine::GameObject& hint = marker.CreateChild("newHint_");
+          hint.AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+          button->SetParts(&hint);
+        });
     auto* exit = GameUI::CreateUIButton(object, "exitButton_");
     exit->GetGameObject().AddComponent<Engine::RectTransform>()->SetAnchoredPosition({-420, 560});
     parts.exitButton = exit;
@@ -187,8 +188,9 @@ void FacilityHintViewHandler::ReturnPetRoomFromHomePage() {
 
 FacilityHomePageFacade::FacilityHomePageFacade(
     std::shared_ptr<InstallPlayerSceneObjectHandler> installHandler,
-    std::shared_ptr<RotateFacilityPresenter> rotateFacilityPresenter, std::shared_ptr<FacilityPanelFacade> panelFacade,
-    std::shared_ptr<AreaGroupSlot> areaGroupSlot, std::shared_ptr<AreaFacilityPresenter> areaFacilityPresenter,
+    std::shared_ptr<RotateFacilityPresenter> rotateFacilityPresenter,
+    std::shared_ptr<FacilityPanelFacade> panelFacade, std::shared_ptr<AreaGroupSlot> areaGroupSlot,
+    std::shared_ptr<AreaFacilityPresenter> areaFacilityPresenter,
     std::shared_ptr<FacilityHomePagePresenter> homePagePresenter,
     std::shared_ptr<FacilityMarkLockViewer> markLockViewer,
     std::shared_ptr<TouchFacilityButtonSwitcher> touchFacilityButtonSwitcher,
@@ -274,11 +276,12 @@ void FacilityHomePageFacade::HideAllInstallPanel() {
 
 FacilityHomePageSetter::FacilityHomePageSetter(
     std::shared_ptr<FacilityHomePagePresenter> homePagePresenter,
-    std::shared_ptr<EnterFacilityStorePresenter> enterStorePresenter, std::shared_ptr<AreaGroupSlot> areaGroupSlot,
-    std::shared_ptr<FacilityHomePageFacade> homePageFacade,
+    std::shared_ptr<EnterFacilityStorePresenter> enterStorePresenter,
+    std::shared_ptr<AreaGroupSlot> areaGroupSlot, std::shared_ptr<FacilityHomePageFacade> homePageFacade,
     std::shared_ptr<LittlePirrinGame::GameCurrencyDisplayer> currencyDisplayer,
     std::shared_ptr<TouchFacilityButtonSwitcher> touchFacilityButtonSwitcher,
-    std::shared_ptr<FacilityStorePresenter> storePresenter, std::shared_ptr<GameUI::CameraSwitcher> cameraSwitcher,
+    std::shared_ptr<FacilityStorePresenter> storePresenter,
+    std::shared_ptr<GameUI::CameraSwitcher> cameraSwitcher,
     std::shared_ptr<GameUI::PetRoomCamera> petRoomCamera)
     : homePagePresenter_(std::move(homePagePresenter)),
       enterStorePresenter_(std::move(enterStorePresenter)),
@@ -350,7 +353,8 @@ EnterFacilityModeButtonSetter::EnterFacilityModeButtonSetter(
 EnterFacilityModeButtonSetter::~EnterFacilityModeButtonSetter() = default;
 
 void EnterFacilityModeButtonSetter::SetUp() {
-  enter_ = activityButtonPresenter_->RegisterOnClickEnterFacilityModeButton([this] { EnterFacilityModeEvent_(); });
+  enter_ =
+      activityButtonPresenter_->RegisterOnClickEnterFacilityModeButton([this] { EnterFacilityModeEvent_(); });
 }
 
 void EnterFacilityModeButtonSetter::EnterFacilityModeEvent_() {

@@ -83,7 +83,9 @@ class FacilityHomePageView : public GameFramework::ScreenViewBase,
     GameUI::UIButtonView* exitButton = nullptr;
   };
   void SetParts(Parts parts) { parts_ = std::move(parts); }
-  void SetCanvasRectTransform(Engine::RectTransform* rectTransform) override { canvasRectTransform_ = rectTransform; }
+  void SetCanvasRectTransform(Engine::RectTransform* rectTransform) override {
+    canvasRectTransform_ = rectTransform;
+  }
   void SetLookCanvasCamera(Engine::Camera* camera) override { lookCanvasCamera_ = camera; }
   Engine::RectTransform* CanvasRectTransform() const { return canvasRectTransform_; }
   Engine::Camera* LookCanvasCamera() const { return lookCanvasCamera_; }
@@ -97,7 +99,9 @@ class FacilityHomePageView : public GameFramework::ScreenViewBase,
   void OnUpdate() override;
   void PlayClickExitButtonSound() override;
   bool IsOpen() const { return isActive_; }
-  const std::vector<GameUI::SettingFacilityButtonView*>& GetMarkers() const { return settingFacilityButtons_; }
+  const std::vector<GameUI::SettingFacilityButtonView*>& GetMarkers() const {
+    return settingFacilityButtons_;
+  }
 
  protected:
   // Checks its parts and hides itself.
@@ -130,7 +134,9 @@ class FacilityHomePagePresenter {
     view_->BuildHomePageButton(facilityAreaAmount, decorationAreaAmount);
   }
   void RegisterClickExitButtonEvent(std::function<void()> action) { onExit_ = std::move(action); }
-  void SetFacilityAreaTransform(int index, Engine::Transform* anchor) { view_->SetFacilityAreaTransform(index, anchor); }
+  void SetFacilityAreaTransform(int index, Engine::Transform* anchor) {
+    view_->SetFacilityAreaTransform(index, anchor);
+  }
   virtual void SetFacilityActive(int amount) { view_->SetFacilityActive(amount); }
   virtual void Open() { view_->Open(); }
   virtual void Close() { view_->Close(); }
@@ -182,8 +188,8 @@ ENGINE_DI_FACTORY_DECL(FacilityMarkLockViewer)
 // Opens and closes the home page with its marks and the store entry.
 class FacilityHintViewHandler {
  public:
-  using Inject = Engine::DI::Deps<FacilityHomePagePresenter, FacilityMarkLockViewer, EnterFacilityStorePresenter,
-                                  PetRoomSystem::TouchScreenSwitcher>;
+  using Inject = Engine::DI::Deps<FacilityHomePagePresenter, FacilityMarkLockViewer,
+                                  EnterFacilityStorePresenter, PetRoomSystem::TouchScreenSwitcher>;
   FacilityHintViewHandler(std::shared_ptr<FacilityHomePagePresenter> homePagePresenter,
                           std::shared_ptr<FacilityMarkLockViewer> markLockViewer,
                           std::shared_ptr<EnterFacilityStorePresenter> enterStorePresenter,
@@ -314,16 +320,17 @@ class EnterFacilityModeButtonSetter {
                                   PetBubbleSystem::PetBubblePresenter, PetSlotSystem::SelectPetPresenter,
                                   PetRoomSystem::FunctionButtonPresenter, GameUI::CameraSwitcher,
                                   TouchFacilityButtonSwitcher, GameUI::FacilityEscapeObserver>;
-  EnterFacilityModeButtonSetter(std::shared_ptr<PetRoomSystem::ActivityButtonPresenter> activityButtonPresenter,
-                                std::shared_ptr<FacilityHintViewHandler> facilityHintViewHandler,
-                                std::shared_ptr<FacilityMarkLockViewer> markLockViewer,
-                                std::shared_ptr<PetRoomSystem::PetRoomLevelUIPresenter> roomLevelPresenter,
-                                std::shared_ptr<PetBubbleSystem::PetBubblePresenter> petBubblePresenter,
-                                std::shared_ptr<PetSlotSystem::SelectPetPresenter> selectPetPresenter,
-                                std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtonPresenter,
-                                std::shared_ptr<GameUI::CameraSwitcher> cameraSwitcher,
-                                std::shared_ptr<TouchFacilityButtonSwitcher> touchFacilityButtonSwitcher,
-                                std::shared_ptr<GameUI::FacilityEscapeObserver> escapeObserver);
+  EnterFacilityModeButtonSetter(
+      std::shared_ptr<PetRoomSystem::ActivityButtonPresenter> activityButtonPresenter,
+      std::shared_ptr<FacilityHintViewHandler> facilityHintViewHandler,
+      std::shared_ptr<FacilityMarkLockViewer> markLockViewer,
+      std::shared_ptr<PetRoomSystem::PetRoomLevelUIPresenter> roomLevelPresenter,
+      std::shared_ptr<PetBubbleSystem::PetBubblePresenter> petBubblePresenter,
+      std::shared_ptr<PetSlotSystem::SelectPetPresenter> selectPetPresenter,
+      std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtonPresenter,
+      std::shared_ptr<GameUI::CameraSwitcher> cameraSwitcher,
+      std::shared_ptr<TouchFacilityButtonSwitcher> touchFacilityButtonSwitcher,
+      std::shared_ptr<GameUI::FacilityEscapeObserver> escapeObserver);
   virtual ~EnterFacilityModeButtonSetter();
   virtual void SetUp();
 

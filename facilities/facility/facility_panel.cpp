@@ -132,7 +132,8 @@ void FacilityPanelHandler::ResetFacilityAmount() {
   const auto& bag = bagPresenter_->GetBag();
   for (int k = 0; k < buttons; ++k) {
     const int i = pageIndexHolder_.GetCurrentIndex() * buttons + k;
-    if (i < static_cast<int>(bag.size())) bagPresenter_->SetFacilityAmount(k, bag[static_cast<std::size_t>(i)].facilityAmount);
+    if (i < static_cast<int>(bag.size()))
+      bagPresenter_->SetFacilityAmount(k, bag[static_cast<std::size_t>(i)].facilityAmount);
   }
 }
 

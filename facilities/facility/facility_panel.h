@@ -72,10 +72,10 @@ class FacilityPanelPageFinder {
 class FacilityPanelHandler {
  public:
   static constexpr int noneFacilityId_ = -1;
-  using Inject = Engine::DI::Deps<FacilityBagPresenter, AreaFacilityPresenter, AreaGroupSlot,
-                                  BuildFacilitySettingTable, INewFacilityHintLocalTxtHolder,
-                                  NewFacilityAreaHintRecorder, SwitchFacilityHolder, RotateFacilityPresenter,
-                                  BuildFacilityFactoryPresenter, GameUI::IPetRoomBlock>;
+  using Inject =
+      Engine::DI::Deps<FacilityBagPresenter, AreaFacilityPresenter, AreaGroupSlot, BuildFacilitySettingTable,
+                       INewFacilityHintLocalTxtHolder, NewFacilityAreaHintRecorder, SwitchFacilityHolder,
+                       RotateFacilityPresenter, BuildFacilityFactoryPresenter, GameUI::IPetRoomBlock>;
   FacilityPanelHandler(std::shared_ptr<FacilityBagPresenter> bagPresenter,
                        std::shared_ptr<AreaFacilityPresenter> areaFacilityPresenter,
                        std::shared_ptr<AreaGroupSlot> areaGroupSlot,
@@ -194,10 +194,11 @@ ENGINE_DI_FACTORY_DECL(InstallFacilityPresenter)
 class FacilityBagSetter {
  public:
   using Inject =
-      Engine::DI::Deps<FacilityBagPresenter, AreaFacilityPresenter, AreaGroupSlot, BeforeInstallAreaFacilityHolder,
-                       RotateFacilityPresenter, InstallPlayerSceneObjectHandler, AreaFacilityInstaller,
-                       FacilityHintViewHandler, InstallFacilityPresenter, PlayerOwnedFacilityInfoInitializer,
-                       SwitchFacilityHolder, TouchFacilityButtonSwitcher>;
+      Engine::DI::Deps<FacilityBagPresenter, AreaFacilityPresenter, AreaGroupSlot,
+                       BeforeInstallAreaFacilityHolder, RotateFacilityPresenter,
+                       InstallPlayerSceneObjectHandler, AreaFacilityInstaller, FacilityHintViewHandler,
+                       InstallFacilityPresenter, PlayerOwnedFacilityInfoInitializer, SwitchFacilityHolder,
+                       TouchFacilityButtonSwitcher>;
   FacilityBagSetter(std::shared_ptr<FacilityBagPresenter> bagPresenter,
                     std::shared_ptr<AreaFacilityPresenter> areaFacilityPresenter,
                     std::shared_ptr<AreaGroupSlot> areaGroupSlot,

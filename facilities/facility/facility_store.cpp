@@ -66,14 +66,18 @@ void FacilityStoreInfo::SetRectPosition(Engine::Vector2 position) {
   rectTransform_->SetAnchoredPosition({rectTransform_->AnchoredPosition().x, position.y});
 }
 
-void FacilityStoreInfo::SetFacilityImage(const Engine::Sprite& sprite) { parts_.facilityImage->SetSprite(sprite); }
+void FacilityStoreInfo::SetFacilityImage(const Engine::Sprite& sprite) {
+  parts_.facilityImage->SetSprite(sprite);
+}
 void FacilityStoreInfo::SetConsumeTypeImage(const Engine::Sprite& sprite) {
   parts_.consumeTypeImage->SetSprite(sprite);
 }
 void FacilityStoreInfo::SetFacilityConsumableText(const std::string& text) {
   parts_.facilityConsumableText->SetText(text);
 }
-void FacilityStoreInfo::SetAvlFacilityAmount(int amount) { parts_.avlFacilityAmount->SetText(std::to_string(amount)); }
+void FacilityStoreInfo::SetAvlFacilityAmount(int amount) {
+  parts_.avlFacilityAmount->SetText(std::to_string(amount));
+}
 void FacilityStoreInfo::SetFacilityCostAmount(int amount) {
   parts_.facilityCostAmount->SetText(std::to_string(amount));
 }
@@ -145,7 +149,7 @@ Engine::Subscription FacilityStoreView::RegisterOnClickBackButtonEvent(std::func
   return parts_.backButton->RegisterOnClick(std::move(action));
 }
 Engine::Subscription FacilityStoreView::RegisterOnClickBuyFacilityButtonEvent(int index,
-                                                                            std::function<void()> action) {
+                                                                              std::function<void()> action) {
   return GetRow(index).RegisterOnClickBuyButtonEvent(std::move(action));
 }
 void FacilityStoreView::SetFacilityConsumableText(int index, const std::string& text) {
@@ -157,8 +161,12 @@ void FacilityStoreView::SetFacilityImage(int index, const Engine::Sprite& sprite
 void FacilityStoreView::SetFacilityConsumeTypeImage(int index, const Engine::Sprite& sprite) {
   GetRow(index).SetConsumeTypeImage(sprite);
 }
-void FacilityStoreView::SetAvlFacilityAmount(int index, int amount) { GetRow(index).SetAvlFacilityAmount(amount); }
-void FacilityStoreView::SetFacilityCostAmount(int index, int amount) { GetRow(index).SetFacilityCostAmount(amount); }
+void FacilityStoreView::SetAvlFacilityAmount(int index, int amount) {
+  GetRow(index).SetAvlFacilityAmount(amount);
+}
+void FacilityStoreView::SetFacilityCostAmount(int index, int amount) {
+  GetRow(index).SetFacilityCostAmount(amount);
+}
 void FacilityStoreView::OpenBlock(int index) { GetRow(index).OpenBlock(); }
 bool FacilityStoreView::IsBlockOpen(int index) const { return GetRow(index).IsBlockOpen(); }
 
@@ -255,12 +263,14 @@ void EnterFacilityStorePresenter::SetUp() {
 PurchaseFacilityManager::PurchaseFacilityManager(
     std::shared_ptr<GameNetwork::IGetSceneObjectDefineTableProtocolHolder> catalogue,
     std::shared_ptr<GetPlayerOwnedFacilityInfoProtocolHolder> ownedFacilities,
-    std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock, std::shared_ptr<AddPlayerSceneObjectQueueCommand> add,
+    std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+    std::shared_ptr<AddPlayerSceneObjectQueueCommand> add,
     std::shared_ptr<GetPlayerOwnedFacilityInfoQueueCommand> ownedRefresh,
     std::shared_ptr<AddPlayerSceneObjectProtocolHolder> addHolder,
     std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
     std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
-    std::shared_ptr<BuildFacilitySettingTable> settingTable, std::shared_ptr<FacilityBagPresenter> bagPresenter,
+    std::shared_ptr<BuildFacilitySettingTable> settingTable,
+    std::shared_ptr<FacilityBagPresenter> bagPresenter,
     std::shared_ptr<FacilityStorePresenter> storePresenter,
     std::shared_ptr<NewFacilityHintHandler> newFacilityHintHandler,
     std::shared_ptr<FacilityPanelHandler> facilityPanelHandler)
@@ -319,7 +329,8 @@ FacilityStoreSetter::FacilityStoreSetter(
     std::shared_ptr<FacilityStorePresenter> presenter,
     std::shared_ptr<GameNetwork::IGetSceneObjectDefineTableProtocolHolder> catalogue,
     std::shared_ptr<PurchaseFacilityManager> purchaseFacilityManager,
-    std::shared_ptr<BuildFacilitySettingTable> settingTable, std::shared_ptr<GameUI::SpriteWareHouse> paymentSprites,
+    std::shared_ptr<BuildFacilitySettingTable> settingTable,
+    std::shared_ptr<GameUI::SpriteWareHouse> paymentSprites,
     std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
     std::shared_ptr<LittlePirrinGame::GameCurrencyDisplayer> currencyDisplayer,
     std::shared_ptr<TouchFacilityButtonSwitcher> touchFacilityButtonSwitcher,
@@ -381,7 +392,8 @@ void FacilityStoreSetter::OnBuy_(int rowIndex, const GameNetwork::SceneObjectDef
   if (purchaseFacilityManager_->GetRemainFacilityAmount(define.ObjectID) <= 0) return;
   if (define.PaymentType != kPaySilverVine && define.PaymentType != kPayDiamond) return;
   const int objectId = define.ObjectID;
-  consumeCurrencyChecker_->RegisterOnConsumeSuccess([this, objectId] { purchaseFacilityManager_->BuyFacility(objectId); });
+  consumeCurrencyChecker_->RegisterOnConsumeSuccess(
+      [this, objectId] { purchaseFacilityManager_->BuyFacility(objectId); });
   const std::string name = settingTable_->GetName(objectId);
   if (define.PaymentType == kPaySilverVine) {
     consumeCurrencyChecker_->ConsumeSilverVineWithItem(define.Price, name);
@@ -409,7 +421,8 @@ FacilityConditionalCommandTrigger::FacilityConditionalCommandTrigger(
 
 FacilityConditionalCommandTrigger::~FacilityConditionalCommandTrigger() = default;
 
-void FacilityConditionalCommandTrigger::RequestAddFacility(int facilityId, std::function<void()> requestSuccessEvent) {
+void FacilityConditionalCommandTrigger::RequestAddFacility(int facilityId,
+                                                           std::function<void()> requestSuccessEvent) {
   requestSuccessEvent_ = std::move(requestSuccessEvent);
   requestHolder_->SetFacilityId(facilityId);
   add_->SetObjectId(facilityId);

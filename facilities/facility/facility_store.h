@@ -98,7 +98,8 @@ class IFacilityStoreView {
   // The content grows to the rows, each row made at its slot; the rows come in index order.
   virtual void BuildFacilityStoreInfo(int amount) = 0;
   virtual Engine::Subscription RegisterOnClickBackButtonEvent(std::function<void()> action) = 0;
-  virtual Engine::Subscription RegisterOnClickBuyFacilityButtonEvent(int index, std::function<void()> action) = 0;
+  virtual Engine::Subscription RegisterOnClickBuyFacilityButtonEvent(int index,
+                                                                     std::function<void()> action) = 0;
   virtual void SetFacilityConsumableText(int index, const std::string& text) = 0;
   virtual void SetFacilityImage(int index, const Engine::Sprite& sprite) = 0;
   virtual void SetFacilityConsumeTypeImage(int index, const Engine::Sprite& sprite) = 0;
@@ -133,7 +134,8 @@ class FacilityStoreView : public GameFramework::ScreenViewBase,
 
   void BuildFacilityStoreInfo(int amount) override;
   Engine::Subscription RegisterOnClickBackButtonEvent(std::function<void()> action) override;
-  Engine::Subscription RegisterOnClickBuyFacilityButtonEvent(int index, std::function<void()> action) override;
+  Engine::Subscription RegisterOnClickBuyFacilityButtonEvent(int index,
+                                                             std::function<void()> action) override;
   void SetFacilityConsumableText(int index, const std::string& text) override;
   void SetFacilityImage(int index, const Engine::Sprite& sprite) override;
   void SetFacilityConsumeTypeImage(int index, const Engine::Sprite& sprite) override;
@@ -188,7 +190,9 @@ class FacilityStorePresenter {
   // The rows, in order 0 .. amount - 1.
   void BuildFacilityStoreInfo(int amount);
   void RegisterOnClickBuyFacilityButtonEvent(int index, std::function<void()> action);
-  void SetFacilityConsumableText(int index, const std::string& text) { view_->SetFacilityConsumableText(index, text); }
+  void SetFacilityConsumableText(int index, const std::string& text) {
+    view_->SetFacilityConsumableText(index, text);
+  }
   void SetFacilityImage(int index, const Engine::Sprite& sprite) { view_->SetFacilityImage(index, sprite); }
   void SetFacilityConsumeTypeImage(int index, const Engine::Sprite& sprite) {
     view_->SetFacilityConsumeTypeImage(index, sprite);
@@ -244,7 +248,8 @@ Engine::ObjectTemplate EnterFacilityStoreViewTemplate();
 class EnterFacilityStorePresenter {
  public:
   using Inject = Engine::DI::Deps<IEnterFacilityStoreView>;
-  explicit EnterFacilityStorePresenter(std::shared_ptr<IEnterFacilityStoreView> view) : view_(std::move(view)) {}
+  explicit EnterFacilityStorePresenter(std::shared_ptr<IEnterFacilityStoreView> view)
+      : view_(std::move(view)) {}
   virtual ~EnterFacilityStorePresenter() = default;
   void SetUp();
   void RegisterOnEnterButtonClickEvent(std::function<void()> action) { onEnter_ = std::move(action); }
@@ -264,21 +269,22 @@ class PurchaseFacilityManager {
   using Inject = Engine::DI::Deps<
       GameNetwork::IGetSceneObjectDefineTableProtocolHolder, GetPlayerOwnedFacilityInfoProtocolHolder,
       GameUI::IPetRoomBlock, AddPlayerSceneObjectQueueCommand, GetPlayerOwnedFacilityInfoQueueCommand,
-      AddPlayerSceneObjectProtocolHolder, GameUI::SimpleTipViewPresenter, GameFramework::LocalizationTextHandler,
-      BuildFacilitySettingTable, FacilityBagPresenter, FacilityStorePresenter, NewFacilityHintHandler,
-      FacilityPanelHandler>;
-  PurchaseFacilityManager(
-      std::shared_ptr<GameNetwork::IGetSceneObjectDefineTableProtocolHolder> catalogue,
-      std::shared_ptr<GetPlayerOwnedFacilityInfoProtocolHolder> ownedFacilities,
-      std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock, std::shared_ptr<AddPlayerSceneObjectQueueCommand> add,
-      std::shared_ptr<GetPlayerOwnedFacilityInfoQueueCommand> ownedRefresh,
-      std::shared_ptr<AddPlayerSceneObjectProtocolHolder> addHolder,
-      std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
-      std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
-      std::shared_ptr<BuildFacilitySettingTable> settingTable, std::shared_ptr<FacilityBagPresenter> bagPresenter,
-      std::shared_ptr<FacilityStorePresenter> storePresenter,
-      std::shared_ptr<NewFacilityHintHandler> newFacilityHintHandler,
-      std::shared_ptr<FacilityPanelHandler> facilityPanelHandler);
+      AddPlayerSceneObjectProtocolHolder, GameUI::SimpleTipViewPresenter,
+      GameFramework::LocalizationTextHandler, BuildFacilitySettingTable, FacilityBagPresenter,
+      FacilityStorePresenter, NewFacilityHintHandler, FacilityPanelHandler>;
+  PurchaseFacilityManager(std::shared_ptr<GameNetwork::IGetSceneObjectDefineTableProtocolHolder> catalogue,
+                          std::shared_ptr<GetPlayerOwnedFacilityInfoProtocolHolder> ownedFacilities,
+                          std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+                          std::shared_ptr<AddPlayerSceneObjectQueueCommand> add,
+                          std::shared_ptr<GetPlayerOwnedFacilityInfoQueueCommand> ownedRefresh,
+                          std::shared_ptr<AddPlayerSceneObjectProtocolHolder> addHolder,
+                          std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
+                          std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
+                          std::shared_ptr<BuildFacilitySettingTable> settingTable,
+                          std::shared_ptr<FacilityBagPresenter> bagPresenter,
+                          std::shared_ptr<FacilityStorePresenter> storePresenter,
+                          std::shared_ptr<NewFacilityHintHandler> newFacilityHintHandler,
+                          std::shared_ptr<FacilityPanelHandler> facilityPanelHandler);
   virtual ~PurchaseFacilityManager();
   void SetFacilityStatus(int objectId, int buttonIndex) {
     buyObjectId_ = objectId;
@@ -324,8 +330,8 @@ class FacilityStoreSetter {
       FacilityStorePresenter, GameNetwork::IGetSceneObjectDefineTableProtocolHolder, PurchaseFacilityManager,
       BuildFacilitySettingTable,
       Engine::DI::Tagged<GameUI::SpriteWareHouse, GameLogic::IAPSystem::StorePaymentSpriteWareHouse>,
-      GameFramework::LocalizationTextHandler, LittlePirrinGame::GameCurrencyDisplayer, TouchFacilityButtonSwitcher,
-      GameUI::ConsumeCurrencyChecker, PlayerOwnedFacilityInfoInitializer>;
+      GameFramework::LocalizationTextHandler, LittlePirrinGame::GameCurrencyDisplayer,
+      TouchFacilityButtonSwitcher, GameUI::ConsumeCurrencyChecker, PlayerOwnedFacilityInfoInitializer>;
   FacilityStoreSetter(std::shared_ptr<FacilityStorePresenter> presenter,
                       std::shared_ptr<GameNetwork::IGetSceneObjectDefineTableProtocolHolder> catalogue,
                       std::shared_ptr<PurchaseFacilityManager> purchaseFacilityManager,

@@ -16,8 +16,9 @@ class BuildFacilityFactoryPresenter;
 
 class SwitchFacilityHolder {
  public:
-  using Inject = Engine::DI::Deps<AreaGroupSlot, BuildFacilityFactoryPresenter,
-                                  PetRoomSystem::CompositePetViewContainer, PetRoomSystem::PetStatusInitializer>;
+  using Inject =
+      Engine::DI::Deps<AreaGroupSlot, BuildFacilityFactoryPresenter, PetRoomSystem::CompositePetViewContainer,
+                       PetRoomSystem::PetStatusInitializer>;
   SwitchFacilityHolder(std::shared_ptr<AreaGroupSlot> areaGroupSlot,
                        std::shared_ptr<BuildFacilityFactoryPresenter> builder,
                        std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViewContainer,

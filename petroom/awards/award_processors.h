@@ -58,12 +58,11 @@ ENGINE_DI_FACTORY_DECL(CurrencyAwardProcessor)
 
 class FacilityAwardProcessor {
  public:
-  using Inject =
-      Engine::DI::Deps<GameNetwork::AddPlayerSceneObjectCommand,
-                       FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand,
-                       FacilitySystem::BuildFacilitySettingTable, GameFramework::LocalizationTextHandler,
-                       ApparelSpecialAwardCardPresenter, GameNetwork::AccountInfo,
-                       FacilitySystem::NewFacilityHintHandler, FacilitySystem::PlayerOwnedFacilityInfoInitializer>;
+  using Inject = Engine::DI::Deps<
+      GameNetwork::AddPlayerSceneObjectCommand, FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand,
+      FacilitySystem::BuildFacilitySettingTable, GameFramework::LocalizationTextHandler,
+      ApparelSpecialAwardCardPresenter, GameNetwork::AccountInfo, FacilitySystem::NewFacilityHintHandler,
+      FacilitySystem::PlayerOwnedFacilityInfoInitializer>;
   FacilityAwardProcessor(
       std::shared_ptr<GameNetwork::AddPlayerSceneObjectCommand> addPlayerSceneObjectCommand,
       std::shared_ptr<FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand>

@@ -22,9 +22,8 @@ TEST(FacilityStandIns, RecordTheirCalls) {
   Facilities::BackgroundBagPresenter backgrounds(recorder);
   backgrounds.SetBag({{}, {}});
   EXPECT_EQ(backgrounds.GetBag().size(), 2u);
-  EXPECT_EQ(recorder->Calls(),
-            (Strings{"BuildBgFactory.SetUp", "BackgroundPanelHandler.OnUpdate(0.5)",
-                     "BackgroundBagPresenter.SetBag(2)"}));
+  EXPECT_EQ(recorder->Calls(), (Strings{"BuildBgFactory.SetUp", "BackgroundPanelHandler.OnUpdate(0.5)",
+                                        "BackgroundBagPresenter.SetBag(2)"}));
 }
 
 }  // namespace

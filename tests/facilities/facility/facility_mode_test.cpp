@@ -1,6 +1,8 @@
 // The facility mode in the running main scene against its embedded server: entering and leaving it, the
 // store's rows and purchases, grants, the bag panel's pages and swaps, and confirming or cancelling a
 // placement, each with the requests it sends.
+#include "facilities/facility/facility_mode.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,7 +23,6 @@
 #include "facilities/facility/area_facilities.h"
 #include "facilities/facility/area_views.h"
 #include "facilities/facility/facility_bag.h"
-#include "facilities/facility/facility_mode.h"
 #include "facilities/facility/facility_panel.h"
 #include "facilities/facility/facility_placement.h"
 #include "facilities/facility/facility_store.h"
@@ -62,7 +63,8 @@ struct FacilityModeTest : ::testing::Test {
     for (int i = 0; i < count; ++i) Rt().Step();
   }
   void Click(const std::string& path) {
-    ASSERT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click(path), Engine::UI::ClickResult::Clicked) << path;
+    ASSERT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click(path), Engine::UI::ClickResult::Clicked)
+        << path;
     Frames(30);
   }
   bool Shown(const std::string& path) { return Rt().Find(path) != nullptr; }
@@ -116,7 +118,8 @@ struct FacilityModeTest : ::testing::Test {
   // What a drag on the rotation panel leaves: the control's angle and the pivot's.
   void Turn(float angle) {
     Get<RotateFacilityModel>()->currentRotationY_ = angle;
-    Get<AreaGroupSlot>()->GetFacilityStatusSettingView(0)->GetFacilityPivot()->SetLocalEulerAngles({0, angle, 0});
+    Get<AreaGroupSlot>()->GetFacilityStatusSettingView(0)->GetFacilityPivot()->SetLocalEulerAngles(
+        {0, angle, 0});
   }
   void PressBack() {
     Rt().GetInput().PressKey(Engine::KeyCode::Escape);
@@ -215,7 +218,8 @@ TEST_F(FacilityModeTest, TheStoreSellsUntilARowIsFullAndEveryStepIsAskedOfTheSer
   // Bought: spend, add, owned list; the tip names it, the row shows one left, the bag and the mark hold it.
   Click("FacilityStoreInfo0/buyButton_");
   Click("ItemQueryTipView/confirmBtn_");
-  EXPECT_EQ(SentFacilityPaths(), (Strings{"PlayerUseSilverVine", "AddPlayerSceneObject", "GetPlayerOwnedFacilityInfo"}));
+  EXPECT_EQ(SentFacilityPaths(),
+            (Strings{"PlayerUseSilverVine", "AddPlayerSceneObject", "GetPlayerOwnedFacilityInfo"}));
   EXPECT_EQ(Text("SimpleTipView/title_"), "購買成功！貓跳台");
   EXPECT_EQ(Text("FacilityStoreInfo0/avlFacilityAmount_"), "1");
   EXPECT_EQ(account.CurrentSilverVines, 5);
@@ -226,7 +230,8 @@ TEST_F(FacilityModeTest, TheStoreSellsUntilARowIsFullAndEveryStepIsAskedOfTheSer
   // The last copy: the row is blocked and goes to the end of the column.
   Click("FacilityStoreInfo0/buyButton_");
   Click("ItemQueryTipView/confirmBtn_");
-  EXPECT_EQ(SentFacilityPaths(), (Strings{"PlayerUseSilverVine", "AddPlayerSceneObject", "GetPlayerOwnedFacilityInfo"}));
+  EXPECT_EQ(SentFacilityPaths(),
+            (Strings{"PlayerUseSilverVine", "AddPlayerSceneObject", "GetPlayerOwnedFacilityInfo"}));
   EXPECT_EQ(Owned(1), 2);
   EXPECT_EQ(account.CurrentSilverVines, 0);
   EXPECT_EQ(Text("FacilityStoreInfo5/avlFacilityAmount_"), "0");
@@ -251,7 +256,9 @@ TEST_F(FacilityModeTest, EachGrantPathRefreshesTheBagAndTheStoreRow) {
   const GrantCase cases[] = {
       {"milestone", 2, [](FacilityModeTest& t, int id) { t.Grant(id); }},
       {"treasure", 3,
-       [](FacilityModeTest& t, int id) { t.Get<GameLogic::PetRoomSystem::AwardAcquiredHandler>()->AddFacility(id); }},
+       [](FacilityModeTest& t, int id) {
+         t.Get<GameLogic::PetRoomSystem::AwardAcquiredHandler>()->AddFacility(id);
+       }},
       {"season pass", 4,
        [](FacilityModeTest& t, int id) {
          t.Get<GameLogic::PetRoomSystem::FacilityAwardProcessor>()->AddFacilityAward(id);
@@ -301,7 +308,8 @@ TEST_F(FacilityModeTest, ThePanelOpensOnThePageOfTheAreasFacility) {
     EXPECT_EQ(Get<FacilityPanelHandler>()->GetCurrentPage(), c.page) << c.name;
     Strings shown;
     for (int k = 0; k < 6; ++k)
-      if (Shown("FacilityBagView/FacilityBagButtonView" + std::to_string(k))) shown.push_back(std::to_string(k));
+      if (Shown("FacilityBagView/FacilityBagButtonView" + std::to_string(k)))
+        shown.push_back(std::to_string(k));
     EXPECT_EQ(shown, c.shownButtons) << c.name;
     EXPECT_EQ(Shown("FacilityBagView/nextPageButton_"), c.pageButtons) << c.name;
     const std::string mark = c.selected < 0 ? "FacilityBagView/cancelButton_/selectedHint_"
@@ -333,7 +341,7 @@ TEST_F(FacilityModeTest, SwapsStayLocalUntilConfirmAndCancelRestoresTheAreaAndTh
   EXPECT_EQ(AreaFacility(0), 5);
   EXPECT_EQ(InBag(5), 0);
   EXPECT_TRUE(SentFacilityPaths().empty());  // a swap sends nothing
-  Frames(120);                                // the build animation's block ends
+  Frames(120);                               // the build animation's block ends
   Click("FacilityBagView/confirmButton_");
   EXPECT_EQ(SentFacilityPaths(), (Strings{"InstallPlayerSceneObject", "GetPlayerOwnedFacilityInfo"}));
   EXPECT_EQ(Owned(5), 1);
@@ -350,7 +358,8 @@ TEST_F(FacilityModeTest, SwapsStayLocalUntilConfirmAndCancelRestoresTheAreaAndTh
   Click("FacilityBagView/confirmButton_");
   EXPECT_EQ(SentFacilityPaths(), (Strings{"ChangeAreaSlotAngle"}));
 
-  // Swapped for facility 3, then exit: facility 5 stands again at 30 degrees, the bag has the server's counts.
+  // Swapped for facility 3, then exit: facility 5 stands again at 30 degrees, the bag has the server's
+  // counts.
   EditArea(0);
   Click("FacilityBagView/FacilityBagButtonView1");
   EXPECT_EQ(AreaFacility(0), 3);

@@ -64,11 +64,8 @@ TEST(FacilityStoreModel, SoldOutRowsGoLastInTheOrderTheySoldOut) {
     std::vector<int> order;
   };
   const Case cases[] = {
-      {{}, {0, 1, 2, 3}},
-      {{1}, {0, 2, 3, 1}},
-      {{2, 0}, {1, 3, 2, 0}},
-      {{3, 3}, {0, 1, 2, 3}},
-      {{9}, {0, 1, 2, 3}},
+      {{}, {0, 1, 2, 3}},     {{1}, {0, 2, 3, 1}}, {{2, 0}, {1, 3, 2, 0}},
+      {{3, 3}, {0, 1, 2, 3}}, {{9}, {0, 1, 2, 3}},
   };
   for (const auto& c : cases) {
     FacilityStoreModel model;

@@ -551,8 +551,9 @@ TEST_F(GrantFixture, ACurrencyGrantOpensTheGainTipAfterTheRefreshAndAFacilitySho
   r.Answer(R"({"PlayerID":"p1","ObjectID":6,"TotalAmount":2})");
   r.Answer(R"({"PlayerID":"p1"})");
   EXPECT_EQ(r.Paths().back(), "GetPlayerOwnedFacilityInfo");
-  EXPECT_EQ(r.recorder->Calls(), (Strings{"NewFacilityHintHandler.WriteNewFacility(6)",
-                                          "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo"}));
+  EXPECT_EQ(r.recorder->Calls(),
+            (Strings{"NewFacilityHintHandler.WriteNewFacility(6)",
+                     "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo"}));
 }
 
 }  // namespace
