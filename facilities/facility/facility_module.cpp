@@ -1,7 +1,5 @@
 #include "facilities/facility/facility_module.h"
 
-#include <type_traits>
-
 #include "facilities/areas/area_group_slot.h"
 #include "facilities/areas/area_passages.h"
 #include "facilities/areas/area_unlocking.h"
@@ -34,24 +32,11 @@
 
 namespace GameLogic::FacilitySystem {
 
-// A view bound as itself and as its interface on one instance of its template; a sounding one gets the
-// shared sound player.
-template <class View, class Interface>
-void FacilityModule::BindView_(const Engine::ObjectTemplate& view) {
-  auto& k = *kernel_;
-  ToSameTemplate(k.Bind<Interface>(), view).InSingletonScope();
-  if constexpr (std::is_base_of_v<GameUI::SoundingView, View>) {
-    auto withSound = [](Engine::DI::Context& context, View& bound) {
-      bound.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
-    };
-    ToSameTemplate(k.Bind<View>(), view).InSingletonScope().OnActivation(withSound);
-  } else {
-    ToSameTemplate(k.Bind<View>(), view).InSingletonScope();
-  }
-}
-
 void FacilityModule::Load() {
   auto& k = *kernel_;
+  auto withSound = [](Engine::DI::Context& context, GameUI::SoundingView& view) {
+    view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+  };
   {
     const Engine::ObjectTemplate room = AreaGroupSlotTemplate();
     ToSameTemplate(k.Bind<MoveBoundarySettingView>(), room).InSingletonScope();
@@ -73,7 +58,11 @@ void FacilityModule::Load() {
   k.Bind<AddFacilityRequestPackageHolder>().ToSelf().InSingletonScope();
   k.Bind<FacilityConditionalCommandTrigger>().ToSelf().InSingletonScope();
   k.Bind<SwitchFacilityHolder>().ToSelf().InSingletonScope();
-  BindView_<FacilityHomePageView, IFacilityHomePageView>(FacilityHomePageViewTemplate());
+  {
+    const Engine::ObjectTemplate homePage = FacilityHomePageViewTemplate();
+    ToSameTemplate(k.Bind<IFacilityHomePageView>(), homePage).InSingletonScope();
+    ToSameTemplate(k.Bind<FacilityHomePageView>(), homePage).InSingletonScope().OnActivation(withSound);
+  }
   k.Bind<FacilityHomePagePresenter>().ToSelf().InSingletonScope();
   k.Bind<FacilityHintViewHandler>().ToSelf().InSingletonScope();
   k.Bind<FacilityHomePageFacade>().ToSelf().InSingletonScope();
@@ -83,9 +72,6 @@ void FacilityModule::Load() {
   k.Bind<FacilityBagModel>().ToSelf().InSingletonScope();
   {
     const Engine::ObjectTemplate bag = FacilityBagViewTemplate();
-    auto withSound = [](Engine::DI::Context& context, FacilityBagView& view) {
-      view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
-    };
     ToSameTemplate(k.Bind<IFacilityBagView>(), bag).InSingletonScope();
     ToSameTemplate(k.Bind<FacilityBagView>(), bag).InSingletonScope().OnActivation(withSound);
   }
@@ -102,7 +88,11 @@ void FacilityModule::Load() {
   k.Bind<FacilityBagSetter>().ToSelf().InSingletonScope();
   k.Bind<BeforeInstallAreaFacilityHolder>().ToSelf().InSingletonScope();
   k.Bind<FacilityStoreModel>().ToSelf().InSingletonScope();
-  BindView_<FacilityStoreView, IFacilityStoreView>(FacilityStoreViewTemplate());
+  {
+    const Engine::ObjectTemplate store = FacilityStoreViewTemplate();
+    ToSameTemplate(k.Bind<IFacilityStoreView>(), store).InSingletonScope();
+    ToSameTemplate(k.Bind<FacilityStoreView>(), store).InSingletonScope().OnActivation(withSound);
+  }
   k.Bind<FacilityStorePresenter>().ToSelf().InSingletonScope();
   k.Bind<FacilityStoreSetter>().ToSelf().InSingletonScope();
   k.Bind<PurchaseFacilityManager>().ToSelf().InSingletonScope();
@@ -118,8 +108,16 @@ void FacilityModule::Load() {
   k.Bind<SwitchAreaSetter>().ToSelf().InSingletonScope();
   k.Bind<TouchFacilityButtonSwitcher>().ToSelf().InSingletonScope();
   k.Bind<FacilityAmountSetting>().ToConstant(std::make_shared<FacilityAmountSetting>());
-  BindView_<EnterFacilityStoreView, IEnterFacilityStoreView>(EnterFacilityStoreViewTemplate());
-  BindView_<InstallFacilityView, IInstallFacilityView>(InstallFacilityViewTemplate());
+  {
+    const Engine::ObjectTemplate enterStore = EnterFacilityStoreViewTemplate();
+    ToSameTemplate(k.Bind<IEnterFacilityStoreView>(), enterStore).InSingletonScope();
+    ToSameTemplate(k.Bind<EnterFacilityStoreView>(), enterStore).InSingletonScope();
+  }
+  {
+    const Engine::ObjectTemplate install = InstallFacilityViewTemplate();
+    ToSameTemplate(k.Bind<IInstallFacilityView>(), install).InSingletonScope();
+    ToSameTemplate(k.Bind<InstallFacilityView>(), install).InSingletonScope();
+  }
   k.Bind<InstallFacilityPresenter>().ToSelf().InSingletonScope();
   k.Bind<AreaFacilityInstaller>().ToSelf().InSingletonScope();
   k.Bind<GameNetwork::ChangeSceneObjectAngleCommand>().ToSelf().InSingletonScope();
