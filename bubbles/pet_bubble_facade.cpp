@@ -69,8 +69,8 @@ void PetBubbleFacade::SetUp() {
         slot, lifetime_.Guard([this, slot] { OnConversationBubbleTapped_(slot); }));
   }
   // A prepared room starts the drawn game; its end starts the reward; the reward's end arms the next bubble.
-  prepareEnd_ =
-      preparingProcessor_->RegisterOnEndOfPrepareGameStartEvent([this] { petBubbleGameHandler_->GameStart(); });
+  prepareEnd_ = preparingProcessor_->RegisterOnEndOfPrepareGameStartEvent(
+      [this] { petBubbleGameHandler_->GameStart(); });
   gameEnd_ = petBubbleGameHandler_->RegisterOnPetBubbleGameEndEvent(
       [this](bool result) { intimacyProcessor_->PerformanceIncreaseFlowAfterCheck(result); });
   flowEnd_ = intimacyProcessor_->RegisterOnFlowEndEvent([this] { OnIncreaseIntimacyEnd_(); });

@@ -1,6 +1,7 @@
 #pragma once
 // The bubble feature's entry for the pet room and the other features: it sets the parts up in order, routes
-// the taps on the bubbles, chains a game's preparation to its start, owns the per-frame tick and offers the timer controls.
+// the taps on the bubbles, chains a game's preparation to its start, owns the per-frame tick and offers the
+// timer controls.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -13,10 +13,10 @@
 #include "bubbles/reward/increase_pet_intimacy_effect.h"
 #include "bubbles/talking/pet_bubble_talking_game.h"
 #include "bubbles/talking/pet_conversation_content.h"
+#include "bubbles/views/pet_bubble_views.h"
 #include "bubbles/views/pet_conversation_content_view.h"
 #include "bubbles/watching/bubble_game_timer.h"
 #include "bubbles/watching/pet_bubble_watching_game.h"
-#include "bubbles/views/pet_bubble_views.h"
 #include "framework/audio/audio_players.h"
 #include "framework/templates/template_binding.h"
 #include "ui/tips/give_sound_player.h"
@@ -80,7 +80,8 @@ void PetBubbleModule::Load() {
   k.Bind<BubbleGameTimerModel>().ToSelf();
   ToSameTemplate(k.Bind<IBubbleGameTimerView>(), bubbleGameTimerView_).InSingletonScope();
   ToSameTemplate(k.Bind<BubbleGameTimerView>(), bubbleGameTimerView_).InSingletonScope();
-  k.Bind<WatchingGameTimeSetting>().ToConstant(std::make_shared<WatchingGameTimeSetting>(watchingGameTimeSetting_));
+  k.Bind<WatchingGameTimeSetting>().ToConstant(
+      std::make_shared<WatchingGameTimeSetting>(watchingGameTimeSetting_));
   // The games built so far, in their fixed order.
   k.Bind<PetBubbleGameList>()
       .ToMethod([](Engine::DI::Context& context) {

@@ -26,9 +26,9 @@ class PetBubbleModule : public GameFramework::SceneModule {
   PetConversationPerformanceTime petConversationPerformanceTime_{1.0f, 0.5f};
   // Only the games built so far are drawn: a drawn game missing from the list would leave the room closed.
   PetBubbleGameProbabilitySetting petBubbleGameProbabilitySetting_{{{PetBubbleGameType::TalkingGame, 0.4f},
-                                                                     {PetBubbleGameType::WatchingGame, 0.2f},
-                                                                     {PetBubbleGameType::TouchingGame, 0.0f},
-                                                                     {PetBubbleGameType::TeasingGame, 0.0f}}};
+                                                                    {PetBubbleGameType::WatchingGame, 0.2f},
+                                                                    {PetBubbleGameType::TouchingGame, 0.0f},
+                                                                    {PetBubbleGameType::TeasingGame, 0.0f}}};
   PetBubbleGameSetting petBubbleGameSetting_{30};
   WatchingGameTimeSetting watchingGameTimeSetting_;
 };

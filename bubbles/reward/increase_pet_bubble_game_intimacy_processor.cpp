@@ -43,7 +43,8 @@ IncreasePetBubbleGameIntimacyProcessor::IncreasePetBubbleGameIntimacyProcessor(
     std::shared_ptr<PetRoomSystem::PetLevelUpgradeInfoParser> levelUpgradeParser,
     std::shared_ptr<GameUI::IPetRoomBlock> roomBlock,
     std::shared_ptr<GameUI::BubbleGameEscapeObserver> escapeObserver,
-    std::shared_ptr<PetBubbleActivator> activator, std::shared_ptr<PetRoomSystem::PetRoomUISwitcher> uiSwitcher,
+    std::shared_ptr<PetBubbleActivator> activator,
+    std::shared_ptr<PetRoomSystem::PetRoomUISwitcher> uiSwitcher,
     std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchSwitcher,
     std::shared_ptr<GameUI::CameraSwitcher> cameraSwitcher, std::shared_ptr<GameUI::PetCamera> petCamera,
     std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews,
@@ -68,10 +69,11 @@ IncreasePetBubbleGameIntimacyProcessor::IncreasePetBubbleGameIntimacyProcessor(
       calculator_(std::move(calculator)),
       checker_(std::move(checker)),
       levelUpgradeParser_(std::move(levelUpgradeParser)),
-      room_{std::move(roomBlock),    std::move(escapeObserver), std::move(activator),      std::move(uiSwitcher),
-            std::move(touchSwitcher), std::move(cameraSwitcher), std::move(petCamera),     std::move(petViews),
-            std::move(petList),       std::move(petRoomModel),   std::move(roomPresenter), std::move(roomLevelUI),
-            std::move(levelUpTrigger), std::move(selectPet),     std::move(countUp)},
+      room_{std::move(roomBlock),      std::move(escapeObserver), std::move(activator),
+            std::move(uiSwitcher),     std::move(touchSwitcher),  std::move(cameraSwitcher),
+            std::move(petCamera),      std::move(petViews),       std::move(petList),
+            std::move(petRoomModel),   std::move(roomPresenter),  std::move(roomLevelUI),
+            std::move(levelUpTrigger), std::move(selectPet),      std::move(countUp)},
       requests_{std::move(interactiveCount), std::move(intimacyHolder), std::move(addIntimacy),
                 std::move(addIntimacyReply), std::move(levelHolder),    std::move(addRoomExp),
                 std::move(getRoomInfo),      std::move(roomInfo),       std::move(lockPetSlot),
@@ -188,8 +190,8 @@ void Processor::GetRoomInfo_() {
 }
 
 void Processor::UnlockSlots_() {
-  unlockEnd_ =
-      requests_.lockPetSlot->RegisterOnReceivedUnlockSlotWithPetRoomLevelProtocolEvent([this] { CheckAchievements_(); });
+  unlockEnd_ = requests_.lockPetSlot->RegisterOnReceivedUnlockSlotWithPetRoomLevelProtocolEvent(
+      [this] { CheckAchievements_(); });
   requests_.lockPetSlot->SendUnlockMaximumLevelSlotProtocol();
 }
 
@@ -213,8 +215,9 @@ void Processor::StartBar_() {
 
 void Processor::OnBarValue_(int value) {
   const auto& data = petLevelUpgradeData_;
-  const float current = data.PrevPetIntimacyPercent +
-                        static_cast<float>(value) / 100.0f * (data.PetIntimacyPercent - data.PrevPetIntimacyPercent);
+  const float current =
+      data.PrevPetIntimacyPercent +
+      static_cast<float>(value) / 100.0f * (data.PetIntimacyPercent - data.PrevPetIntimacyPercent);
   const int up = static_cast<int>(std::floor(current));
   room_.selectPet->SetLevelProgress(current - static_cast<float>(up));
   if (up <= 0) {
@@ -235,7 +238,8 @@ void Processor::StartStars_() {
   room_.roomBlock->Show();
   room_.roomLevelUI->SetFlyingStarAmount(petLevelUpgradeData_.RoomExpStarAmount);
   room_.roomLevelUI->PlayStarFlyingAnim();
-  eventInvoker_.Invoke(Action::Of<&Processor::OnStarsEnd_>(this), room_.roomLevelUI->GetFlayAnimationDurationTime());
+  eventInvoker_.Invoke(Action::Of<&Processor::OnStarsEnd_>(this),
+                       room_.roomLevelUI->GetFlayAnimationDurationTime());
 }
 
 void Processor::OnStarsEnd_() {

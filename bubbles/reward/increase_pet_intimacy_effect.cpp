@@ -58,8 +58,9 @@ void IncreasePetIntimacyEffectPresenter::PerformanceIncreaseIntimacyEffect() {
 void IncreasePetIntimacyEffectPresenter::ShowEffect_() {
   view_->ShowEffect();
   view_->PlayEffectSound();
-  eventInvoker_.Invoke(GameFramework::Timer::Action::Of<&IncreasePetIntimacyEffectPresenter::EndEffect_>(this),
-                       view_->GetEffectDurationTime());
+  eventInvoker_.Invoke(
+      GameFramework::Timer::Action::Of<&IncreasePetIntimacyEffectPresenter::EndEffect_>(this),
+      view_->GetEffectDurationTime());
 }
 
 void IncreasePetIntimacyEffectPresenter::EndEffect_() {

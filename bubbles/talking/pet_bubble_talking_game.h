@@ -19,9 +19,9 @@ class PetConversationGenerator;
 
 class PetBubbleTalkingGame : public IPetBubbleGame {
  public:
-  using Inject = Engine::DI::Deps<PetConversationContentPresenter, PetConversationGenerator,
-                                  PetRoomSystem::InvisibleTouchPresenter,
-                                  PetRoomSystem::GetPlayerPetListProtocolHolder>;
+  using Inject =
+      Engine::DI::Deps<PetConversationContentPresenter, PetConversationGenerator,
+                       PetRoomSystem::InvisibleTouchPresenter, PetRoomSystem::GetPlayerPetListProtocolHolder>;
   PetBubbleTalkingGame(std::shared_ptr<PetConversationContentPresenter> contentPresenter,
                        std::shared_ptr<PetConversationGenerator> conversationGenerator,
                        std::shared_ptr<PetRoomSystem::InvisibleTouchPresenter> invisibleTouch,

@@ -8,7 +8,8 @@
 
 namespace GameLogic::PetBubbleSystem {
 
-static_assert(static_cast<int>(GameFramework::Audio::SoundClip::TouchCat1) == 46, "the cat sounds start at 46");
+static_assert(static_cast<int>(GameFramework::Audio::SoundClip::TouchCat1) == 46,
+              "the cat sounds start at 46");
 
 int ConversationSoundTypeDrawer::DrawConversationSoundType() { return random_->Range(0, soundAmount); }
 

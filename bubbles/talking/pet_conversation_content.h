@@ -57,7 +57,9 @@ class PetConversationContentPresenter {
   PetConversationContentPresenter(std::shared_ptr<IPetConversationContentView> view,
                                   std::shared_ptr<ConversationSoundTypeDrawer> soundTypeDrawer,
                                   std::shared_ptr<IConversationSoundPlayer> soundPlayer)
-      : view_(std::move(view)), soundTypeDrawer_(std::move(soundTypeDrawer)), soundPlayer_(std::move(soundPlayer)) {}
+      : view_(std::move(view)),
+        soundTypeDrawer_(std::move(soundTypeDrawer)),
+        soundPlayer_(std::move(soundPlayer)) {}
   virtual ~PetConversationContentPresenter() = default;
   // A random cat sound, then the text in the box.
   virtual void ShowConversation(const std::string& message);

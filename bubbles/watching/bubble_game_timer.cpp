@@ -49,7 +49,9 @@ float BubbleGameTimerView::ClipLength_(const std::string& clip) const {
   return parts_.timerAnimator ? parts_.timerAnimator->GetClipLength(clip).value_or(0.0f) : 0.0f;
 }
 
-void BubbleGameTimerView::SetNumber(int currentNumber) { parts_.timerNumber->SetText(std::to_string(currentNumber)); }
+void BubbleGameTimerView::SetNumber(int currentNumber) {
+  parts_.timerNumber->SetText(std::to_string(currentNumber));
+}
 
 void BubbleGameTimerView::PlayHideAnimation() { parts_.timerAnimator->Play(kHide); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The bubble games' on-screen countdown: one whole-second step at most per update, and a time-up callback that
-// fires on every update once the count has run out.
+// The bubble games' on-screen countdown: one whole-second step at most per update, and a time-up callback
+// that fires on every update once the count has run out.
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,11 +86,14 @@ Engine::ObjectTemplate BubbleGameTimerViewTemplate();
 class BubbleGameTimerPresenter {
  public:
   using Inject = Engine::DI::Deps<IBubbleGameTimerView, BubbleGameTimerModel>;
-  BubbleGameTimerPresenter(std::shared_ptr<IBubbleGameTimerView> view, std::shared_ptr<BubbleGameTimerModel> model)
+  BubbleGameTimerPresenter(std::shared_ptr<IBubbleGameTimerView> view,
+                           std::shared_ptr<BubbleGameTimerModel> model)
       : view_(std::move(view)), model_(std::move(model)) {}
   virtual ~BubbleGameTimerPresenter() = default;
   // Each game registers its own when it starts.
-  virtual void RegisterTimerEndEvent(std::function<void()> timerEndEvent) { timerEndEvent_ = std::move(timerEndEvent); }
+  virtual void RegisterTimerEndEvent(std::function<void()> timerEndEvent) {
+    timerEndEvent_ = std::move(timerEndEvent);
+  }
   virtual void SetInitialNumber(int initialNumber) { view_->SetNumber(initialNumber); }
   virtual void SetDuration(float duration) { model_->SetDuration(duration); }
   virtual void StartTheTimer();

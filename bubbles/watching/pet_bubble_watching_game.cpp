@@ -12,11 +12,12 @@ namespace GameLogic::PetBubbleSystem {
 
 using GameFramework::Timer::TimerEvent;
 
-PetBubbleWatchingGame::PetBubbleWatchingGame(std::shared_ptr<BubbleGameTimerPresenter> timer,
-                                             std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews,
-                                             std::shared_ptr<PetConversationContentPresenter> contentPresenter,
-                                             std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
-                                             std::shared_ptr<WatchingGameTimeSetting> setting)
+PetBubbleWatchingGame::PetBubbleWatchingGame(
+    std::shared_ptr<BubbleGameTimerPresenter> timer,
+    std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews,
+    std::shared_ptr<PetConversationContentPresenter> contentPresenter,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
+    std::shared_ptr<WatchingGameTimeSetting> setting)
     : timer_(std::move(timer)),
       petViews_(std::move(petViews)),
       contentPresenter_(std::move(contentPresenter)),
@@ -26,8 +27,8 @@ PetBubbleWatchingGame::PetBubbleWatchingGame(std::shared_ptr<BubbleGameTimerPres
 void PetBubbleWatchingGame::SetUp() {
   chain_.AddTimeEvent(std::make_shared<TimerEvent>(0.0f, [this] { ShowText_(); }));
   chain_.AddTimeEvent(std::make_shared<TimerEvent>(0.0f, [this] { SitDown_(); }));
-  chain_.AddTimeEvent(
-      std::make_shared<TimerEvent>(static_cast<float>(setting_->ShowTimerUIDelayTime), [this] { HideText_(); }));
+  chain_.AddTimeEvent(std::make_shared<TimerEvent>(static_cast<float>(setting_->ShowTimerUIDelayTime),
+                                                   [this] { HideText_(); }));
   chain_.AddTimeEvent(std::make_shared<TimerEvent>(0.0f, [this] { ShowTimer_(); }));
   chain_.AddTimeEvent(
       std::make_shared<TimerEvent>(timer_->GetShowAnimationDuration(), [this] { StartCountdown_(); }));
@@ -47,7 +48,9 @@ void PetBubbleWatchingGame::OnUpdate(float deltaTime) {
   if (needAddTimeToTimer_) timer_->OnUpdate(deltaTime);
 }
 
-void PetBubbleWatchingGame::ShowText_() { contentPresenter_->ShowConversation(texts_->GetTextByKey(kConversationKey)); }
+void PetBubbleWatchingGame::ShowText_() {
+  contentPresenter_->ShowConversation(texts_->GetTextByKey(kConversationKey));
+}
 
 void PetBubbleWatchingGame::SitDown_() {
   auto pet = petViews_->GetPetOfSlotIndex(currentPetSlotIndex_);

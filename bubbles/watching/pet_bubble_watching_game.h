@@ -33,8 +33,8 @@ class PetBubbleWatchingGame : public IPetBubbleGame {
   static constexpr int kInitialNumber = 5;
 
   using Inject = Engine::DI::Deps<BubbleGameTimerPresenter, PetRoomSystem::CompositePetViewContainer,
-                                  PetConversationContentPresenter,
-                                  GameFramework::LocalizationTextHandler, WatchingGameTimeSetting>;
+                                  PetConversationContentPresenter, GameFramework::LocalizationTextHandler,
+                                  WatchingGameTimeSetting>;
   PetBubbleWatchingGame(std::shared_ptr<BubbleGameTimerPresenter> timer,
                         std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews,
                         std::shared_ptr<PetConversationContentPresenter> contentPresenter,

@@ -39,11 +39,12 @@ Engine::ObjectTemplate ViewTemplate(const char* name) {
 }  // namespace
 
 TeasingGameSceneTester::Settings TeasingGameSceneTester::SampleSettings(Engine::UI::Text* resultText) {
-  return {CanvasTemplate(),
-          Engine::ObjectTemplate("petConversationObject_",
-                                 Bubbles::PetConversationContentViewTemplate().GetFactory()),
-          Engine::ObjectTemplate("bubbleGameTimerObject_", Bubbles::BubbleGameTimerViewTemplate().GetFactory()),
-          ViewTemplate<Bubbles::TeasingGameBarView>("teasingBar_"), resultText};
+  return {
+      CanvasTemplate(),
+      Engine::ObjectTemplate("petConversationObject_",
+                             Bubbles::PetConversationContentViewTemplate().GetFactory()),
+      Engine::ObjectTemplate("bubbleGameTimerObject_", Bubbles::BubbleGameTimerViewTemplate().GetFactory()),
+      ViewTemplate<Bubbles::TeasingGameBarView>("teasingBar_"), resultText};
 }
 
 TeasingGameSceneTester::TeasingGameSceneTester(Settings settings) : settings_(std::move(settings)) {}

@@ -46,7 +46,8 @@ struct BubbleGameFlowTest : ::testing::Test {
     Frames(120);
     TestSupport::AnswerDownload(Rt());
     kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
-    flowEnd = kernel->Get<Bubbles::PetBubbleFacade>()->RegisterOnIncreaseIntimacyEndEvent([this] { ++flowEnds; });
+    flowEnd =
+        kernel->Get<Bubbles::PetBubbleFacade>()->RegisterOnIncreaseIntimacyEndEvent([this] { ++flowEnds; });
     log->Clear();
   }
   void TearDown() override {
@@ -97,7 +98,9 @@ struct BubbleGameFlowTest : ::testing::Test {
   }
   // The fill of the selected cat's level bar.
   float Bar() { return Rt().FindAny("SelectPetView/expBar_")->GetTransform().LocalScale().x; }
-  bool TouchClosed() { return kernel->Get<GameLogic::PetRoomSystem::TouchScreenSwitcher>()->IsNormalUIOpenFunction(); }
+  bool TouchClosed() {
+    return kernel->Get<GameLogic::PetRoomSystem::TouchScreenSwitcher>()->IsNormalUIOpenFunction();
+  }
 
   std::unique_ptr<CatGame::Runner> runner;
   fs::path folder = fs::temp_directory_path() / "catgame-bubble-game-flow";
@@ -113,8 +116,9 @@ struct BubbleGameFlowTest : ::testing::Test {
 TEST_F(BubbleGameFlowTest, ATalkingGamePaysItsIntimacyAndHandsTheRoomBack) {
   Start(2, 1000);
   const int before = Cat0()->GetCurrentIntimacy();
-  kernel->Get<GameLogic::PetRoomSystem::CompositePetViewContainer>()->GetPetOfSlotIndex(0)->SetPetMovingSituation(
-      PetMovingSituation::Touching);
+  kernel->Get<GameLogic::PetRoomSystem::CompositePetViewContainer>()
+      ->GetPetOfSlotIndex(0)
+      ->SetPetMovingSituation(PetMovingSituation::Touching);
   kernel->Get<Bubbles::PetBubbleActivator>()->OpenPetBubble(0, Bubbles::PetBubbleState::Conversation);
   Frames(2);
   ASSERT_EQ(Click("PetConversationBubbleUnitView0/clickBubbleButton_"), Engine::UI::ClickResult::Clicked);
@@ -178,8 +182,8 @@ TEST_F(BubbleGameFlowTest, TheWatchingGameCountsDownAndSucceedsOnce) {
   auto game = kernel->Get<Bubbles::PetBubbleWatchingGame>();
   Strings ends;
   game->RegisterBubbleGameEndEvent([&](bool result) { ends.push_back(result ? "true" : "false"); });
-  const std::string text =
-      kernel->Get<GameFramework::LocalizationTextHandler>()->GetTextByKey(Bubbles::PetBubbleWatchingGame::kConversationKey);
+  const std::string text = kernel->Get<GameFramework::LocalizationTextHandler>()->GetTextByKey(
+      Bubbles::PetBubbleWatchingGame::kConversationKey);
   ASSERT_NE(text, Bubbles::PetBubbleWatchingGame::kConversationKey);
   for (int play = 0; play < 2; ++play) {
     SCOPED_TRACE(play);

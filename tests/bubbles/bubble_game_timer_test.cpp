@@ -1,12 +1,13 @@
 // The bubble games' countdown: one whole-second step at most per update, and time up once the shown number
 // has gone below zero.
+#include "bubbles/watching/bubble_game_timer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bubbles/watching/bubble_game_timer.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -91,13 +92,16 @@ TEST(BubbleGameTimer, ALongFrameMovesTheNumberOneStepOnly) {
 
 TEST(BubbleGameTimerView, ShowsTheNumberAndChecksItsParts) {
   Engine::Runtime runtime;
-  auto* view = Bubbles::BubbleGameTimerViewTemplate().Instantiate(runtime).GetComponent<Bubbles::BubbleGameTimerView>();
+  auto* view = Bubbles::BubbleGameTimerViewTemplate()
+                   .Instantiate(runtime)
+                   .GetComponent<Bubbles::BubbleGameTimerView>();
   view->SetUp();
   EXPECT_FALSE(view->IsActive());
   EXPECT_GT(view->GetShowAnimationDuration(), 0.0f);
   EXPECT_GT(view->GetHideAnimationDuration(), 0.0f);
   view->SetNumber(3);
-  EXPECT_EQ(view->GetGameObject().FindChild("timerNumber_")->GetComponent<Engine::UI::Text>()->GetText(), "3");
+  EXPECT_EQ(view->GetGameObject().FindChild("timerNumber_")->GetComponent<Engine::UI::Text>()->GetText(),
+            "3");
 
   Bubbles::BubbleGameTimerView::Parts noClip;
   noClip.timerNumber = view->GetGameObject().FindChild("timerNumber_")->GetComponent<Engine::UI::Text>();

@@ -94,8 +94,8 @@ TEST_F(PreparingGameStartTest, TheGameStartsAfterTheZoomAndDelayOrAtOnceWhenTheC
   EXPECT_EQ(ended, 2);
 }
 
-// A cat that is touched, runs to a facility or plays at one: a talking game leaves it as it is, any other game
-// stops it where it stands (the stop leaves it held in place, as at a facility).
+// A cat that is touched, runs to a facility or plays at one: a talking game leaves it as it is, any other
+// game stops it where it stands (the stop leaves it held in place, as at a facility).
 TEST_F(PreparingGameStartTest, OnlyATalkingGameLeavesABusyCatAsItIs) {
   const auto cat = kernel->Get<GameLogic::PetRoomSystem::CompositePetViewContainer>()->GetPetOfSlotIndex(0);
   for (const auto situation :

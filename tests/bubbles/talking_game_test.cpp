@@ -29,7 +29,9 @@ using BubbleTest::Strings;
 class RecordingContentView : public Bubbles::IPetConversationContentView {
  public:
   explicit RecordingContentView(Recorder recorder) : recorder_(std::move(recorder)) {}
-  void ShowConversation(const std::string& message) override { recorder_->Record("Box.Show(" + message + ")"); }
+  void ShowConversation(const std::string& message) override {
+    recorder_->Record("Box.Show(" + message + ")");
+  }
   void HideConversation() override { recorder_->Record("Box.Hide"); }
 
  private:
@@ -80,7 +82,8 @@ struct TalkingGameTest : ::testing::Test {
         std::make_shared<GameLogic::PetRoomSystem::InvisibleTouchPresenter>(touchView),
         BubbleTest::PetList({BubbleTest::Pet(7, 0, 3), BubbleTest::Pet(99, 1, 2)}));
     game->SetUp();
-    game->RegisterBubbleGameEndEvent([this](bool result) { recorder->Record(result ? "End(true)" : "End(false)"); });
+    game->RegisterBubbleGameEndEvent(
+        [this](bool result) { recorder->Record(result ? "End(true)" : "End(false)"); });
     // The sounds the seeded drawer gives, in order.
     Engine::Random same(7u);
     for (int i = 0; i < 2; ++i) sounds.push_back("Sound(" + std::to_string(same.Range(0, 13)) + ")");
@@ -154,8 +157,9 @@ TEST(ConversationSound, EachIndexPlaysItsCatSoundAndOthersNothing) {
 
 TEST(ConversationBox, BothKindsOfLineBreakComeOutAsLineBreaks) {
   Engine::Runtime runtime;
-  auto* view =
-      Bubbles::PetConversationContentViewTemplate().Instantiate(runtime).GetComponent<Bubbles::PetConversationContentView>();
+  auto* view = Bubbles::PetConversationContentViewTemplate()
+                   .Instantiate(runtime)
+                   .GetComponent<Bubbles::PetConversationContentView>();
   view->SetUp();
   EXPECT_FALSE(view->IsActive());
   const struct {
