@@ -13,6 +13,7 @@
 #include "bubbles/reward/increase_pet_intimacy_effect.h"
 #include "bubbles/talking/pet_bubble_talking_game.h"
 #include "bubbles/talking/pet_conversation_content.h"
+#include "bubbles/touching/pet_touching_game.h"
 #include "bubbles/views/pet_bubble_views.h"
 #include "bubbles/views/pet_conversation_content_view.h"
 #include "bubbles/watching/bubble_game_timer.h"
@@ -27,7 +28,9 @@ PetBubbleModule::PetBubbleModule()
     : petAwardCreditView_(PetBubbleViewTemplate()),
       petConversationView_(PetConversationContentViewTemplate()),
       increasePetIntimacyEffectView_(IncreasePetIntimacyEffectViewTemplate()),
-      bubbleGameTimerView_(BubbleGameTimerViewTemplate()) {}
+      bubbleGameTimerView_(BubbleGameTimerViewTemplate()),
+      petTouchingGameView_(PetTouchingGameViewTemplate()),
+      preparingPetTouchingView_(PreparingPetTouchingViewTemplate()) {}
 
 void PetBubbleModule::Load() {
   auto& k = *kernel_;
@@ -82,12 +85,30 @@ void PetBubbleModule::Load() {
   ToSameTemplate(k.Bind<BubbleGameTimerView>(), bubbleGameTimerView_).InSingletonScope();
   k.Bind<WatchingGameTimeSetting>().ToConstant(
       std::make_shared<WatchingGameTimeSetting>(watchingGameTimeSetting_));
+  // The touching game, its bar and its drag hint.
+  k.Bind<PetBubbleTouchingGame>().ToSelf().InSingletonScope();
+  k.Bind<PetTouchingGameModel>().ToSelf().InSingletonScope();
+  k.Bind<PetTouchingGamePresenter>().ToSelf().InSingletonScope();
+  k.Bind<PreparingPetTouchingPresenter>().ToSelf().InSingletonScope();
+  ToSameTemplate(k.Bind<IPetTouchingGameView>(), petTouchingGameView_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, IPetTouchingGameView& view) {
+        GameUI::GiveSoundPlayer(context, view);
+      });
+  ToSameTemplate(k.Bind<PetTouchingGameView>(), petTouchingGameView_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, PetTouchingGameView& view) {
+        GameUI::GiveSoundPlayer(context, view);
+      });
+  ToSameTemplate(k.Bind<IPreparingPetTouchingView>(), preparingPetTouchingView_).InSingletonScope();
+  ToSameTemplate(k.Bind<PreparingPetTouchingView>(), preparingPetTouchingView_).InSingletonScope();
   // The games built so far, in their fixed order.
   k.Bind<PetBubbleGameList>()
       .ToMethod([](Engine::DI::Context& context) {
         auto list = std::make_shared<PetBubbleGameList>();
         list->games.push_back(context.GetKernel().Get<PetBubbleTalkingGame>());
         list->games.push_back(context.GetKernel().Get<PetBubbleWatchingGame>());
+        list->games.push_back(context.GetKernel().Get<PetBubbleTouchingGame>());
         return list;
       })
       .InSingletonScope();

@@ -21,13 +21,15 @@ class PetBubbleModule : public GameFramework::SceneModule {
   Engine::ObjectTemplate petConversationView_;
   Engine::ObjectTemplate increasePetIntimacyEffectView_;
   Engine::ObjectTemplate bubbleGameTimerView_;
+  Engine::ObjectTemplate petTouchingGameView_;
+  Engine::ObjectTemplate preparingPetTouchingView_;
   // Keeps the bubbles above the cats' heads and on screen at the room's distances.
   PetBubbleOffset petBubbleOffset_{0.3f, 0.0f, 60.0f, 10.0f};
   PetConversationPerformanceTime petConversationPerformanceTime_{1.0f, 0.5f};
   // Only the games built so far are drawn: a drawn game missing from the list would leave the room closed.
   PetBubbleGameProbabilitySetting petBubbleGameProbabilitySetting_{{{PetBubbleGameType::TalkingGame, 0.4f},
                                                                     {PetBubbleGameType::WatchingGame, 0.2f},
-                                                                    {PetBubbleGameType::TouchingGame, 0.0f},
+                                                                    {PetBubbleGameType::TouchingGame, 0.2f},
                                                                     {PetBubbleGameType::TeasingGame, 0.0f}}};
   PetBubbleGameSetting petBubbleGameSetting_{30};
   WatchingGameTimeSetting watchingGameTimeSetting_;

@@ -8,9 +8,6 @@ namespace GameLogic::PetBubbleSystem {
 void PetBubbleStandInModule::Load() {
   auto& k = *kernel_;
   // The views the scene build places.
-  ToTemplate(k.Bind<PetTouchingGameView>(), PetTouchingGameViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<PreparePreparingPetTouchingView>(), PreparePreparingPetTouchingViewTemplate())
-      .InSingletonScope();
   ToTemplate(k.Bind<TeasingGameBarView>(), TeasingGameBarViewTemplate()).InSingletonScope();
 }
 

@@ -11,14 +11,17 @@
 
 #include "app/runner.h"
 #include "bubbles/activation/pet_bubble_activation.h"
+#include "bubbles/games/pet_bubble_games.h"
 #include "bubbles/pet_bubble_facade.h"
 #include "bubbles/reward/increase_pet_bubble_game_intimacy_processor.h"
+#include "bubbles/touching/pet_touching_game.h"
 #include "bubbles/watching/pet_bubble_watching_game.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
+#include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/logging/loggers.h"
@@ -46,14 +49,16 @@ struct BubbleGameFlowTest : ::testing::Test {
     Frames(120);
     TestSupport::AnswerDownload(Rt());
     kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
-    flowEnd =
-        kernel->Get<Bubbles::PetBubbleFacade>()->RegisterOnIncreaseIntimacyEndEvent([this] { ++flowEnds; });
+    recorder = kernel->Get<GameFramework::CallRecorder>();
+    recorder->KeepAcrossFrames(true);
+    recorder->Clear();
     log->Clear();
   }
   void TearDown() override {
-    flowEnd.Reset();
+    if (recorder) recorder->KeepAcrossFrames(false);
+    recorder.reset();
     kernel.reset();
-    TestSupport::StopMainScene(runner, folder);
+    if (runner) TestSupport::StopMainScene(runner, folder);
   }
   Engine::Runtime& Rt() { return runner->GetRuntime(); }
   void Frames(int count) {
@@ -80,6 +85,13 @@ struct BubbleGameFlowTest : ::testing::Test {
   Engine::UI::ClickResult Click(const std::string& path) {
     return Rt().Extension<Engine::UI::EventSystem>().Click(path);
   }
+  // The reward flows ended: each end has the season pass recompute its hint, through the feature's setter.
+  int FlowEnds() {
+    int ends = 0;
+    for (const auto& call : recorder->Calls())
+      ends += call == "SeasonPassFacade.InitializeSeasonPassInfoHint";
+    return ends;
+  }
   std::shared_ptr<GameLogic::PetRoomSystem::PetModel> Cat0() {
     return kernel->Get<GameLogic::PetRoomSystem::IPetRoomModel>()->GetPetModels()[0];
   }
@@ -103,12 +115,14 @@ struct BubbleGameFlowTest : ::testing::Test {
   }
 
   std::unique_ptr<CatGame::Runner> runner;
-  fs::path folder = fs::temp_directory_path() / "catgame-bubble-game-flow";
+  // One folder per test: ctest runs the tests of a file side by side.
+  fs::path folder = fs::temp_directory_path() /
+                    ("catgame-bubble-game-flow-" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::ostringstream status;
   std::shared_ptr<Logging::MemoryLogger> log = std::make_shared<Logging::MemoryLogger>();
   std::shared_ptr<Engine::DI::Kernel> kernel;
-  Engine::Subscription flowEnd;
-  int flowEnds = 0;
+  std::shared_ptr<GameFramework::CallRecorder> recorder;
 };
 
 // A busy cat always talks: its line shows, a tap ends the game, and the day's first game at level 2 pays the
@@ -134,7 +148,7 @@ TEST_F(BubbleGameFlowTest, ATalkingGamePaysItsIntimacyAndHandsTheRoomBack) {
   ASSERT_TRUE(FramesUntil([&] { return Shown("IncreasePetIntimacyEffectView"); }));
   EXPECT_FALSE(Shown("PetConversationBubbleUnitView0"));
   EXPECT_EQ(Text("IncreasePetIntimacyEffectView/increaseIntimacyNumber_"), "35");
-  ASSERT_TRUE(FramesUntil([&] { return flowEnds == 1; }));
+  ASSERT_TRUE(FramesUntil([&] { return FlowEnds() == 1; }));
   EXPECT_EQ(Cat0()->GetCurrentIntimacy(), before + 35);
   EXPECT_GT(Bar(), barBefore);
   const Strings sent = SentPaths();
@@ -154,7 +168,7 @@ TEST_F(BubbleGameFlowTest, AFailedTouchingGameSendsNothing) {
   auto processor = kernel->Get<Bubbles::IncreasePetBubbleGameIntimacyProcessor>();
   processor->SetBubbleGameState(0, PetBubbleGameType::TouchingGame);
   processor->PerformanceIncreaseFlowAfterCheck(false);
-  EXPECT_EQ(flowEnds, 1);
+  EXPECT_EQ(FlowEnds(), 1);
   Frames(120);
   EXPECT_FALSE(Shown("IncreasePetIntimacyEffectView"));
   EXPECT_EQ(SentPaths(), Strings{});
@@ -169,7 +183,7 @@ TEST_F(BubbleGameFlowTest, TheTutorialEntryShowsItsAmountAndSendsNothing) {
   kernel->Get<Bubbles::PetBubbleFacade>()->PerformanceTutorialIncreaseFlow(0, 7);
   ASSERT_TRUE(FramesUntil([&] { return Shown("IncreasePetIntimacyEffectView"); }));
   EXPECT_EQ(Text("IncreasePetIntimacyEffectView/increaseIntimacyNumber_"), "7");
-  ASSERT_TRUE(FramesUntil([&] { return flowEnds == 1; }));
+  ASSERT_TRUE(FramesUntil([&] { return FlowEnds() == 1; }));
   EXPECT_EQ(SentPaths(), Strings{});
   EXPECT_EQ(Cat0()->GetCurrentIntimacy(), 1 + 7);
   EXPECT_TRUE(TouchClosed());
@@ -207,6 +221,51 @@ TEST_F(BubbleGameFlowTest, TheWatchingGameCountsDownAndSucceedsOnce) {
     EXPECT_FALSE(Shown("BubbleGameTimerView"));
     game->OnUpdate(10.0f);  // idle again
     EXPECT_EQ(ends.size(), static_cast<std::size_t>(play + 1));
+  }
+}
+
+// The touching game in the room, started as a tap would: left alone it fails after ten seconds with its fail
+// text and the room comes back with nothing sent; stroked to a full bar it succeeds and pays its intimacy.
+TEST_F(BubbleGameFlowTest, TheTouchingGameFailsUntouchedAndPaysWhenStroked) {
+  for (bool stroke : {false, true}) {
+    SCOPED_TRACE(stroke);
+    Start(2, 1000);
+    const int before = Cat0()->GetCurrentIntimacy();
+    kernel->Get<Bubbles::PetBubbleGameHandler>()->SetBubbleGameState(0, PetBubbleGameType::TouchingGame);
+    kernel->Get<Bubbles::IncreasePetBubbleGameIntimacyProcessor>()->SetBubbleGameState(
+        0, PetBubbleGameType::TouchingGame);
+    kernel->Get<Bubbles::PetBubbleGameHandler>()->GameStart();
+    Frames(1);
+    EXPECT_TRUE(Shown("PetTouchingGameView"));
+    EXPECT_TRUE(Shown("PreparingPetTouchingView"));
+    EXPECT_EQ(Text("PetConversationContentView/petConversationText_"),
+              kernel->Get<GameFramework::LocalizationTextHandler>()->GetTextByKey(
+                  Bubbles::PetBubbleTouchingGame::kConversationKey));
+    if (stroke) {
+      // One finger moves 1000 pixels and stays: 0.2 of the bar per update until it lifts.
+      auto& input = Rt().GetInput();
+      input.BeginTouch(0, {100, 100});
+      Frames(1);
+      input.MoveTouch(0, {100, 1100});
+      Frames(2);
+      EXPECT_TRUE(Shown("PetTouchingGameView/heartObject_"));
+      EXPECT_FALSE(Shown("PreparingPetTouchingView"));
+      Frames(10);
+      input.EndTouch(0);
+    } else {
+      Frames(600);
+      EXPECT_FALSE(Shown("PetTouchingGameView"));
+      EXPECT_EQ(Text("PetConversationContentView/petConversationText_"),
+                kernel->Get<GameFramework::LocalizationTextHandler>()->GetTextByKey(
+                    Bubbles::PetBubbleTouchingGame::kFailKey));
+    }
+    ASSERT_TRUE(FramesUntil([&] { return FlowEnds() == 1; }));
+    EXPECT_FALSE(Shown("PetTouchingGameView"));
+    EXPECT_FALSE(Shown("PetConversationContentView"));
+    EXPECT_EQ(Cat0()->GetCurrentIntimacy(), before + (stroke ? 35 : 0));
+    EXPECT_EQ(SentPaths().empty(), !stroke);
+    EXPECT_FALSE(TouchClosed());
+    TearDown();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "app/runner.h"
 #include "bubbles/games/pet_bubble_game.h"
@@ -45,7 +46,7 @@ struct PreparingGameStartTest : ::testing::Test {
     end.Reset();
     processor.reset();
     kernel.reset();
-    TestSupport::StopMainScene(runner, folder);
+    if (runner) TestSupport::StopMainScene(runner, folder);
   }
   Engine::Runtime& Rt() { return runner->GetRuntime(); }
   // Frames of the room, whose bubble facade ticks the processor.
@@ -58,7 +59,10 @@ struct PreparingGameStartTest : ::testing::Test {
   }
 
   std::unique_ptr<CatGame::Runner> runner;
-  fs::path folder = fs::temp_directory_path() / "catgame-preparing-game-start";
+  // One folder per test: ctest runs the tests of a file side by side.
+  fs::path folder = fs::temp_directory_path() /
+                    ("catgame-preparing-game-start-" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::ostringstream status;
   std::shared_ptr<Engine::DI::Kernel> kernel;
   std::shared_ptr<PreparingPetBubbleGameStartProcessor> processor;

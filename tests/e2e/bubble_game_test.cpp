@@ -57,7 +57,7 @@ TEST(BubbleGameE2E, ATalkingGameRaisesTheCatsIntimacyOnScreenAndOnTheServer) {
 TEST(BubbleGameE2E, AWatchingGameCountsDownAndRaisesTheCatsIntimacy) {
   CatgameSession session;
   auto args = session.StartCatsAtLevel(2);
-  args.insert(args.end(), {"--seed", "3"});
+  args.insert(args.end(), {"--seed", "5"});
   auto run = session.RunScript(E2E::EnterMainSceneScript() +
                                    "click DownloadConfirmView.downloadButton_\n"
                                    "wait 32\n"
@@ -86,6 +86,41 @@ TEST(BubbleGameE2E, AWatchingGameCountsDownAndRaisesTheCatsIntimacy) {
   EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT intimacy FROM pets WHERE pet_id = 0"),
             std::vector<long long>{1000 + 35});
   EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT count FROM interactions WHERE type = 1"),
+            std::vector<long long>{1});
+}
+
+// The seed that draws the touching game: the cat asks to be stroked; four strokes fill the bar, the gain
+// shows, the cat walks off, and the server counts a touching game.
+TEST(BubbleGameE2E, ATouchingGameStrokedToAFullBarRaisesTheCatsIntimacy) {
+  CatgameSession session;
+  auto args = session.StartCatsAtLevel(2);
+  args.insert(args.end(), {"--seed", "3"});
+  auto run = session.RunScript(E2E::EnterMainSceneScript() +
+                                   "click DownloadConfirmView.downloadButton_\n"
+                                   "wait 32\n"
+                                   "click PetConversationBubbleUnitView0.clickBubbleButton_\n"
+                                   "wait 4\n"
+                                   "show\n"
+                                   "expect petConversationText_: 摸摸我吧！\n"
+                                   "drag 540 100 540 1800 0.5\n"
+                                   "show\n"
+                                   "expect animator TouchingLoop\n"
+                                   "drag 540 1800 540 100 0.5\n"
+                                   "drag 540 100 540 1800 0.5\n"
+                                   "drag 540 1800 540 100 0.5\n"
+                                   "wait 1\n"
+                                   "show\n"
+                                   "expect increaseIntimacyNumber_: 35\n"
+                                   "wait 2\n"
+                                   "show\n"
+                                   "expect cat Pet0: slot 0, RandomMoving\n"
+                                   "quit\n",
+                               args);
+  ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
+  EXPECT_EQ(E2E::Screen(run, 1).find("petConversationText_"), std::string::npos) << E2E::Screen(run, 1);
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT intimacy FROM pets WHERE pet_id = 0"),
+            std::vector<long long>{1000 + 35});
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT count FROM interactions WHERE type = 2"),
             std::vector<long long>{1});
 }
 
