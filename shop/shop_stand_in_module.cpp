@@ -14,6 +14,7 @@
 #include "shop/item_effect_presenters.h"
 #include "shop/item_with_round_presenter.h"
 #include "shop/items_status_handler.h"
+#include "shop/purchase_draw_store_performer.h"
 #include "shop/shop_initializers.h"
 #include "shop/store_sprite_tags.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
@@ -41,6 +42,7 @@ void ShopStandInModule::Load() {
   k.Bind<PlayerItemCountInitializer>().ToSelf().InSingletonScope();
   // The gacha's apparel draw, as the developers' apparel commands call it.
   k.Bind<GaShaPonDataProcessor>().ToSelf().InSingletonScope();
+  k.Bind<PurchaseDrawStorePerformer>().ToSelf().InSingletonScope();
   k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
   // What the award drawing reads of the shop's item.
   k.Bind<AdditionalDrawerSetter>().ToSelf().InSingletonScope();

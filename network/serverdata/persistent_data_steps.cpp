@@ -53,6 +53,14 @@ CATGAME_REPLY_HOLDER_SET(GetAnnouncementInfoProtocolHolder, GetAnnouncementInfoR
 CATGAME_REPLY_HOLDER_SET(GetSeasonPassDefineProtocolHolder, GetSeasonPassDefineResultPackage)
 #undef CATGAME_REPLY_HOLDER_SET
 
+std::vector<SeasonPassLevel> GetSeasonPassDefineProtocolHolder::GetSeasonPassData() const {
+  return reply_ ? reply_->SeasonPassLevelDefines : std::vector<SeasonPassLevel>{};
+}
+
+int GetSeasonPassDefineProtocolHolder::GetSeasonId() const { return reply_ ? reply_->SeasonID : 0; }
+
+std::string GetSeasonPassDefineProtocolHolder::GetEndDate() const { return reply_ ? reply_->EndDate : ""; }
+
 StoreObject* GetStoreInfoProtocolHolder::GetStore(StoreEnum storeEnum) const {
   const std::string_view name = StoreEnumName(storeEnum);
   if (reply_)

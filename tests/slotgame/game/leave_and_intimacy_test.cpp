@@ -5,6 +5,7 @@
 #include "network/queued/queued_steps.h"
 #include "petroom/pet_room_display.h"
 #include "petroom/pet_room_stand_ins.h"
+#include "petroom/function/function_button_presenter.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/item_kinds.h"
@@ -23,6 +24,7 @@
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
 #include "slotgame/shell/little_pirrin_manual.h"
 #include "slotgame/views/slot_game_stand_ins.h"
+#include "support/reward_fakes.h"
 #include "support/achievement_fakes.h"
 #include "support/recording_cat.h"
 #include "support/recording_currency.h"
@@ -74,7 +76,7 @@ struct SlotGameLeave : SlotGameRig {
         Get<LittlePirrinManualDetailPresenter>(), Get<GameNetwork::GameCurrencyNumberWriter>(), command);
     leaveSetter = std::make_shared<LeaveLittlePirrinGameSetter>(
         facade, Get<GameLogic::PetRoomSystem::DisplayPetRoomFacade>(),
-        Get<GameLogic::RewardSystem::SeasonPassFacade>());
+        std::make_shared<TestSupport::FakeSeasonPassFacade>(recorder));
     leaveSetter->SetUp();
     return facade;
   }
@@ -147,10 +149,12 @@ TEST_F(SlotGameLeave, AnUnansweredAccountRequestLeavesTheGameUnresetUntilTheRetr
 TEST_F(SlotGameLeave, TheTutorialsResetShowsThePetRoomWithoutAskingTheServer) {
   PlayARound();
   recorder->Clear();
+  // The new player's reached free row is unclaimed: the reset puts the season pass's dot back.
+  Get<GameLogic::PetRoomSystem::FunctionButtonPresenter>()->SetSeasonPassHint(false);
   Get<ResetLittlePirrinGameFacade>()->ResetGameStateAfterLeaveLittlePirrinGame();
   EXPECT_EQ(State(), "InitState");
-  EXPECT_EQ(CallsOf({"SeasonPassFacade", "CheckAchievementStatusCommandTrigger"}),
-            (Strings{"SeasonPassFacade.InitializeSeasonPassInfoHint"}));
+  EXPECT_EQ(CallsOf({"CheckAchievementStatusCommandTrigger"}), Strings{});
+  EXPECT_TRUE(Shown("seasonPassHintObject_"));
   EXPECT_TRUE(Shown("PetRoomCanvas"));
   // Entering again starts betting from the waiting state.
   Enter(1000);
