@@ -8,17 +8,19 @@
 namespace GameLogic::RewardSystem {
 
 AddPassEXPQueueCommand::AddPassEXPQueueCommand(
-    std::shared_ptr<GameNetwork::AddPassEXPCommand> command, std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+    std::shared_ptr<GameNetwork::AddPassEXPCommand> command,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
     std::shared_ptr<SeasonPassInfoProtocolHolder> seasonPassInfoProtocolHolder)
     : command_(std::move(command)),
       accountInfo_(std::move(accountInfo)),
       seasonPassInfoProtocolHolder_(std::move(seasonPassInfoProtocolHolder)) {}
 
 void AddPassEXPQueueCommand::Execute() {
-  answer_ = command_->RegisterOnReceivePackageEvent([this](std::shared_ptr<GameNetwork::AddPassEXPResultPackage> reply) {
-    seasonPassInfoProtocolHolder_->SetReceivedProtocolPackage(*reply);
-    onEndOfExecuted_.Invoke();
-  });
+  answer_ = command_->RegisterOnReceivePackageEvent(
+      [this](std::shared_ptr<GameNetwork::AddPassEXPResultPackage> reply) {
+        seasonPassInfoProtocolHolder_->SetReceivedProtocolPackage(*reply);
+        onEndOfExecuted_.Invoke();
+      });
   command_->AddPassEXPProtocol(accountInfo_->PlayerIdText(), amount_);
 }
 

@@ -29,8 +29,8 @@ class IAddPassEXPQueueCommand {
 // Sends "Player/AddPassEXP"; the reply replaces the held pass state before the step ends.
 class AddPassEXPQueueCommand : public IAddPassEXPQueueCommand {
  public:
-  using Inject =
-      Engine::DI::Deps<GameNetwork::AddPassEXPCommand, GameNetwork::AccountInfo, SeasonPassInfoProtocolHolder>;
+  using Inject = Engine::DI::Deps<GameNetwork::AddPassEXPCommand, GameNetwork::AccountInfo,
+                                  SeasonPassInfoProtocolHolder>;
   AddPassEXPQueueCommand(std::shared_ptr<GameNetwork::AddPassEXPCommand> command,
                          std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
                          std::shared_ptr<SeasonPassInfoProtocolHolder> seasonPassInfoProtocolHolder);

@@ -9,9 +9,11 @@ namespace GameLogic::IAPSystem {
 
 GaShaPonType DrawGoodsSettingTable::GetShaPonType(int goodsId) const {
   for (const auto& setting : settings_) {
-    if (setting.onceCostGoodsId == goodsId || setting.tenTimesCostGoodsId == goodsId) return setting.gaShaPonType;
+    if (setting.onceCostGoodsId == goodsId || setting.tenTimesCostGoodsId == goodsId)
+      return setting.gaShaPonType;
   }
-  Logging::GameLogger::Log(Logging::LogLevelEnum::Error, "Cannot find GaShaPonType. GoodsID " + std::to_string(goodsId));
+  Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
+                           "Cannot find GaShaPonType. GoodsID " + std::to_string(goodsId));
   return GaShaPonType::YarnDrawPet;
 }
 
@@ -20,7 +22,8 @@ DrawTimesType DrawGoodsSettingTable::GetDrawTimesType(int goodsId) const {
     if (setting.onceCostGoodsId == goodsId) return DrawTimesType::Once;
     if (setting.tenTimesCostGoodsId == goodsId) return DrawTimesType::TenTimes;
   }
-  Logging::GameLogger::Log(Logging::LogLevelEnum::Error, "Cannot find DrawTimesType. GoodsID " + std::to_string(goodsId));
+  Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
+                           "Cannot find DrawTimesType. GoodsID " + std::to_string(goodsId));
   return DrawTimesType::Once;
 }
 

@@ -23,7 +23,8 @@ class PurchaseDrawStorePerformer : public GameFramework::RecordingService {
       : RecordingService("PurchaseDrawStorePerformer", std::move(recorder)),
         allocationTipPresenter_(std::move(allocationTipPresenter)) {}
   // One or ten free apparel draws for the cat.
-  virtual void DrawApparel(int petId, int drawGoodsId, DrawTimesType drawTimesType, GaShaPonType gaShaPonType);
+  virtual void DrawApparel(int petId, int drawGoodsId, DrawTimesType drawTimesType,
+                           GaShaPonType gaShaPonType);
   // One free cat draw.
   virtual void DrawPetBag(int drawGoodsId, GaShaPonType gaShaPonType) {
     Record_(fmt::format("DrawPetBag({},{})", drawGoodsId, static_cast<int>(gaShaPonType)));

@@ -30,7 +30,8 @@ using PetRoomSystem::StandardCommonAwardData;
 
 namespace {
 
-void ShowAwardError(GameUI::SimpleTipViewPresenter& tip, const GameFramework::LocalizationTextHandler& texts) {
+void ShowAwardError(GameUI::SimpleTipViewPresenter& tip,
+                    const GameFramework::LocalizationTextHandler& texts) {
   tip.SetTitle(texts.GetTextByKey("SeasonPassAwardError"));
   tip.Open();
 }
@@ -38,8 +39,9 @@ void ShowAwardError(GameUI::SimpleTipViewPresenter& tip, const GameFramework::Lo
 // The allocation tip over the player's cats, each button selecting its cat; the first pickable one
 // preselected.
 template <class OnPick>
-int OpenPetChoice(GameUI::AllocationTipPresenter& tip, const PetRoomSystem::GetPlayerPetListProtocolHolder& pets,
-                  const std::vector<int>& owners, OnPick onPick) {
+int OpenPetChoice(GameUI::AllocationTipPresenter& tip,
+                  const PetRoomSystem::GetPlayerPetListProtocolHolder& pets, const std::vector<int>& owners,
+                  OnPick onPick) {
   tip.InitializeAllPet();
   for (int petId : pets.GetActivationPetId()) {
     tip.RegisterOnClickAllocationButton(petId, [&tip, petId, onPick] {
@@ -163,7 +165,8 @@ void SeasonPassApparelAwardProcessor::OnConfirm_() {
               newApparelHintStatusHandler_->AddNewApparelInData(selectedPetId_, apparelType_, apparelId_);
               allocationTipPresenter_->Hide();
               panelHandler_->ShowPanelWithClearContent();
-              const ApparelSystem::PetApparelDefine apparel = apparelDefineFinder_->FindApparelDefine(apparelId_);
+              const ApparelSystem::PetApparelDefine apparel =
+                  apparelDefineFinder_->FindApparelDefine(apparelId_);
               PetRoomSystem::SpecialAwardCardInformation card;
               card.CommonAwardType = CommonAwardType::Apparel;
               card.ItemName = apparel.apparelName;
@@ -181,7 +184,8 @@ SeasonPassDrawAwardProcessor::SeasonPassDrawAwardProcessor(
     std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter,
     std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList,
     std::shared_ptr<GameNetwork::RecvPassAwardCommand> recvPassAwardCommand,
-    std::shared_ptr<GameNetwork::AccountInfo> accountInfo, std::shared_ptr<SeasonPassPanelHandler> panelHandler,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+    std::shared_ptr<SeasonPassPanelHandler> panelHandler,
     std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
     std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler)
     : drawGoodsSettingTable_(std::move(drawGoodsSettingTable)),

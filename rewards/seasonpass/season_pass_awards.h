@@ -49,14 +49,13 @@ class SeasonPassPanelHandler;
 // Apparel: the player picks a cat that does not own it; when every cat owns it, its value is paid instead.
 class SeasonPassApparelAwardProcessor {
  public:
-  using Inject =
-      Engine::DI::Deps<PetRoomSystem::GetPlayerPetListProtocolHolder, GameNetwork::GetPetsWithSpecificApparelCommand,
-                       GameNetwork::AddPlayerPetOwnedApparelsCommand, GameNetwork::RecvPassAwardCommand,
-                       GameNetwork::AccountInfo, GameUI::AllocationTipPresenter, GameUI::AddCurrencyHandler,
-                       PetRoomSystem::ApparelSpecialAwardCardPresenter, ApparelSystem::ApparelTypeConverter,
-                       ApparelSystem::ApparelDefineFinder, ApparelSystem::NewApparelHintStatusHandler,
-                       SeasonPassPanelHandler, GameUI::SimpleTipViewPresenter,
-                       GameFramework::LocalizationTextHandler>;
+  using Inject = Engine::DI::Deps<
+      PetRoomSystem::GetPlayerPetListProtocolHolder, GameNetwork::GetPetsWithSpecificApparelCommand,
+      GameNetwork::AddPlayerPetOwnedApparelsCommand, GameNetwork::RecvPassAwardCommand,
+      GameNetwork::AccountInfo, GameUI::AllocationTipPresenter, GameUI::AddCurrencyHandler,
+      PetRoomSystem::ApparelSpecialAwardCardPresenter, ApparelSystem::ApparelTypeConverter,
+      ApparelSystem::ApparelDefineFinder, ApparelSystem::NewApparelHintStatusHandler, SeasonPassPanelHandler,
+      GameUI::SimpleTipViewPresenter, GameFramework::LocalizationTextHandler>;
   SeasonPassApparelAwardProcessor(
       std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList,
       std::shared_ptr<GameNetwork::GetPetsWithSpecificApparelCommand> getPetsWithSpecificApparelCommand,
@@ -113,15 +112,16 @@ class SeasonPassDrawAwardProcessor {
                        GameUI::AllocationTipPresenter, PetRoomSystem::GetPlayerPetListProtocolHolder,
                        GameNetwork::RecvPassAwardCommand, GameNetwork::AccountInfo, SeasonPassPanelHandler,
                        GameUI::SimpleTipViewPresenter, GameFramework::LocalizationTextHandler>;
-  SeasonPassDrawAwardProcessor(std::shared_ptr<IAPSystem::DrawGoodsSettingTable> drawGoodsSettingTable,
-                               std::shared_ptr<IAPSystem::PurchaseDrawStorePerformer> drawStorePerformer,
-                               std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter,
-                               std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList,
-                               std::shared_ptr<GameNetwork::RecvPassAwardCommand> recvPassAwardCommand,
-                               std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
-                               std::shared_ptr<SeasonPassPanelHandler> panelHandler,
-                               std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
-                               std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler);
+  SeasonPassDrawAwardProcessor(
+      std::shared_ptr<IAPSystem::DrawGoodsSettingTable> drawGoodsSettingTable,
+      std::shared_ptr<IAPSystem::PurchaseDrawStorePerformer> drawStorePerformer,
+      std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter,
+      std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList,
+      std::shared_ptr<GameNetwork::RecvPassAwardCommand> recvPassAwardCommand,
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+      std::shared_ptr<SeasonPassPanelHandler> panelHandler,
+      std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
+      std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler);
   virtual ~SeasonPassDrawAwardProcessor() = default;
   virtual void AutoDrawGoods(const PetRoomSystem::StandardCommonAwardData& data);
 

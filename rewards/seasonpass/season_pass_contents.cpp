@@ -35,7 +35,8 @@ SeasonPassContentBuilder::SeasonPassContentBuilder(
 
 SeasonPassContentData SeasonPassContentBuilder::BuildCell_(const GameNetwork::SeasonPassLevel& row, int index,
                                                            bool isPaid) const {
-  const CommonAwardType type = commonAwardToolBox_->ConvertTextToType(isPaid ? row.PaidAwardType : row.NormalAwardType);
+  const CommonAwardType type =
+      commonAwardToolBox_->ConvertTextToType(isPaid ? row.PaidAwardType : row.NormalAwardType);
   const int id = isPaid ? row.PaidAwardItemID : row.NormalAwardItemID;
   const PetRoomSystem::PetRaritySetting rarity = commonAwardToolBox_->GetRaritySetting(type, id);
   SeasonPassContentData cell;
@@ -56,8 +57,8 @@ const std::vector<SeasonPassData>& SeasonPassContentBuilder::BuildContentData() 
   data_.reserve(rows.size());
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const auto& row = rows[static_cast<std::size_t>(i)];
-    data_.push_back(
-        SeasonPassData{BuildCell_(row, i, false), BuildCell_(row, i, true), i + 1, infoHolder_->GetLevel() >= i});
+    data_.push_back(SeasonPassData{BuildCell_(row, i, false), BuildCell_(row, i, true), i + 1,
+                                   infoHolder_->GetLevel() >= i});
   }
   return data_;
 }
@@ -68,7 +69,8 @@ std::vector<SeasonPassContentData> SeasonPassContentBuilder::GetUpdateContentDat
   const int count = static_cast<int>(rows.size());
   if (index < 0 || index >= count) return cells;
   cells.push_back(BuildCell_(rows[static_cast<std::size_t>(index)], index, isPaid));
-  if (index < count - 1) cells.push_back(BuildCell_(rows[static_cast<std::size_t>(index + 1)], index + 1, isPaid));
+  if (index < count - 1)
+    cells.push_back(BuildCell_(rows[static_cast<std::size_t>(index + 1)], index + 1, isPaid));
   return cells;
 }
 
@@ -124,7 +126,8 @@ bool SeasonPassContentEventTrigger::IsRelevantApparel_(const std::string& code, 
   if (code == "A") return true;
   if (code != "G") return false;
   const IAPSystem::GaShaPonType type = drawGoodsSettingTable_->GetShaPonType(itemId);
-  return type == IAPSystem::GaShaPonType::DiamondDrawApparel || type == IAPSystem::GaShaPonType::YarnDrawApparel;
+  return type == IAPSystem::GaShaPonType::DiamondDrawApparel ||
+         type == IAPSystem::GaShaPonType::YarnDrawApparel;
 }
 
 void SeasonPassContentEventTrigger::SendRecvPassAwardAfterCheck_(const std::string& playerId) {
@@ -147,7 +150,8 @@ void SeasonPassContentEventTrigger::SendRecvPassAwardAfterCheck_(const std::stri
   const int index = awardIndex_;
   const bool isPaid = isPaidAward_;
   answer_ = recvPassAwardCommand_->SendRecvPassAwardProtocol(
-      playerId, isPaid, index, [this, index, isPaid](std::shared_ptr<GameNetwork::RecvPassAwardResultPackage> reply) {
+      playerId, isPaid, index,
+      [this, index, isPaid](std::shared_ptr<GameNetwork::RecvPassAwardResultPackage> reply) {
         if (!reply->Result) {
           ShowTip_("SeasonPassAwardError");
           return;

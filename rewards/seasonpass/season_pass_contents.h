@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "engine/core/subscription.h"
 #include "engine/core/math.h"
+#include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
 #include "network/records/season_pass_records.h"
 
@@ -63,8 +63,8 @@ SeasonRewardState GetSeasonPassState(const SeasonPassInfoProtocolHolder& info, i
 class SeasonPassContentBuilder {
  public:
   using PressAction = std::function<void(int index, bool isPaid)>;
-  using Inject = Engine::DI::Deps<GameNetwork::IGetSeasonPassDefineProtocolHolder, SeasonPassInfoProtocolHolder,
-                                  PetRoomSystem::CommonAwardToolBox>;
+  using Inject = Engine::DI::Deps<GameNetwork::IGetSeasonPassDefineProtocolHolder,
+                                  SeasonPassInfoProtocolHolder, PetRoomSystem::CommonAwardToolBox>;
   SeasonPassContentBuilder(std::shared_ptr<GameNetwork::IGetSeasonPassDefineProtocolHolder> defineHolder,
                            std::shared_ptr<SeasonPassInfoProtocolHolder> infoHolder,
                            std::shared_ptr<PetRoomSystem::CommonAwardToolBox> commonAwardToolBox);
@@ -91,20 +91,22 @@ ENGINE_DI_FACTORY_DECL(SeasonPassContentBuilder)
 // A press on a cell: a tip for a locked, claimed or out-of-order cell, else the claim.
 class SeasonPassContentEventTrigger {
  public:
-  using Inject = Engine::DI::Deps<SeasonPassInfoProtocolHolder, GameNetwork::IGetSeasonPassDefineProtocolHolder,
-                                  GameFramework::LocalizationTextHandler, GameUI::SimpleTipViewPresenter,
-                                  GameNetwork::RecvPassAwardCommand, GameNetwork::AccountInfo,
-                                  GetSeasonPassInfoQueueCommand, PetRoomSystem::CommonAwardToolBox,
-                                  IAPSystem::DrawGoodsSettingTable>;
-  SeasonPassContentEventTrigger(std::shared_ptr<SeasonPassInfoProtocolHolder> infoHolder,
-                                std::shared_ptr<GameNetwork::IGetSeasonPassDefineProtocolHolder> defineHolder,
-                                std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
-                                std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
-                                std::shared_ptr<GameNetwork::RecvPassAwardCommand> recvPassAwardCommand,
-                                std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
-                                std::shared_ptr<GetSeasonPassInfoQueueCommand> getSeasonPassInfoQueueCommand,
-                                std::shared_ptr<PetRoomSystem::CommonAwardToolBox> commonAwardToolBox,
-                                std::shared_ptr<IAPSystem::DrawGoodsSettingTable> drawGoodsSettingTable);
+  using Inject =
+      Engine::DI::Deps<SeasonPassInfoProtocolHolder, GameNetwork::IGetSeasonPassDefineProtocolHolder,
+                       GameFramework::LocalizationTextHandler, GameUI::SimpleTipViewPresenter,
+                       GameNetwork::RecvPassAwardCommand, GameNetwork::AccountInfo,
+                       GetSeasonPassInfoQueueCommand, PetRoomSystem::CommonAwardToolBox,
+                       IAPSystem::DrawGoodsSettingTable>;
+  SeasonPassContentEventTrigger(
+      std::shared_ptr<SeasonPassInfoProtocolHolder> infoHolder,
+      std::shared_ptr<GameNetwork::IGetSeasonPassDefineProtocolHolder> defineHolder,
+      std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
+      std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
+      std::shared_ptr<GameNetwork::RecvPassAwardCommand> recvPassAwardCommand,
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+      std::shared_ptr<GetSeasonPassInfoQueueCommand> getSeasonPassInfoQueueCommand,
+      std::shared_ptr<PetRoomSystem::CommonAwardToolBox> commonAwardToolBox,
+      std::shared_ptr<IAPSystem::DrawGoodsSettingTable> drawGoodsSettingTable);
   void TriggerSeasonContentPressEvent(int index, bool isPaid);
   // Fired after a claim the server accepted, with the claimed row and track.
   Engine::Subscription RegisterOnUpdateSeasonContentEvent(std::function<void(int, bool)> action) {

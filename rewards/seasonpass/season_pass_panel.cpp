@@ -90,7 +90,8 @@ void SeasonPassPresenter::Hide() {
 
 void SeasonPassPresenter::OnUpdate(float deltaTime) { eventInvoker_->OnUpdate(deltaTime); }
 
-SeasonPassConfirmDialogPresenter::SeasonPassConfirmDialogPresenter(std::shared_ptr<ISeasonPassConfirmDialogView> view)
+SeasonPassConfirmDialogPresenter::SeasonPassConfirmDialogPresenter(
+    std::shared_ptr<ISeasonPassConfirmDialogView> view)
     : view_(std::move(view)) {
   if (!view_) return;
   confirmClick_ = view_->RegisterOnClickConfirmButtonEvent([this] {
@@ -107,8 +108,8 @@ void SeasonPassConfirmDialogPresenter::Show() { view_->Show(); }
 void SeasonPassConfirmDialogPresenter::Hide() { view_->Hide(); }
 
 SeasonPassPropertyDisplayer::SeasonPassPropertyDisplayer(
-    std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker, std::shared_ptr<SeasonPassPresenter> presenter,
-    std::shared_ptr<SeasonPassInfoProtocolHolder> infoHolder,
+    std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
+    std::shared_ptr<SeasonPassPresenter> presenter, std::shared_ptr<SeasonPassInfoProtocolHolder> infoHolder,
     std::shared_ptr<GameNetwork::IGetSeasonPassDefineProtocolHolder> defineHolder,
     std::shared_ptr<GameNetwork::GameDateTimeTempHolder> gameDateTimeTempHolder,
     std::shared_ptr<PetRoomSystem::RemainTimeFormer> remainTimeFormer,
@@ -150,7 +151,8 @@ void SeasonPassPropertyDisplayer::DisplayInfoProperty() {
   } else {
     const int required = rows[static_cast<std::size_t>(level)].RequiredEXP;
     const int exp = infoHolder_->GetCurrentExp();
-    presenter_->SetExpBarProgress(required > 0 ? static_cast<float>(exp) / static_cast<float>(required) : 1.0f);
+    presenter_->SetExpBarProgress(required > 0 ? static_cast<float>(exp) / static_cast<float>(required)
+                                               : 1.0f);
     presenter_->SetRemainExp(std::max(0, required - exp));
   }
   presenter_->SetSeason(std::to_string(infoHolder_->GetCurrentSeasonId() + 1));
@@ -189,7 +191,8 @@ SeasonPassPanelHandler::SeasonPassPanelHandler(
     std::shared_ptr<SeasonPassPresenter> presenter, std::shared_ptr<SeasonPassContentBuilder> contentBuilder,
     std::shared_ptr<SeasonPassContentEventTrigger> contentEventTrigger,
     std::shared_ptr<GetSeasonPassInfoQueueCommand> getSeasonPassInfoQueueCommand,
-    std::shared_ptr<SeasonPassUpdater> seasonPassUpdater, std::shared_ptr<SeasonPassInfoProtocolHolder> infoHolder,
+    std::shared_ptr<SeasonPassUpdater> seasonPassUpdater,
+    std::shared_ptr<SeasonPassInfoProtocolHolder> infoHolder,
     std::shared_ptr<SeasonPassPropertyDisplayer> propertyDisplayer,
     std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtonPresenter,
     std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher)
@@ -204,8 +207,9 @@ SeasonPassPanelHandler::SeasonPassPanelHandler(
       touchScreenSwitcher_(std::move(touchScreenSwitcher)) {}
 
 void SeasonPassPanelHandler::SetUp() {
-  subscriptions_.push_back(contentBuilder_->RegisterOnSeasonContentPressEvent(
-      [this](int index, bool isPaid) { contentEventTrigger_->TriggerSeasonContentPressEvent(index, isPaid); }));
+  subscriptions_.push_back(contentBuilder_->RegisterOnSeasonContentPressEvent([this](int index, bool isPaid) {
+    contentEventTrigger_->TriggerSeasonContentPressEvent(index, isPaid);
+  }));
   subscriptions_.push_back(contentEventTrigger_->RegisterOnUpdateSeasonContentEvent(
       [this](int index, bool isPaid) { OnUpdateSeasonContentEvent_(index, isPaid); }));
 }
@@ -300,13 +304,14 @@ void SeasonPassPurchaseHandler::OnPurchased_(const std::string& receipt) {
       [this](std::shared_ptr<GameNetwork::PurchasePassTicketResultPackage> reply) {
         purchasedHistory_->RemoveFirstPurchasedProduct();
         if (!reply->Result) {
-          Logging::GameLogger::Log(Logging::LogLevelEnum::Fatal,
-                                   "Server logic error. Please check purchase season pass ticket protocol logic.");
+          Logging::GameLogger::Log(
+              Logging::LogLevelEnum::Fatal,
+              "Server logic error. Please check purchase season pass ticket protocol logic.");
           simpleTipViewPresenter_->SetTitle(localizationTextHandler_->GetTextByKey("PurchaseFailed"));
         } else {
           presenter_->ShowAlreadyPurchaseHint();
-          simpleTipViewPresenter_->SetTitle(
-              PetRoomSystem::FillNumberedPlaceholders(localizationTextHandler_->GetTextByKey("PurchaseSuccess_1"), {""}));
+          simpleTipViewPresenter_->SetTitle(PetRoomSystem::FillNumberedPlaceholders(
+              localizationTextHandler_->GetTextByKey("PurchaseSuccess_1"), {""}));
         }
         simpleTipViewPresenter_->Open();
         onPurchaseSuccess_.Invoke();

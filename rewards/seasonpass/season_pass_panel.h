@@ -125,17 +125,18 @@ class SeasonPassPropertyDisplayer {
                        PetRoomSystem::RemainTimeFormer, GameFramework::RegulateDateTimeParser,
                        SeasonPassConfirmDialogPresenter, GameUI::AllocationTipPresenter,
                        GameUI::SimpleTipViewPresenter, GameFramework::LocalizationTextHandler>;
-  SeasonPassPropertyDisplayer(std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
-                              std::shared_ptr<SeasonPassPresenter> presenter,
-                              std::shared_ptr<SeasonPassInfoProtocolHolder> infoHolder,
-                              std::shared_ptr<GameNetwork::IGetSeasonPassDefineProtocolHolder> defineHolder,
-                              std::shared_ptr<GameNetwork::GameDateTimeTempHolder> gameDateTimeTempHolder,
-                              std::shared_ptr<PetRoomSystem::RemainTimeFormer> remainTimeFormer,
-                              std::shared_ptr<GameFramework::RegulateDateTimeParser> dateTimeParser,
-                              std::shared_ptr<SeasonPassConfirmDialogPresenter> confirmDialogPresenter,
-                              std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter,
-                              std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
-                              std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler);
+  SeasonPassPropertyDisplayer(
+      std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
+      std::shared_ptr<SeasonPassPresenter> presenter,
+      std::shared_ptr<SeasonPassInfoProtocolHolder> infoHolder,
+      std::shared_ptr<GameNetwork::IGetSeasonPassDefineProtocolHolder> defineHolder,
+      std::shared_ptr<GameNetwork::GameDateTimeTempHolder> gameDateTimeTempHolder,
+      std::shared_ptr<PetRoomSystem::RemainTimeFormer> remainTimeFormer,
+      std::shared_ptr<GameFramework::RegulateDateTimeParser> dateTimeParser,
+      std::shared_ptr<SeasonPassConfirmDialogPresenter> confirmDialogPresenter,
+      std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter,
+      std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
+      std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler);
   void DisplayInfoProperty();
   // Cancels every pending call: the countdown stops.
   void Hide();
@@ -225,16 +226,16 @@ class SeasonPassPurchaseHandler {
   using Inject =
       Engine::DI::Deps<SeasonPassPresenter, GameNetwork::AccountInfo, IAPSystem::StoreIAPHandler,
                        GameNetwork::PurchasePassTicketCommand, GameUI::SimpleTipViewPresenter,
-                       GameFramework::LocalizationTextHandler, IAPSystem::IRecordPurchasedHistoryLocalTxtHolder,
-                       GameUI::NetworkConnectionPresenter>;
-  SeasonPassPurchaseHandler(std::shared_ptr<SeasonPassPresenter> presenter,
-                            std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
-                            std::shared_ptr<IAPSystem::StoreIAPHandler> storeIAPHandler,
-                            std::shared_ptr<GameNetwork::PurchasePassTicketCommand> purchasePassTicketCommand,
-                            std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
-                            std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
-                            std::shared_ptr<IAPSystem::IRecordPurchasedHistoryLocalTxtHolder> purchasedHistory,
-                            std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter);
+                       GameFramework::LocalizationTextHandler,
+                       IAPSystem::IRecordPurchasedHistoryLocalTxtHolder, GameUI::NetworkConnectionPresenter>;
+  SeasonPassPurchaseHandler(
+      std::shared_ptr<SeasonPassPresenter> presenter, std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+      std::shared_ptr<IAPSystem::StoreIAPHandler> storeIAPHandler,
+      std::shared_ptr<GameNetwork::PurchasePassTicketCommand> purchasePassTicketCommand,
+      std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTipViewPresenter,
+      std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
+      std::shared_ptr<IAPSystem::IRecordPurchasedHistoryLocalTxtHolder> purchasedHistory,
+      std::shared_ptr<GameUI::NetworkConnectionPresenter> networkConnectionPresenter);
   void OnClickPurchaseButtonEvent();
   Engine::Subscription RegisterOnPurchaseSuccessEvent(std::function<void()> action) {
     return onPurchaseSuccess_.Register(std::move(action));

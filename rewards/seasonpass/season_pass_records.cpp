@@ -19,8 +19,8 @@ namespace {
 
 template <class Reply>
 SeasonPassInfo InfoOf(const Reply& reply) {
-  return SeasonPassInfo{reply.Level,           reply.CurrentEXP,      reply.HasTicket,
-                        reply.NormalAwardRecvID, reply.PaidAwardRecvID, reply.CurrentSeasonID};
+  return SeasonPassInfo{reply.Level,           reply.CurrentEXP,     reply.HasTicket, reply.NormalAwardRecvID,
+                        reply.PaidAwardRecvID, reply.CurrentSeasonID};
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ void SeasonPassInfoProtocolHolder::SetReceivedProtocolPackage(
   info_ = InfoOf(reply);
 }
 
-void SeasonPassInfoProtocolHolder::SetReceivedProtocolPackage(const GameNetwork::AddPassEXPResultPackage& reply) {
+void SeasonPassInfoProtocolHolder::SetReceivedProtocolPackage(
+    const GameNetwork::AddPassEXPResultPackage& reply) {
   info_ = InfoOf(reply);
 }
 
@@ -71,7 +72,8 @@ SeasonPassUpdater::SeasonPassUpdater(
 
 bool SeasonPassUpdater::IsStale() const {
   // An end date in neither form is taken as stale, so the next check fetches the definition again.
-  const auto secondsLeft = SeasonSecondsLeft(*dateTimeParser_, defineHolder_->GetEndDate(), *gameDateTimeTempHolder_);
+  const auto secondsLeft =
+      SeasonSecondsLeft(*dateTimeParser_, defineHolder_->GetEndDate(), *gameDateTimeTempHolder_);
   if (!secondsLeft || *secondsLeft <= 0) return true;
   return defineHolder_->GetSeasonId() != infoHolder_->GetCurrentSeasonId();
 }
@@ -82,7 +84,8 @@ void SeasonPassUpdater::StartUpdate() {
     return;
   }
   answer_ = command_->SendGetSeasonPassDefineProtocol(
-      accountInfo_->PlayerIdText(), [this](std::shared_ptr<GameNetwork::GetSeasonPassDefineResultPackage> reply) {
+      accountInfo_->PlayerIdText(),
+      [this](std::shared_ptr<GameNetwork::GetSeasonPassDefineResultPackage> reply) {
         defineHolder_->SetNetProtocolPackage(reply);
         persistentData_->SaveToFile(reply);
         onUpdateDefineEnd_.Invoke();

@@ -54,10 +54,10 @@ ENGINE_DI_FACTORY_DECL(SeasonPassInfoProtocolHolder)
 // player's.
 class SeasonPassUpdater {
  public:
-  using Inject = Engine::DI::Deps<GameNetwork::GetSeasonPassDefineCommand, GameNetwork::IGetSeasonPassDefineProtocolHolder,
-                                  GameNetwork::GetSeasonPassDefineProtocolPersistentData,
-                                  SeasonPassInfoProtocolHolder, GameNetwork::GameDateTimeTempHolder,
-                                  GameFramework::RegulateDateTimeParser, GameNetwork::AccountInfo>;
+  using Inject = Engine::DI::Deps<
+      GameNetwork::GetSeasonPassDefineCommand, GameNetwork::IGetSeasonPassDefineProtocolHolder,
+      GameNetwork::GetSeasonPassDefineProtocolPersistentData, SeasonPassInfoProtocolHolder,
+      GameNetwork::GameDateTimeTempHolder, GameFramework::RegulateDateTimeParser, GameNetwork::AccountInfo>;
   SeasonPassUpdater(std::shared_ptr<GameNetwork::GetSeasonPassDefineCommand> command,
                     std::shared_ptr<GameNetwork::IGetSeasonPassDefineProtocolHolder> defineHolder,
                     std::shared_ptr<GameNetwork::GetSeasonPassDefineProtocolPersistentData> persistentData,

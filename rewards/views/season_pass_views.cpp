@@ -56,7 +56,8 @@ SeasonPassContentSetting MakeCell(Engine::GameObject& parent, const std::string&
   cell.AddComponent<Engine::RectTransform>();
   SeasonPassContentSetting setting;
   Engine::AnimatorSettings animator;
-  animator.layers.push_back({.states = {{.name = "Show", .length = 0.25f}, {.name = "ShowBig", .length = 0.5f}}});
+  animator.layers.push_back(
+      {.states = {{.name = "Show", .length = 0.25f}, {.name = "ShowBig", .length = 0.5f}}});
   animator.transitions.push_back({.from = "Show", .trigger = "TriggerBig", .to = "ShowBig"});
   animator.parameters.push_back({.name = "TriggerBig", .type = Engine::AnimatorParameterType::Trigger});
   setting.HintAnimator = cell.AddComponent<Engine::Animator>(animator);
@@ -291,7 +292,8 @@ Engine::ObjectTemplate SeasonPassViewTemplate() {
     Engine::UI::MakeCover(object);  // the panel takes the touches over the room
     SeasonPassView::Parts parts;
     Engine::AnimatorSettings animator;
-    animator.layers.push_back({.states = {{.name = "Show", .length = 0.333f}, {.name = "Hide", .length = 0.25f}}});
+    animator.layers.push_back(
+        {.states = {{.name = "Show", .length = 0.333f}, {.name = "Hide", .length = 0.25f}}});
     parts.seasonPassAnimator = object.AddComponent<Engine::Animator>(animator);
     parts.showAnimationClip = 0.333f;
     parts.hideAnimationClip = 0.25f;
@@ -299,7 +301,8 @@ Engine::ObjectTemplate SeasonPassViewTemplate() {
     parts.deadlineText = object.CreateChild("deadlineText_").AddComponent<Engine::UI::Text>();
     parts.levelText = object.CreateChild("levelText_").AddComponent<Engine::UI::Text>();
     parts.remainExpText = object.CreateChild("remainExpText_").AddComponent<Engine::UI::Text>();
-    parts.expBarRectTransform = object.CreateChild("expBarRectTransform_").AddComponent<Engine::RectTransform>();
+    parts.expBarRectTransform =
+        object.CreateChild("expBarRectTransform_").AddComponent<Engine::RectTransform>();
     parts.alreadyPurchaseHintObject = &object.CreateChild("alreadyPurchaseHintObject_");
     parts.alreadyPurchaseHintObject->AddComponent<Engine::UI::Text>()->SetText("Ticket owned");
     parts.alreadyPurchaseHintObject->SetActive(false);
@@ -308,7 +311,8 @@ Engine::ObjectTemplate SeasonPassViewTemplate() {
     Engine::GameObject& content = object.CreateChild("contentRectTransform_");
     parts.contentRectTransform = content.AddComponent<Engine::RectTransform>();
     parts.contentRectTransform->SetSizeDelta({640.0f, 1000.0f});
-    parts.seasonPassBarObject = content.CreateChild("seasonPassBarObject_").AddComponent<Engine::RectTransform>();
+    parts.seasonPassBarObject =
+        content.CreateChild("seasonPassBarObject_").AddComponent<Engine::RectTransform>();
     parts.seasonPassBarObject->SetSizeDelta({20.0f, 0.0f});
     parts.seasonPassContentView = SeasonPassContentViewTemplate();
     view->SetParts(std::move(parts));
@@ -326,11 +330,13 @@ void SeasonPassConfirmDialogView::SetUpHook_() {
   parts_.surface->Hide();
 }
 
-Engine::Subscription SeasonPassConfirmDialogView::RegisterOnClickConfirmButtonEvent(std::function<void()> action) {
+Engine::Subscription SeasonPassConfirmDialogView::RegisterOnClickConfirmButtonEvent(
+    std::function<void()> action) {
   return parts_.confirmButton->RegisterOnClick(std::move(action));
 }
 
-Engine::Subscription SeasonPassConfirmDialogView::RegisterOnClickCancelButtonEvent(std::function<void()> action) {
+Engine::Subscription SeasonPassConfirmDialogView::RegisterOnClickCancelButtonEvent(
+    std::function<void()> action) {
   return parts_.cancelButton->RegisterOnClick(std::move(action));
 }
 
@@ -355,7 +361,8 @@ Engine::ObjectTemplate SeasonPassConfirmDialogViewTemplate() {
     parts.surface = object.AddComponent<SeasonPassConfirmDialogSurface>();
     parts.surface->SetRectTransform(rect);
     Engine::AnimatorSettings animator;
-    animator.layers.push_back({.states = {{.name = "Show", .length = 0.333f}, {.name = "Hide", .length = 0.25f}}});
+    animator.layers.push_back(
+        {.states = {{.name = "Show", .length = 0.333f}, {.name = "Hide", .length = 0.25f}}});
     parts.animator = object.AddComponent<Engine::Animator>(animator);
     parts.confirmButton = GameUI::CreateUIButton(object, "confirmButton_");
     parts.cancelButton = GameUI::CreateUIButton(object, "cancelButton_");

@@ -31,43 +31,66 @@ TEST(SeasonPassE2E, TheFreeRowAndAfterTheTicketTheTicketRowAreClaimedAndTheDotGo
   CatgameSession session;
   auto column = [&](const char* sql) { return E2E::ServerColumn(session.DataFolder(), sql); };
   const std::vector<std::string> args = {"--seed", "1", "--clock-offset", OffsetIntoTheSeason()};
-  auto run = session.RunScript(
-      E2E::EnterMainSceneScript() +
-          "click DownloadConfirmView.downloadButton_\nwait 2\n"
-          "expect " + kPassDot + "\n"
-          "click FunctionUIView.seasonPassButton_\nwait 1\n"
-          "expect SeasonPassView/levelText_: 1\n"
-          "expect SeasonPassView/seasonText_: 2\n"
-          "expect SeasonPassView/deadlineText_: 45天\n"
-          "expect SeasonPassView/remainExpText_: 100\n"
-          "expect " + kFreeRow0 + "/RewardAmountText: 500\n"
-          "expect " + kFreeRow0 + "/CanReceiveHintObject: Claim\n"
-          "expect " + kTicketRow0 + "/LockHintObject: Locked\n"
-          "expect " + kPassCoins + "3000\n"
-          "show\n"
-          // The free row: its 500 coins, with the award tip.
-          "click " + kFreeRow0 + "/ClickButton\nwait 2\n"
-          "expect " + kPassCoins + "3500\n"
-          "expect MileStoneTipView/awardAmount_: 500\n"
-          "expect " + kFreeRow0 + "/ReceiveHintObject: Claimed\n"
-          "show\n"
-          "click MileStoneTipView.leaveButton_\nwait 1\n"
-          // The ticket, paid at the store.
-          "click SeasonPassView.purchaseButton_\nwait 1\n"
-          "click SeasonPassConfirmDialogView.confirmButton_\nwait 2\n"
-          "expect " + kPassTip + "購買成功\n"
-          "click SimpleTipView.confirmBtn_\nwait 1\n"
-          "expect SeasonPassView/alreadyPurchaseHintObject_: Ticket owned\n"
-          "expect " + kTicketRow0 + "/CanReceiveHintObject: Claim\n"
-          // The ticket row: its 20 diamonds.
-          "click " + kTicketRow0 + "/ClickButton\nwait 2\n"
-          "expect " + kPassDiamonds + "120\n"
-          "expect MileStoneTipView/awardAmount_: 20\n"
-          "click MileStoneTipView.leaveButton_\nwait 1\n"
-          "click SeasonPassView.exitButton_\nwait 1\n"
-          "show\n"
-          "quit\n",
-      args);
+  auto run = session.RunScript(E2E::EnterMainSceneScript() +
+                                   "click DownloadConfirmView.downloadButton_\nwait 2\n"
+                                   "expect " +
+                                   kPassDot +
+                                   "\n"
+                                   "click FunctionUIView.seasonPassButton_\nwait 1\n"
+                                   "expect SeasonPassView/levelText_: 1\n"
+                                   "expect SeasonPassView/seasonText_: 2\n"
+                                   "expect SeasonPassView/deadlineText_: 45天\n"
+                                   "expect SeasonPassView/remainExpText_: 100\n"
+                                   "expect " +
+                                   kFreeRow0 +
+                                   "/RewardAmountText: 500\n"
+                                   "expect " +
+                                   kFreeRow0 +
+                                   "/CanReceiveHintObject: Claim\n"
+                                   "expect " +
+                                   kTicketRow0 +
+                                   "/LockHintObject: Locked\n"
+                                   "expect " +
+                                   kPassCoins +
+                                   "3000\n"
+                                   "show\n"
+                                   // The free row: its 500 coins, with the award tip.
+                                   "click " +
+                                   kFreeRow0 +
+                                   "/ClickButton\nwait 2\n"
+                                   "expect " +
+                                   kPassCoins +
+                                   "3500\n"
+                                   "expect MileStoneTipView/awardAmount_: 500\n"
+                                   "expect " +
+                                   kFreeRow0 +
+                                   "/ReceiveHintObject: Claimed\n"
+                                   "show\n"
+                                   "click MileStoneTipView.leaveButton_\nwait 1\n"
+                                   // The ticket, paid at the store.
+                                   "click SeasonPassView.purchaseButton_\nwait 1\n"
+                                   "click SeasonPassConfirmDialogView.confirmButton_\nwait 2\n"
+                                   "expect " +
+                                   kPassTip +
+                                   "購買成功\n"
+                                   "click SimpleTipView.confirmBtn_\nwait 1\n"
+                                   "expect SeasonPassView/alreadyPurchaseHintObject_: Ticket owned\n"
+                                   "expect " +
+                                   kTicketRow0 +
+                                   "/CanReceiveHintObject: Claim\n"
+                                   // The ticket row: its 20 diamonds.
+                                   "click " +
+                                   kTicketRow0 +
+                                   "/ClickButton\nwait 2\n"
+                                   "expect " +
+                                   kPassDiamonds +
+                                   "120\n"
+                                   "expect MileStoneTipView/awardAmount_: 20\n"
+                                   "click MileStoneTipView.leaveButton_\nwait 1\n"
+                                   "click SeasonPassView.exitButton_\nwait 1\n"
+                                   "show\n"
+                                   "quit\n",
+                               args);
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
   EXPECT_NE(E2E::Screen(run, 0).find("SeasonPassContentView11/"), std::string::npos) << E2E::Screen(run, 0);
   const std::string closed = E2E::Screen(run, 2);

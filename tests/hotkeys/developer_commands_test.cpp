@@ -134,7 +134,7 @@ TEST(AddSelectedPetIntimacyHotKeyCommand,
   kernel.Bind<GameNetwork::AddPlayerPetIntimacyProtocolHolder>().ToConstant(
       std::make_shared<GameNetwork::AddPlayerPetIntimacyProtocolHolder>());
   kernel.Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>().ToConstant(
-        std::make_shared<TestSupport::FakeAddPassEXPQueueCommand>(recorder));
+      std::make_shared<TestSupport::FakeAddPassEXPQueueCommand>(recorder));
   kernel.Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>().ToConstant(
       std::make_shared<TestSupport::FakeAddQuestIntimacyQueueCommand>(recorder));
   TestSupport::BindFake<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger,

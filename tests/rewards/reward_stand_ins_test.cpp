@@ -25,10 +25,10 @@ TEST(RewardStandIns, RecordTheirCalls) {
   statement.SetActive(true);
   Rewards::TreasureBoxPanelPresenter panel(recorder);
   panel.OpenFreeBtnFromFront(2);
-  EXPECT_EQ(recorder->Calls(),
-            (Strings{"AnnouncementFacade.ShowAnnouncement", "DailyRewardFacade.OpenDailyRewardUI",
-                     "StatementPresenter.SetActive(true)",
-                     "TreasureBoxPanelPresenter.OpenFreeBtnFromFront(2)"}));
+  EXPECT_EQ(
+      recorder->Calls(),
+      (Strings{"AnnouncementFacade.ShowAnnouncement", "DailyRewardFacade.OpenDailyRewardUI",
+               "StatementPresenter.SetActive(true)", "TreasureBoxPanelPresenter.OpenFreeBtnFromFront(2)"}));
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ using State = Rewards::SeasonRewardState;
 using Strings = std::vector<std::string>;
 
 // The pass state as the server would send it.
-std::shared_ptr<Rewards::SeasonPassInfoProtocolHolder> Info(int level, int normalRecv, bool ticket, int paidRecv,
-                                                             int season = 1, int exp = 0) {
+std::shared_ptr<Rewards::SeasonPassInfoProtocolHolder> Info(int level, int normalRecv, bool ticket,
+                                                            int paidRecv, int season = 1, int exp = 0) {
   GameNetwork::GetSeasonPassInfoResultPackage reply;
   reply.Level = level;
   reply.CurrentEXP = exp;
@@ -70,7 +70,8 @@ std::shared_ptr<GameNetwork::GetSeasonPassDefineProtocolHolder> Define(int rows,
   reply->SeasonID = season;
   reply->EndDate = endDate;
   for (int i = 0; i < rows; ++i) {
-    reply->SeasonPassLevelDefines.push_back({i + 1, 100 * (i + 1), "C", 0, (i + 1) * 10, "D", 0, (i + 1) * 10});
+    reply->SeasonPassLevelDefines.push_back(
+        {i + 1, 100 * (i + 1), "C", 0, (i + 1) * 10, "D", 0, (i + 1) * 10});
   }
   auto holder = std::make_shared<GameNetwork::GetSeasonPassDefineProtocolHolder>();
   holder->SetNetProtocolPackage(reply);
@@ -142,9 +143,10 @@ struct ServerClock {
   std::shared_ptr<Engine::FakeClock> device = std::make_shared<Engine::FakeClock>(
       std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50));
   std::shared_ptr<Engine::Runtime> runtime = std::make_shared<Engine::Runtime>(device);
-  std::shared_ptr<GameNetwork::GameDateTimeTempHolder> clock = std::make_shared<GameNetwork::GameDateTimeTempHolder>(
-      std::make_shared<GameNetwork::ClientTimeTempHolder>(), std::make_shared<GameNetwork::GetServerTimeTempHolder>(),
-      runtime);
+  std::shared_ptr<GameNetwork::GameDateTimeTempHolder> clock =
+      std::make_shared<GameNetwork::GameDateTimeTempHolder>(
+          std::make_shared<GameNetwork::ClientTimeTempHolder>(),
+          std::make_shared<GameNetwork::GetServerTimeTempHolder>(), runtime);
 };
 
 TEST(SeasonPassUpdater, FetchesTheDefinitionOnceItsDayAfterTheEndHasComeOrItNamesAnotherSeason) {
@@ -268,13 +270,15 @@ struct RecordingSimpleTipView : GameUI::ISimpleTipView {
 struct PressRig {
   explicit PressRig(std::shared_ptr<Rewards::SeasonPassInfoProtocolHolder> held) : info(std::move(held)) {
     account->playerId = "7";
-    relayed = relay->RegisterOnSeasonPassCommandExecute([this](const GameLogic::PetRoomSystem::StandardCommonAwardData& d) {
-      grants.push_back(std::to_string(static_cast<int>(d.Type)) + " row " + std::to_string(d.AwardIndex) +
-                       (d.IsPaid ? " paid " : " free ") + std::to_string(d.AwardId) + "x" +
-                       std::to_string(d.AwardAmount));
+    relayed = relay->RegisterOnSeasonPassCommandExecute(
+        [this](const GameLogic::PetRoomSystem::StandardCommonAwardData& d) {
+          grants.push_back(std::to_string(static_cast<int>(d.Type)) + " row " + std::to_string(d.AwardIndex) +
+                           (d.IsPaid ? " paid " : " free ") + std::to_string(d.AwardId) + "x" +
+                           std::to_string(d.AwardAmount));
+        });
+    updated = trigger->RegisterOnUpdateSeasonContentEvent([this](int index, bool isPaid) {
+      updates.push_back(std::to_string(index) + (isPaid ? " paid" : " free"));
     });
-    updated = trigger->RegisterOnUpdateSeasonContentEvent(
-        [this](int index, bool isPaid) { updates.push_back(std::to_string(index) + (isPaid ? " paid" : " free")); });
   }
   void Answer(const std::string& json) {
     rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(json));
@@ -286,18 +290,26 @@ struct PressRig {
   std::shared_ptr<Rewards::SeasonPassInfoProtocolHolder> info;
   std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
   std::shared_ptr<RecordingSimpleTipView> tipView = std::make_shared<RecordingSimpleTipView>();
-  std::shared_ptr<Rewards::SeasonPassAwardCommandPattern> relay = std::make_shared<Rewards::SeasonPassAwardCommandPattern>();
+  std::shared_ptr<Rewards::SeasonPassAwardCommandPattern> relay =
+      std::make_shared<Rewards::SeasonPassAwardCommandPattern>();
   std::shared_ptr<GameLogic::IAPSystem::DrawGoodsSettingTable> draws = [] {
     auto table = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>();
-    table->Add({.goodsId = 40, .ProductIcon = {}, .gaShaPonType = GameLogic::IAPSystem::GaShaPonType::YarnDrawApparel,
-                .onceCostGoodsId = 3004, .tenTimesCostGoodsId = 3005});
-    table->Add({.goodsId = 41, .ProductIcon = {}, .gaShaPonType = GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet,
-                .onceCostGoodsId = 3003, .tenTimesCostGoodsId = 3007});
+    table->Add({.goodsId = 40,
+                .ProductIcon = {},
+                .gaShaPonType = GameLogic::IAPSystem::GaShaPonType::YarnDrawApparel,
+                .onceCostGoodsId = 3004,
+                .tenTimesCostGoodsId = 3005});
+    table->Add({.goodsId = 41,
+                .ProductIcon = {},
+                .gaShaPonType = GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet,
+                .onceCostGoodsId = 3003,
+                .tenTimesCostGoodsId = 3007});
     return table;
   }();
   std::shared_ptr<GameNetwork::GetSeasonPassDefineProtocolHolder> define = [] {
     auto holder = Define(5, "2099-01-01-00:00:00");
-    auto reply = std::make_shared<GameNetwork::GetSeasonPassDefineResultPackage>(*holder->GetNetProtocolPackage());
+    auto reply =
+        std::make_shared<GameNetwork::GetSeasonPassDefineResultPackage>(*holder->GetNetProtocolPackage());
     reply->SeasonPassLevelDefines[3].NormalAwardType = "A";
     reply->SeasonPassLevelDefines[3].NormalAwardItemID = 30001;
     reply->SeasonPassLevelDefines[4].NormalAwardType = "G";
@@ -310,10 +322,10 @@ struct PressRig {
   std::shared_ptr<Rewards::SeasonPassContentEventTrigger> trigger =
       std::make_shared<Rewards::SeasonPassContentEventTrigger>(
           info, define, TestSupport::ShippedEnglishTexts(),
-          std::make_shared<GameUI::SimpleTipViewPresenter>(tipView), rig.Make<GameNetwork::RecvPassAwardCommand>(),
-          account,
-          std::make_shared<Rewards::GetSeasonPassInfoQueueCommand>(rig.Make<GameNetwork::GetSeasonPassInfoCommand>(),
-                                                                   account, info),
+          std::make_shared<GameUI::SimpleTipViewPresenter>(tipView),
+          rig.Make<GameNetwork::RecvPassAwardCommand>(), account,
+          std::make_shared<Rewards::GetSeasonPassInfoQueueCommand>(
+              rig.Make<GameNetwork::GetSeasonPassInfoCommand>(), account, info),
           std::make_shared<GameLogic::PetRoomSystem::CommonAwardToolBox>(
               std::make_shared<GameLogic::PetRoomSystem::CommonAwardTypeParser>(), nullptr, nullptr, relay),
           draws);
@@ -347,7 +359,8 @@ TEST(SeasonPassContentEventTrigger, ALockedClaimedOrOutOfOrderCellOnlyShowsItsTi
   }
 }
 
-TEST(SeasonPassContentEventTrigger, AnAcceptedClaimFetchesTheStateThenGrantsWhatTheReplyNamesAndUpdatesTheCells) {
+TEST(SeasonPassContentEventTrigger,
+     AnAcceptedClaimFetchesTheStateThenGrantsWhatTheReplyNamesAndUpdatesTheCells) {
   PressRig press(Info(2, 1, true, 0));
   press.trigger->TriggerSeasonContentPressEvent(1, false);
   ASSERT_EQ(press.rig.transport->Requests().size(), 1u);
@@ -359,7 +372,8 @@ TEST(SeasonPassContentEventTrigger, AnAcceptedClaimFetchesTheStateThenGrantsWhat
   press.Answer(R"({"PlayerID":"7","Result":true,"AwardType":"D","AwardItemID":0,"AwardItemNum":500})");
   EXPECT_NE(press.LastPath().find("Player/GetSeasonPassInfo"), std::string::npos);
   EXPECT_TRUE(press.grants.empty()) << "granted only once the state is fetched again";
-  press.Answer(R"({"PlayerID":"7","Level":2,"CurrentEXP":0,"HasTicket":true,"NormalAwardRecvID":2,"PaidAwardRecvID":0,"CurrentSeasonID":1})");
+  press.Answer(
+      R"({"PlayerID":"7","Level":2,"CurrentEXP":0,"HasTicket":true,"NormalAwardRecvID":2,"PaidAwardRecvID":0,"CurrentSeasonID":1})");
   EXPECT_EQ(press.grants, Strings{"1 row 1 free 0x500"});
   EXPECT_EQ(press.updates, Strings{"1 free"});
   EXPECT_EQ(press.info->GetNormalAwardRecvId(), 2);
@@ -394,7 +408,8 @@ TEST(SeasonPassContentEventTrigger, PickACatAwardsGoToTheirFlowUnclaimedAndCatBa
       ASSERT_EQ(press.rig.transport->Requests().size(), 1u);
       EXPECT_NE(press.LastPath().find("Player/RecvPassAward"), std::string::npos);
       press.Answer(R"({"PlayerID":"7","Result":true,"AwardType":"G","AwardItemID":3003,"AwardItemNum":1})");
-      press.Answer(R"({"PlayerID":"7","Level":4,"CurrentEXP":0,"HasTicket":true,"NormalAwardRecvID":4,"PaidAwardRecvID":5,"CurrentSeasonID":1})");
+      press.Answer(
+          R"({"PlayerID":"7","Level":4,"CurrentEXP":0,"HasTicket":true,"NormalAwardRecvID":4,"PaidAwardRecvID":5,"CurrentSeasonID":1})");
     } else {
       EXPECT_TRUE(press.rig.transport->Requests().empty()) << c.row;
     }
@@ -432,7 +447,8 @@ TEST(SeasonPassView, LaysTenRowsOutUnderTheLevelBarAndNamesThemByIndex) {
     auto* row = panel.view->Rows().at(static_cast<std::size_t>(index)).Get();
     EXPECT_EQ(row->GetGameObject().Name(), "SeasonPassContentView" + std::to_string(index));
     EXPECT_EQ(row->GetGameObject().GetChild(0).Name(), "normalAwardContent_" + std::to_string(index));
-    EXPECT_EQ(row->GetGameObject().GetComponent<Engine::RectTransform>()->AnchoredPosition(), (Engine::Vector2{8.5f, y}));
+    EXPECT_EQ(row->GetGameObject().GetComponent<Engine::RectTransform>()->AnchoredPosition(),
+              (Engine::Vector2{8.5f, y}));
   }
   // A rebuild keeps the bar and drops the rows.
   panel.view->ClearContentParent();
@@ -464,8 +480,8 @@ struct HeaderRig {
     presenter = std::make_shared<Rewards::SeasonPassPresenter>(view, nullptr, nullptr, nullptr);
     auto texts = TestSupport::ShippedEnglishTexts();
     header = std::make_shared<Rewards::SeasonPassPropertyDisplayer>(
-        std::make_shared<GameFramework::Timer::EventInvoker>(), presenter, std::move(info), Define(3, endDate),
-        server.clock, std::make_shared<GameLogic::PetRoomSystem::RemainTimeFormer>(texts),
+        std::make_shared<GameFramework::Timer::EventInvoker>(), presenter, std::move(info),
+        Define(3, endDate), server.clock, std::make_shared<GameLogic::PetRoomSystem::RemainTimeFormer>(texts),
         std::make_shared<GameFramework::RegulateDateTimeParser>(), nullptr, nullptr,
         std::make_shared<GameUI::SimpleTipViewPresenter>(tip), texts);
   }
@@ -546,14 +562,17 @@ class ScriptedStore : public GameLogic::IAPSystem::StoreIAPHandler {
 // The pending-purchase history, in memory.
 struct MemoryHistory : GameLogic::IAPSystem::IRecordPurchasedHistoryLocalTxtHolder {
   void SetReader(std::shared_ptr<GameLogic::IAPSystem::IRecordPurchasedHistoryLocalTxtReader>) override {}
-  void RecordPurchasedProduct(GameLogic::IAPSystem::RecordPurchasedData data, const std::string& receipt) override {
+  void RecordPurchasedProduct(GameLogic::IAPSystem::RecordPurchasedData data,
+                              const std::string& receipt) override {
     data.receipt = receipt;
     entries.insert(entries.begin(), data);
   }
   void RemoveFirstPurchasedProduct() override {
     if (!entries.empty()) entries.erase(entries.begin());
   }
-  std::vector<GameLogic::IAPSystem::RecordPurchasedData> GetRecordPurchasedArray() override { return entries; }
+  std::vector<GameLogic::IAPSystem::RecordPurchasedData> GetRecordPurchasedArray() override {
+    return entries;
+  }
   void WriteDefaultData() override { entries.clear(); }
   std::vector<GameLogic::IAPSystem::RecordPurchasedData> entries;
 };
@@ -606,9 +625,10 @@ TEST(SeasonPassPurchaseHandler, TheReceiptIsKeptUntilTheServerAnswersAndTheAnswe
     EXPECT_EQ(presenter->marks, c.marks);
     EXPECT_EQ(successes, 1) << "the panel is rebuilt from the server either way";
     const auto messages = rig.Messages();
-    const bool fatal = std::find(messages.begin(), messages.end(),
-                                 "Server logic error. Please check purchase season pass ticket protocol logic.") !=
-                       messages.end();
+    const bool fatal =
+        std::find(messages.begin(), messages.end(),
+                  "Server logic error. Please check purchase season pass ticket protocol logic.") !=
+        messages.end();
     EXPECT_EQ(fatal, !c.result);
   }
 }

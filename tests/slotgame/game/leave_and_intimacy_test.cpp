@@ -3,9 +3,9 @@
 #include "achievements/achievement_status.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
+#include "petroom/function/function_button_presenter.h"
 #include "petroom/pet_room_display.h"
 #include "petroom/pet_room_stand_ins.h"
-#include "petroom/function/function_button_presenter.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "shop/item_kinds.h"
@@ -24,10 +24,10 @@
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
 #include "slotgame/shell/little_pirrin_manual.h"
 #include "slotgame/views/slot_game_stand_ins.h"
-#include "support/reward_fakes.h"
 #include "support/achievement_fakes.h"
 #include "support/recording_cat.h"
 #include "support/recording_currency.h"
+#include "support/reward_fakes.h"
 #include "ui/items/item_views.h"
 
 namespace SlotGameTest {
