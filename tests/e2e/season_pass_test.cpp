@@ -106,4 +106,75 @@ TEST(SeasonPassE2E, TheFreeRowAndAfterTheTicketTheTicketRowAreClaimedAndTheDotGo
   EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << E2E::Describe(run);
 }
 
+TEST(SeasonPassE2E, ApparelAsksForTheCatAFacilityShowsItsCardADrawAndASpecialAwardAreClaimed) {
+  CatgameSession session;
+  auto column = [&](const char* sql) { return E2E::ServerColumn(session.DataFolder(), sql); };
+  const std::vector<std::string> args = {"--seed", "1", "--clock-offset", OffsetIntoTheSeason()};
+  ASSERT_EQ(
+      session
+          .RunScript(
+              E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 2\nquit\n", args)
+          .exitCode,
+      0);
+  // Another session left the player on row 11 with the ticket, ticket rows 0 and 1 and free rows 0 to 9
+  // claimed.
+  E2E::ServerExecute(
+      session.DataFolder(),
+      "UPDATE players SET pass_level = 11, pass_ticket = 1, pass_normal_recv = 10, pass_paid_recv = 2");
+  const std::string apparelRow = "SeasonPassContentView2/paidAwardContent_";
+  const std::string facilityRow = "SeasonPassContentView3/paidAwardContent_";
+  auto run = session.RunScript(
+      E2E::EnterMainSceneScript(false) +
+          "wait 2\n"
+          "click FunctionUIView.seasonPassButton_\nwait 1\n"
+          "expect SeasonPassView/levelText_: 12\n"
+          "expect " +
+          apparelRow +
+          "/CanReceiveHintObject: Claim\n"
+          // The apparel goes to the cat picked on the allocation tip.
+          "click " +
+          apparelRow +
+          "/ClickButton\nwait 1\n"
+          "show\n"
+          "click AllocationTipView.confirmButton_\nwait 3\n"
+          "show\n"
+          "click SpecialAwardCardView.goToHouseButton_\nwait 1\n"
+          "expect " +
+          apparelRow +
+          "/ReceiveHintObject: Claimed\n"
+          // The facility: added on the server, shown on the card.
+          "click " +
+          facilityRow +
+          "/ClickButton\nwait 3\n"
+          "show\n"
+          "click SpecialAwardCardView.goToHouseButton_\nwait 1\n"
+          "expect " +
+          facilityRow +
+          "/ReceiveHintObject: Claimed\n"
+          // A free draw from a cat machine: claimed, then drawn.
+          "click SeasonPassContentView10/normalAwardContent_10/ClickButton\nwait 2\n"
+          "expect SeasonPassContentView10/normalAwardContent_10/ReceiveHintObject: Claimed\n"
+          // A special award is claimed and only tells so.
+          "click SeasonPassContentView11/normalAwardContent_11/ClickButton\nwait 2\n"
+          "expect " +
+          kPassTip +
+          "Please set special award performance flow.\n"
+          "click SimpleTipView.confirmBtn_\nwait 1\n"
+          "expect SeasonPassContentView11/normalAwardContent_11/ReceiveHintObject: Claimed\n"
+          "quit\n",
+      args);
+  ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
+  EXPECT_NE(E2E::Screen(run, 0).find("AllocationTipView/confirmButton_"), std::string::npos)
+      << E2E::Screen(run, 0);
+  EXPECT_NE(E2E::Screen(run, 1).find("SpecialAwardCardView/petName_: 小魚乾"), std::string::npos)
+      << E2E::Screen(run, 1);
+  EXPECT_NE(E2E::Screen(run, 2).find("SpecialAwardCardView/goToHouseButton_"), std::string::npos)
+      << E2E::Screen(run, 2);
+  EXPECT_EQ(column("SELECT pass_paid_recv FROM players"), std::vector<long long>{4});
+  EXPECT_EQ(column("SELECT pass_normal_recv FROM players"), std::vector<long long>{12});
+  EXPECT_EQ(column("SELECT count(*) FROM pet_apparels WHERE item_id = 30001"), std::vector<long long>{1});
+  EXPECT_EQ(column("SELECT count(*) FROM scene_objects WHERE object_id = 5"), std::vector<long long>{1});
+  EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << E2E::Describe(run);
+}
+
 }  // namespace

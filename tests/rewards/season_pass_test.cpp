@@ -14,6 +14,8 @@
 #include "engine/core/transform.h"
 #include "engine/http/fake_http_transport.h"
 #include "engine/ui/graphics.h"
+#include "framework/call_recorder.h"
+#include "framework/exceptions.h"
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/timer/time_event.h"
@@ -27,6 +29,7 @@
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/reward_queue_commands.h"
 #include "rewards/season_pass_award_command.h"
+#include "rewards/seasonpass/season_pass_awards.h"
 #include "rewards/seasonpass/season_pass_contents.h"
 #include "rewards/seasonpass/season_pass_panel.h"
 #include "rewards/seasonpass/season_pass_records.h"
@@ -35,6 +38,7 @@
 #include "shop/localdata/shop_records.h"
 #include "shop/purchase/store_iap.h"
 #include "shop/purchase/store_iap_product_table.h"
+#include "shop/purchase_draw_store_performer.h"
 #include "support/protocol_rig.h"
 #include "support/shipped_texts.h"
 #include "ui/tips/tip_presenters.h"
@@ -630,6 +634,44 @@ TEST(SeasonPassPurchaseHandler, TheReceiptIsKeptUntilTheServerAnswersAndTheAnswe
                   "Server logic error. Please check purchase season pass ticket protocol logic.") !=
         messages.end();
     EXPECT_EQ(fatal, !c.result);
+  }
+}
+
+TEST(SeasonPassAwardProcessor, ASpecialAwardOnlyShowsItsTipAndAnUnknownKindIsRefused) {
+  auto tip = std::make_shared<RecordingSimpleTipView>();
+  Rewards::SeasonPassAwardProcessor processor(std::make_shared<GameUI::SimpleTipViewPresenter>(tip), nullptr,
+                                              nullptr, nullptr, nullptr, nullptr);
+  GameLogic::PetRoomSystem::StandardCommonAwardData data;
+  data.Type = GameLogic::PetRoomSystem::CommonAwardType::Special;
+  processor.Execute(data);
+  EXPECT_EQ(tip->opened, Strings{"Please set special award performance flow."});
+  data.Type = static_cast<GameLogic::PetRoomSystem::CommonAwardType>(9);
+  EXPECT_THROW(processor.Execute(data), GameFramework::ArgumentOutOfRangeException);
+}
+
+TEST(SeasonPassDrawAwardProcessor, AOnceDrawFromACatMachineDrawsAtOnceWithoutACatChoice) {
+  struct Case {
+    int goodsId;
+    const char* draw;
+  };
+  // 3003: the once draw of cat machine 41; an id no setting names reads as a yarn cat machine, once.
+  for (const Case& c : {Case{3003, "PurchaseDrawStorePerformer.DrawPetBag(3003,1)"},
+                        Case{9999, "PurchaseDrawStorePerformer.DrawPetBag(9999,3)"}}) {
+    auto recorder = std::make_shared<GameFramework::CallRecorder>();
+    auto table = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>();
+    table->Add({.goodsId = 41,
+                .ProductIcon = {},
+                .gaShaPonType = GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet,
+                .onceCostGoodsId = 3003,
+                .tenTimesCostGoodsId = 3007});
+    Rewards::SeasonPassDrawAwardProcessor processor(
+        table, std::make_shared<GameLogic::IAPSystem::PurchaseDrawStorePerformer>(recorder, nullptr), nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    GameLogic::PetRoomSystem::StandardCommonAwardData data;
+    data.Type = GameLogic::PetRoomSystem::CommonAwardType::GaSha;
+    data.AwardId = c.goodsId;
+    processor.AutoDrawGoods(data);
+    EXPECT_EQ(recorder->Calls(), Strings{c.draw});
   }
 }
 
