@@ -177,4 +177,48 @@ TEST(SeasonPassE2E, ApparelAsksForTheCatAFacilityShowsItsCardADrawAndASpecialAwa
   EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << E2E::Describe(run);
 }
 
+TEST(SeasonPassE2E, ApparelEveryCatOwnsIsPaidOutAtItsValue) {
+  CatgameSession session;
+  auto column = [&](const char* sql) { return E2E::ServerColumn(session.DataFolder(), sql); };
+  const std::vector<std::string> args = {"--seed", "1", "--clock-offset", OffsetIntoTheSeason()};
+  ASSERT_EQ(
+      session
+          .RunScript(
+              E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 2\nquit\n", args)
+          .exitCode,
+      0);
+  // Free row 5 is the bell collar (worth 200 coins), which every cat of the player owns already.
+  E2E::ServerExecute(session.DataFolder(), "UPDATE players SET pass_level = 5, pass_normal_recv = 5");
+  E2E::ServerExecute(session.DataFolder(),
+                     "INSERT OR IGNORE INTO pet_apparels SELECT player_id, pet_id, 3, 90001, 0 FROM pets");
+  const auto owners = column("SELECT count(*) FROM pet_apparels WHERE item_id = 90001");
+  const std::string row = "SeasonPassContentView5/normalAwardContent_5";
+  auto run = session.RunScript(E2E::EnterMainSceneScript(false) +
+                                   "wait 2\n"
+                                   "click FunctionUIView.seasonPassButton_\nwait 1\n"
+                                   "click " +
+                                   row +
+                                   "/ClickButton\nwait 3\n"
+                                   "expect SpecialAwardCardView/petName_: 鈴鐺項圈\n"
+                                   "expect conversionInfoView_/currencyAmount_: 200\n"
+                                   "expect " +
+                                   kPassCoins +
+                                   "3200\n"
+                                   "show\n"
+                                   "click SpecialAwardCardView.goToHouseButton_\nwait 1\n"
+                                   "expect " +
+                                   row +
+                                   "/ReceiveHintObject: Claimed\n"
+                                   "quit\n",
+                               args);
+  ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
+  EXPECT_EQ(E2E::Screen(run, 0).find("AllocationTipView/confirmButton_"), std::string::npos)
+      << "no cat is asked for\n"
+      << E2E::Screen(run, 0);
+  EXPECT_EQ(column("SELECT credits FROM players"), std::vector<long long>{3200});
+  EXPECT_EQ(column("SELECT pass_normal_recv FROM players"), std::vector<long long>{6});
+  EXPECT_EQ(column("SELECT count(*) FROM pet_apparels WHERE item_id = 90001"), owners);
+  EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << E2E::Describe(run);
+}
+
 }  // namespace
