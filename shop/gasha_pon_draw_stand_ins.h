@@ -12,8 +12,6 @@
 
 namespace GameLogic::IAPSystem {
 
-enum class GaShaPonType { DiamondDrawApparel = 0, DiamondDrawPet = 1, YarnDrawApparel = 2, YarnDrawPet = 3 };
-
 // What an apparel draw asks the server for.
 struct DrawApparelProtocolData {
   int goodsId = 0;

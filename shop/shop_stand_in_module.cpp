@@ -9,6 +9,7 @@
 #include "shop/gasha_pon_draw_stand_ins.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/item_effect_presenters.h"
+#include "shop/purchase_draw_store_performer.h"
 #include "shop/store_sprite_tags.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
 #include "shop/views/shop_stand_ins.h"
@@ -32,6 +33,7 @@ void ShopStandInModule::Load() {
   auto& k = *kernel_;
   // The gacha's apparel draw, as the developers' apparel commands call it.
   k.Bind<GaShaPonDataProcessor>().ToSelf().InSingletonScope();
+  k.Bind<PurchaseDrawStorePerformer>().ToSelf().InSingletonScope();
   k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
   // What the award drawing reads of the shop's item.
   k.Bind<AdditionalDrawerSetter>().ToSelf().InSingletonScope();
