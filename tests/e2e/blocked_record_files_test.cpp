@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 // Log in (the download dialog shows while the cached data is stale), enter the feed room, play one round of
 // nine bets, leave and close the statement.
 std::string PlayAndLeaveScript(bool firstStart, bool download) {
-  return E2E::EnterMainSceneScript(firstStart) + (download ? "click DownloadConfirmView.downloadButton_\n" : "") +
+  return E2E::EnterMainSceneScript(firstStart) +
+         (download ? "click DownloadConfirmView.downloadButton_\n" : "") +
          "wait 2\n"
          "click PetSlotButton0.uiButtonView_\n"
          "wait 1\n"
