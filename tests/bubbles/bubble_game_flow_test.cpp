@@ -25,6 +25,7 @@
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/logging/loggers.h"
+#include "petroom/function/function_button_presenter.h"
 #include "petroom/holders/touch_screen_switcher.h"
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
@@ -53,6 +54,8 @@ struct BubbleGameFlowTest : ::testing::Test {
     recorder->KeepAcrossFrames(true);
     recorder->Clear();
     log->Clear();
+    // The new player's reached free row is unclaimed, so each flow end puts the season pass's dot back.
+    kernel->Get<GameLogic::PetRoomSystem::FunctionButtonPresenter>()->SetSeasonPassHint(false);
   }
   void TearDown() override {
     if (recorder) recorder->KeepAcrossFrames(false);
@@ -85,13 +88,8 @@ struct BubbleGameFlowTest : ::testing::Test {
   Engine::UI::ClickResult Click(const std::string& path) {
     return Rt().Extension<Engine::UI::EventSystem>().Click(path);
   }
-  // The reward flows ended: each end has the season pass recompute its hint, through the feature's setter.
-  int FlowEnds() {
-    int ends = 0;
-    for (const auto& call : recorder->Calls())
-      ends += call == "SeasonPassFacade.InitializeSeasonPassInfoHint";
-    return ends;
-  }
+  // The reward flow ended: its end has the season pass recompute its hint, which shows the dot again.
+  int FlowEnds() { return Shown("seasonPassHintObject_") ? 1 : 0; }
   std::shared_ptr<GameLogic::PetRoomSystem::PetModel> Cat0() {
     return kernel->Get<GameLogic::PetRoomSystem::IPetRoomModel>()->GetPetModels()[0];
   }
