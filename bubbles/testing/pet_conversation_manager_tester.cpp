@@ -12,8 +12,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
-#include "framework/files/csv_table_loader.h"
 #include "framework/application_folders.h"
+#include "framework/files/csv_table_loader.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/toolkit/object_checker.h"
@@ -75,7 +75,8 @@ Engine::ObjectTemplate PetConversationTestDockTemplate() {
   });
 }
 
-PetConversationManagerTester::PetConversationManagerTester(Settings settings) : settings_(std::move(settings)) {}
+PetConversationManagerTester::PetConversationManagerTester(Settings settings)
+    : settings_(std::move(settings)) {}
 
 PetConversationManagerTester::~PetConversationManagerTester() = default;
 
@@ -103,14 +104,26 @@ void PetConversationManagerTester::Start() {
   k.Bind<PetConversationIntervalTableHolder>().ToSelf().InSingletonScope();
   k.Bind<IInnateConversationTableHolder>().To<InnateConversationTableHolder>().InSingletonScope();
   k.Bind<ILevelConversationTableHolder>().To<LevelConversationTableHolder>().InSingletonScope();
-  k.Bind<IInnateConversationProgressLocalTxtHolder>().To<InnateConversationProgressLocalTxtHolder>().InSingletonScope();
-  k.Bind<ILevelConversationProgressLocalTxtHolder>().To<LevelConversationProgressLocalTxtHolder>().InSingletonScope();
+  k.Bind<IInnateConversationProgressLocalTxtHolder>()
+      .To<InnateConversationProgressLocalTxtHolder>()
+      .InSingletonScope();
+  k.Bind<ILevelConversationProgressLocalTxtHolder>()
+      .To<LevelConversationProgressLocalTxtHolder>()
+      .InSingletonScope();
   if (settings_.ignoreServerData) {
-    k.Bind<IInnateConversationProgressLocalTxtReader>().To<InnateConversationProgressTempReader>().InSingletonScope();
-    k.Bind<ILevelConversationProgressLocalTxtReader>().To<LevelConversationProgressTempReader>().InSingletonScope();
+    k.Bind<IInnateConversationProgressLocalTxtReader>()
+        .To<InnateConversationProgressTempReader>()
+        .InSingletonScope();
+    k.Bind<ILevelConversationProgressLocalTxtReader>()
+        .To<LevelConversationProgressTempReader>()
+        .InSingletonScope();
   } else {
-    k.Bind<IInnateConversationProgressLocalTxtReader>().To<InnateConversationProgressLocalTxtReader>().InSingletonScope();
-    k.Bind<ILevelConversationProgressLocalTxtReader>().To<LevelConversationProgressLocalTxtReader>().InSingletonScope();
+    k.Bind<IInnateConversationProgressLocalTxtReader>()
+        .To<InnateConversationProgressLocalTxtReader>()
+        .InSingletonScope();
+    k.Bind<ILevelConversationProgressLocalTxtReader>()
+        .To<LevelConversationProgressLocalTxtReader>()
+        .InSingletonScope();
   }
 
   const std::string assets = settings_.folders->assetPath;

@@ -160,7 +160,8 @@ Engine::ObjectTemplate PetTouchingGameViewTemplate() {
     parts.intimacyBarRect->SetSizeDelta({40, 400});
     parts.intimacyBarRect->SetAnchoredPosition({400, 0});
     Engine::AnimatorSettings animator;
-    animator.layers.push_back({"Base Layer", {{"Idle", 1.0f, "", true}, {kTouchingShow, 0.4f}, {kTouchingHide, 0.6f}}, "Idle"});
+    animator.layers.push_back(
+        {"Base Layer", {{"Idle", 1.0f, "", true}, {kTouchingShow, 0.4f}, {kTouchingHide, 0.6f}}, "Idle"});
     animator.parameters.push_back({kTouchingJump});
     parts.touchingGameAnimator = object.AddComponent<Engine::Animator>(animator);
     parts.showAnimationClip = kTouchingShow;
@@ -187,7 +188,9 @@ void PetTouchingGamePresenter::OnUpdate(float deltaTime) {
   view_->SetTouchProgress(model_->GetTouchProgress());
 }
 
-float PreparingPetTouchingView::GetAppearDurationTime() const { return ClipLength(animator_, showAnimationClip_); }
+float PreparingPetTouchingView::GetAppearDurationTime() const {
+  return ClipLength(animator_, showAnimationClip_);
+}
 
 void PreparingPetTouchingView::SetUpHook_() {
   GameFramework::ObjectChecker::CheckNull(animator_);
@@ -207,11 +210,12 @@ Engine::ObjectTemplate PreparingPetTouchingViewTemplate() {
   });
 }
 
-PetBubbleTouchingGame::PetBubbleTouchingGame(std::shared_ptr<PetTouchingGamePresenter> touchingPresenter,
-                                             std::shared_ptr<PetConversationContentPresenter> contentPresenter,
-                                             std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews,
-                                             std::shared_ptr<PreparingPetTouchingPresenter> hint,
-                                             std::shared_ptr<GameFramework::LocalizationTextHandler> texts)
+PetBubbleTouchingGame::PetBubbleTouchingGame(
+    std::shared_ptr<PetTouchingGamePresenter> touchingPresenter,
+    std::shared_ptr<PetConversationContentPresenter> contentPresenter,
+    std::shared_ptr<PetRoomSystem::CompositePetViewContainer> petViews,
+    std::shared_ptr<PreparingPetTouchingPresenter> hint,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> texts)
     : touchingPresenter_(std::move(touchingPresenter)),
       contentPresenter_(std::move(contentPresenter)),
       petViews_(std::move(petViews)),
@@ -277,7 +281,8 @@ void PetBubbleTouchingGame::OnIdleTooLong_() {
   touchingPresenter_->View()->Hide();
   contentPresenter_->ShowConversation(texts_->GetTextByKey(kFailKey));
   if (petAnimatorView_) petAnimatorView_->BubbleGameFailed();
-  eventInvoker_.Invoke(Action::Of<&PetBubbleTouchingGame::OnIdleTooLongEnd_>(this), delayCloseIdleTooLongTime);
+  eventInvoker_.Invoke(Action::Of<&PetBubbleTouchingGame::OnIdleTooLongEnd_>(this),
+                       delayCloseIdleTooLongTime);
 }
 
 void PetBubbleTouchingGame::OnIdleTooLongEnd_() {

@@ -43,8 +43,12 @@ class PetTouchingGameModel {
   void OnUpdate(float deltaTime, float dragDistance);
   void RegisterOnIdleTooLongEvent(std::function<void()> action) { onIdleTooLongEvent = std::move(action); }
   void RegisterOnCompleteGameEvent(std::function<void()> action) { onCompleteGameEvent = std::move(action); }
-  void RegisterOnTouchingEffectEvent(std::function<void()> action) { onTouchingEffectEvent = std::move(action); }
-  void RegisterOnTouchingStartEvent(std::function<void()> action) { onTouchingStartEvent = std::move(action); }
+  void RegisterOnTouchingEffectEvent(std::function<void()> action) {
+    onTouchingEffectEvent = std::move(action);
+  }
+  void RegisterOnTouchingStartEvent(std::function<void()> action) {
+    onTouchingStartEvent = std::move(action);
+  }
 
   std::function<void()> onIdleTooLongEvent = [] {};
   std::function<void()> onCompleteGameEvent = [] {};
@@ -137,7 +141,8 @@ class PetTouchingGamePresenter {
   static constexpr float kEffectCooldownTime = 1.3f;
 
   using Inject = Engine::DI::Deps<IPetTouchingGameView, PetTouchingGameModel>;
-  PetTouchingGamePresenter(std::shared_ptr<IPetTouchingGameView> view, std::shared_ptr<PetTouchingGameModel> model)
+  PetTouchingGamePresenter(std::shared_ptr<IPetTouchingGameView> view,
+                           std::shared_ptr<PetTouchingGameModel> model)
       : view_(std::move(view)), model_(std::move(model)) {}
   virtual ~PetTouchingGamePresenter() = default;
   // The tuning values into the model, and its effect handler.
@@ -190,7 +195,8 @@ Engine::ObjectTemplate PreparingPetTouchingViewTemplate();
 class PreparingPetTouchingPresenter {
  public:
   using Inject = Engine::DI::Deps<IPreparingPetTouchingView>;
-  explicit PreparingPetTouchingPresenter(std::shared_ptr<IPreparingPetTouchingView> view) : view_(std::move(view)) {}
+  explicit PreparingPetTouchingPresenter(std::shared_ptr<IPreparingPetTouchingView> view)
+      : view_(std::move(view)) {}
   virtual ~PreparingPetTouchingPresenter() = default;
   virtual void Show() { view_->Show(); }
   virtual void Hide() { view_->Hide(); }

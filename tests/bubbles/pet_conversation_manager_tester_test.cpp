@@ -34,8 +34,12 @@ struct ConversationDockTest : ::testing::Test {
     runtime.Step(0.25f);
   }
   Engine::GameObject& Child(const std::string& path) { return *dock->GetGameObject().FindChild(path); }
-  std::string Text(const std::string& path) { return Child(path).GetComponent<Engine::UI::Text>()->GetText(); }
-  void Click(const std::string& button) { Child(button).GetComponent<GameUI::UIButtonView>()->InvokeOnClick(); }
+  std::string Text(const std::string& path) {
+    return Child(path).GetComponent<Engine::UI::Text>()->GetText();
+  }
+  void Click(const std::string& button) {
+    Child(button).GetComponent<GameUI::UIButtonView>()->InvokeOnClick();
+  }
   std::string Shown() { return Text("PetConversationContentView/petConversationText_"); }
 
   Engine::Runtime runtime;
@@ -49,7 +53,10 @@ TEST_F(ConversationDockTest, TheLevelButtonsMoveTheCounterAndItsLabel) {
   const struct {
     const char* button;
     int level;
-  } steps[] = {{"addOneLevelButton_", 2}, {"addTenLevelsButton_", 12}, {"zeroLevelButton_", 0}, {"addOneLevelButton_", 1}};
+  } steps[] = {{"addOneLevelButton_", 2},
+               {"addTenLevelsButton_", 12},
+               {"zeroLevelButton_", 0},
+               {"addOneLevelButton_", 1}};
   for (const auto& step : steps) {
     Click(step.button);
     EXPECT_EQ(dock->GetPetLevel(), step.level);
@@ -68,7 +75,8 @@ TEST_F(ConversationDockTest, TheShowButtonShowsTheCatsNextLine) {
       EXPECT_EQ(Shown().rfind("Mochi: ", 0), 0u) << Shown();
     }
     for (const char* file : {"InnateConversationProgress.txt", "LevelConversationProgress.txt"})
-      EXPECT_EQ(fs::exists(folders.Data(std::string("/AccountData/PetConversation/") + file)), !inMemory) << file;
+      EXPECT_EQ(fs::exists(folders.Data(std::string("/AccountData/PetConversation/") + file)), !inMemory)
+          << file;
   }
 }
 

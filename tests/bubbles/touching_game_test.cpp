@@ -74,7 +74,8 @@ TEST(TouchingGame, WithoutADragTheGameFailsAtTenSeconds) {
   EXPECT_FALSE(s.presenter.Model()->IsPlayingGame());
 }
 
-// Strokes with pauses under ten seconds go on; the hearts come with the first stroke, then at most every 1.3 s.
+// Strokes with pauses under ten seconds go on; the hearts come with the first stroke, then at most every 1.3
+// s.
 TEST(TouchingGame, StrokesWithPausesGoOnAndHeartsCoolDown) {
   Stroking s;
   s.Hold(1, 0.1f);  // the first stroke
@@ -120,7 +121,9 @@ TEST(TouchingGame, AStepInTheUpdateReachingTheLimitIsNotCounted) {
 
 TEST(TouchingGameView, DragStepsAndTheBar) {
   Engine::Runtime runtime;
-  auto* view = Bubbles::PetTouchingGameViewTemplate().Instantiate(runtime).GetComponent<Bubbles::PetTouchingGameView>();
+  auto* view = Bubbles::PetTouchingGameViewTemplate()
+                   .Instantiate(runtime)
+                   .GetComponent<Bubbles::PetTouchingGameView>();
   view->SetUp();
   EXPECT_FALSE(view->IsActive());
   view->OnDragging({10, 10});  // not begun: nothing
