@@ -63,11 +63,12 @@ void TeasingGameBarView::SetSuccessRange_() {
   const float width = parts_.totalRangeObject->SizeDelta().x;
   const Engine::Vector2 centre{width * setting_->TargetPoint - width * 0.5f, 0.0f};
   parts_.successRange->SetAnchoredPosition(centre);
-  parts_.successRange->SetSizeDelta({setting_->SuccessRange * kZoneUnits, parts_.successRange->SizeDelta().y});
+  parts_.successRange->SetSizeDelta(
+      {setting_->SuccessRange * kZoneUnits, parts_.successRange->SizeDelta().y});
   if (parts_.successRangeGlow) {
     parts_.successRangeGlow->SetAnchoredPosition(centre);
-    parts_.successRangeGlow->SetSizeDelta({parts_.successRange->SizeDelta().x * kGlowWidthFactor,
-                                           parts_.successRangeGlow->SizeDelta().y});
+    parts_.successRangeGlow->SetSizeDelta(
+        {parts_.successRange->SizeDelta().x * kGlowWidthFactor, parts_.successRangeGlow->SizeDelta().y});
   }
 }
 
@@ -200,7 +201,8 @@ void TeasingGameExecutor::OnTimeUp_() {
 }
 
 void BindTeasingGame(Engine::DI::Kernel& kernel, const Engine::ObjectTemplate& teasingBar,
-                     const Engine::ObjectTemplate& bubbleGameTimer, const std::string& caller, bool giveSoundPlayer) {
+                     const Engine::ObjectTemplate& bubbleGameTimer, const std::string& caller,
+                     bool giveSoundPlayer) {
   using Binder = GameFramework::TemplateBindingExtension;
   kernel.Bind<PetBubbleTeasingGame>().ToSelf().InSingletonScope();
   kernel.Bind<TeasingGameExecutor>().ToSelf().InSingletonScope();

@@ -168,8 +168,10 @@ class TeasingGameExecutor {
   static constexpr float kForcedCountdownDelay = 10.0f;
   static constexpr int kCountdownSeconds = 5;
 
-  using Inject = Engine::DI::Deps<TeasingGameBarPresenter, BubbleGameTimerPresenter, ITeasingGameTouchChecker>;
-  TeasingGameExecutor(std::shared_ptr<TeasingGameBarPresenter> bar, std::shared_ptr<BubbleGameTimerPresenter> timer,
+  using Inject =
+      Engine::DI::Deps<TeasingGameBarPresenter, BubbleGameTimerPresenter, ITeasingGameTouchChecker>;
+  TeasingGameExecutor(std::shared_ptr<TeasingGameBarPresenter> bar,
+                      std::shared_ptr<BubbleGameTimerPresenter> timer,
                       std::shared_ptr<ITeasingGameTouchChecker> touchChecker)
       : bar_(std::move(bar)), timer_(std::move(timer)), touchChecker_(std::move(touchChecker)) {}
   virtual ~TeasingGameExecutor() = default;
@@ -202,6 +204,7 @@ ENGINE_DI_FACTORY_DECL(TeasingGameExecutor)
 // and the countdown from these templates, the bar given the container's TeasingGameBarSetting (and its sound
 // player when asked). The caller binds the setting, the speech box and the cat and conversation players.
 void BindTeasingGame(Engine::DI::Kernel& kernel, const Engine::ObjectTemplate& teasingBar,
-                     const Engine::ObjectTemplate& bubbleGameTimer, const std::string& caller, bool giveSoundPlayer);
+                     const Engine::ObjectTemplate& bubbleGameTimer, const std::string& caller,
+                     bool giveSoundPlayer);
 
 }  // namespace GameLogic::PetBubbleSystem

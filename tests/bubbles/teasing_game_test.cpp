@@ -20,7 +20,8 @@ TEST(TeasingGameModel, AStopWinsOnlyStrictlyInsideTheZone) {
   const struct {
     float position;
     bool won;
-  } cases[] = {{low, false}, {low + 0.001f, true}, {0.5f, true}, {high - 0.001f, true}, {high, false}, {0.3f, false}};
+  } cases[] = {{low, false},          {low + 0.001f, true}, {0.5f, true},
+               {high - 0.001f, true}, {high, false},        {0.3f, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.position);
     Bubbles::TeasingGameModel model(setting);
@@ -51,7 +52,8 @@ TEST(TeasingGameBarView, TheZoneIsLaidOutFromTheSettingAndTheMarkerAlongTheBar) 
   Engine::Runtime runtime;
   auto* view =
       Bubbles::TeasingGameBarViewTemplate().Instantiate(runtime).GetComponent<Bubbles::TeasingGameBarView>();
-  view->SetSetting(std::make_shared<Bubbles::TeasingGameBarSetting>(Bubbles::TeasingGameBarSetting{0.2f, 0.5f, 1.0f}));
+  view->SetSetting(
+      std::make_shared<Bubbles::TeasingGameBarSetting>(Bubbles::TeasingGameBarSetting{0.2f, 0.5f, 1.0f}));
   view->SetUp();
   EXPECT_FALSE(view->IsActive());
   auto rect = [&](const char* name) {
