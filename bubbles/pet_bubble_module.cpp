@@ -13,6 +13,8 @@
 #include "bubbles/reward/increase_pet_intimacy_effect.h"
 #include "bubbles/talking/pet_bubble_talking_game.h"
 #include "bubbles/talking/pet_conversation_content.h"
+#include "bubbles/teasing/pet_bubble_teasing_game.h"
+#include "bubbles/teasing/teasing_game_bar.h"
 #include "bubbles/touching/pet_touching_game.h"
 #include "bubbles/views/pet_bubble_views.h"
 #include "bubbles/views/pet_conversation_content_view.h"
@@ -30,7 +32,8 @@ PetBubbleModule::PetBubbleModule()
       increasePetIntimacyEffectView_(IncreasePetIntimacyEffectViewTemplate()),
       bubbleGameTimerView_(BubbleGameTimerViewTemplate()),
       petTouchingGameView_(PetTouchingGameViewTemplate()),
-      preparingPetTouchingView_(PreparingPetTouchingViewTemplate()) {}
+      preparingPetTouchingView_(PreparingPetTouchingViewTemplate()),
+      teasingBar_(TeasingGameBarViewTemplate()) {}
 
 void PetBubbleModule::Load() {
   auto& k = *kernel_;
@@ -77,14 +80,14 @@ void PetBubbleModule::Load() {
   k.Bind<PetBubbleTalkingGame>().ToSelf().InSingletonScope();
   ToSameTemplate(k.Bind<IPetConversationContentView>(), petConversationView_).InSingletonScope();
   ToSameTemplate(k.Bind<PetConversationContentView>(), petConversationView_).InSingletonScope();
-  // The watching game and the games' shared countdown.
+  // The watching game; the teasing game with its bar and the games' shared countdown.
   k.Bind<PetBubbleWatchingGame>().ToSelf().InSingletonScope();
-  k.Bind<BubbleGameTimerPresenter>().ToSelf().InSingletonScope();
-  k.Bind<BubbleGameTimerModel>().ToSelf();
-  ToSameTemplate(k.Bind<IBubbleGameTimerView>(), bubbleGameTimerView_).InSingletonScope();
-  ToSameTemplate(k.Bind<BubbleGameTimerView>(), bubbleGameTimerView_).InSingletonScope();
   k.Bind<WatchingGameTimeSetting>().ToConstant(
       std::make_shared<WatchingGameTimeSetting>(watchingGameTimeSetting_));
+  BindTeasingGame(k, teasingBar_, bubbleGameTimerView_, "PetBubbleModule", true);
+  k.Bind<TeasingGameBarSetting>().ToConstant(std::make_shared<TeasingGameBarSetting>(teasingGameBarSetting_));
+  k.Bind<ITeasingGamePetAnimPlayer>().To<TeasingGamePetAnimPlayer>().InSingletonScope();
+  k.Bind<ITeasingGameConversationPlayer>().To<TeasingGameConversationPlayer>().InSingletonScope();
   // The touching game, its bar and its drag hint.
   k.Bind<PetBubbleTouchingGame>().ToSelf().InSingletonScope();
   k.Bind<PetTouchingGameModel>().ToSelf().InSingletonScope();
@@ -109,6 +112,7 @@ void PetBubbleModule::Load() {
         list->games.push_back(context.GetKernel().Get<PetBubbleTalkingGame>());
         list->games.push_back(context.GetKernel().Get<PetBubbleWatchingGame>());
         list->games.push_back(context.GetKernel().Get<PetBubbleTouchingGame>());
+        list->games.push_back(context.GetKernel().Get<PetBubbleTeasingGame>());
         return list;
       })
       .InSingletonScope();

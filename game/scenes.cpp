@@ -12,7 +12,6 @@
 #include "apparel/apparel_stand_in_module.h"
 #include "bubbles/conversation/pet_conversation_module.h"
 #include "bubbles/pet_bubble_module.h"
-#include "bubbles/pet_bubble_stand_in_module.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
@@ -262,7 +261,6 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::TutorialSystem::TreasureBoxSettingModule>();
   root.AddComponent<GameLogic::TutorialSystem::TutorialDrawerSettingModule>();
   GameLogic::PinBall::AddPinBallModules(root);
-  root.AddComponent<GameLogic::PetBubbleSystem::PetBubbleStandInModule>();
   root.AddComponent<GameLogic::PetBubbleSystem::PetBubbleModule>();
   root.AddComponent<GameLogic::PetBubbleSystem::PetConversationModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameStandInModule>();

@@ -1,8 +1,8 @@
 #include "petroom/testing/teasing_game_scene_tester.h"
 
 #include "bubbles/teasing/pet_bubble_teasing_game.h"
+#include "bubbles/teasing/teasing_game_bar.h"
 #include "bubbles/views/pet_conversation_content_view.h"
-#include "bubbles/views/room_bubble_stand_in_views.h"
 #include "bubbles/watching/bubble_game_timer.h"
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
@@ -10,7 +10,6 @@
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
-#include "framework/call_recorder.h"
 #include "framework/logging/game_logger.h"
 #include "framework/templates/template_binding.h"
 #include "ui/canvases/game_canvas.h"
@@ -31,11 +30,6 @@ Engine::ObjectTemplate CanvasTemplate() {
   });
 }
 
-// The sample view template under the tester's field name.
-template <class View>
-Engine::ObjectTemplate ViewTemplate(const char* name) {
-  return GameFramework::StandInViewTemplate<View>(name);
-}
 }  // namespace
 
 TeasingGameSceneTester::Settings TeasingGameSceneTester::SampleSettings(Engine::UI::Text* resultText) {
@@ -44,7 +38,7 @@ TeasingGameSceneTester::Settings TeasingGameSceneTester::SampleSettings(Engine::
       Engine::ObjectTemplate("petConversationObject_",
                              Bubbles::PetConversationContentViewTemplate().GetFactory()),
       Engine::ObjectTemplate("bubbleGameTimerObject_", Bubbles::BubbleGameTimerViewTemplate().GetFactory()),
-      ViewTemplate<Bubbles::TeasingGameBarView>("teasingBar_"), resultText};
+      Engine::ObjectTemplate("teasingBar_", Bubbles::TeasingGameBarViewTemplate().GetFactory()), resultText};
 }
 
 TeasingGameSceneTester::TeasingGameSceneTester(Settings settings) : settings_(std::move(settings)) {}
@@ -57,16 +51,20 @@ void TeasingGameSceneTester::Start() {
   auto& k = *kernel_;
   using Binder = GameFramework::TemplateBindingExtension;
   k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&GetRuntime()));
-  k.Bind<GameFramework::CallRecorder>().ToConstant(std::make_shared<GameFramework::CallRecorder>());
   Binder::ToTemplate(k.Bind<GameUI::GameCanvas>(), settings_.canvasObject, kCaller).InSingletonScope();
-  Binder::ToTemplate(k.Bind<Bubbles::PetConversationContentView>(), settings_.petConversationObject, kCaller)
+  Binder::ToSameTemplate(k.Bind<Bubbles::PetConversationContentView>(), settings_.petConversationObject,
+                         kCaller)
       .InSingletonScope();
-  Binder::ToTemplate(k.Bind<Bubbles::BubbleGameTimerView>(), settings_.bubbleGameTimerObject, kCaller)
+  Binder::ToSameTemplate(k.Bind<Bubbles::IPetConversationContentView>(), settings_.petConversationObject,
+                         kCaller)
       .InSingletonScope();
-  Binder::ToTemplate(k.Bind<Bubbles::TeasingGameBarView>(), settings_.teasingBar, kCaller).InSingletonScope();
-  k.Bind<Bubbles::PetBubbleTeasingGame>().ToSelf().InSingletonScope();
-  k.Bind<Bubbles::MockTeasingGamePetAnimPlayer>().ToSelf().InSingletonScope();
-  k.Bind<Bubbles::MockTeasingGameConversationPlayer>().ToSelf().InSingletonScope();
+  Bubbles::BindTeasingGame(k, settings_.teasingBar, settings_.bubbleGameTimerObject, kCaller, false);
+  k.Bind<Bubbles::TeasingGameBarSetting>().ToConstant(std::make_shared<Bubbles::TeasingGameBarSetting>());
+  // The two test players: no cat animation, fixed texts in the speech box.
+  k.Bind<Bubbles::ITeasingGamePetAnimPlayer>().To<Bubbles::MockTeasingGamePetAnimPlayer>().InSingletonScope();
+  k.Bind<Bubbles::ITeasingGameConversationPlayer>()
+      .To<Bubbles::MockTeasingGameConversationPlayer>()
+      .InSingletonScope();
 
   auto canvas = k.Get<GameUI::GameCanvas>();
   std::shared_ptr<GameFramework::SceneObjectViewBase> views[] = {k.Get<Bubbles::PetConversationContentView>(),
@@ -78,7 +76,7 @@ void TeasingGameSceneTester::Start() {
   }
   teasingGame_ = k.Get<Bubbles::PetBubbleTeasingGame>();
   teasingGame_->SetUp();
-  gameEnd_ = teasingGame_->RegisterBubbleGameEndEvent([this](bool won) {
+  teasingGame_->RegisterBubbleGameEndEvent([this](bool won) {
     if (settings_.resultText)
       settings_.resultText->SetText(std::string("Result : ") + (won ? "True" : "False"));
   });

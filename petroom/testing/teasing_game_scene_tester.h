@@ -6,7 +6,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object_template.h"
-#include "engine/core/subscription.h"
 
 namespace Engine {
 namespace DI {
@@ -48,7 +47,6 @@ class TeasingGameSceneTester : public Engine::Component {
   Settings settings_;
   std::shared_ptr<Engine::DI::Kernel> kernel_;
   std::shared_ptr<PetBubbleSystem::PetBubbleTeasingGame> teasingGame_;
-  Engine::Subscription gameEnd_;
 };
 
 }  // namespace GameLogic::PetRoomSystem

@@ -94,7 +94,7 @@ TEST(BubbleGameE2E, AWatchingGameCountsDownAndRaisesTheCatsIntimacy) {
 TEST(BubbleGameE2E, ATouchingGameStrokedToAFullBarRaisesTheCatsIntimacy) {
   CatgameSession session;
   auto args = session.StartCatsAtLevel(2);
-  args.insert(args.end(), {"--seed", "3"});
+  args.insert(args.end(), {"--seed", "7"});
   auto run = session.RunScript(E2E::EnterMainSceneScript() +
                                    "click DownloadConfirmView.downloadButton_\n"
                                    "wait 32\n"
@@ -121,6 +121,40 @@ TEST(BubbleGameE2E, ATouchingGameStrokedToAFullBarRaisesTheCatsIntimacy) {
   EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT intimacy FROM pets WHERE pet_id = 0"),
             std::vector<long long>{1000 + 35});
   EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT count FROM interactions WHERE type = 2"),
+            std::vector<long long>{1});
+}
+
+// The seed that draws the teasing game: the cat wants the butterfly, the bar runs, a tap stops the marker in
+// the zone, the cat catches it, the won game's gain (half as much again) shows and the server holds it.
+TEST(BubbleGameE2E, ATeasingGameWonInTheZonePaysHalfAsMuchAgain) {
+  CatgameSession session;
+  auto args = session.StartCatsAtLevel(2);
+  args.insert(args.end(), {"--seed", "3"});
+  auto run = session.RunScript(E2E::EnterMainSceneScript() +
+                                   "click DownloadConfirmView.downloadButton_\n"
+                                   "wait 32\n"
+                                   "click PetConversationBubbleUnitView0.clickBubbleButton_\n"
+                                   "wait 3\n"
+                                   "show\n"
+                                   "expect petConversationText_: 來抓蝴蝶吧！\n"
+                                   "wait 2.62\n"
+                                   "touch 540 960\n"
+                                   "wait 1.5\n"
+                                   "show\n"
+                                   "expect petConversationText_: 抓到了！\n"
+                                   "wait 2.5\n"
+                                   "show\n"
+                                   "expect increaseIntimacyNumber_: 52\n"
+                                   "wait 3\n"
+                                   "show\n"
+                                   "expect cat Pet0: slot 0, RandomMoving\n"
+                                   "quit\n",
+                               args);
+  ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
+  EXPECT_EQ(E2E::Screen(run, 2).find("petConversationText_"), std::string::npos) << E2E::Screen(run, 2);
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT intimacy FROM pets WHERE pet_id = 0"),
+            std::vector<long long>{1000 + 52});
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT count FROM interactions WHERE type = 3"),
             std::vector<long long>{1});
 }
 

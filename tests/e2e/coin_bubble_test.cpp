@@ -50,4 +50,33 @@ TEST(CoinBubbleE2E, ADueCycleShowsTheBubbleAndItsTapCollectsTheCycle) {
             std::vector<long long>{3020});
 }
 
+// The selected cat's card after 30 s of a 100 s cycle: its collect button pays the running amount it shows,
+// on the screen and on the server, and the new cycle's button waits its 30 s again.
+TEST(CoinBubbleE2E, TheCardsCollectButtonPaysTheRunningAmountAfterThirtySeconds) {
+  CatgameSession session;
+  auto args = session.StartCatsAtLevel(2);
+  const std::string assets = session.CopyAssets();
+  CatgameSession::SetCsvColumn(assets + "/Pet/PetAwardCredit.csv", "DurationTime", "100");
+  args.insert(args.end(), {"--assets", assets});
+  auto run = session.RunScript(E2E::EnterMainSceneScript() +
+                                   "click DownloadConfirmView.downloadButton_\n"
+                                   "wait 2\n"
+                                   "click PetSlotButton0.uiButtonView_\n"
+                                   "wait 29\n"
+                                   "show\n"
+                                   "expect SelectPetView/awardCreditButton_/text_: 6\n"
+                                   "click SelectPetView.awardCreditButton_\n"
+                                   "wait 1\n"
+                                   "show\n"
+                                   "expect currencies: coins 3006,\n"
+                                   "expect awardCreditButton_ (not interactable)\n"
+                                   "quit\n",
+                               args);
+  ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
+  EXPECT_NE(E2E::Screen(run, 1).find("awardCreditRemainTimeText_: 00:01:3"), std::string::npos)
+      << E2E::Screen(run, 1);
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT credits FROM players"),
+            std::vector<long long>{3006});
+}
+
 }  // namespace
