@@ -4,6 +4,8 @@
 #include "facilities/areas/area_group_slot.h"
 #include "facilities/facility/area_facilities.h"
 #include "facilities/facility/area_views.h"
+#include "facilities/facility_finder.h"
+#include "facilities/views/facility_view.h"
 #include "facilities/views/pet_trigger_controllers.h"
 
 namespace GameLogic::FacilitySystem {
@@ -27,6 +29,11 @@ void FacilitySetter::SetUp(int facilityAreaAmount) {
   dockTriggerController_->BindTrigger();
   mutualTriggerController_->SetDockTriggerViews(std::move(triggers));
   mutualTriggerController_->BindTrigger();
+}
+
+void FacilityStatusInitializer::InitializeAllFacilityStatus() {
+  for (auto* view : EveryFacilityView(*areaGroupSlot_, *runToBgAreaSlotView_))
+    if (view != nullptr) view->OnPetRelease();
 }
 
 ENGINE_DI_FACTORY(FacilitySetter)

@@ -1,7 +1,7 @@
 #pragma once
 // The facility features the pet room sets up and ticks: the facility builder's set-up, the facility mode and
 // its bag panel, the area unlocking, the drag rotation and the passages and run-to spots; the background
-// ones and the release of every facility's cats are stand-ins that record their calls.
+// ones are stand-ins that record their calls.
 #include <fmt/format.h>
 
 #include <functional>
@@ -49,12 +49,19 @@ STAND_IN_RECORDING_SERVICE(BuildBgFactory, GameFramework::RecordingSetUpService)
 
 STAND_IN_RECORDING_SERVICE(BackgroundPanelHandler, GameFramework::RecordingUpdateService)
 
-class FacilityStatusInitializer : public GameFramework::RecordingService {
+// Lets every cat go from every facility, run-to spot and passage: each time the room shows.
+class FacilityStatusInitializer {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit FacilityStatusInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("FacilityStatusInitializer", std::move(recorder)) {}
-  virtual void InitializeAllFacilityStatus() { Record_("InitializeAllFacilityStatus"); }
+  using Inject = Engine::DI::Deps<AreaGroupSlot, RunToBgAreaSlotView>;
+  FacilityStatusInitializer(std::shared_ptr<AreaGroupSlot> areaGroupSlot,
+                            std::shared_ptr<RunToBgAreaSlotView> runToBgAreaSlotView)
+      : areaGroupSlot_(std::move(areaGroupSlot)), runToBgAreaSlotView_(std::move(runToBgAreaSlotView)) {}
+  virtual ~FacilityStatusInitializer() = default;
+  virtual void InitializeAllFacilityStatus();
+
+ private:
+  std::shared_ptr<AreaGroupSlot> areaGroupSlot_;
+  std::shared_ptr<RunToBgAreaSlotView> runToBgAreaSlotView_;
 };
 ENGINE_DI_FACTORY_DECL(FacilityStatusInitializer)
 

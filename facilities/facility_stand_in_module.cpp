@@ -2,7 +2,6 @@
 
 #include "facilities/areas/area_group_slot.h"
 #include "facilities/background_bag.h"
-#include "facilities/facility_finder.h"
 #include "facilities/facility_initializers.h"
 #include "facilities/facility_queue_commands.h"
 #include "facilities/facility_room_setters.h"
@@ -18,13 +17,10 @@ void FacilityStandInModule::Load() {
   k.Bind<BackgroundStoreSetter>().ToSelf().InSingletonScope();
   // The room-wide walkable box.
   ToTemplate(k.Bind<MoveBoundary>(), MoveBoundaryTemplate()).InSingletonScope();
-  // No facility is placed in the room.
-  k.Bind<FacilityFinder>().ToSelf().InSingletonScope();
   // The room features the pet room's procedure sets up and ticks.
   k.Bind<BackgroundBagSetter>().ToSelf().InSingletonScope();
   k.Bind<BuildBgFactory>().ToSelf().InSingletonScope();
   k.Bind<BackgroundPanelHandler>().ToSelf().InSingletonScope();
-  k.Bind<FacilityStatusInitializer>().ToSelf().InSingletonScope();
   // The panels the room's canvas builder places.
   ToTemplate(k.Bind<BackgroundBagView>(), BackgroundBagViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<BackgroundStoreView>(), BackgroundStoreViewTemplate()).InSingletonScope();

@@ -1,7 +1,11 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
+#include "engine/core/console.h"
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
 namespace Engine {
@@ -156,6 +160,38 @@ void Animator::TakeTransitions_(int layer) {
 void Animator::LateUpdate() {
   const Time& time = GetRuntime().GetTime();
   Advance(updateMode_ == AnimatorUpdateMode::Normal ? time.DeltaTime() : time.UnscaledDeltaTime());
+  if (firedEvents_.empty()) return;
+  const std::vector<AnimationEvent> events = TakeFiredEvents();
+  for (const AnimationEvent& event : events) {
+    bool received = false;
+    // A receiver may switch the object off; the rest of the frame's events still go out.
+    for (auto* receiver : GetGameObject().GetComponents<IAnimationEventReceiver>())
+      received = receiver->ReceiveAnimationEvent(event) || received;
+    if (!received) {
+      GetRuntime().GetConsole().LogWarning("'" + GetGameObject().Name() + "' AnimationEvent '" +
+                                           event.functionName + "' has no receiver!");
+    }
+  }
+}
+
+std::vector<AnimationEvent> Animator::TakeFiredEvents() { return std::exchange(firedEvents_, {}); }
+
+void Animator::CollectEvents_(int layer, int state, float from, float to) {
+  if (to <= from) return;
+  const auto& s = settings_.layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+  if (s.events.empty()) return;
+  std::vector<std::pair<float, const AnimationEvent*>> met;
+  for (const auto& event : s.events) {
+    if (!s.loop || s.length <= 0) {
+      if (event.time >= from && event.time < to) met.emplace_back(event.time, &event);
+      continue;
+    }
+    // Each loop meets the event again at time + k * length.
+    for (float at = event.time + std::floor(from / s.length) * s.length; at < to; at += s.length)
+      if (at >= from) met.emplace_back(at, &event);
+  }
+  std::stable_sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [at, event] : met) firedEvents_.push_back(*event);
 }
 
 void Animator::Advance(float deltaTime) {
@@ -164,9 +200,13 @@ void Animator::Advance(float deltaTime) {
     Layer& l = layers_[static_cast<std::size_t>(i)];
     if (l.current.state < 0) continue;
     const auto& states = settings_.layers[static_cast<std::size_t>(i)].states;
+    const float from = l.current.time;
     l.current.time += deltaTime * speed_ * states[static_cast<std::size_t>(l.current.state)].speed;
+    CollectEvents_(i, l.current.state, from, l.current.time);
     if (l.next) {
+      const float nextFrom = l.next->time;
       l.next->time += deltaTime * speed_ * states[static_cast<std::size_t>(l.next->state)].speed;
+      CollectEvents_(i, l.next->state, nextFrom, l.next->time);
       l.fadeElapsed += deltaTime;
       if (l.fadeElapsed >= l.fadeDuration) {
         l.current = *l.next;

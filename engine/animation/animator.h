@@ -10,12 +10,30 @@
 
 namespace Engine {
 
+// A timed event of a state's clip: when the state's time passes `time` seconds, the function of that name
+// is called, with the text and the integer, on the receivers of the animator's object.
+struct AnimationEvent {
+  float time = 0;
+  std::string functionName{};
+  std::string stringParameter{};
+  int intParameter = 0;
+};
+
+// A component that clips call by name.
+class IAnimationEventReceiver {
+ public:
+  virtual ~IAnimationEventReceiver() = default;
+  // Runs the named function; false when the receiver has none of that name.
+  virtual bool ReceiveAnimationEvent(const AnimationEvent& event) = 0;
+};
+
 struct AnimatorStateSettings {
   std::string name{};
   float length = 1;  // seconds of one play at speed 1
   std::string tag{};
   bool loop = false;
   float speed = 1;
+  std::vector<AnimationEvent> events{};  // in any order
 };
 
 struct AnimatorLayerSettings {
@@ -111,8 +129,11 @@ class Animator : public Component {
   AnimatorUpdateMode UpdateMode() const { return updateMode_; }
 
   // One frame: takes the transitions whose trigger is set (or whose state has played through), then advances
-  // time.
+  // time; the clip events passed on the way are kept for the frame's dispatch (TakeFiredEvents).
   void Advance(float deltaTime);
+  // The events passed since the last call, in the order they were passed; the frame's update hands them to
+  // the object's receivers instead.
+  std::vector<AnimationEvent> TakeFiredEvents();
   // Back to every layer's default state and every parameter's default (as when the object is switched off).
   void Rebind();
 
@@ -141,12 +162,15 @@ class Animator : public Component {
   void Start_(int layer, int state, float normalizedTime, float fadeSeconds);
   void TakeTransitions_(int layer);
   void Set_(const std::string& name, AnimatorParameterType type, float value);
+  // The events of the playing state met in [from, to) of its own time (every loop for a looping state).
+  void CollectEvents_(int layer, int state, float from, float to);
   float Get_(const std::string& name, AnimatorParameterType type) const;
 
   AnimatorSettings settings_;
   std::vector<Layer> layers_;
   std::map<std::string, Parameter> parameters_;
   std::vector<AnimationClipInfo> clips_;
+  std::vector<AnimationEvent> firedEvents_;
   float speed_ = 1;
   AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
 };

@@ -21,6 +21,7 @@
 #include "facilities/facility/rotate_facility_view.h"
 #include "facilities/facility/scene_object_catalogue.h"
 #include "facilities/facility/switch_facility_holder.h"
+#include "facilities/facility_finder.h"
 #include "facilities/facility_initializers.h"
 #include "facilities/facility_queue_commands.h"
 #include "facilities/facility_room_setters.h"
@@ -133,6 +134,8 @@ void FacilityModule::Load() {
   k.Bind<EnterFacilityModeButtonSetter>().ToSelf().InSingletonScope();
   k.Bind<EnterFacilityStorePresenter>().ToSelf().InSingletonScope();
   k.Bind<FacilityUnlockHandler>().ToSelf().InSingletonScope();
+  k.Bind<FacilityStatusInitializer>().ToSelf().InSingletonScope();
+  k.Bind<FacilityFinder>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::FacilitySystem

@@ -1,13 +1,16 @@
 #pragma once
 // A placed facility as the cats' docks use it: a recording stand-in that keeps what its callers set and read
-// back, and the animation event receiver that the facility's path animation drives the docked cats through.
+// back; and the receiver of the facility's path clips, which drives the docked cats.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/component.h"
+#include "framework/timer/time_event.h"
 
 namespace GameLogic::PetRoomSystem {
 class PetAnimatorView;
@@ -67,20 +70,47 @@ class FacilityView : public Engine::Component {
   std::vector<std::string> calls_;
 };
 
-// The facility template's animation events: the end of the path animation, and the cats it drives.
-class FacilityAnimEvent : public Engine::Component {
+// The receiver of a facility's path clips: the events make the docked cats play states, fire triggers and
+// play facility actions, and announce the end of the play.
+class FacilityAnimEvent : public Engine::Component, public Engine::IAnimationEventReceiver {
  public:
-  // Adds to the actions run at the end of the animation.
+  static constexpr int kPetAmount = 5;
+  // Adds to the actions run at the end of the play.
   void RegisterOnAnimEndEvent(std::function<void()> onAnimEnd) { onAnimEnd_.push_back(std::move(onAnimEnd)); }
-  // Null: the animation drives no cat at that index.
-  void SetCurrentPetView(int index, PetRoomSystem::PetAnimatorView* petView) { petViews_[index] = petView; }
+  // Null: no cat at that index.
+  void SetCurrentPetView(int index, PetRoomSystem::PetAnimatorView* petView);
   PetRoomSystem::PetAnimatorView* GetCurrentPetView(int index) const;
-  // The animation's last frame.
-  void EndAnimation();
+
+  // The clips' events.
+  void PlayPet0Anim(const std::string& state) { PlayPetAnim_(0, state); }
+  void TriggerPet0Anim(const std::string& trigger) { TriggerPetAnim_(0, trigger); }
+  void BlendingPet0Anim(const std::string& action) { BlendingPetAnim_(0, action); }
+  void PlayPet1Anim(const std::string& state);
+  void TriggerPet1Anim(const std::string& trigger);
+  void BlendingPet1Anim(const std::string& action);
+  void PlayPetAnimByIndex(int index, const std::string& state) { PlayPetAnim_(index, state); }
+  void TriggerPetAnimByIndex(int index, const std::string& trigger) { TriggerPetAnim_(index, trigger); }
+  void PlayAllPetAnim(const std::string& state);
+  void TriggerAllPetAnim(const std::string& trigger);
+  // The play's last frame.
+  void OnAnimEnd();
+  bool ReceiveAnimationEvent(const Engine::AnimationEvent& event) override;
+
+ protected:
+  // The delayed resets run on the frame time while the object is active.
+  void Update() override;
 
  private:
+  void PlayPetAnim_(int index, const std::string& state);
+  void TriggerPetAnim_(int index, const std::string& trigger);
+  void BlendingPetAnim_(int index, const std::string& action);
+  // Cat 1 is asked for: without one, a console line says the clip names more cats than play.
+  bool HasSecondPet_();
+
   std::vector<std::function<void()>> onAnimEnd_;
-  std::map<int, PetRoomSystem::PetAnimatorView*> petViews_;
+  std::array<PetRoomSystem::PetAnimatorView*, kPetAmount> currentPetViews_{};
+  GameFramework::Timer::EventInvoker eventInvoker_;
+  float resetActionDelayTime_ = 0.3f;
 };
 
 }  // namespace GameLogic::FacilitySystem

@@ -229,7 +229,7 @@ TEST_F(DockPlaceTest, ACatRunsInTurnsIntoTheDockPlaysAndIsLetGo) {
   place->MoveByPath();
   EXPECT_EQ(anim->GetCurrentPetView(1), pet->GetAnimatorView());
   pet->ClosePetColliders();
-  anim->EndAnimation();
+  anim->OnAnimEnd();
   EXPECT_EQ(switched, pet);
   EXPECT_EQ(ends, (std::vector<std::string>{"1:Pet0"}));
   EXPECT_EQ(anim->GetCurrentPetView(1), nullptr);

@@ -24,6 +24,7 @@ using Strings = std::vector<std::string>;
 
 // The facility of the slot-0 cat; every lookup is recorded by slot.
 struct OneFacilityFinder : GameLogic::FacilitySystem::FacilityFinder {
+  OneFacilityFinder() : FacilityFinder(nullptr, nullptr) {}
   FacilityView* GetFacilityViewByPet(const PetPresenter& pet) const override {
     for (int slot = 0; slot < cats->container->GetPetAmount(); ++slot)
       if (cats->container->GetPetOfSlotIndex(slot).get() == &pet) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/console.h"
+
 using Engine::Animator;
 using Engine::AnimatorParameterType;
 
@@ -135,4 +141,93 @@ TEST(AnimatorComponent, AdvancesWithTheFramesDeltaAndResetsWhenSwitchedOff) {
   object.SetActive(false);
   object.SetActive(true);
   EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Idle");
+}
+
+namespace {
+
+// A path clip of 2 s with events at its start, in its middle and at its end, and a looping idle.
+Engine::AnimatorSettings PathSettings() {
+  Engine::AnimatorSettings s;
+  s.layers = {{.states = {{.name = "Idle",
+                           .length = 1.0f,
+                           .loop = true,
+                           .events = {{.time = 0.5f, .functionName = "Blink"}}},
+                          {.name = "Path",
+                           .length = 2.0f,
+                           .events = {{.time = 2.0f, .functionName = "OnAnimEnd"},
+                                      {.time = 0, .functionName = "PlayPet0Anim", .stringParameter = "Jump"},
+                                      {.time = 1.0f,
+                                       .functionName = "TriggerPetAnimByIndex",
+                                       .stringParameter = "Sit",
+                                       .intParameter = 1}}}}}};
+  return s;
+}
+
+std::vector<std::string> Names(const std::vector<Engine::AnimationEvent>& events) {
+  std::vector<std::string> names;
+  for (const auto& event : events) names.push_back(event.functionName);
+  return names;
+}
+
+// Takes every call by name; answers for the names it knows.
+class Receiver : public Engine::Component, public Engine::IAnimationEventReceiver {
+ public:
+  bool ReceiveAnimationEvent(const Engine::AnimationEvent& event) override {
+    calls.push_back(event.functionName + "(" + event.stringParameter + "," +
+                    std::to_string(event.intParameter) + ")");
+    return event.functionName != "Blink";
+  }
+  std::vector<std::string> calls;
+};
+
+}  // namespace
+
+TEST(AnimatorEvents, AStatesEventsFireOnceEachInTimeOrderAsItsTimePassesThem) {
+  struct Step {
+    float delta;
+    std::vector<std::string> fired;
+  };
+  const Step steps[] = {
+      {0.0f, {}},  // no time passed, no event
+      {0.5f, {"PlayPet0Anim"}},
+      {0.49f, {}},
+      {0.02f, {"TriggerPetAnimByIndex"}},
+      {1.0f, {"OnAnimEnd"}},
+      {1.0f, {}},  // played through: nothing again
+  };
+  Animator animator(PathSettings());
+  animator.Play("Path");
+  for (const auto& step : steps) {
+    animator.Advance(step.delta);
+    EXPECT_EQ(Names(animator.TakeFiredEvents()), step.fired) << step.delta;
+  }
+  // One long frame passes all three in time order.
+  animator.Play("Path");
+  animator.Advance(3.0f);
+  EXPECT_EQ(Names(animator.TakeFiredEvents()),
+            (std::vector<std::string>{"PlayPet0Anim", "TriggerPetAnimByIndex", "OnAnimEnd"}));
+  // A looping state meets its event on every loop.
+  animator.Play("Idle");
+  animator.Advance(2.2f);
+  EXPECT_EQ(Names(animator.TakeFiredEvents()), (std::vector<std::string>{"Blink", "Blink"}));
+}
+
+TEST(AnimatorEvents, TheFrameCallsTheObjectsReceiversOnScaledTimeAndWarnsOfAnUnreceivedOne) {
+  Engine::Runtime runtime;
+  auto& object = runtime.CreateObject("Facility");
+  auto* animator = object.AddComponent<Animator>(PathSettings());
+  auto* receiver = object.AddComponent<Receiver>();
+  animator->Play("Path");
+  runtime.GetTime().SetTimeScale(0);
+  runtime.Step(0.5f);
+  EXPECT_TRUE(receiver->calls.empty());  // stopped time plays no event
+  runtime.GetTime().SetTimeScale(1);
+  runtime.Step(1.5f);
+  EXPECT_EQ(receiver->calls,
+            (std::vector<std::string>{"PlayPet0Anim(Jump,0)", "TriggerPetAnimByIndex(Sit,1)"}));
+  animator->Play("Idle");
+  runtime.Step(0.6f);
+  EXPECT_EQ(receiver->calls.back(), "Blink(,0)");
+  ASSERT_FALSE(runtime.GetConsole().Lines().empty());
+  EXPECT_EQ(runtime.GetConsole().Lines().back().text, "'Facility' AnimationEvent 'Blink' has no receiver!");
 }
