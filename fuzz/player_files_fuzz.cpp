@@ -1,10 +1,12 @@
-// fuzz-sources: framework engine network/records network/serverdata petslots/localdata petslots/definitions
-// achievements/localdata achievements/records Arbitrary bytes as each of these per-player files: the cats'
-// coin-yield cycles, the selected boost items, today's cleared games, the last login time, the server data
-// version, and a cached server reply checked before it is used. Each reader either takes the file or repairs
-// it; after a read a fresh reader takes the file without a repair and sees the same values (round trip); a
-// login time that parses writes back as itself, a cache file that passes the check reads and writes back as
-// one that passes; no read crashes or leaks.
+// clang-format off
+// fuzz-sources: framework engine network/records network/serverdata petslots/localdata petslots/definitions achievements/localdata achievements/records
+// clang-format on
+// Arbitrary bytes as each of these per-player files: the cats' coin-yield cycles, the selected boost items,
+// today's cleared games, the last login time, the server data version, and a cached server reply checked
+// before it is used. Each reader either takes the file or repairs it; after a read a fresh reader takes the
+// file without a repair and sees the same values (round trip); a login time that parses writes back as
+// itself, a cache file that passes the check reads and writes back as one that passes; no read crashes or
+// leaks.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
