@@ -131,8 +131,13 @@ struct GameServer::Impl {
         db(options.databasePath),
         store(db, data),
         sessions(db) {
-    store.CreateSchema();
-    sessions.CreateSchema();
+    {
+      // One transaction: a fresh database is made with one flush, not one per statement.
+      Transaction schema(db);
+      store.CreateSchema();
+      sessions.CreateSchema();
+      schema.Commit();
+    }
     if (!options.clock) options.clock = [] { return std::chrono::system_clock::now(); };
     if (!options.log)
       options.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };

@@ -4,11 +4,14 @@
 #include <httplib.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -18,6 +21,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,13 +69,7 @@ void PeerAddress(int fd, bool local, std::string& ip, int& port) {
 // Flush, so that an answer's head and body leave in one segment and wake the client once.
 class ConnectionStream final : public httplib::Stream {
  public:
-  // Waits for a next request are bounded by the socket's own receive time-out, set here once.
-  ConnectionStream(int fd, std::chrono::milliseconds keepAliveTimeout) : fd_(fd) {
-    if (keepAliveTimeout.count() <= 0) return;
-    timeval limit{static_cast<time_t>(keepAliveTimeout.count() / 1000),
-                  static_cast<suseconds_t>(keepAliveTimeout.count() % 1000 * 1000)};
-    timedReceive_ = ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit)) == 0;
-  }
+  explicit ConnectionStream(int fd) : fd_(fd) {}
 
   bool is_readable() const override { return begin_ < end_ || (Flush() && WaitForInput_(Remaining_())); }
   bool is_writable() const override { return WaitFor(fd_, POLLOUT, kWriteTimeout); }
@@ -141,19 +139,24 @@ class ConnectionStream final : public httplib::Stream {
   }
   socket_t socket() const override { return fd_; }
 
-  // True when the next request's first bytes arrive within the keep-alive time-out; they are received in
-  // the same call.
-  bool WaitForRequest() {
-    if (begin_ < end_) return true;
-    if (!Flush()) return false;
-    ssize_t received;
-    do {
-      received = ::recv(fd_, buffer_, sizeof(buffer_), timedReceive_ ? 0 : MSG_DONTWAIT);
-    } while (received < 0 && errno == EINTR);
-    if (received <= 0) return false;
-    begin_ = 0;
-    end_ = static_cast<size_t>(received);
-    return true;
+  enum class Next { Request, Idle, Closed };
+  // Whether the next request's first bytes are here (received in the same call), arrive within the grace
+  // time, or the peer ended the connection. An idle connection is handed to the idle watcher instead of
+  // holding its worker.
+  Next WaitForRequest(std::chrono::milliseconds grace) {
+    if (begin_ < end_) return Next::Request;
+    if (!Flush()) return Next::Closed;
+    for (;;) {
+      ssize_t received = Receive_();
+      if (received > 0) {
+        begin_ = 0;
+        end_ = static_cast<size_t>(received);
+        return Next::Request;
+      }
+      if (received == 0 || errno != EAGAIN) return Next::Closed;
+      if (grace.count() <= 0 || !WaitFor(fd_, POLLIN, grace)) return Next::Idle;
+      grace = std::chrono::milliseconds(0);
+    }
   }
   void BeginRequest(Clock::time_point deadline, size_t headBudget) {
     deadline_ = deadline;
@@ -216,7 +219,6 @@ class ConnectionStream final : public httplib::Stream {
   bool inHead_ = true;
   std::string head_;
   mutable bool inputReady_ = false;
-  bool timedReceive_ = false;
   mutable std::string remoteIp_, localIp_;
   mutable int remotePort_ = 0, localPort_ = 0;
   mutable bool remoteKnown_ = false, localKnown_ = false;
@@ -333,13 +335,149 @@ class GrowingPool final : public httplib::TaskQueue {
   bool shutdown_ = false;
 };
 
+// One accepted connection between its requests: its buffered stream and what its loop has counted.
+struct Connection {
+  explicit Connection(int socket) : fd(socket), stream(socket) {}
+  int fd;
+  ConnectionStream stream;
+  size_t served = 0;
+  // When an idle wait for the next request ends the connection.
+  Clock::time_point idleUntil;
+};
+
+// Connections waiting for their next request, watched together by one thread, so that an idle connection
+// holds no worker: a connection whose bytes arrive goes back to the workers, one idle past its time-out is
+// closed.
+class IdleConnections {
+ public:
+  using Action = std::function<void(std::shared_ptr<Connection>)>;
+
+  IdleConnections(Action resume, Action expire)
+      : resume_(std::move(resume)),
+        expire_(std::move(expire)),
+        epoll_(::epoll_create1(EPOLL_CLOEXEC)),
+        wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (epoll_ < 0 || wake_ < 0) throw std::runtime_error("catgame-server: cannot watch idle connections");
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.fd = wake_;
+    ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &event);
+    thread_ = std::thread([this] { Watch_(); });
+  }
+  IdleConnections(const IdleConnections&) = delete;
+  IdleConnections& operator=(const IdleConnections&) = delete;
+  ~IdleConnections() {
+    Stop();
+    ::close(epoll_);
+    ::close(wake_);
+  }
+
+  // False once stopped: the caller ends the connection itself.
+  bool Park(std::shared_ptr<Connection> connection) {
+    std::lock_guard lock(mutex_);
+    if (stopped_) return false;
+    epoll_event event{};
+    event.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+    event.data.fd = connection->fd;
+    if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, connection->fd, &event) != 0) return false;
+    parked_.emplace(connection->fd, std::move(connection));
+    Wake_();
+    return true;
+  }
+
+  // Ends the watch; every connection still parked is expired.
+  void Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopped_) return;
+      stopped_ = true;
+      Wake_();
+    }
+    if (thread_.joinable()) thread_.join();
+    for (auto& [fd, connection] : parked_) expire_(std::move(connection));
+    parked_.clear();
+  }
+
+ private:
+  void Wake_() {
+    std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t written = ::write(wake_, &one, sizeof(one));
+  }
+
+  void Watch_() {
+    epoll_event events[64];
+    for (;;) {
+      int timeout;
+      {
+        std::lock_guard lock(mutex_);
+        if (stopped_) return;
+        timeout = WaitMilliseconds_();
+      }
+      int ready = ::epoll_wait(epoll_, events, 64, timeout);
+      std::vector<std::shared_ptr<Connection>> resumed, expired;
+      {
+        std::lock_guard lock(mutex_);
+        if (stopped_) return;
+        for (int i = 0; i < ready; ++i) {
+          if (events[i].data.fd == wake_) {
+            std::uint64_t count;
+            [[maybe_unused]] ssize_t read = ::read(wake_, &count, sizeof(count));
+            continue;
+          }
+          auto found = parked_.find(events[i].data.fd);
+          if (found == parked_.end()) continue;
+          ::epoll_ctl(epoll_, EPOLL_CTL_DEL, found->first, nullptr);
+          resumed.push_back(std::move(found->second));
+          parked_.erase(found);
+        }
+        const auto now = Clock::now();
+        for (auto it = parked_.begin(); it != parked_.end();) {
+          if (it->second->idleUntil > now) {
+            ++it;
+            continue;
+          }
+          ::epoll_ctl(epoll_, EPOLL_CTL_DEL, it->first, nullptr);
+          expired.push_back(std::move(it->second));
+          it = parked_.erase(it);
+        }
+      }
+      for (auto& connection : resumed) resume_(std::move(connection));
+      for (auto& connection : expired) expire_(std::move(connection));
+    }
+  }
+
+  // Until the nearest idle time-out; the parked set is small next to the cost of a wake.
+  int WaitMilliseconds_() const {
+    if (parked_.empty()) return -1;
+    auto nearest = Clock::time_point::max();
+    for (const auto& [fd, connection] : parked_) nearest = std::min(nearest, connection->idleUntil);
+    auto wait = std::chrono::ceil<std::chrono::milliseconds>(nearest - Clock::now()).count();
+    return static_cast<int>(std::clamp<std::int64_t>(wait, 0, 1'000));
+  }
+
+  Action resume_, expire_;
+  int epoll_;
+  int wake_;
+  std::mutex mutex_;
+  std::unordered_map<int, std::shared_ptr<Connection>> parked_;
+  bool stopped_ = false;
+  std::thread thread_;
+};
+
 // The library's server with this listener's connection loop in place of its own.
 class BoundedServer final : public httplib::Server {
  public:
   BoundedServer(const HttpLimits& limits, ConnectionRegistry& registry)
-      : limits_(limits), registry_(registry) {
+      : limits_(limits),
+        registry_(registry),
+        idle_([this](std::shared_ptr<Connection> c) { Resume_(std::move(c)); },
+              [this](std::shared_ptr<Connection> c) { End_(*c); }) {
     size_t workers = limits.maxWorkers;
-    new_task_queue = [workers] { return new GrowingPool(workers); };
+    new_task_queue = [this, workers] {
+      auto* pool = new GrowingPool(workers);
+      pool_.store(pool);
+      return pool;
+    };
     // What the library advertises in its Keep-Alive header.
     set_keep_alive_max_count(limits.requestsPerConnection);
     set_keep_alive_timeout(std::max<time_t>(1, limits.keepAliveTimeout.count() / 1000));
@@ -351,33 +489,79 @@ class BoundedServer final : public httplib::Server {
   // retries (a second each). Listening again on the bound socket widens it.
   void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
 
+  // Before the workers stop: parked connections are ended, none is handed back.
+  void StopIdleWatch() { idle_.Stop(); }
+
  private:
+  // How long a worker waits for a next request itself before it parks the connection: a client's next
+  // request after an answer usually comes sooner, and a burst of idle connections still moves through
+  // the workers quickly.
+  static constexpr std::chrono::milliseconds kWorkerGrace{20};
+
   bool process_and_close_socket(socket_t sock) override {
-    if (registry_.Add(sock)) {
-      ConnectionStream stream(sock, limits_.keepAliveTimeout);
-      ConnectionState state{&stream};
-      currentConnection = &state;
-      for (size_t served = 0; served < limits_.requestsPerConnection; ++served) {
-        if (!stream.WaitForRequest() || registry_.Stopping()) break;
-        stream.BeginRequest(Clock::now() + limits_.requestDeadline, limits_.maxHeadBytes);
-        bool closed = false;
-        bool last = served + 1 == limits_.requestsPerConnection;
-        state.routed = false;
-        bool answered = process_request(stream, last, closed, nullptr) && stream.Flush();
-        if (!answered || closed || !state.routed || state.closeAfter) break;
-      }
-      if (state.drainAfter) stream.DrainBeforeClose();
-      stream.Flush();
-      currentConnection = nullptr;
-      registry_.Remove(sock);
+    if (!registry_.Add(sock)) {
+      ::shutdown(sock, SHUT_RDWR);
+      ::close(sock);
+      return true;
     }
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
+    Serve_(std::make_shared<Connection>(sock));
     return true;
+  }
+
+  void Resume_(std::shared_ptr<Connection> connection) {
+    GrowingPool* pool = pool_.load();
+    if (pool == nullptr) return End_(*connection);
+    pool->enqueue([this, connection = std::move(connection)]() mutable { Serve_(std::move(connection)); });
+  }
+
+  // Serves requests until the connection ends or waits idle; an idle one is parked, not held.
+  void Serve_(std::shared_ptr<Connection> connection) {
+    ConnectionStream& stream = connection->stream;
+    // A new connection's wait for its first request counts from its first turn.
+    if (connection->idleUntil == Clock::time_point()) {
+      connection->idleUntil = Clock::now() + limits_.keepAliveTimeout;
+    }
+    ConnectionState state{&stream};
+    currentConnection = &state;
+    bool park = false;
+    while (connection->served < limits_.requestsPerConnection && !registry_.Stopping()) {
+      auto grace = std::min<std::chrono::milliseconds>(kWorkerGrace, IdleLeft_(*connection));
+      auto next = stream.WaitForRequest(grace);
+      if (next == ConnectionStream::Next::Closed) break;
+      if (next == ConnectionStream::Next::Idle) {
+        park = IdleLeft_(*connection).count() > 0;
+        break;
+      }
+      stream.BeginRequest(Clock::now() + limits_.requestDeadline, limits_.maxHeadBytes);
+      bool closed = false;
+      bool last = ++connection->served == limits_.requestsPerConnection;
+      state.routed = false;
+      bool answered = process_request(stream, last, closed, nullptr) && stream.Flush();
+      if (!answered || closed || !state.routed || state.closeAfter) break;
+      connection->idleUntil = Clock::now() + limits_.keepAliveTimeout;
+    }
+    currentConnection = nullptr;
+    if (park && !state.drainAfter && idle_.Park(connection)) return;
+    if (state.drainAfter) stream.DrainBeforeClose();
+    End_(*connection);
+  }
+
+  static std::chrono::milliseconds IdleLeft_(const Connection& connection) {
+    return std::max(std::chrono::milliseconds(0),
+                    std::chrono::ceil<std::chrono::milliseconds>(connection.idleUntil - Clock::now()));
+  }
+
+  void End_(Connection& connection) {
+    connection.stream.Flush();
+    registry_.Remove(connection.fd);
+    ::shutdown(connection.fd, SHUT_RDWR);
+    ::close(connection.fd);
   }
 
   const HttpLimits limits_;
   ConnectionRegistry& registry_;
+  std::atomic<GrowingPool*> pool_{nullptr};
+  IdleConnections idle_;
 };
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -605,6 +789,7 @@ int HttpListener::Start(const std::string& host, int port) {
 void HttpListener::Stop() {
   if (!impl_ || !impl_->http) return;
   impl_->registry.StopAll();
+  impl_->http->StopIdleWatch();
   impl_->http->stop();
   if (impl_->acceptor.joinable()) impl_->acceptor.join();
   impl_->http.reset();

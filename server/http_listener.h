@@ -1,6 +1,7 @@
 #pragma once
-// The server's HTTP side: POST requests on one address, each connection on its own worker, with the
-// limits that keep slow, idle or oversized requests from holding the server.
+// The server's HTTP side: POST requests on one address, served by a pool of workers while idle keep-alive
+// connections wait together on one watcher, with the limits that keep slow, idle or oversized requests
+// from holding the server.
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -18,11 +19,11 @@ struct HttpLimits {
   std::size_t maxHeadBytes = 64 << 10;
   // From a request's first byte to its last body byte.
   std::chrono::milliseconds requestDeadline{10'000};
-  // How long a kept-alive connection may wait for its next request.
+  // How long a kept-alive connection may wait for its next request; it waits without holding a worker.
   std::chrono::milliseconds keepAliveTimeout{5'000};
   // Requests served on one connection before it is closed.
   std::size_t requestsPerConnection = 10'000;
-  // Connections served at once; later ones wait for a free worker.
+  // Requests served at once; later ones wait for a free worker.
   std::size_t maxWorkers = 256;
 };
 

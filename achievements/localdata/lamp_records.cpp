@@ -1,6 +1,8 @@
 #include "achievements/localdata/lamp_records.h"
 
 #include "engine/container/factory.h"
+#include "engine/core/runtime.h"
+#include "framework/files/csv_table_loader.h"
 #include "framework/localdata/local_data_saver.h"
 
 namespace GameLogic::AchievementSystem {

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/container/factory.h"
+#include "framework/files/csv_table_loader.h"
+#include "framework/localdata/local_data_saver.h"
 
 namespace GameLogic::AchievementSystem {
 

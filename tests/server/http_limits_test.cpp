@@ -46,6 +46,24 @@ class RawConnection {
   }
   void EndSending() { ::shutdown(fd_, SHUT_WR); }
 
+  // One whole answer (head and Content-Length body), leaving the connection open; empty when it never came.
+  std::string ReadAnswer() {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+      size_t end = text.find("\r\n\r\n");
+      if (end != std::string::npos) {
+        size_t at = text.find("Content-Length: ");
+        size_t length = at == std::string::npos || at > end ? 0 : std::stoul(text.substr(at + 16));
+        if (text.size() >= end + 4 + length) return text;
+      }
+      ssize_t n = ::recv(fd_, buffer, sizeof(buffer), 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return {};
+      text.append(buffer, static_cast<size_t>(n));
+    }
+  }
+
   // Everything the server sends until it closes; `closed` is false when the guard ran out first.
   std::string ReadToClose(bool& closed) {
     std::string text;
@@ -238,6 +256,30 @@ TEST_F(HttpLimitsTest, IdleAndSlowConnectionsLeaveAWellFormedRequestAnsweredWith
   client.set_write_timeout(std::chrono::seconds(1));
   EXPECT_EQ(PostWith(client, "GetPlayerID", kGoodBody, {}, {}).status, 200);
   // Stopping does not wait for the held connections to give up.
+  StopServer();
+}
+
+TEST_F(HttpLimitsTest, AThousandIdleConnectionsLeaveANewRequestAnsweredWithinASecond) {
+  // More idle connections than workers: half never send, half wait after one answer.
+  constexpr int kHeld = 1000;
+  std::vector<std::unique_ptr<RawConnection>> held;
+  const std::string request = "POST /GetPlayerID HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                              fmt::format("Content-Length: {}\r\n\r\n", kGoodBody.size()) + kGoodBody;
+  for (int i = 0; i < kHeld; ++i) {
+    held.push_back(std::make_unique<RawConnection>(port_));
+    ASSERT_TRUE(held.back()->Connected()) << i;
+    if (i % 2 == 1) {
+      ASSERT_TRUE(held.back()->Send(request));
+      EXPECT_EQ(StatusOf(held.back()->ReadAnswer()), 200) << i;
+    }
+  }
+  httplib::Client client("127.0.0.1", port_);
+  client.set_connection_timeout(std::chrono::seconds(1));
+  client.set_read_timeout(std::chrono::seconds(1));
+  client.set_write_timeout(std::chrono::seconds(1));
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(PostWith(client, "GetPlayerID", kGoodBody, {}, {}).status, 200) << round;
+  }
   StopServer();
 }
 
