@@ -6,6 +6,7 @@
 #include "pinball/cups/cup_group.h"
 #include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_module.h"
+#include "pinball/luckygame/item_awards.h"
 #include "pinball/luckygame/items.h"
 #include "pinball/pin_ball_procedure_module.h"
 
@@ -23,6 +24,7 @@ std::vector<GameFramework::SceneModule*> AddPinBallModules(Engine::GameObject& r
           root.AddComponent<CupGroupModule>(),
           root.AddComponent<CupUIModule>(),
           root.AddComponent<PinBallCatModule>(),
+          root.AddComponent<LuckyGameModule>(),
           root.AddComponent<ItemManagerModule>(),
           root.AddComponent<ItemCountModule>(),
           root.AddComponent<PinBallStandInModule>()};

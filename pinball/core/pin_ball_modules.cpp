@@ -159,8 +159,6 @@ void PinBallGameIntegrateModule::Load() {
 
 void PinBallStandInModule::Load() {
   Engine::DI::Kernel& k = *kernel_;
-  k.Bind<LuckyGamePresenter>().ToSelf().InSingletonScope();
-  k.Bind<LuckyGameProcedure>().ToSelf().InSingletonScope();
   k.Bind<GetBonusAwardPresenter>().ToSelf().InSingletonScope();
 }
 

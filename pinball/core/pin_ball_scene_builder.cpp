@@ -15,7 +15,9 @@
 #include "pinball/cups/cup_group.h"
 #include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_info_view.h"
+#include "pinball/luckygame/item_awards.h"
 #include "pinball/luckygame/items.h"
+#include "pinball/luckygame/lucky_game.h"
 #include "ui/canvases/game_canvas.h"
 
 namespace GameLogic::PinBall {
@@ -32,6 +34,9 @@ void Place(GameFramework::ScreenViewBase& view, Engine::Transform& parent) {
 ScreenBuilder::ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_ptr<CreditView> creditView,
                              std::shared_ptr<ScoreView> scoreView,
                              std::shared_ptr<CupScoreViewPool> cupScoreViewPool,
+                             std::shared_ptr<GetDoubleShootItemView> getDoubleShootItemView,
+                             std::shared_ptr<GetMultipleShootItemView> getMultipleShootItemView,
+                             std::shared_ptr<GetFunnelItemView> getFunnelItemView,
                              std::shared_ptr<DoubleShootItemCountView> doubleShootItemCountView,
                              std::shared_ptr<MultipleShootItemCountView> multipleShootItemCountView,
                              std::shared_ptr<MagicFunnelItemCountView> magicFunnelItemCountView,
@@ -42,6 +47,9 @@ ScreenBuilder::ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_p
       creditView_(std::move(creditView)),
       scoreView_(std::move(scoreView)),
       cupScoreViewPool_(std::move(cupScoreViewPool)),
+      getDoubleShootItemView_(std::move(getDoubleShootItemView)),
+      getMultipleShootItemView_(std::move(getMultipleShootItemView)),
+      getFunnelItemView_(std::move(getFunnelItemView)),
       doubleShootItemCountView_(std::move(doubleShootItemCountView)),
       multipleShootItemCountView_(std::move(multipleShootItemCountView)),
       magicFunnelItemCountView_(std::move(magicFunnelItemCountView)),
@@ -54,6 +62,9 @@ void ScreenBuilder::SetViewParentTransform(Engine::Transform& parent) {
   Place(*creditView_, parent);
   Place(*scoreView_, parent);
   Place(*cupScoreViewPool_, parent);
+  Place(*getDoubleShootItemView_, parent);
+  Place(*getMultipleShootItemView_, parent);
+  Place(*getFunnelItemView_, parent);
   Place(*doubleShootItemCountView_, parent);
   Place(*multipleShootItemCountView_, parent);
   Place(*magicFunnelItemCountView_, parent);
@@ -83,6 +94,7 @@ void PinBallSceneBuilder::SetObjectTransform_() {
   ballShooter_->GetTransform().SetParent(&root, true);
   ballPool_->GetTransform().SetParent(&root, true);
   cupGroupView_->GetTransform().SetParent(&root, true);
+  luckyGameView_->GetTransform().SetParent(&root, true);
   pinBallBackground_->GetTransform().SetParent(&root, true);
   screenBuilder_->SetViewParentTransform(gameCanvas_->GetTransform());
 }

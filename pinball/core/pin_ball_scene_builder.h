@@ -24,6 +24,10 @@ class CupGroupView;
 class GameSceneBounding;
 class CupScoreViewPool;
 class DoubleShootItemCountView;
+class GetDoubleShootItemView;
+class GetFunnelItemView;
+class GetMultipleShootItemView;
+class LuckyGameView;
 class MagicFunnelItemCountView;
 class MultipleShootItemCountView;
 class FrameView;
@@ -41,12 +45,15 @@ struct PinBallCanvasTag {};
 // Places the game's screen views on the game canvas; later views draw on top.
 class ScreenBuilder {
  public:
-  using Inject =
-      Engine::DI::Deps<FrameView, CreditView, ScoreView, CupScoreViewPool, DoubleShootItemCountView,
-                       MultipleShootItemCountView, MagicFunnelItemCountView, PlayerControlView,
-                       PinBallGameManualView, PayoutInfoView>;
+  using Inject = Engine::DI::Deps<FrameView, CreditView, ScoreView, CupScoreViewPool, GetDoubleShootItemView,
+                                  GetMultipleShootItemView, GetFunnelItemView, DoubleShootItemCountView,
+                                  MultipleShootItemCountView, MagicFunnelItemCountView, PlayerControlView,
+                                  PinBallGameManualView, PayoutInfoView>;
   ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_ptr<CreditView> creditView,
                 std::shared_ptr<ScoreView> scoreView, std::shared_ptr<CupScoreViewPool> cupScoreViewPool,
+                std::shared_ptr<GetDoubleShootItemView> getDoubleShootItemView,
+                std::shared_ptr<GetMultipleShootItemView> getMultipleShootItemView,
+                std::shared_ptr<GetFunnelItemView> getFunnelItemView,
                 std::shared_ptr<DoubleShootItemCountView> doubleShootItemCountView,
                 std::shared_ptr<MultipleShootItemCountView> multipleShootItemCountView,
                 std::shared_ptr<MagicFunnelItemCountView> magicFunnelItemCountView,
@@ -60,6 +67,9 @@ class ScreenBuilder {
   std::shared_ptr<CreditView> creditView_;
   std::shared_ptr<ScoreView> scoreView_;
   std::shared_ptr<CupScoreViewPool> cupScoreViewPool_;
+  std::shared_ptr<GetDoubleShootItemView> getDoubleShootItemView_;
+  std::shared_ptr<GetMultipleShootItemView> getMultipleShootItemView_;
+  std::shared_ptr<GetFunnelItemView> getFunnelItemView_;
   std::shared_ptr<DoubleShootItemCountView> doubleShootItemCountView_;
   std::shared_ptr<MultipleShootItemCountView> multipleShootItemCountView_;
   std::shared_ptr<MagicFunnelItemCountView> magicFunnelItemCountView_;
@@ -86,6 +96,7 @@ class PinBallSceneBuilder : public Engine::Component {
   std::shared_ptr<BallShooter> ballShooter_;
   std::shared_ptr<BallPool> ballPool_;
   std::shared_ptr<CupGroupView> cupGroupView_;
+  std::shared_ptr<LuckyGameView> luckyGameView_;
   std::shared_ptr<PinBallBackground> pinBallBackground_;
   std::shared_ptr<ScreenBuilder> screenBuilder_;
 
@@ -99,6 +110,7 @@ class PinBallSceneBuilder : public Engine::Component {
                         Engine::DI::Prop<&PinBallSceneBuilder::ballShooter_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::ballPool_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::cupGroupView_>,
+                        Engine::DI::Prop<&PinBallSceneBuilder::luckyGameView_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::pinBallBackground_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::screenBuilder_>>;
 };

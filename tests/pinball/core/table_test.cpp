@@ -216,8 +216,8 @@ TEST_F(TableTest, ABallOutsideTheTableIsLoggedAndCountedAsRetrieved) {
   EXPECT_FALSE(ball->GetGameObject().ActiveSelf());
 }
 
-// Many seeded shots on the whole table: every ball comes back, the game is ready again after each shot,
-// every ball drops into exactly one cup, and the coins and the score add up.
+// Many seeded shots on the whole table, the lucky game's items included: every ball comes back, the game is
+// ready again after each shot, every ball drops into exactly one cup, and the coins and the score add up.
 TEST(PinBallTable, SeededShotsAllComeBackAndTheCountsAddUp) {
   constexpr int kShots = 40;
   PinBallTest::PinBallGameRig rig(1'000'000'000, false, true);
@@ -232,9 +232,14 @@ TEST(PinBallTable, SeededShotsAllComeBackAndTheCountsAddUp) {
   // Heard on every cup: registered while no cup stands in the row yet.
   rig.Start(3000, 1);
   auto control = rig.Get<PinBall::PlayerControlView>();
+  auto shooting = rig.Get<PinBall::PlayerControlPresenter>();
+  int balls = 0;
   for (int shot = 0; shot < kShots; ++shot) {
+    // A lucky-game pop-up holds the shooting off for a while.
+    for (int i = 0; i < 1200 && !shooting->IsShootEnabled(); ++i) rig.Frame();
     ASSERT_TRUE(rig.loop->IsReadyToShoot()) << shot;
     control->TriggerShootButton();
+    balls += rig.Get<PinBall::RetrieveBallCounter>()->GetRetrieveCount();
     // Twenty seconds at most for a ball, the pause and the new row.
     const bool ready = rig.UntilReady(1200);
     std::string where;
@@ -246,7 +251,8 @@ TEST(PinBallTable, SeededShotsAllComeBackAndTheCountsAddUp) {
     }
     ASSERT_TRUE(ready) << "shot " << shot << " did not end:" << where;
   }
-  EXPECT_EQ(ballsIn, kShots);
+  EXPECT_EQ(ballsIn, balls) << "every ball in exactly one cup";
+  EXPECT_GE(balls, kShots);
   EXPECT_EQ(rig.Get<PinBall::CreditPresenter>()->GetRemainCredits(), 3000 - kShots);
   EXPECT_EQ(rig.Get<PinBall::ScorePresenter>()->GetScore(), points);
   EXPECT_TRUE(rig.Get<PinBall::SleepBallPreventer>()->GetAllBalls().empty());

@@ -378,7 +378,8 @@ TEST(CupProcedure, EachKindsEffect) {
     EXPECT_EQ(rig.Get<PinBall::ScorePresenter>()->GetScore(), c.score);
     EXPECT_EQ(rig.Get<PinBall::CupRecorder>()->GetGoldenCupCount(), c.golden);
     EXPECT_EQ(rig.Get<PinBall::CupRecorder>()->GetFishCupCount(), c.fish);
-    EXPECT_EQ(rig.Get<PinBall::LuckyGamePresenter>()->GetHeartNumber(), c.fish);
+    auto hearts = rig.Get<PinBall::LuckyGamePresenter>();
+    EXPECT_EQ(hearts->GetHeartNumber() + hearts->GetHiddenHeartNumber(), c.fish) << "a heart on its way";
     EXPECT_TRUE(Has(Heard(rig), "GetScore"));
     const std::vector<std::string> score = ShownPopUps(rig, "CupScoreView");
     const std::vector<std::string> golden = ShownPopUps(rig, "GoldCupScoreView");
@@ -405,8 +406,8 @@ TEST(CupProcedure, TwoBallsInAHeartCupSendTwoHeartsAndARainbowHitGoesToTheRainbo
     rig.loop->ShotBall();
     ASSERT_TRUE(rig.UntilReady());
   }
-  const auto& calls = rig.recorder->Calls();
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "LuckyGamePresenter.AddHeart(6)"), 2);
+  auto hearts = rig.Get<PinBall::LuckyGamePresenter>();
+  EXPECT_EQ(hearts->GetHeartNumber() + hearts->GetHiddenHeartNumber(), 2);
   std::vector<int> rainbowHits;
   auto hits = rig.Get<PinBall::CupProcedure>()->RegisterOnHitRainbowCupEvent(
       [&](int score) { rainbowHits.push_back(score); });
