@@ -24,6 +24,7 @@
 #include "network/login/player_login_checker.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_model.h"
+#include "rewards/seasonpass/season_pass_records.h"
 #include "support/main_scene_runner.h"
 #include "ui/backkey/escape_state_machine.h"
 
@@ -276,6 +277,32 @@ TEST_F(LoadingSequenceTest, APendingPurchaseIsGrantedOnceAtTheNextStart) {
     EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID", "PurchaseStoreItem"}, kPlayerDataPaths}));
     EXPECT_EQ(history(), R"({"Items":[]})");
     EXPECT_EQ(game.Get<GameNetwork::AccountInfo>()->CurrentDiamonds, start + 60);
+  }
+}
+
+TEST_F(LoadingSequenceTest, APaidTicketWhoseConfirmationWasLostIsConfirmedAtTheNextStartAndOnlyOnce) {
+  const std::string historyFile = options.dataFolder + "/AccountData/PurchasedCreditItemHistory.txt";
+  std::string receipt;
+  {
+    Start game(options);
+    game.Download();
+    ASSERT_TRUE(game.Entered());
+    EXPECT_FALSE(game.Get<GameLogic::RewardSystem::SeasonPassInfoProtocolHolder>()->HasTicket());
+    receipt = Engine::StoreReceiptSigner(game.runner.StoreSigner()).Issue({"com.catgame.seasonpass", "lost"});
+  }
+  // The second round replays the receipt that already bought the ticket: confirmed, nothing given again.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    std::ofstream(historyFile) << R"({"Items":[{"purchaseType":3,"goodsId":"0","receipt":")" << receipt
+                               << "\"}]}\n";
+    Start game(options);
+    ASSERT_TRUE(game.Entered());
+    EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID", "Player/PurchasePassTicket"}, kPlayerDataPaths}));
+    std::ifstream in(historyFile);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_NE(line.find(R"({"Items":[]})"), std::string::npos) << line;
+    EXPECT_TRUE(game.Get<GameLogic::RewardSystem::SeasonPassInfoProtocolHolder>()->HasTicket());
   }
 }
 
