@@ -141,22 +141,24 @@ TEST_F(CurlHttpTransportTest, LoopbackRequestsNeverGoThroughAProxyFromTheEnviron
 
 TEST_F(CurlHttpTransportTest, AnswersOverTheCapAreCutOffAsFinalFailures) {
   constexpr std::size_t kSafetyBound = 64 * 1024 * 1024;  // the server gives up here if the client never does
-  std::atomic<std::size_t> sent{0};
-  const std::string chunk(16 * 1024, 'x');
-  server_.Http().Post("/endless", [&](const httplib::Request&, httplib::Response& res) {
-    res.set_chunked_content_provider("application/json", [&](std::size_t, httplib::DataSink& sink) {
-      if (sent >= kSafetyBound || !sink.write(chunk.data(), chunk.size())) return false;
-      sent += chunk.size();
+  // The server's threads may still be writing an answer the client gave up on when this test returns, so
+  // what they share with it lives as long as they do.
+  auto sent = std::make_shared<std::atomic<std::size_t>>(0);
+  auto chunk = std::make_shared<const std::string>(16 * 1024, 'x');
+  server_.Http().Post("/endless", [sent, chunk](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("application/json", [sent, chunk](std::size_t, httplib::DataSink& sink) {
+      if (*sent >= kSafetyBound || !sink.write(chunk->data(), chunk->size())) return false;
+      *sent += chunk->size();
       return true;
     });
   });
-  server_.Http().Post("/sized", [&](const httplib::Request& req, httplib::Response& res) {
+  server_.Http().Post("/sized", [chunk](const httplib::Request& req, httplib::Response& res) {
     const std::size_t length = std::stoul(req.body);
     res.status = std::stoi(req.get_header_value("X-Status"));
     res.set_content_provider(length, "application/json",
-                             [&, length](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                               const std::size_t n = std::min(chunk.size(), length - offset);
-                               return sink.write(chunk.data(), n);
+                             [chunk, length](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                               const std::size_t n = std::min(chunk->size(), length - offset);
+                               return sink.write(chunk->data(), n);
                              });
   });
   struct Case {
@@ -192,7 +194,7 @@ TEST_F(CurlHttpTransportTest, AnswersOverTheCapAreCutOffAsFinalFailures) {
       EXPECT_EQ(result.body.size(), c.length);
     }
   }
-  EXPECT_LT(sent, kSafetyBound);
+  EXPECT_LT(*sent, kSafetyBound);
 }
 
 TEST_F(CurlHttpTransportTest, ReusesTheConnectionForLaterRequests) {
