@@ -108,6 +108,7 @@ class GameObject {
   friend class SceneManager;
   friend class Component;
   friend class ObjectRef;
+  friend class Transform;
 
   Component* AttachComponent_(std::unique_ptr<Component> component);
   RectTransform& UseRectTransform_();

@@ -137,6 +137,7 @@ void SceneManager::Activate_(AsyncOperation& operation) {
   for (const auto& root : active_->roots_) root->Destroy();
   runtime_.FlushDestroyed_();
   active_ = std::make_unique<Scene>(operation.sceneName_);
+  runtime_.LiveListChanged_();
   runtime_.BeginBuild();
   runtime_.Guarded([&] { builder(runtime_); });
   runtime_.EndBuild(active_->GetRootGameObjects());

@@ -16,7 +16,7 @@ namespace {
 
 bool HasCanvasAbove(const GameObject& o) {
   for (const GameObject* p = o.Parent(); p != nullptr; p = p->Parent()) {
-    if (p->GetComponent<Canvas>() != nullptr) return true;
+    if (HasCanvas(*p)) return true;
   }
   return false;
 }
@@ -54,7 +54,7 @@ struct DrawnRect {
 void CollectDrawnRects(GameObject& o, bool isCanvasRoot, const ScreenRect& parent,
                        std::vector<DrawnRect>& out) {
   if (o.IsDestroyed() || !o.ActiveSelf()) return;
-  if (!isCanvasRoot && o.GetComponent<Canvas>() != nullptr) return;  // drawn with its own canvas
+  if (!isCanvasRoot && HasCanvas(o)) return;  // drawn with its own canvas
   const DrawnRect d{&o, isCanvasRoot ? parent : LaidOut(o, parent)};
   out.push_back(d);
   // By index: a copy of the child list per object would allocate all through the canvas tree.
@@ -110,7 +110,7 @@ bool ScreenRect::Contains(Vector2 point) const {
 
 ScreenRect RectOnScreen(const GameObject& object) {
   const GameObject* parent = object.Parent();
-  if (object.GetComponent<Canvas>() != nullptr && !HasCanvasAbove(object)) return ScreenOf(object);
+  if (HasCanvas(object) && !HasCanvasAbove(object)) return ScreenOf(object);
   if (parent == nullptr) {
     // Outside any canvas: laid out on a point at the screen's origin.
     return LaidOut(object, ScreenRect{});
