@@ -33,7 +33,8 @@ int CountObjects(const Engine::GameObject& object) {
 }
 
 void BM_PetRoomSceneFrameOf20Cats(benchmark::State& state) {
-  const fs::path folder = fs::temp_directory_path() / ("catgame-room-scene-bench-" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("catgame-room-scene-bench-" + std::to_string(::getpid()));
   std::ostringstream status;
   std::unique_ptr<CatGame::Runner> runner;
   if (!TestSupport::StartInMainScene(runner, folder, status)) {

@@ -43,16 +43,25 @@ bool Component::IsActiveAndEnabled() const { return live_ && !gameObject_->destr
 
 GameObject::GameObject(Runtime& runtime, std::string name, PassKey)
     : runtime_(runtime), name_(std::move(name)), self_(std::make_shared<GameObject*>(this)) {
+  if (runtime_.scenes_ != nullptr) runtime_.scenes_->AddNamed_(*this);
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = this;
   components_.push_back(std::move(transform));
 }
 
 GameObject::~GameObject() {
+  // The runtime's scenes go first when it ends: nothing is looked up by name after that.
+  if (runtime_.scenes_ != nullptr) runtime_.scenes_->RemoveNamed_(*this);
   self_.reset();
   // Children first, so that a component destructor still finds its parents.
   children_.clear();
   components_.clear();
+}
+
+void GameObject::SetName(std::string name) {
+  if (runtime_.scenes_ != nullptr) runtime_.scenes_->RemoveNamed_(*this);
+  name_ = std::move(name);
+  if (runtime_.scenes_ != nullptr) runtime_.scenes_->AddNamed_(*this);
 }
 
 bool GameObject::ActiveInHierarchy() const {

@@ -32,7 +32,7 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   int Layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
   const std::string& Tag() const { return tag_; }

@@ -1,5 +1,6 @@
 #include "engine/ui/hit_test.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -132,7 +133,19 @@ GameObject* HitAt(Runtime& runtime, Vector2 point) {
 }
 
 GameObject* CoverOf(Runtime& runtime, GameObject& object) {
-  const std::vector<DrawnRect> drawn = DrawnBottomToTop(runtime);
+  // The object is drawn with the nearest canvas at or above it, if at all: only what draws from that
+  // canvas on can cover it, so the canvases drawn before it are left out.
+  const GameObject* owner = &object;
+  while (owner != nullptr && !HasCanvas(*owner)) owner = owner->Parent();
+  if (owner == nullptr) return nullptr;
+  const std::vector<Canvas*> canvases = CanvasesInDrawOrder(runtime);
+  auto first = std::find_if(canvases.begin(), canvases.end(),
+                            [&](const Canvas* c) { return &c->GetGameObject() == owner; });
+  std::vector<DrawnRect> drawn;
+  for (auto it = first; it != canvases.end(); ++it) {
+    GameObject& root = (*it)->GetGameObject();
+    CollectDrawnRects(root, true, RectOnScreen(root), drawn);
+  }
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     if (drawn[i].object == &object) return CoverAbove(drawn, i);
   }

@@ -15,8 +15,11 @@ const std::string& Canvas::Name() const { return GetGameObject().Name(); }
 void Canvas::SetName(std::string name) { GetGameObject().SetName(std::move(name)); }
 
 bool HasCanvas(const GameObject& object) {
+  // Canvas is final and its type information is emitted once, with its destructor in this file: the
+  // address tells it apart without comparing type names.
+  const std::type_info* canvas = &typeid(Canvas);
   for (const auto& c : object.Components()) {
-    if (typeid(*c) == typeid(Canvas)) return true;
+    if (&typeid(*c) == canvas) return true;
   }
   return false;
 }

@@ -43,10 +43,10 @@ class ContactLog : public Component, public ITriggerListener, public ICollisionL
 enum class Kind { Box, Sphere, Capsule };
 
 struct Body {
-  std::string name;
+  std::string name{};
   Kind kind = Kind::Sphere;
-  Vector3 start;
-  Vector3 velocity;      // per frame
+  Vector3 start{};
+  Vector3 velocity{};    // per frame
   std::string parent{};  // another body's name: placed and moved in its space
   bool trigger = false;
   std::string layer = "Default";
@@ -62,9 +62,9 @@ struct Event {
 };
 
 struct Case {
-  std::string name;
-  std::vector<Body> bodies;
-  int frames;
+  std::string name{};
+  std::vector<Body> bodies{};
+  int frames = 0;
   std::vector<Event> events{};
   Log expected{};  // empty: only the two passes are compared
 };
@@ -107,7 +107,8 @@ Log Play(const Case& c, Physics::ContactPass pass) {
     runtime.Step();
     for (std::size_t i = before; i < log.size(); ++i) {
       const std::string& line = log[i];
-      const auto first = line.find(' '), second = line.find(' ', first + 1), third = line.find(' ', second + 1);
+      const auto first = line.find(' '), second = line.find(' ', first + 1),
+                 third = line.find(' ', second + 1);
       const std::string self = line.substr(first + 1, second - first - 1);
       const std::string other = line.substr(third + 1);
       const auto pair = std::minmax(self, other);
@@ -168,32 +169,38 @@ std::vector<Case> Cases() {
   // it out again.
   cases.push_back(
       {.name = "carried by the parent",
-       .bodies = {{.name = "Wall", .kind = K::Box, .start = {3, 0, 0}},
-                  {.name = "Cat", .start = {0, 0, -5}, .velocity = {0.5f, 0, 0}},
-                  {.name = "Paw", .kind = K::Capsule, .start = {0, 0, 5}, .parent = "Cat", .center = {0, 0, 0.5f}}},
+       .bodies =
+           {{.name = "Wall", .kind = K::Box, .start = {3, 0, 0}},
+            {.name = "Cat", .start = {0, 0, -5}, .velocity = {0.5f, 0, 0}},
+            {.name = "Paw", .kind = K::Capsule, .start = {0, 0, 5}, .parent = "Cat", .center = {0, 0, 0.5f}}},
        .frames = 12,
-       .events = {{9, "Cat", [](GameObject& o) { o.GetTransform().SetLocalPosition({0, 0, -5}); }}},
-       .expected = {"5 Wall enter Paw", "5 Paw enter Wall", "5 stay Paw|Wall", "6 stay Paw|Wall", "7 stay Paw|Wall",
-                    "8 stay Paw|Wall", "9 Wall exit Paw", "9 Paw exit Wall"}});
+       .events = {{9, "Cat",
+                   [](GameObject& o) {
+                     o.GetTransform().SetLocalPosition({0, 0, -5});
+                   }}},
+       .expected = {"5 Wall enter Paw", "5 Paw enter Wall", "5 stay Paw|Wall", "6 stay Paw|Wall",
+                    "7 stay Paw|Wall", "8 stay Paw|Wall", "9 Wall exit Paw", "9 Paw exit Wall"}});
   // A turning parent swings its child's box through a sphere.
-  cases.push_back({.name = "swung by a turning parent",
-                   .bodies = {{.name = "Post", .start = {0, 0, 3}},
-                              {.name = "Arm", .spin = {0, 15, 0}},
-                              {.name = "Hand", .kind = K::Box, .start = {0, 0, 3}, .parent = "Arm"}},
-                   .frames = 30,
-                   .expected = {"1 Post enter Hand", "1 Hand enter Post", "1 stay Hand|Post", "2 stay Hand|Post",
-                                "3 Post exit Hand", "3 Hand exit Post", "24 Post enter Hand", "24 Hand enter Post",
-                                "24 stay Hand|Post", "25 stay Hand|Post", "26 stay Hand|Post", "27 Post exit Hand",
-                                "27 Hand exit Post"}});
+  cases.push_back(
+      {.name = "swung by a turning parent",
+       .bodies = {{.name = "Post", .start = {0, 0, 3}},
+                  {.name = "Arm", .spin = {0, 15, 0}},
+                  {.name = "Hand", .kind = K::Box, .start = {0, 0, 3}, .parent = "Arm"}},
+       .frames = 30,
+       .expected = {"1 Post enter Hand", "1 Hand enter Post", "1 stay Hand|Post", "2 stay Hand|Post",
+                    "3 Post exit Hand", "3 Hand exit Post", "24 Post enter Hand", "24 Hand enter Post",
+                    "24 stay Hand|Post", "25 stay Hand|Post", "26 stay Hand|Post", "27 Post exit Hand",
+                    "27 Hand exit Post"}});
   // Two colliders of one object never touch each other; the touch layer touches nothing.
-  cases.push_back({.name = "one object and the touch layer",
-                   .bodies = {{.name = "Cat"},
-                              {.name = "Touch", .start = {0.2f, 0, 0}, .trigger = true, .layer = "PlayerTouch"},
-                              {.name = "Ball", .start = {0.4f, 0, 0}}},
-                   .frames = 2,
-                   .events = {{1, "Cat", [](GameObject& o) { o.AddComponent<BoxCollider>(); }}},
-                   .expected = {"1 Cat enter Ball", "1 Ball enter Cat", "1 Ball enter Cat", "1 Cat enter Ball",
-                                "1 stay Ball|Cat", "2 stay Ball|Cat"}});
+  cases.push_back(
+      {.name = "one object and the touch layer",
+       .bodies = {{.name = "Cat"},
+                  {.name = "Touch", .start = {0.2f, 0, 0}, .trigger = true, .layer = "PlayerTouch"},
+                  {.name = "Ball", .start = {0.4f, 0, 0}}},
+       .frames = 2,
+       .events = {{1, "Cat", [](GameObject& o) { o.AddComponent<BoxCollider>(); }}},
+       .expected = {"1 Cat enter Ball", "1 Ball enter Cat", "1 Ball enter Cat", "1 Cat enter Ball",
+                    "1 stay Ball|Cat", "2 stay Ball|Cat"}});
   // Switched off, a collider ends its pairs unreported; switched on it enters afresh.
   cases.push_back({.name = "off and on",
                    .bodies = {{.name = "A"}, {.name = "B", .kind = K::Capsule, .start = {0.5f, 0, 0}}},
@@ -206,7 +213,9 @@ std::vector<Case> Cases() {
   // A collider grown to no finite size is still tested against the others, as the pair-all pass does.
   cases.push_back(
       {.name = "no finite size",
-       .bodies = {{.name = "A"}, {.name = "B", .kind = K::Box, .start = {0.5f, 0, 0}}, {.name = "C", .start = {9, 0, 0}}},
+       .bodies = {{.name = "A"},
+                  {.name = "B", .kind = K::Box, .start = {0.5f, 0, 0}},
+                  {.name = "C", .start = {9, 0, 0}}},
        .frames = 3,
        .events = {{2, "B", [](GameObject& o) {
                      o.GetTransform().SetLocalScale({std::numeric_limits<float>::infinity(), 1, 1});
@@ -222,7 +231,9 @@ TEST(ContactPass, SweepReportsWhatThePairAllPassReports) {
     const Log sweep = Play(c, Physics::ContactPass::Sweep);
     const Log all = Play(c, Physics::ContactPass::PairAll);
     EXPECT_EQ(sweep, all) << c.name;
-    if (!c.expected.empty()) EXPECT_EQ(sweep, c.expected) << c.name;
+    if (!c.expected.empty()) {
+      EXPECT_EQ(sweep, c.expected) << c.name;
+    }
   }
 }
 
