@@ -7,6 +7,7 @@
 
 #include "engine/container/kernel.h"
 #include "engine/core/random.h"
+#include "engine/core/runtime.h"
 #include "framework/call_recorder.h"
 #include "framework/files/csv_table_loader.h"
 #include "shop/additional_drawer_setter.h"
@@ -22,6 +23,7 @@
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/lamps/lamp_converters.h"
+#include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/lamp_views.h"
 
 namespace {
@@ -34,6 +36,8 @@ const std::string kAssets = std::string(CATGAME_SOURCE_DIR) + "/assets";
 std::shared_ptr<Engine::DI::Kernel> AwardKernel() {
   auto kernel = std::make_shared<Engine::DI::Kernel>();
   kernel->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(1));
+  // The lamp converters draw from the scene's runtime.
+  kernel->Bind<Engine::Runtime>().ToConstant(std::make_shared<Engine::Runtime>(nullptr, 1));
   kernel->Bind<GameFramework::CallRecorder>().ToConstant(std::make_shared<GameFramework::CallRecorder>());
   kernel->Bind<Feed::LampBaseRatioSetting>().ToConstant(std::make_shared<Feed::LampBaseRatioSetting>());
   kernel->Bind<Feed::BetNumberPresenter>().ToSelf().InSingletonScope();
@@ -58,8 +62,9 @@ std::shared_ptr<Engine::DI::Kernel> AwardKernel() {
   Feed::GoldenAwardModule gold;
   Feed::BarAwardDrawerModule bar;
   Feed::TrainAwardModule train;
+  Feed::ConverterModule converters;
   for (GameFramework::SceneModule* module : std::initializer_list<GameFramework::SceneModule*>{
-           &drawer, &loaders, &simple, &mags, &gold, &bar, &train}) {
+           &drawer, &loaders, &simple, &mags, &gold, &bar, &train, &converters}) {
     module->SetKernel(kernel);
     module->Load();
   }

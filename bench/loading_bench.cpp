@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/runner.h"
+#include "bench/bench_runs.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
@@ -31,9 +32,21 @@ void BM_MainSceneLoadingFirstStart(benchmark::State& state) {
     auto runner = std::make_unique<CatGame::Runner>(options, status, std::make_shared<Engine::FakeClock>());
     runner->Start();
     Engine::Runtime& rt = runner->GetRuntime();
-    rt.Step();
-    rt.Extension<Engine::UI::EventSystem>().Click("EnterButton");
+    // The embedded server makes the account; quick play then asks once before it enters.
+    for (int i = 0; i < 60; ++i) rt.Step();
+    auto& events = rt.Extension<Engine::UI::EventSystem>();
+    if (events.Click("LoginPageView/localLoginBtn_") != Engine::UI::ClickResult::Clicked ||
+        events.Click("LocalLoginConfirmView/yesBtn_") != Engine::UI::ClickResult::Clicked) {
+      state.SkipWithError("the login page did not take quick play");
+      runner->Stop();
+      break;
+    }
     for (int i = 0; i < 20 && rt.GetSceneManager().GetActiveScene().Name() != "Main"; ++i) rt.Step();
+    if (rt.GetSceneManager().GetActiveScene().Name() != "Main") {
+      state.SkipWithError("the main scene was not entered");
+      runner->Stop();
+      break;
+    }
     state.ResumeTiming();
 
     // GetPlayerID, then the confirmation.
@@ -61,6 +74,6 @@ void BM_MainSceneLoadingFirstStart(benchmark::State& state) {
   std::filesystem::remove_all(folder);
   state.counters["frames"] = requests;
 }
-BENCHMARK(BM_MainSceneLoadingFirstStart)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MainSceneLoadingFirstStart)->Unit(benchmark::kMillisecond)->Iterations(Bench::Runs(10));
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/bench_runs.h"
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
@@ -50,6 +51,8 @@ class SlotGameInMainScene {
     }
     Engine::Runtime& rt = runner_->GetRuntime();
     for (int i = 0; i < 120; ++i) rt.Step();
+    // The download dialog covers the scene until the player answers it.
+    TestSupport::AnswerDownload(rt);
     kernel_ = GameFramework::KernelInitializer::GetInstance().GetKernel();
     Engine::DI::Request request;
     request.service = &typeid(StateMachine);
@@ -73,12 +76,12 @@ class SlotGameInMainScene {
   Engine::Runtime& Rt() { return runner_->GetRuntime(); }
   // A type test, not the state's name: the check stays out of the measured frame's cost.
   bool Betting() const { return dynamic_cast<Feed::BetState*>(machine_->GetCurrentState().get()) != nullptr; }
-  // Every bet button once, then the start, as the player clicks them.
-  void BetAndStart() {
+  // Every bet button once, then the start, as the player clicks them; false when the start was not taken.
+  bool BetAndStart() {
     auto& events = Rt().Extension<Engine::UI::EventSystem>();
     for (int slot = 0; slot < 9; ++slot)
       events.Click("BetButtonsView/uiPressButtonViews_" + std::to_string(slot));
-    events.Click("GamblingStartView/startButton_");
+    return events.Click("GamblingStartView/startButton_") == Engine::UI::ClickResult::Clicked;
   }
 
  private:
@@ -94,18 +97,17 @@ void BM_SlotGameFramesOfWholeRounds(benchmark::State& state) {
   if (!game.Entered()) return;
   Engine::Runtime& rt = game.Rt();
   long rounds = 0;
+  long refused = 0;
   for (auto _ : state) {
-    if (game.Betting()) {
-      game.BetAndStart();
-      ++rounds;
-    }
+    if (game.Betting()) ++(game.BetAndStart() ? rounds : refused);
     rt.Step();  // the whole scene's frame: the show, the flying lamps and the cat play out on their own
   }
+  if (rounds == 0 && refused > 0) state.SkipWithError("the start was not taken");
   state.counters["rounds"] = static_cast<double>(rounds);
 }
 BENCHMARK(BM_SlotGameFramesOfWholeRounds)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
+    ->Repetitions(Bench::Runs(5))
     ->ReportAggregatesOnly(true);
 
 // This thread's processor time: a frame's own work, apart from the time the shared machine takes it away.
@@ -136,7 +138,10 @@ void BM_SlotGameSlowestFrameOfARound(benchmark::State& state) {
     do {
       const auto begin = Clock::now();
       const double cpuBegin = ThreadSeconds();
-      if (frame == 0) game.BetAndStart();
+      if (frame == 0 && !game.BetAndStart()) {
+        state.SkipWithError("the start was not taken");
+        return;
+      }
       rt.Step();
       const double cpu = ThreadSeconds() - cpuBegin;
       const std::chrono::duration<double> took = Clock::now() - begin;
@@ -165,8 +170,8 @@ void BM_SlotGameSlowestFrameOfARound(benchmark::State& state) {
 BENCHMARK(BM_SlotGameSlowestFrameOfARound)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(40)
-    ->Repetitions(5)
+    ->Iterations(Bench::Runs(40))
+    ->Repetitions(Bench::Runs(5))
     ->ReportAggregatesOnly(true);
 
 }  // namespace

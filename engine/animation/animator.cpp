@@ -20,7 +20,50 @@ void Animator::SetSettings(AnimatorSettings settings) {
       for (const auto& state : layer.states) clips_.push_back({state.name, state.length});
     }
   }
+  Resolve_();
   Rebind();
+}
+
+void Animator::Resolve_() {
+  // A name declared twice is one parameter; the later declaration's type and default hold.
+  parameterIndex_.clear();
+  std::vector<AnimatorParameter> declared;
+  for (const auto& p : settings_.parameters) {
+    auto [it, added] = parameterIndex_.emplace(p.name, static_cast<int>(declared.size()));
+    if (added) {
+      declared.push_back(p);
+    } else {
+      declared[static_cast<std::size_t>(it->second)] = p;
+    }
+  }
+  settings_.parameters = std::move(declared);
+  stateNames_.assign(settings_.layers.size(), {});
+  for (std::size_t l = 0; l < settings_.layers.size(); ++l) {
+    for (const auto& state : settings_.layers[l].states)
+      stateNames_[l].push_back(StateIndex_(static_cast<int>(l), state.name));
+  }
+  transitions_.assign(settings_.layers.size(), {});
+  for (const auto& t : settings_.transitions) {
+    if (t.layer < 0 || t.layer >= static_cast<int>(settings_.layers.size())) continue;
+    Resolved r;
+    r.to = StateIndex_(t.layer, t.to);
+    r.duration = t.duration;
+    auto& lists = transitions_[static_cast<std::size_t>(t.layer)];
+    if (t.trigger.empty()) {
+      // Matched by name, an empty one included.
+      r.from = StateIndex_(t.layer, t.from);
+      if (r.from < 0) r.from = -2;
+      lists.playedOnce.push_back(r);
+      continue;
+    }
+    r.from = t.from.empty() ? -1 : StateIndex_(t.layer, t.from);
+    if (!t.from.empty() && r.from < 0) r.from = -2;
+    const auto p = parameterIndex_.find(t.trigger);
+    if (p != parameterIndex_.end() &&
+        settings_.parameters[static_cast<std::size_t>(p->second)].type == AnimatorParameterType::Trigger)
+      r.trigger = p->second;
+    lists.triggered.push_back(r);
+  }
 }
 
 void Animator::Rebind() {
@@ -32,11 +75,11 @@ void Animator::Rebind() {
     layers_[i].current = {layer.states.empty() ? -1 : std::max(named, 0), 0};
   }
   parameters_.clear();
-  for (const auto& p : settings_.parameters) parameters_[p.name] = {p.type, p.defaultValue};
+  for (const auto& p : settings_.parameters) parameters_.push_back({p.type, p.defaultValue});
 }
 
 int Animator::StateIndex_(int layer, const std::string& state) const {
-  if (layer < 0 || layer >= LayerCount()) return -1;
+  if (layer < 0 || layer >= static_cast<int>(settings_.layers.size())) return -1;
   const auto& states = settings_.layers[static_cast<std::size_t>(layer)].states;
   for (std::size_t i = 0; i < states.size(); ++i) {
     if (states[i].name == state) return static_cast<int>(i);
@@ -83,13 +126,17 @@ bool Animator::CrossFade(const std::string& state, float seconds, int layer) {
 }
 
 void Animator::Set_(const std::string& name, AnimatorParameterType type, float value) {
-  auto it = parameters_.find(name);
-  if (it != parameters_.end() && it->second.type == type) it->second.value = value;
+  auto it = parameterIndex_.find(name);
+  if (it == parameterIndex_.end()) return;
+  Parameter& p = parameters_[static_cast<std::size_t>(it->second)];
+  if (p.type == type) p.value = value;
 }
 
 float Animator::Get_(const std::string& name, AnimatorParameterType type) const {
-  auto it = parameters_.find(name);
-  return it != parameters_.end() && it->second.type == type ? it->second.value : 0;
+  auto it = parameterIndex_.find(name);
+  if (it == parameterIndex_.end()) return 0;
+  const Parameter& p = parameters_[static_cast<std::size_t>(it->second)];
+  return p.type == type ? p.value : 0;
 }
 
 void Animator::SetTrigger(const std::string& name) { Set_(name, AnimatorParameterType::Trigger, 1); }
@@ -142,17 +189,15 @@ void Animator::TakeTransitions_(int layer) {
   const Layer& l = layers_[static_cast<std::size_t>(layer)];
   const Playing& source = l.next ? *l.next : l.current;
   if (source.state < 0) return;
-  const auto& sourceName =
-      settings_.layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(source.state)].name;
-  for (const auto& t : settings_.transitions) {
-    if (t.layer != layer || t.trigger.empty() || (!t.from.empty() && t.from != sourceName)) continue;
-    auto p = parameters_.find(t.trigger);
-    if (p == parameters_.end() || p->second.type != AnimatorParameterType::Trigger || p->second.value == 0)
-      continue;
-    const int to = StateIndex_(layer, t.to);
-    if (to < 0) continue;
-    p->second.value = 0;  // a trigger is used up by the transition it fires
-    Start_(layer, to, 0, t.duration);
+  // States are matched by name: a state shares its name's entry with the first state of that name.
+  const int sourceName = stateNames_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(source.state)];
+  for (const Resolved& t : transitions_[static_cast<std::size_t>(layer)].triggered) {
+    if (t.from != -1 && t.from != sourceName) continue;
+    if (t.trigger < 0) continue;
+    Parameter& p = parameters_[static_cast<std::size_t>(t.trigger)];
+    if (p.value == 0 || t.to < 0) continue;
+    p.value = 0;  // a trigger is used up by the transition it fires
+    Start_(layer, t.to, 0, t.duration);
     return;
   }
 }
@@ -215,13 +260,15 @@ void Animator::Advance(float deltaTime) {
       continue;
     }
     // Transitions that wait for the state to play through once.
-    const AnimatorStateInfo info = Info_(i, l.current);
-    if (info.normalizedTime < 1) continue;
-    for (const auto& t : settings_.transitions) {
-      if (t.layer != i || !t.trigger.empty() || t.from != info.name) continue;
-      const int to = StateIndex_(i, t.to);
-      if (to < 0) continue;
-      Start_(i, to, 0, t.duration);
+    const auto& played = states[static_cast<std::size_t>(l.current.state)];
+    const float normalized =
+        played.length > 0 ? l.current.time / played.length : (l.current.time > 0 ? 1.0f : 0.0f);
+    if (normalized < 1) continue;
+    const int playedName =
+        stateNames_[static_cast<std::size_t>(i)][static_cast<std::size_t>(l.current.state)];
+    for (const Resolved& t : transitions_[static_cast<std::size_t>(i)].playedOnce) {
+      if (t.from != playedName || t.to < 0) continue;
+      Start_(i, t.to, 0, t.duration);
       break;
     }
   }

@@ -108,7 +108,7 @@ class Animator : public Component {
   int GetInteger(const std::string& name) const;
   float GetFloat(const std::string& name) const;
   // False for a name the settings do not declare (such names are ignored by the setters).
-  bool HasParameter(const std::string& name) const { return parameters_.count(name) > 0; }
+  bool HasParameter(const std::string& name) const { return parameterIndex_.count(name) > 0; }
 
   // State info of a layer; an out-of-range layer gives an empty info.
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
@@ -156,7 +156,19 @@ class Animator : public Component {
     AnimatorParameterType type;
     float value;
   };
+  // A transition with its names resolved once, when the settings are given: the frame compares indices.
+  struct Resolved {
+    int from = -1;     // a trigger's any-state: -1; a name no state has: -2; else that name's first state
+    int trigger = -1;  // the trigger parameter, -1 when none (or none of that name and type)
+    int to = -1;       // -1 when the layer has no such state
+    float duration = 0;
+  };
+  struct LayerTransitions {
+    std::vector<Resolved> triggered;   // in the settings' order
+    std::vector<Resolved> playedOnce;  // likewise
+  };
   int StateIndex_(int layer, const std::string& state) const;
+  void Resolve_();
   int FindLayer_(const std::string& state, int layer) const;
   AnimatorStateInfo Info_(int layer, const Playing& playing) const;
   void Start_(int layer, int state, float normalizedTime, float fadeSeconds);
@@ -168,7 +180,10 @@ class Animator : public Component {
 
   AnimatorSettings settings_;
   std::vector<Layer> layers_;
-  std::map<std::string, Parameter> parameters_;
+  std::vector<Parameter> parameters_;
+  std::map<std::string, int> parameterIndex_;
+  std::vector<LayerTransitions> transitions_;
+  std::vector<std::vector<int>> stateNames_;  // per layer and state: the first state of the same name
   std::vector<AnimationClipInfo> clips_;
   std::vector<AnimationEvent> firedEvents_;
   float speed_ = 1;

@@ -43,16 +43,25 @@ bool Component::IsActiveAndEnabled() const { return live_ && !gameObject_->destr
 
 GameObject::GameObject(Runtime& runtime, std::string name, PassKey)
     : runtime_(runtime), name_(std::move(name)), self_(std::make_shared<GameObject*>(this)) {
+  if (runtime_.scenes_ != nullptr) runtime_.scenes_->AddNamed_(*this);
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = this;
   components_.push_back(std::move(transform));
 }
 
 GameObject::~GameObject() {
+  // The runtime's scenes go first when it ends: nothing is looked up by name after that.
+  if (runtime_.scenes_ != nullptr) runtime_.scenes_->RemoveNamed_(*this);
   self_.reset();
   // Children first, so that a component destructor still finds its parents.
   children_.clear();
   components_.clear();
+}
+
+void GameObject::SetName(std::string name) {
+  if (runtime_.scenes_ != nullptr) runtime_.scenes_->RemoveNamed_(*this);
+  name_ = std::move(name);
+  if (runtime_.scenes_ != nullptr) runtime_.scenes_->AddNamed_(*this);
 }
 
 bool GameObject::ActiveInHierarchy() const {
@@ -66,6 +75,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = ActiveInHierarchy();
   activeSelf_ = active;
+  runtime_.LiveListChanged_();
   if (was != ActiveInHierarchy()) SyncSubtree_();
 }
 
@@ -83,6 +93,7 @@ void GameObject::DestroyImmediate() {
 
 void GameObject::MarkDestroyed_() {
   destroyed_ = true;
+  runtime_.LiveListChanged_();
   for (auto& child : children_) child->MarkDestroyed_();
 }
 
@@ -154,6 +165,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(list[static_cast<std::size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
+  runtime_.LiveListChanged_();
 }
 
 GameObject& GameObject::CreateChild(std::string name) {
@@ -219,6 +231,9 @@ RectTransform& GameObject::UseRectTransform_() {
   rect->awoken_ = old.awoken_;
   rect->live_ = old.live_;
   rect->started_ = old.started_;
+  // The world values stay what they were: so do their freshness and that of the children below.
+  rect->world_ = old.world_;
+  rect->worldStale_ = old.worldStale_;
   RectTransform& ref = *rect;
   components_.front() = std::move(rect);
   return ref;
@@ -261,9 +276,11 @@ void GameObject::SyncComponent_(Component& c) {
   bool want = active && c.enabled_;
   if (want && !c.live_) {
     c.live_ = true;
+    runtime_.LiveListChanged_();
     runtime_.Guarded([&] { c.OnEnable(); });
   } else if (!want && c.live_) {
     c.live_ = false;
+    runtime_.LiveListChanged_();
     runtime_.Guarded([&] { c.OnDisable(); });
   }
 }
@@ -275,6 +292,8 @@ std::unique_ptr<GameObject> GameObject::Detach_() {
   list.erase(it);
   parent_ = nullptr;
   scene_ = nullptr;
+  GetTransform().WorldChanged_();
+  runtime_.LiveListChanged_();
   return self;
 }
 
@@ -286,6 +305,8 @@ void GameObject::AttachTo_(GameObject* parent, Scene* scene, std::unique_ptr<Gam
     scene_ = scene;
     scene->roots_.push_back(std::move(self));
   }
+  GetTransform().WorldChanged_();
+  runtime_.LiveListChanged_();
 }
 
 // ---- Transform ----
@@ -304,29 +325,36 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {divide(r.x, localScale_.x), divide(r.y, localScale_.y), divide(r.z, localScale_.z)};
 }
 
-Vector3 Transform::Position() const {
+const Transform::World& Transform::World_() const {
+  if (!worldStale_) return world_;
   const Transform* parent = Parent();
-  return parent != nullptr ? parent->TransformPoint(localPosition_) : localPosition_;
+  if (parent == nullptr) {
+    world_ = {localPosition_, localRotation_, localScale_};
+  } else {
+    // The parent first: a transform is fresh only while every transform above it is.
+    const World& above = parent->World_();
+    // Through the chain, as a point of the parent's space, so the value is the same however it is reached.
+    world_.position = parent->TransformPoint(localPosition_);
+    world_.rotation = (above.rotation * localRotation_).Normalized();
+    world_.scale = Vector3::Scale(above.scale, localScale_);
+  }
+  worldStale_ = false;
+  return world_;
+}
+
+void Transform::MarkWorldStale_() {
+  worldStale_ = true;
+  for (const auto& child : GetGameObject().children_) child->GetTransform().WorldChanged_();
 }
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* parent = Parent();
-  localPosition_ = parent != nullptr ? parent->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent != nullptr ? (parent->Rotation() * localRotation_).Normalized() : localRotation_;
+  SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
   const Transform* parent = Parent();
-  localRotation_ = (parent != nullptr ? parent->Rotation().Inverse() * world : world).Normalized();
-}
-
-Vector3 Transform::LossyScale() const {
-  const Transform* parent = Parent();
-  return parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+  SetLocalRotation(parent != nullptr ? parent->Rotation().Inverse() * world : world);
 }
 
 Transform* Transform::Parent() const {

@@ -32,7 +32,7 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   int Layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
   const std::string& Tag() const { return tag_; }
@@ -108,6 +108,7 @@ class GameObject {
   friend class SceneManager;
   friend class Component;
   friend class ObjectRef;
+  friend class Transform;
 
   Component* AttachComponent_(std::unique_ptr<Component> component);
   RectTransform& UseRectTransform_();

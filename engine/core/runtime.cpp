@@ -136,25 +136,27 @@ void Runtime::RunHooks_(FramePhase phase) {
   if (--hookDepth_ == 0) std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
 }
 
-void Runtime::CollectLive_(std::vector<Component*>& out) const {
-  out.clear();
-  // Kept between calls: the walk covers every object of the scene each frame, and nothing it calls comes
-  // back here.
-  static thread_local std::vector<GameObject*> objects;
-  objects.clear();
-  for (Scene* scene : scenes_->GetLoadedScenes()) {
-    for (const auto& root : scene->roots_) {
-      if (root->ActiveSelf()) GameObject::Walk_(root.get(), objects, false);
+void Runtime::CollectLive_(std::vector<Component*>& out) {
+  if (liveListStale_) {
+    liveListStale_ = false;
+    liveList_.clear();
+    walked_.clear();
+    for (Scene* scene : scenes_->GetLoadedScenes()) {
+      for (const auto& root : scene->roots_) {
+        if (root->ActiveSelf()) GameObject::Walk_(root.get(), walked_, false);
+      }
+    }
+    for (GameObject* o : walked_) {
+      if (o->destroyed_) continue;
+      // The transform (always first) has no behaviour of its own.
+      for (std::size_t i = 1; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->live_) liveList_.push_back(c);
+      }
     }
   }
-  for (GameObject* o : objects) {
-    if (o->destroyed_) continue;
-    // The transform (always first) has no behaviour of its own.
-    for (std::size_t i = 1; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (c->live_) out.push_back(c);
-    }
-  }
+  // A copy: what the frame calls may change the kept list while the frame walks its own.
+  out.assign(liveList_.begin(), liveList_.end());
 }
 
 void Runtime::ForEachLive_(const std::function<void(Component&)>& call) {
@@ -194,6 +196,7 @@ void Runtime::EndBuild(const std::vector<GameObject*>& roots) {
 void Runtime::DestroyLater_(GameObject& object) { pendingDestroy_.push_back(&object); }
 
 void Runtime::TakeApart_(const std::vector<GameObject*>& all) {
+  LiveListChanged_();
   // Two passes: the whole subtree is disabled before anything in it is destroyed.
   auto pass = [&](bool Component::*flag, void (Component::*call)()) {
     for (GameObject* o : all) {

@@ -150,7 +150,11 @@ class Runtime {
 
   void ReportException_(const std::exception& e);
   void RunHooks_(FramePhase phase);
-  void CollectLive_(std::vector<Component*>& out) const;
+  // The live components in hierarchy order (the transforms left out). The list is kept between frames and
+  // walked afresh only after something that can change it: a component going live or not, an object
+  // switched on or off, destroyed, moved in the hierarchy, or a scene replaced.
+  void CollectLive_(std::vector<Component*>& out);
+  void LiveListChanged_() { liveListStale_ = true; }
   void ForEachLive_(const std::function<void(Component&)>& call);
   void DestroyLater_(GameObject& object);
   // Disables and destroys the subtree's components now and takes it out of the hierarchy; freed later.
@@ -173,6 +177,9 @@ class Runtime {
   int buildDepth_ = 0;
   std::vector<GameObject*> deferredSync_;
   std::vector<Component*> frameList_;
+  std::vector<Component*> liveList_;
+  std::vector<GameObject*> walked_;  // the walk's scratch, kept for its capacity
+  bool liveListStale_ = true;
   bool inFrame_ = false;
   int callbackDepth_ = 0;
   bool quit_ = false;

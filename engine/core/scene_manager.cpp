@@ -1,29 +1,13 @@
 #include "engine/core/scene_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/runtime.h"
 
 namespace Engine {
 namespace {
-
-// Depth-first search for the first segment; inactive subtrees are pruned unless includeInactive. With a
-// list, every hit is added to it and the search goes on; without, the first hit ends it.
-GameObject* Search(GameObject& o, const std::string& first, const std::string& rest, bool includeInactive,
-                   std::vector<GameObject*>* all) {
-  if (o.IsDestroyed() || (!includeInactive && !o.ActiveSelf())) return nullptr;
-  if (o.Name() == first) {
-    GameObject* hit = rest.empty() ? &o : o.FindChild(rest);
-    if (hit != nullptr && (includeInactive || hit->ActiveInHierarchy())) {
-      if (all == nullptr) return hit;
-      all->push_back(hit);
-    }
-  }
-  for (int i = 0; i < o.ChildCount(); ++i) {
-    if (auto* hit = Search(o.GetChild(i), first, rest, includeInactive, all)) return hit;
-  }
-  return nullptr;
-}
 
 // A name or path split for the search: "/A/B" is rooted, with first "A" and rest "B".
 struct SearchPath {
@@ -96,13 +80,13 @@ Scene* SceneManager::GetSceneByName(const std::string& name) const {
 
 GameObject* SceneManager::Find(const std::string& nameOrPath, bool includeInactive) const {
   const SearchPath path = SplitSearchPath(nameOrPath);
+  if (!path.rooted) {
+    const auto hits = NamedHits_(path.first, path.rest, includeInactive, true);
+    return hits.empty() ? nullptr : hits.front();
+  }
   for (Scene* scene : GetLoadedScenes()) {
     for (const auto& root : scene->roots_) {
-      if (path.rooted) {
-        if (GameObject* hit = RootedHit(*root, path, includeInactive)) return hit;
-      } else if (auto* hit = Search(*root, path.first, path.rest, includeInactive, nullptr)) {
-        return hit;
-      }
+      if (GameObject* hit = RootedHit(*root, path, includeInactive)) return hit;
     }
   }
   return nullptr;
@@ -110,16 +94,70 @@ GameObject* SceneManager::Find(const std::string& nameOrPath, bool includeInacti
 
 std::vector<GameObject*> SceneManager::FindAll(const std::string& nameOrPath, bool includeInactive) const {
   const SearchPath path = SplitSearchPath(nameOrPath);
+  if (!path.rooted) return NamedHits_(path.first, path.rest, includeInactive, false);
   std::vector<GameObject*> out;
   for (Scene* scene : GetLoadedScenes()) {
     for (const auto& root : scene->roots_) {
-      if (!path.rooted) {
-        Search(*root, path.first, path.rest, includeInactive, &out);
-      } else if (GameObject* hit = RootedHit(*root, path, includeInactive)) {
-        out.push_back(hit);
-      }
+      if (GameObject* hit = RootedHit(*root, path, includeInactive)) out.push_back(hit);
     }
   }
+  return out;
+}
+
+void SceneManager::AddNamed_(GameObject& object) { named_[object.Name()].push_back(&object); }
+
+void SceneManager::RemoveNamed_(GameObject& object) {
+  auto it = named_.find(object.Name());
+  if (it == named_.end()) return;
+  auto& list = it->second;
+  auto at = std::find(list.begin(), list.end(), &object);
+  if (at == list.end()) return;
+  *at = list.back();
+  list.pop_back();
+  if (list.empty()) named_.erase(it);
+}
+
+std::optional<std::vector<int>> SceneManager::SearchPlace_(const GameObject& object,
+                                                           bool includeInactive) const {
+  std::vector<int> place;
+  const GameObject* o = &object;
+  for (;; o = o->parent_) {
+    if (o->destroyed_ || (!includeInactive && !o->activeSelf_)) return std::nullopt;
+    if (o->parent_ == nullptr) break;
+    place.push_back(o->GetSiblingIndex());
+  }
+  const std::vector<Scene*> scenes = GetLoadedScenes();
+  const auto scene = std::find(scenes.begin(), scenes.end(), o->scene_);
+  if (scene == scenes.end()) return std::nullopt;
+  place.push_back(o->GetSiblingIndex());
+  place.push_back(static_cast<int>(scene - scenes.begin()));
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+std::vector<GameObject*> SceneManager::NamedHits_(const std::string& first, const std::string& rest,
+                                                  bool includeInactive, bool firstOnly) const {
+  auto named = named_.find(first);
+  if (named == named_.end()) return {};
+  // What a depth-first search over the loaded scenes answers, in the order it meets them.
+  std::vector<std::pair<std::vector<int>, GameObject*>> hits;
+  for (GameObject* o : named->second) {
+    auto place = SearchPlace_(*o, includeInactive);
+    if (!place) continue;
+    GameObject* hit = rest.empty() ? o : o->FindChild(rest);
+    if (hit == nullptr || !(includeInactive || hit->ActiveInHierarchy())) continue;
+    hits.emplace_back(std::move(*place), hit);
+  }
+  auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
+  std::vector<GameObject*> out;
+  if (hits.empty()) return out;
+  if (firstOnly) {
+    out.push_back(std::min_element(hits.begin(), hits.end(), earlier)->second);
+    return out;
+  }
+  std::sort(hits.begin(), hits.end(), earlier);
+  out.reserve(hits.size());
+  for (const auto& h : hits) out.push_back(h.second);
   return out;
 }
 
@@ -137,6 +175,7 @@ void SceneManager::Activate_(AsyncOperation& operation) {
   for (const auto& root : active_->roots_) root->Destroy();
   runtime_.FlushDestroyed_();
   active_ = std::make_unique<Scene>(operation.sceneName_);
+  runtime_.LiveListChanged_();
   runtime_.BeginBuild();
   runtime_.Guarded([&] { builder(runtime_); });
   runtime_.EndBuild(active_->GetRootGameObjects());

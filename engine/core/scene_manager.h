@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -82,15 +84,27 @@ class SceneManager {
 
  private:
   friend class Runtime;
+  friend class GameObject;
   void Tick_();
   void Activate_(AsyncOperation& operation);
   void UnloadAll_();
+  // Every object by name, so a search by name looks at the objects of that name only, not the whole scene.
+  void AddNamed_(GameObject& object);
+  void RemoveNamed_(GameObject& object);
+  // Where the depth-first search meets the object (the scene, then the sibling index of each object from
+  // the root down), or nothing when it does not: an object on the way destroyed, or switched off unless
+  // includeInactive, or the root outside the loaded scenes.
+  std::optional<std::vector<int>> SearchPlace_(const GameObject& object, bool includeInactive) const;
+  // The objects the search by that name or path (not rooted) answers, in the order it meets them.
+  std::vector<GameObject*> NamedHits_(const std::string& first, const std::string& rest, bool includeInactive,
+                                      bool firstOnly) const;
 
   Runtime& runtime_;
   std::map<std::string, Builder> builders_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> kept_;
   std::deque<std::shared_ptr<AsyncOperation>> pending_;
+  std::unordered_map<std::string, std::vector<GameObject*>> named_;
 };
 
 }  // namespace Engine

@@ -13,23 +13,36 @@ class Transform : public Component {
   Transform() = default;
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    WorldChanged_();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.Normalized();
+    WorldChanged_();
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    WorldChanged_();
+  }
   // Euler angles in degrees.
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 deg) { localRotation_ = Quaternion::Euler(deg); }
+  void SetLocalEulerAngles(Vector3 deg) {
+    localRotation_ = Quaternion::Euler(deg);
+    WorldChanged_();
+  }
 
-  Vector3 Position() const;
+  // World values, kept from one change of the chain to the next (see World_).
+  Vector3 Position() const { return World_().position; }
   void SetPosition(Vector3 world);
-  Quaternion Rotation() const;
+  Quaternion Rotation() const { return World_().rotation; }
   void SetRotation(Quaternion world);
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
   // World scale as the product of the scales up the chain (no skew).
-  Vector3 LossyScale() const;
+  Vector3 LossyScale() const { return World_().scale; }
 
   // A point in this transform's space to world space, and back.
   Vector3 TransformPoint(Vector3 local) const;
@@ -49,9 +62,26 @@ class Transform : public Component {
   Transform* Find(const std::string& path) const;
 
  private:
+  friend class GameObject;
+  // The world position, rotation and scale: reading them walks the parents only after a change. A change
+  // here or above marks this transform and everything below it stale; a stale transform's descendants are
+  // all stale too, so the marking stops at the first one already marked.
+  struct World {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  const World& World_() const;
+  void WorldChanged_() {
+    if (!worldStale_) MarkWorldStale_();
+  }
+  void MarkWorldStale_();
+
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  mutable World world_;
+  mutable bool worldStale_ = true;
 };
 
 // The rectangle of an object on a canvas, as plain values. The anchors are fractions of the parent's

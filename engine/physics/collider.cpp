@@ -41,9 +41,12 @@ std::optional<float> Collider::IntersectRay(const Ray& ray) const {
   return std::visit([&](const auto& shape) { return Engine::IntersectRay(ray, shape); }, WorldShape());
 }
 
+bool VolumesOverlap(const WorldVolume& a, const WorldVolume& b) {
+  return std::visit([](const auto& x, const auto& y) { return ShapesOverlap(x, y); }, a, b);
+}
+
 bool Collider::Overlaps(const Collider& other) const {
-  return std::visit([](const auto& a, const auto& b) { return ShapesOverlap(a, b); }, WorldShape(),
-                    other.WorldShape());
+  return VolumesOverlap(WorldShape(), other.WorldShape());
 }
 
 WorldVolume BoxCollider::WorldShape() const {

@@ -12,6 +12,8 @@ namespace Engine {
 class Physics;
 
 using WorldVolume = std::variant<OrientedBox, Sphere, Capsule>;
+// True when the two volumes share a point (touching counts).
+bool VolumesOverlap(const WorldVolume& a, const WorldVolume& b);
 
 class Collider : public Component {
  public:

@@ -1,6 +1,10 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+#include <variant>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -59,20 +63,128 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
   return nearest;
 }
 
+bool Physics::MayTouch_(const Collider& a, const Collider& b) const {
+  const GameObject& objectA = a.GetGameObject();
+  const GameObject& objectB = b.GetGameObject();
+  return &objectA != &objectB && !GetIgnoreLayerCollision(objectA.Layer(), objectB.Layer());
+}
+
+void Physics::PairAll_(const std::vector<Collider*>& live, std::vector<Pair>& out) const {
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    for (std::size_t j = i + 1; j < live.size(); ++j) {
+      Collider* a = live[i];
+      Collider* b = live[j];
+      if (MayTouch_(*a, *b) && a->Overlaps(*b)) out.emplace_back(a, b);
+    }
+  }
+}
+
+namespace {
+
+// An axis-aligned box around a volume, grown a little so that rounding never keeps a touching pair apart:
+// it only picks the pairs worth the exact test.
+struct Bounds {
+  Vector3 min;
+  Vector3 max;
+  bool finite = true;
+};
+
+Bounds Around(Vector3 low, Vector3 high) {
+  const float reach = std::max({std::fabs(low.x), std::fabs(low.y), std::fabs(low.z), std::fabs(high.x),
+                                std::fabs(high.y), std::fabs(high.z)});
+  const float margin = 1e-3f * (1.0f + reach);
+  Bounds b{{low.x - margin, low.y - margin, low.z - margin},
+           {high.x + margin, high.y + margin, high.z + margin}};
+  b.finite = std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.min.z) &&
+             std::isfinite(b.max.x) && std::isfinite(b.max.y) && std::isfinite(b.max.z);
+  return b;
+}
+
+Bounds BoundsOf(const OrientedBox& box) {
+  const float half[3] = {box.halfExtents.x, box.halfExtents.y, box.halfExtents.z};
+  Vector3 reach;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Vector3 axis = box.axes[i] * std::fabs(half[i]);
+    reach = reach + Vector3(std::fabs(axis.x), std::fabs(axis.y), std::fabs(axis.z));
+  }
+  return Around(box.center - reach, box.center + reach);
+}
+
+Bounds BoundsOf(const Sphere& sphere) {
+  const float r = std::fabs(sphere.radius);
+  return Around(sphere.center - Vector3(r, r, r), sphere.center + Vector3(r, r, r));
+}
+
+Bounds BoundsOf(const Capsule& capsule) {
+  const float r = std::fabs(capsule.radius);
+  const Vector3 low(std::min(capsule.a.x, capsule.b.x), std::min(capsule.a.y, capsule.b.y),
+                    std::min(capsule.a.z, capsule.b.z));
+  const Vector3 high(std::max(capsule.a.x, capsule.b.x), std::max(capsule.a.y, capsule.b.y),
+                     std::max(capsule.a.z, capsule.b.z));
+  return Around(low - Vector3(r, r, r), high + Vector3(r, r, r));
+}
+
+bool Apart(const Bounds& a, const Bounds& b) {
+  return a.max.y < b.min.y || b.max.y < a.min.y || a.max.z < b.min.z || b.max.z < a.min.z;
+}
+
+}  // namespace
+
+void Physics::Sweep_(const std::vector<Collider*>& live, std::vector<Pair>& out) {
+  struct Entry {
+    WorldVolume shape;
+    Bounds bounds;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(live.size());
+  std::vector<std::size_t> sorted;
+  std::vector<std::size_t> unbounded;  // not finite: tested against every other collider
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    WorldVolume shape = live[i]->WorldShape();
+    const Bounds bounds = std::visit([](const auto& volume) { return BoundsOf(volume); }, shape);
+    entries.push_back({std::move(shape), bounds});
+    (bounds.finite ? sorted : unbounded).push_back(i);
+  }
+  std::sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
+    const float ma = entries[a].bounds.min.x, mb = entries[b].bounds.min.x;
+    return ma != mb ? ma < mb : a < b;
+  });
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  // Always (earlier, later), so that each pair is tested exactly as the pair-all pass tests it.
+  auto test = [&](std::size_t i, std::size_t j) {
+    if (j < i) std::swap(i, j);
+    if (!MayTouch_(*live[i], *live[j])) return;
+    if (VolumesOverlap(entries[i].shape, entries[j].shape)) found.emplace_back(i, j);
+  };
+  std::vector<std::size_t> open;  // bounds still reaching the sweep's position along x
+  for (std::size_t k : sorted) {
+    const Bounds& b = entries[k].bounds;
+    std::erase_if(open, [&](std::size_t a) { return entries[a].bounds.max.x < b.min.x; });
+    for (std::size_t a : open) {
+      if (!Apart(entries[a].bounds, b)) test(a, k);
+    }
+    open.push_back(k);
+  }
+  for (std::size_t u : unbounded) {
+    for (std::size_t j = 0; j < live.size(); ++j) {
+      if (j == u || (!entries[j].bounds.finite && j < u)) continue;
+      test(u, j);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  for (const auto& [i, j] : found) out.emplace_back(live[i], live[j]);
+}
+
 void Physics::Step() {
   std::vector<Collider*> live;
   for (Collider* c : colliders_) {
     if (c->IsActiveAndEnabled()) live.push_back(c);
   }
   std::vector<Pair> now;
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    for (std::size_t j = i + 1; j < live.size(); ++j) {
-      Collider* a = live[i];
-      Collider* b = live[j];
-      if (&a->GetGameObject() == &b->GetGameObject()) continue;
-      if (GetIgnoreLayerCollision(a->GetGameObject().Layer(), b->GetGameObject().Layer())) continue;
-      if (a->Overlaps(*b)) now.emplace_back(a, b);
-    }
+  if (contactPass_ == ContactPass::PairAll) {
+    PairAll_(live, now);
+  } else {
+    Sweep_(live, now);
   }
   auto has = [](const std::vector<Pair>& pairs, const Pair& p) {
     return std::find(pairs.begin(), pairs.end(), p) != pairs.end();

@@ -47,16 +47,29 @@ class Physics {
   // trigger listeners when one of the two is a trigger, else to collision listeners.
   void Step();
 
+  // How a step finds the overlapping pairs. Sweep (the default) computes each live collider's world shape
+  // once, sorts their bounds along x and tests only pairs whose bounds meet; PairAll tests every pair of
+  // live colliders. Both find the same pairs in the same order: PairAll is the plain reference the sweep
+  // is checked against.
+  enum class ContactPass { Sweep, PairAll };
+  void SetContactPass(ContactPass pass) { contactPass_ = pass; }
+
  private:
   friend class Collider;
   using Pair = std::pair<Collider*, Collider*>;
   void Register_(Collider& collider);
   void Unregister_(Collider& collider);
   void Dispatch_(const Pair& pair, bool enter);
+  // The overlapping pairs of the live colliders, each as (earlier, later) in `live`'s order, sorted by that
+  // order.
+  void PairAll_(const std::vector<Collider*>& live, std::vector<Pair>& out) const;
+  void Sweep_(const std::vector<Collider*>& live, std::vector<Pair>& out);
+  bool MayTouch_(const Collider& a, const Collider& b) const;
 
   Runtime& runtime_;
   std::vector<Collider*> colliders_;  // in the order they came alive
   std::vector<Pair> overlapping_;     // pairs overlapping at the last step
+  ContactPass contactPass_ = ContactPass::Sweep;
   bool queriesHitTriggers_ = true;
   unsigned ignoredLayers_[32] = {};  // bit j of entry i: layers i and j never touch
 };

@@ -6,14 +6,22 @@
 
 namespace Engine {
 class Camera;
-}
+class GameObject;
+}  // namespace Engine
 
 namespace Engine::UI {
 
+class EventSystem;
+
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
 
-class Canvas : public Component {
+// Whether the object has a canvas, live or not.
+bool HasCanvas(const GameObject& object);
+
+// Final: a canvas is told from other components by its exact type on the hit test's way down.
+class Canvas final : public Component {
  public:
+  ~Canvas() override;
   RenderMode GetRenderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
   // Used in camera mode; not owned.
@@ -29,7 +37,14 @@ class Canvas : public Component {
   const std::string& Name() const;
   void SetName(std::string name);
 
+ protected:
+  // Live canvases are registered with the runtime's event system, so a click finds them without a walk
+  // over the whole scene.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  EventSystem* events_ = nullptr;  // set while registered
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   Camera* worldCamera_ = nullptr;
   float planeDistance_ = 100.0f;

@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/runtime.h"
@@ -161,6 +162,12 @@ ClickResult EventSystem::Deliver_(GameObject& object, PointerEventData data) {
   for (auto* h : handlers) runtime_.Guarded([&] { h->OnPointerClick(data); });
   return accepting ? ClickResult::Clicked : ClickResult::NotInteractable;
 }
+
+void EventSystem::AddCanvas_(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void EventSystem::RemoveCanvas_(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 bool EventSystem::PointerDown(GameObject& object, PointerEventData data) {
   return Send<IPointerDownHandler>(runtime_, object, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });

@@ -18,6 +18,8 @@ class Runtime;
 
 namespace Engine::UI {
 
+class Canvas;
+
 enum class ClickResult {
   Clicked,          // a live, interactable control handled the click
   NotFound,         // no object by that name or path
@@ -59,13 +61,20 @@ class EventSystem {
   bool PointerUp(GameObject& object, PointerEventData data = {});
   bool PointerExit(GameObject& object, PointerEventData data = {});
 
+  // The live canvases, in no particular order (CanvasesInDrawOrder orders them).
+  const std::vector<Canvas*>& LiveCanvases() const { return canvases_; }
+
  private:
+  friend class Canvas;
   ClickResult Deliver_(GameObject& object, PointerEventData data);
+  void AddCanvas_(Canvas& canvas);
+  void RemoveCanvas_(Canvas& canvas);
 
   Runtime& runtime_;
   bool pointerOverUi_ = false;
   ObjectRef touched_;
   PointerEventData touch_;
+  std::vector<Canvas*> canvases_;
 };
 
 }  // namespace Engine::UI

@@ -1,5 +1,6 @@
 #include "engine/ui/hit_test.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace {
 
 bool HasCanvasAbove(const GameObject& o) {
   for (const GameObject* p = o.Parent(); p != nullptr; p = p->Parent()) {
-    if (p->GetComponent<Canvas>() != nullptr) return true;
+    if (HasCanvas(*p)) return true;
   }
   return false;
 }
@@ -54,7 +55,7 @@ struct DrawnRect {
 void CollectDrawnRects(GameObject& o, bool isCanvasRoot, const ScreenRect& parent,
                        std::vector<DrawnRect>& out) {
   if (o.IsDestroyed() || !o.ActiveSelf()) return;
-  if (!isCanvasRoot && o.GetComponent<Canvas>() != nullptr) return;  // drawn with its own canvas
+  if (!isCanvasRoot && HasCanvas(o)) return;  // drawn with its own canvas
   const DrawnRect d{&o, isCanvasRoot ? parent : LaidOut(o, parent)};
   out.push_back(d);
   // By index: a copy of the child list per object would allocate all through the canvas tree.
@@ -110,7 +111,7 @@ bool ScreenRect::Contains(Vector2 point) const {
 
 ScreenRect RectOnScreen(const GameObject& object) {
   const GameObject* parent = object.Parent();
-  if (object.GetComponent<Canvas>() != nullptr && !HasCanvasAbove(object)) return ScreenOf(object);
+  if (HasCanvas(object) && !HasCanvasAbove(object)) return ScreenOf(object);
   if (parent == nullptr) {
     // Outside any canvas: laid out on a point at the screen's origin.
     return LaidOut(object, ScreenRect{});
@@ -132,7 +133,19 @@ GameObject* HitAt(Runtime& runtime, Vector2 point) {
 }
 
 GameObject* CoverOf(Runtime& runtime, GameObject& object) {
-  const std::vector<DrawnRect> drawn = DrawnBottomToTop(runtime);
+  // The object is drawn with the nearest canvas at or above it, if at all: only what draws from that
+  // canvas on can cover it, so the canvases drawn before it are left out.
+  const GameObject* owner = &object;
+  while (owner != nullptr && !HasCanvas(*owner)) owner = owner->Parent();
+  if (owner == nullptr) return nullptr;
+  const std::vector<Canvas*> canvases = CanvasesInDrawOrder(runtime);
+  auto first = std::find_if(canvases.begin(), canvases.end(),
+                            [&](const Canvas* c) { return &c->GetGameObject() == owner; });
+  std::vector<DrawnRect> drawn;
+  for (auto it = first; it != canvases.end(); ++it) {
+    GameObject& root = (*it)->GetGameObject();
+    CollectDrawnRects(root, true, RectOnScreen(root), drawn);
+  }
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     if (drawn[i].object == &object) return CoverAbove(drawn, i);
   }

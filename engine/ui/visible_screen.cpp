@@ -1,28 +1,45 @@
 #include "engine/ui/visible_screen.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 
 namespace Engine::UI {
 namespace {
 
-void CollectCanvases(GameObject& o, std::vector<Canvas*>& out) {
-  if (o.IsDestroyed() || !o.ActiveSelf()) return;
-  if (auto* canvas = o.GetComponent<Canvas>(); canvas != nullptr && canvas->IsActiveAndEnabled()) {
-    out.push_back(canvas);
+// Where a live canvas stands in the hierarchy walk (the scene, then the sibling index of each object from
+// the root down), or nothing when the walk does not reach it: an object on the way switched off or
+// destroyed, outside the loaded scenes, or the canvas not its object's first.
+std::optional<std::vector<int>> WalkPlace(Runtime& runtime, Canvas& canvas) {
+  if (!canvas.IsActiveAndEnabled()) return std::nullopt;
+  GameObject& object = canvas.GetGameObject();
+  if (object.GetComponent<Canvas>() != &canvas) return std::nullopt;
+  std::vector<int> place;
+  const GameObject* o = &object;
+  for (; o != nullptr; o = o->Parent()) {
+    if (o->IsDestroyed() || !o->ActiveSelf()) return std::nullopt;
+    place.push_back(o->GetSiblingIndex());
+    if (o->Parent() == nullptr) break;
   }
-  // By index: a copy of the child list per object would allocate all through the canvas tree.
-  for (int i = 0; i < o.ChildCount(); ++i) CollectCanvases(o.GetChild(i), out);
+  const std::vector<Scene*> scenes = runtime.GetSceneManager().GetLoadedScenes();
+  const auto scene = std::find(scenes.begin(), scenes.end(), o->GetScene());
+  if (scene == scenes.end()) return std::nullopt;
+  place.push_back(static_cast<int>(scene - scenes.begin()));
+  std::reverse(place.begin(), place.end());
+  return place;
 }
 
 void CollectElements(GameObject& o, bool isCanvasRoot, std::vector<VisibleElement>& out) {
   if (o.IsDestroyed() || !o.ActiveSelf()) return;
-  if (!isCanvasRoot && o.GetComponent<Canvas>() != nullptr) return;  // listed with its own canvas
+  if (!isCanvasRoot && HasCanvas(o)) return;  // listed with its own canvas
   for (const auto& c : o.Components()) {
     if (!c->IsActiveAndEnabled()) continue;
     VisibleElement e;
@@ -55,10 +72,15 @@ void CollectElements(GameObject& o, bool isCanvasRoot, std::vector<VisibleElemen
 }  // namespace
 
 std::vector<Canvas*> CanvasesInDrawOrder(Runtime& runtime) {
-  std::vector<Canvas*> canvases;
-  for (Scene* scene : runtime.GetSceneManager().GetLoadedScenes()) {
-    for (GameObject* root : scene->GetRootGameObjects()) CollectCanvases(*root, canvases);
+  // The registered canvases in the walk's order: an object before its children, siblings in order.
+  std::vector<std::pair<std::vector<int>, Canvas*>> placed;
+  for (Canvas* canvas : runtime.Extension<EventSystem>().LiveCanvases()) {
+    if (auto place = WalkPlace(runtime, *canvas)) placed.emplace_back(std::move(*place), canvas);
   }
+  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Canvas*> canvases;
+  canvases.reserve(placed.size());
+  for (const auto& p : placed) canvases.push_back(p.second);
   // Overlay canvases (and camera-mode ones without a camera, which draw as overlays) come after everything
   // the cameras render.
   auto overlay = [](const Canvas* c) {

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectables.h"
@@ -10,6 +13,30 @@ namespace Engine::UI {
 
 const std::string& Canvas::Name() const { return GetGameObject().Name(); }
 void Canvas::SetName(std::string name) { GetGameObject().SetName(std::move(name)); }
+
+bool HasCanvas(const GameObject& object) {
+  // Canvas is final and its type information is emitted once, with its destructor in this file: the
+  // address tells it apart without comparing type names.
+  const std::type_info* canvas = &typeid(Canvas);
+  for (const auto& c : object.Components()) {
+    if (&typeid(*c) == canvas) return true;
+  }
+  return false;
+}
+
+Canvas::~Canvas() {
+  if (events_ != nullptr) events_->RemoveCanvas_(*this);
+}
+
+void Canvas::OnEnable() {
+  events_ = &GetRuntime().Extension<EventSystem>();
+  events_->AddCanvas_(*this);
+}
+
+void Canvas::OnDisable() {
+  if (events_ != nullptr) events_->RemoveCanvas_(*this);
+  events_ = nullptr;
+}
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 

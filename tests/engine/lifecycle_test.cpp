@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "lifecycle_recorder.h"
@@ -164,4 +168,91 @@ TEST(Lifecycle, DestroyImmediateTakesTheSubtreeApartWithinTheCall) {
   rt.Step();
   EXPECT_EQ(log, (Log{"again.OnDisable", "again.OnDestroy"}));
   EXPECT_EQ(parent.ChildCount(), 0);
+}
+
+namespace {
+
+// Writes its tag on each Update.
+class Ticker : public Engine::Component {
+ public:
+  Ticker(Log& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+  const std::string& Tag() const { return tag_; }
+
+ protected:
+  void Update() override { log_.push_back(tag_); }
+
+ private:
+  Log& log_;
+  std::string tag_;
+};
+
+// The documented order, walked afresh: the active scene's roots then the kept scene's, each object before
+// its children, siblings in order, objects switched off (and their subtrees) and destroyed ones left out,
+// the live components of an object in the order they were added.
+void Walk(const GameObject& o, Log& out) {
+  if (!o.ActiveSelf() || o.IsDestroyed()) return;
+  for (auto* t : o.GetComponents<Ticker>()) {
+    if (t->IsActiveAndEnabled()) out.push_back(t->Tag());
+  }
+  for (int i = 0; i < o.ChildCount(); ++i) Walk(o.GetChild(i), out);
+}
+Log DocumentedOrder(Runtime& rt) {
+  Log out;
+  for (auto* scene : {&rt.GetSceneManager().GetActiveScene(), &rt.GetSceneManager().GetKeptScene()}) {
+    for (GameObject* root : scene->GetRootGameObjects()) Walk(*root, out);
+  }
+  return out;
+}
+
+}  // namespace
+
+// The frame driver keeps its list of live components between frames; whatever changes the hierarchy, each
+// frame updates in the documented order.
+TEST(Lifecycle, UpdateOrderFollowsEveryChangeOfTheHierarchy) {
+  Runtime rt;
+  Log log;
+  rt.GetSceneManager().Register("Next", [&](Runtime& r) {
+    r.CreateObject("n1").AddComponent<Ticker>(log, "n1");
+    r.CreateObject("n2").AddComponent<Ticker>(log, "n2");
+  });
+  GameObject& a = rt.CreateObject("a");
+  a.AddComponent<Ticker>(log, "a");
+  GameObject& b = a.CreateChild("b");
+  auto* bTicker = b.AddComponent<Ticker>(log, "b");
+  GameObject& c = rt.CreateObject("c");
+  c.AddComponent<Ticker>(log, "c");
+  GameObject& d = c.CreateChild("d");
+  d.AddComponent<Ticker>(log, "d");
+  GameObject* e = nullptr;
+  const std::vector<std::pair<std::string, std::function<void()>>> steps{
+      {"as built", [] {}},
+      {"a child added", [&] { b.CreateChild("b1").AddComponent<Ticker>(log, "b1"); }},
+      {"a second component", [&] { a.AddComponent<Ticker>(log, "a2"); }},
+      {"siblings swapped", [&] { c.SetSiblingIndex(0); }},
+      {"moved under another", [&] { d.SetParent(&b); }},
+      {"moved to the front", [&] { d.GetTransform().SetAsFirstSibling(); }},
+      {"a subtree off", [&] { a.SetActive(false); }},
+      {"a subtree on", [&] { a.SetActive(true); }},
+      {"a component off", [&] { bTicker->SetEnabled(false); }},
+      {"a component on", [&] { bTicker->SetEnabled(true); }},
+      {"a new root",
+       [&] {
+         e = &rt.CreateObject("e");
+         e->AddComponent<Ticker>(log, "e");
+       }},
+      {"kept across loads", [&] { c.DontDestroyOnLoad(); }},
+      {"destroyed", [&] { d.Destroy(); }},
+      {"gone", [] {}},
+      {"made a root", [&] { b.SetParent(nullptr); }},
+      {"a scene loaded", [&] { rt.GetSceneManager().LoadScene("Next"); }},
+      {"steady", [] {}},
+  };
+  for (const auto& [name, step] : steps) {
+    step();
+    const Log expected = DocumentedOrder(rt);
+    log.clear();
+    rt.Step();
+    EXPECT_EQ(log, expected) << name;
+  }
+  EXPECT_EQ(log, (Log{"n1", "n2", "c"}));
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "lifecycle_recorder.h"
@@ -112,4 +115,75 @@ TEST_F(SceneManagerTest, LoadFromACallbackOutsideAFrameCompletesInTheNextFrame) 
     EXPECT_EQ(rt.GetSceneManager().GetActiveScene().Name(), "Main");
     EXPECT_EQ(rt.Find("Tool"), nullptr);
   }
+}
+
+namespace {
+
+// The search by name or path walked afresh: depth first over the active then the kept scene, destroyed
+// objects skipped and, unless includeInactive, switched-off ones with their subtrees; the first segment
+// anywhere, then one child per segment.
+void Walk(GameObject& o, const std::string& first, const std::string& rest, bool includeInactive,
+          std::vector<GameObject*>& out) {
+  if (o.IsDestroyed() || (!includeInactive && !o.ActiveSelf())) return;
+  if (o.Name() == first) {
+    GameObject* hit = rest.empty() ? &o : o.FindChild(rest);
+    if (hit != nullptr && (includeInactive || hit->ActiveInHierarchy())) out.push_back(hit);
+  }
+  for (int i = 0; i < o.ChildCount(); ++i) Walk(o.GetChild(i), first, rest, includeInactive, out);
+}
+std::vector<GameObject*> Walked(Runtime& rt, const std::string& path, bool includeInactive) {
+  const auto slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+  std::vector<GameObject*> out;
+  for (auto* scene : rt.GetSceneManager().GetLoadedScenes()) {
+    for (GameObject* root : scene->GetRootGameObjects()) Walk(*root, first, rest, includeInactive, out);
+  }
+  return out;
+}
+
+}  // namespace
+
+// Objects are found by name without walking the scene; what a search answers, and in which order, is what
+// the walk answers, whatever changes.
+TEST(SceneSearch, FindsWhatTheWalkFindsInItsOrder) {
+  Runtime rt;
+  rt.GetSceneManager().Register("Next", [](Runtime& r) { r.CreateObject("Button").CreateChild("Label"); });
+  GameObject& panel = rt.CreateObject("Panel");
+  GameObject& button = panel.CreateChild("Button");
+  button.CreateChild("Label");
+  GameObject& dialog = rt.CreateObject("Dialog");
+  GameObject& second = dialog.CreateChild("Button");
+  second.CreateChild("Label");
+  GameObject& other = rt.CreateObject("Other");
+  const std::vector<std::string> queries{"Button", "Button/Label", "Label", "Panel/Button",
+                                         "Dialog", "Nothing",      ""};
+  const std::vector<std::pair<std::string, std::function<void()>>> steps{
+      {"as built", [] {}},
+      {"siblings swapped", [&] { dialog.GetTransform().SetAsFirstSibling(); }},
+      {"renamed", [&] { other.SetName("Button"); }},
+      {"renamed away", [&] { button.SetName("Knob"); }},
+      {"renamed back", [&] { button.SetName("Button"); }},
+      {"switched off", [&] { dialog.SetActive(false); }},
+      {"moved", [&] { other.SetParent(&panel); }},
+      {"unnamed", [&] { rt.CreateObject(""); }},
+      {"kept across loads", [&] { panel.DontDestroyOnLoad(); }},
+      {"destroyed", [&] { second.Destroy(); }},
+      {"freed", [&] { rt.Step(); }},
+      {"a scene loaded", [&] { rt.GetSceneManager().LoadScene("Next"); }},
+  };
+  for (const auto& [name, step] : steps) {
+    step();
+    for (const std::string& query : queries) {
+      for (bool includeInactive : {false, true}) {
+        const auto walked = Walked(rt, query, includeInactive);
+        EXPECT_EQ(rt.GetSceneManager().FindAll(query, includeInactive), walked) << name << " " << query;
+        EXPECT_EQ(rt.GetSceneManager().Find(query, includeInactive),
+                  walked.empty() ? nullptr : walked.front())
+            << name << " " << query;
+      }
+    }
+  }
+  // The loaded scene's button first, then the kept panel's two.
+  EXPECT_EQ(rt.GetSceneManager().FindAll("Button").size(), 3u);
 }

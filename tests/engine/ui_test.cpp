@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/camera/camera.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectables.h"
 #include "engine/ui/visible_screen.h"
@@ -187,4 +194,103 @@ TEST_F(UiTest, VisibleScreenListsLiveCanvasesInDrawOrder) {
   worldCanvas->SetWorldCamera(camera);
   worldCanvas->SetSortingOrder(10);
   EXPECT_EQ(ListVisible(rt).front().name, "WorldCanvas");
+}
+
+namespace {
+
+// The draw order walked afresh over the whole hierarchy: each object's first canvas when it is live, an
+// object before its children, switched-off subtrees left out; then the camera-drawn before the overlays,
+// each by sorting order.
+void WalkCanvases(GameObject& o, std::vector<Canvas*>& out) {
+  if (o.IsDestroyed() || !o.ActiveSelf()) return;
+  if (auto* c = o.GetComponent<Canvas>(); c != nullptr && c->IsActiveAndEnabled()) out.push_back(c);
+  for (int i = 0; i < o.ChildCount(); ++i) WalkCanvases(o.GetChild(i), out);
+}
+std::vector<std::string> WalkedDrawOrder(Runtime& rt) {
+  std::vector<Canvas*> canvases;
+  for (auto* scene : rt.GetSceneManager().GetLoadedScenes()) {
+    for (GameObject* root : scene->GetRootGameObjects()) WalkCanvases(*root, canvases);
+  }
+  auto overlay = [](const Canvas* c) {
+    return c->GetRenderMode() == RenderMode::ScreenSpaceOverlay || c->GetWorldCamera() == nullptr;
+  };
+  std::stable_sort(canvases.begin(), canvases.end(), [&](const Canvas* a, const Canvas* b) {
+    if (overlay(a) != overlay(b)) return !overlay(a);
+    return a->SortingOrder() < b->SortingOrder();
+  });
+  std::vector<std::string> names;
+  for (Canvas* c : canvases) names.push_back(c->Name());
+  return names;
+}
+std::vector<std::string> DrawOrder(Runtime& rt) {
+  std::vector<std::string> names;
+  for (Canvas* c : CanvasesInDrawOrder(rt)) names.push_back(c->Name());
+  return names;
+}
+
+}  // namespace
+
+// Canvases register themselves while live; the draw order found from them is the one a walk over the whole
+// hierarchy finds, whatever changes.
+TEST(CanvasOrder, RegisteredCanvasesDrawInTheWalksOrder) {
+  Runtime rt;
+  Engine::Camera* camera = rt.CreateObject("Camera").AddComponent<Engine::Camera>();
+  auto canvasOn = [&](GameObject& o) {
+    o.AddComponent<Engine::RectTransform>();
+    return o.AddComponent<Canvas>();
+  };
+  GameObject& a = rt.CreateObject("A");
+  Canvas* aCanvas = canvasOn(a);
+  GameObject& b = rt.CreateObject("B");
+  canvasOn(b);
+  GameObject& nested = a.CreateChild("Nested");
+  Canvas* nestedCanvas = canvasOn(nested);
+  GameObject& off = rt.CreateObject("Off");
+  off.SetActive(false);
+  GameObject& later = off.CreateChild("Later");
+  canvasOn(later);
+  GameObject& world = rt.CreateObject("World");
+  Canvas* worldCanvas = canvasOn(world);
+  worldCanvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+  worldCanvas->SetWorldCamera(camera);
+  GameObject& twice = rt.CreateObject("Twice");
+  canvasOn(twice);
+  Canvas* second = twice.AddComponent<Canvas>();
+  const std::vector<std::pair<std::string, std::function<void()>>> steps{
+      {"as built", [] {}},
+      {"siblings swapped", [&] { b.GetTransform().SetAsFirstSibling(); }},
+      {"a canvas off", [&] { aCanvas->SetEnabled(false); }},
+      {"and on", [&] { aCanvas->SetEnabled(true); }},
+      {"a parent on", [&] { off.SetActive(true); }},
+      {"moved under another", [&] { b.SetParent(&later); }},
+      {"sorted above", [&] { nestedCanvas->SetSortingOrder(5); }},
+      {"a first canvas off", [&] { twice.GetComponent<Canvas>()->SetEnabled(false); }},
+      {"the second one named", [&] { second->SetSortingOrder(-1); }},
+      {"kept across loads", [&] { world.DontDestroyOnLoad(); }},
+      {"destroyed", [&] { nested.DestroyImmediate(); }},
+  };
+  for (const auto& [name, step] : steps) {
+    step();
+    EXPECT_EQ(DrawOrder(rt), WalkedDrawOrder(rt)) << name;
+  }
+  EXPECT_EQ(DrawOrder(rt), (std::vector<std::string>{"World", "A", "Later", "B"}));
+}
+
+// A canvas inside another draws its own subtree, switched on or not: the outer canvas's walk stops there.
+TEST(CanvasOrder, ANestedCanvasSwitchedOffStillKeepsItsSubtreeFromTheOuterOne) {
+  Runtime rt;
+  GameObject& outer = rt.CreateObject("Outer");
+  outer.AddComponent<Engine::RectTransform>();
+  outer.AddComponent<Canvas>();
+  GameObject& inner = outer.CreateChild("Inner");
+  inner.AddComponent<Engine::RectTransform>()->StretchToParent();
+  Canvas* innerCanvas = inner.AddComponent<Canvas>();
+  GameObject& button = inner.CreateChild("Button");
+  button.AddComponent<Engine::RectTransform>()->StretchToParent();
+  button.AddComponent<Button>();
+  EXPECT_TRUE(IsDrawn(rt, button));
+  innerCanvas->SetEnabled(false);
+  EXPECT_FALSE(IsDrawn(rt, button));
+  EXPECT_EQ(rt.Extension<EventSystem>().Click(button),
+            ClickResult::Clicked);  // not covered: simply not drawn
 }

@@ -230,4 +230,38 @@ TEST(AnimatorEvents, TheFrameCallsTheObjectsReceiversOnScaledTimeAndWarnsOfAnUnr
   EXPECT_EQ(receiver->calls.back(), "Blink(,0)");
   ASSERT_FALSE(runtime.GetConsole().Lines().empty());
   EXPECT_EQ(runtime.GetConsole().Lines().back().text, "'Facility' AnimationEvent 'Blink' has no receiver!");
+
+// Transitions are matched by name: a name no state has or a trigger of another type never fires, a
+// twice-declared parameter is one with the later declaration's type, and an unnamed state takes the unnamed
+// played-through transition.
+TEST(Animator, TransitionsMatchStatesAndTriggersByName) {
+  Engine::AnimatorSettings s;
+  s.layers = {{.states = {{.name = "Sit", .length = 1},
+                          {.name = "Walk", .length = 1},
+                          {.name = "Sit", .length = 2},
+                          {.name = "", .length = 0.5f},
+                          {.name = "Run", .length = 1}}}};
+  s.transitions = {{.from = "Nowhere", .trigger = "Go", .to = "Run"},
+                   {.from = "Sit", .trigger = "Count", .to = "Run"},
+                   {.from = "Sit", .trigger = "Go", .to = "Missing"},
+                   {.from = "Sit", .trigger = "Go", .to = "Walk"},
+                   {.from = "", .to = "Run"},
+                   {.layer = 3, .trigger = "Go", .to = "Run"}};
+  s.parameters = {{.name = "Go", .type = AnimatorParameterType::Bool},
+                  {.name = "Count", .type = AnimatorParameterType::Int},
+                  {.name = "Go"}};
+  Animator animator(s);
+  animator.Play("Sit", 0);
+  animator.SetInteger("Count", 1);  // not a trigger: never fires
+  animator.Advance(0.1f);
+  EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Sit");
+  EXPECT_FALSE(animator.GetBool("Go"));  // declared again as a trigger
+  // "Sit" leaves by the first transition that names it, a trigger and a state that exist.
+  animator.SetTrigger("Go");
+  animator.Advance(0.1f);
+  EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Walk");
+  // The unnamed state plays through into "Run".
+  animator.Play("", 0);
+  animator.Advance(0.6f);
+  EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Run");
 }
