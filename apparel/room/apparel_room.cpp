@@ -3,6 +3,7 @@
 #include "apparel/apparel_bag.h"
 #include "apparel/customize/pet_customize_apparel_updater.h"
 #include "apparel/hints/new_apparel_hints.h"
+#include "apparel/outfits/outfit_page.h"
 #include "apparel/panel/apparel_panel.h"
 #include "apparel/pet_apparel_initializers.h"
 #include "apparel/views/apparel_room_pets.h"
@@ -157,6 +158,9 @@ ApparelUISetter::ApparelUISetter(
     std::shared_ptr<OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler,
     std::shared_ptr<ApparelRoomFacade> apparelRoomFacade,
     std::shared_ptr<PetApparelInitializer> petApparelInitializer,
+    std::shared_ptr<OutfitDisplayFacade> outfitDisplayFacade,
+    std::shared_ptr<OutfitUIPresenter> outfitUiPresenter,
+    std::shared_ptr<OutfitPetPresenter> outfitPetPresenter,
     std::shared_ptr<GameNetwork::SwitchPlayerPetApparelsQueueCommand> switchPlayerPetApparelsQueueCommand,
     std::shared_ptr<GameUI::ApparelRoomEscapeObserver> apparelRoomEscapeObserver)
     : apparelUiPresenter_(std::move(apparelUiPresenter)),
@@ -171,6 +175,9 @@ ApparelUISetter::ApparelUISetter(
       openSelectPetNewApparelHintHandler_(std::move(openSelectPetNewApparelHintHandler)),
       apparelRoomFacade_(std::move(apparelRoomFacade)),
       petApparelInitializer_(std::move(petApparelInitializer)),
+      outfitDisplayFacade_(std::move(outfitDisplayFacade)),
+      outfitUiPresenter_(std::move(outfitUiPresenter)),
+      outfitPetPresenter_(std::move(outfitPetPresenter)),
       switchPlayerPetApparelsQueueCommand_(std::move(switchPlayerPetApparelsQueueCommand)),
       apparelRoomEscapeObserver_(std::move(apparelRoomEscapeObserver)) {}
 
@@ -227,7 +234,19 @@ void ApparelUISetter::Exit_() {
   apparelRoomEscapeObserver_->CloseApparelRoom();
 }
 
-void ApparelUISetter::OpenOutfits_() { apparelUiPresenter_->PlayClickOutfitButtonSound(); }
+void ApparelUISetter::OpenOutfits_() {
+  apparelUiPresenter_->PlayClickOutfitButtonSound();
+  // Without outfits the page cannot open (one Error line).
+  if (!outfitDisplayFacade_->HasOutfits()) return;
+  outfitDisplayFacade_->SetOriginOutfitDataIndex();
+  outfitDisplayFacade_->SetCurrentOutfitContent();
+  outfitDisplayFacade_->SetDressUpOutfitButton();
+  outfitDisplayFacade_->SwitchPetMaterial();
+  apparelRoomPetPresenter_->ClosePet();
+  outfitPetPresenter_->OpenPet();
+  outfitUiPresenter_->Open();
+  outfitPetPresenter_->EnableRotate();
+}
 
 void ApparelUISetter::CloseDown_() {
   apparelRoomPetPresenter_->DisableRotate();
