@@ -19,6 +19,7 @@
 #include "apparel/views/apparel_stand_ins.h"
 #include "apparel/views/apparel_ui_view.h"
 #include "engine/container/kernel.h"
+#include "framework/audio/audio_players.h"
 #include "framework/templates/template_binding.h"
 #include "ui/tips/give_sound_player.h"
 
