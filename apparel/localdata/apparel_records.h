@@ -169,7 +169,7 @@ class DailyScreenShotAwardLocalTxtHolder {
   explicit DailyScreenShotAwardLocalTxtHolder(std::shared_ptr<IDailyScreenShotAwardLocalTxtReader> reader)
       : dailyScreenShotAwardLocalTxtReader_(std::move(reader)) {}
   virtual ~DailyScreenShotAwardLocalTxtHolder() = default;
-  void SetReader(std::shared_ptr<IDailyScreenShotAwardLocalTxtReader> reader) {
+  virtual void SetReader(std::shared_ptr<IDailyScreenShotAwardLocalTxtReader> reader) {
     dailyScreenShotAwardLocalTxtReader_ = std::move(reader);
   }
   virtual void WriteDefaultData() { dailyScreenShotAwardLocalTxtReader_->WriteDefaultData(); }
