@@ -93,6 +93,8 @@ const Allowance kAllowances[] = {
      "the pet view module binds the change-pet panel beside the pets it shows"},
     {"petroom/testing/teasing_game_scene_tester.cpp", "GameCanvas",
      "a developer test scene that builds a container of its own"},
+    {"apparel/testing/apparel_room_test_scene.cpp", "GameCanvas",
+     "a developer test scene that builds a container of its own"},
     {"petroom/testing/teasing_game_scene_tester.cpp", "PetConversationContentView",
      "a developer test scene that builds a container of its own"},
     {"petroom/testing/teasing_game_scene_tester.cpp", "BubbleGameTimerView",
