@@ -78,6 +78,7 @@
 #include "rewards/special_award_card_module.h"
 #include "shop/google_iap_module.h"
 #include "shop/items/item_loader_module.h"
+#include "shop/items/item_module.h"
 #include "shop/localdata/shop_records.h"
 #include "shop/shop_menu_module.h"
 #include "shop/shop_menu_view_module.h"
@@ -243,6 +244,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::IAPSystem::StoreGoodsModule>();
   root.AddComponent<GameLogic::IAPSystem::GoogleIAPModule>();
   root.AddComponent<GameLogic::IAPSystem::ItemLoaderModule>();
+  root.AddComponent<GameLogic::IAPSystem::ItemModule>();
+  root.AddComponent<GameLogic::IAPSystem::ItemCommandModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementLoaderModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementProgressModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementStandInModule>();

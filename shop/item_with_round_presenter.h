@@ -1,19 +1,21 @@
 #pragma once
-// The base of the slot game's round-based item effects and the per-item use flow they listen to. The base
-// keeps the round rules the effects rely on; the use flow is a stand-in that records its calls and runs a
-// confirmed use when told to.
-#include <fmt/format.h>
-
+// The base of the slot game's round-based item effects and the per-item use flow they listen to.
 #include <functional>
 #include <memory>
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "framework/call_recorder.h"
 #include "network/records/item_records.h"
 #include "slotgame/items/gambling_item_round_presenter.h"
 
 namespace GameLogic::IAPSystem {
+
+class FeedRoomItemsPresenter;
+class ItemInquiryWindowContentSetter;
+class ItemNotSufficientPresenter;
+class ItemPresenter;
+class ItemsDataHolder;
+class UseItemProcedureRequester;
 
 class ItemWithRoundPresenter {
  public:
@@ -47,23 +49,40 @@ class ItemWithRoundPresenter {
   std::shared_ptr<LittlePirrinGame::GamblingItemRoundPresenter> gamblingItemRoundPresenter_;
 };
 
-class ItemEffectExecutionHandler : public GameFramework::RecordingService {
+// The use flow of one item: its button opens the use question (or the used-up message); a confirmed use
+// goes to the server, and once the server takes it the button is blocked, its count lowered and the item
+// control's effect started. Each item control has its own.
+class ItemEffectExecutionHandler {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit ItemEffectExecutionHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("ItemEffectExecutionHandler", std::move(recorder)) {}
-  virtual void SetExecutionOfItem(GameNetwork::ItemEnum item) {
-    Record_(fmt::format("SetExecutionOfItem({})", static_cast<int>(item)));
-  }
-  // The action gets the item's definition once the player has confirmed the use.
+  using Inject = Engine::DI::Deps<FeedRoomItemsPresenter, ItemInquiryWindowContentSetter, ItemsDataHolder,
+                                  UseItemProcedureRequester, ItemNotSufficientPresenter>;
+  ItemEffectExecutionHandler(std::shared_ptr<FeedRoomItemsPresenter> gameUsedItemsPresenterSetter,
+                             std::shared_ptr<ItemInquiryWindowContentSetter> itemInquiryWindowContentSetter,
+                             std::shared_ptr<ItemsDataHolder> compositeItemModel,
+                             std::shared_ptr<UseItemProcedureRequester> useItemProcedureRequester,
+                             std::shared_ptr<ItemNotSufficientPresenter> itemNotSufficientPresenter);
+  virtual ~ItemEffectExecutionHandler() = default;
+  // The item's button opens this flow; throws NullReferenceException before the buttons are made.
+  virtual void SetExecutionOfItem(GameNetwork::ItemEnum item);
+  // The action gets the item's definition once the server has taken the use.
   virtual Engine::Subscription RegisterOnExecuteEffect(std::function<void(const GameNetwork::Item&)> action) {
-    Record_("RegisterOnExecuteEffect");
     return onExecute_.Register(std::move(action));
   }
-  // What the item panel does once a use has been confirmed and the item consumed.
-  virtual void ExecuteConfirmedUse(const GameNetwork::Item& item) const { onExecute_(item); }
+  void OpenItemUsedInquiryWindow();
+  void ExecuteItemEffect();
+  void UpdateAmounts(int counts);
 
  private:
+  GameNetwork::Item& ModelItem_() const;
+  void OnUseAnswered_(bool taken);
+
+  std::shared_ptr<FeedRoomItemsPresenter> gameUsedItemsPresenterSetter_;
+  ItemPresenter* itemPresenter_ = nullptr;
+  std::shared_ptr<ItemInquiryWindowContentSetter> itemInquiryWindowContentSetter_;
+  std::shared_ptr<ItemsDataHolder> compositeItemModel_;
+  std::shared_ptr<UseItemProcedureRequester> useItemProcedureRequester_;
+  std::shared_ptr<ItemNotSufficientPresenter> itemNotSufficientPresenter_;
+  GameNetwork::ItemEnum item_{};
   Engine::SingleListener<const GameNetwork::Item&> onExecute_;
 };
 ENGINE_DI_FACTORY_DECL(ItemEffectExecutionHandler)

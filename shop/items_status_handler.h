@@ -1,19 +1,26 @@
 #pragma once
-// The slot game's item buttons as the game's button switch calls them. Stand-in: records its calls.
+// Switches the four in-game item buttons' actions together, as the slot game's control switch and the
+// item effects ask.
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
 
 namespace GameLogic::IAPSystem {
 
-class ItemsStatusHandler : public GameFramework::RecordingService {
+class FeedRoomItemsPresenter;
+
+class ItemsStatusHandler {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit ItemsStatusHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("ItemsStatusHandler", std::move(recorder)) {}
-  virtual void DisableAllBtnsAction() { Record_("DisableAllBtnsAction"); }
-  virtual void EnableAllBtnsAction() { Record_("EnableAllBtnsAction"); }
+  using Inject = Engine::DI::Deps<FeedRoomItemsPresenter>;
+  explicit ItemsStatusHandler(std::shared_ptr<FeedRoomItemsPresenter> feedRoomItemsPresenter)
+      : feedRoomItemsPresenter_(std::move(feedRoomItemsPresenter)) {}
+  virtual ~ItemsStatusHandler() = default;
+  // In the order intimacy fruit, lucky coin, firework, cheese; buttons not made yet are skipped.
+  virtual void DisableAllBtnsAction();
+  virtual void EnableAllBtnsAction();
+
+ private:
+  std::shared_ptr<FeedRoomItemsPresenter> feedRoomItemsPresenter_;
 };
 ENGINE_DI_FACTORY_DECL(ItemsStatusHandler)
 

@@ -1,19 +1,36 @@
 #pragma once
-// The shop's parts of the main scene's loading end. Stand-ins: each records its calls.
+// The item bag's rebuild from the last item-count answer, run at the end of the main scene's loading and
+// after every purchase or use that changes the counts.
 #include <memory>
-#include <string>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
+
+namespace GameNetwork {
+class IGetItemDescriptionProtocolHolder;
+}
 
 namespace GameLogic::IAPSystem {
 
-class PlayerItemCountInitializer : public GameFramework::RecordingService {
+class IGetPlayerItemCountProtocolHolder;
+class ItemInfoBagHandler;
+
+class PlayerItemCountInitializer {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PlayerItemCountInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("PlayerItemCountInitializer", std::move(recorder)) {}
-  virtual void InitializePlayerItemCount() { Record_("InitializePlayerItemCount"); }
+  using Inject = Engine::DI::Deps<IGetPlayerItemCountProtocolHolder,
+                                  GameNetwork::IGetItemDescriptionProtocolHolder, ItemInfoBagHandler>;
+  PlayerItemCountInitializer(
+      std::shared_ptr<IGetPlayerItemCountProtocolHolder> countHolder,
+      std::shared_ptr<GameNetwork::IGetItemDescriptionProtocolHolder> descriptionHolder,
+      std::shared_ptr<ItemInfoBagHandler> itemInfoBagHandler);
+  virtual ~PlayerItemCountInitializer() = default;
+  // The answer's first four items, named and described by the description answer, to the bag. Fewer than
+  // four counts, names or descriptions throw ArgumentException before anything changes.
+  virtual void InitializePlayerItemCount();
+
+ private:
+  std::shared_ptr<IGetPlayerItemCountProtocolHolder> countHolder_;
+  std::shared_ptr<GameNetwork::IGetItemDescriptionProtocolHolder> descriptionHolder_;
+  std::shared_ptr<ItemInfoBagHandler> itemInfoBagHandler_;
 };
 ENGINE_DI_FACTORY_DECL(PlayerItemCountInitializer)
 

@@ -1,9 +1,13 @@
 #include "shop/shop_menu_module.h"
 
 #include "shop/goods_content_protocol_finder.h"
+#include "shop/item_bag_stand_ins.h"
+#include "shop/items/item_info_bag_handler.h"
+#include "shop/items/purchase_item_handler.h"
 #include "shop/navigation_menu_presenter.h"
 #include "shop/pages/store_page_stand_ins.h"
 #include "shop/pages/store_pages.h"
+#include "shop/shop_initializers.h"
 #include "shop/store/goods_buyer_procedure_requester.h"
 #include "shop/store/store_content_presenter.h"
 #include "shop/store_item_query_presenter.h"
@@ -35,6 +39,12 @@ void ShopMenuModule::Load() {
   k.Bind<ConfirmPurchaseDialogPresenter>().ToSelf().InSingletonScope();
   k.Bind<GetGoodsContentProtocolHolder>().ToSelf().InSingletonScope();
   k.Bind<GoodsContentProtocolFinder>().ToSelf().InSingletonScope();
+  // The item bag and its rebuild from the server's counts.
+  k.Bind<PlayerItemCountInitializer>().ToSelf().InSingletonScope();
+  k.Bind<ItemInfoBagHandler>().ToSelf().InSingletonScope();
+  // A used-up item's purchase from the bag.
+  k.Bind<PurchaseItemHandler>().ToSelf().InSingletonScope();
+  k.Bind<ItemInfoBagUISetter>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::IAPSystem

@@ -130,6 +130,5 @@ void RecoverPurchasedDisconnectHistoryConditionalTriggerCommand::Finish_() {
 }
 
 ENGINE_DI_FACTORY(RecoverPurchasedDisconnectHistoryConditionalTriggerCommand)
-ENGINE_DI_FACTORY(GetPlayerItemCountProtocolHolder)
 
 }  // namespace GameLogic::IAPSystem

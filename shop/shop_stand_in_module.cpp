@@ -6,15 +6,9 @@
 #include "engine/core/game_object.h"
 #include "framework/templates/template_binding.h"
 #include "shop/additional_drawer_setter.h"
-#include "shop/feed_room_items_presenter.h"
 #include "shop/gasha_pon_draw_stand_ins.h"
 #include "shop/gasha_pon_room_services.h"
-#include "shop/get_player_item_count_protocol_holder.h"
-#include "shop/item_bag_stand_ins.h"
 #include "shop/item_effect_presenters.h"
-#include "shop/item_with_round_presenter.h"
-#include "shop/items_status_handler.h"
-#include "shop/shop_initializers.h"
 #include "shop/store_sprite_tags.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
 #include "shop/views/shop_stand_ins.h"
@@ -36,23 +30,14 @@ Engine::ObjectTemplate SpriteListTemplate(const std::string& name, int count) {
 
 void ShopStandInModule::Load() {
   auto& k = *kernel_;
-  // The loading's item count and purchase recovery.
-  k.Bind<IGetPlayerItemCountProtocolHolder>().To<GetPlayerItemCountProtocolHolder>().InSingletonScope();
-  k.Bind<PlayerItemCountInitializer>().ToSelf().InSingletonScope();
   // The gacha's apparel draw, as the developers' apparel commands call it.
   k.Bind<GaShaPonDataProcessor>().ToSelf().InSingletonScope();
   k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
   // What the award drawing reads of the shop's item.
   k.Bind<AdditionalDrawerSetter>().ToSelf().InSingletonScope();
-  k.Bind<ItemsStatusHandler>().ToSelf().InSingletonScope();
-  // Each item control has its own use flow, for its own item.
-  k.Bind<ItemEffectExecutionHandler>().ToSelf();
   k.Bind<HotCheeseEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<ShinningFireworkEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<LuckCoinEffectPresenter>().ToSelf().InSingletonScope();
-  // The slot game's item panel, as the adventure menu sets it up, and the item bag's buy buttons.
-  k.Bind<FeedRoomItemsPresenter>().ToSelf().InSingletonScope();
-  k.Bind<ItemInfoBagUISetter>().ToSelf().InSingletonScope();
   // The gacha room as the pet room sets it up and opens it, and its panels.
   k.Bind<GaShaPonSetter>().ToSelf().InSingletonScope();
   k.Bind<GaShaPonFacade>().ToSelf().InSingletonScope();

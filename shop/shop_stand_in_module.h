@@ -1,7 +1,6 @@
 #pragma once
-// The main scene's shop stand-ins: the loading's item count and purchase recovery, the shop's procedure, the
-// gacha's tables, draw and room, the slot game's items and item effects, the store's purchase, the
-// store's views and dialogs, the spending question, the diamond offer and the store's picture lists.
+// The main scene's shop stand-ins: the gacha's tables, draw and room, the slot game's items and item
+// effects, the store's views and dialogs and the store's picture lists.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::IAPSystem {

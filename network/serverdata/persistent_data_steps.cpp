@@ -10,6 +10,7 @@
 #include "network/commands/room_object_commands.h"
 #include "network/commands/season_pass_commands.h"
 #include "network/commands/store_commands.h"
+#include "network/records/item_records.h"
 #include "network/serverdata/persistent_data_records.h"
 #include "network/serverdata/persistent_data_steps_define.h"
 #include "network/serverdata/server_data_bindings.h"
@@ -52,6 +53,13 @@ CATGAME_REPLY_HOLDER_SET(GetStoreGiftPackInfoProtocolHolder, GetStoreGiftPackInf
 CATGAME_REPLY_HOLDER_SET(GetAnnouncementInfoProtocolHolder, GetAnnouncementInfoResultPackage)
 CATGAME_REPLY_HOLDER_SET(GetSeasonPassDefineProtocolHolder, GetSeasonPassDefineResultPackage)
 #undef CATGAME_REPLY_HOLDER_SET
+
+std::vector<std::string> GetItemDescriptionProtocolHolder::GetItemNames() const {
+  return reply_ ? reply_->GetItemNames() : std::vector<std::string>{};
+}
+std::vector<std::string> GetItemDescriptionProtocolHolder::GetDescriptions() const {
+  return reply_ ? reply_->GetDescriptions() : std::vector<std::string>{};
+}
 
 StoreObject* GetStoreInfoProtocolHolder::GetStore(StoreEnum storeEnum) const {
   const std::string_view name = StoreEnumName(storeEnum);

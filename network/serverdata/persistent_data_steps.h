@@ -160,8 +160,26 @@ class GetStoreInfoProtocolHolder : public IGetStoreInfoProtocolHolder {
   std::shared_ptr<GetStoreInfoResultPackage> reply_;
   std::vector<ItemObject> noItems_;
 };
-CATGAME_REPLY_HOLDER(IGetItemDescriptionProtocolHolder, GetItemDescriptionProtocolHolder,
-                     GetItemDescriptionResultPackage)
+// The boost items' names and descriptions, element i for the item of type i.
+class IGetItemDescriptionProtocolHolder {
+ public:
+  virtual ~IGetItemDescriptionProtocolHolder() = default;
+  virtual void SetNetProtocolPackage(std::shared_ptr<GetItemDescriptionResultPackage> reply) = 0;
+  // A new list of every entry's name (none before the first answer).
+  virtual std::vector<std::string> GetItemNames() const = 0;
+  // The same of the descriptions.
+  virtual std::vector<std::string> GetDescriptions() const = 0;
+};
+class GetItemDescriptionProtocolHolder : public IGetItemDescriptionProtocolHolder {
+ public:
+  void SetNetProtocolPackage(std::shared_ptr<GetItemDescriptionResultPackage> reply) override;
+  const std::shared_ptr<GetItemDescriptionResultPackage>& GetNetProtocolPackage() const { return reply_; }
+  std::vector<std::string> GetItemNames() const override;
+  std::vector<std::string> GetDescriptions() const override;
+
+ private:
+  std::shared_ptr<GetItemDescriptionResultPackage> reply_;
+};
 CATGAME_REPLY_HOLDER(IGetLoginAwardTableProtocolHolder, GetLoginAwardTableProtocolHolder,
                      GetLoginAwardTableResultPackage)
 // The scene-object catalogue as the room features read it (the facilities own the holder).

@@ -15,6 +15,7 @@
 #include "shop/purchase/store_iap.h"
 #include "shop/purchase/store_iap_product_table.h"
 #include "shop/store/goods_buyer_procedure_requester.h"
+#include "shop/store/store_row_texts.h"
 #include "ui/currency/stack_sprite.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/tips/tip_presenters.h"
@@ -25,14 +26,6 @@ using GameNetwork::StoreEnum;
 
 namespace {
 constexpr int kGoodsDiamond = 0;  // the goods-content type of diamonds
-
-std::string FormatText(std::string text, const std::string& value) {
-  const std::string placeholder = "{0}";
-  for (auto at = text.find(placeholder); at != std::string::npos;
-       at = text.find(placeholder, at + value.size()))
-    text.replace(at, placeholder.size(), value);
-  return text;
-}
 }  // namespace
 
 PurchaseDiamondTipHandler::PurchaseDiamondTipHandler(
@@ -123,8 +116,8 @@ void PurchaseDiamondTipHandler::Purchase_(const GameNetwork::ItemObject& item) {
         goodsBuyer_->RegisterOnPurchasedCreditItemSuccess([this] {
           purchasedHistory_->RemoveFirstPurchasedProduct();
           simpleTipViewPresenter_->SetTitle(
-              FormatText(localizationTextHandler_->GetTextByKey("PurchaseSuccess_1"),
-                         localizationTextHandler_->GetTextByKey("Diamond")));
+              FillFirstPlaceholder(localizationTextHandler_->GetTextByKey("PurchaseSuccess_1"),
+                                   localizationTextHandler_->GetTextByKey("Diamond")));
           simpleTipViewPresenter_->Open();
         });
         goodsBuyer_->BuyGoods(item, receipt);

@@ -16,19 +16,6 @@
 
 namespace GameLogic::IAPSystem {
 
-namespace {
-
-// "{0}" of a localized text filled with the value.
-std::string FormatText(std::string text, const std::string& value) {
-  const std::string placeholder = "{0}";
-  for (auto at = text.find(placeholder); at != std::string::npos;
-       at = text.find(placeholder, at + value.size()))
-    text.replace(at, placeholder.size(), value);
-  return text;
-}
-
-}  // namespace
-
 GoodsBuyerProcedureRequester::GoodsBuyerProcedureRequester(
     std::shared_ptr<GameNetwork::PurchaseStoreItemCommand> purchaseStoreItemCommand,
     std::shared_ptr<GameNetwork::UpdateCurrencyDisplayQueueCommand> updateCurrencyDisplayQueueCommand,
@@ -76,7 +63,7 @@ void GoodsBuyerProcedureRequester::OnAnswer_(bool result) {
     return;
   }
   simpleTipViewPresenter_->SetTitle(
-      FormatText(localizationTextHandler_->GetTextByKey("PurchaseSuccess_1"), ""));
+      FillFirstPlaceholder(localizationTextHandler_->GetTextByKey("PurchaseSuccess_1"), ""));
   simpleTipViewPresenter_->Open();
   // Only diamonds count as diamonds spent.
   if (item_.PaymentType == 1) consumeTreasureRecordHandler_->IncreaseConsumedDiamond(StorePriceAmount(item_));

@@ -46,9 +46,12 @@ std::string RemainTimesText(const GameFramework::LocalizationTextHandler& texts,
   const auto setting = limits.GetSetting(PurchaseLimitType::NormalGoods, goodsId);
   if (!setting) return "";
   const int remain = remains.RemainPurchaseAmount(goodsId, PurchaseLimitType::NormalGoods);
-  std::string text = texts.GetTextByKey("RemainTimes_1");
+  return FillFirstPlaceholder(texts.GetTextByKey("RemainTimes_1"),
+                              fmt::format("{}/{}", remain, setting->LimitAmount));
+}
+
+std::string FillFirstPlaceholder(std::string text, const std::string& value) {
   const std::string placeholder = "{0}";
-  const std::string value = fmt::format("{}/{}", remain, setting->LimitAmount);
   for (auto at = text.find(placeholder); at != std::string::npos;
        at = text.find(placeholder, at + value.size()))
     text.replace(at, placeholder.size(), value);

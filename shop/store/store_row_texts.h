@@ -33,6 +33,9 @@ Engine::Sprite StoreRowPicture(int imageId, const GameUI::SpriteWareHouse& diamo
                                const GameUI::SpriteWareHouse& coinStacks,
                                const GameUI::SpriteWareHouse& items);
 
+// Every "{0}" of a localized text filled with the value.
+std::string FillFirstPlaceholder(std::string text, const std::string& value);
+
 // "" for goods without a daily limit; else "RemainTimes_1" filled with "<left>/<limit>".
 std::string RemainTimesText(const GameFramework::LocalizationTextHandler& texts,
                             const PurchaseLimitSettingTable& limits,

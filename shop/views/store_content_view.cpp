@@ -1,5 +1,7 @@
 #include "shop/views/store_content_view.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
@@ -13,6 +15,8 @@ void StoreContentView::SetUpHook_() {
   GameFramework::ObjectChecker::CheckNull(rectTransform_);
   GameFramework::ObjectChecker::CheckNull(parts_.buyButton);
   GameFramework::ObjectChecker::CheckNull(parts_.infoButton);
+  GameFramework::ObjectChecker::CheckNull(parts_.discountObject);
+  GameFramework::ObjectChecker::CheckNull(parts_.discountText);
   parts_.buyButton->SetUp();
   parts_.infoButton->SetUp();
 }
@@ -36,8 +40,30 @@ void StoreContentView::SetStoreItemSprite(const Engine::Sprite& sprite) {
 }
 
 void StoreContentView::SetDiscountAmount(const GameNetwork::ItemObject& item) {
-  promoType_ = item.PromoType;
-  premium_ = item.Premium;
+  SetDiscountAmount_(item.PromoType, item.Premium);
+}
+
+void StoreContentView::SetDiscountAmount(const GameNetwork::GiftPackItem& item) {
+  SetDiscountAmount_(item.PromoType, item.Premium);
+}
+
+void StoreContentView::SetDiscountAmount_(int promoType, float premium) {
+  constexpr int kIncreasePercentage = 0;
+  constexpr int kOriginalPrice = 1;
+  if (promoType == kOriginalPrice) {
+    parts_.discountText->SetText(fmt::format("{}", premium));
+    parts_.discountObject->SetActive(true);
+  } else if (promoType == kIncreasePercentage) {
+    parts_.discountText->SetText(fmt::format("+{}%", premium));
+    parts_.discountObject->SetActive(premium > 0);
+  }
+}
+
+void StoreContentView::SetBuyButtonActive(bool active) {
+  if (active)
+    parts_.buyButton->EnableAction();
+  else
+    parts_.buyButton->DisableAction();
 }
 
 Engine::ObjectTemplate StoreContentViewTemplate() {
@@ -52,6 +78,9 @@ Engine::ObjectTemplate StoreContentViewTemplate() {
     parts.remainAmount = object.CreateChild("remainAmount_").AddComponent<Engine::UI::Text>();
     parts.paymentImage = object.CreateChild("paymentImage_").AddComponent<Engine::UI::Image>();
     parts.itemImage = object.CreateChild("itemImage_").AddComponent<Engine::UI::Image>();
+    parts.discountObject = &object.CreateChild("discountObject_");
+    parts.discountText = parts.discountObject->CreateChild("discountText_").AddComponent<Engine::UI::Text>();
+    parts.discountObject->SetActive(false);
     view->SetParts(parts);
   });
 }

@@ -1,6 +1,5 @@
 #pragma once
-// One catalogue row of a store page. Stand-in: the row's texts, pictures and two buttons, with the discount
-// badge kept as the values it was given.
+// One catalogue row of a store page: its texts, pictures, two buttons and the promotion badge.
 #include <functional>
 #include <string>
 
@@ -13,9 +12,13 @@ namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
-namespace GameNetwork {
-struct ItemObject;
+namespace Engine {
+class GameObject;
 }
+namespace GameNetwork {
+struct GiftPackItem;
+struct ItemObject;
+}  // namespace GameNetwork
 namespace GameUI {
 class UIButtonView;
 }
@@ -32,6 +35,8 @@ class StoreContentView : public GameFramework::ScreenViewBase {
     Engine::UI::Text* remainAmount = nullptr;
     Engine::UI::Image* paymentImage = nullptr;
     Engine::UI::Image* itemImage = nullptr;
+    Engine::GameObject* discountObject = nullptr;
+    Engine::UI::Text* discountText = nullptr;
   };
   void SetParts(const Parts& parts) { parts_ = parts; }
   Engine::Subscription RegisterOnPressBuyButton(std::function<void()> action);
@@ -39,25 +44,28 @@ class StoreContentView : public GameFramework::ScreenViewBase {
   void SetConsumedAmount(const std::string& text);
   void SetItemAmount(const std::string& text);
   void SetPaymentSprite(const Engine::Sprite& sprite);
+  // The badge: PromoType 1 shows the premium as is, 0 shows "+<premium>%" when the premium is above 0; any
+  // other type leaves the badge as the pooled row showed it.
   void SetDiscountAmount(const GameNetwork::ItemObject& item);
+  void SetDiscountAmount(const GameNetwork::GiftPackItem& item);
+  // Switches the buy button's action on or off.
+  void SetBuyButtonActive(bool active);
   void SetStoreItemSprite(const Engine::Sprite& sprite);
   void SetRemainAmount(const std::string& text);
 
   const Parts& GetParts() const { return parts_; }
-  int DiscountPromoType() const { return promoType_; }
-  float DiscountPremium() const { return premium_; }
 
  protected:
   void SetUpHook_() override;
 
  private:
+  void SetDiscountAmount_(int promoType, float premium);
   Parts parts_;
-  int promoType_ = 0;
-  float premium_ = 0;
 };
 
 // "StoreContentView": "buyButton_", "infoButton_", the texts "consumedAmount_", "itemAmount_",
-// "remainAmount_" and the images "paymentImage_", "itemImage_".
+// "remainAmount_", the images "paymentImage_", "itemImage_" and the badge "discountObject_" (hidden) with
+// its text "discountText_".
 Engine::ObjectTemplate StoreContentViewTemplate();
 
 }  // namespace GameLogic::IAPSystem

@@ -29,6 +29,7 @@
 #include "shop/definitions/purchase_limit_setting_table.h"
 #include "shop/get_player_item_count_protocol_holder.h"
 #include "shop/goods_content_protocol_finder.h"
+#include "shop/items/purchase_item_handler.h"
 #include "shop/localdata/shop_records.h"
 #include "shop/purchase/purchase_item_tip_presenter.h"
 #include "shop/purchase/store_iap.h"
@@ -49,7 +50,9 @@
 #include "support/local_server_rig.h"
 #include "support/recording_currency.h"
 #include "support/shipped_texts.h"
+#include "support/shop_fakes.h"
 #include "support/test_folders.h"
+#include "support/touch_switch.h"
 #include "ui/currency/stack_sprite.h"
 #include "ui/network/network_connection_presenter.h"
 #include "ui/tips/tip_presenters.h"
@@ -280,6 +283,59 @@ TEST_F(StoreItemQueryTest, AMoneyRowIsPaidAtTheStoreAndKeptPendingUntilBought) {
 }
 
 // The requester against the local server on 127.0.0.1.
+// The bag's purchase tip as the item purchase fills and hides it.
+class FakePurchaseItemTip : public TestSupport::Fake<PurchaseItemTipPresenter> {
+ public:
+  using Fake::Fake;
+  void Show() override { Note_("Show"); }
+  void Hide() override { Note_("Hide"); }
+  void SetTitleText(const std::string& text) override { NoteCall_("SetTitleText", text); }
+  void SetItemName(const std::string& text) override { NoteCall_("SetItemName", text); }
+  void SetItemSprite(const Engine::Sprite& sprite) override { NoteCall_("SetItemSprite", sprite.Name()); }
+  void SetCurrencySprite(const Engine::Sprite& sprite) override {
+    NoteCall_("SetCurrencySprite", sprite.Name());
+  }
+  void SetCurrencyAmount(int amount) override { NoteCall_("SetCurrencyAmount", amount); }
+  void RegisterOnPurchaseButtonClickEvent(std::function<void()> action) override {
+    purchase = std::move(action);
+  }
+  std::function<void()> purchase = [] {};
+};
+
+TEST_F(StoreItemQueryTest, AUsedUpItemIsBoughtFromTheBagWithDiamondsForItsCoinPageRow) {
+  auto catalogue = std::make_shared<GameNetwork::GetStoreInfoProtocolHolder>();
+  auto reply = std::make_shared<GameNetwork::GetStoreInfoResultPackage>();
+  GameNetwork::StoreObject coin;
+  coin.Name = "Coin";
+  coin.Items = {Row(3001, 0, 10, 3001),
+                Row(3002, 2, 49.9f, 3002)};  // the fruit's row says money: diamonds all the same
+  reply->Stores.push_back(coin);
+  catalogue->SetNetProtocolPackage(reply);
+  auto itemTip = std::make_shared<FakePurchaseItemTip>(recorder);
+  PurchaseItemHandler handler(itemTip, TestSupport::RecordingTouchSwitch(recorder), catalogue, sprites[2],
+                              TestSupport::ShippedEnglishTexts(), sprites[3], account, buyer,
+                              std::make_shared<GameUI::SimpleTipViewPresenter>(tip));
+  account->CurrentDiamonds = 48;
+  handler.OpenPurchaseNotEnoughItemTip(GameNetwork::ItemEnum::IntimacyFruit);
+  EXPECT_EQ(Calls(), (Strings{"PurchaseItemTipPresenter.SetTitleText(Buy this item?)",
+                              "PurchaseItemTipPresenter.SetItemSprite(item1)",
+                              "PurchaseItemTipPresenter.SetCurrencySprite(pay1)",
+                              "PurchaseItemTipPresenter.SetItemName(goods 3002)",
+                              "PurchaseItemTipPresenter.SetCurrencyAmount(49)",
+                              "PurchaseItemTipPresenter.Show", "TouchRayCast.DisableRayActive"}));
+  recorder->Clear();
+  itemTip->purchase();
+  EXPECT_EQ(tip->titles, Strings{TestSupport::ShippedEnglishTexts()->GetTextByKey("CreditIsNotSufficient")});
+  EXPECT_TRUE(Calls().empty()) << "nothing bought, the tip stays";
+  // 49 diamonds pay the truncated 49.9.
+  account->CurrentDiamonds = 49;
+  itemTip->purchase();
+  buyer->onSuccess();
+  EXPECT_EQ(Calls(),
+            (Strings{"GoodsBuyerProcedureRequester.BuyGoods(3002,)", "PurchaseItemTipPresenter.Hide"}));
+  EXPECT_EQ(tip->titles.back(), "Purchase complete! goods 3002");
+}
+
 class GoodsBuyerTest : public ::testing::Test {
  protected:
   static LocalServer::GameServerOptions Options(std::shared_ptr<Engine::IdentityTokenSigner> key) {
@@ -307,7 +363,7 @@ class GoodsBuyerTest : public ::testing::Test {
             writer),
         std::make_shared<GameNetwork::GetPlayerItemCountQueueCommand>(
             rig.Make<GameNetwork::GetPlayerItemCountCommand>(), account, itemCounts),
-        counters[1].presenter, std::make_shared<PlayerItemCountInitializer>(recorder),
+        counters[1].presenter, std::make_shared<TestSupport::FakePlayerItemCountInitializer>(recorder),
         std::make_shared<TestSupport::FakeConsumeTreasureRecordHandler>(recorder),
         std::make_shared<TestSupport::FakeCheckAchievementStatusCommandTrigger>(recorder),
         TestSupport::ShippedEnglishTexts(), std::make_shared<GameUI::SimpleTipViewPresenter>(tip), account,

@@ -8,14 +8,52 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "network/records/store_records.h"
 #include "shop/views/composite_store_content_view.h"
 #include "shop/views/confirm_purchase_dialog_view.h"
 #include "shop/views/store_content_view.h"
 #include "support/captured_log.h"
+#include "ui/widgets/ui_button_view.h"
 
 namespace {
 
 using namespace GameLogic::IAPSystem;
+
+TEST(StoreContentView, TheBadgeShowsThePremiumByPromoTypeAndOtherTypesKeepWhatItShowed) {
+  Engine::Runtime runtime;
+  Engine::GameObject& object = StoreContentViewTemplate().Instantiate(runtime.CreateObject("Canvas"));
+  auto* row = object.GetComponent<StoreContentView>();
+  row->SetUp();
+  const auto& parts = row->GetParts();
+  EXPECT_FALSE(parts.discountObject->ActiveSelf()) << "hidden until a row says otherwise";
+  struct Case {
+    int promoType;
+    float premium;
+    const char* text;
+    bool shown;
+  };
+  // Each case starts from the one before it, as a pooled row does.
+  const Case cases[] = {{1, 120, "120", true}, {1, 1.5f, "1.5", true}, {0, 0, "+0%", false},
+                        {0, 25, "+25%", true}, {2, 40, "+25%", true},  {7, 0, "+25%", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.promoType);
+    GameNetwork::ItemObject item;
+    item.PromoType = c.promoType;
+    item.Premium = c.premium;
+    row->SetDiscountAmount(item);
+    EXPECT_EQ(parts.discountText->GetText(), c.text);
+    EXPECT_EQ(parts.discountObject->ActiveSelf(), c.shown);
+  }
+  GameNetwork::GiftPackItem pack;
+  pack.PromoType = 1;
+  pack.Premium = 300;
+  row->SetDiscountAmount(pack);
+  EXPECT_EQ(parts.discountText->GetText(), "300");
+  row->SetBuyButtonActive(false);
+  EXPECT_FALSE(parts.buyButton->AcceptsClickActions());
+  row->SetBuyButtonActive(true);
+  EXPECT_TRUE(parts.buyButton->AcceptsClickActions());
+}
 
 TEST(CompositeStoreContentView, RowsFillAThreeColumnGridAndAnEmptyPageKeepsOneRowsHeight) {
   Engine::Runtime runtime;

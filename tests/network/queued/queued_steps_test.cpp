@@ -151,7 +151,7 @@ struct FakeAddQuestIntimacyQueueCommand
   void SetIntimacy(int value) override { amount = value; }
 };
 
-struct RecordingItemHolder : GameLogic::IAPSystem::IGetPlayerItemCountProtocolHolder {
+struct RecordingItemHolder : GameLogic::IAPSystem::GetPlayerItemCountProtocolHolder {
   void SetNetProtocolPackage(std::shared_ptr<GetPlayerItemCountResultPackage> reply) override {
     last = reply;
   }

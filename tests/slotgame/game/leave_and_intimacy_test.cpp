@@ -7,6 +7,7 @@
 #include "petroom/pet_room_stand_ins.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/views/reward_stand_ins.h"
+#include "shop/feed_room_items_presenter.h"
 #include "shop/item_kinds.h"
 #include "slot_game_rig.h"
 #include "slotgame/award/bet_amounts.h"
@@ -159,7 +160,7 @@ TEST_F(SlotGameLeave, TheTutorialsResetShowsThePetRoomWithoutAskingTheServer) {
 }
 
 // The steps of features still recorded show the set-up's order: the drawer's set-up (its extra-lamp
-// chance), the item bag, the menu, the item controls, the level-up panel, the leave.
+// chance), the level-up panel, the leave.
 TEST_F(SlotGameLeave, TheProcedureSetsUpItsStepsInOrder) {
   recorder->Clear();
   // The leave setter's step takes the not-meet events over from this listener.
@@ -167,11 +168,13 @@ TEST_F(SlotGameLeave, TheProcedureSetsUpItsStepsInOrder) {
   auto calls = recorder;
   auto before = observer->RegisterIntimacyMoreThanMaxValueInOnceGame([calls] { calls->Record("before"); });
   Get<LittlePirrinGameProcedure>()->SetUp();
-  EXPECT_EQ(CallsOf({"AdditionalDrawerSetter", "ItemInfoBagUISetter", "FeedRoomItemsPresenter",
-                     "ItemEffectExecutionHandler.SetExecutionOfItem(1)", "PetLevelUpPanelPresenter.SetUp"}),
-            (Strings{"AdditionalDrawerSetter.SetOriginalPercentage(0.1, 0.9)", "ItemInfoBagUISetter.SetUp",
-                     "FeedRoomItemsPresenter.SetUp", "ItemEffectExecutionHandler.SetExecutionOfItem(1)",
-                     "PetLevelUpPanelPresenter.SetUp"}));
+  EXPECT_EQ(
+      CallsOf({"AdditionalDrawerSetter", "PetLevelUpPanelPresenter.SetUp"}),
+      (Strings{"AdditionalDrawerSetter.SetOriginalPercentage(0.1, 0.9)", "PetLevelUpPanelPresenter.SetUp"}));
+  // The menu made the in-game item buttons, and each item control's use flow holds its own.
+  for (auto item : {GameNetwork::ItemEnum::LuckyCoin, GameNetwork::ItemEnum::IntimacyFruit,
+                    GameNetwork::ItemEnum::ShinningFirework, GameNetwork::ItemEnum::Cheese})
+    EXPECT_NE(Get<GameLogic::IAPSystem::FeedRoomItemsPresenter>()->GetPresenterFromItemEnum(item), nullptr);
   observer->IntimacyMoreThanMaxValueInOnceGame();
   EXPECT_EQ(CallsOf({"before"}), Strings{});
   EXPECT_TRUE(Shown("MandatoryEndDialogView"));

@@ -46,7 +46,7 @@ struct ItemRig {
     setter.SetUp();
     recorder->Clear();
   }
-  std::shared_ptr<Shop::ItemEffectExecutionHandler> UseFlow() {
+  std::shared_ptr<TestSupport::FakeItemEffectExecutionHandler> UseFlow() {
     return std::make_shared<TestSupport::FakeItemEffectExecutionHandler>(recorder);
   }
   template <class Recording>
@@ -71,8 +71,8 @@ struct ItemRig {
   std::shared_ptr<MockMagnificationPresenter> magnifications = std::make_shared<MockMagnificationPresenter>();
   std::shared_ptr<LittleGameCatPresenter> cat =
       std::make_shared<SlotGameTest::RecordingLittleGameCatPresenter>(recorder);
-  std::shared_ptr<Shop::ItemEffectExecutionHandler> candyUse = UseFlow(), cheeseUse = UseFlow(),
-                                                    fireworkUse = UseFlow(), coinUse = UseFlow();
+  std::shared_ptr<TestSupport::FakeItemEffectExecutionHandler> candyUse = UseFlow(), cheeseUse = UseFlow(),
+                                                               fireworkUse = UseFlow(), coinUse = UseFlow();
   std::shared_ptr<GameLogic::PetSlotSystem::PetCardPresenter> petCard =
       std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>(
           std::make_shared<TestSupport::RecordingPetCardView>());
