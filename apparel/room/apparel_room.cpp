@@ -145,6 +145,20 @@ void ApparelRoomFacade::SelectApparelType(ApparelType apparelType) {
 
 // --- buttons and canvases ---
 
+void SetUpApparelCanvases(ApparelPetCamera& apparelPetCamera, GameUI::GameCanvas& apparelRoomCanvas,
+                          GameUI::GameCanvas& apparelRoomBackgroundCanvas) {
+  apparelPetCamera.SetUpApparelCamera();
+  for (auto* canvas : {&apparelRoomCanvas, &apparelRoomBackgroundCanvas}) {
+    canvas->SetUp();
+    canvas->SetGameCamera(*apparelPetCamera.GetApparelCamera());
+    canvas->SetOrderInLayer(0);
+  }
+  apparelRoomCanvas.SetCanvasDistance(ApparelUISetter::kApparelCanvasDistance);
+  apparelRoomCanvas.SetCanvasName("ApparelCanvas");
+  apparelRoomBackgroundCanvas.SetCanvasDistance(ApparelUISetter::kBackgroundCanvasDistance);
+  apparelRoomBackgroundCanvas.SetCanvasName("ApparelBackgroundCanvas");
+}
+
 ApparelUISetter::ApparelUISetter(
     std::shared_ptr<ApparelUIPresenter> apparelUiPresenter,
     std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter,
@@ -192,16 +206,7 @@ void ApparelUISetter::SetUp() {
   clicks_.push_back(apparelUiPresenter_->RegisterOnClickConfirmButtonEvent([this] { Confirm_(); }));
   clicks_.push_back(apparelUiPresenter_->RegisterOnClickExitApparelRoomButtonEvent([this] { Exit_(); }));
   clicks_.push_back(apparelUiPresenter_->RegisterOnOutfitButtonClickEvent([this] { OpenOutfits_(); }));
-  apparelPetCamera_->SetUpApparelCamera();
-  for (auto* canvas : {apparelRoomCanvas_.get(), apparelRoomBackgroundCanvas_.get()}) {
-    canvas->SetUp();
-    canvas->SetGameCamera(*apparelPetCamera_->GetApparelCamera());
-    canvas->SetOrderInLayer(0);
-  }
-  apparelRoomCanvas_->SetCanvasDistance(kApparelCanvasDistance);
-  apparelRoomCanvas_->SetCanvasName("ApparelCanvas");
-  apparelRoomBackgroundCanvas_->SetCanvasDistance(kBackgroundCanvasDistance);
-  apparelRoomBackgroundCanvas_->SetCanvasName("ApparelBackgroundCanvas");
+  SetUpApparelCanvases(*apparelPetCamera_, *apparelRoomCanvas_, *apparelRoomBackgroundCanvas_);
   apparelRoomPetPresenter_->SetUp();
 }
 

@@ -202,4 +202,9 @@ class ApparelUISetter {
 };
 ENGINE_DI_FACTORY_DECL(ApparelUISetter)
 
+// The apparel camera set up, and the panel's canvas ("ApparelCanvas", 0.31) and the backdrop's
+// ("ApparelBackgroundCanvas", 2) drawn by it, both at order 0: the stage cat stands between them.
+void SetUpApparelCanvases(ApparelPetCamera& apparelPetCamera, GameUI::GameCanvas& apparelRoomCanvas,
+                          GameUI::GameCanvas& apparelRoomBackgroundCanvas);
+
 }  // namespace GameLogic::ApparelSystem

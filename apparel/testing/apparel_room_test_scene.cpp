@@ -31,7 +31,8 @@ void ApparelRoomEditModeUIModule::Load() {
       .InSingletonScope()
       .WhenTargetHas<ApparelEditModeCanvas>();
   ToTemplate(kernel_->Bind<GameUI::GameCanvas>(),
-             GameUI::GameCanvasTemplate("ApparelBackgroundEditModeCanvas", Engine::UI::RenderMode::ScreenSpaceCamera))
+             GameUI::GameCanvasTemplate("ApparelBackgroundEditModeCanvas",
+                                        Engine::UI::RenderMode::ScreenSpaceCamera))
       .InSingletonScope()
       .WhenTargetHas<ApparelBackgroundEditModeCanvas>();
   ToTemplate(kernel_->Bind<IApparelUIView>(), ApparelUIViewTemplate()).InSingletonScope();
@@ -63,7 +64,8 @@ ApparelRoomTestProcedure::ApparelRoomTestProcedure(
     std::shared_ptr<ApparelRoomEditModePresenter> apparelRoomEditModePresenter,
     std::shared_ptr<ApparelRoomEditModeUIBuilder> apparelRoomEditModeUiBuilder,
     std::shared_ptr<ApparelRoomBackgroundEditModeUIBuilder> apparelRoomBackgroundEditModeUiBuilder,
-    std::shared_ptr<GameUI::GameCanvas> apparelRoomCanvas, std::shared_ptr<GameUI::GameCanvas> apparelRoomBackgroundCanvas,
+    std::shared_ptr<GameUI::GameCanvas> apparelRoomCanvas,
+    std::shared_ptr<GameUI::GameCanvas> apparelRoomBackgroundCanvas,
     std::shared_ptr<ApparelPetCamera> apparelPetCamera)
     : apparelRoomPetPresenter_(std::move(apparelRoomPetPresenter)),
       apparelRoomEditModePresenter_(std::move(apparelRoomEditModePresenter)),
@@ -75,18 +77,10 @@ ApparelRoomTestProcedure::ApparelRoomTestProcedure(
 
 void ApparelRoomTestProcedure::SetUp() {
   apparelRoomEditModeUiBuilder_->Build();
-  apparelRoomBackgroundEditModeUiBuilder_->AddToRoot(apparelRoomBackgroundEditModeUiBuilder_->GetBackgroundView());
+  apparelRoomBackgroundEditModeUiBuilder_->AddToRoot(
+      apparelRoomBackgroundEditModeUiBuilder_->GetBackgroundView());
   // The same canvas settings as the room in the game.
-  apparelPetCamera_->SetUpApparelCamera();
-  for (auto* canvas : {apparelRoomCanvas_.get(), apparelRoomBackgroundCanvas_.get()}) {
-    canvas->SetUp();
-    canvas->SetGameCamera(*apparelPetCamera_->GetApparelCamera());
-    canvas->SetOrderInLayer(0);
-  }
-  apparelRoomCanvas_->SetCanvasDistance(ApparelUISetter::kApparelCanvasDistance);
-  apparelRoomCanvas_->SetCanvasName("ApparelCanvas");
-  apparelRoomBackgroundCanvas_->SetCanvasDistance(ApparelUISetter::kBackgroundCanvasDistance);
-  apparelRoomBackgroundCanvas_->SetCanvasName("ApparelBackgroundCanvas");
+  SetUpApparelCanvases(*apparelPetCamera_, *apparelRoomCanvas_, *apparelRoomBackgroundCanvas_);
   apparelRoomPetPresenter_->SetUp();
   apparelRoomEditModePresenter_->SetUp();
 }

@@ -60,8 +60,10 @@ ENGINE_DI_FACTORY_DECL(ApparelRoomEditModePresenter)
 
 class ApparelRoomEditModeUIBuilder {
  public:
-  using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, ApparelEditModeCanvas>, IApparelUIView>;
-  ApparelRoomEditModeUIBuilder(std::shared_ptr<GameUI::GameCanvas> canvas, std::shared_ptr<IApparelUIView> view)
+  using Inject =
+      Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, ApparelEditModeCanvas>, IApparelUIView>;
+  ApparelRoomEditModeUIBuilder(std::shared_ptr<GameUI::GameCanvas> canvas,
+                               std::shared_ptr<IApparelUIView> view)
       : apparelEditModeCanvas_(std::move(canvas)), apparelUiView_(std::move(view)) {}
   // The panel on the canvas, set up, then shown (its set-up hides it).
   void Build();
@@ -74,8 +76,8 @@ ENGINE_DI_FACTORY_DECL(ApparelRoomEditModeUIBuilder)
 
 class ApparelRoomBackgroundEditModeUIBuilder {
  public:
-  using Inject =
-      Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, ApparelBackgroundEditModeCanvas>, ApparelUIBackgroundView>;
+  using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameUI::GameCanvas, ApparelBackgroundEditModeCanvas>,
+                                  ApparelUIBackgroundView>;
   ApparelRoomBackgroundEditModeUIBuilder(std::shared_ptr<GameUI::GameCanvas> canvas,
                                          std::shared_ptr<ApparelUIBackgroundView> view)
       : apparelBackgroundEditModeCanvas_(std::move(canvas)), apparelUiBackgroundView_(std::move(view)) {}
@@ -92,18 +94,18 @@ ENGINE_DI_FACTORY_DECL(ApparelRoomBackgroundEditModeUIBuilder)
 
 class ApparelRoomTestProcedure {
  public:
-  using Inject = Engine::DI::Deps<ApparelRoomPetPresenter, ApparelRoomEditModePresenter, ApparelRoomEditModeUIBuilder,
-                                  ApparelRoomBackgroundEditModeUIBuilder,
-                                  Engine::DI::Tagged<GameUI::GameCanvas, ApparelEditModeCanvas>,
-                                  Engine::DI::Tagged<GameUI::GameCanvas, ApparelBackgroundEditModeCanvas>,
-                                  ApparelPetCamera>;
-  ApparelRoomTestProcedure(std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter,
-                           std::shared_ptr<ApparelRoomEditModePresenter> apparelRoomEditModePresenter,
-                           std::shared_ptr<ApparelRoomEditModeUIBuilder> apparelRoomEditModeUiBuilder,
-                           std::shared_ptr<ApparelRoomBackgroundEditModeUIBuilder> apparelRoomBackgroundEditModeUiBuilder,
-                           std::shared_ptr<GameUI::GameCanvas> apparelRoomCanvas,
-                           std::shared_ptr<GameUI::GameCanvas> apparelRoomBackgroundCanvas,
-                           std::shared_ptr<ApparelPetCamera> apparelPetCamera);
+  using Inject = Engine::DI::Deps<
+      ApparelRoomPetPresenter, ApparelRoomEditModePresenter, ApparelRoomEditModeUIBuilder,
+      ApparelRoomBackgroundEditModeUIBuilder, Engine::DI::Tagged<GameUI::GameCanvas, ApparelEditModeCanvas>,
+      Engine::DI::Tagged<GameUI::GameCanvas, ApparelBackgroundEditModeCanvas>, ApparelPetCamera>;
+  ApparelRoomTestProcedure(
+      std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter,
+      std::shared_ptr<ApparelRoomEditModePresenter> apparelRoomEditModePresenter,
+      std::shared_ptr<ApparelRoomEditModeUIBuilder> apparelRoomEditModeUiBuilder,
+      std::shared_ptr<ApparelRoomBackgroundEditModeUIBuilder> apparelRoomBackgroundEditModeUiBuilder,
+      std::shared_ptr<GameUI::GameCanvas> apparelRoomCanvas,
+      std::shared_ptr<GameUI::GameCanvas> apparelRoomBackgroundCanvas,
+      std::shared_ptr<ApparelPetCamera> apparelPetCamera);
   // The panel and the backdrop built, both canvases on the apparel camera as in the game, the stage cat set
   // up and the camera shown.
   void SetUp();

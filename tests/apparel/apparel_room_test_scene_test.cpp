@@ -47,7 +47,8 @@ TEST_F(ApparelRoomTestScene, ThePanelAndTheBackdropAreShownOnTheApparelCamerasCa
     const char* view;
     float distance;
   };
-  for (const Row& row : {Row{"ApparelCanvas", "ApparelUIView", 0.31f}, Row{"ApparelBackgroundCanvas", "ApparelUIBackgroundView", 2}}) {
+  for (const Row& row : {Row{"ApparelCanvas", "ApparelUIView", 0.31f},
+                         Row{"ApparelBackgroundCanvas", "ApparelUIBackgroundView", 2}}) {
     Engine::GameObject& canvasObject = Object(row.canvas);
     auto* canvas = canvasObject.GetComponent<Engine::UI::Canvas>();
     EXPECT_EQ(canvas->GetWorldCamera(), camera) << row.canvas;
@@ -63,7 +64,8 @@ TEST_F(ApparelRoomTestScene, ThePanelsButtonsDoNothingAndTheStageCatIsNeverTurne
   events.Click("backButton_");
   runtime.Step(1.0f / 60.0f);
   EXPECT_TRUE(Object("ApparelUIView").ActiveSelf());
-  for (auto* rotate : Object("ApparelRoomPetView").GetComponentsInChildren<Apparel::RotatePetTriggerObject>(true))
+  for (auto* rotate :
+       Object("ApparelRoomPetView").GetComponentsInChildren<Apparel::RotatePetTriggerObject>(true))
     EXPECT_FALSE(rotate->IsPlayerEnableRotatePet());
 }
 
