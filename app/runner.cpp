@@ -21,6 +21,7 @@
 #include "engine/services/apple_sign_in.h"
 #include "engine/services/facebook_service.h"
 #include "engine/services/identity_token.h"
+#include "engine/services/share_sheet.h"
 #include "engine/services/store_purchase.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/game_logger.h"
@@ -299,6 +300,8 @@ void Runner::Start() {
   // And the store, each purchase as the options script it.
   store_ = std::make_shared<Engine::FakeStorePurchaseService>(storeSigner_);
   for (const auto& reason : options_.storeFailures) store_->ScriptFailure(reason);
+  // And the share sheet, which hands the focus back a frame after it opened.
+  shareSheet_ = std::make_shared<Engine::FakeShareSheet>(runtime_.get());
   if (frameClock_) {
     clockHook_ = runtime_->AddFrameHook(Engine::FramePhase::EarlyUpdate, [this] {
       frameClock_->Advance(runtime_->GetTime().UnscaledDeltaTime());
@@ -310,6 +313,7 @@ void Runner::Start() {
     googleAds_->Update();
     vungleAds_->Update();
     store_->Update();
+    shareSheet_->Update();
   });
 
   SceneSettings scenes;
@@ -321,6 +325,7 @@ void Runner::Start() {
   scenes.googleAds = googleAds_;
   scenes.vungleAds = vungleAds_;
   scenes.storePurchase = store_;
+  scenes.shareSheet = shareSheet_;
   RegisterScenes(*runtime_, scenes);
   runtime_->GetSceneManager().LoadScene(kLoginSceneName);
 }

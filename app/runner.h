@@ -17,6 +17,7 @@ class FakeSignInWithApple;
 class FakeAnalyticsService;
 class FakeGoogleMobileAds;
 class FakeVungleAds;
+class FakeShareSheet;
 class FakeStorePurchaseService;
 class IDeviceClock;
 class IHttpTransport;
@@ -64,6 +65,8 @@ class Runner {
   const std::shared_ptr<Engine::FakeVungleAds>& VungleAds() const { return vungleAds_; }
   // The store purchase fake of this run (scripted by the options or by tests); null before Start.
   const std::shared_ptr<Engine::FakeStorePurchaseService>& Store() const { return store_; }
+  // The share sheet fake of this run; null before Start.
+  const std::shared_ptr<Engine::FakeShareSheet>& ShareSheet() const { return shareSheet_; }
   // The store fake's key, kept with the data folder so that a receipt kept for a replay still verifies at a
   // later start; null before Start.
   std::shared_ptr<const Engine::IdentityTokenSigner> StoreSigner() const { return storeSigner_; }
@@ -86,6 +89,7 @@ class Runner {
   std::shared_ptr<Engine::FakeVungleAds> vungleAds_;
   std::shared_ptr<const Engine::IdentityTokenSigner> storeSigner_;
   std::shared_ptr<Engine::FakeStorePurchaseService> store_;
+  std::shared_ptr<Engine::FakeShareSheet> shareSheet_;
   int clockHook_ = 0;
   std::vector<std::shared_ptr<Logging::Logger>> extraLogSinks_;
   std::shared_ptr<const Engine::IdentityTokenSigner> serviceSigner_;

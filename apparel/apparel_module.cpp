@@ -10,6 +10,8 @@
 #include "apparel/definitions/outfit_definition.h"
 #include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
 #include "apparel/hints/new_apparel_hints.h"
+#include "apparel/outfits/outfit_dress_up_own_apparel_facade.h"
+#include "apparel/outfits/outfit_page.h"
 #include "apparel/panel/apparel_panel.h"
 #include "apparel/pet_apparel_initializers.h"
 #include "apparel/room/apparel_room.h"
@@ -19,6 +21,7 @@
 #include "engine/container/kernel.h"
 #include "framework/audio/audio_players.h"
 #include "framework/templates/template_binding.h"
+#include "ui/tips/give_sound_player.h"
 
 namespace GameLogic::ApparelSystem {
 
@@ -60,16 +63,21 @@ void ApparelModule::Load() {
   // The dress-up panel; the page finder is its user's own.
   ToTemplate(k.Bind<IApparelUIView>(), ApparelUIViewTemplate())
       .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, IApparelUIView& view) {
-        if (auto* sounding = dynamic_cast<GameUI::SoundingView*>(&view))
-          sounding->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
-      });
+      .OnActivation(GameUI::GiveSoundPlayer<IApparelUIView>);
   k.Bind<ApparelUIModel>().ToSelf().InSingletonScope();
   k.Bind<ApparelUIPresenter>().ToSelf().InSingletonScope();
   k.Bind<ApparelPanelHandler>().ToSelf().InSingletonScope();
   k.Bind<ApparelPanelDressUpHandler>().ToSelf().InSingletonScope();
   k.Bind<ApparelDefinitionPanelSorter>().ToSelf().InSingletonScope();
   k.Bind<PetSelectedApparelPageFinder>().ToSelf();
+  // The outfit page; the wearing facade is its user's own.
+  ToTemplate(k.Bind<IOutfitUIView>(), OutfitUiViewTemplate())
+      .InSingletonScope()
+      .OnActivation(GameUI::GiveSoundPlayer<IOutfitUIView>);
+  k.Bind<OutfitUIPresenter>().ToSelf().InSingletonScope();
+  k.Bind<OutfitDisplayFacade>().ToSelf().InSingletonScope();
+  k.Bind<OutfitUISetter>().ToSelf().InSingletonScope();
+  k.Bind<OutfitDressUpOwnApparelFacade>().ToSelf();
   // The apparel room: its entry, confirm and exit, the canvases' builders and the backdrop.
   k.Bind<ApparelUIFacade>().ToSelf().InSingletonScope();
   k.Bind<ApparelRoomFacade>().ToSelf().InSingletonScope();

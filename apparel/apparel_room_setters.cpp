@@ -12,9 +12,6 @@ void PetApparelBagSetter::SetUp() {
   }
 }
 
-ENGINE_DI_FACTORY(OutfitUISetter)
-ENGINE_DI_FACTORY(ScreenShotSetter)
 ENGINE_DI_FACTORY(PetApparelBagSetter)
-ENGINE_DI_FACTORY(ScreenShotFacade)
 
 }  // namespace GameLogic::ApparelSystem

@@ -13,6 +13,7 @@
 #include "engine/services/apple_sign_in.h"
 #include "engine/services/facebook_service.h"
 #include "engine/services/identity_token.h"
+#include "engine/services/share_sheet.h"
 #include "engine/services/store_purchase.h"
 #include "framework/application_folders.h"
 
@@ -46,6 +47,9 @@ void PlatformModule::Load() {
         std::make_shared<Engine::IdentityTokenSigner>(Engine::GenerateIdentityKey()));
   }
   kernel_->Bind<Engine::IStorePurchaseService>().ToConstant(storePurchase_);
+  // A scene made without one (tests of the scenes) shares into its own fake, which nothing updates.
+  if (!shareSheet_) shareSheet_ = std::make_shared<Engine::FakeShareSheet>(&GetRuntime());
+  kernel_->Bind<Engine::IShareSheet>().ToConstant(shareSheet_);
   kernel_->Bind<Engine::IUrlOpener>().ToConstant(
       Engine::DI::NonOwning<Engine::IUrlOpener>(&GetRuntime().Extension<Engine::UrlOpener>()));
 }

@@ -9,7 +9,7 @@
 #include "ads/localdata/ads_records.h"
 #include "apparel/apparel_login_module.h"
 #include "apparel/apparel_module.h"
-#include "apparel/apparel_stand_in_module.h"
+#include "apparel/photos/photo_mode.h"
 #include "bubbles/conversation/pet_conversation_module.h"
 #include "bubbles/pet_bubble_module.h"
 #include "engine/audio/audio_source.h"
@@ -133,7 +133,7 @@ namespace {
 void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<PlatformModule>(settings.httpTransport, settings.analytics, settings.facebook,
                                     settings.signInWithApple, settings.googleAds, settings.vungleAds,
-                                    settings.storePurchase);
+                                    settings.storePurchase, settings.shareSheet);
   root.AddComponent<CallRecorderModule>();
   root.AddComponent<GameUI::NetworkConnectionModule>();
   root.AddComponent<GameLogic::PetSlotSystem::SelectPetContentModule>();
@@ -248,7 +248,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStandInModule>();
   root.AddComponent<GameLogic::FacilitySystem::FacilityStandInModule>();
   root.AddComponent<GameLogic::PetSlotSystem::PetSlotStandInModule>();
-  root.AddComponent<GameLogic::ApparelSystem::ApparelStandInModule>();
+  root.AddComponent<GameLogic::ApparelSystem::ScreenShotModule>();
   root.AddComponent<GameLogic::RewardSystem::RewardStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::SpecialAwardCardModule>();
   root.AddComponent<GameLogic::RewardSystem::NewDateModule>();
@@ -322,9 +322,10 @@ void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings) {
   auto googleAds = settings.googleAds;
   auto vungleAds = settings.vungleAds;
   auto storePurchase = settings.storePurchase;
-  auto current = [server, http, facebook, apple, analytics, googleAds, vungleAds, storePurchase] {
-    return SceneSettings{server,    http.lock(), facebook,  apple,
-                         analytics, googleAds,   vungleAds, storePurchase};
+  auto shareSheet = settings.shareSheet;
+  auto current = [server, http, facebook, apple, analytics, googleAds, vungleAds, storePurchase, shareSheet] {
+    return SceneSettings{server,    http.lock(), facebook,      apple,     analytics,
+                         googleAds, vungleAds,   storePurchase, shareSheet};
   };
   auto& scenes = runtime.GetSceneManager();
   scenes.Register(kLoginSceneName, [current](Engine::Runtime& rt) { BuildLoginScene(rt, current()); });

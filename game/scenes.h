@@ -9,6 +9,7 @@ namespace Engine {
 class IFacebookService;
 class IGoogleMobileAds;
 class IVungleAds;
+class IShareSheet;
 class IStorePurchaseService;
 class IAnalyticsService;
 class IHttpTransport;
@@ -37,6 +38,8 @@ struct SceneSettings {
   std::shared_ptr<Engine::IVungleAds> vungleAds;
   // The store's purchase service (the engine's fake, updated by the runner every frame).
   std::shared_ptr<Engine::IStorePurchaseService> storePurchase;
+  // The share sheet (the engine's fake, updated by the runner every frame).
+  std::shared_ptr<Engine::IShareSheet> shareSheet;
 };
 
 // Registers the "Login" and "Main" scenes with the runtime's scene manager.

@@ -1,10 +1,13 @@
 #include "apparel/localdata/apparel_records.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "apparel/apparel_types.h"
 #include "engine/container/factory.h"
 #include "framework/application_folders.h"
+#include "framework/exceptions.h"
 #include "framework/localdata/json_helper.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
@@ -83,6 +86,52 @@ std::vector<NewApparelHintStatus> NewApparelHintLocalTempReader::GetNewApparelHi
     const std::vector<GameNetwork::PetState>& pets) {
   if (!hasData_ || !MatchesPets(tempData_, pets)) WriteNewApparelHintStatus(EmptyStatuses(pets));
   return tempData_;
+}
+
+// --- the photo-share award of today ---
+
+namespace {
+constexpr const char* kScreenShotAwardFile = "DailyScreenShotAward.txt";
+
+// The word without surrounding white space, in lower case.
+std::string TrimmedLowered(const std::string& text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  std::string word = text.substr(begin, end - begin);
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word;
+}
+}  // namespace
+
+DailyScreenShotAwardLocalTxtReader::DailyScreenShotAwardLocalTxtReader(
+    std::shared_ptr<GameFramework::LocalDataSaver> localDataSaver,
+    std::shared_ptr<GameFramework::LocalDataLoader> dataLoader,
+    std::shared_ptr<const GameFramework::ApplicationFolders> folders)
+    : file_(std::move(dataLoader), std::move(localDataSaver), *folders,
+            std::string("/AccountData/") + kScreenShotAwardFile, kScreenShotAwardFile) {}
+
+void DailyScreenShotAwardLocalTxtReader::WriteDefaultData() {
+  if (!file_.Exists()) file_.Write("False");
+}
+void DailyScreenShotAwardLocalTxtReader::WriteNewDateData() { file_.Write("False"); }
+void DailyScreenShotAwardLocalTxtReader::RecordPlayerReceiveAward() { file_.Write("True"); }
+
+bool DailyScreenShotAwardLocalTxtReader::IsPlayerReceivedAwardToday() {
+  bool received = false;
+  file_.ReadOrRepair(
+      [&](const std::string& line) {
+        const std::string word = TrimmedLowered(line);
+        if (word == "true") {
+          received = true;
+        } else if (word != "false") {
+          throw GameFramework::FormatException("String '" + line +
+                                               "' was not recognized as a valid Boolean.");
+        }
+      },
+      [&] { file_.Write("False"); });
+  return received;
 }
 
 ENGINE_DI_FACTORY(NewApparelHintLocalTxtHolder)

@@ -1,12 +1,11 @@
 #pragma once
 // The new-apparel marks kept per player (per cat and slot, the apparel gained and not yet worn), in their
-// file or in memory; the daily screenshot award's record is a stand-in.
+// file or in memory, and whether today's photo-share award was taken.
 #include <memory>
 #include <vector>
 
 #include "engine/container/deps.h"
 #include "framework/localdata/local_record_file.h"
-#include "framework/localdata/record_stand_ins.h"
 #include "framework/records/record_json.h"
 #include "network/records/pet_records.h"
 
@@ -121,24 +120,70 @@ class NewApparelHintLocalTxtHolder : public INewApparelHintLocalTxtHolder {
 };
 ENGINE_DI_FACTORY_DECL(NewApparelHintLocalTxtHolder)
 
-CATGAME_STAND_IN_RECORD_READERS(IDailyScreenShotAwardLocalTxtReader, DailyScreenShotAwardLocalTxtReader,
-                                DailyScreenShotAwardLocalTempReader, "/AccountData/DailyScreenShotAward.txt")
-// The photo-share award of today; a stand-in that keeps how often the day rollover cleared it.
+// Whether the photo-share award was taken today.
+class IDailyScreenShotAwardLocalTxtReader {
+ public:
+  virtual ~IDailyScreenShotAwardLocalTxtReader() = default;
+  // "False" unless the record exists.
+  virtual void WriteDefaultData() = 0;
+  // "False": a new day opens the award again.
+  virtual void WriteNewDateData() = 0;
+  virtual void RecordPlayerReceiveAward() = 0;
+  virtual bool IsPlayerReceivedAwardToday() = 0;
+};
+
+// "/AccountData/DailyScreenShotAward.txt": one line, "True" or "False" (read in any letter case, trimmed).
+class DailyScreenShotAwardLocalTxtReader : public IDailyScreenShotAwardLocalTxtReader {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::LocalDataSaver, GameFramework::LocalDataLoader,
+                                  GameFramework::ApplicationFolders>;
+  DailyScreenShotAwardLocalTxtReader(std::shared_ptr<GameFramework::LocalDataSaver> localDataSaver,
+                                     std::shared_ptr<GameFramework::LocalDataLoader> dataLoader,
+                                     std::shared_ptr<const GameFramework::ApplicationFolders> folders);
+  void WriteDefaultData() override;
+  void WriteNewDateData() override;
+  void RecordPlayerReceiveAward() override;
+  // A line that is no boolean is logged, rewritten "False" and reads false.
+  bool IsPlayerReceivedAwardToday() override;
+
+ private:
+  GameFramework::LocalRecordFile file_;
+};
+ENGINE_DI_FACTORY_DECL(DailyScreenShotAwardLocalTxtReader)
+
+class DailyScreenShotAwardLocalTempReader : public IDailyScreenShotAwardLocalTxtReader {
+ public:
+  void WriteDefaultData() override { isReceived_ = false; }
+  void WriteNewDateData() override { isReceived_ = false; }
+  void RecordPlayerReceiveAward() override { isReceived_ = true; }
+  bool IsPlayerReceivedAwardToday() override { return isReceived_; }
+
+ private:
+  bool isReceived_ = false;
+};
+ENGINE_DI_FACTORY_DECL(DailyScreenShotAwardLocalTempReader)
+
 class DailyScreenShotAwardLocalTxtHolder {
  public:
   using Inject = Engine::DI::Deps<IDailyScreenShotAwardLocalTxtReader>;
   explicit DailyScreenShotAwardLocalTxtHolder(std::shared_ptr<IDailyScreenShotAwardLocalTxtReader> reader)
-      : reader_(std::move(reader)) {}
-  void SetReader(std::shared_ptr<IDailyScreenShotAwardLocalTxtReader> reader) { reader_ = std::move(reader); }
-  void WriteDefaultData() { reader_->WriteDefaultData(); }
-  // The award counts as not received today.
-  void WriteNewDateData() { ++newDates_; }
-  int NewDates() const { return newDates_; }
-  const std::shared_ptr<IDailyScreenShotAwardLocalTxtReader>& Reader() const { return reader_; }
+      : dailyScreenShotAwardLocalTxtReader_(std::move(reader)) {}
+  virtual ~DailyScreenShotAwardLocalTxtHolder() = default;
+  virtual void SetReader(std::shared_ptr<IDailyScreenShotAwardLocalTxtReader> reader) {
+    dailyScreenShotAwardLocalTxtReader_ = std::move(reader);
+  }
+  virtual void WriteDefaultData() { dailyScreenShotAwardLocalTxtReader_->WriteDefaultData(); }
+  virtual void WriteNewDateData() { dailyScreenShotAwardLocalTxtReader_->WriteNewDateData(); }
+  virtual void RecordPlayerReceiveAward() { dailyScreenShotAwardLocalTxtReader_->RecordPlayerReceiveAward(); }
+  virtual bool IsPlayerReceivedAwardToday() {
+    return dailyScreenShotAwardLocalTxtReader_->IsPlayerReceivedAwardToday();
+  }
+  const std::shared_ptr<IDailyScreenShotAwardLocalTxtReader>& Reader() const {
+    return dailyScreenShotAwardLocalTxtReader_;
+  }
 
  private:
-  std::shared_ptr<IDailyScreenShotAwardLocalTxtReader> reader_;
-  int newDates_ = 0;
+  std::shared_ptr<IDailyScreenShotAwardLocalTxtReader> dailyScreenShotAwardLocalTxtReader_;
 };
 ENGINE_DI_FACTORY_DECL(DailyScreenShotAwardLocalTxtHolder)
 

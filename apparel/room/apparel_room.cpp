@@ -3,6 +3,7 @@
 #include "apparel/apparel_bag.h"
 #include "apparel/customize/pet_customize_apparel_updater.h"
 #include "apparel/hints/new_apparel_hints.h"
+#include "apparel/outfits/outfit_page.h"
 #include "apparel/panel/apparel_panel.h"
 #include "apparel/pet_apparel_initializers.h"
 #include "apparel/views/apparel_room_pets.h"
@@ -144,6 +145,20 @@ void ApparelRoomFacade::SelectApparelType(ApparelType apparelType) {
 
 // --- buttons and canvases ---
 
+void SetUpApparelCanvases(ApparelPetCamera& apparelPetCamera, GameUI::GameCanvas& apparelRoomCanvas,
+                          GameUI::GameCanvas& apparelRoomBackgroundCanvas) {
+  apparelPetCamera.SetUpApparelCamera();
+  for (auto* canvas : {&apparelRoomCanvas, &apparelRoomBackgroundCanvas}) {
+    canvas->SetUp();
+    canvas->SetGameCamera(*apparelPetCamera.GetApparelCamera());
+    canvas->SetOrderInLayer(0);
+  }
+  apparelRoomCanvas.SetCanvasDistance(ApparelUISetter::kApparelCanvasDistance);
+  apparelRoomCanvas.SetCanvasName("ApparelCanvas");
+  apparelRoomBackgroundCanvas.SetCanvasDistance(ApparelUISetter::kBackgroundCanvasDistance);
+  apparelRoomBackgroundCanvas.SetCanvasName("ApparelBackgroundCanvas");
+}
+
 ApparelUISetter::ApparelUISetter(
     std::shared_ptr<ApparelUIPresenter> apparelUiPresenter,
     std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter,
@@ -157,6 +172,9 @@ ApparelUISetter::ApparelUISetter(
     std::shared_ptr<OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler,
     std::shared_ptr<ApparelRoomFacade> apparelRoomFacade,
     std::shared_ptr<PetApparelInitializer> petApparelInitializer,
+    std::shared_ptr<OutfitDisplayFacade> outfitDisplayFacade,
+    std::shared_ptr<OutfitUIPresenter> outfitUiPresenter,
+    std::shared_ptr<OutfitPetPresenter> outfitPetPresenter,
     std::shared_ptr<GameNetwork::SwitchPlayerPetApparelsQueueCommand> switchPlayerPetApparelsQueueCommand,
     std::shared_ptr<GameUI::ApparelRoomEscapeObserver> apparelRoomEscapeObserver)
     : apparelUiPresenter_(std::move(apparelUiPresenter)),
@@ -171,6 +189,9 @@ ApparelUISetter::ApparelUISetter(
       openSelectPetNewApparelHintHandler_(std::move(openSelectPetNewApparelHintHandler)),
       apparelRoomFacade_(std::move(apparelRoomFacade)),
       petApparelInitializer_(std::move(petApparelInitializer)),
+      outfitDisplayFacade_(std::move(outfitDisplayFacade)),
+      outfitUiPresenter_(std::move(outfitUiPresenter)),
+      outfitPetPresenter_(std::move(outfitPetPresenter)),
       switchPlayerPetApparelsQueueCommand_(std::move(switchPlayerPetApparelsQueueCommand)),
       apparelRoomEscapeObserver_(std::move(apparelRoomEscapeObserver)) {}
 
@@ -185,16 +206,7 @@ void ApparelUISetter::SetUp() {
   clicks_.push_back(apparelUiPresenter_->RegisterOnClickConfirmButtonEvent([this] { Confirm_(); }));
   clicks_.push_back(apparelUiPresenter_->RegisterOnClickExitApparelRoomButtonEvent([this] { Exit_(); }));
   clicks_.push_back(apparelUiPresenter_->RegisterOnOutfitButtonClickEvent([this] { OpenOutfits_(); }));
-  apparelPetCamera_->SetUpApparelCamera();
-  for (auto* canvas : {apparelRoomCanvas_.get(), apparelRoomBackgroundCanvas_.get()}) {
-    canvas->SetUp();
-    canvas->SetGameCamera(*apparelPetCamera_->GetApparelCamera());
-    canvas->SetOrderInLayer(0);
-  }
-  apparelRoomCanvas_->SetCanvasDistance(kApparelCanvasDistance);
-  apparelRoomCanvas_->SetCanvasName("ApparelCanvas");
-  apparelRoomBackgroundCanvas_->SetCanvasDistance(kBackgroundCanvasDistance);
-  apparelRoomBackgroundCanvas_->SetCanvasName("ApparelBackgroundCanvas");
+  SetUpApparelCanvases(*apparelPetCamera_, *apparelRoomCanvas_, *apparelRoomBackgroundCanvas_);
   apparelRoomPetPresenter_->SetUp();
 }
 
@@ -227,7 +239,19 @@ void ApparelUISetter::Exit_() {
   apparelRoomEscapeObserver_->CloseApparelRoom();
 }
 
-void ApparelUISetter::OpenOutfits_() { apparelUiPresenter_->PlayClickOutfitButtonSound(); }
+void ApparelUISetter::OpenOutfits_() {
+  apparelUiPresenter_->PlayClickOutfitButtonSound();
+  // Without outfits the page cannot open (one Error line).
+  if (!outfitDisplayFacade_->HasOutfits()) return;
+  outfitDisplayFacade_->SetOriginOutfitDataIndex();
+  outfitDisplayFacade_->SetCurrentOutfitContent();
+  outfitDisplayFacade_->SetDressUpOutfitButton();
+  outfitDisplayFacade_->SwitchPetMaterial();
+  apparelRoomPetPresenter_->ClosePet();
+  outfitPetPresenter_->OpenPet();
+  outfitUiPresenter_->Open();
+  outfitPetPresenter_->EnableRotate();
+}
 
 void ApparelUISetter::CloseDown_() {
   apparelRoomPetPresenter_->DisableRotate();

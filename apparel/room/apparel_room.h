@@ -42,6 +42,8 @@ class ApparelPetCamera;
 class ApparelRoomPetPresenter;
 class ApparelUIPresenter;
 class OpenSelectPetNewApparelHintHandler;
+class OutfitDisplayFacade;
+class OutfitUIPresenter;
 class OutfitPetPresenter;
 class PetApparelInitializer;
 class PetCustomizeApparelUpdater;
@@ -142,8 +144,9 @@ class ApparelUISetter {
                        Engine::DI::Tagged<GameUI::GameCanvas, GameUI::ApparelRoomBackgroundCanvasTag>,
                        ApparelPetCamera, PetRoomSystem::TouchScreenSwitcher, ApparelUIFacade,
                        GameFramework::Audio::GameBGMPlayer, OpenSelectPetNewApparelHintHandler,
-                       ApparelRoomFacade, PetApparelInitializer,
-                       GameNetwork::SwitchPlayerPetApparelsQueueCommand, GameUI::ApparelRoomEscapeObserver>;
+                       ApparelRoomFacade, PetApparelInitializer, OutfitDisplayFacade, OutfitUIPresenter,
+                       OutfitPetPresenter, GameNetwork::SwitchPlayerPetApparelsQueueCommand,
+                       GameUI::ApparelRoomEscapeObserver>;
   ApparelUISetter(
       std::shared_ptr<ApparelUIPresenter> apparelUiPresenter,
       std::shared_ptr<ApparelRoomPetPresenter> apparelRoomPetPresenter,
@@ -157,6 +160,9 @@ class ApparelUISetter {
       std::shared_ptr<OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler,
       std::shared_ptr<ApparelRoomFacade> apparelRoomFacade,
       std::shared_ptr<PetApparelInitializer> petApparelInitializer,
+      std::shared_ptr<OutfitDisplayFacade> outfitDisplayFacade,
+      std::shared_ptr<OutfitUIPresenter> outfitUiPresenter,
+      std::shared_ptr<OutfitPetPresenter> outfitPetPresenter,
       std::shared_ptr<GameNetwork::SwitchPlayerPetApparelsQueueCommand> switchPlayerPetApparelsQueueCommand,
       std::shared_ptr<GameUI::ApparelRoomEscapeObserver> apparelRoomEscapeObserver);
   virtual ~ApparelUISetter() = default;
@@ -186,11 +192,19 @@ class ApparelUISetter {
   std::shared_ptr<OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler_;
   std::shared_ptr<ApparelRoomFacade> apparelRoomFacade_;
   std::shared_ptr<PetApparelInitializer> petApparelInitializer_;
+  std::shared_ptr<OutfitDisplayFacade> outfitDisplayFacade_;
+  std::shared_ptr<OutfitUIPresenter> outfitUiPresenter_;
+  std::shared_ptr<OutfitPetPresenter> outfitPetPresenter_;
   std::shared_ptr<GameNetwork::SwitchPlayerPetApparelsQueueCommand> switchPlayerPetApparelsQueueCommand_;
   std::shared_ptr<GameUI::ApparelRoomEscapeObserver> apparelRoomEscapeObserver_;
   std::vector<Engine::Subscription> clicks_;
   Engine::Subscription confirmEnd_;
 };
 ENGINE_DI_FACTORY_DECL(ApparelUISetter)
+
+// The apparel camera set up, and the panel's canvas ("ApparelCanvas", 0.31) and the backdrop's
+// ("ApparelBackgroundCanvas", 2) drawn by it, both at order 0: the stage cat stands between them.
+void SetUpApparelCanvases(ApparelPetCamera& apparelPetCamera, GameUI::GameCanvas& apparelRoomCanvas,
+                          GameUI::GameCanvas& apparelRoomBackgroundCanvas);
 
 }  // namespace GameLogic::ApparelSystem

@@ -5,10 +5,6 @@
 
 namespace GameLogic::ApparelSystem {
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(OutfitUIView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(ScreenShotView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(TakePhotoCameraManualDialogView)
-
 ApparelRoomCanvasBuilder::ApparelRoomCanvasBuilder(std::shared_ptr<GameUI::GameCanvas> canvas,
                                                    std::shared_ptr<IApparelUIView> apparelUIView,
                                                    std::shared_ptr<IOutfitUIView> outfitUIView)

@@ -1,11 +1,11 @@
 #pragma once
-// The apparel room's two canvas builders, and the outfit page's and photo mode's views (stand-ins: bare
-// views).
+// The apparel room's two canvas builders; photo mode's views, which the upper canvas's builder places.
 #include <memory>
 
+#include "apparel/outfits/outfit_page.h"
+#include "apparel/photos/photo_mode.h"
 #include "apparel/views/apparel_ui_view.h"
 #include "engine/container/deps.h"
-#include "framework/bases/stand_in_views.h"
 #include "ui/canvases/canvas_tags.h"
 
 namespace GameUI {
@@ -13,10 +13,6 @@ class GameCanvas;
 }
 
 namespace GameLogic::ApparelSystem {
-
-STAND_IN_SCREEN_VIEW_OF(IOutfitUIView, OutfitUIView)
-STAND_IN_SCREEN_VIEW_OF(IScreenShotView, ScreenShotView)
-STAND_IN_SCREEN_VIEW_OF(ITakePhotoCameraManualDialogView, TakePhotoCameraManualDialogView)
 
 // Places the dress-up and outfit views; the canvas keeps its template's values until the room is set up.
 class ApparelRoomCanvasBuilder {

@@ -1,11 +1,17 @@
 #pragma once
-// Drawn UI elements as data: images, texts and outline effects. A graphic draws while it is enabled and
-// its object is active in the hierarchy.
+// Drawn UI elements as data: images, raw pictures, texts and outline effects. A graphic draws while it is
+// enabled and its object is active in the hierarchy.
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/ui/sprite.h"
+
+namespace Engine {
+struct Texture2D;
+}
 
 namespace Engine::UI {
 
@@ -42,6 +48,16 @@ class Text : public Graphic {
 
  private:
   std::string text_;
+};
+
+// A picture drawn as it is (a photo), not a sprite of the atlas.
+class RawImage : public Graphic {
+ public:
+  const std::shared_ptr<const Texture2D>& GetTexture() const { return texture_; }
+  void SetTexture(std::shared_ptr<const Texture2D> texture) { texture_ = std::move(texture); }
+
+ private:
+  std::shared_ptr<const Texture2D> texture_;
 };
 
 // The outline effect of a text or image.

@@ -46,8 +46,9 @@ class CurrencyAwardProcessor {
   CurrencyAwardProcessor(std::shared_ptr<GainAwardTipPresenter> gainAwardTipPresenter,
                          std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler,
                          std::shared_ptr<GameUI::SpriteWareHouse> storePaymentWareHouse);
+  virtual ~CurrencyAwardProcessor() = default;
   // The gain tip opens once the grant and the refresh of the shown currencies are done.
-  void AddCurrency(GameUI::CurrencyType currencyType, int amount);
+  virtual void AddCurrency(GameUI::CurrencyType currencyType, int amount);
 
  private:
   std::shared_ptr<GainAwardTipPresenter> gainAwardTipPresenter_;

@@ -168,7 +168,7 @@ TEST_F(MainSceneBuildTest, EachCanvasHoldsItsViewsInPlacingOrder) {
                                                               "HotKeyUIView",
                                                               "UIDebugView",
                                                               "UIDebugView"}));
-  EXPECT_EQ(ChildNames("ApparelCanvas"), (Strings{"ApparelUIView", "OutfitUIView"}));
+  EXPECT_EQ(ChildNames("ApparelCanvas"), (Strings{"ApparelUIView", "OutfitUiView"}));
   EXPECT_EQ(ChildNames("ApparelBackgroundCanvas"), (Strings{"ApparelUIBackgroundView"}));
 }
 

@@ -17,15 +17,20 @@ std::vector<std::string> CatWithTwoApparel(E2E::CatgameSession& session) {
   return args;
 }
 
-// Into the room, then the first Head apparel (the owned straw hat) put on.
-std::string WearTheHatScript() {
+// From the login into the apparel room of cat 0.
+std::string EnterTheRoomScript() {
   return E2E::EnterMainSceneScript() +
          "click DownloadConfirmView.downloadButton_\n"
          "wait 2\n"
          "click PetSlotButton0.uiButtonView_\n"
          "wait 1\n"
          "click ActivityMenuView.enterApparelRoomButton_\n"
-         "wait 1\n"
+         "wait 1\n";
+}
+
+// Into the room, then the first Head apparel (the owned straw hat) put on.
+std::string WearTheHatScript() {
+  return EnterTheRoomScript() +
          "expect nudeButton_/selectedApparelHint_: Worn\n"
          "show\n"
          "click ApparelButtonView0\n"
@@ -86,6 +91,46 @@ TEST(ApparelRoomE2E, ExitDropsTheChangesAndKeepsTheOldSet) {
   EXPECT_EQ(room.find("ApparelUIView"), std::string::npos) << room;
   EXPECT_EQ(room.find("wearing"), std::string::npos) << room;
   EXPECT_EQ(WornSetIs(session.DataFolder(), "-1,-1,-1,-1,-1,-1"), (std::vector<long long>{1}));
+}
+
+// The outfit page from the panel: the first outfit (hat, sailor top and shorts, all owned) put on whole, then
+// confirmed: the server keeps the three pieces.
+TEST(ApparelRoomE2E, AnOutfitTheCatOwnsWholeIsWornAndConfirmed) {
+  E2E::CatgameSession session;
+  auto args = session.StartCatsAtLevel(2);
+  E2E::CatgameSession::SetJsonMember(args[1] + "/Rules.json", "StartPetApparels", {10001, 40001, 60001});
+  auto run = session.RunScript(EnterTheRoomScript() +
+                                   "click ApparelUIView.outfitButton_\n"
+                                   "wait 0.5\n"
+                                   "expect pageNumberText_: 1/3\n"
+                                   "show\n"
+                                   "click OutfitUiView.nextPageButtonView_\n"
+                                   "wait 0.5\n"
+                                   "expect pageNumberText_: 2/3\n"
+                                   "show\n"
+                                   "click OutfitUiView.prevPageButtonView_\n"
+                                   "wait 0.5\n"
+                                   "click OutfitUiView.suitUpOutfitButtonView_\n"
+                                   "wait 0.5\n"
+                                   "expect ApparelButtonView0/selectedApparelHint_: Worn\n"
+                                   "click ApparelUIView.backButton_\n"
+                                   "wait 1\n"
+                                   "expect wearing\n"
+                                   "show\n"
+                                   "quit\n",
+                               args);
+  ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
+  const std::string sailor = E2E::Screen(run, 0);
+  EXPECT_NE(sailor.find("OutfitUiView/outfitNameText_: "), std::string::npos) << sailor;
+  EXPECT_NE(sailor.find("OutfitGroup3/Anchor2/OutfitContentView2/ownedObject_: Owned"), std::string::npos)
+      << sailor;
+  EXPECT_NE(sailor.find("OutfitUiView/suitUpOutfitButtonView_"), std::string::npos) << sailor;
+  // The party outfit's three pieces are not the cat's: blocked, and no wear button.
+  const std::string party = E2E::Screen(run, 1);
+  EXPECT_NE(party.find("OutfitGroup3/Anchor2/OutfitContentView2/blockImage_: Locked"), std::string::npos)
+      << party;
+  EXPECT_EQ(party.find("suitUpOutfitButtonView_"), std::string::npos) << party;
+  EXPECT_EQ(WornSetIs(session.DataFolder(), "10001,-1,-1,-1,40001,60001"), (std::vector<long long>{1}));
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST_F(SwitchReadDataFacadeTest, InstallsInTheColumnsOrderInEitherMode) {
   for (const auto& object : objects) {
     if (object.overridable) expected.push_back(object.object);
   }
-  EXPECT_EQ(expected.size(), 37u);
+  EXPECT_EQ(expected.size(), 38u);
   for (int version : {5, 0}) {
     SCOPED_TRACE(version);
     Scene scene(folders, runtime, [](Kernel& kernel) { BindLoggingHolders(kernel, EveryEntry{}); });

@@ -99,6 +99,8 @@ const Allowance kAllowances[] = {
      "a developer test scene that builds a container of its own"},
     {"petroom/testing/teasing_game_scene_tester.cpp", "GameCanvas",
      "a developer test scene that builds a container of its own"},
+    {"apparel/testing/apparel_room_test_scene.cpp", "GameCanvas",
+     "a developer test scene that builds a container of its own"},
     {"petroom/testing/teasing_game_scene_tester.cpp", "PetConversationContentView",
      "a developer test scene that builds a container of its own"},
     {"petroom/testing/teasing_game_scene_tester.cpp", "IPetConversationContentView",
