@@ -46,7 +46,7 @@ class LoginSceneTest : public ::testing::Test {
     Engine::PollEachFrame(rt, transport);
     rt.AddFrameHook(Engine::FramePhase::EarlyUpdate, [this] { facebook->Update(); });
     CatGame::SceneSettings settings{
-        "http://127.0.0.1:9/", transport, facebook, apple, analytics, nullptr, nullptr, nullptr};
+        "http://127.0.0.1:9/", transport, facebook, apple, analytics, nullptr, nullptr, nullptr, nullptr};
     CatGame::RegisterScenes(rt, settings);
     rt.GetSceneManager().LoadScene("Login");
   }

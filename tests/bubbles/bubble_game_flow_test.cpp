@@ -211,7 +211,9 @@ TEST_F(BubbleGameFlowTest, TheWatchingGameCountsDownAndSucceedsOnce) {
       seconds += 0.25f;
       const std::string number = Shown("BubbleGameTimerView") ? Text("BubbleGameTimerView/timerNumber_") : "";
       if (!number.empty() && (numbers.empty() || numbers.back() != number)) numbers.push_back(number);
-      if (seconds == 1.0f) EXPECT_FALSE(Shown("PetConversationContentView"));
+      if (seconds == 1.0f) {
+        EXPECT_FALSE(Shown("PetConversationContentView"));
+      }
     }
     EXPECT_EQ(numbers, (Strings{"5", "4", "3", "2", "1", "0"}));
     ASSERT_EQ(ends.size(), static_cast<std::size_t>(play + 1));

@@ -13,7 +13,7 @@ using namespace Engine;
 namespace {
 
 // Records contact calls as "enter:<other>", "stay:<other>", "exit:<other>".
-class ContactLog : public Component, public IContactListener2D {
+class Ball2DContactLog : public Component, public IContactListener2D {
  public:
   void OnContactEnter2D(Rigidbody2D& other) override {
     calls.push_back("enter:" + other.GetGameObject().Name());
@@ -56,7 +56,7 @@ class Rigidbody2DTest : public ::testing::Test {
 
 TEST_F(Rigidbody2DTest, ABallFallsOntoAFloorTouchesItOnceAndFallsAsleep) {
   Rigidbody2D& floor = Body("Floor", {0, 0}, BodyType2D::Static, Shape2D::Box({1, 0.1f}));
-  ContactLog* log = floor.GetGameObject().AddComponent<ContactLog>();
+  Ball2DContactLog* log = floor.GetGameObject().AddComponent<Ball2DContactLog>();
   Rigidbody2D& ball = Ball({0, 1});
   Frames(10);
   // The object follows its body, along -y.
@@ -123,7 +123,7 @@ TEST_F(Rigidbody2DTest, SensorsReportOverlapsAndASwitchedOffBodyLeavesWithoutAnE
     box.isSensor = true;
     return box;
   }());
-  ContactLog* log = area.GetGameObject().AddComponent<ContactLog>();
+  Ball2DContactLog* log = area.GetGameObject().AddComponent<Ball2DContactLog>();
   Rigidbody2D& ball = Ball({-1, 0});
   ball.SetVelocity({3, 0});
   Frames(60);
@@ -148,7 +148,7 @@ TEST_F(Rigidbody2DTest, SensorsReportOverlapsAndASwitchedOffBodyLeavesWithoutAnE
 TEST_F(Rigidbody2DTest, KinematicBodiesFollowTheirObjectAndTheLayerIsTheOthersCategory) {
   World().SetGravity({0, 0});
   Rigidbody2D& wall = Body("Wall", {5, 0}, BodyType2D::Kinematic, Shape2D::Box({0.1f, 1}));
-  ContactLog* log = wall.GetGameObject().AddComponent<ContactLog>();
+  Ball2DContactLog* log = wall.GetGameObject().AddComponent<Ball2DContactLog>();
   Rigidbody2D& ball = Ball({0, 0});
   ball.GetGameObject().SetLayer(LayerMask::NameToLayer("Ball"));
   ball.SetShapes({Shape2D::Circle(0.05f)});
