@@ -230,6 +230,7 @@ TEST(AnimatorEvents, TheFrameCallsTheObjectsReceiversOnScaledTimeAndWarnsOfAnUnr
   EXPECT_EQ(receiver->calls.back(), "Blink(,0)");
   ASSERT_FALSE(runtime.GetConsole().Lines().empty());
   EXPECT_EQ(runtime.GetConsole().Lines().back().text, "'Facility' AnimationEvent 'Blink' has no receiver!");
+}
 
 // Transitions are matched by name: a name no state has or a trigger of another type never fires, a
 // twice-declared parameter is one with the later declaration's type, and an unnamed state takes the unnamed
