@@ -1,5 +1,6 @@
 #include "apparel/photos/photo_mode.h"
 
+#include <algorithm>
 #include <string>
 
 #include "apparel/localdata/apparel_records.h"
@@ -68,12 +69,11 @@ std::shared_ptr<Engine::Texture2D> ScreenShotTextureRegulator::RegulateScreenSho
   for (int y = 0; y < height; ++y) {
     const int source = offset + y;
     if (source < 0 || source >= texture->height) continue;
-    for (int x = 0; x < width && x < texture->width; ++x) {
-      for (int c = 0; c < 3; ++c) {
-        cut->pixels[(static_cast<std::size_t>(y) * width + x) * 3 + c] =
-            texture->pixels[(static_cast<std::size_t>(source) * texture->width + x) * 3 + c];
-      }
-    }
+    const std::size_t rowBytes = static_cast<std::size_t>(std::min(width, texture->width)) * 3;
+    std::copy_n(texture->pixels.begin() +
+                    static_cast<std::ptrdiff_t>(static_cast<std::size_t>(source) * texture->width * 3),
+                rowBytes,
+                cut->pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * width * 3));
   }
   return cut;
 }

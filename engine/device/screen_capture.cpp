@@ -41,6 +41,10 @@ bool Encode(int width, int height, const std::vector<std::uint8_t>& pixels, SetO
     return false;
   }
   setOutput(png);
+  // A phone screen's picture is written while the player waits: the fast end of zlib with one cheap row
+  // filter is a third larger than the defaults at a tenth of their time.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   for (int y = 0; y < height; ++y) {
