@@ -12,8 +12,6 @@
 
 namespace GameLogic::IAPSystem {
 
-enum class GaShaPonType { DiamondDrawApparel = 0, DiamondDrawPet = 1, YarnDrawApparel = 2, YarnDrawPet = 3 };
-
 // What an apparel draw asks the server for.
 struct DrawApparelProtocolData {
   int goodsId = 0;
@@ -26,7 +24,7 @@ class GaShaPonDataProcessor {
  public:
   void ProcessDrawGaShaPonData(const DrawGoodsSetting& setting, int petId, int times,
                                GaShaPonType gaShaPonType) {
-    data_ = {setting.goodsId, petId, times, gaShaPonType};
+    data_ = {setting.DrawGoodsId, petId, times, gaShaPonType};
   }
   DrawApparelProtocolData GetDrawApparelProtocolData() const { return data_; }
 

@@ -1,5 +1,6 @@
 #include "shop/shop_menu_module.h"
 
+#include "shop/gacha/goods_id_drawer.h"
 #include "shop/goods_content_protocol_finder.h"
 #include "shop/item_bag_stand_ins.h"
 #include "shop/items/item_info_bag_handler.h"
@@ -42,6 +43,8 @@ void ShopMenuModule::Load() {
   // The item bag and its rebuild from the server's counts.
   k.Bind<PlayerItemCountInitializer>().ToSelf().InSingletonScope();
   k.Bind<ItemInfoBagHandler>().ToSelf().InSingletonScope();
+  // The gacha's client draw.
+  k.Bind<GoodsIDDrawer>().ToSelf().InSingletonScope();
   // A used-up item's purchase from the bag.
   k.Bind<PurchaseItemHandler>().ToSelf().InSingletonScope();
   k.Bind<ItemInfoBagUISetter>().ToSelf().InSingletonScope();

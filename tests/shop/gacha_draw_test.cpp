@@ -1,0 +1,195 @@
+// The gacha machines' settings and the client draw: the weighted pick at its edges, the four lookups and
+// their logged fallbacks, the shipped table's ties to the catalogue and the awards, one draw and ten.
+#include "shop/gacha/goods_id_drawer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "apparel/apparel_definition_tables.h"
+#include "engine/core/random.h"
+#include "framework/exceptions.h"
+#include "petroom/definitions/pet_info_tables.h"
+#include "shop/draw_goods_setting_table.h"
+#include "support/captured_log.h"
+#include "support/test_folders.h"
+
+namespace {
+
+using namespace GameLogic::IAPSystem;
+using Logging::LogLevelEnum;
+
+TEST(WeightedPick, TheFirstRunningSumReachingRIsDrawnAndTiesGoToTheLowerIndex) {
+  struct Case {
+    std::vector<float> weights;
+    float r;
+    int drawn;
+  };
+  const Case cases[] = {
+      {{0, 5, 5}, 0, 0},      // a zero weight at the head is drawn at r = 0
+      {{2, 0, 3}, 2, 0},      // a zero weight behind a sum is never drawn
+      {{2, 0, 3}, 2.001f, 2}, //
+      {{0, 0, 0}, 0, 0},      // all zero
+      {{1, 2, 0, 0}, 3, 1},   // r = total: zero weights at the tail are never drawn
+      {{1, 2}, 3.5f, 1},      // nothing reaches r: the last
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.r);
+    EXPECT_EQ(WeightedPickIndex(c.weights, c.r), c.drawn);
+  }
+  EXPECT_THROW(WeightedPickIndex({}, 0), GameFramework::ArgumentException);
+}
+
+DrawGoodsSetting Setting(int id, int once, int ten, GaShaPonType type) {
+  DrawGoodsSetting setting;
+  setting.DrawGoodsId = id;
+  setting.DrawOnceCostId = once;
+  setting.DrawTenTimesCostId = ten;
+  setting.GaShaPonType = type;
+  return setting;
+}
+
+TEST(DrawGoodsSettingTable, LookupsFindTheFirstMatchAndLogTheirFallbacks) {
+  TestSupport::CapturedLog log;
+  const DrawGoodsSettingTable table({Setting(1, 10, 20, GaShaPonType::DiamondDrawPet),
+                                     Setting(2, 20, 30, GaShaPonType::YarnDrawApparel),
+                                     Setting(2, 40, 50, GaShaPonType::DiamondDrawApparel)});
+  ASSERT_NE(table.GetDrawGoodsSetting(2), nullptr);
+  EXPECT_EQ(table.GetDrawGoodsSetting(2)->DrawOnceCostId, 20);
+  EXPECT_EQ(table.GetDrawGoodsSetting(3), nullptr);
+  EXPECT_EQ(table.GetDrawGoodsSettingByServerGoodsId(20)->DrawGoodsId, 1) << "a cost id of two settings";
+  EXPECT_EQ(table.GetDrawGoodsSettingByServerGoodsId(99), nullptr);
+  EXPECT_EQ(table.GetShaPonType(30), GaShaPonType::YarnDrawApparel);
+  EXPECT_EQ(table.GetDrawTimesType(20), DrawTimesType::TenTimes) << "the earlier setting's ten cost id";
+  EXPECT_EQ(table.GetDrawTimesType(40), DrawTimesType::Once);
+  EXPECT_EQ(log.Count(LogLevelEnum::Error, "Cannot find"), 0);
+  EXPECT_EQ(table.GetShaPonType(99), GaShaPonType::YarnDrawPet);
+  EXPECT_EQ(log.Count(LogLevelEnum::Error, "Cannot find GaShaPonType. GoodsID 99"), 1);
+  EXPECT_EQ(table.GetDrawTimesType(99), DrawTimesType::Once);
+  EXPECT_EQ(log.Count(LogLevelEnum::Error, "Cannot find DrawTimesType. GoodsID 99"), 1);
+}
+
+TEST(DrawGoodsSettingTable, ABrokenRowIsLoggedAndLeftOut) {
+  TestSupport::CapturedLog log;
+  TestSupport::TestFolders folders;
+  const std::string path = folders.Asset("/Shop/DrawGoodsSetting.csv");
+  TestSupport::TestFolders::Write(path, "header\n7,Note,1,2,0,1,P,U,L\n8,Short,1\n9,Kind,1,2,0,4,P,U,L\n");
+  const DrawGoodsSettingTable table = ReadDrawGoodsSettingTable(path);
+  ASSERT_EQ(table.GetAll().size(), 1u);
+  EXPECT_EQ(table.GetAll()[0].GaShaPonType, GaShaPonType::DiamondDrawPet);
+  EXPECT_EQ(table.GetAll()[0].UpperIcon.Name(), "U");
+  EXPECT_EQ(log.Count(LogLevelEnum::Error, "is left out"), 2);
+  EXPECT_TRUE(ReadDrawGoodsSettingTable(folders.Asset("/Shop/None.csv")).GetAll().empty());
+  EXPECT_EQ(log.Count(LogLevelEnum::Error, "cannot be read"), 1);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(DrawGoodsSettingTable, TheShippedMachinesChargeCatalogueGoodsAndEveryDrawAwardHasItsSetting) {
+  const std::string root = CATGAME_SOURCE_DIR;
+  const DrawGoodsSettingTable table = ReadDrawGoodsSettingTable(root + "/assets" + kDrawGoodsSettingFile);
+  std::set<int> catalogue;
+  const auto stores = nlohmann::json::parse(ReadText(root + "/server/data/StoreInfo.json"));
+  for (const auto& store : stores["Stores"])
+    for (const auto& item : store["Items"]) catalogue.insert(item["GoodsID"].get<int>());
+  for (int machine : {11000, 11100, 13000, 11101, 11001}) {
+    SCOPED_TRACE(machine);
+    const DrawGoodsSetting* setting = table.GetDrawGoodsSetting(machine);
+    ASSERT_NE(setting, nullptr);
+    EXPECT_TRUE(catalogue.count(setting->DrawOnceCostId));
+    EXPECT_TRUE(catalogue.count(setting->DrawTenTimesCostId));
+  }
+  // Apparel machines draw with form 0 or 1, cat machines with form 0.
+  for (const DrawGoodsSetting& setting : table.GetAll()) {
+    const int form = setting.UsingProbabilityIndex;
+    EXPECT_TRUE(IsPetMachine(setting.GaShaPonType) ? form == 0 : form == 0 || form == 1) << setting.DrawGoodsId;
+  }
+  // "Draw_<g>" awards: a setting g that charges g, of the kind of the room's machine charging g.
+  const std::regex award("Draw_(\\d+)");
+  int awards = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(root + "/assets/Achievement")) {
+    if (!file.is_regular_file()) continue;
+    const std::string text = ReadText(file.path().string());
+    for (std::sregex_iterator it(text.begin(), text.end(), award), end; it != end; ++it, ++awards) {
+      const int goods = std::stoi((*it)[1]);
+      SCOPED_TRACE(goods);
+      const DrawGoodsSetting* setting = table.GetDrawGoodsSetting(goods);
+      ASSERT_NE(setting, nullptr);
+      EXPECT_TRUE(setting->DrawOnceCostId == goods || setting->DrawTenTimesCostId == goods);
+      EXPECT_EQ(setting->GaShaPonType, table.GetShaPonType(goods));
+    }
+  }
+  EXPECT_GT(awards, 0);
+  EXPECT_NE(table.GetDrawGoodsSettingByServerGoodsId(13000), nullptr) << "the tutorial's unbox pictures";
+}
+
+struct DrawerRig {
+  DrawerRig() {
+    for (int apparel : {10101, 10102, 10103}) {
+      GameLogic::ApparelSystem::ApparelDefinition definition;
+      definition.apparelId = apparel;
+      apparels->AddApparelDefinition(definition);
+    }
+    // Form 0: once on the second, promise on the first, ten on the third; form 1 lacks a weight.
+    apparels->AddDrawGoodsProbability(0, 0, 0, 1);
+    apparels->AddDrawGoodsProbability(0, 1, 0, 0);
+    apparels->AddDrawGoodsProbability(0, 0, 1, 0);
+    apparels->AddDrawGoodsProbability(1, 1, 1, 1);
+    apparels->AddDrawGoodsProbability(1, 1, 1, 1);
+    pets->Add(0, {1, 0, 2});
+    pets->Add(0, {2, 3, 0});
+  }
+  std::vector<int> Ids(int form, int amount, GaShaPonType type) {
+    std::vector<int> ids;
+    for (const DrawGaShaPonData& data : drawer.DrawGoodsIds(form, amount, type)) {
+      ids.push_back(data.GaShaID);
+      EXPECT_EQ(data.GaShaPonType, ids.size() == 1 && amount == 1 && IsPetMachine(type) ? GaShaPonAwardType::Pet
+                                                                                      : GaShaPonAwardType::Apparel);
+    }
+    return ids;
+  }
+  std::shared_ptr<GameLogic::ApparelSystem::ApparelDefinitionTable> apparels =
+      std::make_shared<GameLogic::ApparelSystem::ApparelDefinitionTable>();
+  std::shared_ptr<GameLogic::PetRoomSystem::DrawPetProbabilityTable> pets =
+      std::make_shared<GameLogic::PetRoomSystem::DrawPetProbabilityTable>();
+  GoodsIDDrawer drawer{apparels, pets, std::make_shared<Engine::Random>(7)};
+};
+
+TEST(GoodsIDDrawer, OneDrawFollowsTheKindAndTenDrawsAreApparelWithAPromisedFirstSlot) {
+  DrawerRig rig;
+  EXPECT_EQ(rig.Ids(0, 1, GaShaPonType::DiamondDrawApparel), std::vector<int>{10102});
+  EXPECT_EQ(rig.Ids(0, 1, GaShaPonType::DiamondDrawPet), std::vector<int>{2});
+  EXPECT_EQ(rig.Ids(0, 1, GaShaPonType::YarnDrawPet), std::vector<int>{1});
+  const std::vector<int> ten = {10101, 10103, 10103, 10103, 10103, 10103, 10103, 10103, 10103, 10103};
+  EXPECT_EQ(rig.Ids(0, 10, GaShaPonType::YarnDrawApparel), ten);
+  EXPECT_EQ(rig.Ids(0, 10, GaShaPonType::DiamondDrawPet), ten) << "no ten-draw of cats";
+  EXPECT_TRUE(rig.Ids(0, 5, GaShaPonType::DiamondDrawApparel).empty());
+  EXPECT_THROW(rig.drawer.DrawGoodsIds(0, 1, static_cast<GaShaPonType>(4)),
+               GameFramework::ArgumentOutOfRangeException);
+}
+
+TEST(GoodsIDDrawer, WeightsNotOnePerDefinitionRefuseEveryApparelDrawOfTheForm) {
+  DrawerRig rig;
+  for (int amount : {1, 10}) {
+    try {
+      rig.drawer.DrawGoodsIds(1, amount, GaShaPonType::DiamondDrawApparel);
+      ADD_FAILURE() << "drew with " << amount;
+    } catch (const GameFramework::Exception& e) {
+      EXPECT_STREQ(e.what(),
+                   "ApparelDefinition.csv probability setting is wrong. Please check this file to be correct.");
+    }
+  }
+  EXPECT_THROW(rig.drawer.DrawGoodsIds(3, 1, GaShaPonType::DiamondDrawApparel), GameFramework::ArgumentException);
+}
+
+}  // namespace
