@@ -4,7 +4,6 @@
 
 namespace GameLogic::IAPSystem {
 
-ENGINE_DI_FACTORY(GaShaPonDataProcessor)
 ENGINE_DI_FACTORY(PurchaseDrawApparelProtocolSender)
 
 }  // namespace GameLogic::IAPSystem

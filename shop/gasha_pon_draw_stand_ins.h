@@ -1,7 +1,8 @@
 #pragma once
-// The apparel draw of the gacha: the request data and its sender. Stand-ins: the processor keeps what it was
-// given, the sender records what it sends and ends at once.
+// The apparel draw of the gacha: the draw's processing, and its sender. The sender is a stand-in: it records
+// what it sends and ends at once.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <functional>
 #include <memory>
@@ -9,29 +10,9 @@
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
 #include "shop/draw_goods_setting_table.h"
+#include "shop/gacha/gasha_pon_data_processor.h"
 
 namespace GameLogic::IAPSystem {
-
-// What an apparel draw asks the server for.
-struct DrawApparelProtocolData {
-  int goodsId = 0;
-  int petId = 0;
-  int times = 0;
-  GaShaPonType gaShaPonType = GaShaPonType::DiamondDrawApparel;
-};
-
-class GaShaPonDataProcessor {
- public:
-  void ProcessDrawGaShaPonData(const DrawGoodsSetting& setting, int petId, int times,
-                               GaShaPonType gaShaPonType) {
-    data_ = {setting.DrawGoodsId, petId, times, gaShaPonType};
-  }
-  DrawApparelProtocolData GetDrawApparelProtocolData() const { return data_; }
-
- private:
-  DrawApparelProtocolData data_;
-};
-ENGINE_DI_FACTORY_DECL(GaShaPonDataProcessor)
 
 class PurchaseDrawApparelProtocolSender : public GameFramework::RecordingService {
  public:
@@ -43,8 +24,9 @@ class PurchaseDrawApparelProtocolSender : public GameFramework::RecordingService
     onSendProtocolEnd_ = std::move(action);
   }
   virtual void SendProtocol(const DrawApparelProtocolData& data) {
-    Record_(fmt::format("SendProtocol(goods {}, pet {}, {} times, type {})", data.goodsId, data.petId,
-                        data.times, static_cast<int>(data.gaShaPonType)));
+    Record_(fmt::format("SendProtocol(pet {}, apparels [{}], coins {}, diamonds {})", data.PetId,
+                        fmt::join(data.AddNewApparelId, ","), data.AddCurrencyAmountData.Coin,
+                        data.AddCurrencyAmountData.Diamond));
     onSendProtocolEnd_();
   }
 

@@ -30,8 +30,7 @@ Engine::ObjectTemplate SpriteListTemplate(const std::string& name, int count) {
 
 void ShopStandInModule::Load() {
   auto& k = *kernel_;
-  // The gacha's apparel draw, as the developers' apparel commands call it.
-  k.Bind<GaShaPonDataProcessor>().ToSelf().InSingletonScope();
+  // The gacha's apparel results, as the developers' apparel commands send them.
   k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
   // What the award drawing reads of the shop's item.
   k.Bind<AdditionalDrawerSetter>().ToSelf().InSingletonScope();

@@ -36,9 +36,11 @@ std::vector<DrawGaShaPonData> GoodsIDDrawer::DrawGoodsIds(int probabilityFormInd
     if (IsPetMachine(gaShaPonType)) return {DrawPet_(probabilityFormIndex, gaShaPonType)};
   }
   if (drawAmount != drawOneTimes_ && drawAmount != drawTenTimes_) return {};
-  const ApparelSystem::ApparelProbability* form = apparelDefinitionTable_->GetDrawProbability(probabilityFormIndex);
+  const ApparelSystem::ApparelProbability* form =
+      apparelDefinitionTable_->GetDrawProbability(probabilityFormIndex);
   if (form == nullptr)
-    throw GameFramework::ArgumentException(fmt::format("no apparel draw weights of form {}", probabilityFormIndex));
+    throw GameFramework::ArgumentException(
+        fmt::format("no apparel draw weights of form {}", probabilityFormIndex));
   if (drawAmount == drawOneTimes_) return {DrawApparel_(form->OnceProbabilities)};
   std::vector<DrawGaShaPonData> drawn;
   drawn.reserve(static_cast<std::size_t>(drawTenTimes_));
@@ -48,7 +50,8 @@ std::vector<DrawGaShaPonData> GoodsIDDrawer::DrawGoodsIds(int probabilityFormInd
 }
 
 DrawGaShaPonData GoodsIDDrawer::DrawApparel_(const std::vector<float>& weights) {
-  const std::vector<ApparelSystem::ApparelDefinition> definitions = apparelDefinitionTable_->GetAllDefinitions();
+  const std::vector<ApparelSystem::ApparelDefinition> definitions =
+      apparelDefinitionTable_->GetAllDefinitions();
   if (weights.size() != definitions.size())
     throw GameFramework::InvalidOperationException(
         "ApparelDefinition.csv probability setting is wrong. Please check this file to be correct.");
@@ -57,14 +60,17 @@ DrawGaShaPonData GoodsIDDrawer::DrawApparel_(const std::vector<float>& weights) 
 }
 
 DrawGaShaPonData GoodsIDDrawer::DrawPet_(int probabilityFormIndex, GaShaPonType gaShaPonType) {
-  const PetRoomSystem::PetProbability* form = drawPetProbabilityTable_->GetPetProbabilityByFormIndex(probabilityFormIndex);
+  const PetRoomSystem::PetProbability* form =
+      drawPetProbabilityTable_->GetPetProbabilityByFormIndex(probabilityFormIndex);
   if (form == nullptr)
-    throw GameFramework::ArgumentException(fmt::format("no cat draw weights of form {}", probabilityFormIndex));
+    throw GameFramework::ArgumentException(
+        fmt::format("no cat draw weights of form {}", probabilityFormIndex));
   const auto& weights = gaShaPonType == GaShaPonType::DiamondDrawPet ? form->DiamondDrawProbabilityList
                                                                      : form->YarnDrawProbabilityList;
   const auto index = static_cast<std::size_t>(Pick_(weights));
   if (index >= form->PetId.size())
-    throw GameFramework::IndexOutOfRangeException(fmt::format("no cat at weight {} of form {}", index, probabilityFormIndex));
+    throw GameFramework::IndexOutOfRangeException(
+        fmt::format("no cat at weight {} of form {}", index, probabilityFormIndex));
   return {GaShaPonAwardType::Pet, form->PetId[index]};
 }
 

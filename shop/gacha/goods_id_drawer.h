@@ -33,8 +33,8 @@ int WeightedPickIndex(const std::vector<float>& weights, float r);
 
 class GoodsIDDrawer {
  public:
-  using Inject =
-      Engine::DI::Deps<ApparelSystem::ApparelDefinitionTable, PetRoomSystem::DrawPetProbabilityTable, Engine::Random>;
+  using Inject = Engine::DI::Deps<ApparelSystem::ApparelDefinitionTable,
+                                  PetRoomSystem::DrawPetProbabilityTable, Engine::Random>;
   GoodsIDDrawer(std::shared_ptr<ApparelSystem::ApparelDefinitionTable> apparelDefinitionTable,
                 std::shared_ptr<PetRoomSystem::DrawPetProbabilityTable> drawPetProbabilityTable,
                 std::shared_ptr<Engine::Random> random);

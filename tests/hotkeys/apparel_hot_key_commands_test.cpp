@@ -16,6 +16,7 @@
 #include "shop/draw_goods_setting_table.h"
 #include "shop/gasha_pon_draw_stand_ins.h"
 #include "support/apparel_fakes.h"
+#include "support/gacha_rig.h"
 #include "support/shop_fakes.h"
 
 namespace {
@@ -99,10 +100,14 @@ TEST(DrawTenApparelsHotKeyCommand, RefreshesTheSelectedCatsBagThenSendsTenDiamon
     bool goodsListed;
     const char* sent;  // nullptr: nothing sent
   };
-  for (const Case& c : {Case{2, true, "goods 11001, pet 2, 10 times, type 0"},
+  // The promise weights give 10101, the ten-draw weights 10102: one new of each, eight repeats worth 5 coins.
+  for (const Case& c : {Case{2, true, "pet 2, apparels [10101,10102], coins 40, diamonds 0"},
                         // A missing machine setting is logged and the command ends without a draw.
                         Case{5, false, nullptr}}) {
     ApparelCommandRig r;
+    TestSupport::GaShaPonRig gacha;
+    gacha.AddApparel(10101, 0, 0, 1);
+    gacha.AddApparel(10102, 0, 1, 0);
     r.selection->SetSelectPetId(c.selectedPet);
     std::vector<Shop::DrawGoodsSetting> settings(c.goodsListed ? 2 : 1);
     settings.back().DrawGoodsId = 11002;
@@ -110,8 +115,7 @@ TEST(DrawTenApparelsHotKeyCommand, RefreshesTheSelectedCatsBagThenSendsTenDiamon
     auto goods = std::make_shared<Shop::DrawGoodsSettingTable>(std::move(settings));
     DrawTenApparelsHotKeyCommand command(
         r.selection, std::make_shared<TestSupport::FakeUpdatePetApparelBagQueueCommand>(r.recorder), goods,
-        std::make_shared<Shop::GaShaPonDataProcessor>(),
-        std::make_shared<TestSupport::FakePurchaseDrawApparelProtocolSender>(r.recorder));
+        gacha.processor, std::make_shared<TestSupport::FakePurchaseDrawApparelProtocolSender>(r.recorder));
     command.Execute();
     Strings expected{"UpdatePetApparelBagQueueCommand.Execute(" + std::to_string(c.selectedPet) + ")"};
     if (c.sent != nullptr)

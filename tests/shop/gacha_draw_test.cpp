@@ -1,7 +1,5 @@
 // The gacha machines' settings and the client draw: the weighted pick at its edges, the four lookups and
 // their logged fallbacks, the shipped table's ties to the catalogue and the awards, one draw and ten.
-#include "shop/gacha/goods_id_drawer.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +16,9 @@
 #include "framework/exceptions.h"
 #include "petroom/definitions/pet_info_tables.h"
 #include "shop/draw_goods_setting_table.h"
+#include "shop/gacha/goods_id_drawer.h"
 #include "support/captured_log.h"
+#include "support/gacha_rig.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -33,12 +33,12 @@ TEST(WeightedPick, TheFirstRunningSumReachingRIsDrawnAndTiesGoToTheLowerIndex) {
     int drawn;
   };
   const Case cases[] = {
-      {{0, 5, 5}, 0, 0},      // a zero weight at the head is drawn at r = 0
-      {{2, 0, 3}, 2, 0},      // a zero weight behind a sum is never drawn
-      {{2, 0, 3}, 2.001f, 2}, //
-      {{0, 0, 0}, 0, 0},      // all zero
-      {{1, 2, 0, 0}, 3, 1},   // r = total: zero weights at the tail are never drawn
-      {{1, 2}, 3.5f, 1},      // nothing reaches r: the last
+      {{0, 5, 5}, 0, 0},       // a zero weight at the head is drawn at r = 0
+      {{2, 0, 3}, 2, 0},       // a zero weight behind a sum is never drawn
+      {{2, 0, 3}, 2.001f, 2},  //
+      {{0, 0, 0}, 0, 0},       // all zero
+      {{1, 2, 0, 0}, 3, 1},    // r = total: zero weights at the tail are never drawn
+      {{1, 2}, 3.5f, 1},       // nothing reaches r: the last
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.r);
@@ -112,7 +112,8 @@ TEST(DrawGoodsSettingTable, TheShippedMachinesChargeCatalogueGoodsAndEveryDrawAw
   // Apparel machines draw with form 0 or 1, cat machines with form 0.
   for (const DrawGoodsSetting& setting : table.GetAll()) {
     const int form = setting.UsingProbabilityIndex;
-    EXPECT_TRUE(IsPetMachine(setting.GaShaPonType) ? form == 0 : form == 0 || form == 1) << setting.DrawGoodsId;
+    EXPECT_TRUE(IsPetMachine(setting.GaShaPonType) ? form == 0 : form == 0 || form == 1)
+        << setting.DrawGoodsId;
   }
   // "Draw_<g>" awards: a setting g that charges g, of the kind of the room's machine charging g.
   const std::regex award("Draw_(\\d+)");
@@ -153,8 +154,9 @@ struct DrawerRig {
     std::vector<int> ids;
     for (const DrawGaShaPonData& data : drawer.DrawGoodsIds(form, amount, type)) {
       ids.push_back(data.GaShaID);
-      EXPECT_EQ(data.GaShaPonType, ids.size() == 1 && amount == 1 && IsPetMachine(type) ? GaShaPonAwardType::Pet
-                                                                                      : GaShaPonAwardType::Apparel);
+      EXPECT_EQ(data.GaShaPonType, ids.size() == 1 && amount == 1 && IsPetMachine(type)
+                                       ? GaShaPonAwardType::Pet
+                                       : GaShaPonAwardType::Apparel);
     }
     return ids;
   }
@@ -185,11 +187,92 @@ TEST(GoodsIDDrawer, WeightsNotOnePerDefinitionRefuseEveryApparelDrawOfTheForm) {
       rig.drawer.DrawGoodsIds(1, amount, GaShaPonType::DiamondDrawApparel);
       ADD_FAILURE() << "drew with " << amount;
     } catch (const GameFramework::Exception& e) {
-      EXPECT_STREQ(e.what(),
-                   "ApparelDefinition.csv probability setting is wrong. Please check this file to be correct.");
+      EXPECT_STREQ(
+          e.what(),
+          "ApparelDefinition.csv probability setting is wrong. Please check this file to be correct.");
     }
   }
-  EXPECT_THROW(rig.drawer.DrawGoodsIds(3, 1, GaShaPonType::DiamondDrawApparel), GameFramework::ArgumentException);
+  EXPECT_THROW(rig.drawer.DrawGoodsIds(3, 1, GaShaPonType::DiamondDrawApparel),
+               GameFramework::ArgumentException);
+}
+
+std::vector<int> Owned(const GaShaPonDataProcessor& processor) {
+  std::vector<int> owned;
+  for (const auto& result : processor.GetPerformanceDrawGaShaPonData())
+    owned.push_back(result.IsAlreadyOwned);
+  return owned;
+}
+
+TEST(GaShaPonDataProcessor, ARepeatInsideOneTenDrawIsOwnedFromItsSecondCopyOn) {
+  TestSupport::GaShaPonRig rig;
+  rig.AddApparel(10101, 0, 1, 1);  // every slot draws it
+  rig.AddApparel(10102, 0, 0, 0);
+  rig.processor->ProcessDrawGaShaPonData(Setting(11000, 3001, 3002, GaShaPonType::DiamondDrawApparel), 7, 10,
+                                         GaShaPonType::DiamondDrawApparel);
+  const auto& data = rig.processor->GetDrawApparelProtocolData();
+  EXPECT_EQ(data.PetId, 7);
+  EXPECT_EQ(data.AddNewApparelId, std::vector<int>{10101});
+  EXPECT_EQ(data.AddCurrencyAmountData.Coin, 45);
+  EXPECT_EQ(Owned(*rig.processor), (std::vector<int>{0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(rig.recorder->Calls(),
+            (std::vector<std::string>{"NewApparelHintStatusHandler.AddNewApparelInData(7,0,10101)",
+                                      "OpenSelectPetNewApparelHintHandler.CheckPetRoomUIApparelHint"}));
+  EXPECT_TRUE(rig.localBag->IsApparelContain(7, GameLogic::ApparelSystem::ApparelType::Head, 10101));
+}
+
+TEST(GaShaPonDataProcessor, RepeatsAreWorthTheirExchangeCurrencyAndMoneyIsWorthNothing) {
+  struct Case {
+    GameUI::CurrencyType currency;
+    int coin, diamond, yarn, silverVine;
+  };
+  for (const Case& c :
+       {Case{GameUI::CurrencyType::Coin, 5, 0, 0, 0}, Case{GameUI::CurrencyType::Diamond, 0, 5, 0, 0},
+        Case{GameUI::CurrencyType::Yarn, 0, 0, 5, 0}, Case{GameUI::CurrencyType::SilverVine, 0, 0, 0, 5},
+        Case{GameUI::CurrencyType::USD, 0, 0, 0, 0}}) {
+    SCOPED_TRACE(static_cast<int>(c.currency));
+    TestSupport::GaShaPonRig rig;
+    rig.AddApparel(10101, 1, 1, 1, c.currency, 5);
+    rig.CatOwns(7, {10101});
+    rig.processor->ProcessDrawGaShaPonData(Setting(13000, 3004, 3005, GaShaPonType::YarnDrawApparel), 7, 1,
+                                           GaShaPonType::YarnDrawApparel);
+    const auto& sums = rig.processor->GetDrawApparelProtocolData().AddCurrencyAmountData;
+    EXPECT_TRUE(rig.processor->GetDrawApparelProtocolData().AddNewApparelId.empty());
+    EXPECT_EQ((std::vector<int>{sums.Coin, sums.Diamond, sums.Yarn, sums.SilverVine}),
+              (std::vector<int>{c.coin, c.diamond, c.yarn, c.silverVine}));
+    EXPECT_EQ(Owned(*rig.processor), std::vector<int>{1});
+  }
+}
+
+TEST(GaShaPonDataProcessor, ACatIsNewOrWorthItsSilverVine) {
+  TestSupport::GaShaPonRig rig;
+  rig.AddPet(4, 1, 0, 30);
+  rig.AddPet(5, 0, 1, 0);
+  rig.PlayerOwns({4, 5});
+  const auto cat = Setting(11100, 3003, 3003, GaShaPonType::DiamondDrawPet);
+  rig.processor->ProcessDrawGaShaPonData(cat, 0, 1, GaShaPonType::DiamondDrawPet);
+  EXPECT_EQ(rig.processor->GetDrawPetProtocolData().AddCurrencyAmountData.SilverVine, 30);
+  ASSERT_EQ(rig.processor->GetPerformanceDrawGaShaPonData().size(), 1u);
+  EXPECT_EQ(rig.processor->GetPerformanceDrawGaShaPonData()[0].PetId, 4);
+  // A cat worth nothing: no grant at all.
+  rig.processor->ProcessDrawGaShaPonData(cat, 0, 1, GaShaPonType::YarnDrawPet);
+  EXPECT_FALSE(rig.processor->GetDrawPetProtocolData().AddCurrencyAmountData.IsOwnedCurrencyData());
+  EXPECT_TRUE(rig.processor->GetDrawPetProtocolData().AddNewPetId.empty());
+  rig.PlayerOwns({});
+  rig.processor->ProcessDrawGaShaPonData(cat, 0, 1, GaShaPonType::YarnDrawPet);
+  EXPECT_EQ(rig.processor->GetDrawPetProtocolData().AddNewPetId, std::vector<int>{5});
+  EXPECT_EQ(Owned(*rig.processor), std::vector<int>{0});
+}
+
+TEST(GaShaPonDataProcessor, ADrawErrorLeavesTheLastDrawAsItWas) {
+  TestSupport::GaShaPonRig rig;
+  rig.AddApparel(10101, 1, 1, 1);
+  const auto machine = Setting(11000, 3001, 3002, GaShaPonType::DiamondDrawApparel);
+  rig.processor->ProcessDrawGaShaPonData(machine, 7, 1, GaShaPonType::DiamondDrawApparel);
+  rig.apparels->AddApparelDefinition({});  // one definition more than weights
+  EXPECT_THROW(rig.processor->ProcessDrawGaShaPonData(machine, 8, 10, GaShaPonType::DiamondDrawApparel),
+               GameFramework::InvalidOperationException);
+  EXPECT_EQ(rig.processor->GetDrawApparelProtocolData().PetId, 7);
+  EXPECT_EQ(rig.processor->GetPerformanceDrawGaShaPonData().size(), 1u);
 }
 
 }  // namespace
