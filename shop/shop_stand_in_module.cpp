@@ -6,7 +6,6 @@
 #include "engine/core/game_object.h"
 #include "framework/templates/template_binding.h"
 #include "shop/additional_drawer_setter.h"
-#include "shop/gasha_pon_draw_stand_ins.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/item_effect_presenters.h"
 #include "shop/store_sprite_tags.h"
@@ -30,8 +29,6 @@ Engine::ObjectTemplate SpriteListTemplate(const std::string& name, int count) {
 
 void ShopStandInModule::Load() {
   auto& k = *kernel_;
-  // The gacha's apparel results, as the developers' apparel commands send them.
-  k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
   // What the award drawing reads of the shop's item.
   k.Bind<AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   k.Bind<HotCheeseEffectPresenter>().ToSelf().InSingletonScope();

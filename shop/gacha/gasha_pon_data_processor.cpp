@@ -76,10 +76,13 @@ void GaShaPonDataProcessor::ProcessDrawGaShaPonData(const DrawGoodsSetting& sett
 
 void GaShaPonDataProcessor::AddApparel_(int apparelId) {
   const auto& bag = petApparelsHolder_->GetPetItemDefines();
-  const bool inBag = std::any_of(bag.begin(), bag.end(), [&](const auto& item) { return item.ItemID == apparelId; });
-  const bool drawnBefore = std::any_of(performanceData_.begin(), performanceData_.end(), [&](const auto& result) {
-    return result.GaShaPonType == GaShaPonAwardType::Apparel && result.PetApparelDefine.apparelId == apparelId;
-  });
+  const bool inBag =
+      std::any_of(bag.begin(), bag.end(), [&](const auto& item) { return item.ItemID == apparelId; });
+  const bool drawnBefore =
+      std::any_of(performanceData_.begin(), performanceData_.end(), [&](const auto& result) {
+        return result.GaShaPonType == GaShaPonAwardType::Apparel &&
+               result.PetApparelDefine.apparelId == apparelId;
+      });
   const bool owned = inBag || drawnBefore;
   PerformanceGaShaPonData result;
   result.GaShaPonType = GaShaPonAwardType::Apparel;
@@ -89,11 +92,13 @@ void GaShaPonDataProcessor::AddApparel_(int apparelId) {
   const ApparelSystem::ApparelDefinition definition =
       apparelDefinitionTable_->GetApparelDefinitionByApparelId(apparelId);
   if (owned) {
-    AddExchange(drawApparelProtocolData_.AddCurrencyAmountData, definition.CurrencyType, definition.CurrencyAmount);
+    AddExchange(drawApparelProtocolData_.AddCurrencyAmountData, definition.CurrencyType,
+                definition.CurrencyAmount);
     return;
   }
   drawApparelProtocolData_.AddNewApparelId.push_back(apparelId);
-  newApparelHintStatusHandler_->AddNewApparelInData(petId_, static_cast<int>(definition.ApparelType), apparelId);
+  newApparelHintStatusHandler_->AddNewApparelInData(petId_, static_cast<int>(definition.ApparelType),
+                                                    apparelId);
   petApparelBagProtocolHolder_->AddApparel(petId_, definition.ApparelType, apparelId);
 }
 

@@ -48,20 +48,22 @@ struct PerformanceGaShaPonData {
 
 class GaShaPonDataProcessor {
  public:
-  using Inject = Engine::DI::Deps<GoodsIDDrawer, ApparelSystem::GetSpecificPlayerPetApparelsHolder,
-                                  ApparelSystem::PetApparelInfoFinder, ApparelSystem::ApparelDefinitionTable,
-                                  ApparelSystem::NewApparelHintStatusHandler, ApparelSystem::PetApparelBagProtocolHolder,
-                                  PetRoomSystem::GetPlayerPetListProtocolHolder, PetRoomSystem::PetInfoTable,
-                                  ApparelSystem::OpenSelectPetNewApparelHintHandler>;
-  GaShaPonDataProcessor(std::shared_ptr<GoodsIDDrawer> goodsIdDrawer,
-                        std::shared_ptr<ApparelSystem::GetSpecificPlayerPetApparelsHolder> petApparelsHolder,
-                        std::shared_ptr<ApparelSystem::PetApparelInfoFinder> petApparelInfoFinder,
-                        std::shared_ptr<ApparelSystem::ApparelDefinitionTable> apparelDefinitionTable,
-                        std::shared_ptr<ApparelSystem::NewApparelHintStatusHandler> newApparelHintStatusHandler,
-                        std::shared_ptr<ApparelSystem::PetApparelBagProtocolHolder> petApparelBagProtocolHolder,
-                        std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder,
-                        std::shared_ptr<PetRoomSystem::PetInfoTable> petInfoTable,
-                        std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> newApparelHintHandler);
+  using Inject =
+      Engine::DI::Deps<GoodsIDDrawer, ApparelSystem::GetSpecificPlayerPetApparelsHolder,
+                       ApparelSystem::PetApparelInfoFinder, ApparelSystem::ApparelDefinitionTable,
+                       ApparelSystem::NewApparelHintStatusHandler, ApparelSystem::PetApparelBagProtocolHolder,
+                       PetRoomSystem::GetPlayerPetListProtocolHolder, PetRoomSystem::PetInfoTable,
+                       ApparelSystem::OpenSelectPetNewApparelHintHandler>;
+  GaShaPonDataProcessor(
+      std::shared_ptr<GoodsIDDrawer> goodsIdDrawer,
+      std::shared_ptr<ApparelSystem::GetSpecificPlayerPetApparelsHolder> petApparelsHolder,
+      std::shared_ptr<ApparelSystem::PetApparelInfoFinder> petApparelInfoFinder,
+      std::shared_ptr<ApparelSystem::ApparelDefinitionTable> apparelDefinitionTable,
+      std::shared_ptr<ApparelSystem::NewApparelHintStatusHandler> newApparelHintStatusHandler,
+      std::shared_ptr<ApparelSystem::PetApparelBagProtocolHolder> petApparelBagProtocolHolder,
+      std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder,
+      std::shared_ptr<PetRoomSystem::PetInfoTable> petInfoTable,
+      std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> newApparelHintHandler);
   virtual ~GaShaPonDataProcessor() = default;
   // Draws with the setting's weight form and builds the grants and the results. An apparel is owned when
   // the cat's last fetched bag holds it or an earlier result of this draw is the same apparel; a new one is
@@ -71,7 +73,9 @@ class GaShaPonDataProcessor {
   const DrawApparelProtocolData& GetDrawApparelProtocolData() const { return drawApparelProtocolData_; }
   const DrawPetProtocolData& GetDrawPetProtocolData() const { return drawPetProtocolData_; }
   // The one list the animation reads; each draw refills it.
-  const std::vector<PerformanceGaShaPonData>& GetPerformanceDrawGaShaPonData() const { return performanceData_; }
+  const std::vector<PerformanceGaShaPonData>& GetPerformanceDrawGaShaPonData() const {
+    return performanceData_;
+  }
 
  private:
   void AddApparel_(int apparelId);

@@ -14,12 +14,21 @@
 #include "apparel/apparel_definition_tables.h"
 #include "engine/core/random.h"
 #include "framework/exceptions.h"
+#include "network/commands/apparel_commands.h"
+#include "network/commands/currency_commands.h"
+#include "network/queued/game_currency_number_writer.h"
+#include "network/queued/queued_steps.h"
 #include "petroom/definitions/pet_info_tables.h"
 #include "shop/draw_goods_setting_table.h"
+#include "shop/gacha/gasha_pon_protocol_senders.h"
 #include "shop/gacha/goods_id_drawer.h"
 #include "support/captured_log.h"
 #include "support/gacha_rig.h"
+#include "support/http_wait.h"
+#include "support/local_server_rig.h"
+#include "support/recording_currency.h"
 #include "support/test_folders.h"
+#include "ui/currency/add_currency_handler.h"
 
 namespace {
 
@@ -273,6 +282,65 @@ TEST(GaShaPonDataProcessor, ADrawErrorLeavesTheLastDrawAsItWas) {
                GameFramework::InvalidOperationException);
   EXPECT_EQ(rig.processor->GetDrawApparelProtocolData().PetId, 7);
   EXPECT_EQ(rig.processor->GetPerformanceDrawGaShaPonData().size(), 1u);
+}
+
+// The request paths sent, in order.
+std::vector<std::string> Paths(const TestSupport::LocalServerRig& server) {
+  std::vector<std::string> paths;
+  for (const std::string& sent : server.Sent()) paths.push_back(sent.substr(0, sent.find(' ')));
+  return paths;
+}
+
+TEST(PurchaseDrawApparelProtocolSender, NewApparelAndCoinsGoInOneRequestYarnAndSilverVineAfterIt) {
+  TestSupport::LocalServerRig server;
+  server.Start("gacha-device");
+  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  TestSupport::FakeCounter counters[4];
+  auto writer = std::make_shared<GameNetwork::GameCurrencyNumberWriter>(
+      server.account, counters[0].presenter, counters[1].presenter, counters[2].presenter,
+      counters[3].presenter);
+  auto display = [&] {
+    return std::make_shared<GameNetwork::UpdateCurrencyDisplayQueueCommand>(
+        std::make_shared<GameNetwork::GetAccountInfoQueueCommand>(
+            server.rig.Make<GameNetwork::GetAccountInfoCommand>(), server.account),
+        writer);
+  };
+  auto grants = std::make_shared<GameUI::AddCurrencyHandler>(
+      server.account, server.rig.Make<GameNetwork::AddPlayerCreditCommand>(),
+      server.rig.Make<GameNetwork::AddPlayerDiamondCommand>(),
+      server.rig.Make<GameNetwork::AddPlayerYarnCommand>(),
+      server.rig.Make<GameNetwork::AddPlayerSilverVineCommand>(), display());
+  PurchaseDrawApparelProtocolSender sender(
+      display(), server.rig.Make<GameNetwork::AddPlayerPetItemsAndCurrencyCommand>(), grants,
+      std::make_shared<TestSupport::FakeUpdatePetApparelBagQueueCommand>(recorder), server.account);
+  int ended = 0;
+  sender.RegisterOnSendProtocolEndEvent([&] { ++ended; });
+  DrawApparelProtocolData data;
+  data.PetId = 0;
+  data.AddNewApparelId = {10001};
+  data.AddCurrencyAmountData.Coin = 100;
+  data.AddCurrencyAmountData.Yarn = 3;
+  data.AddCurrencyAmountData.SilverVine = 2;
+  sender.SendProtocol(data);
+  ASSERT_TRUE(TestSupport::PollUntil(*server.transport, [&] { return ended == 1; }));
+  EXPECT_EQ(Paths(server),
+            (std::vector<std::string>{"GetAccountInfo", "AddPlayerPetItemsAndCurrency", "AddPlayerYarn",
+                                      "AddPlayerSilverVine", "GetAccountInfo"}));
+  EXPECT_EQ(recorder->Calls(), std::vector<std::string>{"UpdatePetApparelBagQueueCommand.Execute(0)"});
+  const auto account =
+      nlohmann::json::parse(server.Call("GetAccountInfo", R"({"PlayerID":")" + server.playerId + R"("})"));
+  EXPECT_EQ(account["CurrentCredits"], 3100);
+  EXPECT_EQ(account["CurrentYarns"], 23);
+  EXPECT_EQ(account["CurrentSilverVines"], 12);
+
+  // The same apparel again: the server refuses, the bag is not fetched again and the sending ends.
+  recorder->Clear();
+  data.AddCurrencyAmountData = {};
+  sender.SendProtocol(data);
+  ASSERT_TRUE(TestSupport::PollUntil(*server.transport, [&] { return ended == 2; }));
+  EXPECT_TRUE(recorder->Calls().empty());
+  EXPECT_EQ(Paths(server).size(), 7u);
+  server.Stop();
 }
 
 }  // namespace

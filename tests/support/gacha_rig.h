@@ -65,7 +65,8 @@ struct GaShaPonRig {
       std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>();
   std::shared_ptr<GameLogic::IAPSystem::GaShaPonDataProcessor> processor =
       std::make_shared<GameLogic::IAPSystem::GaShaPonDataProcessor>(
-          std::make_shared<GameLogic::IAPSystem::GoodsIDDrawer>(apparels, pets, std::make_shared<Engine::Random>(3)),
+          std::make_shared<GameLogic::IAPSystem::GoodsIDDrawer>(apparels, pets,
+                                                                std::make_shared<Engine::Random>(3)),
           bag, std::make_shared<FakePetApparelInfoFinder>(), apparels,
           std::make_shared<FakeNewApparelHintStatusHandler>(recorder), localBag, petList, petInfo,
           std::make_shared<FakeOpenSelectPetNewApparelHintHandler>(recorder));
