@@ -10,9 +10,14 @@
 #include "apparel/definitions/outfit_definition.h"
 #include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
 #include "apparel/hints/new_apparel_hints.h"
+#include "apparel/panel/apparel_panel.h"
 #include "apparel/pet_apparel_initializers.h"
+#include "apparel/room/apparel_room.h"
 #include "apparel/views/apparel_room_pets.h"
+#include "apparel/views/apparel_stand_ins.h"
+#include "apparel/views/apparel_ui_view.h"
 #include "engine/container/kernel.h"
+#include "framework/audio/audio_players.h"
 #include "framework/templates/template_binding.h"
 
 namespace GameLogic::ApparelSystem {
@@ -52,6 +57,26 @@ void ApparelModule::Load() {
   k.Bind<NewApparelHintStatusHandler>().ToSelf().InSingletonScope();
   k.Bind<NewApparelHintFacade>().ToSelf().InSingletonScope();
   k.Bind<OpenSelectPetNewApparelHintHandler>().ToSelf().InSingletonScope();
+  // The dress-up panel; the page finder is its user's own.
+  ToTemplate(k.Bind<IApparelUIView>(), ApparelUIViewTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, IApparelUIView& view) {
+        if (auto* sounding = dynamic_cast<GameUI::SoundingView*>(&view))
+          sounding->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      });
+  k.Bind<ApparelUIModel>().ToSelf().InSingletonScope();
+  k.Bind<ApparelUIPresenter>().ToSelf().InSingletonScope();
+  k.Bind<ApparelPanelHandler>().ToSelf().InSingletonScope();
+  k.Bind<ApparelPanelDressUpHandler>().ToSelf().InSingletonScope();
+  k.Bind<ApparelDefinitionPanelSorter>().ToSelf().InSingletonScope();
+  k.Bind<PetSelectedApparelPageFinder>().ToSelf();
+  // The apparel room: its entry, confirm and exit, the canvases' builders and the backdrop.
+  k.Bind<ApparelUIFacade>().ToSelf().InSingletonScope();
+  k.Bind<ApparelRoomFacade>().ToSelf().InSingletonScope();
+  k.Bind<ApparelUISetter>().ToSelf().InSingletonScope();
+  ToTemplate(k.Bind<ApparelUIBackgroundView>(), ApparelUIBackgroundViewTemplate()).InSingletonScope();
+  k.Bind<ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
+  k.Bind<ApparelRoomBackgroundCanvasBuilder>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::ApparelSystem

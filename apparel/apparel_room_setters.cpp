@@ -12,12 +12,9 @@ void PetApparelBagSetter::SetUp() {
   }
 }
 
-ENGINE_DI_FACTORY(ApparelUISetter)
 ENGINE_DI_FACTORY(OutfitUISetter)
-ENGINE_DI_FACTORY(ApparelPanelDressUpHandler)
 ENGINE_DI_FACTORY(ScreenShotSetter)
 ENGINE_DI_FACTORY(PetApparelBagSetter)
 ENGINE_DI_FACTORY(ScreenShotFacade)
-ENGINE_DI_FACTORY(ApparelPanelHandler)
 
 }  // namespace GameLogic::ApparelSystem

@@ -1,10 +1,12 @@
 #pragma once
-// The apparel and photo features the pet room sets up and ticks: the bag set-up, and stand-ins that record
-// their calls.
+// The apparel and photo features the pet room sets up and ticks: the bag set-up, the dress-up panel and the
+// apparel room; the outfit page and photo mode are stand-ins that record their calls.
 #include <fmt/format.h>
 
 #include <memory>
 
+#include "apparel/panel/apparel_panel.h"
+#include "apparel/room/apparel_room.h"
 #include "engine/container/deps.h"
 #include "framework/bases/recording_services.h"
 
@@ -16,11 +18,7 @@ namespace GameLogic::ApparelSystem {
 
 class PetApparelBagProtocolHolder;
 
-STAND_IN_RECORDING_SERVICE(ApparelUISetter, GameFramework::RecordingLoopService)
-
 STAND_IN_RECORDING_SERVICE(OutfitUISetter, GameFramework::RecordingLoopService)
-
-STAND_IN_RECORDING_SERVICE(ApparelPanelDressUpHandler, GameFramework::RecordingUpdateService)
 
 STAND_IN_RECORDING_SERVICE(ScreenShotSetter, GameFramework::RecordingLoopService)
 
@@ -40,16 +38,6 @@ class PetApparelBagSetter {
   std::shared_ptr<const PetRoomSystem::PetExternalSettingTable> petExternalSettingTable_;
 };
 ENGINE_DI_FACTORY_DECL(PetApparelBagSetter)
-
-// Stand-in: the dress-up panel's tab marks, recorded.
-class ApparelPanelHandler : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit ApparelPanelHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("ApparelPanelHandler", std::move(recorder)) {}
-  virtual void OpenApparelTypeHint() { Record_("OpenApparelTypeHint"); }
-};
-ENGINE_DI_FACTORY_DECL(ApparelPanelHandler)
 
 class ScreenShotFacade : public GameFramework::RecordingService {
  public:

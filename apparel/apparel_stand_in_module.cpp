@@ -1,6 +1,5 @@
 #include "apparel/apparel_stand_in_module.h"
 
-#include "apparel/apparel_initializers.h"
 #include "apparel/apparel_room_setters.h"
 #include "apparel/photos/finger_control_value.h"
 #include "apparel/photos/screen_shot_taker.h"
@@ -11,25 +10,16 @@ namespace GameLogic::ApparelSystem {
 
 void ApparelStandInModule::Load() {
   auto& k = *kernel_;
-  // The loading's apparel-room camera closing.
-  k.Bind<ApparelUIFacade>().ToSelf().InSingletonScope();
   // What the pet-room cameras take: the finger reader.
   k.Bind<FingerControlValue>().ToSelf().InSingletonScope();
   // What the pet-room camera takes pictures with.
   k.Bind<ScreenShotTaker>().ToSelf().InSingletonScope();
   // The apparel room and photo features the pet room sets up and ticks.
-  k.Bind<ApparelUISetter>().ToSelf().InSingletonScope();
   k.Bind<OutfitUISetter>().ToSelf().InSingletonScope();
-  k.Bind<ApparelPanelDressUpHandler>().ToSelf().InSingletonScope();
   k.Bind<ScreenShotSetter>().ToSelf().InSingletonScope();
   k.Bind<ScreenShotFacade>().ToSelf().InSingletonScope();
-  k.Bind<ApparelPanelHandler>().ToSelf().InSingletonScope();
-  // The apparel room and photo mode.
-  k.Bind<ApparelRoomCanvasBuilder>().ToSelf().InSingletonScope();
-  k.Bind<ApparelRoomBackgroundCanvasBuilder>().ToSelf().InSingletonScope();
-  ToTemplate(k.Bind<IApparelUIView>(), ApparelUIViewTemplate()).InSingletonScope();
+  // The outfit page and photo mode.
   ToTemplate(k.Bind<IOutfitUIView>(), OutfitUIViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<ApparelUIBackgroundView>(), ApparelUIBackgroundViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<IScreenShotView>(), ScreenShotViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<ITakePhotoCameraManualDialogView>(), TakePhotoCameraManualDialogViewTemplate())
       .InSingletonScope();

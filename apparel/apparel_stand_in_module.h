@@ -1,7 +1,6 @@
 #pragma once
-// The main scene's apparel stand-ins: the loading's camera closing, the cat camera's finger reader, the
-// apparel room and photo features the pet room sets up and ticks, the dress-up panel's tab marks, and the
-// apparel room's screens and builders.
+// The main scene's apparel stand-ins: the cat camera's finger reader, the picture taker, the outfit page and
+// photo mode the pet room sets up and ticks, and their screens.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::ApparelSystem {

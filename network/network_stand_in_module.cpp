@@ -30,6 +30,8 @@ void NetworkStandInModule::Load() {
   k.Bind<GetAccountInfoQueueCommand>().ToSelf();
   k.Bind<UpdateCurrencyDisplayQueueCommand>().ToSelf();
   k.Bind<GameCurrencyNumberWriter>().ToSelf();
+  // The apparel room's confirm.
+  k.Bind<SwitchPlayerPetApparelsQueueCommand>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameNetwork

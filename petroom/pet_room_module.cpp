@@ -20,6 +20,7 @@
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "petroom/views/composite_pet_view_container.h"
+#include "petroom/widgets/panel_index_holder.h"
 #include "ui/tips/give_sound_player.h"
 
 namespace GameLogic::PetRoomSystem {
@@ -33,6 +34,8 @@ void PetRoomModule::Load() {
   kernel_->Bind<PetRoomInitializer>().ToSelf().InSingletonScope();
   // The docks' choice of cats.
   kernel_->Bind<IdlePetGetter>().ToSelf().InSingletonScope();
+  // A bag panel's page iterator: each panel has its own.
+  kernel_->Bind<PanelIndexHolder>().ToSelf();
   kernel_->Bind<PetDockTriggerHandler>().ToSelf().InSingletonScope();
 }
 

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "network/records/protocol_headers.h"
@@ -92,6 +93,7 @@ class ConnectionStream final : public httplib::Stream {
     if (inHead_) {
       if (n > headLeft_) return -1;
       headLeft_ -= n;
+      head_.append(buffer_ + begin_, n);
     }
     std::memcpy(ptr, buffer_ + begin_, n);
     begin_ += n;
@@ -157,9 +159,12 @@ class ConnectionStream final : public httplib::Stream {
     deadline_ = deadline;
     headLeft_ = headBudget;
     inHead_ = true;
+    head_.clear();
   }
   // The body is bounded by its reader, not by the head's budget.
   void EndOfHead() { inHead_ = false; }
+  // The request's head as it came, request line to blank line (the library reads it byte by byte).
+  std::string_view Head() const { return head_; }
 
   // After a refusal that left the body unread: ends the sending side and reads what the client still sends,
   // for a bounded time, so that closing does not reset the connection before the client has read the answer.
@@ -209,6 +214,7 @@ class ConnectionStream final : public httplib::Stream {
   Clock::time_point deadline_ = Clock::now();
   size_t headLeft_ = 0;
   bool inHead_ = true;
+  std::string head_;
   mutable bool inputReady_ = false;
   bool timedReceive_ = false;
   mutable std::string remoteIp_, localIp_;
@@ -426,8 +432,63 @@ void RefuseAndClose(httplib::Response& response, int status, const char* reason)
   response.set_content(reason, "text/plain");
 }
 
+bool IsTokenChar(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+// The reason a head cannot be framed one way only, or null. The library skips lines it cannot read and
+// takes the first of repeated headers, so what it would quietly guess at is refused here: a line not ended
+// by CRLF, a header name that is not a bare token before its colon (folded lines included), a control
+// character in a value, a length that is not plain digits, and more than one framing header.
+const char* AmbiguousFraming(std::string_view head) {
+  size_t lengths = 0, transfers = 0;
+  bool requestLine = true;
+  while (!head.empty()) {
+    size_t end = head.find('\n');
+    if (end == std::string_view::npos || end == 0 || head[end - 1] != '\r') return "malformed head";
+    std::string_view line = head.substr(0, end - 1);
+    head.remove_prefix(end + 1);
+    if (line.find('\r') != std::string_view::npos) return "malformed head";
+    if (line.empty()) break;
+    if (std::exchange(requestLine, false)) continue;
+    size_t colon = line.find(':');
+    if (colon == 0 || colon == std::string_view::npos ||
+        !std::all_of(line.begin(), line.begin() + colon, IsTokenChar)) {
+      return "malformed header line";
+    }
+    std::string_view value = line.substr(colon + 1);
+    if (std::any_of(value.begin(), value.end(), [](char c) {
+          return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f;
+        })) {
+      return "malformed header value";
+    }
+    std::string name(line.substr(0, colon));
+    if (EqualsIgnoringCase(name, "Content-Length")) {
+      ++lengths;
+      size_t first = value.find_first_not_of(" \t");
+      size_t last = value.find_last_not_of(" \t");
+      std::string_view digits =
+          first == std::string_view::npos ? std::string_view() : value.substr(first, last - first + 1);
+      if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return "bad Content-Length";
+      }
+    } else if (EqualsIgnoringCase(name, "Transfer-Encoding")) {
+      ++transfers;
+    }
+  }
+  if (lengths > 1) return "repeated Content-Length";
+  if (transfers > 1) return "repeated Transfer-Encoding";
+  if (lengths > 0 && transfers > 0) return "Content-Length with Transfer-Encoding";
+  return nullptr;
+}
+
 // What is refused from the head alone, before a byte of the body is read.
 int RefusalBeforeBody(const httplib::Request& request, size_t maxBodyBytes, const char*& reason) {
+  if (currentConnection != nullptr) {
+    reason = AmbiguousFraming(currentConnection->stream->Head());
+    if (reason != nullptr) return 400;
+  }
   if (request.method != "POST") {
     reason = "only POST is served";
     return 405;

@@ -38,10 +38,10 @@ class PetCustomizeApparelUpdater {
   virtual void InitializePetCustomizeFromClient(PetCustomize* customize, int petSlotIndex);
   // The stage cat's model in use becomes the current one, stripped and dressed from the selected cat's
   // server state.
-  void InitializeApparelCatCustomizeFromServer();
+  virtual void InitializeApparelCatCustomizeFromServer();
   // The selected cat wears the apparel: its worn set first (the whole-coat rule), then the current model.
-  void SetPetApparel(const IPetApparelDefine& apparelDefine, ApparelType apparelType);
-  void TakeOffCurrentPetApparel(ApparelType apparelType);
+  virtual void SetPetApparel(const IPetApparelDefine& apparelDefine, ApparelType apparelType);
+  virtual void TakeOffCurrentPetApparel(ApparelType apparelType);
   void ResetPetApparel(int petId);
   PetCustomize* GetModifyingPetCustomize() const { return modifyingPetCustomize_; }
 

@@ -29,6 +29,9 @@ class IApparelDefineTableHolder {
   virtual std::shared_ptr<const IPetApparelDefine> GetPetApparelDefineById(int apparelId) const = 0;
   // The records of slots 0 .. 5 in slot order.
   virtual std::vector<std::shared_ptr<const IPetApparelDefine>> GetPetAllApparelDefine() const = 0;
+  // The records of one slot in list order.
+  virtual std::vector<std::shared_ptr<const IPetApparelDefine>> GetPetApparelDefines(
+      ApparelType apparelType) const = 0;
 };
 
 class ApparelDefineTableHolder : public IApparelDefineTableHolder {
@@ -38,8 +41,8 @@ class ApparelDefineTableHolder : public IApparelDefineTableHolder {
                            std::shared_ptr<const PetClothDefineTable> petClothDefineTable,
                            std::shared_ptr<const ApparelTypeConverter> apparelTypeConverter);
   std::shared_ptr<const IPetApparelDefine> GetPetApparelDefineById(int apparelId) const override;
-  // The records of one slot in list order.
-  std::vector<std::shared_ptr<const IPetApparelDefine>> GetPetApparelDefines(ApparelType apparelType) const;
+  std::vector<std::shared_ptr<const IPetApparelDefine>> GetPetApparelDefines(
+      ApparelType apparelType) const override;
   std::vector<std::shared_ptr<const IPetApparelDefine>> GetPetAllApparelDefine() const override;
 
  private:
@@ -60,6 +63,9 @@ class MockApparelDefineTableHolder : public IApparelDefineTableHolder {
   }
   std::shared_ptr<const IPetApparelDefine> GetPetApparelDefineById(int) const override { return define_; }
   std::vector<std::shared_ptr<const IPetApparelDefine>> GetPetAllApparelDefine() const override {
+    return defines_;
+  }
+  std::vector<std::shared_ptr<const IPetApparelDefine>> GetPetApparelDefines(ApparelType) const override {
     return defines_;
   }
 

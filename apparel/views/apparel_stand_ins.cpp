@@ -5,9 +5,7 @@
 
 namespace GameLogic::ApparelSystem {
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(ApparelUIView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(OutfitUIView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(ApparelUIBackgroundView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ScreenShotView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(TakePhotoCameraManualDialogView)
 

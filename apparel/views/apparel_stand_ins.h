@@ -1,8 +1,9 @@
 #pragma once
-// The apparel room's and photo mode's views and the two apparel canvas builders as the scene build uses them.
-// Stand-ins: bare views, and builders that record their calls.
+// The apparel room's two canvas builders, and the outfit page's and photo mode's views (stand-ins: bare
+// views).
 #include <memory>
 
+#include "apparel/views/apparel_ui_view.h"
 #include "engine/container/deps.h"
 #include "framework/bases/stand_in_views.h"
 #include "ui/canvases/canvas_tags.h"
@@ -13,9 +14,7 @@ class GameCanvas;
 
 namespace GameLogic::ApparelSystem {
 
-STAND_IN_SCREEN_VIEW_OF(IApparelUIView, ApparelUIView)
 STAND_IN_SCREEN_VIEW_OF(IOutfitUIView, OutfitUIView)
-STAND_IN_SCREEN_VIEW(ApparelUIBackgroundView)
 STAND_IN_SCREEN_VIEW_OF(IScreenShotView, ScreenShotView)
 STAND_IN_SCREEN_VIEW_OF(ITakePhotoCameraManualDialogView, TakePhotoCameraManualDialogView)
 

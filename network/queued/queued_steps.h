@@ -159,6 +159,7 @@ class SwitchPlayerPetApparelsQueueCommand : public DeferredQueuedCommand {
   std::shared_ptr<ISelectPetContent> selectPetContent_;
   std::shared_ptr<IPetApparelInfoTempHolder> petApparelInfoTempHolder_;
 };
+ENGINE_DI_FACTORY_DECL(SwitchPlayerPetApparelsQueueCommand)
 
 // UpdatePlayerClientVersion with this device's id and the build number; ends on the reply.
 class UpdatePlayerClientVersionProtocolQueueCommand : public DeferredQueuedCommand {

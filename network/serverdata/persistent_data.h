@@ -53,9 +53,13 @@ class ReceivePackageIOHandler {
   // Defined in persistent_data_define.h, for the readers' explicit instantiations.
   template <class Reply>
   std::shared_ptr<Reply> LoadFromFile(const std::string& filePath) const;
-  // True when the first line parses as the reply; false on any failure.
+  // True when the first line parses as the reply and holds every member of it (a text of another
+  // shape, such as "{}", would read as an empty reply); false on any failure.
   template <class Reply>
   bool IsValidate(const std::string& filePath) const;
+  // True when the JSON text has every member that the reply written back (`expected`) has, at every
+  // depth; a null stands for "no value" as the reader takes it. A shortfall is logged with the path.
+  static bool HasShapeOf(const std::string& expected, const std::string& text, const std::string& filePath);
 
  private:
   std::shared_ptr<GameFramework::LocalDataLoader> loader_;

@@ -18,8 +18,8 @@ std::shared_ptr<Reply> ReceivePackageIOHandler::LoadFromFile(const std::string& 
 template <class Reply>
 bool ReceivePackageIOHandler::IsValidate(const std::string& filePath) const {
   try {
-    LoadFromFile<Reply>(filePath);
-    return true;
+    const std::string line = LoadFirstLine(filePath);
+    return HasShapeOf(ToJsonText(ParseRecord<Reply>(line)), line, filePath);
   } catch (const std::exception&) {
     return false;
   }

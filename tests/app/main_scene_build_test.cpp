@@ -72,9 +72,9 @@ TEST_F(MainSceneBuildTest, CanvasesHaveTheirNamesCamerasDistancesOrdersAndModes)
       {"GameLogicControllerCanvas", nullptr, 3, 3, RenderMode::ScreenSpaceOverlay},
       {"PetRoomCanvas", "UICamera", 1, 1, RenderMode::ScreenSpaceCamera},
       {"PetRoomEffectCanvas", "PetRoomCamera", 3.5f, 0, RenderMode::ScreenSpaceCamera},
-      // Left as their templates have them until the apparel room is set up.
-      {"ApparelCanvas", nullptr, 100, 0, RenderMode::ScreenSpaceCamera},
-      {"ApparelBackgroundCanvas", nullptr, 100, 0, RenderMode::ScreenSpaceCamera},
+      // Both drawn by the apparel room's camera, the panel in front of the stage cat, the backdrop behind.
+      {"ApparelCanvas", "demonstrationCamera_", 0.31f, 0, RenderMode::ScreenSpaceCamera},
+      {"ApparelBackgroundCanvas", "demonstrationCamera_", 2, 0, RenderMode::ScreenSpaceCamera},
       {"GameSystemCanvas", "GameResultCamera", 100, 0, RenderMode::ScreenSpaceCamera},
   };
   for (const Row& row : rows) {

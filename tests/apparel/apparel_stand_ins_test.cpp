@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "apparel/apparel_initializers.h"
 #include "apparel/apparel_room_setters.h"
 #include "framework/call_recorder.h"
 
@@ -17,14 +16,11 @@ namespace Apparel = GameLogic::ApparelSystem;
 TEST(ApparelStandIns, RecordTheirCalls) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   Apparel::ScreenShotFacade(recorder).Show();
-  Apparel::ApparelUISetter setter(recorder);
+  Apparel::OutfitUISetter setter(recorder);
   setter.SetUp();
   setter.OnUpdate(0.5f);
-  Apparel::ApparelPanelHandler(recorder).OpenApparelTypeHint();
-  Apparel::ApparelUIFacade(recorder).ClosePetCustomizeCamera();
   EXPECT_EQ(recorder->Calls(),
-            (Strings{"ScreenShotFacade.Show", "ApparelUISetter.SetUp", "ApparelUISetter.OnUpdate(0.5)",
-                     "ApparelPanelHandler.OpenApparelTypeHint", "ApparelUIFacade.ClosePetCustomizeCamera"}));
+            (Strings{"ScreenShotFacade.Show", "OutfitUISetter.SetUp", "OutfitUISetter.OnUpdate(0.5)"}));
 }
 
 }  // namespace

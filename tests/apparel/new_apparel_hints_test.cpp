@@ -17,6 +17,7 @@
 #include "framework/localdata/local_data_saver.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petslots/select_pet_content.h"
+#include "support/apparel_fakes.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
 
@@ -155,7 +156,7 @@ TEST_F(NewApparelHints, WearingAnOutfitClearsItsPiecesForTheSelectedCatAndRefres
   outfit.outfitHeadId = 12000;
   outfit.outfitEyesId = 22000;
   Apparel::NewApparelHintFacade(std::make_shared<Apparel::ApparelTypeConverter>(), handler, selection,
-                                std::make_shared<Apparel::ApparelPanelHandler>(recorder))
+                                std::make_shared<TestSupport::FakeApparelPanelHandler>(recorder))
       .InitializeNewApparelHint(outfit);
   EXPECT_TRUE(handler->IsUsedAllTypeApparel(3, 0));
   EXPECT_TRUE(handler->IsUsedAllTypeApparel(3, 1));

@@ -140,6 +140,43 @@ TEST_F(HttpLimitsTest, BodiesAreBoundedAfterDecodingWhateverTheFraming) {
   EXPECT_EQ(Post("GetPlayerID", kGoodBody).status, 200);
 }
 
+TEST_F(HttpLimitsTest, AHeadThatCannotBeFramedOneWayIsRefusedAndNothingInItRuns) {
+  // Read by any other framing, the body is a second request that would make an account.
+  const std::string hidden = R"({"DeviceID":"smuggled","DeviceInfo":"x"})";
+  const std::string smuggled =
+      fmt::format("POST /CreateAccount HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}",
+                  hidden.size(), hidden);
+  const std::string start = "POST /GetPlayerID HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const std::string length = fmt::format("Content-Length: {}\r\n", smuggled.size());
+  struct Case {
+    const char* what;
+    std::string head;
+  };
+  const Case cases[] = {
+      {"two lengths that differ", start + "Content-Length: 0\r\n" + length},
+      {"one length repeated", start + length + length},
+      {"length in two spellings", start + length + "content-length: 0\r\n"},
+      {"length with chunked", start + "Transfer-Encoding: chunked\r\n" + length},
+      {"chunked repeated", start + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n"},
+      {"space before the colon", start + "Content-Length : 0\r\n" + length},
+      {"folded header line", start + "X-Note: a\r\n " + length},
+      {"line ended by a bare LF", start + "Content-Length: 0\n" + length},
+      {"bare CR inside a line", start + "X-Note: a\rContent-Length: 0\r\n" + length},
+      {"length as a list", start + fmt::format("Content-Length: {0}, {0}\r\n", smuggled.size())},
+  };
+  for (const auto& c : cases) {
+    RawConnection connection(port_);
+    ASSERT_TRUE(connection.Connected()) << c.what;
+    connection.Send(c.head + "\r\n" + smuggled);
+    bool closed = false;
+    std::string answer = connection.ReadToClose(closed);
+    EXPECT_EQ(StatusOf(answer), 400) << c.what << ": " << answer.substr(0, 200);
+    EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << c.what << ": one answer only";
+    EXPECT_TRUE(closed) << c.what;
+  }
+  EXPECT_EQ(nlohmann::json::parse(Post("GetPlayerID", R"({"DeviceID":"smuggled"})").body)["PlayerID"], "-1");
+}
+
 TEST_F(HttpLimitsTest, AHeadPastItsBudgetIsRefusedAndEndsTheConnection) {
   auto request = [](int headers) {
     std::string text = "POST /GetPlayerID HTTP/1.1\r\n" + kHead;

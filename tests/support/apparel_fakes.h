@@ -62,6 +62,15 @@ class FakeOpenSelectPetNewApparelHintHandler
   void CheckPetRoomUIApparelHint() override { Note_("CheckPetRoomUIApparelHint"); }
 };
 
+class FakeApparelPanelHandler : public TestSupport::Fake<GameLogic::ApparelSystem::ApparelPanelHandler> {
+ public:
+  using Fake::Fake;
+  void OpenApparelTypeHint() override { Note_("OpenApparelTypeHint"); }
+  void OpenPanel(GameLogic::ApparelSystem::ApparelType apparelType) override {
+    NoteCall_("OpenPanel", static_cast<int>(apparelType));
+  }
+};
+
 class FakeScreenShotFacade : public TestSupport::Fake<GameLogic::ApparelSystem::ScreenShotFacade> {
  public:
   using Fake::Fake;

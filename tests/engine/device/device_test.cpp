@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/console.h"
 
@@ -54,6 +57,43 @@ TEST_F(DeviceTest, UnreadableIdFileIsKeptAndReplaced) {
   std::string line;
   std::getline(kept, line);
   EXPECT_EQ(line, "not an id");
+}
+
+TEST_F(DeviceTest, FirstStartsRacingOnOneFolderAgreeOnOneId) {
+  for (int trial = 0; trial < 20; ++trial) {
+    const fs::path folder = dir_ / std::to_string(trial);
+    constexpr int kStarts = 4;
+    std::vector<std::string> ids(kStarts);
+    std::vector<std::thread> starts;
+    for (int i = 0; i < kStarts; ++i) {
+      starts.emplace_back([&, i] {
+        Engine::Device device;
+        device.SetPersistentDataPath(folder.string());
+        ids[i] = device.DeviceUniqueIdentifier();
+      });
+    }
+    for (auto& start : starts) start.join();
+    for (const auto& id : ids) EXPECT_EQ(id, ids[0]) << "trial " << trial;
+    std::ifstream in(folder / "DeviceId.txt");
+    std::string stored;
+    std::getline(in, stored);
+    EXPECT_EQ(stored, ids[0]);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no temporary left";
+  }
+}
+
+TEST_F(DeviceTest, FolderInPlaceOfIdFileIsMovedAside) {
+  fs::create_directories(dir_ / "DeviceId.txt");
+  Engine::Console console;
+  Engine::Device device({}, &console);
+  device.SetPersistentDataPath(dir_.string());
+  const std::string id = device.DeviceUniqueIdentifier();
+  EXPECT_TRUE(Engine::IsValidDeviceId(id));
+  EXPECT_TRUE(fs::is_directory(dir_ / "DeviceId.txt.bad"));
+  Engine::Device again;
+  again.SetPersistentDataPath(dir_.string());
+  EXPECT_EQ(again.DeviceUniqueIdentifier(), id);
 }
 
 TEST(Device, ReportsSettingsAndScreenSize) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
@@ -97,13 +98,18 @@ TEST_F(PersistentDataStepTest, FreshFileIsReadWithoutARequestAndABrokenOneIsFetc
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(holder->GetNetProtocolPackage()->Stores.at(0).Name, "Coin");
 
-  TestSupport::TestFolders::Write(CacheFile(), reply.substr(0, 20));
-  step->Execute();
-  EXPECT_EQ(rig.transport->Requests().size(), 1u);
-  rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(reply));
-  rig.Frame();
-  EXPECT_EQ(ends, 2);
-  EXPECT_TRUE(fileReader->IsValidate());
+  // Not JSON, and JSON of another shape that would read as an empty catalogue: both are fetched again.
+  const std::string broken[] = {reply.substr(0, 20), "{}", R"({"Stores":[{"Name":"Coin"}]})"};
+  for (std::size_t i = 0; i < std::size(broken); ++i) {
+    TestSupport::TestFolders::Write(CacheFile(), broken[i] + "\n");
+    step->Execute();
+    ASSERT_EQ(rig.transport->Requests().size(), i + 1) << broken[i];
+    rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(reply));
+    rig.Frame();
+    EXPECT_EQ(ends, static_cast<int>(i) + 2) << broken[i];
+    EXPECT_TRUE(fileReader->IsValidate()) << broken[i];
+    EXPECT_EQ(holder->GetNetProtocolPackage()->Stores.at(0).Name, "Coin");
+  }
 }
 
 TEST_F(PersistentDataStepTest, DataVersionZeroUsesTheShippedCopyAndWritesNothing) {

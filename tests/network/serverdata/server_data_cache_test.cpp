@@ -47,8 +47,9 @@ TEST(ServerDataCache, FileReaderSavesOneLineAndValidatesIt) {
     EXPECT_FALSE(reader.IsValidate()) << bad;
     EXPECT_ANY_THROW(reader.GetLocalTxtFileData());
   }
-  TestSupport::TestFolders::Write(reader.FilePath(), "{}\n");  // missing fields keep their defaults
-  EXPECT_TRUE(reader.IsValidate());
+  // Parses, but as an empty reply: the shape is not the reply's.
+  TestSupport::TestFolders::Write(reader.FilePath(), "{}\n");
+  EXPECT_FALSE(reader.IsValidate());
 }
 
 TEST(ServerDataCache, ShippedCopyIsReadOnlyAlwaysValidAndNamedWhenBroken) {
