@@ -23,7 +23,8 @@ PurchaseDrawApparelProtocolSender::PurchaseDrawApparelProtocolSender(
 
 void PurchaseDrawApparelProtocolSender::SendProtocol(const DrawApparelProtocolData& data) {
   data_ = data;
-  displaySubscription_ = updateCurrencyDisplayQueueCommand_->RegisterOnEndOfExecuted([this] { SendResults_(); });
+  displaySubscription_ =
+      updateCurrencyDisplayQueueCommand_->RegisterOnEndOfExecuted([this] { SendResults_(); });
   updateCurrencyDisplayQueueCommand_->Execute();
 }
 

@@ -24,9 +24,10 @@ namespace GameLogic::IAPSystem {
 
 class PurchaseDrawApparelProtocolSender {
  public:
-  using Inject = Engine::DI::Deps<GameNetwork::UpdateCurrencyDisplayQueueCommand,
-                                  GameNetwork::AddPlayerPetItemsAndCurrencyCommand, GameUI::AddCurrencyHandler,
-                                  ApparelSystem::UpdatePetApparelBagQueueCommand, GameNetwork::AccountInfo>;
+  using Inject =
+      Engine::DI::Deps<GameNetwork::UpdateCurrencyDisplayQueueCommand,
+                       GameNetwork::AddPlayerPetItemsAndCurrencyCommand, GameUI::AddCurrencyHandler,
+                       ApparelSystem::UpdatePetApparelBagQueueCommand, GameNetwork::AccountInfo>;
   PurchaseDrawApparelProtocolSender(
       std::shared_ptr<GameNetwork::UpdateCurrencyDisplayQueueCommand> updateCurrencyDisplayQueueCommand,
       std::shared_ptr<GameNetwork::AddPlayerPetItemsAndCurrencyCommand> addPlayerPetItemsAndCurrencyCommand,
@@ -35,7 +36,9 @@ class PurchaseDrawApparelProtocolSender {
       std::shared_ptr<GameNetwork::AccountInfo> accountInfo);
   virtual ~PurchaseDrawApparelProtocolSender() = default;
   // Replaces the one end action.
-  virtual void RegisterOnSendProtocolEndEvent(std::function<void()> action) { onSendProtocolEnd_ = std::move(action); }
+  virtual void RegisterOnSendProtocolEndEvent(std::function<void()> action) {
+    onSendProtocolEnd_ = std::move(action);
+  }
   // The balances shown first, then "AddPlayerPetItemsAndCurrency"; the yarn and silver vine owed after its
   // answer; a taken answer fetches the cat's bag again; then the end action. A refused one ends at once.
   virtual void SendProtocol(const DrawApparelProtocolData& data);

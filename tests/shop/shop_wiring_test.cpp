@@ -21,7 +21,8 @@
 namespace {
 
 TEST(ShopWiring, TheMainSceneMakesTheGachaDrawAndTheItemModelFromTheShippedTables) {
-  const auto folder = std::filesystem::temp_directory_path() / ("catgame-shop-wiring-" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("catgame-shop-wiring-" + std::to_string(::getpid()));
   std::ostringstream status;
   std::unique_ptr<CatGame::Runner> runner;
   ASSERT_TRUE(TestSupport::StartInMainScene(runner, folder, status)) << status.str();
