@@ -73,8 +73,9 @@
 #include "pinball/pin_ball_procedure_module.h"
 #include "rewards/milestone_module.h"
 #include "rewards/new_date_module.h"
-#include "rewards/reward_login_stand_in_module.h"
 #include "rewards/reward_stand_in_module.h"
+#include "rewards/season_pass_login_module.h"
+#include "rewards/season_pass_module.h"
 #include "rewards/special_award_card_module.h"
 #include "shop/google_iap_module.h"
 #include "shop/items/item_loader_module.h"
@@ -145,7 +146,7 @@ void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<GameLogic::ApparelSystem::ApparelLoginModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomModelModule>();
   root.AddComponent<GameNetwork::GameVersionModule>();
-  root.AddComponent<GameLogic::RewardSystem::RewardLoginStandInModule>();
+  root.AddComponent<GameLogic::RewardSystem::SeasonPassLoginModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementLoginStandInModule>();
   root.AddComponent<GameFramework::IOModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsSettingModule>();
@@ -258,6 +259,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::RewardSystem::SpecialAwardCardModule>();
   root.AddComponent<GameLogic::RewardSystem::NewDateModule>();
   root.AddComponent<GameLogic::RewardSystem::MileStoneModule>();
+  root.AddComponent<GameLogic::RewardSystem::SeasonPassModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsSystemModule>();
   root.AddComponent<GameLogic::AdsSystem::FeedRoomWatchAdModule>();
   root.AddComponent<GameLogic::TutorialSystem::TeachingModule>();

@@ -2,13 +2,18 @@
 // The queued step that sends the season-pass experience a cat's intimacy gain brings.
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "framework/call_recorder.h"
+
+namespace GameNetwork {
+class AccountInfo;
+class AddPassEXPCommand;
+}  // namespace GameNetwork
 
 namespace GameLogic::RewardSystem {
+
+class SeasonPassInfoProtocolHolder;
 
 class IAddPassEXPQueueCommand {
  public:
@@ -21,24 +26,26 @@ class IAddPassEXPQueueCommand {
   virtual void SetAddExpAmount(int amount) = 0;
 };
 
-// Stand-in: records the amount and ends at once, so the sequence goes on.
+// Sends "Player/AddPassEXP"; the reply replaces the held pass state before the step ends.
 class AddPassEXPQueueCommand : public IAddPassEXPQueueCommand {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit AddPassEXPQueueCommand(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : recorder_(std::move(recorder)) {}
+  using Inject = Engine::DI::Deps<GameNetwork::AddPassEXPCommand, GameNetwork::AccountInfo,
+                                  SeasonPassInfoProtocolHolder>;
+  AddPassEXPQueueCommand(std::shared_ptr<GameNetwork::AddPassEXPCommand> command,
+                         std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+                         std::shared_ptr<SeasonPassInfoProtocolHolder> seasonPassInfoProtocolHolder);
   void SetAddExpAmount(int amount) override { amount_ = amount; }
   Engine::Subscription RegisterOnEndOfExecuted(std::function<void()> action) override {
     return onEndOfExecuted_.Register(std::move(action));
   }
-  void Execute() override {
-    recorder_->Record("AddPassEXPQueueCommand.Execute(" + std::to_string(amount_) + ")");
-    onEndOfExecuted_.Invoke();
-  }
+  void Execute() override;
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<GameNetwork::AddPassEXPCommand> command_;
+  std::shared_ptr<GameNetwork::AccountInfo> accountInfo_;
+  std::shared_ptr<SeasonPassInfoProtocolHolder> seasonPassInfoProtocolHolder_;
   Engine::SingleListener<> onEndOfExecuted_;
+  Engine::Subscription answer_;
   int amount_ = 0;
 };
 ENGINE_DI_FACTORY_DECL(AddPassEXPQueueCommand)

@@ -5,6 +5,5 @@
 namespace GameLogic::RewardSystem {
 
 ENGINE_DI_FACTORY(AnnouncementInitializer)
-ENGINE_DI_FACTORY(SeasonPassFacade)
 
 }  // namespace GameLogic::RewardSystem

@@ -1,5 +1,6 @@
 #pragma once
-// The rewards' parts of the main scene's loading end. Stand-ins: each records its calls.
+// The rewards' parts of the main scene's loading end: the announcements' stand-in, which records its calls,
+// and the season pass's facade.
 #include <fmt/format.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "engine/container/deps.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/new_date_invoker.h"
+#include "rewards/seasonpass/season_pass_facade.h"
 
 namespace GameFramework {
 class CallRecorder;
@@ -24,17 +26,5 @@ class AnnouncementInitializer : public GameFramework::RecordingService {
   virtual void InitializeAnnouncementInfoData() { Record_("InitializeAnnouncementInfoData"); }
 };
 ENGINE_DI_FACTORY_DECL(AnnouncementInitializer)
-
-class SeasonPassFacade : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit SeasonPassFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("SeasonPassFacade", std::move(recorder)) {}
-  virtual void InitializeSeasonPassInfoHint() { Record_("InitializeSeasonPassInfoHint"); }
-  virtual void SetUp() { Record_("SetUp"); }
-  virtual void OnUpdate(float deltaTime) { Record_(fmt::format("OnUpdate({})", deltaTime)); }
-  virtual void ShowPanelWithFunctionButton() { Record_("ShowPanelWithFunctionButton"); }
-};
-ENGINE_DI_FACTORY_DECL(SeasonPassFacade)
 
 }  // namespace GameLogic::RewardSystem

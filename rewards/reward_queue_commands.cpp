@@ -3,6 +3,7 @@
 #include "engine/container/factory.h"
 #include "network/queued/player_request_queue_command_define.h"
 #include "rewards/milestone_state_holder.h"
+#include "rewards/seasonpass/season_pass_records.h"
 
 namespace GameNetwork {
 
@@ -20,6 +21,10 @@ namespace GameLogic::RewardSystem {
 
 void GetMilestoneStateQueueCommand::OnReply_(std::shared_ptr<Reply> reply) {
   getMilestoneStateTempHolder_->SetMilestoneState(reply->States);
+}
+
+void GetSeasonPassInfoQueueCommand::OnReply_(std::shared_ptr<Reply> reply) {
+  seasonPassInfoProtocolHolder_->SetReceivedProtocolPackage(*reply);
 }
 
 ENGINE_DI_FACTORY(GetPlayerLoginAwardStateQueueCommand)

@@ -1,6 +1,6 @@
 #pragma once
-// The rewards' loading steps: daily-login states, milestones and the season pass. The login-award and
-// season-pass steps are stand-ins that end on the reply (their holders come with their features).
+// The rewards' loading steps: daily-login states, milestones and the season pass. The login-award step is a
+// stand-in that ends on the reply (its holder comes with its feature).
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -44,13 +44,27 @@ class GetMilestoneStateQueueCommand
 };
 ENGINE_DI_FACTORY_DECL(GetMilestoneStateQueueCommand)
 
-// Player/GetSeasonPassInfo.
+class SeasonPassInfoProtocolHolder;
+
+// Player/GetSeasonPassInfo: the reply replaces the held pass state, then the step ends.
 class GetSeasonPassInfoQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetSeasonPassInfoCommand,
           &GameNetwork::GetSeasonPassInfoCommand::SendGetSeasonPassInfoProtocol> {
  public:
-  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+  using Inject = Engine::DI::Deps<GameNetwork::GetSeasonPassInfoCommand, GameNetwork::AccountInfo,
+                                  SeasonPassInfoProtocolHolder>;
+  GetSeasonPassInfoQueueCommand(std::shared_ptr<GameNetwork::GetSeasonPassInfoCommand> command,
+                                std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+                                std::shared_ptr<SeasonPassInfoProtocolHolder> seasonPassInfoProtocolHolder)
+      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)),
+        seasonPassInfoProtocolHolder_(std::move(seasonPassInfoProtocolHolder)) {}
+
+ protected:
+  void OnReply_(std::shared_ptr<Reply> reply) override;
+
+ private:
+  std::shared_ptr<SeasonPassInfoProtocolHolder> seasonPassInfoProtocolHolder_;
 };
 ENGINE_DI_FACTORY_DECL(GetSeasonPassInfoQueueCommand)
 

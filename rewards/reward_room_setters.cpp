@@ -10,6 +10,5 @@ ENGINE_DI_FACTORY(AnnouncementSetter)
 ENGINE_DI_FACTORY(TreasureBoxGetterSwitchHandler)
 ENGINE_DI_FACTORY(TreasureAwardAcquiredHandlerSwitcher)
 ENGINE_DI_FACTORY(AnnouncementContentPresenter)
-ENGINE_DI_FACTORY(SeasonPassCommonAwardSetter)
 
 }  // namespace GameLogic::RewardSystem

@@ -8,6 +8,7 @@
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
 #include "framework/bases/recording_services.h"
+#include "rewards/seasonpass/season_pass_awards.h"
 
 namespace GameLogic::RewardSystem {
 
@@ -58,7 +59,5 @@ class TreasureAwardAcquiredHandlerSwitcher : public GameFramework::RecordingServ
 ENGINE_DI_FACTORY_DECL(TreasureAwardAcquiredHandlerSwitcher)
 
 STAND_IN_RECORDING_SERVICE(AnnouncementContentPresenter, GameFramework::RecordingSetUpService)
-
-STAND_IN_RECORDING_SERVICE(SeasonPassCommonAwardSetter, GameFramework::RecordingSetUpService)
 
 }  // namespace GameLogic::RewardSystem

@@ -11,7 +11,6 @@
 #include "rewards/reward_initializers.h"
 #include "rewards/reward_queue_commands.h"
 #include "rewards/reward_room_setters.h"
-#include "rewards/season_pass_award_command.h"
 #include "rewards/special_award_card_presenter.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "rewards/views/room_reward_stand_in_views.h"
@@ -24,11 +23,7 @@ void RewardStandInModule::Load() {
   auto& k = *kernel_;
   // The loading's steps and facades.
   k.Bind<GetPlayerLoginAwardStateQueueCommand>().ToSelf().InSingletonScope();
-  k.Bind<GetSeasonPassInfoQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
-  k.Bind<SeasonPassFacade>().ToSelf().InSingletonScope();
-  // The season pass's award steps.
-  k.Bind<SeasonPassAwardCommandPattern>().ToSelf().InSingletonScope();
   // The result statement's driver, the box sets per level and the level-up.
   k.Bind<OpenAwardBoxHandler>().ToSelf().InSingletonScope();
   k.Bind<TreasureBoxGetter>().ToSelf().InSingletonScope();
@@ -44,14 +39,11 @@ void RewardStandInModule::Load() {
   k.Bind<TreasureBoxGetterSwitchHandler>().ToSelf().InSingletonScope();
   k.Bind<TreasureAwardAcquiredHandlerSwitcher>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementContentPresenter>().ToSelf().InSingletonScope();
-  k.Bind<SeasonPassCommonAwardSetter>().ToSelf().InSingletonScope();
   // The views the room's canvas builder places.
   ToTemplate(k.Bind<DailyRewardPanelView>(), DailyRewardPanelViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<TodayDailyRewardView>(), TodayDailyRewardViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<AnnouncementView>(), AnnouncementViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<AnnouncementContentView>(), AnnouncementContentViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<SeasonPassView>(), SeasonPassViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<SeasonPassConfirmDialogView>(), SeasonPassConfirmDialogViewTemplate()).InSingletonScope();
   // What the back key closes: the board and the daily panel.
   k.Bind<AnnouncementFacade>().ToSelf().InSingletonScope();
   k.Bind<DailyRewardFacade>().ToSelf().InSingletonScope();

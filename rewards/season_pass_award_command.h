@@ -1,24 +1,25 @@
 #pragma once
-// The season pass's grant of one pass award.
-#include <memory>
-#include <string>
+// The season pass's grant of one pass award: a one-listener relay the pet room's award tool box hands to.
+#include <functional>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
+#include "engine/core/subscription.h"
 #include "petroom/awards/common_award_types.h"
 
 namespace GameLogic::RewardSystem {
 
-// Stand-in: records its calls.
-class SeasonPassAwardCommandPattern : public GameFramework::RecordingService {
+class SeasonPassAwardCommandPattern {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit SeasonPassAwardCommandPattern(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("SeasonPassAwardCommandPattern", std::move(recorder)) {}
-  virtual void Execute(const PetRoomSystem::StandardCommonAwardData& data) {
-    Record_("Execute(" + std::to_string(static_cast<int>(data.Type)) + "," + std::to_string(data.AwardId) +
-            "," + std::to_string(data.AwardAmount) + ")");
+  using Inject = Engine::DI::Deps<>;
+  using Action = std::function<void(const PetRoomSystem::StandardCommonAwardData&)>;
+  virtual ~SeasonPassAwardCommandPattern() = default;
+  Engine::Subscription RegisterOnSeasonPassCommandExecute(Action action) {
+    return onExecute_.Register(std::move(action));
   }
+  virtual void Execute(const PetRoomSystem::StandardCommonAwardData& data) { onExecute_.Invoke(data); }
+
+ private:
+  Engine::SingleListener<const PetRoomSystem::StandardCommonAwardData&> onExecute_;
 };
 ENGINE_DI_FACTORY_DECL(SeasonPassAwardCommandPattern)
 

@@ -8,6 +8,7 @@
 #include "shop/additional_drawer_setter.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/item_effect_presenters.h"
+#include "shop/purchase_draw_store_performer.h"
 #include "shop/store_sprite_tags.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
 #include "shop/views/shop_stand_ins.h"
@@ -29,6 +30,8 @@ Engine::ObjectTemplate SpriteListTemplate(const std::string& name, int count) {
 
 void ShopStandInModule::Load() {
   auto& k = *kernel_;
+  // The free draws other features award; its real flow is not built yet.
+  k.Bind<PurchaseDrawStorePerformer>().ToSelf().InSingletonScope();
   // What the award drawing reads of the shop's item.
   k.Bind<AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   k.Bind<HotCheeseEffectPresenter>().ToSelf().InSingletonScope();

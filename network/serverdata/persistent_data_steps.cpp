@@ -61,6 +61,14 @@ std::vector<std::string> GetItemDescriptionProtocolHolder::GetDescriptions() con
   return reply_ ? reply_->GetDescriptions() : std::vector<std::string>{};
 }
 
+std::vector<SeasonPassLevel> GetSeasonPassDefineProtocolHolder::GetSeasonPassData() const {
+  return reply_ ? reply_->SeasonPassLevelDefines : std::vector<SeasonPassLevel>{};
+}
+
+int GetSeasonPassDefineProtocolHolder::GetSeasonId() const { return reply_ ? reply_->SeasonID : 0; }
+
+std::string GetSeasonPassDefineProtocolHolder::GetEndDate() const { return reply_ ? reply_->EndDate : ""; }
+
 StoreObject* GetStoreInfoProtocolHolder::GetStore(StoreEnum storeEnum) const {
   const std::string_view name = StoreEnumName(storeEnum);
   if (reply_)

@@ -36,6 +36,7 @@ struct GetLoginAwardTableResultPackage;
 struct GetSceneObjectDefineResultPackage;
 struct SceneObjectDefine;
 struct GetSeasonPassDefineResultPackage;
+struct SeasonPassLevel;
 struct GetStoreGiftPackInfoResultPackage;
 class GetAnnouncementInfoProtocolPersistentData;
 class GetItemDescriptionProtocolPersistentData;
@@ -224,8 +225,27 @@ class GetStoreGiftPackInfoProtocolHolder : public IGetStoreGiftPackInfoProtocolH
 };
 CATGAME_REPLY_HOLDER(IGetAnnouncementInfoProtocolHolder, GetAnnouncementInfoProtocolHolder,
                      GetAnnouncementInfoResultPackage)
-CATGAME_REPLY_HOLDER(IGetSeasonPassDefineProtocolHolder, GetSeasonPassDefineProtocolHolder,
-                     GetSeasonPassDefineResultPackage)
+// The season definition: the ladder's rows, the season's id and its end date; none until the first reply.
+class IGetSeasonPassDefineProtocolHolder {
+ public:
+  virtual ~IGetSeasonPassDefineProtocolHolder() = default;
+  virtual void SetNetProtocolPackage(std::shared_ptr<GetSeasonPassDefineResultPackage> reply) = 0;
+  // The rows in reply order; none before the first reply.
+  virtual std::vector<SeasonPassLevel> GetSeasonPassData() const = 0;
+  virtual int GetSeasonId() const = 0;
+  virtual std::string GetEndDate() const = 0;
+};
+class GetSeasonPassDefineProtocolHolder : public IGetSeasonPassDefineProtocolHolder {
+ public:
+  void SetNetProtocolPackage(std::shared_ptr<GetSeasonPassDefineResultPackage> reply) override;
+  const std::shared_ptr<GetSeasonPassDefineResultPackage>& GetNetProtocolPackage() const { return reply_; }
+  std::vector<SeasonPassLevel> GetSeasonPassData() const override;
+  int GetSeasonId() const override;
+  std::string GetEndDate() const override;
+
+ private:
+  std::shared_ptr<GetSeasonPassDefineResultPackage> reply_;
+};
 
 #undef CATGAME_REPLY_HOLDER
 

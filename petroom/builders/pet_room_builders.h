@@ -43,8 +43,8 @@ class DailyRewardPanelView;
 class IMileStoneManualView;
 class IMileStoneTipView;
 class IMileStoneView;
-class SeasonPassConfirmDialogView;
-class SeasonPassView;
+class ISeasonPassConfirmDialogView;
+class ISeasonPassView;
 class TodayDailyRewardView;
 }  // namespace GameLogic::RewardSystem
 namespace GameLogic::LittlePirrinGame {
@@ -201,8 +201,8 @@ class PetRoomCanvasBuilder {
   std::shared_ptr<PetBubbleSystem::PetTouchingGameView> petTouchingGameView_;
   std::shared_ptr<PetBubbleSystem::PreparePreparingPetTouchingView> preparePreparingPetTouchingView_;
   std::shared_ptr<PetBubbleSystem::TeasingGameBarView> teasingGameBarView_;
-  std::shared_ptr<RewardSystem::SeasonPassView> seasonPassView_;
-  std::shared_ptr<RewardSystem::SeasonPassConfirmDialogView> seasonPassConfirmDialogView_;
+  std::shared_ptr<RewardSystem::ISeasonPassView> seasonPassView_;
+  std::shared_ptr<RewardSystem::ISeasonPassConfirmDialogView> seasonPassConfirmDialogView_;
   std::shared_ptr<IAPSystem::GaShaPonRoomView> gaShaPonRoomView_;
   std::shared_ptr<IAPSystem::DiamondDrawApparelPanelView> diamondDrawApparelPanelView_;
   std::shared_ptr<IAPSystem::DiamondDrawPetPanelView> diamondDrawPetPanelView_;

@@ -148,6 +148,8 @@ Engine::ObjectTemplate FunctionUIViewTemplate() {
     parts.newAchievementHintObject->AddComponent<Engine::UI::Text>()->SetText("New");
     parts.seasonPassHintObject =
         &parts.seasonPassButton->GetGameObject().CreateChild("seasonPassHintObject_");
+    // The dot a player sees while a reached season-pass award waits to be claimed.
+    parts.seasonPassHintObject->AddComponent<Engine::UI::Text>()->SetText("New");
     parts.announcementHintObject =
         &parts.announcementButton->GetGameObject().CreateChild("announcementHintObject_");
     // The announcement mark starts hidden in the editor; the board shows it when there is news.

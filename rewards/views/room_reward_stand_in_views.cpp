@@ -6,7 +6,5 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(DailyRewardPanelView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(TodayDailyRewardView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(AnnouncementView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(AnnouncementContentView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(SeasonPassView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(SeasonPassConfirmDialogView)
 
 }  // namespace GameLogic::RewardSystem

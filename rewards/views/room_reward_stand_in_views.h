@@ -1,5 +1,5 @@
 #pragma once
-// The daily reward, announcement and season-pass views as the room's canvas builder places them:
+// The daily reward and announcement views as the room's canvas builder places them:
 // bare stand-in views.
 #include "framework/bases/stand_in_views.h"
 
@@ -9,7 +9,5 @@ STAND_IN_SCREEN_VIEW(DailyRewardPanelView)
 STAND_IN_SCREEN_VIEW(TodayDailyRewardView)
 STAND_IN_SCREEN_VIEW(AnnouncementView)
 STAND_IN_SCREEN_VIEW(AnnouncementContentView)
-STAND_IN_SCREEN_VIEW(SeasonPassView)
-STAND_IN_SCREEN_VIEW(SeasonPassConfirmDialogView)
 
 }  // namespace GameLogic::RewardSystem

@@ -185,7 +185,7 @@ TEST_F(LoadingSequenceTest, FirstStartAsksThenDownloadsWithTheBarAndLoadsThePlay
             (std::set<std::string>{"(0/8)", "(1/8)", "(2/8)", "(3/8)", "(4/8)", "(5/8)", "(6/8)", "(7/8)"}));
   EXPECT_TRUE(game.Entered());
   EXPECT_EQ(game.SentPaths(), Join({{"GetPlayerID"}, kDownloadPaths, kPlayerDataPaths}));
-  EXPECT_EQ(ClientDataVersion(), "5");
+  EXPECT_EQ(ClientDataVersion(), "6");
   // "Init" was taken: with no stars to fly the room stays in its enter state.
   EXPECT_EQ(game.RoomState(), "EnterPetRoomState");
   // The page and the bar are gone once the player is in.

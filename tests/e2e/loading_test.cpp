@@ -43,7 +43,7 @@ TEST(LoadingTest, FirstStartConfirmsTheDownloadShowsTheBarAndLoadsThePlayer) {
   auto last = run.output.substr(run.output.rfind("--- scene Main"));
   EXPECT_EQ(last.find("LoadingBarView"), std::string::npos) << Describe(run);
   EXPECT_EQ(last.find("CheckLoginDataPageView"), std::string::npos) << Describe(run);
-  EXPECT_NE(ReadFile(session.DataFolder() + "/AccountData/ServerLastUpdateVersion.txt").find('5'),
+  EXPECT_NE(ReadFile(session.DataFolder() + "/AccountData/ServerLastUpdateVersion.txt").find('6'),
             std::string::npos);
   auto log = ReadFile(session.DataFolder() + "/AccountData/GameLog.txt");
   EXPECT_NE(log.find("[Status]:Send [URL]:http://127.0.0.1:"), std::string::npos);

@@ -133,8 +133,8 @@ TEST(AddSelectedPetIntimacyHotKeyCommand,
   kernel.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().ToConstant(std::make_shared<NoSelection>());
   kernel.Bind<GameNetwork::AddPlayerPetIntimacyProtocolHolder>().ToConstant(
       std::make_shared<GameNetwork::AddPlayerPetIntimacyProtocolHolder>());
-  kernel.Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>()
-      .To<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
+  kernel.Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>().ToConstant(
+      std::make_shared<TestSupport::FakeAddPassEXPQueueCommand>(recorder));
   kernel.Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>().ToConstant(
       std::make_shared<TestSupport::FakeAddQuestIntimacyQueueCommand>(recorder));
   TestSupport::BindFake<GameLogic::AchievementSystem::CheckAchievementStatusCommandTrigger,

@@ -48,7 +48,7 @@ TEST_F(GameServerTest, CreatedAccountIsFoundByItsDevice) {
   EXPECT_EQ(found.PlayerID, account.playerId);
   EXPECT_EQ(found.DeviceID, "device-1");
   EXPECT_EQ(found.AccountType, "None");
-  EXPECT_EQ(found.CurrentDataVersion, 5);  // server/data/DataVersion.txt
+  EXPECT_EQ(found.CurrentDataVersion, 6);  // server/data/DataVersion.txt
   // Every login hands out a fresh token; the earlier one keeps working.
   Account login{account.playerId, Json::parse(reply.body)[GameNetwork::ProtocolHeaders::kSessionTokenMember]};
   EXPECT_NE(login.token, account.token);

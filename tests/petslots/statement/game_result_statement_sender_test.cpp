@@ -38,6 +38,7 @@
 #include "support/local_server_rig.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_select_pet.h"
+#include "support/reward_fakes.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ struct StatementSenderTest : ::testing::Test, TestSupport::LocalServerRig {
     Command<GameNetwork::AddPinBallGameRecordCommand>();
     k.Bind<ISelectPetContent>().ToConstant(std::make_shared<Selection>());
     k.Bind<GameNetwork::AddPlayerPetIntimacyProtocolHolder>().ToConstant(intimacyReply);
-    k.Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>()
-        .To<GameLogic::RewardSystem::AddPassEXPQueueCommand>();
+    k.Bind<GameLogic::RewardSystem::IAddPassEXPQueueCommand>().ToConstant(
+        std::make_shared<TestSupport::FakeAddPassEXPQueueCommand>(recorder));
     k.Bind<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand>().ToConstant(
         std::make_shared<TestSupport::FakeAddQuestIntimacyQueueCommand>(recorder));
     k.Bind<Room::IPetRoomModel>().To<Room::PetRoomModel>().InSingletonScope();

@@ -3,6 +3,7 @@
 #include "achievements/achievement_status.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
+#include "petroom/function/function_button_presenter.h"
 #include "petroom/pet_room_display.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "rewards/reward_initializers.h"
@@ -27,6 +28,7 @@
 #include "support/achievement_fakes.h"
 #include "support/recording_cat.h"
 #include "support/recording_currency.h"
+#include "support/reward_fakes.h"
 #include "ui/items/item_views.h"
 
 namespace SlotGameTest {
@@ -75,7 +77,7 @@ struct SlotGameLeave : SlotGameRig {
         Get<LittlePirrinManualDetailPresenter>(), Get<GameNetwork::GameCurrencyNumberWriter>(), command);
     leaveSetter = std::make_shared<LeaveLittlePirrinGameSetter>(
         facade, Get<GameLogic::PetRoomSystem::DisplayPetRoomFacade>(),
-        Get<GameLogic::RewardSystem::SeasonPassFacade>());
+        std::make_shared<TestSupport::FakeSeasonPassFacade>(recorder));
     leaveSetter->SetUp();
     return facade;
   }
@@ -148,10 +150,12 @@ TEST_F(SlotGameLeave, AnUnansweredAccountRequestLeavesTheGameUnresetUntilTheRetr
 TEST_F(SlotGameLeave, TheTutorialsResetShowsThePetRoomWithoutAskingTheServer) {
   PlayARound();
   recorder->Clear();
+  // The new player's reached free row is unclaimed: the reset puts the season pass's dot back.
+  Get<GameLogic::PetRoomSystem::FunctionButtonPresenter>()->SetSeasonPassHint(false);
   Get<ResetLittlePirrinGameFacade>()->ResetGameStateAfterLeaveLittlePirrinGame();
   EXPECT_EQ(State(), "InitState");
-  EXPECT_EQ(CallsOf({"SeasonPassFacade", "CheckAchievementStatusCommandTrigger"}),
-            (Strings{"SeasonPassFacade.InitializeSeasonPassInfoHint"}));
+  EXPECT_EQ(CallsOf({"CheckAchievementStatusCommandTrigger"}), Strings{});
+  EXPECT_TRUE(Shown("seasonPassHintObject_"));
   EXPECT_TRUE(Shown("PetRoomCanvas"));
   // Entering again starts betting from the waiting state.
   Enter(1000);
