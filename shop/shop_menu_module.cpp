@@ -1,6 +1,7 @@
 #include "shop/shop_menu_module.h"
 
 #include "shop/gacha/gasha_pon_data_processor.h"
+#include "shop/gacha/gasha_pon_probability_tables_presenter.h"
 #include "shop/gacha/gasha_pon_protocol_senders.h"
 #include "shop/gacha/goods_id_drawer.h"
 #include "shop/goods_content_protocol_finder.h"
@@ -49,6 +50,7 @@ void ShopMenuModule::Load() {
   k.Bind<GoodsIDDrawer>().ToSelf().InSingletonScope();
   k.Bind<GaShaPonDataProcessor>().ToSelf().InSingletonScope();
   k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
+  k.Bind<GaShaPonProbabilityTablesPresenter>().ToSelf().InSingletonScope();
   // A used-up item's purchase from the bag.
   k.Bind<PurchaseItemHandler>().ToSelf().InSingletonScope();
   k.Bind<ItemInfoBagUISetter>().ToSelf().InSingletonScope();

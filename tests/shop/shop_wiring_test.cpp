@@ -13,9 +13,11 @@
 #include "framework/kernel/kernel_initializer.h"
 #include "network/records/item_records.h"
 #include "shop/gacha/gasha_pon_data_processor.h"
+#include "shop/gacha/gasha_pon_probability_tables_presenter.h"
 #include "shop/gacha/gasha_pon_protocol_senders.h"
 #include "shop/items/item_model.h"
 #include "shop/items/purchase_item_handler.h"
+#include "shop/views/gasha_pon_probability_tables_view.h"
 #include "support/main_scene_runner.h"
 
 namespace {
@@ -32,6 +34,11 @@ TEST(ShopWiring, TheMainSceneMakesTheGachaDrawAndTheItemModelFromTheShippedTable
   EXPECT_NE(kernel->Get<GameLogic::IAPSystem::GaShaPonDataProcessor>(), nullptr);
   EXPECT_NE(kernel->Get<GameLogic::IAPSystem::PurchaseDrawApparelProtocolSender>(), nullptr);
   EXPECT_NE(kernel->Get<GameLogic::IAPSystem::PurchaseItemHandler>(), nullptr);
+  EXPECT_NE(kernel->Get<GameLogic::IAPSystem::GaShaPonProbabilityTablesPresenter>(), nullptr);
+  // The chances window the room placed is the one its presenter drives.
+  EXPECT_EQ(kernel->Get<GameLogic::IAPSystem::IGaShaPonProbabilityTablesView>().get(),
+            static_cast<GameLogic::IAPSystem::IGaShaPonProbabilityTablesView*>(
+                kernel->Get<GameLogic::IAPSystem::GaShaPonProbabilityTablesView>().get()));
   // The loading's first refresh filled the model from the item tables and the server's answers.
   auto items = kernel->Get<GameLogic::IAPSystem::ItemsDataHolder>();
   ASSERT_NE(items->GetItem(GameNetwork::ItemEnum::Cheese), nullptr);
