@@ -8,13 +8,6 @@ namespace GameLogic::PetBubbleSystem {
 void PetBubbleStandInModule::Load() {
   auto& k = *kernel_;
   // The views the scene build places.
-  ToTemplate(k.Bind<PetConversationContentView>(), PetConversationContentViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<IncreasePetIntimacyEffectView>(), IncreasePetIntimacyEffectViewTemplate())
-      .InSingletonScope();
-  ToTemplate(k.Bind<BubbleGameTimerView>(), BubbleGameTimerViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<PetTouchingGameView>(), PetTouchingGameViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<PreparePreparingPetTouchingView>(), PreparePreparingPetTouchingViewTemplate())
-      .InSingletonScope();
   ToTemplate(k.Bind<TeasingGameBarView>(), TeasingGameBarViewTemplate()).InSingletonScope();
 }
 

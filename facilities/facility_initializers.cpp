@@ -13,8 +13,6 @@ void GetPlayerAreaSlotInfoInitializer::InitializeGetPlayerAreaSlotInfoReceiverDa
 }
 
 ENGINE_DI_FACTORY(GetPlayerAreaSlotInfoInitializer)
-ENGINE_DI_FACTORY(FacilityStoreSetter)
 ENGINE_DI_FACTORY(BackgroundStoreSetter)
-ENGINE_DI_FACTORY(FacilityHintViewHandler)
 
 }  // namespace GameLogic::FacilitySystem

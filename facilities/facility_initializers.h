@@ -1,7 +1,7 @@
 #pragma once
 // The facilities' parts of the main scene's loading end: the owned facilities into the bag, each area's
-// facility built from the stored slots, the new-area marks and the new-facility dot; the others are
-// stand-ins that record their calls.
+// facility built from the stored slots, the new-area marks, the new-facility dot and the facility store;
+// the background store is a stand-in that records its calls.
 #include <memory>
 #include <string>
 
@@ -10,6 +10,8 @@
 #include "facilities/areas/new_area_hints.h"
 #include "facilities/facility/facility_bag.h"
 #include "facilities/facility/facility_hints.h"
+#include "facilities/facility/facility_mode.h"
+#include "facilities/facility/facility_store.h"
 #include "framework/call_recorder.h"
 
 namespace GameLogic::FacilitySystem {
@@ -34,15 +36,6 @@ class GetPlayerAreaSlotInfoInitializer {
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerAreaSlotInfoInitializer)
 
-class FacilityStoreSetter : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit FacilityStoreSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("FacilityStoreSetter", std::move(recorder)) {}
-  virtual void SetUp() { Record_("SetUp"); }
-};
-ENGINE_DI_FACTORY_DECL(FacilityStoreSetter)
-
 class BackgroundStoreSetter : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
@@ -51,14 +44,5 @@ class BackgroundStoreSetter : public GameFramework::RecordingService {
   virtual void SetUp() { Record_("SetUp"); }
 };
 ENGINE_DI_FACTORY_DECL(BackgroundStoreSetter)
-
-class FacilityHintViewHandler : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit FacilityHintViewHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("FacilityHintViewHandler", std::move(recorder)) {}
-  virtual void CheckFacilityButtonHintActive() { Record_("CheckFacilityButtonHintActive"); }
-};
-ENGINE_DI_FACTORY_DECL(FacilityHintViewHandler)
 
 }  // namespace GameLogic::FacilitySystem

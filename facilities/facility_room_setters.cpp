@@ -30,14 +30,9 @@ void FacilitySetter::SetUp(int facilityAreaAmount) {
 }
 
 ENGINE_DI_FACTORY(FacilitySetter)
-ENGINE_DI_FACTORY(EnterFacilityModeButtonSetter)
-ENGINE_DI_FACTORY(FacilityHomePageSetter)
-ENGINE_DI_FACTORY(FacilityBagSetter)
-ENGINE_DI_FACTORY(FacilityPanelFacade)
 ENGINE_DI_FACTORY(BackgroundBagSetter)
 ENGINE_DI_FACTORY(BuildBgFactory)
 ENGINE_DI_FACTORY(BackgroundPanelHandler)
-ENGINE_DI_FACTORY(FacilityMarkLockViewer)
 ENGINE_DI_FACTORY(FacilityStatusInitializer)
 
 }  // namespace GameLogic::FacilitySystem

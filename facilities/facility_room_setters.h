@@ -1,6 +1,7 @@
 #pragma once
-// The facility features the pet room sets up and ticks: the facility builder's set-up, the area unlocking,
-// the drag rotation and the passages and run-to spots; the others are stand-ins that record their calls.
+// The facility features the pet room sets up and ticks: the facility builder's set-up, the facility mode and
+// its bag panel, the area unlocking, the drag rotation and the passages and run-to spots; the background
+// ones and the release of every facility's cats are stand-ins that record their calls.
 #include <fmt/format.h>
 
 #include <functional>
@@ -10,6 +11,8 @@
 #include "engine/core/subscription.h"
 #include "facilities/areas/area_passages.h"
 #include "facilities/areas/area_unlocking.h"
+#include "facilities/facility/facility_mode.h"
+#include "facilities/facility/facility_panel.h"
 #include "facilities/facility/facility_placement.h"
 #include "framework/bases/recording_services.h"
 
@@ -40,29 +43,11 @@ class FacilitySetter {
 };
 ENGINE_DI_FACTORY_DECL(FacilitySetter)
 
-STAND_IN_RECORDING_SERVICE(EnterFacilityModeButtonSetter, GameFramework::RecordingSetUpService)
-
-class FacilityHomePageSetter : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit FacilityHomePageSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("FacilityHomePageSetter", std::move(recorder)) {}
-  virtual void SetUp() { Record_("SetUp"); }
-  virtual void OnUpdate() { Record_("OnUpdate"); }
-};
-ENGINE_DI_FACTORY_DECL(FacilityHomePageSetter)
-
-STAND_IN_RECORDING_SERVICE(FacilityBagSetter, GameFramework::RecordingLoopService)
-
-STAND_IN_RECORDING_SERVICE(FacilityPanelFacade, GameFramework::RecordingUpdateService)
-
 STAND_IN_RECORDING_SERVICE(BackgroundBagSetter, GameFramework::RecordingSetUpService)
 
 STAND_IN_RECORDING_SERVICE(BuildBgFactory, GameFramework::RecordingSetUpService)
 
 STAND_IN_RECORDING_SERVICE(BackgroundPanelHandler, GameFramework::RecordingUpdateService)
-
-STAND_IN_RECORDING_SERVICE(FacilityMarkLockViewer, GameFramework::RecordingSetUpService)
 
 class FacilityStatusInitializer : public GameFramework::RecordingService {
  public:

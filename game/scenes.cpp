@@ -65,12 +65,7 @@
 #include "petslots/pet_slot_stand_in_module.h"
 #include "petslots/select_pet_content_module.h"
 #include "petslots/select_pet_module.h"
-#include "pinball/core/cat_procedure.h"
-#include "pinball/core/pin_ball_modules.h"
-#include "pinball/cups/cup_group.h"
-#include "pinball/cups/cup_score_views.h"
-#include "pinball/cups/payout_module.h"
-#include "pinball/pin_ball_procedure_module.h"
+#include "pinball/pin_ball_scene_modules.h"
 #include "rewards/milestone_module.h"
 #include "rewards/new_date_module.h"
 #include "rewards/reward_stand_in_module.h"
@@ -266,17 +261,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::TutorialSystem::BubbleGameTutorialSettingModule>();
   root.AddComponent<GameLogic::TutorialSystem::TreasureBoxSettingModule>();
   root.AddComponent<GameLogic::TutorialSystem::TutorialDrawerSettingModule>();
-  root.AddComponent<GameLogic::PinBall::PinBallProcedureModule>();
-  root.AddComponent<GameLogic::PinBall::PinBallSceneModule>();
-  root.AddComponent<GameLogic::PinBall::BinPallScreenModule>();
-  root.AddComponent<GameLogic::PinBall::BallShootModule>();
-  root.AddComponent<GameLogic::PinBall::PinBallAudioModule>();
-  root.AddComponent<GameLogic::PinBall::PinBallGameIntegrateModule>();
-  root.AddComponent<GameLogic::PinBall::PayoutModule>();
-  root.AddComponent<GameLogic::PinBall::CupGroupModule>();
-  root.AddComponent<GameLogic::PinBall::CupUIModule>();
-  root.AddComponent<GameLogic::PinBall::PinBallCatModule>();
-  root.AddComponent<GameLogic::PinBall::PinBallStandInModule>();
+  GameLogic::PinBall::AddPinBallModules(root);
   root.AddComponent<GameLogic::PetBubbleSystem::PetBubbleStandInModule>();
   root.AddComponent<GameLogic::PetBubbleSystem::PetBubbleModule>();
   root.AddComponent<GameLogic::PetBubbleSystem::PetConversationModule>();

@@ -24,6 +24,8 @@ void NetworkStandInModule::Load() {
   k.Bind<GetSeasonPassDefinePersistentDataCommand>().ToSelf().InSingletonScope();
   // The intimacy gain the pet room sends after a game.
   k.Bind<AddPlayerPetIntimacyQueueCommand>().ToSelf().InSingletonScope();
+  // The interaction a bubble game records.
+  k.Bind<AddPetInteractiveCountRecordQueueCommand>().ToSelf();
   BindAdsAnalytics(k);
   BindExitGameAnalytics(k);
   // Request steps: a new one for each class that takes one.

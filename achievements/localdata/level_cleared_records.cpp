@@ -39,7 +39,15 @@ void LevelClearedRecordLocalCSVReaderBase<IReader>::Load() {
     LogCannotAnalyzeRecordTable(filePath_, failure);
   }
   levelClearedRecordFileInitializer_->CreateInitialFile(filePath_);
-  levelClearedRecordTableCsvLoader_->Load(filePath_, levels, true);
+  try {
+    levelClearedRecordTableCsvLoader_->Load(filePath_, levels, true);
+    return;
+  } catch (const std::exception& failure) {
+    // The default could not be written either: the game goes on with it in memory.
+    LogCannotAnalyzeRecordTable(filePath_, failure);
+  }
+  levelClearedRecordTableCsvLoader_->LoadZeros(LevelRecordTitle(levels), levels,
+                                               levelClearedRecordFileInitializer_->GetTotalRows());
 }
 
 template <class IReader>

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -97,6 +99,18 @@ std::shared_ptr<Table> RecordTableCSVLoader<Table>::Load(const std::string& path
   return table_;
 }
 
+template <class Table>
+std::shared_ptr<Table> RecordTableCSVLoader<Table>::LoadZeros(const std::string& title, int columns,
+                                                              int rows) {
+  table_->AddTitle(title);
+  for (int i = 0; i < rows; ++i) {
+    typename Table::RowType row;
+    for (int k = 0; k < columns; ++k) row.records_.push_back(Table::RowType::Make(k, 0));
+    table_->Add(std::move(row));
+  }
+  return table_;
+}
+
 template class RecordTableCSVLoader<LampCountRecordTable>;
 template class RecordTableCSVLoader<LampScoreRecordTable>;
 template class RecordTableCSVLoader<LevelClearedRecordTable>;
@@ -119,7 +133,13 @@ std::shared_ptr<Table> LampRecordTableLoadingHandler<Table>::Load(const std::str
     LogCannotAnalyzeRecordTable(path, failure);
   }
   lampRecordFileInitializer_->CreateInitialFile(path);
-  return loader_->Load(path, LittlePirrinGame::kLampEnumCount);
+  try {
+    return loader_->Load(path, LittlePirrinGame::kLampEnumCount);
+  } catch (const std::exception& failure) {
+    LogCannotAnalyzeRecordTable(path, failure);
+  }
+  return loader_->LoadZeros(kLampRecordTitle, LittlePirrinGame::kLampEnumCount,
+                            lampRecordFileInitializer_->GetTotalRows());
 }
 
 template class LampRecordTableLoadingHandler<LampCountRecordTable>;
@@ -148,13 +168,18 @@ void RecordTableSaver::ReplaceFile_(const std::string& text) const {
   // This process's own temporary file beside the table, renamed over it once written whole.
   const std::string temp = path + "." + std::to_string(getpid()) + ".tmp";
   {
+    errno = 0;
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << "\xEF\xBB\xBF" << text << '\n';
     out.flush();
     if (!out) {
+      const int reason = errno != 0 ? errno : EIO;
       std::error_code ignored;
       std::filesystem::remove(temp, ignored);
-      throw GameFramework::IOException("Can't write " + temp);
+      // The table stays in memory as the game knows it; the next save tries again.
+      Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
+                               "Can't write " + temp + ": " + std::strerror(reason));
+      return;
     }
   }
   // Renamed over the old file in one step: until then the old file stays whole.
@@ -163,7 +188,7 @@ void RecordTableSaver::ReplaceFile_(const std::string& text) const {
   if (error) {
     std::error_code ignored;
     std::filesystem::remove(temp, ignored);
-    throw GameFramework::IOException("Can't replace " + path + ": " + error.message());
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Error, "Can't replace " + path + ": " + error.message());
   }
 }
 

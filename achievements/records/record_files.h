@@ -26,6 +26,7 @@ class RecordFileInitializer {
   void SetTotalRows(int rows) { totalRows_ = rows; }
   void SetRecordTitle(std::string title) { recordTitle_ = std::move(title); }
   void SetRecordCounts(int counts) { recordCounts_ = counts; }
+  int GetTotalRows() const { return totalRows_; }
   // Points the writer at the path (making its folder) and replaces the file with the default content.
   void CreateInitialFile(const std::string& path);
 
@@ -42,6 +43,7 @@ class LampRecordFileInitializer {
   explicit LampRecordFileInitializer(std::shared_ptr<RecordFileInitializer> recordFileInitializer)
       : recordFileInitializer_(std::move(recordFileInitializer)) {}
   void SetTotalRows(int rows) { recordFileInitializer_->SetTotalRows(rows); }
+  int GetTotalRows() const { return recordFileInitializer_->GetTotalRows(); }
   void CreateInitialFile(const std::string& path);
 
  private:
@@ -56,6 +58,7 @@ class LevelClearedRecordFileInitializer {
   void SetTotalRows(int rows) { recordFileInitializer_->SetTotalRows(rows); }
   void SetTotalLevelCounts(int levels) { totalLevelCounts_ = levels; }
   int GetTotalLevelCounts() const { return totalLevelCounts_; }
+  int GetTotalRows() const { return recordFileInitializer_->GetTotalRows(); }
   void CreateInitialFile(const std::string& path);
 
  private:
@@ -73,6 +76,9 @@ class RecordTableCSVLoader {
   // raises FormatException (or the CSV loader's error) and leaves the table as it was. With
   // `untitledDataRow`, a first line of integers is a data row and the title the default one.
   std::shared_ptr<Table> Load(const std::string& path, int columns, bool untitledDataRow = false);
+  // What a new file holds, straight into the table: the title and `rows` rows of `columns` zeros. For a
+  // default that could not be written (a read-only folder, a full disk): the game goes on with it.
+  std::shared_ptr<Table> LoadZeros(const std::string& title, int columns, int rows);
   const std::shared_ptr<Table>& GetTable() const { return table_; }
 
  private:

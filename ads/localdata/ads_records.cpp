@@ -9,10 +9,21 @@
 #include "framework/exceptions.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "framework/logging/game_logger.h"
 
 namespace GameLogic::AdsSystem {
 
 namespace {
+
+// A failed write is named at Error and the count goes on in memory; the next change writes again.
+template <class Write>
+void WriteOrLog(const Write& write) {
+  try {
+    write();
+  } catch (const GameFramework::IOException& failure) {
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Error, failure.what());
+  }
+}
 
 // The whole line as a decimal int; anything else is a format error.
 int ParseCount(const std::string& line) {
@@ -157,7 +168,7 @@ FeedRoomWatchAdRemainCountsLocalTxtReader::FeedRoomWatchAdRemainCountsLocalTxtRe
       filePath_(folders->persistentDataPath + "/AccountData/FeedRoomWatchAdRemainCounts.txt") {}
 
 void FeedRoomWatchAdRemainCountsLocalTxtReader::SetUp() {
-  saver_->CreateFile(filePath_);
+  WriteOrLog([&] { saver_->CreateFile(filePath_); });
   count_.SetAmount(kFeedRoomWatchAdCounts);
   Save_();
   onChange_ = count_.RegisterOnValueChange([this] { Save_(); });
@@ -174,7 +185,7 @@ void FeedRoomWatchAdRemainCountsLocalTxtReader::Load() {
 }
 
 void FeedRoomWatchAdRemainCountsLocalTxtReader::Save_() {
-  saver_->AppendLine(std::to_string(count_.GetCurrentCounts()));
+  WriteOrLog([&] { saver_->AppendLine(std::to_string(count_.GetCurrentCounts())); });
 }
 
 bool FeedRoomWatchAdRemainCountsLocalTempReader::CanWatchAd() {

@@ -8,6 +8,10 @@ namespace GameLogic::PetBubbleSystem {
 
 class PetConversationModule : public GameFramework::SceneModule {
  public:
+  PetConversationModule() = default;
+  // With other weights of the kind draw (the developer scene's).
+  explicit PetConversationModule(PetConversationTypeProbabilitySetting setting)
+      : petConversationTypeProbabilitySetting_(setting) {}
   void Load() override;
 
  private:

@@ -2,11 +2,6 @@
 
 namespace GameLogic::PetBubbleSystem {
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(PetConversationContentView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(IncreasePetIntimacyEffectView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(BubbleGameTimerView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(PetTouchingGameView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(PreparePreparingPetTouchingView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(TeasingGameBarView)
 
 }  // namespace GameLogic::PetBubbleSystem

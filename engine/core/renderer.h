@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/ui/sprite.h"
 
 namespace Engine {
@@ -41,6 +42,19 @@ class Renderer : public Component {
  private:
   Material material_;
   MaterialPropertyBlock propertyBlock_;
+};
+
+// The trail a moving object leaves, as data: its colours at the head and at the tail.
+class TrailRenderer : public Component {
+ public:
+  Color StartColor() const { return startColor_; }
+  void SetStartColor(Color color) { startColor_ = color; }
+  Color EndColor() const { return endColor_; }
+  void SetEndColor(Color color) { endColor_ = color; }
+
+ private:
+  Color startColor_{1, 1, 1, 1};
+  Color endColor_{1, 1, 1, 0};
 };
 
 class Transform;

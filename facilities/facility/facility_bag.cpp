@@ -89,6 +89,7 @@ void PlayerOwnedFacilityInfoInitializer::InitializePlayerOwnedFacilityInfo() {
   std::vector<FacilityBagDefinition> bag;
   for (const auto& info : holder_->GetSceneObjectInfos()) bag.push_back({info.ObjectID, info.AvlAmount});
   bagPresenter_->SetBag(std::move(bag));
+  onBagRebuilt_.Invoke();
 }
 
 ENGINE_DI_FACTORY(FacilityBagModel)

@@ -112,8 +112,13 @@ class PlayerOwnedFacilityInfoInitializer {
       : holder_(std::move(holder)), bagPresenter_(std::move(bagPresenter)) {}
   virtual ~PlayerOwnedFacilityInfoInitializer() = default;
   virtual void InitializePlayerOwnedFacilityInfo();
+  // Runs after each rebuild (the store's rows follow the owned list).
+  Engine::Subscription RegisterOnBagRebuiltEvent(std::function<void()> action) {
+    return onBagRebuilt_.Register(std::move(action));
+  }
 
  private:
+  Engine::SingleListener<> onBagRebuilt_;
   std::shared_ptr<GetPlayerOwnedFacilityInfoProtocolHolder> holder_;
   std::shared_ptr<FacilityBagPresenter> bagPresenter_;
 };

@@ -1,22 +1,33 @@
 #pragma once
-// How many areas the facility mode offers. Stand-in: it keeps the count and records its calls.
+// How many areas the facility mode offers: the area marks it lights and the home page's markers.
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "framework/bases/recording_services.h"
 
 namespace GameLogic::FacilitySystem {
 
-class FacilityUnlockHandler : public GameFramework::RecordingService {
+class AreaGroupSlot;
+class FacilityHomePagePresenter;
+class FacilityMarkLockViewer;
+
+class FacilityUnlockHandler {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit FacilityUnlockHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("FacilityUnlockHandler", std::move(recorder)) {}
+  using Inject = Engine::DI::Deps<FacilityMarkLockViewer, FacilityHomePagePresenter, AreaGroupSlot>;
+  FacilityUnlockHandler(std::shared_ptr<FacilityMarkLockViewer> markLockViewer,
+                        std::shared_ptr<FacilityHomePagePresenter> homePagePresenter,
+                        std::shared_ptr<AreaGroupSlot> areaGroupSlot)
+      : markLockViewer_(std::move(markLockViewer)),
+        homePagePresenter_(std::move(homePagePresenter)),
+        areaGroupSlot_(std::move(areaGroupSlot)) {}
+  virtual ~FacilityUnlockHandler() = default;
+  // A count above the room's areas counts as all of them.
   virtual void UnlockAreaAmount(int areaAmount);
-  int GetUnlockAreaAmount() const { return unlockAreaAmount_; }
+  int GetUnlockAreaAmount() const;
 
  private:
-  int unlockAreaAmount_ = 0;
+  std::shared_ptr<FacilityMarkLockViewer> markLockViewer_;
+  std::shared_ptr<FacilityHomePagePresenter> homePagePresenter_;
+  std::shared_ptr<AreaGroupSlot> areaGroupSlot_;
 };
 ENGINE_DI_FACTORY_DECL(FacilityUnlockHandler)
 

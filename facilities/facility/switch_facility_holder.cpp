@@ -1,6 +1,6 @@
 #include "facilities/facility/switch_facility_holder.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/container/factory.h"
 #include "facilities/areas/area_group_slot.h"
@@ -8,23 +8,40 @@
 #include "facilities/facility/area_views.h"
 #include "facilities/views/facility_template_view.h"
 #include "facilities/views/facility_view.h"
+#include "petroom/models/pet_status.h"
+#include "petroom/views/composite_pet_view_container.h"
 
 namespace GameLogic::FacilitySystem {
 
 void SwitchFacilityHolder::SetFacilityTemplateStatusByArea(int areaId) {
-  Record_(fmt::format("SetFacilityTemplateStatusByArea({})", areaId));
+  if (!areaGroupSlot_->IsFacilityIndexExist(areaId)) return;
   FacilityView* view = areaGroupSlot_->GetFacilityStatusSettingView(areaId)->GetFacilityView();
   if (view == nullptr) return;
   FacilityTemplateView* templateView = builder_->GetFacilityTemplateViewByArea(areaId);
-  view->SetFacilityIsActive(templateView != nullptr);
+  if (templateView == nullptr) {
+    view->SetFacilityIsActive(false);
+    view->SetFacilityTemplateView(nullptr);
+    view->SetFacilityAnimView(nullptr);
+    view->SetDockTransform({});
+    return;
+  }
   view->SetFacilityTemplateView(templateView);
-  view->SetFacilityAnimView(templateView != nullptr ? templateView->GetFacilityAnimEvent() : nullptr);
-  view->SetDockTransform(templateView != nullptr ? templateView->GetPetDockTransforms()
-                                                 : std::vector<Engine::Transform*>{});
+  view->SetDockTransform(templateView->GetPetDockTransforms());
+  view->SetFacilityAnimView(templateView->GetFacilityAnimEvent());
+  view->SetFacilityIsActive(true);
 }
 
 void SwitchFacilityHolder::ReleaseFacility(int areaId) {
-  Record_(fmt::format("ReleaseFacility({})", areaId));
+  if (!areaGroupSlot_->IsFacilityIndexExist(areaId)) return;
+  FacilityView* view = areaGroupSlot_->GetFacilityStatusSettingView(areaId)->GetFacilityView();
+  if (view == nullptr) return;
+  for (const auto& pet : view->GetPlayingPetPresenters()) {
+    if (!pet) continue;
+    const auto& roomCats = petViewContainer_->GetAllPetPresenters();
+    if (std::find(roomCats.begin(), roomCats.end(), pet) != roomCats.end())
+      petStatusInitializer_->InitializerPetStatus(*pet);
+  }
+  view->OnPetRelease();
 }
 
 ENGINE_DI_FACTORY(SwitchFacilityHolder)

@@ -2,11 +2,7 @@
 
 namespace GameLogic::FacilitySystem {
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(FacilityHomePageView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(BackgroundBagView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(InstallFacilityView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(EnterFacilityStoreView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(FacilityStoreView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(BackgroundStoreView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ParkAnimatorPlayer)
 

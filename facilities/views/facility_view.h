@@ -52,8 +52,12 @@ class FacilityView : public Engine::Component {
     return playing_;
   }
   const std::vector<std::string>& Calls() const { return calls_; }
+  // The mark shown in the area while the facility mode highlights it.
+  void SetAreaMarkActive(bool active) { areaMarkActive_ = active; }
+  bool IsAreaMarkActive() const { return areaMarkActive_; }
 
  private:
+  bool areaMarkActive_ = false;
   bool facilityExist_ = true;
   FacilityTemplateView* templateView_ = nullptr;
   FacilityAnimEvent* animEvent_ = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/container/factory.h"
@@ -65,8 +66,23 @@ std::vector<std::string> ReadAssetLines(const std::string& path, bool keepEmptyL
   return lines;
 }
 
+std::optional<std::string> MoveAsideIfNotAFile(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(path, error);
+  if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return std::nullopt;
+  const std::string kept = path + ".bad";
+  std::filesystem::remove_all(kept, error);
+  std::filesystem::rename(path, kept, error);
+  if (error) {
+    return fmt::format("'{}' is not a file and cannot be moved aside to '{}': {}", path, kept,
+                       error.message());
+  }
+  return fmt::format("'{}' is not a file; moved aside to '{}'", path, kept);
+}
+
 std::vector<std::string> ReadDiskLines(const std::string& path) {
   std::error_code error;
+  if (auto moved = MoveAsideIfNotAFile(path)) throw IOException(*moved);
   if (!std::filesystem::exists(path, error))
     throw FileNotFoundException("Could not find file '" + path + "'.");
   std::string bytes;

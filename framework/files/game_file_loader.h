@@ -2,6 +2,7 @@
 // Reading text files as lines: packaged assets through the asset route, per-player files from disk.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,13 @@ struct ApplicationFolders;
 // index error. With keepEmptyLines false, pieces that end up "" are dropped.
 std::vector<std::string> ReadAssetLines(const std::string& path, bool keepEmptyLines);
 // Disk route: UTF-8 lines (leading mark dropped), ends CR LF, LF or CR, lines otherwise unchanged;
-// a missing file raises FileNotFoundException.
+// a missing file raises FileNotFoundException; a folder in the file's place is moved aside as
+// "<path>.bad" and raises IOException, as a file that cannot be read does.
 std::vector<std::string> ReadDiskLines(const std::string& path);
+// A folder (or anything but a file) where a per-player file belongs can be neither read nor replaced, and
+// would stay so for good: it is moved aside as "<path>.bad", so that the file can be made anew. The text
+// saying so (or why it could not be moved); nothing when a file or nothing is there.
+std::optional<std::string> MoveAsideIfNotAFile(const std::string& path);
 
 class GameFileLoader {
  public:

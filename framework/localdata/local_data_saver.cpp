@@ -12,6 +12,7 @@
 
 #include "engine/container/factory.h"
 #include "framework/exceptions.h"
+#include "framework/logging/game_logger.h"
 
 namespace GameFramework {
 
@@ -71,7 +72,6 @@ void LocalDataSaver::SetFilePath(const std::string& path) {
   if (!folder.empty()) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw IOException("Can't create folder " + folder.string() + ": " + error.message());
   }
   filePath_ = path;
 }
@@ -104,8 +104,18 @@ void LocalDataSaver::AppendLine(const std::string& text) {
   if (!ok) throw IOException("Can't write " + filePath_ + ": " + std::strerror(savedErrno));
 }
 
-void LocalDataSaver::WriteRecordLine(const std::string& text) {
+bool LocalDataSaver::WriteRecordLine(const std::string& text) {
   CheckFilePath_();
+  try {
+    ReplaceWithRecordLine_(text);
+    return true;
+  } catch (const IOException& failure) {
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Error, failure.what());
+    return false;
+  }
+}
+
+void LocalDataSaver::ReplaceWithRecordLine_(const std::string& text) {
   RemoveStaleTemporaries(filePath_);
   const std::string temp = ReserveTemporary(filePath_);
   try {

@@ -4,6 +4,7 @@
 
 #include "framework/application_folders.h"
 #include "framework/exceptions.h"
+#include "framework/files/game_file_loader.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/logging/game_logger.h"
@@ -19,15 +20,28 @@ LocalRecordFile::LocalRecordFile(std::shared_ptr<LocalDataLoader> loader,
       fileName_(std::move(fileName)) {}
 
 bool LocalRecordFile::Exists() const {
+  if (unwritten_) return true;
+  // Asked at the start before the default is written: a folder in the file's place counts as no file.
+  if (auto moved = MoveAsideIfNotAFile(filePath_)) {
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Error, *moved);
+    return false;
+  }
   std::error_code error;
   return std::filesystem::exists(filePath_, error);
 }
 
-std::string LocalRecordFile::ReadFirstLine() const { return loader_->LoadFirstLine(filePath_); }
+std::string LocalRecordFile::ReadFirstLine() const {
+  if (unwritten_) return *unwritten_;
+  return loader_->LoadFirstLine(filePath_);
+}
 
 void LocalRecordFile::Write(const std::string& line) const {
   saver_->SetFilePath(filePath_);
-  saver_->WriteRecordLine(line);
+  if (saver_->WriteRecordLine(line)) {
+    unwritten_.reset();
+  } else {
+    unwritten_ = line;
+  }
 }
 
 void LocalRecordFile::LogCannotAnalyze(const std::exception& failure) const {

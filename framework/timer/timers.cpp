@@ -79,6 +79,8 @@ void TimeEventChain::CheckForTriggerEvent_() {
     timeEvent->ExecuteTriggerEvent();
     timeEvent->Initial();
     ++currentEventCount_;
+    // An action that stopped the chain pauses it here, however much time this call added.
+    if (!running_) return;
     if (currentEventCount_ < static_cast<int>(timeEventList_.size())) continue;
 
     currentEventCount_ = 0;
@@ -91,6 +93,7 @@ void TimeEventChain::CheckForTriggerEvent_() {
     }
     cycleTime = 0.0f;
     isAllEventTriggered_ = false;
+    if (!running_) return;  // the next cycle waits for Start
   }
 }
 

@@ -135,6 +135,7 @@ class AddPetInteractiveCountRecordQueueCommand : public DeferredQueuedCommand {
   std::shared_ptr<Holder> holder_;
   PetBubbleGameType interactiveType_ = PetBubbleGameType::TalkingGame;
 };
+ENGINE_DI_FACTORY_DECL(AddPetInteractiveCountRecordQueueCommand)
 
 // SwitchPlayerPetApparels for the selected cat with the apparel it wears; ends on the reply.
 class SwitchPlayerPetApparelsQueueCommand : public DeferredQueuedCommand {

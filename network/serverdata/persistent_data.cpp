@@ -19,7 +19,15 @@ void ReceivePackageIOHandler::SaveToFile(const std::string& jsonText, const std:
 }
 
 std::string ReceivePackageIOHandler::LoadFirstLine(const std::string& filePath) const {
-  return loader_->LoadFirstLine(filePath);
+  try {
+    return loader_->LoadFirstLine(filePath);
+  } catch (const GameFramework::FileNotFoundException&) {
+    throw;
+  } catch (const GameFramework::IOException& failure) {
+    // There but unreadable (a folder in its place is moved aside): say so, the reply is fetched again.
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Warn, failure.what());
+    throw;
+  }
 }
 
 namespace {

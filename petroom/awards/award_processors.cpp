@@ -2,6 +2,8 @@
 
 #include "engine/container/factory.h"
 #include "facilities/build_facility_setting_table.h"
+#include "facilities/facility/facility_bag.h"
+#include "facilities/facility/facility_hints.h"
 #include "facilities/facility_queue_commands.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/logging/game_logger.h"
@@ -84,19 +86,26 @@ FacilityAwardProcessor::FacilityAwardProcessor(
     std::shared_ptr<FacilitySystem::BuildFacilitySettingTable> buildFacilitySettingTable,
     std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
     std::shared_ptr<ApparelSpecialAwardCardPresenter> cardPresenter,
-    std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+    std::shared_ptr<FacilitySystem::NewFacilityHintHandler> newFacilityHintHandler,
+    std::shared_ptr<FacilitySystem::PlayerOwnedFacilityInfoInitializer> ownedFacilityInitializer)
     : addPlayerSceneObjectCommand_(std::move(addPlayerSceneObjectCommand)),
       getPlayerOwnedFacilityInfoQueueCommand_(std::move(getPlayerOwnedFacilityInfoQueueCommand)),
       buildFacilitySettingTable_(std::move(buildFacilitySettingTable)),
       localizationTextHandler_(std::move(localizationTextHandler)),
       apparelSpecialAwardCardPresenter_(std::move(cardPresenter)),
-      accountInfo_(std::move(accountInfo)) {}
+      accountInfo_(std::move(accountInfo)),
+      newFacilityHintHandler_(std::move(newFacilityHintHandler)),
+      ownedFacilityInitializer_(std::move(ownedFacilityInitializer)) {}
 
 void FacilityAwardProcessor::AddFacilityAward(int facilityId) {
   facilityId_ = facilityId;
   answerSubscription_ = addPlayerSceneObjectCommand_->SendAddPlayerSceneObjectProtocol(
       accountInfo_->PlayerIdText(), facilityId, [this](auto) {
         refreshSubscription_ = getPlayerOwnedFacilityInfoQueueCommand_->RegisterOnEndOfExecuted([this] {
+          // Else the award would miss from the bag until its next rebuild.
+          newFacilityHintHandler_->WriteNewFacility(facilityId_);
+          ownedFacilityInitializer_->InitializePlayerOwnedFacilityInfo();
           const auto setting = buildFacilitySettingTable_->GetSetting(facilityId_);
           SpecialAwardCardInformation information;
           information.CommonAwardType = CommonAwardType::Facility;

@@ -27,6 +27,8 @@ struct StorePaymentSpriteWareHouse;
 namespace GameLogic::FacilitySystem {
 class BuildFacilitySettingTable;
 class GetPlayerOwnedFacilityInfoQueueCommand;
+class NewFacilityHintHandler;
+class PlayerOwnedFacilityInfoInitializer;
 }  // namespace GameLogic::FacilitySystem
 
 namespace GameLogic::PetRoomSystem {
@@ -56,11 +58,11 @@ ENGINE_DI_FACTORY_DECL(CurrencyAwardProcessor)
 
 class FacilityAwardProcessor {
  public:
-  using Inject =
-      Engine::DI::Deps<GameNetwork::AddPlayerSceneObjectCommand,
-                       FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand,
-                       FacilitySystem::BuildFacilitySettingTable, GameFramework::LocalizationTextHandler,
-                       ApparelSpecialAwardCardPresenter, GameNetwork::AccountInfo>;
+  using Inject = Engine::DI::Deps<
+      GameNetwork::AddPlayerSceneObjectCommand, FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand,
+      FacilitySystem::BuildFacilitySettingTable, GameFramework::LocalizationTextHandler,
+      ApparelSpecialAwardCardPresenter, GameNetwork::AccountInfo, FacilitySystem::NewFacilityHintHandler,
+      FacilitySystem::PlayerOwnedFacilityInfoInitializer>;
   FacilityAwardProcessor(
       std::shared_ptr<GameNetwork::AddPlayerSceneObjectCommand> addPlayerSceneObjectCommand,
       std::shared_ptr<FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand>
@@ -68,8 +70,10 @@ class FacilityAwardProcessor {
       std::shared_ptr<FacilitySystem::BuildFacilitySettingTable> buildFacilitySettingTable,
       std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
       std::shared_ptr<ApparelSpecialAwardCardPresenter> cardPresenter,
-      std::shared_ptr<GameNetwork::AccountInfo> accountInfo);
-  // Added on the server, the owned facilities read back, then its card.
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+      std::shared_ptr<FacilitySystem::NewFacilityHintHandler> newFacilityHintHandler,
+      std::shared_ptr<FacilitySystem::PlayerOwnedFacilityInfoInitializer> ownedFacilityInitializer);
+  // Added on the server, the owned facilities read back, marked new and the bag rebuilt, then its card.
   void AddFacilityAward(int facilityId);
 
  private:
@@ -80,6 +84,8 @@ class FacilityAwardProcessor {
   std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler_;
   std::shared_ptr<ApparelSpecialAwardCardPresenter> apparelSpecialAwardCardPresenter_;
   std::shared_ptr<GameNetwork::AccountInfo> accountInfo_;
+  std::shared_ptr<FacilitySystem::NewFacilityHintHandler> newFacilityHintHandler_;
+  std::shared_ptr<FacilitySystem::PlayerOwnedFacilityInfoInitializer> ownedFacilityInitializer_;
   int facilityId_ = 0;
   Engine::Subscription answerSubscription_;
   Engine::Subscription refreshSubscription_;

@@ -134,7 +134,7 @@ void PetRoomCanvasBuilder::BuildPetRoomCanvas() {
   GameUI::AddViewAndSetUp(canvas, increasePetIntimacyEffectView_);
   GameUI::AddViewAndSetUp(canvas, bubbleGameTimerView_);
   GameUI::AddViewAndSetUp(canvas, petTouchingGameView_);
-  GameUI::AddViewAndSetUp(canvas, preparePreparingPetTouchingView_);
+  GameUI::AddViewAndSetUp(canvas, preparingPetTouchingView_);
   GameUI::AddViewAndSetUp(canvas, teasingGameBarView_);
   GameUI::AddViewAndSetUp(canvas, seasonPassView_);
   GameUI::AddViewAndSetUp(canvas, seasonPassConfirmDialogView_);

@@ -26,7 +26,7 @@ class PetBubblePresenter;
 class PetBubbleView;
 class PetConversationContentView;
 class PetTouchingGameView;
-class PreparePreparingPetTouchingView;
+class PreparingPetTouchingView;
 class TeasingGameBarView;
 }  // namespace GameLogic::PetBubbleSystem
 namespace GameLogic::PetSlotSystem {
@@ -199,7 +199,7 @@ class PetRoomCanvasBuilder {
   std::shared_ptr<PetBubbleSystem::IncreasePetIntimacyEffectView> increasePetIntimacyEffectView_;
   std::shared_ptr<PetBubbleSystem::BubbleGameTimerView> bubbleGameTimerView_;
   std::shared_ptr<PetBubbleSystem::PetTouchingGameView> petTouchingGameView_;
-  std::shared_ptr<PetBubbleSystem::PreparePreparingPetTouchingView> preparePreparingPetTouchingView_;
+  std::shared_ptr<PetBubbleSystem::PreparingPetTouchingView> preparingPetTouchingView_;
   std::shared_ptr<PetBubbleSystem::TeasingGameBarView> teasingGameBarView_;
   std::shared_ptr<RewardSystem::ISeasonPassView> seasonPassView_;
   std::shared_ptr<RewardSystem::ISeasonPassConfirmDialogView> seasonPassConfirmDialogView_;
@@ -251,7 +251,7 @@ class PetRoomCanvasBuilder {
                         Engine::DI::Prop<&PetRoomCanvasBuilder::increasePetIntimacyEffectView_>,
                         Engine::DI::Prop<&PetRoomCanvasBuilder::bubbleGameTimerView_>,
                         Engine::DI::Prop<&PetRoomCanvasBuilder::petTouchingGameView_>,
-                        Engine::DI::Prop<&PetRoomCanvasBuilder::preparePreparingPetTouchingView_>,
+                        Engine::DI::Prop<&PetRoomCanvasBuilder::preparingPetTouchingView_>,
                         Engine::DI::Prop<&PetRoomCanvasBuilder::teasingGameBarView_>,
                         Engine::DI::Prop<&PetRoomCanvasBuilder::seasonPassView_>,
                         Engine::DI::Prop<&PetRoomCanvasBuilder::seasonPassConfirmDialogView_>,

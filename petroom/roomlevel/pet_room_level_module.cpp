@@ -8,6 +8,7 @@
 #include "petroom/holders/touch_screen_switcher.h"
 #include "petroom/increase_pet_intimacy_holder.h"
 #include "petroom/intimacy/pet_room_info_conditional_command_trigger.h"
+#include "petroom/levels/pet_level_calculators.h"
 #include "petroom/pet_room_queue_commands.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/roomlevel/pet_room_level_up_performance_event_setter.h"
@@ -27,6 +28,7 @@ void PetRoomLevelModule::Load() {
   ToSameTemplate(kernel.Bind<IPetRoomLevelUIView>(), levelBar).InSingletonScope();
   kernel.Bind<PetRoomLevelUIPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<PetRoomPresenter>().ToSelf().InSingletonScope();
+  kernel.Bind<PetLevelUpgradeInfoParser>().ToSelf().InSingletonScope();
   kernel.Bind<GetPetRoomInfoProtocolHolder>().ToSelf().InSingletonScope();
   kernel.Bind<GetPetRoomInfoQueueCommand>().ToSelf().InSingletonScope();
   kernel.Bind<AddPetRoomEXPQueueCommand>().ToSelf().InSingletonScope();

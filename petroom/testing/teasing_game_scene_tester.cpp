@@ -1,7 +1,9 @@
 #include "petroom/testing/teasing_game_scene_tester.h"
 
 #include "bubbles/teasing/pet_bubble_teasing_game.h"
+#include "bubbles/views/pet_conversation_content_view.h"
 #include "bubbles/views/room_bubble_stand_in_views.h"
+#include "bubbles/watching/bubble_game_timer.h"
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -37,9 +39,12 @@ Engine::ObjectTemplate ViewTemplate(const char* name) {
 }  // namespace
 
 TeasingGameSceneTester::Settings TeasingGameSceneTester::SampleSettings(Engine::UI::Text* resultText) {
-  return {CanvasTemplate(), ViewTemplate<Bubbles::PetConversationContentView>("petConversationObject_"),
-          ViewTemplate<Bubbles::BubbleGameTimerView>("bubbleGameTimerObject_"),
-          ViewTemplate<Bubbles::TeasingGameBarView>("teasingBar_"), resultText};
+  return {
+      CanvasTemplate(),
+      Engine::ObjectTemplate("petConversationObject_",
+                             Bubbles::PetConversationContentViewTemplate().GetFactory()),
+      Engine::ObjectTemplate("bubbleGameTimerObject_", Bubbles::BubbleGameTimerViewTemplate().GetFactory()),
+      ViewTemplate<Bubbles::TeasingGameBarView>("teasingBar_"), resultText};
 }
 
 TeasingGameSceneTester::TeasingGameSceneTester(Settings settings) : settings_(std::move(settings)) {}

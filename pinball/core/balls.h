@@ -1,77 +1,146 @@
 #pragma once
-// The balls on the table and their way back: the list of live balls, the retrieve area at the bottom and
-// the count of balls a shot still waits for. The list and the area are stand-ins of the table: a ball
-// handed out drops into a cup of the row drawn from the game's generator, and comes back through the area
-// in the next frame.
+// The balls on the table and their way back: the pooled ball with its body and colour, the list of live
+// balls with its push for sleeping ones, the retrieve area across the floor and the count of balls a shot
+// still waits for.
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/container/deps.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object_template.h"
+#include "engine/core/renderer.h"
 #include "engine/core/subscription.h"
-#include "framework/bases/recording_services.h"
-
-namespace Engine {
-class Random;
-}
+#include "engine/physics/rigidbody_2d.h"
+#include "framework/pools/return_helpers.h"
 
 namespace GameLogic::PinBall {
 
-class CupGroupView;
+class GameSceneBounding;
 class GunAssembler;
 class ItemManager;
 
-// One ball of the table.
-struct BallPhysics {
-  int id = 0;
+// The trail's colours of one ball colour.
+struct BallTrialColor {
+  Engine::Color start;
+  Engine::Color end;
 };
 
-// The live balls of the table, in hand-out order.
-class SleepBallPreventer : public GameFramework::RecordingService {
+// The trail colours by colour type, set on the ball module.
+struct BallColorSetting {
+  std::array<BallTrialColor, 7> colors{};
+};
+// The table's colours: a trail fading from the colour to clear.
+BallColorSetting DefaultBallColorSetting();
+
+// A ball's looks: the texture of its colour on its material.
+class BallColor : public Engine::Component {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit SleepBallPreventer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("SleepBallPreventer", std::move(recorder)) {}
-  void AddBall(BallPhysics ball) { balls_.push_back(ball); }
-  void OnUpdate() {}
-  const std::vector<BallPhysics>& GetAllBalls() const { return balls_; }
+  enum class ColorType { Red = 0, Orange = 1, Yellow = 2, Green = 3, Blue = 4, DrakBlue = 5, Purple = 6 };
+  // Takes the renderer's material.
+  void Setup();
+  void SetBallColor(ColorType color);
+  ColorType GetBallColor() const { return color_; }
+  void SetParts(Engine::Renderer* renderer, std::array<Engine::Texture, 7> ballTextures) {
+    renderer_ = renderer;
+    ballTextures_ = std::move(ballTextures);
+  }
+
+ private:
+  Engine::Renderer* renderer_ = nullptr;
+  Engine::Material* material_ = nullptr;
+  std::array<Engine::Texture, 7> ballTextures_;
+  ColorType color_ = ColorType::Purple;
+};
+
+// One pooled ball: its body in the table's plane, its colour and trail.
+class BallPhysics : public Engine::Component, public GameFramework::IPoolObject {
+ public:
+  // Once, when the pool makes it: looks taken, switched off.
+  void SetUp();
+  // The body's radius in the ball's own units.
+  void SetColliderSize(float radius);
+  void SetBallColor(BallColor::ColorType color);
+  Engine::Rigidbody2D* GetRigidBody() const { return body_; }
+  BallColor* GetBallColor() const { return color_; }
+  void SetReturnHelper(std::shared_ptr<GameFramework::PoolObjectReturnHelper> helper) override {
+    returnHelper_ = std::move(helper);
+  }
+  // Back under the pool object, into the pool, switched off.
+  void Return() override;
+  void SetParts(Engine::Rigidbody2D* body, BallColor* color, Engine::TrailRenderer* trail) {
+    body_ = body;
+    color_ = color;
+    trail_ = trail;
+  }
+
+ private:
+  Engine::Rigidbody2D* body_ = nullptr;
+  BallColor* color_ = nullptr;
+  Engine::TrailRenderer* trail_ = nullptr;
+  std::shared_ptr<GameFramework::PoolObjectReturnHelper> returnHelper_;
+  std::shared_ptr<BallColorSetting> ballColorSetting_;
+
+ public:
+  using InjectProperties = Engine::DI::Props<Engine::DI::Prop<&BallPhysics::SetReturnHelper>,
+                                             Engine::DI::Prop<&BallPhysics::ballColorSetting_>>;
+};
+// "Ball": a kinematic bullet on the "Ball" layer, scaled 0.1 so that a radius of 0.4 is 0.04 on the table.
+Engine::ObjectTemplate BallTemplate();
+
+// Holds the idle balls as its children.
+class BallPool : public Engine::Component {};
+Engine::ObjectTemplate BallPoolTemplate();
+
+// Selects the pool of normal balls.
+struct NormalBallPoolTag {};
+
+// The live balls of the table, in hand-out order.
+class SleepBallPreventer {
+ public:
+  // The sideways push on a sleeping ball, every frame it sleeps.
+  static constexpr Engine::Vector2 kPush{1.2f, 0.0f};
+  void AddBall(BallPhysics* ball) { balls_.push_back(ball); }
+  // Pushes every sleeping ball of the list.
+  void OnUpdate();
+  const std::vector<BallPhysics*>& GetAllBalls() const { return balls_; }
   void Clear() { balls_.clear(); }
 
  private:
-  std::vector<BallPhysics> balls_;
+  std::vector<BallPhysics*> balls_;
 };
 ENGINE_DI_FACTORY_DECL(SleepBallPreventer)
 
-// Where every ball ends: its one listener hears each ball that falls in.
-class RetrieveArea : public GameFramework::RecordingService {
+// Across the floor of the table: every ball that falls in goes back to the pool and is told to the one
+// listener. Only objects on the "Ball" layer count.
+class RetrieveArea : public Engine::Component, public Engine::IContactListener2D {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit RetrieveArea(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("RetrieveArea", std::move(recorder)) {}
   Engine::Subscription RegisterOnRetrieveBallEvent(std::function<void()> action) {
     return onRetrieveBall_.Register(std::move(action));
   }
-  // A ball fell in.
-  void RetrieveBall(const BallPhysics&) { onRetrieveBall_.Invoke(); }
+  // A ball fell in: back to its pool, then the listener.
+  void RetrieveBall(BallPhysics& ball);
+  void OnContactEnter2D(Engine::Rigidbody2D& other) override;
 
  private:
   Engine::SingleListener<> onRetrieveBall_;
 };
-ENGINE_DI_FACTORY_DECL(RetrieveArea)
+// "RetrieveArea": a sensor 1.6 wide across the floor, below the cups.
+Engine::ObjectTemplate RetrieveAreaTemplate();
 
-// The table's balls over the frames: drops each live ball into a cup in its first frame and hands it to the
-// retrieve area in the next.
-class SceneBallHandler : public GameFramework::RecordingService {
+// The table's balls over the frames: the sleep push, and a ball found outside the table (only a fault puts
+// it there) counted as retrieved so that its shot ends.
+class SceneBallHandler {
  public:
-  using Inject = Engine::DI::Deps<SleepBallPreventer, RetrieveArea, CupGroupView, Engine::Random,
-                                  GameFramework::CallRecorder>;
+  using Inject = Engine::DI::Deps<SleepBallPreventer, RetrieveArea, GameSceneBounding>;
   SceneBallHandler(std::shared_ptr<SleepBallPreventer> preventer, std::shared_ptr<RetrieveArea> area,
-                   std::shared_ptr<CupGroupView> cups, std::shared_ptr<Engine::Random> random,
-                   std::shared_ptr<GameFramework::CallRecorder> recorder);
+                   std::shared_ptr<GameSceneBounding> bounding);
   virtual ~SceneBallHandler() = default;
   // Every frame of a started game.
   virtual void OnUpdate();
-  // Game start and end: every ball back, the list emptied.
+  // Game start and end: every ball still out back to the pool, the list emptied.
   virtual void ReturnAllBalls_();
   // All balls of a shot are back: the list emptied.
   virtual void Clear();
@@ -81,12 +150,7 @@ class SceneBallHandler : public GameFramework::RecordingService {
   std::shared_ptr<RetrieveArea> area_;
 
  private:
-  void DropIntoCup_();
-
-  std::shared_ptr<CupGroupView> cups_;
-  std::shared_ptr<Engine::Random> random_;
-  std::size_t seen_ = 0;      // balls of the list that have had their first frame
-  std::size_t returned_ = 0;  // balls of the list already in the area
+  std::shared_ptr<GameSceneBounding> bounding_;
 };
 ENGINE_DI_FACTORY_DECL(SceneBallHandler)
 

@@ -1,14 +1,17 @@
 #pragma once
-// The pin-ball room's modules: its scene objects, its screen, the shooting and the score limit, its sounds,
-// the game's links to the mini-games' store, and the stand-ins of the parts the room does not have yet.
+// The pin-ball room's modules: its scene objects, its screen, the shooting and the score limit, the guns,
+// its sounds, the game's links to the mini-games' store, and the stand-ins of the parts the room does not
+// have yet.
 #include <memory>
 
 #include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
+#include "pinball/core/guns.h"
 
 namespace GameLogic::PinBall {
 
 class PinBallSoundPackage;
+struct BallColorSetting;
 
 class PinBallSceneModule : public GameFramework::SceneModule {
  public:
@@ -17,7 +20,10 @@ class PinBallSceneModule : public GameFramework::SceneModule {
 
  private:
   Engine::ObjectTemplate pinBallSceneBuilder_;
+  Engine::ObjectTemplate gameSceneBounding_;
+  Engine::ObjectTemplate retrieveArea_;
   Engine::ObjectTemplate pinBallGameCamera_;
+  Engine::ObjectTemplate pinBallBackground_;
 };
 
 class BinPallScreenModule : public GameFramework::SceneModule {
@@ -37,7 +43,31 @@ class BinPallScreenModule : public GameFramework::SceneModule {
 
 class BallShootModule : public GameFramework::SceneModule {
  public:
+  BallShootModule();
   void Load() override;
+
+ private:
+  float ballSize_ = 0.4f;
+  Engine::ObjectTemplate ballShooter_;
+  Engine::ObjectTemplate normalShooter_;
+  Engine::ObjectTemplate doubleShooter_;
+  Engine::ObjectTemplate multiShooter_;
+  Engine::ObjectTemplate sixShooter_;
+  Engine::ObjectTemplate ufoShooter_;
+  Engine::ObjectTemplate ballPool_;
+  Engine::ObjectTemplate ball_;
+  std::shared_ptr<BallColorSetting> ballColorSetting_;
+};
+
+// The gun assembler with the scene's three shooter settings.
+class GunAssemblerModule : public GameFramework::SceneModule {
+ public:
+  GunAssemblerModule();
+  void SetSettings(const GunSettings& settings) { settings_ = settings; }
+  void Load() override;
+
+ private:
+  GunSettings settings_;
 };
 
 // The pin-ball sounds; the package's clips are named after their values until the scene sets others.

@@ -4,14 +4,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
+#include "pinball/core/ball_shooter.h"
+#include "pinball/core/balls.h"
 #include "pinball/core/credit.h"
 #include "pinball/core/pin_ball_game_camera.h"
 #include "pinball/core/pin_ball_game_manual.h"
 #include "pinball/core/player_control.h"
 #include "pinball/core/score.h"
+#include "pinball/core/table_forces.h"
 #include "pinball/cups/cup_group.h"
 #include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_info_view.h"
+#include "pinball/luckygame/items.h"
 #include "ui/canvases/game_canvas.h"
 
 namespace GameLogic::PinBall {
@@ -28,6 +32,9 @@ void Place(GameFramework::ScreenViewBase& view, Engine::Transform& parent) {
 ScreenBuilder::ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_ptr<CreditView> creditView,
                              std::shared_ptr<ScoreView> scoreView,
                              std::shared_ptr<CupScoreViewPool> cupScoreViewPool,
+                             std::shared_ptr<DoubleShootItemCountView> doubleShootItemCountView,
+                             std::shared_ptr<MultipleShootItemCountView> multipleShootItemCountView,
+                             std::shared_ptr<MagicFunnelItemCountView> magicFunnelItemCountView,
                              std::shared_ptr<PlayerControlView> playerControlView,
                              std::shared_ptr<PinBallGameManualView> manualView,
                              std::shared_ptr<PayoutInfoView> payoutInfoView)
@@ -35,6 +42,9 @@ ScreenBuilder::ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_p
       creditView_(std::move(creditView)),
       scoreView_(std::move(scoreView)),
       cupScoreViewPool_(std::move(cupScoreViewPool)),
+      doubleShootItemCountView_(std::move(doubleShootItemCountView)),
+      multipleShootItemCountView_(std::move(multipleShootItemCountView)),
+      magicFunnelItemCountView_(std::move(magicFunnelItemCountView)),
       playerControlView_(std::move(playerControlView)),
       manualView_(std::move(manualView)),
       payoutInfoView_(std::move(payoutInfoView)) {}
@@ -44,6 +54,9 @@ void ScreenBuilder::SetViewParentTransform(Engine::Transform& parent) {
   Place(*creditView_, parent);
   Place(*scoreView_, parent);
   Place(*cupScoreViewPool_, parent);
+  Place(*doubleShootItemCountView_, parent);
+  Place(*multipleShootItemCountView_, parent);
+  Place(*magicFunnelItemCountView_, parent);
   Place(*playerControlView_, parent);
   Place(*manualView_, parent);
   manualView_->SetUp();
@@ -57,6 +70,8 @@ void PinBallSceneBuilder::Hide() { GetGameObject().SetActive(false); }
 
 void PinBallSceneBuilder::SetObjectTransform_() {
   Engine::Transform& root = GetGameObject().GetTransform();
+  sceneBounding_->GetTransform().SetParent(&root, true);
+  retrieveArea_->GetTransform().SetParent(&sceneBounding_->GetTransform(), true);
   pinBallGameCamera_->SetUp();
   pinBallGameCamera_->SetParentStayWorldPosition(root);
   gameCanvas_->SetParentStayWorldPosition(root);
@@ -65,7 +80,10 @@ void PinBallSceneBuilder::SetObjectTransform_() {
   gameCanvas_->SetGameCamera(pinBallGameCamera_->GetCamera());
   // Below the mini-games' shell canvas, whose dialogs and store cover the table.
   gameCanvas_->SetOrderInLayer(-1);
+  ballShooter_->GetTransform().SetParent(&root, true);
+  ballPool_->GetTransform().SetParent(&root, true);
   cupGroupView_->GetTransform().SetParent(&root, true);
+  pinBallBackground_->GetTransform().SetParent(&root, true);
   screenBuilder_->SetViewParentTransform(gameCanvas_->GetTransform());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Puts the pin-ball room together under its root object: the camera, the game canvas with the game's screen
-// views, and the table's objects (the cup row, at the root's origin).
+// Puts the pin-ball room together under its root object: the table's boundary with the retrieve area, the
+// camera, the game canvas with the game's screen views, the barrel, the ball pool, the cup row (at the
+// root's origin) and the background.
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -16,14 +17,22 @@ class GameCanvas;
 
 namespace GameLogic::PinBall {
 
+class BallPool;
+class BallShooter;
 class CreditView;
 class CupGroupView;
+class GameSceneBounding;
 class CupScoreViewPool;
+class DoubleShootItemCountView;
+class MagicFunnelItemCountView;
+class MultipleShootItemCountView;
 class FrameView;
 class PayoutInfoView;
+class PinBallBackground;
 class PinBallGameCamera;
 class PinBallGameManualView;
 class PlayerControlView;
+class RetrieveArea;
 class ScoreView;
 
 // Selects the pin-ball room's canvas.
@@ -32,10 +41,15 @@ struct PinBallCanvasTag {};
 // Places the game's screen views on the game canvas; later views draw on top.
 class ScreenBuilder {
  public:
-  using Inject = Engine::DI::Deps<FrameView, CreditView, ScoreView, CupScoreViewPool, PlayerControlView,
-                                  PinBallGameManualView, PayoutInfoView>;
+  using Inject =
+      Engine::DI::Deps<FrameView, CreditView, ScoreView, CupScoreViewPool, DoubleShootItemCountView,
+                       MultipleShootItemCountView, MagicFunnelItemCountView, PlayerControlView,
+                       PinBallGameManualView, PayoutInfoView>;
   ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_ptr<CreditView> creditView,
                 std::shared_ptr<ScoreView> scoreView, std::shared_ptr<CupScoreViewPool> cupScoreViewPool,
+                std::shared_ptr<DoubleShootItemCountView> doubleShootItemCountView,
+                std::shared_ptr<MultipleShootItemCountView> multipleShootItemCountView,
+                std::shared_ptr<MagicFunnelItemCountView> magicFunnelItemCountView,
                 std::shared_ptr<PlayerControlView> playerControlView,
                 std::shared_ptr<PinBallGameManualView> manualView,
                 std::shared_ptr<PayoutInfoView> payoutInfoView);
@@ -46,6 +60,9 @@ class ScreenBuilder {
   std::shared_ptr<CreditView> creditView_;
   std::shared_ptr<ScoreView> scoreView_;
   std::shared_ptr<CupScoreViewPool> cupScoreViewPool_;
+  std::shared_ptr<DoubleShootItemCountView> doubleShootItemCountView_;
+  std::shared_ptr<MultipleShootItemCountView> multipleShootItemCountView_;
+  std::shared_ptr<MagicFunnelItemCountView> magicFunnelItemCountView_;
   std::shared_ptr<PlayerControlView> playerControlView_;
   std::shared_ptr<PinBallGameManualView> manualView_;
   std::shared_ptr<PayoutInfoView> payoutInfoView_;
@@ -62,17 +79,27 @@ class PinBallSceneBuilder : public Engine::Component {
  private:
   void SetObjectTransform_();
 
+  std::shared_ptr<GameSceneBounding> sceneBounding_;
+  std::shared_ptr<RetrieveArea> retrieveArea_;
   std::shared_ptr<PinBallGameCamera> pinBallGameCamera_;
   std::shared_ptr<GameUI::GameCanvas> gameCanvas_;
+  std::shared_ptr<BallShooter> ballShooter_;
+  std::shared_ptr<BallPool> ballPool_;
   std::shared_ptr<CupGroupView> cupGroupView_;
+  std::shared_ptr<PinBallBackground> pinBallBackground_;
   std::shared_ptr<ScreenBuilder> screenBuilder_;
 
  public:
   // Declared after the members they name.
   using InjectProperties =
-      Engine::DI::Props<Engine::DI::Prop<&PinBallSceneBuilder::pinBallGameCamera_>,
+      Engine::DI::Props<Engine::DI::Prop<&PinBallSceneBuilder::sceneBounding_>,
+                        Engine::DI::Prop<&PinBallSceneBuilder::retrieveArea_>,
+                        Engine::DI::Prop<&PinBallSceneBuilder::pinBallGameCamera_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::gameCanvas_, PinBallCanvasTag>,
+                        Engine::DI::Prop<&PinBallSceneBuilder::ballShooter_>,
+                        Engine::DI::Prop<&PinBallSceneBuilder::ballPool_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::cupGroupView_>,
+                        Engine::DI::Prop<&PinBallSceneBuilder::pinBallBackground_>,
                         Engine::DI::Prop<&PinBallSceneBuilder::screenBuilder_>>;
 };
 // "PinBallSceneBuilder": the room's empty root.

@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "framework/exceptions.h"
 #include "framework/timer/time_event.h"
 #include "pinball/core/pin_ball_sound.h"
@@ -46,7 +47,10 @@ CupRepository::CupRepository(Cups cups,
       goldenCups_(cups.goldCups),
       magicFunnelItemCountPresenter_(std::move(magicFunnelItemCountPresenter)),
       random_(std::move(random)) {
-  for (SpringCup* spring : springs_) spring->SetMagicFunnelItemSlot(magicFunnelItemCountPresenter_);
+  for (SpringCup* spring : springs_) {
+    spring->SetMagicFunnelItemSlot(magicFunnelItemCountPresenter_);
+    spring->SetRandom(random_);
+  }
 }
 
 void CupRepository::AttachAllCupViewToParent(Engine::Transform& parent) {
@@ -359,6 +363,10 @@ Engine::ObjectTemplate CupGroupViewTemplate() {
       Engine::GameObject& pin = row.CreateChild("HiddenPin" + std::to_string(i));
       const float x = CupView::width * (static_cast<float>(i - ArrangementData::CupCount / 2) + 0.5f);
       pin.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
+      // On top of the two walls between neighbouring cups, so that no ball rests there.
+      Engine::Shape2D top = Engine::Shape2D::Circle(0.012f, {0.0f, 0.06f});
+      top.restitution = 0.5f;
+      pin.AddComponent<Engine::Rigidbody2D>()->AddShape(top);
       hiddenPins.push_back(&pin);
     }
     pins->SetHiddenPins(std::move(hiddenPins));

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/sprite_renderer.h"
 #include "engine/core/transform.h"
+#include "engine/physics/layer_mask.h"
 #include "framework/numbers/sprite_number.h"
 #include "pinball/core/pin_ball_sound.h"
 #include "pinball/core/table_forces.h"
@@ -135,6 +136,10 @@ void SpringCup::SetMagicFunnelItemSlot(std::shared_ptr<MagicFunnelItemCountPrese
   if (spring_ != nullptr) spring_->SetMagicFunnelItemSlot(std::move(presenter));
 }
 
+void SpringCup::SetRandom(std::shared_ptr<Engine::Random> random) {
+  if (spring_ != nullptr) spring_->SetRandom(std::move(random));
+}
+
 void SpringCup::OnSpringCollision_() { PlaySound_(static_cast<int>(PinBallSoundClip::Spring)); }
 
 Engine::Vector3 CupCollision::OnBallCollision(Engine::Vector3 velocity) {
@@ -143,8 +148,19 @@ Engine::Vector3 CupCollision::OnBallCollision(Engine::Vector3 velocity) {
   return velocity;
 }
 
+void CupCollision::OnContactEnter2D(Engine::Rigidbody2D& other) {
+  if (other.GetGameObject().Layer() != Engine::LayerMask::NameToLayer("Ball")) return;
+  const Engine::Vector2 v = other.GetVelocity();
+  const Engine::Vector3 after = OnBallCollision({v.x, v.y, 0.0f});
+  other.SetVelocity({after.x, after.y});
+}
+
 void CupTrigger::OnTriggerEnter() {
   if (root_ != nullptr) root_->OnReceiveTrigger();
+}
+
+void CupTrigger::OnContactEnter2D(Engine::Rigidbody2D& other) {
+  if (other.GetGameObject().Layer() == Engine::LayerMask::NameToLayer("Ball")) OnTriggerEnter();
 }
 
 namespace {
@@ -158,9 +174,19 @@ GameFramework::Numbers::SpriteNumber* AddNumber(Engine::GameObject& cup) {
   return number.AddComponent<GameFramework::Numbers::SpriteNumber>();
 }
 
-// The looks, the body and the trigger volume every cup has.
+// A cup's walls stand 0.065 either side of its middle; a ball is 0.08 across.
+constexpr float kWallX = 0.065f;
+
+Engine::Shape2D Wall(Engine::Vector2 center) {
+  Engine::Shape2D wall = Engine::Shape2D::Box({0.005f, 0.05f}, center);
+  wall.restitution = 0.3f;
+  wall.friction = 0.1f;
+  return wall;
+}
+
+// The looks, the body and the trigger volume every cup has; the golden cup's walls are its own parts.
 template <class View>
-View* BuildCup(Engine::GameObject& cup) {
+View* BuildCup(Engine::GameObject& cup, bool withWalls = true) {
   auto* view = cup.AddComponent<View>();
   Engine::GameObject& model = cup.CreateChild("Model");
   auto* renderer = model.AddComponent<Engine::Renderer>();
@@ -173,8 +199,17 @@ View* BuildCup(Engine::GameObject& cup) {
   scoreFX.SetActive(false);
   view->SetCupAction(cup.AddComponent<LittlePirrinGame::CupAction>(
       LittlePirrinGame::CupAction::Settings{animator, &scoreFX, renderer}));
-  cup.CreateChild("Body").AddComponent<CupCollision>()->SetRoot(view);
-  cup.CreateChild("Trigger").AddComponent<CupTrigger>()->SetRoot(view);
+  Engine::GameObject& body = cup.CreateChild("Body");
+  if (withWalls) {
+    auto* walls = body.AddComponent<Engine::Rigidbody2D>();
+    for (const float x : {-kWallX, kWallX}) walls->AddShape(Wall({x, 0.0f}));
+  }
+  body.AddComponent<CupCollision>()->SetRoot(view);
+  Engine::GameObject& trigger = cup.CreateChild("Trigger");
+  Engine::Shape2D inside = Engine::Shape2D::Box({0.045f, 0.02f}, {0.0f, -0.02f});
+  inside.isSensor = true;
+  trigger.AddComponent<Engine::Rigidbody2D>()->AddShape(inside);
+  trigger.AddComponent<CupTrigger>()->SetRoot(view);
   return view;
 }
 
@@ -189,13 +224,24 @@ Engine::ObjectTemplate ScoreCupTemplate(const std::string& name) {
 
 Engine::ObjectTemplate GoldCupViewTemplate(const std::string& name) {
   return Engine::ObjectTemplate(name, [](Engine::GameObject& cup) {
-    auto* view = BuildCup<GoldCupView>(cup);
+    auto* view = BuildCup<GoldCupView>(cup, false);
     GoldCupView::Parts parts;
     parts.numberView = AddNumber(cup);
     parts.funnel = &cup.CreateChild("funnel");
+    parts.funnel->GetTransform().SetLocalPosition({0.0f, 0.2f, 0.0f});
+    Engine::Shape2D pull = Engine::Shape2D::Box({0.15f, 0.08f});
+    pull.isSensor = true;
+    parts.funnel->AddComponent<Engine::Rigidbody2D>()->AddShape(pull);
+    parts.funnel->AddComponent<FunnelForce>()->SetTargetPoint(cup.GetTransform().Find("Trigger"));
     parts.funnel->SetActive(false);
+    // Each wall turns about its own middle with the cup's size level.
     parts.leftWall = &cup.CreateChild("leftWall");
     parts.rightWall = &cup.CreateChild("rightWall");
+    for (Engine::GameObject* wall : {parts.leftWall, parts.rightWall}) {
+      wall->GetTransform().SetLocalPosition({wall == parts.leftWall ? -kWallX : kWallX, 0.0f, 0.0f});
+      wall->AddComponent<Engine::Rigidbody2D>()->AddShape(Wall({}));
+      wall->AddComponent<CupCollision>()->SetRoot(view);
+    }
     parts.leftWallSharp = &cup.CreateChild("leftWallSharp");
     parts.rightWallSharp = &cup.CreateChild("rightWallSharp");
     parts.leftWallSharp->SetActive(false);
@@ -207,7 +253,19 @@ Engine::ObjectTemplate GoldCupViewTemplate(const std::string& name) {
 Engine::ObjectTemplate SpringCupTemplate(const std::string& name) {
   return Engine::ObjectTemplate(name, [](Engine::GameObject& cup) {
     auto* view = BuildCup<SpringCup>(cup);
-    view->SetSpring(cup.CreateChild("spring").AddComponent<SpringPhysic>());
+    // A plate across the slot's top that the balls land on.
+    Engine::GameObject& springObject = cup.CreateChild("spring");
+    springObject.GetTransform().SetLocalPosition({0.0f, 0.03f, 0.0f});
+    Engine::Shape2D plate = Engine::Shape2D::Box({0.06f, 0.01f});
+    plate.restitution = 0.2f;
+    springObject.AddComponent<Engine::Rigidbody2D>()->AddShape(plate);
+    auto* spring = springObject.AddComponent<SpringPhysic>();
+    spring->springForce = 1.5f;
+    Engine::GameObject& model = springObject.CreateChild("Model");
+    Engine::AnimatorSettings animation;
+    animation.layers = {{"Base Layer", {{"Idle", 1.0f, "", true}, {"Spring", 0.3f}}}};
+    spring->SetModel(model.AddComponent<Engine::Animator>(std::move(animation)), &model.GetTransform(), {});
+    view->SetSpring(spring);
   });
 }
 

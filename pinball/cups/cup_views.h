@@ -11,11 +11,13 @@
 #include "engine/core/object_template.h"
 #include "engine/core/renderer.h"
 #include "engine/core/subscription.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "pinball/cups/cup_data.h"
 #include "slotgame/animation/listener_list.h"
 
 namespace Engine {
 class GameObject;
+class Random;
 class Transform;
 }  // namespace Engine
 namespace GameFramework::Numbers {
@@ -133,6 +135,8 @@ class SpringCup : public CupView {
   // The spring takes this cup's slot and is switched on.
   void UpdateIndex();
   void SetMagicFunnelItemSlot(std::shared_ptr<MagicFunnelItemCountPresenter> presenter);
+  // The spring's draws.
+  void SetRandom(std::shared_ptr<Engine::Random> random);
 
  protected:
   void SetUpHook_() override;
@@ -156,23 +160,26 @@ class FishCup : public CupView {
 };
 
 // On the cup's solid body.
-class CupCollision : public Engine::Component {
+class CupCollision : public Engine::Component, public Engine::IContactListener2D {
  public:
   void SetRoot(CupView* root) { root_ = root; }
   // A ball hits the body with this velocity: the cup reacts, and the ball leaves with the returned one,
   // its vertical speed 1.1 times as large.
   Engine::Vector3 OnBallCollision(Engine::Vector3 velocity);
+  void OnContactEnter2D(Engine::Rigidbody2D& other) override;
 
  private:
   CupView* root_ = nullptr;
 };
 
 // On the trigger volume inside the cup.
-class CupTrigger : public Engine::Component {
+class CupTrigger : public Engine::Component, public Engine::IContactListener2D {
  public:
   void SetRoot(CupView* root) { root_ = root; }
   // Something entered the volume.
   void OnTriggerEnter();
+  // A ball entered.
+  void OnContactEnter2D(Engine::Rigidbody2D& other) override;
 
  private:
   CupView* root_ = nullptr;
@@ -187,7 +194,7 @@ struct CupViewData {
 };
 
 // Templates of the four kinds, named after the kind with the colour ("OrangeScoreCup"), each with its
-// looks, its body and its trigger volume.
+// looks, its body (walls 0.13 apart, open at the bottom) and its trigger volume between the walls.
 Engine::ObjectTemplate ScoreCupTemplate(const std::string& name);
 Engine::ObjectTemplate GoldCupViewTemplate(const std::string& name = "GoldenCup");
 Engine::ObjectTemplate SpringCupTemplate(const std::string& name = "FailCup");

@@ -263,3 +263,49 @@ TEST_F(Records, TheDailyLevelCountGrowsPerLeftGameAndTheRolloverZeroesIt) {
 }
 
 }  // namespace DailyPlayRecordsTest
+
+namespace DailyPlayRecordsTest {
+
+// A folder where the file goes is moved aside and the file made anew; a file where the records' folder goes
+// lets nothing be written: the counts go on in memory, each failed save named at Error.
+TEST_F(Records, ARecordFileThatCannotBeWrittenLeavesTheCountsInMemoryAndIsRepairedWhenItCan) {
+  const std::string level = "/AccountData/Achievement/DailyRecords/DailyLevelClearedCounts.csv";
+  struct Case {
+    const char* what;
+    std::function<void()> block;
+    bool repaired;
+  };
+  const Case cases[] = {
+      {"a folder in the file's place",
+       [&] { std::filesystem::create_directories(dirs.Data(level) + "/in-the-way"); }, true},
+      {"a file in the folder's place", [&] { Write("/AccountData/Achievement", "not a folder"); }, false},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dirs.Data("/AccountData"));
+    c.block();
+    TestSupport::CapturedLog log;
+    A::DailyLevelClearedRecordLocalCSVHolder counts(
+        std::make_shared<A::DailyLevelClearedRecordLocalCSVReader>(
+            TestSupport::MakeCsvTableLoader(dirs.Folders()), Saver(), Saver()));
+    counts.SetFilePath(dirs.Data(level));
+    auto spent = Spent();
+    ASSERT_NO_THROW({
+      counts.Load();
+      counts.IncreaseClearedCountOfLevel(0, 1);
+      counts.Save();
+      spent->Load(dirs.Data(kSpent));
+      spent->IncreaseConsumedCoin(30);
+    }) << c.what;
+    EXPECT_EQ(counts.GetClearCount(0), 1) << c.what;
+    EXPECT_EQ(spent->GetCoinAmount(), 30) << c.what;
+    if (c.repaired) {
+      EXPECT_EQ(File(level), kMark + "LevelIndex 0\n1\n") << c.what;
+      EXPECT_TRUE(std::filesystem::is_directory(dirs.Data(level) + ".bad/in-the-way")) << c.what;
+    } else {
+      EXPECT_GE(log.Count(LogLevelEnum::Error, dirs.Data(level)), 1) << c.what;
+      EXPECT_GE(log.Count(LogLevelEnum::Error, dirs.Data(kSpent)), 1) << c.what;
+    }
+  }
+}
+
+}  // namespace DailyPlayRecordsTest

@@ -185,7 +185,7 @@ TEST_F(MainSceneBuildTest, ThePetRoomCanvasHoldsItsViewsInPlacingOrderAndTheRoom
                "SettingUIView", "AdsUIView", "AdsPrizeWheelView", "AnnouncementView",
                "AnnouncementContentView", "PetConversationContentView", "InvisibleTouchView",
                "IncreasePetIntimacyEffectView", "BubbleGameTimerView", "PetTouchingGameView",
-               "PreparePreparingPetTouchingView", "TeasingGameBarView", "SeasonPassView",
+               "PreparingPetTouchingView", "TeasingGameBarView", "SeasonPassView",
                "SeasonPassConfirmDialogView", "GaShaPonRoomView",
                // The milestone tip and the achievement pool.
                "MileStoneTipView", "AchievementContentPool"}));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "app/runner.h"
 #include "bubbles/games/pet_bubble_game.h"
@@ -14,6 +15,8 @@
 #include "engine/core/runtime.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "petroom/holders/touch_screen_switcher.h"
+#include "petroom/views/composite_pet_view_container.h"
+#include "petroom/views/pet_presenter.h"
 #include "petslots/select_pet_content.h"
 #include "support/main_scene_runner.h"
 #include "ui/cameras/pet_camera.h"
@@ -22,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using GameLogic::PetBubbleSystem::PreparingPetBubbleGameStartProcessor;
+using GameLogic::PetRoomSystem::PetMovingSituation;
 using GameNetwork::PetBubbleGameType;
 
 struct PreparingGameStartTest : ::testing::Test {
@@ -42,7 +46,7 @@ struct PreparingGameStartTest : ::testing::Test {
     end.Reset();
     processor.reset();
     kernel.reset();
-    TestSupport::StopMainScene(runner, folder);
+    if (runner) TestSupport::StopMainScene(runner, folder);
   }
   Engine::Runtime& Rt() { return runner->GetRuntime(); }
   // Frames of the room, whose bubble facade ticks the processor.
@@ -55,7 +59,10 @@ struct PreparingGameStartTest : ::testing::Test {
   }
 
   std::unique_ptr<CatGame::Runner> runner;
-  fs::path folder = fs::temp_directory_path() / "catgame-preparing-game-start";
+  // One folder per test: ctest runs the tests of a file side by side.
+  fs::path folder = fs::temp_directory_path() /
+                    ("catgame-preparing-game-start-" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::ostringstream status;
   std::shared_ptr<Engine::DI::Kernel> kernel;
   std::shared_ptr<PreparingPetBubbleGameStartProcessor> processor;
@@ -89,6 +96,24 @@ TEST_F(PreparingGameStartTest, TheGameStartsAfterTheZoomAndDelayOrAtOnceWhenTheC
   EXPECT_EQ(ended, 2);
   Frames(600);
   EXPECT_EQ(ended, 2);
+}
+
+// A cat that is touched, runs to a facility or plays at one: a talking game leaves it as it is, any other
+// game stops it where it stands (the stop leaves it held in place, as at a facility).
+TEST_F(PreparingGameStartTest, OnlyATalkingGameLeavesABusyCatAsItIs) {
+  const auto cat = kernel->Get<GameLogic::PetRoomSystem::CompositePetViewContainer>()->GetPetOfSlotIndex(0);
+  for (const auto situation :
+       {PetMovingSituation::Touching, PetMovingSituation::RunToFacility, PetMovingSituation::Facility}) {
+    for (const auto type : {PetBubbleGameType::TalkingGame, PetBubbleGameType::WatchingGame,
+                            PetBubbleGameType::TouchingGame, PetBubbleGameType::TeasingGame}) {
+      SCOPED_TRACE(static_cast<int>(situation) * 10 + static_cast<int>(type));
+      cat->SetPetMovingSituation(situation);
+      processor->SetBubbleGameState(0, type);
+      processor->PreparingGameStart();
+      const auto expected = type == PetBubbleGameType::TalkingGame ? situation : PetMovingSituation::Facility;
+      EXPECT_EQ(cat->GetPetMovingSituation(), expected);
+    }
+  }
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ TEST(AchievementProgressE2E, TwentyBallsTodayMarkTheAchievementButtonAtTheNextSt
   E2E::CatgameSession session;
   const auto args = E2E::SeededFeedRoom(session);
   std::string shots;
-  // A ball is bought and shot when the gun is ready again.
-  for (int ball = 0; ball < 20; ++ball) shots += "click PlayerControlView.shootButton_\nwait 3\n";
+  // A ball is bought and shot when the gun is ready again: once it has fallen through the table, the cup
+  // scores have shown and the cups are rearranged.
+  for (int ball = 0; ball < 20; ++ball) shots += "click PlayerControlView.shootButton_\nwait 10\n";
   auto play = session.RunScript(E2E::EnterMiniGameScript("enterPinBallGameButton_") + "show\n" + shots +
                                     "click FrameView.leaveButton_\n"
                                     "wait 1\n"

@@ -29,7 +29,7 @@ TEST(PinBallE2E, AShotCostsTheRatioAndLeavingSettlesTheSpendingThroughTheStateme
   auto run = session.RunScript(EnterPinBallRoomScript() + "show\n" + "expect " + PinBallCredit(3000) +
                                    "\n"
                                    "click PlayerControlView.shootButton_\n"
-                                   "wait 2\n"
+                                   "wait 6\n"
                                    "expect " +
                                    PinBallCredit(2999) +
                                    "\n"
@@ -124,19 +124,20 @@ std::vector<std::string> ScorePopUps(const std::string& screen) {
   return popUps;
 }
 
-// A seeded game of four shots at ratio 1: every ball drops into a cup of the row, a score cup's points pop
-// up over it and raise the score, and the shoot button is back before each next shot. Leaving, the
-// statement's gain is the last score, and the server has the cat's intimacy raised by it.
+// A seeded game of four shots at ratio 1 on the table: every ball falls through the pins into a cup of the
+// row, a score cup's points pop up over it as the score rises by them, and the shoot button is back before
+// each next shot. Leaving, the statement's gain is the last score, and the server has the cat's intimacy
+// raised by it.
 TEST(PinBallE2E, BallsLandInCupsAndTheirPointsPayOutToTheCat) {
+  constexpr int kShots = 4;
+  constexpr int kLooksPerShot = 14;  // every half second for seven seconds: a ball, the pause and the new row
   E2E::CatgameSession session;
   std::string script = EnterPinBallRoomScript();
-  for (int shot = 0; shot < 4; ++shot) {
+  for (int shot = 0; shot < kShots; ++shot) {
     script +=
         "expect PlayerControlView/shootButton_\n"
-        "click PlayerControlView.shootButton_\n"
-        "wait 0.5\n"
-        "show\n"
-        "wait 2\n";
+        "click PlayerControlView.shootButton_\n";
+    for (int look = 0; look < kLooksPerShot; ++look) script += "wait 0.5\nshow\n";
   }
   script +=
       "show\n"
@@ -154,24 +155,29 @@ TEST(PinBallE2E, BallsLandInCupsAndTheirPointsPayOutToTheCat) {
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
   long long score = 0;
   int paid = 0;
-  for (int shot = 0; shot < 4; ++shot) {
-    const std::string screen = E2E::Screen(run, shot);
-    const long long shown = ListedNumber(screen, "ScoreView/ticketNumber_");
-    EXPECT_GE(shown, score) << screen;
-    const std::vector<std::string> popUps = ScorePopUps(screen);
-    if (shown > score) {
-      ++paid;
-      ASSERT_EQ(popUps.size(), 1u) << screen;
-      EXPECT_NE(popUps[0].find(": " + std::to_string(shown - score)), std::string::npos) << popUps[0];
+  for (int shot = 0; shot < kShots; ++shot) {
+    int rises = 0;
+    for (int look = 0; look < kLooksPerShot; ++look) {
+      const std::string screen = E2E::Screen(run, shot * kLooksPerShot + look);
+      const long long shown = ListedNumber(screen, "ScoreView/ticketNumber_");
+      EXPECT_GE(shown, score) << screen;
+      if (shown > score) {
+        // The ball's points pop up as they are paid.
+        ++rises;
+        const std::vector<std::string> popUps = ScorePopUps(screen);
+        ASSERT_EQ(popUps.size(), 1u) << screen;
+        EXPECT_NE(popUps[0].find(": " + std::to_string(shown - score)), std::string::npos) << popUps[0];
+      }
+      score = shown;
+      EXPECT_EQ(ListedNumber(screen, "CreditView/creditNumber_"), 2999 - shot) << screen;
     }
-    score = shown;
-    EXPECT_EQ(ListedNumber(screen, "CreditView/creditNumber_"), 2999 - shot) << screen;
+    EXPECT_LE(rises, 1) << "one ball a shot";
+    paid += rises;
   }
   EXPECT_GT(paid, 0) << "the seed pays out in no shot";
-  const std::string last = E2E::Screen(run, 4);
+  const std::string last = E2E::Screen(run, kShots * kLooksPerShot);
   EXPECT_EQ(ListedNumber(last, "ScoreView/ticketNumber_"), score);
-  EXPECT_TRUE(ScorePopUps(last).empty()) << last;
-  const std::string statement = E2E::Screen(run, 5);
+  const std::string statement = E2E::Screen(run, kShots * kLooksPerShot + 1);
   // The cat started with the intimacy past the tutorials at its level.
   const long long start = E2E::CatgameSession::PastTutorialsIntimacy(2);
   EXPECT_NE(statement.find("petIntimacyText_: " + std::to_string(start + score) + "/1500\n"),

@@ -17,20 +17,13 @@ namespace Facilities = GameLogic::FacilitySystem;
 
 TEST(FacilityStandIns, RecordTheirCalls) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  Facilities::FacilityHomePageSetter home(recorder);
-  home.SetUp();
-  home.OnUpdate();
-  Facilities::FacilityBagSetter bag(recorder);
-  bag.SetUp();
-  bag.OnUpdate(0.5f);
-  Facilities::FacilityPanelFacade(recorder).OnUpdate(0.5f);
+  Facilities::BuildBgFactory(recorder).SetUp();
+  Facilities::BackgroundPanelHandler(recorder).OnUpdate(0.5f);
   Facilities::BackgroundBagPresenter backgrounds(recorder);
   backgrounds.SetBag({{}, {}});
   EXPECT_EQ(backgrounds.GetBag().size(), 2u);
-  EXPECT_EQ(recorder->Calls(),
-            (Strings{"FacilityHomePageSetter.SetUp", "FacilityHomePageSetter.OnUpdate",
-                     "FacilityBagSetter.SetUp", "FacilityBagSetter.OnUpdate(0.5)",
-                     "FacilityPanelFacade.OnUpdate(0.5)", "BackgroundBagPresenter.SetBag(2)"}));
+  EXPECT_EQ(recorder->Calls(), (Strings{"BuildBgFactory.SetUp", "BackgroundPanelHandler.OnUpdate(0.5)",
+                                        "BackgroundBagPresenter.SetBag(2)"}));
 }
 
 }  // namespace

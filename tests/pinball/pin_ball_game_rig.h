@@ -30,6 +30,7 @@
 #include "pinball/core/balls.h"
 #include "pinball/core/cat_procedure.h"
 #include "pinball/core/pin_ball_modules.h"
+#include "pinball/core/table_forces.h"
 #include "pinball/cups/cup_data.h"
 #include "pinball/cups/cup_group.h"
 #include "pinball/cups/cup_procedure.h"
@@ -39,6 +40,7 @@
 #include "pinball/pin_ball_game_facade.h"
 #include "pinball/pin_ball_game_loop.h"
 #include "pinball/pin_ball_procedure_module.h"
+#include "pinball/pin_ball_scene_modules.h"
 #include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/shell/little_game_dialogs.h"
 #include "support/recording_cat.h"
@@ -57,41 +59,68 @@ struct ScriptedBall {
   int retrieveFrame = 2;
 };
 
-// The table: balls beyond the script miss the cups and come back in their second frame.
+// The table: balls beyond the script miss the cups and come back in their second frame. A ball is held
+// where it was launched (kinematic, at rest) in its first frame, so that only the script moves it.
 class ScriptedTable : public PinBall::SceneBallHandler {
  public:
   ScriptedTable(std::shared_ptr<PinBall::SleepBallPreventer> preventer,
-                std::shared_ptr<PinBall::RetrieveArea> area, std::shared_ptr<PinBall::CupGroupView> cups,
-                std::shared_ptr<Engine::Random> random, std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : SceneBallHandler(std::move(preventer), std::move(area), cups, std::move(random), std::move(recorder)),
+                std::shared_ptr<PinBall::RetrieveArea> area,
+                std::shared_ptr<PinBall::GameSceneBounding> bounding,
+                std::shared_ptr<PinBall::CupGroupView> cups)
+      : SceneBallHandler(std::move(preventer), std::move(area), std::move(bounding)),
         cups_(std::move(cups)) {}
   void SetScript(std::vector<ScriptedBall> script) { script_ = std::move(script); }
   void OnUpdate() override {
-    const auto& balls = preventer_->GetAllBalls();
-    for (std::size_t i = 0; i < balls.size(); ++i) {
-      const int id = balls[i].id;
-      if (static_cast<int>(age_.size()) <= id) age_.resize(id + 1, 0);
-      const int age = ++age_[id];
-      const ScriptedBall ball = id < static_cast<int>(script_.size()) ? script_[id] : ScriptedBall{};
-      if (ball.cup && age == ball.cupFrame) DropInto_(*ball.cup);
-      if (age == ball.retrieveFrame) {
-        area_->RetrieveBall(balls[i]);
+    Track_();
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+      Ball& ball = live_[i];
+      if (ball.back) continue;
+      if (ball.age++ == 0) {
+        ball.ball->GetRigidBody()->SetBodyType(Engine::BodyType2D::Kinematic);
+        ball.ball->GetRigidBody()->SetVelocity({0, 0});
+      }
+      const ScriptedBall script = Script_(ball.serial);
+      if (script.cup && ball.age == script.cupFrame) DropInto_(*script.cup);
+      if (ball.age == script.retrieveFrame) {
+        ball.back = true;
+        area_->RetrieveBall(*ball.ball);
         if (preventer_->GetAllBalls().empty()) return;  // the shot ended and the list was emptied
       }
     }
   }
+  void Clear() override {
+    SceneBallHandler::Clear();
+    live_.clear();
+  }
+  void ReturnAllBalls_() override {
+    SceneBallHandler::ReturnAllBalls_();
+    live_.clear();
+  }
   // Balls on the table now.
-  int Live() const {
+  int Live() {
+    Track_();
     int live = 0;
-    for (const auto& ball : preventer_->GetAllBalls()) {
-      const ScriptedBall script =
-          ball.id < static_cast<int>(script_.size()) ? script_[ball.id] : ScriptedBall{};
-      if (ball.id >= static_cast<int>(age_.size()) || age_[ball.id] < script.retrieveFrame) ++live;
-    }
+    for (const Ball& ball : live_) live += ball.back ? 0 : 1;
     return live;
   }
 
  private:
+  struct Ball {
+    PinBall::BallPhysics* ball;
+    int serial;
+    int age;
+    bool back;
+  };
+  // The balls handed out since the last look, numbered in hand-out order over the whole run.
+  void Track_() {
+    const auto& balls = preventer_->GetAllBalls();
+    for (std::size_t i = live_.size(); i < balls.size(); ++i)
+      live_.push_back({balls[i], nextSerial_++, 0, false});
+  }
+  ScriptedBall Script_(int serial) const {
+    return serial < static_cast<int>(script_.size()) ? script_[static_cast<std::size_t>(serial)]
+                                                     : ScriptedBall{};
+  }
   void DropInto_(const PinBall::CupData& cup) {
     PinBall::CupView& view = *cups_->GetSceneCups().at(static_cast<std::size_t>(cup.index));
     const PinBall::CupData shown = view.GetCupData();
@@ -102,7 +131,8 @@ class ScriptedTable : public PinBall::SceneBallHandler {
 
   std::shared_ptr<PinBall::CupGroupView> cups_;
   std::vector<ScriptedBall> script_;
-  std::vector<int> age_;
+  std::vector<Ball> live_;
+  int nextSerial_ = 0;
 };
 
 // The mini-games' store: records what it is told; a test sells coins through Purchase.
@@ -141,8 +171,9 @@ class RecordingResultSender : public GameNetwork::ILittleGameRecordSender {
 
 class PinBallGameRig {
  public:
-  // mockCat: the do-nothing cat in place of the game's.
-  explicit PinBallGameRig(int maxIntimacy = 1'000'000'000, bool mockCat = false) {
+  // mockCat: the do-nothing cat in place of the game's; physicalTable: the balls fly on the table's bodies
+  // instead of the script.
+  explicit PinBallGameRig(int maxIntimacy = 1'000'000'000, bool mockCat = false, bool physicalTable = false) {
     auto& k = *kernel;
     k.SetStrict(true);
     // The shipped tables: their payout rows include the game's target payout.
@@ -167,17 +198,7 @@ class PinBallGameRig {
     Load(modules.AddComponent<GameFramework::Audio::AudioModule>());
     Load(modules.AddComponent<GameFramework::Audio::SoundModule>());
     Load(modules.AddComponent<GameLogic::GameSystem::LittleGameDialogModule>());
-    Load(modules.AddComponent<PinBall::PinBallProcedureModule>());
-    Load(modules.AddComponent<PinBall::PinBallSceneModule>());
-    Load(modules.AddComponent<PinBall::BinPallScreenModule>());
-    Load(modules.AddComponent<PinBall::BallShootModule>());
-    Load(modules.AddComponent<PinBall::PinBallAudioModule>());
-    Load(modules.AddComponent<PinBall::PinBallGameIntegrateModule>());
-    Load(modules.AddComponent<PinBall::PinBallStandInModule>());
-    Load(modules.AddComponent<PinBall::PayoutModule>());
-    Load(modules.AddComponent<PinBall::CupGroupModule>());
-    Load(modules.AddComponent<PinBall::CupUIModule>());
-    Load(modules.AddComponent<PinBall::PinBallCatModule>());
+    for (GameFramework::SceneModule* module : PinBall::AddPinBallModules(modules)) Load(module);
     k.Bind<GameLogic::LittlePirrinGame::LittleGameCatPresenter>().ToConstant(cat);
     if (mockCat) {
       k.Bind<PinBall::ICatProcedure>().To<PinBall::MockCatProcedure>().InSingletonScope().When(
@@ -187,11 +208,12 @@ class PinBallGameRig {
         .ToConstant(std::make_shared<GameLogic::GameSystem::LittleGameMaxIntimacySetting>(
             GameLogic::GameSystem::LittleGameMaxIntimacySetting{maxIntimacy}))
         .When([](const Engine::DI::Request&) { return true; });
-    table = std::make_shared<ScriptedTable>(k.Get<PinBall::SleepBallPreventer>(),
-                                            k.Get<PinBall::RetrieveArea>(), k.Get<PinBall::CupGroupView>(),
-                                            std::make_shared<Engine::Random>(3u), recorder);
-    k.Bind<PinBall::SceneBallHandler>().ToConstant(table).When(
-        [](const Engine::DI::Request&) { return true; });
+    table =
+        std::make_shared<ScriptedTable>(k.Get<PinBall::SleepBallPreventer>(), k.Get<PinBall::RetrieveArea>(),
+                                        k.Get<PinBall::GameSceneBounding>(), k.Get<PinBall::CupGroupView>());
+    if (!physicalTable)
+      k.Bind<PinBall::SceneBallHandler>().ToConstant(table).When(
+          [](const Engine::DI::Request&) { return true; });
     ratioModel->SetLittleGameEnterSettings({{1, 1}});
     // What the shell's set-up does for the dialogs.
     k.Get<GameUI::LeaveGameDialogPresenter>()->SetUp();

@@ -46,7 +46,7 @@ struct AreaRoom {
     builder->SetUp();
     records->SetAreaFacilityAmount(10);
     installer = std::make_shared<AreaFacilityInstaller>(
-        builder, records, group, std::make_shared<SwitchFacilityHolder>(recorder, group, builder));
+        builder, records, group, std::make_shared<SwitchFacilityHolder>(group, builder, nullptr, nullptr));
   }
   // The names of the objects standing under the area's pivot.
   Strings Standing(int area) {
@@ -66,7 +66,6 @@ struct AreaRoom {
 
   Engine::Runtime runtime;
   AreaGroupSlot* areas = nullptr;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<BuildFacilityFactoryPresenter> builder;
   std::shared_ptr<AreaFacilityPresenter> records =
       std::make_shared<AreaFacilityPresenter>(std::make_shared<AreaFacilityModel>());

@@ -114,16 +114,48 @@ TEST_F(AudioMuteTest, ACachedListOfTwoGetsAThirdRecordBeforeItemZeroChanges) {
                 "\n");
 }
 
-TEST_F(AudioMuteTest, AFailingWriteLeavesTheOldFile) {
+TEST_F(AudioMuteTest, AFailingWriteLeavesTheOldFileIsLoggedAndTheGameGoesOnWithTheRecord) {
   const std::string old = kMark + R"({"Items":[{"effectIsMute_":true,"bgmIsMute_":true}]})" + "\n";
   Store(old);
-  auto reader = Reader(std::make_shared<FailingSaver>());
-  EXPECT_THROW(reader->WriteBgmAudioIsUnMute(), IOException);
+  auto saver = std::make_shared<FailingSaver>();
+  auto reader = Reader(saver);
+  EXPECT_NO_THROW(reader->WriteBgmAudioIsUnMute());
+  EXPECT_EQ(log_.Count(LogLevelEnum::Error, "No space left on device"), 1);
   EXPECT_EQ(Content(), old);
+  // The session keeps what it wrote, and the next write goes to the file again.
+  EXPECT_FALSE(reader->GetBgmMuteStatus());
+  EXPECT_TRUE(reader->GetEffectMuteStatus());
+  EXPECT_NO_THROW(reader->WriteEffectAudioUnMute());
+  EXPECT_EQ(log_.Count(LogLevelEnum::Error, "No space left on device"), 2);
+  EXPECT_FALSE(reader->GetEffectMuteStatus());
+  EXPECT_FALSE(reader->GetBgmMuteStatus());
   EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(Path()).parent_path())) {
     EXPECT_EQ(entry.path(), std::filesystem::path(Path()));  // no temporary left behind
   }
+}
+
+TEST_F(AudioMuteTest, AFolderInPlaceOfTheFileIsMovedAsideAndTheDefaultWritten) {
+  std::filesystem::create_directories(Path() + "/in-the-way");
+  auto reader = Reader();
+  EXPECT_FALSE(reader->GetBgmMuteStatus());
+  EXPECT_EQ(log_.Count(LogLevelEnum::Error, "Cannot analyze AudioMute.txt file."), 1);
+  EXPECT_EQ(log_.Count(LogLevelEnum::Error, "moved aside to '" + Path() + ".bad'"), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(Path() + ".bad/in-the-way"));
+  EXPECT_EQ(Content(), kMark + kDefault + "\n");
+  reader->WriteBgmAudioIsMute();
+  EXPECT_TRUE(Reader()->GetBgmMuteStatus());
+}
+
+TEST_F(AudioMuteTest, ARecordsFolderThatCannotBeMadeIsNamedAndTheSessionGoesOnInMemory) {
+  // A file where the records' folder belongs: nothing below it can be read, moved or written.
+  TestSupport::TestFolders::Write(dirs_.Data("/AccountData"), "not a folder");
+  auto reader = Reader();
+  EXPECT_NO_THROW(reader->WriteDefaultData());
+  EXPECT_GE(log_.Count(LogLevelEnum::Error, Path()), 1);
+  EXPECT_NO_THROW(reader->WriteEffectAudioIsMute());
+  EXPECT_TRUE(reader->GetEffectMuteStatus());
+  EXPECT_FALSE(reader->GetBgmMuteStatus());
 }
 
 TEST_F(AudioMuteTest, HolderForwardsToTheReaderItIsGiven) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "framework/exceptions.h"
+#include "support/captured_log.h"
 #include "support/test_folders.h"
 
 using namespace GameFramework;
@@ -75,18 +76,15 @@ TEST(LocalDataSaverRecord, TwoWritersOnOneFolderNeverTearARecord) {
   EXPECT_EQ(FolderEntries(dirs.Data("/AccountData")), std::set<std::string>{"Shared.txt"});
 }
 
-TEST(LocalDataSaverRecord, AFailedReplaceReportsTheRenameErrorAndLeavesNoTemporary) {
+TEST(LocalDataSaverRecord, AFailedReplaceLogsTheRenameErrorAndLeavesNoTemporary) {
   TestSupport::TestFolders dirs;
+  TestSupport::CapturedLog log;
   const std::string path = dirs.Data("/AccountData/Blocked.txt");
   fs::create_directories(path);  // a folder where the record should be
   LocalDataSaver saver;
   saver.SetFilePath(path);
-  try {
-    saver.WriteRecordLine("x");
-    FAIL() << "no failure";
-  } catch (const IOException& e) {
-    EXPECT_EQ(std::string(e.what()), "Can't replace " + path + ": Is a directory");
-  }
+  EXPECT_FALSE(saver.WriteRecordLine("x"));
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Can't replace " + path + ": Is a directory"), 1);
   EXPECT_TRUE(fs::is_directory(path));
   EXPECT_EQ(FolderEntries(dirs.Data("/AccountData")), std::set<std::string>{"Blocked.txt"});
 }

@@ -119,6 +119,40 @@ TEST(TimeEventChain, RepeatFlagIsReadBeforeTheEndAction) {
   EXPECT_EQ(log.lines, (std::vector<std::string>{"a", "end", "a", "end"}));
 }
 
+TEST(TimeEventChain, StopFromAnActionEndsThatUpdate) {
+  Log log;
+  TimeEventChain chain;
+  chain.AddTimeEvent(At(1.0f, [&] {
+    log.lines.push_back("a");
+    chain.Stop();
+  }));
+  chain.AddTimeEvent(At(1.0f, log.Add("b")));
+  chain.RegisterAllEventTriggeredEvent(log.Add("end"));
+  chain.AddTime(5.0f);  // one long frame covers both delays
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"a"}));
+  chain.AddTime(5.0f);  // stopped: ignored
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"a"}));
+  chain.Start();
+  chain.AddTime(0.0f);  // the time left over from the long frame covers b
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"a", "b", "end"}));
+}
+
+TEST(TimeEventChain, StopFromTheEndActionEndsARepeat) {
+  Log log;
+  TimeEventChain chain;
+  chain.AddTimeEvent(At(1.0f, log.Add("a")));
+  chain.RegisterAllEventTriggeredEvent([&] {
+    log.lines.push_back("end");
+    chain.Stop();
+  });
+  chain.SetRepeat(true);
+  chain.AddTime(3.0f);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"a", "end"}));
+  chain.Start();
+  chain.AddTime(0.0f);  // the next cycle goes on from the time left
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"a", "end", "a", "end"}));
+}
+
 TEST(TimeEventChain, EmptyChainAndZeroLengthRepeatRaise) {
   TimeEventChain empty;
   EXPECT_THROW(empty.AddTime(0.1f), GameFramework::ArgumentOutOfRangeException);

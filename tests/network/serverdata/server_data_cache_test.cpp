@@ -52,6 +52,25 @@ TEST(ServerDataCache, FileReaderSavesOneLineAndValidatesIt) {
   EXPECT_FALSE(reader.IsValidate());
 }
 
+TEST(ServerDataCache, ACacheFileThatCannotBeWrittenIsFetchedAgainAndNeverStopsTheGame) {
+  TestSupport::TestFolders dirs;
+  TestSupport::CapturedLog log;
+  GetItemDescriptionLocalTxtReader reader(MakeIo(dirs), dirs.Folders());
+  auto reply = std::make_shared<GetItemDescriptionResultPackage>();
+  // A folder in the file's place: invalid, kept aside, and the fetched reply is written in its place.
+  std::filesystem::create_directories(reader.FilePath() + "/in-the-way");
+  EXPECT_FALSE(reader.IsValidate());
+  EXPECT_TRUE(std::filesystem::is_directory(reader.FilePath() + ".bad/in-the-way"));
+  reader.SaveToFile(reply);
+  EXPECT_TRUE(reader.IsValidate());
+  // A file in the cache folder's place: the write is named at Error and the game goes on.
+  std::filesystem::remove_all(dirs.Data("/AccountData/ServerData"));
+  TestSupport::TestFolders::Write(dirs.Data("/AccountData/ServerData"), "not a folder");
+  EXPECT_NO_THROW(reader.SaveToFile(reply));
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, reader.FilePath()), 1);
+  EXPECT_FALSE(reader.IsValidate());
+}
+
 TEST(ServerDataCache, ShippedCopyIsReadOnlyAlwaysValidAndNamedWhenBroken) {
   TestSupport::TestFolders dirs;
   GetStoreInfoLocalAssetReader reader(MakeIo(dirs), dirs.Folders());

@@ -529,7 +529,9 @@ TEST_F(GrantFixture, ACurrencyGrantOpensTheGainTipAfterTheRefreshAndAFacilitySho
       std::make_shared<GameLogic::FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand>(
           r.rig.Make<GameNetwork::GetPlayerOwnedFacilityInfoCommand>(), r.account,
           std::make_shared<GameLogic::FacilitySystem::GetPlayerOwnedFacilityInfoProtocolHolder>()),
-      facilities, std::make_shared<GameFramework::LocalizationTextHandler>(nullptr), presenter, r.account);
+      facilities, std::make_shared<GameFramework::LocalizationTextHandler>(nullptr), presenter, r.account,
+      std::make_shared<TestSupport::FakeNewFacilityHintHandler>(r.recorder),
+      std::make_shared<TestSupport::FakePlayerOwnedFacilityInfoInitializer>(r.recorder));
   r.recorder->Clear();
   facility.AddFacilityAward(6);
   EXPECT_EQ(r.Paths().back(), "AddPlayerSceneObject");
@@ -537,10 +539,13 @@ TEST_F(GrantFixture, ACurrencyGrantOpensTheGainTipAfterTheRefreshAndAFacilitySho
   EXPECT_EQ(r.Paths().back(), "GetPlayerOwnedFacilityInfo");
   EXPECT_TRUE(r.recorder->Calls().empty());
   r.Answer(R"({"PlayerID":"p1"})");
-  ASSERT_EQ(r.recorder->Calls().size(), 7u);
-  EXPECT_EQ(r.recorder->Calls()[1], "SpecialAwardCardPresenter.SetAwardSprite(TowerIcon)");
-  EXPECT_EQ(r.recorder->Calls()[2], "SpecialAwardCardPresenter.SetAwardName(TowerName)");  // no texts loaded
-  EXPECT_EQ(r.recorder->Calls()[3], "SpecialAwardCardPresenter.SetAwardRarity(5)");
+  // Marked new and in the bag before its card.
+  ASSERT_EQ(r.recorder->Calls().size(), 9u);
+  EXPECT_EQ(r.recorder->Calls()[0], "NewFacilityHintHandler.WriteNewFacility(6)");
+  EXPECT_EQ(r.recorder->Calls()[1], "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo");
+  EXPECT_EQ(r.recorder->Calls()[3], "SpecialAwardCardPresenter.SetAwardSprite(TowerIcon)");
+  EXPECT_EQ(r.recorder->Calls()[4], "SpecialAwardCardPresenter.SetAwardName(TowerName)");  // no texts loaded
+  EXPECT_EQ(r.recorder->Calls()[5], "SpecialAwardCardPresenter.SetAwardRarity(5)");
 
   // Switched off, the card stays shut while the grant still goes to the server.
   presenter->SetActive(false);
@@ -549,7 +554,9 @@ TEST_F(GrantFixture, ACurrencyGrantOpensTheGainTipAfterTheRefreshAndAFacilitySho
   r.Answer(R"({"PlayerID":"p1","ObjectID":6,"TotalAmount":2})");
   r.Answer(R"({"PlayerID":"p1"})");
   EXPECT_EQ(r.Paths().back(), "GetPlayerOwnedFacilityInfo");
-  EXPECT_TRUE(r.recorder->Calls().empty());
+  EXPECT_EQ(r.recorder->Calls(),
+            (Strings{"NewFacilityHintHandler.WriteNewFacility(6)",
+                     "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo"}));
 }
 
 }  // namespace

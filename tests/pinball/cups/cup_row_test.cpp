@@ -26,6 +26,7 @@
 #include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/cup_views.h"
 #include "pinball/cups/golden_cup_size_table.h"
+#include "pinball/luckygame/items.h"
 #include "pinball/luckygame/lucky_game.h"
 #include "pinball/pin_ball_game_rig.h"
 #include "support/thrown_message.h"
@@ -184,6 +185,9 @@ TEST(CupGroupPresenter, TheRearrangementsTimeline) {
   const std::vector<PinBall::CupView*> before = view->GetSceneCups();
   Heard(rig);
   rig.recorder->Clear();
+  // An item won: the move to the bottom switches it on.
+  auto items = rig.Get<PinBall::ItemManager>();
+  items->AddItem(PinBall::LuckyGameAward::DoubleShoot, 1);
   presenter->Rearrange(Layout({"X", "H", "5", "G30", "7", "N", "X", "H", "3"}));
   EXPECT_TRUE(presenter->IsCupRearranging());
   auto* animator = rig.runtime.FindAny("CupGroupView")->GetComponent<Engine::Animator>();
@@ -191,12 +195,12 @@ TEST(CupGroupPresenter, TheRearrangementsTimeline) {
   EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Rearrange");
   rig.Frames(22);  // 0.48 s
   EXPECT_EQ(view->GetSceneCups(), before);
-  EXPECT_FALSE(Has(rig.recorder->Calls(), "ItemManager.CheckItemCount"));
+  EXPECT_FALSE(items->IsDoubleShootEnable());
   rig.Frames(2);
   EXPECT_EQ(Kinds(view->GetSceneCups()),
             (std::vector<Type>{Type::FAIL, Type::Heart, Type::SCORE, Type::BIG_PRIZE, Type::SCORE, Type::FAIL,
                                Type::FAIL, Type::Heart, Type::SCORE}));
-  EXPECT_TRUE(Has(rig.recorder->Calls(), "ItemManager.CheckItemCount"));
+  EXPECT_TRUE(items->IsDoubleShootEnable());
   EXPECT_TRUE(presenter->IsCupRearranging());
   EXPECT_EQ(rearranged, 0);
   rig.Frames(30);
