@@ -23,7 +23,8 @@ void GaShaPonProbabilityTablesView::SetUpHook_() {
   int i = 0;
   for (GameUI::UIButtonView* button :
        {parts_.yarnDrawPetProbabilityTableExitButton, parts_.yarnDrawApparelProbabilityTableExitButton,
-        parts_.diamondDrawApparelProbabilityTableExitButton, parts_.diamondDrawPetProbabilityTableExitButton}) {
+        parts_.diamondDrawApparelProbabilityTableExitButton,
+        parts_.diamondDrawPetProbabilityTableExitButton}) {
     button->SetUp();
     // Read at the click: the action registered later is the one called.
     exitClicks_[i++] = button->RegisterOnClick([this] { closeProbabilityTable_(); });

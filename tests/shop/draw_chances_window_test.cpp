@@ -39,7 +39,8 @@ struct WindowRig {
 
   Engine::Runtime runtime;
   TestSupport::HeardSounds sounds{runtime};
-  Engine::GameObject& object = GaShaPonProbabilityTablesViewTemplate().Instantiate(runtime.CreateObject("Room"));
+  Engine::GameObject& object =
+      GaShaPonProbabilityTablesViewTemplate().Instantiate(runtime.CreateObject("Room"));
   std::shared_ptr<GaShaPonProbabilityTablesView> view{std::shared_ptr<void>{},
                                                       object.GetComponent<GaShaPonProbabilityTablesView>()};
   GaShaPonProbabilityTablesPresenter presenter{view};
@@ -57,7 +58,8 @@ TEST(GaShaPonProbabilityTables, OpeningATableLeavesOnlyItOpen) {
   for (const Case& c :
        {Case{&GaShaPonProbabilityTablesPresenter::OpenYarnDrawApparelProbabilityTable, "yarnDrawApparel"},
         Case{&GaShaPonProbabilityTablesPresenter::OpenDiamondDrawPetProbabilityTable, "diamondDrawPet"},
-        Case{&GaShaPonProbabilityTablesPresenter::OpenDiamondDrawApparelProbabilityTable, "diamondDrawApparel"},
+        Case{&GaShaPonProbabilityTablesPresenter::OpenDiamondDrawApparelProbabilityTable,
+             "diamondDrawApparel"},
         Case{&GaShaPonProbabilityTablesPresenter::OpenYarnDrawPetProbabilityTable, "yarnDrawPet"}}) {
     (rig.presenter.*c.open)();
     EXPECT_EQ(rig.Open(), Strings{std::string(c.table) + "ProbabilityTable_"});
@@ -75,7 +77,8 @@ TEST(GaShaPonProbabilityTables, AnyExitButtonClosesEveryTableWithOneNo) {
   for (const Case& c :
        {Case{&GaShaPonProbabilityTablesPresenter::OpenYarnDrawPetProbabilityTable, "yarnDrawPet"},
         Case{&GaShaPonProbabilityTablesPresenter::OpenYarnDrawApparelProbabilityTable, "yarnDrawApparel"},
-        Case{&GaShaPonProbabilityTablesPresenter::OpenDiamondDrawApparelProbabilityTable, "diamondDrawApparel"},
+        Case{&GaShaPonProbabilityTablesPresenter::OpenDiamondDrawApparelProbabilityTable,
+             "diamondDrawApparel"},
         Case{&GaShaPonProbabilityTablesPresenter::OpenDiamondDrawPetProbabilityTable, "diamondDrawPet"}}) {
     SCOPED_TRACE(c.table);
     WindowRig rig;
