@@ -1,43 +1,66 @@
 #pragma once
-// The gacha goods settings by id. A stand-in: it holds the settings Add put in.
+// The gacha machines' settings: which store goods a machine charges, the weight form it draws with, its
+// kind and its pictures; read from "/Shop/DrawGoodsSetting.csv" and held as one constant table.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/container/deps.h"
 #include "engine/ui/sprite.h"
 
+namespace Engine::DI {
+class Kernel;
+}
+
 namespace GameLogic::IAPSystem {
 
+// Values 0 and 2 are apparel machines, 1 and 3 cat machines.
 enum class GaShaPonType { DiamondDrawApparel = 0, DiamondDrawPet = 1, YarnDrawApparel = 2, YarnDrawPet = 3 };
 enum class DrawTimesType { Once = 0, TenTimes = 1 };
 
+inline bool IsPetMachine(GaShaPonType type) { return (static_cast<int>(type) | 2) == 3; }
+
 struct DrawGoodsSetting {
-  int goodsId = 0;
+  int DrawGoodsId = 0;
+  std::string Description;
+  // Store goods ids (the catalogue's GoodsID) charged for one draw and for ten.
+  int DrawOnceCostId = 0;
+  int DrawTenTimesCostId = 0;
+  int UsingProbabilityIndex = 0;
+  IAPSystem::GaShaPonType GaShaPonType = IAPSystem::GaShaPonType::DiamondDrawApparel;
   Engine::Sprite ProductIcon;
-  GaShaPonType gaShaPonType = GaShaPonType::DiamondDrawApparel;
-  // The server goods ids of one draw and of ten draws.
-  int onceCostGoodsId = 0;
-  int tenTimesCostGoodsId = 0;
+  Engine::Sprite UpperIcon;
+  Engine::Sprite LowerIcon;
 };
 
 class DrawGoodsSettingTable {
  public:
-  virtual ~DrawGoodsSettingTable() = default;
-  // The first with the id, else a blank setting.
-  DrawGoodsSetting GetDrawGoodsSetting(int goodsId) const {
-    for (const auto& setting : settings_) {
-      if (setting.goodsId == goodsId) return setting;
-    }
-    return {};
-  }
-  // The machine of the setting whose once or ten-draw cost id is the id; none: an Error line and YarnDrawPet.
-  virtual GaShaPonType GetShaPonType(int goodsId) const;
-  // Once for a once-draw cost id, TenTimes for a ten-draw one; none: an Error line and Once.
-  virtual DrawTimesType GetDrawTimesType(int goodsId) const;
-  void Add(DrawGoodsSetting setting) { settings_.push_back(std::move(setting)); }
+  DrawGoodsSettingTable() = default;
+  explicit DrawGoodsSettingTable(std::vector<DrawGoodsSetting> settings) : setting_(std::move(settings)) {}
+  // The first setting with the id; none when no setting has it.
+  const DrawGoodsSetting* GetDrawGoodsSetting(int goodsId) const;
+  // The first setting that charges the store goods id for one draw or for ten; none when none does.
+  const DrawGoodsSetting* GetDrawGoodsSettingByServerGoodsId(int goodsId) const;
+  // The kind of the setting that charges the id; an Error line and YarnDrawPet when none does.
+  GaShaPonType GetShaPonType(int goodsId) const;
+  // Once or TenTimes by the first setting whose once, then ten, cost id is the id; an Error line and Once
+  // when none is.
+  DrawTimesType GetDrawTimesType(int goodsId) const;
+  const std::vector<DrawGoodsSetting>& GetAll() const { return setting_; }
 
  private:
-  std::vector<DrawGoodsSetting> settings_;
+  std::vector<DrawGoodsSetting> setting_;
 };
 ENGINE_DI_FACTORY_DECL(DrawGoodsSettingTable)
+
+inline constexpr const char* kDrawGoodsSettingFile = "/Shop/DrawGoodsSetting.csv";
+
+// Reads the table: a header line, then "DrawGoodsId,Description,DrawOnceCostId,DrawTenTimesCostId,
+// UsingProbabilityIndex,GaShaPonType,ProductIcon,UpperIcon,LowerIcon" rows. A missing file or a row that
+// does not read is logged at Error; the row is left out.
+DrawGoodsSettingTable ReadDrawGoodsSettingTable(const std::string& path);
+
+// Binds the table as the scene's constant: the given one, else the asset file's.
+void BindDrawGoodsSettingTable(Engine::DI::Kernel& kernel, std::shared_ptr<DrawGoodsSettingTable> table);
 
 }  // namespace GameLogic::IAPSystem

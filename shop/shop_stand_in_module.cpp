@@ -6,7 +6,6 @@
 #include "engine/core/game_object.h"
 #include "framework/templates/template_binding.h"
 #include "shop/additional_drawer_setter.h"
-#include "shop/gasha_pon_draw_stand_ins.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/item_effect_presenters.h"
 #include "shop/purchase_draw_store_performer.h"
@@ -31,10 +30,8 @@ Engine::ObjectTemplate SpriteListTemplate(const std::string& name, int count) {
 
 void ShopStandInModule::Load() {
   auto& k = *kernel_;
-  // The gacha's apparel draw, as the developers' apparel commands call it.
-  k.Bind<GaShaPonDataProcessor>().ToSelf().InSingletonScope();
+  // The free draws other features award; its real flow is not built yet.
   k.Bind<PurchaseDrawStorePerformer>().ToSelf().InSingletonScope();
-  k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
   // What the award drawing reads of the shop's item.
   k.Bind<AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   k.Bind<HotCheeseEffectPresenter>().ToSelf().InSingletonScope();
@@ -48,8 +45,6 @@ void ShopStandInModule::Load() {
   ToTemplate(k.Bind<DiamondDrawPetPanelView>(), DiamondDrawPetPanelViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<YarnDrawApparelPanelView>(), YarnDrawApparelPanelViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<YarnDrawPetPanelView>(), YarnDrawPetPanelViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<GaShaPonProbabilityTablesView>(), GaShaPonProbabilityTablesViewTemplate())
-      .InSingletonScope();
   // The store's views and dialogs.
   ToTemplate(k.Bind<IDrawApparelResultView>(), DrawApparelResultViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<IDrawUnboxView>(), DrawUnboxViewTemplate()).InSingletonScope();

@@ -7,6 +7,7 @@
 
 namespace GameLogic::IAPSystem {
 
+class DrawGoodsSettingTable;
 class PurchaseLimitSettingTable;
 
 // The limit table as a constant: the given one, else the shipped file read from the asset folder when first
@@ -20,10 +21,14 @@ class StoreGoodsModule : public GameFramework::SceneModule {
   void SetPurchaseLimitSettingTable(std::shared_ptr<PurchaseLimitSettingTable> table) {
     purchaseLimitSettingTable_ = std::move(table);
   }
+  void SetDrawGoodsSettingTable(std::shared_ptr<DrawGoodsSettingTable> table) {
+    drawGoodsSettingTable_ = std::move(table);
+  }
   void Load() override;
 
  private:
   std::shared_ptr<PurchaseLimitSettingTable> purchaseLimitSettingTable_;
+  std::shared_ptr<DrawGoodsSettingTable> drawGoodsSettingTable_;
 };
 
 }  // namespace GameLogic::IAPSystem

@@ -76,7 +76,9 @@ std::optional<Engine::Sprite> GameTreasureSpriteGetter::GetSprite(const std::str
   if (StartsWith(settingId, "Draw")) {
     const auto goodsId = NumberAfter(settingId, '_');
     if (!goodsId) return std::nullopt;
-    return drawGoodsSettingTable_->GetDrawGoodsSetting(*goodsId).ProductIcon;
+    const auto* setting = drawGoodsSettingTable_->GetDrawGoodsSetting(*goodsId);
+    if (setting == nullptr) return std::nullopt;
+    return setting->ProductIcon;
   }
   return std::nullopt;
 }

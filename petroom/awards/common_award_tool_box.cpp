@@ -57,7 +57,9 @@ Engine::Sprite CommonAwardSpriteParser::GetAwardSprite(CommonAwardType type, int
     case CommonAwardType::Facility:
       return buildFacilitySettingTable_->GetSetting(awardId).icon;
     case CommonAwardType::GaSha:
-      return drawGoodsSettingTable_->GetDrawGoodsSetting(awardId).ProductIcon;
+      if (const auto* setting = drawGoodsSettingTable_->GetDrawGoodsSetting(awardId))
+        return setting->ProductIcon;
+      return {};
     case CommonAwardType::Special:
       break;
   }

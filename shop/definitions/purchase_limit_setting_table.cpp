@@ -2,13 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
+#include <stdexcept>
 
 #include "engine/container/factory.h"
-#include "framework/files/game_file_loader.h"
 #include "framework/files/int_parser.h"
-#include "framework/files/text_split.h"
-#include "framework/logging/game_logger.h"
+#include "shop/definitions/shop_asset_tables.h"
 
 namespace GameLogic::IAPSystem {
 
@@ -29,33 +27,19 @@ std::optional<PurchaseLimitSetting> PurchaseLimitSettingTable::GetSetting(Purcha
 }
 
 PurchaseLimitSettingTable ReadPurchaseLimitSettingTable(const std::string& path) {
-  auto error = [&](const std::string& what) {
-    Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
-                             fmt::format("Purchase limit table {}: {}", path, what));
-  };
-  std::error_code missing;
-  if (!std::filesystem::is_regular_file(path, missing)) {
-    error("cannot be read; nothing is limited");
-    return {};
-  }
   std::vector<PurchaseLimitSetting> settings;
-  const std::vector<std::string> lines = GameFramework::ReadAssetLines(path, true);
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    const std::vector<std::string> cells = GameFramework::SplitAt(lines[i], ',');
-    try {
-      if (cells.size() < 3) throw std::invalid_argument("fewer than three cells");
-      PurchaseLimitSetting setting;
-      setting.LimitID = GameFramework::ParseIntCell(cells[0]);
-      const int type = GameFramework::ParseIntCell(cells[1]);
-      if (type != 0 && type != 1) throw std::invalid_argument(fmt::format("no limit type {}", type));
-      setting.LimitType = static_cast<PurchaseLimitType>(type);
-      setting.LimitAmount = GameFramework::ParseIntCell(cells[2]);
-      settings.push_back(setting);
-    } catch (const std::exception& e) {
-      error(fmt::format("line {} \"{}\" is left out: {}", i + 1, lines[i], e.what()));
-    }
-  }
+  ReadShopAssetRows(path, "Purchase limit table", "cannot be read; nothing is limited",
+                    [&](const std::vector<std::string>& cells) {
+                      if (cells.size() < 3) throw std::invalid_argument("fewer than three cells");
+                      PurchaseLimitSetting setting;
+                      setting.LimitID = GameFramework::ParseIntCell(cells[0]);
+                      const int type = GameFramework::ParseIntCell(cells[1]);
+                      if (type != 0 && type != 1)
+                        throw std::invalid_argument(fmt::format("no limit type {}", type));
+                      setting.LimitType = static_cast<PurchaseLimitType>(type);
+                      setting.LimitAmount = GameFramework::ParseIntCell(cells[2]);
+                      settings.push_back(setting);
+                    });
   return PurchaseLimitSettingTable(std::move(settings));
 }
 

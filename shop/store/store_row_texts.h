@@ -4,12 +4,10 @@
 #include <string>
 
 #include "engine/ui/sprite.h"
+#include "network/records/store_records.h"
 
 namespace GameFramework {
 class LocalizationTextHandler;
-}
-namespace GameNetwork {
-struct ItemObject;
 }
 namespace GameUI {
 class SpriteWareHouse;

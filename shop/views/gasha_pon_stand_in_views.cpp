@@ -7,6 +7,5 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(DiamondDrawApparelPanelView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(DiamondDrawPetPanelView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(YarnDrawApparelPanelView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(YarnDrawPetPanelView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(GaShaPonProbabilityTablesView)
 
 }  // namespace GameLogic::IAPSystem

@@ -9,6 +9,5 @@ STAND_IN_SCREEN_VIEW(DiamondDrawApparelPanelView)
 STAND_IN_SCREEN_VIEW(DiamondDrawPetPanelView)
 STAND_IN_SCREEN_VIEW(YarnDrawApparelPanelView)
 STAND_IN_SCREEN_VIEW(YarnDrawPetPanelView)
-STAND_IN_SCREEN_VIEW(GaShaPonProbabilityTablesView)
 
 }  // namespace GameLogic::IAPSystem

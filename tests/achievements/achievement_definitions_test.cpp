@@ -156,8 +156,11 @@ std::shared_ptr<GameUI::SpriteWareHouse> Sprites(const std::string& name, int co
 TEST(GameTreasureSpriteGetter, TestsTheCodesInOrderDiamondsByEqualityAndDrawsByHead) {
   auto facilities = std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>();
   facilities->Add({1, "CatTower", Engine::Sprite("TowerIcon"), {}});
-  auto draws = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>();
-  draws->Add({3001, Engine::Sprite("ApparelMachine")});
+  GameLogic::IAPSystem::DrawGoodsSetting machine;
+  machine.DrawGoodsId = 3001;
+  machine.ProductIcon = Engine::Sprite("ApparelMachine");
+  auto draws = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>(
+      std::vector<GameLogic::IAPSystem::DrawGoodsSetting>{machine});
   A::GameTreasureSpriteGetter getter(Sprites("Item", 4), Sprites("StoreItem", 2), Sprites("Payment", 5),
                                      std::make_shared<FakeApparelFinder>(), facilities, draws);
   struct Case {

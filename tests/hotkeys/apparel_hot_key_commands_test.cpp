@@ -16,6 +16,7 @@
 #include "shop/draw_goods_setting_table.h"
 #include "shop/gasha_pon_draw_stand_ins.h"
 #include "support/apparel_fakes.h"
+#include "support/gacha_rig.h"
 #include "support/shop_fakes.h"
 
 namespace {
@@ -97,28 +98,33 @@ TEST(DrawTenApparelsHotKeyCommand, RefreshesTheSelectedCatsBagThenSendsTenDiamon
   struct Case {
     int selectedPet;
     bool goodsListed;
-    const char* sent;
+    const char* sent;  // nullptr: nothing sent
   };
-  for (const Case& c : {Case{2, true, "goods 11001, pet 2, 10 times, type 0"},
-                        // A missing goods row sends the table's blank setting, as the gacha would.
-                        Case{5, false, "goods 0, pet 5, 10 times, type 0"}}) {
+  // The promise weights give 10101, the ten-draw weights 10102: one new of each, eight repeats worth 5 coins.
+  for (const Case& c : {Case{2, true, "pet 2, apparels [10101,10102], coins 40, diamonds 0"},
+                        // A missing machine setting is logged and the command ends without a draw.
+                        Case{5, false, nullptr}}) {
     ApparelCommandRig r;
+    TestSupport::GaShaPonRig gacha;
+    gacha.AddApparel(10101, 0, 0, 1);
+    gacha.AddApparel(10102, 0, 1, 0);
     r.selection->SetSelectPetId(c.selectedPet);
-    auto goods = std::make_shared<Shop::DrawGoodsSettingTable>();
-    if (c.goodsListed) goods->Add({11001, {}});
-    goods->Add({11002, {}});
+    std::vector<Shop::DrawGoodsSetting> settings(c.goodsListed ? 2 : 1);
+    settings.back().DrawGoodsId = 11002;
+    if (c.goodsListed) settings.front().DrawGoodsId = 11001;
+    auto goods = std::make_shared<Shop::DrawGoodsSettingTable>(std::move(settings));
     DrawTenApparelsHotKeyCommand command(
         r.selection, std::make_shared<TestSupport::FakeUpdatePetApparelBagQueueCommand>(r.recorder), goods,
-        std::make_shared<Shop::GaShaPonDataProcessor>(),
-        std::make_shared<TestSupport::FakePurchaseDrawApparelProtocolSender>(r.recorder));
+        gacha.processor, std::make_shared<TestSupport::FakePurchaseDrawApparelProtocolSender>(r.recorder));
     command.Execute();
-    EXPECT_EQ(r.recorder->Calls(),
-              (Strings{"UpdatePetApparelBagQueueCommand.Execute(" + std::to_string(c.selectedPet) + ")",
-                       std::string("PurchaseDrawApparelProtocolSender.SendProtocol(") + c.sent + ")"}));
+    Strings expected{"UpdatePetApparelBagQueueCommand.Execute(" + std::to_string(c.selectedPet) + ")"};
+    if (c.sent != nullptr)
+      expected.push_back(std::string("PurchaseDrawApparelProtocolSender.SendProtocol(") + c.sent + ")");
+    EXPECT_EQ(r.recorder->Calls(), expected);
     EXPECT_FALSE(command.IsProgressing()) << "ended with the sender";
     // A second press runs again: nothing was left open.
     command.Execute();
-    EXPECT_EQ(r.recorder->Calls().size(), 4u);
+    EXPECT_EQ(r.recorder->Calls().size(), 2 * expected.size());
   }
 }
 

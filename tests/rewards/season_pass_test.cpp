@@ -296,20 +296,17 @@ struct PressRig {
   std::shared_ptr<RecordingSimpleTipView> tipView = std::make_shared<RecordingSimpleTipView>();
   std::shared_ptr<Rewards::SeasonPassAwardCommandPattern> relay =
       std::make_shared<Rewards::SeasonPassAwardCommandPattern>();
-  std::shared_ptr<GameLogic::IAPSystem::DrawGoodsSettingTable> draws = [] {
-    auto table = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>();
-    table->Add({.goodsId = 40,
-                .ProductIcon = {},
-                .gaShaPonType = GameLogic::IAPSystem::GaShaPonType::YarnDrawApparel,
-                .onceCostGoodsId = 3004,
-                .tenTimesCostGoodsId = 3005});
-    table->Add({.goodsId = 41,
-                .ProductIcon = {},
-                .gaShaPonType = GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet,
-                .onceCostGoodsId = 3003,
-                .tenTimesCostGoodsId = 3007});
-    return table;
-  }();
+  std::shared_ptr<GameLogic::IAPSystem::DrawGoodsSettingTable> draws =
+      std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>(
+          std::vector<GameLogic::IAPSystem::DrawGoodsSetting>{
+              {.DrawGoodsId = 40,
+               .DrawOnceCostId = 3004,
+               .DrawTenTimesCostId = 3005,
+               .GaShaPonType = GameLogic::IAPSystem::GaShaPonType::YarnDrawApparel},
+              {.DrawGoodsId = 41,
+               .DrawOnceCostId = 3003,
+               .DrawTenTimesCostId = 3007,
+               .GaShaPonType = GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet}});
   std::shared_ptr<GameNetwork::GetSeasonPassDefineProtocolHolder> define = [] {
     auto holder = Define(5, "2099-01-01-00:00:00");
     auto reply =
@@ -658,12 +655,12 @@ TEST(SeasonPassDrawAwardProcessor, AOnceDrawFromACatMachineDrawsAtOnceWithoutACa
   for (const Case& c : {Case{3003, "PurchaseDrawStorePerformer.DrawPetBag(3003,1)"},
                         Case{9999, "PurchaseDrawStorePerformer.DrawPetBag(9999,3)"}}) {
     auto recorder = std::make_shared<GameFramework::CallRecorder>();
-    auto table = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>();
-    table->Add({.goodsId = 41,
-                .ProductIcon = {},
-                .gaShaPonType = GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet,
-                .onceCostGoodsId = 3003,
-                .tenTimesCostGoodsId = 3007});
+    auto table = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>(
+        std::vector<GameLogic::IAPSystem::DrawGoodsSetting>{
+            {.DrawGoodsId = 41,
+             .DrawOnceCostId = 3003,
+             .DrawTenTimesCostId = 3007,
+             .GaShaPonType = GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet}});
     Rewards::SeasonPassDrawAwardProcessor processor(
         table, std::make_shared<GameLogic::IAPSystem::PurchaseDrawStorePerformer>(recorder, nullptr), nullptr,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);

@@ -3,6 +3,7 @@
 // slot game's item effects and buttons, the catalogue purchase, the gacha draw): each records its calls as
 // "<Class>.<Operation>".
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <functional>
 #include <memory>
@@ -176,8 +177,9 @@ class FakePurchaseDrawApparelProtocolSender
     onSendProtocolEnd_ = std::move(action);
   }
   void SendProtocol(const GameLogic::IAPSystem::DrawApparelProtocolData& data) override {
-    Note_(fmt::format("SendProtocol(goods {}, pet {}, {} times, type {})", data.goodsId, data.petId,
-                      data.times, static_cast<int>(data.gaShaPonType)));
+    Note_(fmt::format("SendProtocol(pet {}, apparels [{}], coins {}, diamonds {})", data.PetId,
+                      fmt::join(data.AddNewApparelId, ","), data.AddCurrencyAmountData.Coin,
+                      data.AddCurrencyAmountData.Diamond));
     onSendProtocolEnd_();
   }
 

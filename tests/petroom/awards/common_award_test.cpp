@@ -447,8 +447,11 @@ TEST(CommonAwardToolBoxTest, EachKindHasItsPictureAndRarityCardAndThePassGrantIs
                  GameUI::CurrencyType::Diamond, 15, GameLogic::ApparelSystem::ApparelRarity::Star3});
   auto facilities = std::make_shared<GameLogic::FacilitySystem::BuildFacilitySettingTable>();
   facilities->Add({6, "TowerName", Engine::Sprite("TowerIcon"), {}});
-  auto goods = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>();
-  goods->Add({9, Engine::Sprite("GoodsIcon")});
+  GameLogic::IAPSystem::DrawGoodsSetting machine;
+  machine.DrawGoodsId = 9;
+  machine.ProductIcon = Engine::Sprite("GoodsIcon");
+  auto goods = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>(
+      std::vector<GameLogic::IAPSystem::DrawGoodsSetting>{machine});
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   CommonAwardToolBox box(
       std::make_shared<CommonAwardTypeParser>(),

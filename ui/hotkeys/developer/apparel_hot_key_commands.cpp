@@ -1,5 +1,7 @@
 #include "ui/hotkeys/developer/apparel_hot_key_commands.h"
 
+#include <fmt/format.h>
+
 #include <vector>
 
 #include "apparel/apparel_bag.h"
@@ -7,6 +9,7 @@
 #include "apparel/apparel_initializers.h"
 #include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
 #include "engine/container/factory.h"
+#include "framework/logging/game_logger.h"
 #include "petroom/awards/apparel_award_handlers.h"
 #include "petslots/select_pet_content.h"
 #include "shop/draw_goods_setting_table.h"
@@ -67,8 +70,14 @@ void DrawTenApparelsHotKeyCommand::OnExecuteEventTriggeredEvent() {
 }
 
 void DrawTenApparelsHotKeyCommand::SendDraw_() {
-  gaShaPonDataProcessor_->ProcessDrawGaShaPonData(drawGoodsSettingTable_->GetDrawGoodsSetting(kDrawGoodsId),
-                                                  petId_, kDrawTimes,
+  const auto* setting = drawGoodsSettingTable_->GetDrawGoodsSetting(kDrawGoodsId);
+  if (setting == nullptr) {
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
+                             fmt::format("Draw 10 times: no gacha machine setting {}", kDrawGoodsId));
+    OnExecuteEnd();
+    return;
+  }
+  gaShaPonDataProcessor_->ProcessDrawGaShaPonData(*setting, petId_, kDrawTimes,
                                                   GameLogic::IAPSystem::GaShaPonType::DiamondDrawApparel);
   purchaseDrawApparelProtocolSender_->RegisterOnSendProtocolEndEvent([this] { OnExecuteEnd(); });
   purchaseDrawApparelProtocolSender_->SendProtocol(gaShaPonDataProcessor_->GetDrawApparelProtocolData());
