@@ -8,7 +8,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "framework/audio/audio_players.h"
 #include "framework/numbers/ui_number.h"
+#include "pinball/core/pin_ball_sound.h"
 #include "pinball/core/player_control.h"
 #include "pinball/luckygame/items.h"
 
