@@ -13,6 +13,16 @@
 
 namespace CatGame {
 
+std::function<std::optional<std::string>(const LocalServer::PurchaseReceipt&)> StoreReceiptVerifier(
+    std::shared_ptr<const Engine::IdentityTokenSigner> storeSigner) {
+  return [receipts = Engine::StoreReceiptSigner(std::move(storeSigner))](
+             const LocalServer::PurchaseReceipt& purchase) -> std::optional<std::string> {
+    auto receipt = receipts.Verify(purchase.receipt);
+    if (!receipt) return std::nullopt;
+    return receipt->productId;
+  };
+}
+
 struct EmbeddedServer::Impl {
   std::unique_ptr<LocalServer::GameServer> server;
   int port = 0;
@@ -54,13 +64,7 @@ void EmbeddedServer::Start(const std::string& dataFolder, const std::string& ass
     if (!storeSigner) storeSigner = std::move(serviceSigner);
   }
   if (storeSigner) {
-    options.receiptVerifier =
-        [receipts = Engine::StoreReceiptSigner(std::move(storeSigner))](
-            const LocalServer::PurchaseReceipt& purchase) -> std::optional<std::string> {
-      auto receipt = receipts.Verify(purchase.receipt);
-      if (!receipt) return std::nullopt;
-      return receipt->productId;
-    };
+    options.receiptVerifier = StoreReceiptVerifier(std::move(storeSigner));
   }
   auto server = std::make_unique<LocalServer::GameServer>(std::move(options));
   impl_->port = server->Start(0);

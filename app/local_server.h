@@ -10,8 +10,15 @@
 namespace Engine {
 class IdentityTokenSigner;
 }
+namespace LocalServer {
+struct PurchaseReceipt;
+}
 
 namespace CatGame {
+
+// The server's check of the store fake's receipts: one signed with the key pays for the product it names.
+std::function<std::optional<std::string>(const LocalServer::PurchaseReceipt&)> StoreReceiptVerifier(
+    std::shared_ptr<const Engine::IdentityTokenSigner> storeSigner);
 
 class EmbeddedServer {
  public:

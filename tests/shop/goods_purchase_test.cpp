@@ -9,6 +9,7 @@
 
 #include "achievements/achievement_status.h"
 #include "achievements/consume_treasure_record_handler.h"
+#include "app/local_server.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -340,13 +341,7 @@ class GoodsBuyerTest : public ::testing::Test {
  protected:
   static LocalServer::GameServerOptions Options(std::shared_ptr<Engine::IdentityTokenSigner> key) {
     LocalServer::GameServerOptions options;
-    options.receiptVerifier =
-        [receipts = Engine::StoreReceiptSigner(std::move(key))](
-            const LocalServer::PurchaseReceipt& purchase) -> std::optional<std::string> {
-      auto receipt = receipts.Verify(purchase.receipt);
-      if (!receipt) return std::nullopt;
-      return receipt->productId;
-    };
+    options.receiptVerifier = CatGame::StoreReceiptVerifier(std::move(key));
     return options;
   }
   void SetUp() override {

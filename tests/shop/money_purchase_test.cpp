@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/local_server.h"
 #include "engine/core/runtime.h"
 #include "engine/services/identity_token.h"
 #include "engine/services/store_purchase.h"
@@ -334,13 +335,7 @@ class ReplayTest : public ::testing::Test {
  protected:
   static LocalServer::GameServerOptions Options(std::shared_ptr<Engine::IdentityTokenSigner> key) {
     LocalServer::GameServerOptions options;
-    options.receiptVerifier =
-        [receipts = Engine::StoreReceiptSigner(std::move(key))](
-            const LocalServer::PurchaseReceipt& purchase) -> std::optional<std::string> {
-      auto receipt = receipts.Verify(purchase.receipt);
-      if (!receipt) return std::nullopt;
-      return receipt->productId;
-    };
+    options.receiptVerifier = CatGame::StoreReceiptVerifier(std::move(key));
     return options;
   }
   void SetUp() override {
