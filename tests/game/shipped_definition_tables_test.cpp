@@ -31,6 +31,9 @@
 #include "petroom/definitions/pet_level_tables.h"
 #include "petroom/definitions/pet_room_loaders.h"
 #include "petslots/definitions/pet_slot_loaders.h"
+#include "rewards/definitions/treasure_box_definitions.h"
+#include "rewards/definitions/treasure_box_loaders.h"
+#include "rewards/treasure_box_data_module.h"
 #include "shop/items/item_loader_module.h"
 #include "shop/items/item_tables.h"
 #include "shop/purchase/store_iap_product_table.h"
@@ -72,12 +75,14 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
     GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
     GameLogic::ApparelSystem::ApparelModule apparel;  // the apparel tables the loaders fill
     GameLogic::IAPSystem::ItemLoaderModule items;     // and the item tables
+    GameLogic::RewardSystem::TreasureBoxDataModule treasureBoxes;  // and the apparel box table
     // The achievement loaders and the per-player records the achievement tables size.
     GameLogic::AchievementSystem::AchievementLoaderModule achievements;
     GameLocalTxtHolderModule records;
     records.LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
     for (SceneModule* module : std::initializer_list<SceneModule*>{
-             &io, &localization, &definitions, &feedRoomAds, &apparel, &items, &achievements, &records}) {
+             &io, &localization, &definitions, &feedRoomAds, &apparel, &items, &treasureBoxes, &achievements,
+             &records}) {
       module->SetKernel(kernel);
       module->Load();
     }
@@ -132,9 +137,7 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
 
   // Data rows each load found (a column-wise table: its columns).
   const std::map<std::string, int> expected = {
-      {"/TreasureBox/StoreDefinition.csv", 9},     {"/TreasureBox/TreasureBoxDefinition.csv", 5},
-      {"/TreasureBox/TreasureBoxLevel.csv", 4},    {"/TreasureBox/ApparelBoxProbability.csv", 2},
-      {"/TreasureBox/StoreBoxProbability.csv", 3}, {"/BackgroundObject/GainBackgroundObjectSetting.csv", 6},
+      {"/BackgroundObject/GainBackgroundObjectSetting.csv", 6},
   };
   std::set<std::string> seen;
   for (const auto& call : kernel_->Get<StandInLoadRecorder>()->Calls()) {
@@ -151,6 +154,13 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   }
   EXPECT_EQ(seen.size(), expected.size());
   EXPECT_EQ(kernel_->Get<GameLogic::IAPSystem::StoreIAPProductTable>()->Get().size(), 5u);
+  // The treasure-box tables (the weight tables column-wise: one box per column).
+  namespace Rewards = GameLogic::RewardSystem;
+  EXPECT_EQ(kernel_->Get<Rewards::StoreDefinitionLoader>()->Count(), 9);
+  EXPECT_EQ(kernel_->Get<Rewards::TreasureBoxDefinitionLoader>()->GetAll().size(), 5u);
+  EXPECT_EQ(kernel_->Get<Rewards::TreasureBoxLevelLoader>()->Count(), 4);
+  EXPECT_EQ(kernel_->Get<Rewards::ApparelBoxProbabilityTable>()->GetAll().size(), 2u);
+  EXPECT_EQ(kernel_->Get<Rewards::StoreBoxProbabilityLoader>()->GetAll().size(), 3u);
   // Each item table has its row of id 1, which the item model takes.
   namespace Shop = GameLogic::IAPSystem;
   EXPECT_EQ(kernel_->Get<Shop::CreditItemTable>()->Get(1)->name, "Lucky Coin");
@@ -339,6 +349,8 @@ TEST_F(ShippedDefinitionTablesTest, ABrokenRowIsLoggedNamingItsTable) {
   } cases[] = {
       {"/LocalizationText.csv", "99,KeyWithoutText", "no text in column 2"},
       {"/TreasureBox/ApparelBoxProbability.csv", "12", "System.IndexOutOfRangeException"},
+      {"/TreasureBox/StoreDefinition.csv", "9,C,0,lots", "data row 9: System.FormatException"},
+      {"/TreasureBox/TreasureBoxLevel.csv", "4,1_x_3", "data row 4: System.FormatException"},
   };
   const std::string copy = UseCopyOfAssets();
   for (const auto& c : cases) {
