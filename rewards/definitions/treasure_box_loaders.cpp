@@ -101,7 +101,8 @@ void TreasureBoxLevelLoader::Load(const std::string& path) {
     row.id = ParseIntCell(Cell(cells, 0));
     for (std::size_t level = 1; level < cells.size(); ++level) {
       CompositeTreasureBoxId ids;
-      for (const auto& piece : GameFramework::SplitAt(cells[level], '_')) ids.boxIds.push_back(ParseIntCell(piece));
+      for (const auto& piece : GameFramework::SplitAt(cells[level], '_'))
+        ids.boxIds.push_back(ParseIntCell(piece));
       row.boxId.push_back(std::move(ids));
     }
     rows_.push_back(std::move(row));

@@ -74,8 +74,7 @@ ENGINE_DI_FACTORY_DECL(TreasureBoxLevelLoader)
 // "/TreasureBox/ApparelBoxProbability.csv", boxes as columns: fills the apparel box table.
 class ApparelBoxProbabilityLoader {
  public:
-  using Inject =
-      Engine::DI::Deps<GameFramework::CsvTableLoader, ApparelBoxProbabilityTable, Engine::Random>;
+  using Inject = Engine::DI::Deps<GameFramework::CsvTableLoader, ApparelBoxProbabilityTable, Engine::Random>;
   ApparelBoxProbabilityLoader(std::shared_ptr<GameFramework::CsvTableLoader> csvTableLoader,
                               std::shared_ptr<ApparelBoxProbabilityTable> table,
                               std::shared_ptr<Engine::Random> random)

@@ -22,7 +22,8 @@ Engine::Sprite StoreItemSpriteParser::Parse(const StoreItemDefine& award) const 
     return treasureSprites_->GetSprite(kDiamondPicture);
   }
   if (typeid(award) == typeid(ApparelSystem::ApparelAwardDefine)) {
-    return apparelConverter_->Convert(static_cast<const ApparelSystem::ApparelAwardDefine&>(award)).apparelSprite;
+    return apparelConverter_->Convert(static_cast<const ApparelSystem::ApparelAwardDefine&>(award))
+        .apparelSprite;
   }
   return treasureSprites_->GetSprite(kDiamondPicture);
 }

@@ -25,8 +25,9 @@ class StoreItemSpriteParser {
  public:
   template <class Tag>
   using Sprites = Engine::DI::Tagged<GameUI::SpriteWareHouse, Tag>;
-  using Inject = Engine::DI::Deps<Sprites<GameUI::ItemSpriteWareHouseTag>, Sprites<TreasureSpriteWareHouseTag>,
-                                  ApparelSystem::ApparelDefinitionConverter>;
+  using Inject =
+      Engine::DI::Deps<Sprites<GameUI::ItemSpriteWareHouseTag>, Sprites<TreasureSpriteWareHouseTag>,
+                       ApparelSystem::ApparelDefinitionConverter>;
   StoreItemSpriteParser(std::shared_ptr<const GameUI::SpriteWareHouse> itemSprites,
                         std::shared_ptr<const GameUI::SpriteWareHouse> treasureSprites,
                         std::shared_ptr<const ApparelSystem::ApparelDefinitionConverter> apparelConverter)

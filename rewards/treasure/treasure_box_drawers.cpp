@@ -33,7 +33,8 @@ TreasureBoxes TreasureBoxGetter::GetLevelOfTreasureBox(int level) {
                     pet->GetTreasureBoxIndex()));
   }
   TreasureBoxes boxes;
-  for (int id : row.boxId[static_cast<std::size_t>(level - 1)].boxIds) boxes.push_back(definitionLoader_->Get(id));
+  for (int id : row.boxId[static_cast<std::size_t>(level - 1)].boxIds)
+    boxes.push_back(definitionLoader_->Get(id));
   return boxes;
 }
 
@@ -65,7 +66,8 @@ TreasureBoxAwardDrawer::TreasureBoxAwardDrawer(std::shared_ptr<TreasureAwardDraw
                                                std::shared_ptr<ITreasureBoxGetter> treasureBoxGetter)
     : drawer_(std::move(drawer)), treasureBoxGetter_(std::move(treasureBoxGetter)) {
   // A fake made without a generator draws nothing.
-  if (random) lotContainer_ = std::make_shared<GameFramework::Lottery::LotContainer>(std::vector<float>{0.0f}, random);
+  if (random)
+    lotContainer_ = std::make_shared<GameFramework::Lottery::LotContainer>(std::vector<float>{0.0f}, random);
 }
 
 TreasureBoxes TreasureBoxAwardDrawer::GetTreasureBox() {
@@ -88,9 +90,13 @@ std::vector<std::shared_ptr<const StoreItemDefine>> TreasureBoxAwardDrawer::Draw
   return awards;
 }
 
-void TreasureBoxGetterSwitchHandler::SwitchToLevelTreasureBox() { drawer_->SetTreasureBoxGetter(levelGetter_); }
+void TreasureBoxGetterSwitchHandler::SwitchToLevelTreasureBox() {
+  drawer_->SetTreasureBoxGetter(levelGetter_);
+}
 
-void TreasureBoxGetterSwitchHandler::SwitchToFixedTreasureBox() { drawer_->SetTreasureBoxGetter(fixedGetter_); }
+void TreasureBoxGetterSwitchHandler::SwitchToFixedTreasureBox() {
+  drawer_->SetTreasureBoxGetter(fixedGetter_);
+}
 
 ENGINE_DI_FACTORY(TreasureBoxGetter)
 ENGINE_DI_FACTORY(FixedTreasureBoxGetter)

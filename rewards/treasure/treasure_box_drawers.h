@@ -77,8 +77,9 @@ ENGINE_DI_FACTORY_DECL(FixedTreasureBoxGetter)
 // the empty award.
 class TreasureAwardDrawer {
  public:
-  using Inject = Engine::DI::Deps<ApparelBoxProbabilityTable, StoreDefinitionLoader, StoreBoxProbabilityLoader,
-                                  ApparelSystem::ApparelDefinitionTable, ApparelSystem::ApparelDefinitionConverter>;
+  using Inject =
+      Engine::DI::Deps<ApparelBoxProbabilityTable, StoreDefinitionLoader, StoreBoxProbabilityLoader,
+                       ApparelSystem::ApparelDefinitionTable, ApparelSystem::ApparelDefinitionConverter>;
   TreasureAwardDrawer(std::shared_ptr<const ApparelBoxProbabilityTable> apparelBoxes,
                       std::shared_ptr<const StoreDefinitionLoader> storeDefinitions,
                       std::shared_ptr<const StoreBoxProbabilityLoader> storeBoxes,
@@ -137,7 +138,9 @@ class TreasureBoxGetterSwitchHandler {
   TreasureBoxGetterSwitchHandler(std::shared_ptr<TreasureBoxAwardDrawer> drawer,
                                  std::shared_ptr<TreasureBoxGetter> levelGetter,
                                  std::shared_ptr<FixedTreasureBoxGetter> fixedGetter)
-      : drawer_(std::move(drawer)), levelGetter_(std::move(levelGetter)), fixedGetter_(std::move(fixedGetter)) {}
+      : drawer_(std::move(drawer)),
+        levelGetter_(std::move(levelGetter)),
+        fixedGetter_(std::move(fixedGetter)) {}
   virtual ~TreasureBoxGetterSwitchHandler() = default;
   virtual void SwitchToLevelTreasureBox();
   virtual void SwitchToFixedTreasureBox();

@@ -141,8 +141,9 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     GameLogic::AchievementSystem::AchievementLoaderModule achievements;
     GameLocalTxtHolderModule records;
     records.LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
-    for (SceneModule* module : std::initializer_list<SceneModule*>{
-             &io, &localization, &definitions, &feedRoomAds, &items, &treasureBoxes, &achievements, &records}) {
+    for (SceneModule* module :
+         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds, &items,
+                                             &treasureBoxes, &achievements, &records}) {
       module->SetKernel(kernel);
       module->Load();
     }

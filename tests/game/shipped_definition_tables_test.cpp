@@ -73,16 +73,16 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;
     GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
-    GameLogic::ApparelSystem::ApparelModule apparel;  // the apparel tables the loaders fill
-    GameLogic::IAPSystem::ItemLoaderModule items;     // and the item tables
+    GameLogic::ApparelSystem::ApparelModule apparel;               // the apparel tables the loaders fill
+    GameLogic::IAPSystem::ItemLoaderModule items;                  // and the item tables
     GameLogic::RewardSystem::TreasureBoxDataModule treasureBoxes;  // and the apparel box table
     // The achievement loaders and the per-player records the achievement tables size.
     GameLogic::AchievementSystem::AchievementLoaderModule achievements;
     GameLocalTxtHolderModule records;
     records.LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
-    for (SceneModule* module : std::initializer_list<SceneModule*>{
-             &io, &localization, &definitions, &feedRoomAds, &apparel, &items, &treasureBoxes, &achievements,
-             &records}) {
+    for (SceneModule* module :
+         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds, &apparel, &items,
+                                             &treasureBoxes, &achievements, &records}) {
       module->SetKernel(kernel);
       module->Load();
     }

@@ -36,7 +36,8 @@ using Logging::LogLevelEnum;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kStoreHeader = "No,Type,AwardIndex,Amount\n";
-constexpr const char* kBoxHeader = "Id,Name,Description,T1,A1,P1,T2,A2,P2,T3,A3,P3,T4,A4,P4,T5,A5,P5,CT,CA,CI\n";
+constexpr const char* kBoxHeader =
+    "Id,Name,Description,T1,A1,P1,T2,A2,P2,T3,A3,P3,T4,A4,P4,T5,A5,P5,CT,CA,CI\n";
 
 // Store items: 0 and 1 share store box 0 evenly, item 2 is store box 1's only prize; item 3's type is not
 // a letter. Boxes: 1 always draws store box 0; 2 has no weights (its first setting, store box 1); 3's first
@@ -44,7 +45,8 @@ constexpr const char* kBoxHeader = "Id,Name,Description,T1,A1,P1,T2,A2,P2,T3,A3,
 // Cats of treasure-box index 0 get boxes 1, 2, 3 at level 1 and 3, 3, 4 at level 2.
 struct TreasureTables {
   TreasureTables() {
-    Write("/TreasureBox/StoreDefinition.csv", std::string(kStoreHeader) + "0,C,0,100\n1,D,0,5\n2,I,2,1\n3,I2,0,1\n");
+    Write("/TreasureBox/StoreDefinition.csv",
+          std::string(kStoreHeader) + "0,C,0,100\n1,D,0,5\n2,I,2,1\n3,I2,0,1\n");
     Write("/TreasureBox/TreasureBoxDefinition.csv",
           std::string(kBoxHeader) +
               "1,Paper,Coins,1,0,1,1,1,0,0,0,0,0,0,0,0,0,0,2,100,100\n"
@@ -86,18 +88,21 @@ struct TreasureTables {
   TestSupport::CapturedLog log;
   std::shared_ptr<Engine::Random> random = std::make_shared<Engine::Random>(11u);
   std::shared_ptr<GameFramework::CsvTableLoader> csv = TestSupport::MakeCsvTableLoader(folders.Folders());
-  std::shared_ptr<Rewards::StoreDefinitionLoader> storeItems = std::make_shared<Rewards::StoreDefinitionLoader>(csv);
+  std::shared_ptr<Rewards::StoreDefinitionLoader> storeItems =
+      std::make_shared<Rewards::StoreDefinitionLoader>(csv);
   std::shared_ptr<Rewards::TreasureBoxDefinitionLoader> boxes =
       std::make_shared<Rewards::TreasureBoxDefinitionLoader>(csv);
-  std::shared_ptr<Rewards::TreasureBoxLevelLoader> levels = std::make_shared<Rewards::TreasureBoxLevelLoader>(csv);
+  std::shared_ptr<Rewards::TreasureBoxLevelLoader> levels =
+      std::make_shared<Rewards::TreasureBoxLevelLoader>(csv);
   std::shared_ptr<Rewards::ApparelBoxProbabilityTable> apparelBoxes =
       std::make_shared<Rewards::ApparelBoxProbabilityTable>();
   std::shared_ptr<Rewards::StoreBoxProbabilityLoader> storeBoxes =
       std::make_shared<Rewards::StoreBoxProbabilityLoader>(csv, random);
   std::shared_ptr<Apparel::ApparelDefinitionTable> apparelDefinitions =
       std::make_shared<Apparel::ApparelDefinitionTable>();
-  std::shared_ptr<GameLogic::PetRoomSystem::PetRoomModel> room = std::make_shared<GameLogic::PetRoomSystem::PetRoomModel>(
-      std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>());
+  std::shared_ptr<GameLogic::PetRoomSystem::PetRoomModel> room =
+      std::make_shared<GameLogic::PetRoomSystem::PetRoomModel>(
+          std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>());
   std::shared_ptr<Rewards::TreasureAwardDrawer> awardDrawer = std::make_shared<Rewards::TreasureAwardDrawer>(
       apparelBoxes, storeItems, storeBoxes, apparelDefinitions,
       std::make_shared<Apparel::ApparelDefinitionConverter>(nullptr));
@@ -119,7 +124,8 @@ TEST(TreasureBoxTables, LoadInFileOrderWithTheirCellsAsWritten) {
   EXPECT_EQ(t.storeItems->Get(2)->awardIndex, 2);
   EXPECT_EQ(t.storeItems->Get(0)->amount, 100);
   EXPECT_EQ(t.storeItems->Get(3)->type, "I2");  // not a letter: kept as written
-  EXPECT_EQ(ThrownMessage<GameFramework::Exception>([&] { t.storeItems->Get(4); }), "get index out of range: 4");
+  EXPECT_EQ(ThrownMessage<GameFramework::Exception>([&] { t.storeItems->Get(4); }),
+            "get index out of range: 4");
 
   const auto apparelBox = t.boxes->Get(3);
   EXPECT_EQ(apparelBox->name, "Apparel");
@@ -161,11 +167,14 @@ TEST(TreasureBoxTables, ABrokenRowStopsTheLoadNamingTheFileTheRowAndTheCause) {
        "data row 1: System.FormatException"},
       {"/TreasureBox/TreasureBoxDefinition.csv", std::string(kBoxHeader) + fullBox + "lots\n",
        "data row 0: System.FormatException"},
-      {"/TreasureBox/TreasureBoxDefinition.csv", std::string(kBoxHeader) + "1,B,D,1,0,1,1,0,0,1,0,0,1,0,0,1,0\n",
+      {"/TreasureBox/TreasureBoxDefinition.csv",
+       std::string(kBoxHeader) + "1,B,D,1,0,1,1,0,0,1,0,0,1,0,0,1,0\n",
        "data row 0: System.ArgumentException"},
-      {"/TreasureBox/TreasureBoxDefinition.csv", std::string(kBoxHeader) + "1,B,D,1,0,1,1,0,0,1,0,0,1,0,0,1,0,0,2\n",
+      {"/TreasureBox/TreasureBoxDefinition.csv",
+       std::string(kBoxHeader) + "1,B,D,1,0,1,1,0,0,1,0,0,1,0,0,1,0,0,2\n",
        "data row 0: System.IndexOutOfRangeException"},
-      {"/TreasureBox/TreasureBoxLevel.csv", "Id,Level1\n0,1_2_3\n1,1__3\n", "data row 1: System.FormatException"},
+      {"/TreasureBox/TreasureBoxLevel.csv", "Id,Level1\n0,1_2_3\n1,1__3\n",
+       "data row 1: System.FormatException"},
       {"/TreasureBox/StoreBoxProbability.csv", "Id,Box0\n0,1\n1\n", "System.IndexOutOfRangeException"},
   };
   for (const auto& c : cases) {
@@ -184,7 +193,8 @@ TEST(TreasureBoxTables, ABrokenRowStopsTheLoadNamingTheFileTheRowAndTheCause) {
 
 TEST(TreasureBoxGetter, GivesTheBoxesOfTheCatsRowAtItsLevel) {
   TreasureTables t;
-  EXPECT_EQ(TreasureTables::Names(t.levelGetter->GetLevelOfTreasureBox(1)), (Strings{"Paper", "Zero", "Apparel"}));
+  EXPECT_EQ(TreasureTables::Names(t.levelGetter->GetLevelOfTreasureBox(1)),
+            (Strings{"Paper", "Zero", "Apparel"}));
   // A repeated id is the same definition twice.
   const auto level2 = t.levelGetter->GetLevelOfTreasureBox(2);
   EXPECT_EQ(TreasureTables::Names(level2), (Strings{"Apparel", "Apparel", "Empty"}));
@@ -193,7 +203,8 @@ TEST(TreasureBoxGetter, GivesTheBoxesOfTheCatsRowAtItsLevel) {
   EXPECT_EQ(TreasureTables::Names(t.levelGetter->GetLevelOfTreasureBox(1)), Strings{"Empty"});
   // Below level 1, past the row's levels, or past the rows: an index error.
   for (int level : {0, 3}) {
-    EXPECT_THROW(t.levelGetter->GetLevelOfTreasureBox(level), GameFramework::IndexOutOfRangeException) << level;
+    EXPECT_THROW(t.levelGetter->GetLevelOfTreasureBox(level), GameFramework::IndexOutOfRangeException)
+        << level;
   }
   t.SetTreasureBoxIndex(2);
   EXPECT_THROW(t.levelGetter->GetLevelOfTreasureBox(1), GameFramework::IndexOutOfRangeException);
@@ -331,7 +342,7 @@ TEST(StoreItemSpriteParser, PicksThePictureByTheAwardsClassAndLetter) {
     return award;
   };
   const std::pair<Rewards::StoreItemDefine, const char*> cases[] = {
-      {letter("C", 0), "coin"},   {letter("D", 0), "diamond"}, {letter("I", 2), "item 2"},
+      {letter("C", 0), "coin"},     {letter("D", 0), "diamond"}, {letter("I", 2), "item 2"},
       {letter("I2", 0), "diamond"}, {letter("", 0), "diamond"},  {letter("c", 0), "diamond"},
   };
   for (const auto& [award, picture] : cases) EXPECT_EQ(parser.Parse(award).Name(), picture) << award.type;

@@ -67,8 +67,8 @@ std::shared_ptr<const RewardSystem::TreasureBoxDefinition> TreasureBoxOf(const J
   if (j.contains("awardSetting_")) {
     const Json& settings = j.at("awardSetting_");
     if (settings.size() > box->awardSetting_.size())
-      throw std::runtime_error(fmt::format("box {} has more than {} award settings", box->name,
-                                           box->awardSetting_.size()));
+      throw std::runtime_error(
+          fmt::format("box {} has more than {} award settings", box->name, box->awardSetting_.size()));
     for (std::size_t i = 0; i < settings.size(); ++i) {
       auto& setting = box->awardSetting_[i];
       setting.type = settings[i].value("type", 0);
