@@ -9,6 +9,7 @@
 #include "ads/ads_system_module.h"
 #include "engine/container/kernel.h"
 #include "engine/container/type_name.h"
+#include "engine/core/random.h"
 #include "facilities/definitions/facility_loaders.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
@@ -23,7 +24,6 @@
 #include "petroom/definitions/pet_room_loaders.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "rewards/definitions/treasure_box_definitions.h"
-#include "rewards/treasure_box_data_module.h"
 #include "shop/items/item_loader_module.h"
 #include "shop/items/item_tables.h"
 #include "slotgame/award/fruit_award.h"
@@ -136,14 +136,15 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     GameDefinitionDataLoaderModule definitions;
     GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
     GameLogic::IAPSystem::ItemLoaderModule items;
-    GameLogic::RewardSystem::TreasureBoxDataModule treasureBoxes;  // the apparel box table
     // The achievement loaders and the per-player records the achievement tables size.
     GameLogic::AchievementSystem::AchievementLoaderModule achievements;
     GameLocalTxtHolderModule records;
     records.LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
-    for (SceneModule* module :
-         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds, &items,
-                                             &treasureBoxes, &achievements, &records}) {
+    // The apparel box table the treasure-box module binds, and the scene's generator its boxes draw with.
+    kernel->Bind<GameLogic::RewardSystem::ApparelBoxProbabilityTable>().ToSelf().InSingletonScope();
+    kernel->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(1u));
+    for (SceneModule* module : std::initializer_list<SceneModule*>{
+             &io, &localization, &definitions, &feedRoomAds, &items, &achievements, &records}) {
       module->SetKernel(kernel);
       module->Load();
     }

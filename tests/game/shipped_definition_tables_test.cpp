@@ -17,6 +17,7 @@
 #include "apparel/apparel_module.h"
 #include "apparel/definitions/outfit_definition.h"
 #include "engine/container/kernel.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "facilities/definitions/facility_loaders.h"
 #include "framework/files/csv_table_loader.h"
@@ -33,7 +34,6 @@
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "rewards/definitions/treasure_box_definitions.h"
 #include "rewards/definitions/treasure_box_loaders.h"
-#include "rewards/treasure_box_data_module.h"
 #include "shop/items/item_loader_module.h"
 #include "shop/items/item_tables.h"
 #include "shop/purchase/store_iap_product_table.h"
@@ -73,16 +73,17 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
     LocalizationModule localization;
     GameDefinitionDataLoaderModule definitions;
     GameLogic::AdsSystem::FeedRoomWatchAdModule feedRoomAds;
-    GameLogic::ApparelSystem::ApparelModule apparel;               // the apparel tables the loaders fill
-    GameLogic::IAPSystem::ItemLoaderModule items;                  // and the item tables
-    GameLogic::RewardSystem::TreasureBoxDataModule treasureBoxes;  // and the apparel box table
+    GameLogic::ApparelSystem::ApparelModule apparel;  // the apparel tables the loaders fill
+    GameLogic::IAPSystem::ItemLoaderModule items;     // and the item tables
     // The achievement loaders and the per-player records the achievement tables size.
     GameLogic::AchievementSystem::AchievementLoaderModule achievements;
     GameLocalTxtHolderModule records;
     records.LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
-    for (SceneModule* module :
-         std::initializer_list<SceneModule*>{&io, &localization, &definitions, &feedRoomAds, &apparel, &items,
-                                             &treasureBoxes, &achievements, &records}) {
+    // The apparel box table the treasure-box module binds, and the scene's generator its boxes draw with.
+    kernel->Bind<GameLogic::RewardSystem::ApparelBoxProbabilityTable>().ToSelf().InSingletonScope();
+    kernel->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(1u));
+    for (SceneModule* module : std::initializer_list<SceneModule*>{
+             &io, &localization, &definitions, &feedRoomAds, &apparel, &items, &achievements, &records}) {
       module->SetKernel(kernel);
       module->Load();
     }
