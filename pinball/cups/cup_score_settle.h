@@ -71,9 +71,9 @@ Engine::ObjectTemplate CupScoreFlyToTicketsViewTemplate();
 class CupScoreSettlePresenter {
  public:
   static constexpr float kSoundInterval = 0.1f;
-  using Inject = Engine::DI::Deps<CupScoreSettleView, CupScoreFlyToTicketsView,
-                                  LittlePirrinGame::GetTicketAnimSpeedCalculator, PinBallGameSoundPlayer,
-                                  ScoreModel>;
+  using Inject =
+      Engine::DI::Deps<CupScoreSettleView, CupScoreFlyToTicketsView,
+                       LittlePirrinGame::GetTicketAnimSpeedCalculator, PinBallGameSoundPlayer, ScoreModel>;
   CupScoreSettlePresenter(std::shared_ptr<CupScoreSettleView> settleView,
                           std::shared_ptr<CupScoreFlyToTicketsView> ticketsView,
                           std::shared_ptr<LittlePirrinGame::GetTicketAnimSpeedCalculator> speedCalculator,

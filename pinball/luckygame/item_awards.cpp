@@ -114,17 +114,17 @@ void LuckyGameModule::Load() {
   k.Bind<GetBonusAwardPresenter>().ToSelf().InSingletonScope();
   ToTemplate(k.Bind<GetBonusAwardView>(), getBonusAwardView_).InSingletonScope();
   Engine::DI::Kernel* kernel = &k;
-  k.Bind<LuckyGameProcedure>().ToSelf().InSingletonScope().OnActivation(
-      [kernel](LuckyGameProcedure& procedure) {
-        procedure.RegisterAwardsOnSetUp([kernel, &procedure] {
-          procedure.RegisterAward(LuckyGameAward::DoubleShoot, kernel->Get<GetDoubleShootItemPresenter>());
-          procedure.RegisterAward(LuckyGameAward::Funnel, kernel->Get<GetFunnelItemPresenter>());
-          procedure.RegisterAward(LuckyGameAward::MultipleShoot, kernel->Get<GetMultipleShootItemPresenter>());
-          procedure.RegisterAward(LuckyGameAward::RedTreasure, kernel->Get<GetRedTreasureItemPresenter>());
-          procedure.RegisterAward(LuckyGameAward::BlueTreasure, kernel->Get<GetBlueTreasureItemPresenter>());
-          procedure.RegisterAward(LuckyGameAward::Bonus, kernel->Get<GetBonusAwardPresenter>());
-        });
-      });
+  k.Bind<LuckyGameProcedure>().ToSelf().InSingletonScope().OnActivation([kernel](
+                                                                            LuckyGameProcedure& procedure) {
+    procedure.RegisterAwardsOnSetUp([kernel, &procedure] {
+      procedure.RegisterAward(LuckyGameAward::DoubleShoot, kernel->Get<GetDoubleShootItemPresenter>());
+      procedure.RegisterAward(LuckyGameAward::Funnel, kernel->Get<GetFunnelItemPresenter>());
+      procedure.RegisterAward(LuckyGameAward::MultipleShoot, kernel->Get<GetMultipleShootItemPresenter>());
+      procedure.RegisterAward(LuckyGameAward::RedTreasure, kernel->Get<GetRedTreasureItemPresenter>());
+      procedure.RegisterAward(LuckyGameAward::BlueTreasure, kernel->Get<GetBlueTreasureItemPresenter>());
+      procedure.RegisterAward(LuckyGameAward::Bonus, kernel->Get<GetBonusAwardPresenter>());
+    });
+  });
 }
 
 ENGINE_DI_FACTORY(GetDoubleShootItemPresenter)

@@ -118,10 +118,10 @@ void RainbowShootScoreSettleProcedure::OnUpdate(float deltaTime) {
 }
 
 RainbowShootProcedure::RainbowShootProcedure(
-    std::shared_ptr<ItemManager> itemManager, std::shared_ptr<RainbowShootWinScorePresenter> winScorePresenter,
-    std::shared_ptr<UFOShooter> ufoShooter, std::shared_ptr<BallShooter> ballShooter,
-    std::shared_ptr<GunAssembler> gunAssembler, std::shared_ptr<Magazine> magazine,
-    std::shared_ptr<PlayerControlPresenter> playerControlPresenter,
+    std::shared_ptr<ItemManager> itemManager,
+    std::shared_ptr<RainbowShootWinScorePresenter> winScorePresenter, std::shared_ptr<UFOShooter> ufoShooter,
+    std::shared_ptr<BallShooter> ballShooter, std::shared_ptr<GunAssembler> gunAssembler,
+    std::shared_ptr<Magazine> magazine, std::shared_ptr<PlayerControlPresenter> playerControlPresenter,
     std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
     std::shared_ptr<GameFramework::Audio::GameBGMPlayer> bgmPlayer,
     std::shared_ptr<LuckyGameProcedure> luckyGameProcedure,
@@ -181,8 +181,8 @@ void RainbowShootProcedure::OnReadyToShoot_() {
 
 void RainbowShootProcedure::AddWinScore(int score) {
   const long long sum = static_cast<long long>(totalWinScore_) + score;
-  totalWinScore_ = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max()));
+  totalWinScore_ = static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   winScorePresenter_->SetNumber(totalWinScore_);
 }
 
@@ -229,8 +229,8 @@ Engine::ObjectTemplate GetBonusAwardViewTemplate() {
   return Engine::ObjectTemplate("GetBonusAwardView", [](Engine::GameObject& object) {
     auto* view = object.AddComponent<GetBonusAwardView>();
     view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
-    view->SetParts(
-        object.AddComponent<Engine::Animator>(BonusViewStates({{"Show", 1.0f}, {"Loop", 1.0f, "", true}, {"Hide", 1.0f}})));
+    view->SetParts(object.AddComponent<Engine::Animator>(
+        BonusViewStates({{"Show", 1.0f}, {"Loop", 1.0f, "", true}, {"Hide", 1.0f}})));
     Engine::GameObject& title = object.CreateChild("bonusText_");
     title.AddComponent<Engine::RectTransform>();
     title.AddComponent<Engine::UI::Text>()->SetText("BONUS");

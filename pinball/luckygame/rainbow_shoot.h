@@ -87,7 +87,9 @@ class RainbowShootScoreSettleProcedure {
   void SetTotalWinScore(int score) { totalWinScore_ = score; }
   void Show();
   void OnUpdate(float deltaTime);
-  void RegisterOnAllTicketFliedEvent(std::function<void()> action) { onAllTicketFliedEvent_ = std::move(action); }
+  void RegisterOnAllTicketFliedEvent(std::function<void()> action) {
+    onAllTicketFliedEvent_ = std::move(action);
+  }
 
  private:
   void PlayGetTicketAnim_();

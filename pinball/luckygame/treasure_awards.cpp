@@ -33,7 +33,7 @@ void OpenTreasureProp(Engine::Animator* prop, const std::string& state, float cr
 }
 
 Engine::Animator* AddTreasurePart(Engine::GameObject& parent, const std::string& name,
-                              std::vector<Engine::AnimatorStateSettings> states) {
+                                  std::vector<Engine::AnimatorStateSettings> states) {
   Engine::GameObject& object = parent.CreateChild(name);
   object.AddComponent<Engine::RectTransform>();
   Engine::AnimatorSettings animation;
@@ -42,10 +42,15 @@ Engine::Animator* AddTreasurePart(Engine::GameObject& parent, const std::string&
 }
 
 std::vector<Engine::AnimatorStateSettings> TreasureBagStates() {
-  return {{"Idle", 1.0f, "", true}, {kTreasureShow, 1.0f}, {kTreasureLoop, 1.0f, "", true}, {kTreasureHide, 1.0f}};
+  return {{"Idle", 1.0f, "", true},
+          {kTreasureShow, 1.0f},
+          {kTreasureLoop, 1.0f, "", true},
+          {kTreasureHide, 1.0f}};
 }
 
-std::vector<Engine::AnimatorStateSettings> TreasurePropStates() { return {{"Idle", 1.0f, "", true}, {kTreasureOpen, 1.0f}}; }
+std::vector<Engine::AnimatorStateSettings> TreasurePropStates() {
+  return {{"Idle", 1.0f, "", true}, {kTreasureOpen, 1.0f}};
+}
 
 GameFramework::Numbers::UINumber* AddTreasureNumber(Engine::GameObject& parent, const std::string& name) {
   Engine::GameObject& number = parent.CreateChild(name);
@@ -76,7 +81,9 @@ void GetRedTreasureItemView::SetAwardNumber(int number) {
   for (GameFramework::Numbers::UINumber* shown : parts_.numbers) shown->SetNumber(number);
 }
 
-void GetRedTreasureItemView::PlayBagShowAnim() { parts_.treasureAnimator->CrossFade(kTreasureShow, crossFadeTime_); }
+void GetRedTreasureItemView::PlayBagShowAnim() {
+  parts_.treasureAnimator->CrossFade(kTreasureShow, crossFadeTime_);
+}
 
 void GetRedTreasureItemView::PlayBagHideAnim() {
   SetTreasurePropActive(parts_.multipleShootAnimator, false);
@@ -84,7 +91,9 @@ void GetRedTreasureItemView::PlayBagHideAnim() {
   parts_.treasureAnimator->CrossFade(kTreasureHide, crossFadeTime_);
 }
 
-void GetRedTreasureItemView::PlayBagLoopAnim() { parts_.treasureAnimator->CrossFade(kTreasureLoop, crossFadeTime_); }
+void GetRedTreasureItemView::PlayBagLoopAnim() {
+  parts_.treasureAnimator->CrossFade(kTreasureLoop, crossFadeTime_);
+}
 
 void GetRedTreasureItemView::PlayDoubleShootShowAnim() {
   OpenTreasureProp(parts_.doubleShootAnimator, kTreasureOpen, crossFadeTime_);
@@ -173,14 +182,18 @@ void GetBlueTreasureItemView::SetUpHook_() {
   Hide();
 }
 
-void GetBlueTreasureItemView::PlayBagShowAnim() { parts_.bagAnimator->CrossFade(bagShowState_, crossFadeTime_); }
+void GetBlueTreasureItemView::PlayBagShowAnim() {
+  parts_.bagAnimator->CrossFade(bagShowState_, crossFadeTime_);
+}
 
 void GetBlueTreasureItemView::PlayBagHideAnim() {
   for (Engine::Animator* prop : parts_.propAnimators) SetTreasurePropActive(prop, false);
   parts_.bagAnimator->CrossFade(bagHideState_, crossFadeTime_);
 }
 
-void GetBlueTreasureItemView::PlayBagLoopAnim() { parts_.bagAnimator->CrossFade(bagLoopState_, crossFadeTime_); }
+void GetBlueTreasureItemView::PlayBagLoopAnim() {
+  parts_.bagAnimator->CrossFade(bagLoopState_, crossFadeTime_);
+}
 
 void GetBlueTreasureItemView::PlayPropShowAnim_(ePropsType prop) {
   OpenTreasureProp(parts_.propAnimators[static_cast<int>(prop)], propOpenState_, crossFadeTime_);
@@ -242,9 +255,15 @@ void GetBlueTreasureItemPresenter::Restart_(float interval, Step step) {
 
 void GetBlueTreasureItemPresenter::RunStep_() {
   switch (nextStep_) {
-    case Step::NextProps: ShowNextProps_(); break;
-    case Step::PropsShowed: OnPropsShowed_(); break;
-    case Step::End: OnGetUIShowOver_(); break;
+    case Step::NextProps:
+      ShowNextProps_();
+      break;
+    case Step::PropsShowed:
+      OnPropsShowed_();
+      break;
+    case Step::End:
+      OnGetUIShowOver_();
+      break;
   }
 }
 
@@ -254,10 +273,18 @@ void GetBlueTreasureItemPresenter::ShowNextProps_() {
                                 GetBlueTreasureItemView::kPropCount - 1);
     currentPropsIndex_ = static_cast<ePropsType>(prop);
     switch (currentPropsIndex_) {
-      case ePropsType::SPRING: view_->PlaySpringShowAnim(); break;
-      case ePropsType::MAGIC_FUNNEL: view_->PlayMagicFunnelShowAnim(); break;
-      case ePropsType::MULTIPLE_SHOOT: view_->PlayMultipleShootShowAnim(); break;
-      case ePropsType::DOUBLE_SHOOT: view_->PlayDoubleShootShowAnim(); break;
+      case ePropsType::SPRING:
+        view_->PlaySpringShowAnim();
+        break;
+      case ePropsType::MAGIC_FUNNEL:
+        view_->PlayMagicFunnelShowAnim();
+        break;
+      case ePropsType::MULTIPLE_SHOOT:
+        view_->PlayMultipleShootShowAnim();
+        break;
+      case ePropsType::DOUBLE_SHOOT:
+        view_->PlayDoubleShootShowAnim();
+        break;
     }
     ++getAwardsCount_;
     Restart_(waitPropsShowTime_, Step::PropsShowed);
@@ -271,10 +298,17 @@ void GetBlueTreasureItemPresenter::OnPropsShowed_() {
   playerControlPresenter_->EnableShoot(false);
   switch (currentPropsIndex_) {
     // There is no spring item: the spring prop is only shown.
-    case ePropsType::SPRING: break;
-    case ePropsType::MAGIC_FUNNEL: itemManager_->AddItem(LuckyGameAward::Funnel, 1); break;
-    case ePropsType::MULTIPLE_SHOOT: itemManager_->AddItem(LuckyGameAward::MultipleShoot, 1); break;
-    case ePropsType::DOUBLE_SHOOT: itemManager_->AddItem(LuckyGameAward::DoubleShoot, 1); break;
+    case ePropsType::SPRING:
+      break;
+    case ePropsType::MAGIC_FUNNEL:
+      itemManager_->AddItem(LuckyGameAward::Funnel, 1);
+      break;
+    case ePropsType::MULTIPLE_SHOOT:
+      itemManager_->AddItem(LuckyGameAward::MultipleShoot, 1);
+      break;
+    case ePropsType::DOUBLE_SHOOT:
+      itemManager_->AddItem(LuckyGameAward::DoubleShoot, 1);
+      break;
   }
   ShowNextProps_();
 }

@@ -129,8 +129,8 @@ Engine::ObjectTemplate GetBlueTreasureItemViewTemplate();
 
 class GetBlueTreasureItemPresenter : public GetLuckyGameAwardPresenter {
  public:
-  using Inject = Engine::DI::Deps<GetBlueTreasureItemView, BlueTreasureAwardController, PlayerControlPresenter,
-                                  ItemManager>;
+  using Inject = Engine::DI::Deps<GetBlueTreasureItemView, BlueTreasureAwardController,
+                                  PlayerControlPresenter, ItemManager>;
   GetBlueTreasureItemPresenter(std::shared_ptr<GetBlueTreasureItemView> view,
                                std::shared_ptr<BlueTreasureAwardController> controller,
                                std::shared_ptr<PlayerControlPresenter> playerControlPresenter,

@@ -44,7 +44,8 @@ TEST(PinBallBonusE2E, TheBonusFiresAFreeRainbowBurstWhoseWinScoreIsSettledIntoTh
   // From the pop-up until the burst is ready shooting is off, so the presses before it do nothing; the
   // burst then keeps it off until the rainbow shoot has ended.
   constexpr int kPresses = 8;
-  for (int press = 0; press < kPresses; ++press) script += "click PlayerControlView.shootButton_\nwait 1\nshow\n";
+  for (int press = 0; press < kPresses; ++press)
+    script += "click PlayerControlView.shootButton_\nwait 1\nshow\n";
   constexpr int kSettleLooks = 22;
   for (int look = 0; look < kSettleLooks; ++look) script += "wait 1\nshow\n";
   script +=
@@ -67,8 +68,8 @@ TEST(PinBallBonusE2E, TheBonusFiresAFreeRainbowBurstWhoseWinScoreIsSettledIntoTh
   long long score = 0;
   for (int look = 0; look < looks; ++look) {
     const std::string screen = E2E::Screen(run, look);
-    if (popUp < 0 && screen.find(std::string("text ") + kBonusCanvas + "GetBonusAwardView/bonusText_: BONUS\n") !=
-                         std::string::npos)
+    if (popUp < 0 && screen.find(std::string("text ") + kBonusCanvas +
+                                 "GetBonusAwardView/bonusText_: BONUS\n") != std::string::npos)
       popUp = look;
     const long long shownWin = BonusListed(screen, "RainbowShootWinScoreView/number_");
     if (shownWin >= 0) winScore = shownWin;

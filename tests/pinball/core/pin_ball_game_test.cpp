@@ -344,8 +344,8 @@ TEST(PinBallGameLoop, DeveloperKeysActOnlyInADeveloperBuild) {
   PinBallGameRig rig;
   rig.Start(100, 1.0f);
   auto& input = rig.runtime.GetInput();
-  for (Engine::KeyCode key : {Engine::KeyCode::B, Engine::KeyCode::Alpha1, Engine::KeyCode::Alpha2,
-                              Engine::KeyCode::Alpha3}) {
+  for (Engine::KeyCode key :
+       {Engine::KeyCode::B, Engine::KeyCode::Alpha1, Engine::KeyCode::Alpha2, Engine::KeyCode::Alpha3}) {
     input.PressKey(key);
     rig.Frame();
     input.ReleaseKey(key);

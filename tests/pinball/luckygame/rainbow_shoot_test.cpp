@@ -33,7 +33,9 @@ using PinBall::LuckyGameAward;
 
 constexpr const char* kCanvas = "PinBallSceneBuilder/PinBallCanvas/";
 
-void Seconds(PinBallGameRig& rig, float seconds) { rig.Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
+void Seconds(PinBallGameRig& rig, float seconds) {
+  rig.Frames(static_cast<int>(std::lround(seconds * 60.0f)));
+}
 
 // Frames until the condition holds, at most a minute; whether it does.
 template <class F>
@@ -48,7 +50,8 @@ int Number(PinBallGameRig& rig, const std::string& path) {
 
 // The state the bonus pop-up shows or blends into.
 std::string BonusState(PinBallGameRig& rig) {
-  auto* animator = rig.runtime.FindAny(std::string(kCanvas) + "GetBonusAwardView")->GetComponent<Engine::Animator>();
+  auto* animator =
+      rig.runtime.FindAny(std::string(kCanvas) + "GetBonusAwardView")->GetComponent<Engine::Animator>();
   auto next = animator->GetNextAnimatorStateInfo(0);
   return next ? next->name : animator->GetCurrentAnimatorStateInfo(0).name;
 }

@@ -83,12 +83,10 @@ TEST(TreasureAwards, TheChestShowsItsItemAtTwoSecondsGrantsItsShotsAtFourAndEnds
     LuckyGameAward item;
     int shots;
   };
-  for (const Case& c : {Case{"TripleShoot", "3", "multipleShootAnim_", "doubleShootAnim_",
-                             LuckyGameAward::MultipleShoot, 3},
-                        Case{"DoubleShoot", "2", "doubleShootAnim_", "multipleShootAnim_",
-                             LuckyGameAward::DoubleShoot, 2},
-                        Case{"DoubleShoot", "x", "doubleShootAnim_", "multipleShootAnim_",
-                             LuckyGameAward::DoubleShoot, 0}}) {
+  for (const Case& c :
+       {Case{"TripleShoot", "3", "multipleShootAnim_", "doubleShootAnim_", LuckyGameAward::MultipleShoot, 3},
+        Case{"DoubleShoot", "2", "doubleShootAnim_", "multipleShootAnim_", LuckyGameAward::DoubleShoot, 2},
+        Case{"DoubleShoot", "x", "doubleShootAnim_", "multipleShootAnim_", LuckyGameAward::DoubleShoot, 0}}) {
     const std::string name = std::string(c.type) + " " + c.count;
     TreasureTables tables;
     tables.Chest(c.type, c.count);
