@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -23,7 +22,6 @@
 #include "pinball/core/shoot_ball_procedure.h"
 #include "pinball/cups/cup_score_settle.h"
 #include "pinball/luckygame/items.h"
-#include "slotgame/shell/ticket_anim_speed.h"
 
 namespace GameLogic::PinBall {
 
@@ -297,11 +295,6 @@ void BonusModule::Load() {
   ToTemplate(k.Bind<RainbowShootWinScoreView>(), rainbowShootWinScoreView_).InSingletonScope();
   ToTemplate(k.Bind<CupScoreSettleView>(), cupScoreSettleView_).InSingletonScope();
   ToTemplate(k.Bind<CupScoreFlyToTicketsView>(), cupScoreFlyToTicketsView_).InSingletonScope();
-  // The settle's pacing: made for it alone.
-  k.Bind<LittlePirrinGame::GetTicketAnimSpeedCalculator>().ToSelf().When(
-      [](const Engine::DI::Request& request) {
-        return request.owner != nullptr && *request.owner == typeid(CupScoreSettlePresenter);
-      });
 }
 
 ENGINE_DI_FACTORY(RainbowShootWinScorePresenter)
