@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catgame_process.h"
+#include "pin_ball_scripts.h"
 
 namespace {
 
@@ -23,17 +24,11 @@ long long BonusListed(const std::string& screen, const std::string& element) {
 TEST(PinBallBonusE2E, TheBonusFiresAFreeRainbowBurstWhoseWinScoreIsSettledIntoTheScoreAndTheCat) {
   E2E::CatgameSession session;
   const std::string assets = session.CopyAssets();
-  for (int table = 0; table <= 6; ++table) {
-    const std::string file = assets + "/PinBallGame/Cup/CupArrangement" + std::to_string(table) + ".csv";
-    for (int cup = 0; cup < 9; ++cup)
-      E2E::CatgameSession::SetCsvColumn(file, "Cup" + std::to_string(cup), "H");
-  }
+  E2E::AllHeartCups(assets);
   for (int cup = 1; cup <= 7; ++cup)
     E2E::CatgameSession::SetCsvColumn(assets + "/PinBallGame/Cup/RainbowCupArrangement.csv",
                                       "Cup" + std::to_string(cup), "1");
-  for (int lot = 0; lot < 7; ++lot)
-    E2E::CatgameSession::SetCsvColumn(assets + "/PinBallGame/LuckyGame/LuckyGameAwardTable.csv",
-                                      "Lot" + std::to_string(lot), "0");
+  E2E::AllDrawsGive(assets, 0);
   auto args = E2E::SeededFeedRoom(session);
   args.insert(args.end(), {"--assets", assets});
   std::string script = E2E::EnterMiniGameScript("enterPinBallGameButton_");
