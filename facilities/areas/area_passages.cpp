@@ -215,7 +215,7 @@ RunToBgAreaSlotView* BuildShippedRunToSpots(Engine::GameObject& parent) {
   std::vector<Engine::Transform*> pivots;
   for (int i = 0; i < kSpots; ++i) {
     auto& root = parent.CreateChild("RunToBgArea" + std::to_string(i));
-    const PlayObject parts = BuildPlayObject(root, {i * 6.0f, 0, 1.6f}, {});
+    const PlayObject parts = BuildPlayObject(root, {i * 6.0f, 0, 3}, {});
     views.push_back(parts.view);
     templates.push_back(RunToBgSpotTemplate());
     triggers.push_back(parts.trigger);
