@@ -105,7 +105,7 @@ class StoreMenuContentPresenter {
   void OnSwitch(int index);
   void Open();
   // Closes the window without telling the back key.
-  void Hide();
+  virtual void Hide();
   virtual void OnUpdate(float deltaTime);
 
  private:

@@ -45,13 +45,16 @@ ApparelStoreHandler::ApparelStoreHandler(
     std::shared_ptr<PetRoomSystem::GetPlayerPetListQueueCommand> petListCommand,
     std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> pets,
     std::shared_ptr<GameUI::AllocationTipPresenter> allocationTip,
-    std::shared_ptr<GameUI::PurchaseSpecifyTipPresenter> exchangeTip, std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+    std::shared_ptr<GameUI::PurchaseSpecifyTipPresenter> exchangeTip,
+    std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
     std::shared_ptr<ApparelSystem::PetApparelInfoFinder> apparels,
-    std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder, std::shared_ptr<GameUI::SpriteWareHouse> payments,
+    std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
+    std::shared_ptr<GameUI::SpriteWareHouse> payments,
     std::shared_ptr<ApparelSystem::UpdatePetApparelBagQueueCommand> updateApparelBag,
     std::shared_ptr<GameNetwork::PurchaseStorePetApparelGiftPackItemCommand> purchaseCommand,
     std::shared_ptr<GameNetwork::GetPetsWithSpecificApparelCommand> ownersCommand,
-    std::shared_ptr<GameNetwork::AccountInfo> accountInfo, std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
     std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip,
     std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> apparelHints,
     std::shared_ptr<GameNetwork::IGetStoreGiftPackInfoProtocolHolder> giftPacks,
@@ -135,27 +138,30 @@ void ApparelStoreHandler::Buy_() {
   // A money pack is paid at the store as the gift-pack page's are, and kept pending until the server answers.
   const int giftId = item_.ID;
   const int petId = petId_;
-  storeIAPHandler_->PurchaseProduct(StoreIAPProductType::GiftPack, giftId, [this, giftId, petId](const std::string& receipt) {
-    RecordPurchasedData entry;
-    entry.purchaseType = static_cast<int>(RecordPurchasedType::PetApparelGiftPack);
-    entry.goodsId = std::to_string(giftId);
-    entry.petId = petId;
-    purchasedHistory_->RecordPurchasedProduct(entry, receipt);
-    Send_(receipt);
-  });
+  storeIAPHandler_->PurchaseProduct(
+      StoreIAPProductType::GiftPack, giftId, [this, giftId, petId](const std::string& receipt) {
+        RecordPurchasedData entry;
+        entry.purchaseType = static_cast<int>(RecordPurchasedType::PetApparelGiftPack);
+        entry.goodsId = std::to_string(giftId);
+        entry.petId = petId;
+        purchasedHistory_->RecordPurchasedProduct(entry, receipt);
+        Send_(receipt);
+      });
 }
 
 void ApparelStoreHandler::Send_(const std::string& payload) {
   const bool paidWithMoney = item_.PaymentType == static_cast<int>(CurrencyType::USD);
   purchaseAnswer_ = purchaseCommand_->SendPurchaseStorePetApparelGiftPackItemPackage(
       accountInfo_->PlayerIdText(), item_.ID, petId_, payload,
-      [this, paidWithMoney](const std::shared_ptr<GameNetwork::PurchaseStorePetApparelGiftPackItemResultPackage>& reply) {
+      [this, paidWithMoney](
+          const std::shared_ptr<GameNetwork::PurchaseStorePetApparelGiftPackItemResultPackage>& reply) {
         if (paidWithMoney) purchasedHistory_->RemoveFirstPurchasedProduct();
         OnPurchased_(*reply);
       });
 }
 
-void ApparelStoreHandler::OnPurchased_(const GameNetwork::PurchaseStorePetApparelGiftPackItemResultPackage& reply) {
+void ApparelStoreHandler::OnPurchased_(
+    const GameNetwork::PurchaseStorePetApparelGiftPackItemResultPackage& reply) {
   if (reply.Result) {
     const int petId = petId_;
     const int apparelId = apparelId_;
@@ -166,8 +172,8 @@ void ApparelStoreHandler::OnPurchased_(const GameNetwork::PurchaseStorePetAppare
         newApparelHints_->AddNewApparelInData(
             petId, static_cast<int>(apparelTypeConverter_->ConvertApparelIdToType(apparelId)), apparelId);
         apparelHints_->CheckPetRoomUIApparelHint();
-        simpleTip_->SetTitle(
-            FillFirstPlaceholder(texts_->GetTextByKey("PurchaseSuccess_1"), giftPacks_->GetStoreItem(giftId).Name));
+        simpleTip_->SetTitle(FillFirstPlaceholder(texts_->GetTextByKey("PurchaseSuccess_1"),
+                                                  giftPacks_->GetStoreItem(giftId).Name));
         simpleTip_->Open();
       });
       currencies_->Execute();
@@ -188,9 +194,11 @@ ApparelStoreContentPresenter::ApparelStoreContentPresenter(
     std::shared_ptr<GameUI::ItemExplanationTipViewPresenter> explanation,
     std::shared_ptr<ApparelStoreHandler> apparelStoreHandler,
     std::shared_ptr<StoreGiftPackItemConsumableHandler> consumableHandler,
-    std::shared_ptr<GetGoodsContentProtocolHolder> contents, std::shared_ptr<GoodsContentProtocolFinder> goodsContentFinder,
+    std::shared_ptr<GetGoodsContentProtocolHolder> contents,
+    std::shared_ptr<GoodsContentProtocolFinder> goodsContentFinder,
     std::shared_ptr<GameNetwork::GetPlayerGiftPackPurchaseCountCommand> purchaseCountCommand,
-    std::shared_ptr<GameNetwork::AccountInfo> accountInfo, std::shared_ptr<PetApparelGiftPackSpriteSettingTable> pictures)
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+    std::shared_ptr<PetApparelGiftPackSpriteSettingTable> pictures)
     : view_(std::move(view)),
       payments_(std::move(payments)),
       storeInfo_(std::move(storeInfo)),
@@ -215,7 +223,8 @@ void ApparelStoreContentPresenter::ShowStoreOf() {
   finderSubscription_ = goodsContentFinder_->RegisterOnFindFinishedEvent([this, opening] {
     if (!open_ || opening != opening_) return;
     countAnswer_ = purchaseCountCommand_->SendGetPlayerGiftPackPurchaseCountPackage(
-        accountInfo_->PlayerIdText(), [](const std::shared_ptr<GameNetwork::GetPlayerGiftPackPurchaseCountResultPackage>&) {});
+        accountInfo_->PlayerIdText(),
+        [](const std::shared_ptr<GameNetwork::GetPlayerGiftPackPurchaseCountResultPackage>&) {});
     ShowRows_();
   });
   goodsContentFinder_->FindGoodsContent(packs_);
@@ -225,8 +234,9 @@ const GameNetwork::GoodsContent* ApparelStoreContentPresenter::ContentOf_(const 
   const std::vector<int> goods = PackGoodsIds(pack);
   const GameNetwork::GoodsContent* content = goods.empty() ? nullptr : contents_->GetContent(goods.front());
   if (!content) {
-    Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
-                             fmt::format("Apparel pack {} has no known goods content: \"{}\"", pack.ID, pack.GoodsID));
+    Logging::GameLogger::Log(
+        Logging::LogLevelEnum::Error,
+        fmt::format("Apparel pack {} has no known goods content: \"{}\"", pack.ID, pack.GoodsID));
   }
   return content;
 }

@@ -67,32 +67,33 @@ class ApparelStoreHandler {
       ApparelSystem::PetApparelInfoFinder, PetRoomSystem::PetInfoFinder,
       Engine::DI::Tagged<GameUI::SpriteWareHouse, StorePaymentSpriteWareHouse>,
       ApparelSystem::UpdatePetApparelBagQueueCommand, GameNetwork::PurchaseStorePetApparelGiftPackItemCommand,
-      GameNetwork::GetPetsWithSpecificApparelCommand, GameNetwork::AccountInfo, GameFramework::LocalizationTextHandler,
-      GameUI::SimpleTipViewPresenter, ApparelSystem::OpenSelectPetNewApparelHintHandler,
-      GameNetwork::IGetStoreGiftPackInfoProtocolHolder, ApparelSystem::NewApparelHintStatusHandler,
-      ApparelSystem::ApparelTypeConverter, GameNetwork::UpdateCurrencyDisplayQueueCommand, StoreIAPHandler,
-      IRecordPurchasedHistoryLocalTxtHolder>;
-  ApparelStoreHandler(std::shared_ptr<PetRoomSystem::GetPlayerPetListQueueCommand> petListCommand,
-                      std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> pets,
-                      std::shared_ptr<GameUI::AllocationTipPresenter> allocationTip,
-                      std::shared_ptr<GameUI::PurchaseSpecifyTipPresenter> exchangeTip,
-                      std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
-                      std::shared_ptr<ApparelSystem::PetApparelInfoFinder> apparels,
-                      std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
-                      std::shared_ptr<GameUI::SpriteWareHouse> payments,
-                      std::shared_ptr<ApparelSystem::UpdatePetApparelBagQueueCommand> updateApparelBag,
-                      std::shared_ptr<GameNetwork::PurchaseStorePetApparelGiftPackItemCommand> purchaseCommand,
-                      std::shared_ptr<GameNetwork::GetPetsWithSpecificApparelCommand> ownersCommand,
-                      std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
-                      std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
-                      std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip,
-                      std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> apparelHints,
-                      std::shared_ptr<GameNetwork::IGetStoreGiftPackInfoProtocolHolder> giftPacks,
-                      std::shared_ptr<ApparelSystem::NewApparelHintStatusHandler> newApparelHints,
-                      std::shared_ptr<ApparelSystem::ApparelTypeConverter> apparelTypeConverter,
-                      std::shared_ptr<GameNetwork::UpdateCurrencyDisplayQueueCommand> currencies,
-                      std::shared_ptr<StoreIAPHandler> storeIAPHandler,
-                      std::shared_ptr<IRecordPurchasedHistoryLocalTxtHolder> purchasedHistory);
+      GameNetwork::GetPetsWithSpecificApparelCommand, GameNetwork::AccountInfo,
+      GameFramework::LocalizationTextHandler, GameUI::SimpleTipViewPresenter,
+      ApparelSystem::OpenSelectPetNewApparelHintHandler, GameNetwork::IGetStoreGiftPackInfoProtocolHolder,
+      ApparelSystem::NewApparelHintStatusHandler, ApparelSystem::ApparelTypeConverter,
+      GameNetwork::UpdateCurrencyDisplayQueueCommand, StoreIAPHandler, IRecordPurchasedHistoryLocalTxtHolder>;
+  ApparelStoreHandler(
+      std::shared_ptr<PetRoomSystem::GetPlayerPetListQueueCommand> petListCommand,
+      std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> pets,
+      std::shared_ptr<GameUI::AllocationTipPresenter> allocationTip,
+      std::shared_ptr<GameUI::PurchaseSpecifyTipPresenter> exchangeTip,
+      std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+      std::shared_ptr<ApparelSystem::PetApparelInfoFinder> apparels,
+      std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
+      std::shared_ptr<GameUI::SpriteWareHouse> payments,
+      std::shared_ptr<ApparelSystem::UpdatePetApparelBagQueueCommand> updateApparelBag,
+      std::shared_ptr<GameNetwork::PurchaseStorePetApparelGiftPackItemCommand> purchaseCommand,
+      std::shared_ptr<GameNetwork::GetPetsWithSpecificApparelCommand> ownersCommand,
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+      std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
+      std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip,
+      std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> apparelHints,
+      std::shared_ptr<GameNetwork::IGetStoreGiftPackInfoProtocolHolder> giftPacks,
+      std::shared_ptr<ApparelSystem::NewApparelHintStatusHandler> newApparelHints,
+      std::shared_ptr<ApparelSystem::ApparelTypeConverter> apparelTypeConverter,
+      std::shared_ptr<GameNetwork::UpdateCurrencyDisplayQueueCommand> currencies,
+      std::shared_ptr<StoreIAPHandler> storeIAPHandler,
+      std::shared_ptr<IRecordPurchasedHistoryLocalTxtHolder> purchasedHistory);
   virtual ~ApparelStoreHandler() = default;
   // A balance short of the price in the pack's currency: "CreditIsNotSufficient" and nothing else.
   virtual void OpenAllocationWithApparel(const GameNetwork::GiftPackItem& item, int apparelId);
@@ -139,23 +140,26 @@ ENGINE_DI_FACTORY_DECL(ApparelStoreHandler)
 // The apparel page's rows: one per apparel-page pack on sale, fixed when the page opens.
 class ApparelStoreContentPresenter {
  public:
-  using Inject = Engine::DI::Deps<
-      CompositeStoreContentView, Engine::DI::Tagged<GameUI::SpriteWareHouse, StorePaymentSpriteWareHouse>,
-      GameNetwork::IGetStoreInfoProtocolHolder, StoreItemQueryPresenter, GameUI::ItemExplanationTipViewPresenter,
-      ApparelStoreHandler, StoreGiftPackItemConsumableHandler, GetGoodsContentProtocolHolder, GoodsContentProtocolFinder,
-      GameNetwork::GetPlayerGiftPackPurchaseCountCommand, GameNetwork::AccountInfo, PetApparelGiftPackSpriteSettingTable>;
-  ApparelStoreContentPresenter(std::shared_ptr<CompositeStoreContentView> view,
-                               std::shared_ptr<GameUI::SpriteWareHouse> payments,
-                               std::shared_ptr<GameNetwork::IGetStoreInfoProtocolHolder> storeInfo,
-                               std::shared_ptr<StoreItemQueryPresenter> storeItemQueryPresenter,
-                               std::shared_ptr<GameUI::ItemExplanationTipViewPresenter> explanation,
-                               std::shared_ptr<ApparelStoreHandler> apparelStoreHandler,
-                               std::shared_ptr<StoreGiftPackItemConsumableHandler> consumableHandler,
-                               std::shared_ptr<GetGoodsContentProtocolHolder> contents,
-                               std::shared_ptr<GoodsContentProtocolFinder> goodsContentFinder,
-                               std::shared_ptr<GameNetwork::GetPlayerGiftPackPurchaseCountCommand> purchaseCountCommand,
-                               std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
-                               std::shared_ptr<PetApparelGiftPackSpriteSettingTable> pictures);
+  using Inject =
+      Engine::DI::Deps<CompositeStoreContentView,
+                       Engine::DI::Tagged<GameUI::SpriteWareHouse, StorePaymentSpriteWareHouse>,
+                       GameNetwork::IGetStoreInfoProtocolHolder, StoreItemQueryPresenter,
+                       GameUI::ItemExplanationTipViewPresenter, ApparelStoreHandler,
+                       StoreGiftPackItemConsumableHandler, GetGoodsContentProtocolHolder,
+                       GoodsContentProtocolFinder, GameNetwork::GetPlayerGiftPackPurchaseCountCommand,
+                       GameNetwork::AccountInfo, PetApparelGiftPackSpriteSettingTable>;
+  ApparelStoreContentPresenter(
+      std::shared_ptr<CompositeStoreContentView> view, std::shared_ptr<GameUI::SpriteWareHouse> payments,
+      std::shared_ptr<GameNetwork::IGetStoreInfoProtocolHolder> storeInfo,
+      std::shared_ptr<StoreItemQueryPresenter> storeItemQueryPresenter,
+      std::shared_ptr<GameUI::ItemExplanationTipViewPresenter> explanation,
+      std::shared_ptr<ApparelStoreHandler> apparelStoreHandler,
+      std::shared_ptr<StoreGiftPackItemConsumableHandler> consumableHandler,
+      std::shared_ptr<GetGoodsContentProtocolHolder> contents,
+      std::shared_ptr<GoodsContentProtocolFinder> goodsContentFinder,
+      std::shared_ptr<GameNetwork::GetPlayerGiftPackPurchaseCountCommand> purchaseCountCommand,
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+      std::shared_ptr<PetApparelGiftPackSpriteSettingTable> pictures);
   virtual ~ApparelStoreContentPresenter() = default;
   // The packs on sale now as one column of rows, drawn once their goods contents are known.
   virtual void ShowStoreOf();

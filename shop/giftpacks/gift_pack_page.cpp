@@ -56,7 +56,8 @@ std::vector<int> PackGoodsIds(const GiftPackItem& pack) {
 }
 
 std::string GiftPackPriceText(const GiftPackItem& pack) {
-  if (pack.PaymentType == static_cast<int>(GameUI::CurrencyType::USD)) return fmt::format("{:.2f}", pack.Price);
+  if (pack.PaymentType == static_cast<int>(GameUI::CurrencyType::USD))
+    return fmt::format("{:.2f}", pack.Price);
   return std::to_string(static_cast<int>(pack.Price));
 }
 
@@ -82,9 +83,9 @@ std::vector<GiftPackItem> StoreExtensionContentParser::CalculateActivePackItems(
       const auto end = dateTimeParser_->ConvertTextToDateTime(pack.EndDate) + kOneDay;
       if (SecondsBetween(start, now) >= 1 && SecondsBetween(now, end) >= 1) active.push_back(pack);
     } catch (const std::exception& error) {
-      Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
-                               fmt::format("Gift pack {} has a sale period that cannot be read: {}", pack.ID,
-                                           error.what()));
+      Logging::GameLogger::Log(
+          Logging::LogLevelEnum::Error,
+          fmt::format("Gift pack {} has a sale period that cannot be read: {}", pack.ID, error.what()));
     }
   }
   return active;
@@ -105,7 +106,8 @@ std::string StoreExtensionContentParser::GetGiftItemMessage(const GiftPackItem& 
 
 void StoreExtensionContentDisplayer::DisplayContentInfo(const std::vector<GiftPackItem>& packs) {
   packs_ = packs;
-  eventInvoker_.Invoke(GameFramework::Timer::Action::Of<&StoreExtensionContentDisplayer::Refresh_>(this), 1.0f);
+  eventInvoker_.Invoke(GameFramework::Timer::Action::Of<&StoreExtensionContentDisplayer::Refresh_>(this),
+                       1.0f);
 }
 
 void StoreExtensionContentDisplayer::CancelDisplayContentInfo() { eventInvoker_.CancelAllInvoke(); }
@@ -116,15 +118,16 @@ void StoreExtensionContentDisplayer::Refresh_() {
     const GiftPackItem& pack = packs_[static_cast<std::size_t>(i)];
     if (pack.LimitedPeriod) view_->SetExtensionContentRemainTime(i, parser_->GetGiftItemMessage(pack));
   }
-  eventInvoker_.Invoke(GameFramework::Timer::Action::Of<&StoreExtensionContentDisplayer::Refresh_>(this), 1.0f);
+  eventInvoker_.Invoke(GameFramework::Timer::Action::Of<&StoreExtensionContentDisplayer::Refresh_>(this),
+                       1.0f);
 }
 
 StoreGiftPackItemConsumableHandler::StoreGiftPackItemConsumableHandler(
     std::shared_ptr<GameNetwork::IGetStoreGiftPackInfoProtocolHolder> giftPacks,
     std::shared_ptr<GameNetwork::GetPlayerGiftPackPurchaseCountCommand> purchaseCountCommand,
     std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
-    std::shared_ptr<GameFramework::LocalizationTextHandler> texts, std::shared_ptr<CompositeStoreContentView> view,
-    std::shared_ptr<GetGoodsContentProtocolHolder> contents,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
+    std::shared_ptr<CompositeStoreContentView> view, std::shared_ptr<GetGoodsContentProtocolHolder> contents,
     std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> pets,
     std::shared_ptr<GameNetwork::GameDateTimeTempHolder> clock,
     std::shared_ptr<GameFramework::RegulateDateTimeParser> dateTimeParser)
@@ -163,9 +166,9 @@ bool StoreGiftPackItemConsumableHandler::IsProductDuringTime(const GiftPackItem&
     const auto now = clock_->GetAccuracyServerTime();
     return start < now && now <= end;
   } catch (const std::exception& error) {
-    Logging::GameLogger::Log(
-        Logging::LogLevelEnum::Error,
-        fmt::format("Gift pack {} is left off sale: its sale period cannot be read: {}", pack.ID, error.what()));
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
+                             fmt::format("Gift pack {} is left off sale: its sale period cannot be read: {}",
+                                         pack.ID, error.what()));
     return false;
   }
 }
@@ -174,18 +177,20 @@ bool StoreGiftPackItemConsumableHandler::IsBuyableByCount(const GiftPackItem& pa
   return pack.PurchaseLimit == 0 || pack.PurchaseLimit - purchaseCount > 0;
 }
 
-void StoreGiftPackItemConsumableHandler::CheckGiftPackConsumable(std::function<void(bool)> action, int giftId) {
+void StoreGiftPackItemConsumableHandler::CheckGiftPackConsumable(std::function<void(bool)> action,
+                                                                 int giftId) {
   answer_ = purchaseCountCommand_->SendGetPlayerGiftPackPurchaseCountPackage(
       accountInfo_->PlayerIdText(),
       [this, action = std::move(action),
        giftId](const std::shared_ptr<GameNetwork::GetPlayerGiftPackPurchaseCountResultPackage>& counts) {
         const GiftPackItem pack = giftPacks_->GetStoreItem(giftId);
-        action(IsProductDuringTime(pack) && IsBuyableByCount(pack, SearchPurchaseInfo(counts->PurchaseInfos, giftId)));
+        action(IsProductDuringTime(pack) &&
+               IsBuyableByCount(pack, SearchPurchaseInfo(counts->PurchaseInfos, giftId)));
       });
 }
 
-int StoreGiftPackItemConsumableHandler::SearchPurchaseInfo(const std::vector<GameNetwork::PurchaseInfo>& infos,
-                                                           int giftId) {
+int StoreGiftPackItemConsumableHandler::SearchPurchaseInfo(
+    const std::vector<GameNetwork::PurchaseInfo>& infos, int giftId) {
   for (const auto& info : infos) {
     if (info.GiftID == giftId) return info.PurchaseCount;
   }
@@ -213,8 +218,9 @@ void StoreGiftPackItemConsumableHandler::SetCompositeStoreIsOwnedPet(const std::
   const std::vector<int> goods = PackGoodsIds(pack);
   const GameNetwork::GoodsContent* content = goods.empty() ? nullptr : contents_->GetContent(goods.front());
   if (!content) {
-    Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
-                             fmt::format("Cat pack {} has no known goods content: \"{}\"", pack.ID, pack.GoodsID));
+    Logging::GameLogger::Log(
+        Logging::LogLevelEnum::Error,
+        fmt::format("Cat pack {} has no known goods content: \"{}\"", pack.ID, pack.GoodsID));
     return;
   }
   view_->SetExtensionPurchaseButtonActive(index, !pets_->IsPlayerOwnedPet(content->ItemID));
@@ -224,7 +230,8 @@ std::string StoreGiftPackItemConsumableHandler::ChangeDateTimeFormat(const std::
   if (date.empty()) return "";
   long long seconds = 0;
   try {
-    seconds = SecondsBetween(clock_->GetAccuracyServerTime(), dateTimeParser_->ConvertTextToDateTime(date) + kOneDay);
+    seconds = SecondsBetween(clock_->GetAccuracyServerTime(),
+                             dateTimeParser_->ConvertTextToDateTime(date) + kOneDay);
   } catch (const std::exception& error) {
     Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
                              fmt::format("A gift pack's end date cannot be read: {}", error.what()));
@@ -238,15 +245,18 @@ std::string StoreGiftPackItemConsumableHandler::ChangeDateTimeFormat(const std::
 }
 
 StoreExtensionContentPresenter::StoreExtensionContentPresenter(
-    std::shared_ptr<CompositeStoreContentView> view, std::shared_ptr<GameNetwork::IGetStoreInfoProtocolHolder> storeInfo,
+    std::shared_ptr<CompositeStoreContentView> view,
+    std::shared_ptr<GameNetwork::IGetStoreInfoProtocolHolder> storeInfo,
     std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
     std::shared_ptr<StoreGiftPackItemConsumableHandler> consumableHandler,
     std::shared_ptr<GoodsContentProtocolFinder> goodsContentFinder,
     std::shared_ptr<GameNetwork::GetPlayerGiftPackPurchaseCountCommand> purchaseCountCommand,
-    std::shared_ptr<GameNetwork::AccountInfo> accountInfo, std::shared_ptr<StoreExtensionContentDisplayer> displayer,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+    std::shared_ptr<StoreExtensionContentDisplayer> displayer,
     std::shared_ptr<StoreGiftPackItemQueryPresenter> queryPresenter,
     std::shared_ptr<SelectPetGiftPackHandler> selectPetGiftPackHandler,
-    std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip, std::shared_ptr<GameUI::SpriteWareHouse> payments,
+    std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip,
+    std::shared_ptr<GameUI::SpriteWareHouse> payments,
     std::shared_ptr<GiftPackSpriteSettingTable> packPictures,
     std::shared_ptr<PetApparelGiftPackSpriteSettingTable> apparelPackPictures)
     : view_(std::move(view)),
@@ -273,7 +283,8 @@ void StoreExtensionContentPresenter::ShowStoreOf() {
   finderSubscription_ = goodsContentFinder_->RegisterOnFindFinishedEvent([this, opening] {
     countSubscription_ = purchaseCountCommand_->SendGetPlayerGiftPackPurchaseCountPackage(
         accountInfo_->PlayerIdText(),
-        [this, opening](const std::shared_ptr<GameNetwork::GetPlayerGiftPackPurchaseCountResultPackage>& counts) {
+        [this,
+         opening](const std::shared_ptr<GameNetwork::GetPlayerGiftPackPurchaseCountResultPackage>& counts) {
           // The page may have closed, or opened again, while it waited.
           if (!open_ || opening != opening_) {
             petRoomBlock_->Hide();
@@ -285,7 +296,8 @@ void StoreExtensionContentPresenter::ShowStoreOf() {
   goodsContentFinder_->FindGoodsContent(packs_);
 }
 
-void StoreExtensionContentPresenter::ShowRows_(const GameNetwork::GetPlayerGiftPackPurchaseCountResultPackage& counts) {
+void StoreExtensionContentPresenter::ShowRows_(
+    const GameNetwork::GetPlayerGiftPackPurchaseCountResultPackage& counts) {
   const int count = static_cast<int>(packs_.size());
   view_->Produce(storeEnum_, count);
   view_->Open();
@@ -303,7 +315,8 @@ void StoreExtensionContentPresenter::ShowRows_(const GameNetwork::GetPlayerGiftP
                                : packPictures_->GetSprite(pack.ImageID));
     row.SetDiscountAmount(pack);
     consumableHandler_->SetCompositeStoreExtensionContent(packs_, i, counts);
-    if (pack.GiftType == static_cast<int>(GiftPackType::Pet)) consumableHandler_->SetCompositeStoreIsOwnedPet(packs_, i);
+    if (pack.GiftType == static_cast<int>(GiftPackType::Pet))
+      consumableHandler_->SetCompositeStoreIsOwnedPet(packs_, i);
   }
   petRoomBlock_->Hide();
   displayer_->DisplayContentInfo(packs_);
@@ -321,9 +334,9 @@ void StoreExtensionContentPresenter::Buy_(int index) {
       selectPetGiftPackHandler_->OpenAllocationWithApparel(pack.ID);
       break;
     default:
-      Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
-                               fmt::format("Gift pack {} has a type the gift-pack page cannot sell: {}", pack.ID,
-                                           pack.GiftType));
+      Logging::GameLogger::Log(
+          Logging::LogLevelEnum::Error,
+          fmt::format("Gift pack {} has a type the gift-pack page cannot sell: {}", pack.ID, pack.GiftType));
       break;
   }
 }
@@ -348,7 +361,8 @@ void StoreExtensionContentPresenter::Close() {
 
 void StoreExtensionContentPresenter::OnUpdate(float deltaTime) { displayer_->OnUpdate(deltaTime); }
 
-void StoreExtensionContentPresenter::RegisterOnClickLeaveShopButtonAfterPurchasePet(std::function<void(int)> action) {
+void StoreExtensionContentPresenter::RegisterOnClickLeaveShopButtonAfterPurchasePet(
+    std::function<void(int)> action) {
   queryPresenter_->RegisterOnClickLeaveShopButtonAfterPurchasePet(std::move(action));
 }
 

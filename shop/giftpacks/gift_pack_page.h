@@ -95,17 +95,19 @@ ENGINE_DI_FACTORY_DECL(StoreExtensionContentDisplayer)
 // The packs on sale, what a pack's purchase count allows, and a gift row's state.
 class StoreGiftPackItemConsumableHandler {
  public:
-  using Inject = Engine::DI::Deps<GameNetwork::IGetStoreGiftPackInfoProtocolHolder,
-                                  GameNetwork::GetPlayerGiftPackPurchaseCountCommand, GameNetwork::AccountInfo,
-                                  GameFramework::LocalizationTextHandler, CompositeStoreContentView,
-                                  GetGoodsContentProtocolHolder, PetRoomSystem::GetPlayerPetListProtocolHolder,
-                                  GameNetwork::GameDateTimeTempHolder, GameFramework::RegulateDateTimeParser>;
+  using Inject =
+      Engine::DI::Deps<GameNetwork::IGetStoreGiftPackInfoProtocolHolder,
+                       GameNetwork::GetPlayerGiftPackPurchaseCountCommand, GameNetwork::AccountInfo,
+                       GameFramework::LocalizationTextHandler, CompositeStoreContentView,
+                       GetGoodsContentProtocolHolder, PetRoomSystem::GetPlayerPetListProtocolHolder,
+                       GameNetwork::GameDateTimeTempHolder, GameFramework::RegulateDateTimeParser>;
   StoreGiftPackItemConsumableHandler(
       std::shared_ptr<GameNetwork::IGetStoreGiftPackInfoProtocolHolder> giftPacks,
       std::shared_ptr<GameNetwork::GetPlayerGiftPackPurchaseCountCommand> purchaseCountCommand,
       std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
       std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
-      std::shared_ptr<CompositeStoreContentView> view, std::shared_ptr<GetGoodsContentProtocolHolder> contents,
+      std::shared_ptr<CompositeStoreContentView> view,
+      std::shared_ptr<GetGoodsContentProtocolHolder> contents,
       std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> pets,
       std::shared_ptr<GameNetwork::GameDateTimeTempHolder> clock,
       std::shared_ptr<GameFramework::RegulateDateTimeParser> dateTimeParser);
@@ -152,13 +154,14 @@ ENGINE_DI_FACTORY_DECL(StoreGiftPackItemConsumableHandler)
 // The page's rows: fetched, drawn and refreshed; their buy and info buttons.
 class StoreExtensionContentPresenter {
  public:
-  using Inject = Engine::DI::Deps<
-      CompositeStoreContentView, GameNetwork::IGetStoreInfoProtocolHolder, GameUI::IPetRoomBlock,
-      StoreGiftPackItemConsumableHandler, GoodsContentProtocolFinder,
-      GameNetwork::GetPlayerGiftPackPurchaseCountCommand, GameNetwork::AccountInfo,
-      StoreExtensionContentDisplayer, StoreGiftPackItemQueryPresenter, SelectPetGiftPackHandler,
-      GameUI::SimpleTipViewPresenter, Engine::DI::Tagged<GameUI::SpriteWareHouse, StorePaymentSpriteWareHouse>,
-      GiftPackSpriteSettingTable, PetApparelGiftPackSpriteSettingTable>;
+  using Inject =
+      Engine::DI::Deps<CompositeStoreContentView, GameNetwork::IGetStoreInfoProtocolHolder,
+                       GameUI::IPetRoomBlock, StoreGiftPackItemConsumableHandler, GoodsContentProtocolFinder,
+                       GameNetwork::GetPlayerGiftPackPurchaseCountCommand, GameNetwork::AccountInfo,
+                       StoreExtensionContentDisplayer, StoreGiftPackItemQueryPresenter,
+                       SelectPetGiftPackHandler, GameUI::SimpleTipViewPresenter,
+                       Engine::DI::Tagged<GameUI::SpriteWareHouse, StorePaymentSpriteWareHouse>,
+                       GiftPackSpriteSettingTable, PetApparelGiftPackSpriteSettingTable>;
   StoreExtensionContentPresenter(
       std::shared_ptr<CompositeStoreContentView> view,
       std::shared_ptr<GameNetwork::IGetStoreInfoProtocolHolder> storeInfo,
@@ -181,7 +184,7 @@ class StoreExtensionContentPresenter {
   virtual void Close();
   void OnUpdate(float deltaTime);
   // What a cat pack's success tip runs when confirmed (the new cat's id).
-  void RegisterOnClickLeaveShopButtonAfterPurchasePet(std::function<void(int)> action);
+  virtual void RegisterOnClickLeaveShopButtonAfterPurchasePet(std::function<void(int)> action);
 
  private:
   void ShowRows_(const GameNetwork::GetPlayerGiftPackPurchaseCountResultPackage& counts);

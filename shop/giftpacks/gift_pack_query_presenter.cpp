@@ -51,10 +51,13 @@ bool PaidWithMoney(const GiftPackItem& pack) {
 }  // namespace
 
 StoreGiftPackItemQueryPresenter::StoreGiftPackItemQueryPresenter(
-    std::shared_ptr<ConfirmPurchaseDialogPresenter> dialog, std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip,
-    std::shared_ptr<GameFramework::LocalizationTextHandler> texts, std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+    std::shared_ptr<ConfirmPurchaseDialogPresenter> dialog,
+    std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
     std::shared_ptr<GameNetwork::IGetStoreGiftPackInfoProtocolHolder> giftPacks,
-    std::shared_ptr<GetGoodsContentProtocolHolder> contents, std::shared_ptr<GameUI::SpriteWareHouse> payments,
+    std::shared_ptr<GetGoodsContentProtocolHolder> contents,
+    std::shared_ptr<GameUI::SpriteWareHouse> payments,
     std::shared_ptr<FacilitySystem::BuildFacilitySettingTable> facilities,
     std::shared_ptr<ApparelSystem::PetApparelInfoFinder> apparels,
     std::shared_ptr<StoreGiftPackItemConsumableHandler> consumableHandler,
@@ -77,15 +80,35 @@ StoreGiftPackItemQueryPresenter::StoreGiftPackItemQueryPresenter(
     std::shared_ptr<ApparelSystem::IPetApparelInfoTempHolder> wornApparels,
     std::shared_ptr<GameNetwork::GetPlayerGiftPackPurchaseCountCommand> purchaseCountCommand,
     std::shared_ptr<CompositeStoreContentView> view)
-    : StoreGiftPackItemQueryPresenter(Dependencies{
-          std::move(dialog), std::move(simpleTip), std::move(texts), std::move(accountInfo), std::move(giftPacks),
-          std::move(contents), std::move(payments), std::move(facilities), std::move(apparels),
-          std::move(consumableHandler), std::move(storeIAPHandler), std::move(purchasedHistory),
-          std::move(networkConnection), std::move(purchaseCommand), std::move(consumeTreasureRecord),
-          std::move(petRoomBlock), std::move(ownedFacilities), std::move(ownedBackgrounds), std::move(currencies),
-          std::move(itemCounts), std::move(petList), std::move(facilityBag), std::move(backgroundBag),
-          std::move(itemBag), std::move(petAwardCredit), std::move(newApparelHints), std::move(wornApparels),
-          std::move(purchaseCountCommand), std::move(view)}) {}
+    : StoreGiftPackItemQueryPresenter(Dependencies{std::move(dialog),
+                                                   std::move(simpleTip),
+                                                   std::move(texts),
+                                                   std::move(accountInfo),
+                                                   std::move(giftPacks),
+                                                   std::move(contents),
+                                                   std::move(payments),
+                                                   std::move(facilities),
+                                                   std::move(apparels),
+                                                   std::move(consumableHandler),
+                                                   std::move(storeIAPHandler),
+                                                   std::move(purchasedHistory),
+                                                   std::move(networkConnection),
+                                                   std::move(purchaseCommand),
+                                                   std::move(consumeTreasureRecord),
+                                                   std::move(petRoomBlock),
+                                                   std::move(ownedFacilities),
+                                                   std::move(ownedBackgrounds),
+                                                   std::move(currencies),
+                                                   std::move(itemCounts),
+                                                   std::move(petList),
+                                                   std::move(facilityBag),
+                                                   std::move(backgroundBag),
+                                                   std::move(itemBag),
+                                                   std::move(petAwardCredit),
+                                                   std::move(newApparelHints),
+                                                   std::move(wornApparels),
+                                                   std::move(purchaseCountCommand),
+                                                   std::move(view)}) {}
 
 void StoreGiftPackItemQueryPresenter::OpenItemDisplay(const GiftPackItem& pack, GiftPackType type) {
   pack_ = pack;
@@ -154,14 +177,15 @@ void StoreGiftPackItemQueryPresenter::Confirm_() {
           Send_("");
           return;
         }
-        d_.storeIAPHandler->PurchaseProduct(StoreIAPProductType::GiftPack, pack_.ID, [this](const std::string& receipt) {
-          RecordPurchasedData entry;
-          entry.purchaseType = static_cast<int>(RecordPurchasedType::GiftPack);
-          entry.goodsId = std::to_string(pack_.ID);
-          d_.purchasedHistory->RecordPurchasedProduct(entry, receipt);
-          d_.networkConnection->HideConnectingPanel();
-          Send_(receipt);
-        });
+        d_.storeIAPHandler->PurchaseProduct(
+            StoreIAPProductType::GiftPack, pack_.ID, [this](const std::string& receipt) {
+              RecordPurchasedData entry;
+              entry.purchaseType = static_cast<int>(RecordPurchasedType::GiftPack);
+              entry.goodsId = std::to_string(pack_.ID);
+              d_.purchasedHistory->RecordPurchasedProduct(entry, receipt);
+              d_.networkConnection->HideConnectingPanel();
+              Send_(receipt);
+            });
       },
       pack_.ID);
 }
@@ -174,7 +198,8 @@ void StoreGiftPackItemQueryPresenter::Send_(const std::string& payload) {
       });
 }
 
-void StoreGiftPackItemQueryPresenter::OnPurchased_(const GameNetwork::PurchaseStoreGiftPackItemResultPackage& reply) {
+void StoreGiftPackItemQueryPresenter::OnPurchased_(
+    const GameNetwork::PurchaseStoreGiftPackItemResultPackage& reply) {
   reply_ = reply;
   if (PaidWithMoney(pack_)) d_.purchasedHistory->RemoveFirstPurchasedProduct();
   if (!reply.Result) {
@@ -229,7 +254,8 @@ void StoreGiftPackItemQueryPresenter::OnRefreshed_() {
         for (int i = 0; i < static_cast<int>(onSale.size()); ++i) {
           if (onSale[static_cast<std::size_t>(i)].ID != refreshedGiftId_) continue;
           // The page's rows were drawn when it opened; a row that is not there is left alone.
-          if (i < d_.view->Count()) d_.consumableHandler->SetCompositeStoreExtensionContent(onSale, i, *counts);
+          if (i < d_.view->Count())
+            d_.consumableHandler->SetCompositeStoreExtensionContent(onSale, i, *counts);
           break;
         }
         Finish_();

@@ -67,19 +67,19 @@ class StoreGiftPackItemQueryPresenter {
  public:
   using Inject = Engine::DI::Deps<
       ConfirmPurchaseDialogPresenter, GameUI::SimpleTipViewPresenter, GameFramework::LocalizationTextHandler,
-      GameNetwork::AccountInfo, GameNetwork::IGetStoreGiftPackInfoProtocolHolder, GetGoodsContentProtocolHolder,
-      Engine::DI::Tagged<GameUI::SpriteWareHouse, StorePaymentSpriteWareHouse>,
+      GameNetwork::AccountInfo, GameNetwork::IGetStoreGiftPackInfoProtocolHolder,
+      GetGoodsContentProtocolHolder, Engine::DI::Tagged<GameUI::SpriteWareHouse, StorePaymentSpriteWareHouse>,
       FacilitySystem::BuildFacilitySettingTable, ApparelSystem::PetApparelInfoFinder,
       StoreGiftPackItemConsumableHandler, StoreIAPHandler, IRecordPurchasedHistoryLocalTxtHolder,
       GameUI::NetworkConnectionPresenter, GameNetwork::PurchaseStoreGiftPackItemCommand,
       AchievementSystem::ConsumeTreasureRecordHandler, GameUI::IPetRoomBlock,
-      FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand, PetRoomSystem::GetPlayerOwnedBGObjectInfoQueueCommand,
-      GameNetwork::UpdateCurrencyDisplayQueueCommand, GameNetwork::GetPlayerItemCountQueueCommand,
-      PetRoomSystem::GetPlayerPetListQueueCommand, FacilitySystem::PlayerOwnedFacilityInfoInitializer,
-      PetRoomSystem::PlayerOwnedBgObjectInfoInitializer, PlayerItemCountInitializer,
-      PetSlotSystem::PetAwardCreditStatusInitializer, ApparelSystem::NewApparelHintStatusHandler,
-      ApparelSystem::IPetApparelInfoTempHolder, GameNetwork::GetPlayerGiftPackPurchaseCountCommand,
-      CompositeStoreContentView>;
+      FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand,
+      PetRoomSystem::GetPlayerOwnedBGObjectInfoQueueCommand, GameNetwork::UpdateCurrencyDisplayQueueCommand,
+      GameNetwork::GetPlayerItemCountQueueCommand, PetRoomSystem::GetPlayerPetListQueueCommand,
+      FacilitySystem::PlayerOwnedFacilityInfoInitializer, PetRoomSystem::PlayerOwnedBgObjectInfoInitializer,
+      PlayerItemCountInitializer, PetSlotSystem::PetAwardCreditStatusInitializer,
+      ApparelSystem::NewApparelHintStatusHandler, ApparelSystem::IPetApparelInfoTempHolder,
+      GameNetwork::GetPlayerGiftPackPurchaseCountCommand, CompositeStoreContentView>;
   struct Dependencies {
     std::shared_ptr<ConfirmPurchaseDialogPresenter> dialog;
     std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip;
@@ -112,11 +112,13 @@ class StoreGiftPackItemQueryPresenter {
     std::shared_ptr<CompositeStoreContentView> view;
   };
   StoreGiftPackItemQueryPresenter(
-      std::shared_ptr<ConfirmPurchaseDialogPresenter> dialog, std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip,
+      std::shared_ptr<ConfirmPurchaseDialogPresenter> dialog,
+      std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip,
       std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
       std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
       std::shared_ptr<GameNetwork::IGetStoreGiftPackInfoProtocolHolder> giftPacks,
-      std::shared_ptr<GetGoodsContentProtocolHolder> contents, std::shared_ptr<GameUI::SpriteWareHouse> payments,
+      std::shared_ptr<GetGoodsContentProtocolHolder> contents,
+      std::shared_ptr<GameUI::SpriteWareHouse> payments,
       std::shared_ptr<FacilitySystem::BuildFacilitySettingTable> facilities,
       std::shared_ptr<ApparelSystem::PetApparelInfoFinder> apparels,
       std::shared_ptr<StoreGiftPackItemConsumableHandler> consumableHandler,

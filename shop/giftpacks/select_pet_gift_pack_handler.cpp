@@ -35,8 +35,10 @@ namespace GameLogic::IAPSystem {
 
 using GameUI::AllocationTipUIStatus;
 
-void OpenApparelCatChoice(GameUI::AllocationTipPresenter& tip, const PetRoomSystem::GetPlayerPetListProtocolHolder& pets,
-                          const std::vector<int>& owners, int& chosenPetId, const std::function<void()>& exchange) {
+void OpenApparelCatChoice(GameUI::AllocationTipPresenter& tip,
+                          const PetRoomSystem::GetPlayerPetListProtocolHolder& pets,
+                          const std::vector<int>& owners, int& chosenPetId,
+                          const std::function<void()>& exchange) {
   tip.InitializeAllPet();
   for (int owner : owners) {
     // Only the player's own cats have a status to change.
@@ -73,8 +75,8 @@ std::vector<int> ParseApparelIdList(const std::string& itemIdList) {
     } catch (const std::exception&) {
       Logging::GameLogger::Log(
           Logging::LogLevelEnum::Error,
-          fmt::format("The apparel list \"{}\" holds \"{}\", which is no apparel id; it is left out.", itemIdList,
-                      piece));
+          fmt::format("The apparel list \"{}\" holds \"{}\", which is no apparel id; it is left out.",
+                      itemIdList, piece));
     }
   }
   return ids;
@@ -85,8 +87,10 @@ SelectPetGiftPackHandler::SelectPetGiftPackHandler(
     std::shared_ptr<GameUI::PurchaseSpecifyTipPresenter> exchangeTip,
     std::shared_ptr<GameNetwork::GetPlayerGiftPackPetApparelCommand> ownersCommand,
     std::shared_ptr<GameNetwork::PurchaseStorePetApparelGiftPackItemCommand> purchaseCommand,
-    std::shared_ptr<GameNetwork::AccountInfo> accountInfo, std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
-    std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock, std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
+    std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+    std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip,
     std::shared_ptr<GameNetwork::IGetStoreGiftPackInfoProtocolHolder> giftPacks,
     std::shared_ptr<GameUI::SpriteWareHouse> payments, std::shared_ptr<StoreIAPHandler> storeIAPHandler,
     std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> apparelHints,
@@ -150,15 +154,16 @@ void SelectPetGiftPackHandler::Buy_() {
   }
   const int giftId = giftId_;
   const int petId = petId_;
-  storeIAPHandler_->PurchaseProduct(StoreIAPProductType::GiftPack, giftId, [this, giftId, petId](const std::string& receipt) {
-    // Kept until the server answers, so that a lost answer is replayed at the next start.
-    RecordPurchasedData entry;
-    entry.purchaseType = static_cast<int>(RecordPurchasedType::PetApparelGiftPack);
-    entry.goodsId = std::to_string(giftId);
-    entry.petId = petId;
-    purchasedHistory_->RecordPurchasedProduct(entry, receipt);
-    Send_(receipt);
-  });
+  storeIAPHandler_->PurchaseProduct(
+      StoreIAPProductType::GiftPack, giftId, [this, giftId, petId](const std::string& receipt) {
+        // Kept until the server answers, so that a lost answer is replayed at the next start.
+        RecordPurchasedData entry;
+        entry.purchaseType = static_cast<int>(RecordPurchasedType::PetApparelGiftPack);
+        entry.goodsId = std::to_string(giftId);
+        entry.petId = petId;
+        purchasedHistory_->RecordPurchasedProduct(entry, receipt);
+        Send_(receipt);
+      });
 }
 
 void SelectPetGiftPackHandler::Send_(const std::string& payload) {
@@ -176,8 +181,8 @@ void SelectPetGiftPackHandler::Send_(const std::string& payload) {
       });
 }
 
-void SelectPetGiftPackHandler::OnPurchased_(const GameNetwork::PurchaseStorePetApparelGiftPackItemResultPackage& reply,
-                                            const std::string& refusal) {
+void SelectPetGiftPackHandler::OnPurchased_(
+    const GameNetwork::PurchaseStorePetApparelGiftPackItemResultPackage& reply, const std::string& refusal) {
   if (reply.Result) {
     purchasedApparelIds_ = GameFramework::SplitAt(reply.ItemIDList, '-');
     const std::vector<int> apparelIds = ParseApparelIdList(reply.ItemIDList);

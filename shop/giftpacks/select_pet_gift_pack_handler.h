@@ -48,31 +48,37 @@ struct StorePaymentSpriteWareHouse;
 // Sets the cat-choice tip up over the player's cats: the owners of the apparel marked, the first other cat
 // chosen at once (else a confirm that does nothing), a button for every other cat; then shows it.
 // `chosenPetId` follows the choice; `exchange` is what the confirm runs once a cat is chosen.
-void OpenApparelCatChoice(GameUI::AllocationTipPresenter& tip, const PetRoomSystem::GetPlayerPetListProtocolHolder& pets,
-                          const std::vector<int>& owners, int& chosenPetId, const std::function<void()>& exchange);
+void OpenApparelCatChoice(GameUI::AllocationTipPresenter& tip,
+                          const PetRoomSystem::GetPlayerPetListProtocolHolder& pets,
+                          const std::vector<int>& owners, int& chosenPetId,
+                          const std::function<void()>& exchange);
 
 // The apparel ids of a reply's "-"-joined list; a piece that is no id is logged at Error and left out.
 std::vector<int> ParseApparelIdList(const std::string& itemIdList);
 
 class SelectPetGiftPackHandler {
  public:
-  using Inject = Engine::DI::Deps<
-      GameUI::AllocationTipPresenter, GameUI::PurchaseSpecifyTipPresenter,
-      GameNetwork::GetPlayerGiftPackPetApparelCommand, GameNetwork::PurchaseStorePetApparelGiftPackItemCommand,
-      GameNetwork::AccountInfo, GameFramework::LocalizationTextHandler, GameUI::IPetRoomBlock,
-      GameUI::SimpleTipViewPresenter, GameNetwork::IGetStoreGiftPackInfoProtocolHolder,
-      Engine::DI::Tagged<GameUI::SpriteWareHouse, StorePaymentSpriteWareHouse>, StoreIAPHandler,
-      ApparelSystem::OpenSelectPetNewApparelHintHandler, ApparelSystem::NewApparelHintStatusHandler,
-      ApparelSystem::ApparelTypeConverter, ApparelSystem::UpdatePetApparelBagQueueCommand,
-      PetApparelGiftPackSpriteSettingTable, PetRoomSystem::PetInfoFinder, PetRoomSystem::GetPlayerPetListProtocolHolder,
-      GameUI::NetworkConnectionPresenter, IRecordPurchasedHistoryLocalTxtHolder>;
+  using Inject =
+      Engine::DI::Deps<GameUI::AllocationTipPresenter, GameUI::PurchaseSpecifyTipPresenter,
+                       GameNetwork::GetPlayerGiftPackPetApparelCommand,
+                       GameNetwork::PurchaseStorePetApparelGiftPackItemCommand, GameNetwork::AccountInfo,
+                       GameFramework::LocalizationTextHandler, GameUI::IPetRoomBlock,
+                       GameUI::SimpleTipViewPresenter, GameNetwork::IGetStoreGiftPackInfoProtocolHolder,
+                       Engine::DI::Tagged<GameUI::SpriteWareHouse, StorePaymentSpriteWareHouse>,
+                       StoreIAPHandler, ApparelSystem::OpenSelectPetNewApparelHintHandler,
+                       ApparelSystem::NewApparelHintStatusHandler, ApparelSystem::ApparelTypeConverter,
+                       ApparelSystem::UpdatePetApparelBagQueueCommand, PetApparelGiftPackSpriteSettingTable,
+                       PetRoomSystem::PetInfoFinder, PetRoomSystem::GetPlayerPetListProtocolHolder,
+                       GameUI::NetworkConnectionPresenter, IRecordPurchasedHistoryLocalTxtHolder>;
   SelectPetGiftPackHandler(
       std::shared_ptr<GameUI::AllocationTipPresenter> allocationTip,
       std::shared_ptr<GameUI::PurchaseSpecifyTipPresenter> exchangeTip,
       std::shared_ptr<GameNetwork::GetPlayerGiftPackPetApparelCommand> ownersCommand,
       std::shared_ptr<GameNetwork::PurchaseStorePetApparelGiftPackItemCommand> purchaseCommand,
-      std::shared_ptr<GameNetwork::AccountInfo> accountInfo, std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
-      std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock, std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip,
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+      std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
+      std::shared_ptr<GameUI::IPetRoomBlock> petRoomBlock,
+      std::shared_ptr<GameUI::SimpleTipViewPresenter> simpleTip,
       std::shared_ptr<GameNetwork::IGetStoreGiftPackInfoProtocolHolder> giftPacks,
       std::shared_ptr<GameUI::SpriteWareHouse> payments, std::shared_ptr<StoreIAPHandler> storeIAPHandler,
       std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> apparelHints,

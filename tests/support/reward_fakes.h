@@ -38,6 +38,7 @@ class FakeAnnouncementFacade : public TestSupport::Fake<GameLogic::RewardSystem:
   void ForceReplayShowAnimForFirstTimeEnterGame() override {
     Note_("ForceReplayShowAnimForFirstTimeEnterGame");
   }
+  void HideAnnouncement() override { Note_("HideAnnouncement"); }
 };
 
 class FakeDailyRewardFacade : public TestSupport::Fake<GameLogic::RewardSystem::DailyRewardFacade> {
@@ -45,6 +46,7 @@ class FakeDailyRewardFacade : public TestSupport::Fake<GameLogic::RewardSystem::
   using Fake::Fake;
   void OpenDailyRewardUI() override { Note_("OpenDailyRewardUI"); }
   void ClickBackButtonEvent() override { Note_("ClickBackButtonEvent"); }
+  void HideDailyRewardUIWithoutStateMachine() override { Note_("HideDailyRewardUIWithoutStateMachine"); }
 };
 
 class FakeSeasonPassFacade : public TestSupport::Fake<GameLogic::RewardSystem::SeasonPassFacade> {
