@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "achievements/achievement_setter.h"
+#include "apparel/apparel_type_converter.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
-#include "achievements/achievement_setter.h"
-#include "apparel/apparel_type_converter.h"
 #include "facilities/facility/facility_bag.h"
 #include "facilities/facility/facility_mode.h"
 #include "facilities/facility_queue_commands.h"
@@ -30,6 +30,7 @@
 #include "network/records/pet_records.h"
 #include "network/serverdata/persistent_data_steps.h"
 #include "network/serverdata/server_clock.h"
+#include "petroom/awards/gain_award_tip_presenter.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/definitions/pet_info_tables.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
@@ -37,7 +38,6 @@
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_queue_commands.h"
-#include "petroom/awards/gain_award_tip_presenter.h"
 #include "petroom/texts/remain_time_former.h"
 #include "petslots/awardcredit/pet_award_credit_initializers.h"
 #include "petslots/switch_room_facade.h"
@@ -49,12 +49,12 @@
 #include "shop/giftpacks/select_pet_gift_pack_handler.h"
 #include "shop/goods_content_protocol_finder.h"
 #include "shop/localdata/shop_records.h"
+#include "shop/navigation_menu_presenter.h"
 #include "shop/purchase/store_iap.h"
 #include "shop/purchase/store_iap_product_table.h"
 #include "shop/views/composite_store_content_view.h"
 #include "shop/views/confirm_purchase_dialog_view.h"
 #include "shop/views/store_extension_content_view.h"
-#include "shop/navigation_menu_presenter.h"
 #include "support/achievement_fakes.h"
 #include "support/ads_fakes.h"
 #include "support/apparel_fakes.h"
@@ -108,9 +108,7 @@ GameNetwork::GoodsContent Content(int goodsId, GameNetwork::PurchaseGoodsType ty
   return {goodsId, static_cast<int>(type), itemId, number};
 }
 
-std::string Counts(const std::string& infos) {
-  return R"({"PlayerID":"7","PurchaseInfos":[)" + infos + "]}";
-}
+std::string Counts(const std::string& infos) { return R"({"PlayerID":"7","PurchaseInfos":[)" + infos + "]}"; }
 
 struct SeenTipView : GameUI::ISimpleTipView {
   Engine::Subscription RegisterOnClickConfirmButton(std::function<void()> action) override {
@@ -126,7 +124,8 @@ struct SeenTipView : GameUI::ISimpleTipView {
 };
 
 struct RecordingBlock : GameUI::IPetRoomBlock {
-  explicit RecordingBlock(std::shared_ptr<GameFramework::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
+  explicit RecordingBlock(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
   void Show() override { recorder_->Record("PetRoomBlock.Show"); }
   void Hide() override { recorder_->Record("PetRoomBlock.Hide"); }
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
@@ -148,11 +147,14 @@ class FakeDialog : public TestSupport::Fake<ConfirmPurchaseDialogPresenter> {
   using Fake::Fake;
   void RegisterOnClickConfirmButton(std::function<void()> action) override { confirm_ = std::move(action); }
   void SetTitle(const std::string& title) override { NoteCall_("SetTitle", title); }
-  void SetCurrencySprite(const Engine::Sprite& sprite) override { NoteCall_("SetCurrencySprite", sprite.Name()); }
+  void SetCurrencySprite(const Engine::Sprite& sprite) override {
+    NoteCall_("SetCurrencySprite", sprite.Name());
+  }
   void SetCurrencyAmount(const std::string& amount) override { NoteCall_("SetCurrencyAmount", amount); }
   void BuildContent(const std::vector<ConfirmPurchaseDialogContentDefine>& contents) override {
     std::string entries;
-    for (const auto& entry : contents) entries += "[" + entry.ItemSprite.Name() + " " + entry.ItemDescription + "]";
+    for (const auto& entry : contents)
+      entries += "[" + entry.ItemSprite.Name() + " " + entry.ItemDescription + "]";
     NoteCall_("BuildContent", entries);
   }
   void Show() override { Note_("Show"); }
@@ -174,16 +176,20 @@ class FakeStoreIAPHandler : public TestSupport::Fake<StoreIAPHandler> {
   std::string receipt;
 };
 
-class FakeBackgroundBag : public TestSupport::Fake<GameLogic::PetRoomSystem::PlayerOwnedBgObjectInfoInitializer> {
+class FakeBackgroundBag
+    : public TestSupport::Fake<GameLogic::PetRoomSystem::PlayerOwnedBgObjectInfoInitializer> {
  public:
   using Fake::Fake;
   void InitializePlayerOwnedBgObjectInfo() override { Note_("InitializePlayerOwnedBgObjectInfo"); }
 };
 
-class FakePetAwardCredit : public TestSupport::Fake<GameLogic::PetSlotSystem::PetAwardCreditStatusInitializer> {
+class FakePetAwardCredit
+    : public TestSupport::Fake<GameLogic::PetSlotSystem::PetAwardCreditStatusInitializer> {
  public:
   using Fake::Fake;
-  void IncreasePetAwardCreditStatusData(int petId) override { NoteCall_("IncreasePetAwardCreditStatusData", petId); }
+  void IncreasePetAwardCreditStatusData(int petId) override {
+    NoteCall_("IncreasePetAwardCreditStatusData", petId);
+  }
 };
 
 // The clock, the packs, the page list and the handler of the page's rules.
@@ -194,14 +200,14 @@ struct GiftPackRig {
     list->SetUp();
     view = std::shared_ptr<CompositeStoreContentView>(std::shared_ptr<void>(), list);
     auto* wares = runtime->CreateObject("payments").AddComponent<GameUI::SpriteWareHouse>();
-    wares->SetSprites({Engine::Sprite("pay0"), Engine::Sprite("pay1"), Engine::Sprite("pay2"), Engine::Sprite("pay3"),
-                       Engine::Sprite("pay4")});
+    wares->SetSprites({Engine::Sprite("pay0"), Engine::Sprite("pay1"), Engine::Sprite("pay2"),
+                       Engine::Sprite("pay3"), Engine::Sprite("pay4")});
     payments = std::shared_ptr<GameUI::SpriteWareHouse>(std::shared_ptr<void>(), wares);
     account->playerId = "7";
     SetNow(MakeDateTime(2020, 4, 15));
     handler = std::make_shared<StoreGiftPackItemConsumableHandler>(
-        giftPacks, rig.Make<GameNetwork::GetPlayerGiftPackPurchaseCountCommand>(), account, texts, view, contents,
-        pets, clock, parser);
+        giftPacks, rig.Make<GameNetwork::GetPlayerGiftPackPurchaseCountCommand>(), account, texts, view,
+        contents, pets, clock, parser);
   }
   void SetNow(GameFramework::DateTime now) {
     clock->SetServerFocusTime(now);
@@ -217,7 +223,9 @@ struct GiftPackRig {
     for (int id : ids) reply.PetStates.push_back({id, 1, 0, 0, -1});
     pets->SetPetList(reply);
   }
-  StoreExtensionContentView& Row(int index) { return dynamic_cast<StoreExtensionContentView&>(view->GetByIndex(index)); }
+  StoreExtensionContentView& Row(int index) {
+    return dynamic_cast<StoreExtensionContentView&>(view->GetByIndex(index));
+  }
   // What the requests of the run sent, as "<path> <body>".
   Strings Sent() const {
     Strings sent;
@@ -236,10 +244,12 @@ struct GiftPackRig {
   std::shared_ptr<Engine::FakeClock> device = std::make_shared<Engine::FakeClock>(
       std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50));
   std::shared_ptr<Engine::Runtime> runtime = std::make_shared<Engine::Runtime>(device);
-  std::shared_ptr<GameNetwork::GameDateTimeTempHolder> clock = std::make_shared<GameNetwork::GameDateTimeTempHolder>(
-      std::make_shared<GameNetwork::ClientTimeTempHolder>(), std::make_shared<GameNetwork::GetServerTimeTempHolder>(),
-      runtime);
-  std::shared_ptr<GameFramework::RegulateDateTimeParser> parser = std::make_shared<GameFramework::RegulateDateTimeParser>();
+  std::shared_ptr<GameNetwork::GameDateTimeTempHolder> clock =
+      std::make_shared<GameNetwork::GameDateTimeTempHolder>(
+          std::make_shared<GameNetwork::ClientTimeTempHolder>(),
+          std::make_shared<GameNetwork::GetServerTimeTempHolder>(), runtime);
+  std::shared_ptr<GameFramework::RegulateDateTimeParser> parser =
+      std::make_shared<GameFramework::RegulateDateTimeParser>();
   std::shared_ptr<GameFramework::LocalizationTextHandler> texts = TestSupport::ShippedEnglishTexts();
   std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
   std::shared_ptr<GameNetwork::GetStoreGiftPackInfoProtocolHolder> giftPacks =
@@ -254,18 +264,19 @@ struct GiftPackRig {
 
 TEST(GiftPackSale, APeriodSellsAfterItsStartUpToTheDayAfterItsEnd) {
   GiftPackRig rig;
-  const GiftPackItem pack = Limited(Pack(1, GiftPackType::Normal, "1"), "2020-04-01-00:00:00", "2020-05-01-00:00:00");
+  const GiftPackItem pack =
+      Limited(Pack(1, GiftPackType::Normal, "1"), "2020-04-01-00:00:00", "2020-05-01-00:00:00");
   const struct {
     GameFramework::DateTime now;
     bool onSale;
     bool active;  // the time text's whole-second rule
   } cases[] = {
-      {MakeDateTime(2020, 4, 1), false, false},          {MakeDateTime(2020, 4, 1, 0, 0, 1), true, true},
+      {MakeDateTime(2020, 4, 1), false, false},           {MakeDateTime(2020, 4, 1, 0, 0, 1), true, true},
       {MakeDateTime(2020, 5, 1, 23, 59, 59), true, true}, {MakeDateTime(2020, 5, 2), true, false},
       {MakeDateTime(2020, 5, 2, 0, 0, 1), false, false},
   };
-  StoreExtensionContentParser contentParser(rig.clock, std::make_shared<GameLogic::PetRoomSystem::RemainTimeFormer>(rig.texts),
-                                            rig.parser);
+  StoreExtensionContentParser contentParser(
+      rig.clock, std::make_shared<GameLogic::PetRoomSystem::RemainTimeFormer>(rig.texts), rig.parser);
   for (const auto& c : cases) {
     rig.SetNow(c.now);
     EXPECT_EQ(rig.handler->IsProductDuringTime(pack), c.onSale) << rig.parser->ConvertDateTimeToString(c.now);
@@ -275,7 +286,8 @@ TEST(GiftPackSale, APeriodSellsAfterItsStartUpToTheDayAfterItsEnd) {
   // Without a period any dates sell; a period that cannot be read sells nothing and says why.
   EXPECT_TRUE(rig.handler->IsProductDuringTime(Pack(2, GiftPackType::Normal, "1")));
   TestSupport::CapturedLog log;
-  EXPECT_FALSE(rig.handler->IsProductDuringTime(Limited(Pack(3, GiftPackType::Normal, "1"), "soon", "later")));
+  EXPECT_FALSE(
+      rig.handler->IsProductDuringTime(Limited(Pack(3, GiftPackType::Normal, "1"), "soon", "later")));
   EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Gift pack 3"), 1);
 }
 
@@ -363,8 +375,12 @@ struct PurchaseRig : GiftPackRig {
     d.purchaseCommand = rig.Make<GameNetwork::PurchaseStoreGiftPackItemCommand>();
     d.consumeTreasureRecord = std::make_shared<TestSupport::FakeConsumeTreasureRecordHandler>(recorder);
     d.petRoomBlock = std::make_shared<RecordingBlock>(recorder);
-    d.ownedFacilities = std::make_shared<FakeStep<GameLogic::FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand>>(recorder);
-    d.ownedBackgrounds = std::make_shared<FakeStep<GameLogic::PetRoomSystem::GetPlayerOwnedBGObjectInfoQueueCommand>>(recorder);
+    d.ownedFacilities =
+        std::make_shared<FakeStep<GameLogic::FacilitySystem::GetPlayerOwnedFacilityInfoQueueCommand>>(
+            recorder);
+    d.ownedBackgrounds =
+        std::make_shared<FakeStep<GameLogic::PetRoomSystem::GetPlayerOwnedBGObjectInfoQueueCommand>>(
+            recorder);
     d.currencies = std::make_shared<FakeStep<GameNetwork::UpdateCurrencyDisplayQueueCommand>>(recorder);
     d.itemCounts = std::make_shared<FakeStep<GameNetwork::GetPlayerItemCountQueueCommand>>(recorder);
     d.petList = std::make_shared<FakeStep<GameLogic::PetRoomSystem::GetPlayerPetListQueueCommand>>(recorder);
@@ -387,14 +403,16 @@ struct PurchaseRig : GiftPackRig {
   std::shared_ptr<SeenTipView> tip = std::make_shared<SeenTipView>();
   std::shared_ptr<FakeDialog> dialog = std::make_shared<FakeDialog>(recorder);
   std::shared_ptr<FakeStoreIAPHandler> store = std::make_shared<FakeStoreIAPHandler>(recorder);
-  std::shared_ptr<TestSupport::FakePetApparelInfoFinder> apparels = std::make_shared<TestSupport::FakePetApparelInfoFinder>();
+  std::shared_ptr<TestSupport::FakePetApparelInfoFinder> apparels =
+      std::make_shared<TestSupport::FakePetApparelInfoFinder>();
   std::shared_ptr<TestSupport::RecordingPetApparelInfoTempHolder> worn =
       std::make_shared<TestSupport::RecordingPetApparelInfoTempHolder>();
-  std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history = std::make_shared<RecordPurchasedHistoryLocalTxtHolder>(
-      std::make_shared<RecordPurchasedHistoryLocalTxtReader>(
-          std::make_shared<GameFramework::LocalDataSaver>(),
-          std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
-          std::make_shared<GameUI::SimpleTipViewPresenter>(tip), folders.Folders()));
+  std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history =
+      std::make_shared<RecordPurchasedHistoryLocalTxtHolder>(
+          std::make_shared<RecordPurchasedHistoryLocalTxtReader>(
+              std::make_shared<GameFramework::LocalDataSaver>(),
+              std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
+              std::make_shared<GameUI::SimpleTipViewPresenter>(tip), folders.Folders()));
   std::shared_ptr<StoreGiftPackItemQueryPresenter> presenter;
 };
 
@@ -425,7 +443,8 @@ TEST(GiftPackPurchase, TheDialogListsEachGoodsOfThePackInOrderAndNeedsTheDiamond
     EXPECT_EQ(rig.Calls(), (Strings{"ConfirmPurchaseDialogPresenter.BuildContent([pay2 5000][ 0][ 0][hat 1])",
                                     "ConfirmPurchaseDialogPresenter.SetCurrencySprite(pay1)",
                                     "ConfirmPurchaseDialogPresenter.SetCurrencyAmount(100)",
-                                    "ConfirmPurchaseDialogPresenter.SetTitle(pack 1)", "ConfirmPurchaseDialogPresenter.Show"}));
+                                    "ConfirmPurchaseDialogPresenter.SetTitle(pack 1)",
+                                    "ConfirmPurchaseDialogPresenter.Show"}));
   }
   // A money pack is not checked against the diamonds and shows its price as it is.
   rig.recorder->Clear();
@@ -451,15 +470,16 @@ TEST(GiftPackPurchase, ADiamondPackIsBoughtAfterTheCountCheckThenRefreshedAndIts
   rig.Frames();
   ASSERT_EQ(rig.Sent().size(), 3u);
   EXPECT_EQ(rig.Sent()[1], R"(PurchaseStoreGiftPackItem {"PlayerID":"7","GiftID":1,"Payload":""})");
-  EXPECT_EQ(rig.Calls(), (Strings{"ConsumeTreasureRecordHandler.IncreaseConsumedDiamond(100)", "PetRoomBlock.Show",
-                                  "GetPlayerOwnedFacilityInfoQueueCommand.Execute",
-                                  "GetPlayerOwnedBGObjectInfoQueueCommand.Execute",
-                                  "UpdateCurrencyDisplayQueueCommand.Execute", "GetPlayerItemCountQueueCommand.Execute",
-                                  "GetPlayerPetListQueueCommand.Execute",
-                                  "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo",
-                                  "PlayerOwnedBgObjectInfoInitializer.InitializePlayerOwnedBgObjectInfo",
-                                  "PlayerItemCountInitializer.InitializePlayerItemCount", "PetRoomBlock.Hide",
-                                  "ConfirmPurchaseDialogPresenter.Hide"}));
+  EXPECT_EQ(
+      rig.Calls(),
+      (Strings{"ConsumeTreasureRecordHandler.IncreaseConsumedDiamond(100)", "PetRoomBlock.Show",
+               "GetPlayerOwnedFacilityInfoQueueCommand.Execute",
+               "GetPlayerOwnedBGObjectInfoQueueCommand.Execute", "UpdateCurrencyDisplayQueueCommand.Execute",
+               "GetPlayerItemCountQueueCommand.Execute", "GetPlayerPetListQueueCommand.Execute",
+               "PlayerOwnedFacilityInfoInitializer.InitializePlayerOwnedFacilityInfo",
+               "PlayerOwnedBgObjectInfoInitializer.InitializePlayerOwnedBgObjectInfo",
+               "PlayerItemCountInitializer.InitializePlayerItemCount", "PetRoomBlock.Hide",
+               "ConfirmPurchaseDialogPresenter.Hide"}));
   EXPECT_EQ(rig.tip->titles, Strings{"Purchase complete! pack 1"});
   EXPECT_EQ(rig.Row(0).GetExtensionParts().remainCount->GetText(), "0");
   EXPECT_FALSE(rig.Row(0).GetParts().buyButton->AcceptsClickActions());
@@ -490,10 +510,12 @@ TEST(GiftPackPurchase, AMoneyPackIsPendingFromTheStoresReceiptUntilTheServerAnsw
     const Strings paid = rig.Calls();
     EXPECT_NE(std::find(paid.begin(), paid.end(), "StoreIAPHandler.PurchaseProduct(1,2)"), paid.end());
     ASSERT_EQ(rig.history->GetRecordPurchasedArray().size(), 1u);
-    EXPECT_EQ(rig.history->GetRecordPurchasedArray()[0].purchaseType, static_cast<int>(RecordPurchasedType::GiftPack));
+    EXPECT_EQ(rig.history->GetRecordPurchasedArray()[0].purchaseType,
+              static_cast<int>(RecordPurchasedType::GiftPack));
     EXPECT_EQ(rig.history->GetRecordPurchasedArray()[0].goodsId, "2");
     ASSERT_EQ(rig.Sent().size(), 2u);
-    EXPECT_EQ(rig.Sent()[1], R"(PurchaseStoreGiftPackItem {"PlayerID":"7","GiftID":2,"Payload":"receipt-2"})");
+    EXPECT_EQ(rig.Sent()[1],
+              R"(PurchaseStoreGiftPackItem {"PlayerID":"7","GiftID":2,"Payload":"receipt-2"})");
     rig.rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(std::string(R"({"GiftID":2,"Result":)") +
                                                                   (result ? "true" : "false") + "}"));
     rig.Frames();
@@ -519,7 +541,8 @@ TEST(GiftPackPurchase, ACatPackGivesTheNewCatItsRecordsAndItsTipLeavesTheShopFor
                            "NewApparelHintStatusHandler.AddNewPet(3)"})
     EXPECT_NE(std::find(calls.begin(), calls.end(), call), calls.end()) << call;
   EXPECT_EQ(rig.worn->AddedPets(), std::vector<int>{3});
-  EXPECT_EQ(std::find(calls.begin(), calls.end(), "leave shop 3"), calls.end()) << "not before the tip's confirm";
+  EXPECT_EQ(std::find(calls.begin(), calls.end(), "leave shop 3"), calls.end())
+      << "not before the tip's confirm";
   rig.tip->confirm();
   EXPECT_EQ(rig.Calls().back(), "leave shop 3");
 
@@ -601,22 +624,25 @@ TEST(LeaveShopAfterACat, EveryWindowOverTheRoomClosesInOrderWithoutTheBackKey) {
   auto content = std::make_shared<FakeGiftPackContent>(recorder);
   StoreContentSetter setter(
       std::make_shared<FakeConfirmDialog>(recorder), std::make_shared<FakeStoreMenu>(recorder), content,
-      std::make_shared<TestSupport::FakeAnnouncementFacade>(recorder), std::make_shared<FakeSwitchRoom>(recorder),
-      std::make_shared<TestSupport::FakeAdsUIPresenter>(recorder), std::make_shared<FakeFreeCamera>(recorder),
-      std::make_shared<TestSupport::FakeDailyRewardFacade>(recorder), std::make_shared<FakeMileStones>(recorder),
-      std::make_shared<FakeFacilityHomePage>(recorder), std::make_shared<FakeSettings>(recorder),
-      std::make_shared<FakeAchievements>(recorder), std::make_shared<FakeAwardTip>(recorder));
+      std::make_shared<TestSupport::FakeAnnouncementFacade>(recorder),
+      std::make_shared<FakeSwitchRoom>(recorder), std::make_shared<TestSupport::FakeAdsUIPresenter>(recorder),
+      std::make_shared<FakeFreeCamera>(recorder),
+      std::make_shared<TestSupport::FakeDailyRewardFacade>(recorder),
+      std::make_shared<FakeMileStones>(recorder), std::make_shared<FakeFacilityHomePage>(recorder),
+      std::make_shared<FakeSettings>(recorder), std::make_shared<FakeAchievements>(recorder),
+      std::make_shared<FakeAwardTip>(recorder));
   setter.SetUp();
   EXPECT_EQ(recorder->Calls(), Strings{"ConfirmPurchaseDialogPresenter.SetUp"});
   recorder->Clear();
   content->leave(3);
-  EXPECT_EQ(recorder->Calls(),
-            (Strings{"StoreMenuContentPresenter.Hide", "AnnouncementFacade.HideAnnouncement",
-                     "SwitchRoomFacade.ClosePetCardWithoutStateMachine", "AdsUIPresenter.Close",
-                     "FreeMoveCameraFacade.SwitchToAroundIslandMode",
-                     "DailyRewardFacade.HideDailyRewardUIWithoutStateMachine", "MileStoneFacade.CloseMilestoneUI",
-                     "FacilityHomePageFacade.HideAllInstallPanel", "SettingUIFacade.HideSettingUI",
-                     "AchievementFacade.HideAchievementPanel", "GainAwardTipPresenter.Hide"}));
+  EXPECT_EQ(
+      recorder->Calls(),
+      (Strings{"StoreMenuContentPresenter.Hide", "AnnouncementFacade.HideAnnouncement",
+               "SwitchRoomFacade.ClosePetCardWithoutStateMachine", "AdsUIPresenter.Close",
+               "FreeMoveCameraFacade.SwitchToAroundIslandMode",
+               "DailyRewardFacade.HideDailyRewardUIWithoutStateMachine", "MileStoneFacade.CloseMilestoneUI",
+               "FacilityHomePageFacade.HideAllInstallPanel", "SettingUIFacade.HideSettingUI",
+               "AchievementFacade.HideAchievementPanel", "GainAwardTipPresenter.Hide"}));
 }
 
 // The exchange tip's view: what it shows and its two buttons.
@@ -651,7 +677,8 @@ struct CatChoiceRig : PurchaseRig {
     tipView->SetUp();
     allocationView = tipView;
     allocation = std::make_shared<GameUI::AllocationTipPresenter>(
-        std::make_shared<GameUI::AllocationTipModel>(std::make_shared<GameLogic::PetRoomSystem::PetInfoSorter>(pets, petTable)),
+        std::make_shared<GameUI::AllocationTipModel>(
+            std::make_shared<GameLogic::PetRoomSystem::PetInfoSorter>(pets, petTable)),
         std::shared_ptr<GameUI::AllocationTipView>(std::shared_ptr<void>(), tipView), petInfo, texts, pets);
     allocation->SetUp();
     exchange = std::make_shared<GameUI::PurchaseSpecifyTipPresenter>(exchangeView);
@@ -660,11 +687,14 @@ struct CatChoiceRig : PurchaseRig {
     runtime->Extension<Engine::UI::EventSystem>().Click(*allocationView->GetGameObject().FindChild(path));
   }
 
-  std::shared_ptr<GameLogic::PetRoomSystem::PetInfoTable> petTable = std::make_shared<GameLogic::PetRoomSystem::PetInfoTable>();
-  std::shared_ptr<GameLogic::PetRoomSystem::PetInfoFinder> petInfo = std::make_shared<GameLogic::PetRoomSystem::PetInfoFinder>(
-      petTable, std::make_shared<GameLogic::PetRoomSystem::PetExternalSettingTable>(
-                    GameLogic::PetRoomSystem::ShippedPetExternalSettings()),
-      texts);
+  std::shared_ptr<GameLogic::PetRoomSystem::PetInfoTable> petTable =
+      std::make_shared<GameLogic::PetRoomSystem::PetInfoTable>();
+  std::shared_ptr<GameLogic::PetRoomSystem::PetInfoFinder> petInfo =
+      std::make_shared<GameLogic::PetRoomSystem::PetInfoFinder>(
+          petTable,
+          std::make_shared<GameLogic::PetRoomSystem::PetExternalSettingTable>(
+              GameLogic::PetRoomSystem::ShippedPetExternalSettings()),
+          texts);
   GameUI::AllocationTipView* allocationView = nullptr;
   std::shared_ptr<GameUI::AllocationTipPresenter> allocation;
   std::shared_ptr<SeenExchangeTip> exchangeView = std::make_shared<SeenExchangeTip>();
@@ -681,11 +711,13 @@ TEST(PetApparelGiftPack, TheFirstCatWithoutTheApparelIsChosenAnotherCanBeAndTheN
   SelectPetGiftPackHandler handler(
       rig.allocation, rig.exchange, rig.rig.Make<GameNetwork::GetPlayerGiftPackPetApparelCommand>(),
       rig.rig.Make<GameNetwork::PurchaseStorePetApparelGiftPackItemCommand>(), rig.account, rig.texts,
-      std::make_shared<RecordingBlock>(rig.recorder), std::make_shared<GameUI::SimpleTipViewPresenter>(rig.tip),
-      rig.giftPacks, rig.payments, rig.store, std::make_shared<TestSupport::FakeOpenSelectPetNewApparelHintHandler>(rig.recorder),
+      std::make_shared<RecordingBlock>(rig.recorder),
+      std::make_shared<GameUI::SimpleTipViewPresenter>(rig.tip), rig.giftPacks, rig.payments, rig.store,
+      std::make_shared<TestSupport::FakeOpenSelectPetNewApparelHintHandler>(rig.recorder),
       std::make_shared<TestSupport::FakeNewApparelHintStatusHandler>(rig.recorder),
       std::make_shared<GameLogic::ApparelSystem::ApparelTypeConverter>(), bag,
-      std::make_shared<PetApparelGiftPackSpriteSettingTable>(PetApparelGiftPackSpriteSettingTable::DefaultSettings()),
+      std::make_shared<PetApparelGiftPackSpriteSettingTable>(
+          PetApparelGiftPackSpriteSettingTable::DefaultSettings()),
       rig.petInfo, rig.pets, rig.rig.presenter, rig.history);
   using Status = GameUI::AllocationTipUIStatus;
   rig.rig.transport->ScriptText(R"({"PlayerID":"7","GiftID":3,"Pets":[3]})");
@@ -713,13 +745,15 @@ TEST(PetApparelGiftPack, TheFirstCatWithoutTheApparelIsChosenAnotherCanBeAndTheN
   rig.rig.transport->ScriptText(R"({"GiftID":3,"PetID":5,"ItemIDList":"10001-20001-30001","Result":true})");
   rig.exchangeView->confirm();
   rig.Frames();
-  EXPECT_EQ(rig.Sent().back(),
-            R"(PurchaseStorePetApparelGiftPackItem {"PlayerID":"7","GiftID":3,"PetID":5,"Payload":"Not enough coins to play."})");
-  EXPECT_EQ(rig.Calls(), (Strings{"PetRoomBlock.Show", "UpdatePetApparelBagQueueCommand.Execute(5)",
-                                  "NewApparelHintStatusHandler.AddNewApparelInData(5,0,10001)",
-                                  "NewApparelHintStatusHandler.AddNewApparelInData(5,1,20001)",
-                                  "NewApparelHintStatusHandler.AddNewApparelInData(5,2,30001)",
-                                  "OpenSelectPetNewApparelHintHandler.CheckPetRoomUIApparelHint", "PetRoomBlock.Hide"}));
+  EXPECT_EQ(
+      rig.Sent().back(),
+      R"(PurchaseStorePetApparelGiftPackItem {"PlayerID":"7","GiftID":3,"PetID":5,"Payload":"Not enough coins to play."})");
+  EXPECT_EQ(rig.Calls(),
+            (Strings{"PetRoomBlock.Show", "UpdatePetApparelBagQueueCommand.Execute(5)",
+                     "NewApparelHintStatusHandler.AddNewApparelInData(5,0,10001)",
+                     "NewApparelHintStatusHandler.AddNewApparelInData(5,1,20001)",
+                     "NewApparelHintStatusHandler.AddNewApparelInData(5,2,30001)",
+                     "OpenSelectPetNewApparelHintHandler.CheckPetRoomUIApparelHint", "PetRoomBlock.Hide"}));
   EXPECT_EQ(rig.tip->titles.back(), "Purchase complete! pack 3");
   EXPECT_FALSE(rig.exchangeView->shown);
   EXPECT_FALSE(rig.allocationView->IsActive());
@@ -740,12 +774,14 @@ TEST(PetApparelGiftPack, AMoneyPackIsPaidAtTheStoreKeptPendingForItsCatAndARefus
   SelectPetGiftPackHandler handler(
       rig.allocation, rig.exchange, rig.rig.Make<GameNetwork::GetPlayerGiftPackPetApparelCommand>(),
       rig.rig.Make<GameNetwork::PurchaseStorePetApparelGiftPackItemCommand>(), rig.account, rig.texts,
-      std::make_shared<RecordingBlock>(rig.recorder), std::make_shared<GameUI::SimpleTipViewPresenter>(rig.tip),
-      rig.giftPacks, rig.payments, rig.store, std::make_shared<TestSupport::FakeOpenSelectPetNewApparelHintHandler>(rig.recorder),
+      std::make_shared<RecordingBlock>(rig.recorder),
+      std::make_shared<GameUI::SimpleTipViewPresenter>(rig.tip), rig.giftPacks, rig.payments, rig.store,
+      std::make_shared<TestSupport::FakeOpenSelectPetNewApparelHintHandler>(rig.recorder),
       std::make_shared<TestSupport::FakeNewApparelHintStatusHandler>(rig.recorder),
       std::make_shared<GameLogic::ApparelSystem::ApparelTypeConverter>(),
       std::make_shared<TestSupport::FakeUpdatePetApparelBagQueueCommand>(rig.recorder),
-      std::make_shared<PetApparelGiftPackSpriteSettingTable>(PetApparelGiftPackSpriteSettingTable::DefaultSettings()),
+      std::make_shared<PetApparelGiftPackSpriteSettingTable>(
+          PetApparelGiftPackSpriteSettingTable::DefaultSettings()),
       rig.petInfo, rig.pets, rig.rig.presenter, rig.history);
   rig.rig.transport->ScriptText(R"({"PlayerID":"7","GiftID":9,"Pets":[]})");
   handler.OpenAllocationWithApparel(9);
@@ -758,8 +794,9 @@ TEST(PetApparelGiftPack, AMoneyPackIsPaidAtTheStoreKeptPendingForItsCatAndARefus
   EXPECT_EQ(rig.history->GetRecordPurchasedArray()[0].purchaseType,
             static_cast<int>(RecordPurchasedType::PetApparelGiftPack));
   EXPECT_EQ(rig.history->GetRecordPurchasedArray()[0].petId, 7);
-  EXPECT_EQ(rig.Sent().back(),
-            R"(PurchaseStorePetApparelGiftPackItem {"PlayerID":"7","GiftID":9,"PetID":7,"Payload":"receipt-9"})");
+  EXPECT_EQ(
+      rig.Sent().back(),
+      R"(PurchaseStorePetApparelGiftPackItem {"PlayerID":"7","GiftID":9,"PetID":7,"Payload":"receipt-9"})");
   rig.rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(R"({"GiftID":9,"PetID":7,"Result":false})"));
   rig.Frames();
   EXPECT_TRUE(rig.history->GetRecordPurchasedArray().empty());
@@ -779,11 +816,11 @@ TEST(ApparelStore, AnApparelNeedsItsPriceInThePacksOwnCurrency) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto tip = std::make_shared<SeenTipView>();
   auto petList = std::make_shared<FakeStep<GameLogic::PetRoomSystem::GetPlayerPetListQueueCommand>>(recorder);
-  ApparelStoreHandler handler(petList, rig.pets, nullptr, nullptr, std::make_shared<RecordingBlock>(recorder), nullptr,
-                              nullptr, rig.payments, nullptr, nullptr,
-                              rig.rig.Make<GameNetwork::GetPetsWithSpecificApparelCommand>(), rig.account, rig.texts,
-                              std::make_shared<GameUI::SimpleTipViewPresenter>(tip), nullptr, rig.giftPacks, nullptr,
-                              nullptr, nullptr, nullptr, nullptr);
+  ApparelStoreHandler handler(petList, rig.pets, nullptr, nullptr, std::make_shared<RecordingBlock>(recorder),
+                              nullptr, nullptr, rig.payments, nullptr, nullptr,
+                              rig.rig.Make<GameNetwork::GetPetsWithSpecificApparelCommand>(), rig.account,
+                              rig.texts, std::make_shared<GameUI::SimpleTipViewPresenter>(tip), nullptr,
+                              rig.giftPacks, nullptr, nullptr, nullptr, nullptr, nullptr);
   using GameUI::CurrencyType;
   const struct {
     CurrencyType currency;
@@ -806,7 +843,8 @@ TEST(ApparelStore, AnApparelNeedsItsPriceInThePacksOwnCurrency) {
     rig.rig.transport->Script(Engine::FakeHttpTransport::Status(400));
     handler.OpenAllocationWithApparel(pack, 10002);
     rig.Frames();
-    EXPECT_EQ(recorder->Calls(), Strings{"GetPlayerPetListQueueCommand.Execute"}) << "the cat list is fetched again";
+    EXPECT_EQ(recorder->Calls(), Strings{"GetPlayerPetListQueueCommand.Execute"})
+        << "the cat list is fetched again";
     EXPECT_EQ(rig.Sent().back(), R"(GetPetsWithSpecificApparel {"PlayerID":"7","ApparelID":10002})");
   }
 }
