@@ -32,6 +32,7 @@ class GetStoreGiftPackInfoCommand;
 class GetStoreInfoCommand;
 struct GetAnnouncementInfoResultPackage;
 struct GetItemDescriptionResultPackage;
+struct AwardSet;
 struct GetLoginAwardTableResultPackage;
 struct GetSceneObjectDefineResultPackage;
 struct SceneObjectDefine;
@@ -181,8 +182,24 @@ class GetItemDescriptionProtocolHolder : public IGetItemDescriptionProtocolHolde
  private:
   std::shared_ptr<GetItemDescriptionResultPackage> reply_;
 };
-CATGAME_REPLY_HOLDER(IGetLoginAwardTableProtocolHolder, GetLoginAwardTableProtocolHolder,
-                     GetLoginAwardTableResultPackage)
+// The login-award table: the days of the cycle in list order.
+class IGetLoginAwardTableProtocolHolder {
+ public:
+  virtual ~IGetLoginAwardTableProtocolHolder() = default;
+  virtual void SetNetProtocolPackage(std::shared_ptr<GetLoginAwardTableResultPackage> reply) = 0;
+  // The first seven days; no table or fewer days is an argument error.
+  virtual std::vector<AwardSet> GetAwardSet() const = 0;
+};
+class GetLoginAwardTableProtocolHolder : public IGetLoginAwardTableProtocolHolder {
+ public:
+  static constexpr int awardAmountInWeek_ = 7;
+  void SetNetProtocolPackage(std::shared_ptr<GetLoginAwardTableResultPackage> reply) override;
+  const std::shared_ptr<GetLoginAwardTableResultPackage>& GetNetProtocolPackage() const { return reply_; }
+  std::vector<AwardSet> GetAwardSet() const override;
+
+ private:
+  std::shared_ptr<GetLoginAwardTableResultPackage> reply_;
+};
 // The scene-object catalogue as the room features read it (the facilities own the holder).
 class IGetSceneObjectDefineTableProtocolHolder {
  public:
