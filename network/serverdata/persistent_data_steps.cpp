@@ -55,6 +55,11 @@ CATGAME_REPLY_HOLDER_SET(GetAnnouncementInfoProtocolHolder, GetAnnouncementInfoR
 CATGAME_REPLY_HOLDER_SET(GetSeasonPassDefineProtocolHolder, GetSeasonPassDefineResultPackage)
 #undef CATGAME_REPLY_HOLDER_SET
 
+std::vector<Post> GetAnnouncementInfoProtocolHolder::GetPostData() const {
+  if (!reply_) return {};
+  return {reply_->Posts.rbegin(), reply_->Posts.rend()};
+}
+
 std::vector<AwardSet> GetLoginAwardTableProtocolHolder::GetAwardSet() const {
   const std::size_t days = reply_ ? reply_->AwardSets.size() : 0;
   if (days < static_cast<std::size_t>(awardAmountInWeek_)) {

@@ -31,6 +31,7 @@ class GetSeasonPassDefineCommand;
 class GetStoreGiftPackInfoCommand;
 class GetStoreInfoCommand;
 struct GetAnnouncementInfoResultPackage;
+struct Post;
 struct GetItemDescriptionResultPackage;
 struct AwardSet;
 struct GetLoginAwardTableResultPackage;
@@ -113,22 +114,6 @@ class PersistentDataCommand : public DeferredQueuedCommand {
   Engine::Subscription sendSubscription_;
   Engine::Subscription loadedSubscription_;
 };
-
-// Stand-in reply holders of the store and rewards: they keep the last reply.
-#define CATGAME_REPLY_HOLDER(Interface, Holder, Reply)                             \
-  class Interface {                                                                \
-   public:                                                                         \
-    virtual ~Interface() = default;                                                \
-    virtual void SetNetProtocolPackage(std::shared_ptr<Reply> reply) = 0;          \
-  };                                                                               \
-  class Holder : public Interface {                                                \
-   public:                                                                         \
-    void SetNetProtocolPackage(std::shared_ptr<Reply> reply) override;             \
-    const std::shared_ptr<Reply>& GetNetProtocolPackage() const { return reply_; } \
-                                                                                   \
-   private:                                                                        \
-    std::shared_ptr<Reply> reply_;                                                 \
-  };
 
 // The store catalogue: the stores of the shop's pages and their rows.
 class IGetStoreInfoProtocolHolder {
@@ -240,8 +225,23 @@ class GetStoreGiftPackInfoProtocolHolder : public IGetStoreGiftPackInfoProtocolH
  private:
   std::shared_ptr<GetStoreGiftPackInfoResultPackage> reply_;
 };
-CATGAME_REPLY_HOLDER(IGetAnnouncementInfoProtocolHolder, GetAnnouncementInfoProtocolHolder,
-                     GetAnnouncementInfoResultPackage)
+// The announcements: the server's posts.
+class IGetAnnouncementInfoProtocolHolder {
+ public:
+  virtual ~IGetAnnouncementInfoProtocolHolder() = default;
+  virtual void SetNetProtocolPackage(std::shared_ptr<GetAnnouncementInfoResultPackage> reply) = 0;
+  // A new list of the kept reply's posts, its last post first; empty before any reply.
+  virtual std::vector<Post> GetPostData() const = 0;
+};
+class GetAnnouncementInfoProtocolHolder : public IGetAnnouncementInfoProtocolHolder {
+ public:
+  void SetNetProtocolPackage(std::shared_ptr<GetAnnouncementInfoResultPackage> reply) override;
+  const std::shared_ptr<GetAnnouncementInfoResultPackage>& GetNetProtocolPackage() const { return reply_; }
+  std::vector<Post> GetPostData() const override;
+
+ private:
+  std::shared_ptr<GetAnnouncementInfoResultPackage> reply_;
+};
 // The season definition: the ladder's rows, the season's id and its end date; none until the first reply.
 class IGetSeasonPassDefineProtocolHolder {
  public:
