@@ -630,7 +630,13 @@ TEST(SeasonPassPurchaseHandler, TheReceiptIsKeptUntilTheServerAnswersAndTheAnswe
     auto success = handler.RegisterOnPurchaseSuccessEvent([&] { ++successes; });
     handler.OnClickPurchaseButtonEvent();
     EXPECT_EQ(store->bought, Strings{"2/0"});
+    // Until the store hands its receipt (a store failure never does, its tip is the store's own): nothing
+    // is kept, sent or shown.
     EXPECT_TRUE(rig.transport->Requests().empty()) << "nothing is sent before the store's receipt";
+    EXPECT_TRUE(history->entries.empty());
+    EXPECT_TRUE(tip->opened.empty());
+    EXPECT_EQ(presenter->marks, 0);
+    EXPECT_EQ(successes, 0);
     store->complete("receipt-1");
     ASSERT_EQ(history->entries.size(), 1u);
     EXPECT_EQ(history->entries[0].purchaseType, 3);
@@ -860,28 +866,6 @@ TEST(SeasonPassDrawAwardProcessor, EachMachineAndCountDrawsItsWayAndARefusedClai
       EXPECT_FALSE(r.view->IsActive());
     }
   }
-}
-
-// The store's own failure (its tip is the store handler's): no receipt comes, so nothing is kept or sent.
-TEST(SeasonPassPurchaseHandler, AStoreFailureKeepsNothingAndSendsNothing) {
-  TestSupport::ProtocolRig rig;
-  auto store = std::make_shared<ScriptedStore>();
-  auto history = std::make_shared<MemoryHistory>();
-  auto tip = std::make_shared<RecordingSimpleTipView>();
-  auto presenter = std::make_shared<MarkPresenter>();
-  Rewards::SeasonPassPurchaseHandler handler(presenter, std::make_shared<GameNetwork::AccountInfo>(), store,
-                                             rig.Make<GameNetwork::PurchasePassTicketCommand>(),
-                                             std::make_shared<GameUI::SimpleTipViewPresenter>(tip),
-                                             TestSupport::ShippedEnglishTexts(), history, rig.presenter);
-  int successes = 0;
-  auto success = handler.RegisterOnPurchaseSuccessEvent([&] { ++successes; });
-  handler.OnClickPurchaseButtonEvent();
-  EXPECT_EQ(store->bought, Strings{"2/0"});
-  EXPECT_TRUE(history->entries.empty());
-  EXPECT_TRUE(rig.transport->Requests().empty());
-  EXPECT_TRUE(tip->opened.empty());
-  EXPECT_EQ(presenter->marks, 0);
-  EXPECT_EQ(successes, 0);
 }
 
 // With data version 0 the definition's cache is the shipped copy: a refreshed definition reaches the holder
