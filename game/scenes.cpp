@@ -65,6 +65,8 @@
 #include "petslots/select_pet_content_module.h"
 #include "petslots/select_pet_module.h"
 #include "pinball/pin_ball_scene_modules.h"
+#include "rewards/announcement_module.h"
+#include "rewards/daily_reward_module.h"
 #include "rewards/milestone_module.h"
 #include "rewards/new_date_module.h"
 #include "rewards/reward_stand_in_module.h"
@@ -256,6 +258,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::RewardSystem::MileStoneModule>();
   root.AddComponent<GameLogic::RewardSystem::SeasonPassModule>();
   root.AddComponent<GameLogic::RewardSystem::TreasureBoxDataModule>();
+  root.AddComponent<GameLogic::RewardSystem::DailyRewardModule>();
+  root.AddComponent<GameLogic::RewardSystem::AnnouncementModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsSystemModule>();
   root.AddComponent<GameLogic::AdsSystem::FeedRoomWatchAdModule>();
   root.AddComponent<GameLogic::TutorialSystem::TeachingModule>();

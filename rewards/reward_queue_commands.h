@@ -1,6 +1,5 @@
 #pragma once
-// The rewards' loading steps: daily-login states, milestones and the season pass. The login-award step is a
-// stand-in that ends on the reply (its holder comes with its feature).
+// The rewards' loading steps: daily-login states, milestones and the season pass.
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -10,13 +9,28 @@
 
 namespace GameLogic::RewardSystem {
 
-// GetPlayerLoginAwardState.
+class DailyRewardStateHolder;
+
+// GetPlayerLoginAwardState: the seven days' states go to their holder; states of another count are logged
+// and the old ones kept, and the step ends either way.
 class GetPlayerLoginAwardStateQueueCommand
     : public GameNetwork::PlayerRequestQueueCommand<
           GameNetwork::GetPlayerLoginAwardStateCommand,
           &GameNetwork::GetPlayerLoginAwardStateCommand::SendPlayerLoginAwardState> {
  public:
-  using PlayerRequestQueueCommand::PlayerRequestQueueCommand;
+  using Inject = Engine::DI::Deps<GameNetwork::GetPlayerLoginAwardStateCommand, GameNetwork::AccountInfo,
+                                  DailyRewardStateHolder>;
+  GetPlayerLoginAwardStateQueueCommand(std::shared_ptr<GameNetwork::GetPlayerLoginAwardStateCommand> command,
+                                       std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+                                       std::shared_ptr<DailyRewardStateHolder> dailyRewardStateHolder)
+      : PlayerRequestQueueCommand(std::move(command), std::move(accountInfo)),
+        dailyRewardStateHolder_(std::move(dailyRewardStateHolder)) {}
+
+ protected:
+  void OnReply_(std::shared_ptr<Reply> reply) override;
+
+ private:
+  std::shared_ptr<DailyRewardStateHolder> dailyRewardStateHolder_;
 };
 ENGINE_DI_FACTORY_DECL(GetPlayerLoginAwardStateQueueCommand)
 

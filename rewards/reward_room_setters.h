@@ -12,8 +12,6 @@
 
 namespace GameLogic::RewardSystem {
 
-STAND_IN_RECORDING_SERVICE(DailyRewardUISetter, GameFramework::RecordingLoopService)
-
 // The check-out's treasure-box panel.
 class TreasureBoxPanelPresenter : public GameFramework::RecordingLoopService {
  public:

@@ -1,8 +1,7 @@
 #pragma once
-// The main scene's reward stand-ins: the loading's steps and facades, the award card, the result statement's
-// boxes and level-up, the reward features the pet room sets up and ticks, the milestone, daily-reward,
-// announcement and season-pass views, the back key's board and daily panel, the treasure-box analytics; and
-// the daily reward's entry check.
+// The main scene's reward stand-ins: the announcements' initializer, facade, setters and views, the result
+// statement and level-up, the treasure-box panel and the treasure-box analytics; and the daily reward's
+// entry check while the announcements, whose first close claims the day, are stand-ins.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::RewardSystem {

@@ -4,6 +4,7 @@
 
 #include "engine/container/factory.h"
 #include "engine/container/kernel.h"
+#include "framework/exceptions.h"
 #include "framework/logging/game_logger.h"
 #include "network/commands/item_commands.h"
 #include "network/commands/login_award_commands.h"
@@ -53,6 +54,20 @@ CATGAME_REPLY_HOLDER_SET(GetStoreGiftPackInfoProtocolHolder, GetStoreGiftPackInf
 CATGAME_REPLY_HOLDER_SET(GetAnnouncementInfoProtocolHolder, GetAnnouncementInfoResultPackage)
 CATGAME_REPLY_HOLDER_SET(GetSeasonPassDefineProtocolHolder, GetSeasonPassDefineResultPackage)
 #undef CATGAME_REPLY_HOLDER_SET
+
+std::vector<Post> GetAnnouncementInfoProtocolHolder::GetPostData() const {
+  if (!reply_) return {};
+  return {reply_->Posts.rbegin(), reply_->Posts.rend()};
+}
+
+std::vector<AwardSet> GetLoginAwardTableProtocolHolder::GetAwardSet() const {
+  const std::size_t days = reply_ ? reply_->AwardSets.size() : 0;
+  if (days < static_cast<std::size_t>(awardAmountInWeek_)) {
+    throw GameFramework::ArgumentException(
+        fmt::format("the login-award table has {} days, {} are needed", days, awardAmountInWeek_));
+  }
+  return {reply_->AwardSets.begin(), reply_->AwardSets.begin() + awardAmountInWeek_};
+}
 
 std::vector<std::string> GetItemDescriptionProtocolHolder::GetItemNames() const {
   return reply_ ? reply_->GetItemNames() : std::vector<std::string>{};

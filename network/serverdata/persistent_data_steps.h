@@ -31,7 +31,9 @@ class GetSeasonPassDefineCommand;
 class GetStoreGiftPackInfoCommand;
 class GetStoreInfoCommand;
 struct GetAnnouncementInfoResultPackage;
+struct Post;
 struct GetItemDescriptionResultPackage;
+struct AwardSet;
 struct GetLoginAwardTableResultPackage;
 struct GetSceneObjectDefineResultPackage;
 struct SceneObjectDefine;
@@ -113,22 +115,6 @@ class PersistentDataCommand : public DeferredQueuedCommand {
   Engine::Subscription loadedSubscription_;
 };
 
-// Stand-in reply holders of the store and rewards: they keep the last reply.
-#define CATGAME_REPLY_HOLDER(Interface, Holder, Reply)                             \
-  class Interface {                                                                \
-   public:                                                                         \
-    virtual ~Interface() = default;                                                \
-    virtual void SetNetProtocolPackage(std::shared_ptr<Reply> reply) = 0;          \
-  };                                                                               \
-  class Holder : public Interface {                                                \
-   public:                                                                         \
-    void SetNetProtocolPackage(std::shared_ptr<Reply> reply) override;             \
-    const std::shared_ptr<Reply>& GetNetProtocolPackage() const { return reply_; } \
-                                                                                   \
-   private:                                                                        \
-    std::shared_ptr<Reply> reply_;                                                 \
-  };
-
 // The store catalogue: the stores of the shop's pages and their rows.
 class IGetStoreInfoProtocolHolder {
  public:
@@ -181,8 +167,24 @@ class GetItemDescriptionProtocolHolder : public IGetItemDescriptionProtocolHolde
  private:
   std::shared_ptr<GetItemDescriptionResultPackage> reply_;
 };
-CATGAME_REPLY_HOLDER(IGetLoginAwardTableProtocolHolder, GetLoginAwardTableProtocolHolder,
-                     GetLoginAwardTableResultPackage)
+// The login-award table: the days of the cycle in list order.
+class IGetLoginAwardTableProtocolHolder {
+ public:
+  virtual ~IGetLoginAwardTableProtocolHolder() = default;
+  virtual void SetNetProtocolPackage(std::shared_ptr<GetLoginAwardTableResultPackage> reply) = 0;
+  // The first seven days; no table or fewer days is an argument error.
+  virtual std::vector<AwardSet> GetAwardSet() const = 0;
+};
+class GetLoginAwardTableProtocolHolder : public IGetLoginAwardTableProtocolHolder {
+ public:
+  static constexpr int awardAmountInWeek_ = 7;
+  void SetNetProtocolPackage(std::shared_ptr<GetLoginAwardTableResultPackage> reply) override;
+  const std::shared_ptr<GetLoginAwardTableResultPackage>& GetNetProtocolPackage() const { return reply_; }
+  std::vector<AwardSet> GetAwardSet() const override;
+
+ private:
+  std::shared_ptr<GetLoginAwardTableResultPackage> reply_;
+};
 // The scene-object catalogue as the room features read it (the facilities own the holder).
 class IGetSceneObjectDefineTableProtocolHolder {
  public:
@@ -223,8 +225,23 @@ class GetStoreGiftPackInfoProtocolHolder : public IGetStoreGiftPackInfoProtocolH
  private:
   std::shared_ptr<GetStoreGiftPackInfoResultPackage> reply_;
 };
-CATGAME_REPLY_HOLDER(IGetAnnouncementInfoProtocolHolder, GetAnnouncementInfoProtocolHolder,
-                     GetAnnouncementInfoResultPackage)
+// The announcements: the server's posts.
+class IGetAnnouncementInfoProtocolHolder {
+ public:
+  virtual ~IGetAnnouncementInfoProtocolHolder() = default;
+  virtual void SetNetProtocolPackage(std::shared_ptr<GetAnnouncementInfoResultPackage> reply) = 0;
+  // A new list of the kept reply's posts, its last post first; empty before any reply.
+  virtual std::vector<Post> GetPostData() const = 0;
+};
+class GetAnnouncementInfoProtocolHolder : public IGetAnnouncementInfoProtocolHolder {
+ public:
+  void SetNetProtocolPackage(std::shared_ptr<GetAnnouncementInfoResultPackage> reply) override;
+  const std::shared_ptr<GetAnnouncementInfoResultPackage>& GetNetProtocolPackage() const { return reply_; }
+  std::vector<Post> GetPostData() const override;
+
+ private:
+  std::shared_ptr<GetAnnouncementInfoResultPackage> reply_;
+};
 // The season definition: the ladder's rows, the season's id and its end date; none until the first reply.
 class IGetSeasonPassDefineProtocolHolder {
  public:

@@ -34,6 +34,7 @@
 #include "petslots/joining/change_pet_slot_effect_views.h"
 #include "petslots/views/select_pet_stand_in_views.h"
 #include "rewards/milestone_tip_view.h"
+#include "rewards/views/daily_reward_views.h"
 #include "rewards/views/milestone_views.h"
 #include "rewards/views/room_reward_stand_in_views.h"
 #include "rewards/views/season_pass_views.h"

@@ -39,13 +39,13 @@ class SelectPetView;
 namespace GameLogic::RewardSystem {
 class AnnouncementContentView;
 class AnnouncementView;
-class DailyRewardPanelView;
+class IDailyRewardPanelView;
 class IMileStoneManualView;
 class IMileStoneTipView;
 class IMileStoneView;
 class ISeasonPassConfirmDialogView;
 class ISeasonPassView;
-class TodayDailyRewardView;
+class ITodayDailyRewardView;
 }  // namespace GameLogic::RewardSystem
 namespace GameLogic::LittlePirrinGame {
 class IPetCardManualView;
@@ -186,8 +186,8 @@ class PetRoomCanvasBuilder {
   std::shared_ptr<FacilitySystem::BackgroundStoreView> backgroundStoreView_;
   std::shared_ptr<AchievementSystem::AchievementMenuView> achievementMenuView_;
   std::shared_ptr<AchievementSystem::AchievementManualView> achievementManualView_;
-  std::shared_ptr<RewardSystem::DailyRewardPanelView> dailyRewardPanelView_;
-  std::shared_ptr<RewardSystem::TodayDailyRewardView> todayDailyRewardView_;
+  std::shared_ptr<RewardSystem::IDailyRewardPanelView> dailyRewardPanelView_;
+  std::shared_ptr<RewardSystem::ITodayDailyRewardView> todayDailyRewardView_;
   std::shared_ptr<PetSlotSystem::ChangePetSlotView> changePetSlotView_;
   std::shared_ptr<GameUI::ISettingUIView> settingUiView_;
   std::shared_ptr<AdsSystem::AdsUIView> adsUiView_;

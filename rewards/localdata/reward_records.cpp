@@ -1,9 +1,11 @@
 #include "rewards/localdata/reward_records.h"
 
 #include <chrono>
+#include <exception>
 
 #include "engine/container/factory.h"
 #include "framework/application_folders.h"
+#include "framework/localdata/json_helper.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 
@@ -17,6 +19,32 @@ DateTime NextMidnight(DateTime time) {
 }
 
 }  // namespace
+
+AnnouncementAwardLocalTxtReader::AnnouncementAwardLocalTxtReader(
+    std::shared_ptr<GameFramework::LocalDataSaver> localDataSaver,
+    std::shared_ptr<GameFramework::LocalDataLoader> dataLoader,
+    std::shared_ptr<const GameFramework::ApplicationFolders> folders)
+    : file_(std::move(dataLoader), std::move(localDataSaver), *folders,
+            "/AccountData/GainAnnouncementAward.txt", "GainAnnouncementAward.txt") {}
+
+void AnnouncementAwardLocalTxtReader::WriteDefaultData() {
+  if (!file_.Exists()) WriteGainAnnouncementAward({});
+}
+
+std::vector<int> AnnouncementAwardLocalTxtReader::GetAlreadyGainAnnouncementAward() {
+  try {
+    return GameFramework::JsonHelper::FromJson<int>(file_.ReadFirstLine());
+  } catch (const std::exception& error) {
+    // Kept as it is: the next claim writes the whole list again.
+    file_.LogCannotAnalyze(error);
+    if (!file_.Exists()) WriteGainAnnouncementAward({});
+    return {};
+  }
+}
+
+void AnnouncementAwardLocalTxtReader::WriteGainAnnouncementAward(const std::vector<int>& ids) {
+  file_.Write(GameFramework::JsonHelper::ToJson(ids));
+}
 
 NewDateLocalTxtReader::NewDateLocalTxtReader(
     std::shared_ptr<GameFramework::LocalDataSaver> localDataSaver,

@@ -1,11 +1,11 @@
 #pragma once
-// The announcement award and the day and hour change records kept per player. The announcement record is a
-// stand-in: it keeps the record's class names and file and writes nothing.
+// The claimed announcement awards and the day and hour change records kept per player.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/container/deps.h"
 #include "framework/localdata/local_record_file.h"
-#include "framework/localdata/record_stand_ins.h"
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "rewards/hour_divider.h"
 
@@ -18,9 +18,79 @@ namespace GameLogic::RewardSystem {
 
 using GameFramework::DateTime;
 
-CATGAME_STAND_IN_RECORD(AnnouncementAwardLocalTxtHolder, IAnnouncementAwardLocalTxtReader,
-                        AnnouncementAwardLocalTxtReader, AnnouncementAwardLocalTempReader,
-                        "/AccountData/GainAnnouncementAward.txt")
+// The post ids whose awards this device has claimed, in claim order.
+class IAnnouncementAwardLocalTxtReader {
+ public:
+  virtual ~IAnnouncementAwardLocalTxtReader() = default;
+  // The empty list when there is no record yet.
+  virtual void WriteDefaultData() = 0;
+  virtual std::vector<int> GetAlreadyGainAnnouncementAward() = 0;
+  virtual void WriteGainAnnouncementAward(const std::vector<int>& ids) = 0;
+};
+
+// "/AccountData/GainAnnouncementAward.txt": one line {"Items":[ids]}. An unreadable line is logged and
+// read as no claims, and stays in the file until the next claim rewrites it whole.
+class AnnouncementAwardLocalTxtReader : public IAnnouncementAwardLocalTxtReader {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::LocalDataSaver, GameFramework::LocalDataLoader,
+                                  GameFramework::ApplicationFolders>;
+  AnnouncementAwardLocalTxtReader(std::shared_ptr<GameFramework::LocalDataSaver> localDataSaver,
+                                  std::shared_ptr<GameFramework::LocalDataLoader> dataLoader,
+                                  std::shared_ptr<const GameFramework::ApplicationFolders> folders);
+  void WriteDefaultData() override;
+  std::vector<int> GetAlreadyGainAnnouncementAward() override;
+  void WriteGainAnnouncementAward(const std::vector<int>& ids) override;
+  const std::string& FilePath() const { return file_.Path(); }
+
+ private:
+  GameFramework::LocalRecordFile file_;
+};
+ENGINE_DI_FACTORY_DECL(AnnouncementAwardLocalTxtReader)
+
+// Without local files: the claims of this run only.
+class AnnouncementAwardLocalTempReader : public IAnnouncementAwardLocalTxtReader {
+ public:
+  void WriteDefaultData() override { tempAnnouncementData_.clear(); }
+  std::vector<int> GetAlreadyGainAnnouncementAward() override { return tempAnnouncementData_; }
+  void WriteGainAnnouncementAward(const std::vector<int>& ids) override { tempAnnouncementData_ = ids; }
+
+ private:
+  std::vector<int> tempAnnouncementData_;
+};
+ENGINE_DI_FACTORY_DECL(AnnouncementAwardLocalTempReader)
+
+class IAnnouncementAwardLocalTxtHolder {
+ public:
+  virtual ~IAnnouncementAwardLocalTxtHolder() = default;
+  virtual void SetReader(std::shared_ptr<IAnnouncementAwardLocalTxtReader> reader) = 0;
+  virtual void WriteDefaultData() = 0;
+  virtual std::vector<int> GetAlreadyGainAnnouncementAward() = 0;
+  virtual void WriteGainAnnouncementAward(const std::vector<int>& ids) = 0;
+};
+
+class AnnouncementAwardLocalTxtHolder : public IAnnouncementAwardLocalTxtHolder {
+ public:
+  using Inject = Engine::DI::Deps<IAnnouncementAwardLocalTxtReader>;
+  explicit AnnouncementAwardLocalTxtHolder(std::shared_ptr<IAnnouncementAwardLocalTxtReader> reader)
+      : announcementAwardLocalTxtReader_(std::move(reader)) {}
+  void SetReader(std::shared_ptr<IAnnouncementAwardLocalTxtReader> reader) override {
+    announcementAwardLocalTxtReader_ = std::move(reader);
+  }
+  void WriteDefaultData() override { announcementAwardLocalTxtReader_->WriteDefaultData(); }
+  std::vector<int> GetAlreadyGainAnnouncementAward() override {
+    return announcementAwardLocalTxtReader_->GetAlreadyGainAnnouncementAward();
+  }
+  void WriteGainAnnouncementAward(const std::vector<int>& ids) override {
+    announcementAwardLocalTxtReader_->WriteGainAnnouncementAward(ids);
+  }
+  const std::shared_ptr<IAnnouncementAwardLocalTxtReader>& Reader() const {
+    return announcementAwardLocalTxtReader_;
+  }
+
+ private:
+  std::shared_ptr<IAnnouncementAwardLocalTxtReader> announcementAwardLocalTxtReader_;
+};
+ENGINE_DI_FACTORY_DECL(AnnouncementAwardLocalTxtHolder)
 
 // The next server midnight at which the day's records start afresh.
 class INewDateLocalTxtReader {

@@ -2,8 +2,6 @@
 
 namespace GameLogic::RewardSystem {
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(DailyRewardPanelView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(TodayDailyRewardView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(AnnouncementView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(AnnouncementContentView)
 

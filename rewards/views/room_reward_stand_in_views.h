@@ -1,12 +1,10 @@
 #pragma once
-// The daily reward and announcement views as the room's canvas builder places them:
+// The announcement views as the room's canvas builder places them:
 // bare stand-in views.
 #include "framework/bases/stand_in_views.h"
 
 namespace GameLogic::RewardSystem {
 
-STAND_IN_SCREEN_VIEW(DailyRewardPanelView)
-STAND_IN_SCREEN_VIEW(TodayDailyRewardView)
 STAND_IN_SCREEN_VIEW(AnnouncementView)
 STAND_IN_SCREEN_VIEW(AnnouncementContentView)
 

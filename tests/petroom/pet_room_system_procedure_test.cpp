@@ -46,6 +46,7 @@
 #include "petslots/gateway/select_game_view.h"
 #include "petslots/select_pet_content.h"
 #include "pinball/pin_ball_game_facade.h"
+#include "rewards/daily_reward_facade.h"
 #include "rewards/reward_room_setters.h"
 #include "rewards/treasure/treasure_box_drawers.h"
 #include "shop/gasha_pon_room_services.h"
@@ -139,6 +140,7 @@ void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<Game
   BindFake<Rewards::MileStoneAwardWithdrawal, SetUpFake<Rewards::MileStoneAwardWithdrawal>>(kernel, r);
   BindFake<Rewards::SpecialAwardCardPresenter, TestSupport::FakeSpecialAwardCardPresenter>(kernel, r);
   BindFake<Rewards::DailyRewardUISetter, LoopFake<Rewards::DailyRewardUISetter>>(kernel, r);
+  BindFake<Rewards::DailyRewardFacade, TestSupport::FakeDailyRewardFacade>(kernel, r);
   BindFake<Rewards::TreasureBoxGetterSwitchHandler, TestSupport::FakeTreasureBoxGetterSwitchHandler>(kernel,
                                                                                                      r);
   BindFake<Rewards::TreasureAwardAcquiredHandlerSwitcher,

@@ -9,7 +9,6 @@
 
 #include "framework/call_recorder.h"
 #include "rewards/announcement_facade.h"
-#include "rewards/daily_reward_facade.h"
 #include "rewards/reward_room_setters.h"
 
 namespace {
@@ -20,15 +19,13 @@ namespace Rewards = GameLogic::RewardSystem;
 TEST(RewardStandIns, RecordTheirCalls) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   Rewards::AnnouncementFacade(recorder).ShowAnnouncement();
-  Rewards::DailyRewardFacade(recorder).OpenDailyRewardUI();
   Rewards::StatementPresenter statement(recorder);
   statement.SetActive(true);
   Rewards::TreasureBoxPanelPresenter panel(recorder);
   panel.OpenFreeBtnFromFront(2);
-  EXPECT_EQ(
-      recorder->Calls(),
-      (Strings{"AnnouncementFacade.ShowAnnouncement", "DailyRewardFacade.OpenDailyRewardUI",
-               "StatementPresenter.SetActive(true)", "TreasureBoxPanelPresenter.OpenFreeBtnFromFront(2)"}));
+  EXPECT_EQ(recorder->Calls(),
+            (Strings{"AnnouncementFacade.ShowAnnouncement", "StatementPresenter.SetActive(true)",
+                     "TreasureBoxPanelPresenter.OpenFreeBtnFromFront(2)"}));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // The season pass: the claim rule behind the hint dot, the cells' states, a stale definition, the experience
 // step, the press on a cell and the claim, the panel's layout and header, and the ticket's purchase.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "apparel/apparel_type_converter.h"
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -16,15 +20,23 @@
 #include "engine/ui/graphics.h"
 #include "framework/call_recorder.h"
 #include "framework/exceptions.h"
+#include "framework/localdata/local_data_loader.h"
+#include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/timer/time_event.h"
 #include "network/account/account_info.h"
+#include "network/commands/apparel_commands.h"
 #include "network/commands/season_pass_commands.h"
+#include "network/records/pet_records.h"
 #include "network/serverdata/persistent_data_records.h"
 #include "network/serverdata/persistent_data_steps.h"
 #include "network/serverdata/server_clock.h"
 #include "petroom/awards/common_award_tool_box.h"
+#include "petroom/definitions/pet_editor_settings.h"
+#include "petroom/definitions/pet_info_tables.h"
+#include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/pet_info_finder.h"
 #include "petroom/texts/remain_time_former.h"
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/reward_queue_commands.h"
@@ -39,10 +51,15 @@
 #include "shop/purchase/store_iap.h"
 #include "shop/purchase/store_iap_product_table.h"
 #include "shop/purchase_draw_store_performer.h"
+#include "support/fakes.h"
 #include "support/protocol_rig.h"
 #include "support/shipped_texts.h"
+#include "support/test_folders.h"
+#include "ui/allocation/allocation_tip_presenter.h"
+#include "ui/allocation/allocation_tip_view.h"
 #include "ui/tips/tip_presenters.h"
 #include "ui/tips/tip_view_interfaces.h"
+#include "ui/widgets/ui_button_view.h"
 
 namespace {
 
@@ -51,6 +68,17 @@ using GameFramework::MakeDateTime;
 using Rewards::SeasonRewardState;
 using State = Rewards::SeasonRewardState;
 using Strings = std::vector<std::string>;
+
+// A machine of the shop's gacha table: its goods id, its once and ten-draw cost ids and its kind.
+GameLogic::IAPSystem::DrawGoodsSetting Machine(int goodsId, int onceCostId, int tenCostId,
+                                               GameLogic::IAPSystem::GaShaPonType type) {
+  GameLogic::IAPSystem::DrawGoodsSetting setting;
+  setting.DrawGoodsId = goodsId;
+  setting.DrawOnceCostId = onceCostId;
+  setting.DrawTenTimesCostId = tenCostId;
+  setting.GaShaPonType = type;
+  return setting;
+}
 
 // The pass state as the server would send it.
 std::shared_ptr<Rewards::SeasonPassInfoProtocolHolder> Info(int level, int normalRecv, bool ticket,
@@ -299,14 +327,8 @@ struct PressRig {
   std::shared_ptr<GameLogic::IAPSystem::DrawGoodsSettingTable> draws =
       std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>(
           std::vector<GameLogic::IAPSystem::DrawGoodsSetting>{
-              {.DrawGoodsId = 40,
-               .DrawOnceCostId = 3004,
-               .DrawTenTimesCostId = 3005,
-               .GaShaPonType = GameLogic::IAPSystem::GaShaPonType::YarnDrawApparel},
-              {.DrawGoodsId = 41,
-               .DrawOnceCostId = 3003,
-               .DrawTenTimesCostId = 3007,
-               .GaShaPonType = GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet}});
+              Machine(40, 3004, 3005, GameLogic::IAPSystem::GaShaPonType::YarnDrawApparel),
+              Machine(41, 3003, 3007, GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet)});
   std::shared_ptr<GameNetwork::GetSeasonPassDefineProtocolHolder> define = [] {
     auto holder = Define(5, "2099-01-01-00:00:00");
     auto reply =
@@ -608,7 +630,13 @@ TEST(SeasonPassPurchaseHandler, TheReceiptIsKeptUntilTheServerAnswersAndTheAnswe
     auto success = handler.RegisterOnPurchaseSuccessEvent([&] { ++successes; });
     handler.OnClickPurchaseButtonEvent();
     EXPECT_EQ(store->bought, Strings{"2/0"});
+    // Until the store hands its receipt (a store failure never does, its tip is the store's own): nothing
+    // is kept, sent or shown.
     EXPECT_TRUE(rig.transport->Requests().empty()) << "nothing is sent before the store's receipt";
+    EXPECT_TRUE(history->entries.empty());
+    EXPECT_TRUE(tip->opened.empty());
+    EXPECT_EQ(presenter->marks, 0);
+    EXPECT_EQ(successes, 0);
     store->complete("receipt-1");
     ASSERT_EQ(history->entries.size(), 1u);
     EXPECT_EQ(history->entries[0].purchaseType, 3);
@@ -646,29 +674,250 @@ TEST(SeasonPassAwardProcessor, ASpecialAwardOnlyShowsItsTipAndAnUnknownKindIsRef
   EXPECT_THROW(processor.Execute(data), GameFramework::ArgumentOutOfRangeException);
 }
 
+// The shop's free draws, as the awards hand them over.
+class HeardDraws : public TestSupport::NullBuilt<GameLogic::IAPSystem::PurchaseDrawStorePerformer> {
+ public:
+  void DrawApparel(int petId, int drawGoodsId, GameLogic::IAPSystem::DrawTimesType times,
+                   GameLogic::IAPSystem::GaShaPonType type) override {
+    draws.push_back(fmt::format("apparel cat {} goods {} times {} machine {}", petId, drawGoodsId,
+                                static_cast<int>(times), static_cast<int>(type)));
+  }
+  void DrawPetBag(int drawGoodsId, GameLogic::IAPSystem::GaShaPonType type) override {
+    draws.push_back(fmt::format("cat bag goods {} machine {}", drawGoodsId, static_cast<int>(type)));
+  }
+  Strings draws;
+};
+
+// The panel's rebuild: counted, and its end reached at once.
+class RebuiltPanel : public TestSupport::NullBuilt<Rewards::SeasonPassPanelHandler> {
+ public:
+  void ShowPanelWithClearContent() override {
+    ++rebuilds;
+    auto end = onEnd_;
+    if (end) end();
+  }
+  void RegisterOnPanelBuildEnd(std::function<void()> action) override { onEnd_ = std::move(action); }
+  void UnRegisterOnPanelBuildEndEvent() override { onEnd_ = nullptr; }
+  int rebuilds = 0;
+
+ private:
+  std::function<void()> onEnd_;
+};
+
+// The cat choice over a real allocation tip: the player's cats 0, 1 (both one star) and 2 (two stars, listed
+// first), a fake server, and the error tip.
+struct PickRig {
+  PickRig() {
+    account->playerId = "7";
+    GameNetwork::GetPlayerPetListResultPackage list;
+    for (int id : {0, 1, 2}) {
+      GameNetwork::PetState cat;
+      cat.PetID = id;
+      cat.Level = 1;
+      cat.RoomSlot = id;
+      list.PetStates.push_back(cat);
+    }
+    pets->SetPetList(list);
+    tip->SetUp();
+  }
+  void Answer(const std::string& json) {
+    rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(json));
+    rig.Frame();
+  }
+  std::string LastPath() const { return rig.transport->LastRequest().url; }
+  void Confirm() {
+    view->GetGameObject().FindChild("confirmButton_")->GetComponent<GameUI::UIButtonView>()->InvokeOnClick();
+  }
+  void Pick(int button) {
+    runtime.FindAny("AllocationUIButtonView" + std::to_string(button))
+        ->GetComponent<GameUI::AllocationUIButtonView>()
+        ->InvokeOnClick();
+  }
+  GameUI::AllocationTipUIStatus Status(int petId) const { return tip->GetPetStatus(petId); }
+
+  Engine::Runtime runtime;
+  TestSupport::ProtocolRig rig;
+  std::shared_ptr<GameFramework::LocalizationTextHandler> texts = TestSupport::ShippedEnglishTexts();
+  std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
+  std::shared_ptr<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder> pets =
+      std::make_shared<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>();
+  std::shared_ptr<GameLogic::PetRoomSystem::PetInfoTable> cats = [] {
+    auto table = std::make_shared<GameLogic::PetRoomSystem::PetInfoTable>();
+    using GameLogic::PetRoomSystem::PetRarity;
+    for (auto [id, rarity] : {std::pair{0, PetRarity::Star1}, {1, PetRarity::Star1}, {2, PetRarity::Star2}}) {
+      GameLogic::PetRoomSystem::PetSettingInformation cat;
+      cat.Id = id;
+      cat.Rarity = rarity;
+      table->Add(cat);
+    }
+    return table;
+  }();
+  GameUI::AllocationTipView* view =
+      GameUI::AllocationTipViewTemplate(3).InstantiateAs<GameUI::AllocationTipView>(
+          runtime.CreateObject("UpperCanvas"));
+  std::shared_ptr<GameUI::AllocationTipPresenter> tip = [this] {
+    view->SetUp();
+    std::vector<GameLogic::PetRoomSystem::PetExternalSetting> faces;
+    for (int id : {0, 1, 2}) {
+      GameLogic::PetRoomSystem::PetExternalSetting face;
+      face.petId = id;
+      faces.push_back(face);
+    }
+    return std::make_shared<GameUI::AllocationTipPresenter>(
+        std::make_shared<GameUI::AllocationTipModel>(
+            std::make_shared<GameLogic::PetRoomSystem::PetInfoSorter>(pets, cats)),
+        std::shared_ptr<GameUI::AllocationTipView>(std::shared_ptr<void>(), view),
+        std::make_shared<GameLogic::PetRoomSystem::PetInfoFinder>(
+            cats, std::make_shared<GameLogic::PetRoomSystem::PetExternalSettingTable>(faces), texts),
+        texts, pets);
+  }();
+  std::shared_ptr<RecordingSimpleTipView> errorView = std::make_shared<RecordingSimpleTipView>();
+  std::shared_ptr<GameUI::SimpleTipViewPresenter> errors =
+      std::make_shared<GameUI::SimpleTipViewPresenter>(errorView);
+  std::shared_ptr<HeardDraws> draws = std::make_shared<HeardDraws>();
+  std::shared_ptr<RebuiltPanel> panel = std::make_shared<RebuiltPanel>();
+};
+
+constexpr const char* kAwardError = "The award could not be claimed. Please try again later.";
+
+// An apparel some cats own: they are marked, the first other cat of the tip's order is picked, and a claim
+// the server refuses closes the tip with the error and grants nothing.
+TEST(SeasonPassApparelAwardProcessor, MarksTheOwnersPicksTheFirstOtherCatAndARefusedClaimGrantsNothing) {
+  PickRig r;
+  Rewards::SeasonPassApparelAwardProcessor processor(
+      r.pets, r.rig.Make<GameNetwork::GetPetsWithSpecificApparelCommand>(),
+      r.rig.Make<GameNetwork::AddPlayerPetOwnedApparelsCommand>(),
+      r.rig.Make<GameNetwork::RecvPassAwardCommand>(), r.account, r.tip, nullptr, nullptr,
+      std::make_shared<GameLogic::ApparelSystem::ApparelTypeConverter>(), nullptr, nullptr, r.panel, r.errors,
+      r.texts);
+  GameLogic::PetRoomSystem::StandardCommonAwardData data;
+  data.Type = GameLogic::PetRoomSystem::CommonAwardType::Apparel;
+  data.AwardId = 30001;
+  data.AwardIndex = 3;
+  data.IsPaid = true;
+  processor.SelectSendPet(data);
+  EXPECT_NE(r.LastPath().find("GetPetsWithSpecificApparel"), std::string::npos);
+  r.Answer(R"({"PlayerID":"7","ApparelID":30001,"Pets":[2]})");
+  EXPECT_TRUE(r.view->IsActive());
+  EXPECT_EQ(r.Status(2), GameUI::AllocationTipUIStatus::PetOwnedItem);
+  EXPECT_EQ(r.Status(1), GameUI::AllocationTipUIStatus::SelectedPet);
+  EXPECT_EQ(r.Status(0), GameUI::AllocationTipUIStatus::OwnedPet);
+
+  r.Confirm();
+  EXPECT_NE(r.LastPath().find("Player/RecvPassAward"), std::string::npos);
+  const auto sent = nlohmann::json::parse(r.rig.transport->LastRequest().body);
+  EXPECT_EQ(sent.at("IsPaidAward"), true);
+  EXPECT_EQ(sent.at("RecvAwardID"), 3);
+  r.Answer(R"({"PlayerID":"7","Result":false})");
+  EXPECT_FALSE(r.view->IsActive());
+  EXPECT_EQ(r.errorView->opened, Strings{kAwardError});
+  EXPECT_EQ(r.rig.transport->Requests().size(), 2u) << "no apparel is added";
+  EXPECT_EQ(r.panel->rebuilds, 0);
+}
+
+// The draw awards by machine and count: a once cat draw at once; the others ask for a cat; the cat
+// machines' ten-draw was claimed by the press, the apparel machines claim before they draw.
+TEST(SeasonPassDrawAwardProcessor, EachMachineAndCountDrawsItsWayAndARefusedClaimDrawsNothing) {
+  struct Case {
+    int goodsId;
+    bool asksForACat;
+    const char* claim;  // the server's answer to the claim, none when no claim is sent
+    Strings draws;
+  } cases[] = {
+      {3003, false, nullptr, {"cat bag goods 3003 machine 1"}},
+      {3007, true, nullptr, {"apparel cat 1 goods 3007 times 1 machine 1"}},
+      {3004, true, "true", {"apparel cat 1 goods 3004 times 0 machine 2"}},
+      {3005, true, "true", {"apparel cat 1 goods 3005 times 1 machine 2"}},
+      {3004, true, "false", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.goodsId);
+    PickRig r;
+    auto table = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>(
+        std::vector<GameLogic::IAPSystem::DrawGoodsSetting>{
+            Machine(40, 3004, 3005, GameLogic::IAPSystem::GaShaPonType::YarnDrawApparel),
+            Machine(41, 3003, 3007, GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet)});
+    Rewards::SeasonPassDrawAwardProcessor processor(table, r.draws, r.tip, r.pets,
+                                                    r.rig.Make<GameNetwork::RecvPassAwardCommand>(),
+                                                    r.account, r.panel, r.errors, r.texts);
+    GameLogic::PetRoomSystem::StandardCommonAwardData data;
+    data.Type = GameLogic::PetRoomSystem::CommonAwardType::GaSha;
+    data.AwardId = c.goodsId;
+    data.AwardIndex = 4;
+    processor.AutoDrawGoods(data);
+    EXPECT_EQ(r.view->IsActive(), c.asksForACat);
+    if (c.asksForACat) {
+      EXPECT_EQ(r.Status(2), GameUI::AllocationTipUIStatus::SelectedPet);
+      r.Pick(1);
+      EXPECT_EQ(r.Status(1), GameUI::AllocationTipUIStatus::SelectedPet);
+      r.Confirm();
+    }
+    if (c.claim) {
+      ASSERT_EQ(r.rig.transport->Requests().size(), 1u);
+      EXPECT_NE(r.LastPath().find("Player/RecvPassAward"), std::string::npos);
+      r.Answer(std::string(R"({"PlayerID":"7","Result":)") + c.claim + "}");
+    } else {
+      EXPECT_TRUE(r.rig.transport->Requests().empty());
+    }
+    EXPECT_EQ(r.draws->draws, c.draws);
+    EXPECT_EQ(r.panel->rebuilds, c.draws.empty() || !c.asksForACat ? 0 : 1);
+    EXPECT_EQ(r.errorView->opened, c.draws.empty() ? Strings{kAwardError} : Strings{});
+    if (c.draws.empty()) {
+      EXPECT_FALSE(r.view->IsActive());
+    }
+  }
+}
+
+// With data version 0 the definition's cache is the shipped copy: a refreshed definition reaches the holder
+// and nothing is written.
+TEST(SeasonPassUpdater, OverTheShippedCopyARefreshedDefinitionIsKeptInMemoryOnly) {
+  TestSupport::TestFolders dirs;
+  auto folders = dirs.Folders();
+  folders->assetPath = std::string(CATGAME_SOURCE_DIR) + "/assets";
+  const std::string shipped =
+      TestSupport::TestFolders::Read(folders->assetPath + "/ServerData/SeasonPassDefine.txt");
+  auto cache = std::make_shared<GameNetwork::GetSeasonPassDefineProtocolPersistentData>();
+  cache->SetReader(std::make_shared<GameNetwork::GetSeasonPassDefineLocalAssetReader>(
+      std::make_shared<GameNetwork::ReceivePackageIOHandler>(
+          std::make_shared<GameFramework::LocalDataLoader>(folders),
+          std::make_shared<GameFramework::LocalDataSaver>()),
+      folders));
+  TestSupport::ProtocolRig rig;
+  ServerClock server(MakeDateTime(2024, 6, 2));
+  auto account = std::make_shared<GameNetwork::AccountInfo>();
+  account->playerId = "7";
+  auto define = Define(2, "2024-05-31-00:00:00");
+  Rewards::SeasonPassUpdater updater(rig.Make<GameNetwork::GetSeasonPassDefineCommand>(), define, cache,
+                                     Info(0, 0, false, 0, 1), server.clock,
+                                     std::make_shared<GameFramework::RegulateDateTimeParser>(), account);
+  updater.StartUpdate();
+  rig.transport->CompleteLast(Engine::FakeHttpTransport::Ok(
+      R"({"SeasonID":2,"StartDate":"","EndDate":"2024-08-31-00:00:00","SeasonPassLevelDefines":[]})"));
+  rig.Frame();
+  EXPECT_EQ(define->GetEndDate(), "2024-08-31-00:00:00");
+  EXPECT_FALSE(std::filesystem::exists(dirs.Data("/AccountData/ServerData/SeasonPassDefine.txt")));
+  EXPECT_EQ(TestSupport::TestFolders::Read(folders->assetPath + "/ServerData/SeasonPassDefine.txt"), shipped);
+}
+
 TEST(SeasonPassDrawAwardProcessor, AOnceDrawFromACatMachineDrawsAtOnceWithoutACatChoice) {
   struct Case {
     int goodsId;
     const char* draw;
   };
   // 3003: the once draw of cat machine 41; an id no setting names reads as a yarn cat machine, once.
-  for (const Case& c : {Case{3003, "PurchaseDrawStorePerformer.DrawPetBag(3003,1)"},
-                        Case{9999, "PurchaseDrawStorePerformer.DrawPetBag(9999,3)"}}) {
-    auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  for (const Case& c :
+       {Case{3003, "cat bag goods 3003 machine 1"}, Case{9999, "cat bag goods 9999 machine 3"}}) {
+    auto draws = std::make_shared<HeardDraws>();
     auto table = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>(
         std::vector<GameLogic::IAPSystem::DrawGoodsSetting>{
-            {.DrawGoodsId = 41,
-             .DrawOnceCostId = 3003,
-             .DrawTenTimesCostId = 3007,
-             .GaShaPonType = GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet}});
-    Rewards::SeasonPassDrawAwardProcessor processor(
-        table, std::make_shared<GameLogic::IAPSystem::PurchaseDrawStorePerformer>(recorder, nullptr), nullptr,
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            Machine(41, 3003, 3007, GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet)});
+    Rewards::SeasonPassDrawAwardProcessor processor(table, draws, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                    nullptr, nullptr);
     GameLogic::PetRoomSystem::StandardCommonAwardData data;
     data.Type = GameLogic::PetRoomSystem::CommonAwardType::GaSha;
     data.AwardId = c.goodsId;
     processor.AutoDrawGoods(data);
-    EXPECT_EQ(recorder->Calls(), Strings{c.draw});
+    EXPECT_EQ(draws->draws, Strings{c.draw});
   }
 }
 
