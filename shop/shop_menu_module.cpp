@@ -1,9 +1,5 @@
 #include "shop/shop_menu_module.h"
 
-#include "shop/gacha/gasha_pon_data_processor.h"
-#include "shop/gacha/gasha_pon_probability_tables_presenter.h"
-#include "shop/gacha/gasha_pon_protocol_senders.h"
-#include "shop/gacha/goods_id_drawer.h"
 #include "shop/goods_content_protocol_finder.h"
 #include "shop/item_bag_stand_ins.h"
 #include "shop/items/item_info_bag_handler.h"
@@ -46,11 +42,6 @@ void ShopMenuModule::Load() {
   // The item bag and its rebuild from the server's counts.
   k.Bind<PlayerItemCountInitializer>().ToSelf().InSingletonScope();
   k.Bind<ItemInfoBagHandler>().ToSelf().InSingletonScope();
-  // The gacha's client draw.
-  k.Bind<GoodsIDDrawer>().ToSelf().InSingletonScope();
-  k.Bind<GaShaPonDataProcessor>().ToSelf().InSingletonScope();
-  k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
-  k.Bind<GaShaPonProbabilityTablesPresenter>().ToSelf().InSingletonScope();
   // A used-up item's purchase from the bag.
   k.Bind<PurchaseItemHandler>().ToSelf().InSingletonScope();
   k.Bind<ItemInfoBagUISetter>().ToSelf().InSingletonScope();

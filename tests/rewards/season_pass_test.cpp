@@ -38,9 +38,9 @@
 #include "shop/localdata/shop_records.h"
 #include "shop/purchase/store_iap.h"
 #include "shop/purchase/store_iap_product_table.h"
-#include "shop/purchase_draw_store_performer.h"
 #include "support/protocol_rig.h"
 #include "support/shipped_texts.h"
+#include "support/shop_fakes.h"
 #include "ui/tips/tip_presenters.h"
 #include "ui/tips/tip_view_interfaces.h"
 
@@ -662,8 +662,8 @@ TEST(SeasonPassDrawAwardProcessor, AOnceDrawFromACatMachineDrawsAtOnceWithoutACa
              .DrawTenTimesCostId = 3007,
              .GaShaPonType = GameLogic::IAPSystem::GaShaPonType::DiamondDrawPet}});
     Rewards::SeasonPassDrawAwardProcessor processor(
-        table, std::make_shared<GameLogic::IAPSystem::PurchaseDrawStorePerformer>(recorder, nullptr), nullptr,
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        table, std::make_shared<TestSupport::FakePurchaseDrawStorePerformer>(recorder), nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr);
     GameLogic::PetRoomSystem::StandardCommonAwardData data;
     data.Type = GameLogic::PetRoomSystem::CommonAwardType::GaSha;
     data.AwardId = c.goodsId;

@@ -16,7 +16,7 @@ namespace Shop = GameLogic::IAPSystem;
 
 TEST(ShopStandIns, RecordTheirCalls) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  Shop::GaShaPonFacade(recorder).OpenGaShaPonRoomUI();
+  Shop::GaShaPonFacade(recorder, nullptr, nullptr).OpenGaShaPonRoomUI();
   Shop::AdditionalDrawerSetter drawer(recorder);
   drawer.SetMagnification(1.5f);
   drawer.Revert();
