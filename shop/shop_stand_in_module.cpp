@@ -8,7 +8,6 @@
 #include "shop/additional_drawer_setter.h"
 #include "shop/item_effect_presenters.h"
 #include "shop/store_sprite_tags.h"
-#include "shop/views/gasha_pon_stand_in_views.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::IAPSystem {
@@ -32,12 +31,6 @@ void ShopStandInModule::Load() {
   k.Bind<HotCheeseEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<ShinningFireworkEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<LuckCoinEffectPresenter>().ToSelf().InSingletonScope();
-  // The gacha room's panels.
-  ToTemplate(k.Bind<GaShaPonRoomView>(), GaShaPonRoomViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<DiamondDrawApparelPanelView>(), DiamondDrawApparelPanelViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<DiamondDrawPetPanelView>(), DiamondDrawPetPanelViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<YarnDrawApparelPanelView>(), YarnDrawApparelPanelViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<YarnDrawPetPanelView>(), YarnDrawPetPanelViewTemplate()).InSingletonScope();
   // The store's picture lists: the payment icons and the coin and diamond stacks.
   ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), SpriteListTemplate("StorePaymentSpriteWareHouse", 5))
       .WhenTargetHas<StorePaymentSpriteWareHouse>()

@@ -281,9 +281,16 @@ TEST(PurchaseDrawStorePerformer, ADrawThatCannotBeDrawnOrStartsDuringTheAnimatio
   // cards still show.
   for (const Case& c : {Case{1, false, true, {"Purchase error."}}, Case{2, false, true, {"Purchase error."}},
                         Case{1, false, false, {}}, Case{4, true, true, {}}, Case{4, true, false, {}}}) {
-    auto table = std::make_shared<DrawGoodsSettingTable>(std::vector<DrawGoodsSetting>{
-        {.DrawGoodsId = 1, .DrawOnceCostId = 3001, .DrawTenTimesCostId = 3002, .UsingProbabilityIndex = 3},
-        {.DrawGoodsId = 4, .DrawOnceCostId = 3001, .DrawTenTimesCostId = 3002, .UsingProbabilityIndex = 0}});
+    auto machine = [](int id, int form) {
+      DrawGoodsSetting setting;
+      setting.DrawGoodsId = id;
+      setting.DrawOnceCostId = 3001;
+      setting.DrawTenTimesCostId = 3002;
+      setting.UsingProbabilityIndex = form;
+      return setting;
+    };
+    auto table =
+        std::make_shared<DrawGoodsSettingTable>(std::vector<DrawGoodsSetting>{machine(1, 3), machine(4, 0)});
     auto apparels = std::make_shared<GameLogic::ApparelSystem::ApparelDefinitionTable>();
     apparels->AddApparelDefinition({});
     apparels->AddDrawGoodsProbability(0, 1, 1, 1);
