@@ -52,7 +52,9 @@ class DrawApparelPanelPresenter {
   virtual ~DrawApparelPanelPresenter() = default;
   virtual void SetUp();
   void RegisterOnClickDrawOnceButton(std::function<void()> action) { onDrawOnce_ = std::move(action); }
-  void RegisterOnClickDrawTenTimesButton(std::function<void()> action) { onDrawTenTimes_ = std::move(action); }
+  void RegisterOnClickDrawTenTimesButton(std::function<void()> action) {
+    onDrawTenTimes_ = std::move(action);
+  }
   void RegisterOnClickOpenProbabilityTableButtonEvent(std::function<void()> action) {
     onOpenProbabilityTable_ = std::move(action);
   }

@@ -143,7 +143,9 @@ void DrawApparelPanelView::SetOncePrice_(int amount) {
 void DrawApparelPanelView::SetTenTimesPrice_(int amount) {
   parts_.consumeTenTimesCurrencyText->SetText(std::to_string(amount));
 }
-void DrawApparelPanelView::SetPremium_(int premium) { parts_.premiumNumber->SetText(std::to_string(premium)); }
+void DrawApparelPanelView::SetPremium_(int premium) {
+  parts_.premiumNumber->SetText(std::to_string(premium));
+}
 void DrawApparelPanelView::ClearPrices_() {
   parts_.consumeOnceCurrencyText->SetText("");
   parts_.consumeTenTimesCurrencyText->SetText("");

@@ -153,7 +153,9 @@ class ApparelPanelViewOf : public DrawApparelPanelView, public Interface {
   void RegisterOnClickOpenProbabilityTableButton(std::function<void()> action) override {
     RegisterOpenProbabilityTable_(std::move(action));
   }
-  void RegisterOnClickDrawOnceButton(std::function<void()> action) override { RegisterDrawOnce_(std::move(action)); }
+  void RegisterOnClickDrawOnceButton(std::function<void()> action) override {
+    RegisterDrawOnce_(std::move(action));
+  }
   void RegisterOnClickDrawTenTimesButton(std::function<void()> action) override {
     RegisterDrawTenTimes_(std::move(action));
   }
@@ -171,7 +173,9 @@ class PetPanelViewOf : public DrawPetPanelView, public Interface {
   void RegisterOnClickOpenProbabilityTableButton(std::function<void()> action) override {
     RegisterOpenProbabilityTable_(std::move(action));
   }
-  void RegisterOnClickDrawOnceButton(std::function<void()> action) override { RegisterDraw_(std::move(action)); }
+  void RegisterOnClickDrawOnceButton(std::function<void()> action) override {
+    RegisterDraw_(std::move(action));
+  }
   void SetConsumeCurrencyType(const Engine::Sprite& sprite) override { SetCurrencyIcon_(sprite); }
   void SetConsumeCurrencyAmount(int amount) override { SetPrice_(amount); }
   void ClearConsumeCurrencyAmount() override { ClearPrice_(); }

@@ -33,7 +33,8 @@ TEST(GachaE2E, ADrawnApparelIsShownAndKeptAndTooFewDiamondsBuyNoCat) {
           "show\n" + kToDiamondApparel +
           // The machine's chances, and back.
           "click DiamondDrawApparelPanelView.openProbabilityTableButton_\nwait 0.5\nshow\n"
-          "click diamondDrawApparelProbabilityTable_.diamondDrawApparelProbabilityTableExitButton_\nwait 0.5\n"
+          "click diamondDrawApparelProbabilityTable_.diamondDrawApparelProbabilityTableExitButton_\nwait "
+          "0.5\n"
           // One draw for the first cat: the capsule, then the card.
           "click DiamondDrawApparelPanelView.drawOneTimeButton_\nwait 1\n"
           "click AllocationTipView.confirmButton_\nwait 1\nshow\nwait 3\nshow\n" +
@@ -55,7 +56,8 @@ TEST(GachaE2E, ADrawnApparelIsShownAndKeptAndTooFewDiamondsBuyNoCat) {
   EXPECT_NE(E2E::Screen(run, 1).find("diamondDrawApparelProbabilityTableExitButton_"), std::string::npos)
       << E2E::Screen(run, 1);
   EXPECT_NE(E2E::Screen(run, 2).find("DrawUnboxView/caption_"), std::string::npos) << E2E::Screen(run, 2);
-  EXPECT_NE(E2E::Screen(run, 3).find("SpecialAwardCardView/petName_: "), std::string::npos) << E2E::Screen(run, 3);
+  EXPECT_NE(E2E::Screen(run, 3).find("SpecialAwardCardView/petName_: "), std::string::npos)
+      << E2E::Screen(run, 3);
   const std::string left = E2E::Screen(run, 4);
   EXPECT_EQ(left.find("GaShaPonRoomView"), std::string::npos) << left;
   EXPECT_NE(left.find("FunctionUIView/gaShaPonRoomButton_"), std::string::npos) << left;
@@ -79,22 +81,29 @@ TEST(GachaE2E, BoughtDiamondsPayATenDrawThatEndsOnItsListAndACatDrawThatJoinsANe
   }
   std::string list;
   for (std::size_t i = 0; i < drawn.size(); ++i)
-    list += "expect DrawApparelResultView/apparelInfo_" + std::to_string(i) + "/apparelName_: " + drawn[i] + "\n";
+    list +=
+        "expect DrawApparelResultView/apparelInfo_" + std::to_string(i) + "/apparelName_: " + drawn[i] + "\n";
   auto run = session.RunScript(
-      E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 2\n"
+      E2E::EnterMainSceneScript() +
+          "click DownloadConfirmView.downloadButton_\nwait 2\n"
           // 330 diamonds for money on the shop's diamond tab.
-          "click FunctionUIView.shopButton_\nwait 1\nclick NavigationMenuView/buttons_/UIButtonView3\nwait 1\n"
-          "click StoreContentView1.buyButton_\nwait 0.5\nclick ConfirmPurchaseDialogView.confirmButton_\nwait 1\n"
+          "click FunctionUIView.shopButton_\nwait 1\nclick NavigationMenuView/buttons_/UIButtonView3\nwait "
+          "1\n"
+          "click StoreContentView1.buyButton_\nwait 0.5\nclick "
+          "ConfirmPurchaseDialogView.confirmButton_\nwait 1\n"
           "expect " +
-          kDiamonds + "430\nclick SimpleTipView.confirmBtn_\nwait 0.5\nclick NavigationMenuView.closeButton_\nwait 1\n" +
+          kDiamonds +
+          "430\nclick SimpleTipView.confirmBtn_\nwait 0.5\nclick NavigationMenuView.closeButton_\nwait 1\n" +
           kOpenRoom + kToDiamondApparel +
-          "click DiamondDrawApparelPanelView.drawTenTimeButton_\nwait 1\nclick AllocationTipView.confirmButton_\nwait 1\n"
+          "click DiamondDrawApparelPanelView.drawTenTimeButton_\nwait 1\nclick "
+          "AllocationTipView.confirmButton_\nwait 1\n"
           "expect " +
           kDiamonds + "160\n" + cards + list +
           "click DrawApparelResultView.confirmButtonView_\nwait 1\nshow\n"
           // The cat machine draws at once, without asking for a cat.
           "click GaShaPonRoomView.turnLeftButton_\nwait 1\nclick GaShaPonRoomView.turnLeftButton_\nwait 1\n"
-          "click DiamondDrawPetPanelView.drawButton_\nwait 4\nexpect SpecialAwardCardView/petName_: 芝麻\nexpect " +
+          "click DiamondDrawPetPanelView.drawButton_\nwait 4\nexpect SpecialAwardCardView/petName_: "
+          "芝麻\nexpect " +
           kDiamonds + "60\n" + kCloseCard + "click GaShaPonRoomView.exitButton_\nwait 1\nquit\n",
       SeededAtLevelTwo(session));
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);

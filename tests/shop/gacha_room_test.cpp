@@ -73,7 +73,8 @@ GameNetwork::ItemObject Goods(int goodsId, int payment, float price, float premi
 struct RoomRig {
   explicit RoomRig(std::vector<DrawGoodsSetting> settings = ShippedMachines()) {
     auto package = std::make_shared<GameNetwork::GetStoreInfoResultPackage>();
-    package->Stores.push_back({"", "Cloth",
+    package->Stores.push_back({"",
+                               "Cloth",
                                {Goods(3001, 1, 30.0f), Goods(3002, 1, 270.7f, 300.9f), Goods(3003, 1, 12.9f),
                                 Goods(3004, 3, 10), Goods(3005, 3, 90, 100), Goods(3006, 3, 30)}});
     store->SetNetProtocolPackage(package);
@@ -88,15 +89,15 @@ struct RoomRig {
     roomView->SetPanel(*yarnApparelView, 3);
     roomView->AddChild(*tablesView);
     roomView->SetUp();
-    for (GameFramework::ScreenViewBase* panel :
-         std::initializer_list<GameFramework::ScreenViewBase*>{diamondApparelView.get(), diamondPetView.get(),
-                                                               yarnApparelView.get(), yarnPetView.get(),
-                                                               tablesView.get()})
+    for (GameFramework::ScreenViewBase* panel : std::initializer_list<GameFramework::ScreenViewBase*>{
+             diamondApparelView.get(), diamondPetView.get(), yarnApparelView.get(), yarnPetView.get(),
+             tablesView.get()})
       panel->SetUp();
     auto paymentObject = Placed<GameUI::SpriteWareHouse>(
         runtime, Engine::ObjectTemplate("Payments", [](Engine::GameObject& object) {
           object.AddComponent<GameUI::SpriteWareHouse>()->SetSprites(
-              {Engine::Sprite("USD"), Engine::Sprite("Diamond"), Engine::Sprite("Coin"), Engine::Sprite("Yarn")});
+              {Engine::Sprite("USD"), Engine::Sprite("Diamond"), Engine::Sprite("Coin"),
+               Engine::Sprite("Yarn")});
         }));
     facade = std::make_shared<GaShaPonFacade>(
         room, std::make_shared<DiamondDrawApparelPanelPresenter>(diamondApparelView, texts),
@@ -238,9 +239,9 @@ TEST(GaShaPonRoom, ADragOfMoreThanAHundredPixelsByMouseOrOneFingerTurns) {
     float distance;  // negative: to the left
     int middle;
   };
-  for (const Case& c : {Case{"mouse", -100, 0}, Case{"mouse", -101, 1}, Case{"mouse", 101, 3},
-                        Case{"touch", 100, 0}, Case{"touch", 101, 3}, Case{"touch", -101, 1},
-                        Case{"two touches", -300, 0}}) {
+  for (const Case& c :
+       {Case{"mouse", -100, 0}, Case{"mouse", -101, 1}, Case{"mouse", 101, 3}, Case{"touch", 100, 0},
+        Case{"touch", 101, 3}, Case{"touch", -101, 1}, Case{"two touches", -300, 0}}) {
     RoomRig rig;
     rig.facade->OpenGaShaPonRoomUI();
     Engine::Input& input = rig.runtime.GetInput();
@@ -304,7 +305,9 @@ TEST(GaShaPonRoom, PricesAreTheCatalogueRowsCutToWholeNumbersAndEachButtonDrawsO
   EXPECT_EQ(TextOf(diamondApparel, "guaranteedText_"), "Ten draws: one rare apparel guaranteed.");
   EXPECT_EQ(TextOf(rig.diamondPetView->GetGameObject(), "consumeCurrencyText_"), "12");
   EXPECT_EQ(TextOf(rig.yarnPetView->GetGameObject(), "consumeCurrencyText_"), "30");
-  EXPECT_EQ(diamondApparel.GetTransform().Find("consumeOnceCurrencyIcon_")->GetGameObject()
+  EXPECT_EQ(diamondApparel.GetTransform()
+                .Find("consumeOnceCurrencyIcon_")
+                ->GetGameObject()
                 .GetComponent<Engine::UI::Image>()
                 ->GetSprite()
                 .Name(),
@@ -320,20 +323,23 @@ TEST(GaShaPonRoom, PricesAreTheCatalogueRowsCutToWholeNumbersAndEachButtonDrawsO
 
   rig.recorder->Clear();
   rig.sounds.Heard();
-  rig.Click(rig.diamondApparelView->GetGameObject().GetTransform().Find("drawOneTimeButton_")->GetGameObject());
-  rig.Click(rig.diamondApparelView->GetGameObject().GetTransform().Find("drawTenTimeButton_")->GetGameObject());
+  rig.Click(
+      rig.diamondApparelView->GetGameObject().GetTransform().Find("drawOneTimeButton_")->GetGameObject());
+  rig.Click(
+      rig.diamondApparelView->GetGameObject().GetTransform().Find("drawTenTimeButton_")->GetGameObject());
   rig.Click(rig.diamondPetView->GetGameObject().GetTransform().Find("drawButton_")->GetGameObject());
   rig.Click(rig.yarnApparelView->GetGameObject().GetTransform().Find("drawTenTimeButton_")->GetGameObject());
   rig.Click(rig.yarnPetView->GetGameObject().GetTransform().Find("drawButton_")->GetGameObject());
-  EXPECT_EQ(rig.recorder->Calls(),
-            (Strings{"DrawGoodsPanelHandler.SetGaShaPonState(11000,0)", "DrawGoodsPanelHandler.OnClickOnceButtonEvent",
-                     "DrawGoodsPanelHandler.SetGaShaPonState(11000,0)",
-                     "DrawGoodsPanelHandler.OnClickTenTimesButtonEvent",
-                     "DrawGoodsPanelHandler.SetGaShaPonState(11100,1)", "DrawGoodsPanelHandler.OnClickOnceButtonEvent",
-                     "DrawGoodsPanelHandler.SetGaShaPonState(13000,2)",
-                     "DrawGoodsPanelHandler.OnClickTenTimesButtonEvent",
-                     "DrawGoodsPanelHandler.SetGaShaPonState(11101,3)",
-                     "DrawGoodsPanelHandler.OnClickOnceButtonEvent"}));
+  EXPECT_EQ(rig.recorder->Calls(), (Strings{"DrawGoodsPanelHandler.SetGaShaPonState(11000,0)",
+                                            "DrawGoodsPanelHandler.OnClickOnceButtonEvent",
+                                            "DrawGoodsPanelHandler.SetGaShaPonState(11000,0)",
+                                            "DrawGoodsPanelHandler.OnClickTenTimesButtonEvent",
+                                            "DrawGoodsPanelHandler.SetGaShaPonState(11100,1)",
+                                            "DrawGoodsPanelHandler.OnClickOnceButtonEvent",
+                                            "DrawGoodsPanelHandler.SetGaShaPonState(13000,2)",
+                                            "DrawGoodsPanelHandler.OnClickTenTimesButtonEvent",
+                                            "DrawGoodsPanelHandler.SetGaShaPonState(11101,3)",
+                                            "DrawGoodsPanelHandler.OnClickOnceButtonEvent"}));
   EXPECT_EQ(rig.sounds.Heard(), Strings(5, "BestYes"));
 }
 
@@ -356,7 +362,8 @@ TEST(GaShaPonRoom, AMachineWithoutItsSettingShowsNoPriceAndDrawsNothingWhileTheO
 TEST(GaShaPonRoom, AProbabilityTableHoldsTheCarouselAndTheExitLeavesWithItsSound) {
   RoomRig rig;
   rig.facade->OpenGaShaPonRoomUI();
-  rig.Click(rig.yarnPetView->GetGameObject().GetTransform().Find("openProbabilityTableButton_")->GetGameObject());
+  rig.Click(
+      rig.yarnPetView->GetGameObject().GetTransform().Find("openProbabilityTableButton_")->GetGameObject());
   Engine::GameObject& tables = rig.tablesView->GetGameObject();
   EXPECT_TRUE(tables.GetTransform().Find("yarnDrawPetProbabilityTable_")->GetGameObject().ActiveSelf());
   EXPECT_FALSE(rig.roomView->IsChangePanelEnabled());
