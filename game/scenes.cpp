@@ -74,6 +74,7 @@
 #include "rewards/season_pass_module.h"
 #include "rewards/special_award_card_module.h"
 #include "rewards/treasure_box_data_module.h"
+#include "shop/gacha/gasha_pon_module.h"
 #include "shop/google_iap_module.h"
 #include "shop/items/item_loader_module.h"
 #include "shop/items/item_module.h"
@@ -239,6 +240,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::IAPSystem::ShopStandInModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopMenuModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopMenuViewModule>();
+  root.AddComponent<GameLogic::IAPSystem::GaShaPonModule>();
   root.AddComponent<GameLogic::IAPSystem::StoreGoodsModule>();
   root.AddComponent<GameLogic::IAPSystem::GoogleIAPModule>();
   root.AddComponent<GameLogic::IAPSystem::ItemLoaderModule>();

@@ -59,11 +59,6 @@ void ShopMenuModule::Load() {
   // The item bag and its rebuild from the server's counts.
   k.Bind<PlayerItemCountInitializer>().ToSelf().InSingletonScope();
   k.Bind<ItemInfoBagHandler>().ToSelf().InSingletonScope();
-  // The gacha's client draw.
-  k.Bind<GoodsIDDrawer>().ToSelf().InSingletonScope();
-  k.Bind<GaShaPonDataProcessor>().ToSelf().InSingletonScope();
-  k.Bind<PurchaseDrawApparelProtocolSender>().ToSelf().InSingletonScope();
-  k.Bind<GaShaPonProbabilityTablesPresenter>().ToSelf().InSingletonScope();
   // A used-up item's purchase from the bag.
   k.Bind<PurchaseItemHandler>().ToSelf().InSingletonScope();
   k.Bind<ItemInfoBagUISetter>().ToSelf().InSingletonScope();

@@ -9,7 +9,6 @@
 #include "shop/navigation_menu_presenter.h"
 #include "shop/views/composite_store_content_view.h"
 #include "shop/views/confirm_purchase_dialog_view.h"
-#include "shop/views/gasha_pon_probability_tables_view.h"
 #include "shop/views/navigation_menu_view.h"
 #include "ui/widgets/ui_button_view.h"
 
@@ -50,16 +49,6 @@ void ShopMenuViewModule::Load() {
       .OnActivation([](Engine::DI::Context& context, IConfirmPurchaseDialogView& view) {
         if (auto* dialog = dynamic_cast<ConfirmPurchaseDialogView*>(&view))
           dialog->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
-      });
-  // The gacha machines' window of draw chances, one object under both names.
-  ToTemplate(k.Bind<GaShaPonProbabilityTablesView>(), GaShaPonProbabilityTablesViewTemplate())
-      .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, GaShaPonProbabilityTablesView& view) {
-        view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
-      });
-  k.Bind<IGaShaPonProbabilityTablesView>().ToMethod(
-      [](Engine::DI::Context& context) -> std::shared_ptr<IGaShaPonProbabilityTablesView> {
-        return context.GetKernel().Get<GaShaPonProbabilityTablesView>();
       });
   ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.selectTabButtonSprites)
       .WhenTargetHas<SelectTagSpriteHouseTag>()

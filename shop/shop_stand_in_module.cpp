@@ -6,12 +6,8 @@
 #include "engine/core/game_object.h"
 #include "framework/templates/template_binding.h"
 #include "shop/additional_drawer_setter.h"
-#include "shop/gasha_pon_room_services.h"
 #include "shop/item_effect_presenters.h"
-#include "shop/purchase_draw_store_performer.h"
 #include "shop/store_sprite_tags.h"
-#include "shop/views/gasha_pon_stand_in_views.h"
-#include "shop/views/shop_stand_ins.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::IAPSystem {
@@ -30,24 +26,11 @@ Engine::ObjectTemplate SpriteListTemplate(const std::string& name, int count) {
 
 void ShopStandInModule::Load() {
   auto& k = *kernel_;
-  // The free draws other features award; its real flow is not built yet.
-  k.Bind<PurchaseDrawStorePerformer>().ToSelf().InSingletonScope();
   // What the award drawing reads of the shop's item.
   k.Bind<AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   k.Bind<HotCheeseEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<ShinningFireworkEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<LuckCoinEffectPresenter>().ToSelf().InSingletonScope();
-  // The gacha room as the pet room sets it up and opens it, and its panels.
-  k.Bind<GaShaPonSetter>().ToSelf().InSingletonScope();
-  k.Bind<GaShaPonFacade>().ToSelf().InSingletonScope();
-  ToTemplate(k.Bind<GaShaPonRoomView>(), GaShaPonRoomViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<DiamondDrawApparelPanelView>(), DiamondDrawApparelPanelViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<DiamondDrawPetPanelView>(), DiamondDrawPetPanelViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<YarnDrawApparelPanelView>(), YarnDrawApparelPanelViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<YarnDrawPetPanelView>(), YarnDrawPetPanelViewTemplate()).InSingletonScope();
-  // The store's views and dialogs.
-  ToTemplate(k.Bind<IDrawApparelResultView>(), DrawApparelResultViewTemplate()).InSingletonScope();
-  ToTemplate(k.Bind<IDrawUnboxView>(), DrawUnboxViewTemplate()).InSingletonScope();
   // The store's picture lists: the payment icons and the coin and diamond stacks.
   ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), SpriteListTemplate("StorePaymentSpriteWareHouse", 5))
       .WhenTargetHas<StorePaymentSpriteWareHouse>()

@@ -1,10 +1,16 @@
 #include "shop/gacha/gasha_pon_protocol_senders.h"
 
 #include "apparel/apparel_bag.h"
+#include "apparel/hints/new_apparel_hints.h"
+#include "apparel/pet_apparel_info_temp_holder.h"
 #include "engine/container/factory.h"
 #include "network/account/account_info.h"
 #include "network/commands/apparel_commands.h"
+#include "network/commands/pet_commands.h"
+#include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
+#include "petroom/get_player_pet_list_queue_command.h"
+#include "petslots/awardcredit/pet_award_credit_initializers.h"
 #include "ui/currency/add_currency_handler.h"
 
 namespace GameLogic::IAPSystem {
@@ -65,5 +71,68 @@ void PurchaseDrawApparelProtocolSender::End_() {
 }
 
 ENGINE_DI_FACTORY(PurchaseDrawApparelProtocolSender)
+
+PurchaseDrawPetProtocolSender::PurchaseDrawPetProtocolSender(
+    std::shared_ptr<GameNetwork::AddNewPetCommand> addNewPetCommand,
+    std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler,
+    std::shared_ptr<PetRoomSystem::GetPlayerPetListQueueCommand> getPlayerPetListQueueCommand,
+    std::shared_ptr<GameNetwork::GetAccountInfoQueueCommand> getAccountInfoQueueCommand,
+    std::shared_ptr<PetSlotSystem::PetAwardCreditStatusInitializer> petAwardCreditStatusInitializer,
+    std::shared_ptr<ApparelSystem::NewApparelHintStatusHandler> newApparelHintStatusHandler,
+    std::shared_ptr<ApparelSystem::IPetApparelInfoTempHolder> petApparelInfoTempHolder,
+    std::shared_ptr<GameNetwork::GameCurrencyNumberWriter> gameCurrencyNumberWriter,
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
+    : addNewPetCommand_(std::move(addNewPetCommand)),
+      addCurrencyHandler_(std::move(addCurrencyHandler)),
+      getPlayerPetListQueueCommand_(std::move(getPlayerPetListQueueCommand)),
+      getAccountInfoQueueCommand_(std::move(getAccountInfoQueueCommand)),
+      petAwardCreditStatusInitializer_(std::move(petAwardCreditStatusInitializer)),
+      newApparelHintStatusHandler_(std::move(newApparelHintStatusHandler)),
+      petApparelInfoTempHolder_(std::move(petApparelInfoTempHolder)),
+      gameCurrencyNumberWriter_(std::move(gameCurrencyNumberWriter)),
+      accountInfo_(std::move(accountInfo)) {}
+
+PurchaseDrawPetProtocolSender::~PurchaseDrawPetProtocolSender() = default;
+
+void PurchaseDrawPetProtocolSender::SendProtocol(const DrawPetProtocolData& data) {
+  data_ = data;
+  if (data_.AddNewPetId.empty()) return Grant_([this] { Refresh_(); });
+  answerSubscription_ =
+      addNewPetCommand_->SendAddNetPetProtocol(accountInfo_->PlayerIdText(), data_.AddNewPetId.front(),
+                                               [this](std::shared_ptr<GameNetwork::AddNewPetResultPackage>) {
+                                                 if (data_.AddCurrencyAmountData.IsOwnedCurrencyData())
+                                                   return Grant_([this] { Refresh_(); });
+                                                 Refresh_();
+                                               });
+}
+
+void PurchaseDrawPetProtocolSender::Grant_(std::function<void()> next) {
+  // This sender's own handler: the action stays registered until the next grant replaces it.
+  addCurrencyHandler_->RegisterOnIncreasedFinished(std::move(next));
+  addCurrencyHandler_->SendIncreaseCurrencyProtocol(
+      std::make_shared<GameUI::AddCurrencyAmountData>(data_.AddCurrencyAmountData));
+}
+
+void PurchaseDrawPetProtocolSender::Refresh_() {
+  accountSubscription_ = getAccountInfoQueueCommand_->RegisterOnEndOfExecuted([this] { End_(); });
+  if (data_.AddNewPetId.empty()) return getAccountInfoQueueCommand_->Execute();
+  petListSubscription_ = getPlayerPetListQueueCommand_->RegisterOnEndOfExecuted(
+      [this] { getAccountInfoQueueCommand_->Execute(); });
+  getPlayerPetListQueueCommand_->Execute();
+}
+
+void PurchaseDrawPetProtocolSender::End_() {
+  if (!data_.AddNewPetId.empty()) {
+    const int petId = data_.AddNewPetId.front();
+    petAwardCreditStatusInitializer_->IncreasePetAwardCreditStatusData(petId);
+    newApparelHintStatusHandler_->AddNewPet(petId);
+    petApparelInfoTempHolder_->AddPet(petId);
+  }
+  gameCurrencyNumberWriter_->WriteAccountCurrency();
+  auto end = onSendProtocolEnd_;
+  end();
+}
+
+ENGINE_DI_FACTORY(PurchaseDrawPetProtocolSender)
 
 }  // namespace GameLogic::IAPSystem

@@ -1,6 +1,7 @@
 #pragma once
-// Sending what a gacha draw gave: the new apparel and the repeats' coins and diamonds in one request, the
-// yarn and silver vine through the currency grants, then the cat's bag fetched again.
+// Sending what a gacha draw gave. Apparel: the new apparel and the repeats' coins and diamonds in one
+// request, the yarn and silver vine through the currency grants, then the cat's bag fetched again. A cat:
+// a new one joins, a repeat's silver vine is granted, then the lists and balances are read back.
 #include <functional>
 #include <memory>
 
@@ -10,14 +11,25 @@
 
 namespace GameNetwork {
 class AccountInfo;
+class AddNewPetCommand;
 class AddPlayerPetItemsAndCurrencyCommand;
+class GameCurrencyNumberWriter;
+class GetAccountInfoQueueCommand;
 class UpdateCurrencyDisplayQueueCommand;
 }  // namespace GameNetwork
 namespace GameUI {
 class AddCurrencyHandler;
 }
 namespace GameLogic::ApparelSystem {
+class IPetApparelInfoTempHolder;
+class NewApparelHintStatusHandler;
 class UpdatePetApparelBagQueueCommand;
+}  // namespace GameLogic::ApparelSystem
+namespace GameLogic::PetRoomSystem {
+class GetPlayerPetListQueueCommand;
+}
+namespace GameLogic::PetSlotSystem {
+class PetAwardCreditStatusInitializer;
 }
 
 namespace GameLogic::IAPSystem {
@@ -61,5 +73,54 @@ class PurchaseDrawApparelProtocolSender {
   Engine::Subscription bagSubscription_;
 };
 ENGINE_DI_FACTORY_DECL(PurchaseDrawApparelProtocolSender)
+
+class PurchaseDrawPetProtocolSender {
+ public:
+  using Inject =
+      Engine::DI::Deps<GameNetwork::AddNewPetCommand, GameUI::AddCurrencyHandler,
+                       PetRoomSystem::GetPlayerPetListQueueCommand, GameNetwork::GetAccountInfoQueueCommand,
+                       PetSlotSystem::PetAwardCreditStatusInitializer,
+                       ApparelSystem::NewApparelHintStatusHandler, ApparelSystem::IPetApparelInfoTempHolder,
+                       GameNetwork::GameCurrencyNumberWriter, GameNetwork::AccountInfo>;
+  PurchaseDrawPetProtocolSender(
+      std::shared_ptr<GameNetwork::AddNewPetCommand> addNewPetCommand,
+      std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler,
+      std::shared_ptr<PetRoomSystem::GetPlayerPetListQueueCommand> getPlayerPetListQueueCommand,
+      std::shared_ptr<GameNetwork::GetAccountInfoQueueCommand> getAccountInfoQueueCommand,
+      std::shared_ptr<PetSlotSystem::PetAwardCreditStatusInitializer> petAwardCreditStatusInitializer,
+      std::shared_ptr<ApparelSystem::NewApparelHintStatusHandler> newApparelHintStatusHandler,
+      std::shared_ptr<ApparelSystem::IPetApparelInfoTempHolder> petApparelInfoTempHolder,
+      std::shared_ptr<GameNetwork::GameCurrencyNumberWriter> gameCurrencyNumberWriter,
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo);
+  virtual ~PurchaseDrawPetProtocolSender();
+  // Replaces the one end action.
+  virtual void RegisterOnSendProtocolEndEvent(std::function<void()> action) {
+    onSendProtocolEnd_ = std::move(action);
+  }
+  // A new cat: "AddNewPet" (its answer is not read), the worth owed, the cat list and the balances, then
+  // the cat's local records. Otherwise the worth owed and the balances. Then the counters and the end action.
+  virtual void SendProtocol(const DrawPetProtocolData& data);
+
+ private:
+  void Grant_(std::function<void()> next);
+  void Refresh_();
+  void End_();
+
+  std::shared_ptr<GameNetwork::AddNewPetCommand> addNewPetCommand_;
+  std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler_;
+  std::shared_ptr<PetRoomSystem::GetPlayerPetListQueueCommand> getPlayerPetListQueueCommand_;
+  std::shared_ptr<GameNetwork::GetAccountInfoQueueCommand> getAccountInfoQueueCommand_;
+  std::shared_ptr<PetSlotSystem::PetAwardCreditStatusInitializer> petAwardCreditStatusInitializer_;
+  std::shared_ptr<ApparelSystem::NewApparelHintStatusHandler> newApparelHintStatusHandler_;
+  std::shared_ptr<ApparelSystem::IPetApparelInfoTempHolder> petApparelInfoTempHolder_;
+  std::shared_ptr<GameNetwork::GameCurrencyNumberWriter> gameCurrencyNumberWriter_;
+  std::shared_ptr<GameNetwork::AccountInfo> accountInfo_;
+  DrawPetProtocolData data_;
+  std::function<void()> onSendProtocolEnd_ = [] {};
+  Engine::Subscription answerSubscription_;
+  Engine::Subscription petListSubscription_;
+  Engine::Subscription accountSubscription_;
+};
+ENGINE_DI_FACTORY_DECL(PurchaseDrawPetProtocolSender)
 
 }  // namespace GameLogic::IAPSystem

@@ -49,6 +49,29 @@ std::vector<DrawGaShaPonData> GoodsIDDrawer::DrawGoodsIds(int probabilityFormInd
   return drawn;
 }
 
+bool GoodsIDDrawer::CanDraw(int probabilityFormIndex, int drawAmount, GaShaPonType gaShaPonType) const {
+  const int kind = static_cast<int>(gaShaPonType);
+  if (kind < 0 || kind > 3) return false;
+  if (drawAmount == drawOneTimes_ && IsPetMachine(gaShaPonType)) {
+    const PetRoomSystem::PetProbability* form =
+        drawPetProbabilityTable_->GetPetProbabilityByFormIndex(probabilityFormIndex);
+    if (form == nullptr) return false;
+    const auto& weights = gaShaPonType == GaShaPonType::DiamondDrawPet ? form->DiamondDrawProbabilityList
+                                                                       : form->YarnDrawProbabilityList;
+    return !weights.empty() && weights.size() == form->PetId.size();
+  }
+  if (drawAmount != drawOneTimes_ && drawAmount != drawTenTimes_) return false;
+  const ApparelSystem::ApparelProbability* form =
+      apparelDefinitionTable_->GetDrawProbability(probabilityFormIndex);
+  if (form == nullptr) return false;
+  const std::size_t definitions = apparelDefinitionTable_->GetAllDefinitions().size();
+  auto fits = [definitions](const std::vector<float>& weights) {
+    return !weights.empty() && weights.size() == definitions;
+  };
+  if (drawAmount == drawOneTimes_) return fits(form->OnceProbabilities);
+  return fits(form->PromiseTimesProbabilities) && fits(form->TenTimesProbabilities);
+}
+
 DrawGaShaPonData GoodsIDDrawer::DrawApparel_(const std::vector<float>& weights) {
   const std::vector<ApparelSystem::ApparelDefinition> definitions =
       apparelDefinitionTable_->GetAllDefinitions();

@@ -43,6 +43,9 @@ class GoodsIDDrawer {
   // A form without weights, or apparel weights not one per definition, throws before anything is drawn.
   virtual std::vector<DrawGaShaPonData> DrawGoodsIds(int probabilityFormIndex, int drawAmount,
                                                      GaShaPonType gaShaPonType);
+  // Whether that draw would draw: the form has the weights it uses, one per apparel definition or one per
+  // cat of the form.
+  virtual bool CanDraw(int probabilityFormIndex, int drawAmount, GaShaPonType gaShaPonType) const;
 
  private:
   DrawGaShaPonData DrawApparel_(const std::vector<float>& weights);

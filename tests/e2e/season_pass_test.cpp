@@ -154,6 +154,9 @@ TEST(SeasonPassE2E, ApparelAsksForTheCatAFacilityShowsItsCardADrawAndASpecialAwa
           // A free draw from a cat machine: claimed, then drawn.
           "click SeasonPassContentView10/normalAwardContent_10/ClickButton\nwait 2\n"
           "expect SeasonPassContentView10/normalAwardContent_10/ReceiveHintObject: Claimed\n"
+          // The capsule opens and the drawn cat's card comes.
+          "wait 5\n"
+          "click SpecialAwardCardView.goToHouseButton_\nwait 1\n"
           // A special award is claimed and only tells so.
           "click SeasonPassContentView11/normalAwardContent_11/ClickButton\nwait 2\n"
           "expect " +

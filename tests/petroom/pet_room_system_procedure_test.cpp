@@ -69,6 +69,7 @@
 #include "support/room_cats.h"
 #include "support/select_game_rig.h"
 #include "support/shipped_texts.h"
+#include "support/shop_fakes.h"
 #include "support/slot_strip.h"
 #include "support/tutorial_fakes.h"
 #include "tutorial/tutorial_room_setters.h"
@@ -165,6 +166,7 @@ void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<Game
   BindFake<GameLogic::AchievementSystem::AchievementSetter,
            SetUpFake<GameLogic::AchievementSystem::AchievementSetter>>(kernel, r);
   BindFake<GameLogic::IAPSystem::GaShaPonSetter, LoopFake<GameLogic::IAPSystem::GaShaPonSetter>>(kernel, r);
+  BindFake<GameLogic::IAPSystem::GaShaPonFacade, TestSupport::FakeGaShaPonFacade>(kernel, r);
   BindFake<Tutorial::SpotLightHintPresenter, SetUpFake<Tutorial::SpotLightHintPresenter>>(kernel, r);
   BindFake<Tutorial::TouchUIPresenter, SetUpFake<Tutorial::TouchUIPresenter>>(kernel, r);
   BindFake<Tutorial::TutorialFacade, LoopFake<Tutorial::TutorialFacade>>(kernel, r);

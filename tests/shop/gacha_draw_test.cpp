@@ -140,6 +140,20 @@ TEST(DrawGoodsSettingTable, TheShippedMachinesChargeCatalogueGoodsAndEveryDrawAw
     }
   }
   EXPECT_GT(awards, 0);
+  // The season pass's draw awards likewise.
+  const std::regex passAward(R"("(Normal|Paid)AwardType":"G","(Normal|Paid)AwardItemID":(\d+))");
+  int passAwards = 0;
+  for (const char* file : {"/server/data/SeasonPassDefine.json", "/assets/ServerData/SeasonPassDefine.txt"}) {
+    const std::string text = ReadText(root + file);
+    for (std::sregex_iterator it(text.begin(), text.end(), passAward), end; it != end; ++it, ++passAwards) {
+      const int goods = std::stoi((*it)[3]);
+      SCOPED_TRACE(goods);
+      const DrawGoodsSetting* setting = table.GetDrawGoodsSetting(goods);
+      ASSERT_NE(setting, nullptr);
+      EXPECT_EQ(setting->GaShaPonType, table.GetShaPonType(goods));
+    }
+  }
+  EXPECT_GT(passAwards, 0);
   EXPECT_NE(table.GetDrawGoodsSettingByServerGoodsId(13000), nullptr) << "the tutorial's unbox pictures";
 }
 

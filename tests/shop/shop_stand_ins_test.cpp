@@ -7,7 +7,6 @@
 
 #include "framework/call_recorder.h"
 #include "shop/additional_drawer_setter.h"
-#include "shop/gasha_pon_room_services.h"
 
 namespace {
 
@@ -16,13 +15,11 @@ namespace Shop = GameLogic::IAPSystem;
 
 TEST(ShopStandIns, RecordTheirCalls) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  Shop::GaShaPonFacade(recorder).OpenGaShaPonRoomUI();
   Shop::AdditionalDrawerSetter drawer(recorder);
   drawer.SetMagnification(1.5f);
   drawer.Revert();
   EXPECT_EQ(recorder->Calls(),
-            (Strings{"GaShaPonFacade.OpenGaShaPonRoomUI", "AdditionalDrawerSetter.SetMagnification(1.5)",
-                     "AdditionalDrawerSetter.Revert"}));
+            (Strings{"AdditionalDrawerSetter.SetMagnification(1.5)", "AdditionalDrawerSetter.Revert"}));
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct SceneStart {
   std::vector<int> startPets;
   // Empty: the shipped assets.
   std::string assetFolder;
+  // Below 0: the shipped rules' diamonds.
+  int startDiamonds = -1;
 };
 
 // A copy of the repository's server data in `copy` whose start cats begin as asked; returns its path.
@@ -37,6 +39,7 @@ inline std::string StartCatsServerData(const std::filesystem::path& copy, const 
   rules["StartPetLevel"] = start.petLevel;
   rules["StartPetIntimacy"] = start.petIntimacy;
   if (!start.startPets.empty()) rules["StartPets"] = start.startPets;
+  if (start.startDiamonds >= 0) rules["StartDiamonds"] = start.startDiamonds;
   std::ofstream(copy / "Rules.json", std::ios::trunc) << rules.dump();
   return copy.string();
 }

@@ -19,6 +19,7 @@
 #include "shop/items_status_handler.h"
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
+#include "shop/purchase_draw_store_performer.h"
 #include "shop/shop_initializers.h"
 #include "shop/store_item_query_presenter.h"
 #include "support/fakes.h"
@@ -166,6 +167,23 @@ class FakeStoreItemQueryPresenter : public TestSupport::Fake<GameLogic::IAPSyste
 
  private:
   Engine::SingleListener<int> onSuccessPurchaseCredit_;
+};
+
+// The draws other features award: records them and draws nothing.
+class FakePurchaseDrawStorePerformer
+    : public TestSupport::Fake<GameLogic::IAPSystem::PurchaseDrawStorePerformer> {
+ public:
+  using Fake::Fake;
+  void DrawApparel(int petId, int drawGoodsId, GameLogic::IAPSystem::DrawTimesType drawTimesType,
+                   GameLogic::IAPSystem::GaShaPonType gaShaPonType) override {
+    NoteCall_("DrawApparel", petId, drawGoodsId, static_cast<int>(drawTimesType),
+              static_cast<int>(gaShaPonType));
+  }
+  void DrawPetBag(int drawGoodsId, GameLogic::IAPSystem::GaShaPonType gaShaPonType) override {
+    NoteCall_("DrawPetBag", drawGoodsId, static_cast<int>(gaShaPonType));
+  }
+  bool IsDrawing() const override { return false; }
+  void OnUpdate(float) override {}
 };
 
 class FakePurchaseDrawApparelProtocolSender
