@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/input/input.h"
-#include "engine/ui/graphics.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphics.h"
 #include "pinball/core/credit.h"
 #include "pinball/core/player_control.h"
 #include "pinball/core/score.h"
