@@ -5,6 +5,7 @@
 #include "engine/container/factory.h"
 #include "engine/core/random.h"
 #include "framework/files/int_parser.h"
+#include "framework/logging/game_logger.h"
 
 namespace GameLogic::PinBall {
 
@@ -28,6 +29,16 @@ std::uint8_t ParseMask(const std::string& text) {
   return static_cast<std::uint8_t>(std::stoi(text, nullptr, 2));
 }
 
+// A whole number of shots; anything else gives none. A negative count would take shots the player won.
+int ShotCount(const PinBallTableFile& table, int line, const std::string& text) {
+  const int count = ParseIntOrZero(table, line, text);
+  if (count >= 0) return count;
+  Logging::GameLogger::Log(
+      Logging::LogLevelEnum::Error,
+      fmt::format("the shot count {} read as 0 ({}, line {})", count, table.Path(), line));
+  return 0;
+}
+
 }  // namespace
 
 void RedTreasureAwardTable::LoadTable(const std::string& tableName) {
@@ -46,7 +57,7 @@ void RedTreasureAwardTable::LoadTable(const std::string& tableName) {
     set.index = GameFramework::ParseIntCell(CellAt(cells, 0));
     for (int slot = 0; slot < RedTreasureChestAwardSet::awardsNumber; ++slot) {
       auto& award = set.treasurAwardsData[static_cast<std::size_t>(slot)];
-      award.count = ParseIntOrZero(table, line, CellAt(cells, slot + 1));
+      award.count = ShotCount(table, line, CellAt(cells, slot + 1));
       award.awardType = types[static_cast<std::size_t>(slot)];
     }
     awardsTable_.push_back(set);

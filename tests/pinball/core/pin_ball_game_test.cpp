@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphics.h"
 #include "pinball/core/credit.h"
 #include "pinball/core/player_control.h"
 #include "pinball/core/score.h"
@@ -344,8 +345,8 @@ TEST(PinBallGameLoop, DeveloperKeysActOnlyInADeveloperBuild) {
   PinBallGameRig rig;
   rig.Start(100, 1.0f);
   auto& input = rig.runtime.GetInput();
-  for (Engine::KeyCode key :
-       {Engine::KeyCode::B, Engine::KeyCode::Alpha1, Engine::KeyCode::Alpha2, Engine::KeyCode::Alpha3}) {
+  for (Engine::KeyCode key : {Engine::KeyCode::B, Engine::KeyCode::Alpha1, Engine::KeyCode::Alpha2,
+                              Engine::KeyCode::Alpha3, Engine::KeyCode::R}) {
     input.PressKey(key);
     rig.Frame();
     input.ReleaseKey(key);
@@ -355,12 +356,15 @@ TEST(PinBallGameLoop, DeveloperKeysActOnlyInADeveloperBuild) {
   const int itemShots = items->GetItemCount(PinBall::LuckyGameAward::DoubleShoot) +
                         items->GetItemCount(PinBall::LuckyGameAward::MultipleShoot) +
                         items->GetItemCount(PinBall::LuckyGameAward::Funnel);
+  const bool bonus = rig.Shown("PinBallSceneBuilder/PinBallCanvas/GetBonusAwardView");
 #ifdef CATGAME_DEVELOPER_HOTKEYS
   EXPECT_EQ(Credit(rig), 2100);
   EXPECT_EQ(itemShots, 3);
+  EXPECT_TRUE(bonus);
 #else
   EXPECT_EQ(Credit(rig), 100);
   EXPECT_EQ(itemShots, 0);
+  EXPECT_FALSE(bonus);
 #endif
 }
 

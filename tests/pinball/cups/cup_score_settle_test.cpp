@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "framework/numbers/ui_number.h"
 #include "pinball/core/score.h"
@@ -19,6 +20,15 @@ namespace PinBall = GameLogic::PinBall;
 
 constexpr const char* kSettle = "PinBallSceneBuilder/PinBallCanvas/CupScoreSettleView";
 constexpr const char* kTickets = "PinBallSceneBuilder/PinBallCanvas/CupScoreFlyToTicketsView";
+
+// The flying tickets' ticks played so far.
+int Ticks(PinBallGameRig& rig) {
+  int ticks = 0;
+  for (const Engine::AudioCall& call :
+       rig.runtime.FindAny("SoundPlayer")->GetComponent<Engine::AudioSource>()->Calls())
+    ticks += call.operation == "PlayOneShot" && call.clip == "TicketFly" ? 1 : 0;
+  return ticks;
+}
 
 int Shown(PinBallGameRig& rig) {
   return rig.runtime.FindAny(std::string(kSettle) + "/scoreNumber_")
@@ -69,10 +79,13 @@ TEST(CupScoreSettle, ThePointsFlyIntoTheScoreInAboutFiveSecondsAndTheEndComesOnc
     EXPECT_EQ(score->GetConvertedTotalScore(), c.total) << c.name;
     if (c.total == 500) {
       EXPECT_NEAR(firstFramePaid, 5, 1) << "a twentieth of a second pays about five";
+      EXPECT_NEAR(Ticks(rig), 50, 1) << "a tick every tenth of a second while the points fly";
     }
+    const int ticks = Ticks(rig);
     // Later updates pay nothing and end nothing; the tickets go 0.2 s after their end.
     settle->OnUpdate(1.0f);
     EXPECT_EQ(ends, 1) << c.name;
+    EXPECT_EQ(Ticks(rig), ticks) << c.name << ": silent after the end";
     rig.runtime.Step(0.25f);
     EXPECT_FALSE(rig.Shown(kTickets)) << c.name;
     // The panel closes 2 s after its hide.

@@ -125,13 +125,18 @@ TEST_F(AwardTablesTest, AnAwardLineBeyondTheTableIsAnErrorAndKeepsTheSelection) 
             "table index(-1) out of range, total table count is 3");
 }
 
-TEST_F(AwardTablesTest, ACountThatDoesNotParseGivesNoShots) {
-  rig_.Write(
-      PinBallTablesRig::kLucky, "TreasureAwardsTable.csv",
-      "P,A,B,C,D,E\nType,DoubleShoot,TripleShoot,DoubleShoot,TripleShoot,DoubleShoot\n0,many,2,3,4,5\n");
-  auto chest = rig_.NewKernel()->Get<RedTreasureAwardController>();
-  EXPECT_EQ(chest->GetAwardsDataByProbability().count, 0);
-  EXPECT_EQ(log_.Count(LogLevelEnum::Error, "read as 0"), 1);
+// Not a whole number: no shots, and the cell is named in the log.
+TEST_F(AwardTablesTest, ACountThatIsNoWholeNumberGivesNoShots) {
+  for (const char* cell : {"many", "-3"}) {
+    rig_.Write(
+        PinBallTablesRig::kLucky, "TreasureAwardsTable.csv",
+        std::string("P,A,B,C,D,E\nType,DoubleShoot,TripleShoot,DoubleShoot,TripleShoot,DoubleShoot\n0,") +
+            cell + ",2,3,4,5\n");
+    const int before = log_.Count(LogLevelEnum::Error, "read as 0");
+    auto chest = rig_.NewKernel()->Get<RedTreasureAwardController>();
+    EXPECT_EQ(chest->GetAwardsDataByProbability().count, 0) << cell;
+    EXPECT_EQ(log_.Count(LogLevelEnum::Error, "read as 0"), before + 1) << cell;
+  }
 }
 
 TEST_F(AwardTablesTest, BrokenAwardTablesFailTheLoadNamingTheirFile) {
