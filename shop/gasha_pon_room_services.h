@@ -19,6 +19,10 @@ class GaShaPonFacade : public GameFramework::RecordingService {
   explicit GaShaPonFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("GaShaPonFacade", std::move(recorder)) {}
   virtual void OpenGaShaPonRoomUI() { Record_("OpenGaShaPonRoomUI"); }
+  // The tutorial's carousel lock, its one turn and its way out.
+  virtual void DisableChangePanelWithTutorial() { Record_("DisableChangePanelWithTutorial"); }
+  virtual void CalledTurnRightTriggerWithTutorial() { Record_("CalledTurnRightTriggerWithTutorial"); }
+  virtual void ExitGaShaPonRoomWithTutorial() { Record_("ExitGaShaPonRoomWithTutorial"); }
 };
 ENGINE_DI_FACTORY_DECL(GaShaPonFacade)
 
