@@ -45,13 +45,15 @@ TEST_F(ApparelRoomStepsTest, DressUpApparelWearsTheHatAndEndsAfterThePopup) {
     SCOPED_TRACE(name);
     steps.Play(name, true);
     ASSERT_TRUE(steps.PressTouch());
-    EXPECT_EQ(steps.rig.Calls(),
-              (Strings{"ApparelUIPresenter.CloseAllSelectedApparelHint", "PetCustomizeApparelUpdater.SetPetApparel(10001,0)",
-                       "ApparelUIPresenter.OpenSelectedApparelHint(0)", "ApparelUIPresenter.CloseNewApparelHint(0)",
-                       "NewApparelHintStatusHandler.UseApparelInData(4,0,10001)",
-                       "ApparelUIPresenter.CloseNewApparelTypeHint(0)",
-                       "ApparelUIPresenter.SetPopupMessage(Cat 4,Straw hat,{0} is wearing {1})",
-                       "ApparelUIPresenter.OpenPopupMessage"}));
+    EXPECT_EQ(
+        steps.rig.Calls(),
+        (Strings{"ApparelUIPresenter.CloseAllSelectedApparelHint",
+                 "PetCustomizeApparelUpdater.SetPetApparel(10001,0)",
+                 "ApparelUIPresenter.OpenSelectedApparelHint(0)", "ApparelUIPresenter.CloseNewApparelHint(0)",
+                 "NewApparelHintStatusHandler.UseApparelInData(4,0,10001)",
+                 "ApparelUIPresenter.CloseNewApparelTypeHint(0)",
+                 "ApparelUIPresenter.SetPopupMessage(Cat 4,Straw hat,{0} is wearing {1})",
+                 "ApparelUIPresenter.OpenPopupMessage"}));
     steps.Update(1.49f);
     EXPECT_EQ(steps.rig.Calls(), Strings{});
     steps.Update(0.02f);

@@ -101,7 +101,8 @@ void BindGacha(Engine::DI::Kernel& kernel, const std::shared_ptr<GameFramework::
   kernel.Bind<T>().ToConstant(std::static_pointer_cast<T>(std::make_shared<F>(recorder)));
 }
 
-inline void BindGachaStepFakes(Engine::DI::Kernel& k, const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+inline void BindGachaStepFakes(Engine::DI::Kernel& k,
+                               const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
   namespace Apparel = GameLogic::ApparelSystem;
   BindGacha<GameLogic::IAPSystem::GaShaPonFacade, GaShaPonFacade>(k, recorder);
   BindGacha<GameUI::AllocationTipPresenter, AllocationTipPresenter>(k, recorder);

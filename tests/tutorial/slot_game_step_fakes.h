@@ -113,11 +113,13 @@ class PetLevelUpPanelPresenter : public Fake<GameLogic::RewardSystem::PetLevelUp
   Engine::SingleListener<> barEnd_;
 };
 
-class ApparelSpecialAwardCardPresenter : public Fake<GameLogic::PetRoomSystem::ApparelSpecialAwardCardPresenter> {
+class ApparelSpecialAwardCardPresenter
+    : public Fake<GameLogic::PetRoomSystem::ApparelSpecialAwardCardPresenter> {
  public:
   using Fake::Fake;
   void SetActive(bool isActive) override { NoteCall_("SetActive", isActive); }
-  void PerformanceSpecialAward(const GameLogic::PetRoomSystem::SpecialAwardCardInformation& information) override {
+  void PerformanceSpecialAward(
+      const GameLogic::PetRoomSystem::SpecialAwardCardInformation& information) override {
     NoteCall_("PerformanceSpecialAward", information.ItemName);
   }
   void Close() override { Note_("Close"); }
@@ -126,10 +128,13 @@ class ApparelSpecialAwardCardPresenter : public Fake<GameLogic::PetRoomSystem::A
 class ResetLittlePirrinGameFacade : public Fake<GameLogic::LittlePirrinGame::ResetLittlePirrinGameFacade> {
  public:
   using Fake::Fake;
-  void ResetGameStateAfterLeaveLittlePirrinGame() override { Note_("ResetGameStateAfterLeaveLittlePirrinGame"); }
+  void ResetGameStateAfterLeaveLittlePirrinGame() override {
+    Note_("ResetGameStateAfterLeaveLittlePirrinGame");
+  }
 };
 
-class TeachingPetLevelUpgradeHandler : public Fake<GameLogic::TutorialSystem::TeachingPetLevelUpgradeHandler> {
+class TeachingPetLevelUpgradeHandler
+    : public Fake<GameLogic::TutorialSystem::TeachingPetLevelUpgradeHandler> {
  public:
   using Fake::Fake;
   void IncreasePetIntimacy(int petId, int intimacyAmount) override {
@@ -149,7 +154,8 @@ inline void BindSlotGameStepFakes(Engine::DI::Kernel& k,
   namespace Room = GameLogic::PetRoomSystem;
   namespace Tutorial = GameLogic::TutorialSystem;
   BindSlotGame<Rewards::TreasureBoxGetterSwitchHandler, TreasureBoxGetterSwitchHandler>(k, recorder);
-  BindSlotGame<Rewards::TreasureAwardAcquiredHandlerSwitcher, TreasureAwardAcquiredHandlerSwitcher>(k, recorder);
+  BindSlotGame<Rewards::TreasureAwardAcquiredHandlerSwitcher, TreasureAwardAcquiredHandlerSwitcher>(k,
+                                                                                                    recorder);
   BindSlotGame<Tutorial::SequenceAwardDrawerContentSelector, SequenceAwardDrawerContentSelector>(k, recorder);
   BindSlotGame<Slot::IncreaseAllPresenter, IncreaseAllPresenter>(k, recorder);
   BindSlotGame<Slot::BlockadeStartPresenter, BlockadeStartPresenter>(k, recorder);

@@ -55,7 +55,8 @@ TEST_F(SlotGameStepsTest, TheTouchStepsMakeTheirCallsInOrder) {
 TEST_F(SlotGameStepsTest, GoSpinsTheScriptedDrawerAndEndsSevenSecondsLater) {
   steps.Play("Go", true);
   ASSERT_TRUE(steps.PressTouch());
-  EXPECT_EQ(steps.rig.Calls(), (Strings{"DrawerSwitchHandler.SwitchToSequenceDrawer", "GamblingFacade.StartDrawWheelAward"}));
+  EXPECT_EQ(steps.rig.Calls(),
+            (Strings{"DrawerSwitchHandler.SwitchToSequenceDrawer", "GamblingFacade.StartDrawWheelAward"}));
   EXPECT_FALSE(steps.rig.Shown(StepTestRig::kTouch));
   steps.Update(6.99f);
   EXPECT_EQ(steps.ended, 0);
@@ -75,15 +76,17 @@ TEST_F(SlotGameStepsTest, TheBoxStepsOpenTheThreeBoxesInTurnAfterTheBarHasStoppe
   steps.Update(0.99f);
   EXPECT_FALSE(steps.rig.Shown(StepTestRig::kMask));
   steps.Update(0.02f);
-  EXPECT_EQ(steps.rig.Calls(), (Strings{"OpenAwardBoxHandler.CloseSkipButton", "OpenAwardBoxHandler.ClearOnEndEvent",
-                                        "TreasureAwardAcquiredHandlerSwitcher.SwitchToLocalTreasureBuyer"}));
+  EXPECT_EQ(steps.rig.Calls(),
+            (Strings{"OpenAwardBoxHandler.CloseSkipButton", "OpenAwardBoxHandler.ClearOnEndEvent",
+                     "TreasureAwardAcquiredHandlerSwitcher.SwitchToLocalTreasureBuyer"}));
   ASSERT_TRUE(steps.PressMask());
   EXPECT_EQ(steps.ended, 1);
   for (int box = 0; box < 4; ++box) {
     SCOPED_TRACE(box);
     steps.Play("TreasureBox", true);
     ASSERT_TRUE(steps.PressTouch());
-    EXPECT_EQ(steps.rig.Calls(), Strings{"TreasureBoxPanelPresenter.TryOpenBox(" + std::to_string(std::min(box, 3)) + ")"});
+    EXPECT_EQ(steps.rig.Calls(),
+              Strings{"TreasureBoxPanelPresenter.TryOpenBox(" + std::to_string(std::min(box, 3)) + ")"});
     EXPECT_EQ(index->GetCurrentIndex(), std::min(box + 1, 3));
     steps.Update(0.99f);
     EXPECT_EQ(steps.ended, 0);
@@ -93,7 +96,8 @@ TEST_F(SlotGameStepsTest, TheBoxStepsOpenTheThreeBoxesInTurnAfterTheBarHasStoppe
 }
 
 TEST_F(SlotGameStepsTest, EnterPetLevelPanelExplainsThePanelOnceItsBarHasEnded) {
-  auto panel = steps.Faked<GameLogic::RewardSystem::PetLevelUpPanelPresenter, Fakes::PetLevelUpPanelPresenter>();
+  auto panel =
+      steps.Faked<GameLogic::RewardSystem::PetLevelUpPanelPresenter, Fakes::PetLevelUpPanelPresenter>();
   steps.Play("EnterPetLevelPanel");
   EXPECT_FALSE(steps.rig.Shown(StepTestRig::kMask));
   panel->EndBar();
@@ -111,7 +115,8 @@ TEST_F(SlotGameStepsTest, ExitPetLevelPanelSetsOneStarLevelsTheCatAndRestoresNor
   EXPECT_EQ(steps.rig.Calls(),
             (Strings{"ApparelSpecialAwardCardPresenter.SetActive(false)",
                      "ResetLittlePirrinGameFacade.ResetGameStateAfterLeaveLittlePirrinGame",
-                     "TeachingPetLevelUpgradeHandler.IncreasePetIntimacy(4,450)", "DrawerSwitchHandler.SwitchToNormalDrawer",
+                     "TeachingPetLevelUpgradeHandler.IncreasePetIntimacy(4,450)",
+                     "DrawerSwitchHandler.SwitchToNormalDrawer",
                      "TreasureBoxGetterSwitchHandler.SwitchToLevelTreasureBox",
                      "TreasureAwardAcquiredHandlerSwitcher.SwitchToNetworkTreasureBoxBuyer",
                      "ApparelSpecialAwardCardPresenter.SetActive(true)"}));

@@ -53,8 +53,11 @@ TEST(TeachingLevelClimbTest, ClimbsWhileTheNeedIsMetAndStopsAtTheEndOfTheTable) 
 // The room's level bar, as a call log.
 class RecordingLevelBar : public Room::IPetRoomLevelUIView {
  public:
-  explicit RecordingLevelBar(std::shared_ptr<GameFramework::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
-  void SetPetRoomLevel(int level) override { recorder_->Record("LevelBar.SetPetRoomLevel(" + std::to_string(level) + ")"); }
+  explicit RecordingLevelBar(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
+  void SetPetRoomLevel(int level) override {
+    recorder_->Record("LevelBar.SetPetRoomLevel(" + std::to_string(level) + ")");
+  }
   void SetExpText(int current, int upgrade) override {
     recorder_->Record("LevelBar.SetExpText(" + std::to_string(current) + "," + std::to_string(upgrade) + ")");
   }
@@ -75,14 +78,16 @@ class RecordingLevelBar : public Room::IPetRoomLevelUIView {
 
 struct TeachingPetLevelUpgradeHandlerTest : ::testing::Test {
   // Cat 6 (level row 2) at the level in slot 0 of a room at level 1 with the room needs.
-  std::shared_ptr<GameLogic::TutorialSystem::TeachingPetLevelUpgradeHandler> Make(std::vector<int> catNeeds,
-                                                                                 const std::string& roomNeeds) {
+  std::shared_ptr<GameLogic::TutorialSystem::TeachingPetLevelUpgradeHandler> Make(
+      std::vector<int> catNeeds, const std::string& roomNeeds) {
     auto infos = std::make_shared<Room::PetInfoTable>();
     infos->Add({6, 0, 2, 0, Room::PetRarity::Star1, 0});
     auto levels = std::make_shared<Room::PetLevelUpgradeSettingTable>();
     levels->Add({2, catNeeds});
-    auto roomLevels = std::make_shared<Room::PetRoomLevelLoader>(TestSupport::MakeCsvTableLoader(dirs.Folders()));
-    roomLevels->Load(TestSupport::TestFolders::Write(dirs.Asset("/PetRoomLevel.csv"), "Id,L1,L2\n0," + roomNeeds + "\n"));
+    auto roomLevels =
+        std::make_shared<Room::PetRoomLevelLoader>(TestSupport::MakeCsvTableLoader(dirs.Folders()));
+    roomLevels->Load(
+        TestSupport::TestFolders::Write(dirs.Asset("/PetRoomLevel.csv"), "Id,L1,L2\n0," + roomNeeds + "\n"));
     cat->SetUpgradeLevelSetting({2, catNeeds});
     room->AddRoomPet(cat);
     room->SetPetModelState(6, 0);
@@ -94,15 +99,16 @@ struct TeachingPetLevelUpgradeHandlerTest : ::testing::Test {
     roomPresenter->SetRoomExp(2);
     recorder->Clear();
     return std::make_shared<GameLogic::TutorialSystem::TeachingPetLevelUpgradeHandler>(
-        room, infos, roomPresenter, bar, TestSupport::RecordingSelectPetPresenter(recorder), levels, roomLevels,
-        std::make_shared<Room::GetPlayerPetListProtocolHolder>());
+        room, infos, roomPresenter, bar, TestSupport::RecordingSelectPetPresenter(recorder), levels,
+        roomLevels, std::make_shared<Room::GetPlayerPetListProtocolHolder>());
   }
 
   TestSupport::TestFolders dirs;
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
   std::shared_ptr<Room::IPetRoomModel> room =
       std::make_shared<Room::PetRoomModel>(std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>());
-  std::shared_ptr<Room::PetModel> cat = std::make_shared<Room::PetModel>(std::make_shared<Room::PetIntimacyModel>(), 0, 0);
+  std::shared_ptr<Room::PetModel> cat =
+      std::make_shared<Room::PetModel>(std::make_shared<Room::PetIntimacyModel>(), 0, 0);
 };
 
 // Level 1 over (100, 300, 600) with 450: level 3 and 50 of 600; two room experience over (3, 5) keep the room
@@ -110,7 +116,8 @@ struct TeachingPetLevelUpgradeHandlerTest : ::testing::Test {
 TEST_F(TeachingPetLevelUpgradeHandlerTest, TwoLevelsShowOnTheStripTheCatAndTheRoomsBar) {
   Make({100, 300, 600}, "3,5")->IncreasePetIntimacy(6, 450);
   EXPECT_EQ(recorder->Calls(),
-            (Strings{"SelectPetView.SetLevel(3)", "SelectPetView.SetLevelProgress(" + std::to_string(50.0f / 600) + ")",
+            (Strings{"SelectPetView.SetLevel(3)",
+                     "SelectPetView.SetLevelProgress(" + std::to_string(50.0f / 600) + ")",
                      "LevelBar.SetExpText(2,3)", "LevelBar.SetPetRoomLevel(1)", "LevelBar.SetExpText(2,3)"}));
   EXPECT_EQ(cat->GetLevel(), 3);
   EXPECT_EQ(cat->GetCurrentIntimacy(), 50);
@@ -120,9 +127,10 @@ TEST_F(TeachingPetLevelUpgradeHandlerTest, TwoLevelsShowOnTheStripTheCatAndTheRo
 // At the table's end the strip's bar is full; two levels over a room need of 1 raise the room once.
 TEST_F(TeachingPetLevelUpgradeHandlerTest, AtTheTopTheBarIsFullAndTheRoomLevelsUp) {
   Make({100, 300}, "1,5")->IncreasePetIntimacy(6, 5000);
-  EXPECT_EQ(recorder->Calls(),
-            (Strings{"SelectPetView.SetLevel(3)", "SelectPetView.SetLevelProgress(" + std::to_string(1.0f) + ")",
-                     "LevelBar.SetExpText(1,5)", "LevelBar.SetPetRoomLevel(2)", "LevelBar.SetExpText(1,5)"}));
+  EXPECT_EQ(
+      recorder->Calls(),
+      (Strings{"SelectPetView.SetLevel(3)", "SelectPetView.SetLevelProgress(" + std::to_string(1.0f) + ")",
+               "LevelBar.SetExpText(1,5)", "LevelBar.SetPetRoomLevel(2)", "LevelBar.SetExpText(1,5)"}));
   EXPECT_EQ(cat->GetLevel(), 3);
   EXPECT_EQ(cat->GetCurrentIntimacy(), 4600);
   EXPECT_EQ(room->GetPetRoomLevel(), 2);
@@ -130,9 +138,10 @@ TEST_F(TeachingPetLevelUpgradeHandlerTest, AtTheTopTheBarIsFullAndTheRoomLevelsU
 
 TEST_F(TeachingPetLevelUpgradeHandlerTest, NoGainLeavesTheLevelsWithAnEmptyBar) {
   Make({100, 300, 600}, "3,5")->IncreasePetIntimacy(6, 0);
-  EXPECT_EQ(recorder->Calls(),
-            (Strings{"SelectPetView.SetLevel(1)", "SelectPetView.SetLevelProgress(" + std::to_string(0.0f) + ")",
-                     "LevelBar.SetExpText(0,3)", "LevelBar.SetPetRoomLevel(1)", "LevelBar.SetExpText(0,3)"}));
+  EXPECT_EQ(
+      recorder->Calls(),
+      (Strings{"SelectPetView.SetLevel(1)", "SelectPetView.SetLevelProgress(" + std::to_string(0.0f) + ")",
+               "LevelBar.SetExpText(0,3)", "LevelBar.SetPetRoomLevel(1)", "LevelBar.SetExpText(0,3)"}));
   EXPECT_EQ(cat->GetLevel(), 1);
   EXPECT_EQ(room->GetPetRoomLevel(), 1);
 }

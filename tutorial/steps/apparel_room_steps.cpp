@@ -21,21 +21,24 @@ namespace GameLogic::TutorialSystem {
 using ApparelSystem::ApparelType;
 
 void OpenApparelRoomTeachingStep::OnPress_() {
-  petApparelBagProtocolHolder_->SetApparelBag(0, ApparelType::Head, std::vector<int>{tutorialApparelSetting_->ApparelId});
+  petApparelBagProtocolHolder_->SetApparelBag(0, ApparelType::Head,
+                                              std::vector<int>{tutorialApparelSetting_->ApparelId});
   apparelRoomFacade_->EnterRoom();
   Close_();
   EndAfter_(1.0f);
 }
 
 DressUpApparelTeachingStep::DressUpApparelTeachingStep(
-    std::shared_ptr<TouchUIPresenter> touchUIPresenter, std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
+    std::shared_ptr<TouchUIPresenter> touchUIPresenter,
+    std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
     std::shared_ptr<ApparelSystem::ApparelUIPresenter> apparelUIPresenter,
     std::shared_ptr<ApparelSystem::PetCustomizeApparelUpdater> apparelUpdater,
     std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
     std::shared_ptr<ApparelSystem::NewApparelHintStatusHandler> newApparelHints,
     std::shared_ptr<ApparelSystem::IApparelDefineTableHolder> apparelDefines,
     std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
-    std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder, std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
+    std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> texts,
     std::shared_ptr<ApparelSystem::PetApparelBagProtocolHolder> apparelBag)
     : TimedPressTeachingStep(Press::Touch, std::move(displayHandler), std::move(touchUIPresenter), nullptr,
                              std::move(eventInvoker)),
@@ -59,7 +62,8 @@ void DressUpApparelTeachingStep::OnPress_() {
   apparelUIPresenter_->OpenSelectedApparelHint(0);
   apparelUIPresenter_->CloseNewApparelHint(0);
   newApparelHintStatusHandler_->UseApparelInData(pet, head, apparelId);
-  if (newApparelHintStatusHandler_->IsUsedAllTypeApparel(pet, head)) apparelUIPresenter_->CloseNewApparelTypeHint(head);
+  if (newApparelHintStatusHandler_->IsUsedAllTypeApparel(pet, head))
+    apparelUIPresenter_->CloseNewApparelTypeHint(head);
   apparelUIPresenter_->SetPopupMessage(petInfoFinder_->FindName(pet),
                                        localizationTextHandler_->GetTextByKey(define->GetName()),
                                        localizationTextHandler_->GetTextByKey("WearingPopUp_2"));

@@ -32,9 +32,10 @@ struct TutorialApparelSetting;
 // "OpenApparelRoom": the touch gives the first cat's head bag only the gift apparel and enters the room.
 class OpenApparelRoomTeachingStep : public TimedPressTeachingStep {
  public:
-  using Inject = Engine::DI::Deps<TouchUIPresenter, TeachingElementDisplayHandler, ApparelSystem::ApparelRoomFacade,
-                                  TutorialApparelSetting, GameFramework::Timer::EventInvoker,
-                                  ApparelSystem::PetApparelBagProtocolHolder>;
+  using Inject =
+      Engine::DI::Deps<TouchUIPresenter, TeachingElementDisplayHandler, ApparelSystem::ApparelRoomFacade,
+                       TutorialApparelSetting, GameFramework::Timer::EventInvoker,
+                       ApparelSystem::PetApparelBagProtocolHolder>;
   OpenApparelRoomTeachingStep(std::shared_ptr<TouchUIPresenter> touchUIPresenter,
                               std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
                               std::shared_ptr<ApparelSystem::ApparelRoomFacade> apparelRoomFacade,
@@ -62,11 +63,12 @@ ENGINE_DI_FACTORY_DECL(OpenApparelRoomTeachingStep)
 class DressUpApparelTeachingStep : public TimedPressTeachingStep {
  public:
   static constexpr float kAfterPopup = 0.3f;
-  using Inject = Engine::DI::Deps<TouchUIPresenter, TeachingElementDisplayHandler, ApparelSystem::ApparelUIPresenter,
-                                  ApparelSystem::PetCustomizeApparelUpdater, PetSlotSystem::ISelectPetContent,
-                                  ApparelSystem::NewApparelHintStatusHandler, ApparelSystem::IApparelDefineTableHolder,
-                                  GameFramework::Timer::EventInvoker, PetRoomSystem::PetInfoFinder,
-                                  GameFramework::LocalizationTextHandler, ApparelSystem::PetApparelBagProtocolHolder>;
+  using Inject =
+      Engine::DI::Deps<TouchUIPresenter, TeachingElementDisplayHandler, ApparelSystem::ApparelUIPresenter,
+                       ApparelSystem::PetCustomizeApparelUpdater, PetSlotSystem::ISelectPetContent,
+                       ApparelSystem::NewApparelHintStatusHandler, ApparelSystem::IApparelDefineTableHolder,
+                       GameFramework::Timer::EventInvoker, PetRoomSystem::PetInfoFinder,
+                       GameFramework::LocalizationTextHandler, ApparelSystem::PetApparelBagProtocolHolder>;
   DressUpApparelTeachingStep(std::shared_ptr<TouchUIPresenter> touchUIPresenter,
                              std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
                              std::shared_ptr<ApparelSystem::ApparelUIPresenter> apparelUIPresenter,

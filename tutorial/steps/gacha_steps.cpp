@@ -9,7 +9,9 @@
 
 namespace GameLogic::TutorialSystem {
 
-void PressGaShaPonButtonStep::Active() { eventInvoker_->Invoke([this] { ShowAndWait_(); }, 1.0f); }
+void PressGaShaPonButtonStep::Active() {
+  eventInvoker_->Invoke([this] { ShowAndWait_(); }, 1.0f);
+}
 
 void PressGaShaPonButtonStep::OnPress_() {
   gaShaPonFacade_->OpenGaShaPonRoomUI();
@@ -50,7 +52,9 @@ void PressSpecialCardButtonStep::OnPress_() {
   End_();
 }
 
-void CloseApparelUIStep::Active() { eventInvoker_->Invoke([this] { ShowAndWait_(); }, 1.0f); }
+void CloseApparelUIStep::Active() {
+  eventInvoker_->Invoke([this] { ShowAndWait_(); }, 1.0f);
+}
 
 void CloseApparelUIStep::OnPress_() {
   apparelSpecialAwardCardPresenter_->Close();

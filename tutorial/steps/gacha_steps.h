@@ -27,8 +27,9 @@ namespace GameLogic::TutorialSystem {
 // "PressGaShaPonButton": a second after the start the guides; the touch opens the gacha room, locked.
 class PressGaShaPonButtonStep : public TimedPressTeachingStep {
  public:
-  using Inject = Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter, GameFramework::Timer::EventInvoker,
-                                  IAPSystem::GaShaPonFacade, LittlePirrinGame::GameCurrencyDisplayer>;
+  using Inject =
+      Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter, GameFramework::Timer::EventInvoker,
+                       IAPSystem::GaShaPonFacade, LittlePirrinGame::GameCurrencyDisplayer>;
   PressGaShaPonButtonStep(std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
                           std::shared_ptr<TouchUIPresenter> touchUIPresenter,
                           std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
@@ -57,8 +58,8 @@ class ChangeGaShaPonPageStep : public TimedPressTeachingStep {
   static constexpr float kLockAgainDelay = 0.51f;
   static constexpr float kSecondLockDelay = 0.01f;
   static constexpr float kEndDelay = 1.5f;
-  using Inject = Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter, GameFramework::Timer::EventInvoker,
-                                  IAPSystem::GaShaPonFacade>;
+  using Inject = Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter,
+                                  GameFramework::Timer::EventInvoker, IAPSystem::GaShaPonFacade>;
   ChangeGaShaPonPageStep(std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
                          std::shared_ptr<TouchUIPresenter> touchUIPresenter,
                          std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
@@ -81,8 +82,8 @@ ENGINE_DI_FACTORY_DECL(ChangeGaShaPonPageStep)
 // "PressDrawApparelButton": the touch opens the allocation dialog with the first cat selected.
 class PressDrawApparelButtonStep : public TimedPressTeachingStep {
  public:
-  using Inject = Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter, GameUI::AllocationTipPresenter,
-                                  GameFramework::Timer::EventInvoker>;
+  using Inject = Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter,
+                                  GameUI::AllocationTipPresenter, GameFramework::Timer::EventInvoker>;
   PressDrawApparelButtonStep(std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
                              std::shared_ptr<TouchUIPresenter> touchUIPresenter,
                              std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter,
@@ -103,15 +104,16 @@ ENGINE_DI_FACTORY_DECL(PressDrawApparelButtonStep)
 class PressSpecialCardButtonStep : public PressTeachingStep {
  public:
   using Inject =
-      Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter, PetRoomSystem::ApparelSpecialAwardCardPresenter,
-                       IAPSystem::GaShaPonFacade, PetRoomSystem::TouchScreenSwitcher,
-                       LittlePirrinGame::GameCurrencyDisplayer>;
-  PressSpecialCardButtonStep(std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
-                             std::shared_ptr<TouchUIPresenter> touchUIPresenter,
-                             std::shared_ptr<PetRoomSystem::ApparelSpecialAwardCardPresenter> specialAwardCard,
-                             std::shared_ptr<IAPSystem::GaShaPonFacade> gaShaPonFacade,
-                             std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
-                             std::shared_ptr<LittlePirrinGame::GameCurrencyDisplayer> gameCurrencyDisplayer)
+      Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter,
+                       PetRoomSystem::ApparelSpecialAwardCardPresenter, IAPSystem::GaShaPonFacade,
+                       PetRoomSystem::TouchScreenSwitcher, LittlePirrinGame::GameCurrencyDisplayer>;
+  PressSpecialCardButtonStep(
+      std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
+      std::shared_ptr<TouchUIPresenter> touchUIPresenter,
+      std::shared_ptr<PetRoomSystem::ApparelSpecialAwardCardPresenter> specialAwardCard,
+      std::shared_ptr<IAPSystem::GaShaPonFacade> gaShaPonFacade,
+      std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
+      std::shared_ptr<LittlePirrinGame::GameCurrencyDisplayer> gameCurrencyDisplayer)
       : PressTeachingStep(Press::Touch, std::move(displayHandler), std::move(touchUIPresenter), nullptr),
         apparelSpecialAwardCardPresenter_(std::move(specialAwardCard)),
         gaShaPonFacade_(std::move(gaShaPonFacade)),
@@ -132,8 +134,9 @@ ENGINE_DI_FACTORY_DECL(PressSpecialCardButtonStep)
 // "CloseApparelUI": a second after the start the guides; the touch closes the award card.
 class CloseApparelUIStep : public TimedPressTeachingStep {
  public:
-  using Inject = Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter,
-                                  PetRoomSystem::ApparelSpecialAwardCardPresenter, GameFramework::Timer::EventInvoker>;
+  using Inject =
+      Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter,
+                       PetRoomSystem::ApparelSpecialAwardCardPresenter, GameFramework::Timer::EventInvoker>;
   CloseApparelUIStep(std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
                      std::shared_ptr<TouchUIPresenter> touchUIPresenter,
                      std::shared_ptr<PetRoomSystem::ApparelSpecialAwardCardPresenter> specialAwardCard,

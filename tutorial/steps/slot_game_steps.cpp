@@ -53,8 +53,10 @@ void GoTeachingStep::OnPress_() {
 
 void EnterOpenTreasureBoxStep::Active() {
   indexHolder_->Init();
-  barEnd_ = openAwardBoxHandler_->RegisterOnEndOfProgress(
-      [this] { eventInvoker_->Invoke(GameFramework::Timer::Action::Of<&EnterOpenTreasureBoxStep::OnBarStopped_>(this), 1.0f); });
+  barEnd_ = openAwardBoxHandler_->RegisterOnEndOfProgress([this] {
+    eventInvoker_->Invoke(GameFramework::Timer::Action::Of<&EnterOpenTreasureBoxStep::OnBarStopped_>(this),
+                          1.0f);
+  });
 }
 
 void EnterOpenTreasureBoxStep::OnBarStopped_() {
@@ -89,7 +91,8 @@ void EnterPetLevelPanelStep::OnPress_() {
 }
 
 ExitPetLevelStep::ExitPetLevelStep(
-    std::shared_ptr<TeachingElementDisplayHandler> displayHandler, std::shared_ptr<TouchUIPresenter> touchUIPresenter,
+    std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
+    std::shared_ptr<TouchUIPresenter> touchUIPresenter,
     std::shared_ptr<LittlePirrinGame::DrawerSwitchHandler> drawerSwitchHandler,
     std::shared_ptr<RewardSystem::TreasureBoxGetterSwitchHandler> treasureBoxGetterSwitch,
     std::shared_ptr<RewardSystem::TreasureAwardAcquiredHandlerSwitcher> awardSwitcher,
@@ -118,8 +121,8 @@ void ExitPetLevelStep::OnPress_() {
   petRoomStatusModel_->AddStatus(PetRoomSystem::PetRoomStatusEnum::RoomLevelUp);
   apparelSpecialAwardCardPresenter_->SetActive(false);
   resetLittlePirrinGameFacade_->ResetGameStateAfterLeaveLittlePirrinGame();
-  teachingPetLevelUpgradeHandler_->IncreasePetIntimacy(selectPetContent_->GetSelectPetID(),
-                                                       increasePetIntimacyHolder_->GetIncreaseIntimacyAmount());
+  teachingPetLevelUpgradeHandler_->IncreasePetIntimacy(
+      selectPetContent_->GetSelectPetID(), increasePetIntimacyHolder_->GetIncreaseIntimacyAmount());
   drawerSwitchHandler_->SwitchToNormalDrawer();
   treasureBoxGetterSwitchHandler_->SwitchToLevelTreasureBox();
   treasureAwardAcquiredHandlerSwitcher_->SwitchToNetworkTreasureBoxBuyer();

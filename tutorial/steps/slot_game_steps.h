@@ -46,13 +46,15 @@ class TeachingPetLevelUpgradeHandler;
 // "EnterFeedRoom": the touch gives the feed room its scripted lamps and fixed boxes and enters it.
 class EnterFeedRoomTeachingStep : public PressTeachingStep {
  public:
-  using Inject = Engine::DI::Deps<TouchUIPresenter, TeachingElementDisplayHandler, PetSlotSystem::SwitchRoomFacade,
-                                  RewardSystem::TreasureBoxGetterSwitchHandler, SequenceAwardDrawerContentSelector>;
-  EnterFeedRoomTeachingStep(std::shared_ptr<TouchUIPresenter> touchUIPresenter,
-                            std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
-                            std::shared_ptr<PetSlotSystem::SwitchRoomFacade> switchRoomFacade,
-                            std::shared_ptr<RewardSystem::TreasureBoxGetterSwitchHandler> treasureBoxGetterSwitch,
-                            std::shared_ptr<SequenceAwardDrawerContentSelector> contentSelector)
+  using Inject =
+      Engine::DI::Deps<TouchUIPresenter, TeachingElementDisplayHandler, PetSlotSystem::SwitchRoomFacade,
+                       RewardSystem::TreasureBoxGetterSwitchHandler, SequenceAwardDrawerContentSelector>;
+  EnterFeedRoomTeachingStep(
+      std::shared_ptr<TouchUIPresenter> touchUIPresenter,
+      std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
+      std::shared_ptr<PetSlotSystem::SwitchRoomFacade> switchRoomFacade,
+      std::shared_ptr<RewardSystem::TreasureBoxGetterSwitchHandler> treasureBoxGetterSwitch,
+      std::shared_ptr<SequenceAwardDrawerContentSelector> contentSelector)
       : PressTeachingStep(Press::Touch, std::move(displayHandler), std::move(touchUIPresenter), nullptr),
         switchRoomFacade_(std::move(switchRoomFacade)),
         treasureBoxGetterSwitchHandler_(std::move(treasureBoxGetterSwitch)),
@@ -71,12 +73,14 @@ ENGINE_DI_FACTORY_DECL(EnterFeedRoomTeachingStep)
 // "Bet": the touch stands for the "increase all bets" button.
 class BetTeachingStep : public PressTeachingStep {
  public:
-  using Inject = Engine::DI::Deps<LittlePirrinGame::IncreaseAllPresenter, LittlePirrinGame::BlockadeStartPresenter,
-                                  TouchUIPresenter, TeachingElementDisplayHandler, Engine::Console>;
+  using Inject =
+      Engine::DI::Deps<LittlePirrinGame::IncreaseAllPresenter, LittlePirrinGame::BlockadeStartPresenter,
+                       TouchUIPresenter, TeachingElementDisplayHandler, Engine::Console>;
   BetTeachingStep(std::shared_ptr<LittlePirrinGame::IncreaseAllPresenter> increaseAllPresenter,
                   std::shared_ptr<LittlePirrinGame::BlockadeStartPresenter> blockadeStartPresenter,
                   std::shared_ptr<TouchUIPresenter> touchUIPresenter,
-                  std::shared_ptr<TeachingElementDisplayHandler> displayHandler, std::shared_ptr<Engine::Console> console)
+                  std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
+                  std::shared_ptr<Engine::Console> console)
       : PressTeachingStep(Press::Touch, std::move(displayHandler), std::move(touchUIPresenter), nullptr),
         increaseAllPresenter_(std::move(increaseAllPresenter)),
         blockadeStartPresenter_(std::move(blockadeStartPresenter)),
@@ -97,8 +101,9 @@ ENGINE_DI_FACTORY_DECL(BetTeachingStep)
 class GoTeachingStep : public TimedPressTeachingStep {
  public:
   static constexpr float kWheelDuration = 7.0f;
-  using Inject = Engine::DI::Deps<LittlePirrinGame::DrawerSwitchHandler, LittlePirrinGame::GamblingFacade,
-                                  GameFramework::Timer::EventInvoker, TeachingElementDisplayHandler, TouchUIPresenter>;
+  using Inject =
+      Engine::DI::Deps<LittlePirrinGame::DrawerSwitchHandler, LittlePirrinGame::GamblingFacade,
+                       GameFramework::Timer::EventInvoker, TeachingElementDisplayHandler, TouchUIPresenter>;
   GoTeachingStep(std::shared_ptr<LittlePirrinGame::DrawerSwitchHandler> drawerSwitchHandler,
                  std::shared_ptr<LittlePirrinGame::GamblingFacade> gamblingFacade,
                  std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
@@ -124,15 +129,16 @@ class EnterOpenTreasureBoxStep : public TimedPressTeachingStep {
  public:
   using Inject = Engine::DI::Deps<TeachingElementDisplayHandler, OpenTeachingTreasureBoxIndexHolder,
                                   SpotLightHintPresenter, RewardSystem::OpenAwardBoxHandler,
-                                  RewardSystem::TreasureAwardAcquiredHandlerSwitcher, GameFramework::Timer::EventInvoker>;
+                                  RewardSystem::TreasureAwardAcquiredHandlerSwitcher,
+                                  GameFramework::Timer::EventInvoker>;
   EnterOpenTreasureBoxStep(std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
                            std::shared_ptr<OpenTeachingTreasureBoxIndexHolder> indexHolder,
                            std::shared_ptr<SpotLightHintPresenter> spotLightHintPresenter,
                            std::shared_ptr<RewardSystem::OpenAwardBoxHandler> openAwardBoxHandler,
                            std::shared_ptr<RewardSystem::TreasureAwardAcquiredHandlerSwitcher> awardSwitcher,
                            std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker)
-      : TimedPressTeachingStep(Press::Mask, std::move(displayHandler), nullptr, std::move(spotLightHintPresenter),
-                               std::move(eventInvoker)),
+      : TimedPressTeachingStep(Press::Mask, std::move(displayHandler), nullptr,
+                               std::move(spotLightHintPresenter), std::move(eventInvoker)),
         indexHolder_(std::move(indexHolder)),
         openAwardBoxHandler_(std::move(openAwardBoxHandler)),
         treasureAwardAcquiredHandlerSwitcher_(std::move(awardSwitcher)) {}
@@ -160,11 +166,12 @@ class OpenTreasureBoxTeachingStep : public TimedPressTeachingStep {
   using Inject = Engine::DI::Deps<TeachingElementDisplayHandler, RewardSystem::TreasureBoxPanelPresenter,
                                   OpenTeachingTreasureBoxIndexHolder, TouchUIPresenter,
                                   GameFramework::Timer::EventInvoker>;
-  OpenTreasureBoxTeachingStep(std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
-                              std::shared_ptr<RewardSystem::TreasureBoxPanelPresenter> treasureBoxPanelPresenter,
-                              std::shared_ptr<OpenTeachingTreasureBoxIndexHolder> indexHolder,
-                              std::shared_ptr<TouchUIPresenter> touchUIPresenter,
-                              std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker)
+  OpenTreasureBoxTeachingStep(
+      std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
+      std::shared_ptr<RewardSystem::TreasureBoxPanelPresenter> treasureBoxPanelPresenter,
+      std::shared_ptr<OpenTeachingTreasureBoxIndexHolder> indexHolder,
+      std::shared_ptr<TouchUIPresenter> touchUIPresenter,
+      std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker)
       : TimedPressTeachingStep(Press::Touch, std::move(displayHandler), std::move(touchUIPresenter), nullptr,
                                std::move(eventInvoker)),
         treasureBoxPanelPresenter_(std::move(treasureBoxPanelPresenter)),
@@ -223,12 +230,14 @@ ENGINE_DI_FACTORY_DECL(EnterPetLevelPanelStep)
 // slot game and the boxes back to normal play.
 class ExitPetLevelStep : public PressTeachingStep {
  public:
-  using Inject = Engine::DI::Deps<
-      TeachingElementDisplayHandler, TouchUIPresenter, LittlePirrinGame::DrawerSwitchHandler,
-      RewardSystem::TreasureBoxGetterSwitchHandler, RewardSystem::TreasureAwardAcquiredHandlerSwitcher,
-      PetRoomSystem::ApparelSpecialAwardCardPresenter, LittlePirrinGame::ResetLittlePirrinGameFacade,
-      PetRoomSystem::PetRoomStatusModel, PetRoomSystem::IncreasePetStartHolder,
-      PetRoomSystem::IncreasePetIntimacyHolder, TeachingPetLevelUpgradeHandler, PetSlotSystem::ISelectPetContent>;
+  using Inject =
+      Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter, LittlePirrinGame::DrawerSwitchHandler,
+                       RewardSystem::TreasureBoxGetterSwitchHandler,
+                       RewardSystem::TreasureAwardAcquiredHandlerSwitcher,
+                       PetRoomSystem::ApparelSpecialAwardCardPresenter,
+                       LittlePirrinGame::ResetLittlePirrinGameFacade, PetRoomSystem::PetRoomStatusModel,
+                       PetRoomSystem::IncreasePetStartHolder, PetRoomSystem::IncreasePetIntimacyHolder,
+                       TeachingPetLevelUpgradeHandler, PetSlotSystem::ISelectPetContent>;
   ExitPetLevelStep(std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
                    std::shared_ptr<TouchUIPresenter> touchUIPresenter,
                    std::shared_ptr<LittlePirrinGame::DrawerSwitchHandler> drawerSwitchHandler,

@@ -20,8 +20,9 @@ TeachingLevelClimb TeachingLevelClimb::Climb(const std::vector<int>& needs, int 
   climb.rest = amount;
   const auto needAt = [&](int reached) -> const int* {
     const int index = reached - 1;
-    return index >= 0 && static_cast<std::size_t>(index) < needs.size() ? &needs[static_cast<std::size_t>(index)]
-                                                                         : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < needs.size()
+               ? &needs[static_cast<std::size_t>(index)]
+               : nullptr;
   };
   while (const int* need = needAt(level + climb.gained)) {
     if (climb.rest < *need) break;
@@ -34,7 +35,8 @@ TeachingLevelClimb TeachingLevelClimb::Climb(const std::vector<int>& needs, int 
 }
 
 TeachingPetLevelUpgradeHandler::TeachingPetLevelUpgradeHandler(
-    std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel, std::shared_ptr<PetRoomSystem::PetInfoTable> petInfoTable,
+    std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel,
+    std::shared_ptr<PetRoomSystem::PetInfoTable> petInfoTable,
     std::shared_ptr<PetRoomSystem::PetRoomPresenter> petRoomPresenter,
     std::shared_ptr<PetRoomSystem::PetRoomLevelUIPresenter> petRoomLevelUIPresenter,
     std::shared_ptr<PetSlotSystem::SelectPetPresenter> selectPetPresenter,
@@ -60,8 +62,8 @@ void TeachingPetLevelUpgradeHandler::IncreasePetIntimacy(int petId, int intimacy
   const int level = before + cat.gained;
   selectPetPresenter_->SetPetLevel(level);
   // At the top of the table the bar shows full.
-  selectPetPresenter_->SetLevelProgress(cat.need > 0 ? static_cast<float>(cat.rest) / static_cast<float>(cat.need)
-                                                     : 1.0f);
+  selectPetPresenter_->SetLevelProgress(
+      cat.need > 0 ? static_cast<float>(cat.rest) / static_cast<float>(cat.need) : 1.0f);
   if (const auto pet = petRoomModel_->GetPetModel(petId)) pet->SetPetIntimacy(level, cat.rest);
 
   const TeachingLevelClimb room = TeachingLevelClimb::Climb(petRoomLevelLoader_->Get(0).upgradeAmounts,

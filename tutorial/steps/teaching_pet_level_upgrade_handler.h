@@ -33,18 +33,20 @@ struct TeachingLevelClimb {
 
 class TeachingPetLevelUpgradeHandler {
  public:
-  using Inject = Engine::DI::Deps<PetRoomSystem::IPetRoomModel, PetRoomSystem::PetInfoTable,
-                                  PetRoomSystem::PetRoomPresenter, PetRoomSystem::PetRoomLevelUIPresenter,
-                                  PetSlotSystem::SelectPetPresenter, PetRoomSystem::PetLevelUpgradeSettingTable,
-                                  PetRoomSystem::PetRoomLevelLoader, PetRoomSystem::GetPlayerPetListProtocolHolder>;
-  TeachingPetLevelUpgradeHandler(std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel,
-                                 std::shared_ptr<PetRoomSystem::PetInfoTable> petInfoTable,
-                                 std::shared_ptr<PetRoomSystem::PetRoomPresenter> petRoomPresenter,
-                                 std::shared_ptr<PetRoomSystem::PetRoomLevelUIPresenter> petRoomLevelUIPresenter,
-                                 std::shared_ptr<PetSlotSystem::SelectPetPresenter> selectPetPresenter,
-                                 std::shared_ptr<PetRoomSystem::PetLevelUpgradeSettingTable> levelTable,
-                                 std::shared_ptr<PetRoomSystem::PetRoomLevelLoader> petRoomLevelLoader,
-                                 std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList);
+  using Inject =
+      Engine::DI::Deps<PetRoomSystem::IPetRoomModel, PetRoomSystem::PetInfoTable,
+                       PetRoomSystem::PetRoomPresenter, PetRoomSystem::PetRoomLevelUIPresenter,
+                       PetSlotSystem::SelectPetPresenter, PetRoomSystem::PetLevelUpgradeSettingTable,
+                       PetRoomSystem::PetRoomLevelLoader, PetRoomSystem::GetPlayerPetListProtocolHolder>;
+  TeachingPetLevelUpgradeHandler(
+      std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel,
+      std::shared_ptr<PetRoomSystem::PetInfoTable> petInfoTable,
+      std::shared_ptr<PetRoomSystem::PetRoomPresenter> petRoomPresenter,
+      std::shared_ptr<PetRoomSystem::PetRoomLevelUIPresenter> petRoomLevelUIPresenter,
+      std::shared_ptr<PetSlotSystem::SelectPetPresenter> selectPetPresenter,
+      std::shared_ptr<PetRoomSystem::PetLevelUpgradeSettingTable> levelTable,
+      std::shared_ptr<PetRoomSystem::PetRoomLevelLoader> petRoomLevelLoader,
+      std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList);
   virtual ~TeachingPetLevelUpgradeHandler() = default;
   // The gain to the cat's level and intimacy, and the levels gained as the room's experience (its experience
   // so far is not added).
