@@ -22,6 +22,7 @@ struct PetAwardInformation {
 
 class PetInfoFinder {
  public:
+  virtual ~PetInfoFinder() = default;
   using Inject =
       Engine::DI::Deps<PetInfoTable, PetExternalSettingTable, GameFramework::LocalizationTextHandler>;
   PetInfoFinder(std::shared_ptr<PetInfoTable> petInfoTable,
@@ -32,7 +33,7 @@ class PetInfoFinder {
         texts_(std::move(texts)) {}
   // The lookups do not depend on it.
   void SetUp() {}
-  std::string FindName(int petId) const;
+  virtual std::string FindName(int petId) const;
   Engine::Sprite FindFaceIcon(int petId) const {
     return externalSettingTable_->GetPetSetting(petId).petFaceIcon;
   }

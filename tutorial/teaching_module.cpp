@@ -12,6 +12,7 @@
 #include "tutorial/settings/sequence_lamps_content.h"
 #include "tutorial/settings/tutorial_assets.h"
 #include "tutorial/steps/step_parser.h"
+#include "tutorial/steps/teaching_pet_level_upgrade_handler.h"
 #include "tutorial/steps/teaching_steps.h"
 #include "tutorial/tutorial_pin_ball_game_setting.h"
 #include "tutorial/tutorial_presenter.h"
@@ -91,6 +92,8 @@ void TeachingModule::Load() {
   k.Bind<PressAllocationConfirmButtonStep>().ToSelf().InSingletonScope();
   k.Bind<PressSpecialCardButtonStep>().ToSelf().InSingletonScope();
   k.Bind<StepParser>().ToSelf().InSingletonScope();
+  k.Bind<OpenTeachingTreasureBoxIndexHolder>().ToSelf().InSingletonScope();
+  k.Bind<TeachingPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
   // The guides.
   ToTemplate(k.Bind<ISpotLightHintView>(), SpotLightHintViewTemplate()).InSingletonScope();
   k.Bind<SpotLightHintPresenter>().ToSelf().InSingletonScope();

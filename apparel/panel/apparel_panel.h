@@ -70,13 +70,13 @@ class ApparelUIPresenter {
   // The open sound, then the panel shown.
   virtual void Show();
   virtual void Hide();
-  void CloseAllSelectedApparelHint();
+  virtual void CloseAllSelectedApparelHint();
   // The button's worn mark on and the take-off mark off.
-  void OpenSelectedApparelHint(int index);
+  virtual void OpenSelectedApparelHint(int index);
   void OpenTakeOffApparelHint();
-  void SetPopupMessage(std::string petName, std::string apparelName, std::string buildName);
+  virtual void SetPopupMessage(std::string petName, std::string apparelName, std::string buildName);
   // Restarts the popup's clip and starts rewriting its text every frame.
-  void OpenPopupMessage();
+  virtual void OpenPopupMessage();
   virtual void ClosePopupMessage();
   // While the popup runs: its text again at the text's current alpha.
   void OnUpdate();
@@ -97,13 +97,13 @@ class ApparelUIPresenter {
   void CloseApparelButton(int index);
   void ChangeApparelSprite(int index, const Engine::Sprite& sprite);
   void OpenNewApparelHint(int index);
-  void CloseNewApparelHint(int index);
+  virtual void CloseNewApparelHint(int index);
   void OpenNewApparelTypeHint(int index);
-  void CloseNewApparelTypeHint(int index);
+  virtual void CloseNewApparelTypeHint(int index);
   void CloseApparelHint(int index);
   void OpenDisablePressButtonBlock(int index);
   void CloseDisablePressButtonBlock(int index);
-  float GetPopupAnimDuration() const;
+  virtual float GetPopupAnimDuration() const;
   Engine::Subscription RegisterOnClickApparelButton(int index, Action action);
   Engine::Subscription RegisterOnClickTakeOffButton(Action action);
   Engine::Subscription RegisterOnClickSelectPanelButtonEvent(int index, Action action);

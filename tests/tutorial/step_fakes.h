@@ -40,6 +40,8 @@
 #include "support/recording_switch_room_facade.h"
 #include "tutorial/bubble/tutorial_bubble.h"
 #include "tutorial/bubble_tutorial_settings.h"
+#include "tutorial/gacha_step_fakes.h"
+#include "tutorial/slot_game_step_fakes.h"
 #include "tutorial/tutorial_pin_ball_game_setting.h"
 #include "ui/cameras/camera_switcher.h"
 #include "ui/cameras/pet_camera.h"
@@ -305,6 +307,8 @@ inline void BindStepFakes(Engine::DI::Kernel& k,
   k.Bind<GameNetwork::AccountInfo>().ToConstant(account);
   k.Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(7u));
   k.Bind<Achievements::BubbleGameAchievementProtocolHolder>().ToSelf().InSingletonScope();
+  BindSlotGameStepFakes(k, recorder);
+  BindGachaStepFakes(k, recorder);
   k.Bind<Room::IncreasePetIntimacyHolder>().ToSelf().InSingletonScope();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tutorial/guides/teaching_guides.h"
 #include "tutorial/steps/step_data.h"
 #include "tutorial/tutorial_presenter.h"
 #include "tutorial/tutorial_rig.h"
@@ -20,8 +21,10 @@ struct StepTestRig {
     rig.Get<GameLogic::TutorialSystem::TouchUIPresenter>()->SetUp();
     runner->RegisterOnSectionFinishedEvent([this] { ++ended; });
   }
-  // Starts the step with both guides (the touch button only when asked), a clean call log and no end yet.
+  // Starts the step with both guides (the touch button only when asked), a clean call log and no end yet;
+  // the guides an earlier step left shown are closed first, as the next step of a section closes them.
   void Play(const std::string& name, bool touch = false) {
+    rig.Get<GameLogic::TutorialSystem::TeachingElementDisplayHandler>()->CloseAll();
     ended = 0;
     rig.Calls();
     runner->StartTutorialSection(Section({{Step(name, true, touch)}}));

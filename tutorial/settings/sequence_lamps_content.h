@@ -21,7 +21,8 @@ class SequenceAwardDrawerContentSelector {
   SequenceAwardDrawerContentSelector(std::shared_ptr<SequenceLampsContent> content,
                                      std::shared_ptr<LittlePirrinGame::SequenceAwardDrawer> drawer)
       : sequenceLampsContent_(std::move(content)), sequenceAwardDrawer_(std::move(drawer)) {}
-  void SetSelectSequenceLamp(int index);
+  virtual ~SequenceAwardDrawerContentSelector() = default;
+  virtual void SetSelectSequenceLamp(int index);
 
  private:
   std::shared_ptr<SequenceLampsContent> sequenceLampsContent_;

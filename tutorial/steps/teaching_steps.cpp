@@ -41,22 +41,7 @@ void StandInTeachingStep::End_() {
   ExecuteEnd_();
 }
 
-ENGINE_DI_FACTORY(BetTeachingStep)
-ENGINE_DI_FACTORY(GoTeachingStep)
-ENGINE_DI_FACTORY(EnterFeedRoomTeachingStep)
-ENGINE_DI_FACTORY(EnterOpenTreasureBoxStep)
-ENGINE_DI_FACTORY(OpenTreasureBoxTeachingStep)
-ENGINE_DI_FACTORY(CloseApparelUIStep)
-ENGINE_DI_FACTORY(ExitTreasureBoxStep)
-ENGINE_DI_FACTORY(EnterPetLevelPanelStep)
-ENGINE_DI_FACTORY(ExitPetLevelStep)
-ENGINE_DI_FACTORY(OpenApparelRoomTeachingStep)
-ENGINE_DI_FACTORY(DressUpApparelTeachingStep)
 ENGINE_DI_FACTORY(ExitOpenApparelTeachingStep)
-ENGINE_DI_FACTORY(PressGaShaPonButtonStep)
-ENGINE_DI_FACTORY(ChangeGaShaPonPageStep)
-ENGINE_DI_FACTORY(PressDrawApparelButtonStep)
 ENGINE_DI_FACTORY(PressAllocationConfirmButtonStep)
-ENGINE_DI_FACTORY(PressSpecialCardButtonStep)
 
 }  // namespace GameLogic::TutorialSystem

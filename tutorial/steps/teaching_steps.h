@@ -9,10 +9,13 @@
 #include "framework/call_recorder.h"
 #include "framework/timer/time_event.h"
 #include "tutorial/steps/achievement_steps.h"
+#include "tutorial/steps/apparel_room_steps.h"
 #include "tutorial/steps/base_teaching_step.h"
 #include "tutorial/steps/bubble_steps.h"
+#include "tutorial/steps/gacha_steps.h"
 #include "tutorial/steps/guide_steps.h"
 #include "tutorial/steps/pin_ball_steps.h"
+#include "tutorial/steps/slot_game_steps.h"
 
 namespace GameLogic::TutorialSystem {
 
@@ -99,22 +102,7 @@ class StandInTeachingStep : public BaseTeachingStep {
   };                                                                                                         \
   ENGINE_DI_FACTORY_DECL(Class)
 
-TUTORIAL_STAND_IN_STEP(BetTeachingStep)
-TUTORIAL_STAND_IN_STEP(GoTeachingStep)
-TUTORIAL_STAND_IN_STEP(EnterFeedRoomTeachingStep)
-TUTORIAL_STAND_IN_STEP(EnterOpenTreasureBoxStep)
-TUTORIAL_STAND_IN_STEP(OpenTreasureBoxTeachingStep)
-TUTORIAL_STAND_IN_STEP(CloseApparelUIStep)
-TUTORIAL_STAND_IN_STEP(ExitTreasureBoxStep)
-TUTORIAL_STAND_IN_STEP(EnterPetLevelPanelStep)
-TUTORIAL_STAND_IN_STEP(ExitPetLevelStep)
-TUTORIAL_STAND_IN_STEP(OpenApparelRoomTeachingStep)
-TUTORIAL_STAND_IN_STEP(DressUpApparelTeachingStep)
 TUTORIAL_STAND_IN_STEP(ExitOpenApparelTeachingStep)
-TUTORIAL_STAND_IN_STEP(PressGaShaPonButtonStep)
-TUTORIAL_STAND_IN_STEP(ChangeGaShaPonPageStep)
-TUTORIAL_STAND_IN_STEP(PressDrawApparelButtonStep)
 TUTORIAL_STAND_IN_STEP(PressAllocationConfirmButtonStep)
-TUTORIAL_STAND_IN_STEP(PressSpecialCardButtonStep)
 
 }  // namespace GameLogic::TutorialSystem

@@ -51,6 +51,7 @@ ENGINE_DI_FACTORY_DECL(AllocationTipModel)
 
 class AllocationTipPresenter {
  public:
+  virtual ~AllocationTipPresenter() = default;
   using Inject =
       Engine::DI::Deps<AllocationTipModel, AllocationTipView, GameLogic::PetRoomSystem::PetInfoFinder,
                        GameFramework::LocalizationTextHandler,
@@ -63,11 +64,11 @@ class AllocationTipPresenter {
   // Makes the buttons and gives each its cat's name and face.
   void SetUp();
   // Every cat not owned, then the player's cats owned; the buttons are not redrawn.
-  void InitializeAllPet();
+  virtual void InitializeAllPet();
   void SetAllocationTipStatus(int petId, AllocationTipUIStatus status) {
     model_->SetTipButtonStatus(petId, status);
   }
-  void SelectedPet(int petId);
+  virtual void SelectedPet(int petId);
   AllocationTipUIStatus GetPetStatus(int petId) const { return model_->GetPetStatus(petId); }
   int GetFirstOwnedPetId() { return model_->GetFirstOwnedPetId(); }
   // Draws every button from its status, then lays the player's cats out by rarity.
@@ -76,8 +77,8 @@ class AllocationTipPresenter {
   void RegisterOnClickConfirmButton(std::function<void()> action) {
     view_->RegisterOnClickConfirmButton(std::move(action));
   }
-  void Show();
-  void Hide() { view_->Hide(); }
+  virtual void Show();
+  virtual void Hide() { view_->Hide(); }
   void PlayOnClickAllocationButtonSound() const { view_->PlayOnClickAllocationButtonSound(); }
   void PlayOnClickConfirmButtonSound() const { view_->PlayOnClickConfirmButtonSound(); }
 
