@@ -10,6 +10,7 @@
 #include "petslots/select_pet_content.h"
 #include "petslots/switch_room_facade.h"
 #include "rewards/reward_room_setters.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/award/draw_award_handling.h"
