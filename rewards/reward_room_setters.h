@@ -30,6 +30,7 @@ class TreasureBoxPanelPresenter : public GameFramework::RecordingLoopService {
   virtual void OpenFreeBtnFromFront(int count) { Record_(fmt::format("OpenFreeBtnFromFront({})", count)); }
   virtual void UnlockTreasureBox(int index) { Record_(fmt::format("UnlockTreasureBox({})", index)); }
   virtual void CancelOpenTreasureBoxProcess() { Record_("CancelOpenTreasureBoxProcess"); }
+  virtual void TryOpenBox(int index) { Record_(fmt::format("TryOpenBox({})", index)); }
 
  private:
   Engine::SingleListener<> onClickSkipButton_;
@@ -44,6 +45,7 @@ class TreasureAwardAcquiredHandlerSwitcher : public GameFramework::RecordingServ
   explicit TreasureAwardAcquiredHandlerSwitcher(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("TreasureAwardAcquiredHandlerSwitcher", std::move(recorder)) {}
   virtual void SwitchToNetworkTreasureBoxBuyer() { Record_("SwitchToNetworkTreasureBoxBuyer"); }
+  virtual void SwitchToLocalTreasureBuyer() { Record_("SwitchToLocalTreasureBuyer"); }
 };
 ENGINE_DI_FACTORY_DECL(TreasureAwardAcquiredHandlerSwitcher)
 

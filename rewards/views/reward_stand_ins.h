@@ -50,9 +50,17 @@ class OpenAwardBoxHandler : public GameFramework::RecordingService {
   virtual void PlayClickExitButtonSound() { Record_("PlayClickExitButtonSound"); }
   virtual void CloseCheckOut() { Record_("CloseCheckOut"); }
   virtual void CancelOpenTreasureBoxProcess() { Record_("CancelOpenTreasureBoxProcess"); }
+  virtual void CloseSkipButton() { Record_("CloseSkipButton"); }
+  virtual void OnClickTreasurePanelNextButtonEvent() { Record_("OnClickTreasurePanelNextButtonEvent"); }
+  // The one action run when the panel's intimacy bar has stopped.
+  virtual Engine::Subscription RegisterOnEndOfProgress(std::function<void()> action) {
+    return onEndOfProgress_.Register(std::move(action));
+  }
+  virtual void ClearOnEndEvent() { onEndOfProgress_.Register({}).Reset(); }
 
  private:
   Engine::SingleListener<> onExitButtonClick_;
+  Engine::SingleListener<> onEndOfProgress_;
 };
 ENGINE_DI_FACTORY_DECL(OpenAwardBoxHandler)
 
@@ -74,9 +82,15 @@ class PetLevelUpPanelPresenter : public GameFramework::RecordingLoopService {
   virtual void SetPetLevelUpSkipButtonActive(bool active) {
     Record_(fmt::format("SetPetLevelUpSkipButtonActive({})", active));
   }
+  // The one action run when the panel's bar has ended.
+  virtual Engine::Subscription RegisterOnProgressEnd(std::function<void()> action) {
+    return onProgressEnd_.Register(std::move(action));
+  }
+  virtual void ClearProgressEndEvent() { onProgressEnd_.Register({}).Reset(); }
 
  private:
   Engine::SingleListener<> onSkip_;
+  Engine::SingleListener<> onProgressEnd_;
 };
 ENGINE_DI_FACTORY_DECL(PetLevelUpPanelPresenter)
 
