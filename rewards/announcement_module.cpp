@@ -5,6 +5,7 @@
 
 #include "engine/container/kernel.h"
 #include "rewards/announcements/announcement_definitions.h"
+#include "rewards/reward_initializers.h"
 
 namespace GameLogic::RewardSystem {
 
@@ -28,6 +29,7 @@ void AnnouncementModule::Load() {
   k.Bind<AnnouncementDefinitionHandler>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementSettingTable>().ToConstant(AnnouncementPictures());
   k.Bind<AnnouncementAwardHandler>().ToSelf().InSingletonScope();
+  k.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::RewardSystem

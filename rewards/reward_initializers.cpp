@@ -1,8 +1,18 @@
 #include "rewards/reward_initializers.h"
 
 #include "engine/container/factory.h"
+#include "network/records/login_award_records.h"
+#include "network/serverdata/persistent_data_steps.h"
+#include "petroom/function/function_button_presenter.h"
+#include "rewards/announcements/announcement_definitions.h"
 
 namespace GameLogic::RewardSystem {
+
+void AnnouncementInitializer::InitializeAnnouncementInfoData() {
+  announcementDefinitionHandler_->SetAnnouncementDefinitions(
+      getAnnouncementInfoProtocolHolder_->GetPostData());
+  functionButtonPresenter_->SetAnnouncementHint(!announcementAwardHandler_->IsAllAnnouncementAwardReceived());
+}
 
 ENGINE_DI_FACTORY(AnnouncementInitializer)
 

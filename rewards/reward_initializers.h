@@ -1,6 +1,6 @@
 #pragma once
-// The rewards' parts of the main scene's loading end: the announcements' stand-in, which records its calls,
-// and the season pass's facade.
+// The rewards' parts of the main scene's loading end: the announcements' initializer and the season pass's
+// facade.
 #include <fmt/format.h>
 
 #include <memory>
@@ -11,19 +11,42 @@
 #include "rewards/new_date_invoker.h"
 #include "rewards/seasonpass/season_pass_facade.h"
 
-namespace GameFramework {
-class CallRecorder;
-class RecordingService;
-}  // namespace GameFramework
+namespace GameNetwork {
+class IGetAnnouncementInfoProtocolHolder;
+}  // namespace GameNetwork
+namespace GameLogic::PetRoomSystem {
+class FunctionButtonPresenter;
+}  // namespace GameLogic::PetRoomSystem
 
 namespace GameLogic::RewardSystem {
 
-class AnnouncementInitializer : public GameFramework::RecordingService {
+class AnnouncementAwardHandler;
+class AnnouncementDefinitionHandler;
+
+// The last step of the main scene's initialisation: the board's entries from the kept posts, and the room's
+// announcement dot while some post's award is unclaimed. The board's rows come with the board.
+class AnnouncementInitializer {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit AnnouncementInitializer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("AnnouncementInitializer", std::move(recorder)) {}
-  virtual void InitializeAnnouncementInfoData() { Record_("InitializeAnnouncementInfoData"); }
+  using Inject =
+      Engine::DI::Deps<GameNetwork::IGetAnnouncementInfoProtocolHolder, AnnouncementDefinitionHandler,
+                       PetRoomSystem::FunctionButtonPresenter, AnnouncementAwardHandler>;
+  AnnouncementInitializer(std::shared_ptr<const GameNetwork::IGetAnnouncementInfoProtocolHolder>
+                              getAnnouncementInfoProtocolHolder,
+                          std::shared_ptr<AnnouncementDefinitionHandler> announcementDefinitionHandler,
+                          std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtonPresenter,
+                          std::shared_ptr<const AnnouncementAwardHandler> announcementAwardHandler)
+      : getAnnouncementInfoProtocolHolder_(std::move(getAnnouncementInfoProtocolHolder)),
+        announcementDefinitionHandler_(std::move(announcementDefinitionHandler)),
+        functionButtonPresenter_(std::move(functionButtonPresenter)),
+        announcementAwardHandler_(std::move(announcementAwardHandler)) {}
+  virtual ~AnnouncementInitializer() = default;
+  virtual void InitializeAnnouncementInfoData();
+
+ private:
+  std::shared_ptr<const GameNetwork::IGetAnnouncementInfoProtocolHolder> getAnnouncementInfoProtocolHolder_;
+  std::shared_ptr<AnnouncementDefinitionHandler> announcementDefinitionHandler_;
+  std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtonPresenter_;
+  std::shared_ptr<const AnnouncementAwardHandler> announcementAwardHandler_;
 };
 ENGINE_DI_FACTORY_DECL(AnnouncementInitializer)
 

@@ -20,7 +20,6 @@ namespace GameLogic::RewardSystem {
 void RewardStandInModule::Load() {
   auto& k = *kernel_;
   // The loading's last step.
-  k.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
   // The result statement's driver and the level-up.
   k.Bind<OpenAwardBoxHandler>().ToSelf().InSingletonScope();
   k.Bind<PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();

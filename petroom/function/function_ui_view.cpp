@@ -152,7 +152,8 @@ Engine::ObjectTemplate FunctionUIViewTemplate() {
     parts.seasonPassHintObject->AddComponent<Engine::UI::Text>()->SetText("New");
     parts.announcementHintObject =
         &parts.announcementButton->GetGameObject().CreateChild("announcementHintObject_");
-    // The announcement mark starts hidden in the editor; the board shows it when there is news.
+    // The announcement mark starts hidden in the editor; it shows while a post's award waits to be claimed.
+    parts.announcementHintObject->AddComponent<Engine::UI::Text>()->SetText("New");
     parts.announcementHintObject->SetActive(false);
     view->SetParts(parts);
   });
