@@ -19,9 +19,10 @@ TEST(BackgroundScreensE2E, NeitherTheRoomNorItsFacilityModeShowsTheBackgroundBag
                                      "click FacilityHomePageView.exitButton_\nwait 1\n"
                                      "quit\n");
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
+  const char* const shownViews[] = {"FunctionUIView", "FacilityHomePageView"};
   for (int screen = 0; screen < 2; ++screen) {
     const std::string shown = E2E::Screen(run, screen);
-    ASSERT_NE(shown.find("FunctionUIView"), std::string::npos) << E2E::Describe(run);
+    ASSERT_NE(shown.find(shownViews[screen]), std::string::npos) << E2E::Describe(run);
     EXPECT_EQ(shown.find("BackgroundBagView"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("BackgroundStoreView"), std::string::npos) << shown;
   }

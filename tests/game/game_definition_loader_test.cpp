@@ -63,10 +63,10 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetUpgradeLevelAwardLoader" && step.loader != "PetRoomLevelLoader" &&
          step.loader != "PetRoomSettingLoader" && step.loader != "MileStoneSettingLoader" &&
          step.loader != "UnlockPetSlotLoader" && step.loader != "FacilitySettingLoader" &&
-         step.loader != "PetConversationIntimacyLoader" && step.loader != "ConversationDiminishingLoader" &&
-         step.loader != "PetConversationLoader" && step.loader != "PetConversationIntervalLoader" &&
-         step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader" &&
-         step.loader != "OutfitDefinitionLoader" &&
+         step.loader != "GainBackgroundObjectLoader" && step.loader != "PetConversationIntimacyLoader" &&
+         step.loader != "ConversationDiminishingLoader" && step.loader != "PetConversationLoader" &&
+         step.loader != "PetConversationIntervalLoader" && step.loader != "ApparelDefinitionLoader" &&
+         step.loader != "ApparelRoomSettingLoader" && step.loader != "OutfitDefinitionLoader" &&
          step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" &&
          step.loader != "AdsPrizeWheelLoader" && step.loader != "StoreIAPProductLoader" &&
          step.loader != "ItemSettingLoader" && step.loader != "AchievementCsvLoader";

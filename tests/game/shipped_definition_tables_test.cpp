@@ -134,7 +134,7 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   const std::map<std::string, int> expected = {
       {"/TreasureBox/StoreDefinition.csv", 9},     {"/TreasureBox/TreasureBoxDefinition.csv", 5},
       {"/TreasureBox/TreasureBoxLevel.csv", 4},    {"/TreasureBox/ApparelBoxProbability.csv", 2},
-      {"/TreasureBox/StoreBoxProbability.csv", 3}, {"/BackgroundObject/GainBackgroundObjectSetting.csv", 6},
+      {"/TreasureBox/StoreBoxProbability.csv", 3},
   };
   std::set<std::string> seen;
   for (const auto& call : kernel_->Get<StandInLoadRecorder>()->Calls()) {
@@ -175,6 +175,9 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   // The facility table: the areas' placeholders, then its rows.
   const auto facilityLoader = kernel_->Get<GameLogic::FacilitySystem::FacilitySettingLoader>();
   EXPECT_EQ(facilityLoader->GetTable()->GetFacilities().size(), 5u + 6u);
+  // The gained backgrounds: one row per background slot of the first three areas.
+  EXPECT_EQ(kernel_->Get<GameLogic::FacilitySystem::GainBackgroundObjectLoader>()->GetTable()->Get().size(),
+            6u);
   // The outfits: four rows, the one-piece row dropped.
   EXPECT_EQ(kernel_->Get<GameLogic::ApparelSystem::OutfitDefinitionTable>()->GetOutfitAmount(), 3);
 
