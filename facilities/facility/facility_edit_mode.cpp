@@ -32,7 +32,8 @@ namespace GameLogic::FacilitySystem {
 namespace {
 
 void Set(std::vector<std::function<void()>>& actions, int index, std::function<void()> action) {
-  if (index >= 0 && index < static_cast<int>(actions.size())) actions[static_cast<std::size_t>(index)] = std::move(action);
+  if (index >= 0 && index < static_cast<int>(actions.size()))
+    actions[static_cast<std::size_t>(index)] = std::move(action);
 }
 
 // Runs the action of each key of the group that went down; as many keys as the group has actions.
@@ -81,7 +82,8 @@ FacilityEditModePresenter::FacilityEditModePresenter(
     std::shared_ptr<GameUI::CameraSwitcher> cameraSwitcher,
     std::shared_ptr<PetMutualTriggerController> mutualTriggerController,
     std::shared_ptr<PetRoomSystem::PetStatusInitializer> petStatusInitializer,
-    std::shared_ptr<PetRoomSystem::CompositePetViewContainer> pets, std::shared_ptr<AreaGroupSlot> areaGroupSlot)
+    std::shared_ptr<PetRoomSystem::CompositePetViewContainer> pets,
+    std::shared_ptr<AreaGroupSlot> areaGroupSlot)
     : view_(std::move(view)),
       builder_(std::move(builder)),
       freeMoveCameraFacade_(std::move(freeMoveCameraFacade)),
@@ -104,7 +106,8 @@ void FacilityEditModePresenter::SetUp() {
   freeMoveCameraFacade_->SetUp();
   petCamera_->SetUp();
   const int catKeys = std::min(5, pets_->GetPetAmount());
-  for (int slot = 0; slot < catKeys; ++slot) view_->RegisterPetKeyDownEvent(slot, [this, slot] { OnPetKey_(slot); });
+  for (int slot = 0; slot < catKeys; ++slot)
+    view_->RegisterPetKeyDownEvent(slot, [this, slot] { OnPetKey_(slot); });
   view_->RegisterChangeCameraEvent([this] { OnChangeCamera_(); });
   mutualTriggerController_->SetUp();
   petStatusInitializer_->SetUp();
@@ -130,10 +133,12 @@ void FacilityEditModePresenter::OnChangeCamera_() {
 }
 
 FacilityEditModeAreaSetter::FacilityEditModeAreaSetter(
-    std::shared_ptr<FacilityBagPresenter> facilityBagPresenter, std::shared_ptr<BuildFacilitySettingTable> facilityArt,
-    std::shared_ptr<FacilityEditModeView> view, std::shared_ptr<FacilityPanelFacade> panelFacade,
+    std::shared_ptr<FacilityBagPresenter> facilityBagPresenter,
+    std::shared_ptr<BuildFacilitySettingTable> facilityArt, std::shared_ptr<FacilityEditModeView> view,
+    std::shared_ptr<FacilityPanelFacade> panelFacade,
     std::shared_ptr<AreaFacilityPresenter> areaFacilityPresenter,
-    std::shared_ptr<RotateFacilityPresenter> rotatePresenter, std::shared_ptr<SlotBackgroundPresenter> slotPresenter,
+    std::shared_ptr<RotateFacilityPresenter> rotatePresenter,
+    std::shared_ptr<SlotBackgroundPresenter> slotPresenter,
     std::shared_ptr<BackgroundBagPresenter> backgroundBagPresenter,
     std::shared_ptr<BackgroundPanelHandler> backgroundPanelHandler,
     std::shared_ptr<BuildBackgroundSettingView> backgroundArt, std::shared_ptr<AreaGroupSlot> areaGroupSlot,
@@ -167,8 +172,9 @@ void FacilityEditModeAreaSetter::SetUp() {
     backgrounds.push_back({row.index, BackgroundObjectType::All, kBackgroundAmount});
   backgroundBagPresenter_->SetBag(std::move(backgrounds));
   for (int area = 0; area < areas; ++area) {
-    areaGroupSlot_->GetFacilityStatusSettingView(area)->GetFacilityAreaButtonTriggerView()->RegisterOnClickAreaEvent(
-        [this, area] { OpenFacilityBag_(area); });
+    areaGroupSlot_->GetFacilityStatusSettingView(area)
+        ->GetFacilityAreaButtonTriggerView()
+        ->RegisterOnClickAreaEvent([this, area] { OpenFacilityBag_(area); });
   }
   for (int key = 0; key < static_cast<int>(std::size(FacilityEditModeView::kBgKeySlots)); ++key) {
     const int slot = FacilityEditModeView::kBgKeySlots[key];
@@ -196,7 +202,8 @@ void FacilityEditModeAreaSetter::SetUp() {
 void FacilityEditModeAreaSetter::OnUpdate(float deltaTime) { panelFacade_->OnUpdate(deltaTime); }
 
 void FacilityEditModeAreaSetter::OpenFacilityBag_(int areaId) {
-  rotatePresenter_->SetPivotTransform(areaGroupSlot_->GetFacilityStatusSettingView(areaId)->GetFacilityPivot());
+  rotatePresenter_->SetPivotTransform(
+      areaGroupSlot_->GetFacilityStatusSettingView(areaId)->GetFacilityPivot());
   rotatePresenter_->Show();
   facilityBagPresenter_->Open();
   panelFacade_->OpenPanel(areaId);

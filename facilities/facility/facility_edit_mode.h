@@ -54,10 +54,9 @@ class FacilityEditModeView : public GameUI::ObjectView {
                                                  Engine::KeyCode::R, Engine::KeyCode::T};
   static constexpr Engine::KeyCode kChangeCameraKey = Engine::KeyCode::M;
   // Background slots 7, 3, 1, 5, 9 (the second of areas 3, 1, 0, 2, 4), then 6, 2, 0, 4, 8 (their first).
-  static constexpr Engine::KeyCode kBgKeys[] = {Engine::KeyCode::A, Engine::KeyCode::S, Engine::KeyCode::D,
-                                                Engine::KeyCode::F, Engine::KeyCode::G, Engine::KeyCode::Z,
-                                                Engine::KeyCode::X, Engine::KeyCode::C, Engine::KeyCode::V,
-                                                Engine::KeyCode::B};
+  static constexpr Engine::KeyCode kBgKeys[] = {
+      Engine::KeyCode::A, Engine::KeyCode::S, Engine::KeyCode::D, Engine::KeyCode::F, Engine::KeyCode::G,
+      Engine::KeyCode::Z, Engine::KeyCode::X, Engine::KeyCode::C, Engine::KeyCode::V, Engine::KeyCode::B};
   static constexpr int kBgKeySlots[] = {7, 3, 1, 5, 9, 6, 2, 0, 4, 8};
   static constexpr Engine::KeyCode kHiddenAreaMarkKey = Engine::KeyCode::H;
   static constexpr int kUnlockKeyAmount = 10;  // keypad 0 .. 9
@@ -69,7 +68,9 @@ class FacilityEditModeView : public GameUI::ObjectView {
   void RegisterPetKeyDownEvent(int index, std::function<void()> action);
   void RegisterChangeCameraEvent(std::function<void()> action) { inputChangeCamera_ = std::move(action); }
   void RegisterBgKeyDownEvent(int index, std::function<void()> action);
-  void RegisterHiddenAreaMarkEvent(std::function<void()> action) { inputHiddenAreaMarkEvent_ = std::move(action); }
+  void RegisterHiddenAreaMarkEvent(std::function<void()> action) {
+    inputHiddenAreaMarkEvent_ = std::move(action);
+  }
   void RegisterUnlockAreaEvent(int index, std::function<void()> action);
   // The keys that went down this frame, group by group in the order above.
   void CheckInput(const Engine::Input& input);
@@ -80,17 +81,19 @@ class FacilityEditModeView : public GameUI::ObjectView {
   std::function<void()> inputChangeCamera_;
   std::vector<std::function<void()>> inputBgKeyDownEvent_ = std::vector<std::function<void()>>(10);
   std::function<void()> inputHiddenAreaMarkEvent_;
-  std::vector<std::function<void()>> inputUnlockAreaEvent_ = std::vector<std::function<void()>>(kUnlockKeyAmount);
+  std::vector<std::function<void()>> inputUnlockAreaEvent_ =
+      std::vector<std::function<void()>>(kUnlockKeyAmount);
 };
 
 // The cats' keys and the camera key; the pet-to-pet release and the cats' reset.
 class FacilityEditModePresenter {
  public:
   static constexpr int PetAmount = 10;
-  using Inject = Engine::DI::Deps<FacilityEditModeView, BuildFacilityFactoryPresenter, GameUI::FreeMoveCameraFacade,
-                                  GameUI::FreeMoveCamera, GameUI::PetCamera, GameUI::CameraSwitcher,
-                                  PetMutualTriggerController, PetRoomSystem::PetStatusInitializer,
-                                  PetRoomSystem::CompositePetViewContainer, AreaGroupSlot>;
+  using Inject =
+      Engine::DI::Deps<FacilityEditModeView, BuildFacilityFactoryPresenter, GameUI::FreeMoveCameraFacade,
+                       GameUI::FreeMoveCamera, GameUI::PetCamera, GameUI::CameraSwitcher,
+                       PetMutualTriggerController, PetRoomSystem::PetStatusInitializer,
+                       PetRoomSystem::CompositePetViewContainer, AreaGroupSlot>;
   FacilityEditModePresenter(std::shared_ptr<FacilityEditModeView> view,
                             std::shared_ptr<BuildFacilityFactoryPresenter> builder,
                             std::shared_ptr<GameUI::FreeMoveCameraFacade> freeMoveCameraFacade,

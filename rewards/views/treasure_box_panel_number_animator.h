@@ -18,7 +18,8 @@ class TreasureBoxPanelNumberAnimator : public GameUI::ObjectView {
   }
   virtual void RegisterOnDisplayOf(int index, std::function<void()> action) {
     calls_.push_back("RegisterOnDisplayOf(" + std::to_string(index) + ")");
-    if (index >= 0 && index < static_cast<int>(actions_.size())) actions_[static_cast<std::size_t>(index)] = action;
+    if (index >= 0 && index < static_cast<int>(actions_.size()))
+      actions_[static_cast<std::size_t>(index)] = action;
   }
   virtual void PlayCurrentDisplayNumber() { calls_.push_back("PlayCurrentDisplayNumber"); }
   virtual void AddTime(float /*deltaTime*/) {}

@@ -42,19 +42,21 @@ struct FacilityEditModeTest : TestSupport::MainSceneFixture {
   FacilityEditModeTest() : MainSceneFixture("catgame-facility-edit-mode") {}
   void SetUp() override {
     MainSceneFixture::SetUp();
-    view = Engine::DI::NonOwning(Rt().CreateObject("FacilityEditModeView").AddComponent<FacilityEditModeView>());
+    view =
+        Engine::DI::NonOwning(Rt().CreateObject("FacilityEditModeView").AddComponent<FacilityEditModeView>());
     areaSetter = std::make_shared<FacilityEditModeAreaSetter>(
         Get<FacilityBagPresenter>(), Get<BuildFacilitySettingTable>(), view, Get<FacilityPanelFacade>(),
         Get<AreaFacilityPresenter>(), Get<RotateFacilityPresenter>(),
         std::make_shared<SlotBackgroundPresenter>(std::make_shared<SlotBackgroundModel>()),
         Get<BackgroundBagPresenter>(), Get<BackgroundPanelHandler>(), Get<BuildBackgroundSettingView>(),
         Get<AreaGroupSlot>(), Get<RunToBgAreaSetter>());
-    unlockSetter = std::make_shared<FacilityEditModeUnlockAreaEventSetter>(Get<MoveBoundaryUnLockHandler>(), view);
+    unlockSetter =
+        std::make_shared<FacilityEditModeUnlockAreaEventSetter>(Get<MoveBoundaryUnLockHandler>(), view);
     presenter = std::make_shared<FacilityEditModePresenter>(
-        view, Get<BuildFacilityFactoryPresenter>(), Get<GameUI::FreeMoveCameraFacade>(), Get<GameUI::FreeMoveCamera>(),
-        Get<GameUI::PetCamera>(), Get<GameUI::CameraSwitcher>(), Get<PetMutualTriggerController>(),
-        Get<GameLogic::PetRoomSystem::PetStatusInitializer>(), Get<GameLogic::PetRoomSystem::CompositePetViewContainer>(),
-        Get<AreaGroupSlot>());
+        view, Get<BuildFacilityFactoryPresenter>(), Get<GameUI::FreeMoveCameraFacade>(),
+        Get<GameUI::FreeMoveCamera>(), Get<GameUI::PetCamera>(), Get<GameUI::CameraSwitcher>(),
+        Get<PetMutualTriggerController>(), Get<GameLogic::PetRoomSystem::PetStatusInitializer>(),
+        Get<GameLogic::PetRoomSystem::CompositePetViewContainer>(), Get<AreaGroupSlot>());
   }
   // One frame with the key down.
   void Press(KeyCode key) {
@@ -80,12 +82,19 @@ TEST_F(FacilityEditModeTest, TheBagsStartFullAndEveryAreaTakesTouches) {
   ASSERT_EQ(backgrounds.size(), 6u);
   for (const auto& entry : backgrounds) EXPECT_EQ(entry.objectAmount, 10) << entry.objectId;
   for (int area : {0, 5, 9})
-    EXPECT_TRUE(Get<AreaGroupSlot>()->GetFacilityStatusSettingView(area)->GetFacilityAreaButtonTriggerView()->IsTriggerOpen());
+    EXPECT_TRUE(Get<AreaGroupSlot>()
+                    ->GetFacilityStatusSettingView(area)
+                    ->GetFacilityAreaButtonTriggerView()
+                    ->IsTriggerOpen());
   // An area's touch opens the facility bag for it.
   Get<AreaGroupSlot>()->GetFacilityStatusSettingView(2)->GetFacilityAreaButtonTriggerView()->OnPress();
   Frames(30);
   EXPECT_TRUE(Shown("FacilityBagView/exitButton_"));
-  EXPECT_TRUE(Get<AreaGroupSlot>()->GetFacilityStatusSettingView(2)->GetFacilityAreaView()->GetFacilityCamera()->ActiveSelf());
+  EXPECT_TRUE(Get<AreaGroupSlot>()
+                  ->GetFacilityStatusSettingView(2)
+                  ->GetFacilityAreaView()
+                  ->GetFacilityCamera()
+                  ->ActiveSelf());
 }
 
 TEST_F(FacilityEditModeTest, EachKeysEffect) {

@@ -50,8 +50,9 @@ TEST(TestSceneController, KeyAPlaysThreeNumbersWithTheirLinesAndKeyRResets) {
   runtime.GetInput().PressKey(Engine::KeyCode::A);
   runtime.Step(0.25f);
   runtime.GetInput().ReleaseKey(Engine::KeyCode::A);
-  EXPECT_EQ(animator->calls, (Strings{"SetUp", "SetDisplayedNumbers(10,20,30)", "RegisterOnDisplayOf(0)",
-                                      "RegisterOnDisplayOf(1)", "RegisterOnDisplayOf(2)", "PlayCurrentDisplayNumber"}));
+  EXPECT_EQ(animator->calls,
+            (Strings{"SetUp", "SetDisplayedNumbers(10,20,30)", "RegisterOnDisplayOf(0)",
+                     "RegisterOnDisplayOf(1)", "RegisterOnDisplayOf(2)", "PlayCurrentDisplayNumber"}));
   for (const auto& action : animator->actions) action();
   EXPECT_TRUE(runtime.GetConsole().Contains("first"));
   EXPECT_TRUE(runtime.GetConsole().Contains("second"));
