@@ -11,6 +11,7 @@
 #include "engine/container/type_name.h"
 #include "engine/core/random.h"
 #include "facilities/definitions/facility_loaders.h"
+#include "framework/definitions/stand_in_loaders.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"

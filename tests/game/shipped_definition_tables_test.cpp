@@ -20,6 +20,7 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "facilities/definitions/facility_loaders.h"
+#include "framework/definitions/stand_in_loaders.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"
 #include "framework/localization/localization_text_handler.h"
