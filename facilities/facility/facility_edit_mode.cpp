@@ -1,6 +1,7 @@
 #include "facilities/facility/facility_edit_mode.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
