@@ -25,8 +25,10 @@ using FacilityDefinitionTables =
 
 }  // namespace GameLogic::FacilitySystem
 
-// The facility table stays loaded for the scene.
+// The facility and gained-background tables stay loaded for the scene.
 namespace GameFramework {
 template <>
 inline constexpr bool kSingleInstanceLoader<GameLogic::FacilitySystem::FacilitySettingLoader> = true;
+template <>
+inline constexpr bool kSingleInstanceLoader<GameLogic::FacilitySystem::GainBackgroundObjectLoader> = true;
 }  // namespace GameFramework

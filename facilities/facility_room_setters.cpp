@@ -32,9 +32,6 @@ void FacilityStatusInitializer::InitializeAllFacilityStatus() {
 }
 
 ENGINE_DI_FACTORY(FacilitySetter)
-ENGINE_DI_FACTORY(BackgroundBagSetter)
-ENGINE_DI_FACTORY(BuildBgFactory)
-ENGINE_DI_FACTORY(BackgroundPanelHandler)
 ENGINE_DI_FACTORY(FacilityStatusInitializer)
 
 }  // namespace GameLogic::FacilitySystem

@@ -1,7 +1,7 @@
 #pragma once
 // The facility features the pet room sets up and ticks: the facility builder's set-up, the facility mode and
-// its bag panel, the area unlocking, the drag rotation and the passages and run-to spots; the background
-// ones are stand-ins that record their calls.
+// its bag panel, the area unlocking, the drag rotation, the passages and run-to spots, and the background
+// bag, panel and factory.
 #include <fmt/format.h>
 
 #include <functional>
@@ -11,10 +11,11 @@
 #include "engine/core/subscription.h"
 #include "facilities/areas/area_passages.h"
 #include "facilities/areas/area_unlocking.h"
+#include "facilities/backgrounds/background_objects.h"
+#include "facilities/backgrounds/background_panel.h"
 #include "facilities/facility/facility_mode.h"
 #include "facilities/facility/facility_panel.h"
 #include "facilities/facility/facility_placement.h"
-#include "framework/bases/recording_services.h"
 
 namespace GameLogic::FacilitySystem {
 
@@ -42,12 +43,6 @@ class FacilitySetter {
   std::shared_ptr<AreaGroupSlot> areaGroupSlot_;
 };
 ENGINE_DI_FACTORY_DECL(FacilitySetter)
-
-STAND_IN_RECORDING_SERVICE(BackgroundBagSetter, GameFramework::RecordingSetUpService)
-
-STAND_IN_RECORDING_SERVICE(BuildBgFactory, GameFramework::RecordingSetUpService)
-
-STAND_IN_RECORDING_SERVICE(BackgroundPanelHandler, GameFramework::RecordingUpdateService)
 
 // Lets every cat go from every facility, run-to spot and passage: each time the room shows.
 class FacilityStatusInitializer {

@@ -1,7 +1,5 @@
 #pragma once
-// The main scene's facility stand-ins: the loading's steps and initializers, the room features the pet room's
-// procedure sets up and ticks, the walkable areas, the facility and background panels the room's canvas
-// builder places and the park's views.
+// What the main scene takes of the facilities outside their modules: the room-wide walkable box.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::FacilitySystem {

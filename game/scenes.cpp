@@ -20,6 +20,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
 #include "facilities/areas/area_unlock_module.h"
+#include "facilities/backgrounds/background_module.h"
 #include "facilities/facility/facility_module.h"
 #include "facilities/facility_login_module.h"
 #include "facilities/facility_stand_in_module.h"
@@ -231,6 +232,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameNetwork::LoginReceiverlModule>();
   root.AddComponent<GameNetwork::LoginPageViewModule>();
   root.AddComponent<GameLogic::FacilitySystem::FacilityModule>();
+  root.AddComponent<GameLogic::FacilitySystem::BackgroundModule>();
   root.AddComponent<GameLogic::FacilitySystem::AreaUnLockModule>();
   root.AddComponent<GameLogic::FacilitySystem::MoveBoundaryModule>();
   root.AddComponent<GameLogic::ApparelSystem::ApparelModule>();

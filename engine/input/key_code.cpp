@@ -42,6 +42,8 @@ std::string KeyCodeName(KeyCode key) {
     return std::string(1, static_cast<char>('A' + code - Code(KeyCode::A)));
   if (code >= Code(KeyCode::Alpha0) && code <= Code(KeyCode::Alpha9))
     return "Alpha" + std::to_string(code - Code(KeyCode::Alpha0));
+  if (code >= Code(KeyCode::Keypad0) && code <= Code(KeyCode::Keypad9))
+    return "Keypad" + std::to_string(code - Code(KeyCode::Keypad0));
   if (code >= Code(KeyCode::F1) && code <= Code(KeyCode::F12))
     return "F" + std::to_string(code - Code(KeyCode::F1) + 1);
   for (const auto& named : kNamedKeys) {
@@ -57,6 +59,9 @@ KeyCode KeyCodeFromName(const std::string& name) {
     if (KeyCodeName(static_cast<KeyCode>(code)) == name) return static_cast<KeyCode>(code);
   }
   for (int code = Code(KeyCode::F1); code <= Code(KeyCode::F12); ++code) {
+    if (KeyCodeName(static_cast<KeyCode>(code)) == name) return static_cast<KeyCode>(code);
+  }
+  for (int code = Code(KeyCode::Keypad0); code <= Code(KeyCode::Keypad9); ++code) {
     if (KeyCodeName(static_cast<KeyCode>(code)) == name) return static_cast<KeyCode>(code);
   }
   for (const auto& named : kNamedKeys) {

@@ -48,6 +48,16 @@ enum class KeyCode : int {
   Y,
   Z,
   Delete = 127,
+  Keypad0 = 256,
+  Keypad1,
+  Keypad2,
+  Keypad3,
+  Keypad4,
+  Keypad5,
+  Keypad6,
+  Keypad7,
+  Keypad8,
+  Keypad9,
   UpArrow = 273,
   DownArrow,
   RightArrow,
@@ -75,7 +85,8 @@ enum class KeyCode : int {
   Mouse2,
 };
 
-// The key's name ("Escape", "LeftShift", "A", "Alpha1"); the number as text for a code without a name.
+// The key's name ("Escape", "LeftShift", "A", "Alpha1", "Keypad1"); the number as text for a code without a
+// name.
 std::string KeyCodeName(KeyCode key);
 // The code of a name, KeyCode::None for an unknown name.
 KeyCode KeyCodeFromName(const std::string& name);

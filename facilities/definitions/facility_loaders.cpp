@@ -42,6 +42,32 @@ FacilitySetting FacilitySettingLoader::OnParse_(const std::string& rowText) {
   return setting;
 }
 
+void GainBackgroundObjectLoader::Load(const std::string& fileName) {
+  auto table = csvTableLoader_->Load(fileName, 1);
+  for (int i = 0; i < table->GetTotalCounts(); ++i) {
+    GainBackgroundDefinition definition;
+    try {
+      definition = OnParse_(table->GetRowData(i));
+    } catch (const GameFramework::Exception& error) {
+      throw GameFramework::FormatException(fileName + ", data row " + std::to_string(i) + ": " +
+                                           error.what());
+    }
+    table_->Add(definition);
+  }
+}
+
+GainBackgroundDefinition GainBackgroundObjectLoader::OnParse_(const std::string& rowText) {
+  constexpr std::size_t kCells = 4;
+  const std::vector<std::string> cells = GameFramework::SplitAt(rowText, ',');
+  if (cells.size() < kCells) {
+    throw GameFramework::IndexOutOfRangeException("the row has " + std::to_string(cells.size()) +
+                                                  " cells, a gained background needs " +
+                                                  std::to_string(kCells));
+  }
+  return {GameFramework::ParseIntCell(cells[1]), GameFramework::ParseIntCell(cells[2]),
+          GameFramework::ParseIntCell(cells[3])};
+}
+
 ENGINE_DI_FACTORY(GainBackgroundObjectLoader)
 ENGINE_DI_FACTORY(FacilitySettingLoader)
 

@@ -22,6 +22,7 @@
 #include "framework/audio/audio_players.h"
 #include "framework/toolkit/object_checker.h"
 #include "petroom/activity/activity_button_presenter.h"
+#include "petroom/docks/pet_dock_trigger_view.h"
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/holders/touch_screen_switcher.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"

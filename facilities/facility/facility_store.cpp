@@ -124,21 +124,42 @@ void FacilityStoreView::SetUpHook_() {
   ScreenViewBase::Hide();
 }
 
+std::vector<FacilityStoreInfo*> BuildStoreRows(const Engine::ObjectTemplate& rowTemplate,
+                                               Engine::RectTransform& content, int amount, float pitch,
+                                               const std::string& name,
+                                               std::vector<Engine::Vector2>& places) {
+  std::vector<FacilityStoreInfo*> rows;
+  for (int i = 0; i < amount; ++i) {
+    const Engine::Vector2 place{0, -static_cast<float>(i) * pitch};
+    places.push_back(place);
+    Engine::GameObject& row = rowTemplate.Instantiate(content.GetGameObject());
+    row.SetName(fmt::format("{}{}", name, i));
+    auto* view = row.GetComponent<FacilityStoreInfo>();
+    ObjectChecker::CheckNull(view);
+    view->SetUp();
+    view->SetRectPosition(place);
+    rows.push_back(view);
+  }
+  return rows;
+}
+
+void SortStoreRows(const std::vector<FacilityStoreInfo*>& rows, const std::vector<Engine::Vector2>& places,
+                   const std::vector<int>& order, const std::string& name) {
+  for (std::size_t place = 0; place < order.size() && place < places.size(); ++place) {
+    FacilityStoreInfo& row = *rows.at(static_cast<std::size_t>(order[place]));
+    row.SetRectPosition(places[place]);
+    row.GetGameObject().SetName(fmt::format("{}{}", name, place));
+    row.GetTransform().SetSiblingIndex(static_cast<int>(place));
+  }
+}
+
 void FacilityStoreView::BuildFacilityStoreInfo(int amount) {
   auto* content = parts_.contentRectTransform;
   content->SetSizeDelta({content->SizeDelta().x,
                          static_cast<float>(amount) * buttonDuration_ + (buttonHeight_ - buttonDuration_)});
-  for (int i = 0; i < amount; ++i) {
-    const Engine::Vector2 slot{0, -static_cast<float>(i) * buttonDuration_};
-    facilityStoreInfoViewPositions_.push_back(slot);
-    Engine::GameObject& row = parts_.facilityStoreInfoBaseTemplate.Instantiate(content->GetGameObject());
-    row.SetName(fmt::format("FacilityStoreInfo{}", i));
-    auto* view = row.GetComponent<FacilityStoreInfo>();
-    ObjectChecker::CheckNull(view);
-    view->SetUp();
-    view->SetRectPosition(slot);
-    facilityStoreInfo_.push_back(view);
-  }
+  const auto rows = BuildStoreRows(parts_.facilityStoreInfoBaseTemplate, *content, amount, buttonDuration_,
+                                   "FacilityStoreInfo", facilityStoreInfoViewPositions_);
+  facilityStoreInfo_.insert(facilityStoreInfo_.end(), rows.begin(), rows.end());
 }
 
 FacilityStoreInfo& FacilityStoreView::GetRow(int index) const {
@@ -171,12 +192,7 @@ void FacilityStoreView::OpenBlock(int index) { GetRow(index).OpenBlock(); }
 bool FacilityStoreView::IsBlockOpen(int index) const { return GetRow(index).IsBlockOpen(); }
 
 void FacilityStoreView::RefreshButtonSort(const std::vector<int>& order) {
-  for (std::size_t slot = 0; slot < order.size() && slot < facilityStoreInfoViewPositions_.size(); ++slot) {
-    FacilityStoreInfo& row = GetRow(order[slot]);
-    row.SetRectPosition(facilityStoreInfoViewPositions_[slot]);
-    row.GetGameObject().SetName(fmt::format("FacilityStoreInfo{}", slot));
-    row.GetTransform().SetSiblingIndex(static_cast<int>(slot));
-  }
+  SortStoreRows(facilityStoreInfo_, facilityStoreInfoViewPositions_, order, "FacilityStoreInfo");
 }
 
 void FacilityStoreView::PlayClickBackButtonSound() { Play_(GameFramework::Audio::SoundClip::No); }

@@ -92,6 +92,16 @@ class FacilityStoreInfo : public GameFramework::ScreenViewBase {
 // "FacilityStoreInfo": one row of the store's column.
 Engine::ObjectTemplate FacilityStoreInfoTemplate();
 
+// The rows of a store's column (the facility store's and the background store's): made from the row
+// template under the content, each set up at its display place, row i at (0, -i x pitch) and named
+// <name><i>; the places are appended to `places`.
+std::vector<FacilityStoreInfo*> BuildStoreRows(const Engine::ObjectTemplate& rowTemplate,
+                                               Engine::RectTransform& content, int amount, float pitch,
+                                               const std::string& name, std::vector<Engine::Vector2>& places);
+// Row order[p] moves to display place p and takes its name <name><p>.
+void SortStoreRows(const std::vector<FacilityStoreInfo*>& rows, const std::vector<Engine::Vector2>& places,
+                   const std::vector<int>& order, const std::string& name);
+
 class IFacilityStoreView {
  public:
   virtual ~IFacilityStoreView() = default;

@@ -2,8 +2,6 @@
 
 namespace GameLogic::FacilitySystem {
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(BackgroundBagView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(BackgroundStoreView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ParkAnimatorPlayer)
 
 }  // namespace GameLogic::FacilitySystem

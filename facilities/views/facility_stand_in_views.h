@@ -1,7 +1,9 @@
 #pragma once
 // The facility and background views and the room's park objects as the room's builders place them; the
-// background panels and the park's animator are bare stand-in views.
+// park's animator is a bare stand-in view.
 #include "facilities/areas/area_unlocking.h"
+#include "facilities/backgrounds/background_bag.h"
+#include "facilities/backgrounds/background_store.h"
 #include "facilities/facility/facility_bag_views.h"
 #include "facilities/facility/facility_mode.h"
 #include "facilities/facility/facility_panel.h"
@@ -11,8 +13,6 @@
 
 namespace GameLogic::FacilitySystem {
 
-STAND_IN_SCREEN_VIEW(BackgroundBagView)
-STAND_IN_SCREEN_VIEW(BackgroundStoreView)
 STAND_IN_SCREEN_VIEW(ParkAnimatorPlayer)
 
 }  // namespace GameLogic::FacilitySystem

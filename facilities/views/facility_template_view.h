@@ -83,9 +83,9 @@ struct FacilityPathClip {
 // What cats do on a facility: its dock points (local places around it, each facing its middle), its
 // cat-count table and its path clips.
 struct FacilityPlay {
-  std::vector<Engine::Vector3> docks;
-  std::vector<FacilityAmountProbability> amounts;
-  std::vector<FacilityPathClip> paths;
+  std::vector<Engine::Vector3> docks{};
+  std::vector<FacilityAmountProbability> amounts{};
+  std::vector<FacilityPathClip> paths{};
 };
 
 // A facility's template named `name`: the view on the root, the path animator and the event receiver on

@@ -155,6 +155,12 @@ std::vector<std::shared_ptr<PetRoomSystem::PetPresenter>> FacilityView::GetPlayi
   return pets;
 }
 
+void FacilityView::EditModeOnPetEnter(PetRoomSystem::PetPresenter& pet) {
+  for (const auto& handler : petInteractiveHandler_)
+    if (handler && !handler->IsPetStandBy())
+      pet.SetWorldPosition(parts_.petDockTriggerViews.front()->GetTransform().Position());
+}
+
 void FacilityView::SetAreaMarkActive(bool active) {
   if (parts_.areaMarkObject != nullptr) parts_.areaMarkObject->SetActive(active);
 }

@@ -84,6 +84,9 @@ class FacilityView : public GameFramework::SceneObjectViewBase {
   virtual std::vector<std::shared_ptr<PetRoomSystem::PetPresenter>> GetPlayingPetPresenters() const;
   // The mark shown in the area while the facility mode highlights it.
   void SetAreaMarkActive(bool active);
+  // The edit mode's placement: the cat stands at the dock trigger of every dock not standing by (they share
+  // one trigger, so the last one wins).
+  void EditModeOnPetEnter(PetRoomSystem::PetPresenter& pet);
   int GetEnterPetAmount() const { return enterPetAmount_; }
   int GetTotalPetCount() const { return totalPetCount_; }
 

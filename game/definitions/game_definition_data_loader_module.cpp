@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "achievements/definitions/achievement_csv_loader.h"
+#include "framework/definitions/stand_in_loaders.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
 #include "game/definitions/game_definition_loader.h"

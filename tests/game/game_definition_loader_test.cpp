@@ -11,6 +11,7 @@
 #include "engine/container/type_name.h"
 #include "engine/core/random.h"
 #include "facilities/definitions/facility_loaders.h"
+#include "framework/definitions/stand_in_loaders.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"
@@ -65,10 +66,10 @@ bool IsStandIn(const Step& step) {
          step.loader != "PetUpgradeLevelAwardLoader" && step.loader != "PetRoomLevelLoader" &&
          step.loader != "PetRoomSettingLoader" && step.loader != "MileStoneSettingLoader" &&
          step.loader != "UnlockPetSlotLoader" && step.loader != "FacilitySettingLoader" &&
-         step.loader != "PetConversationIntimacyLoader" && step.loader != "ConversationDiminishingLoader" &&
-         step.loader != "PetConversationLoader" && step.loader != "PetConversationIntervalLoader" &&
-         step.loader != "ApparelDefinitionLoader" && step.loader != "ApparelRoomSettingLoader" &&
-         step.loader != "OutfitDefinitionLoader" &&
+         step.loader != "GainBackgroundObjectLoader" && step.loader != "PetConversationIntimacyLoader" &&
+         step.loader != "ConversationDiminishingLoader" && step.loader != "PetConversationLoader" &&
+         step.loader != "PetConversationIntervalLoader" && step.loader != "ApparelDefinitionLoader" &&
+         step.loader != "ApparelRoomSettingLoader" && step.loader != "OutfitDefinitionLoader" &&
          step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" &&
          step.loader != "AdsPrizeWheelLoader" && step.loader != "StoreIAPProductLoader" &&
          step.loader != "ItemSettingLoader" && step.loader != "AchievementCsvLoader" &&

@@ -20,6 +20,7 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "facilities/definitions/facility_loaders.h"
+#include "framework/definitions/stand_in_loaders.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"
 #include "framework/localization/localization_text_handler.h"
@@ -137,9 +138,7 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   }
 
   // Data rows each load found (a column-wise table: its columns).
-  const std::map<std::string, int> expected = {
-      {"/BackgroundObject/GainBackgroundObjectSetting.csv", 6},
-  };
+  const std::map<std::string, int> expected = {};
   std::set<std::string> seen;
   for (const auto& call : kernel_->Get<StandInLoadRecorder>()->Calls()) {
     if (call.path.empty()) continue;
@@ -186,6 +185,9 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   // The facility table: the areas' placeholders, then its rows.
   const auto facilityLoader = kernel_->Get<GameLogic::FacilitySystem::FacilitySettingLoader>();
   EXPECT_EQ(facilityLoader->GetTable()->GetFacilities().size(), 5u + 6u);
+  // The gained backgrounds: one row per background slot of the first three areas.
+  EXPECT_EQ(kernel_->Get<GameLogic::FacilitySystem::GainBackgroundObjectLoader>()->GetTable()->Get().size(),
+            6u);
   // The outfits: four rows, the one-piece row dropped.
   EXPECT_EQ(kernel_->Get<GameLogic::ApparelSystem::OutfitDefinitionTable>()->GetOutfitAmount(), 3);
 

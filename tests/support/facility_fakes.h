@@ -122,9 +122,7 @@ class FakeBackgroundBagPresenter
     Note_("SetBag(" + std::to_string(definitions.size()) + ")");
     bag_ = std::move(definitions);
   }
-  const std::vector<GameLogic::FacilitySystem::BackgroundBagDefinition>& GetBag() const override {
-    return bag_;
-  }
+  std::vector<GameLogic::FacilitySystem::BackgroundBagDefinition> GetBag() const override { return bag_; }
 
  private:
   std::vector<GameLogic::FacilitySystem::BackgroundBagDefinition> bag_;

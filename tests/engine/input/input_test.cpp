@@ -89,11 +89,13 @@ TEST(Input, AxesLastOneFrame) {
 TEST(KeyCode, NamesRoundTrip) {
   EXPECT_EQ(static_cast<int>(KeyCode::Escape), 27);
   for (KeyCode key : {KeyCode::Escape, KeyCode::LeftShift, KeyCode::A, KeyCode::Z, KeyCode::Alpha3,
-                      KeyCode::F12, KeyCode::None}) {
+                      KeyCode::F12, KeyCode::Keypad0, KeyCode::Keypad9, KeyCode::None}) {
     EXPECT_EQ(Engine::KeyCodeFromName(Engine::KeyCodeName(key)), key) << Engine::KeyCodeName(key);
   }
   EXPECT_EQ(Engine::KeyCodeName(KeyCode::LeftShift), "LeftShift");
   EXPECT_EQ(Engine::KeyCodeName(KeyCode::Q), "Q");
+  EXPECT_EQ(Engine::KeyCodeName(KeyCode::Keypad7), "Keypad7");
+  EXPECT_EQ(static_cast<int>(KeyCode::Keypad0), 256);
   EXPECT_EQ(Engine::KeyCodeFromName("Nope"), KeyCode::None);
 }
 

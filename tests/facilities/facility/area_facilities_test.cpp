@@ -13,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "facilities/areas/area_group_slot.h"
+#include "facilities/backgrounds/background_objects.h"
 #include "facilities/build_facility_setting_table.h"
 #include "facilities/facility/area_views.h"
 #include "facilities/facility/facility_bag.h"
@@ -75,8 +76,9 @@ struct AreaRoom {
 struct StartUpCase {
   const char* name;
   std::vector<AreaSlotInfo> slots;
-  std::vector<int> recorded;  // per area 0 .. 2
-  Strings area1;              // what stands in area 1
+  std::vector<int> recorded;                        // per area 0 .. 2
+  Strings area1;                                    // what stands in area 1
+  std::vector<int> backgrounds = {-1, -1, -1, -1};  // background slots 0 .. 3
 };
 
 TEST(GetPlayerAreaSlotInfoInitializer, BuildsEachAreasFacilityFromTheStoredSlots) {
@@ -87,16 +89,25 @@ TEST(GetPlayerAreaSlotInfoInitializer, BuildsEachAreasFacilityFromTheStoredSlots
        {{1, 0, 1, 0}, {1, 0, 5, 0}},
        {-1, 5, -1},
        {"CatTunnelFacility"}},
-      {"background slots change no facility",
-       {{1, 1, 1001, 0}, {1, 2, 1002, 0}, {2, 0, 4, 0}},
+      {"background slots change no facility and are recorded as slots 2 x area + slot - 1",
+       {{1, 1, 1001, 0}, {1, 2, 1002, 0}, {2, 0, 4, 0}, {0, 2, 1005, 0}, {0, 1, -1, 0}, {0, 3, 1004, 0}},
        {-1, -1, 4},
-       {}},
+       {},
+       {-1, 1005, 1001, 1002}},
   };
   for (const auto& c : cases) {
     AreaRoom room;
     auto holder = std::make_shared<GetPlayerAreaSlotInfoProtocolHolder>();
     holder->SetAreaSlotInfos(c.slots);
-    GetPlayerAreaSlotInfoInitializer(holder, room.installer).InitializeGetPlayerAreaSlotInfoReceiverData();
+    auto backgrounds = std::make_shared<SlotBackgroundPresenter>(std::make_shared<SlotBackgroundModel>());
+    std::vector<SlotBackgroundInfo> empty;
+    for (int slot = 0; slot < kBackgroundSlotAmount; ++slot) empty.push_back({-1, slot});
+    backgrounds->SetSlotBackgroundInfo(empty);
+    GetPlayerAreaSlotInfoInitializer(holder, room.installer, backgrounds)
+        .InitializeGetPlayerAreaSlotInfoReceiverData();
+    for (int slot = 0; slot < 4; ++slot)
+      EXPECT_EQ(backgrounds->GetSlotBackground(slot)->objectId, c.backgrounds[static_cast<std::size_t>(slot)])
+          << c.name << " background slot " << slot;
     for (int area = 0; area < 3; ++area) {
       EXPECT_EQ(room.Recorded(area), c.recorded[static_cast<std::size_t>(area)])
           << c.name << " area " << area;
