@@ -7,6 +7,7 @@
 #include "framework/audio/audio_players.h"
 #include "framework/templates/template_binding.h"
 #include "shop/navigation_menu_presenter.h"
+#include "shop/store_sprite_tags.h"
 #include "shop/views/composite_store_content_view.h"
 #include "shop/views/confirm_purchase_dialog_view.h"
 #include "shop/views/gasha_pon_probability_tables_view.h"
@@ -16,8 +17,8 @@
 namespace GameLogic::IAPSystem {
 namespace {
 
-// A picture list of count named pictures, one per tab.
-Engine::ObjectTemplate TabPictures(const std::string& name, int count) {
+// A picture list of count named pictures.
+Engine::ObjectTemplate Pictures(const std::string& name, int count) {
   return Engine::ObjectTemplate(name, [name, count](Engine::GameObject& object) {
     std::vector<Engine::Sprite> sprites;
     for (int i = 0; i < count; ++i) sprites.emplace_back(name + std::to_string(i));
@@ -29,22 +30,28 @@ Engine::ObjectTemplate TabPictures(const std::string& name, int count) {
 
 ShopMenuViewModule::Templates ShopMenuViewModule::DefaultTemplates() {
   Templates t;
-  t.progressBarContentView = NavigationMenuViewTemplate();
-  t.selectTabButtonSprites = TabPictures("SelectTabButtonSprites", 4);
-  t.unSelectTabButtonSprites = TabPictures("UnSelectTabButtonSprites", 4);
+  t.progressBarContentView_ = NavigationMenuViewTemplate();
+  t.selectTabButtonSprites_ = Pictures("SelectTabButtonSprites", 4);
+  t.unSelectTabButtonSprites_ = Pictures("UnSelectTabButtonSprites", 4);
+  t.coinPageContent_ = CompositeStoreContentViewTemplate();
+  t.storeContentSpriteWareHouse_ = Pictures("StoreContentSpriteWareHouse", 5);
+  t.storePaymentSpriteWareHouse_ = Pictures("StorePaymentSpriteWareHouse", 5);
+  t.purchaseSpriteWareHouse_ = Pictures("PurchaseSpriteWareHouse", 5);
+  t.stackCoinSpriteWareHouse_ = Pictures("StackCoinSpriteWareHouse", 5);
+  t.stackDiamondSpriteWareHouse_ = Pictures("StackDiamondSpriteWareHouse", 5);
   return t;
 }
 
 void ShopMenuViewModule::Load() {
   auto& k = *kernel_;
-  ToTemplate(k.Bind<NavigationMenuView>(), templates_.progressBarContentView)
+  ToTemplate(k.Bind<NavigationMenuView>(), templates_.progressBarContentView_)
       .InSingletonScope()
       .WhenTargetHas<StoreMenuViewTag>()
       .OnActivation([](Engine::DI::Context& context, NavigationMenuView& view) {
         view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
       });
   // The page list and the buy dialog.
-  ToTemplate(k.Bind<CompositeStoreContentView>(), CompositeStoreContentViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<CompositeStoreContentView>(), templates_.coinPageContent_).InSingletonScope();
   ToTemplate(k.Bind<IConfirmPurchaseDialogView>(), ConfirmPurchaseDialogViewTemplate())
       .InSingletonScope()
       .OnActivation([](Engine::DI::Context& context, IConfirmPurchaseDialogView& view) {
@@ -61,11 +68,27 @@ void ShopMenuViewModule::Load() {
       [](Engine::DI::Context& context) -> std::shared_ptr<IGaShaPonProbabilityTablesView> {
         return context.GetKernel().Get<GaShaPonProbabilityTablesView>();
       });
-  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.selectTabButtonSprites)
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.selectTabButtonSprites_)
       .WhenTargetHas<SelectTagSpriteHouseTag>()
       .InSingletonScope();
-  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.unSelectTabButtonSprites)
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.unSelectTabButtonSprites_)
       .WhenTargetHas<UnSelectTagSpriteHouseTag>()
+      .InSingletonScope();
+  // The shop's picture lists, the payment icons shared by many screens.
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.storeContentSpriteWareHouse_)
+      .WhenTargetHas<StoreContentSpriteWareHouse>()
+      .InSingletonScope();
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.storePaymentSpriteWareHouse_)
+      .WhenTargetHas<StorePaymentSpriteWareHouse>()
+      .InSingletonScope();
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.purchaseSpriteWareHouse_)
+      .WhenTargetHas<PurchaseSpriteWareHouse>()
+      .InSingletonScope();
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.stackCoinSpriteWareHouse_)
+      .WhenTargetHas<StackCoinSpriteWareHouse>()
+      .InSingletonScope();
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.stackDiamondSpriteWareHouse_)
+      .WhenTargetHas<StackDiamondSpriteWareHouse>()
       .InSingletonScope();
 }
 

@@ -1,32 +1,14 @@
 #include "shop/shop_stand_in_module.h"
 
-#include <string>
-#include <vector>
-
-#include "engine/core/game_object.h"
 #include "framework/templates/template_binding.h"
 #include "shop/additional_drawer_setter.h"
 #include "shop/gasha_pon_room_services.h"
 #include "shop/item_effect_presenters.h"
 #include "shop/purchase_draw_store_performer.h"
-#include "shop/store_sprite_tags.h"
 #include "shop/views/gasha_pon_stand_in_views.h"
 #include "shop/views/shop_stand_ins.h"
-#include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::IAPSystem {
-namespace {
-
-// A picture list of count named pictures.
-Engine::ObjectTemplate SpriteListTemplate(const std::string& name, int count) {
-  return Engine::ObjectTemplate(name, [name, count](Engine::GameObject& object) {
-    std::vector<Engine::Sprite> sprites;
-    for (int i = 0; i < count; ++i) sprites.emplace_back(name + std::to_string(i));
-    object.AddComponent<GameUI::SpriteWareHouse>()->SetSprites(std::move(sprites));
-  });
-}
-
-}  // namespace
 
 void ShopStandInModule::Load() {
   auto& k = *kernel_;
@@ -48,16 +30,6 @@ void ShopStandInModule::Load() {
   // The store's views and dialogs.
   ToTemplate(k.Bind<IDrawApparelResultView>(), DrawApparelResultViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<IDrawUnboxView>(), DrawUnboxViewTemplate()).InSingletonScope();
-  // The store's picture lists: the payment icons and the coin and diamond stacks.
-  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), SpriteListTemplate("StorePaymentSpriteWareHouse", 5))
-      .WhenTargetHas<StorePaymentSpriteWareHouse>()
-      .InSingletonScope();
-  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), SpriteListTemplate("StackCoinSpriteWareHouse", 5))
-      .WhenTargetHas<StackCoinSpriteWareHouse>()
-      .InSingletonScope();
-  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), SpriteListTemplate("StackDiamondSpriteWareHouse", 5))
-      .WhenTargetHas<StackDiamondSpriteWareHouse>()
-      .InSingletonScope();
 }
 
 }  // namespace GameLogic::IAPSystem

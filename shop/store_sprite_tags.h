@@ -8,5 +8,9 @@ struct StorePaymentSpriteWareHouse {};
 // The coin-pile and diamond-pile pictures, one per pile size.
 struct StackCoinSpriteWareHouse {};
 struct StackDiamondSpriteWareHouse {};
+// The shop's treasure pictures, which award screens of other features show.
+struct StoreContentSpriteWareHouse {};
+// Purchase pictures: bound for the screens that would show them; none reads them.
+struct PurchaseSpriteWareHouse {};
 
 }  // namespace GameLogic::IAPSystem

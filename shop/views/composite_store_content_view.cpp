@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/scroll_rect.h"
 #include "framework/exceptions.h"
 #include "framework/toolkit/object_checker.h"
 #include "shop/views/store_content_view.h"
@@ -23,6 +24,7 @@ void CompositeStoreContentView::SetUpHook_() {
   GameFramework::ObjectChecker::CheckNull(parts_.giftTemplate);
   GameFramework::ObjectChecker::CheckNull(parts_.drawTemplate);
   GameFramework::ObjectChecker::CheckNull(parts_.slogan);
+  GameFramework::ObjectChecker::CheckNull(parts_.scrollRect);
   productHeight_ = parts_.productTemplate->SizeDelta().y;
   productWidth_ = parts_.productTemplate->SizeDelta().x;
   giftHeight_ = parts_.giftTemplate->SizeDelta().y;
@@ -75,8 +77,15 @@ void CompositeStoreContentView::PlaceRow_(StoreContentView& row, float x, float 
 }
 
 void CompositeStoreContentView::Open() {
-  parts_.contentRect->SetAnchoredPosition({parts_.contentRect->AnchoredPosition().x, 0.0f});
+  SetNormalizedScrollPosition(1.0f);
   Show();
+}
+
+void CompositeStoreContentView::SetNormalizedScrollPosition(float position) {
+  parts_.scrollRect->SetVerticalNormalizedPosition(position);
+  // At the top the rows' parent sits at its anchor.
+  if (position >= 1.0f)
+    parts_.contentRect->SetAnchoredPosition({parts_.contentRect->AnchoredPosition().x, 0.0f});
 }
 
 void CompositeStoreContentView::SetSlogan(const std::string& slogan) { parts_.slogan->SetText(slogan); }
@@ -109,6 +118,11 @@ void CompositeStoreContentView::SetExtensionContentRemainTime(int index, const s
   GiftRow_(index).SetMessage(text);
 }
 
+void CompositeStoreContentView::SetItemSprites(const std::vector<Engine::Sprite>& sprites) {
+  for (int i = 0; i < Count() && i < static_cast<int>(sprites.size()); ++i)
+    GetByIndex(i).SetStoreItemSprite(sprites[static_cast<std::size_t>(i)]);
+}
+
 void CompositeStoreContentView::SetExtensionPurchaseButtonActive(int index, bool active) {
   GiftRow_(index).SetButtonActive(active);
 }
@@ -134,7 +148,9 @@ Engine::ObjectTemplate CompositeStoreContentViewTemplate() {
     parts.giftTemplate->SetSizeDelta({720.0f, 200.0f});
     parts.drawTemplate = object.CreateChild("drawTemplate_").AddComponent<Engine::RectTransform>();
     parts.drawTemplate->SetSizeDelta({720.0f, 260.0f});
+    parts.scrollRect = object.CreateChild("scrollRect_").AddComponent<Engine::UI::ScrollRect>();
     parts.contentRect = object.CreateChild("contentRect_").AddComponent<Engine::RectTransform>();
+    parts.scrollRect->SetContent(parts.contentRect);
     parts.contentRect->SetSizeDelta({720.0f, 300.0f});
     view->SetParts(std::move(parts));
   });

@@ -6,6 +6,7 @@
 
 #include "engine/core/component_handle.h"
 #include "engine/core/object_template.h"
+#include "engine/ui/sprite.h"
 #include "framework/bases/views.h"
 #include "network/records/store_records.h"
 
@@ -13,13 +14,15 @@ namespace Engine {
 class RectTransform;
 }
 namespace Engine::UI {
+class ScrollRect;
 class Text;
-}
+}  // namespace Engine::UI
 
 namespace GameLogic::IAPSystem {
 
 class StoreContentView;
 class StoreExtensionContentView;
+struct ApparelStoreContentSetting;
 struct StoreExtensionContentViewStatus;
 
 class CompositeStoreContentView : public GameFramework::ScreenViewBase {
@@ -32,6 +35,7 @@ class CompositeStoreContentView : public GameFramework::ScreenViewBase {
     Engine::RectTransform* drawTemplate = nullptr;     // sized as one draw row
     Engine::RectTransform* contentRect = nullptr;      // the rows' parent, sized to fit them
     Engine::UI::Text* slogan = nullptr;
+    Engine::UI::ScrollRect* scrollRect = nullptr;  // scrolls the rows' parent
   };
   void SetParts(Parts parts) { parts_ = std::move(parts); }
 
@@ -45,6 +49,8 @@ class CompositeStoreContentView : public GameFramework::ScreenViewBase {
   // Scrolled to the top and shown.
   virtual void Open();
   virtual void SetSlogan(const std::string& slogan);
+  // Vertical, 1 at the top.
+  void SetNormalizedScrollPosition(float position);
   virtual StoreContentView& GetByIndex(int index);
   virtual void ReturnAllContent();
   // Gift row `index`: the message shown with a sale period, the buy button, the message, the purchases
@@ -52,6 +58,10 @@ class CompositeStoreContentView : public GameFramework::ScreenViewBase {
   virtual void SetExtensionContentViewStatus(int index, const StoreExtensionContentViewStatus& status);
   virtual void SetExtensionContentRemainTime(int index, const std::string& text);
   virtual void SetExtensionPurchaseButtonActive(int index, bool active);
+  // Row i gets picture i. No page calls it.
+  void SetItemSprites(const std::vector<Engine::Sprite>& sprites);
+  // The draw rows show nothing yet. No page calls it.
+  void SetDrawStoreContentViewStatus(int, const ApparelStoreContentSetting&) {}
   int Count() const { return static_cast<int>(rows_.size()); }
 
  protected:
@@ -70,7 +80,7 @@ class CompositeStoreContentView : public GameFramework::ScreenViewBase {
 };
 
 // "CompositeStoreContentView": the slogan "slogan_", the row-sized "productTemplate_", "giftTemplate_" and
-// "drawTemplate_", and the rows' parent "contentRect_".
+// "drawTemplate_", the scroll view "scrollRect_" and the rows' parent "contentRect_" it scrolls.
 Engine::ObjectTemplate CompositeStoreContentViewTemplate();
 
 }  // namespace GameLogic::IAPSystem
