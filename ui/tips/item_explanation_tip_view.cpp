@@ -32,7 +32,9 @@ void ItemExplanationTipView::SetDescription(const std::string& description) {
   parts_.descriptionText_->SetText(description);
 }
 
-void ItemExplanationTipView::SetItemSprite(const Engine::Sprite& sprite) { parts_.itemImage_->SetSprite(sprite); }
+void ItemExplanationTipView::SetItemSprite(const Engine::Sprite& sprite) {
+  parts_.itemImage_->SetSprite(sprite);
+}
 
 void ItemExplanationTipView::SetAsLastSibling() { GetGameObject().GetTransform().SetAsLastSibling(); }
 
@@ -47,7 +49,9 @@ void ItemExplanationTipView::ClearContents() {
 
 const std::string& ItemExplanationTipView::GetTitle() const { return parts_.titleText_->GetText(); }
 
-const std::string& ItemExplanationTipView::GetDescription() const { return parts_.descriptionText_->GetText(); }
+const std::string& ItemExplanationTipView::GetDescription() const {
+  return parts_.descriptionText_->GetText();
+}
 
 const Engine::Sprite& ItemExplanationTipView::GetItemSprite() const { return parts_.itemImage_->GetSprite(); }
 
