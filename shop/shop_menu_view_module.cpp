@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "framework/audio/audio_players.h"
+#include "framework/pools/pool_bind_helpers.h"
 #include "framework/templates/template_binding.h"
 #include "shop/navigation_menu_presenter.h"
 #include "shop/store_sprite_tags.h"
@@ -12,10 +13,15 @@
 #include "shop/views/confirm_purchase_dialog_view.h"
 #include "shop/views/gasha_pon_probability_tables_view.h"
 #include "shop/views/navigation_menu_view.h"
+#include "shop/views/store_content_view.h"
+#include "shop/views/store_extension_content_view.h"
+#include "ui/tips/screen_frames.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::IAPSystem {
 namespace {
+
+constexpr int kRowPoolCapacity = 10;
 
 // A picture list of count named pictures.
 Engine::ObjectTemplate Pictures(const std::string& name, int count) {
@@ -34,6 +40,9 @@ ShopMenuViewModule::Templates ShopMenuViewModule::DefaultTemplates() {
   t.selectTabButtonSprites_ = Pictures("SelectTabButtonSprites", 4);
   t.unSelectTabButtonSprites_ = Pictures("UnSelectTabButtonSprites", 4);
   t.coinPageContent_ = CompositeStoreContentViewTemplate();
+  t.storeContent_ = StoreContentViewTemplate();
+  t.storeExtensionContent_ = StoreExtensionContentViewTemplate();
+  t.drawStoreContent_ = ApparelStoreContentViewTemplate();
   t.storeContentSpriteWareHouse_ = Pictures("StoreContentSpriteWareHouse", 5);
   t.storePaymentSpriteWareHouse_ = Pictures("StorePaymentSpriteWareHouse", 5);
   t.purchaseSpriteWareHouse_ = Pictures("PurchaseSpriteWareHouse", 5);
@@ -50,6 +59,26 @@ void ShopMenuViewModule::Load() {
       .OnActivation([](Engine::DI::Context& context, NavigationMenuView& view) {
         view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
       });
+  // The page list's three row pools, ten rows each, kept under the UI repository.
+  ToSceneObjectPool<StoreContentView>(k.Bind<GameFramework::SceneObjectPool>(), templates_.storeContent_)
+      .CreatePoolRepository<GameUI::UIRepositoryRoot>("StoreContents")
+      .SetPoolCapacity(kRowPoolCapacity)
+      .OnPoolObjectActivation([](const GameFramework::PoolObject& o) { o.As<StoreContentView>()->SetUp(); })
+      .SetInjectTarget<StoreContentPoolTag>();
+  ToSceneObjectPool<StoreExtensionContentView>(k.Bind<GameFramework::SceneObjectPool>(),
+                                               templates_.storeExtensionContent_)
+      .CreatePoolRepository<GameUI::UIRepositoryRoot>("StoreExtensionContents")
+      .SetPoolCapacity(kRowPoolCapacity)
+      .OnPoolObjectActivation(
+          [](const GameFramework::PoolObject& o) { o.As<StoreExtensionContentView>()->SetUp(); })
+      .SetInjectTarget<StoreExtensionContentPoolTag>();
+  ToSceneObjectPool<ApparelStoreContentView>(k.Bind<GameFramework::SceneObjectPool>(),
+                                             templates_.drawStoreContent_)
+      .CreatePoolRepository<GameUI::UIRepositoryRoot>("DrawStoreContents")
+      .SetPoolCapacity(kRowPoolCapacity)
+      .OnPoolObjectActivation(
+          [](const GameFramework::PoolObject& o) { o.As<ApparelStoreContentView>()->SetUp(); })
+      .SetInjectTarget<DrawStoreContentPoolTag>();
   // The page list and the buy dialog.
   ToTemplate(k.Bind<CompositeStoreContentView>(), templates_.coinPageContent_).InSingletonScope();
   ToTemplate(k.Bind<IConfirmPurchaseDialogView>(), ConfirmPurchaseDialogViewTemplate())

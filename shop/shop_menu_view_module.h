@@ -12,7 +12,10 @@ class ShopMenuViewModule : public GameFramework::SceneModule {
     Engine::ObjectTemplate progressBarContentView_;  // the tab bar
     Engine::ObjectTemplate selectTabButtonSprites_;
     Engine::ObjectTemplate unSelectTabButtonSprites_;
-    Engine::ObjectTemplate coinPageContent_;  // the one page list
+    Engine::ObjectTemplate coinPageContent_;        // the one page list
+    Engine::ObjectTemplate storeContent_;           // a store row
+    Engine::ObjectTemplate storeExtensionContent_;  // a gift row
+    Engine::ObjectTemplate drawStoreContent_;       // a draw row
     Engine::ObjectTemplate storeContentSpriteWareHouse_;
     Engine::ObjectTemplate storePaymentSpriteWareHouse_;  // by currency type
     Engine::ObjectTemplate purchaseSpriteWareHouse_;

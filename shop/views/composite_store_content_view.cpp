@@ -7,6 +7,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/exceptions.h"
+#include "framework/pools/object_pool.h"
 #include "framework/toolkit/object_checker.h"
 #include "shop/views/store_content_view.h"
 #include "shop/views/store_extension_content_view.h"
@@ -46,10 +47,8 @@ void CompositeStoreContentView::Produce(GameNetwork::StoreEnum store, int counts
   const Engine::Vector2 size = parts_.contentRect->SizeDelta();
   parts_.contentRect->SetSizeDelta({size.x, static_cast<float>(lines) * productHeight_});
   for (int i = 0; i < counts; ++i) {
-    Engine::GameObject& row = parts_.storeContentView.Instantiate(parts_.contentRect->GetGameObject());
-    row.SetName(fmt::format("StoreContentView{}", i));
-    auto* view = row.GetComponent<StoreContentView>();
-    GameFramework::ObjectChecker::CheckNull(view);
+    StoreContentView* view = TakeRow_<StoreContentView>(ContentsPool, parts_.storeContentView);
+    view->GetGameObject().SetName(fmt::format("StoreContentView{}", i));
     PlaceRow_(*view, static_cast<float>(i % kColumns) * productWidth_ - productWidth_,
               -static_cast<float>(i / kColumns) * productHeight_);
   }
@@ -60,13 +59,26 @@ void CompositeStoreContentView::ProduceContents_(int counts, float elementHeight
   const Engine::Vector2 size = parts_.contentRect->SizeDelta();
   parts_.contentRect->SetSizeDelta({size.x, static_cast<float>(counts) * elementHeight});
   for (int i = 0; i < counts; ++i) {
-    Engine::GameObject& row =
-        parts_.storeExtensionContentView.Instantiate(parts_.contentRect->GetGameObject());
-    row.SetName(fmt::format("StoreExtensionContentView{}", i));
-    auto* view = row.GetComponent<StoreExtensionContentView>();
-    GameFramework::ObjectChecker::CheckNull(view);
+    StoreExtensionContentView* view =
+        TakeRow_<StoreExtensionContentView>(ExtensionContentsPool, parts_.storeExtensionContentView);
+    view->GetGameObject().SetName(fmt::format("StoreExtensionContentView{}", i));
     PlaceRow_(*view, 0.0f, -static_cast<float>(i) * elementHeight);
   }
+}
+
+template <class Row>
+Row* CompositeStoreContentView::TakeRow_(const std::shared_ptr<GameFramework::SceneObjectPool>& pool,
+                                         const Engine::ObjectTemplate& rowTemplate) {
+  Row* row = nullptr;
+  if (pool) {
+    row = pool->Get<Row>().get();
+    GameFramework::ObjectChecker::CheckNull(row);
+    row->GetGameObject().GetTransform().SetParent(&parts_.contentRect->GetTransform(), false);
+  } else {
+    row = rowTemplate.Instantiate(parts_.contentRect->GetGameObject()).GetComponent<Row>();
+    GameFramework::ObjectChecker::CheckNull(row);
+  }
+  return row;
 }
 
 void CompositeStoreContentView::PlaceRow_(StoreContentView& row, float x, float y) {
@@ -129,7 +141,7 @@ void CompositeStoreContentView::SetExtensionPurchaseButtonActive(int index, bool
 
 void CompositeStoreContentView::ReturnAllContent() {
   for (auto& row : rows_) {
-    if (auto* view = row.Get()) view->GetGameObject().Destroy();
+    if (auto* view = row.Get()) view->Return();
   }
   rows_.clear();
 }

@@ -9,9 +9,13 @@
 #include "engine/ui/sprite.h"
 #include "framework/bases/views.h"
 #include "network/records/store_records.h"
+#include "shop/store_sprite_tags.h"
 
 namespace Engine {
 class RectTransform;
+}
+namespace GameFramework {
+class SceneObjectPool;
 }
 namespace Engine::UI {
 class ScrollRect;
@@ -38,6 +42,15 @@ class CompositeStoreContentView : public GameFramework::ScreenViewBase {
     Engine::UI::ScrollRect* scrollRect = nullptr;  // scrolls the rows' parent
   };
   void SetParts(Parts parts) { parts_ = std::move(parts); }
+
+  // The row pools; a list without them makes its rows from its own templates.
+  std::shared_ptr<GameFramework::SceneObjectPool> ContentsPool;
+  std::shared_ptr<GameFramework::SceneObjectPool> ExtensionContentsPool;
+  std::shared_ptr<GameFramework::SceneObjectPool> DrawStoreContentsPool;  // no page takes rows from it
+  using InjectProperties = Engine::DI::Props<
+      Engine::DI::Prop<&CompositeStoreContentView::ContentsPool, StoreContentPoolTag>,
+      Engine::DI::Prop<&CompositeStoreContentView::ExtensionContentsPool, StoreExtensionContentPoolTag>,
+      Engine::DI::Prop<&CompositeStoreContentView::DrawStoreContentsPool, DrawStoreContentPoolTag>>;
 
   // Drops the rows shown, then makes `counts` rows: gift rows in one column for the gift-pack and apparel
   // pages, else rows "StoreContentView<i>" in a three-column grid (an empty page keeps one row's height).
@@ -69,6 +82,9 @@ class CompositeStoreContentView : public GameFramework::ScreenViewBase {
 
  private:
   StoreExtensionContentView& GiftRow_(int index);
+  template <class Row>
+  Row* TakeRow_(const std::shared_ptr<GameFramework::SceneObjectPool>& pool,
+                const Engine::ObjectTemplate& rowTemplate);
   void PlaceRow_(StoreContentView& row, float x, float y);
 
   Parts parts_;

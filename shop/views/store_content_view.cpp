@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "framework/pools/pool_object.h"
 #include "framework/toolkit/object_checker.h"
 #include "network/records/store_records.h"
 #include "ui/widgets/ui_button_view.h"
@@ -105,6 +106,8 @@ void StoreContentView::SetDiscountAmount_(int promoType, float premium) {
     parts_.discountObject_->SetActive(premium > 0);
   }
 }
+
+void StoreContentView::Return() { ReturnAs_(this); }
 
 void StoreContentView::SetBuyButtonActive(bool active) {
   parts_.consumedInfoView_->SetBuyButtonActive(active);

@@ -8,6 +8,7 @@
 #include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
 #include "framework/bases/views.h"
+#include "framework/pools/return_helpers.h"
 
 namespace Engine::UI {
 class Image;
@@ -70,8 +71,9 @@ class StoreConsumedInfoView : public GameFramework::ScreenViewBase {
   Parts parts_;
 };
 
-class StoreContentView : public GameFramework::ScreenViewBase {
+class StoreContentView : public GameFramework::ScreenViewBase, public GameFramework::IPoolObject {
  public:
+  using InjectProperties = Engine::DI::Props<Engine::DI::Prop<&StoreContentView::SetReturnHelper>>;
   struct Parts {
     StoreItemInfoView* storeItemInfoView_ = nullptr;
     StoreConsumedInfoView* consumedInfoView_ = nullptr;
@@ -94,6 +96,12 @@ class StoreContentView : public GameFramework::ScreenViewBase {
   void SetStoreItemSprite(const Engine::Sprite& sprite);
   void SetRemainAmount(const std::string& text);
 
+  void SetReturnHelper(std::shared_ptr<GameFramework::PoolObjectReturnHelper> helper) override {
+    autoReturn_ = std::move(helper);
+  }
+  // Hidden and back to its pool; a row no pool made is destroyed.
+  void Return() override;
+
   const Parts& GetParts() const { return parts_; }
   GameUI::UIButtonView& BuyButton() const { return *parts_.consumedInfoView_->GetParts().buyButton_; }
 
@@ -104,6 +112,18 @@ class StoreContentView : public GameFramework::ScreenViewBase {
  private:
   void SetDiscountAmount_(int promoType, float premium);
   Parts parts_;
+
+ protected:
+  // Each row kind returns itself as the type its pool made.
+  template <class Row>
+  void ReturnAs_(Row* row) {
+    Hide();
+    if (autoReturn_)
+      autoReturn_->ReturnToPool(row);
+    else
+      GetGameObject().Destroy();
+  }
+  std::shared_ptr<GameFramework::PoolObjectReturnHelper> autoReturn_;
 };
 
 // "StoreContentView": "storeItemInfoView_" with "itemName_", "infoBtn_" and "itemSpriteView_";
