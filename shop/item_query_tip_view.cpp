@@ -1,8 +1,10 @@
 #include "shop/item_query_tip_view.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/hit_test.h"
+#include "framework/audio/audio_players.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::IAPSystem {
@@ -16,6 +18,22 @@ void Write(Engine::UI::Text* text, const std::string& value) {
 void ItemQueryTipView::SetQueryTitle(const std::string& title) { Write(parts_.queryTitle, title); }
 void ItemQueryTipView::SetItemTitle(const std::string& itemName) { Write(parts_.itemTitle, itemName); }
 void ItemQueryTipView::SetItemPrice(const std::string& price) { Write(parts_.itemPrice, price); }
+
+void ItemQueryTipView::SetPaymentSprite(const Engine::Sprite& sprite) {
+  if (parts_.paymentImage != nullptr) parts_.paymentImage->SetSprite(sprite);
+}
+
+void ItemQueryTipView::SetSubTitleActive(bool active) {
+  if (parts_.subTitle != nullptr) parts_.subTitle->SetActive(active);
+}
+
+void ItemQueryTipView::PlaySound(GameFramework::Audio::SoundClip clip) {
+  if (gameSoundPlayer_) gameSoundPlayer_->Play(clip);
+}
+
+void ItemQueryTipView::PlayClickCancelButtonSound() { PlaySound(GameFramework::Audio::SoundClip::No); }
+void ItemQueryTipView::PlayClickConfirmButtonSound() { PlaySound(GameFramework::Audio::SoundClip::BestYes); }
+void ItemQueryTipView::PlayOpenWindowSound() { PlaySound(GameFramework::Audio::SoundClip::ScaleUI); }
 
 void ItemQueryTipView::SetUpHook_() {
   if (parts_.confirmBtn != nullptr) {
@@ -38,6 +56,8 @@ Engine::ObjectTemplate ItemQueryTipViewTemplate() {
     parts.queryTitle = object.CreateChild("queryTitle_").AddComponent<Engine::UI::Text>();
     parts.itemTitle = object.CreateChild("itemTitle_").AddComponent<Engine::UI::Text>();
     parts.itemPrice = object.CreateChild("itemPrice_").AddComponent<Engine::UI::Text>();
+    parts.paymentImage = object.CreateChild("paymentImage_").AddComponent<Engine::UI::Image>();
+    parts.subTitle = &object.CreateChild("subTitle_");
     parts.confirmBtn = GameUI::CreateUIButton<GameUI::UIButtonView>(object, "confirmBtn_");
     parts.cancelBtn = GameUI::CreateUIButton<GameUI::UIButtonView>(object, "cancelBtn_");
     view->SetParts(parts);

@@ -1,14 +1,23 @@
 #pragma once
-// The buy question's view. Stand-in: it writes what it is told on its texts and forwards its two buttons.
+// The buy question's view: its query, item and price texts, the payment picture, the subtitle and the two
+// buttons, with its sounds.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/object_template.h"
 #include "framework/bases/views.h"
 #include "ui/tips/item_tip_presenters.h"
 
+namespace Engine {
+class GameObject;
+}
 namespace Engine::UI {
+class Image;
 class Text;
+}  // namespace Engine::UI
+namespace GameFramework::Audio {
+class GameSoundPlayer;
 }
 namespace GameUI {
 class UIButtonView;
@@ -24,6 +33,8 @@ class ItemQueryTipView : public GameFramework::ScreenViewBase, public GameUI::II
     Engine::UI::Text* queryTitle = nullptr;
     Engine::UI::Text* itemTitle = nullptr;
     Engine::UI::Text* itemPrice = nullptr;
+    Engine::UI::Image* paymentImage = nullptr;
+    Engine::GameObject* subTitle = nullptr;
   };
   void SetParts(Parts parts) { parts_ = parts; }
   Engine::Subscription RegisterOnClickConfirmButton(std::function<void()> action) override {
@@ -33,11 +44,18 @@ class ItemQueryTipView : public GameFramework::ScreenViewBase, public GameUI::II
     return onCancel_.Register(std::move(action));
   }
   void SetQueryTitle(const std::string& title) override;
-  void SetPaymentSprite(const Engine::Sprite&) override {}
+  void SetPaymentSprite(const Engine::Sprite& sprite) override;
   void SetItemTitle(const std::string& itemName) override;
   void SetItemPrice(const std::string& price) override;
-  void SetSubTitleActive(bool) override {}
-  void PlaySound(GameFramework::Audio::SoundClip) override {}
+  void SetSubTitleActive(bool active) override;
+  void PlaySound(GameFramework::Audio::SoundClip clip) override;
+  // "No", "BestYes" and "ScaleUI".
+  void PlayClickCancelButtonSound();
+  void PlayClickConfirmButtonSound();
+  void PlayOpenWindowSound();
+  void SetGameSoundPlayer(std::shared_ptr<GameFramework::Audio::GameSoundPlayer> player) {
+    gameSoundPlayer_ = std::move(player);
+  }
   void Show() override { ScreenViewBase::Show(); }
   void Hide() override { ScreenViewBase::Hide(); }
 
@@ -47,12 +65,15 @@ class ItemQueryTipView : public GameFramework::ScreenViewBase, public GameUI::II
 
  private:
   Parts parts_;
+  std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer_;
   Engine::SingleListener<> onConfirm_;
   Engine::SingleListener<> onCancel_;
   Engine::Subscription confirmSubscription_;
   Engine::Subscription cancelSubscription_;
 };
 
+// "ItemQueryTipView": a modal backdrop, the texts "queryTitle_", "itemTitle_", "itemPrice_", the picture
+// "paymentImage_", the object "subTitle_" and the buttons "confirmBtn_", "cancelBtn_".
 Engine::ObjectTemplate ItemQueryTipViewTemplate();
 
 }  // namespace GameLogic::IAPSystem

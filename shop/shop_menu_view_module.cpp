@@ -5,18 +5,25 @@
 
 #include "engine/core/game_object.h"
 #include "framework/audio/audio_players.h"
+#include "framework/pools/pool_bind_helpers.h"
 #include "framework/templates/template_binding.h"
 #include "shop/navigation_menu_presenter.h"
+#include "shop/store_sprite_tags.h"
 #include "shop/views/composite_store_content_view.h"
 #include "shop/views/confirm_purchase_dialog_view.h"
 #include "shop/views/navigation_menu_view.h"
+#include "shop/views/store_content_view.h"
+#include "shop/views/store_extension_content_view.h"
+#include "ui/tips/screen_frames.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::IAPSystem {
 namespace {
 
-// A picture list of count named pictures, one per tab.
-Engine::ObjectTemplate TabPictures(const std::string& name, int count) {
+constexpr int kRowPoolCapacity = 10;
+
+// A picture list of count named pictures.
+Engine::ObjectTemplate Pictures(const std::string& name, int count) {
   return Engine::ObjectTemplate(name, [name, count](Engine::GameObject& object) {
     std::vector<Engine::Sprite> sprites;
     for (int i = 0; i < count; ++i) sprites.emplace_back(name + std::to_string(i));
@@ -28,33 +35,78 @@ Engine::ObjectTemplate TabPictures(const std::string& name, int count) {
 
 ShopMenuViewModule::Templates ShopMenuViewModule::DefaultTemplates() {
   Templates t;
-  t.progressBarContentView = NavigationMenuViewTemplate();
-  t.selectTabButtonSprites = TabPictures("SelectTabButtonSprites", 4);
-  t.unSelectTabButtonSprites = TabPictures("UnSelectTabButtonSprites", 4);
+  t.progressBarContentView_ = NavigationMenuViewTemplate();
+  t.selectTabButtonSprites_ = Pictures("SelectTabButtonSprites", 4);
+  t.unSelectTabButtonSprites_ = Pictures("UnSelectTabButtonSprites", 4);
+  t.coinPageContent_ = CompositeStoreContentViewTemplate();
+  t.storeContent_ = StoreContentViewTemplate();
+  t.storeExtensionContent_ = StoreExtensionContentViewTemplate();
+  t.drawStoreContent_ = ApparelStoreContentViewTemplate();
+  t.storeContentSpriteWareHouse_ = Pictures("StoreContentSpriteWareHouse", 5);
+  t.storePaymentSpriteWareHouse_ = Pictures("StorePaymentSpriteWareHouse", 5);
+  t.purchaseSpriteWareHouse_ = Pictures("PurchaseSpriteWareHouse", 5);
+  t.stackCoinSpriteWareHouse_ = Pictures("StackCoinSpriteWareHouse", 5);
+  t.stackDiamondSpriteWareHouse_ = Pictures("StackDiamondSpriteWareHouse", 5);
   return t;
 }
 
 void ShopMenuViewModule::Load() {
   auto& k = *kernel_;
-  ToTemplate(k.Bind<NavigationMenuView>(), templates_.progressBarContentView)
+  ToTemplate(k.Bind<NavigationMenuView>(), templates_.progressBarContentView_)
       .InSingletonScope()
       .WhenTargetHas<StoreMenuViewTag>()
       .OnActivation([](Engine::DI::Context& context, NavigationMenuView& view) {
         view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
       });
+  // The page list's three row pools, ten rows each, kept under the UI repository.
+  ToSceneObjectPool<StoreContentView>(k.Bind<GameFramework::SceneObjectPool>(), templates_.storeContent_)
+      .CreatePoolRepository<GameUI::UIRepositoryRoot>("StoreContents")
+      .SetPoolCapacity(kRowPoolCapacity)
+      .OnPoolObjectActivation([](const GameFramework::PoolObject& o) { o.As<StoreContentView>()->SetUp(); })
+      .SetInjectTarget<StoreContentPoolTag>();
+  ToSceneObjectPool<StoreExtensionContentView>(k.Bind<GameFramework::SceneObjectPool>(),
+                                               templates_.storeExtensionContent_)
+      .CreatePoolRepository<GameUI::UIRepositoryRoot>("StoreExtensionContents")
+      .SetPoolCapacity(kRowPoolCapacity)
+      .OnPoolObjectActivation(
+          [](const GameFramework::PoolObject& o) { o.As<StoreExtensionContentView>()->SetUp(); })
+      .SetInjectTarget<StoreExtensionContentPoolTag>();
+  ToSceneObjectPool<ApparelStoreContentView>(k.Bind<GameFramework::SceneObjectPool>(),
+                                             templates_.drawStoreContent_)
+      .CreatePoolRepository<GameUI::UIRepositoryRoot>("DrawStoreContents")
+      .SetPoolCapacity(kRowPoolCapacity)
+      .OnPoolObjectActivation(
+          [](const GameFramework::PoolObject& o) { o.As<ApparelStoreContentView>()->SetUp(); })
+      .SetInjectTarget<DrawStoreContentPoolTag>();
   // The page list and the buy dialog.
-  ToTemplate(k.Bind<CompositeStoreContentView>(), CompositeStoreContentViewTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<CompositeStoreContentView>(), templates_.coinPageContent_).InSingletonScope();
   ToTemplate(k.Bind<IConfirmPurchaseDialogView>(), ConfirmPurchaseDialogViewTemplate())
       .InSingletonScope()
       .OnActivation([](Engine::DI::Context& context, IConfirmPurchaseDialogView& view) {
         if (auto* dialog = dynamic_cast<ConfirmPurchaseDialogView*>(&view))
           dialog->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
       });
-  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.selectTabButtonSprites)
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.selectTabButtonSprites_)
       .WhenTargetHas<SelectTagSpriteHouseTag>()
       .InSingletonScope();
-  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.unSelectTabButtonSprites)
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.unSelectTabButtonSprites_)
       .WhenTargetHas<UnSelectTagSpriteHouseTag>()
+      .InSingletonScope();
+  // The shop's picture lists, the payment icons shared by many screens.
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.storeContentSpriteWareHouse_)
+      .WhenTargetHas<StoreContentSpriteWareHouse>()
+      .InSingletonScope();
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.storePaymentSpriteWareHouse_)
+      .WhenTargetHas<StorePaymentSpriteWareHouse>()
+      .InSingletonScope();
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.purchaseSpriteWareHouse_)
+      .WhenTargetHas<PurchaseSpriteWareHouse>()
+      .InSingletonScope();
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.stackCoinSpriteWareHouse_)
+      .WhenTargetHas<StackCoinSpriteWareHouse>()
+      .InSingletonScope();
+  ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.stackDiamondSpriteWareHouse_)
+      .WhenTargetHas<StackDiamondSpriteWareHouse>()
       .InSingletonScope();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Binds the shop window's views to their templates: the tab bar and the tab pictures. The templates are the
-// module's settings.
+// Binds the shop window's views to their templates: the tab bar, the tab pictures, the page list, the buy
+// dialog, the draw chances window and the shop's picture lists. The templates are the module's settings.
 #include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
 
@@ -9,9 +9,18 @@ namespace GameLogic::IAPSystem {
 class ShopMenuViewModule : public GameFramework::SceneModule {
  public:
   struct Templates {
-    Engine::ObjectTemplate progressBarContentView;  // the tab bar
-    Engine::ObjectTemplate selectTabButtonSprites;
-    Engine::ObjectTemplate unSelectTabButtonSprites;
+    Engine::ObjectTemplate progressBarContentView_;  // the tab bar
+    Engine::ObjectTemplate selectTabButtonSprites_;
+    Engine::ObjectTemplate unSelectTabButtonSprites_;
+    Engine::ObjectTemplate coinPageContent_;        // the one page list
+    Engine::ObjectTemplate storeContent_;           // a store row
+    Engine::ObjectTemplate storeExtensionContent_;  // a gift row
+    Engine::ObjectTemplate drawStoreContent_;       // a draw row
+    Engine::ObjectTemplate storeContentSpriteWareHouse_;
+    Engine::ObjectTemplate storePaymentSpriteWareHouse_;  // by currency type
+    Engine::ObjectTemplate purchaseSpriteWareHouse_;
+    Engine::ObjectTemplate stackCoinSpriteWareHouse_;
+    Engine::ObjectTemplate stackDiamondSpriteWareHouse_;
   };
   // The shipped templates.
   static Templates DefaultTemplates();

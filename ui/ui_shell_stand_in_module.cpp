@@ -1,10 +1,12 @@
 #include "ui/ui_shell_stand_in_module.h"
 
+#include "framework/audio/audio_players.h"
 #include "framework/templates/template_binding.h"
 #include "shop/item_query_tip_view.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/debug/ui_debug_view.h"
 #include "ui/network/network_connection_setter.h"
+#include "ui/tips/item_explanation_tip_view.h"
 #include "ui/tips/item_tip_presenters.h"
 #include "ui/tips/tip_presenters.h"
 #include "ui/tips/tip_stand_in_views.h"
@@ -25,7 +27,11 @@ void UIShellStandInModule::Load() {
   {
     // One explanation tip, placed by the upper canvas and driven through its interface.
     const Engine::ObjectTemplate explanationTip = ItemExplanationTipViewTemplate();
-    ToSameTemplate(k.Bind<ItemExplanationTipView>(), explanationTip).InSingletonScope();
+    ToSameTemplate(k.Bind<ItemExplanationTipView>(), explanationTip)
+        .InSingletonScope()
+        .OnActivation([](Engine::DI::Context& context, ItemExplanationTipView& view) {
+          view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+        });
     ToSameTemplate(k.Bind<IItemExplanationTipView>(), explanationTip).InSingletonScope();
     k.Bind<ItemExplanationTipViewPresenter>().ToSelf().InSingletonScope();
   }
@@ -43,7 +49,11 @@ void UIShellStandInModule::Load() {
   k.Bind<SimpleTipViewPresenter>().ToSelf().InSingletonScope();
   // The buy question.
   ToTemplate(k.Bind<IItemQueryTipView>(), GameLogic::IAPSystem::ItemQueryTipViewTemplate())
-      .InSingletonScope();
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, IItemQueryTipView& view) {
+        if (auto* tip = dynamic_cast<GameLogic::IAPSystem::ItemQueryTipView*>(&view))
+          tip->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      });
   k.Bind<ItemQueryTipPresenter>().ToSelf().InSingletonScope();
 }
 

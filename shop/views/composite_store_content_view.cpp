@@ -5,7 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/scroll_rect.h"
 #include "framework/exceptions.h"
+#include "framework/pools/object_pool.h"
 #include "framework/toolkit/object_checker.h"
 #include "shop/views/store_content_view.h"
 #include "shop/views/store_extension_content_view.h"
@@ -23,6 +25,7 @@ void CompositeStoreContentView::SetUpHook_() {
   GameFramework::ObjectChecker::CheckNull(parts_.giftTemplate);
   GameFramework::ObjectChecker::CheckNull(parts_.drawTemplate);
   GameFramework::ObjectChecker::CheckNull(parts_.slogan);
+  GameFramework::ObjectChecker::CheckNull(parts_.scrollRect);
   productHeight_ = parts_.productTemplate->SizeDelta().y;
   productWidth_ = parts_.productTemplate->SizeDelta().x;
   giftHeight_ = parts_.giftTemplate->SizeDelta().y;
@@ -44,10 +47,8 @@ void CompositeStoreContentView::Produce(GameNetwork::StoreEnum store, int counts
   const Engine::Vector2 size = parts_.contentRect->SizeDelta();
   parts_.contentRect->SetSizeDelta({size.x, static_cast<float>(lines) * productHeight_});
   for (int i = 0; i < counts; ++i) {
-    Engine::GameObject& row = parts_.storeContentView.Instantiate(parts_.contentRect->GetGameObject());
-    row.SetName(fmt::format("StoreContentView{}", i));
-    auto* view = row.GetComponent<StoreContentView>();
-    GameFramework::ObjectChecker::CheckNull(view);
+    StoreContentView* view = TakeRow_<StoreContentView>(ContentsPool, parts_.storeContentView);
+    view->GetGameObject().SetName(fmt::format("StoreContentView{}", i));
     PlaceRow_(*view, static_cast<float>(i % kColumns) * productWidth_ - productWidth_,
               -static_cast<float>(i / kColumns) * productHeight_);
   }
@@ -58,13 +59,26 @@ void CompositeStoreContentView::ProduceContents_(int counts, float elementHeight
   const Engine::Vector2 size = parts_.contentRect->SizeDelta();
   parts_.contentRect->SetSizeDelta({size.x, static_cast<float>(counts) * elementHeight});
   for (int i = 0; i < counts; ++i) {
-    Engine::GameObject& row =
-        parts_.storeExtensionContentView.Instantiate(parts_.contentRect->GetGameObject());
-    row.SetName(fmt::format("StoreExtensionContentView{}", i));
-    auto* view = row.GetComponent<StoreExtensionContentView>();
-    GameFramework::ObjectChecker::CheckNull(view);
+    StoreExtensionContentView* view =
+        TakeRow_<StoreExtensionContentView>(ExtensionContentsPool, parts_.storeExtensionContentView);
+    view->GetGameObject().SetName(fmt::format("StoreExtensionContentView{}", i));
     PlaceRow_(*view, 0.0f, -static_cast<float>(i) * elementHeight);
   }
+}
+
+template <class Row>
+Row* CompositeStoreContentView::TakeRow_(const std::shared_ptr<GameFramework::SceneObjectPool>& pool,
+                                         const Engine::ObjectTemplate& rowTemplate) {
+  Row* row = nullptr;
+  if (pool) {
+    row = pool->Get<Row>().get();
+    GameFramework::ObjectChecker::CheckNull(row);
+    row->GetGameObject().GetTransform().SetParent(&parts_.contentRect->GetTransform(), false);
+  } else {
+    row = rowTemplate.Instantiate(parts_.contentRect->GetGameObject()).GetComponent<Row>();
+    GameFramework::ObjectChecker::CheckNull(row);
+  }
+  return row;
 }
 
 void CompositeStoreContentView::PlaceRow_(StoreContentView& row, float x, float y) {
@@ -75,8 +89,15 @@ void CompositeStoreContentView::PlaceRow_(StoreContentView& row, float x, float 
 }
 
 void CompositeStoreContentView::Open() {
-  parts_.contentRect->SetAnchoredPosition({parts_.contentRect->AnchoredPosition().x, 0.0f});
+  SetNormalizedScrollPosition(1.0f);
   Show();
+}
+
+void CompositeStoreContentView::SetNormalizedScrollPosition(float position) {
+  parts_.scrollRect->SetVerticalNormalizedPosition(position);
+  // At the top the rows' parent sits at its anchor.
+  if (position >= 1.0f)
+    parts_.contentRect->SetAnchoredPosition({parts_.contentRect->AnchoredPosition().x, 0.0f});
 }
 
 void CompositeStoreContentView::SetSlogan(const std::string& slogan) { parts_.slogan->SetText(slogan); }
@@ -109,13 +130,18 @@ void CompositeStoreContentView::SetExtensionContentRemainTime(int index, const s
   GiftRow_(index).SetMessage(text);
 }
 
+void CompositeStoreContentView::SetItemSprites(const std::vector<Engine::Sprite>& sprites) {
+  for (int i = 0; i < Count() && i < static_cast<int>(sprites.size()); ++i)
+    GetByIndex(i).SetStoreItemSprite(sprites[static_cast<std::size_t>(i)]);
+}
+
 void CompositeStoreContentView::SetExtensionPurchaseButtonActive(int index, bool active) {
   GiftRow_(index).SetButtonActive(active);
 }
 
 void CompositeStoreContentView::ReturnAllContent() {
   for (auto& row : rows_) {
-    if (auto* view = row.Get()) view->GetGameObject().Destroy();
+    if (auto* view = row.Get()) view->Return();
   }
   rows_.clear();
 }
@@ -134,7 +160,9 @@ Engine::ObjectTemplate CompositeStoreContentViewTemplate() {
     parts.giftTemplate->SetSizeDelta({720.0f, 200.0f});
     parts.drawTemplate = object.CreateChild("drawTemplate_").AddComponent<Engine::RectTransform>();
     parts.drawTemplate->SetSizeDelta({720.0f, 260.0f});
+    parts.scrollRect = object.CreateChild("scrollRect_").AddComponent<Engine::UI::ScrollRect>();
     parts.contentRect = object.CreateChild("contentRect_").AddComponent<Engine::RectTransform>();
+    parts.scrollRect->SetContent(parts.contentRect);
     parts.contentRect->SetSizeDelta({720.0f, 300.0f});
     view->SetParts(std::move(parts));
   });

@@ -6,20 +6,27 @@
 
 #include "engine/core/component_handle.h"
 #include "engine/core/object_template.h"
+#include "engine/ui/sprite.h"
 #include "framework/bases/views.h"
 #include "network/records/store_records.h"
+#include "shop/store_sprite_tags.h"
 
 namespace Engine {
 class RectTransform;
 }
-namespace Engine::UI {
-class Text;
+namespace GameFramework {
+class SceneObjectPool;
 }
+namespace Engine::UI {
+class ScrollRect;
+class Text;
+}  // namespace Engine::UI
 
 namespace GameLogic::IAPSystem {
 
 class StoreContentView;
 class StoreExtensionContentView;
+struct ApparelStoreContentSetting;
 struct StoreExtensionContentViewStatus;
 
 class CompositeStoreContentView : public GameFramework::ScreenViewBase {
@@ -32,8 +39,18 @@ class CompositeStoreContentView : public GameFramework::ScreenViewBase {
     Engine::RectTransform* drawTemplate = nullptr;     // sized as one draw row
     Engine::RectTransform* contentRect = nullptr;      // the rows' parent, sized to fit them
     Engine::UI::Text* slogan = nullptr;
+    Engine::UI::ScrollRect* scrollRect = nullptr;  // scrolls the rows' parent
   };
   void SetParts(Parts parts) { parts_ = std::move(parts); }
+
+  // The row pools; a list without them makes its rows from its own templates.
+  std::shared_ptr<GameFramework::SceneObjectPool> ContentsPool;
+  std::shared_ptr<GameFramework::SceneObjectPool> ExtensionContentsPool;
+  std::shared_ptr<GameFramework::SceneObjectPool> DrawStoreContentsPool;  // no page takes rows from it
+  using InjectProperties = Engine::DI::Props<
+      Engine::DI::Prop<&CompositeStoreContentView::ContentsPool, StoreContentPoolTag>,
+      Engine::DI::Prop<&CompositeStoreContentView::ExtensionContentsPool, StoreExtensionContentPoolTag>,
+      Engine::DI::Prop<&CompositeStoreContentView::DrawStoreContentsPool, DrawStoreContentPoolTag>>;
 
   // Drops the rows shown, then makes `counts` rows: gift rows in one column for the gift-pack and apparel
   // pages, else rows "StoreContentView<i>" in a three-column grid (an empty page keeps one row's height).
@@ -45,6 +62,8 @@ class CompositeStoreContentView : public GameFramework::ScreenViewBase {
   // Scrolled to the top and shown.
   virtual void Open();
   virtual void SetSlogan(const std::string& slogan);
+  // Vertical, 1 at the top.
+  void SetNormalizedScrollPosition(float position);
   virtual StoreContentView& GetByIndex(int index);
   virtual void ReturnAllContent();
   // Gift row `index`: the message shown with a sale period, the buy button, the message, the purchases
@@ -52,6 +71,10 @@ class CompositeStoreContentView : public GameFramework::ScreenViewBase {
   virtual void SetExtensionContentViewStatus(int index, const StoreExtensionContentViewStatus& status);
   virtual void SetExtensionContentRemainTime(int index, const std::string& text);
   virtual void SetExtensionPurchaseButtonActive(int index, bool active);
+  // Row i gets picture i. No page calls it.
+  void SetItemSprites(const std::vector<Engine::Sprite>& sprites);
+  // The draw rows show nothing yet. No page calls it.
+  void SetDrawStoreContentViewStatus(int, const ApparelStoreContentSetting&) {}
   int Count() const { return static_cast<int>(rows_.size()); }
 
  protected:
@@ -59,6 +82,9 @@ class CompositeStoreContentView : public GameFramework::ScreenViewBase {
 
  private:
   StoreExtensionContentView& GiftRow_(int index);
+  template <class Row>
+  Row* TakeRow_(const std::shared_ptr<GameFramework::SceneObjectPool>& pool,
+                const Engine::ObjectTemplate& rowTemplate);
   void PlaceRow_(StoreContentView& row, float x, float y);
 
   Parts parts_;
@@ -70,7 +96,7 @@ class CompositeStoreContentView : public GameFramework::ScreenViewBase {
 };
 
 // "CompositeStoreContentView": the slogan "slogan_", the row-sized "productTemplate_", "giftTemplate_" and
-// "drawTemplate_", and the rows' parent "contentRect_".
+// "drawTemplate_", the scroll view "scrollRect_" and the rows' parent "contentRect_" it scrolls.
 Engine::ObjectTemplate CompositeStoreContentViewTemplate();
 
 }  // namespace GameLogic::IAPSystem

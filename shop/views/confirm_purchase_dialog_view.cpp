@@ -65,21 +65,21 @@ void ConfirmPurchaseDialogView::SetCurrencyAmount(const std::string& amount) {
 void ConfirmPurchaseDialogView::BuildContent(
     const std::vector<ConfirmPurchaseDialogContentDefine>& contents) {
   for (const auto& layout : parts_.layouts) {
-    for (Engine::Transform* anchor : layout) {
+    for (Engine::Transform* anchor : layout.ContentAnchors) {
       for (int i = anchor->ChildCount() - 1; i >= 0; --i) anchor->GetChild(i).GetGameObject().Destroy();
     }
   }
   if (parts_.layouts.empty()) return;
   const std::vector<Engine::Transform*>* layout = nullptr;
   for (const auto& candidate : parts_.layouts) {
-    if (candidate.size() == contents.size()) {
-      layout = &candidate;
+    if (candidate.ContentAnchors.size() == contents.size()) {
+      layout = &candidate.ContentAnchors;
       break;
     }
   }
   if (layout == nullptr) {
     Logging::GameLogger::Log(Logging::LogLevelEnum::Error, "Confirm purchase item too much.");
-    layout = &parts_.layouts.front();
+    layout = &parts_.layouts.front().ContentAnchors;
   }
   for (std::size_t i = 0; i < contents.size() && i < layout->size(); ++i) {
     Engine::GameObject& entry = parts_.contentTemplate.Instantiate((*layout)[i]->GetGameObject());
@@ -114,7 +114,7 @@ Engine::ObjectTemplate ConfirmPurchaseDialogViewTemplate() {
       for (int i = 0; i <= k; ++i) {
         anchors.push_back(&layout.CreateChild("anchor" + std::to_string(i)).GetTransform());
       }
-      parts.layouts.push_back(std::move(anchors));
+      parts.layouts.push_back({std::move(anchors)});
     }
     parts.currencyImage = object.CreateChild("currencyImage_").AddComponent<Engine::UI::Image>();
     parts.currencyText = object.CreateChild("currencyText_").AddComponent<Engine::UI::Text>();

@@ -34,6 +34,11 @@ struct ConfirmPurchaseDialogContentDefine {
   std::string ItemDescription;
 };
 
+// One editor-made layout of the dialog's entries: its places, in order.
+struct ItemContentDefine {
+  std::vector<Engine::Transform*> ContentAnchors;
+};
+
 class IConfirmPurchaseDialogView {
  public:
   virtual ~IConfirmPurchaseDialogView() = default;
@@ -78,8 +83,7 @@ class ConfirmPurchaseDialogView : public GameFramework::ScreenViewBase, public I
     Engine::UI::Image* currencyImage = nullptr;
     Engine::UI::Text* currencyText = nullptr;
     Engine::ObjectTemplate contentTemplate;
-    // Each layout's anchors, in order.
-    std::vector<std::vector<Engine::Transform*>> layouts;
+    std::vector<ItemContentDefine> layouts;
   };
   void SetParts(Parts parts) { parts_ = std::move(parts); }
   void SetGameSoundPlayer(std::shared_ptr<GameFramework::Audio::GameSoundPlayer> player) {

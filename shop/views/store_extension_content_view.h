@@ -34,6 +34,7 @@ class StoreExtensionContentView : public StoreContentView {
   void SetButtonActive(bool active);
   void SetRemainAmount(int amount);
   void SetRemainObjectActive(bool active);
+  void Return() override { ReturnAs_(this); }
   const ExtensionParts& GetExtensionParts() const { return extensionParts_; }
 
  protected:
@@ -73,6 +74,7 @@ class ApparelStoreContentView : public StoreContentView {
   };
   void SetDrawParts(const DrawParts& parts) { drawParts_ = parts; }
   void SetApparelContentState(const ApparelStoreContentSetting&) {}
+  void Return() override { ReturnAs_(this); }
 
  protected:
   void SetUpHook_() override;

@@ -82,10 +82,11 @@ TEST(FeedRoomE2E, TheStorePanelListsItsRowsAndCloses) {
                                session.StartCatsAtLevel(2));
   ASSERT_EQ(run.exitCode, 0) << Describe(run);
   const std::string store = Screen(run, 0);
-  for (const char* row :
-       {"StoreContentView0/itemAmount_: Lucky Coin", "StoreContentView0/consumedAmount_: 10",
-        "StoreContentView4/itemAmount_: 1000 Coins", "StoreContentView6/consumedAmount_: 100",
-        "StoreContentView5/remainAmount_: 今日剩餘 3/3 次"})
+  for (const char* row : {"StoreContentView0/storeItemInfoView_/itemName_: Lucky Coin",
+                          "StoreContentView0/consumedInfoView_/consumedAmountTxt_: 10",
+                          "StoreContentView4/storeItemInfoView_/itemName_: 1000 Coins",
+                          "StoreContentView6/consumedInfoView_/consumedAmountTxt_: 100",
+                          "StoreContentView5/remainPurchaseText_: 今日剩餘 3/3 次"})
     EXPECT_NE(store.find(row), std::string::npos) << row << "\n" << store;
   const std::string closed = Screen(run, 1);
   EXPECT_EQ(closed.find("GameSystemStoreView/"), std::string::npos) << closed;

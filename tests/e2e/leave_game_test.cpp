@@ -143,8 +143,9 @@ TEST(LeaveGameE2E, SpentCoinsOfferTheStoreThenLeaveThroughTheContinueDialog) {
       args);
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
   const std::string store = E2E::Screen(run, 0);
-  for (const char* row : {"StoreContentView4/itemAmount_: 1000 Coins",
-                          "StoreContentView6/consumedAmount_: 100", "ContinueGameDialogView/leaveButton_"})
+  for (const char* row :
+       {"StoreContentView4/storeItemInfoView_/itemName_: 1000 Coins",
+        "StoreContentView6/consumedInfoView_/consumedAmountTxt_: 100", "ContinueGameDialogView/leaveButton_"})
     EXPECT_NE(store.find(row), std::string::npos) << row << "\n" << store;
   const std::string statement = E2E::Screen(run, 1);
   EXPECT_EQ(statement.find("ContinueGameDialogView"), std::string::npos) << statement;

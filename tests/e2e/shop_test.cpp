@@ -62,7 +62,7 @@ std::string OpenShopPage(int tab) {
 // Buys the page's row through the buy dialog, then closes the tip.
 std::string BuyRow(int row) {
   return "click StoreContentView" + std::to_string(row) +
-         ".buyButton_\nwait 0.5\nexpect ConfirmPurchaseDialogView/confirmButton_\n"
+         ".consumedInfoView_.buyButton_\nwait 0.5\nexpect ConfirmPurchaseDialogView/confirmButton_\n"
          "click ConfirmPurchaseDialogView.confirmButton_\nwait 1\n";
 }
 const std::string kCloseTip = "click SimpleTipView.confirmBtn_\nwait 0.5\n";
@@ -82,15 +82,20 @@ TEST(ShopE2E, TheCoinPageSellsCoinsAndBoostItemsForDiamonds) {
   ASSERT_EQ(count("SELECT credits FROM players"), std::vector<long long>{3000});
   ASSERT_EQ(count("SELECT diamonds FROM players"), std::vector<long long>{100});
   // Row 4: 1000 coins for 10 diamonds; row 2: a firework for 15.
-  auto run = session.RunScript(E2E::EnterMainSceneScript(false) + OpenShopPage(2) +
-                                   "expect StoreContentView4/itemAmount_: 1000 Coins\n"
-                                   "expect StoreContentView2/itemAmount_: Shinning Firework\n" +
-                                   BuyRow(4) + "expect " + kTip + "購買成功\nexpect " + kCoins +
-                                   "4000\nexpect " + kDiamonds + "90\n" + kCloseTip + BuyRow(2) + "expect " +
-                                   kTip + "購買成功\nexpect " + kDiamonds + "75\nshow\nquit\n",
-                               {"--seed", "1"});
+  auto run = session.RunScript(
+      E2E::EnterMainSceneScript(false) + OpenShopPage(2) +
+          "expect StoreContentView4/storeItemInfoView_/itemName_: 1000 Coins\n"
+          "expect StoreContentView2/storeItemInfoView_/itemName_: Shinning Firework\n"
+          // A row's info button explains it; the tip's confirm closes it.
+          "click StoreContentView4.storeItemInfoView_.infoBtn_\nwait 0.5\n"
+          "expect ItemExplanationTipView/titleText_: 1000 Coins\n"
+          "click ItemExplanationTipView.confirmButton_\nwait 0.5\n" +
+          BuyRow(4) + "expect " + kTip + "購買成功\nexpect " + kCoins + "4000\nexpect " + kDiamonds + "90\n" +
+          kCloseTip + BuyRow(2) + "expect " + kTip + "購買成功\nexpect " + kDiamonds + "75\nshow\nquit\n",
+      {"--seed", "1"});
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
   EXPECT_NE(E2E::Screen(run, 0).find(kCoins + "4000\n"), std::string::npos) << E2E::Screen(run, 0);
+  EXPECT_EQ(E2E::Screen(run, 0).find("ItemExplanationTipView/confirmButton_"), std::string::npos);
   EXPECT_EQ(count("SELECT credits FROM players"), std::vector<long long>{4000});
   EXPECT_EQ(count("SELECT diamonds FROM players"), std::vector<long long>{75});
   EXPECT_EQ(count("SELECT count FROM items WHERE item_id = 2"), std::vector<long long>{fireworks + 1});
@@ -104,8 +109,8 @@ TEST(ShopE2E, ADiamondPackPaidAtTheStoreIsGrantedOnceAndACancelChangesNothing) {
   // Row 0 of the diamond page: 60 diamonds for 0.99, paid at the store fake.
   auto bought = session.RunScript(
       E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 2\n" + OpenShopPage(3) +
-          "expect StoreContentView0/consumedAmount_: 0.99\nexpect " + kDiamonds + "100\n" + BuyRow(0) +
-          "expect " + kTip + "購買成功\nexpect " + kDiamonds + "160\nquit\n",
+          "expect StoreContentView0/consumedInfoView_/consumedAmountTxt_: 0.99\nexpect " + kDiamonds +
+          "100\n" + BuyRow(0) + "expect " + kTip + "購買成功\nexpect " + kDiamonds + "160\nquit\n",
       {"--seed", "1"});
   ASSERT_EQ(bought.exitCode, 0) << E2E::Describe(bought);
   EXPECT_EQ(diamonds(), std::vector<long long>{160});
@@ -130,7 +135,7 @@ TEST(ShopE2E, ADiamondPackPaidAtTheStoreIsGrantedOnceAndACancelChangesNothing) {
 // Buys gift row `row` through the buy dialog.
 std::string BuyGiftRow(int row) {
   return "click StoreExtensionContentView" + std::to_string(row) +
-         ".buyButton_\nwait 0.5\nexpect ConfirmPurchaseDialogView/confirmButton_\n"
+         ".consumedInfoView_.buyButton_\nwait 0.5\nexpect ConfirmPurchaseDialogView/confirmButton_\n"
          "click ConfirmPurchaseDialogView.confirmButton_\nwait 1\n";
 }
 
@@ -144,9 +149,9 @@ TEST(ShopE2E, GiftPacksAreBoughtWithDiamondsAndAtTheStoreAndACatPackLeavesTheSho
   // (100 diamonds for 5000 coins and 5 cheese, once).
   auto bought = session.RunScript(
       E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 2\n" + OpenShopPage(0) +
-          "expect StoreExtensionContentView0/itemAmount_: Calico cat\n"
-          "expect StoreExtensionContentView2/consumedAmount_: 2.99\n"
-          "expect StoreExtensionContentView3/itemAmount_: Starter pack\n"
+          "expect StoreExtensionContentView0/storeItemInfoView_/itemName_: Calico cat\n"
+          "expect StoreExtensionContentView2/consumedInfoView_/consumedAmountTxt_: 2.99\n"
+          "expect StoreExtensionContentView3/storeItemInfoView_/itemName_: Starter pack\n"
           "expect StoreExtensionContentView3/remainCountObject_/remainCount_: 1\n" +
           BuyGiftRow(3) + "expect " + kTip + "購買成功！Starter pack\nexpect " + kCoins + "8000\nexpect " +
           kDiamonds + "0\nexpect StoreExtensionContentView3/remainCountObject_/remainCount_: 0\n" +
@@ -187,9 +192,9 @@ TEST(ShopE2E, TheApparelPageSellsAPieceOnlyToACatThatDoesNotOwnItYet) {
   // Newest first: the red scarf (20 yarn), the flower crown (2000 coins).
   auto run = session.RunScript(
       E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 2\n" + OpenShopPage(1) +
-          "expect StoreExtensionContentView0/itemAmount_: Red scarf\n"
-          "expect StoreExtensionContentView1/itemAmount_: Flower crown\n"
-          "click StoreExtensionContentView1.buyButton_\nwait 1\n"
+          "expect StoreExtensionContentView0/storeItemInfoView_/itemName_: Red scarf\n"
+          "expect StoreExtensionContentView1/storeItemInfoView_/itemName_: Flower crown\n"
+          "click StoreExtensionContentView1.consumedInfoView_.buyButton_\nwait 1\n"
           "click AllocationTipView.confirmButton_\nwait 0.5\n"
           "expect PurchaseSpecifyTipView/leftItemText_: Flower crown\n"
           "expect PurchaseSpecifyTipView/rightItemText_: 麻糬\n"
@@ -198,7 +203,8 @@ TEST(ShopE2E, TheApparelPageSellsAPieceOnlyToACatThatDoesNotOwnItYet) {
           "expect " +
           kTip + "購買成功！Flower crown\nexpect " + kCoins + "3000\n" + kCloseTip +
           // Again: the only cat owns it, so neither its button nor the confirm goes on.
-          "click StoreExtensionContentView1.buyButton_\nwait 1\nexpect AllocationTipView/confirmButton_\n"
+          "click StoreExtensionContentView1.consumedInfoView_.buyButton_\nwait 1\nexpect "
+          "AllocationTipView/confirmButton_\n"
           "click AllocationTipView/buttonParent_/AllocationUIButtonView0\nwait 0.5\n"
           "click AllocationTipView.confirmButton_\nwait 0.5\nshow\nquit\n",
       args);

@@ -142,9 +142,8 @@ const Allowance kAllowances[] = {
     {"pinball/core/pin_ball_modules.cpp", "GameCanvas",
      "the pin-ball game binds its own canvas, under its marker"},
     {"shop/shop_menu_view_module.cpp", "SpriteWareHouse",
-     "the shop binds its tab pictures, under their markers"},
-    {"shop/shop_stand_in_module.cpp", "SpriteWareHouse",
-     "the shop binds its own picture lists (payment icons, coin and diamond stacks), under its markers"},
+     "the shop binds its tab pictures and its own picture lists (payment icons, coin and diamond stacks, "
+     "treasure and purchase pictures), under their markers"},
     {"achievements/achievement_progress_module.cpp", "SpriteWareHouse",
      "the achievement awards' coin and diamond pictures, under the achievements' own marker"},
     {"rewards/treasure_box_data_module.cpp", "SpriteWareHouse",

@@ -330,7 +330,7 @@ TEST(GiftPackRows, ARowShowsItsPurchasesLeftItsTimeLeftAndWhetherItCanBeBought) 
     EXPECT_EQ(parts.remainCount->GetText(), rows[i].remain);
     EXPECT_EQ(parts.remainObject->ActiveSelf(), rows[i].remainShown);
     EXPECT_EQ(parts.buttonMask->ActiveSelf(), !rows[i].buyable);
-    EXPECT_EQ(rig.Row(i).GetParts().buyButton->AcceptsClickActions(), rows[i].buyable);
+    EXPECT_EQ(rig.Row(i).BuyButton().AcceptsClickActions(), rows[i].buyable);
     EXPECT_EQ(parts.messageObject->ActiveSelf(), rows[i].messageShown);
     EXPECT_EQ(parts.message->GetText(), rows[i].message);
   }
@@ -351,8 +351,35 @@ TEST(GiftPackRows, ACatPacksButtonFollowsWhetherThePlayerHasTheCat) {
     rig.handler->SetCompositeStoreExtensionContent(packs, i, counts);
     rig.handler->SetCompositeStoreIsOwnedPet(packs, i);
   }
-  EXPECT_FALSE(rig.Row(0).GetParts().buyButton->AcceptsClickActions()) << "cat 3 is the player's";
-  EXPECT_TRUE(rig.Row(1).GetParts().buyButton->AcceptsClickActions()) << "the confirm refuses at the limit";
+  EXPECT_FALSE(rig.Row(0).BuyButton().AcceptsClickActions()) << "cat 3 is the player's";
+  EXPECT_TRUE(rig.Row(1).BuyButton().AcceptsClickActions()) << "the confirm refuses at the limit";
+}
+
+TEST(GiftPackRows, TheTimeLeftOfEveryPackWithASaleIsWrittenEverySecondUntilCancelled) {
+  GiftPackRig rig;
+  const std::vector<GiftPackItem> packs = {
+      Limited(Pack(1, GiftPackType::Normal, "1"), "2020-04-01-00:00:00", "2020-04-16-00:00:00"),
+      Pack(2, GiftPackType::Normal, "2")};
+  rig.view->Produce(GameNetwork::StoreEnum::GiftPackage, 2);
+  auto contentParser = std::make_shared<StoreExtensionContentParser>(
+      rig.clock, std::make_shared<GameLogic::PetRoomSystem::RemainTimeFormer>(rig.texts), rig.parser);
+  StoreExtensionContentDisplayer displayer(rig.view, contentParser);
+  rig.SetNow(MakeDateTime(2020, 4, 15, 1));
+  displayer.DisplayContentInfo(packs);
+  const auto& first = rig.Row(0).GetExtensionParts();
+  const auto& second = rig.Row(1).GetExtensionParts();
+  displayer.OnUpdate(0.5f);
+  EXPECT_EQ(first.message->GetText(), "");
+  displayer.OnUpdate(0.5f);
+  EXPECT_EQ(first.message->GetText(), "1d 23h");
+  EXPECT_EQ(second.message->GetText(), "") << "no sale period";
+  rig.SetNow(MakeDateTime(2020, 4, 18));  // past the end: nothing left
+  displayer.OnUpdate(1.0f);
+  EXPECT_EQ(first.message->GetText(), "0d 0h");
+  displayer.CancelDisplayContentInfo();
+  rig.SetNow(MakeDateTime(2020, 4, 15));
+  displayer.OnUpdate(5.0f);
+  EXPECT_EQ(first.message->GetText(), "0d 0h");
 }
 
 // The purchase of a bundle or cat pack over the page's rules, the protocol rig and fakes of what follows.
@@ -482,7 +509,7 @@ TEST(GiftPackPurchase, ADiamondPackIsBoughtAfterTheCountCheckThenRefreshedAndIts
                "ConfirmPurchaseDialogPresenter.Hide"}));
   EXPECT_EQ(rig.tip->titles, Strings{"Purchase complete! pack 1"});
   EXPECT_EQ(rig.Row(0).GetExtensionParts().remainCount->GetText(), "0");
-  EXPECT_FALSE(rig.Row(0).GetParts().buyButton->AcceptsClickActions());
+  EXPECT_FALSE(rig.Row(0).BuyButton().AcceptsClickActions());
   EXPECT_TRUE(rig.store->receipt.empty());
   EXPECT_TRUE(rig.history->GetRecordPurchasedArray().empty());
 

@@ -17,6 +17,7 @@
 #include "shop/gacha/gasha_pon_protocol_senders.h"
 #include "shop/items/item_model.h"
 #include "shop/items/purchase_item_handler.h"
+#include "shop/views/composite_store_content_view.h"
 #include "shop/views/gasha_pon_probability_tables_view.h"
 #include "support/main_scene_runner.h"
 
@@ -44,6 +45,12 @@ TEST(ShopWiring, TheMainSceneMakesTheGachaDrawAndTheItemModelFromTheShippedTable
   ASSERT_NE(items->GetItem(GameNetwork::ItemEnum::Cheese), nullptr);
   EXPECT_EQ(items->GetAllItems().size(), 4u);
   EXPECT_FALSE(items->GetItem(GameNetwork::ItemEnum::Cheese)->name.empty());
+  // The page list takes its rows from the shop's three pools.
+  auto list = kernel->Get<GameLogic::IAPSystem::CompositeStoreContentView>();
+  EXPECT_NE(list->ContentsPool, nullptr);
+  EXPECT_NE(list->ExtensionContentsPool, nullptr);
+  EXPECT_NE(list->DrawStoreContentsPool, nullptr);
+  list.reset();
   kernel.reset();
   TestSupport::StopMainScene(runner, folder);
 }

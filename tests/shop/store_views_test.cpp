@@ -7,12 +7,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
+#include "framework/exceptions.h"
 #include "network/records/store_records.h"
+#include "shop/item_query_tip_view.h"
 #include "shop/views/composite_store_content_view.h"
 #include "shop/views/confirm_purchase_dialog_view.h"
 #include "shop/views/store_content_view.h"
+#include "shop/views/store_extension_content_view.h"
 #include "support/captured_log.h"
+#include "ui/tips/item_explanation_tip_view.h"
+#include "ui/tips/item_tip_presenters.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace {
@@ -25,7 +31,7 @@ TEST(StoreContentView, TheBadgeShowsThePremiumByPromoTypeAndOtherTypesKeepWhatIt
   auto* row = object.GetComponent<StoreContentView>();
   row->SetUp();
   const auto& parts = row->GetParts();
-  EXPECT_FALSE(parts.discountObject->ActiveSelf()) << "hidden until a row says otherwise";
+  EXPECT_FALSE(parts.discountObject_->ActiveSelf()) << "hidden until a row says otherwise";
   struct Case {
     int promoType;
     float premium;
@@ -41,18 +47,18 @@ TEST(StoreContentView, TheBadgeShowsThePremiumByPromoTypeAndOtherTypesKeepWhatIt
     item.PromoType = c.promoType;
     item.Premium = c.premium;
     row->SetDiscountAmount(item);
-    EXPECT_EQ(parts.discountText->GetText(), c.text);
-    EXPECT_EQ(parts.discountObject->ActiveSelf(), c.shown);
+    EXPECT_EQ(parts.discountText_->GetText(), c.text);
+    EXPECT_EQ(parts.discountObject_->ActiveSelf(), c.shown);
   }
   GameNetwork::GiftPackItem pack;
   pack.PromoType = 1;
   pack.Premium = 300;
   row->SetDiscountAmount(pack);
-  EXPECT_EQ(parts.discountText->GetText(), "300");
+  EXPECT_EQ(parts.discountText_->GetText(), "300");
   row->SetBuyButtonActive(false);
-  EXPECT_FALSE(parts.buyButton->AcceptsClickActions());
+  EXPECT_FALSE(row->BuyButton().AcceptsClickActions());
   row->SetBuyButtonActive(true);
-  EXPECT_TRUE(parts.buyButton->AcceptsClickActions());
+  EXPECT_TRUE(row->BuyButton().AcceptsClickActions());
 }
 
 TEST(CompositeStoreContentView, RowsFillAThreeColumnGridAndAnEmptyPageKeepsOneRowsHeight) {
@@ -106,6 +112,93 @@ TEST(ConfirmPurchaseDialogView, ContentsTakeTheLayoutOfTheirCountOrTheFirstWithA
   runtime.Step();
   EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Confirm purchase item too much."), 1);
   EXPECT_EQ(entries("layout0_"), 1);
+}
+
+TEST(CompositeStoreContentView, GiftRowsFillOneColumnAndTheirStatusShowsOnTheRow) {
+  Engine::Runtime runtime;
+  Engine::GameObject& object =
+      CompositeStoreContentViewTemplate().Instantiate(runtime.CreateObject("Canvas"));
+  auto* view = object.GetComponent<CompositeStoreContentView>();
+  view->SetUp();
+  auto* content = dynamic_cast<Engine::RectTransform*>(&*object.GetTransform().Find("contentRect_"));
+  ASSERT_NE(content, nullptr);
+  const float h = view->GetGiftRowHeight();
+  for (auto page : {GameNetwork::StoreEnum::GiftPackage, GameNetwork::StoreEnum::Cloth}) {
+    view->Produce(page, 4);
+    ASSERT_EQ(view->Count(), 4);
+    EXPECT_EQ(content->SizeDelta().y, 4 * h);
+    for (int i = 0; i < 4; ++i) {
+      auto& row = view->GetByIndex(i).GetGameObject();
+      EXPECT_EQ(row.Name(), "StoreExtensionContentView" + std::to_string(i));
+      EXPECT_EQ(row.GetTransform().LocalPosition().x, 0.0f);
+      EXPECT_EQ(row.GetTransform().LocalPosition().y, -static_cast<float>(i) * h);
+    }
+  }
+  view->Produce(GameNetwork::StoreEnum::GiftPackage, 0);
+  EXPECT_EQ(content->SizeDelta().y, 0.0f) << "a column of nothing has no height";
+  view->Produce(GameNetwork::StoreEnum::GiftPackage, 1);
+  StoreExtensionContentViewStatus status;
+  status.limitedPeriod = true;
+  status.limitedMessage = "2d 3h";
+  status.isRemainActive = true;
+  status.remainAmount = 4;
+  view->SetExtensionContentViewStatus(0, status);
+  auto& row = dynamic_cast<StoreExtensionContentView&>(view->GetByIndex(0));
+  const auto& parts = row.GetExtensionParts();
+  EXPECT_TRUE(parts.messageObject->ActiveSelf());
+  EXPECT_EQ(parts.message->GetText(), "2d 3h");
+  EXPECT_TRUE(parts.remainObject->ActiveSelf());
+  EXPECT_EQ(parts.remainCount->GetText(), "4");
+  EXPECT_TRUE(parts.buttonMask->ActiveSelf()) << "the button is off";
+  EXPECT_FALSE(row.BuyButton().AcceptsClickActions());
+  view->SetExtensionPurchaseButtonActive(0, true);
+  EXPECT_FALSE(parts.buttonMask->ActiveSelf());
+  EXPECT_TRUE(row.BuyButton().AcceptsClickActions());
+  view->SetExtensionContentRemainTime(0, "1d 0h");
+  EXPECT_EQ(parts.message->GetText(), "1d 0h");
+  // Past the rows is an error, not a read past the list.
+  EXPECT_THROW(view->GetByIndex(1), GameFramework::ArgumentOutOfRangeException);
+  // Rows of the grid are no gift rows.
+  view->Produce(GameNetwork::StoreEnum::Coin, 1);
+  EXPECT_THROW(view->SetExtensionPurchaseButtonActive(0, true), GameFramework::ArgumentException);
+}
+
+TEST(ItemExplanationTipView, ShowsWhatItIsToldAndItsPresentersConfirmHidesItSayingYes) {
+  Engine::Runtime runtime;
+  auto* view = GameUI::ItemExplanationTipViewTemplate().InstantiateAs<GameUI::ItemExplanationTipView>(
+      runtime.CreateObject("Canvas"));
+  view->SetUp();
+  EXPECT_FALSE(view->IsActive()) << "hidden after set-up";
+  GameUI::ItemExplanationTipViewPresenter presenter(
+      std::shared_ptr<GameUI::IItemExplanationTipView>(std::shared_ptr<void>(), view));
+  presenter.SetUp();
+  presenter.SetTitle("Cheese");
+  presenter.SetDescription("Hot");
+  presenter.SetItemSprite(Engine::Sprite("cheese"));
+  presenter.Show();
+  EXPECT_TRUE(view->IsActive());
+  EXPECT_EQ(view->GetTitle(), "Cheese");
+  EXPECT_EQ(view->GetDescription(), "Hot");
+  EXPECT_EQ(view->GetItemSprite().Name(), "cheese");
+  presenter.ClearContents();
+  EXPECT_EQ(view->GetTitle(), "");
+  EXPECT_EQ(view->GetDescription(), "");
+  runtime.Extension<Engine::UI::EventSystem>().Click(*view->GetGameObject().FindChild("confirmButton_"));
+  EXPECT_FALSE(view->IsActive());
+}
+
+TEST(ItemQueryTipView, ShowsThePaymentPictureAndTheSubtitleAsTold) {
+  Engine::Runtime runtime;
+  auto* view = ItemQueryTipViewTemplate().InstantiateAs<ItemQueryTipView>(runtime.CreateObject("Canvas"));
+  view->SetUp();
+  view->SetPaymentSprite(Engine::Sprite("diamond"));
+  view->SetSubTitleActive(false);
+  EXPECT_EQ(
+      view->GetGameObject().FindChild("paymentImage_")->GetComponent<Engine::UI::Image>()->GetSprite().Name(),
+      "diamond");
+  EXPECT_FALSE(view->GetGameObject().FindChild("subTitle_")->ActiveSelf());
+  view->SetSubTitleActive(true);
+  EXPECT_TRUE(view->GetGameObject().FindChild("subTitle_")->ActiveSelf());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 namespace GameUI {
 
-STAND_IN_SCREEN_VIEW_TEMPLATE(ItemExplanationTipView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(SpecifyTipView)
 
 }  // namespace GameUI

@@ -28,6 +28,7 @@
 #include "slotgame/shell/screen_animator.h"
 #include "support/recording_currency.h"
 #include "support/shop_fakes.h"
+#include "ui/tips/item_explanation_tip_view.h"
 #include "ui/tips/item_tip_presenters.h"
 #include "ui/tips/tip_stand_in_views.h"
 #include "ui/widgets/ui_button_view.h"
@@ -190,11 +191,12 @@ TEST(GameSystemStore, ARowShowsItsPriceNamePaymentAndPictureByImageId) {
   rig.handler->ShowStore();
   for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(rig.Text(i, "consumedAmount_"), cases[i].priceText);
-    EXPECT_EQ(rig.Text(i, "itemAmount_"), items[static_cast<std::size_t>(i)].Name);
-    EXPECT_EQ(rig.Picture(i, "paymentImage_"), "payment" + std::to_string(cases[i].paymentType));
-    EXPECT_EQ(rig.Picture(i, "itemImage_"), cases[i].picture);
-    EXPECT_EQ(rig.Text(i, "remainAmount_"), "") << "not limited";
+    EXPECT_EQ(rig.Text(i, "consumedInfoView_/consumedAmountTxt_"), cases[i].priceText);
+    EXPECT_EQ(rig.Text(i, "storeItemInfoView_/itemName_"), items[static_cast<std::size_t>(i)].Name);
+    EXPECT_EQ(rig.Picture(i, "consumedInfoView_/currencyImg_"),
+              "payment" + std::to_string(cases[i].paymentType));
+    EXPECT_EQ(rig.Picture(i, "storeItemInfoView_/itemSpriteView_"), cases[i].picture);
+    EXPECT_EQ(rig.Text(i, "remainPurchaseText_"), "") << "not limited";
   }
 }
 
@@ -202,7 +204,7 @@ TEST(GameSystemStore, APictureBeyondItsStoreShowsTheFirstCoinStackWithAWarning) 
   StoreRig rig;
   rig.SetPage("Coin", {Item(1101, 1, 10, 1500)});
   rig.handler->ShowStore();
-  EXPECT_EQ(rig.Picture(0, "itemImage_"), "coinStack0");
+  EXPECT_EQ(rig.Picture(0, "storeItemInfoView_/itemSpriteView_"), "coinStack0");
   EXPECT_EQ(rig.log.Count(Logging::LogLevelEnum::Warn, "ImageID 1500"), 1);
 }
 
@@ -214,8 +216,8 @@ TEST(GameSystemStore, ALimitedGoodsShowsTodaysRemainingPurchasesOfItsLimit) {
   rig.remains->DecreasePurchaseAmount(1102, PurchaseLimitType::NormalGoods);
   rig.SetPage("Coin", {Item(1101, 1, 10, 2001), Item(1102, 1, 50, 2002)});
   rig.handler->ShowStore();
-  EXPECT_EQ(rig.Text(0, "remainAmount_"), "");
-  EXPECT_EQ(rig.Text(1, "remainAmount_"), "Left today: 2/3");
+  EXPECT_EQ(rig.Text(0, "remainPurchaseText_"), "");
+  EXPECT_EQ(rig.Text(1, "remainPurchaseText_"), "Left today: 2/3");
 }
 
 TEST(GameSystemStore, TabsShowTheirPageSoundAndMarkThemselvesButShowStoreLeavesTheMarks) {
@@ -226,12 +228,12 @@ TEST(GameSystemStore, TabsShowTheirPageSoundAndMarkThemselvesButShowStoreLeavesT
   EXPECT_EQ(rig.TabSprite("coinButton_"), "") << "the editor's look";
   rig.Heard();
   ASSERT_EQ(rig.Click("GameSystemStoreView/diamondButton_"), Engine::UI::ClickResult::Clicked);
-  EXPECT_EQ(rig.Text(1, "consumedAmount_"), "4.99");
+  EXPECT_EQ(rig.Text(1, "consumedInfoView_/consumedAmountTxt_"), "4.99");
   EXPECT_EQ(rig.Heard(), Names{"Icon"});
   EXPECT_EQ(rig.TabSprite("coinButton_"), "unselectedTab2");
   EXPECT_EQ(rig.TabSprite("diamondButton_"), "selectedTab3");
   rig.handler->ShowStore();
-  EXPECT_EQ(rig.Text(0, "consumedAmount_"), "10") << "the coin page again";
+  EXPECT_EQ(rig.Text(0, "consumedInfoView_/consumedAmountTxt_"), "10") << "the coin page again";
   EXPECT_EQ(rig.TabSprite("diamondButton_"), "selectedTab3") << "not re-marked";
   ASSERT_EQ(rig.Click("GameSystemStoreView/coinButton_"), Engine::UI::ClickResult::Clicked);
   EXPECT_EQ(rig.TabSprite("coinButton_"), "selectedTab2");
@@ -267,12 +269,12 @@ TEST(GameSystemStore, InfoExplainsTheRowsItemAndBuyHandsItToTheShopWithItsPage) 
   rig.SetPage("Coin", {Item(1101, 1, 10, 2001), Item(1102, 1, 50, 2003)});
   rig.handler->ShowStore();
   rig.recorder->Clear();
-  ASSERT_EQ(rig.Click("StoreContentView1/infoButton_"), Engine::UI::ClickResult::Clicked);
+  ASSERT_EQ(rig.Click("StoreContentView1/storeItemInfoView_/infoBtn_"), Engine::UI::ClickResult::Clicked);
   EXPECT_EQ(rig.tip->GetTitle(), "Goods 1102");
   EXPECT_EQ(rig.tip->GetDescription(), "About 1102");
   EXPECT_EQ(rig.tip->GetItemSprite().Name(), "coinStack2");
   EXPECT_TRUE(rig.tip->IsActive());
-  ASSERT_EQ(rig.Click("StoreContentView1/buyButton_"), Engine::UI::ClickResult::Clicked);
+  ASSERT_EQ(rig.Click("StoreContentView1/consumedInfoView_/buyButton_"), Engine::UI::ClickResult::Clicked);
   EXPECT_EQ(rig.recorder->Calls(), Names{"StoreItemQueryPresenter.OpenItemDisplay(1102, 2)"});
 }
 
