@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "framework/templates/template_binding.h"
-#include "shop/additional_drawer_setter.h"
 #include "shop/item_effect_presenters.h"
 #include "shop/store_sprite_tags.h"
 #include "ui/widgets/ui_button_view.h"
@@ -26,8 +25,7 @@ Engine::ObjectTemplate SpriteListTemplate(const std::string& name, int count) {
 
 void ShopStandInModule::Load() {
   auto& k = *kernel_;
-  // What the award drawing reads of the shop's item.
-  k.Bind<AdditionalDrawerSetter>().ToSelf().InSingletonScope();
+  // The item effects' shows.
   k.Bind<HotCheeseEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<ShinningFireworkEffectPresenter>().ToSelf().InSingletonScope();
   k.Bind<LuckCoinEffectPresenter>().ToSelf().InSingletonScope();
