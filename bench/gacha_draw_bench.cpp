@@ -28,7 +28,8 @@ void BM_GaShaPonTenDrawWithItsProcessing(benchmark::State& state) {
   machine.DrawGoodsId = 11000;
   machine.UsingProbabilityIndex = 0;
   for (auto _ : state) {
-    rig.processor->ProcessDrawGaShaPonData(machine, 0, 10, GameLogic::IAPSystem::GaShaPonType::DiamondDrawApparel);
+    rig.processor->ProcessDrawGaShaPonData(machine, 0, 10,
+                                           GameLogic::IAPSystem::GaShaPonType::DiamondDrawApparel);
     benchmark::DoNotOptimize(rig.processor->GetPerformanceDrawGaShaPonData().data());
     rig.recorder->Clear();
   }

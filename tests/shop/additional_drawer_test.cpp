@@ -16,8 +16,9 @@ struct DrawerRig {
   std::shared_ptr<GameFramework::Lottery::LotContainer> trigger =
       std::make_shared<GameFramework::Lottery::LotContainer>(std::vector<float>{0.5f, 0.5f},
                                                              std::make_shared<Engine::Random>(1));
-  GameLogic::IAPSystem::AdditionalDrawerSetter setter{std::make_shared<GameLogic::LittlePirrinGame::AdditionalAwardDrawer>(
-      nullptr, trigger, nullptr, nullptr, nullptr, nullptr)};
+  GameLogic::IAPSystem::AdditionalDrawerSetter setter{
+      std::make_shared<GameLogic::LittlePirrinGame::AdditionalAwardDrawer>(nullptr, trigger, nullptr, nullptr,
+                                                                           nullptr, nullptr)};
 };
 
 TEST(AdditionalDrawerSetter, TheRaisedChanceIsCappedAtOneAndTheProbabilitySetsPairComesBack) {
