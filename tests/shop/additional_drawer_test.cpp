@@ -11,7 +11,7 @@
 
 namespace {
 
-struct DrawerRig {
+struct TriggerRig {
   std::vector<float> Trigger() const { return {trigger->GetPercentage(0), trigger->GetPercentage(1)}; }
   std::shared_ptr<GameFramework::Lottery::LotContainer> trigger =
       std::make_shared<GameFramework::Lottery::LotContainer>(std::vector<float>{0.5f, 0.5f},
@@ -28,7 +28,7 @@ TEST(AdditionalDrawerSetter, TheRaisedChanceIsCappedAtOneAndTheProbabilitySetsPa
     float raised;
   };
   for (const Case& c : {Case{0.4f, 3, 1}, Case{0.2f, 3, 0.6f}, Case{0.1f, 1, 0.1f}}) {
-    DrawerRig rig;
+    TriggerRig rig;
     rig.setter.SetOriginalPercentage(c.chance, 1 - c.chance);
     rig.setter.SetMagnification(c.magnification);
     rig.setter.ApplyNewPercentage();
@@ -43,7 +43,7 @@ TEST(AdditionalDrawerSetter, TheRaisedChanceIsCappedAtOneAndTheProbabilitySetsPa
 }
 
 TEST(AdditionalDrawerSetter, ASetAppliedDuringTheFireworkIsTheOneTheRevertRestores) {
-  DrawerRig rig;
+  TriggerRig rig;
   rig.setter.SetOriginalPercentage(0.4f, 0.6f);
   rig.setter.SetMagnification(2);
   rig.setter.ApplyNewPercentage();
