@@ -12,6 +12,7 @@
 #include "shop/gacha/gasha_pon_panels.h"
 #include "shop/gacha/gasha_pon_probability_tables_presenter.h"
 #include "shop/gacha/gasha_pon_room.h"
+#include "shop/store_sprite_tags.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/widgets/ui_button_view.h"

@@ -6,6 +6,7 @@
 #include "petroom/awards/apparel_special_award_card_presenter.h"
 #include "petroom/pet_info_finder.h"
 #include "slotgame/currency/game_currency_presenter.h"
+#include "ui/currency/currency_tags.h"
 #include "ui/currency/currency_type.h"
 
 namespace GameLogic::IAPSystem {

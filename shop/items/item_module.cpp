@@ -2,6 +2,7 @@
 
 #include "engine/container/kernel.h"
 #include "framework/pools/pool_bind_helpers.h"
+#include "shop/additional_drawer_setter.h"
 #include "shop/feed_room_items_presenter.h"
 #include "shop/get_player_item_count_protocol_holder.h"
 #include "shop/item_with_round_presenter.h"
@@ -24,6 +25,8 @@ void ItemModule::Load() {
   k.Bind<IGetPlayerItemCountProtocolHolder>().To<GetPlayerItemCountProtocolHolder>().InSingletonScope();
   k.Bind<FeedRoomItemsPresenter>().ToSelf().InSingletonScope();
   k.Bind<ItemsStatusHandler>().ToSelf().InSingletonScope();
+  // The firework's raise of the extra lamps' chance.
+  k.Bind<AdditionalDrawerSetter>().ToSelf().InSingletonScope();
   // Each new button presenter gets its own view from the template, under the one item root.
   Engine::DI::Kernel* kernel = &k;
   GameFramework::SceneObjectPoolBindingExtension::ToObjectPool<ItemPresenter>(

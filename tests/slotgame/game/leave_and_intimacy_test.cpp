@@ -8,6 +8,7 @@
 #include "petroom/pet_room_stand_ins.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/views/reward_stand_ins.h"
+#include "shop/additional_drawer_setter.h"
 #include "shop/feed_room_items_presenter.h"
 #include "shop/item_kinds.h"
 #include "slot_game_rig.h"
@@ -172,9 +173,9 @@ TEST_F(SlotGameLeave, TheProcedureSetsUpItsStepsInOrder) {
   auto calls = recorder;
   auto before = observer->RegisterIntimacyMoreThanMaxValueInOnceGame([calls] { calls->Record("before"); });
   Get<LittlePirrinGameProcedure>()->SetUp();
-  EXPECT_EQ(
-      CallsOf({"AdditionalDrawerSetter", "PetLevelUpPanelPresenter.SetUp"}),
-      (Strings{"AdditionalDrawerSetter.SetOriginalPercentage(0.1, 0.9)", "PetLevelUpPanelPresenter.SetUp"}));
+  EXPECT_EQ(CallsOf({"PetLevelUpPanelPresenter.SetUp"}), Strings{"PetLevelUpPanelPresenter.SetUp"});
+  // The drawer's set-up gave the extra lamps' chance to the firework's setter.
+  EXPECT_FLOAT_EQ(Get<GameLogic::IAPSystem::AdditionalDrawerSetter>()->GetTriggerPercentage(), 0.1f);
   // The menu made the in-game item buttons, and each item control's use flow holds its own.
   for (auto item : {GameNetwork::ItemEnum::LuckyCoin, GameNetwork::ItemEnum::IntimacyFruit,
                     GameNetwork::ItemEnum::ShinningFirework, GameNetwork::ItemEnum::Cheese})
