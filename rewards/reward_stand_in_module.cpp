@@ -5,7 +5,6 @@
 #include "network/login/player_login_checker.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
-#include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/daily_reward_facade.h"
 #include "rewards/milestone_award_card_presenter.h"
 #include "rewards/reward_initializers.h"
@@ -24,14 +23,10 @@ void RewardStandInModule::Load() {
   // The loading's steps and facades.
   k.Bind<GetPlayerLoginAwardStateQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
-  // The result statement's driver, the box sets per level and the level-up.
+  // The result statement's driver and the box sets per level.
   k.Bind<OpenAwardBoxHandler>().ToSelf().InSingletonScope();
   k.Bind<TreasureBoxGetter>().ToSelf().InSingletonScope();
   k.Bind<TreasureBoxAwardDrawer>().ToSelf().InSingletonScope();
-  k.Bind<PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
-  k.Bind<SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
-  k.Bind<LevelAwardHandler>().ToSelf().InSingletonScope();
-  k.Bind<BeforeStatementPetStateHolder>().ToSelf().InSingletonScope();
   // The reward features the pet room's procedure sets up and ticks.
   k.Bind<DailyRewardUISetter>().ToSelf().InSingletonScope();
   k.Bind<TreasureBoxPanelPresenter>().ToSelf().InSingletonScope();

@@ -1,6 +1,6 @@
 #pragma once
 // The main scene's reward stand-ins: the loading's steps and facades, the award card, the result statement's
-// boxes and level-up, the reward features the pet room sets up and ticks, the milestone, daily-reward,
+// boxes, the reward features the pet room sets up and ticks, the milestone, daily-reward,
 // announcement and season-pass views, the back key's board and daily panel, the treasure-box analytics; and
 // the daily reward's entry check.
 #include "framework/kernel/scene_module.h"

@@ -13,8 +13,5 @@ ENGINE_DI_FACTORY(StatementPresenter)
 ENGINE_DI_FACTORY(TreasureBoxAwardDrawer)
 ENGINE_DI_FACTORY(TreasureBoxGetter)
 ENGINE_DI_FACTORY(OpenAwardBoxHandler)
-ENGINE_DI_FACTORY(PetLevelUpPanelPresenter)
-ENGINE_DI_FACTORY(SkipPetLevelUpgradeHandler)
-ENGINE_DI_FACTORY(LevelAwardHandler)
 
 }  // namespace GameLogic::RewardSystem

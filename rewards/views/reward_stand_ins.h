@@ -102,46 +102,4 @@ class OpenAwardBoxHandler : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(OpenAwardBoxHandler)
 
-// The cat level-up panel after a game; Skip() presses its skip button.
-class PetLevelUpPanelPresenter : public GameFramework::RecordingLoopService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit PetLevelUpPanelPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingLoopService("PetLevelUpPanelPresenter", std::move(recorder)) {}
-  virtual Engine::Subscription RegisterOnSkipProcessButtonClickEvent(std::function<void()> action) {
-    return onSkip_.Register(std::move(action));
-  }
-  virtual void Skip() const { onSkip_.Invoke(); }
-  virtual void Stop() { Record_("Stop"); }
-  virtual void CancelInvoke() { Record_("CancelInvoke"); }
-  virtual void OpenExitBtn() { Record_("OpenExitBtn"); }
-  virtual void SetFromLevel(int level) { Record_(fmt::format("SetFromLevel({})", level)); }
-  virtual void SetFromIntimacy(int intimacy) { Record_(fmt::format("SetFromIntimacy({})", intimacy)); }
-  virtual void SetPetLevelUpSkipButtonActive(bool active) {
-    Record_(fmt::format("SetPetLevelUpSkipButtonActive({})", active));
-  }
-
- private:
-  Engine::SingleListener<> onSkip_;
-};
-ENGINE_DI_FACTORY_DECL(PetLevelUpPanelPresenter)
-
-class SkipPetLevelUpgradeHandler : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit SkipPetLevelUpgradeHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("SkipPetLevelUpgradeHandler", std::move(recorder)) {}
-  virtual void SkipLevelAwardPerformance() { Record_("SkipLevelAwardPerformance"); }
-};
-ENGINE_DI_FACTORY_DECL(SkipPetLevelUpgradeHandler)
-
-class LevelAwardHandler : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit LevelAwardHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("LevelAwardHandler", std::move(recorder)) {}
-  virtual void Initialize() { Record_("Initialize"); }
-};
-ENGINE_DI_FACTORY_DECL(LevelAwardHandler)
-
 }  // namespace GameLogic::RewardSystem

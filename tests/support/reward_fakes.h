@@ -19,6 +19,7 @@
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
+#include "rewards/levelup/pet_level_up_panel.h"
 #include "rewards/milestone_facade.h"
 #include "rewards/milestone_tip_view.h"
 #include "rewards/reward_initializers.h"

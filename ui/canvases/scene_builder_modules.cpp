@@ -10,6 +10,7 @@
 #include "petroom/levels/pet_level_up_panel_view.h"
 #include "petslots/card/pet_card_view.h"
 #include "petslots/views/game_check_out_view.h"
+#include "rewards/views/pet_level_progress_bar_view.h"
 #include "slotgame/award/feed_room_background.h"
 #include "slotgame/lamps/lamp_enum.h"
 #include "slotgame/menu/pet_card_manual.h"
@@ -126,8 +127,10 @@ void StatementViewModule::Load() {
              LittlePirrinGame::PetLevelUpPanelViewTemplate())
       .InSingletonScope()
       .OnActivation([](Engine::DI::Context& context, LittlePirrinGame::IPetLevelUpPanelView& view) {
-        if (auto* panel = dynamic_cast<LittlePirrinGame::PetLevelUpPanelView*>(&view))
-          panel->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+        auto* panel = dynamic_cast<LittlePirrinGame::PetLevelUpPanelView*>(&view);
+        if (!panel) return;
+        panel->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+        panel->SetPetLevelBarView(context.GetKernel().Get<GameLogic::RewardSystem::PetLevelProgressBarView>().get());
       });
   ToTemplate(kernel_->Bind<LittlePirrinGame::ITreasureBoxPanelView>(),
              LittlePirrinGame::TreasureBoxPanelViewTemplate())
