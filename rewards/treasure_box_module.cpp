@@ -19,13 +19,12 @@ void TreasureBoxModule::Load() {
   // The level-up panel.
   ToTemplate(k.Bind<PetLevelProgressBarView>(), levelProgressBar_).InSingletonScope();
   // A stepping animator over a bar of its own for each class that asks.
-  k.Bind<PetRoomSystem::CountDownProgressBarAnimator>()
-      .ToMethod([](Engine::DI::Context&) {
-        return std::make_shared<PetRoomSystem::CountDownProgressBarAnimator>(
-            std::make_shared<PetRoomSystem::CycleProgressBarPresenter>(
-                std::make_shared<PetRoomSystem::SimpleProgressBarPresenter>(
-                    std::make_shared<GameUI::ProgressModel>())));
-      });
+  k.Bind<PetRoomSystem::CountDownProgressBarAnimator>().ToMethod([](Engine::DI::Context&) {
+    return std::make_shared<PetRoomSystem::CountDownProgressBarAnimator>(
+        std::make_shared<PetRoomSystem::CycleProgressBarPresenter>(
+            std::make_shared<PetRoomSystem::SimpleProgressBarPresenter>(
+                std::make_shared<GameUI::ProgressModel>())));
+  });
   k.Bind<PetLevelProgressCountDownAnimator>().ToSelf().InSingletonScope();
   k.Bind<PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
   k.Bind<SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();

@@ -174,10 +174,11 @@ void LevelAwardAnimator::ShowStar_() { petLevelUpPanel_->SetStarCount(starCount_
 
 void LevelAwardAnimator::ShowCoin_() { petLevelUpPanel_->SetCoinCounts(coinCount_); }
 
-LevelAwardHandler::LevelAwardHandler(std::shared_ptr<LevelAwardAnimator> levelAwardAnimator,
-                                     std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel,
-                                     std::shared_ptr<LevelUpCatAnimator> levelUpCatAnimator,
-                                     std::shared_ptr<LittlePirrinGame::GameCurrencyPresenter> coinCurrencyPresenter)
+LevelAwardHandler::LevelAwardHandler(
+    std::shared_ptr<LevelAwardAnimator> levelAwardAnimator,
+    std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel,
+    std::shared_ptr<LevelUpCatAnimator> levelUpCatAnimator,
+    std::shared_ptr<LittlePirrinGame::GameCurrencyPresenter> coinCurrencyPresenter)
     : levelAwardAnimator_(std::move(levelAwardAnimator)),
       startCounts_(std::make_shared<GameUI::CountModel>()),
       coinCounts_(std::make_shared<GameUI::CountModel>()),
@@ -262,7 +263,8 @@ void SkipPetLevelUpgradeHandler::SkipLevelAwardPerformance() {
       need > 0 ? static_cast<float>(info.petIntimacy) / static_cast<float>(need) : 1.0f);
 
   feedRoomFrontBlockPresenter_->Open();
-  increaseTreasureHandler_->RegisterIncreasedFinishedEvent([block = feedRoomFrontBlockPresenter_] { block->Close(); });
+  increaseTreasureHandler_->RegisterIncreasedFinishedEvent(
+      [block = feedRoomFrontBlockPresenter_] { block->Close(); });
   increaseTreasureHandler_->SendIncreaseCreditRequest(upgradeGainCoinAmount_);
   gameSoundPlayer_->Stop();
   gameSoundPlayer_->Play(SoundClip::GetMedal);
@@ -275,7 +277,8 @@ PetLevelUpPanelPresenter::PetLevelUpPanelPresenter(
     std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
     std::shared_ptr<LevelUpCatAnimator> levelUpCatAnimator,
     std::shared_ptr<GameFramework::Audio::GameSoundPlayer> audioPlayer,
-    std::shared_ptr<LevelAwardHandler> levelAwardHandler, std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
+    std::shared_ptr<LevelAwardHandler> levelAwardHandler,
+    std::shared_ptr<PetRoomSystem::PetInfoFinder> petInfoFinder,
     std::shared_ptr<TutorialSystem::TutorialProgressRecorder> tutorialProgressRecorder,
     std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel)
     : petLevelUpPanelView_(std::move(petLevelUpPanelView)),
@@ -347,7 +350,9 @@ void PetLevelUpPanelPresenter::StartAnimator_() {
   progressAnimator_->Start();
 }
 
-void PetLevelUpPanelPresenter::OnIncreasedEvent_() { petLevelUpPanelView_->SetScore(progressAnimator_->GetRemain()); }
+void PetLevelUpPanelPresenter::OnIncreasedEvent_() {
+  petLevelUpPanelView_->SetScore(progressAnimator_->GetRemain());
+}
 
 void PetLevelUpPanelPresenter::OnLevelUp_() {
   isLevelingUp_ = true;
@@ -428,11 +433,14 @@ Engine::Subscription PetLevelUpPanelPresenter::RegisterOnExitButtonClick(std::fu
   return petLevelUpPanelView_->RegisterOnExitButtonClick(std::move(action));
 }
 
-Engine::Subscription PetLevelUpPanelPresenter::RegisterOnSkipProcessButtonClickEvent(std::function<void()> action) {
+Engine::Subscription PetLevelUpPanelPresenter::RegisterOnSkipProcessButtonClickEvent(
+    std::function<void()> action) {
   return petLevelUpPanelView_->RegisterOnSkipProcessButtonClickEvent(std::move(action));
 }
 
-void PetLevelUpPanelPresenter::PlayClickExitButtonSound() { petLevelUpPanelView_->PlayClickExitButtonSound(); }
+void PetLevelUpPanelPresenter::PlayClickExitButtonSound() {
+  petLevelUpPanelView_->PlayClickExitButtonSound();
+}
 
 void PetLevelUpPanelPresenter::CloseShinningRotate() { progressAnimator_->CloseShinningRotate(); }
 

@@ -195,17 +195,19 @@ ENGINE_DI_FACTORY_DECL(LevelAwardHandler)
 // The skip: every level-up of the game counted at once from the cat's state at entry, one coin grant.
 class SkipPetLevelUpgradeHandler {
  public:
-  using Inject = Engine::DI::Deps<PetRoomSystem::PetLevelUpCalculator, PetRoomSystem::IPetRoomModel,
-                                  LittlePirrinGame::IPetLevelUpPanelView, PetLevelProgressBarView,
-                                  PetRoomSystem::IncreaseTreasureHandler,
-                                  LittlePirrinGame::FeedRoomFrontBlockPresenter, GameFramework::Audio::GameSoundPlayer>;
-  SkipPetLevelUpgradeHandler(std::shared_ptr<PetRoomSystem::PetLevelUpCalculator> petLevelUpCalculator,
-                             std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel,
-                             std::shared_ptr<LittlePirrinGame::IPetLevelUpPanelView> petLevelUpPanelView,
-                             std::shared_ptr<PetLevelProgressBarView> petLevelProgressBarView,
-                             std::shared_ptr<PetRoomSystem::IncreaseTreasureHandler> increaseTreasureHandler,
-                             std::shared_ptr<LittlePirrinGame::FeedRoomFrontBlockPresenter> feedRoomFrontBlockPresenter,
-                             std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer);
+  using Inject =
+      Engine::DI::Deps<PetRoomSystem::PetLevelUpCalculator, PetRoomSystem::IPetRoomModel,
+                       LittlePirrinGame::IPetLevelUpPanelView, PetLevelProgressBarView,
+                       PetRoomSystem::IncreaseTreasureHandler, LittlePirrinGame::FeedRoomFrontBlockPresenter,
+                       GameFramework::Audio::GameSoundPlayer>;
+  SkipPetLevelUpgradeHandler(
+      std::shared_ptr<PetRoomSystem::PetLevelUpCalculator> petLevelUpCalculator,
+      std::shared_ptr<PetRoomSystem::IPetRoomModel> petRoomModel,
+      std::shared_ptr<LittlePirrinGame::IPetLevelUpPanelView> petLevelUpPanelView,
+      std::shared_ptr<PetLevelProgressBarView> petLevelProgressBarView,
+      std::shared_ptr<PetRoomSystem::IncreaseTreasureHandler> increaseTreasureHandler,
+      std::shared_ptr<LittlePirrinGame::FeedRoomFrontBlockPresenter> feedRoomFrontBlockPresenter,
+      std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer);
   virtual ~SkipPetLevelUpgradeHandler() = default;
   virtual void SkipLevelAwardPerformance();
 
@@ -265,7 +267,9 @@ class PetLevelUpPanelPresenter {
   virtual void PlayClickExitButtonSound();
   virtual void CloseShinningRotate();
   // The tutorial's listener at the end of the run.
-  virtual void RegisterOnProgressEnd(std::function<void()> action) { onProgressEndEvent_ = std::move(action); }
+  virtual void RegisterOnProgressEnd(std::function<void()> action) {
+    onProgressEndEvent_ = std::move(action);
+  }
   virtual void ClearProgressEndEvent() {
     onProgressEndEvent_ = [] {};
   }

@@ -33,7 +33,9 @@ void PetLevelProgressBarView::SetPercentageOfLevelBar(float percent) {
   parts_.progressBarView->SetPercentageOfLevelBar(percent);
 }
 
-void PetLevelProgressBarView::SetCurrentLevel(int level) { parts_.currentLevel->SetText("Lv" + std::to_string(level)); }
+void PetLevelProgressBarView::SetCurrentLevel(int level) {
+  parts_.currentLevel->SetText("Lv" + std::to_string(level));
+}
 
 void PetLevelProgressBarView::SetCurrentIntimacyAmount(int amount) {
   parts_.currentIntimacyAmount->SetText(std::to_string(amount) + "/" + std::to_string(upgrade_));
@@ -56,12 +58,15 @@ Engine::ObjectTemplate PetLevelProgressBarViewTemplate() {
     fill->SetSizeDelta({0.0f, 20.0f});
     parts.progressBarView->SetBar(fill);
     parts.currentLevel = object.CreateChild("currentLevel_").AddComponent<Engine::UI::Text>();
-    parts.currentIntimacyAmount = object.CreateChild("currentIntimacyAmount_").AddComponent<Engine::UI::Text>();
+    parts.currentIntimacyAmount =
+        object.CreateChild("currentIntimacyAmount_").AddComponent<Engine::UI::Text>();
     Engine::AnimatorSettings animation;
     animation.layers.push_back({.states = {{.name = kShowState, .length = 0.5f}}});
     parts.animator = object.AddComponent<Engine::Animator>(animation);
-    parts.shinningRotateHandler = object.CreateChild("shinning_").AddComponent<GameFramework::Animators::ObjectRotater>(
-        GameFramework::Animators::ObjectRotater::Settings{{0.0f, 0.0f, 1.0f}});
+    parts.shinningRotateHandler =
+        object.CreateChild("shinning_")
+            .AddComponent<GameFramework::Animators::ObjectRotater>(
+                GameFramework::Animators::ObjectRotater::Settings{{0.0f, 0.0f, 1.0f}});
     view->SetParts(parts);
   });
 }

@@ -45,7 +45,8 @@ void TreasureBoxPanelNumberAnimator::RegisterOnDisplayOf(int index, std::functio
 
 void TreasureBoxPanelNumberAnimator::PlayCurrentDisplayNumber() {
   if (currentIndex_ >= static_cast<int>(displayedNumbers_.size())) return;
-  numberAnimator_->SetNumberWithIncreasingAnimation(displayedNumbers_[static_cast<std::size_t>(currentIndex_)], 0);
+  numberAnimator_->SetNumberWithIncreasingAnimation(
+      displayedNumbers_[static_cast<std::size_t>(currentIndex_)], 0);
   eventInvoker_.Invoke(Action::Of<&TreasureBoxPanelNumberAnimator::OnDisplayed_>(this),
                        settings_.durationOfAnimation);
 }
@@ -53,7 +54,8 @@ void TreasureBoxPanelNumberAnimator::PlayCurrentDisplayNumber() {
 void TreasureBoxPanelNumberAnimator::OnDisplayed_() {
   onDisplayOf_[static_cast<std::size_t>(currentIndex_)]();
   if (currentIndex_ + 1 < static_cast<int>(displayedNumbers_.size()))
-    eventInvoker_.Invoke(Action::Of<&TreasureBoxPanelNumberAnimator::PlayNext_>(this), settings_.delayOfPlayNext);
+    eventInvoker_.Invoke(Action::Of<&TreasureBoxPanelNumberAnimator::PlayNext_>(this),
+                         settings_.delayOfPlayNext);
 }
 
 void TreasureBoxPanelNumberAnimator::PlayNext_() {

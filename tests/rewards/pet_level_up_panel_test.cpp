@@ -1,5 +1,5 @@
-// The cat level-up panel: the bar run with its level-ups and award counts, the end's coin grant and the skip's,
-// against the local server on 127.0.0.1.
+// The cat level-up panel: the bar run with its level-ups and award counts, the end's coin grant and the
+// skip's, against the local server on 127.0.0.1.
 #include "rewards/levelup/pet_level_up_panel.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,8 @@ class FakeSelectPetControl : public TestSupport::Fake<GameLogic::PetSlotSystem::
   void SetCurrentPetExp() override { Note_("SetCurrentPetExp"); }
 };
 
-class FakeTutorialProgressRecorder : public TestSupport::Fake<GameLogic::TutorialSystem::TutorialProgressRecorder> {
+class FakeTutorialProgressRecorder
+    : public TestSupport::Fake<GameLogic::TutorialSystem::TutorialProgressRecorder> {
  public:
   using Fake::Fake;
   bool IsTeaching() const override { return teaching; }
@@ -67,7 +68,8 @@ class FakeTutorialProgressRecorder : public TestSupport::Fake<GameLogic::Tutoria
 
 class RecordingBlockView : public GameLogic::LittlePirrinGame::IFeedRoomFrontBlockView {
  public:
-  explicit RecordingBlockView(std::shared_ptr<GameFramework::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
+  explicit RecordingBlockView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : recorder_(std::move(recorder)) {}
   void Show() override { recorder_->Record("FeedRoomFrontBlock.Open"); }
   void Hide() override { recorder_->Record("FeedRoomFrontBlock.Close"); }
 
@@ -88,7 +90,8 @@ struct LevelUpPanelTest : ::testing::Test, TestSupport::LocalServerRig {
     room->AddRoomPet(model);
     room->SetPetModelState(0, 0);
 
-    Engine::GameObject& panelObject = GameLogic::LittlePirrinGame::PetLevelUpPanelViewTemplate().Instantiate(runtime);
+    Engine::GameObject& panelObject =
+        GameLogic::LittlePirrinGame::PetLevelUpPanelViewTemplate().Instantiate(runtime);
     Engine::GameObject& barObject = Rewards::PetLevelProgressBarViewTemplate().Instantiate(runtime);
     panelView = panelObject.GetComponent<GameLogic::LittlePirrinGame::PetLevelUpPanelView>();
     barView = barObject.GetComponent<Rewards::PetLevelProgressBarView>();
@@ -100,26 +103,28 @@ struct LevelUpPanelTest : ::testing::Test, TestSupport::LocalServerRig {
     for (auto& c : counters) c = std::make_shared<GameLogic::LittlePirrinGame::GameCurrencyPresenter>();
     feedRoomCoins = counters[0];
     auto display = std::make_shared<GameNetwork::UpdateCurrencyDisplayQueueCommand>(
-        std::make_shared<GameNetwork::GetAccountInfoQueueCommand>(rig.Make<GameNetwork::GetAccountInfoCommand>(),
-                                                                  account),
-        std::make_shared<GameNetwork::GameCurrencyNumberWriter>(account, counters[0], counters[1], counters[2],
-                                                                counters[3]));
+        std::make_shared<GameNetwork::GetAccountInfoQueueCommand>(
+            rig.Make<GameNetwork::GetAccountInfoCommand>(), account),
+        std::make_shared<GameNetwork::GameCurrencyNumberWriter>(account, counters[0], counters[1],
+                                                                counters[2], counters[3]));
     auto currency = std::make_shared<GameUI::AddCurrencyHandler>(
-        account, rig.Make<GameNetwork::AddPlayerCreditCommand>(), rig.Make<GameNetwork::AddPlayerDiamondCommand>(),
-        rig.Make<GameNetwork::AddPlayerYarnCommand>(), rig.Make<GameNetwork::AddPlayerSilverVineCommand>(), display);
-    auto treasure = std::make_shared<IncreaseTreasureHandler>(rig.Make<GameNetwork::AddTreasureAwardCommand>(), display,
-                                                              currency, account, nullptr, nullptr, select, nullptr,
-                                                              nullptr);
+        account, rig.Make<GameNetwork::AddPlayerCreditCommand>(),
+        rig.Make<GameNetwork::AddPlayerDiamondCommand>(), rig.Make<GameNetwork::AddPlayerYarnCommand>(),
+        rig.Make<GameNetwork::AddPlayerSilverVineCommand>(), display);
+    auto treasure = std::make_shared<IncreaseTreasureHandler>(
+        rig.Make<GameNetwork::AddTreasureAwardCommand>(), display, currency, account, nullptr, nullptr,
+        select, nullptr, nullptr);
     auto animator = std::make_shared<Rewards::PetLevelProgressCountDownAnimator>(
         bar, std::make_shared<CountDownProgressBarAnimator>(std::make_shared<CycleProgressBarPresenter>(
                  std::make_shared<SimpleProgressBarPresenter>(std::make_shared<GameUI::ProgressModel>()))));
     auto cat = std::make_shared<Rewards::LevelUpCatAnimator>(
-        std::make_shared<SlotGameTest::RecordingLittleGameCatPresenter>(recorder), animator, room, sounds.sound,
-        std::make_shared<FakeSelectPetControl>(recorder));
-    awards = std::make_shared<Rewards::LevelAwardHandler>(std::make_shared<Rewards::LevelAwardAnimator>(), room, cat,
-                                                          feedRoomCoins);
+        std::make_shared<SlotGameTest::RecordingLittleGameCatPresenter>(recorder), animator, room,
+        sounds.sound, std::make_shared<FakeSelectPetControl>(recorder));
+    awards = std::make_shared<Rewards::LevelAwardHandler>(std::make_shared<Rewards::LevelAwardAnimator>(),
+                                                          room, cat, feedRoomCoins);
     skip = std::make_shared<Rewards::SkipPetLevelUpgradeHandler>(
-        std::make_shared<PetLevelUpCalculator>(select, before, petInfo, levelTable), room, panel, bar, treasure,
+        std::make_shared<PetLevelUpCalculator>(select, before, petInfo, levelTable), room, panel, bar,
+        treasure,
         std::make_shared<GameLogic::LittlePirrinGame::FeedRoomFrontBlockPresenter>(
             std::make_shared<RecordingBlockView>(recorder)),
         sounds.sound);
@@ -182,13 +187,17 @@ struct LevelUpPanelTest : ::testing::Test, TestSupport::LocalServerRig {
   }
   bool Shown(const std::string& child) { return panelView->GetGameObject().FindChild(child)->ActiveSelf(); }
   std::string PanelText(const std::string& label) {
-    return panelView->GetGameObject().FindChild("AutoSortTextView/" + label)->GetComponent<Engine::UI::Text>()->GetText();
+    return panelView->GetGameObject()
+        .FindChild("AutoSortTextView/" + label)
+        ->GetComponent<Engine::UI::Text>()
+        ->GetText();
   }
   std::string BarText(const std::string& child) {
     return barView->GetGameObject().FindChild(child)->GetComponent<Engine::UI::Text>()->GetText();
   }
   int ServerCredits() {
-    return nlohmann::json::parse(Call("GetAccountInfo", R"({"PlayerID":")" + playerId + R"("})"))["CurrentCredits"]
+    return nlohmann::json::parse(
+               Call("GetAccountInfo", R"({"PlayerID":")" + playerId + R"("})"))["CurrentCredits"]
         .get<int>();
   }
   int Count(const std::string& call) {
@@ -202,7 +211,9 @@ struct LevelUpPanelTest : ::testing::Test, TestSupport::LocalServerRig {
     return grants;
   }
   bool GrantsArrived(int credits) {
-    return TestSupport::PollUntil(*transport, [&] { return ServerCredits() == credits && feedRoomCoins->GetCurrentAmount() == credits; });
+    return TestSupport::PollUntil(*transport, [&] {
+      return ServerCredits() == credits && feedRoomCoins->GetCurrentAmount() == credits;
+    });
   }
 
   Engine::Runtime runtime;
@@ -217,7 +228,8 @@ struct LevelUpPanelTest : ::testing::Test, TestSupport::LocalServerRig {
   std::shared_ptr<PetLevelUpgradeSettingTable> levelTable = std::make_shared<PetLevelUpgradeSettingTable>();
   std::shared_ptr<Rewards::BeforeStatementPetStateHolder> before =
       std::make_shared<Rewards::BeforeStatementPetStateHolder>();
-  std::shared_ptr<FakeTutorialProgressRecorder> tutorial = std::make_shared<FakeTutorialProgressRecorder>(recorder);
+  std::shared_ptr<FakeTutorialProgressRecorder> tutorial =
+      std::make_shared<FakeTutorialProgressRecorder>(recorder);
   GameLogic::LittlePirrinGame::PetLevelUpPanelView* panelView = nullptr;
   Rewards::PetLevelProgressBarView* barView = nullptr;
   std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyPresenter> counters[4];

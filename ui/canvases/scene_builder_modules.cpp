@@ -130,7 +130,8 @@ void StatementViewModule::Load() {
         auto* panel = dynamic_cast<LittlePirrinGame::PetLevelUpPanelView*>(&view);
         if (!panel) return;
         panel->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
-        panel->SetPetLevelBarView(context.GetKernel().Get<GameLogic::RewardSystem::PetLevelProgressBarView>().get());
+        panel->SetPetLevelBarView(
+            context.GetKernel().Get<GameLogic::RewardSystem::PetLevelProgressBarView>().get());
       });
   ToTemplate(kernel_->Bind<LittlePirrinGame::ITreasureBoxPanelView>(),
              LittlePirrinGame::TreasureBoxPanelViewTemplate())

@@ -177,7 +177,8 @@ TEST_F(SlotGameLeave, TheProcedureSetsUpItsStepsInOrder) {
   auto calls = recorder;
   auto before = observer->RegisterIntimacyMoreThanMaxValueInOnceGame([calls] { calls->Record("before"); });
   Get<LittlePirrinGameProcedure>()->SetUp();
-  EXPECT_EQ(CallsOf({"AdditionalDrawerSetter"}), (Strings{"AdditionalDrawerSetter.SetOriginalPercentage(0.1, 0.9)"}));
+  EXPECT_EQ(CallsOf({"AdditionalDrawerSetter"}),
+            (Strings{"AdditionalDrawerSetter.SetOriginalPercentage(0.1, 0.9)"}));
   // The menu made the in-game item buttons, and each item control's use flow holds its own.
   for (auto item : {GameNetwork::ItemEnum::LuckyCoin, GameNetwork::ItemEnum::IntimacyFruit,
                     GameNetwork::ItemEnum::ShinningFirework, GameNetwork::ItemEnum::Cheese})
@@ -324,8 +325,9 @@ TEST_F(SlotGameLeave, TheLevelUpSkipStopsThePanelThenSkipsAndShowsTheExit) {
   ASSERT_EQ(Click("PetLevelUpPanelView/skipBtn_"), Engine::UI::ClickResult::Clicked);
   EXPECT_TRUE(Shown("PetLevelUpPanelView/exitBtn_"));
   EXPECT_FALSE(Shown("PetLevelUpPanelView/skipBtn_"));
-  EXPECT_EQ(Rt().FindAny("PetLevelProgressBarView/currentLevel_")->GetComponent<Engine::UI::Text>()->GetText(),
-            "Lv" + std::to_string(level + 1));
+  EXPECT_EQ(
+      Rt().FindAny("PetLevelProgressBarView/currentLevel_")->GetComponent<Engine::UI::Text>()->GetText(),
+      "Lv" + std::to_string(level + 1));
   // The bar stays where the skip left it.
   Tick(120);
   EXPECT_EQ(Get<GameLogic::RewardSystem::PetLevelProgressCountDownAnimator>()->GetRemain(),

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "achievements/records/lamp_recorders.h"
-#include "engine/ui/graphics.h"
 #include "apparel/customize/pet_customize_apparel_updater.h"
+#include "engine/ui/graphics.h"
 #include "network/records/pet_records.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/increase_pet_intimacy_holder.h"
