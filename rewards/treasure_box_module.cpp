@@ -1,13 +1,9 @@
 #include "rewards/treasure_box_module.h"
 
-#include <memory>
-
 #include "framework/templates/template_binding.h"
-#include "petroom/progress/progress_bars.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/levelup/pet_level_up_panel.h"
 #include "rewards/views/pet_level_progress_bar_view.h"
-#include "ui/widgets/count_models.h"
 
 namespace GameLogic::RewardSystem {
 
@@ -18,13 +14,6 @@ void TreasureBoxModule::Load() {
   k.Bind<BeforeStatementPetStateHolder>().ToSelf().InSingletonScope();
   // The level-up panel.
   ToTemplate(k.Bind<PetLevelProgressBarView>(), levelProgressBar_).InSingletonScope();
-  // A stepping animator over a bar of its own for each class that asks.
-  k.Bind<PetRoomSystem::CountDownProgressBarAnimator>().ToMethod([](Engine::DI::Context&) {
-    return std::make_shared<PetRoomSystem::CountDownProgressBarAnimator>(
-        std::make_shared<PetRoomSystem::CycleProgressBarPresenter>(
-            std::make_shared<PetRoomSystem::SimpleProgressBarPresenter>(
-                std::make_shared<GameUI::ProgressModel>())));
-  });
   k.Bind<PetLevelProgressCountDownAnimator>().ToSelf().InSingletonScope();
   k.Bind<PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
   k.Bind<SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();

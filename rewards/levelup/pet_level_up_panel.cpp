@@ -38,10 +38,11 @@ int NeedAt(const PetRoomSystem::IPetRoomModel& room, int level) {
 }
 }  // namespace
 
-PetLevelProgressCountDownAnimator::PetLevelProgressCountDownAnimator(
-    std::shared_ptr<PetLevelProgressBarView> view,
-    std::shared_ptr<PetRoomSystem::CountDownProgressBarAnimator> animator)
-    : view_(std::move(view)), animator_(std::move(animator)) {}
+PetLevelProgressCountDownAnimator::PetLevelProgressCountDownAnimator(std::shared_ptr<PetLevelProgressBarView> view)
+    : view_(std::move(view)),
+      animator_(std::make_shared<PetRoomSystem::CountDownProgressBarAnimator>(
+          std::make_shared<PetRoomSystem::CycleProgressBarPresenter>(
+              std::make_shared<PetRoomSystem::SimpleProgressBarPresenter>(std::make_shared<GameUI::ProgressModel>())))) {}
 
 void PetLevelProgressCountDownAnimator::SetUp() {
   view_->SetUp();

@@ -46,9 +46,9 @@ class PetLevelProgressBarView;
 // The level bar view driven by a stepping bar animator.
 class PetLevelProgressCountDownAnimator {
  public:
-  using Inject = Engine::DI::Deps<PetLevelProgressBarView, PetRoomSystem::CountDownProgressBarAnimator>;
-  PetLevelProgressCountDownAnimator(std::shared_ptr<PetLevelProgressBarView> view,
-                                    std::shared_ptr<PetRoomSystem::CountDownProgressBarAnimator> animator);
+  using Inject = Engine::DI::Deps<PetLevelProgressBarView>;
+  // Over a stepping animator and a bar of its own.
+  explicit PetLevelProgressCountDownAnimator(std::shared_ptr<PetLevelProgressBarView> view);
   virtual ~PetLevelProgressCountDownAnimator() = default;
   // The bar view at its full length; every step shows the bar's amount, a full bar shines.
   void SetUp();

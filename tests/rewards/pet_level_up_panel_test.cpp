@@ -114,9 +114,7 @@ struct LevelUpPanelTest : ::testing::Test, TestSupport::LocalServerRig {
     auto treasure = std::make_shared<IncreaseTreasureHandler>(
         rig.Make<GameNetwork::AddTreasureAwardCommand>(), display, currency, account, nullptr, nullptr,
         select, nullptr, nullptr);
-    auto animator = std::make_shared<Rewards::PetLevelProgressCountDownAnimator>(
-        bar, std::make_shared<CountDownProgressBarAnimator>(std::make_shared<CycleProgressBarPresenter>(
-                 std::make_shared<SimpleProgressBarPresenter>(std::make_shared<GameUI::ProgressModel>()))));
+    auto animator = std::make_shared<Rewards::PetLevelProgressCountDownAnimator>(bar);
     auto cat = std::make_shared<Rewards::LevelUpCatAnimator>(
         std::make_shared<SlotGameTest::RecordingLittleGameCatPresenter>(recorder), animator, room,
         sounds.sound, std::make_shared<FakeSelectPetControl>(recorder));
