@@ -38,11 +38,13 @@ int NeedAt(const PetRoomSystem::IPetRoomModel& room, int level) {
 }
 }  // namespace
 
-PetLevelProgressCountDownAnimator::PetLevelProgressCountDownAnimator(std::shared_ptr<PetLevelProgressBarView> view)
+PetLevelProgressCountDownAnimator::PetLevelProgressCountDownAnimator(
+    std::shared_ptr<PetLevelProgressBarView> view)
     : view_(std::move(view)),
       animator_(std::make_shared<PetRoomSystem::CountDownProgressBarAnimator>(
           std::make_shared<PetRoomSystem::CycleProgressBarPresenter>(
-              std::make_shared<PetRoomSystem::SimpleProgressBarPresenter>(std::make_shared<GameUI::ProgressModel>())))) {}
+              std::make_shared<PetRoomSystem::SimpleProgressBarPresenter>(
+                  std::make_shared<GameUI::ProgressModel>())))) {}
 
 void PetLevelProgressCountDownAnimator::SetUp() {
   view_->SetUp();
