@@ -77,7 +77,7 @@ struct SlotGameLeave : SlotGameRig {
         Machine(), Get<GameLogic::AnimationSystem::AnimatorResetCommand>(),
         Get<GameUI::IntimacyUIPresenter>(), Get<BetAmountHandler>(), Get<GamblingStartPresenter>(),
         Get<AutoPlayPresenter>(), Get<BlockadeStartPresenter>(),
-        Get<GameLogic::RewardSystem::StatementPresenter>(), Get<TrainAwardAccumulatedData>(),
+        std::make_shared<TestSupport::FakeStatementPresenter>(recorder), Get<TrainAwardAccumulatedData>(),
         Get<ItemPresentersHandler>(), std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder),
         Get<LittlePirrinManualDetailPresenter>(), Get<GameNetwork::GameCurrencyNumberWriter>(), command);
     leaveSetter = std::make_shared<LeaveLittlePirrinGameSetter>(
