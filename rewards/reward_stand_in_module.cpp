@@ -3,7 +3,6 @@
 #include "framework/call_recorder.h"
 #include "framework/templates/template_binding.h"
 #include "network/login/player_login_checker.h"
-#include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
 #include "rewards/milestone_award_card_presenter.h"
@@ -11,7 +10,6 @@
 #include "rewards/reward_queue_commands.h"
 #include "rewards/reward_room_setters.h"
 #include "rewards/special_award_card_presenter.h"
-#include "rewards/views/reward_stand_ins.h"
 #include "rewards/views/room_reward_stand_in_views.h"
 #include "tutorial/tutorial_services.h"
 #include "ui/backkey/escape_observers.h"
@@ -23,16 +21,9 @@ void RewardStandInModule::Load() {
   // The loading's steps and facades.
   k.Bind<GetPlayerLoginAwardStateQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
-  // The result statement's driver and the box sets per level.
-  k.Bind<OpenAwardBoxHandler>().ToSelf().InSingletonScope();
-  k.Bind<TreasureBoxGetter>().ToSelf().InSingletonScope();
-  k.Bind<TreasureBoxAwardDrawer>().ToSelf().InSingletonScope();
   // The reward features the pet room's procedure sets up and ticks.
   k.Bind<DailyRewardUISetter>().ToSelf().InSingletonScope();
-  k.Bind<TreasureBoxPanelPresenter>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementSetter>().ToSelf().InSingletonScope();
-  k.Bind<TreasureBoxGetterSwitchHandler>().ToSelf().InSingletonScope();
-  k.Bind<TreasureAwardAcquiredHandlerSwitcher>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementContentPresenter>().ToSelf().InSingletonScope();
   // The views the room's canvas builder places.
   ToTemplate(k.Bind<DailyRewardPanelView>(), DailyRewardPanelViewTemplate()).InSingletonScope();
@@ -42,7 +33,6 @@ void RewardStandInModule::Load() {
   // What the back key closes: the board and the daily panel.
   k.Bind<AnnouncementFacade>().ToSelf().InSingletonScope();
   k.Bind<DailyRewardFacade>().ToSelf().InSingletonScope();
-  BindPurchaseTreasureBoxAnalytics(k);
 }
 
 void RewardStandInModule::Update() {

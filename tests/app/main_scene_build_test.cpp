@@ -25,6 +25,8 @@
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/shell/love_award_view.h"
+#include "rewards/treasure/treasure_box_check_out.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "support/main_scene_runner.h"
 #include "ui/scene_builder_procedure.h"
@@ -265,7 +267,7 @@ TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   popUp->Play();
   recorder->Clear();
   procedure->OnUpdate(0.25f);
-  EXPECT_EQ(recorder->Calls(), (Strings{"StatementPresenter.OnUpdate(0.25)"}));
+  EXPECT_EQ(recorder->Calls(), Strings{});
   // The gold pop-up is ticked too: it closes after its clip.
   auto& popUpView = dynamic_cast<GameFramework::SceneObjectViewBase&>(*popUp);
   EXPECT_TRUE(popUpView.IsActive());
@@ -279,6 +281,12 @@ TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->GetShownNumber(0), model->GetCherryMag());
   EXPECT_EQ(board->GetShownNumber(1), model->GetAppleMag());
+  // The after-game statement is ticked: its delayed opening shows the check-out.
+  kernel->Get<GameLogic::RewardSystem::TreasureBoxAwardDrawer>()->SetEnterFeedRoomLevel(1);
+  kernel->Get<GameLogic::RewardSystem::StatementPresenter>()->OpenAndPlayLuckDraw();
+  EXPECT_FALSE(Object("GameCheckOutView").ActiveSelf());
+  procedure->OnUpdate(1.0f);
+  EXPECT_TRUE(Object("GameCheckOutView").ActiveSelf());
 }
 
 TEST_F(MainSceneBuildTest, TheBuildsProcedureCountsTheGameCreditUp) {

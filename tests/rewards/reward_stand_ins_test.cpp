@@ -1,5 +1,5 @@
 // The rewards' stand-ins record what the rest of the game asks of them.
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/announcement_facade.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "framework/call_recorder.h"
-#include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
-#include "rewards/reward_room_setters.h"
 
 namespace {
 
@@ -21,14 +19,9 @@ TEST(RewardStandIns, RecordTheirCalls) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   Rewards::AnnouncementFacade(recorder).ShowAnnouncement();
   Rewards::DailyRewardFacade(recorder).OpenDailyRewardUI();
-  Rewards::StatementPresenter statement(recorder);
-  statement.SetActive(true);
-  Rewards::TreasureBoxPanelPresenter panel(recorder);
-  panel.OpenFreeBtnFromFront(2);
   EXPECT_EQ(
       recorder->Calls(),
-      (Strings{"AnnouncementFacade.ShowAnnouncement", "DailyRewardFacade.OpenDailyRewardUI",
-               "StatementPresenter.SetActive(true)", "TreasureBoxPanelPresenter.OpenFreeBtnFromFront(2)"}));
+      (Strings{"AnnouncementFacade.ShowAnnouncement", "DailyRewardFacade.OpenDailyRewardUI"}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "petroom/builders/pet_room_builders.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
 #include "petslots/views/game_check_out_view.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/views/special_award_card_view.h"
 #include "rewards/views/treasure_box_panel_view.h"
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/animation/bonus_lamp_effect.h"

@@ -12,7 +12,7 @@
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/levelup/pet_level_up_panel.h"
 #include "rewards/reward_initializers.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/treasure/treasure_box_check_out.h"
 #include "shop/feed_room_items_presenter.h"
 #include "shop/item_kinds.h"
 #include "slot_game_rig.h"

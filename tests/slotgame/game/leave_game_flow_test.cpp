@@ -19,7 +19,7 @@
 #include "framework/animators/rotation_components.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/levelup/pet_level_up_panel.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/treasure/treasure_box_check_out.h"
 #include "slot_game_rig.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
