@@ -3,8 +3,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "apparel/definitions/pet_apparel_define.h"
 #include "apparel/definitions/apparel_define_finders.h"
+#include "apparel/definitions/pet_apparel_define.h"
 #include "engine/container/factory.h"
 #include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_players.h"
@@ -53,7 +53,7 @@ void TreasureBoxAwardAcquiredHandler::AcquiredAward(const std::shared_ptr<const 
   if (const auto* apparelAward = AsApparelAward(*award)) {
     const ApparelSystem::PetApparelDefine apparel = apparelDefinitionConverter_->Convert(*apparelAward);
     awardAcquiredHandler_->RegisterOnExchangedApparelEvent(
-        [granter = awardAcquiredHandler_, apparel] { granter->ExchangeApparel(apparel); });
+        [this, apparel] { awardAcquiredHandler_->ExchangeApparel(apparel); });
     awardAcquiredHandler_->RegisterOnIncreasedFinishedEvent([this] { Finished_(); });
     awardAcquiredHandler_->AcquiredApparel(selectPetContent_->GetSelectPetID(), apparel);
     return;
@@ -105,9 +105,11 @@ TeachingTreasureAwardAcquiredHandler::TeachingTreasureAwardAcquiredHandler(
       apparelSpecialAwardCardPresenter_(std::move(apparelSpecialAwardCardPresenter)),
       apparelDefinitionConverter_(std::move(apparelDefinitionConverter)) {}
 
-void TeachingTreasureAwardAcquiredHandler::AcquiredAward(const std::shared_ptr<const StoreItemDefine>& award) {
+void TeachingTreasureAwardAcquiredHandler::AcquiredAward(
+    const std::shared_ptr<const StoreItemDefine>& award) {
   if (const auto* apparelAward = AsApparelAward(*award)) {
-    apparelSpecialAwardCardPresenter_->DisplayApparelAwardWindow(apparelDefinitionConverter_->Convert(*apparelAward));
+    apparelSpecialAwardCardPresenter_->DisplayApparelAwardWindow(
+        apparelDefinitionConverter_->Convert(*apparelAward));
   } else if (IsLetterAward(*award)) {
     if (award->type == "C") {
       coinCurrency_->IncreaseNumber(award->amount);
@@ -122,12 +124,13 @@ void TeachingTreasureAwardAcquiredHandler::AcquiredAward(const std::shared_ptr<c
   onIncreasedFinishedEvent_();
 }
 
-TreasureBoxBuyer::TreasureBoxBuyer(std::shared_ptr<GameUI::ConsumeCurrencyChecker> consumeCurrencyChecker,
-                                   std::shared_ptr<GameFramework::Audio::GameSoundPlayer> openTreasureAudioPlayer,
-                                   std::shared_ptr<TreasureBoxSelectContent> treasureBoxSelectContent,
-                                   std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
-                                   std::shared_ptr<IPurchaseTreasureBoxRecordSender> purchaseTreasureBoxRecordSender,
-                                   std::shared_ptr<ITreasureAwardAcquiredHandler> treasureAwardAcquiredHandler)
+TreasureBoxBuyer::TreasureBoxBuyer(
+    std::shared_ptr<GameUI::ConsumeCurrencyChecker> consumeCurrencyChecker,
+    std::shared_ptr<GameFramework::Audio::GameSoundPlayer> openTreasureAudioPlayer,
+    std::shared_ptr<TreasureBoxSelectContent> treasureBoxSelectContent,
+    std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler,
+    std::shared_ptr<IPurchaseTreasureBoxRecordSender> purchaseTreasureBoxRecordSender,
+    std::shared_ptr<ITreasureAwardAcquiredHandler> treasureAwardAcquiredHandler)
     : consumeCurrencyChecker_(std::move(consumeCurrencyChecker)),
       openTreasureAudioPlayer_(std::move(openTreasureAudioPlayer)),
       treasureBoxSelectContent_(std::move(treasureBoxSelectContent)),
@@ -146,7 +149,8 @@ void TreasureBoxBuyer::PopUpPaymentInquireWindow(int index) {
                                                   std::to_string(treasureBox_.size()));
   }
   const TreasureBoxDefinition& box = *treasureBox_[static_cast<std::size_t>(index)];
-  if (box.consumedType != GameUI::CurrencyType::Coin && box.consumedType != GameUI::CurrencyType::Diamond) return;
+  if (box.consumedType != GameUI::CurrencyType::Coin && box.consumedType != GameUI::CurrencyType::Diamond)
+    return;
   treasureBoxSelectContent_->SetSelectIndex(index);
   consumeCurrencyChecker_->RegisterOnConsumeSuccess([this] { OnPurchaseSuccess_(); });
   const std::string message = localizationTextHandler_->GetTextByKey(kConfirmOpenTreasureKey);
@@ -179,7 +183,9 @@ void TreasureBoxBuyer::ShowBox_() {
   onBuySuccess_(treasureBoxSelectContent_->GetSelectIndex());
 }
 
-void TreasureBoxBuyer::PlayTreasureSound_() { openTreasureAudioPlayer_->Play(GameFramework::Audio::SoundClip::Treasure); }
+void TreasureBoxBuyer::PlayTreasureSound_() {
+  openTreasureAudioPlayer_->Play(GameFramework::Audio::SoundClip::Treasure);
+}
 
 void TreasureAwardAcquiredHandlerSwitcher::SwitchToNetworkTreasureBoxBuyer() {
   treasureBoxBuyer_->SetTreasureAwardAcquiredHandler(networkHandler_);

@@ -71,9 +71,10 @@ class TreasureBoxAwardAcquiredHandler : public ITreasureAwardAcquiredHandler {
  public:
   using Inject = Engine::DI::Deps<ApparelSystem::ApparelDefinitionConverter, PetSlotSystem::ISelectPetContent,
                                   PetRoomSystem::AwardAcquiredHandler>;
-  TreasureBoxAwardAcquiredHandler(std::shared_ptr<ApparelSystem::ApparelDefinitionConverter> apparelDefinitionConverter,
-                                  std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
-                                  std::shared_ptr<PetRoomSystem::AwardAcquiredHandler> awardAcquiredHandler);
+  TreasureBoxAwardAcquiredHandler(
+      std::shared_ptr<ApparelSystem::ApparelDefinitionConverter> apparelDefinitionConverter,
+      std::shared_ptr<PetSlotSystem::ISelectPetContent> selectPetContent,
+      std::shared_ptr<PetRoomSystem::AwardAcquiredHandler> awardAcquiredHandler);
   // A letter it does not know grants nothing: an Error line, and the finished action does not run.
   void AcquiredAward(const std::shared_ptr<const StoreItemDefine>& award) override;
   void RegisterOnIncreasedFinishedEvent(std::function<void()> action) override {
@@ -94,7 +95,8 @@ ENGINE_DI_FACTORY_DECL(TreasureBoxAwardAcquiredHandler)
 class TreasureAwardAcquiredDispatcher {
  public:
   using Inject = Engine::DI::Deps<TreasureBoxAwardAcquiredHandler>;
-  explicit TreasureAwardAcquiredDispatcher(std::shared_ptr<TreasureBoxAwardAcquiredHandler> awardAcquiredHandler)
+  explicit TreasureAwardAcquiredDispatcher(
+      std::shared_ptr<TreasureBoxAwardAcquiredHandler> awardAcquiredHandler)
       : awardAcquiredHandler_(std::move(awardAcquiredHandler)) {}
   void AddAward(std::shared_ptr<const StoreItemDefine> award) { awards_.push_back(std::move(award)); }
   // Nothing on an empty queue.
@@ -114,11 +116,11 @@ ENGINE_DI_FACTORY_DECL(TreasureAwardAcquiredDispatcher)
 // The tutorial's grants: shown on the currency bar, the item bag or the award card, queued, nothing sent.
 class TeachingTreasureAwardAcquiredHandler : public ITreasureAwardAcquiredHandler {
  public:
-  using Inject = Engine::DI::Deps<Engine::DI::Tagged<LittlePirrinGame::GameCurrencyPresenter, GameUI::DiamondTreasureTag>,
-                                  Engine::DI::Tagged<LittlePirrinGame::GameCurrencyPresenter, GameUI::CoinTreasureTag>,
-                                  IAPSystem::ItemInfoBagHandler, TreasureAwardAcquiredDispatcher,
-                                  PetRoomSystem::ApparelSpecialAwardCardPresenter,
-                                  ApparelSystem::ApparelDefinitionConverter>;
+  using Inject = Engine::DI::Deps<
+      Engine::DI::Tagged<LittlePirrinGame::GameCurrencyPresenter, GameUI::DiamondTreasureTag>,
+      Engine::DI::Tagged<LittlePirrinGame::GameCurrencyPresenter, GameUI::CoinTreasureTag>,
+      IAPSystem::ItemInfoBagHandler, TreasureAwardAcquiredDispatcher,
+      PetRoomSystem::ApparelSpecialAwardCardPresenter, ApparelSystem::ApparelDefinitionConverter>;
   TeachingTreasureAwardAcquiredHandler(
       std::shared_ptr<LittlePirrinGame::GameCurrencyPresenter> diamondCurrency,
       std::shared_ptr<LittlePirrinGame::GameCurrencyPresenter> coinCurrency,
@@ -196,7 +198,8 @@ ENGINE_DI_FACTORY_DECL(TreasureBoxBuyer)
 // Which grants the buyer uses: the server's in play, the tutorial's while its treasure-box steps run.
 class TreasureAwardAcquiredHandlerSwitcher {
  public:
-  using Inject = Engine::DI::Deps<TreasureBoxBuyer, TreasureBoxAwardAcquiredHandler, TeachingTreasureAwardAcquiredHandler>;
+  using Inject = Engine::DI::Deps<TreasureBoxBuyer, TreasureBoxAwardAcquiredHandler,
+                                  TeachingTreasureAwardAcquiredHandler>;
   TreasureAwardAcquiredHandlerSwitcher(std::shared_ptr<TreasureBoxBuyer> treasureBoxBuyer,
                                        std::shared_ptr<TreasureBoxAwardAcquiredHandler> networkHandler,
                                        std::shared_ptr<TeachingTreasureAwardAcquiredHandler> teachingHandler)

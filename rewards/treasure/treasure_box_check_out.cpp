@@ -31,7 +31,8 @@ constexpr float kStartProgressDelay = 1.0f;
 BoxProgressPresenter::BoxProgressPresenter(
     std::shared_ptr<GameFramework::Audio::GameSoundPlayer> audioPlayer,
     std::shared_ptr<AdsSystem::AdditionNumberEffectHandler> additionNumberEffectHandler)
-    : audioPlayer_(std::move(audioPlayer)), additionNumberEffectHandler_(std::move(additionNumberEffectHandler)) {}
+    : audioPlayer_(std::move(audioPlayer)),
+      additionNumberEffectHandler_(std::move(additionNumberEffectHandler)) {}
 
 void BoxProgressPresenter::RegisterOnOpenBoxEvent(int index, std::function<void()> action) {
   if (index < 0 || index >= static_cast<int>(onOpenBoxEvent_.size())) {
@@ -63,8 +64,8 @@ void BoxProgressPresenter::PlayFirstStep_() {
 void BoxProgressPresenter::PlayNextStep_() {
   const int count = static_cast<int>(maxAmount_.size());
   const int from = maxAmount_.at(static_cast<std::size_t>(currentOpenBoxStep_ - 1));
-  const int target =
-      currentOpenBoxStep_ < count ? maxAmount_[static_cast<std::size_t>(currentOpenBoxStep_)] : gainIntimacyAmount_;
+  const int target = currentOpenBoxStep_ < count ? maxAmount_[static_cast<std::size_t>(currentOpenBoxStep_)]
+                                                 : gainIntimacyAmount_;
   PlayStep_(from, target);
 }
 
@@ -76,8 +77,8 @@ void BoxProgressPresenter::PlayStep_(int from, int target) {
     const int previous =
         currentOpenBoxStep_ > 0 ? maxAmount_.at(static_cast<std::size_t>(currentOpenBoxStep_ - 1)) : 0;
     const float duration = increaseIntimacyTime_ * static_cast<float>(gain) / static_cast<float>(target);
-    additionNumberEffectHandler_->PlayAdditionEffect(from, gain - previous, duration, increaseIntimacyCoolDownTime_,
-                                                     [this] { OnArrived_(); });
+    additionNumberEffectHandler_->PlayAdditionEffect(from, gain - previous, duration,
+                                                     increaseIntimacyCoolDownTime_, [this] { OnArrived_(); });
     return;
   }
   additionNumberEffectHandler_->PlayAdditionEffect(from, target - from, increaseIntimacyTime_,
@@ -120,9 +121,11 @@ void BoxProgressPresenter::CancelOpenTreasureBoxProcess() {
 }
 
 TreasureBoxPanelPresenter::TreasureBoxPanelPresenter(
-    std::shared_ptr<BoxProgressPresenter> boxProgressPresenter, std::shared_ptr<ITreasureBoxPanelView> treasureBoxPanelView,
+    std::shared_ptr<BoxProgressPresenter> boxProgressPresenter,
+    std::shared_ptr<ITreasureBoxPanelView> treasureBoxPanelView,
     std::shared_ptr<LittlePirrinGame::LittleGameCatPresenter> littleGameCatPresenter,
-    std::shared_ptr<StoreItemSpriteParser> storeItemSpriteParser, std::shared_ptr<TreasureBoxBuyer> treasureBoxBuyer,
+    std::shared_ptr<StoreItemSpriteParser> storeItemSpriteParser,
+    std::shared_ptr<TreasureBoxBuyer> treasureBoxBuyer,
     std::shared_ptr<TreasureBoxSelectContent> treasureBoxSelectContent,
     std::shared_ptr<GameUI::SpriteWareHouse> storePaymentSpriteWareHouse)
     : boxProgressPresenter_(std::move(boxProgressPresenter)),
@@ -136,7 +139,8 @@ TreasureBoxPanelPresenter::TreasureBoxPanelPresenter(
 
 void TreasureBoxPanelPresenter::SetUp() {
   boxProgressPresenter_->RegisterOnCloseSkipButtonEvent([this] { treasureBoxPanelView_->CloseSkipButton(); });
-  boxProgressPresenter_->RegisterOnNumberAddEvent([this](int number) { treasureBoxPanelView_->SetNumber(number); });
+  boxProgressPresenter_->RegisterOnNumberAddEvent(
+      [this](int number) { treasureBoxPanelView_->SetNumber(number); });
 }
 
 void TreasureBoxPanelPresenter::Initialize() {
@@ -156,7 +160,8 @@ void TreasureBoxPanelPresenter::SetTreasureBoxDefinition(TreasureBoxes boxes) {
     const TreasureBoxDefinition& box = *treasureBoxDefine_[static_cast<std::size_t>(i)];
     treasureBoxPanelView_->RegisterOnClickPaymentActionOf(i, [this, i] { OnClickPaymentButton_(i); });
     treasureBoxPanelView_->RegisterOnClickFreeBtnEvent(i, [this, i] { OpenByFree_(i); });
-    treasureBoxPanelView_->SetPaymentSprite(i, storePaymentSpriteWareHouse_->GetSprite(static_cast<int>(box.consumedType)));
+    treasureBoxPanelView_->SetPaymentSprite(
+        i, storePaymentSpriteWareHouse_->GetSprite(static_cast<int>(box.consumedType)));
     prices.push_back(box.consumedAmounts);
     maxAmounts_.push_back(box.consumedIntimacy);
   }
@@ -191,7 +196,9 @@ void TreasureBoxPanelPresenter::SetGainIntimacyAmount(int gain) {
   boxProgressPresenter_->SetIntimacyAmount(gain);
 }
 
-void TreasureBoxPanelPresenter::SetIntimacyViewData(int intimacy) { treasureBoxPanelView_->SetNumber(intimacy); }
+void TreasureBoxPanelPresenter::SetIntimacyViewData(int intimacy) {
+  treasureBoxPanelView_->SetNumber(intimacy);
+}
 
 int TreasureBoxPanelPresenter::GetOpenAwardAmount(int gain) const {
   int count = 0;
@@ -249,14 +256,18 @@ void TreasureBoxPanelPresenter::OpenByFree_(int index) {
   freeBoxCountModel_->DecreaseBy(1);
 }
 
-void TreasureBoxPanelPresenter::OnClickPaymentButton_(int index) { treasureBoxBuyer_->PopUpPaymentInquireWindow(index); }
+void TreasureBoxPanelPresenter::OnClickPaymentButton_(int index) {
+  treasureBoxBuyer_->PopUpPaymentInquireWindow(index);
+}
 
 void TreasureBoxPanelPresenter::OpenBoxAward_(int index) {
   treasureBoxPanelView_->OpenBoxAward(index);
   treasureBoxPanelView_->CloseTreasureBtn(treasureBoxSelectContent_->GetSelectIndex());
 }
 
-void TreasureBoxPanelPresenter::OpenFreeBtnFromFront(int count) { treasureBoxPanelView_->OpenFreeBtnFromFront(count); }
+void TreasureBoxPanelPresenter::OpenFreeBtnFromFront(int count) {
+  treasureBoxPanelView_->OpenFreeBtnFromFront(count);
+}
 
 void TreasureBoxPanelPresenter::UnlockTreasureBox(int index) { treasureBoxPanelView_->Unlock(index); }
 
@@ -269,13 +280,17 @@ void TreasureBoxPanelPresenter::OpenSkipButton() { treasureBoxPanelView_->OpenSk
 
 void TreasureBoxPanelPresenter::CloseSkipButton() { treasureBoxPanelView_->CloseSkipButton(); }
 
-void TreasureBoxPanelPresenter::PlayOnClickNextButtonSound() { treasureBoxPanelView_->PlayOnClickNextButtonSound(); }
+void TreasureBoxPanelPresenter::PlayOnClickNextButtonSound() {
+  treasureBoxPanelView_->PlayOnClickNextButtonSound();
+}
 
 void TreasureBoxPanelPresenter::ActiveEffects(bool active) { treasureBoxPanelView_->ActiveEffects(active); }
 
 void TreasureBoxPanelPresenter::Close() { treasureBoxPanelView_->Hide(); }
 
-float TreasureBoxPanelPresenter::GetDelayOpenBoxTime() const { return treasureBoxPanelView_->GetDelayOpenBoxTime(); }
+float TreasureBoxPanelPresenter::GetDelayOpenBoxTime() const {
+  return treasureBoxPanelView_->GetDelayOpenBoxTime();
+}
 
 void TreasureBoxPanelPresenter::OnUpdate(float deltaTime) {
   boxProgressPresenter_->OnUpdate(deltaTime);
@@ -307,7 +322,8 @@ int TreasureBoxPanelPresenter::GetFreeBoxCount() const { return freeBoxCountMode
 OpenAwardBoxHandler::OpenAwardBoxHandler(
     std::shared_ptr<LittlePirrinGame::GameCheckOutPresenter> gameCheckOutPresenter,
     std::shared_ptr<PetRoomSystem::IncreasePetIntimacyHolder> increasePetIntimacyHolder,
-    std::shared_ptr<TreasureBoxBuyer> treasureBoxBuyer, std::shared_ptr<PetLevelUpPanelPresenter> petLevelProgressBarPresenter,
+    std::shared_ptr<TreasureBoxBuyer> treasureBoxBuyer,
+    std::shared_ptr<PetLevelUpPanelPresenter> petLevelProgressBarPresenter,
     std::shared_ptr<LittlePirrinGame::LittleGameCatPresenter> littleGameCatPresenter,
     std::shared_ptr<TreasureBoxPanelPresenter> treasureBoxPanelPresenter,
     std::shared_ptr<TutorialSystem::TutorialProgressRecorder> tutorialProgressRecorder,
@@ -322,7 +338,8 @@ OpenAwardBoxHandler::OpenAwardBoxHandler(
       gameCurrencyDisplayer_(std::move(gameCurrencyDisplayer)) {}
 
 void OpenAwardBoxHandler::SetUp() {
-  treasureBoxPanelPresenter_->RegisterOnEmptyEvent([this] { treasureBoxPanelPresenter_->OnOpenAllFreeButtons(); });
+  treasureBoxPanelPresenter_->RegisterOnEmptyEvent(
+      [this] { treasureBoxPanelPresenter_->OnOpenAllFreeButtons(); });
   treasureBoxPanelPresenter_->RegisterOnStopOfProgress([this] { OnEndOfProgress_(); });
 }
 
@@ -383,13 +400,19 @@ void OpenAwardBoxHandler::OpenSkipButton() { treasureBoxPanelPresenter_->OpenSki
 
 void OpenAwardBoxHandler::CloseSkipButton() { treasureBoxPanelPresenter_->CloseSkipButton(); }
 
-void OpenAwardBoxHandler::CancelOpenTreasureBoxProcess() { treasureBoxPanelPresenter_->CancelOpenTreasureBoxProcess(); }
+void OpenAwardBoxHandler::CancelOpenTreasureBoxProcess() {
+  treasureBoxPanelPresenter_->CancelOpenTreasureBoxProcess();
+}
 
 void OpenAwardBoxHandler::CancelShowBuyingBox() { treasureBoxBuyer_->CancelShowBuyingBox(); }
 
-float OpenAwardBoxHandler::GetDelayOpenBoxTime() const { return treasureBoxPanelPresenter_->GetDelayOpenBoxTime(); }
+float OpenAwardBoxHandler::GetDelayOpenBoxTime() const {
+  return treasureBoxPanelPresenter_->GetDelayOpenBoxTime();
+}
 
-int OpenAwardBoxHandler::GetOpenAwardAmount(int gain) const { return treasureBoxPanelPresenter_->GetOpenAwardAmount(gain); }
+int OpenAwardBoxHandler::GetOpenAwardAmount(int gain) const {
+  return treasureBoxPanelPresenter_->GetOpenAwardAmount(gain);
+}
 
 void OpenAwardBoxHandler::SetActive(bool active) {
   if (active) {
@@ -401,7 +424,9 @@ void OpenAwardBoxHandler::SetActive(bool active) {
 
 void OpenAwardBoxHandler::CloseCheckOut() { petLevelProgressBarPresenter_->CloseShinningRotate(); }
 
-void OpenAwardBoxHandler::PlayClickExitButtonSound() { petLevelProgressBarPresenter_->PlayClickExitButtonSound(); }
+void OpenAwardBoxHandler::PlayClickExitButtonSound() {
+  petLevelProgressBarPresenter_->PlayClickExitButtonSound();
+}
 
 Engine::Subscription OpenAwardBoxHandler::RegisterOnExitButtonClick(std::function<void()> action) {
   return petLevelProgressBarPresenter_->RegisterOnExitButtonClick(std::move(action));
@@ -417,7 +442,8 @@ void OpenAwardBoxHandler::OnUpdate(float deltaTime) { treasureBoxBuyer_->OnUpdat
 
 StatementPresenter::StatementPresenter(std::shared_ptr<OpenAwardBoxHandler> openAwardBoxHandler,
                                        std::shared_ptr<TreasureBoxAwardDrawer> treasureBoxAwardDrawer)
-    : openAwardBoxHandler_(std::move(openAwardBoxHandler)), treasureBoxAwardDrawer_(std::move(treasureBoxAwardDrawer)) {}
+    : openAwardBoxHandler_(std::move(openAwardBoxHandler)),
+      treasureBoxAwardDrawer_(std::move(treasureBoxAwardDrawer)) {}
 
 void StatementPresenter::SetUp() {
   openAwardBoxHandler_->SetUp();
@@ -427,7 +453,8 @@ void StatementPresenter::SetUp() {
 
 void StatementPresenter::OpenAndPlayLuckDraw() {
   openAwardBoxHandler_->OpenSkipButton();
-  eventInvoker_.Invoke(Action::Of<&StatementPresenter::Open_>(this), openAwardBoxHandler_->GetDelayOpenBoxTime());
+  eventInvoker_.Invoke(Action::Of<&StatementPresenter::Open_>(this),
+                       openAwardBoxHandler_->GetDelayOpenBoxTime());
 }
 
 void StatementPresenter::Open_() {

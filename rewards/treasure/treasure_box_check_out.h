@@ -47,7 +47,8 @@ class TreasureBoxAwardDrawer;
 // it reaches, with pauses between.
 class BoxProgressPresenter {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::Audio::GameSoundPlayer, AdsSystem::AdditionNumberEffectHandler>;
+  using Inject =
+      Engine::DI::Deps<GameFramework::Audio::GameSoundPlayer, AdsSystem::AdditionNumberEffectHandler>;
   BoxProgressPresenter(std::shared_ptr<GameFramework::Audio::GameSoundPlayer> audioPlayer,
                        std::shared_ptr<AdsSystem::AdditionNumberEffectHandler> additionNumberEffectHandler);
   virtual ~BoxProgressPresenter() = default;
@@ -63,7 +64,9 @@ class BoxProgressPresenter {
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
   void RegisterOnOpenBoxEvent(int index, std::function<void()> action);
   void RegisterOnStopOfProgress(std::function<void()> action) { onEndOfProcess_ = std::move(action); }
-  void RegisterOnCloseSkipButtonEvent(std::function<void()> action) { onCloseSkipButtonEvent_ = std::move(action); }
+  void RegisterOnCloseSkipButtonEvent(std::function<void()> action) {
+    onCloseSkipButtonEvent_ = std::move(action);
+  }
   void RegisterOnNumberAddEvent(std::function<void(int)> action) { onNumberAddEvent_ = std::move(action); }
 
  private:
@@ -77,8 +80,7 @@ class BoxProgressPresenter {
   std::shared_ptr<GameFramework::Audio::GameSoundPlayer> audioPlayer_;
   std::shared_ptr<AdsSystem::AdditionNumberEffectHandler> additionNumberEffectHandler_;
   GameFramework::Timer::EventInvoker eventInvoker_;
-  std::vector<std::function<void()>> onOpenBoxEvent_ =
-      std::vector<std::function<void()>>(3, [] {});
+  std::vector<std::function<void()>> onOpenBoxEvent_ = std::vector<std::function<void()>>(3, [] {});
   std::function<void()> onEndOfProcess_ = [] {};
   std::function<void()> onCloseSkipButtonEvent_ = [] {};
   std::function<void(int)> onNumberAddEvent_ = [](int) {};

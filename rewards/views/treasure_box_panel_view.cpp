@@ -12,6 +12,7 @@
 #include "framework/audio/audio_players.h"
 #include "framework/exceptions.h"
 #include "framework/numbers/ui_number.h"
+#include "framework/timer/delay_event_trigger.h"
 #include "framework/toolkit/object_checker.h"
 #include "petroom/holders/room_holders.h"
 #include "rewards/views/treasure_open_button_view.h"
@@ -76,19 +77,23 @@ void TreasureBoxPanelView::CloseScoreShinning() { parts_.progressBarEndAnimator-
 void TreasureBoxPanelView::SetNumber(int number) { parts_.treasureBoxNumber->SetNumber(number); }
 
 void TreasureBoxPanelView::SetUnlockScore(const std::vector<int>& scores) {
-  for (int i = 0; i < static_cast<int>(scores.size()); ++i) Box_(i).SetUnlockScore(scores[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < static_cast<int>(scores.size()); ++i)
+    Box_(i).SetUnlockScore(scores[static_cast<std::size_t>(i)]);
 }
 
 void TreasureBoxPanelView::SetCreditAmount(const std::vector<int>& prices) {
-  for (int i = 0; i < static_cast<int>(prices.size()); ++i) Box_(i).SetPaymentAmount(prices[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < static_cast<int>(prices.size()); ++i)
+    Box_(i).SetPaymentAmount(prices[static_cast<std::size_t>(i)]);
 }
 
 void TreasureBoxPanelView::SetAwardSprite(const std::vector<Engine::Sprite>& sprites) {
-  for (int i = 0; i < static_cast<int>(sprites.size()); ++i) Box_(i).SetAwardSprite(sprites[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < static_cast<int>(sprites.size()); ++i)
+    Box_(i).SetAwardSprite(sprites[static_cast<std::size_t>(i)]);
 }
 
 void TreasureBoxPanelView::SetAwardAmounts(const std::vector<int>& amounts) {
-  for (int i = 0; i < static_cast<int>(amounts.size()); ++i) Box_(i).SetAwardAmount(amounts[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < static_cast<int>(amounts.size()); ++i)
+    Box_(i).SetAwardAmount(amounts[static_cast<std::size_t>(i)]);
 }
 
 void TreasureBoxPanelView::SetPaymentSprite(int index, const Engine::Sprite& sprite) {
@@ -96,7 +101,8 @@ void TreasureBoxPanelView::SetPaymentSprite(int index, const Engine::Sprite& spr
 }
 
 void TreasureBoxPanelView::RegisterOnClickPaymentActionOf(int index, std::function<void()> action) {
-  paymentClicks_[static_cast<std::size_t>(index)] = Box_(index).RegisterOnClickPaymentBtnEvent(std::move(action));
+  paymentClicks_[static_cast<std::size_t>(index)] =
+      Box_(index).RegisterOnClickPaymentBtnEvent(std::move(action));
 }
 
 void TreasureBoxPanelView::RegisterOnClickFreeBtnEvent(int index, std::function<void()> action) {
@@ -146,9 +152,13 @@ void TreasureBoxPanelView::ActiveEffects(bool active) {
   for (GameUI::SingleAwardBoxView* box : parts_.singleAwardBoxView) box->ActiveEffects(active);
 }
 
-void TreasureBoxPanelView::OpenNoFree() { parts_.noFreeAnimator->PlayAndClosedWhenEnd("Show", kNoFreeSeconds, [] {}); }
+void TreasureBoxPanelView::OpenNoFree() {
+  parts_.noFreeAnimator->PlayAndClosedWhenEnd("Show", kNoFreeSeconds, [] {});
+}
 
-void TreasureBoxPanelView::PlayProgressBarEndAnimation() { parts_.progressBarEndAnimator->PlayProgressBarEndAnimation(); }
+void TreasureBoxPanelView::PlayProgressBarEndAnimation() {
+  parts_.progressBarEndAnimator->PlayProgressBarEndAnimation();
+}
 
 void TreasureBoxPanelView::OpenNextBtn() { parts_.nextButton->Show(); }
 
@@ -188,16 +198,17 @@ GameUI::SingleAwardBoxView* BoxTemplate(Engine::GameObject& panel, int index) {
   parts.animator = object.AddComponent<Engine::Animator>(animation);
   parts.awardBoxBtn = GameUI::CreateUIButton(object, "awardBoxBtn_");
   parts.effectsObjects = {&object.CreateChild("effects_")};
-  parts.rotateAwardEffects = parts.effectsObjects.front()->AddComponent<GameFramework::Animators::ObjectRotater>(
-      GameFramework::Animators::ObjectRotater::Settings{{0.0f, 0.0f, 1.0f}});
+  parts.rotateAwardEffects =
+      parts.effectsObjects.front()->AddComponent<GameFramework::Animators::ObjectRotater>(
+          GameFramework::Animators::ObjectRotater::Settings{{0.0f, 0.0f, 1.0f}});
   parts.awardImage = object.CreateChild("awardImage_").AddComponent<Engine::UI::Image>();
   parts.awardAmount = TextChild(object, "awardAmount_");
   parts.unlockScoreText = TextChild(object, "unlockScoreText_");
   parts.boxStatusTxt = TextChild(object, "boxStatusTxt_");
   Engine::GameObject& buttons = object.CreateChild("treasureBoxBtn_");
   auto* openButtons = buttons.AddComponent<TreasureOpenButtonView>();
-  openButtons->SetParts({GameUI::CreateUIButton(buttons, "freeBtn_"), GameUI::CreateUIButton(buttons, "paymentBtn_"),
-                         TextChild(buttons, "paymentAmount_"),
+  openButtons->SetParts({GameUI::CreateUIButton(buttons, "freeBtn_"),
+                         GameUI::CreateUIButton(buttons, "paymentBtn_"), TextChild(buttons, "paymentAmount_"),
                          buttons.CreateChild("paymentTypeImage_").AddComponent<Engine::UI::Image>()});
   parts.treasureBoxBtn = openButtons;
   box->SetParts(parts);
@@ -220,17 +231,18 @@ Engine::ObjectTemplate TreasureBoxPanelViewTemplate() {
     Engine::GameObject& numberObject = object.CreateChild("treasureBoxNumber_");
     for (int digit = 0; digit < kNumberDigits; ++digit)
       numberObject.CreateChild("NumberImage" + std::to_string(digit)).AddComponent<Engine::UI::Image>();
-    parts.treasureBoxNumber =
-        numberObject.AddComponent<GameFramework::Numbers::UINumber>(GameFramework::Numbers::UINumber::Settings{});
+    parts.treasureBoxNumber = numberObject.AddComponent<GameFramework::Numbers::UINumber>(
+        GameFramework::Numbers::UINumber::Settings{});
     Engine::GameObject& notice = object.CreateChild("noFreeAnimator_");
     Engine::AnimatorSettings noticeAnimation;
-    noticeAnimation.layers.push_back({.states = {{.name = "Show", .length = kNoFreeSeconds}}});
+    noticeAnimation.layers.push_back(
+        {.states = {{.name = "Idle"}, {.name = "Show", .length = kNoFreeSeconds}}});
     parts.noFreeAnimator = notice.AddComponent<GameUI::AnimatorPlayer>();
     parts.noFreeAnimator->SetParts(notice.AddComponent<Engine::Animator>(noticeAnimation));
     TextChild(notice, "noFreeText_")->SetText("No free box");
     Engine::GameObject& barBackground = object.CreateChild("progressBarEndAnimator_");
     Engine::AnimatorSettings barAnimation;
-    barAnimation.layers.push_back({.states = {{.name = "Show", .length = 0.5f}}});
+    barAnimation.layers.push_back({.states = {{.name = "Idle"}, {.name = "Show", .length = 0.5f}}});
     auto* barAnimator = barBackground.AddComponent<GameUI::AnimatorPlayer>();
     barAnimator->SetParts(barBackground.AddComponent<Engine::Animator>(barAnimation));
     parts.progressBarEndAnimator = barBackground.AddComponent<PetRoomSystem::BgViewController>();

@@ -4,8 +4,8 @@
 #include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_players.h"
 #include "rewards/before_statement_pet_state_holder.h"
-#include "rewards/treasure/treasure_box_drawers.h"
 #include "rewards/treasure/treasure_box_check_out.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "slotgame/game/leave_game.h"
 
 namespace GameLogic::LittlePirrinGame {

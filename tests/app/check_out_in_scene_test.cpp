@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +13,10 @@
 #include <vector>
 
 #include "app/runner.h"
+#include "apparel/apparel_bag.h"
+#include "apparel/apparel_type_converter.h"
+#include "apparel/apparel_types.h"
+#include "apparel/definitions/apparel_define_finders.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/services/analytics.h"
@@ -21,9 +26,9 @@
 #include "network/account/account_info.h"
 #include "network/queued/queued_steps.h"
 #include "petroom/increase_pet_intimacy_holder.h"
-#include "petroom/levels/pet_level_calculators.h"
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
+#include "petslots/select_pet_content.h"
 #include "petslots/switch_room_facade.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/levelup/pet_level_up_panel.h"
@@ -31,9 +36,11 @@
 #include "rewards/treasure/treasure_box_check_out.h"
 #include "rewards/treasure/treasure_box_drawers.h"
 #include "shop/get_player_item_count_protocol_holder.h"
+#include "slotgame/animation/animator_sets.h"
 #include "slotgame/award/award_records.h"
 #include "slotgame/award/draw_award_handling.h"
-#include "slotgame/animation/animator_sets.h"
+#include "slotgame/credit/little_pirrin_game_credit.h"
+#include "slotgame/game/little_pirrin_game_object.h"
 #include "slotgame/lamps/lamp_enum.h"
 #include "support/main_scene_runner.h"
 
@@ -84,7 +91,9 @@ struct CheckOutInScene : ::testing::Test {
     Engine::GameObject* object = Rt().Find(path);
     return object != nullptr && object->ActiveInHierarchy();
   }
-  std::string Text(const std::string& path) { return Rt().FindAny(path)->GetComponent<Engine::UI::Text>()->GetText(); }
+  std::string Text(const std::string& path) {
+    return Rt().FindAny(path)->GetComponent<Engine::UI::Text>()->GetText();
+  }
   Holdings Server() {
     bool accountRead = false, itemsRead = false;
     auto account = Get<GameNetwork::GetAccountInfoQueueCommand>();
@@ -101,7 +110,8 @@ struct CheckOutInScene : ::testing::Test {
     holdings.diamonds = info->CurrentDiamonds;
     auto counts = Get<GameLogic::IAPSystem::IGetPlayerItemCountProtocolHolder>();
     for (int item = 0; item < 4; ++item)
-      holdings.items[static_cast<std::size_t>(item)] = counts->GetItemCountsByEnum(static_cast<GameNetwork::ItemEnum>(item));
+      holdings.items[static_cast<std::size_t>(item)] =
+          counts->GetItemCountsByEnum(static_cast<GameNetwork::ItemEnum>(item));
     return holdings;
   }
   // What the award of a box adds to the holdings; an apparel adds none of them.
@@ -112,19 +122,46 @@ struct CheckOutInScene : ::testing::Test {
     if (award.type == "I") holdings.items[static_cast<std::size_t>(award.awardIndex)] += award.amount;
     return holdings;
   }
-  // The player enters the feed room with the selected cat and plays one scripted round on every bet slot.
+  // The player enters the feed room with the selected cat and plays one scripted round.
   void PlayAScriptedGame() {
     Get<GameLogic::PetSlotSystem::SwitchRoomFacade>()->EnterFeedRoom();
+    // The select-game panel's feed room and stake.
+    Get<GameLogic::LittlePirrinGame::LittlePirrinGameObjectPresenter>()->OpneLittlePirrinGameObject();
+    Get<GameLogic::LittlePirrinGame::LittlePirrinGameCreditPresenter>()->SetEnterFeedRoomCredits(1000);
     Frames(120);
     Get<GameLogic::LittlePirrinGame::SequenceAwardDrawer>()->SetSequenceLamps({{LampEnum::Apple}});
     Get<GameLogic::LittlePirrinGame::DrawerSwitchHandler>()->SwitchToSequenceDrawer();
-    for (int slot = 0; slot < 9; ++slot) Click("BetButtonsView/uiPressButtonViews_" + std::to_string(slot));
-    Click("GamblingStartView/startButton_");
-    Frames(600);
+    // 25 on every slot: the apple's win reaches the first box.
+    for (int bet = 0; bet < 25; ++bet)
+      for (int slot = 0; slot < 9; ++slot)
+        ASSERT_EQ(Click("BetButtonsView/uiPressButtonViews_" + std::to_string(slot)),
+                  Engine::UI::ClickResult::Clicked);
+    ASSERT_EQ(Click("GamblingStartView/startButton_"), Engine::UI::ClickResult::Clicked);
+    // The wheel's show ends; the won lamps fly to the cat.
     Get<GameLogic::AnimationSystem::AnimatorSetContainer>()->StartAnimatorSets();
-    Frames(300);
+    Frames(600);
   }
   std::string Box(int i) { return "TreasureBoxPanelView/SingleAwardBoxView" + std::to_string(i); }
+  // An apparel award shows its card over the panel; the player puts it away.
+  void PutTheCardAway() {
+    if (!Shown("SpecialAwardCardView")) return;
+    Frames(60);
+    ASSERT_EQ(Click("SpecialAwardCardView/goToHouseButton_"), Engine::UI::ClickResult::Clicked);
+  }
+  // The award of an opened box is held on the server: a store award in the holdings, an apparel in the
+  // selected cat's bag (or, owned already, exchanged into its currency).
+  void ExpectHeld(const Rewards::StoreItemDefine& award, const Holdings& before, const Holdings& after) {
+    if (typeid(award) == typeid(Rewards::StoreItemDefine)) {
+      EXPECT_EQ(after, With(before, award)) << award.type << " " << award.amount;
+      return;
+    }
+    const auto& apparel = static_cast<const GameLogic::ApparelSystem::ApparelAwardDefine&>(award);
+    const auto bag = Get<GameLogic::ApparelSystem::PetApparelBagProtocolHolder>()->GetApparelBag(
+        Get<GameLogic::PetSlotSystem::SelectPetContent>()->GetSelectPetID(),
+        GameLogic::ApparelSystem::ApparelTypeConverter().ConvertApparelIdToType(apparel.awardIndex));
+    const bool inBag = std::find(bag.begin(), bag.end(), apparel.awardIndex) != bag.end();
+    EXPECT_TRUE(inBag || !(after == before)) << "apparel " << apparel.awardIndex;
+  }
 
   fs::path folder = fs::temp_directory_path() / ("catgame-check-out-" + std::to_string(::getpid()));
   std::ostringstream status;
@@ -140,25 +177,29 @@ TEST_F(CheckOutInScene, AfterAScriptedGameTheBoxesAwardsAndPricesReachTheServerA
   ASSERT_EQ(boxes.size(), 3u);
   int free = 0;
   for (const auto& box : boxes) free += box->consumedIntimacy <= gain ? 1 : 0;
+  ASSERT_EQ(free, 1);  // the apple's 125 reaches the first of the level's boxes only
   Holdings before = Server();
 
   Get<Rewards::StatementPresenter>()->OpenAndPlayLuckDraw();
   ASSERT_TRUE(FramesUntil([&] { return Shown("GameCheckOutView"); }));
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(Text(Box(i) + "/unlockScoreText_"), std::to_string(boxes[static_cast<std::size_t>(i)]->consumedIntimacy) + "分");
+    EXPECT_EQ(Text(Box(i) + "/unlockScoreText_"),
+              std::to_string(boxes[static_cast<std::size_t>(i)]->consumedIntimacy) + "分");
   // The bar counts the gain up; then the reached boxes open free, or every box offers its price.
-  ASSERT_TRUE(FramesUntil([&] { return Shown("TreasureBoxPanelView/nextButton_") || Shown(Box(0) + "/treasureBoxBtn_/freeBtn_"); }));
+  ASSERT_TRUE(FramesUntil([&] {
+    return Shown("TreasureBoxPanelView/nextButton_") || Shown(Box(0) + "/treasureBoxBtn_/freeBtn_");
+  }));
   auto buyer = Get<Rewards::TreasureBoxBuyer>();
   const Rewards::TreasureAwards awards = buyer->GetAwardItem();
   ASSERT_EQ(awards.size(), 3u);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(Text(Box(i) + "/awardAmount_"), std::to_string(awards[static_cast<std::size_t>(i)]->amount));
-  if (free > 0) {
+  {
     ASSERT_EQ(Click(Box(0) + "/treasureBoxBtn_/freeBtn_"), Engine::UI::ClickResult::Clicked);
     ASSERT_TRUE(FramesUntil([&] { return !Shown(Box(0) + "/treasureBoxBtn_"); }));
-    Frames(60);
+    PutTheCardAway();
     const Holdings afterFree = Server();
-    EXPECT_EQ(afterFree, With(before, *awards[0]));
+    ExpectHeld(*awards[0], before, afterFree);
     before = afterFree;
   }
   // The last box is bought: the confirm question, the price spent, its award granted.
@@ -169,11 +210,12 @@ TEST_F(CheckOutInScene, AfterAScriptedGameTheBoxesAwardsAndPricesReachTheServerA
   EXPECT_EQ(Text("PurchaseCheckTipView/amount_"), std::to_string(boxes[2]->consumedAmounts));
   ASSERT_EQ(Click("PurchaseCheckTipView/confirmButton_"), Engine::UI::ClickResult::Clicked);
   ASSERT_TRUE(FramesUntil([&] { return !Shown(Box(2) + "/treasureBoxBtn_"); }));
-  Frames(60);
+  PutTheCardAway();
   Holdings paid = before;
-  (boxes[2]->consumedType == GameUI::CurrencyType::Diamond ? paid.diamonds : paid.credits) -= boxes[2]->consumedAmounts;
+  (boxes[2]->consumedType == GameUI::CurrencyType::Diamond ? paid.diamonds : paid.credits) -=
+      boxes[2]->consumedAmounts;
   const Holdings afterPaid = Server();
-  EXPECT_EQ(afterPaid, With(paid, *awards[2]));
+  ExpectHeld(*awards[2], paid, afterPaid);
   EXPECT_EQ(runner->Analytics().EventsNamed("purchase treasure box").size(), 1u);
 
   // Next: the level-up panel runs the gain; the cat levels up and its coins are granted at the end.
@@ -183,15 +225,14 @@ TEST_F(CheckOutInScene, AfterAScriptedGameTheBoxesAwardsAndPricesReachTheServerA
   EXPECT_FALSE(Shown("TreasureBoxPanelView"));
   EXPECT_EQ(Text("PetLevelProgressBarView/currentLevel_"), "Lv1");
   ASSERT_TRUE(FramesUntil([&] { return Shown("PetLevelUpPanelView/exitBtn_"); }, 3000));
-  const GameLogic::PetRoomSystem::PetLevelUpInfo levels =
-      Get<GameLogic::PetRoomSystem::PetLevelUpCalculator>()->GetPetLevelUpInfo();
-  ASSERT_FALSE(levels.upgradeLevelRecord.empty());
-  EXPECT_EQ(Text("PetLevelProgressBarView/currentLevel_"), "Lv" + std::to_string(levels.petLevel));
+  // From level 1, one short of level 2: each level gained is a star.
+  const int stars = Get<Rewards::LevelAwardHandler>()->GetStarAmount();
+  ASSERT_GE(stars, 1);
+  EXPECT_EQ(Text("PetLevelProgressBarView/currentLevel_"), "Lv" + std::to_string(1 + stars));
   const int coins = Get<Rewards::LevelAwardHandler>()->GetCoinAmount();
   EXPECT_GT(coins, 0);
   EXPECT_EQ(Text("PetLevelUpPanelView/AutoSortTextView/coinCountText_"), std::to_string(coins));
-  EXPECT_EQ(Text("PetLevelUpPanelView/AutoSortTextView/starCountText_"),
-            std::to_string(levels.upgradeLevelRecord.size()));
+  EXPECT_EQ(Text("PetLevelUpPanelView/AutoSortTextView/starCountText_"), std::to_string(stars));
   Frames(60);
   Holdings levelled = afterPaid;
   levelled.credits += coins;

@@ -1,6 +1,4 @@
 // The rewards' stand-ins record what the rest of the game asks of them.
-#include "rewards/announcement_facade.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "framework/call_recorder.h"
+#include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
 
 namespace {
@@ -19,9 +18,8 @@ TEST(RewardStandIns, RecordTheirCalls) {
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   Rewards::AnnouncementFacade(recorder).ShowAnnouncement();
   Rewards::DailyRewardFacade(recorder).OpenDailyRewardUI();
-  EXPECT_EQ(
-      recorder->Calls(),
-      (Strings{"AnnouncementFacade.ShowAnnouncement", "DailyRewardFacade.OpenDailyRewardUI"}));
+  EXPECT_EQ(recorder->Calls(),
+            (Strings{"AnnouncementFacade.ShowAnnouncement", "DailyRewardFacade.OpenDailyRewardUI"}));
 }
 
 }  // namespace

@@ -26,8 +26,8 @@
 #include "rewards/reward_room_setters.h"
 #include "rewards/season_pass_award_command.h"
 #include "rewards/special_award_card_presenter.h"
-#include "rewards/treasure/treasure_box_drawers.h"
 #include "rewards/treasure/treasure_box_check_out.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "rewards/views/treasure_box_panel_view.h"
 #include "support/fakes.h"
 

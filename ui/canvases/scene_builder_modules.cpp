@@ -122,7 +122,8 @@ void StatementViewModule::Load() {
       .OnActivation([](Engine::DI::Context& context, LittlePirrinGame::IGameCheckOutView& view) {
         auto& checkOut = dynamic_cast<LittlePirrinGame::GameCheckOutView&>(view);
         checkOut.SetPetLevelUpPanelView(context.GetKernel().Get<LittlePirrinGame::IPetLevelUpPanelView>());
-        checkOut.SetTreasureBoxPanelView(context.GetKernel().Get<GameLogic::RewardSystem::ITreasureBoxPanelView>());
+        checkOut.SetTreasureBoxPanelView(
+            context.GetKernel().Get<GameLogic::RewardSystem::ITreasureBoxPanelView>());
       });
   ToTemplate(kernel_->Bind<LittlePirrinGame::IPetLevelUpPanelView>(),
              LittlePirrinGame::PetLevelUpPanelViewTemplate())

@@ -80,7 +80,8 @@ void ConsumeCurrencyPresenter::ConsumeCoin(int consumeCoinAmount, bool withoutCo
     spendSubscription_ = playerUseCreditCommand_->SendPlayerUseCreditProtocol(
         accountInfo_->PlayerIdText(), amount, [this, amount](auto answer) {
           // A refused spend leaves the balance as it was: nothing was paid, so nothing succeeds.
-          if (amount > 0 && answer->CurrentCredits == accountInfo_->CurrentCredits) return ShowNotSufficientMessage_();
+          if (amount > 0 && answer->CurrentCredits == accountInfo_->CurrentCredits)
+            return ShowNotSufficientMessage_();
           consumeTreasureRecordHandler_->IncreaseConsumedCoin(amount);
           checkAchievementStatusCommandTrigger_->RegisterOnEnd([this] { FinishSpend_(); });
           checkAchievementStatusCommandTrigger_->Request();

@@ -10,8 +10,8 @@
 #include "engine/core/transform.h"
 #include "framework/exceptions.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
-#include "slotgame/shell/little_pirrin_manual.h"
 #include "rewards/views/treasure_box_panel_view.h"
+#include "slotgame/shell/little_pirrin_manual.h"
 #include "support/reward_fakes.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "engine/services/analytics.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "framework/animators/rotation_components.h"
 #include "network/commands/quest_commands.h"
 #include "network/protocol/web_url.h"
 #include "network/records/protocol_headers.h"
 #include "network/records/quest_records.h"
-#include "framework/animators/rotation_components.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/levelup/pet_level_up_panel.h"
 #include "rewards/treasure/treasure_box_check_out.h"
@@ -289,7 +289,8 @@ TEST_F(SlotGameEnding, ALostCountAnswerStopsTheChainUntilThePanelClosesThenTheGa
 TEST_F(SlotGameEnding, TheCheckOutsExitLeavesOnceAfterAGameAndAgainAfterTheNext) {
   // The level-up panel's exit button, pressed on the shown check-out.
   auto levelUp = Get<GameLogic::RewardSystem::PetLevelUpPanelPresenter>();
-  auto* shine = Rt().FindAny("PetLevelProgressBarView/shinning_")->GetComponent<GameFramework::Animators::ObjectRotater>();
+  auto* shine = Rt().FindAny("PetLevelProgressBarView/shinning_")
+                    ->GetComponent<GameFramework::Animators::ObjectRotater>();
   auto pressExit = [&] {
     Rt().FindAny("GameCheckOutView")->SetActive(true);
     levelUp->Open();
