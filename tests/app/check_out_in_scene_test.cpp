@@ -14,6 +14,7 @@
 
 #include "app/runner.h"
 #include "apparel/apparel_bag.h"
+#include "apparel/apparel_definition_tables.h"
 #include "apparel/apparel_type_converter.h"
 #include "apparel/apparel_types.h"
 #include "apparel/definitions/apparel_define_finders.h"
@@ -145,8 +146,15 @@ struct CheckOutInScene : ::testing::Test {
   // An apparel award shows its card over the panel; the player puts it away.
   void PutTheCardAway() {
     if (!Shown("SpecialAwardCardView")) return;
-    Frames(60);
-    ASSERT_EQ(Click("SpecialAwardCardView/goToHouseButton_"), Engine::UI::ClickResult::Clicked);
+    // Its button takes clicks once the card has shown itself.
+    bool closed = false;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+          closed =
+              closed || Click("SpecialAwardCardView/goToHouseButton_") == Engine::UI::ClickResult::Clicked;
+          return closed;
+        },
+        600));
   }
   // The award of an opened box is held on the server: a store award in the holdings, an apparel in the
   // selected cat's bag (or, owned already, exchanged into its currency).
@@ -240,6 +248,36 @@ TEST_F(CheckOutInScene, AfterAScriptedGameTheBoxesAwardsAndPricesReachTheServerA
   // The exit leaves the feed room for the pet room.
   ASSERT_EQ(Click("PetLevelUpPanelView/exitBtn_"), Engine::UI::ClickResult::Clicked);
   ASSERT_TRUE(FramesUntil([&] { return Shown("PetRoomCanvas"); }));
+}
+
+// An apparel the selected cat owns already is exchanged into its currency before its box opens.
+TEST_F(CheckOutInScene, AnApparelTheCatOwnsIsExchangedBeforeItsBoxOpens) {
+  PlayAScriptedGame();
+  const auto definitions = Get<GameLogic::ApparelSystem::ApparelDefinitionTable>()->GetAllDefinitions();
+  ASSERT_FALSE(definitions.empty());
+  std::shared_ptr<const Rewards::StoreItemDefine> apparel =
+      Get<GameLogic::ApparelSystem::ApparelDefinitionConverter>()->Convert(definitions.front());
+  const auto& award = static_cast<const GameLogic::ApparelSystem::ApparelAwardDefine&>(*apparel);
+  ASSERT_EQ(award.CurrencyType, GameUI::CurrencyType::Coin);  // the shipped first apparel's refund
+  Get<Rewards::StatementPresenter>()->OpenAndPlayLuckDraw();
+  ASSERT_TRUE(FramesUntil([&] { return Shown(Box(0) + "/treasureBoxBtn_/freeBtn_"); }));
+  auto buyer = Get<Rewards::TreasureBoxBuyer>();
+  buyer->SetAwardItem({apparel, apparel, apparel});
+  std::vector<int> opened;
+  buyer->RegisterOnBuySuccess([&](int index) { opened.push_back(index); });
+  // The first grant gives it to the cat.
+  buyer->AcquiredBox(0);
+  ASSERT_TRUE(FramesUntil([&] { return opened.size() == 1; }));
+  PutTheCardAway();
+  const Holdings owned = Server();
+  // The second finds it owned: the exchange is granted, then the box reports opened.
+  buyer->AcquiredBox(1);
+  ASSERT_TRUE(FramesUntil([&] { return opened.size() == 2; }));
+  EXPECT_EQ(opened, (std::vector<int>{0, 1}));
+  PutTheCardAway();
+  Holdings exchanged = owned;
+  exchanged.credits += award.CurrencyAmount;
+  EXPECT_EQ(Server(), exchanged);
 }
 
 }  // namespace
