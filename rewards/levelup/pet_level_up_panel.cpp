@@ -403,7 +403,7 @@ void PetLevelUpPanelPresenter::EndOfRun_() {
   }
   petLevelUpPanelView_->SetPetLevelUpSkipButtonActive(false);
   petLevelUpPanelView_->OpenExitBtn();
-  onProgressEndEvent_();
+  onProgressEndEvent_.Invoke();
 }
 
 void PetLevelUpPanelPresenter::OnUpdate(float deltaTime) {

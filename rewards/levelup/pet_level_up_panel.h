@@ -266,13 +266,11 @@ class PetLevelUpPanelPresenter {
   virtual Engine::Subscription RegisterOnSkipProcessButtonClickEvent(std::function<void()> action);
   virtual void PlayClickExitButtonSound();
   virtual void CloseShinningRotate();
-  // The tutorial's listener at the end of the run.
-  virtual void RegisterOnProgressEnd(std::function<void()> action) {
-    onProgressEndEvent_ = std::move(action);
+  // The tutorial's one listener at the end of the run.
+  virtual Engine::Subscription RegisterOnProgressEnd(std::function<void()> action) {
+    return onProgressEndEvent_.Register(std::move(action));
   }
-  virtual void ClearProgressEndEvent() {
-    onProgressEndEvent_ = [] {};
-  }
+  virtual void ClearProgressEndEvent() { onProgressEndEvent_.Register({}).Reset(); }
 
  private:
   void StartAnimator_();
@@ -302,7 +300,7 @@ class PetLevelUpPanelPresenter {
   // A bar filled by the run's last step ends the run once that level's award has been counted.
   bool isLevelingUp_ = false;
   bool isRunEndPending_ = false;
-  std::function<void()> onProgressEndEvent_ = [] {};
+  Engine::SingleListener<> onProgressEndEvent_;
 };
 ENGINE_DI_FACTORY_DECL(PetLevelUpPanelPresenter)
 

@@ -383,7 +383,7 @@ void OpenAwardBoxHandler::OpenTreasureBoxPanel() {
 
 void OpenAwardBoxHandler::OnEndOfProgress_() {
   treasureBoxPanelPresenter_->OnEndOfProgress();
-  onAddIntimacyPerformanceEnd_();
+  onAddIntimacyPerformanceEnd_.Invoke();
 }
 
 void OpenAwardBoxHandler::OnClickTreasurePanelNextButtonEvent() {

@@ -206,13 +206,11 @@ class OpenAwardBoxHandler {
   virtual Engine::Subscription RegisterOnExitButtonClick(std::function<void()> action);
   virtual void RegisterBoxButtonClick(std::function<void()> action);
   virtual void ActiveEffects(bool active);
-  // The tutorial's listener at the end of the bar.
-  virtual void RegisterOnEndOfProgress(std::function<void()> action) {
-    onAddIntimacyPerformanceEnd_ = std::move(action);
+  // The tutorial's one listener at the end of the bar.
+  virtual Engine::Subscription RegisterOnEndOfProgress(std::function<void()> action) {
+    return onAddIntimacyPerformanceEnd_.Register(std::move(action));
   }
-  virtual void ClearOnEndEvent() {
-    onAddIntimacyPerformanceEnd_ = [] {};
-  }
+  virtual void ClearOnEndEvent() { onAddIntimacyPerformanceEnd_.Register({}).Reset(); }
   virtual void OnUpdate(float deltaTime);
 
  private:
@@ -227,7 +225,7 @@ class OpenAwardBoxHandler {
   std::shared_ptr<TutorialSystem::TutorialProgressRecorder> tutorialProgressRecorder_;
   std::shared_ptr<LittlePirrinGame::GameCurrencyDisplayer> gameCurrencyDisplayer_;
   int gainIntimacyScore_ = 0;
-  std::function<void()> onAddIntimacyPerformanceEnd_ = [] {};
+  Engine::SingleListener<> onAddIntimacyPerformanceEnd_;
 };
 ENGINE_DI_FACTORY_DECL(OpenAwardBoxHandler)
 

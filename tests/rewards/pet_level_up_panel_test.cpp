@@ -141,7 +141,7 @@ struct LevelUpPanelTest : ::testing::Test, TestSupport::LocalServerRig {
       presenter->OpenExitBtn();
       presenter->SetPetLevelUpSkipButtonActive(false);
     });
-    presenter->RegisterOnProgressEnd([this] { recorder->Record("ProgressEnd"); });
+    progressEnd = presenter->RegisterOnProgressEnd([this] { recorder->Record("ProgressEnd"); });
   }
   void TearDown() override { Stop(); }
 
@@ -236,6 +236,7 @@ struct LevelUpPanelTest : ::testing::Test, TestSupport::LocalServerRig {
   std::shared_ptr<Rewards::SkipPetLevelUpgradeHandler> skip;
   std::shared_ptr<Rewards::PetLevelUpPanelPresenter> presenter;
   Engine::Subscription skipButton;
+  Engine::Subscription progressEnd;
 };
 
 TEST_F(LevelUpPanelTest, TheRunLevelsTheCatCountsEachLevelsStarAndCoinsAndGrantsTheCoinsAtTheEnd) {

@@ -168,7 +168,7 @@ struct CheckOutTest : ::testing::Test {
         std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder));
     statement = std::make_shared<Rewards::StatementPresenter>(handler, drawer);
     statement->SetUp();
-    handler->RegisterOnEndOfProgress([this] { recorder->Record("BarEnd"); });
+    barEnd = handler->RegisterOnEndOfProgress([this] { recorder->Record("BarEnd"); });
   }
 
   void Frames(int count) {
@@ -246,6 +246,7 @@ struct CheckOutTest : ::testing::Test {
   std::shared_ptr<Rewards::TreasureBoxPanelPresenter> panel;
   std::shared_ptr<Rewards::OpenAwardBoxHandler> handler;
   std::shared_ptr<Rewards::StatementPresenter> statement;
+  Engine::Subscription barEnd;
 };
 
 // The bar alone, thresholds 100, 300 and 600: what happens when, in frames of 0.01 s.

@@ -41,6 +41,7 @@ class FakeAnnouncementFacade : public TestSupport::Fake<GameLogic::RewardSystem:
   void ForceReplayShowAnimForFirstTimeEnterGame() override {
     Note_("ForceReplayShowAnimForFirstTimeEnterGame");
   }
+  void HideAnnouncement() override { Note_("HideAnnouncement"); }
 };
 
 class FakeDailyRewardFacade : public TestSupport::Fake<GameLogic::RewardSystem::DailyRewardFacade> {
@@ -48,6 +49,7 @@ class FakeDailyRewardFacade : public TestSupport::Fake<GameLogic::RewardSystem::
   using Fake::Fake;
   void OpenDailyRewardUI() override { Note_("OpenDailyRewardUI"); }
   void ClickBackButtonEvent() override { Note_("ClickBackButtonEvent"); }
+  void HideDailyRewardUIWithoutStateMachine() override { Note_("HideDailyRewardUIWithoutStateMachine"); }
 };
 
 class FakeSeasonPassFacade : public TestSupport::Fake<GameLogic::RewardSystem::SeasonPassFacade> {
