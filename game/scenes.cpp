@@ -75,6 +75,7 @@
 #include "rewards/season_pass_module.h"
 #include "rewards/special_award_card_module.h"
 #include "rewards/treasure_box_data_module.h"
+#include "rewards/treasure_box_module.h"
 #include "shop/gacha/gasha_pon_module.h"
 #include "shop/google_iap_module.h"
 #include "shop/items/item_loader_module.h"
@@ -264,6 +265,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::RewardSystem::TreasureBoxDataModule>();
   root.AddComponent<GameLogic::RewardSystem::DailyRewardModule>();
   root.AddComponent<GameLogic::RewardSystem::AnnouncementModule>();
+  root.AddComponent<GameLogic::RewardSystem::TreasureBoxModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsSystemModule>();
   root.AddComponent<GameLogic::AdsSystem::FeedRoomWatchAdModule>();
   root.AddComponent<GameLogic::TutorialSystem::TeachingModule>();

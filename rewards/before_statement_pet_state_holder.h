@@ -1,6 +1,5 @@
 #pragma once
-// The selected cat's level and intimacy when the player entered a game, and the intimacy gained in it. A
-// stand-in.
+// The selected cat's level and intimacy when the player entered a game, and the intimacy gained in it.
 #include "engine/container/deps.h"
 
 namespace GameLogic::RewardSystem {

@@ -4,9 +4,7 @@
 
 namespace GameLogic::RewardSystem {
 
-ENGINE_DI_FACTORY(TreasureBoxPanelPresenter)
 ENGINE_DI_FACTORY(AnnouncementSetter)
-ENGINE_DI_FACTORY(TreasureAwardAcquiredHandlerSwitcher)
 ENGINE_DI_FACTORY(AnnouncementContentPresenter)
 
 }  // namespace GameLogic::RewardSystem

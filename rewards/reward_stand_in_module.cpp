@@ -3,14 +3,11 @@
 #include "framework/call_recorder.h"
 #include "framework/templates/template_binding.h"
 #include "network/login/player_login_checker.h"
-#include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "rewards/announcement_facade.h"
-#include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/milestone_award_card_presenter.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/reward_room_setters.h"
 #include "rewards/special_award_card_presenter.h"
-#include "rewards/views/reward_stand_ins.h"
 #include "rewards/views/room_reward_stand_in_views.h"
 #include "tutorial/tutorial_services.h"
 #include "ui/backkey/escape_observers.h"
@@ -19,24 +16,14 @@ namespace GameLogic::RewardSystem {
 
 void RewardStandInModule::Load() {
   auto& k = *kernel_;
-  // The loading's last step.
-  // The result statement's driver and the level-up.
-  k.Bind<OpenAwardBoxHandler>().ToSelf().InSingletonScope();
-  k.Bind<PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
-  k.Bind<SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
-  k.Bind<LevelAwardHandler>().ToSelf().InSingletonScope();
-  k.Bind<BeforeStatementPetStateHolder>().ToSelf().InSingletonScope();
   // The reward features the pet room's procedure sets up and ticks.
-  k.Bind<TreasureBoxPanelPresenter>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementSetter>().ToSelf().InSingletonScope();
-  k.Bind<TreasureAwardAcquiredHandlerSwitcher>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementContentPresenter>().ToSelf().InSingletonScope();
   // The views the room's canvas builder places.
   ToTemplate(k.Bind<AnnouncementView>(), AnnouncementViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<AnnouncementContentView>(), AnnouncementContentViewTemplate()).InSingletonScope();
   // What the back key closes: the board.
   k.Bind<AnnouncementFacade>().ToSelf().InSingletonScope();
-  BindPurchaseTreasureBoxAnalytics(k);
 }
 
 void RewardStandInModule::Update() {

@@ -1,7 +1,6 @@
 #pragma once
-// The main scene's reward stand-ins: the announcements' initializer, facade, setters and views, the result
-// statement and level-up, the treasure-box panel and the treasure-box analytics; and the daily reward's
-// entry check while the announcements, whose first close claims the day, are stand-ins.
+// The main scene's reward stand-ins: the announcement board's facade, setters and views; and the daily
+// reward's entry check while the board, whose first close claims the day, is a stand-in.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::RewardSystem {

@@ -1,7 +1,7 @@
 #include "ui/scene_builder_procedure.h"
 
 #include "engine/container/factory.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/treasure/treasure_box_check_out.h"
 #include "shop/views/shop_stand_ins.h"
 #include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/award/draw_award_handling.h"

@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "framework/toolkit/object_checker.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
-#include "slotgame/views/feed_room_stand_ins.h"
+#include "rewards/views/treasure_box_panel_view.h"
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -10,10 +10,14 @@ namespace Engine {
 class Animator;
 }
 
+namespace GameLogic::RewardSystem {
+class ITreasureBoxPanelView;
+}
+
 namespace GameLogic::LittlePirrinGame {
 
 class IPetLevelUpPanelView;
-class ITreasureBoxPanelView;
+using RewardSystem::ITreasureBoxPanelView;
 
 class IGameCheckOutView {
  public:

@@ -1,34 +1,56 @@
 #pragma once
-// The treasure-box panel's number display of the developer scene. Stand-in: records what it is asked and
-// keeps the display actions it is given.
+// A counting number that shows a list of numbers one after another, each with an action once it is shown
+// (the treasure-box panel's number, played on its own in a developer test scene).
 #include <functional>
-#include <string>
 #include <vector>
 
+#include "engine/core/object_template.h"
+#include "framework/timer/time_event.h"
 #include "ui/widgets/object_view.h"
+
+namespace GameUI {
+class UINumberAnimator;
+}
 
 namespace GameLogic::RewardSystem {
 
 class TreasureBoxPanelNumberAnimator : public GameUI::ObjectView {
  public:
-  void SetUp() override { calls_.push_back("SetUp"); }
-  virtual void SetDisplayedNumbers(std::vector<int> numbers) {
-    calls_.push_back("SetDisplayedNumbers");
-    actions_.assign(numbers.size(), [] {});
-  }
-  virtual void RegisterOnDisplayOf(int index, std::function<void()> action) {
-    calls_.push_back("RegisterOnDisplayOf(" + std::to_string(index) + ")");
-    if (index >= 0 && index < static_cast<int>(actions_.size()))
-      actions_[static_cast<std::size_t>(index)] = action;
-  }
-  virtual void PlayCurrentDisplayNumber() { calls_.push_back("PlayCurrentDisplayNumber"); }
-  virtual void AddTime(float /*deltaTime*/) {}
-  virtual void Init() { calls_.push_back("Init"); }
-  const std::vector<std::string>& Calls() const { return calls_; }
+  struct Settings {
+    float durationOfAnimation = 0.7f;
+    float delayOfPlayNext = 1.2f;
+  };
+  TreasureBoxPanelNumberAnimator() = default;
+  explicit TreasureBoxPanelNumberAnimator(Settings settings) : settings_(settings) {}
+  // Set by the template.
+  void SetNumberAnimator(GameUI::UINumberAnimator* numberAnimator) { numberAnimator_ = numberAnimator; }
+
+  // The count-up time of one number, and 0 shown.
+  void SetUp() override;
+  // The numbers, each with an empty action slot.
+  void SetDisplayedNumbers(std::vector<int> numbers);
+  // The action run once number i is shown; Error logged when no numbers are set.
+  void RegisterOnDisplayOf(int index, std::function<void()> action);
+  // Counts up to the current number; its action after the count, the next number 1.2 s later.
+  void PlayCurrentDisplayNumber();
+  // Back to the first number with no actions; 0 shown at once.
+  void Init();
+  void AddTime(float deltaTime);
+  int GetCurrentIndex() const { return currentIndex_; }
 
  private:
-  std::vector<std::string> calls_;
-  std::vector<std::function<void()>> actions_;
+  void OnDisplayed_();
+  void PlayNext_();
+
+  Settings settings_;
+  GameUI::UINumberAnimator* numberAnimator_ = nullptr;
+  GameFramework::Timer::EventInvoker eventInvoker_;
+  std::vector<int> displayedNumbers_;
+  std::vector<std::function<void()>> onDisplayOf_;
+  int currentIndex_ = 0;
 };
+
+// "TreasureBoxPanelNumberAnimator" with a counting number "treasureBoxNumber_" of six digits.
+Engine::ObjectTemplate TreasureBoxPanelNumberAnimatorTemplate();
 
 }  // namespace GameLogic::RewardSystem

@@ -7,7 +7,7 @@
 #include "framework/pools/object_pool.h"
 #include "framework/pools/pool_bind_helpers.h"
 #include "petroom/increase_pet_intimacy_holder.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/levelup/pet_level_up_panel.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/game/feed_room_effect_views.h"

@@ -8,7 +8,7 @@
 #include "petroom/pet_room_display.h"
 #include "petroom/pet_room_stand_ins.h"
 #include "rewards/reward_initializers.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/treasure/treasure_box_check_out.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/betting/bet_controls.h"

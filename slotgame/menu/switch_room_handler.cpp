@@ -15,7 +15,7 @@
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_presenter.h"
 #include "rewards/before_statement_pet_state_holder.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/levelup/pet_level_up_panel.h"
 #include "slotgame/animation/bonus_lamp_effect.h"
 #include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/animation/once_more_award.h"

@@ -1,7 +1,7 @@
 #include "slotgame/shell/statement_module.h"
 
 #include "engine/container/kernel.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/treasure/treasure_box_check_out.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_setter.h"
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"

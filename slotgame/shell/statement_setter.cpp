@@ -4,9 +4,8 @@
 #include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_players.h"
 #include "rewards/before_statement_pet_state_holder.h"
-#include "rewards/reward_room_setters.h"
+#include "rewards/treasure/treasure_box_check_out.h"
 #include "rewards/treasure/treasure_box_drawers.h"
-#include "rewards/views/reward_stand_ins.h"
 #include "slotgame/game/leave_game.h"
 
 namespace GameLogic::LittlePirrinGame {

@@ -10,7 +10,6 @@ STAND_IN_SCREEN_VIEW_TEMPLATE(LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(FruteroUIView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(LevelUpCardView)
 
 }  // namespace GameLogic::LittlePirrinGame

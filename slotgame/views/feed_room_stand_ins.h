@@ -39,7 +39,6 @@ STAND_IN_SCREEN_VIEW_OF(ILuckyCoinEffectView, LuckyCoinEffectView)
 STAND_IN_SCREEN_VIEW_OF(IHotCheeseEffectView, HotCheeseEffectView)
 STAND_IN_SCREEN_VIEW_OF(IShinningFireworkEffectView, ShinningFireworkEffectView)
 STAND_IN_SCREEN_VIEW(FruteroUIView)
-STAND_IN_SCREEN_VIEW_OF(ITreasureBoxPanelView, TreasureBoxPanelView)
 STAND_IN_SCREEN_VIEW(LevelUpCardView)
 
 // Services of the slot game the scene build's procedure calls; each records its calls.

@@ -20,6 +20,8 @@
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/timer/timers.h"
+#include "rewards/treasure/treasure_box_check_out.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "slotgame/award/magnification_board.h"
 #include "slotgame/award/magnification_view.h"
 #include "slotgame/credit/credit_views.h"
@@ -265,7 +267,7 @@ TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   popUp->Play();
   recorder->Clear();
   procedure->OnUpdate(0.25f);
-  EXPECT_EQ(recorder->Calls(), (Strings{"StatementPresenter.OnUpdate(0.25)"}));
+  EXPECT_EQ(recorder->Calls(), Strings{});
   // The gold pop-up is ticked too: it closes after its clip.
   auto& popUpView = dynamic_cast<GameFramework::SceneObjectViewBase&>(*popUp);
   EXPECT_TRUE(popUpView.IsActive());
@@ -279,6 +281,12 @@ TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->GetShownNumber(0), model->GetCherryMag());
   EXPECT_EQ(board->GetShownNumber(1), model->GetAppleMag());
+  // The after-game statement is ticked: its delayed opening shows the check-out.
+  kernel->Get<GameLogic::RewardSystem::TreasureBoxAwardDrawer>()->SetEnterFeedRoomLevel(1);
+  kernel->Get<GameLogic::RewardSystem::StatementPresenter>()->OpenAndPlayLuckDraw();
+  EXPECT_FALSE(Object("GameCheckOutView").ActiveSelf());
+  procedure->OnUpdate(1.0f);
+  EXPECT_TRUE(Object("GameCheckOutView").ActiveSelf());
 }
 
 TEST_F(MainSceneBuildTest, TheBuildsProcedureCountsTheGameCreditUp) {

@@ -18,6 +18,14 @@ class RecordingLittleGameCatPresenter : public GameLogic::LittlePirrinGame::Litt
   void PlayLittlePirrinIdleAnim() override { Record_("PlayLittlePirrinIdleAnim"); }
   void PlayDoubleHeartAnim() override { Record_("PlayDoubleHeartAnim"); }
   void PlayEatFruitAnim() override { Record_("PlayEatFruitAnim"); }
+  void PlayUpgradeHappyAnim() override { Record_("PlayUpgradeHappyAnim"); }
+  void PlayUpgradeIdleAnim() override { Record_("PlayUpgradeIdleAnim"); }
+  void Show() override { Record_("Show"); }
+  void Hide() override { Record_("Hide"); }
+  void SetCatObjectInformation(GameLogic::LittlePirrinGame::LittleGameCatPosition position) override {
+    recorder_->Record("LittleGameCatPresenter.SetCatObjectInformation(" +
+                      std::to_string(static_cast<int>(position)) + ")");
+  }
   void PlayPinBallIdleAnim(int loopTimes) override {
     recorder_->Record("LittleGameCatPresenter.PlayPinBallIdleAnim(" + std::to_string(loopTimes) + ")");
   }

@@ -19,14 +19,16 @@
 #include "rewards/add_pass_exp_queue_command.h"
 #include "rewards/announcement_facade.h"
 #include "rewards/daily_reward_facade.h"
+#include "rewards/levelup/pet_level_up_panel.h"
 #include "rewards/milestone_facade.h"
 #include "rewards/milestone_tip_view.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/reward_room_setters.h"
 #include "rewards/season_pass_award_command.h"
 #include "rewards/special_award_card_presenter.h"
+#include "rewards/treasure/treasure_box_check_out.h"
 #include "rewards/treasure/treasure_box_drawers.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/views/treasure_box_panel_view.h"
 #include "support/fakes.h"
 
 namespace TestSupport {
@@ -181,6 +183,44 @@ class FakeTreasureBoxPanelPresenter
 
  private:
   Engine::SingleListener<> onClickSkipButton_;
+};
+
+// A treasure-box panel view that is no scene object and does nothing.
+class PlainTreasureBoxPanelView : public GameLogic::RewardSystem::ITreasureBoxPanelView {
+ public:
+  void Show() override {}
+  void Hide() override {}
+  void InitTreasureBox() override {}
+  void PlayInitBoxAnimation() override {}
+  void CloseScoreShinning() override {}
+  void SetNumber(int) override {}
+  void SetUnlockScore(const std::vector<int>&) override {}
+  void SetCreditAmount(const std::vector<int>&) override {}
+  void SetAwardSprite(const std::vector<Engine::Sprite>&) override {}
+  void SetAwardAmounts(const std::vector<int>&) override {}
+  void SetPaymentSprite(int, const Engine::Sprite&) override {}
+  void RegisterOnClickPaymentActionOf(int, std::function<void()>) override {}
+  void RegisterOnClickFreeBtnEvent(int, std::function<void()>) override {}
+  void OpenAllPaymentBtns() override {}
+  void OpenFreesBtns(int) override {}
+  void OpenAllTreasureBtn() override {}
+  void OpenFreeBtnFromFront(int) override {}
+  void OpenPayBtnFromLast(int) override {}
+  void CloseTreasureBtn(int) override {}
+  void Unlock(int) override {}
+  void OpenBoxAward(int) override {}
+  void ActiveEffects(bool) override {}
+  void OpenNoFree() override {}
+  void PlayProgressBarEndAnimation() override {}
+  void OpenNextBtn() override {}
+  void CloseNextBtn() override {}
+  void OpenSkipButton() override {}
+  void CloseSkipButton() override {}
+  Engine::Subscription RegisterClickNextBtn(std::function<void()>) override { return {}; }
+  Engine::Subscription RegisterOnClickSkipButtonEvent(std::function<void()>) override { return {}; }
+  void RegisterBoxButtonClick(std::function<void()>) override {}
+  void PlayOnClickNextButtonSound() override {}
+  float GetDelayOpenBoxTime() const override { return 1.0f; }
 };
 
 class FakeTreasureBoxGetterSwitchHandler

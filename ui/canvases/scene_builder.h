@@ -37,6 +37,7 @@ struct TutorialConversationBubbleTag;
 }  // namespace GameLogic::PetBubbleSystem
 
 namespace GameLogic::RewardSystem {
+class ITreasureBoxPanelView;
 class ISpecialAwardCardView;
 }  // namespace GameLogic::RewardSystem
 
@@ -74,7 +75,6 @@ class IOnceMoreAwardView;
 class IPetLevelUpPanelView;
 class IShinningFireworkEffectView;
 class ITrainAwardView;
-class ITreasureBoxPanelView;
 class LevelUpCardView;
 class LittlePirrinGameBackGround;
 class LittlePirrinGameCreditPresenter;
@@ -257,7 +257,7 @@ class FeedRoomUpperCanvasBuilder {
   std::shared_ptr<ItemUsedTipView> itemUsedTipView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IPetLevelUpPanelView> petLevelUpPanelView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::LevelUpCardView> levelUpCardView_;
-  std::shared_ptr<GameLogic::LittlePirrinGame::ITreasureBoxPanelView> treasureBoxPanelView_;
+  std::shared_ptr<GameLogic::RewardSystem::ITreasureBoxPanelView> treasureBoxPanelView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IGameCheckOutView> gameCheckOutView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IFeedRoomFrontBlockView> feedRoomFrontBlockView_;
 

@@ -10,6 +10,8 @@
 #include "petroom/levels/pet_level_up_panel_view.h"
 #include "petslots/card/pet_card_view.h"
 #include "petslots/views/game_check_out_view.h"
+#include "rewards/views/pet_level_progress_bar_view.h"
+#include "rewards/views/treasure_box_panel_view.h"
 #include "slotgame/award/feed_room_background.h"
 #include "slotgame/lamps/lamp_enum.h"
 #include "slotgame/menu/pet_card_manual.h"
@@ -120,18 +122,26 @@ void StatementViewModule::Load() {
       .OnActivation([](Engine::DI::Context& context, LittlePirrinGame::IGameCheckOutView& view) {
         auto& checkOut = dynamic_cast<LittlePirrinGame::GameCheckOutView&>(view);
         checkOut.SetPetLevelUpPanelView(context.GetKernel().Get<LittlePirrinGame::IPetLevelUpPanelView>());
-        checkOut.SetTreasureBoxPanelView(context.GetKernel().Get<LittlePirrinGame::ITreasureBoxPanelView>());
+        checkOut.SetTreasureBoxPanelView(
+            context.GetKernel().Get<GameLogic::RewardSystem::ITreasureBoxPanelView>());
       });
   ToTemplate(kernel_->Bind<LittlePirrinGame::IPetLevelUpPanelView>(),
              LittlePirrinGame::PetLevelUpPanelViewTemplate())
       .InSingletonScope()
       .OnActivation([](Engine::DI::Context& context, LittlePirrinGame::IPetLevelUpPanelView& view) {
-        if (auto* panel = dynamic_cast<LittlePirrinGame::PetLevelUpPanelView*>(&view))
+        auto* panel = dynamic_cast<LittlePirrinGame::PetLevelUpPanelView*>(&view);
+        if (!panel) return;
+        panel->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+        panel->SetPetLevelBarView(
+            context.GetKernel().Get<GameLogic::RewardSystem::PetLevelProgressBarView>().get());
+      });
+  ToTemplate(kernel_->Bind<GameLogic::RewardSystem::ITreasureBoxPanelView>(),
+             GameLogic::RewardSystem::TreasureBoxPanelViewTemplate())
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, GameLogic::RewardSystem::ITreasureBoxPanelView& view) {
+        if (auto* panel = dynamic_cast<GameLogic::RewardSystem::TreasureBoxPanelView*>(&view))
           panel->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
       });
-  ToTemplate(kernel_->Bind<LittlePirrinGame::ITreasureBoxPanelView>(),
-             LittlePirrinGame::TreasureBoxPanelViewTemplate())
-      .InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::LevelUpCardView>(), LittlePirrinGame::LevelUpCardViewTemplate())
       .InSingletonScope();
   ToTemplate(kernel_->Bind<SpriteWareHouse>(),

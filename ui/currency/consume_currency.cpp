@@ -78,7 +78,10 @@ void ConsumeCurrencyPresenter::ConsumeCoin(int consumeCoinAmount, bool withoutCo
       return;
     }
     spendSubscription_ = playerUseCreditCommand_->SendPlayerUseCreditProtocol(
-        accountInfo_->PlayerIdText(), amount, [this, amount](auto) {
+        accountInfo_->PlayerIdText(), amount, [this, amount](auto answer) {
+          // A refused spend leaves the balance as it was: nothing was paid, so nothing succeeds.
+          if (amount > 0 && answer->CurrentCredits == accountInfo_->CurrentCredits)
+            return ShowNotSufficientMessage_();
           consumeTreasureRecordHandler_->IncreaseConsumedCoin(amount);
           checkAchievementStatusCommandTrigger_->RegisterOnEnd([this] { FinishSpend_(); });
           checkAchievementStatusCommandTrigger_->Request();
@@ -92,7 +95,11 @@ void ConsumeCurrencyPresenter::ConsumeDiamond(int consumeDiamondAmount) {
     const int amount = consumeDiamondAmount_;
     if (accountInfo_->CurrentDiamonds < amount) return purchaseDiamondTipHandler_->OpenPurchaseUI(amount);
     spendSubscription_ = playerUseDiamondCommand_->SendPlayerUseDiamondProtocol(
-        accountInfo_->PlayerIdText(), amount, [this, amount](auto) {
+        accountInfo_->PlayerIdText(), amount, [this, amount](auto answer) {
+          if (amount > 0 && answer->CurrentDiamonds == accountInfo_->CurrentDiamonds) {
+            purchaseDiamondTipHandler_->OpenPurchaseUI(amount);
+            return;
+          }
           consumeTreasureRecordHandler_->IncreaseConsumedDiamond(amount);
           checkAchievementStatusCommandTrigger_->RegisterOnEnd([this] {
             achievementStatusChecker_->CheckNotify();

@@ -10,15 +10,16 @@
 #include "engine/core/transform.h"
 #include "framework/exceptions.h"
 #include "petroom/levels/pet_level_up_panel_view.h"
+#include "rewards/views/treasure_box_panel_view.h"
 #include "slotgame/shell/little_pirrin_manual.h"
-#include "slotgame/views/feed_room_stand_ins.h"
+#include "support/reward_fakes.h"
 
 namespace {
 
 using namespace GameLogic::LittlePirrinGame;
 
-// A treasure-box panel that is no screen view.
-struct PlainTreasureBoxPanel : ITreasureBoxPanelView {};
+using GameLogic::RewardSystem::TreasureBoxPanelView;
+using GameLogic::RewardSystem::TreasureBoxPanelViewTemplate;
 
 struct CheckOutRig {
   template <class View>
@@ -39,7 +40,7 @@ TEST(GameCheckOutView, SetUpFramesTheScreenViewPanelsOnlyAndHidesItself) {
     if (screenBox)
       box = rig.Made<TreasureBoxPanelView>(TreasureBoxPanelViewTemplate(), "BoxCanvas");
     else
-      box = std::make_shared<PlainTreasureBoxPanel>();
+      box = std::make_shared<TestSupport::PlainTreasureBoxPanelView>();  // no screen view
     rig.view->SetPetLevelUpPanelView(levelUp);
     rig.view->SetTreasureBoxPanelView(box);
     rig.view->SetUp();

@@ -1,13 +1,18 @@
 // Leaving the slot game (the exit flow's order, the tutorial's reset, the state after leaving), the set-up
 // and frame order of the game's procedure, the gambling controls' wiring, and the intimacy of a lamp.
 #include "achievements/achievement_status.h"
+#include "engine/ui/graphics.h"
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
 #include "petroom/function/function_button_presenter.h"
+#include "petroom/models/pet_model.h"
 #include "petroom/pet_room_display.h"
+#include "petroom/pet_room_model.h"
 #include "petroom/pet_room_stand_ins.h"
+#include "rewards/before_statement_pet_state_holder.h"
+#include "rewards/levelup/pet_level_up_panel.h"
 #include "rewards/reward_initializers.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/treasure/treasure_box_check_out.h"
 #include "shop/additional_drawer_setter.h"
 #include "shop/feed_room_items_presenter.h"
 #include "shop/item_kinds.h"
@@ -73,7 +78,7 @@ struct SlotGameLeave : SlotGameRig {
         Machine(), Get<GameLogic::AnimationSystem::AnimatorResetCommand>(),
         Get<GameUI::IntimacyUIPresenter>(), Get<BetAmountHandler>(), Get<GamblingStartPresenter>(),
         Get<AutoPlayPresenter>(), Get<BlockadeStartPresenter>(),
-        Get<GameLogic::RewardSystem::StatementPresenter>(), Get<TrainAwardAccumulatedData>(),
+        std::make_shared<TestSupport::FakeStatementPresenter>(recorder), Get<TrainAwardAccumulatedData>(),
         Get<ItemPresentersHandler>(), std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder),
         Get<LittlePirrinManualDetailPresenter>(), Get<GameNetwork::GameCurrencyNumberWriter>(), command);
     leaveSetter = std::make_shared<LeaveLittlePirrinGameSetter>(
@@ -165,7 +170,7 @@ TEST_F(SlotGameLeave, TheTutorialsResetShowsThePetRoomWithoutAskingTheServer) {
 }
 
 // The steps of features still recorded show the set-up's order: the drawer's set-up (its extra-lamp
-// chance), the level-up panel, the leave.
+// chance), the leave.
 TEST_F(SlotGameLeave, TheProcedureSetsUpItsStepsInOrder) {
   recorder->Clear();
   // The leave setter's step takes the not-meet events over from this listener.
@@ -173,7 +178,6 @@ TEST_F(SlotGameLeave, TheProcedureSetsUpItsStepsInOrder) {
   auto calls = recorder;
   auto before = observer->RegisterIntimacyMoreThanMaxValueInOnceGame([calls] { calls->Record("before"); });
   Get<LittlePirrinGameProcedure>()->SetUp();
-  EXPECT_EQ(CallsOf({"PetLevelUpPanelPresenter.SetUp"}), Strings{"PetLevelUpPanelPresenter.SetUp"});
   // The drawer's set-up gave the extra lamps' chance to the firework's setter.
   EXPECT_FLOAT_EQ(Get<GameLogic::IAPSystem::AdditionalDrawerSetter>()->GetTriggerPercentage(), 0.1f);
   // The menu made the in-game item buttons, and each item control's use flow holds its own.
@@ -199,10 +203,16 @@ TEST_F(SlotGameLeave, TheProcedureTicksTheHeldBetButtonTheNoticeAndItsOtherSette
   Tick(120);
   events.PointerUp(button);
   EXPECT_GT(Get<BetNumberPresenter>()->GetBetByIndex(3), 1);
-  recorder->Clear();
+  // The level-up panel runs on the game's frames: its bar starts a second after the panel's start.
+  auto levelUpPanel = Get<GameLogic::RewardSystem::PetLevelUpPanelPresenter>();
+  levelUpPanel->SetTotalIncreasedIntimacy(5);
+  levelUpPanel->Start();
   procedure->OnUpdate(0.5f);
-  EXPECT_EQ(CallsOf({"PetLevelUpPanelPresenter.OnUpdate"}),
-            (Strings{"PetLevelUpPanelPresenter.OnUpdate(0.5)"}));
+  procedure->OnUpdate(0.49f);
+  procedure->OnUpdate(0.02f);
+  EXPECT_EQ(Get<GameLogic::RewardSystem::PetLevelProgressCountDownAnimator>()->GetRemain(), 5);
+  procedure->OnUpdate(0.02f);
+  EXPECT_LT(Get<GameLogic::RewardSystem::PetLevelProgressCountDownAnimator>()->GetRemain(), 5);
 }
 
 TEST_F(SlotGameLeave, TheGameControlsReachTheGamblingPanelInTheRunningGame) {
@@ -299,13 +309,30 @@ TEST(CandyExtraIntimacyCalculator, RoundsTheBonusHalfToEvenAndGivesNothingWithou
 }
 
 TEST_F(SlotGameLeave, TheLevelUpSkipStopsThePanelThenSkipsAndShowsTheExit) {
-  recorder->Clear();
-  Get<GameLogic::RewardSystem::PetLevelUpPanelPresenter>()->Skip();
-  EXPECT_EQ(recorder->Calls(),
-            (Strings{"PetLevelUpPanelPresenter.Stop", "PetLevelUpPanelPresenter.CancelInvoke",
-                     "LevelAwardHandler.Initialize", "SkipPetLevelUpgradeHandler.SkipLevelAwardPerformance",
-                     "PetLevelUpPanelPresenter.OpenExitBtn",
-                     "PetLevelUpPanelPresenter.SetPetLevelUpSkipButtonActive(false)"}));
+  // The cat entered at its level with some intimacy and gained enough for a level.
+  auto before = Get<GameLogic::RewardSystem::BeforeStatementPetStateHolder>();
+  auto model = Get<GameLogic::PetRoomSystem::IPetRoomModel>()->GetCurrentPetModel();
+  ASSERT_NE(model, nullptr);
+  const int level = model->GetLevel();
+  before->SetPetState(level, 0);
+  before->SetIncreasePetIntimacy(model->GetUpgradeLevelAmountOfSettingIndex(level - 1));
+  auto panel = Get<GameLogic::RewardSystem::PetLevelUpPanelPresenter>();
+  panel->SetTotalIncreasedIntimacy(before->GetIncreasePetIntimacy());
+  Rt().FindAny("GameCheckOutView")->SetActive(true);
+  panel->Open();
+  panel->Start();
+  Tick(30);
+  ASSERT_TRUE(Shown("PetLevelUpPanelView/skipBtn_"));
+  ASSERT_EQ(Click("PetLevelUpPanelView/skipBtn_"), Engine::UI::ClickResult::Clicked);
+  EXPECT_TRUE(Shown("PetLevelUpPanelView/exitBtn_"));
+  EXPECT_FALSE(Shown("PetLevelUpPanelView/skipBtn_"));
+  EXPECT_EQ(
+      Rt().FindAny("PetLevelProgressBarView/currentLevel_")->GetComponent<Engine::UI::Text>()->GetText(),
+      "Lv" + std::to_string(level + 1));
+  // The bar stays where the skip left it.
+  Tick(120);
+  EXPECT_EQ(Get<GameLogic::RewardSystem::PetLevelProgressCountDownAnimator>()->GetRemain(),
+            before->GetIncreasePetIntimacy());
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 #include "engine/services/analytics.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectables.h"
+#include "framework/animators/rotation_components.h"
 #include "network/commands/quest_commands.h"
 #include "network/protocol/web_url.h"
 #include "network/records/protocol_headers.h"
 #include "network/records/quest_records.h"
 #include "rewards/before_statement_pet_state_holder.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/levelup/pet_level_up_panel.h"
+#include "rewards/treasure/treasure_box_check_out.h"
 #include "slot_game_rig.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
@@ -285,7 +287,17 @@ TEST_F(SlotGameEnding, ALostCountAnswerStopsTheChainUntilThePanelClosesThenTheGa
 // The check-out's exit runs the exit flow once per recorded game, however often it (or the statement's end)
 // asks for it.
 TEST_F(SlotGameEnding, TheCheckOutsExitLeavesOnceAfterAGameAndAgainAfterTheNext) {
-  auto checkOut = Get<GameLogic::RewardSystem::OpenAwardBoxHandler>();
+  // The level-up panel's exit button, pressed on the shown check-out.
+  auto levelUp = Get<GameLogic::RewardSystem::PetLevelUpPanelPresenter>();
+  auto* shine = Rt().FindAny("PetLevelProgressBarView/shinning_")
+                    ->GetComponent<GameFramework::Animators::ObjectRotater>();
+  auto pressExit = [&] {
+    Rt().FindAny("GameCheckOutView")->SetActive(true);
+    levelUp->Open();
+    levelUp->OpenExitBtn();
+    shine->StartAnim();
+    ASSERT_EQ(Click("PetLevelUpPanelView/exitBtn_"), Engine::UI::ClickResult::Clicked);
+  };
   // Each exit ends with the achievement status check, which reports on the four tabs.
   std::size_t tabReports = 0;
   auto checker = Get<GameLogic::AchievementSystem::AchievementStatusChecker>();
@@ -301,13 +313,13 @@ TEST_F(SlotGameEnding, TheCheckOutsExitLeavesOnceAfterAGameAndAgainAfterTheNext)
     ASSERT_EQ(results, 1);
     recorder->Clear();
     tabReports = 0;
-    checkOut->ClickExitButton();
+    pressExit();
+    // The check-out closes: the level bar's shine stops.
+    EXPECT_FALSE(shine->IsRotating());
     Frames(120);
-    EXPECT_EQ(CallsOf({"OpenAwardBoxHandler"}),
-              (Strings{"OpenAwardBoxHandler.PlayClickExitButtonSound", "OpenAwardBoxHandler.CloseCheckOut"}));
     EXPECT_EQ(exits(), 1u);
     EXPECT_TRUE(Shown("PetRoomCanvas"));
-    checkOut->ClickExitButton();
+    pressExit();
     Frames(120);
     EXPECT_EQ(exits(), 1u) << "a second exit refreshes nothing";
     Enter(1000);

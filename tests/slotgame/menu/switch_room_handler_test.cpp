@@ -8,6 +8,7 @@
 
 #include "achievements/records/lamp_recorders.h"
 #include "apparel/customize/pet_customize_apparel_updater.h"
+#include "engine/ui/graphics.h"
 #include "network/records/pet_records.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/increase_pet_intimacy_holder.h"
@@ -57,9 +58,8 @@ struct SwitchRoomRig : SlotGameRig {
       if (Rt().FindAny(counter)->ActiveSelf()) return true;
     return false;
   }
-  bool Heard(const std::string& call) {
-    const Strings calls = recorder->Calls();
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  std::string BarText(const std::string& child) {
+    return Rt().FindAny("PetLevelProgressBarView/" + child)->GetComponent<Engine::UI::Text>()->GetText();
   }
 };
 
@@ -111,8 +111,9 @@ TEST_F(SwitchRoomRig, EachRoadHidesThePetRoomRemembersTheCatAndResetsWhatItsGame
     EXPECT_EQ(Get<IncreasePetIntimacyHolder>()->GetIncreaseIntimacyAmount(), 0);
 
     EXPECT_EQ(feedingModes, road.slotGame ? 1 : 0);
-    EXPECT_EQ(Heard("PetLevelUpPanelPresenter.SetFromLevel(3)"), road.slotGame);
-    EXPECT_EQ(Heard("PetLevelUpPanelPresenter.SetFromIntimacy(17)"), road.slotGame);
+    // The level-up panel's bar starts from the cat's server record.
+    EXPECT_EQ(BarText("currentLevel_"), road.slotGame ? "Lv3" : "");
+    EXPECT_EQ(BarText("currentIntimacyAmount_").rfind("17/", 0) == 0, road.slotGame);
     EXPECT_EQ(Get<GameLogic::AchievementSystem::FeedAwardCountRecorder>()->GetAwardAmounts()[0],
               road.slotGame ? 0 : 1);
     EXPECT_EQ(Get<FeedAwardScoreRecorder>()->GetTotalAwardScore(), road.slotGame ? 0 : 90);

@@ -14,7 +14,7 @@
 #include "framework/call_recorder.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/reward_room_setters.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/treasure/treasure_box_check_out.h"
 #include "support/heard_sounds.h"
 #include "support/reward_fakes.h"
 

@@ -105,6 +105,21 @@ TEST_F(ConsumeCurrencyTest, DiamondSpendRecomputesTheHintsAndASuccessHandlerStay
   }
 }
 
+TEST_F(ConsumeCurrencyTest, ASpendTheServerRefusesSucceedsInNothingAndSaysWhy) {
+  presenter->ConsumeCoin(50, false);
+  r.Answer(CurrencyRig::Balances(80, 30, 0, 0));
+  ASSERT_EQ(r.Paths().back(), "PlayerUseCredit");
+  r.Answer(R"({"PlayerID":"p1","CurrentCredits":80})");  // the balance as it was
+  EXPECT_TRUE(messageView->shown);
+  EXPECT_EQ(messageView->title, "Not enough coins.");
+  presenter->ConsumeDiamond(10);
+  r.Answer(CurrencyRig::Balances(80, 30, 0, 0));
+  ASSERT_EQ(r.Paths().back(), "PlayerUseDiamond");
+  r.Answer(R"({"PlayerID":"p1","CurrentDiamonds":30})");
+  EXPECT_EQ(Recorded(), Strings{"PurchaseDiamondTipHandler.OpenPurchaseUI(10)"});
+  EXPECT_EQ(successes, 0);
+}
+
 TEST_F(ConsumeCurrencyTest, TheBuyQuestionSpendsOnConfirmAndNothingOnCancel) {
   ConsumeCurrencyChecker checker(std::make_shared<ItemQueryTipPresenter>(queryView, texts, paymentList),
                                  presenter, checkTip, paymentList);
