@@ -12,5 +12,6 @@ void AchievementSetter::SetUp() {
 
 ENGINE_DI_FACTORY(AchievementSetter)
 ENGINE_DI_FACTORY(AchievementHandler)
+ENGINE_DI_FACTORY(AchievementFacade)
 
 }  // namespace GameLogic::AchievementSystem

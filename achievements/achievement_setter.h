@@ -61,4 +61,14 @@ class AchievementHandler : public GameFramework::RecordingService {
 };
 ENGINE_DI_FACTORY_DECL(AchievementHandler)
 
+// The achievement window's entry for others.
+class AchievementFacade : public GameFramework::RecordingService {
+ public:
+  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
+  explicit AchievementFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+      : RecordingService("AchievementFacade", std::move(recorder)) {}
+  virtual void HideAchievementPanel() { Record_("HideAchievementPanel"); }
+};
+ENGINE_DI_FACTORY_DECL(AchievementFacade)
+
 }  // namespace GameLogic::AchievementSystem

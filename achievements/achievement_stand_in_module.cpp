@@ -21,6 +21,7 @@ void AchievementStandInModule::Load() {
   // The achievement features the pet room sets up and opens.
   k.Bind<AchievementSetter>().ToSelf().InSingletonScope();
   k.Bind<AchievementHandler>().ToSelf().InSingletonScope();
+  k.Bind<AchievementFacade>().ToSelf().InSingletonScope();
   // The views the room's canvas builder places.
   ToTemplate(k.Bind<AchievementMenuView>(), AchievementMenuViewTemplate()).InSingletonScope();
   ToTemplate(k.Bind<AchievementManualView>(), AchievementManualViewTemplate()).InSingletonScope();

@@ -41,16 +41,6 @@ ENGINE_DI_FACTORY_DECL(TreasureBoxPanelPresenter)
 
 STAND_IN_RECORDING_SERVICE(AnnouncementSetter, GameFramework::RecordingSetUpService)
 
-class TreasureBoxGetterSwitchHandler : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit TreasureBoxGetterSwitchHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("TreasureBoxGetterSwitchHandler", std::move(recorder)) {}
-  virtual void SwitchToLevelTreasureBox() { Record_("SwitchToLevelTreasureBox"); }
-  virtual void SwitchToFixedTreasureBox() { Record_("SwitchToFixedTreasureBox"); }
-};
-ENGINE_DI_FACTORY_DECL(TreasureBoxGetterSwitchHandler)
-
 class TreasureAwardAcquiredHandlerSwitcher : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;

@@ -36,52 +36,6 @@ class StatementPresenter : public GameFramework::RecordingLoopService {
 };
 ENGINE_DI_FACTORY_DECL(StatementPresenter)
 
-// One treasure box of a cat's set: the intimacy that opens it.
-struct TreasureBoxDefinition {
-  std::string name;
-  int consumedIntimacy = 0;
-};
-
-// The three boxes of the shipped table's first rows.
-inline std::vector<TreasureBoxDefinition> StandInTreasureBoxes() {
-  return {{"Paper box", 100}, {"Wooden box", 300}, {"Silver box", 600}};
-}
-
-// Keeps the cat level at which a mini-game was entered and hands out the cat's box set for it.
-class TreasureBoxAwardDrawer : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit TreasureBoxAwardDrawer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("TreasureBoxAwardDrawer", std::move(recorder)) {}
-  virtual void SetEnterFeedRoomLevel(int level) { Record_(fmt::format("SetEnterFeedRoomLevel({})", level)); }
-  virtual std::vector<TreasureBoxDefinition> GetTreasureBox() {
-    Record_("GetTreasureBox");
-    return boxes_;
-  }
-  virtual void SetTreasureBoxes(std::vector<TreasureBoxDefinition> boxes) { boxes_ = std::move(boxes); }
-
- private:
-  std::vector<TreasureBoxDefinition> boxes_ = StandInTreasureBoxes();
-};
-ENGINE_DI_FACTORY_DECL(TreasureBoxAwardDrawer)
-
-// The current cat's treasure-box set per cat level.
-class TreasureBoxGetter : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit TreasureBoxGetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("TreasureBoxGetter", std::move(recorder)) {}
-  virtual std::vector<TreasureBoxDefinition> GetLevelOfTreasureBox(int level) {
-    Record_(fmt::format("GetLevelOfTreasureBox({})", level));
-    return boxes_;
-  }
-  virtual void SetTreasureBoxes(std::vector<TreasureBoxDefinition> boxes) { boxes_ = std::move(boxes); }
-
- private:
-  std::vector<TreasureBoxDefinition> boxes_ = StandInTreasureBoxes();
-};
-ENGINE_DI_FACTORY_DECL(TreasureBoxGetter)
-
 // The after-game check-out: its level panel's exit button and the box-opening process.
 class OpenAwardBoxHandler : public GameFramework::RecordingService {
  public:
