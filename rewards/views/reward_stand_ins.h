@@ -109,6 +109,8 @@ class LevelAwardHandler : public GameFramework::RecordingService {
   explicit LevelAwardHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("LevelAwardHandler", std::move(recorder)) {}
   virtual void Initialize() { Record_("Initialize"); }
+  // The level-up panel's star and coin counters back to zero.
+  virtual void ResetStartCountAndCoinCount() { Record_("ResetStartCountAndCoinCount"); }
 };
 ENGINE_DI_FACTORY_DECL(LevelAwardHandler)
 

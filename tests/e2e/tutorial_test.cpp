@@ -160,6 +160,12 @@ TEST(TutorialE2E, ThePinBallSectionPlaysTheGameTheGachaRoomAndTheApparelRoom) {
   const std::string end = E2E::Screen(run, 0);
   EXPECT_EQ(end.find("TeachingBlockView"), std::string::npos) << end;
   EXPECT_EQ(end.find("SpotLightHintView"), std::string::npos) << end;
+  // The server: cat 0 owns the gift apparel and wears it.
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT item_id FROM pet_apparels WHERE pet_id = 0"),
+            std::vector<long long>{10001});
+  const auto worn =
+      E2E::ServerColumn(session.DataFolder(), "SELECT instr(worn, '10001') > 0 FROM pets WHERE pet_id = 0");
+  EXPECT_EQ(worn, std::vector<long long>{1});
 }
 
 TEST(TutorialE2E, AReturningPlayerPastTheTutorialsMeetsNoGuide) {
