@@ -12,7 +12,6 @@
 
 namespace GameLogic::RewardSystem {
 
-
 STAND_IN_RECORDING_SERVICE(AnnouncementSetter, GameFramework::RecordingSetUpService)
 
 STAND_IN_RECORDING_SERVICE(AnnouncementContentPresenter, GameFramework::RecordingSetUpService)

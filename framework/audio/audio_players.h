@@ -66,8 +66,9 @@ class GameBGMPlayer {
  public:
   using Inject = Engine::DI::Deps<BGMPlayer, BGMPackage>;
   GameBGMPlayer(std::shared_ptr<BGMPlayer> bgmPlayer, std::shared_ptr<BGMPackage> bgmPackage);
+  virtual ~GameBGMPlayer() = default;
 
-  void PlayBGM(BGMClip clipID) { bgmPlayer_->PlayAudioClip(bgmPackage_->Get(clipID)); }
+  virtual void PlayBGM(BGMClip clipID) { bgmPlayer_->PlayAudioClip(bgmPackage_->Get(clipID)); }
   void SetUp() { bgmPlayer_->SetUp(); }
   void Mute() { bgmPlayer_->Mute(); }
   void UnMute() { bgmPlayer_->UnMute(); }

@@ -128,6 +128,46 @@ TEST(TutorialE2E, ACatAtThePinBallLevelMeetsThePinBallSection) {
   EXPECT_EQ(guide.find("FunctionUIView/shopButton_\n"), std::string::npos) << guide;
 }
 
+// The pin-ball section played through its guides: the select-game panel and the pin-ball room, the tutorial's
+// 300 coins counted up on the game's credit, three shots, the leave dialog and the statement, then the gacha
+// room's scripted draw and the apparel room, and the section's last guide.
+TEST(TutorialE2E, ThePinBallSectionPlaysTheGameTheGachaRoomAndTheApparelRoom) {
+  CatgameSession session;
+  session.MeetTheTutorials();
+  auto args = session.StartCatsAtLevel(2);
+  args.insert(args.end(), {"--seed", "1"});
+  const std::string touch = "click TouchUIView.touchBtn\n";
+  auto run = session.RunScript(
+      E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 2\n" + touch +
+          "wait 1.5\n" + "expect Pick the pin-ball game.\n" + touch + "wait 3\n" +
+          "expect PinBallCanvas/CreditView/creditNumber_: 3300\n"
+          "expect Shoot the balls into the cups!\n" +
+          touch + "wait 7\n" + touch + "wait 7\n" + touch + "wait 7\n" +
+          "expect PinBallCanvas/CreditView/creditNumber_: 3297\n"
+          "expect Well played! Now leave the game.\n" +
+          touch + "wait 1.5\nexpect Yes, we are done for now.\n" + touch + "wait 3\n" +
+          "expect Here is what we earned together.\n" + touch + "wait 1.5\n" +
+          "expect Let us visit the gacha machines.\n" + touch + "wait 2\n" +
+          "expect This machine has clothes for me.\n" + touch + "wait 2\n" +
+          "expect Draw once, it is on me!\n" + touch + "wait 1.5\nexpect Give it to me, please.\n" + touch +
+          "wait 0.5\n" + "expect A new outfit!\n" + touch + "wait 1.5\nexpect Let me try it on.\n" + touch +
+          "wait 2.5\n" + "expect Tap the outfit.\n" + touch + "wait 2.5\n" +
+          "expect ApparelButtonView0/selectedApparelHint_: Worn\n" + "expect How do I look?\n" + touch +
+          "wait 1\n" + "expect Thank you! Enjoy your days with me.\n" +
+          "click SpotLightHintView.fullScreenButton_\nwait 1\nshow\nquit\n",
+      args);
+  ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
+  const std::string end = E2E::Screen(run, 0);
+  EXPECT_EQ(end.find("TeachingBlockView"), std::string::npos) << end;
+  EXPECT_EQ(end.find("SpotLightHintView"), std::string::npos) << end;
+  // The server: cat 0 owns the gift apparel and wears it.
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT item_id FROM pet_apparels WHERE pet_id = 0"),
+            std::vector<long long>{10001});
+  const auto worn =
+      E2E::ServerColumn(session.DataFolder(), "SELECT instr(worn, '10001') > 0 FROM pets WHERE pet_id = 0");
+  EXPECT_EQ(worn, std::vector<long long>{1});
+}
+
 TEST(TutorialE2E, AReturningPlayerPastTheTutorialsMeetsNoGuide) {
   CatgameSession session;
   auto run = session.RunScript(E2E::EnterMainSceneScript() +

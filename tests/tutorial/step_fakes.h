@@ -38,6 +38,7 @@
 #include "support/recording_currency.h"
 #include "support/recording_select_pet.h"
 #include "support/recording_switch_room_facade.h"
+#include "tutorial/apparel_exit_step_fakes.h"
 #include "tutorial/bubble/tutorial_bubble.h"
 #include "tutorial/bubble_tutorial_settings.h"
 #include "tutorial/gacha_step_fakes.h"
@@ -309,6 +310,7 @@ inline void BindStepFakes(Engine::DI::Kernel& k,
   k.Bind<Achievements::BubbleGameAchievementProtocolHolder>().ToSelf().InSingletonScope();
   BindSlotGameStepFakes(k, recorder);
   BindGachaStepFakes(k, recorder);
+  BindApparelExitStepFakes(k, recorder);
   k.Bind<Room::IncreasePetIntimacyHolder>().ToSelf().InSingletonScope();
 }
 

@@ -148,12 +148,18 @@ TEST_F(TutorialSectionsTest, ThePinBallSectionRunsBelow1000AndEndsCompleted) {
   EXPECT_EQ(Text("TouchUIView/displayTransform_/txt"), "Play a game");
   EXPECT_EQ(EscapeState(), "TutorialEscapeState");
   auto& events = Rt().Extension<Engine::UI::EventSystem>();
-  // Each guide pressed once it shows (the steps between wait for their timers, the game and its table).
+  // Each guide pressed once it shows and takes the press (the steps between wait for their timers, the game,
+  // its table and the server).
   for (int press = 0; press < 40 && progress->IsTeaching(); ++press) {
-    for (int frame = 0; frame < 1200 && !Shown("TouchUIView") && !Shown("SpotLightHintView"); ++frame)
-      Frames(1);
-    const char* guide = Shown("TouchUIView") ? "TouchUIView/touchBtn" : "SpotLightHintView/fullScreenButton_";
-    ASSERT_EQ(events.Click(guide), Engine::UI::ClickResult::Clicked) << press;
+    bool pressed = false;
+    for (int frame = 0; frame < 1200 && !pressed; ++frame) {
+      const char* guide = Shown("TouchUIView")         ? "TouchUIView/touchBtn"
+                          : Shown("SpotLightHintView") ? "SpotLightHintView/fullScreenButton_"
+                                                       : nullptr;
+      pressed = guide != nullptr && events.Click(guide) == Engine::UI::ClickResult::Clicked;
+      if (!pressed) Frames(1);
+    }
+    ASSERT_TRUE(pressed) << press;
     Frames(2);
   }
   EXPECT_FALSE(progress->IsTeaching());

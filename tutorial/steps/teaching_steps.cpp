@@ -41,7 +41,6 @@ void StandInTeachingStep::End_() {
   ExecuteEnd_();
 }
 
-ENGINE_DI_FACTORY(ExitOpenApparelTeachingStep)
 ENGINE_DI_FACTORY(PressAllocationConfirmButtonStep)
 
 }  // namespace GameLogic::TutorialSystem

@@ -12,6 +12,7 @@
 #include "tutorial/steps/apparel_room_steps.h"
 #include "tutorial/steps/base_teaching_step.h"
 #include "tutorial/steps/bubble_steps.h"
+#include "tutorial/steps/exit_open_apparel_step.h"
 #include "tutorial/steps/gacha_steps.h"
 #include "tutorial/steps/guide_steps.h"
 #include "tutorial/steps/pin_ball_steps.h"
@@ -102,7 +103,6 @@ class StandInTeachingStep : public BaseTeachingStep {
   };                                                                                                         \
   ENGINE_DI_FACTORY_DECL(Class)
 
-TUTORIAL_STAND_IN_STEP(ExitOpenApparelTeachingStep)
 TUTORIAL_STAND_IN_STEP(PressAllocationConfirmButtonStep)
 
 }  // namespace GameLogic::TutorialSystem
