@@ -28,14 +28,14 @@ class TreasureBoxPanelNumberAnimator : public GameUI::ObjectView {
   // The count-up time of one number, and 0 shown.
   void SetUp() override;
   // The numbers, each with an empty action slot.
-  void SetDisplayedNumbers(std::vector<int> numbers);
+  virtual void SetDisplayedNumbers(std::vector<int> numbers);
   // The action run once number i is shown; Error logged when no numbers are set.
-  void RegisterOnDisplayOf(int index, std::function<void()> action);
+  virtual void RegisterOnDisplayOf(int index, std::function<void()> action);
   // Counts up to the current number; its action after the count, the next number 1.2 s later.
-  void PlayCurrentDisplayNumber();
+  virtual void PlayCurrentDisplayNumber();
   // Back to the first number with no actions; 0 shown at once.
-  void Init();
-  void AddTime(float deltaTime);
+  virtual void Init();
+  virtual void AddTime(float deltaTime);
   int GetCurrentIndex() const { return currentIndex_; }
 
  private:
