@@ -10,6 +10,7 @@ void PurchaseDrawStorePerformer::DrawApparel(int petId, int drawGoodsId, DrawTim
   Record_(fmt::format("DrawApparel({},{},{},{})", petId, drawGoodsId, static_cast<int>(drawTimesType),
                       static_cast<int>(gaShaPonType)));
   allocationTipPresenter_->Hide();
+  onProtocolSendFinished_();
 }
 
 ENGINE_DI_FACTORY(PurchaseDrawStorePerformer)

@@ -3,6 +3,7 @@
 // draw flow does, hides the allocation tip.
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -28,10 +29,19 @@ class PurchaseDrawStorePerformer : public GameFramework::RecordingService {
   // One free cat draw.
   virtual void DrawPetBag(int drawGoodsId, GaShaPonType gaShaPonType) {
     Record_(fmt::format("DrawPetBag({},{})", drawGoodsId, static_cast<int>(gaShaPonType)));
+    onProtocolSendFinished_();
+  }
+  // The one action run once a draw's requests are done (the stand-in's draws are done at once).
+  virtual void RegisterOnProtocolSendFinished(std::function<void()> action) {
+    onProtocolSendFinished_ = std::move(action);
+  }
+  virtual void UnRegisterOnProtocolSendFinished() {
+    onProtocolSendFinished_ = [] {};
   }
 
  private:
   std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter_;
+  std::function<void()> onProtocolSendFinished_ = [] {};
 };
 ENGINE_DI_FACTORY_DECL(PurchaseDrawStorePerformer)
 

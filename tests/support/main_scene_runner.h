@@ -26,6 +26,8 @@ struct SceneStart {
   std::vector<int> startPets;
   // Empty: the shipped assets.
   std::string assetFolder;
+  // Apparel every start cat owns (empty: the shipped rules').
+  std::vector<int> startPetApparels;
 };
 
 // A copy of the repository's server data in `copy` whose start cats begin as asked; returns its path.
@@ -37,6 +39,7 @@ inline std::string StartCatsServerData(const std::filesystem::path& copy, const 
   rules["StartPetLevel"] = start.petLevel;
   rules["StartPetIntimacy"] = start.petIntimacy;
   if (!start.startPets.empty()) rules["StartPets"] = start.startPets;
+  if (!start.startPetApparels.empty()) rules["StartPetApparels"] = start.startPetApparels;
   std::ofstream(copy / "Rules.json", std::ios::trunc) << rules.dump();
   return copy.string();
 }
