@@ -46,15 +46,17 @@ void AchievementModule::Load() {
       .OnActivation([](Engine::DI::Context& context, AchievementMenuView& view) {
         GameUI::GiveSoundPlayer(context, view);
       });
-  k.Bind<IAchievementMenuView>().ToMethod([](Engine::DI::Context& context) -> std::shared_ptr<IAchievementMenuView> {
-    return context.GetKernel().Get<AchievementMenuView>();
-  });
+  k.Bind<IAchievementMenuView>().ToMethod(
+      [](Engine::DI::Context& context) -> std::shared_ptr<IAchievementMenuView> {
+        return context.GetKernel().Get<AchievementMenuView>();
+      });
   k.Bind<AchievementHandler>().ToSelf().InSingletonScope();
   k.Bind<AchievementManualPresenter>().ToSelf().InSingletonScope();
   ToTemplate(k.Bind<AchievementManualView>(), AchievementManualViewTemplate())
       .InSingletonScope()
-      .OnActivation(
-          [](Engine::DI::Context& context, AchievementManualView& view) { GameUI::GiveSoundPlayer(context, view); });
+      .OnActivation([](Engine::DI::Context& context, AchievementManualView& view) {
+        GameUI::GiveSoundPlayer(context, view);
+      });
   k.Bind<IAchievementManualView>().ToMethod(
       [](Engine::DI::Context& context) -> std::shared_ptr<IAchievementManualView> {
         return context.GetKernel().Get<AchievementManualView>();

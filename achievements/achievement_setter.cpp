@@ -60,20 +60,25 @@ void AchievementHandler::SetUp() {
   auto isLast = [this](const AchievementData& row) {
     return achievementSettingGetter_->IsReachLastProgress(row.quest_type, row.quest_id, row.progress);
   };
-  achievementContentsHandler_->RegisterOnDailyAchievementProgress(
-      [this](const AchievementData& row) { dailyAchievementRecordLocalTxtHolder_->SetGainedAchievement(row.index); });
-  achievementContentsHandler_->RegisterOnInteractiveAchievementProgress([this, isLast](const AchievementData& row) {
-    interactiveAchievementRecordLocalTxtHolder_->SetIsComplete(row.index, isLast(row));
+  achievementContentsHandler_->RegisterOnDailyAchievementProgress([this](const AchievementData& row) {
+    dailyAchievementRecordLocalTxtHolder_->SetGainedAchievement(row.index);
   });
-  achievementContentsHandler_->RegisterOnPetLevelAchievementProgress([this, isLast](const AchievementData& row) {
-    petLevelAchievementRecordLocalTxtHolder_->SetIsComplete(row.index, isLast(row));
-  });
-  achievementContentsHandler_->RegisterOnBubbleGameAchievementProgress([this, isLast](const AchievementData& row) {
-    bubbleGameAchievementRecordLocalTxtHolder_->SetIsComplete(row.index, isLast(row));
-  });
+  achievementContentsHandler_->RegisterOnInteractiveAchievementProgress(
+      [this, isLast](const AchievementData& row) {
+        interactiveAchievementRecordLocalTxtHolder_->SetIsComplete(row.index, isLast(row));
+      });
+  achievementContentsHandler_->RegisterOnPetLevelAchievementProgress(
+      [this, isLast](const AchievementData& row) {
+        petLevelAchievementRecordLocalTxtHolder_->SetIsComplete(row.index, isLast(row));
+      });
+  achievementContentsHandler_->RegisterOnBubbleGameAchievementProgress(
+      [this, isLast](const AchievementData& row) {
+        bubbleGameAchievementRecordLocalTxtHolder_->SetIsComplete(row.index, isLast(row));
+      });
 }
 
-void AchievementHandler::BuildTab_(AchievementBookmarkType type, const std::shared_ptr<AchievementFinder>& finder) {
+void AchievementHandler::BuildTab_(AchievementBookmarkType type,
+                                   const std::shared_ptr<AchievementFinder>& finder) {
   achievementContentsHandler_->SetCurrentProgress(finder->GetProgress());
   achievementContentsHandler_->SetRebuildHandler(finder);
   achievementContentsHandler_->UpdateNewAchievementContents(type, finder->FindAchievements());

@@ -36,12 +36,14 @@ struct AchievementData;
 
 class AchievementHandler {
  public:
-  using Inject = Engine::DI::Deps<
-      AchievementMenuPresenter, AchievementContentsHandler, DailyAchievementContentFinder,
-      InterActiveAchievementContentFinder, PetAchievementContentFinder, BubbleGameAchievementContentFinder,
-      IDailyAchievementRecordLocalTxtHolder, IInteractiveAchievementRecordLocalTxtHolder,
-      IPetLevelAchievementRecordLocalTxtHolder, IBubbleGameAchievementRecordLocalTxtHolder, AchievementSettingGetter,
-      AchievementProgressHandler, GameUI::AchievementEscapeObserver, LittlePirrinGame::GameCurrencyDisplayer>;
+  using Inject =
+      Engine::DI::Deps<AchievementMenuPresenter, AchievementContentsHandler, DailyAchievementContentFinder,
+                       InterActiveAchievementContentFinder, PetAchievementContentFinder,
+                       BubbleGameAchievementContentFinder, IDailyAchievementRecordLocalTxtHolder,
+                       IInteractiveAchievementRecordLocalTxtHolder, IPetLevelAchievementRecordLocalTxtHolder,
+                       IBubbleGameAchievementRecordLocalTxtHolder, AchievementSettingGetter,
+                       AchievementProgressHandler, GameUI::AchievementEscapeObserver,
+                       LittlePirrinGame::GameCurrencyDisplayer>;
   AchievementHandler(std::shared_ptr<AchievementMenuPresenter> menuPresenter,
                      std::shared_ptr<AchievementContentsHandler> contentsHandler,
                      std::shared_ptr<DailyAchievementContentFinder> dailyFinder,
@@ -69,7 +71,9 @@ class AchievementHandler {
   void RegisterOnAchievementPanelAppearedEvent(std::function<void()> action) {
     onAchievementPanelAppearedEvent_ = std::move(action);
   }
-  void DisposePanelAppearedEvent() { onAchievementPanelAppearedEvent_ = [] {}; }
+  void DisposePanelAppearedEvent() {
+    onAchievementPanelAppearedEvent_ = [] {};
+  }
   virtual void OpenNewAchievementHint(AchievementBookmarkType tab);
   virtual void CloseNewAchievementHint(AchievementBookmarkType tab);
   virtual bool HasHint() const;

@@ -2,8 +2,8 @@
 
 #include "achievements/achievement_loader_module.h"
 #include "achievements/achievement_login_stand_in_module.h"
-#include "achievements/achievement_progress_module.h"
 #include "achievements/achievement_module.h"
+#include "achievements/achievement_progress_module.h"
 #include "achievements/record_achievement_module.h"
 #include "ads/ads_system_module.h"
 #include "ads/localdata/ads_records.h"

@@ -32,7 +32,9 @@ using Logging::GameLogger;
 using Logging::LogLevelEnum;
 using PetRoomSystem::CommonAwardType;
 
-bool ClaimCodeStartsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+bool ClaimCodeStartsWith(const std::string& text, const std::string& head) {
+  return text.rfind(head, 0) == 0;
+}
 
 // The whole text as a decimal number.
 bool ParseWholeNumber(const std::string& text, int& value) {
@@ -40,6 +42,18 @@ bool ParseWholeNumber(const std::string& text, int& value) {
   const char* end = text.data() + text.size();
   auto [at, error] = std::from_chars(text.data(), end, value);
   return error == std::errc() && at == end;
+}
+
+// The award card of a facility or an apparel, not exchanged and without a rarity mark.
+PetRoomSystem::SpecialAwardCardInformation Card(CommonAwardType type, const Engine::Sprite& sprite,
+                                                const std::string& name) {
+  PetRoomSystem::SpecialAwardCardInformation card;
+  card.CommonAwardType = type;
+  card.IsExchanged = false;
+  card.AwardRarity = PetRoomSystem::AwardRarity::None;
+  card.ItemSprite = sprite;
+  card.ItemName = name;
+  return card;
 }
 
 }  // namespace
@@ -168,7 +182,8 @@ void AchievementDrawAwardProcessor::ListenToEnd_() {
 }
 
 AchievementContentsHandler::AchievementContentsHandler(
-    std::shared_ptr<AchievementContentsUIBuilder> builder, std::shared_ptr<AchievementMenuPresenter> menuPresenter,
+    std::shared_ptr<AchievementContentsUIBuilder> builder,
+    std::shared_ptr<AchievementMenuPresenter> menuPresenter,
     std::shared_ptr<AchievementGainAwardHandler> gainAwardHandler,
     std::shared_ptr<PetRoomSystem::AwardAcquiredHandler> awardAcquiredHandler,
     std::shared_ptr<ApparelAchievementAwardDataCreator> apparelAwardDataCreator,
@@ -241,7 +256,8 @@ void AchievementContentsHandler::GainAward_(int index) {
 bool AchievementContentsHandler::AddAchievementTreasure_(const AchievementData& row) {
   const std::string& code = row.award_type;
   const int index = row.index;
-  const bool isNormal = ClaimCodeStartsWith(code, "I") || code == "D" || code == "C" || code == "Y" || code == "V";
+  const bool isNormal =
+      ClaimCodeStartsWith(code, "I") || code == "D" || code == "C" || code == "Y" || code == "V";
   if (isNormal) {
     int item = 0;
     if (ClaimCodeStartsWith(code, "I") && !ParseWholeNumber(code.substr(1), item)) return false;
@@ -275,13 +291,8 @@ bool AchievementContentsHandler::AddAchievementTreasure_(const AchievementData& 
     if (!ParseWholeNumber(code.substr(1), facilityId)) return false;
     const FacilityAchievementAwardData data = facilityAchievementAwardDataCreator_->Create(index, facilityId);
     awardAcquiredHandler_->RegisterOnIncreasedFinishedEvent([this, index, data] {
-      PetRoomSystem::SpecialAwardCardInformation card;
-      card.CommonAwardType = CommonAwardType::Facility;
-      card.IsExchanged = false;
-      card.AwardRarity = PetRoomSystem::AwardRarity::None;
-      card.ItemSprite = data.sprite;
-      card.ItemName = data.name;
-      apparelSpecialAwardCardPresenter_->PerformanceSpecialAward(card);
+      apparelSpecialAwardCardPresenter_->PerformanceSpecialAward(
+          Card(CommonAwardType::Facility, data.sprite, data.name));
       Granted_(index);
     });
     awardAcquiredHandler_->AddFacility(facilityId);
@@ -290,7 +301,8 @@ bool AchievementContentsHandler::AddAchievementTreasure_(const AchievementData& 
   if (ClaimCodeStartsWith(code, "Draw")) {
     const auto underscore = code.find('_');
     int goodsId = 0;
-    if (underscore == std::string::npos || !ParseWholeNumber(code.substr(underscore + 1), goodsId)) return false;
+    if (underscore == std::string::npos || !ParseWholeNumber(code.substr(underscore + 1), goodsId))
+      return false;
     achievementDrawAwardProcessor_->RegisterOnProcessEnd([this, index] { Granted_(index); });
     achievementDrawAwardProcessor_->RegisterOnCancel([this, index] { Abandon_(index); });
     achievementDrawAwardProcessor_->AutoDrawGoods(goodsId);
@@ -304,15 +316,13 @@ void AchievementContentsHandler::GrantApparel_(const AchievementData& row) {
   const std::vector<int> setting = apparelAchievementAwardSettingParser_->ParseSetting(row.award_type);
   const int apparelId = setting[0];
   const int petId = setting[1];
-  const ApparelAchievementAwardData data = apparelAchievementAwardDataCreator_->Create(index, apparelId, petId);
+  const ApparelAchievementAwardData data =
+      apparelAchievementAwardDataCreator_->Create(index, apparelId, petId);
   awardAcquiredHandler_->RegisterOnExchangedApparelEvent([this, index, apparelId, data] {
     const ApparelSystem::PetApparelDefine define = petApparelInfoFinder_->FindApparelDefine(apparelId);
-    PetRoomSystem::SpecialAwardCardInformation card;
-    card.CommonAwardType = CommonAwardType::Apparel;
+    PetRoomSystem::SpecialAwardCardInformation card =
+        Card(CommonAwardType::Apparel, data.apparelSprite, data.description);
     card.IsExchanged = true;
-    card.AwardRarity = PetRoomSystem::AwardRarity::None;
-    card.ItemSprite = data.apparelSprite;
-    card.ItemName = data.description;
     card.CurrencyType = define.CurrencyType;
     card.CurrencyAmount = define.CurrencyAmount;
     apparelSpecialAwardCardPresenter_->PerformanceSpecialAward(card);
@@ -329,13 +339,8 @@ void AchievementContentsHandler::GrantApparel_(const AchievementData& row) {
       Abandon_(index);
       return;
     }
-    PetRoomSystem::SpecialAwardCardInformation card;
-    card.CommonAwardType = CommonAwardType::Apparel;
-    card.IsExchanged = false;
-    card.AwardRarity = PetRoomSystem::AwardRarity::None;
-    card.ItemSprite = data.apparelSprite;
-    card.ItemName = data.description;
-    apparelSpecialAwardCardPresenter_->PerformanceSpecialAward(card);
+    apparelSpecialAwardCardPresenter_->PerformanceSpecialAward(
+        Card(CommonAwardType::Apparel, data.apparelSprite, data.description));
     Granted_(index);
   });
   awardAcquiredHandler_->AcquiredApparel(petId, apparelId, 1);

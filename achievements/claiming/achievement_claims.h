@@ -81,7 +81,8 @@ struct FacilityAchievementAwardData {
 class FacilityAchievementAwardDataCreator {
  public:
   using Inject = Engine::DI::Deps<FacilitySystem::BuildFacilitySettingTable>;
-  explicit FacilityAchievementAwardDataCreator(std::shared_ptr<FacilitySystem::BuildFacilitySettingTable> table)
+  explicit FacilityAchievementAwardDataCreator(
+      std::shared_ptr<FacilitySystem::BuildFacilitySettingTable> table)
       : buildFacilitySettingTable_(std::move(table)) {}
   virtual ~FacilityAchievementAwardDataCreator() = default;
   virtual FacilityAchievementAwardData Create(int achievementIndex, int facilityId) const;
@@ -132,8 +133,9 @@ ENGINE_DI_FACTORY_DECL(AchievementGainAwardHandler)
 // A draw award as a free gacha draw: a cat machine's single draw at once, any other after a cat is chosen.
 class AchievementDrawAwardProcessor {
  public:
-  using Inject = Engine::DI::Deps<IAPSystem::DrawGoodsSettingTable, IAPSystem::PurchaseDrawStorePerformer,
-                                  GameUI::AllocationTipPresenter, PetRoomSystem::GetPlayerPetListProtocolHolder>;
+  using Inject =
+      Engine::DI::Deps<IAPSystem::DrawGoodsSettingTable, IAPSystem::PurchaseDrawStorePerformer,
+                       GameUI::AllocationTipPresenter, PetRoomSystem::GetPlayerPetListProtocolHolder>;
   AchievementDrawAwardProcessor(std::shared_ptr<IAPSystem::DrawGoodsSettingTable> drawGoodsSettingTable,
                                 std::shared_ptr<IAPSystem::PurchaseDrawStorePerformer> performer,
                                 std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter,
@@ -168,34 +170,46 @@ ENGINE_DI_FACTORY_DECL(AchievementDrawAwardProcessor)
 class AchievementContentsHandler {
  public:
   using RowAction = std::function<void(const AchievementData&)>;
-  using Inject = Engine::DI::Deps<
-      AchievementContentsUIBuilder, AchievementMenuPresenter, AchievementGainAwardHandler,
-      PetRoomSystem::AwardAcquiredHandler, ApparelAchievementAwardDataCreator, FacilityAchievementAwardDataCreator,
-      AchievementAwardCardPresenter, ApparelAchievementAwardSettingParser, AchievementDrawAwardProcessor,
-      PetRoomSystem::ApparelSpecialAwardCardPresenter, ApparelSystem::PetApparelInfoFinder, GameUI::AddCurrencyHandler>;
-  AchievementContentsHandler(std::shared_ptr<AchievementContentsUIBuilder> builder,
-                             std::shared_ptr<AchievementMenuPresenter> menuPresenter,
-                             std::shared_ptr<AchievementGainAwardHandler> gainAwardHandler,
-                             std::shared_ptr<PetRoomSystem::AwardAcquiredHandler> awardAcquiredHandler,
-                             std::shared_ptr<ApparelAchievementAwardDataCreator> apparelAwardDataCreator,
-                             std::shared_ptr<FacilityAchievementAwardDataCreator> facilityAwardDataCreator,
-                             std::shared_ptr<AchievementAwardCardPresenter> awardCardPresenter,
-                             std::shared_ptr<ApparelAchievementAwardSettingParser> apparelSettingParser,
-                             std::shared_ptr<AchievementDrawAwardProcessor> drawAwardProcessor,
-                             std::shared_ptr<PetRoomSystem::ApparelSpecialAwardCardPresenter> specialCardPresenter,
-                             std::shared_ptr<ApparelSystem::PetApparelInfoFinder> petApparelInfoFinder,
-                             std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler);
+  using Inject =
+      Engine::DI::Deps<AchievementContentsUIBuilder, AchievementMenuPresenter, AchievementGainAwardHandler,
+                       PetRoomSystem::AwardAcquiredHandler, ApparelAchievementAwardDataCreator,
+                       FacilityAchievementAwardDataCreator, AchievementAwardCardPresenter,
+                       ApparelAchievementAwardSettingParser, AchievementDrawAwardProcessor,
+                       PetRoomSystem::ApparelSpecialAwardCardPresenter, ApparelSystem::PetApparelInfoFinder,
+                       GameUI::AddCurrencyHandler>;
+  AchievementContentsHandler(
+      std::shared_ptr<AchievementContentsUIBuilder> builder,
+      std::shared_ptr<AchievementMenuPresenter> menuPresenter,
+      std::shared_ptr<AchievementGainAwardHandler> gainAwardHandler,
+      std::shared_ptr<PetRoomSystem::AwardAcquiredHandler> awardAcquiredHandler,
+      std::shared_ptr<ApparelAchievementAwardDataCreator> apparelAwardDataCreator,
+      std::shared_ptr<FacilityAchievementAwardDataCreator> facilityAwardDataCreator,
+      std::shared_ptr<AchievementAwardCardPresenter> awardCardPresenter,
+      std::shared_ptr<ApparelAchievementAwardSettingParser> apparelSettingParser,
+      std::shared_ptr<AchievementDrawAwardProcessor> drawAwardProcessor,
+      std::shared_ptr<PetRoomSystem::ApparelSpecialAwardCardPresenter> specialCardPresenter,
+      std::shared_ptr<ApparelSystem::PetApparelInfoFinder> petApparelInfoFinder,
+      std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler);
   virtual ~AchievementContentsHandler() = default;
 
   // Shows the rows of a tab (their claim buttons claim them) and the tab's mark.
-  virtual void UpdateNewAchievementContents(AchievementBookmarkType type, const std::vector<AchievementData>& rows);
-  void SetRebuildHandler(std::shared_ptr<AchievementFinder> finder) { achievementFinder_ = std::move(finder); }
-  void SetCurrentProgress(std::shared_ptr<std::vector<int>> progress) { currentProgress_ = std::move(progress); }
+  virtual void UpdateNewAchievementContents(AchievementBookmarkType type,
+                                            const std::vector<AchievementData>& rows);
+  void SetRebuildHandler(std::shared_ptr<AchievementFinder> finder) {
+    achievementFinder_ = std::move(finder);
+  }
+  void SetCurrentProgress(std::shared_ptr<std::vector<int>> progress) {
+    currentProgress_ = std::move(progress);
+  }
   // The claimed-flag writers of the four tabs: run once the grant has succeeded.
-  void RegisterOnDailyAchievementProgress(RowAction action) { onDailyAchievementProgressEvent_ = std::move(action); }
+  void RegisterOnDailyAchievementProgress(RowAction action) {
+    onDailyAchievementProgressEvent_ = std::move(action);
+  }
   void RegisterOnInteractiveAchievementProgress(RowAction action) { feedPetAchievement_ = std::move(action); }
   void RegisterOnPetLevelAchievementProgress(RowAction action) { petLevelAchievement_ = std::move(action); }
-  void RegisterOnBubbleGameAchievementProgress(RowAction action) { bubbleGameAchievement_ = std::move(action); }
+  void RegisterOnBubbleGameAchievementProgress(RowAction action) {
+    bubbleGameAchievement_ = std::move(action);
+  }
   void RegisterOnProgressNextFinished(std::function<void()> action) {
     onProgressNextFinishedEvent_ = std::move(action);
   }

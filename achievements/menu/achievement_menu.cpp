@@ -61,7 +61,9 @@ void AchievementMenuPresenter::Close() {
 }
 
 void AchievementMenuPresenter::ShowDailyBookmark() { view_->ShowDailyBookmark(); }
-void AchievementMenuPresenter::SwitchToBookmark(AchievementBookmarkType type) { view_->SwitchToBookmark(type); }
+void AchievementMenuPresenter::SwitchToBookmark(AchievementBookmarkType type) {
+  view_->SwitchToBookmark(type);
+}
 void AchievementMenuPresenter::OpenNewAchievementHint(int index) { view_->OpenNewAchievementHint(index); }
 void AchievementMenuPresenter::CloseNewAchievementHint(int index) { view_->CloseNewAchievementHint(index); }
 bool AchievementMenuPresenter::HasHint() const { return view_->HasHint(); }
@@ -110,8 +112,9 @@ std::vector<AchievementContentPresenter*> AchievementSorter::Sort(
   std::stable_sort(displayContents_.begin(), displayContents_.end(), byPercentage);
   std::stable_partition(displayContents_.begin(), displayContents_.end(),
                         [](const AchievementContentPresenter* row) { return !row->GetAchievement().isGain; });
-  std::stable_partition(displayContents_.begin(), displayContents_.end(),
-                        [](const AchievementContentPresenter* row) { return row->GetAchievement().IsActive; });
+  std::stable_partition(
+      displayContents_.begin(), displayContents_.end(),
+      [](const AchievementContentPresenter* row) { return row->GetAchievement().IsActive; });
   for (std::size_t k = 0; k < displayContents_.size(); ++k) {
     AchievementContentPresenter* row = displayContents_[k];
     row->SetLocalPosition({0.0f, -static_cast<float>(k) * row->GetContentHeight(), 0.0f});
@@ -122,7 +125,9 @@ std::vector<AchievementContentPresenter*> AchievementSorter::Sort(
 AchievementContentsUIBuilder::AchievementContentsUIBuilder(
     std::shared_ptr<AchievementMenuPresenter> menuPresenter,
     std::shared_ptr<AchievementContentsUIPoolManager> poolManager, std::shared_ptr<AchievementSorter> sorter)
-    : menuPresenter_(std::move(menuPresenter)), poolManager_(std::move(poolManager)), sorter_(std::move(sorter)) {}
+    : menuPresenter_(std::move(menuPresenter)),
+      poolManager_(std::move(poolManager)),
+      sorter_(std::move(sorter)) {}
 
 void AchievementContentsUIBuilder::ReturnAll_() {
   for (auto* row : displayContents_) {
@@ -160,7 +165,8 @@ void AchievementContentsUIBuilder::BuildContents(const std::vector<AchievementDa
 void AchievementContentsUIBuilder::Sort_() {
   const auto& ordered = sorter_->Sort(displayContents_);
   // The list names its rows by their place on screen.
-  for (std::size_t k = 0; k < ordered.size(); ++k) ordered[k]->GetGameObject().SetName(kRowName + std::to_string(k));
+  for (std::size_t k = 0; k < ordered.size(); ++k)
+    ordered[k]->GetGameObject().SetName(kRowName + std::to_string(k));
 }
 
 void AchievementContentsUIBuilder::RegisterOnGainedEvent(std::function<void(int)> action) {

@@ -74,7 +74,8 @@ ENGINE_DI_FACTORY_DECL(AchievementMenuPresenter)
 class AchievementManualPresenter {
  public:
   using Inject = Engine::DI::Deps<IAchievementManualView>;
-  explicit AchievementManualPresenter(std::shared_ptr<IAchievementManualView> view) : view_(std::move(view)) {}
+  explicit AchievementManualPresenter(std::shared_ptr<IAchievementManualView> view)
+      : view_(std::move(view)) {}
   virtual ~AchievementManualPresenter() = default;
   // The close button hides the page with its sound.
   void SetUp();
@@ -89,7 +90,8 @@ ENGINE_DI_FACTORY_DECL(AchievementManualPresenter)
 // The rows' pool; its 30 rows are made with it.
 class AchievementContentsUIPoolManager {
  public:
-  using Inject = Engine::DI::Deps<Engine::DI::Tagged<GameFramework::SceneObjectPool, AchievementContentNeeded>>;
+  using Inject =
+      Engine::DI::Deps<Engine::DI::Tagged<GameFramework::SceneObjectPool, AchievementContentNeeded>>;
   explicit AchievementContentsUIPoolManager(std::shared_ptr<GameFramework::SceneObjectPool> pool);
   virtual ~AchievementContentsUIPoolManager() = default;
   // A row from the pool (a new one when none is idle), switched on.
@@ -115,7 +117,8 @@ ENGINE_DI_FACTORY_DECL(AchievementSorter)
 // The list of the open tab: its rows taken from the pool in slot order, sorted, and the content's height.
 class AchievementContentsUIBuilder {
  public:
-  using Inject = Engine::DI::Deps<AchievementMenuPresenter, AchievementContentsUIPoolManager, AchievementSorter>;
+  using Inject =
+      Engine::DI::Deps<AchievementMenuPresenter, AchievementContentsUIPoolManager, AchievementSorter>;
   AchievementContentsUIBuilder(std::shared_ptr<AchievementMenuPresenter> menuPresenter,
                                std::shared_ptr<AchievementContentsUIPoolManager> poolManager,
                                std::shared_ptr<AchievementSorter> sorter);

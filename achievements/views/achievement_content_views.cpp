@@ -236,7 +236,8 @@ Engine::ObjectTemplate AchievementContentViewTemplate() {
     Engine::GameObject& finished = Mark(expObject, "finishedBlock", "Reached");
     parts.achievementExp->SetParts(barView, progress, &finished);
 
-    parts.achievementDescription = object.CreateChild("achievementDescription").AddComponent<Engine::UI::Text>();
+    parts.achievementDescription =
+        object.CreateChild("achievementDescription").AddComponent<Engine::UI::Text>();
 
     Engine::GameObject& giftObject = object.CreateChild("achievementGift_");
     giftObject.AddComponent<Engine::RectTransform>();
@@ -247,7 +248,8 @@ Engine::ObjectTemplate AchievementContentViewTemplate() {
     Engine::GameObject& dailyObject = object.CreateChild("achievementDailyView_");
     dailyObject.AddComponent<Engine::RectTransform>();
     parts.achievementDailyView = dailyObject.AddComponent<AchievementDailyView>();
-    parts.achievementDailyView->SetParts(dailyObject.CreateChild("expiredDate_").AddComponent<Engine::UI::Text>());
+    parts.achievementDailyView->SetParts(
+        dailyObject.CreateChild("expiredDate_").AddComponent<Engine::UI::Text>());
     view->SetParts(parts);
   });
 }

@@ -24,9 +24,10 @@ namespace {
 
 void CheckTab(int index) {
   if (index < 0 || index >= AchievementMenuView::kTabs) {
-    throw GameFramework::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. "
-                                                     "(Parameter 'index' Actual value was " +
-                                                     std::to_string(index) + ".)");
+    throw GameFramework::ArgumentOutOfRangeException(
+        "Specified argument was out of the range of valid values. "
+        "(Parameter 'index' Actual value was " +
+        std::to_string(index) + ".)");
   }
 }
 
@@ -104,9 +105,11 @@ void AchievementMenuView::ScrollToTop() { parts_.scrollRect->SetVerticalNormaliz
 
 void AchievementMenuView::ShowTabLook_(int index) {
   for (int i = 0; i < kTabs; ++i) {
-    if (unSelectWareHouse_) parts_.navigationMenuView->SetNavButtonSprite(i, unSelectWareHouse_->GetSprite(i));
+    if (unSelectWareHouse_)
+      parts_.navigationMenuView->SetNavButtonSprite(i, unSelectWareHouse_->GetSprite(i));
   }
-  if (selectWareHouse_) parts_.navigationMenuView->SetNavButtonSprite(index, selectWareHouse_->GetSprite(index));
+  if (selectWareHouse_)
+    parts_.navigationMenuView->SetNavButtonSprite(index, selectWareHouse_->GetSprite(index));
 }
 
 void AchievementMenuView::ShowDailyBookmark() { SwitchToBookmark(AchievementBookmarkType::Daily); }
@@ -127,11 +130,12 @@ Engine::ObjectTemplate AchievementMenuViewTemplate() {
     view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
     Engine::UI::MakeCover(object);
     AchievementMenuView::Parts parts;
-    Engine::GameObject& navigation = IAPSystem::NavigationMenuViewTemplate(AchievementMenuView::kTabs)
-                                         .Instantiate(object);
+    Engine::GameObject& navigation =
+        IAPSystem::NavigationMenuViewTemplate(AchievementMenuView::kTabs).Instantiate(object);
     parts.navigationMenuView = navigation.GetComponent<IAPSystem::NavigationMenuView>();
     for (int i = 0; i < AchievementMenuView::kTabs; ++i) {
-      Engine::GameObject* tab = navigation.FindChild("buttons_")->FindChild("UIButtonView" + std::to_string(i));
+      Engine::GameObject* tab =
+          navigation.FindChild("buttons_")->FindChild("UIButtonView" + std::to_string(i));
       Engine::GameObject& hint = tab->CreateChild("newAchievementHint_");
       hint.AddComponent<Engine::RectTransform>();
       hint.AddComponent<Engine::UI::Text>()->SetText("New");
@@ -174,7 +178,8 @@ Engine::ObjectTemplate AchievementManualViewTemplate() {
 
 Engine::ObjectTemplate AchievementContentPoolTemplate() {
   return Engine::ObjectTemplate("AchievementContentPool", [](Engine::GameObject& object) {
-    object.AddComponent<AchievementContentPool>()->SetRectTransform(object.AddComponent<Engine::RectTransform>());
+    object.AddComponent<AchievementContentPool>()->SetRectTransform(
+        object.AddComponent<Engine::RectTransform>());
   });
 }
 

@@ -118,9 +118,9 @@ class AchievementMenuView : public GameFramework::ScreenViewBase,
 
  public:
   // Declared after the members it names.
-  using InjectProperties =
-      Engine::DI::Props<Engine::DI::Prop<&AchievementMenuView::selectWareHouse_, SelectAchievementWarehouseTag>,
-                        Engine::DI::Prop<&AchievementMenuView::unSelectWareHouse_, UnSelectAchievementWarehouseTag>>;
+  using InjectProperties = Engine::DI::Props<
+      Engine::DI::Prop<&AchievementMenuView::selectWareHouse_, SelectAchievementWarehouseTag>,
+      Engine::DI::Prop<&AchievementMenuView::unSelectWareHouse_, UnSelectAchievementWarehouseTag>>;
 };
 
 // "AchievementMenuView": a cover; "NavigationMenuView" (its four tabs "UIButtonView0".."3", each with its

@@ -24,9 +24,12 @@ namespace A = GameLogic::AchievementSystem;
 // Rows straight from the row template, each set up as the pool does.
 class TemplateRows : public A::AchievementContentsUIPoolManager {
  public:
-  explicit TemplateRows(Engine::Runtime& runtime) : AchievementContentsUIPoolManager(nullptr), runtime_(runtime) {}
+  explicit TemplateRows(Engine::Runtime& runtime)
+      : AchievementContentsUIPoolManager(nullptr), runtime_(runtime) {}
   A::AchievementContentPresenter* Get() override {
-    auto* row = A::AchievementContentViewTemplate().Instantiate(runtime_).GetComponent<A::AchievementContentPresenter>();
+    auto* row = A::AchievementContentViewTemplate()
+                    .Instantiate(runtime_)
+                    .GetComponent<A::AchievementContentPresenter>();
     row->SetUp();
     row->GetGameObject().SetActive(true);
     return row;
@@ -56,20 +59,27 @@ struct AchievementRows : ::testing::Test {
     menu->SetUp();
     presenter = std::make_shared<A::AchievementMenuPresenter>(
         std::shared_ptr<A::IAchievementMenuView>(std::shared_ptr<void>(), menu), nullptr, nullptr);
-    builder = std::make_shared<A::AchievementContentsUIBuilder>(presenter, std::make_shared<TemplateRows>(runtime),
-                                                                std::make_shared<A::AchievementSorter>());
+    builder = std::make_shared<A::AchievementContentsUIBuilder>(
+        presenter, std::make_shared<TemplateRows>(runtime), std::make_shared<A::AchievementSorter>());
   }
   // The description of each row in display order, by the names the list gives them.
   std::vector<std::string> Shown() {
     std::vector<std::string> order;
     for (std::size_t k = 0; k < builder->DisplayContents().size(); ++k) {
-      Engine::GameObject* row = menuObject->FindChild("scrollRect_/contentRoot_/AchievementContentView" + std::to_string(k));
-      order.push_back(row == nullptr ? "?" : row->FindChild("achievementDescription")->GetComponent<Engine::UI::Text>()->GetText());
+      Engine::GameObject* row =
+          menuObject->FindChild("scrollRect_/contentRoot_/AchievementContentView" + std::to_string(k));
+      order.push_back(
+          row == nullptr
+              ? "?"
+              : row->FindChild("achievementDescription")->GetComponent<Engine::UI::Text>()->GetText());
     }
     return order;
   }
   float ContentHeight() {
-    return menuObject->FindChild("scrollRect_/contentRoot_")->GetComponent<Engine::RectTransform>()->SizeDelta().y;
+    return menuObject->FindChild("scrollRect_/contentRoot_")
+        ->GetComponent<Engine::RectTransform>()
+        ->SizeDelta()
+        .y;
   }
 
   Engine::Runtime runtime;
@@ -80,15 +90,17 @@ struct AchievementRows : ::testing::Test {
 };
 
 TEST_F(AchievementRows, ClaimedAndInactiveRowsGoLastAndTheRestByPercentageWithEqualRowsInSlotOrder) {
-  builder->BuildContents({Row(0, 10, 10, true), Row(1, 5, 10), Row(2, 0, 10), Row(3, 8, 10, false, false),
-                          Row(4, 5, 10)});
+  builder->BuildContents(
+      {Row(0, 10, 10, true), Row(1, 5, 10), Row(2, 0, 10), Row(3, 8, 10, false, false), Row(4, 5, 10)});
   EXPECT_EQ(Shown(), (std::vector<std::string>{"slot 1", "slot 4", "slot 2", "slot 0", "slot 3"}));
   // Each placed under the one before it; the inactive row adds no height, and the list is at least 830.
   const auto& rows = builder->DisplayContents();
   for (int k = 0; k < 5; ++k) {
     const Engine::GameObject* row =
         menuObject->FindChild("scrollRect_/contentRoot_/AchievementContentView" + std::to_string(k));
-    EXPECT_EQ(row->GetComponent<Engine::RectTransform>()->AnchoredPosition().y, -150.0f * static_cast<float>(k)) << k;
+    EXPECT_EQ(row->GetComponent<Engine::RectTransform>()->AnchoredPosition().y,
+              -150.0f * static_cast<float>(k))
+        << k;
   }
   EXPECT_FALSE(rows[3]->View().IsActive());
   EXPECT_EQ(builder->TotalContentHeight(), 600.0f);
@@ -127,9 +139,11 @@ TEST_F(AchievementRows, ARowShowsItsStateAmountsAndTextAndItsClaimButtonClaimsIt
   EXPECT_FALSE(shown(ready, "achievementButton_/lockBlock_"));
   EXPECT_TRUE(shown(ready, "achievementExp/finishedBlock"));
   EXPECT_EQ(part(ready, "achievementExp/progress")->GetComponent<Engine::UI::Text>()->GetText(), "12/10");
-  EXPECT_EQ(part(ready, "achievementExp/progressBar_/bar_")->GetComponent<Engine::RectTransform>()->SizeDelta().x,
-            400.0f);
-  EXPECT_EQ(part(ready, "achievementDescription")->GetComponent<Engine::UI::Text>()->GetText(), "Light 12\nlamps");
+  EXPECT_EQ(
+      part(ready, "achievementExp/progressBar_/bar_")->GetComponent<Engine::RectTransform>()->SizeDelta().x,
+      400.0f);
+  EXPECT_EQ(part(ready, "achievementDescription")->GetComponent<Engine::UI::Text>()->GetText(),
+            "Light 12\nlamps");
   EXPECT_EQ(part(ready, "achievementGift_/amount")->GetComponent<Engine::UI::Text>()->GetText(), "13");
   EXPECT_FALSE(shown(ready, "achievementDailyView_"));
   EXPECT_EQ(claimed->GetStatus(), A::PrizeStatus::Gain);
@@ -155,7 +169,8 @@ TEST_F(AchievementRows, TheTabsCarryTheirPicturesAndMarksAndATabOutsideTheFourRa
   EXPECT_FALSE(presenter->HasHint());
   presenter->OpenNewAchievementHint(2);
   EXPECT_TRUE(presenter->HasHint());
-  EXPECT_TRUE(menuObject->FindChild("NavigationMenuView/buttons_/UIButtonView2/newAchievementHint_")->ActiveSelf());
+  EXPECT_TRUE(
+      menuObject->FindChild("NavigationMenuView/buttons_/UIButtonView2/newAchievementHint_")->ActiveSelf());
   presenter->CloseNewAchievementHint(2);
   EXPECT_FALSE(presenter->HasHint());
   EXPECT_THROW(presenter->SwitchToBookmark(static_cast<A::AchievementBookmarkType>(4)),

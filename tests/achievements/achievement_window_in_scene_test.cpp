@@ -20,9 +20,9 @@
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "shop/draw_goods_setting_table.h"
 #include "support/achievement_window_rig.h"
+#include "support/main_scene_runner.h"
 #include "support/shop_fakes.h"
 #include "ui/allocation/allocation_tip_presenter.h"
-#include "support/main_scene_runner.h"
 
 namespace AchievementWindowInSceneTest {
 
@@ -51,9 +51,9 @@ class AchievementWindowInScene : public ::testing::Test {
   }
   // Cat 0's first level step with this award (the shipped one when empty).
   void MochiAward(const std::string& code, int count) {
-    ASSERT_TRUE(TestSupport::ReplaceTableLine(assets_ + kPetLevelQuests, kMochiStep0,
-                                              "0,0,0,0,3," + code + "," + std::to_string(count) +
-                                                  ",Mochi reaches level 3"));
+    ASSERT_TRUE(TestSupport::ReplaceTableLine(
+        assets_ + kPetLevelQuests, kMochiStep0,
+        "0,0,0,0,3," + code + "," + std::to_string(count) + ",Mochi reaches level 3"));
   }
   void Start(std::vector<int> startApparels = {}) {
     fs::remove_all(folder_);
@@ -72,13 +72,17 @@ class AchievementWindowInScene : public ::testing::Test {
     rig_.reset();
     return AchievementWindowRig::ServerColumn(options_.dataFolder, sql);
   }
-  Rows MochiQuestOnServer() { return Server("SELECT progress FROM quests WHERE quest_type = 4 AND quest_id = 0"); }
+  Rows MochiQuestOnServer() {
+    return Server("SELECT progress FROM quests WHERE quest_type = 4 AND quest_id = 0");
+  }
   // The window open on the PetLevel tab.
   void OpenPetLevelTab() {
     ASSERT_TRUE(Rig().OpenWindow());
     ASSERT_EQ(Rig().Tab(kPetLevelTab), Engine::UI::ClickResult::Clicked);
   }
-  std::string Description(int place) { return Rig().Text(AchievementWindowRig::Row(place) + "/achievementDescription"); }
+  std::string Description(int place) {
+    return Rig().Text(AchievementWindowRig::Row(place) + "/achievementDescription");
+  }
 
   fs::path folder_;
   std::string assets_;
@@ -100,16 +104,24 @@ TEST_F(AchievementWindowInScene, OpensOnTheDailyTabAndThePetLevelTabOrdersItsRow
   EXPECT_TRUE(Rig().Shown(AchievementWindowRig::Row(1) + "/achievementButton_/lockBlock_"));
   EXPECT_EQ(Description(2), "Tofu reaches level 3");
   EXPECT_FALSE(Rig().Shown(AchievementWindowRig::Row(2)));
-  auto* content = Rig().Rt().FindAny("AchievementMenuView/scrollRect_/contentRoot_")->GetComponent<Engine::RectTransform>();
+  auto* content = Rig()
+                      .Rt()
+                      .FindAny("AchievementMenuView/scrollRect_/contentRoot_")
+                      ->GetComponent<Engine::RectTransform>();
   EXPECT_EQ(content->SizeDelta().y, 830.0f);
-  EXPECT_TRUE(Rig().Shown("AchievementMenuView/NavigationMenuView/buttons_/UIButtonView2/newAchievementHint_"));
+  EXPECT_TRUE(
+      Rig().Shown("AchievementMenuView/NavigationMenuView/buttons_/UIButtonView2/newAchievementHint_"));
   // Reopened, it lands on the Daily tab whichever was open.
-  ASSERT_EQ(Rig().Click("AchievementMenuView/NavigationMenuView/closeButton_"), Engine::UI::ClickResult::Clicked);
+  ASSERT_EQ(Rig().Click("AchievementMenuView/NavigationMenuView/closeButton_"),
+            Engine::UI::ClickResult::Clicked);
   Rig().Frames(2);
   EXPECT_FALSE(Rig().Shown("AchievementMenuView"));
   ASSERT_TRUE(Rig().OpenWindow());
   EXPECT_EQ(Rig().Get<A::AchievementContentsHandler>()->OpenTab(), A::AchievementBookmarkType::Daily);
-  auto* daily = Rig().Rt().FindAny("AchievementMenuView/NavigationMenuView/buttons_/UIButtonView0")->GetComponent<Engine::UI::Image>();
+  auto* daily = Rig()
+                    .Rt()
+                    .FindAny("AchievementMenuView/NavigationMenuView/buttons_/UIButtonView0")
+                    ->GetComponent<Engine::UI::Image>();
   EXPECT_EQ(daily->GetSprite(), Engine::Sprite("SelectAchievementTab0"));
 }
 
@@ -129,14 +141,46 @@ TEST_F(AchievementWindowInScene, EachAwardCodeIsGrantedShownAndTheQuestMovesToIt
       {"coins", "C", 500, {}, "SELECT credits FROM players", {3500}, "MileStoneTipView/awardAmount_", "500"},
       {"diamonds", "D", 50, {}, "SELECT diamonds FROM players", {150}, "MileStoneTipView/awardAmount_", "50"},
       {"yarn", "Y", 5, {}, "SELECT yarns FROM players", {25}, "MileStoneTipView/awardAmount_", "5"},
-      {"silver vine", "V", 4, {}, "SELECT silver_vines FROM players", {14}, "MileStoneTipView/awardAmount_", "4"},
-      {"item", "I1", 2, {}, "SELECT count FROM items WHERE item_id = 1", {2}, "MileStoneTipView/awardAmount_", "2"},
-      {"new apparel", "A10001_0", 1, {}, "SELECT COUNT(*) FROM pet_apparels WHERE pet_id = 0 AND item_id = 10001",
-       {1}, "SpecialAwardCardView/petName_", "恭喜麻糬獲得 草帽"},
-      {"owned apparel", "A10001_0", 1, {10001}, "SELECT credits FROM players", {3100},
-       "SpecialAwardCardView/conversionInfoView_/currencyAmount_", "100"},
-      {"facility", "F1", 1, {}, "SELECT total FROM scene_objects WHERE object_id = 1", {1},
-       "SpecialAwardCardView/petName_", "貓跳台"},
+      {"silver vine",
+       "V",
+       4,
+       {},
+       "SELECT silver_vines FROM players",
+       {14},
+       "MileStoneTipView/awardAmount_",
+       "4"},
+      {"item",
+       "I1",
+       2,
+       {},
+       "SELECT count FROM items WHERE item_id = 1",
+       {2},
+       "MileStoneTipView/awardAmount_",
+       "2"},
+      {"new apparel",
+       "A10001_0",
+       1,
+       {},
+       "SELECT COUNT(*) FROM pet_apparels WHERE pet_id = 0 AND item_id = 10001",
+       {1},
+       "SpecialAwardCardView/petName_",
+       "恭喜麻糬獲得 草帽"},
+      {"owned apparel",
+       "A10001_0",
+       1,
+       {10001},
+       "SELECT credits FROM players",
+       {3100},
+       "SpecialAwardCardView/conversionInfoView_/currencyAmount_",
+       "100"},
+      {"facility",
+       "F1",
+       1,
+       {},
+       "SELECT total FROM scene_objects WHERE object_id = 1",
+       {1},
+       "SpecialAwardCardView/petName_",
+       "貓跳台"},
   };
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,7 +200,8 @@ TEST_F(AchievementWindowInScene, EachAwardCodeIsGrantedShownAndTheQuestMovesToIt
     const auto& quests = Rig().Get<A::GetPlayerQuestProgressHolder>()->GetQuests();
     ASSERT_TRUE(quests.has_value());
     bool kept = false;
-    for (const auto& quest : *quests) kept = kept || (quest.QuestType == 4 && quest.QuestID == 0 && quest.Progress == 1);
+    for (const auto& quest : *quests)
+      kept = kept || (quest.QuestType == 4 && quest.QuestID == 0 && quest.Progress == 1);
     EXPECT_TRUE(kept);
     EXPECT_EQ(MochiQuestOnServer(), Rows{1});
     EXPECT_EQ(Server(c.sql), c.held);
@@ -167,7 +212,8 @@ TEST_F(AchievementWindowInScene, ThePetLevelTabBuiltAgainShowsTheNextStepAndTheM
   Start();
   OpenPetLevelTab();
   ASSERT_TRUE(Rig().Claim(0));
-  EXPECT_FALSE(Rig().Shown("AchievementMenuView/NavigationMenuView/buttons_/UIButtonView2/newAchievementHint_"));
+  EXPECT_FALSE(
+      Rig().Shown("AchievementMenuView/NavigationMenuView/buttons_/UIButtonView2/newAchievementHint_"));
   EXPECT_FALSE(Rig().Shown("FunctionUIView/achievementButton_/newAchievementHintObject_"));
   Rig().Click("MileStoneTipView/leaveButton_");
   Rig().Frames(60);
@@ -179,8 +225,10 @@ TEST_F(AchievementWindowInScene, ThePetLevelTabBuiltAgainShowsTheNextStepAndTheM
 }
 
 TEST_F(AchievementWindowInScene, TheLastStepIsClaimedWithoutAStepRequestAndStaysClaimed) {
-  ASSERT_TRUE(TestSupport::ReplaceTableLine(assets_ + kPetLevelQuests, "1,0,1,0,6,F1,1,Mochi reaches level 6", ""));
-  ASSERT_TRUE(TestSupport::ReplaceTableLine(assets_ + kPetLevelQuests, "2,0,2,0,10,D,50,Mochi reaches level 10", ""));
+  ASSERT_TRUE(
+      TestSupport::ReplaceTableLine(assets_ + kPetLevelQuests, "1,0,1,0,6,F1,1,Mochi reaches level 6", ""));
+  ASSERT_TRUE(
+      TestSupport::ReplaceTableLine(assets_ + kPetLevelQuests, "2,0,2,0,10,D,50,Mochi reaches level 10", ""));
   Start();
   OpenPetLevelTab();
   ASSERT_TRUE(Rig().Claim(0));
@@ -223,7 +271,8 @@ TEST_F(AchievementWindowInScene, ACancelledCatChoiceLeavesTheRowClaimableAndUnfl
 }
 
 TEST_F(AchievementWindowInScene, TwoClaimsPressedAtOnceRunOneAfterTheOther) {
-  ASSERT_TRUE(TestSupport::ReplaceTableLine(assets_ + kRoomQuests, kRoomStep0, "0,0,0,1,C,1000,Reach room level 1"));
+  ASSERT_TRUE(
+      TestSupport::ReplaceTableLine(assets_ + kRoomQuests, kRoomStep0, "0,0,0,1,C,1000,Reach room level 1"));
   Start();
   OpenPetLevelTab();
   ASSERT_EQ(Description(0), "Mochi reaches level 3");
@@ -237,13 +286,15 @@ TEST_F(AchievementWindowInScene, TwoClaimsPressedAtOnceRunOneAfterTheOther) {
   ASSERT_TRUE(Rig().FramesUntil([&] { return !handler->IsClaiming(); }));
   handler.reset();
   EXPECT_EQ(Server("SELECT progress FROM quests WHERE player_id > 0 ORDER BY quest_type"), (Rows{1, 1}));
-  EXPECT_EQ(AchievementWindowRig::ServerColumn(options_.dataFolder, "SELECT credits FROM players"), Rows{4500});
+  EXPECT_EQ(AchievementWindowRig::ServerColumn(options_.dataFolder, "SELECT credits FROM players"),
+            Rows{4500});
 }
 
 TEST_F(AchievementWindowInScene, ClosingHandsTheRoomBackAndTheTutorialsHideLeavesTheBackKeyState) {
   Start();
   ASSERT_TRUE(Rig().OpenWindow());
-  ASSERT_EQ(Rig().Click("AchievementMenuView/NavigationMenuView/closeButton_"), Engine::UI::ClickResult::Clicked);
+  ASSERT_EQ(Rig().Click("AchievementMenuView/NavigationMenuView/closeButton_"),
+            Engine::UI::ClickResult::Clicked);
   Rig().Frames(2);
   EXPECT_FALSE(Rig().Shown("AchievementMenuView"));
   EXPECT_EQ(Rig().Rt().Find("PetRoomBlock"), nullptr);
@@ -269,8 +320,9 @@ TEST_F(AchievementWindowInScene, ADrawAwardDrawsACatAtOnceAndApparelOrTenDrawsFo
       DrawGoodsSetting{11100, "cat", 3003, 3003, 0, GaShaPonType::DiamondDrawPet, {}, {}, {}}});
   auto recorder = std::make_shared<GameFramework::CallRecorder>();
   auto performer = std::make_shared<TestSupport::FakePurchaseDrawStorePerformer>(recorder);
-  A::AchievementDrawAwardProcessor processor(table, performer, Rig().Get<GameUI::AllocationTipPresenter>(),
-                                             Rig().Get<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>());
+  A::AchievementDrawAwardProcessor processor(
+      table, performer, Rig().Get<GameUI::AllocationTipPresenter>(),
+      Rig().Get<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder>());
   int ends = 0, cancels = 0;
   processor.RegisterOnProcessEnd([&] { ++ends; });
   processor.RegisterOnCancel([&] { ++cancels; });
@@ -294,8 +346,8 @@ TEST_F(AchievementWindowInScene, ADrawAwardDrawsACatAtOnceAndApparelOrTenDrawsFo
       ASSERT_EQ(Rig().Click("AllocationTipView/confirmButton_"), Engine::UI::ClickResult::Clicked);
       Rig().Frames(1);
     }
-    EXPECT_EQ(recorder->Calls(),
-              (std::vector<std::string>{c.draw, "PurchaseDrawStorePerformer.UnRegisterOnProtocolSendFinished"}));
+    EXPECT_EQ(recorder->Calls(), (std::vector<std::string>{
+                                     c.draw, "PurchaseDrawStorePerformer.UnRegisterOnProtocolSendFinished"}));
     EXPECT_EQ(ends, endsBefore + 1);
   }
   // The choice cancelled: nothing drawn, the claim told.

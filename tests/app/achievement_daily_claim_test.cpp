@@ -35,8 +35,9 @@ TEST(AchievementDailyClaim, AClaimedDailyRowStaysClaimedAtTheNextStartOfTheDay) 
     EXPECT_EQ(game.Text("MileStoneTipView/awardAmount_"), "1");
     EXPECT_TRUE(game.Shown(row + "/achievementButton_/gainedBlock_"));
   }
-  EXPECT_EQ(AchievementWindowRig::ServerColumn(options.dataFolder, "SELECT count FROM items WHERE item_id = 1"),
-            std::vector<long long>{1});
+  EXPECT_EQ(
+      AchievementWindowRig::ServerColumn(options.dataFolder, "SELECT count FROM items WHERE item_id = 1"),
+      std::vector<long long>{1});
   EXPECT_EQ(AchievementWindowRig::ServerColumn(options.dataFolder, "SELECT COUNT(*) FROM quests"),
             std::vector<long long>{0});
   {

@@ -16,10 +16,10 @@ using QuestStepsTest = ServerFixture;
 TEST_F(QuestStepsTest, AQuestMovesOnlyToItsNextDefinedStepAndOtherStepsAnswerTheStoredOne) {
   const Account account = CreateAccount();
   auto update = [&](int progress) {
-    auto reply = Post("UpdatePlayerQuestProgress",
-                      Json{{"PlayerID", account.playerId}, {"QuestType", 4}, {"QuestID", 0}, {"Progress", progress}}
-                          .dump(),
-                      account.token);
+    auto reply = Post(
+        "UpdatePlayerQuestProgress",
+        Json{{"PlayerID", account.playerId}, {"QuestType", 4}, {"QuestID", 0}, {"Progress", progress}}.dump(),
+        account.token);
     EXPECT_EQ(reply.status, 200) << reply.body;
     return Json::parse(reply.body, nullptr, false).value("Progress", -1);
   };

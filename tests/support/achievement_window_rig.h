@@ -40,7 +40,8 @@ inline std::string CopyShippedAssets(const std::filesystem::path& copy) {
 }
 
 // Replaces the whole line `from` of a table by `to` (an empty `to` drops it); false when no line is `from`.
-inline bool ReplaceTableLine(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+inline bool ReplaceTableLine(const std::filesystem::path& file, const std::string& from,
+                             const std::string& to) {
   std::ifstream in(file);
   std::string line;
   std::string out;
@@ -108,14 +109,16 @@ class AchievementWindowRig {
     return FramesUntil([&] { return Shown("AchievementMenuView"); });
   }
   Engine::UI::ClickResult Tab(int index) {
-    const auto result = Click("AchievementMenuView/NavigationMenuView/buttons_/UIButtonView" + std::to_string(index));
+    const auto result =
+        Click("AchievementMenuView/NavigationMenuView/buttons_/UIButtonView" + std::to_string(index));
     Frames(1);
     return result;
   }
   static std::string Row(int place) { return "AchievementContentView" + std::to_string(place); }
   // The row's claim button, then the frames until the claim has ended.
   bool Claim(int place) {
-    if (Click(Row(place) + "/achievementButton_/gainedButton_") != Engine::UI::ClickResult::Clicked) return false;
+    if (Click(Row(place) + "/achievementButton_/gainedButton_") != Engine::UI::ClickResult::Clicked)
+      return false;
     auto handler = Get<GameLogic::AchievementSystem::AchievementContentsHandler>();
     return FramesUntil([&] { return !handler->IsClaiming(); });
   }

@@ -18,8 +18,8 @@
 #include "shop/item_with_round_presenter.h"
 #include "shop/items_status_handler.h"
 #include "shop/purchase_check_tip_presenter.h"
-#include "shop/purchase_draw_store_performer.h"
 #include "shop/purchase_diamond_tip_handler.h"
+#include "shop/purchase_draw_store_performer.h"
 #include "shop/shop_initializers.h"
 #include "shop/store_item_query_presenter.h"
 #include "support/fakes.h"
@@ -195,14 +195,17 @@ class FakePurchaseDrawStorePerformer
   using Fake::Fake;
   void DrawApparel(int petId, int drawGoodsId, GameLogic::IAPSystem::DrawTimesType drawTimesType,
                    GameLogic::IAPSystem::GaShaPonType gaShaPonType) override {
-    NoteCall_("DrawApparel", petId, drawGoodsId, static_cast<int>(drawTimesType), static_cast<int>(gaShaPonType));
+    NoteCall_("DrawApparel", petId, drawGoodsId, static_cast<int>(drawTimesType),
+              static_cast<int>(gaShaPonType));
     Finish_();
   }
   void DrawPetBag(int drawGoodsId, GameLogic::IAPSystem::GaShaPonType gaShaPonType) override {
     NoteCall_("DrawPetBag", drawGoodsId, static_cast<int>(gaShaPonType));
     Finish_();
   }
-  void RegisterOnProtocolSendFinished(std::function<void()> action) override { onFinished_ = std::move(action); }
+  void RegisterOnProtocolSendFinished(std::function<void()> action) override {
+    onFinished_ = std::move(action);
+  }
   void UnRegisterOnProtocolSendFinished() override {
     Note_("UnRegisterOnProtocolSendFinished");
     onFinished_ = [] {};
