@@ -347,6 +347,11 @@ void AchievementContentsHandler::GrantApparel_(const AchievementData& row) {
 }
 
 void AchievementContentsHandler::Granted_(int index) {
+  if (index < 0 || index >= static_cast<int>(displayedAchievements_.size())) {
+    isClaiming_ = false;
+    End_();
+    return;
+  }
   const AchievementData& row = displayedAchievements_[index];
   switch (type_) {
     case AchievementBookmarkType::Daily:

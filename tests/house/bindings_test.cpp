@@ -147,6 +147,8 @@ const Allowance kAllowances[] = {
      "the shop binds its own picture lists (payment icons, coin and diamond stacks), under its markers"},
     {"achievements/achievement_progress_module.cpp", "SpriteWareHouse",
      "the achievement awards' coin and diamond pictures, under the achievements' own marker"},
+    {"achievements/achievement_module.cpp", "SpriteWareHouse",
+     "the achievement window's tab pictures, under the achievements' own markers"},
 };
 
 // The owning folder of a root-relative path: its top folder, with the protocol records apart.

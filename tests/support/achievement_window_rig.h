@@ -1,6 +1,7 @@
 #pragma once
-// The client run in process against its embedded server on a copy of the shipped assets, with the
-// achievement window at hand: open it, pick a tab, claim a row, read its texts and the server's tables.
+// The client run in process against its embedded server (on the data folder as it is, so a second rig on the
+// same options is the next start), with the achievement window at hand: open it, pick a tab, claim a row,
+// read texts and, once stopped, the server's tables.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
 #include "framework/kernel/kernel_initializer.h"
+#include "framework/logging/loggers.h"
 #include "server/sqlite_database.h"
 #include "support/main_scene_runner.h"
 
@@ -61,8 +63,11 @@ inline bool ReplaceTableLine(const std::filesystem::path& file, const std::strin
 
 class AchievementWindowRig {
  public:
-  explicit AchievementWindowRig(const CatGame::RunnerOptions& options)
+  // A given sink also gets the game log.
+  explicit AchievementWindowRig(const CatGame::RunnerOptions& options,
+                                std::shared_ptr<Logging::Logger> logSink = nullptr)
       : runner_(options, status_, std::make_shared<Engine::FakeClock>()) {
+    if (logSink) runner_.AddLogSink(std::move(logSink));
     runner_.Start();
     for (int i = 0; i < 60; ++i) Rt().Step();
     Click("LoginPageView/localLoginBtn_");
