@@ -10,6 +10,7 @@
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 #include "app/lockstep_http_transport.h"
 #include "engine/core/clock.h"
@@ -23,6 +24,7 @@
 #include "engine/services/identity_token.h"
 #include "engine/services/share_sheet.h"
 #include "engine/services/store_purchase.h"
+#include "framework/files/game_file_loader.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
@@ -156,6 +158,30 @@ void CheckWritableFolder(const std::string& what, const std::filesystem::path& f
   std::filesystem::remove(probe, error);
 }
 
+// A folder standing where one of the player's record files goes (a name ending in ".txt" or ".csv") is moved
+// aside as "<file>.bad" before the game reads anything, so the records are written anew in its place. One
+// that cannot be moved stops the start, naming it: the game would read and write around it for ever.
+void MoveAsideFoldersInRecordPlaces(const std::filesystem::path& recordFolder) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> inTheWay;
+  std::error_code error;
+  fs::recursive_directory_iterator entry(recordFolder, error), end;
+  for (; !error && entry != end; entry.increment(error)) {
+    const fs::path& path = entry->path();
+    const std::string extension = path.extension().string();
+    if (entry->is_directory(error) && (extension == ".txt" || extension == ".csv")) {
+      inTheWay.push_back(path);
+      entry.disable_recursion_pending();
+    }
+  }
+  for (const auto& path : inTheWay) {
+    const auto moved = GameFramework::MoveAsideIfNotAFile(path.string());
+    if (!moved) continue;
+    if (fs::exists(fs::symlink_status(path, error))) throw std::runtime_error(*moved);
+    Logging::GameLogger::Log(Logging::LogLevelEnum::Error, *moved);
+  }
+}
+
 // The file sink writes only when something is logged; the announced file exists from the start.
 void CreateLogFile(const std::string& path) {
   std::error_code error;
@@ -261,6 +287,7 @@ void Runner::Start() {
   log.extraSinks.insert(log.extraSinks.end(), extraLogSinks_.begin(), extraLogSinks_.end());
   Logging::GameLogger::Configure(log);
   Logging::GameLogger::Initialize();
+  MoveAsideFoldersInRecordPlaces(std::filesystem::path(options_.dataFolder) / "AccountData");
   if (options_.logFile) {
     CreateLogFile(Logging::GameLogger::LogFilePath());
     status_ << "catgame: game log " << Logging::GameLogger::LogFilePath() << "\n";

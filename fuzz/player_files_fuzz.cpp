@@ -4,9 +4,8 @@
 // Arbitrary bytes as each of these per-player files: the cats' coin-yield cycles, the selected boost items,
 // today's cleared games, the last login time, the server data version, and a cached server reply checked
 // before it is used. Each reader either takes the file or repairs it; after a read a fresh reader takes the
-// file without a repair and sees the same values (round trip); a login time that parses writes back as
-// itself, a cache file that passes the check reads and writes back as one that passes; no read crashes or
-// leaks.
+// file without a repair and sees the same values (round trip); a cache file that passes the check reads
+// and writes back as one that passes; no read crashes or leaks.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -30,9 +29,10 @@
 #include "framework/logging/game_logger.h"
 #include "framework/logging/loggers.h"
 #include "fuzz/fuzz_temp_folder.h"
+#include "network/serverdata/client_login_time.h"
+#include "network/serverdata/device_time.h"
 #include "network/serverdata/persistent_data.h"
 #include "network/serverdata/persistent_data_records.h"
-#include "network/serverdata/server_clock.h"
 #include "network/serverdata/server_version.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/localdata/pet_award_credit_records.h"
@@ -87,15 +87,6 @@ struct Fixture {
 
 }  // namespace
 
-namespace GameNetwork {
-// The coin-yield reader takes the device's local time from the server clock's file, which needs the
-// whole protocol; this binary has the same one-line conversion of its own instead.
-DeviceTime DeviceLocalNow(const Engine::IDeviceClock& clock) {
-  auto local = clock.Now() + clock.UtcOffset();
-  return DeviceTime{std::chrono::duration_cast<std::chrono::microseconds>(local.time_since_epoch())};
-}
-}  // namespace GameNetwork
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Fixture fixture;
   const Fixture& f = fixture;
@@ -138,14 +129,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return counts;
   });
 
-  // The login-time file's line in the record date form: what parses writes back as the same time.
+  // The login-time file: the reader takes a time or writes the device's time in its place.
   f.Store("/AccountData/PlayerLoginTime.txt", bytes);
-  try {
-    const DateTime time =
-        parser->ParseRecordText(f.Loader()->LoadFirstLine(f.Path("/AccountData/PlayerLoginTime.txt")));
-    if (parser->ParseRecordText(parser->ConvertDateTimeToString(time)) != time) std::abort();
-  } catch (const GameFramework::Exception&) {
-  }
+  f.RoundTrip([&] {
+    return GameNetwork::ClientLoginTimeLocalTxtReader(std::make_shared<LocalDataSaver>(), f.Loader(), parser,
+                                                      f.folders, f.runtime)
+        .GetLoginDateTime();
+  });
 
   f.Store("/AccountData/ServerLastUpdateVersion.txt", bytes);
   f.RoundTrip([&] {

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -17,11 +18,18 @@ struct CurlHttpTransport::Transfer {
   HttpResult result;
   std::string statusLine;
   std::size_t maxAnswerBytes = 0;
+  std::uint64_t generation = 0;  // of the settings the handle was made under
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
     if (headerList) curl_slist_free_all(headerList);
+  }
+  // Hands the handle back for the next request: the connection and the options set once stay with it.
+  void* ReleaseEasy() {
+    CURL* handle = easy;
+    easy = nullptr;
+    return handle;
   }
 };
 
@@ -70,12 +78,9 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-struct UrlCheck {
-  std::string refusal;  // empty when the URL may be fetched, else why not
-  bool loopback = false;
-};
+}  // namespace
 
-UrlCheck CheckUrl(const std::string& url) {
+CurlHttpTransport::UrlCheck CurlHttpTransport::CheckUrl_(const std::string& url) {
   UrlCheck check;
   ParsedUrl parsed = ParseUrl(url);
   if (parsed.outcome != ParsedUrl::Outcome::Parsed) {
@@ -90,6 +95,8 @@ UrlCheck CheckUrl(const std::string& url) {
   }
   return check;
 }
+
+namespace {
 
 bool HasHeader(const std::vector<HttpHeader>& headers, const char* name) {
   for (const auto& header : headers) {
@@ -109,11 +116,18 @@ CurlHttpTransport::CurlHttpTransport(HttpClientSettings settings) : settings_(se
 CurlHttpTransport::~CurlHttpTransport() {
   for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(Multi(multi_), transfer->easy);
   transfers_.clear();
+  for (void* idle : idle_) curl_easy_cleanup(idle);
   curl_multi_cleanup(Multi(multi_));
 }
 
 void CurlHttpTransport::Post(HttpRequest request, HttpCompletion done) {
-  const UrlCheck check = CheckUrl(request.url);
+  auto known = urlChecks_.find(request.url);
+  if (known == urlChecks_.end()) {
+    // The game posts to a few dozen addresses: each is parsed once.
+    if (urlChecks_.size() >= kUrlChecksKept) urlChecks_.clear();
+    known = urlChecks_.emplace(request.url, CheckUrl_(request.url)).first;
+  }
+  const UrlCheck& check = known->second;
   if (!check.refusal.empty()) {
     HttpResult result;
     result.errorMessage = check.refusal;
@@ -123,23 +137,12 @@ void CurlHttpTransport::Post(HttpRequest request, HttpCompletion done) {
   auto transfer = std::make_unique<Transfer>();
   transfer->done = std::move(done);
   transfer->maxAnswerBytes = settings_.maxAnswerBytes;
-  CURL* easy = curl_easy_init();
-  if (!easy) throw std::runtime_error("curl_easy_init failed");
+  CURL* easy = TakeEasy_();
   transfer->easy = easy;
+  transfer->generation = generation_;
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   // A proxy from the environment would see loopback traffic, bearer token included.
-  if (check.loopback) curl_easy_setopt(easy, CURLOPT_PROXY, "");
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.requestTimeout.count()));
-  // Refuses up front an answer whose announced length passes the cap; OnBody catches the rest.
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxAnswerBytes));
-  curl_easy_setopt(easy, CURLOPT_POST, 1L);
+  curl_easy_setopt(easy, CURLOPT_PROXY, check.loopback ? "" : nullptr);
   curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
   for (const auto& header : request.headers) {
@@ -161,6 +164,37 @@ void CurlHttpTransport::Post(HttpRequest request, HttpCompletion done) {
   if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK)
     throw std::runtime_error("curl_multi_add_handle failed");
   transfers_.emplace(easy, std::move(transfer));
+}
+
+void* CurlHttpTransport::TakeEasy_() {
+  if (configuredFor_ != settings_) {
+    // Options set once per handle follow the settings: handles made under older ones are not kept.
+    for (void* idle : idle_) curl_easy_cleanup(idle);
+    idle_.clear();
+    configuredFor_ = settings_;
+    ++generation_;
+  }
+  if (!idle_.empty()) {
+    void* easy = idle_.back();
+    idle_.pop_back();
+    return easy;
+  }
+  CURL* easy = curl_easy_init();
+  if (!easy) throw std::runtime_error("curl_easy_init failed");
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.requestTimeout.count()));
+  // Refuses up front an answer whose announced length passes the cap; OnBody catches the rest.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxAnswerBytes));
+  curl_easy_setopt(easy, CURLOPT_POST, 1L);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  return easy;
 }
 
 void CurlHttpTransport::Collect_() {
@@ -198,6 +232,8 @@ void CurlHttpTransport::Collect_() {
     } else {
       result.succeeded = true;
     }
+    if (transfer->generation == generation_ && idle_.size() < kIdleHandlesKept)
+      idle_.push_back(transfer->ReleaseEasy());
     finished_.push_back({std::move(transfer->done), std::move(result)});
   }
 }

@@ -1,8 +1,12 @@
 #pragma once
 // libcurl's multi interface, driven by Poll() from the frame loop: no threads, connections kept and reused.
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/http/http_client.h"
 
@@ -32,9 +36,24 @@ class CurlHttpTransport final : public IHttpTransport {
     HttpCompletion done;
     HttpResult result;
   };
+  struct UrlCheck {
+    std::string refusal;  // empty when the URL may be fetched, else why not
+    bool loopback = false;
+  };
+  static UrlCheck CheckUrl_(const std::string& url);
+  // An easy handle with the options that never change per request; kept ones are reused, so a request
+  // pays neither the handle's set-up nor its tear-down.
+  void* TakeEasy_();
   void Collect_();
 
+  static constexpr std::size_t kIdleHandlesKept = 8;
+  static constexpr std::size_t kUrlChecksKept = 256;
+
   HttpClientSettings settings_;
+  HttpClientSettings configuredFor_;  // the settings the kept handles were made under
+  std::uint64_t generation_ = 0;      // counts changes of those settings
+  std::vector<void*> idle_;           // CURL* handles ready for the next request
+  std::unordered_map<std::string, UrlCheck> urlChecks_;
   void* multi_ = nullptr;  // CURLM*, kept out of the header
   std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;
   std::deque<Finished> refused_;   // failed before reaching curl; reported by the next Poll

@@ -46,6 +46,7 @@ struct HttpClientSettings {
   std::chrono::milliseconds connectTimeout{10000};
   std::chrono::milliseconds requestTimeout{30000};  // the whole request, connect included
   std::size_t maxAnswerBytes = 16 * 1024 * 1024;    // a longer answer body is cut off and fails
+  bool operator==(const HttpClientSettings&) const = default;
 };
 
 // Name of a status code as the common HTTP status enumeration spells it ("NotFound"); else the number.

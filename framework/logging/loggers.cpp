@@ -1,6 +1,9 @@
 #include "framework/logging/loggers.h"
 
+#include <cstdio>
+
 #include "engine/core/console.h"
+#include "framework/exceptions.h"
 #include "framework/logging/log_formatters.h"
 
 namespace Logging {
@@ -27,7 +30,17 @@ FileLogger::FileLogger() = default;
 
 void FileLogger::SetFilePath(const std::string& path) { localDataSaver_.SetFilePath(path); }
 
-void FileLogger::LogMessageImp_(LogLevelEnum, const std::string& text) { localDataSaver_.AppendLine(text); }
+void FileLogger::LogMessageImp_(LogLevelEnum, const std::string& text) {
+  try {
+    localDataSaver_.AppendLine(text);
+    failing_ = false;
+  } catch (const GameFramework::IOException& failure) {
+    // A log that cannot be written must not stop the game. Logging it would come back here, so it is said
+    // once on the error stream, and again only after the file has been written in between.
+    if (!failing_) std::fprintf(stderr, "%s\n", failure.what());
+    failing_ = true;
+  }
+}
 
 bool MemoryLogger::Contains(const std::string& text) const {
   for (const auto& line : lines_) {

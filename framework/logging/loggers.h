@@ -61,6 +61,7 @@ class FileLogger : public Logger {
 
  private:
   GameFramework::LocalDataSaver localDataSaver_;
+  bool failing_ = false;  // the last line could not be written
 };
 
 // Keeps the lines in memory (tests and developer tools).

@@ -5,7 +5,7 @@
 #include "framework/application_folders.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
-#include "network/serverdata/server_clock.h"
+#include "network/serverdata/device_time.h"
 
 namespace GameNetwork {
 

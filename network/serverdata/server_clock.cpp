@@ -13,13 +13,6 @@ namespace GameNetwork {
 
 using namespace std::chrono;
 
-DeviceTime DeviceLocalNow(const Engine::IDeviceClock& clock) {
-  auto local = clock.Now() + clock.UtcOffset();
-  return DeviceTime{duration_cast<microseconds>(local.time_since_epoch())};
-}
-
-DateTime MinimumDateTime() { return GameFramework::MakeDateTime(1, 1, 1); }
-
 DateTime GameDateTimeTempHolder::GetAccuracyServerTime() const {
   microseconds elapsed =
       DeviceLocalNow(runtime_->GetClock()) - clientTimeTempHolder_->GetClientOnApplicationFocusTime();

@@ -7,6 +7,7 @@
 #include "engine/container/deps.h"
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "network/queued/base_queued_command.h"
+#include "network/serverdata/device_time.h"
 
 namespace Engine {
 class IDeviceClock;
@@ -18,14 +19,6 @@ namespace GameNetwork {
 class AccountInfo;
 class GetServerTimeCommand;
 class ProtocolErrorHandler;
-
-using GameFramework::DateTime;
-// The device's local time to the microsecond, fine enough that the whole seconds between two readings
-// are never rounded up.
-using DeviceTime = std::chrono::local_time<std::chrono::microseconds>;
-DeviceTime DeviceLocalNow(const Engine::IDeviceClock& clock);
-// The smallest date, held until the first server answer.
-DateTime MinimumDateTime();
 
 class GetServerTimeTempHolder {
  public:

@@ -10,7 +10,7 @@
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/records/record_json_define.h"
-#include "network/serverdata/server_clock.h"
+#include "network/serverdata/device_time.h"
 #include "petslots/definitions/pet_slot_loaders.h"
 
 namespace GameLogic::PetSlotSystem {

@@ -340,9 +340,17 @@ TEST_F(RunnerTest, TheAnnouncedGameLogExistsFromTheStart) {
   EXPECT_TRUE(fs::is_regular_file(path));
 }
 
-TEST_F(RunnerTest, AGameLogThatCannotBeMadeStopsTheStart) {
+// A folder where the log goes is moved aside like any record file's, named, and the log made in its place.
+TEST_F(RunnerTest, AFolderInTheGameLogsPlaceIsMovedAsideAndTheLogMade) {
   options.serverUrl = "https://game.test:8087/";
   options.logFile = true;
-  fs::create_directories(options.dataFolder + "/AccountData/GameLog.txt");  // a folder where the file goes
-  EXPECT_EQ(StartError(), "cannot make the game log " + options.dataFolder + "/AccountData/GameLog.txt");
+  const std::string path = options.dataFolder + "/AccountData/GameLog.txt";
+  fs::create_directories(path + "/in-the-way");
+  CatGame::Runner runner(options, status, std::make_shared<Engine::FakeClock>());
+  runner.Start();
+  EXPECT_NE(status.str().find("'" + path + "' is not a file; moved aside to '" + path + ".bad'"),
+            std::string::npos)
+      << status.str();
+  EXPECT_TRUE(fs::is_regular_file(path));
+  EXPECT_TRUE(fs::is_directory(path + ".bad/in-the-way"));
 }

@@ -1,6 +1,6 @@
-// Per-player files that cannot be written: a folder stands where each file goes. The session still plays
-// a feed-room game to its end, the records the game writes are named at Error, and the files the game
-// reads come back whole, the folders kept aside as "<file>.bad".
+// Per-player files that cannot be written: a folder stands where each file goes. The start moves each one
+// aside as "<file>.bad", naming it at Error, and the session plays a feed-room game to its end. (A write
+// that fails during play is kept in memory; the record store's own tests show that.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,7 +48,7 @@ std::vector<fs::path> RecordFiles(const std::string& dataFolder) {
   return files;
 }
 
-TEST(BlockedRecordFilesE2E, AFolderInPlaceOfEachRecordFileLeavesTheGamePlayableAndIsRepairedOrNamed) {
+TEST(BlockedRecordFilesE2E, AFolderInPlaceOfEachRecordFileIsMovedAsideAtTheStartAndTheGamePlays) {
   E2E::CatgameSession session;
   const std::vector<std::string> args = E2E::SeededFeedRoom(session);
   auto first = session.RunScript(PlayAndLeaveScript(true, true), args);
@@ -69,18 +69,53 @@ TEST(BlockedRecordFilesE2E, AFolderInPlaceOfEachRecordFileLeavesTheGamePlayableA
   EXPECT_NE(room.find("ActivityMenuView/interactButton"), std::string::npos) << room;
   EXPECT_NE(room.find("currencies: coins 2982,"), std::string::npos) << room;
   EXPECT_NE(blocked.errors.find("catgame: ended after"), std::string::npos) << blocked.errors;
+  // The start moved each folder aside, naming it, and the game wrote its records anew where it played.
   for (const auto& file : files) {
-    const bool repaired = fs::is_regular_file(file) && fs::is_directory(file.string() + ".bad");
-    const bool named = blocked.errors.find(file.string()) != std::string::npos;
-    EXPECT_TRUE(repaired || named) << file << "\n" << blocked.errors;
+    EXPECT_FALSE(fs::is_directory(file)) << file;
+    EXPECT_TRUE(fs::is_directory(file.string() + ".bad/in-the-way")) << file;
+    EXPECT_NE(blocked.errors.find("'" + file.string() + "' is not a file; moved aside"), std::string::npos)
+        << file << "\n"
+        << blocked.errors;
   }
 
-  // The next start fetches the cached server data again, and no record file is a folder any more.
-  auto next = session.RunScript(PlayAndLeaveScript(false, true), args);
+  // The next start reads the server data the blocked session fetched again, and plays as before.
+  auto next = session.RunScript(PlayAndLeaveScript(false, false), args);
   ASSERT_EQ(next.exitCode, 0) << E2E::Describe(next);
+  EXPECT_NE(E2E::Screen(next, 0).find("ActivityMenuView/interactButton"), std::string::npos)
+      << E2E::Describe(next);
   for (const auto& file : files) {
     EXPECT_FALSE(fs::is_directory(file)) << file;
   }
+}
+
+// A folder in a record file's place is moved aside when the game starts, before anything reads it; one in a
+// folder that cannot be changed stops the start with exit 3, naming it.
+TEST(BlockedRecordFilesE2E, TheStartMovesAFolderInARecordsPlaceAsideOrStopsNamingIt) {
+  E2E::CatgameSession session;
+  auto first = session.RunScript(E2E::EnterMainSceneScript() + "wait 1\nquit\n");
+  ASSERT_EQ(first.exitCode, 0) << E2E::Describe(first);
+  const std::string records = session.DataFolder() + "/AccountData/Achievement/DailyRecords";
+  const std::string file = records + "/DailyPinBallGame.txt";
+  ASSERT_TRUE(fs::is_regular_file(file));
+  fs::remove(file);
+  fs::create_directories(file + "/in-the-way");
+
+  {
+    E2E::UnwritableFolder readOnly(records);
+    if (readOnly.StillWritable()) GTEST_SKIP() << "this file system lets the test write in " << records;
+    auto stopped = session.RunScript("quit\n");
+    EXPECT_EQ(stopped.exitCode, 3) << E2E::Describe(stopped);
+    EXPECT_NE(stopped.errors.find("'" + file + "' is not a file and cannot be moved aside"),
+              std::string::npos)
+        << stopped.errors;
+  }
+
+  auto repaired = session.RunScript("quit\n");
+  EXPECT_EQ(repaired.exitCode, 0) << E2E::Describe(repaired);
+  EXPECT_NE(repaired.errors.find("'" + file + "' is not a file; moved aside"), std::string::npos)
+      << repaired.errors;
+  EXPECT_TRUE(fs::is_directory(file + ".bad/in-the-way"));
+  EXPECT_FALSE(fs::is_directory(file));
 }
 
 }  // namespace

@@ -164,4 +164,22 @@ std::vector<std::string> SeededFeedRoom(CatgameSession& session) {
   return args;
 }
 
+UnwritableFolder::UnwritableFolder(std::string path) : path_(std::move(path)) {
+  std::filesystem::permissions(path_,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (geteuid() == 0) immutable_ = std::system(("chattr +i '" + path_ + "' 2>/dev/null").c_str()) == 0;
+}
+
+UnwritableFolder::~UnwritableFolder() {
+  if (immutable_) std::system(("chattr -i '" + path_ + "'").c_str());
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+}
+
+bool UnwritableFolder::StillWritable() const {
+  const std::string probe = path_ + "/probe";
+  const bool made = std::ofstream(probe).good();
+  std::filesystem::remove(probe);
+  return made;
+}
+
 }  // namespace E2E

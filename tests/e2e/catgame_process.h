@@ -112,6 +112,21 @@ class CatgameSession {
   bool meetTheTutorials_ = false;
 };
 
+// Makes a folder unwritable for this process, root included (an immutable folder), and restores it.
+class UnwritableFolder {
+ public:
+  explicit UnwritableFolder(std::string path);
+  ~UnwritableFolder();
+  UnwritableFolder(const UnwritableFolder&) = delete;
+  UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+  // Whether a file can still be made in it (then the test cannot run here).
+  bool StillWritable() const;
+
+ private:
+  std::string path_;
+  bool immutable_ = false;
+};
+
 // The arguments of a run whose cats start at level 2 (so the feed room can be entered) and whose draws
 // start from seed 1.
 std::vector<std::string> SeededFeedRoom(CatgameSession& session);

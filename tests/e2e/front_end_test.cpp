@@ -135,31 +135,6 @@ TEST(FrontEndE2E, ADragAndAPinchMoveThePetRoomCamera) {
   EXPECT_NE(dragged, pinched) << Describe(run);
 }
 
-// Makes a folder unwritable for this process, root included (an immutable folder), and restores it.
-class UnwritableFolder {
- public:
-  explicit UnwritableFolder(std::string path) : path_(std::move(path)) {
-    std::filesystem::permissions(path_,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (geteuid() == 0) immutable_ = std::system(("chattr +i '" + path_ + "' 2>/dev/null").c_str()) == 0;
-  }
-  ~UnwritableFolder() {
-    if (immutable_) std::system(("chattr -i '" + path_ + "'").c_str());
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
-  }
-  // Whether a file can still be made in it (then the test cannot run here).
-  bool StillWritable() const {
-    const std::string probe = path_ + "/probe";
-    const bool made = std::ofstream(probe).good();
-    std::filesystem::remove(probe);
-    return made;
-  }
-
- private:
-  std::string path_;
-  bool immutable_ = false;
-};
-
 // A played data folder, then the data folder or only its record folder made read-only: the start stops
 // with exit 3, naming the folder and the system's reason.
 TEST(FrontEndE2E, AnUnwritableDataFolderStopsTheStartNamingIt) {
@@ -169,7 +144,7 @@ TEST(FrontEndE2E, AnUnwritableDataFolderStopsTheStartNamingIt) {
     auto played = session.RunScript(E2E::EnterMainSceneScript() + "wait 1\nquit\n");
     ASSERT_EQ(played.exitCode, 0) << Describe(played);
     const std::string path = session.DataFolder() + folder;
-    UnwritableFolder readOnly(path);
+    E2E::UnwritableFolder readOnly(path);
     if (readOnly.StillWritable()) GTEST_SKIP() << "this file system lets the test write in " << path;
     auto run = session.RunScript("quit\n");
     EXPECT_EQ(run.exitCode, 3) << Describe(run);

@@ -206,6 +206,28 @@ TEST_F(CurlHttpTransportTest, ReusesTheConnectionForLaterRequests) {
   EXPECT_EQ(ports.size(), 1u);
 }
 
+// Handles are kept for the next request: each request still goes with only its own body and headers, and
+// a change of the settings reaches the requests after it.
+TEST_F(CurlHttpTransportTest, AKeptHandleCarriesNothingOfTheRequestBeforeIt) {
+  CurlHttpTransport transport;
+  EXPECT_TRUE(
+      PostAndWait(transport, {server_.Url("/echo"), "{\"first\":1}", {{"X-Request-Id", "a"}}}).succeeded);
+  EXPECT_TRUE(PostAndWait(transport, {server_.Url("/echo"), "{}", {}}).succeeded);
+  ASSERT_EQ(received_.size(), 2u);
+  EXPECT_EQ(received_[0].body, "{\"first\":1}");
+  EXPECT_EQ(received_[0].requestId, "a");
+  EXPECT_EQ(received_[1].body, "{}");
+  EXPECT_EQ(received_[1].requestId, "");
+  EXPECT_EQ(received_[1].contentType, "application/json");
+
+  Engine::HttpClientSettings small;
+  small.maxAnswerBytes = 5;  // "{"ok":true}" is 11 bytes
+  transport.SetSettings(small);
+  EXPECT_TRUE(PostAndWait(transport, {server_.Url("/echo"), "{}", {}}).answerTooLarge);
+  transport.SetSettings({});
+  EXPECT_TRUE(PostAndWait(transport, {server_.Url("/echo"), "{}", {}}).succeeded);
+}
+
 TEST_F(CurlHttpTransportTest, ErrorStatusCarriesRawMessageStatusAndHeaders) {
   CurlHttpTransport transport;
   HttpResult result = PostAndWait(transport, {server_.Url("/missing"), "{}", {}});

@@ -128,6 +128,33 @@ TEST_F(GameLoggerTest, FileSinkAppendsLinesAfterOneByteOrderMark) {
   std::filesystem::remove_all(dir);
 }
 
+// A folder where the log goes: logging goes on (the other sinks get every line), the failure is said once on
+// the error stream, and once the file can be written again it takes the next lines.
+TEST_F(GameLoggerTest, ALogFileThatCannotBeWrittenStopsNothing) {
+  auto dir = std::filesystem::temp_directory_path() / "catgame_logger_blocked";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "AccountData/GameLog.txt/in-the-way");
+  Logging::GameLoggerSettings settings;
+  settings.attachFileSink = true;
+  settings.persistentDataPath = dir.string();
+  Start(settings);
+  testing::internal::CaptureStderr();
+  GameLogger::Log(LogLevelEnum::Info, "one");
+  GameLogger::Log(LogLevelEnum::Error, "two");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(sink_->Contains("one") && sink_->Contains("two"));
+  EXPECT_NE(said.find("GameLog.txt"), std::string::npos) << said;
+  EXPECT_EQ(said.find("GameLog.txt"), said.rfind("GameLog.txt")) << said;
+
+  std::filesystem::remove_all(dir / "AccountData/GameLog.txt");
+  GameLogger::Log(LogLevelEnum::Info, "three");
+  std::ifstream in(GameLogger::LogFilePath(), std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_EQ(content.str(), "\xEF\xBB\xBF[12/18/03:04:07:005],[INFO],three\n");
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(GameLoggerTest, ConsoleSinkUsesTheMatchingSeverity) {
   auto console = std::make_shared<Engine::Console>();
   Logging::GameLoggerSettings settings;
