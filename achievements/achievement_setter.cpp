@@ -90,8 +90,7 @@ void AchievementHandler::OpenAchievementUIAfterReceiveFromServer() {
     achievementMenuPresenter_->Open();
     achievementMenuPresenter_->ShowDailyBookmark();
     achievementEscapeObserver_->OpenAchievement();
-    const auto appeared = onAchievementPanelAppearedEvent_;
-    appeared();
+    onAchievementPanelAppearedEvent_.Invoke();
   });
   achievementProgressHandler_->UpdateProgressFromServer();
 }

@@ -68,12 +68,11 @@ class AchievementHandler {
   virtual void SwitchToAchievementTag(AchievementBookmarkType type);
   // Closes the window without the back-key transition.
   virtual void HideAchievementPanel();
-  void RegisterOnAchievementPanelAppearedEvent(std::function<void()> action) {
-    onAchievementPanelAppearedEvent_ = std::move(action);
+  // The one action run when the window has appeared (a registration replaces the earlier one).
+  virtual Engine::Subscription RegisterOnAchievementPanelAppearedEvent(std::function<void()> action) {
+    return onAchievementPanelAppearedEvent_.Register(std::move(action));
   }
-  void DisposePanelAppearedEvent() {
-    onAchievementPanelAppearedEvent_ = [] {};
-  }
+  virtual void DisposePanelAppearedEvent() { onAchievementPanelAppearedEvent_.Register({}).Reset(); }
   virtual void OpenNewAchievementHint(AchievementBookmarkType tab);
   virtual void CloseNewAchievementHint(AchievementBookmarkType tab);
   virtual bool HasHint() const;
@@ -97,7 +96,7 @@ class AchievementHandler {
   std::shared_ptr<AchievementProgressHandler> achievementProgressHandler_;
   std::shared_ptr<GameUI::AchievementEscapeObserver> achievementEscapeObserver_;
   std::shared_ptr<LittlePirrinGame::GameCurrencyDisplayer> gameCurrencyDisplayer_;
-  std::function<void()> onAchievementPanelAppearedEvent_ = [] {};
+  Engine::SingleListener<> onAchievementPanelAppearedEvent_;
   Engine::Subscription updateEnd_;
 };
 ENGINE_DI_FACTORY_DECL(AchievementHandler)

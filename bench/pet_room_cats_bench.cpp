@@ -2,6 +2,7 @@
 // turn and animator. Goal: a small share of a 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,15 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
+#include "facilities/areas/area_group_slot.h"
+#include "facilities/facility/area_views.h"
+#include "facilities/facility/facility_plays.h"
+#include "facilities/views/facility_template_view.h"
+#include "facilities/views/facility_view.h"
+#include "facilities/views/pet_trigger_controllers.h"
 #include "petroom/animation/pet_animator_view.h"
+#include "petroom/docks/pet_dock_trigger_handler.h"
+#include "petroom/models/pet_status.h"
 #include "petroom/movement/face_target.h"
 #include "petroom/movement/pet_moving_presenters.h"
 #include "petroom/views/pet_presenter.h"
@@ -109,5 +118,56 @@ void BM_PetRoomFrameOf20CatsWithMindsAndContacts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PetRoomFrameOf20CatsWithMindsAndContacts)->Unit(benchmark::kMicrosecond);
+
+// The same room with a facility in each of its ten areas and two cats per area: the cats walk into the
+// facilities' triggers, dock and play their path clips (events, path animators, delayed resets) and walk off
+// again; the frame is the whole scene's (updates, contacts, animators). Same goal.
+void BM_PetRoomFrameOf20CatsPlayingOnTenFacilities(benchmark::State& state) {
+  using namespace GameLogic::FacilitySystem;
+  Engine::Runtime runtime;
+  TestSupport::RoomCats room(runtime, 20);
+  const auto& pets = room.container->GetAllPetPresenters();
+  std::vector<FacilityView*> facilities;
+  for (int area = 0; area < 10; ++area) {
+    FacilityStatusSettingView* slot = room.areas->GetFacilityStatusSettingView(area);
+    FacilityView* view = slot->GetFacilityView();
+    auto* facility = FacilityTemplateViewTemplate("Facility", ShippedFacilityPlay(1 + area % 6))
+                         .InstantiateAs<FacilityTemplateView>(slot->GetFacilityPivot()->GetGameObject());
+    view->SetFacilityTemplateView(facility);
+    view->SetDockTransform(facility->GetPetDockTransforms());
+    view->SetFacilityAnimView(facility->GetFacilityAnimEvent());
+    view->SetFacilityIsActive(true);
+    facilities.push_back(view);
+    for (int i = 0; i < 2; ++i) {
+      const auto& pet = pets[static_cast<std::size_t>(2 * area + i)];
+      pet->SetAreaData(area);
+      pet->SetWorldPosition({area * 6.0f + (i == 0 ? -2.0f : 2.0f), 0, 1});
+    }
+  }
+  auto handler =
+      std::make_shared<PetDockTriggerHandler>(std::make_shared<IdlePetGetter>(room.container), room.random);
+  PetDockTriggerController docks(room.areas, room.container, handler);
+  docks.SetUp();
+  PetMutualTriggerController mutual(room.areas, room.container);
+  mutual.SetUp();
+  // Every facility starts with its area's first cat; the others join as they walk in.
+  for (int area = 0; area < 10; ++area)
+    facilities[static_cast<std::size_t>(area)]->OnMultiPetEnter({pets[static_cast<std::size_t>(2 * area)]});
+  const float dt = 1.0f / 60;
+  for (int frame = 0; frame < 120; ++frame) {
+    room.container->OnUpdate(dt);
+    runtime.Step(dt);
+  }
+  std::int64_t docked = 0;
+  for (auto _ : state) {
+    room.container->OnUpdate(dt);
+    runtime.Step(dt);
+    for (auto* view : facilities)
+      for (const auto& pet : view->GetPlayingPetPresenters()) docked += pet != nullptr;
+  }
+  state.counters["docked cats"] =
+      benchmark::Counter(static_cast<double>(docked), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PetRoomFrameOf20CatsPlayingOnTenFacilities)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

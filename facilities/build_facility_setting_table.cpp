@@ -2,6 +2,7 @@
 
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
+#include "facilities/facility/facility_plays.h"
 #include "facilities/views/facility_template_view.h"
 #include "framework/exceptions.h"
 #include "framework/localization/localization_text_handler.h"
@@ -46,7 +47,7 @@ std::vector<BuildFacilitySetting> ShippedFacilityArt() {
   for (const Art& art : kArt) {
     const std::string name = art.name;
     rows.push_back({art.id, "FacilityName_" + std::to_string(art.id), Engine::Sprite(name + "Icon"),
-                    FacilityTemplateViewTemplate(name + "Facility")});
+                    FacilityTemplateViewTemplate(name + "Facility", ShippedFacilityPlay(art.id))});
   }
   return rows;
 }

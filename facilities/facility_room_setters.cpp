@@ -22,13 +22,8 @@ FacilitySetter::FacilitySetter(std::shared_ptr<BuildFacilityFactoryPresenter> bu
 void FacilitySetter::SetUp(int facilityAreaAmount) {
   builder_->SetAreaAmount(facilityAreaAmount);
   builder_->SetUp();
-  std::vector<PetRoomSystem::PetDockTriggerView*> triggers;
-  for (auto* view : areaGroupSlot_->GetAllFacilityStatusSettingViews())
-    triggers.push_back(view->GetPetDockTriggerView());
-  dockTriggerController_->SetDockTriggerViews(triggers);
-  dockTriggerController_->BindTrigger();
-  mutualTriggerController_->SetDockTriggerViews(std::move(triggers));
-  mutualTriggerController_->BindTrigger();
+  dockTriggerController_->SetUp();
+  mutualTriggerController_->SetUp();
 }
 
 void FacilityStatusInitializer::InitializeAllFacilityStatus() {

@@ -71,6 +71,7 @@
 #include "rewards/season_pass_login_module.h"
 #include "rewards/season_pass_module.h"
 #include "rewards/special_award_card_module.h"
+#include "rewards/treasure_box_data_module.h"
 #include "shop/google_iap_module.h"
 #include "shop/items/item_loader_module.h"
 #include "shop/items/item_module.h"
@@ -254,6 +255,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::RewardSystem::NewDateModule>();
   root.AddComponent<GameLogic::RewardSystem::MileStoneModule>();
   root.AddComponent<GameLogic::RewardSystem::SeasonPassModule>();
+  root.AddComponent<GameLogic::RewardSystem::TreasureBoxDataModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsSystemModule>();
   root.AddComponent<GameLogic::AdsSystem::FeedRoomWatchAdModule>();
   root.AddComponent<GameLogic::TutorialSystem::TeachingModule>();

@@ -50,7 +50,8 @@ class PlayerOwnedBgObjectInfoInitializer {
       : getPlayerOwnedBgObjectInfoProtocolHolder_(std::move(ownedHolder)),
         backgroundBagPresenter_(std::move(backgroundBagPresenter)),
         getSceneObjectDefineTableProtocolHolder_(std::move(sceneObjectDefineHolder)) {}
-  void InitializePlayerOwnedBgObjectInfo();
+  virtual ~PlayerOwnedBgObjectInfoInitializer() = default;
+  virtual void InitializePlayerOwnedBgObjectInfo();
 
  private:
   std::shared_ptr<FacilitySystem::GetPlayerOwnedBGObjectInfoProtocolHolder>

@@ -42,6 +42,7 @@
 #include "rewards/new_hour_facade.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/reward_room_setters.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "shop/gasha_pon_room_services.h"
 #include "tutorial/tutorial_room_setters.h"
 #include "ui/allocation/allocation_tip_presenter.h"

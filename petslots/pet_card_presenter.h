@@ -20,10 +20,11 @@ namespace GameLogic::PetSlotSystem {
 
 class PetCardPresenter {
  public:
+  virtual ~PetCardPresenter() = default;
   using Inject = Engine::DI::Deps<LittlePirrinGame::IPetCardView>;
   explicit PetCardPresenter(std::shared_ptr<LittlePirrinGame::IPetCardView> petCardView);
 
-  void Close();
+  virtual void Close();
   int GetSelectItemButtonCounts() const;
   void SetItemStatus(int index, const GameNetwork::Item& item);
   // Each replaces the slot's one handler.

@@ -33,18 +33,18 @@ class PinBallGameFacade {
   // A game on the account's coins at the select-game panel's ratio.
   virtual void StartGame();
   // The same, with the tutorial's target payout.
-  void StartGameWithTutorial();
+  virtual void StartGameWithTutorial();
   // The one action run with the game's result when the player leaves.
   virtual Engine::Subscription RegisterOnLeaveGameEvent(std::function<void(const GameResult&)> action);
-  void ShotBall();
-  bool IsReadyToShoot() const;
+  virtual void ShotBall();
+  virtual bool IsReadyToShoot() const;
   // Ends the game: its result, without the analytics record or the leave event.
-  GameResult LeaveGameWithTutorial();
-  void HideAllDialog();
-  void ShowLeaveGameDialog();
-  void SetPlayerCredit(int credit);
-  void PlayShootButtonAnim();
-  void StopShootButtonAnim();
+  virtual GameResult LeaveGameWithTutorial();
+  virtual void HideAllDialog();
+  virtual void ShowLeaveGameDialog();
+  virtual void SetPlayerCredit(int credit);
+  virtual void PlayShootButtonAnim();
+  virtual void StopShootButtonAnim();
 
  private:
   void Start_(int payout);

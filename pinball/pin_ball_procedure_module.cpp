@@ -41,6 +41,7 @@ void PinBallProcedureModule::Load() {
   k.Bind<RetrieveBallHandler>().ToSelf().InSingletonScope();
   k.Bind<SleepBallPreventer>().ToSelf().InSingletonScope();
   k.Bind<RainbowShootProcedure>().ToSelf().InSingletonScope();
+  k.Bind<RainbowShootScoreSettleProcedure>().ToSelf().InSingletonScope();
   k.Bind<BallScoreRatio>().ToSelf().InSingletonScope();
   k.Bind<ScorePresenter>().ToSelf().InSingletonScope();
   k.Bind<ScoreModel>().ToSelf().InSingletonScope();

@@ -8,6 +8,7 @@
 #include "pinball/cups/payout_module.h"
 #include "pinball/luckygame/item_awards.h"
 #include "pinball/luckygame/items.h"
+#include "pinball/luckygame/rainbow_shoot.h"
 #include "pinball/pin_ball_procedure_module.h"
 
 namespace GameLogic::PinBall {
@@ -27,7 +28,7 @@ std::vector<GameFramework::SceneModule*> AddPinBallModules(Engine::GameObject& r
           root.AddComponent<LuckyGameModule>(),
           root.AddComponent<ItemManagerModule>(),
           root.AddComponent<ItemCountModule>(),
-          root.AddComponent<PinBallStandInModule>()};
+          root.AddComponent<BonusModule>()};
 }
 
 }  // namespace GameLogic::PinBall

@@ -13,6 +13,7 @@ class DailyRewardFacade : public GameFramework::RecordingService {
       : RecordingService("DailyRewardFacade", std::move(recorder)) {}
   virtual void OpenDailyRewardUI() { Record_("OpenDailyRewardUI"); }
   virtual void ClickBackButtonEvent() { Record_("ClickBackButtonEvent"); }
+  virtual void HideDailyRewardUIWithoutStateMachine() { Record_("HideDailyRewardUIWithoutStateMachine"); }
 };
 ENGINE_DI_FACTORY_DECL(DailyRewardFacade)
 

@@ -7,7 +7,6 @@ namespace GameLogic::RewardSystem {
 ENGINE_DI_FACTORY(DailyRewardUISetter)
 ENGINE_DI_FACTORY(TreasureBoxPanelPresenter)
 ENGINE_DI_FACTORY(AnnouncementSetter)
-ENGINE_DI_FACTORY(TreasureBoxGetterSwitchHandler)
 ENGINE_DI_FACTORY(TreasureAwardAcquiredHandlerSwitcher)
 ENGINE_DI_FACTORY(AnnouncementContentPresenter)
 

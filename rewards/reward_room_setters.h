@@ -32,6 +32,7 @@ class TreasureBoxPanelPresenter : public GameFramework::RecordingLoopService {
   virtual void OpenFreeBtnFromFront(int count) { Record_(fmt::format("OpenFreeBtnFromFront({})", count)); }
   virtual void UnlockTreasureBox(int index) { Record_(fmt::format("UnlockTreasureBox({})", index)); }
   virtual void CancelOpenTreasureBoxProcess() { Record_("CancelOpenTreasureBoxProcess"); }
+  virtual void TryOpenBox(int index) { Record_(fmt::format("TryOpenBox({})", index)); }
 
  private:
   Engine::SingleListener<> onClickSkipButton_;
@@ -40,21 +41,13 @@ ENGINE_DI_FACTORY_DECL(TreasureBoxPanelPresenter)
 
 STAND_IN_RECORDING_SERVICE(AnnouncementSetter, GameFramework::RecordingSetUpService)
 
-class TreasureBoxGetterSwitchHandler : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit TreasureBoxGetterSwitchHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("TreasureBoxGetterSwitchHandler", std::move(recorder)) {}
-  virtual void SwitchToLevelTreasureBox() { Record_("SwitchToLevelTreasureBox"); }
-};
-ENGINE_DI_FACTORY_DECL(TreasureBoxGetterSwitchHandler)
-
 class TreasureAwardAcquiredHandlerSwitcher : public GameFramework::RecordingService {
  public:
   using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
   explicit TreasureAwardAcquiredHandlerSwitcher(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : RecordingService("TreasureAwardAcquiredHandlerSwitcher", std::move(recorder)) {}
   virtual void SwitchToNetworkTreasureBoxBuyer() { Record_("SwitchToNetworkTreasureBoxBuyer"); }
+  virtual void SwitchToLocalTreasureBuyer() { Record_("SwitchToLocalTreasureBuyer"); }
 };
 ENGINE_DI_FACTORY_DECL(TreasureAwardAcquiredHandlerSwitcher)
 

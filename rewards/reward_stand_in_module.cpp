@@ -24,10 +24,8 @@ void RewardStandInModule::Load() {
   // The loading's steps and facades.
   k.Bind<GetPlayerLoginAwardStateQueueCommand>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementInitializer>().ToSelf().InSingletonScope();
-  // The result statement's driver, the box sets per level and the level-up.
+  // The result statement's driver and the level-up.
   k.Bind<OpenAwardBoxHandler>().ToSelf().InSingletonScope();
-  k.Bind<TreasureBoxGetter>().ToSelf().InSingletonScope();
-  k.Bind<TreasureBoxAwardDrawer>().ToSelf().InSingletonScope();
   k.Bind<PetLevelUpPanelPresenter>().ToSelf().InSingletonScope();
   k.Bind<SkipPetLevelUpgradeHandler>().ToSelf().InSingletonScope();
   k.Bind<LevelAwardHandler>().ToSelf().InSingletonScope();
@@ -36,7 +34,6 @@ void RewardStandInModule::Load() {
   k.Bind<DailyRewardUISetter>().ToSelf().InSingletonScope();
   k.Bind<TreasureBoxPanelPresenter>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementSetter>().ToSelf().InSingletonScope();
-  k.Bind<TreasureBoxGetterSwitchHandler>().ToSelf().InSingletonScope();
   k.Bind<TreasureAwardAcquiredHandlerSwitcher>().ToSelf().InSingletonScope();
   k.Bind<AnnouncementContentPresenter>().ToSelf().InSingletonScope();
   // The views the room's canvas builder places.

@@ -139,6 +139,10 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
           a.Result = true;
           return;
         }
+        if (!pack.IsOnSale(c.now)) {
+          c.Decline(fmt::format("gift pack {} is not on sale", pack.id));
+          return;
+        }
         if (LimitReached(c, player, pack)) return;
         // A cat is given once: a pack with a cat the player has is refused before it is paid.
         for (int goods : pack.goodsIds) {
@@ -186,6 +190,15 @@ void AddStorePaths(PathTable& table, const ServerData& data) {
           a.Result = true;
           for (size_t i = 0; i < apparels.size(); ++i)
             a.ItemIDList += (i == 0 ? "" : "-") + std::to_string(apparels[i]);
+          return;
+        }
+        if (!c.store.OwnedPet(player, r.PetID)) {
+          c.Decline(
+              fmt::format("gift pack {} sent for cat {}, which the player does not own", pack.id, r.PetID));
+          return;
+        }
+        if (!pack.IsOnSale(c.now)) {
+          c.Decline(fmt::format("gift pack {} is not on sale", pack.id));
           return;
         }
         // A cat that owns a piece of the pack already cannot be given the pack.

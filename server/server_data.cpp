@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -62,6 +64,25 @@ std::vector<int> SplitGoodsIds(const std::string& text) {
     if (!part.empty()) ids.push_back(std::stoi(part));
   }
   return ids;
+}
+
+// A pack date as the client reads it: "yyyy-MM-ddTHH:mm:ssZ" (shifted by -8 hours) or "yyyy-MM-dd-HH:mm:ss".
+std::chrono::system_clock::time_point ParsePackDate(const std::string& text) {
+  const bool server = text.find('T') != std::string::npos && text.find('Z') != std::string::npos;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  char end = 0;
+  const char* form = server ? "%4d-%2d-%2dT%2d:%2d:%2dZ%c" : "%4d-%2d-%2d-%2d:%2d:%2d%c";
+  const int read = std::sscanf(text.c_str(), form, &year, &month, &day, &hour, &minute, &second, &end);
+  const std::chrono::year_month_day date{std::chrono::year(year),
+                                         std::chrono::month(static_cast<unsigned>(month)),
+                                         std::chrono::day(static_cast<unsigned>(day))};
+  if (read != 6 || !date.ok() || hour > 23 || minute > 59 || second > 59 || hour < 0 || minute < 0 ||
+      second < 0)
+    throw std::runtime_error("\"" + text + "\" is no date");
+  auto at = std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+            std::chrono::seconds(second);
+  if (server) at -= std::chrono::hours(8);
+  return at;
 }
 
 // Facilities have ids below 1000, background objects from 1000.
@@ -202,6 +223,11 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
       rule.price = Price{pack.at("PaymentType").get<int>(), Truncated(pack.at("Price"))};
       rule.goodsIds = SplitGoodsIds(pack.at("GoodsID").get<std::string>());
       rule.purchaseLimit = pack.at("PurchaseLimit").get<int>();
+      rule.limitedPeriod = pack.value("LimitedPeriod", false);
+      if (rule.limitedPeriod) {
+        rule.saleStart = ParsePackDate(pack.at("StartDate").get<std::string>());
+        rule.saleEnd = ParsePackDate(pack.at("EndDate").get<std::string>()) + std::chrono::hours(24);
+      }
       data->giftPacks_[rule.id] = rule;
     }
 

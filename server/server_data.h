@@ -1,6 +1,7 @@
 #pragma once
 // What the local server serves and plays by: the seven server definitions (kept in their answer
 // records' JSON form), the data version, the goods contents and the server's own rules.
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,12 @@ struct GiftPackRule {
   Price price;
   std::vector<int> goodsIds;
   int purchaseLimit = 0;  // 0 = no limit
+  // A pack with a sale period sells after its start and up to the day after its end (as the shop lists it).
+  bool limitedPeriod = false;
+  std::chrono::system_clock::time_point saleStart, saleEnd;
+  bool IsOnSale(std::chrono::system_clock::time_point now) const {
+    return !limitedPeriod || (saleStart < now && now <= saleEnd);
+  }
 };
 
 // The server's rules: its own (levels, slots, starting state) and what it takes from the client's

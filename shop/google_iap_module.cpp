@@ -2,6 +2,7 @@
 
 #include "framework/audio/audio_players.h"
 #include "framework/templates/template_binding.h"
+#include "shop/giftpacks/gift_pack_sprite_tables.h"
 #include "shop/iap_system_procedure.h"
 #include "shop/purchase/purchase_item_tip_presenter.h"
 #include "shop/purchase/store_iap.h"
@@ -19,6 +20,12 @@ void GoogleIAPModule::Load() {
   k.Bind<StoreIAPPresenter>().ToSelf().InSingletonScope();
   k.Bind<StoreIAPProductTable>().ToSelf().InSingletonScope();
   k.Bind<StoreIAPHandler>().ToSelf().InSingletonScope();
+  // The gift packs' pictures.
+  k.Bind<GiftPackSpriteSettingTable>().ToConstant(
+      std::make_shared<GiftPackSpriteSettingTable>(GiftPackSpriteSettingTable::DefaultSettings()));
+  k.Bind<PetApparelGiftPackSpriteSettingTable>().ToConstant(
+      std::make_shared<PetApparelGiftPackSpriteSettingTable>(
+          PetApparelGiftPackSpriteSettingTable::DefaultSettings()));
   k.Bind<RecoverPurchasedDisconnectHistoryConditionalTriggerCommand>().ToSelf().InSingletonScope();
   k.Bind<IAPSystemProcedure>().ToSelf().InSingletonScope();
   // The diamond offer and the two purchase tips.

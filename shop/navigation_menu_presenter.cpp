@@ -1,11 +1,22 @@
 #include "shop/navigation_menu_presenter.h"
 
+#include "achievements/achievement_setter.h"
+#include "ads/ads_ui_presenter.h"
 #include "engine/container/factory.h"
+#include "facilities/facility/facility_mode.h"
+#include "petroom/awards/gain_award_tip_presenter.h"
 #include "petroom/holders/touch_screen_switcher.h"
+#include "petslots/switch_room_facade.h"
+#include "rewards/announcement_facade.h"
+#include "rewards/daily_reward_facade.h"
+#include "rewards/milestone_facade.h"
+#include "shop/giftpacks/gift_pack_page.h"
 #include "shop/pages/store_pages.h"
 #include "shop/views/confirm_purchase_dialog_view.h"
 #include "shop/views/navigation_menu_view.h"
 #include "ui/backkey/escape_observers.h"
+#include "ui/cameras/free_move_camera_facade.h"
+#include "ui/settings/setting_ui.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::IAPSystem {
@@ -98,7 +109,53 @@ void StoreMenuContentPresenter::Close_() {
 
 ENGINE_DI_FACTORY(NavigationMenuPresenter)
 ENGINE_DI_FACTORY(StoreMenuContentPresenter)
-void StoreContentSetter::SetUp() { confirmPurchaseDialogPresenter_->SetUp(); }
+StoreContentSetter::StoreContentSetter(
+    std::shared_ptr<ConfirmPurchaseDialogPresenter> confirmPurchaseDialogPresenter,
+    std::shared_ptr<StoreMenuContentPresenter> storeMenuContentPresenter,
+    std::shared_ptr<StoreExtensionContentPresenter> storeExtensionContentPresenter,
+    std::shared_ptr<RewardSystem::AnnouncementFacade> announcementFacade,
+    std::shared_ptr<PetSlotSystem::SwitchRoomFacade> switchRoomFacade,
+    std::shared_ptr<AdsSystem::AdsUIPresenter> adsUIPresenter,
+    std::shared_ptr<GameUI::FreeMoveCameraFacade> freeMoveCameraFacade,
+    std::shared_ptr<RewardSystem::DailyRewardFacade> dailyRewardFacade,
+    std::shared_ptr<RewardSystem::MileStoneFacade> mileStoneFacade,
+    std::shared_ptr<FacilitySystem::FacilityHomePageFacade> facilityHomePageFacade,
+    std::shared_ptr<GameUI::SettingUIFacade> settingUIFacade,
+    std::shared_ptr<AchievementSystem::AchievementFacade> achievementFacade,
+    std::shared_ptr<PetRoomSystem::GainAwardTipPresenter> gainAwardTipPresenter)
+    : confirmPurchaseDialogPresenter_(std::move(confirmPurchaseDialogPresenter)),
+      storeMenuContentPresenter_(std::move(storeMenuContentPresenter)),
+      storeExtensionContentPresenter_(std::move(storeExtensionContentPresenter)),
+      announcementFacade_(std::move(announcementFacade)),
+      switchRoomFacade_(std::move(switchRoomFacade)),
+      adsUIPresenter_(std::move(adsUIPresenter)),
+      freeMoveCameraFacade_(std::move(freeMoveCameraFacade)),
+      dailyRewardFacade_(std::move(dailyRewardFacade)),
+      mileStoneFacade_(std::move(mileStoneFacade)),
+      facilityHomePageFacade_(std::move(facilityHomePageFacade)),
+      settingUIFacade_(std::move(settingUIFacade)),
+      achievementFacade_(std::move(achievementFacade)),
+      gainAwardTipPresenter_(std::move(gainAwardTipPresenter)) {}
+
+void StoreContentSetter::SetUp() {
+  confirmPurchaseDialogPresenter_->SetUp();
+  storeExtensionContentPresenter_->RegisterOnClickLeaveShopButtonAfterPurchasePet(
+      [this](int petId) { OnClickLeaveShopButtonAfterPurchasePetEvent_(petId); });
+}
+
+void StoreContentSetter::OnClickLeaveShopButtonAfterPurchasePetEvent_(int) {
+  storeMenuContentPresenter_->Hide();
+  announcementFacade_->HideAnnouncement();
+  switchRoomFacade_->ClosePetCardWithoutStateMachine();
+  adsUIPresenter_->Close();
+  freeMoveCameraFacade_->SwitchToAroundIslandMode();
+  dailyRewardFacade_->HideDailyRewardUIWithoutStateMachine();
+  mileStoneFacade_->CloseMilestoneUI();
+  facilityHomePageFacade_->HideAllInstallPanel();
+  settingUIFacade_->HideSettingUI();
+  achievementFacade_->HideAchievementPanel();
+  gainAwardTipPresenter_->Hide();
+}
 
 ENGINE_DI_FACTORY(StoreContentSetter)
 

@@ -9,11 +9,31 @@
 #include "engine/ui/sprite.h"
 
 namespace GameUI {
+class FreeMoveCameraFacade;
+class SettingUIFacade;
 class SpriteWareHouse;
 class StoreEscapeObserver;
 }  // namespace GameUI
 namespace GameLogic::PetRoomSystem {
+class GainAwardTipPresenter;
 class TouchScreenSwitcher;
+}  // namespace GameLogic::PetRoomSystem
+namespace GameLogic::PetSlotSystem {
+class SwitchRoomFacade;
+}
+namespace GameLogic::RewardSystem {
+class AnnouncementFacade;
+class DailyRewardFacade;
+class MileStoneFacade;
+}  // namespace GameLogic::RewardSystem
+namespace GameLogic::AdsSystem {
+class AdsUIPresenter;
+}
+namespace GameLogic::FacilitySystem {
+class FacilityHomePageFacade;
+}
+namespace GameLogic::AchievementSystem {
+class AchievementFacade;
 }
 
 namespace GameLogic::IAPSystem {
@@ -21,6 +41,7 @@ namespace GameLogic::IAPSystem {
 class NavigationMenuView;
 class StoreCompositePageContent;
 class ConfirmPurchaseDialogPresenter;
+class StoreExtensionContentPresenter;
 struct StoreMenuViewTag;
 
 // Select the shop's tab bar presenter, its page container and its tab pictures.
@@ -84,7 +105,7 @@ class StoreMenuContentPresenter {
   void OnSwitch(int index);
   void Open();
   // Closes the window without telling the back key.
-  void Hide();
+  virtual void Hide();
   virtual void OnUpdate(float deltaTime);
 
  private:
@@ -103,21 +124,50 @@ class StoreMenuContentPresenter {
 };
 ENGINE_DI_FACTORY_DECL(StoreMenuContentPresenter)
 
-// Sets up the shop's contents once the window is set up.
+// Sets up the shop's contents once the window is set up, and leaves the shop for the pet room after a cat
+// is bought.
 class StoreContentSetter {
  public:
-  using Inject = Engine::DI::Deps<ConfirmPurchaseDialogPresenter, StoreMenuContentPresenter>;
+  using Inject = Engine::DI::Deps<
+      ConfirmPurchaseDialogPresenter, StoreMenuContentPresenter, StoreExtensionContentPresenter,
+      RewardSystem::AnnouncementFacade, PetSlotSystem::SwitchRoomFacade, AdsSystem::AdsUIPresenter,
+      GameUI::FreeMoveCameraFacade, RewardSystem::DailyRewardFacade, RewardSystem::MileStoneFacade,
+      FacilitySystem::FacilityHomePageFacade, GameUI::SettingUIFacade, AchievementSystem::AchievementFacade,
+      PetRoomSystem::GainAwardTipPresenter>;
   StoreContentSetter(std::shared_ptr<ConfirmPurchaseDialogPresenter> confirmPurchaseDialogPresenter,
-                     std::shared_ptr<StoreMenuContentPresenter> storeMenuContentPresenter)
-      : confirmPurchaseDialogPresenter_(std::move(confirmPurchaseDialogPresenter)),
-        storeMenuContentPresenter_(std::move(storeMenuContentPresenter)) {}
+                     std::shared_ptr<StoreMenuContentPresenter> storeMenuContentPresenter,
+                     std::shared_ptr<StoreExtensionContentPresenter> storeExtensionContentPresenter,
+                     std::shared_ptr<RewardSystem::AnnouncementFacade> announcementFacade,
+                     std::shared_ptr<PetSlotSystem::SwitchRoomFacade> switchRoomFacade,
+                     std::shared_ptr<AdsSystem::AdsUIPresenter> adsUIPresenter,
+                     std::shared_ptr<GameUI::FreeMoveCameraFacade> freeMoveCameraFacade,
+                     std::shared_ptr<RewardSystem::DailyRewardFacade> dailyRewardFacade,
+                     std::shared_ptr<RewardSystem::MileStoneFacade> mileStoneFacade,
+                     std::shared_ptr<FacilitySystem::FacilityHomePageFacade> facilityHomePageFacade,
+                     std::shared_ptr<GameUI::SettingUIFacade> settingUIFacade,
+                     std::shared_ptr<AchievementSystem::AchievementFacade> achievementFacade,
+                     std::shared_ptr<PetRoomSystem::GainAwardTipPresenter> gainAwardTipPresenter);
   virtual ~StoreContentSetter() = default;
-  // Sets up the buy dialog.
+  // Sets up the buy dialog and gives the gift-pack page its leave-shop action.
   virtual void SetUp();
 
  private:
+  // Every window over the pet room closed, none of it told to the back key; the cat's id is not used.
+  void OnClickLeaveShopButtonAfterPurchasePetEvent_(int petId);
+
   std::shared_ptr<ConfirmPurchaseDialogPresenter> confirmPurchaseDialogPresenter_;
   std::shared_ptr<StoreMenuContentPresenter> storeMenuContentPresenter_;
+  std::shared_ptr<StoreExtensionContentPresenter> storeExtensionContentPresenter_;
+  std::shared_ptr<RewardSystem::AnnouncementFacade> announcementFacade_;
+  std::shared_ptr<PetSlotSystem::SwitchRoomFacade> switchRoomFacade_;
+  std::shared_ptr<AdsSystem::AdsUIPresenter> adsUIPresenter_;
+  std::shared_ptr<GameUI::FreeMoveCameraFacade> freeMoveCameraFacade_;
+  std::shared_ptr<RewardSystem::DailyRewardFacade> dailyRewardFacade_;
+  std::shared_ptr<RewardSystem::MileStoneFacade> mileStoneFacade_;
+  std::shared_ptr<FacilitySystem::FacilityHomePageFacade> facilityHomePageFacade_;
+  std::shared_ptr<GameUI::SettingUIFacade> settingUIFacade_;
+  std::shared_ptr<AchievementSystem::AchievementFacade> achievementFacade_;
+  std::shared_ptr<PetRoomSystem::GainAwardTipPresenter> gainAwardTipPresenter_;
 };
 ENGINE_DI_FACTORY_DECL(StoreContentSetter)
 

@@ -4,12 +4,15 @@
 #include "shop/gacha/gasha_pon_probability_tables_presenter.h"
 #include "shop/gacha/gasha_pon_protocol_senders.h"
 #include "shop/gacha/goods_id_drawer.h"
+#include "shop/giftpacks/apparel_page.h"
+#include "shop/giftpacks/gift_pack_page.h"
+#include "shop/giftpacks/gift_pack_query_presenter.h"
+#include "shop/giftpacks/select_pet_gift_pack_handler.h"
 #include "shop/goods_content_protocol_finder.h"
 #include "shop/item_bag_stand_ins.h"
 #include "shop/items/item_info_bag_handler.h"
 #include "shop/items/purchase_item_handler.h"
 #include "shop/navigation_menu_presenter.h"
-#include "shop/pages/store_page_stand_ins.h"
 #include "shop/pages/store_pages.h"
 #include "shop/shop_initializers.h"
 #include "shop/store/goods_buyer_procedure_requester.h"
@@ -43,6 +46,16 @@ void ShopMenuModule::Load() {
   k.Bind<ConfirmPurchaseDialogPresenter>().ToSelf().InSingletonScope();
   k.Bind<GetGoodsContentProtocolHolder>().ToSelf().InSingletonScope();
   k.Bind<GoodsContentProtocolFinder>().ToSelf().InSingletonScope();
+  // The gift-pack page, its purchases and the apparel page.
+  k.Bind<StoreExtensionContentPresenter>().ToSelf().InSingletonScope();
+  k.Bind<StoreExtensionContentParser>().ToSelf().InSingletonScope();
+  k.Bind<StoreExtensionContentDisplayer>().ToSelf().InSingletonScope();
+  k.Bind<StoreGiftPackItemConsumableHandler>().ToSelf().InSingletonScope();
+  k.Bind<StoreGiftPackItemQueryPresenter>().ToSelf().InSingletonScope();
+  k.Bind<SelectPetGiftPackHandler>().ToSelf().InSingletonScope();
+  k.Bind<ApparelStoreContentPresenter>().ToSelf().InSingletonScope();
+  k.Bind<ApparelStoreHandler>().ToSelf().InSingletonScope();
+  k.Bind<ActionStack>().ToSelf().InSingletonScope();
   // The item bag and its rebuild from the server's counts.
   k.Bind<PlayerItemCountInitializer>().ToSelf().InSingletonScope();
   k.Bind<ItemInfoBagHandler>().ToSelf().InSingletonScope();

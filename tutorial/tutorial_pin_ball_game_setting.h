@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/definitions/treasure_box_definitions.h"
 
 namespace GameLogic::TutorialSystem {
 
@@ -25,10 +25,7 @@ ENGINE_DI_FACTORY_DECL(TutorialApparelSetting)
 
 // The fixed after-game treasure boxes of the tutorial's slot game.
 struct TreasureBoxSettingContents {
-  std::vector<RewardSystem::TreasureBoxDefinition> treasureBoxSetting_;
-  // The fixed boxes take no draw tables.
-  template <class LotContainers>
-  void SetLotContainer(const LotContainers&) {}
+  RewardSystem::TreasureBoxes treasureBoxSetting_;
 };
 ENGINE_DI_FACTORY_DECL(TreasureBoxSettingContents)
 

@@ -62,6 +62,11 @@ bool TutorialProgressChecker::IsPlayerInConversationTutorial() const {
   return petList_->GetPetStateByPetId(0).Level == 1;
 }
 
+bool TutorialProgressChecker::IsPlayerMeetingATutorial() const {
+  const auto pet = petList_->GetPetStateByPetId(0);
+  return (pet.Level == 1 && pet.CurrentIntimacy == 0) || IsPlayerEnableStartPinBallGameTutorial();
+}
+
 void TutorialChecker::CheckToStart(TutorialSection section) {
   switch (section) {
     case TutorialSection::PinBallGame:

@@ -70,6 +70,8 @@ class TutorialProgressChecker {
   bool IsPlayerEnableStartPinBallGameTutorial() const;
   // At level 1.
   bool IsPlayerInConversationTutorial() const;
+  // A section starts for the cat now: a new cat (level 1, no intimacy) or one at the pin-ball start.
+  bool IsPlayerMeetingATutorial() const;
 
  private:
   std::shared_ptr<GetPlayerPetListProtocolHolder> petList_;

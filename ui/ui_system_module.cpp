@@ -10,6 +10,7 @@
 #include "ui/hotkeys/hot_key_commands.h"
 #include "ui/hotkeys/hot_key_presenters.h"
 #include "ui/hotkeys/hot_key_views.h"
+#include "ui/tips/purchase_specify_tip_view.h"
 #include "ui/tips/screen_frames.h"
 #include "ui/tips/tip_stand_in_views.h"
 #ifdef CATGAME_DEVELOPER_HOTKEYS
@@ -48,7 +49,14 @@ void UISystemModule::Load() {
       });
   kernel_->Bind<AllocationTipPresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<AllocationTipModel>().ToSelf().InSingletonScope();
-  ToTemplate(kernel_->Bind<PurchaseSpecifyTipView>(), purchaseSpecifyTipView_).InSingletonScope();
+  // One exchange tip, placed by the upper canvas and driven through its interface.
+  ToSameTemplate(kernel_->Bind<PurchaseSpecifyTipView>(), purchaseSpecifyTipView_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, PurchaseSpecifyTipView& view) {
+        view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      });
+  ToSameTemplate(kernel_->Bind<IPurchaseSpecifyTipView>(), purchaseSpecifyTipView_).InSingletonScope();
+  kernel_->Bind<PurchaseSpecifyTipPresenter>().ToSelf().InSingletonScope();
   // A new handler for each class that takes one: each granting feature has its own queue and handler
   // (the scene's container makes nothing it has no binding for).
   kernel_->Bind<AddCurrencyHandler>().ToSelf();

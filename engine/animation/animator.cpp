@@ -49,7 +49,11 @@ void Animator::Resolve_() {
     r.to = StateIndex_(t.layer, t.to);
     r.duration = t.duration;
     auto& lists = transitions_[static_cast<std::size_t>(t.layer)];
-    if (t.trigger.empty()) {
+    for (const auto& c : t.conditions) {
+      const auto p = parameterIndex_.find(c.parameter);
+      r.conditions.push_back({p == parameterIndex_.end() ? -1 : p->second, c.mode, c.threshold});
+    }
+    if (t.trigger.empty() && t.conditions.empty()) {
       // Matched by name, an empty one included.
       r.from = StateIndex_(t.layer, t.from);
       if (r.from < 0) r.from = -2;
@@ -58,8 +62,9 @@ void Animator::Resolve_() {
     }
     r.from = t.from.empty() ? -1 : StateIndex_(t.layer, t.from);
     if (!t.from.empty() && r.from < 0) r.from = -2;
+    r.needsTrigger = !t.trigger.empty();
     const auto p = parameterIndex_.find(t.trigger);
-    if (p != parameterIndex_.end() &&
+    if (r.needsTrigger && p != parameterIndex_.end() &&
         settings_.parameters[static_cast<std::size_t>(p->second)].type == AnimatorParameterType::Trigger)
       r.trigger = p->second;
     lists.triggered.push_back(r);
@@ -193,13 +198,41 @@ void Animator::TakeTransitions_(int layer) {
   const int sourceName = stateNames_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(source.state)];
   for (const Resolved& t : transitions_[static_cast<std::size_t>(layer)].triggered) {
     if (t.from != -1 && t.from != sourceName) continue;
-    if (t.trigger < 0) continue;
-    Parameter& p = parameters_[static_cast<std::size_t>(t.trigger)];
-    if (p.value == 0 || t.to < 0) continue;
-    p.value = 0;  // a trigger is used up by the transition it fires
+    if (t.to < 0) continue;
+    if (t.needsTrigger && (t.trigger < 0 || parameters_[static_cast<std::size_t>(t.trigger)].value == 0))
+      continue;
+    // A condition from any state does not restart the state it leads to while it keeps holding.
+    if (!t.needsTrigger && t.from == -1 &&
+        stateNames_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(t.to)] == sourceName)
+      continue;
+    bool holds = true;
+    for (const auto& condition : t.conditions) holds = holds && Holds_(condition);
+    if (!holds) continue;
+    if (t.needsTrigger)
+      parameters_[static_cast<std::size_t>(t.trigger)].value = 0;  // used up by its transition
     Start_(layer, t.to, 0, t.duration);
     return;
   }
+}
+
+bool Animator::Holds_(const ResolvedCondition& condition) const {
+  if (condition.parameter < 0) return false;
+  const float value = parameters_[static_cast<std::size_t>(condition.parameter)].value;
+  switch (condition.mode) {
+    case AnimatorConditionMode::Equals:
+      return value == condition.threshold;
+    case AnimatorConditionMode::NotEqual:
+      return value != condition.threshold;
+    case AnimatorConditionMode::Greater:
+      return value > condition.threshold;
+    case AnimatorConditionMode::Less:
+      return value < condition.threshold;
+    case AnimatorConditionMode::If:
+      return value != 0;
+    case AnimatorConditionMode::IfNot:
+      return value == 0;
+  }
+  return false;
 }
 
 void Animator::LateUpdate() {
@@ -228,7 +261,10 @@ void Animator::CollectEvents_(int layer, int state, float from, float to) {
   std::vector<std::pair<float, const AnimationEvent*>> met;
   for (const auto& event : s.events) {
     if (!s.loop || s.length <= 0) {
-      if (event.time >= from && event.time < to) met.emplace_back(event.time, &event);
+      // A played clip's last instant is met by the frame that reaches it, and nothing after that.
+      const bool reachesEnd = s.length > 0 && to >= s.length && event.time <= s.length;
+      if (s.length > 0 && from >= s.length) continue;
+      if (event.time >= from && (event.time < to || reachesEnd)) met.emplace_back(event.time, &event);
       continue;
     }
     // Each loop meets the event again at time + k * length.

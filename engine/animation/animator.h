@@ -42,14 +42,27 @@ struct AnimatorLayerSettings {
   std::string defaultState{};  // "" = the first state
 };
 
-// Layer + (state, trigger) -> state. An empty `from` means any state (a trigger is then required); an empty
-// trigger means "when `from` has played through once".
+// How a condition compares its parameter with the threshold (If / IfNot: a bool is set / not set).
+enum class AnimatorConditionMode { Equals, NotEqual, Greater, Less, If, IfNot };
+
+// A parameter test a transition waits for, taken in the frame it holds.
+struct AnimatorCondition {
+  std::string parameter{};
+  AnimatorConditionMode mode = AnimatorConditionMode::Equals;
+  float threshold = 0;
+};
+
+// Layer + (state, trigger, conditions) -> state. An empty `from` means any state (a trigger or a condition is
+// then required; a state never enters itself that way); an empty trigger without conditions means "when
+// `from` has played through once". Conditions all hold for the transition to be taken, with its trigger if
+// it names one; a condition on a parameter of no such name never holds.
 struct AnimatorTransition {
   int layer = 0;
   std::string from{};
   std::string trigger{};
   std::string to{};
   float duration = 0;  // cross-fade seconds
+  std::vector<AnimatorCondition> conditions{};
 };
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
@@ -157,14 +170,22 @@ class Animator : public Component {
     float value;
   };
   // A transition with its names resolved once, when the settings are given: the frame compares indices.
+  struct ResolvedCondition {
+    int parameter = -1;  // -1: no parameter of that name
+    AnimatorConditionMode mode = AnimatorConditionMode::Equals;
+    float threshold = 0;
+  };
   struct Resolved {
     int from = -1;     // a trigger's any-state: -1; a name no state has: -2; else that name's first state
     int trigger = -1;  // the trigger parameter, -1 when none (or none of that name and type)
-    int to = -1;       // -1 when the layer has no such state
+    bool needsTrigger = false;
+    int to = -1;  // -1 when the layer has no such state
     float duration = 0;
+    std::vector<ResolvedCondition> conditions;
   };
+  bool Holds_(const ResolvedCondition& condition) const;
   struct LayerTransitions {
-    std::vector<Resolved> triggered;   // in the settings' order
+    std::vector<Resolved> triggered;   // with a trigger or conditions, in the settings' order
     std::vector<Resolved> playedOnce;  // likewise
   };
   int StateIndex_(int layer, const std::string& state) const;

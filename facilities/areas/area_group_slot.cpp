@@ -116,7 +116,6 @@ FacilityStatusSettingView* BuildAreaSlot(Engine::GameObject& parent, int id, con
   parts.facilityPivotAnimator = pivot.AddComponent<Engine::Animator>();
   auto& facility = root.CreateChild("FacilityView");
   parts.facilityView = facility.AddComponent<FacilityView>();
-  parts.facilityView->SetFacilityExist(false);
   auto& dock = root.CreateChild("PetDockTriggerView");
   // Cats walk into it; touches pass through it.
   dock.SetLayer(Engine::LayerMask::kIgnoreRaycast);
@@ -125,6 +124,7 @@ FacilityStatusSettingView* BuildAreaSlot(Engine::GameObject& parent, int id, con
   dockCollider->SetSize({2, 1, 2});
   parts.petDockTriggerView = dock.AddComponent<PetRoomSystem::PetDockTriggerView>();
   parts.petDockTriggerView->SetParts(parts.facilityView, dockCollider);
+  parts.facilityView->SetParts({{parts.petDockTriggerView}, &facility.CreateChild("AreaMark")});
   auto& anchor = root.CreateChild("FacilityBubbleAnchor");
   anchor.GetTransform().SetLocalPosition({0, 2, 0});
   parts.facilityBubbleAnchor = &anchor.GetTransform();

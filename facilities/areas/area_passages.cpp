@@ -9,6 +9,7 @@
 #include "engine/physics/layer_mask.h"
 #include "facilities/areas/area_group_slot.h"
 #include "facilities/areas/unlock_area_content.h"
+#include "facilities/facility/facility_plays.h"
 #include "facilities/views/facility_template_view.h"
 #include "facilities/views/facility_view.h"
 #include "framework/exceptions.h"
@@ -147,6 +148,9 @@ void RunToBgAreaSetter::SetUp() {
 
 namespace {
 
+// How far inside its own area a passage stands from the border.
+constexpr float kPassageInset = 0.6f;
+
 // A facility-like object at a place: its pivot, its facility view and the dock trigger cats walk into.
 struct PlayObject {
   Engine::Transform* pivot;
@@ -154,10 +158,12 @@ struct PlayObject {
   PetRoomSystem::PetDockTriggerView* trigger;
 };
 
-PlayObject BuildPlayObject(Engine::GameObject& root, Engine::Vector3 position) {
+PlayObject BuildPlayObject(Engine::GameObject& root, Engine::Vector3 position,
+                           FacilityView::Parts viewParts) {
   root.GetTransform().SetLocalPosition(position);
   auto& pivot = root.CreateChild("Pivot");
-  auto* view = root.CreateChild("FacilityView").AddComponent<FacilityView>();
+  auto& viewObject = root.CreateChild("FacilityView");
+  auto* view = viewObject.AddComponent<FacilityView>();
   auto& dock = root.CreateChild("PetDockTriggerView");
   // Cats walk into it; touches pass through it.
   dock.SetLayer(Engine::LayerMask::kIgnoreRaycast);
@@ -165,6 +171,9 @@ PlayObject BuildPlayObject(Engine::GameObject& root, Engine::Vector3 position) {
   collider->SetIsTrigger(true);
   auto* trigger = dock.AddComponent<PetRoomSystem::PetDockTriggerView>();
   trigger->SetParts(view, collider);
+  viewParts.petDockTriggerViews = {trigger};
+  viewParts.areaMarkObject = &viewObject.CreateChild("AreaMark");
+  view->SetParts(std::move(viewParts));
   return {&pivot.GetTransform(), view, trigger};
 }
 
@@ -173,15 +182,27 @@ PlayObject BuildPlayObject(Engine::GameObject& root, Engine::Vector3 position) {
 std::vector<SwitchAreaStatusSettingView*> BuildShippedPassages(Engine::GameObject& parent,
                                                                const std::vector<AreaSize>& areas) {
   std::vector<SwitchAreaStatusSettingView*> passages;
+  // Two passages at each border, one on either side, each into the area across.
   for (std::size_t i = 0; i + 1 < areas.size(); ++i) {
-    auto& root = parent.CreateChild("SwitchAreaStatusSettingView" + std::to_string(i));
-    const float x = (areas[i].cube.pivot.x + areas[i + 1].cube.pivot.x) / 2;
-    const PlayObject parts = BuildPlayObject(root, {x, 0, areas[i].cube.pivot.z + 1});
-    // Closed until the area behind it is unlocked.
-    parts.trigger->GetGameObject().GetComponent<Engine::Collider>()->SetEnabled(false);
-    auto* passage = root.AddComponent<SwitchAreaStatusSettingView>();
-    passage->SetParts(parts.pivot, parts.view, parts.trigger, FacilityTemplateViewTemplate("AreaPassage"));
-    passages.push_back(passage);
+    const float border = (areas[i].cube.pivot.x + areas[i + 1].cube.pivot.x) / 2;
+    const float z = areas[i].cube.pivot.z + 1;
+    const struct {
+      float x;
+      float dockX;
+      std::size_t to;
+    } sides[] = {{border - kPassageInset, 2 * kPassageInset, i + 1},
+                 {border + kPassageInset, -2 * kPassageInset, i}};
+    for (const auto& side : sides) {
+      auto& root = parent.CreateChild("SwitchAreaStatusSettingView" + std::to_string(passages.size()));
+      FacilityView::Parts viewParts;
+      viewParts.runToOtherArea = true;
+      viewParts.otherAreaId = static_cast<int>(side.to);
+      // Its trigger is closed until the area behind it is unlocked.
+      const PlayObject parts = BuildPlayObject(root, {side.x, 0, z}, std::move(viewParts));
+      auto* passage = root.AddComponent<SwitchAreaStatusSettingView>();
+      passage->SetParts(parts.pivot, parts.view, parts.trigger, AreaPassageTemplate(side.dockX));
+      passages.push_back(passage);
+    }
   }
   return passages;
 }
@@ -194,9 +215,9 @@ RunToBgAreaSlotView* BuildShippedRunToSpots(Engine::GameObject& parent) {
   std::vector<Engine::Transform*> pivots;
   for (int i = 0; i < kSpots; ++i) {
     auto& root = parent.CreateChild("RunToBgArea" + std::to_string(i));
-    const PlayObject parts = BuildPlayObject(root, {i * 6.0f, 0, 3});
+    const PlayObject parts = BuildPlayObject(root, {i * 6.0f, 0, 3}, {});
     views.push_back(parts.view);
-    templates.push_back(FacilityTemplateViewTemplate("RunToBgSpot"));
+    templates.push_back(RunToBgSpotTemplate());
     triggers.push_back(parts.trigger);
     pivots.push_back(parts.pivot);
   }

@@ -113,7 +113,8 @@ class RunToBgAreaSetter {
 };
 ENGINE_DI_FACTORY_DECL(RunToBgAreaSetter)
 
-// The shipped room's passages, one between each two neighbouring areas, made under the parent.
+// The shipped room's passages, two at each border of neighbouring areas (one into each), made under the
+// parent.
 std::vector<SwitchAreaStatusSettingView*> BuildShippedPassages(Engine::GameObject& parent,
                                                                const std::vector<AreaSize>& areas);
 // The shipped room's run-to spots at the back of the first areas, made on the parent.

@@ -297,9 +297,9 @@ std::vector<PetRoomSystem::UnlockBoundaryDefinition> ShippedUnlockSteps(const st
     PetRoomSystem::UnlockBoundaryDefinition step;
     step.unlockArea = static_cast<int>(i);
     step.cube = areas[i].cube;
-    // The passage from the area before opens with this one.
-    if (i > 0 && i - 1 < passages.size()) {
-      auto* collider = passages[i - 1]->GetTriggerView()->GetGameObject().GetComponent<Engine::Collider>();
+    // The two passages at the border with the area before open with this one.
+    for (std::size_t p = 2 * i - 2; i > 0 && p < 2 * i && p < passages.size(); ++p) {
+      auto* collider = passages[p]->GetTriggerView()->GetGameObject().GetComponent<Engine::Collider>();
       if (collider != nullptr) step.unlockTriggers.push_back(collider);
     }
     step.horizontalMoveClamp = {-5.9f, areas[i].cameraPosition_.x + 5.9f, areas[i].cameraPosition_.x};

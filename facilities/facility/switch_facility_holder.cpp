@@ -20,7 +20,8 @@ void SwitchFacilityHolder::SetFacilityTemplateStatusByArea(int areaId) {
   FacilityTemplateView* templateView = builder_->GetFacilityTemplateViewByArea(areaId);
   if (templateView == nullptr) {
     view->SetFacilityIsActive(false);
-    view->SetFacilityTemplateView(nullptr);
+    view->ClearFacilityTemplateView();
+    // The docks forget the animation and places of the facility that was taken away.
     view->SetFacilityAnimView(nullptr);
     view->SetDockTransform({});
     return;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -101,19 +103,46 @@ void FacilityTemplateView::InitializeFacilityAnimator() {
   if (parts_.petPlayPathAnim != nullptr) parts_.petPlayPathAnim->Rebind();
 }
 
-Engine::ObjectTemplate FacilityTemplateViewTemplate(const std::string& name) {
-  return Engine::ObjectTemplate(name, [](Engine::GameObject& root) {
+Engine::ObjectTemplate FacilityTemplateViewTemplate(const std::string& name, FacilityPlay play) {
+  return Engine::ObjectTemplate(name, [play = std::move(play)](Engine::GameObject& root) {
     auto* view = root.AddComponent<FacilityTemplateView>();
     Engine::GameObject& path = root.CreateChild("Path");
     Engine::AnimatorSettings settings;
-    settings.layers = {{.states = {{.name = "Idle", .length = 1, .loop = true}}}};
-    settings.parameters = {{.name = "ActionID", .type = Engine::AnimatorParameterType::Int}};
+    Engine::AnimatorLayerSettings layer;
+    layer.states.push_back({.name = "Idle", .length = 1, .loop = true});
     FacilityTemplateView::Parts parts;
-    parts.petPlayPathAnim = path.AddComponent<Engine::Animator>(settings);
+    for (const FacilityPathClip& clip : play.paths) {
+      const std::string state = "Path" + std::to_string(clip.actionId);
+      Engine::AnimatorStateSettings played{.name = state, .length = clip.length, .events = clip.events};
+      played.events.push_back({.time = clip.length, .functionName = "OnAnimEnd"});
+      layer.states.push_back(std::move(played));
+      settings.transitions.push_back({.from = "Idle",
+                                      .to = state,
+                                      .conditions = {{"ActionID", Engine::AnimatorConditionMode::Equals,
+                                                      static_cast<float>(clip.actionId)}}});
+      settings.transitions.push_back({.from = state, .to = "Idle"});
+      parts.pathsCatProbabilities.push_back({clip.cats, clip.actionId, clip.weight});
+    }
+    settings.layers.push_back(std::move(layer));
+    settings.parameters = {{.name = "ActionID", .type = Engine::AnimatorParameterType::Int}};
+    parts.petPlayPathAnim = path.AddComponent<Engine::Animator>(std::move(settings));
     parts.facilityAnimEvent = path.AddComponent<FacilityAnimEvent>();
-    parts.petDockTransforms = {&root.CreateChild("Dock0").GetTransform()};
+    for (std::size_t i = 0; i < play.docks.size(); ++i) {
+      auto& dock = root.CreateChild("Dock" + std::to_string(i)).GetTransform();
+      const Engine::Vector3 at = play.docks[i];
+      dock.SetLocalPosition(at);
+      // Facing the facility's middle.
+      if (at.x != 0 || at.z != 0)
+        dock.SetLocalEulerAngles({0, std::atan2(-at.x, -at.z) * 180 / 3.14159265f, 0});
+      parts.petDockTransforms.push_back(&dock);
+    }
+    parts.pathAmountProbabilities = play.amounts;
     view->SetParts(std::move(parts));
   });
+}
+
+Engine::ObjectTemplate FacilityTemplateViewTemplate(const std::string& name) {
+  return FacilityTemplateViewTemplate(name, FacilityPlay{.docks = {{0, 0, 0}}});
 }
 
 }  // namespace GameLogic::FacilitySystem

@@ -5,18 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/core/math.h"
 #include "engine/core/object_template.h"
+#include "facilities/views/facility_view.h"
 #include "ui/widgets/object_view.h"
 
 namespace Engine {
-class Animator;
 class Transform;
 }  // namespace Engine
 
 namespace GameLogic::FacilitySystem {
-
-class FacilityAnimEvent;
-struct FacilityAmountProbability;
 
 // One path of the path table: the cats it is for, the path animator's "ActionID" and the weight.
 struct FacilityPathProbability {
@@ -71,8 +70,29 @@ class FacilityTemplateView : public GameUI::ObjectView {
   bool isSetUp_ = false;
 };
 
+// One path clip of a facility: the cats it is for, the "ActionID" that starts it, its weight among the
+// paths for that many cats, its length and the events it calls; its end calls "OnAnimEnd".
+struct FacilityPathClip {
+  int cats = 1;
+  int actionId = 1;
+  float weight = 1;
+  float length = 1;
+  std::vector<Engine::AnimationEvent> events{};
+};
+
+// What cats do on a facility: its dock points (local places around it, each facing its middle), its
+// cat-count table and its path clips.
+struct FacilityPlay {
+  std::vector<Engine::Vector3> docks;
+  std::vector<FacilityAmountProbability> amounts;
+  std::vector<FacilityPathClip> paths;
+};
+
 // A facility's template named `name`: the view on the root, the path animator and the event receiver on
-// its "Path" child and one dock point; no cat plays on it.
+// its "Path" child, and the play's docks and tables. The path animator idles in "Idle" and plays the clip
+// "Path<ActionID>" once when "ActionID" selects it.
+Engine::ObjectTemplate FacilityTemplateViewTemplate(const std::string& name, FacilityPlay play);
+// One dock point and no tables: no cat plays on it.
 Engine::ObjectTemplate FacilityTemplateViewTemplate(const std::string& name);
 
 }  // namespace GameLogic::FacilitySystem

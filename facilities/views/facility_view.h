@@ -1,6 +1,8 @@
 #pragma once
-// A placed facility as the cats' docks use it: a recording stand-in that keeps what its callers set and read
-// back; and the receiver of the facility's path clips, which drives the docked cats.
+// A placed facility that one to five cats play on: it sends the entering cats to its dock points, starts
+// the path animation drawn for that many cats once every dock is reached, and lets the cats go when the
+// animation ends. The room's passages and run-to spots are the same view; a passage hands its cats to
+// another area. Also the receiver of the facility's path clips, which drives the docked cats.
 #include <array>
 #include <functional>
 #include <map>
@@ -10,16 +12,21 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
+#include "engine/core/named_invoker.h"
+#include "framework/bases/views.h"
 #include "framework/timer/time_event.h"
 
 namespace GameLogic::PetRoomSystem {
 class PetAnimatorView;
+class PetDockTriggerView;
+class PetInteractiveHandler;
 class PetPresenter;
 }  // namespace GameLogic::PetRoomSystem
 
 namespace Engine {
+class GameObject;
 class Transform;
-}
+}  // namespace Engine
 
 namespace GameLogic::FacilitySystem {
 
@@ -32,42 +39,78 @@ struct FacilityAmountProbability {
   float pathProbability = 1;
 };
 
-class FacilityView : public Engine::Component {
+class FacilityView : public GameFramework::SceneObjectViewBase {
  public:
-  void SetFacilityExist(bool exist) { facilityExist_ = exist; }
-  bool IsFacilityExist() const { return facilityExist_; }
-  // What the facility built on it brings: whether one stands there, its template, event receiver and docks.
-  void SetFacilityIsActive(bool active) { facilityExist_ = active; }
-  void SetFacilityTemplateView(FacilityTemplateView* templateView) { templateView_ = templateView; }
-  FacilityTemplateView* GetFacilityTemplateView() const { return templateView_; }
-  void SetFacilityAnimView(FacilityAnimEvent* animEvent) { animEvent_ = animEvent; }
-  FacilityAnimEvent* GetFacilityAnimView() const { return animEvent_; }
-  void SetDockTransform(std::vector<Engine::Transform*> docks) { docks_ = std::move(docks); }
+  static constexpr int kMaximumPetAmount = 5;
+  // How long "ActionID" selects the drawn path before it is set back, so the path plays once.
+  static constexpr float kActionIdHoldSeconds = 0.5f;
+
+  struct Parts {
+    // Element 0 is the trigger every dock uses.
+    std::vector<PetRoomSystem::PetDockTriggerView*> petDockTriggerViews;
+    Engine::GameObject* areaMarkObject = nullptr;
+    // A passage: the cats belong to `otherAreaId` after playing.
+    bool runToOtherArea = false;
+    int otherAreaId = 0;
+  };
+
+  FacilityView();
+  ~FacilityView() override;
+  // Editor data, given once when the view is made: the mark is hidden, a passage's triggers are closed
+  // (it reports a facility at once), the five docks are made on trigger 0 and that trigger is shown.
+  void SetParts(Parts parts);
+
+  // Set up at once when connected; connecting releases no cat.
+  void SetFacilityTemplateView(FacilityTemplateView* templateView);
+  void ClearFacilityTemplateView() { facilityTemplateView_ = nullptr; }
+  FacilityTemplateView* GetFacilityTemplateView() const { return facilityTemplateView_; }
+  // Dock i goes to dock point i; the points' count is the number of cats a play waits for.
+  void SetDockTransform(std::vector<Engine::Transform*> docks);
   const std::vector<Engine::Transform*>& GetDockTransforms() const { return docks_; }
-  void SetDockProbabilities(std::vector<FacilityAmountProbability> probabilities) {
-    probabilities_ = std::move(probabilities);
-  }
-  const std::vector<FacilityAmountProbability>& GetDockProbabilities() const { return probabilities_; }
-  // Records "OnMultiPetEnter(<group size>)" and keeps the group.
-  void OnMultiPetEnter(const std::vector<std::shared_ptr<PetRoomSystem::PetPresenter>>& petPresenters);
-  void OnPetRelease() { calls_.push_back("OnPetRelease"); }
-  const std::vector<std::shared_ptr<PetRoomSystem::PetPresenter>>& GetPlayingPetPresenters() const {
-    return playing_;
-  }
-  const std::vector<std::string>& Calls() const { return calls_; }
+  // Every dock listens for the end of the template's plays.
+  void SetFacilityAnimView(FacilityAnimEvent* animEvent);
+  FacilityAnimEvent* GetFacilityAnimView() const { return animEvent_; }
+  void SetFacilityIsActive(bool active) { isFacilityExist_ = active; }
+  virtual bool IsFacilityExist() const { return isFacilityExist_; }
+  void OpenTrigger();
+  // The connected template's cat-count table; empty without one.
+  virtual const std::vector<FacilityAmountProbability>& GetDockProbabilities() const;
+  // The cats, entering one first, run to the docks; a dock without a cat counts as arrived.
+  virtual void OnMultiPetEnter(
+      const std::vector<std::shared_ptr<PetRoomSystem::PetPresenter>>& petPresenters);
+  // Every cat is let go and the path animator starts over.
+  virtual void OnPetRelease();
+  // The cat of each of the five docks in order; null where a dock has none.
+  virtual std::vector<std::shared_ptr<PetRoomSystem::PetPresenter>> GetPlayingPetPresenters() const;
   // The mark shown in the area while the facility mode highlights it.
-  void SetAreaMarkActive(bool active) { areaMarkActive_ = active; }
-  bool IsAreaMarkActive() const { return areaMarkActive_; }
+  void SetAreaMarkActive(bool active);
+  int GetEnterPetAmount() const { return enterPetAmount_; }
+  int GetTotalPetCount() const { return totalPetCount_; }
+
+ protected:
+  // Every trigger and the mark are set.
+  void SetUpHook_() override;
+  void Update() override;
+  // A view switched off keeps "ActionID" until its next release.
+  void OnDisable() override { invoker_.CancelInvoke(kResetActionId_); }
 
  private:
-  bool areaMarkActive_ = false;
-  bool facilityExist_ = true;
-  FacilityTemplateView* templateView_ = nullptr;
+  static constexpr const char* kResetActionId_ = "ResetActionId";
+  void OnPetStandBy_();
+  void ResetActionId_();
+  void OnDockReleased_(int index);
+  void OnSwitchPetArea_(const std::shared_ptr<PetRoomSystem::PetPresenter>& pet);
+  bool IsDockUsed_(int index) const { return index < totalPetCount_; }
+
+  Parts parts_;
+  int totalPetCount_ = 0;
+  std::array<std::unique_ptr<PetRoomSystem::PetInteractiveHandler>, kMaximumPetAmount> petInteractiveHandler_;
+  int enterPetAmount_ = 0;
+  FacilityTemplateView* facilityTemplateView_ = nullptr;
   FacilityAnimEvent* animEvent_ = nullptr;
   std::vector<Engine::Transform*> docks_;
-  std::vector<FacilityAmountProbability> probabilities_;
-  std::vector<std::shared_ptr<PetRoomSystem::PetPresenter>> playing_;
-  std::vector<std::string> calls_;
+  bool isFacilityExist_ = false;
+  Engine::NamedInvoker invoker_;
 };
 
 // The receiver of a facility's path clips: the events make the docked cats play states, fire triggers and

@@ -1,7 +1,6 @@
 #pragma once
-// The facility feature's binding of the cats' dock and mutual triggers. Stand-ins: each takes the dock
-// trigger views it is given (one per facility area; the room has none placed) and makes and sets up its
-// setter.
+// The facility feature's binding of the cats' dock and mutual triggers: each collects the dock trigger of
+// every area of the area group, in area order, and hands them with the room's cats to the pet room's setter.
 #include <memory>
 #include <vector>
 
@@ -17,39 +16,42 @@ class PetMutualTriggerSetter;
 
 namespace GameLogic::FacilitySystem {
 
+class AreaGroupSlot;
+
+// The areas' dock triggers, in area order.
+std::vector<PetRoomSystem::PetDockTriggerView*> AreaDockTriggerViews(const AreaGroupSlot& areaGroupSlot);
+
 class PetDockTriggerController {
  public:
-  using Inject =
-      Engine::DI::Deps<PetRoomSystem::CompositePetViewContainer, PetRoomSystem::PetDockTriggerHandler>;
-  PetDockTriggerController(std::shared_ptr<PetRoomSystem::CompositePetViewContainer> cats,
+  using Inject = Engine::DI::Deps<AreaGroupSlot, PetRoomSystem::CompositePetViewContainer,
+                                  PetRoomSystem::PetDockTriggerHandler>;
+  PetDockTriggerController(std::shared_ptr<AreaGroupSlot> areaGroupSlot,
+                           std::shared_ptr<PetRoomSystem::CompositePetViewContainer> cats,
                            std::shared_ptr<PetRoomSystem::PetDockTriggerHandler> handler);
   ~PetDockTriggerController();
-  void SetDockTriggerViews(std::vector<PetRoomSystem::PetDockTriggerView*> views) {
-    views_ = std::move(views);
-  }
-  void BindTrigger();
+  // A cat entering an area's trigger goes to the dock trigger handler.
+  void SetUp();
 
  private:
+  std::shared_ptr<AreaGroupSlot> areaGroupSlot_;
   std::shared_ptr<PetRoomSystem::CompositePetViewContainer> cats_;
   std::shared_ptr<PetRoomSystem::PetDockTriggerHandler> handler_;
-  std::vector<PetRoomSystem::PetDockTriggerView*> views_;
   std::unique_ptr<PetRoomSystem::PetDockTriggerSetter> setter_;
 };
 ENGINE_DI_FACTORY_DECL(PetDockTriggerController)
 
 class PetMutualTriggerController {
  public:
-  using Inject = Engine::DI::Deps<PetRoomSystem::CompositePetViewContainer>;
-  explicit PetMutualTriggerController(std::shared_ptr<PetRoomSystem::CompositePetViewContainer> cats);
+  using Inject = Engine::DI::Deps<AreaGroupSlot, PetRoomSystem::CompositePetViewContainer>;
+  PetMutualTriggerController(std::shared_ptr<AreaGroupSlot> areaGroupSlot,
+                             std::shared_ptr<PetRoomSystem::CompositePetViewContainer> cats);
   ~PetMutualTriggerController();
-  void SetDockTriggerViews(std::vector<PetRoomSystem::PetDockTriggerView*> views) {
-    views_ = std::move(views);
-  }
-  void BindTrigger();
+  // Two cats bumping into each other release every area whose trigger holds one of the room's cats.
+  void SetUp();
 
  private:
+  std::shared_ptr<AreaGroupSlot> areaGroupSlot_;
   std::shared_ptr<PetRoomSystem::CompositePetViewContainer> cats_;
-  std::vector<PetRoomSystem::PetDockTriggerView*> views_;
   std::unique_ptr<PetRoomSystem::PetMutualTriggerSetter> setter_;
 };
 ENGINE_DI_FACTORY_DECL(PetMutualTriggerController)

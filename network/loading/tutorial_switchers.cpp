@@ -28,7 +28,8 @@ void BetweenTutorialTouchingSwitcher::CheckInTutorialDuration() {
 }
 
 void TutorialDurationEscapeSwitcher::CheckEscapeStateAwake() {
-  if (!progressChecker_->IsPlayerCompletedPinBallGameTutorial()) escapeObserver_->StartTutorial();
+  // Only while a section is to run: a cat between the sections would keep the back key refusing every screen.
+  if (progressChecker_->IsPlayerMeetingATutorial()) escapeObserver_->StartTutorial();
 }
 
 void AfterTutorialFinishedActivator::CheckAnnouncementAppear() {

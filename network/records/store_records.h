@@ -14,6 +14,23 @@ namespace GameNetwork {
 // The store's pages; a page's store record is the one named as the value.
 enum class StoreEnum { GiftPackage = 0, Cloth = 1, Coin = 2, Diamond = 3 };
 std::string_view StoreEnumName(StoreEnum storeEnum);
+// How a row's or pack's Premium is shown on its badge (its PromoType).
+enum class StorePromoType { IncreasePercentage = 0, OriginalPrice = 1, Discount = 2 };
+// What a goods content gives (GoodsContent.Type).
+enum class PurchaseGoodsType {
+  GoodsDiamond = 0,
+  GoodsCredit = 1,
+  GoodsYarn = 2,
+  GoodsVine = 3,
+  GoodsItem = 4,
+  GoodsFacility = 5,
+  GoodsApparel = 6,
+  GoodsPet = 7,
+  GoodsSpecial = 8
+};
+// The kinds of gift pack (GiftPackItem.GiftType): a bundle, apparel for a chosen cat, a cat, one apparel
+// of the apparel page.
+enum class GiftPackType { Normal = 0, Allocation = 1, Pet = 2, ApparelPage = 3 };
 
 // One goods entry of a store page.
 struct ItemObject {

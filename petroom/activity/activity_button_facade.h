@@ -24,6 +24,7 @@ class ActivityButtonPresenter;
 
 class ActivityButtonFacade {
  public:
+  virtual ~ActivityButtonFacade() = default;
   using Inject = Engine::DI::Deps<ActivityButtonPresenter, PetSlotSystem::PetSlotButtonPresenter,
                                   PetSlotSystem::SelectPetPresenter, GameUI::CameraSwitcher,
                                   GameFramework::Timer::EventInvoker, GameUI::IPetRoomBlock>;
@@ -36,7 +37,7 @@ class ActivityButtonFacade {
   // The presenter's set-up, then the exit button goes into free camera mode behind the blocker.
   void SetUp();
   // Free camera mode without the blocker and its timer.
-  void OpenFreeMoveCameraMode();
+  virtual void OpenFreeMoveCameraMode();
   // Advances the blocker's timer.
   void OnUpdate(float deltaTime);
 

@@ -18,6 +18,7 @@ class IActivityMenuView;
 
 class ActivityButtonPresenter {
  public:
+  virtual ~ActivityButtonPresenter() = default;
   using Action = std::function<void()>;
   using Inject =
       Engine::DI::Deps<IActivityMenuView, GetPlayerPetListProtocolHolder, GameUI::SelectPetEscapeObserver>;
@@ -41,7 +42,7 @@ class ActivityButtonPresenter {
   // The exit sound, the exit action, then the back-key report.
   void ExitActivityMenu();
   // The exit action first, so the room is in free camera mode when facility mode starts.
-  void EnterFacilityMode();
+  virtual void EnterFacilityMode();
 
   void EnableAllButtonAction();
   void DisableAllButtonAction();

@@ -20,18 +20,19 @@ struct PetAwardInformation;
 
 class ApparelSpecialAwardCardPresenter {
  public:
+  virtual ~ApparelSpecialAwardCardPresenter() = default;
   using Inject = Engine::DI::Deps<RewardSystem::SpecialAwardCardPresenter>;
   explicit ApparelSpecialAwardCardPresenter(std::shared_ptr<RewardSystem::SpecialAwardCardPresenter> card);
   // While off, every display does nothing (the tutorial switches the card off); on at the start.
-  void SetActive(bool isActive) { isActive_ = isActive; }
+  virtual void SetActive(bool isActive) { isActive_ = isActive; }
   void DisplayApparelAwardWindow(const ApparelSystem::PetApparelDefine& apparelDefine);
   void DisplayPetAwardWindow(const PetAwardInformation& petAwardInformation);
   void DisplayExchangePet(const PetAwardInformation& petAwardInformation);
   void DisplayExchangeApparel(const ApparelSystem::PetApparelDefine& apparelDefine);
-  void PerformanceSpecialAward(const SpecialAwardCardInformation& information);
+  virtual void PerformanceSpecialAward(const SpecialAwardCardInformation& information);
   // Runs after the card's button closed the card.
   void RegisterOnClickConfirmButton(std::function<void()> action) { onClickConfirm_ = std::move(action); }
-  void Close();
+  virtual void Close();
   void OnUpdate(float deltaTime);
 
  private:

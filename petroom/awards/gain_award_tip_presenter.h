@@ -17,12 +17,13 @@ class GainAwardTipPresenter {
   using Inject = Engine::DI::Deps<RewardSystem::IMileStoneTipView>;
   explicit GainAwardTipPresenter(std::shared_ptr<RewardSystem::IMileStoneTipView> tipView)
       : mileStoneTipView_(std::move(tipView)) {}
+  virtual ~GainAwardTipPresenter() = default;
   void SetAwardStatus(int amount, const Engine::Sprite& sprite);
   void SetMessage(const std::string& text);
   // Opens the success hint with its sound and animation; its leave button plays Yes and the hide animation.
   void OpenSuccessHint();
   void PlayOpenSuccessHintSound();
-  void Hide();
+  virtual void Hide();
 
  private:
   std::shared_ptr<RewardSystem::IMileStoneTipView> mileStoneTipView_;

@@ -24,6 +24,7 @@ class PetRoomLevelUIPresenter;
 
 class PetRoomUISwitcher {
  public:
+  virtual ~PetRoomUISwitcher() = default;
   using GameCurrencyPresenter = LittlePirrinGame::GameCurrencyPresenter;
   using Inject = Engine::DI::Deps<ActivityButtonPresenter, FunctionButtonPresenter,
                                   Engine::DI::Tagged<GameCurrencyPresenter, GameUI::CoinTreasureTag>,
@@ -44,8 +45,8 @@ class PetRoomUISwitcher {
         petRoomLevelUiPresenter_(std::move(petRoomLevelUiPresenter)),
         selectPetPresenter_(std::move(selectPetPresenter)),
         petBubblePresenter_(std::move(petBubblePresenter)) {}
-  void OpenPetRoomUI();
-  void ClosePetRoomUI();
+  virtual void OpenPetRoomUI();
+  virtual void ClosePetRoomUI();
 
  private:
   std::shared_ptr<ActivityButtonPresenter> activityButtonPresenter_;

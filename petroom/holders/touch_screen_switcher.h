@@ -18,6 +18,7 @@ class TouchRayCast;
 
 class TouchScreenSwitcher {
  public:
+  virtual ~TouchScreenSwitcher() = default;
   using Inject = Engine::DI::Deps<TouchRayCast, PetSlotSystem::RollingPetPresenter, GameUI::PetCamera>;
   TouchScreenSwitcher(std::shared_ptr<TouchRayCast> touchRayCast,
                       std::shared_ptr<PetSlotSystem::RollingPetPresenter> rollingPetPresenter,
@@ -25,8 +26,8 @@ class TouchScreenSwitcher {
       : touchRayCast_(std::move(touchRayCast)),
         rollingPetPresenter_(std::move(rollingPetPresenter)),
         petCamera_(std::move(petCamera)) {}
-  void OpenTouch();
-  void CloseTouch();
+  virtual void OpenTouch();
+  virtual void CloseTouch();
   // Closes touch unless a screen closed it already (then that screen's OpenTouch reopens it).
   void CloseTouchWithCheck();
   bool IsNormalUIOpenFunction() const { return isNormalUIOpenFunction_; }

@@ -29,6 +29,8 @@ PetInteractiveHandler::PetInteractiveHandler(int index, PetDockTriggerView* petD
 
 void PetInteractiveHandler::SetFacilityAnimator(FacilitySystem::FacilityAnimEvent* facilityAnimEvent) {
   facilityAnimEvent_ = facilityAnimEvent;
+  // None: the facility was taken away, and with it its animation.
+  if (facilityAnimEvent_ == nullptr) return;
   // The handler lives as long as its facility's animation.
   facilityAnimEvent_->RegisterOnAnimEndEvent([this] { OnAnimEnd_(); });
 }

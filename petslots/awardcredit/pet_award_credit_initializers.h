@@ -29,10 +29,11 @@ class PetAwardCreditStatusInitializer {
                                   std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList,
                                   std::shared_ptr<GameNetwork::GameDateTimeTempHolder> dateTime,
                                   std::shared_ptr<PetAwardCreditTable> table);
+  virtual ~PetAwardCreditStatusInitializer() = default;
   // At login, once the cat list is in: the store for every cat at the server's now.
   void InitializePetAwardCreditStatusData();
   // A newly acquired cat without an entry gets its first cycle.
-  void IncreasePetAwardCreditStatusData(int petId);
+  virtual void IncreasePetAwardCreditStatusData(int petId);
 
  private:
   std::shared_ptr<IPetAwardCreditStatusLocalTxtHolder> petAwardCreditStatusLocalTxtHolder_;

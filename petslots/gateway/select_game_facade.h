@@ -21,6 +21,7 @@ class SelectGamePresenter;
 
 class SelectGameFacade {
  public:
+  virtual ~SelectGameFacade() = default;
   using Action = std::function<void()>;
   using Inject = Engine::DI::Deps<SelectGamePresenter, GameUI::SimpleTipViewPresenter,
                                   GameFramework::LocalizationTextHandler, GameUI::SelectGameEscapeObserver>;
@@ -31,9 +32,9 @@ class SelectGameFacade {
 
   // Sets the panel up; its exit hides it and its enter buttons check the coins.
   void SetUp();
-  void Show();
+  virtual void Show();
   // Hidden, and the back-key machine told that the panel closed.
-  void Hide();
+  virtual void Hide();
   // Raised once the coins cover the ratio and the panel is hidden.
   Engine::Subscription RegisterNeedEnterLittlePirrinGameEvent(Action action);
   Engine::Subscription RegisterNeedEnterPinBallGameEvent(Action action);

@@ -64,6 +64,7 @@ enum class LittleGameType { LittlePirrinGame = 0, PinBallGame = 1 };
 
 class GameResultStatementFacade {
  public:
+  virtual ~GameResultStatementFacade() = default;
   using StateMachine = GameFramework::StateMachineSystem::StateMachine;
   using CurrencyPresenter = LittlePirrinGame::GameCurrencyPresenter;
   using Inject = Engine::DI::Deps<
@@ -97,7 +98,7 @@ class GameResultStatementFacade {
 
   void SetUp();
   // A pin-ball game's balls and cups also go to today's pin-ball record.
-  void SetGameResult(const PinBall::GameResult& gameResult);
+  virtual void SetGameResult(const PinBall::GameResult& gameResult);
   void SetGameResult(int score, int consumeCredit);
   // The count-up and the server chain, side by side.
   void ExecuteGameResult();
@@ -109,10 +110,10 @@ class GameResultStatementFacade {
 
   // The pin-ball tutorial's statement: the count-up without requests, the chain on its own, and a leave
   // without the room's transition.
-  void ExecuteTutorialResult();
-  void SendGameResultProtocolWithTutorial();
-  void RegisterOnceOnReceivedGameResultProtocolEvent(std::function<void()> action);
-  void LeaveGameResultWithTutorial();
+  virtual void ExecuteTutorialResult();
+  virtual void SendGameResultProtocolWithTutorial();
+  virtual void RegisterOnceOnReceivedGameResultProtocolEvent(std::function<void()> action);
+  virtual void LeaveGameResultWithTutorial();
 
  private:
   void SetGain_(int score);

@@ -23,7 +23,6 @@
 #include "pinball/cups/payout_info_view.h"
 #include "pinball/luckygame/items.h"
 #include "pinball/luckygame/lucky_game.h"
-#include "pinball/luckygame/rainbow_shoot.h"
 #include "ui/canvases/game_canvas.h"
 
 namespace GameLogic::PinBall {
@@ -155,11 +154,6 @@ void PinBallAudioModule::Load() {
 void PinBallGameIntegrateModule::Load() {
   kernel_->Bind<ICreditStoreProcedure>().To<CreditStoreProcedure>().InSingletonScope();
   kernel_->Bind<ICatProcedure>().To<CatProcedure>().InSingletonScope();
-}
-
-void PinBallStandInModule::Load() {
-  Engine::DI::Kernel& k = *kernel_;
-  k.Bind<GetBonusAwardPresenter>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::PinBall

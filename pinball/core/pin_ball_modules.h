@@ -1,7 +1,6 @@
 #pragma once
 // The pin-ball room's modules: its scene objects, its screen, the shooting and the score limit, the guns,
-// its sounds, the game's links to the mini-games' store, and the stand-ins of the parts the room does not
-// have yet.
+// its sounds and the game's links to the mini-games' store and its cat.
 #include <memory>
 
 #include "engine/core/object_template.h"
@@ -82,12 +81,6 @@ class PinBallAudioModule : public GameFramework::SceneModule {
 };
 
 class PinBallGameIntegrateModule : public GameFramework::SceneModule {
- public:
-  void Load() override;
-};
-
-// What the room takes of its parts that are not built yet.
-class PinBallStandInModule : public GameFramework::SceneModule {
  public:
   void Load() override;
 };

@@ -13,11 +13,14 @@
 #include "pinball/core/score.h"
 #include "pinball/core/table_forces.h"
 #include "pinball/cups/cup_group.h"
+#include "pinball/cups/cup_score_settle.h"
 #include "pinball/cups/cup_score_views.h"
 #include "pinball/cups/payout_info_view.h"
 #include "pinball/luckygame/item_awards.h"
 #include "pinball/luckygame/items.h"
 #include "pinball/luckygame/lucky_game.h"
+#include "pinball/luckygame/rainbow_shoot.h"
+#include "pinball/luckygame/treasure_awards.h"
 #include "ui/canvases/game_canvas.h"
 
 namespace GameLogic::PinBall {
@@ -37,10 +40,16 @@ ScreenBuilder::ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_p
                              std::shared_ptr<GetDoubleShootItemView> getDoubleShootItemView,
                              std::shared_ptr<GetMultipleShootItemView> getMultipleShootItemView,
                              std::shared_ptr<GetFunnelItemView> getFunnelItemView,
+                             std::shared_ptr<GetBlueTreasureItemView> getBlueTreasureItemView,
+                             std::shared_ptr<GetRedTreasureItemView> getRedTreasureItemView,
+                             std::shared_ptr<GetBonusAwardView> getBonusAwardView,
                              std::shared_ptr<DoubleShootItemCountView> doubleShootItemCountView,
                              std::shared_ptr<MultipleShootItemCountView> multipleShootItemCountView,
                              std::shared_ptr<MagicFunnelItemCountView> magicFunnelItemCountView,
                              std::shared_ptr<PlayerControlView> playerControlView,
+                             std::shared_ptr<RainbowShootWinScoreView> rainbowShootWinScoreView,
+                             std::shared_ptr<CupScoreSettleView> cupScoreSettleView,
+                             std::shared_ptr<CupScoreFlyToTicketsView> cupScoreFlyToTicketsView,
                              std::shared_ptr<PinBallGameManualView> manualView,
                              std::shared_ptr<PayoutInfoView> payoutInfoView)
     : frameView_(std::move(frameView)),
@@ -50,10 +59,16 @@ ScreenBuilder::ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_p
       getDoubleShootItemView_(std::move(getDoubleShootItemView)),
       getMultipleShootItemView_(std::move(getMultipleShootItemView)),
       getFunnelItemView_(std::move(getFunnelItemView)),
+      getBlueTreasureItemView_(std::move(getBlueTreasureItemView)),
+      getRedTreasureItemView_(std::move(getRedTreasureItemView)),
+      getBonusAwardView_(std::move(getBonusAwardView)),
       doubleShootItemCountView_(std::move(doubleShootItemCountView)),
       multipleShootItemCountView_(std::move(multipleShootItemCountView)),
       magicFunnelItemCountView_(std::move(magicFunnelItemCountView)),
       playerControlView_(std::move(playerControlView)),
+      rainbowShootWinScoreView_(std::move(rainbowShootWinScoreView)),
+      cupScoreSettleView_(std::move(cupScoreSettleView)),
+      cupScoreFlyToTicketsView_(std::move(cupScoreFlyToTicketsView)),
       manualView_(std::move(manualView)),
       payoutInfoView_(std::move(payoutInfoView)) {}
 
@@ -65,10 +80,16 @@ void ScreenBuilder::SetViewParentTransform(Engine::Transform& parent) {
   Place(*getDoubleShootItemView_, parent);
   Place(*getMultipleShootItemView_, parent);
   Place(*getFunnelItemView_, parent);
+  Place(*getBlueTreasureItemView_, parent);
+  Place(*getRedTreasureItemView_, parent);
+  Place(*getBonusAwardView_, parent);
   Place(*doubleShootItemCountView_, parent);
   Place(*multipleShootItemCountView_, parent);
   Place(*magicFunnelItemCountView_, parent);
   Place(*playerControlView_, parent);
+  Place(*rainbowShootWinScoreView_, parent);
+  Place(*cupScoreSettleView_, parent);
+  Place(*cupScoreFlyToTicketsView_, parent);
   Place(*manualView_, parent);
   manualView_->SetUp();
   Place(*payoutInfoView_, parent);

@@ -25,8 +25,13 @@ class GameSceneBounding;
 class CupScoreViewPool;
 class DoubleShootItemCountView;
 class GetDoubleShootItemView;
+class CupScoreFlyToTicketsView;
+class CupScoreSettleView;
+class GetBlueTreasureItemView;
+class GetBonusAwardView;
 class GetFunnelItemView;
 class GetMultipleShootItemView;
+class GetRedTreasureItemView;
 class LuckyGameView;
 class MagicFunnelItemCountView;
 class MultipleShootItemCountView;
@@ -36,6 +41,7 @@ class PinBallBackground;
 class PinBallGameCamera;
 class PinBallGameManualView;
 class PlayerControlView;
+class RainbowShootWinScoreView;
 class RetrieveArea;
 class ScoreView;
 
@@ -46,18 +52,26 @@ struct PinBallCanvasTag {};
 class ScreenBuilder {
  public:
   using Inject = Engine::DI::Deps<FrameView, CreditView, ScoreView, CupScoreViewPool, GetDoubleShootItemView,
-                                  GetMultipleShootItemView, GetFunnelItemView, DoubleShootItemCountView,
+                                  GetMultipleShootItemView, GetFunnelItemView, GetBlueTreasureItemView,
+                                  GetRedTreasureItemView, GetBonusAwardView, DoubleShootItemCountView,
                                   MultipleShootItemCountView, MagicFunnelItemCountView, PlayerControlView,
+                                  RainbowShootWinScoreView, CupScoreSettleView, CupScoreFlyToTicketsView,
                                   PinBallGameManualView, PayoutInfoView>;
   ScreenBuilder(std::shared_ptr<FrameView> frameView, std::shared_ptr<CreditView> creditView,
                 std::shared_ptr<ScoreView> scoreView, std::shared_ptr<CupScoreViewPool> cupScoreViewPool,
                 std::shared_ptr<GetDoubleShootItemView> getDoubleShootItemView,
                 std::shared_ptr<GetMultipleShootItemView> getMultipleShootItemView,
                 std::shared_ptr<GetFunnelItemView> getFunnelItemView,
+                std::shared_ptr<GetBlueTreasureItemView> getBlueTreasureItemView,
+                std::shared_ptr<GetRedTreasureItemView> getRedTreasureItemView,
+                std::shared_ptr<GetBonusAwardView> getBonusAwardView,
                 std::shared_ptr<DoubleShootItemCountView> doubleShootItemCountView,
                 std::shared_ptr<MultipleShootItemCountView> multipleShootItemCountView,
                 std::shared_ptr<MagicFunnelItemCountView> magicFunnelItemCountView,
                 std::shared_ptr<PlayerControlView> playerControlView,
+                std::shared_ptr<RainbowShootWinScoreView> rainbowShootWinScoreView,
+                std::shared_ptr<CupScoreSettleView> cupScoreSettleView,
+                std::shared_ptr<CupScoreFlyToTicketsView> cupScoreFlyToTicketsView,
                 std::shared_ptr<PinBallGameManualView> manualView,
                 std::shared_ptr<PayoutInfoView> payoutInfoView);
   void SetViewParentTransform(Engine::Transform& parent);
@@ -70,10 +84,16 @@ class ScreenBuilder {
   std::shared_ptr<GetDoubleShootItemView> getDoubleShootItemView_;
   std::shared_ptr<GetMultipleShootItemView> getMultipleShootItemView_;
   std::shared_ptr<GetFunnelItemView> getFunnelItemView_;
+  std::shared_ptr<GetBlueTreasureItemView> getBlueTreasureItemView_;
+  std::shared_ptr<GetRedTreasureItemView> getRedTreasureItemView_;
+  std::shared_ptr<GetBonusAwardView> getBonusAwardView_;
   std::shared_ptr<DoubleShootItemCountView> doubleShootItemCountView_;
   std::shared_ptr<MultipleShootItemCountView> multipleShootItemCountView_;
   std::shared_ptr<MagicFunnelItemCountView> magicFunnelItemCountView_;
   std::shared_ptr<PlayerControlView> playerControlView_;
+  std::shared_ptr<RainbowShootWinScoreView> rainbowShootWinScoreView_;
+  std::shared_ptr<CupScoreSettleView> cupScoreSettleView_;
+  std::shared_ptr<CupScoreFlyToTicketsView> cupScoreFlyToTicketsView_;
   std::shared_ptr<PinBallGameManualView> manualView_;
   std::shared_ptr<PayoutInfoView> payoutInfoView_;
 };

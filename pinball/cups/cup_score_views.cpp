@@ -29,19 +29,19 @@ Engine::Vector2 CupUIPositionConverter::ConvertToUIPosition(Engine::Vector3 scen
   return Engine::UI::ScreenPointToLocalPointInRectangle(canvas_->GetGameObject(), {screen.x, screen.y});
 }
 
-namespace {
-
-void ReturnView(GameFramework::ScreenViewBase& view,
-                const std::shared_ptr<GameFramework::PoolObjectReturnHelper>& helper, const char* name) {
-  view.Hide();
-  if (helper == nullptr)
-    throw GameFramework::NullReferenceException(std::string(name) +
-                                                ": returned before its pool gave it a return helper");
+void CupPopUpView::SetPosition(Engine::Vector3 scenePosition) {
+  SetAnchoredPosition(cupUIPositionConverter_->ConvertToUIPosition(scenePosition));
 }
 
-}  // namespace
+void CupPopUpView::Return() {
+  Hide();
+  if (autoReturn_ == nullptr)
+    throw GameFramework::NullReferenceException(GetGameObject().Name() +
+                                                ": returned before its pool gave it a return helper");
+  autoReturn_->ReturnToPool(this);
+}
 
-void CupScoreView::SetUpHook_() {
+void CupScorePopUpView::SetUpHook_() {
   if (cupScoreNumber_ != nullptr) {
     cupScoreNumber_->SetUp();
     cupScoreNumber_->SetNumber(0);
@@ -50,52 +50,20 @@ void CupScoreView::SetUpHook_() {
   timer_.SetIntervalTime(hideTime_);
 }
 
-void CupScoreView::ShowScore(int score) {
+void CupScorePopUpView::ShowScore(int score) {
   Show();
   if (cupScoreNumber_ != nullptr) cupScoreNumber_->SetNumber(score);
   timer_.Initial();
   timer_.Start();
 }
 
-void CupScoreView::SetPosition(Engine::Vector3 scenePosition) {
-  SetAnchoredPosition(cupUIPositionConverter_->ConvertToUIPosition(scenePosition));
-}
-
-void CupScoreView::Return() {
-  ReturnView(*this, autoReturn_, "CupScoreView");
-  autoReturn_->ReturnToPool(this);
-}
-
-void CupScoreView::Update() { timer_.AddTime(GetRuntime().GetTime().DeltaTime()); }
-
-void GoldCupScoreView::SetUpHook_() {
-  if (cupScoreNumber_ != nullptr) {
-    cupScoreNumber_->SetUp();
-    cupScoreNumber_->SetNumber(0);
-  }
-  timer_.SetIntervalEvent([this] { Return(); });
-  timer_.SetIntervalTime(hideTime_);
-}
+void CupScorePopUpView::Update() { timer_.AddTime(GetRuntime().GetTime().DeltaTime()); }
 
 void GoldCupScoreView::ShowScore(int score) {
-  Show();
+  CupScorePopUpView::ShowScore(score);
   score_ = score;
-  if (cupScoreNumber_ != nullptr) cupScoreNumber_->SetNumber(score);
   if (animator_ != nullptr) animator_->Play("Show", -1, 0.0f);
-  timer_.Initial();
-  timer_.Start();
 }
-
-void GoldCupScoreView::SetPosition(Engine::Vector3 scenePosition) {
-  SetAnchoredPosition(cupUIPositionConverter_->ConvertToUIPosition(scenePosition));
-}
-
-void GoldCupScoreView::Return() {
-  ReturnView(*this, autoReturn_, "GoldCupScoreView");
-  autoReturn_->ReturnToPool(this);
-}
-
-void GoldCupScoreView::Update() { timer_.AddTime(GetRuntime().GetTime().DeltaTime()); }
 
 void CupHeartView::SetUpHook_() {
   scheduler_.AddTimeEvent(
@@ -110,17 +78,12 @@ void CupHeartView::ShowHeart() {
   GetTransform().SetLocalScale(Engine::Vector3::One());
 }
 
-void CupHeartView::SetPosition(Engine::Vector3 scenePosition) {
-  SetAnchoredPosition(cupUIPositionConverter_->ConvertToUIPosition(scenePosition));
-}
-
 void CupHeartView::SetDestination(Engine::Vector3 point) {
   destination_ = cupUIPositionConverter_->ConvertToUIPosition({point.x, point.y, 0.0f});
 }
 
 void CupHeartView::Return() {
-  ReturnView(*this, autoReturn_, "CupHeartView");
-  autoReturn_->ReturnToPool(this);
+  CupPopUpView::Return();
   moveToDestination_ = false;
   onReachDestination_.Invoke();
 }

@@ -50,10 +50,10 @@ class CupScoreViewPool : public GameFramework::ScreenViewBase {
   void SetUpHook_() override {}
 };
 
-class CupScoreView : public GameFramework::ScreenViewBase, public GameFramework::IPoolObject {
+// A pop-up of a cup's pool: placed over the cup by converting its scene position, hidden and handed back to
+// its pool when it returns.
+class CupPopUpView : public GameFramework::ScreenViewBase, public GameFramework::IPoolObject {
  public:
-  void SetParts(GameFramework::Numbers::UINumber* cupScoreNumber) { cupScoreNumber_ = cupScoreNumber; }
-  void ShowScore(int score);
   void SetPosition(Engine::Vector3 scenePosition);
   void SetReturnHelper(std::shared_ptr<GameFramework::PoolObjectReturnHelper> helper) override {
     autoReturn_ = std::move(helper);
@@ -62,40 +62,21 @@ class CupScoreView : public GameFramework::ScreenViewBase, public GameFramework:
   void SetCupUIPositionConverter(std::shared_ptr<CupUIPositionConverter> converter) {
     cupUIPositionConverter_ = std::move(converter);
   }
-  using InjectProperties = Engine::DI::Props<Engine::DI::Prop<&CupScoreView::SetReturnHelper>,
-                                             Engine::DI::Prop<&CupScoreView::SetCupUIPositionConverter>>;
-  float hideTime_ = 1.5f;
+  using InjectProperties = Engine::DI::Props<Engine::DI::Prop<&CupPopUpView::SetReturnHelper>,
+                                             Engine::DI::Prop<&CupPopUpView::SetCupUIPositionConverter>>;
 
  protected:
-  void SetUpHook_() override;
-  void Update() override;
+  std::shared_ptr<CupUIPositionConverter> cupUIPositionConverter_;
 
  private:
-  GameFramework::Timer::SimpleTimer timer_;
-  std::shared_ptr<CupUIPositionConverter> cupUIPositionConverter_;
-  GameFramework::Numbers::UINumber* cupScoreNumber_ = nullptr;
   std::shared_ptr<GameFramework::PoolObjectReturnHelper> autoReturn_;
 };
 
-class GoldCupScoreView : public GameFramework::ScreenViewBase, public GameFramework::IPoolObject {
+// A cup's points, shown for hideTime_ seconds of frame time; then it returns itself.
+class CupScorePopUpView : public CupPopUpView {
  public:
-  void SetParts(GameFramework::Numbers::UINumber* cupScoreNumber, Engine::Animator* animator) {
-    cupScoreNumber_ = cupScoreNumber;
-    animator_ = animator;
-  }
-  // Also plays "Show".
-  void ShowScore(int score);
-  void SetPosition(Engine::Vector3 scenePosition);
-  void SetHighLayerIndex(int index) { highLevelIndex_ = index; }
-  void SetReturnHelper(std::shared_ptr<GameFramework::PoolObjectReturnHelper> helper) override {
-    autoReturn_ = std::move(helper);
-  }
-  void Return() override;
-  void SetCupUIPositionConverter(std::shared_ptr<CupUIPositionConverter> converter) {
-    cupUIPositionConverter_ = std::move(converter);
-  }
-  using InjectProperties = Engine::DI::Props<Engine::DI::Prop<&GoldCupScoreView::SetReturnHelper>,
-                                             Engine::DI::Prop<&GoldCupScoreView::SetCupUIPositionConverter>>;
+  void SetParts(GameFramework::Numbers::UINumber* cupScoreNumber) { cupScoreNumber_ = cupScoreNumber; }
+  virtual void ShowScore(int score);
   float hideTime_ = 1.5f;
 
  protected:
@@ -104,34 +85,38 @@ class GoldCupScoreView : public GameFramework::ScreenViewBase, public GameFramew
 
  private:
   GameFramework::Timer::SimpleTimer timer_;
-  std::shared_ptr<CupUIPositionConverter> cupUIPositionConverter_;
   GameFramework::Numbers::UINumber* cupScoreNumber_ = nullptr;
+};
+
+class CupScoreView : public CupScorePopUpView {};
+
+class GoldCupScoreView : public CupScorePopUpView {
+ public:
+  void SetParts(GameFramework::Numbers::UINumber* cupScoreNumber, Engine::Animator* animator) {
+    CupScorePopUpView::SetParts(cupScoreNumber);
+    animator_ = animator;
+  }
+  // Also plays "Show".
+  void ShowScore(int score) override;
+  void SetHighLayerIndex(int index) { highLevelIndex_ = index; }
+
+ private:
   Engine::Animator* animator_ = nullptr;
-  std::shared_ptr<GameFramework::PoolObjectReturnHelper> autoReturn_;
   int score_ = 0;
   int highLevelIndex_ = 0;
   float highDistance_ = 110.0f;
 };
 
-class CupHeartView : public GameFramework::ScreenViewBase, public GameFramework::IPoolObject {
+class CupHeartView : public CupPopUpView {
  public:
   void ShowHeart();
-  void SetPosition(Engine::Vector3 scenePosition);
   // A scene point; only its x and y are taken.
   void SetDestination(Engine::Vector3 point);
   Engine::Subscription RegisterOnReachDestinationEvent(std::function<void()> action) {
     return onReachDestination_.Register(std::move(action));
   }
-  void SetReturnHelper(std::shared_ptr<GameFramework::PoolObjectReturnHelper> helper) override {
-    autoReturn_ = std::move(helper);
-  }
   // Back to the pool, then the arrival listener.
   void Return() override;
-  void SetCupUIPositionConverter(std::shared_ptr<CupUIPositionConverter> converter) {
-    cupUIPositionConverter_ = std::move(converter);
-  }
-  using InjectProperties = Engine::DI::Props<Engine::DI::Prop<&CupHeartView::SetReturnHelper>,
-                                             Engine::DI::Prop<&CupHeartView::SetCupUIPositionConverter>>;
   float moveSpeed_ = 3.5f;
   float scaleSpeed_ = 1.5f;
 
@@ -143,11 +128,9 @@ class CupHeartView : public GameFramework::ScreenViewBase, public GameFramework:
   void StartMoveToDestination_() { moveToDestination_ = true; }
 
   GameFramework::Timer::TimeEventScheduler scheduler_;
-  std::shared_ptr<CupUIPositionConverter> cupUIPositionConverter_;
   bool moveToDestination_ = false;
   Engine::Vector2 destination_;
   Engine::SingleListener<> onReachDestination_;
-  std::shared_ptr<GameFramework::PoolObjectReturnHelper> autoReturn_;
 };
 
 // Templates: the pools' canvas object and the three views (a six-digit number each).

@@ -13,6 +13,8 @@
 #include "pinball/core/pin_ball_sound.h"
 #include "pinball/core/player_control.h"
 #include "pinball/luckygame/items.h"
+#include "pinball/luckygame/rainbow_shoot.h"
+#include "pinball/luckygame/treasure_awards.h"
 
 namespace GameLogic::PinBall {
 
@@ -89,7 +91,10 @@ LuckyGameModule::LuckyGameModule()
     : luckyGameView_(LuckyGameViewTemplate()),
       getDoubleShootItemView_(GetDoubleShootItemViewTemplate()),
       getFunnelItemView_(GetFunnelItemViewTemplate()),
-      getMultipleShootItemView_(GetMultipleShootItemViewTemplate()) {}
+      getMultipleShootItemView_(GetMultipleShootItemViewTemplate()),
+      getBlueTreasureItemView_(GetBlueTreasureItemViewTemplate()),
+      getRedTreasureItemView_(GetRedTreasureItemViewTemplate()),
+      getBonusAwardView_(GetBonusAwardViewTemplate()) {}
 
 void LuckyGameModule::Load() {
   Engine::DI::Kernel& k = *kernel_;
@@ -97,18 +102,29 @@ void LuckyGameModule::Load() {
   ToTemplate(k.Bind<GetDoubleShootItemView>(), getDoubleShootItemView_).InSingletonScope();
   ToTemplate(k.Bind<GetFunnelItemView>(), getFunnelItemView_).InSingletonScope();
   ToTemplate(k.Bind<GetMultipleShootItemView>(), getMultipleShootItemView_).InSingletonScope();
+  ToTemplate(k.Bind<GetBlueTreasureItemView>(), getBlueTreasureItemView_).InSingletonScope();
+  ToTemplate(k.Bind<GetRedTreasureItemView>(), getRedTreasureItemView_).InSingletonScope();
   k.Bind<LuckyGamePresenter>().ToSelf().InSingletonScope();
   k.Bind<LuckyGameAwardQueue>().ToSelf().InSingletonScope();
   k.Bind<GetDoubleShootItemPresenter>().ToSelf().InSingletonScope();
   k.Bind<GetFunnelItemPresenter>().ToSelf().InSingletonScope();
   k.Bind<GetMultipleShootItemPresenter>().ToSelf().InSingletonScope();
-  k.Bind<LuckyGameProcedure>().ToSelf().InSingletonScope().OnActivation(
-      [](Engine::DI::Context& context, LuckyGameProcedure& procedure) {
-        Engine::DI::Kernel& kernel = context.GetKernel();
-        procedure.RegisterAward(LuckyGameAward::DoubleShoot, kernel.Get<GetDoubleShootItemPresenter>());
-        procedure.RegisterAward(LuckyGameAward::Funnel, kernel.Get<GetFunnelItemPresenter>());
-        procedure.RegisterAward(LuckyGameAward::MultipleShoot, kernel.Get<GetMultipleShootItemPresenter>());
-      });
+  k.Bind<GetBlueTreasureItemPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GetRedTreasureItemPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GetBonusAwardPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(k.Bind<GetBonusAwardView>(), getBonusAwardView_).InSingletonScope();
+  Engine::DI::Kernel* kernel = &k;
+  k.Bind<LuckyGameProcedure>().ToSelf().InSingletonScope().OnActivation([kernel](
+                                                                            LuckyGameProcedure& procedure) {
+    procedure.RegisterAwardsOnSetUp([kernel, &procedure] {
+      procedure.RegisterAward(LuckyGameAward::DoubleShoot, kernel->Get<GetDoubleShootItemPresenter>());
+      procedure.RegisterAward(LuckyGameAward::Funnel, kernel->Get<GetFunnelItemPresenter>());
+      procedure.RegisterAward(LuckyGameAward::MultipleShoot, kernel->Get<GetMultipleShootItemPresenter>());
+      procedure.RegisterAward(LuckyGameAward::RedTreasure, kernel->Get<GetRedTreasureItemPresenter>());
+      procedure.RegisterAward(LuckyGameAward::BlueTreasure, kernel->Get<GetBlueTreasureItemPresenter>());
+      procedure.RegisterAward(LuckyGameAward::Bonus, kernel->Get<GetBonusAwardPresenter>());
+    });
+  });
 }
 
 ENGINE_DI_FACTORY(GetDoubleShootItemPresenter)

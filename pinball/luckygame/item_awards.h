@@ -90,8 +90,8 @@ class GetMultipleShootItemPresenter : public GetItemAwardPresenter {
 };
 ENGINE_DI_FACTORY_DECL(GetMultipleShootItemPresenter)
 
-// The lucky game's bindings: its procedure, presenter, queue and view, and the item pop-ups registered in
-// the award order (the treasure and bonus pop-ups join them when they are built).
+// The lucky game's bindings: its procedure, presenter, queue and view, and the award pop-ups registered in
+// the award order.
 class LuckyGameModule : public GameFramework::SceneModule {
  public:
   LuckyGameModule();
@@ -102,6 +102,9 @@ class LuckyGameModule : public GameFramework::SceneModule {
   Engine::ObjectTemplate getDoubleShootItemView_;
   Engine::ObjectTemplate getFunnelItemView_;
   Engine::ObjectTemplate getMultipleShootItemView_;
+  Engine::ObjectTemplate getBlueTreasureItemView_;
+  Engine::ObjectTemplate getRedTreasureItemView_;
+  Engine::ObjectTemplate getBonusAwardView_;
 };
 
 }  // namespace GameLogic::PinBall

@@ -320,6 +320,8 @@ void LuckyGameProcedure::RegisterAward(LuckyGameAward awardType,
 }
 
 void LuckyGameProcedure::SetUp() {
+  registration_();
+  registration_ = [] {};
   itemManager_->SetUp();
   presenter_->SetUp();
   presenter_->RegisterLuckyGameEndEvent([this](LuckyGameAward award) { OnLuckyGameEnd_(award); });

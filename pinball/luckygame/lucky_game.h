@@ -228,8 +228,12 @@ class LuckyGameProcedure {
   // No draw running, at most four hearts counted (arrived and in flight) and every award passed.
   bool IsLuckyGameRunOver() const;
   void EnableAward(bool enable) { enableAward_ = enable; }
+  bool IsAwardEnabled() const { return enableAward_; }
   // Each award at most once.
   void RegisterAward(LuckyGameAward awardType, std::shared_ptr<GetLuckyGameAwardPresenter> award);
+  // Runs first in SetUp: the pop-ups take the lucky game themselves, so they are registered once the
+  // container has made everything.
+  void RegisterAwardsOnSetUp(std::function<void()> registration) { registration_ = std::move(registration); }
 
  private:
   void CheckForStartLuckyGame_();
@@ -241,6 +245,7 @@ class LuckyGameProcedure {
   std::shared_ptr<ItemManager> itemManager_;
   std::shared_ptr<Engine::Runtime> runtime_;
   std::vector<std::pair<LuckyGameAward, std::shared_ptr<GetLuckyGameAwardPresenter>>> luckyAwardMap_;
+  std::function<void()> registration_ = [] {};
   bool enableAward_ = true;
 };
 ENGINE_DI_FACTORY_DECL(LuckyGameProcedure)

@@ -10,8 +10,6 @@
 namespace GameLogic::RewardSystem {
 
 ENGINE_DI_FACTORY(StatementPresenter)
-ENGINE_DI_FACTORY(TreasureBoxAwardDrawer)
-ENGINE_DI_FACTORY(TreasureBoxGetter)
 ENGINE_DI_FACTORY(OpenAwardBoxHandler)
 ENGINE_DI_FACTORY(PetLevelUpPanelPresenter)
 ENGINE_DI_FACTORY(SkipPetLevelUpgradeHandler)

@@ -36,52 +36,6 @@ class StatementPresenter : public GameFramework::RecordingLoopService {
 };
 ENGINE_DI_FACTORY_DECL(StatementPresenter)
 
-// One treasure box of a cat's set: the intimacy that opens it.
-struct TreasureBoxDefinition {
-  std::string name;
-  int consumedIntimacy = 0;
-};
-
-// The three boxes of the shipped table's first rows.
-inline std::vector<TreasureBoxDefinition> StandInTreasureBoxes() {
-  return {{"Paper box", 100}, {"Wooden box", 300}, {"Silver box", 600}};
-}
-
-// Keeps the cat level at which a mini-game was entered and hands out the cat's box set for it.
-class TreasureBoxAwardDrawer : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit TreasureBoxAwardDrawer(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("TreasureBoxAwardDrawer", std::move(recorder)) {}
-  virtual void SetEnterFeedRoomLevel(int level) { Record_(fmt::format("SetEnterFeedRoomLevel({})", level)); }
-  virtual std::vector<TreasureBoxDefinition> GetTreasureBox() {
-    Record_("GetTreasureBox");
-    return boxes_;
-  }
-  virtual void SetTreasureBoxes(std::vector<TreasureBoxDefinition> boxes) { boxes_ = std::move(boxes); }
-
- private:
-  std::vector<TreasureBoxDefinition> boxes_ = StandInTreasureBoxes();
-};
-ENGINE_DI_FACTORY_DECL(TreasureBoxAwardDrawer)
-
-// The current cat's treasure-box set per cat level.
-class TreasureBoxGetter : public GameFramework::RecordingService {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit TreasureBoxGetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : RecordingService("TreasureBoxGetter", std::move(recorder)) {}
-  virtual std::vector<TreasureBoxDefinition> GetLevelOfTreasureBox(int level) {
-    Record_(fmt::format("GetLevelOfTreasureBox({})", level));
-    return boxes_;
-  }
-  virtual void SetTreasureBoxes(std::vector<TreasureBoxDefinition> boxes) { boxes_ = std::move(boxes); }
-
- private:
-  std::vector<TreasureBoxDefinition> boxes_ = StandInTreasureBoxes();
-};
-ENGINE_DI_FACTORY_DECL(TreasureBoxGetter)
-
 // The after-game check-out: its level panel's exit button and the box-opening process.
 class OpenAwardBoxHandler : public GameFramework::RecordingService {
  public:
@@ -96,9 +50,17 @@ class OpenAwardBoxHandler : public GameFramework::RecordingService {
   virtual void PlayClickExitButtonSound() { Record_("PlayClickExitButtonSound"); }
   virtual void CloseCheckOut() { Record_("CloseCheckOut"); }
   virtual void CancelOpenTreasureBoxProcess() { Record_("CancelOpenTreasureBoxProcess"); }
+  virtual void CloseSkipButton() { Record_("CloseSkipButton"); }
+  virtual void OnClickTreasurePanelNextButtonEvent() { Record_("OnClickTreasurePanelNextButtonEvent"); }
+  // The one action run when the panel's intimacy bar has stopped.
+  virtual Engine::Subscription RegisterOnEndOfProgress(std::function<void()> action) {
+    return onEndOfProgress_.Register(std::move(action));
+  }
+  virtual void ClearOnEndEvent() { onEndOfProgress_.Register({}).Reset(); }
 
  private:
   Engine::SingleListener<> onExitButtonClick_;
+  Engine::SingleListener<> onEndOfProgress_;
 };
 ENGINE_DI_FACTORY_DECL(OpenAwardBoxHandler)
 
@@ -120,9 +82,15 @@ class PetLevelUpPanelPresenter : public GameFramework::RecordingLoopService {
   virtual void SetPetLevelUpSkipButtonActive(bool active) {
     Record_(fmt::format("SetPetLevelUpSkipButtonActive({})", active));
   }
+  // The one action run when the panel's bar has ended.
+  virtual Engine::Subscription RegisterOnProgressEnd(std::function<void()> action) {
+    return onProgressEnd_.Register(std::move(action));
+  }
+  virtual void ClearProgressEndEvent() { onProgressEnd_.Register({}).Reset(); }
 
  private:
   Engine::SingleListener<> onSkip_;
+  Engine::SingleListener<> onProgressEnd_;
 };
 ENGINE_DI_FACTORY_DECL(PetLevelUpPanelPresenter)
 

@@ -48,12 +48,11 @@ void StoreContentView::SetDiscountAmount(const GameNetwork::GiftPackItem& item) 
 }
 
 void StoreContentView::SetDiscountAmount_(int promoType, float premium) {
-  constexpr int kIncreasePercentage = 0;
-  constexpr int kOriginalPrice = 1;
-  if (promoType == kOriginalPrice) {
+  using GameNetwork::StorePromoType;
+  if (promoType == static_cast<int>(StorePromoType::OriginalPrice)) {
     parts_.discountText->SetText(fmt::format("{}", premium));
     parts_.discountObject->SetActive(true);
-  } else if (promoType == kIncreasePercentage) {
+  } else if (promoType == static_cast<int>(StorePromoType::IncreasePercentage)) {
     parts_.discountText->SetText(fmt::format("+{}%", premium));
     parts_.discountObject->SetActive(premium > 0);
   }
@@ -66,22 +65,26 @@ void StoreContentView::SetBuyButtonActive(bool active) {
     parts_.buyButton->DisableAction();
 }
 
+StoreContentView::Parts CreateStoreContentParts(Engine::GameObject& object) {
+  StoreContentView::Parts parts;
+  parts.buyButton = GameUI::CreateUIButton(object, "buyButton_");
+  parts.infoButton = GameUI::CreateUIButton(object, "infoButton_");
+  parts.consumedAmount = object.CreateChild("consumedAmount_").AddComponent<Engine::UI::Text>();
+  parts.itemAmount = object.CreateChild("itemAmount_").AddComponent<Engine::UI::Text>();
+  parts.remainAmount = object.CreateChild("remainAmount_").AddComponent<Engine::UI::Text>();
+  parts.paymentImage = object.CreateChild("paymentImage_").AddComponent<Engine::UI::Image>();
+  parts.itemImage = object.CreateChild("itemImage_").AddComponent<Engine::UI::Image>();
+  parts.discountObject = &object.CreateChild("discountObject_");
+  parts.discountText = parts.discountObject->CreateChild("discountText_").AddComponent<Engine::UI::Text>();
+  parts.discountObject->SetActive(false);
+  return parts;
+}
+
 Engine::ObjectTemplate StoreContentViewTemplate() {
   return Engine::ObjectTemplate("StoreContentView", [](Engine::GameObject& object) {
     auto* view = object.AddComponent<StoreContentView>();
     view->SetRectTransform(object.AddComponent<Engine::RectTransform>());
-    StoreContentView::Parts parts;
-    parts.buyButton = GameUI::CreateUIButton(object, "buyButton_");
-    parts.infoButton = GameUI::CreateUIButton(object, "infoButton_");
-    parts.consumedAmount = object.CreateChild("consumedAmount_").AddComponent<Engine::UI::Text>();
-    parts.itemAmount = object.CreateChild("itemAmount_").AddComponent<Engine::UI::Text>();
-    parts.remainAmount = object.CreateChild("remainAmount_").AddComponent<Engine::UI::Text>();
-    parts.paymentImage = object.CreateChild("paymentImage_").AddComponent<Engine::UI::Image>();
-    parts.itemImage = object.CreateChild("itemImage_").AddComponent<Engine::UI::Image>();
-    parts.discountObject = &object.CreateChild("discountObject_");
-    parts.discountText = parts.discountObject->CreateChild("discountText_").AddComponent<Engine::UI::Text>();
-    parts.discountObject->SetActive(false);
-    view->SetParts(parts);
+    view->SetParts(CreateStoreContentParts(object));
   });
 }
 

@@ -67,5 +67,7 @@ class StoreContentView : public GameFramework::ScreenViewBase {
 // "remainAmount_", the images "paymentImage_", "itemImage_" and the badge "discountObject_" (hidden) with
 // its text "discountText_".
 Engine::ObjectTemplate StoreContentViewTemplate();
+// The row's parts made under the object (the rows that extend it share them).
+StoreContentView::Parts CreateStoreContentParts(Engine::GameObject& object);
 
 }  // namespace GameLogic::IAPSystem

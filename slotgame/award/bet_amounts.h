@@ -51,6 +51,7 @@ ENGINE_DI_FACTORY_DECL(BetAmountHandler)
 // The two increase-all buttons.
 class IncreaseAllPresenter {
  public:
+  virtual ~IncreaseAllPresenter() = default;
   using Inject = Engine::DI::Deps<IIncreaseAllView>;
   explicit IncreaseAllPresenter(std::shared_ptr<IIncreaseAllView> view) : view_(std::move(view)) {}
   Engine::Subscription RegisterOnClickIncreaseAllInOneTimeButtonEvent(std::function<void()> action) {
@@ -59,7 +60,7 @@ class IncreaseAllPresenter {
   Engine::Subscription RegisterOnClickIncreaseAllByAllCreditButtonEvent(std::function<void()> action) {
     return view_->RegisterOnClickIncreaseAllByAllCreditButtonEvent(std::move(action));
   }
-  void PlayClickIncreaseAllButtonSound() { view_->PlayClickButtonSound(); }
+  virtual void PlayClickIncreaseAllButtonSound() { view_->PlayClickButtonSound(); }
   void EnableButton() { view_->EnableButton(); }
   void DisableButton() { view_->DisableButton(); }
   void ClearButtonsAction() { view_->ClearButtonsAction(); }

@@ -167,14 +167,15 @@ ENGINE_DI_FACTORY_DECL(SequenceAwardDrawer)
 // Chooses the round's draw handler: the random drawer, or the tutorial's scripted lamps.
 class DrawerSwitchHandler {
  public:
+  virtual ~DrawerSwitchHandler() = default;
   using Inject = Engine::DI::Deps<AwardDrawer, SequenceAwardDrawer, DrawAwardHandler>;
   DrawerSwitchHandler(std::shared_ptr<AwardDrawer> normal, std::shared_ptr<SequenceAwardDrawer> sequence,
                       std::shared_ptr<DrawAwardHandler> handler)
       : awardDrawer_(std::move(normal)),
         sequenceAwardDrawer_(std::move(sequence)),
         handler_(std::move(handler)) {}
-  void SwitchToNormalDrawer() { handler_->SetDrawer(awardDrawer_); }
-  void SwitchToSequenceDrawer() { handler_->SetDrawer(sequenceAwardDrawer_); }
+  virtual void SwitchToNormalDrawer() { handler_->SetDrawer(awardDrawer_); }
+  virtual void SwitchToSequenceDrawer() { handler_->SetDrawer(sequenceAwardDrawer_); }
 
  private:
   std::shared_ptr<AwardDrawer> awardDrawer_;

@@ -116,11 +116,12 @@ ENGINE_DI_FACTORY_DECL(ResetAllPresenter)
 
 class BlockadeStartPresenter {
  public:
+  virtual ~BlockadeStartPresenter() = default;
   using Inject = Engine::DI::Deps<IBlockadeStartView>;
   explicit BlockadeStartPresenter(std::shared_ptr<IBlockadeStartView> view)
       : blockadeStartView_(std::move(view)) {}
   void Show() { blockadeStartView_->Show(); }
-  void Hide() { blockadeStartView_->Hide(); }
+  virtual void Hide() { blockadeStartView_->Hide(); }
   void DisableButton() { blockadeStartView_->DisableButton(); }
   void EnableButton() { blockadeStartView_->EnableButton(); }
   Engine::Subscription RegisterOnClickBlockadeStartEvent(std::function<void()> action) {

@@ -130,6 +130,7 @@ ENGINE_DI_FACTORY_DECL(AutoPlayPresenter)
 
 class GamblingFacade {
  public:
+  virtual ~GamblingFacade() = default;
   using Inject = Engine::DI::Deps<GamblingStartPresenter, IncreaseAllPresenter, DrawAwardHandler,
                                   AutoPlayPresenter, ResetAllPresenter, BlockadeStartPresenter,
                                   BetAmountHandler, CreditNotEnoughPresenter, AutoPlayHandler>;
@@ -147,7 +148,7 @@ class GamblingFacade {
   void SetUp();
   // Auto play off and the start button shown.
   void InitializeGamblingButtons();
-  void StartDrawWheelAward();
+  virtual void StartDrawWheelAward();
   // The notice, the bets cleared, the blocked start button, the auto-play group closed and auto play off.
   void CreditNoEnoughEvent();
   void PrepareForStartAutoPlay();

@@ -6,7 +6,7 @@
 #include "framework/toolkit/object_checker.h"
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_room_model.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/animation/draw_award_animation.h"
 #include "slotgame/award/draw_award_handling.h"

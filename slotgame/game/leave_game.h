@@ -72,6 +72,7 @@ ENGINE_DI_FACTORY_DECL(SendLeaveGameProtocolCommand)
 
 class ResetLittlePirrinGameFacade {
  public:
+  virtual ~ResetLittlePirrinGameFacade() = default;
   using StateMachine = GameFramework::StateMachineSystem::StateMachine;
   using Inject =
       Engine::DI::Deps<Engine::DI::Tagged<StateMachine, LittlePirrinGameStateMachine>,
@@ -102,7 +103,7 @@ class ResetLittlePirrinGameFacade {
   // A game's result is recorded: its exit flow is due.
   void ExpectExitFlow() { exitFlowDone_ = false; }
   // The same reset without the server.
-  void ResetGameStateAfterLeaveLittlePirrinGame();
+  virtual void ResetGameStateAfterLeaveLittlePirrinGame();
   Engine::Subscription RegisterOnEnterPetRoomEvent(std::function<void()> action) {
     return onEnterPetRoomEvent_.Register(std::move(action));
   }

@@ -9,6 +9,7 @@
 #include "framework/localization/localization_text_handler.h"
 #include "framework/toolkit/object_checker.h"
 #include "pinball/continue_game_dialog.h"
+#include "slotgame/shell/ticket_anim_speed.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/tips/tip_presenters.h"
 #include "ui/tips/tip_views.h"
@@ -108,6 +109,8 @@ void LittleGameDialogModule::Load() {
   ToTemplate(kernel_->Bind<PinBall::ContinueGameDialogView>(), continueGameDialogView_).InSingletonScope();
   kernel_->Bind<ContinueGameDialogSetting>().ToConstant(
       std::make_shared<ContinueGameDialogSetting>(continueSetting_));
+  // The flying tickets' pacing, one for every user.
+  kernel_->Bind<LittlePirrinGame::GetTicketAnimSpeedCalculator>().ToSelf();
 }
 
 }  // namespace GameLogic::GameSystem

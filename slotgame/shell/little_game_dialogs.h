@@ -92,7 +92,8 @@ class MandatoryEndDialogPresenter {
 };
 ENGINE_DI_FACTORY_DECL(MandatoryEndDialogPresenter)
 
-// Binds the three dialogs of the mini-games and their settings; the shell's canvas places the views.
+// Binds the three dialogs of the mini-games and their settings, and the flying tickets' pacing; the shell's
+// canvas places the views.
 class LittleGameDialogModule : public GameFramework::SceneModule {
  public:
   LittleGameDialogModule();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/container/factory.h"
-#include "rewards/views/reward_stand_ins.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
 
 namespace GameLogic::LittlePirrinGame {
@@ -11,7 +11,7 @@ namespace GameLogic::LittlePirrinGame {
 void SendLittlePirrinGameResultHandler::SendLittlePirrinGameResult(int totalScore) {
   std::vector<int> opened;
   for (const auto& box : treasureBoxAwardDrawer_->GetTreasureBox()) {
-    opened.push_back(totalScore >= box.consumedIntimacy ? 1 : 0);
+    opened.push_back(totalScore >= box->consumedIntimacy ? 1 : 0);
   }
   littlePirrinGameRecordSender_->SendGameResult(totalScore, opened);
 }

@@ -5,6 +5,7 @@
 #include "framework/audio/audio_players.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/reward_room_setters.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "slotgame/game/leave_game.h"
 
@@ -15,7 +16,7 @@ void SkipTreasureBoxHandler::OpenTreasureBoxImmediately() {
   const auto boxes = treasureBoxGetter_->GetLevelOfTreasureBox(beforeStatementPetStateHolder_->GetPetLevel());
   int count = 0;
   while (count < static_cast<int>(boxes.size()) &&
-         boxes[static_cast<std::size_t>(count)].consumedIntimacy <= gained) {
+         boxes[static_cast<std::size_t>(count)]->consumedIntimacy <= gained) {
     ++count;
   }
   treasureBoxPanelPresenter_->SetIntimacyViewData(gained);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catgame_process.h"
+#include "pin_ball_scripts.h"
 
 namespace {
 
@@ -19,14 +20,8 @@ bool Lists(const std::string& screen, const std::string& line) {
 TEST(PinBallLuckyGameE2E, FiveHeartsDrawTheDoubleShootWhoseTwoShotsCountDownOnItsCounter) {
   E2E::CatgameSession session;
   const std::string assets = session.CopyAssets();
-  for (int table = 0; table <= 6; ++table) {
-    const std::string file = assets + "/PinBallGame/Cup/CupArrangement" + std::to_string(table) + ".csv";
-    for (int cup = 0; cup < 9; ++cup)
-      E2E::CatgameSession::SetCsvColumn(file, "Cup" + std::to_string(cup), "H");
-  }
-  for (int lot = 0; lot < 7; ++lot)
-    E2E::CatgameSession::SetCsvColumn(assets + "/PinBallGame/LuckyGame/LuckyGameAwardTable.csv",
-                                      "Lot" + std::to_string(lot), "1");
+  E2E::AllHeartCups(assets);
+  E2E::AllDrawsGive(assets, 1);
   auto args = E2E::SeededFeedRoom(session);
   args.insert(args.end(), {"--assets", assets});
   std::string script = E2E::EnterMiniGameScript("enterPinBallGameButton_");
@@ -41,14 +36,8 @@ TEST(PinBallLuckyGameE2E, FiveHeartsDrawTheDoubleShootWhoseTwoShotsCountDownOnIt
       "show\n"
       "click PlayerControlView.shootButton_\n"
       "wait 8\n"
-      "show\n"
-      "click FrameView.leaveButton_\n"
-      "wait 1\n"
-      "click LeaveGameDialogView.yesButton_\n"
-      "wait 10\n"
-      "click GameResultStatementView.exitButton_\n"
-      "wait 1\n"
-      "quit\n";
+      "show\n";
+  script += E2E::LeavePinBallAndQuitScript();
   auto run = session.RunScript(script, args);
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
   int popUp = -1;

@@ -1,5 +1,6 @@
 // The shop window reached from the pet room and from the diamond counter: its tabs, the back key and its
-// close button; buying on its coin and diamond pages, with diamonds and with money at the store.
+// close button; buying on its coin and diamond pages, with diamonds and with money at the store; gift packs
+// and the apparel page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -124,6 +125,91 @@ TEST(ShopE2E, ADiamondPackPaidAtTheStoreIsGrantedOnceAndACancelChangesNothing) {
   ASSERT_EQ(cancelled.exitCode, 0) << E2E::Describe(cancelled);
   EXPECT_EQ(diamonds(), std::vector<long long>{160});
   EXPECT_NE(E2E::ReadFile(history).find(R"({"Items":[]})"), std::string::npos) << E2E::ReadFile(history);
+}
+
+// Buys gift row `row` through the buy dialog.
+std::string BuyGiftRow(int row) {
+  return "click StoreExtensionContentView" + std::to_string(row) +
+         ".buyButton_\nwait 0.5\nexpect ConfirmPurchaseDialogView/confirmButton_\n"
+         "click ConfirmPurchaseDialogView.confirmButton_\nwait 1\n";
+}
+
+TEST(ShopE2E, GiftPacksAreBoughtWithDiamondsAndAtTheStoreAndACatPackLeavesTheShopForTheNewCat) {
+  E2E::CatgameSession session;
+  auto column = [&](const char* sql) { return E2E::ServerColumn(session.DataFolder(), sql); };
+  const std::string history = session.DataFolder() + "/AccountData/PurchasedCreditItemHistory.txt";
+  auto args = session.StartCatsAtLevel(2);
+  args.insert(args.end(), {"--seed", "1"});
+  // The packs newest first: the cat (300 diamonds), the sailor set, the money pack, the starter pack
+  // (100 diamonds for 5000 coins and 5 cheese, once).
+  auto bought = session.RunScript(
+      E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 2\n" + OpenShopPage(0) +
+          "expect StoreExtensionContentView0/itemAmount_: Calico cat\n"
+          "expect StoreExtensionContentView2/consumedAmount_: 2.99\n"
+          "expect StoreExtensionContentView3/itemAmount_: Starter pack\n"
+          "expect StoreExtensionContentView3/remainCountObject_/remainCount_: 1\n" +
+          BuyGiftRow(3) + "expect " + kTip + "購買成功！Starter pack\nexpect " + kCoins + "8000\nexpect " +
+          kDiamonds + "0\nexpect StoreExtensionContentView3/remainCountObject_/remainCount_: 0\n" +
+          kCloseTip + BuyGiftRow(2) + "expect " + kTip + "購買成功！Diamond pack\nexpect " + kDiamonds +
+          "200\nquit\n",
+      args);
+  ASSERT_EQ(bought.exitCode, 0) << E2E::Describe(bought);
+  EXPECT_EQ(column("SELECT credits FROM players"), std::vector<long long>{8000});
+  EXPECT_EQ(column("SELECT diamonds FROM players"), std::vector<long long>{200});
+  EXPECT_EQ(column("SELECT count FROM items WHERE item_id = 3"), std::vector<long long>{5});
+  EXPECT_EQ(column("SELECT gift_id FROM gift_pack_purchases ORDER BY gift_id"),
+            (std::vector<long long>{1, 2}));
+  EXPECT_NE(E2E::ReadFile(history).find(R"({"Items":[]})"), std::string::npos) << E2E::ReadFile(history);
+
+  // With diamonds enough the cat pack: its tip's confirm leaves the shop, and the room's cat list has it.
+  E2E::ServerExecute(session.DataFolder(), "UPDATE players SET diamonds = 500");
+  auto cat =
+      session.RunScript(E2E::EnterMainSceneScript(false) + OpenShopPage(0) + BuyGiftRow(0) + "expect " +
+                            kTip + "購買成功！Calico cat\nexpect " + kDiamonds + "200\n" + kCloseTip +
+                            "wait 1\nshow\nclick PetSlotButton1.uiButtonView_\nwait 1\n"
+                            "expect ChangePetSlotView/petAmountText_: 2/8\nquit\n",
+                        args);
+  ASSERT_EQ(cat.exitCode, 0) << E2E::Describe(cat);
+  const std::string left = E2E::Screen(cat, 0);
+  EXPECT_EQ(left.find("NavigationMenuView"), std::string::npos) << left;
+  EXPECT_NE(left.find("FunctionUIView/shopButton_"), std::string::npos) << left;
+  EXPECT_EQ(column("SELECT pet_id FROM pets ORDER BY pet_id"), (std::vector<long long>{0, 3}));
+  EXPECT_EQ(column("SELECT diamonds FROM players"), std::vector<long long>{200});
+  EXPECT_EQ(cat.errors.find("Exception"), std::string::npos) << E2E::Describe(cat);
+}
+
+TEST(ShopE2E, TheApparelPageSellsAPieceOnlyToACatThatDoesNotOwnItYet) {
+  E2E::CatgameSession session;
+  auto column = [&](const char* sql) { return E2E::ServerColumn(session.DataFolder(), sql); };
+  auto args = session.StartCatsAtLevel(2);
+  E2E::CatgameSession::SetJsonMember(args.at(1) + "/Rules.json", "StartCredits", 5000);
+  args.insert(args.end(), {"--seed", "1"});
+  // Newest first: the red scarf (20 yarn), the flower crown (2000 coins).
+  auto run = session.RunScript(
+      E2E::EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\nwait 2\n" + OpenShopPage(1) +
+          "expect StoreExtensionContentView0/itemAmount_: Red scarf\n"
+          "expect StoreExtensionContentView1/itemAmount_: Flower crown\n"
+          "click StoreExtensionContentView1.buyButton_\nwait 1\n"
+          "click AllocationTipView.confirmButton_\nwait 0.5\n"
+          "expect PurchaseSpecifyTipView/leftItemText_: Flower crown\n"
+          "expect PurchaseSpecifyTipView/rightItemText_: 麻糬\n"
+          "expect PurchaseSpecifyTipView/consumeAmountText_: 2000\n"
+          "click PurchaseSpecifyTipView.confirmButton_\nwait 1\n"
+          "expect " +
+          kTip + "購買成功！Flower crown\nexpect " + kCoins + "3000\n" + kCloseTip +
+          // Again: the only cat owns it, so neither its button nor the confirm goes on.
+          "click StoreExtensionContentView1.buyButton_\nwait 1\nexpect AllocationTipView/confirmButton_\n"
+          "click AllocationTipView/buttonParent_/AllocationUIButtonView0\nwait 0.5\n"
+          "click AllocationTipView.confirmButton_\nwait 0.5\nshow\nquit\n",
+      args);
+  ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
+  const std::string again = E2E::Screen(run, 0);
+  EXPECT_EQ(again.find("PurchaseSpecifyTipView/confirmButton_"), std::string::npos) << again;
+  EXPECT_NE(again.find("dialog on top: GameLogicControllerCanvas/AllocationTipView"), std::string::npos)
+      << again;
+  EXPECT_EQ(column("SELECT credits FROM players"), std::vector<long long>{3000});
+  EXPECT_EQ(column("SELECT item_id FROM pet_apparels WHERE pet_id = 0"), std::vector<long long>{10002});
+  EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << E2E::Describe(run);
 }
 
 }  // namespace

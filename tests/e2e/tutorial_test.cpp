@@ -1,6 +1,6 @@
-// A new player meets the first tutorial in the built game: after the intro animation the first guide shows
-// over the blocking panel and the room's interface is closed; a cat at the pin-ball level meets that section;
-// a returning player whose cats are past the tutorials on the server meets none of it.
+// A new player meets the first tutorial in the built game and plays it to its end, the server then holding
+// what it gave; a cat at the pin-ball level meets that section; a returning player whose cats are past the
+// tutorials on the server meets none of it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,24 +14,47 @@ using E2E::CatgameSession;
 constexpr const char* kFirstGuide = "Meow! Nice to meet you. I am your new cat!";
 constexpr const char* kSecondGuide = "Tap the bubble over my head to talk with me.";
 
-TEST(TutorialE2E, ANewPlayerMeetsTheFirstGuideBehindTheBlockingPanel) {
+// The first tutorial played through its guides: the bubble, the talk, the achievement window; at its end the
+// server holds the talk's intimacy (cat 0 at level 2) and one talk, and the room's shop opens.
+TEST(TutorialE2E, ANewPlayerPlaysTheFirstTutorialToItsEnd) {
   CatgameSession session;
   session.MeetTheTutorials();
   auto run = session.RunScript(E2E::EnterMainSceneScript() +
                                "click DownloadConfirmView.downloadButton_\n"
                                "wait 2\n"
                                "show\n"
-                               "wait 16\n"
-                               "show\n"
+                               "wait 14.2\n"
                                "expect " +
                                kFirstGuide +
                                "\n"
-                               "click SpotLightHintView.fullScreenButton_\n"
-                               "wait 0.5\n"
+                               "wait 1\n"
                                "expect " +
                                kSecondGuide +
                                "\n"
+                               "click SpotLightHintView.fullScreenButton_\n"
+                               "wait 0.5\n"
+                               "expect Talking with me makes us closer friends.\n"
+                               "click SpotLightHintView.fullScreenButton_\n"
+                               "wait 3\n"
+                               "expect TouchUIView/displayTransform_/txt: Achievements\n"
+                               "click TouchUIView.touchBtn\n"
+                               "wait 0.5\n"
+                               "expect Your first achievement is done!\n"
+                               "click TouchUIView.touchBtn\n"
+                               "wait 1.5\n"
+                               "expect Claim its award whenever one is done.\n"
+                               "click SpotLightHintView.fullScreenButton_\n"
+                               "wait 0.5\n"
+                               "expect Close the window to go back to the room.\n"
+                               "click TouchUIView.touchBtn\n"
+                               "wait 1\n"
+                               "expect Come and play with me again soon!\n"
+                               "click SpotLightHintView.fullScreenButton_\n"
+                               "wait 1\n"
                                "show\n"
+                               "click FunctionUIView.shopButton_\n"
+                               "wait 1\n"
+                               "expect NavigationMenuView/closeButton_\n"
                                "quit\n");
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
   // During the intro animation: no guide yet, the room's interface and cats hidden.
@@ -40,20 +63,29 @@ TEST(TutorialE2E, ANewPlayerMeetsTheFirstGuideBehindTheBlockingPanel) {
   EXPECT_EQ(intro.find("FunctionUIView/shopButton_"), std::string::npos) << intro;
   EXPECT_EQ(intro.find("SelectPetView"), std::string::npos) << intro;
   EXPECT_EQ(intro.find("cat "), std::string::npos) << intro;
-  const std::string first = E2E::Screen(run, 1);
-  EXPECT_NE(first.find(std::string("CatConversationView/petConversationText_: ") + kFirstGuide),
-            std::string::npos)
-      << first;
-  EXPECT_NE(first.find("SpotLightHintView/fullScreenButton_"), std::string::npos) << first;
-  const std::string second = E2E::Screen(run, 2);
-  EXPECT_EQ(second.find(kFirstGuide), std::string::npos) << second;
-  // Nothing of it is saved: the server's cat is as new as before.
+  // After the last guide: no panel, no guide, the room's buttons back.
+  const std::string room = E2E::Screen(run, 1);
+  EXPECT_EQ(room.find("TeachingBlockView"), std::string::npos) << room;
+  EXPECT_EQ(room.find("SpotLightHintView"), std::string::npos) << room;
+  EXPECT_NE(room.find("FunctionUIView/shopButton_"), std::string::npos) << room;
+  EXPECT_EQ(run.errors.find("Transit failed!"), std::string::npos) << E2E::Describe(run);
+  // The server: the talk's intimacy lifted cat 0 to level 2 below 1000 intimacy, and one talk is counted.
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT level FROM pets WHERE pet_id = 0"),
+            std::vector<long long>{2});
   EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT intimacy FROM pets WHERE pet_id = 0"),
-            std::vector<long long>{0});
+            std::vector<long long>{100});
+  EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT count FROM interactions WHERE type = 0"),
+            std::vector<long long>{1});
+  // The next start meets the pin-ball section.
+  auto next = session.RunScript(E2E::EnterMainSceneScript(false) +
+                                "wait 2\n"
+                                "expect TouchUIView/displayTransform_/txt: Play a game\n"
+                                "quit\n");
+  ASSERT_EQ(next.exitCode, 0) << E2E::Describe(next);
 }
 
-// Behind the first guide the room's buttons are closed: a click on the shop button reaches nothing and the
-// guide stays.
+// Behind the first tutorial's guides the room's buttons are closed: a click on the shop button reaches
+// nothing and the guide stays.
 TEST(TutorialE2E, TheRoomsButtonsAreOutOfReachDuringTheFirstGuide) {
   CatgameSession session;
   session.MeetTheTutorials();
@@ -63,7 +95,7 @@ TEST(TutorialE2E, TheRoomsButtonsAreOutOfReachDuringTheFirstGuide) {
                                "click FunctionUIView.shopButton_\n"
                                "wait 0.5\n"
                                "expect " +
-                               kFirstGuide + "\nquit\n");
+                               kSecondGuide + "\nquit\n");
   ASSERT_EQ(run.exitCode, 1) << E2E::Describe(run);
   EXPECT_NE(run.output.find("click FunctionUIView.shopButton_: inactive"), std::string::npos)
       << E2E::Describe(run);
@@ -71,8 +103,8 @@ TEST(TutorialE2E, TheRoomsButtonsAreOutOfReachDuringTheFirstGuide) {
   EXPECT_EQ(run.output.find("NavigationMenuView"), std::string::npos) << E2E::Describe(run);
 }
 
-// A cat at level 2 below 1000 intimacy meets the pin-ball section at once, behind the blocking panel with the
-// room's interface closed; its touch button leads to the next guide.
+// A cat at level 2 below 1000 intimacy meets the pin-ball section at once: its first guide opens the room's
+// interface behind the blocking panel, out of reach; its touch button leads to the next guide.
 TEST(TutorialE2E, ACatAtThePinBallLevelMeetsThePinBallSection) {
   CatgameSession session;
   session.MeetTheTutorials();
@@ -83,15 +115,17 @@ TEST(TutorialE2E, ACatAtThePinBallLevelMeetsThePinBallSection) {
                             "expect TouchUIView/displayTransform_/txt: Play a game\n"
                             "show\n"
                             "click TouchUIView.touchBtn\n"
-                            "wait 0.5\n"
+                            "wait 1.5\n"
                             "expect CatConversationView/petConversationText_: Pick the pin-ball game.\n"
                             "quit\n",
                         session.StartCatsAtLevel(2));
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
   const std::string guide = E2E::Screen(run, 0);
   EXPECT_NE(guide.find("I am level 2 now! Let us play a game together."), std::string::npos) << guide;
-  EXPECT_EQ(guide.find("FunctionUIView"), std::string::npos) << guide;
-  EXPECT_EQ(guide.find("SelectPetView"), std::string::npos) << guide;
+  EXPECT_NE(guide.find("FunctionUIView/shopButton_ (blocked by GameLogicControllerCanvas/"),
+            std::string::npos)
+      << guide;
+  EXPECT_EQ(guide.find("FunctionUIView/shopButton_\n"), std::string::npos) << guide;
 }
 
 TEST(TutorialE2E, AReturningPlayerPastTheTutorialsMeetsNoGuide) {

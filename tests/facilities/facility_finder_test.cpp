@@ -10,11 +10,13 @@
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/transform.h"
 #include "facilities/areas/area_group_slot.h"
 #include "facilities/areas/area_passages.h"
 #include "facilities/facility/area_views.h"
 #include "facilities/facility_room_setters.h"
 #include "facilities/views/facility_view.h"
+#include "petroom/models/pet_behaviour_models.h"
 #include "petroom/views/pet_presenter.h"
 #include "support/room_cats.h"
 
@@ -34,6 +36,22 @@ struct FinderRig {
   std::shared_ptr<GameLogic::PetRoomSystem::PetPresenter> Cat(int slot) {
     return cats.container->GetPetOfSlotIndex(slot);
   }
+  // The view with `amount` dock points takes the cats, each sent running to its dock.
+  void Take(FacilityView* view, const std::vector<int>& slots) {
+    std::vector<Engine::Transform*> docks;
+    std::vector<std::shared_ptr<GameLogic::PetRoomSystem::PetPresenter>> pets;
+    for (int slot : slots) {
+      docks.push_back(&runtime.CreateObject("Dock").GetTransform());
+      pets.push_back(Cat(slot));
+    }
+    view->SetDockTransform(docks);
+    view->OnMultiPetEnter(pets);
+  }
+  // Free to be taken again, as if the other dock had let it go.
+  void Free(int slot) {
+    Cat(slot)->SetFree();
+    Cat(slot)->SetPetMovingSituation(GameLogic::PetRoomSystem::PetMovingSituation::RandomMoving);
+  }
 
   Engine::Runtime runtime;
   TestSupport::RoomCats cats{runtime, 3};
@@ -42,9 +60,12 @@ struct FinderRig {
 
 TEST(FacilityFinder, AreasComeBeforeRunToSpotsAndSpotsBeforePassages) {
   FinderRig rig;
-  rig.Passage(0)->OnMultiPetEnter({rig.Cat(0), rig.Cat(1)});
-  rig.Spot(1)->OnMultiPetEnter({rig.Cat(1)});
-  rig.Area(2)->OnMultiPetEnter({rig.Cat(0)});
+  rig.Take(rig.Passage(0), {0, 1});
+  rig.Free(0);
+  rig.Free(1);
+  rig.Take(rig.Spot(1), {1});
+  rig.Free(0);
+  rig.Take(rig.Area(2), {0});
   FacilityFinder finder(rig.cats.areas, rig.spots);
   EXPECT_EQ(finder.GetFacilityViewByPet(*rig.Cat(0)), rig.Area(2));
   EXPECT_EQ(finder.GetFacilityViewByPet(*rig.Cat(1)), rig.Spot(1));
@@ -53,14 +74,19 @@ TEST(FacilityFinder, AreasComeBeforeRunToSpotsAndSpotsBeforePassages) {
 
 TEST(FacilityStatusInitializer, ReleasesEveryAreaSpotAndPassage) {
   FinderRig rig;
+  rig.Take(rig.Area(9), {0});
+  rig.Take(rig.Spot(2), {1});
+  rig.Take(rig.Passage(17), {2});
   FacilityStatusInitializer(rig.cats.areas, rig.spots).InitializeAllFacilityStatus();
-  std::vector<FacilityView*> views;
-  for (int i = 0; i < rig.cats.areas->GetFacilityStatusAmount(); ++i) views.push_back(rig.Area(i));
-  for (auto* spot : rig.spots->GetRunToAreaViews()) views.push_back(spot);
-  for (std::size_t i = 0; i < rig.cats.areas->GetAllSwitchAreaStatusSettingViews().size(); ++i)
-    views.push_back(rig.Passage(static_cast<int>(i)));
-  ASSERT_EQ(views.size(), 10u + 3u + 9u);
-  for (auto* view : views) EXPECT_EQ(view->Calls(), std::vector<std::string>{"OnPetRelease"});
+  const auto views = EveryFacilityView(*rig.cats.areas, *rig.spots);
+  ASSERT_EQ(views.size(), 10u + 3u + 18u);
+  for (auto* view : views)
+    for (const auto& pet : view->GetPlayingPetPresenters()) EXPECT_EQ(pet, nullptr);
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_EQ(rig.Cat(slot)->GetPetMovingSituation(),
+              GameLogic::PetRoomSystem::PetMovingSituation::RandomMoving);
+    EXPECT_FALSE(rig.Cat(slot)->IsInteractiveFacility());
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ads/ads_system_module.h"
 #include "engine/container/kernel.h"
 #include "engine/container/type_name.h"
+#include "engine/core/random.h"
 #include "facilities/definitions/facility_loaders.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
@@ -22,6 +23,7 @@
 #include "petroom/definitions/pet_level_tables.h"
 #include "petroom/definitions/pet_room_loaders.h"
 #include "petslots/definitions/pet_slot_loaders.h"
+#include "rewards/definitions/treasure_box_definitions.h"
 #include "shop/items/item_loader_module.h"
 #include "shop/items/item_tables.h"
 #include "slotgame/award/fruit_award.h"
@@ -69,7 +71,10 @@ bool IsStandIn(const Step& step) {
          step.loader != "OutfitDefinitionLoader" &&
          step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" &&
          step.loader != "AdsPrizeWheelLoader" && step.loader != "StoreIAPProductLoader" &&
-         step.loader != "ItemSettingLoader" && step.loader != "AchievementCsvLoader";
+         step.loader != "ItemSettingLoader" && step.loader != "AchievementCsvLoader" &&
+         step.loader != "StoreDefinitionLoader" && step.loader != "TreasureBoxDefinitionLoader" &&
+         step.loader != "TreasureBoxLevelLoader" && step.loader != "ApparelBoxProbabilityLoader" &&
+         step.loader != "StoreBoxProbabilityLoader";
 }
 
 // The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
@@ -135,6 +140,9 @@ class GameDefinitionLoaderTest : public ::testing::Test {
     GameLogic::AchievementSystem::AchievementLoaderModule achievements;
     GameLocalTxtHolderModule records;
     records.LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
+    // The apparel box table the treasure-box module binds, and the scene's generator its boxes draw with.
+    kernel->Bind<GameLogic::RewardSystem::ApparelBoxProbabilityTable>().ToSelf().InSingletonScope();
+    kernel->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(1u));
     for (SceneModule* module : std::initializer_list<SceneModule*>{
              &io, &localization, &definitions, &feedRoomAds, &items, &achievements, &records}) {
       module->SetKernel(kernel);
@@ -151,12 +159,6 @@ class GameDefinitionLoaderTest : public ::testing::Test {
       calls.emplace_back(call.name, path);
     }
     return calls;
-  }
-  int RowsOf(const std::string& name) {
-    for (const auto& call : kernel_->Get<StandInLoadRecorder>()->Calls()) {
-      if (call.name == name) return call.rows;
-    }
-    return -1;
   }
 
   TestSupport::TestFolders dirs_;
@@ -178,8 +180,6 @@ TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
   EXPECT_EQ(kernel_->Get<LocalizationTextHandler>()->GetTextByKey("ExitGame"), "zh-exit");
   EXPECT_EQ(kernel_->Get<GameNetwork::WebAddressTable>()->Get("PlayStore")->webAddress,
             "https://store.example");
-  EXPECT_EQ(calls.front(),
-            Calls::value_type("StoreDefinitionLoader::Load", "/TreasureBox/StoreDefinition.csv"));
   // The last step: the feed-room ad count starts again full.
   EXPECT_EQ(
       kernel_->Get<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>()->GetRemainCounts(),
@@ -193,7 +193,8 @@ TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
   // After the shared table was refilled by two other files.
   ASSERT_EQ(kernel_->Get<Feed::TrainSettingLoader>()->GetSettings().size(), 3u);
   EXPECT_FLOAT_EQ(kernel_->Get<Feed::TrainSettingLoader>()->GetProbabilitySetting().Probability, 0.03f);
-  EXPECT_EQ(RowsOf("ApparelBoxProbabilityLoader::Load"), 2);  // transposed: two value columns
+  // Column-wise: one box per value column.
+  EXPECT_EQ(kernel_->Get<GameLogic::RewardSystem::ApparelBoxProbabilityTable>()->GetAll().size(), 2u);
 }
 
 // What the loaders that take several files or calls do within their step.

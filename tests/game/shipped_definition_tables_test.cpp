@@ -17,6 +17,7 @@
 #include "apparel/apparel_module.h"
 #include "apparel/definitions/outfit_definition.h"
 #include "engine/container/kernel.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "facilities/definitions/facility_loaders.h"
 #include "framework/files/csv_table_loader.h"
@@ -31,6 +32,8 @@
 #include "petroom/definitions/pet_level_tables.h"
 #include "petroom/definitions/pet_room_loaders.h"
 #include "petslots/definitions/pet_slot_loaders.h"
+#include "rewards/definitions/treasure_box_definitions.h"
+#include "rewards/definitions/treasure_box_loaders.h"
 #include "shop/items/item_loader_module.h"
 #include "shop/items/item_tables.h"
 #include "shop/purchase/store_iap_product_table.h"
@@ -76,6 +79,9 @@ class ShippedDefinitionTablesTest : public ::testing::Test {
     GameLogic::AchievementSystem::AchievementLoaderModule achievements;
     GameLocalTxtHolderModule records;
     records.LeaveOut<GameLogic::AdsSystem::IFeedRoomWatchAdRemainCountsLocalTxtHolder>();
+    // The apparel box table the treasure-box module binds, and the scene's generator its boxes draw with.
+    kernel->Bind<GameLogic::RewardSystem::ApparelBoxProbabilityTable>().ToSelf().InSingletonScope();
+    kernel->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(1u));
     for (SceneModule* module : std::initializer_list<SceneModule*>{
              &io, &localization, &definitions, &feedRoomAds, &apparel, &items, &achievements, &records}) {
       module->SetKernel(kernel);
@@ -132,9 +138,7 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
 
   // Data rows each load found (a column-wise table: its columns).
   const std::map<std::string, int> expected = {
-      {"/TreasureBox/StoreDefinition.csv", 9},     {"/TreasureBox/TreasureBoxDefinition.csv", 5},
-      {"/TreasureBox/TreasureBoxLevel.csv", 4},    {"/TreasureBox/ApparelBoxProbability.csv", 2},
-      {"/TreasureBox/StoreBoxProbability.csv", 3}, {"/BackgroundObject/GainBackgroundObjectSetting.csv", 6},
+      {"/BackgroundObject/GainBackgroundObjectSetting.csv", 6},
   };
   std::set<std::string> seen;
   for (const auto& call : kernel_->Get<StandInLoadRecorder>()->Calls()) {
@@ -151,6 +155,13 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
   }
   EXPECT_EQ(seen.size(), expected.size());
   EXPECT_EQ(kernel_->Get<GameLogic::IAPSystem::StoreIAPProductTable>()->Get().size(), 5u);
+  // The treasure-box tables (the weight tables column-wise: one box per column).
+  namespace Rewards = GameLogic::RewardSystem;
+  EXPECT_EQ(kernel_->Get<Rewards::StoreDefinitionLoader>()->Count(), 9);
+  EXPECT_EQ(kernel_->Get<Rewards::TreasureBoxDefinitionLoader>()->GetAll().size(), 5u);
+  EXPECT_EQ(kernel_->Get<Rewards::TreasureBoxLevelLoader>()->Count(), 4);
+  EXPECT_EQ(kernel_->Get<Rewards::ApparelBoxProbabilityTable>()->GetAll().size(), 2u);
+  EXPECT_EQ(kernel_->Get<Rewards::StoreBoxProbabilityLoader>()->GetAll().size(), 3u);
   // Each item table has its row of id 1, which the item model takes.
   namespace Shop = GameLogic::IAPSystem;
   EXPECT_EQ(kernel_->Get<Shop::CreditItemTable>()->Get(1)->name, "Lucky Coin");
@@ -339,6 +350,8 @@ TEST_F(ShippedDefinitionTablesTest, ABrokenRowIsLoggedNamingItsTable) {
   } cases[] = {
       {"/LocalizationText.csv", "99,KeyWithoutText", "no text in column 2"},
       {"/TreasureBox/ApparelBoxProbability.csv", "12", "System.IndexOutOfRangeException"},
+      {"/TreasureBox/StoreDefinition.csv", "9,C,0,lots", "data row 9: System.FormatException"},
+      {"/TreasureBox/TreasureBoxLevel.csv", "4,1_x_3", "data row 4: System.FormatException"},
   };
   const std::string copy = UseCopyOfAssets();
   for (const auto& c : cases) {

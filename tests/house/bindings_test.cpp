@@ -149,6 +149,8 @@ const Allowance kAllowances[] = {
      "the achievement awards' coin and diamond pictures, under the achievements' own marker"},
     {"achievements/achievement_module.cpp", "SpriteWareHouse",
      "the achievement window's tab pictures, under the achievements' own markers"},
+    {"rewards/treasure_box_data_module.cpp", "SpriteWareHouse",
+     "the treasure awards' coin and diamond pictures, under the rewards' own marker"},
 };
 
 // The owning folder of a root-relative path: its top folder, with the protocol records apart.

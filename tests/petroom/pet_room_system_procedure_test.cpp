@@ -47,6 +47,7 @@
 #include "petslots/select_pet_content.h"
 #include "pinball/pin_ball_game_facade.h"
 #include "rewards/reward_room_setters.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "shop/gasha_pon_room_services.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "support/achievement_fakes.h"

@@ -17,7 +17,6 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "facilities/views/facility_view.h"
-#include "facilities/views/pet_trigger_controllers.h"
 #include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_players.h"
 #include "petroom/animation/pet_animator_view.h"
@@ -26,6 +25,7 @@
 #include "petroom/touch/double_click_detector.h"
 #include "petroom/touch/select_pet_touch.h"
 #include "petroom/touching/touch_ray_cast.h"
+#include "support/facility_fakes.h"
 #include "support/room_cats.h"
 #include "ui/cameras/pet_room_camera.h"
 
@@ -34,7 +34,7 @@ namespace {
 using namespace GameLogic::PetRoomSystem;
 using Engine::Vector3;
 using GameLogic::FacilitySystem::FacilityAmountProbability;
-using GameLogic::FacilitySystem::FacilityView;
+using TestSupport::RecordingFacilityView;
 using Strings = std::vector<std::string>;
 using namespace GameFramework::Audio;
 
@@ -285,7 +285,7 @@ TEST(DoubleClickDetector, TwoClicksWithinASecond) {
 struct DockTriggerTest : TouchingTest {
   DockTriggerTest() {
     auto& object = runtime.CreateObject("Facility");
-    facility = object.AddComponent<FacilityView>();
+    facility = object.AddComponent<RecordingFacilityView>();
     auto& triggerObject = object.CreateChild("DockTrigger");
     auto* volume = triggerObject.AddComponent<Engine::BoxCollider>();
     volume->SetIsTrigger(true);
@@ -300,7 +300,7 @@ struct DockTriggerTest : TouchingTest {
   Engine::Collider& Body(int slot) {
     return *room->container->GetPetOfSlotIndex(slot)->GetPetView()->GetPetColliders().front();
   }
-  FacilityView* facility = nullptr;
+  RecordingFacilityView* facility = nullptr;
   PetDockTriggerView* trigger = nullptr;
   std::shared_ptr<PetDockTriggerHandler> handler;
   std::unique_ptr<PetDockTriggerSetter> setter;
@@ -381,11 +381,11 @@ TEST_F(DockTriggerTest, EntriesOfNonCatsOrIntoAnEmptyOrClosedAreaAreIgnored) {
 }
 
 TEST_F(DockTriggerTest, TwoCatsRunningToFacilitiesReleaseEveryFacilityRecordingACat) {
-  std::vector<FacilityView*> facilities;
+  std::vector<RecordingFacilityView*> facilities;
   std::vector<PetDockTriggerView*> triggers;
   for (int i = 0; i < 3; ++i) {
     auto& object = runtime.CreateObject("Area" + std::to_string(i));
-    facilities.push_back(object.AddComponent<FacilityView>());
+    facilities.push_back(object.AddComponent<RecordingFacilityView>());
     triggers.push_back(object.AddComponent<PetDockTriggerView>());
     triggers.back()->SetParts(facilities.back(), nullptr);
   }
@@ -399,27 +399,6 @@ TEST_F(DockTriggerTest, TwoCatsRunningToFacilitiesReleaseEveryFacilityRecordingA
   EXPECT_EQ(facilities[0]->Calls(), Strings{"OnPetRelease"});
   EXPECT_TRUE(facilities[1]->Calls().empty());
   EXPECT_EQ(facilities[2]->Calls(), Strings{"OnPetRelease"});
-}
-
-TEST_F(DockTriggerTest, TheFacilityControllersBindTheirSettersToTheTriggersTheyAreGiven) {
-  facility->SetDockProbabilities({{1, 1}});
-  auto& object = runtime.CreateObject("Area1");
-  auto* otherFacility = object.AddComponent<FacilityView>();
-  otherFacility->SetDockProbabilities({{1, 1}});
-  auto* otherTrigger = object.AddComponent<PetDockTriggerView>();
-  otherTrigger->SetParts(otherFacility, nullptr);
-  GameLogic::FacilitySystem::PetDockTriggerController docks(room->container, handler);
-  docks.SetDockTriggerViews({otherTrigger});
-  docks.BindTrigger();
-  otherTrigger->OnTriggerEnter(Body(1));
-  EXPECT_EQ(otherFacility->Calls(), Strings{"OnMultiPetEnter(1)"});
-  GameLogic::FacilitySystem::PetMutualTriggerController mutual(room->container);
-  mutual.SetDockTriggerViews({otherTrigger});
-  mutual.BindTrigger();
-  auto cat = room->container->GetPetOfSlotIndex(1);
-  cat->SetPetMovingSituation(PetMovingSituation::RunToFacility);
-  cat->GetPersonalityHandler().OnCollisionWithOtherPet(PetMovingSituation::RunToFacility, {0, 0, 0});
-  EXPECT_EQ(otherFacility->Calls().back(), "OnPetRelease");
 }
 
 TEST_F(TouchingTest, ContactsReportOtherCatsAndFacilitiesButNotTheGround) {

@@ -9,9 +9,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "facilities/facility_finder.h"
-#include "facilities/views/facility_view.h"
 #include "petroom/views/pet_presenter.h"
 #include "petslots/changing/change_pet_slot_panel.h"
+#include "support/facility_fakes.h"
 #include "support/recording_change_pet_slot.h"
 #include "support/room_cats.h"
 
@@ -34,7 +34,7 @@ struct OneFacilityFinder : GameLogic::FacilitySystem::FacilityFinder {
     return nullptr;
   }
   TestSupport::RoomCats* cats = nullptr;
-  FacilityView* facility = nullptr;
+  TestSupport::RecordingFacilityView* facility = nullptr;
   std::shared_ptr<GameFramework::CallRecorder> calls;
 };
 
@@ -52,7 +52,7 @@ struct ChangePetSlotSwapperTest : ::testing::Test {
   void SetUp() override {
     finder->cats = &cats;
     finder->calls = recorder;
-    finder->facility = runtime.CreateObject("Facility").AddComponent<FacilityView>();
+    finder->facility = runtime.CreateObject("Facility").AddComponent<TestSupport::RecordingFacilityView>();
     // Cats of slots 0 and 2 play there.
     finder->facility->OnMultiPetEnter(
         {cats.container->GetPetOfSlotIndex(0), cats.container->GetPetOfSlotIndex(2)});

@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/container/kernel.h"
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
@@ -19,6 +21,7 @@
 #include "engine/core/runtime.h"
 #include "framework/application/time_scale.h"
 #include "framework/application_folders.h"
+#include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_modules.h"
 #include "framework/call_recorder.h"
 #include "framework/localization/localization_text_handler.h"
@@ -172,13 +175,14 @@ class RecordingResultSender : public GameNetwork::ILittleGameRecordSender {
 class PinBallGameRig {
  public:
   // mockCat: the do-nothing cat in place of the game's; physicalTable: the balls fly on the table's bodies
-  // instead of the script.
-  explicit PinBallGameRig(int maxIntimacy = 1'000'000'000, bool mockCat = false, bool physicalTable = false) {
+  // instead of the script; assetPath: the tables (by default the shipped ones, whose payout rows include the
+  // game's target payout).
+  explicit PinBallGameRig(int maxIntimacy = 1'000'000'000, bool mockCat = false, bool physicalTable = false,
+                          const std::string& assetPath = CATGAME_SOURCE_DIR "/assets") {
     auto& k = *kernel;
     k.SetStrict(true);
-    // The shipped tables: their payout rows include the game's target payout.
     auto folders = std::make_shared<GameFramework::ApplicationFolders>();
-    folders->assetPath = CATGAME_SOURCE_DIR "/assets";
+    folders->assetPath = assetPath;
     k.Bind<GameFramework::ApplicationFolders>().ToConstant(folders);
     k.Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(7u));
     k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
@@ -197,6 +201,15 @@ class PinBallGameRig {
     Engine::GameObject& modules = runtime.CreateObject("Modules");
     Load(modules.AddComponent<GameFramework::Audio::AudioModule>());
     Load(modules.AddComponent<GameFramework::Audio::SoundModule>());
+    // Music named after its clips, so that what plays can be told apart.
+    std::vector<GameFramework::Audio::AudioClipData> tunes;
+    for (std::string_view name : GameFramework::Audio::BGMClipNames()) {
+      const std::string tune(name);
+      tunes.push_back({tune, std::make_shared<Engine::AudioClip>(Engine::AudioClip{tune, 1.0f})});
+    }
+    auto* music = modules.AddComponent<GameFramework::Audio::BGMModule>();
+    music->SetBGMPackage(std::make_shared<GameFramework::Audio::BGMPackage>(std::move(tunes)));
+    Load(music);
     Load(modules.AddComponent<GameLogic::GameSystem::LittleGameDialogModule>());
     for (GameFramework::SceneModule* module : PinBall::AddPinBallModules(modules)) Load(module);
     k.Bind<GameLogic::LittlePirrinGame::LittleGameCatPresenter>().ToConstant(cat);
@@ -258,6 +271,12 @@ class PinBallGameRig {
   bool Shown(const std::string& name) {
     Engine::GameObject* object = runtime.FindAny(name);
     return object != nullptr && object->ActiveInHierarchy();
+  }
+  // The tune the music channel plays, or "".
+  std::string Music() {
+    Engine::GameObject* channel = runtime.FindAny("BGMPlayer");
+    auto* source = channel != nullptr ? channel->GetComponent<Engine::AudioSource>() : nullptr;
+    return source != nullptr && source->Clip() ? source->Clip()->name : "";
   }
   template <class T>
   std::shared_ptr<T> Get() {

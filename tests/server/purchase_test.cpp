@@ -1,4 +1,5 @@
 // Purchases: money through a receipt the store confirms (once), currencies from the balance, limits.
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "server_fixture.h"
@@ -25,7 +26,16 @@ class PurchaseTest : public ServerFixture {
   Account account_;
 };
 
+// A civil time of the server's clock (UTC).
+std::chrono::system_clock::time_point At(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
+                                         int second = 0) {
+  return std::chrono::sys_days(std::chrono::year_month_day{std::chrono::year(year), std::chrono::month(month),
+                                                           std::chrono::day(day)}) +
+         std::chrono::hours(hour) + std::chrono::minutes(minute) + std::chrono::seconds(second);
+}
+
 TEST_F(PurchaseTest, MoneyGoodsNeedAReceiptTheStoreConfirmsForTheirProductAndEachReceiptCountsOnce) {
+  now_ = At(2026, 6, 1);  // inside the money gift pack's sale
   int diamonds = Balances()["CurrentDiamonds"];
   auto result = [&](const char* path, Json request) {
     auto reply = Buy(path, std::move(request));
@@ -181,8 +191,33 @@ TEST_F(PurchaseTest, AnApparelPackGoesToACatThatOwnsNoneOfItsPieces) {
   EXPECT_EQ(answer["ItemIDList"], "10001-20001");
   EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds - 150);
   EXPECT_EQ(Json::parse(Buy("GetSpecificPlayerPetApparels", {{"PetID", 4}}).body)["PetItemList"].size(), 2u);
-  EXPECT_EQ(Buy("PurchaseStorePetApparelGiftPackItem", {{"GiftID", 3}, {"PetID", 6}, {"Payload", ""}}).status,
-            400);  // a cat the player does not own
+  // A cat the player does not own: refused, nothing paid.
+  auto notOwned = Buy("PurchaseStorePetApparelGiftPackItem", {{"GiftID", 3}, {"PetID", 6}, {"Payload", ""}});
+  ASSERT_EQ(notOwned.status, 200) << notOwned.body;
+  EXPECT_FALSE(Json::parse(notOwned.body)["Result"].get<bool>());
+  EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds - 150);
+}
+
+TEST_F(PurchaseTest, APackWithASalePeriodSellsAfterItsStartUpToTheDayAfterItsEnd) {
+  // Pack 2 (money) sells from 2026-01-01-00:00:00 to 2099-12-31-23:59:59 and the day after.
+  const struct {
+    std::chrono::system_clock::time_point now;
+    bool sold;
+  } cases[] = {
+      {At(2026, 1, 1), false},          {At(2026, 1, 1, 0, 0, 1), true}, {At(2100, 1, 1, 23, 59, 59), true},
+      {At(2100, 1, 2, 0, 0, 0), false}, {At(2025, 12, 31, 12), false},
+  };
+  int receipt = 0;
+  for (const auto& c : cases) {
+    now_ = c.now;
+    const int diamonds = Balances()["CurrentDiamonds"];
+    auto reply =
+        Buy("PurchaseStoreGiftPackItem",
+            {{"GiftID", 2}, {"Payload", "valid-com.catgame.giftpack2#" + std::to_string(++receipt)}});
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(Json::parse(reply.body)["Result"].get<bool>(), c.sold) << receipt;
+    EXPECT_EQ(Balances()["CurrentDiamonds"], diamonds + (c.sold ? 200 : 0)) << receipt;
+  }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class FakeAdsUIPresenter : public TestSupport::Fake<GameLogic::AdsSystem::AdsUIP
   void InitializeAds() override { Note_("InitializeAds"); }
   void OnPause() override { Note_("OnPause"); }
   void OnResume() override { Note_("OnResume"); }
+  void Close() override { Note_("Close"); }
 };
 
 }  // namespace TestSupport

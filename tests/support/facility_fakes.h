@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "facilities/background_bag.h"
 #include "facilities/facility_initializers.h"
 #include "facilities/facility_room_setters.h"
+#include "facilities/views/facility_view.h"
 #include "support/fakes.h"
 
 namespace TestSupport {
@@ -126,6 +128,38 @@ class FakeBackgroundBagPresenter
 
  private:
   std::vector<GameLogic::FacilitySystem::BackgroundBagDefinition> bag_;
+};
+
+// A placed facility as the cats' docks see it: records "OnMultiPetEnter(<group size>)" and "OnPetRelease",
+// keeps the group, and reports the cat-count table and presence the test gives it.
+class RecordingFacilityView : public GameLogic::FacilitySystem::FacilityView {
+ public:
+  void SetFacilityExist(bool exist) { exist_ = exist; }
+  bool IsFacilityExist() const override { return exist_; }
+  void SetDockProbabilities(std::vector<GameLogic::FacilitySystem::FacilityAmountProbability> probabilities) {
+    probabilities_ = std::move(probabilities);
+  }
+  const std::vector<GameLogic::FacilitySystem::FacilityAmountProbability>& GetDockProbabilities()
+      const override {
+    return probabilities_;
+  }
+  void OnMultiPetEnter(
+      const std::vector<std::shared_ptr<GameLogic::PetRoomSystem::PetPresenter>>& petPresenters) override {
+    calls_.push_back("OnMultiPetEnter(" + std::to_string(petPresenters.size()) + ")");
+    playing_ = petPresenters;
+  }
+  void OnPetRelease() override { calls_.push_back("OnPetRelease"); }
+  std::vector<std::shared_ptr<GameLogic::PetRoomSystem::PetPresenter>> GetPlayingPetPresenters()
+      const override {
+    return playing_;
+  }
+  const std::vector<std::string>& Calls() const { return calls_; }
+
+ private:
+  bool exist_ = true;
+  std::vector<GameLogic::FacilitySystem::FacilityAmountProbability> probabilities_;
+  std::vector<std::shared_ptr<GameLogic::PetRoomSystem::PetPresenter>> playing_;
+  std::vector<std::string> calls_;
 };
 
 }  // namespace TestSupport

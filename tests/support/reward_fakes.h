@@ -25,6 +25,7 @@
 #include "rewards/reward_room_setters.h"
 #include "rewards/season_pass_award_command.h"
 #include "rewards/special_award_card_presenter.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "rewards/views/reward_stand_ins.h"
 #include "support/fakes.h"
 
@@ -38,6 +39,7 @@ class FakeAnnouncementFacade : public TestSupport::Fake<GameLogic::RewardSystem:
   void ForceReplayShowAnimForFirstTimeEnterGame() override {
     Note_("ForceReplayShowAnimForFirstTimeEnterGame");
   }
+  void HideAnnouncement() override { Note_("HideAnnouncement"); }
 };
 
 class FakeDailyRewardFacade : public TestSupport::Fake<GameLogic::RewardSystem::DailyRewardFacade> {
@@ -45,6 +47,7 @@ class FakeDailyRewardFacade : public TestSupport::Fake<GameLogic::RewardSystem::
   using Fake::Fake;
   void OpenDailyRewardUI() override { Note_("OpenDailyRewardUI"); }
   void ClickBackButtonEvent() override { Note_("ClickBackButtonEvent"); }
+  void HideDailyRewardUIWithoutStateMachine() override { Note_("HideDailyRewardUIWithoutStateMachine"); }
 };
 
 class FakeSeasonPassFacade : public TestSupport::Fake<GameLogic::RewardSystem::SeasonPassFacade> {
@@ -72,37 +75,43 @@ class FakeStatementPresenter : public TestSupport::Fake<GameLogic::RewardSystem:
   void CloseSkipButton() override { Note_("CloseSkipButton"); }
 };
 
+// Boxes that open free at the given intimacy gains, named "box<i>".
+inline GameLogic::RewardSystem::TreasureBoxes TreasureBoxesOpeningAt(const std::vector<int>& thresholds) {
+  GameLogic::RewardSystem::TreasureBoxes boxes;
+  for (int threshold : thresholds) {
+    auto box = std::make_shared<GameLogic::RewardSystem::TreasureBoxDefinition>();
+    box->name = "box" + std::to_string(boxes.size());
+    box->consumedIntimacy = threshold;
+    boxes.push_back(std::move(box));
+  }
+  return boxes;
+}
+
 class FakeTreasureBoxAwardDrawer : public TestSupport::Fake<GameLogic::RewardSystem::TreasureBoxAwardDrawer> {
  public:
   using Fake::Fake;
   void SetEnterFeedRoomLevel(int level) override { Note_(fmt::format("SetEnterFeedRoomLevel({})", level)); }
-  std::vector<GameLogic::RewardSystem::TreasureBoxDefinition> GetTreasureBox() override {
+  GameLogic::RewardSystem::TreasureBoxes GetTreasureBox() override {
     Note_("GetTreasureBox");
     return boxes_;
   }
-  void SetTreasureBoxes(std::vector<GameLogic::RewardSystem::TreasureBoxDefinition> boxes) override {
-    boxes_ = std::move(boxes);
-  }
+  void SetTreasureBoxes(GameLogic::RewardSystem::TreasureBoxes boxes) { boxes_ = std::move(boxes); }
 
  private:
-  std::vector<GameLogic::RewardSystem::TreasureBoxDefinition> boxes_ =
-      GameLogic::RewardSystem::StandInTreasureBoxes();
+  GameLogic::RewardSystem::TreasureBoxes boxes_ = TreasureBoxesOpeningAt({100, 300, 600});
 };
 
 class FakeTreasureBoxGetter : public TestSupport::Fake<GameLogic::RewardSystem::TreasureBoxGetter> {
  public:
   using Fake::Fake;
-  std::vector<GameLogic::RewardSystem::TreasureBoxDefinition> GetLevelOfTreasureBox(int level) override {
+  GameLogic::RewardSystem::TreasureBoxes GetLevelOfTreasureBox(int level) override {
     Note_(fmt::format("GetLevelOfTreasureBox({})", level));
     return boxes_;
   }
-  void SetTreasureBoxes(std::vector<GameLogic::RewardSystem::TreasureBoxDefinition> boxes) override {
-    boxes_ = std::move(boxes);
-  }
+  void SetTreasureBoxes(GameLogic::RewardSystem::TreasureBoxes boxes) { boxes_ = std::move(boxes); }
 
  private:
-  std::vector<GameLogic::RewardSystem::TreasureBoxDefinition> boxes_ =
-      GameLogic::RewardSystem::StandInTreasureBoxes();
+  GameLogic::RewardSystem::TreasureBoxes boxes_ = TreasureBoxesOpeningAt({100, 300, 600});
 };
 
 class FakeOpenAwardBoxHandler : public TestSupport::Fake<GameLogic::RewardSystem::OpenAwardBoxHandler> {

@@ -49,17 +49,18 @@ TEST_F(TutorialPresenterTest, ASectionRunsItsStepsInOrderAndFinishesBehindThePan
     ++finished;
     panelShownAtFinish = rig.Shown(kBlock);
   });
-  runner->StartTutorialSection(Section({{Step("Info", true), Step("Go", true, true), Step("Bet")}}));
+  runner->StartTutorialSection(
+      Section({{Step("Info", true), Step("PressAchievementButton", true, true), Step("Delay")}}));
   EXPECT_TRUE(rig.Shown(kBlock));
-  EXPECT_EQ(rig.Calls(), Strings{"InfoTeachingStep.Active"});
+  EXPECT_EQ(RunLines(), 1);
   EXPECT_FALSE(rig.Click(kTouch));
   ASSERT_TRUE(rig.Click(kMask));
-  EXPECT_EQ(rig.Calls(), Strings{"GoTeachingStep.Active"});
+  EXPECT_EQ(RunLines(), 2);
   // The touch step's mask (elsewhere than under its button) does nothing; its button ends it.
   rig.Get<GameLogic::TutorialSystem::SpotLightHintPresenter>()->InvokeOnClickFullScreen();
-  EXPECT_EQ(rig.Calls(), Strings{});
+  EXPECT_EQ(RunLines(), 2);
   ASSERT_TRUE(rig.Click(kTouch));
-  EXPECT_EQ(rig.Calls(), Strings{"BetTeachingStep.Active"});
+  EXPECT_EQ(RunLines(), 3);
   EXPECT_EQ(finished, 0);
   runner->OnUpdate(0.016f);
   EXPECT_EQ(finished, 1);
@@ -67,9 +68,9 @@ TEST_F(TutorialPresenterTest, ASectionRunsItsStepsInOrderAndFinishesBehindThePan
   EXPECT_FALSE(rig.Shown(kBlock));
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(log.Count(Logging::LogLevelEnum::Info, "Run tutorial step: " + std::to_string(i)), 1) << i;
-  EXPECT_EQ(RunLines(), 3);
   runner->OnUpdate(0.016f);
   EXPECT_EQ(finished, 1);
+  EXPECT_EQ(RunLines(), 3);
 }
 
 TEST_F(TutorialPresenterTest, UpdatesBeforeAnySectionReachNoStep) {

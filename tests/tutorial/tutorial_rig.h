@@ -1,6 +1,6 @@
 #pragma once
-// The teaching module loaded on a headless runtime, its guide views set up on a canvas, the steps' starts on
-// the test's call log.
+// The teaching module loaded on a headless runtime, its guide views set up on a canvas, what the steps drive
+// faked on the test's call log.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "framework/timer/time_event.h"
 #include "petroom/widgets/new_pet_presenter.h"
 #include "tutorial/cat_guide_view.h"
+#include "tutorial/step_fakes.h"
 #include "tutorial/steps/step_data.h"
 #include "tutorial/teaching_module.h"
 #include "tutorial/tutorial_stand_in_views.h"
@@ -29,6 +30,7 @@ class TutorialRig {
     k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     k.Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     k.Bind<GameLogic::PetRoomSystem::NewPetPresenter>().ToSelf().InSingletonScope();
+    TutorialStepFakes::BindStepFakes(k, recorder);
     auto* module = runtime.CreateObject("Modules").AddComponent<GameLogic::TutorialSystem::TeachingModule>();
     module->SetKernel(kernel);
     module->Load();

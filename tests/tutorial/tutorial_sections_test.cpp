@@ -103,7 +103,8 @@ TEST_F(TutorialSectionsTest, ANewFirstCatGetsTheBubbleGameSectionAfterTheIntro) 
   EXPECT_FALSE(progress->IsTeaching());
   EXPECT_FALSE(Shown("TeachingBlockView"));
   EXPECT_FALSE(Shown("FunctionUIView"));
-  Frames(1000);
+  // The first step's guide is up for its one second after the intro.
+  for (int frame = 0; frame < 1000 && Lines("Run tutorial step: 0") == 0; ++frame) Frames(1);
   EXPECT_TRUE(progress->IsSectionRunning(TutorialSection::BubbleGame));
   EXPECT_TRUE(Shown("TeachingBlockView"));
   EXPECT_EQ(Text("CatConversationView/petConversationText_"), kFirstGuide);
@@ -147,7 +148,10 @@ TEST_F(TutorialSectionsTest, ThePinBallSectionRunsBelow1000AndEndsCompleted) {
   EXPECT_EQ(Text("TouchUIView/displayTransform_/txt"), "Play a game");
   EXPECT_EQ(EscapeState(), "TutorialEscapeState");
   auto& events = Rt().Extension<Engine::UI::EventSystem>();
+  // Each guide pressed once it shows (the steps between wait for their timers, the game and its table).
   for (int press = 0; press < 40 && progress->IsTeaching(); ++press) {
+    for (int frame = 0; frame < 1200 && !Shown("TouchUIView") && !Shown("SpotLightHintView"); ++frame)
+      Frames(1);
     const char* guide = Shown("TouchUIView") ? "TouchUIView/touchBtn" : "SpotLightHintView/fullScreenButton_";
     ASSERT_EQ(events.Click(guide), Engine::UI::ClickResult::Clicked) << press;
     Frames(2);

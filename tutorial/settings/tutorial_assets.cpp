@@ -55,6 +55,30 @@ Engine::Vector3 Vector3Of(const Json& object, const char* member) {
   return {v.at(0).get<float>(), v.at(1).get<float>(), v.size() > 2 ? v.at(2).get<float>() : 0.0f};
 }
 
+// A fixed box as the editor sets it; left-out fields keep the record's defaults.
+std::shared_ptr<const RewardSystem::TreasureBoxDefinition> TreasureBoxOf(const Json& j) {
+  auto box = std::make_shared<RewardSystem::TreasureBoxDefinition>();
+  box->id = j.value("id", 0);
+  box->name = j.at("name").get<std::string>();
+  box->description = j.value("description", std::string());
+  box->consumedType = static_cast<GameUI::CurrencyType>(j.value("consumedType", 2));
+  box->consumedAmounts = j.value("consumedAmounts", 0);
+  box->consumedIntimacy = j.at("consumedIntimacy").get<int>();
+  if (j.contains("awardSetting_")) {
+    const Json& settings = j.at("awardSetting_");
+    if (settings.size() > box->awardSetting_.size())
+      throw std::runtime_error(
+          fmt::format("box {} has more than {} award settings", box->name, box->awardSetting_.size()));
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+      auto& setting = box->awardSetting_[i];
+      setting.type = settings[i].value("type", 0);
+      setting.awardIndex = settings[i].value("awardIndex", 0);
+      setting.probability = settings[i].value("probability", 0.0f);
+    }
+  }
+  return box;
+}
+
 StepData StepOf(const Json& j) {
   StepData step;
   step.stepName = j.at("stepName").get<std::string>();
@@ -136,8 +160,7 @@ void LoadSettings(const std::string& path, TutorialAssets& assets) {
     assets.bubbleGameTutorialSequence->Sequence = std::move(games);
     assets.treasureBoxSetting->treasureBoxSetting_.clear();
     for (const auto& box : file.at("TreasureBoxSettingContents").at("treasureBoxSetting_")) {
-      assets.treasureBoxSetting->treasureBoxSetting_.push_back(
-          {box.at("name").get<std::string>(), box.at("consumedIntimacy").get<int>()});
+      assets.treasureBoxSetting->treasureBoxSetting_.push_back(TreasureBoxOf(box));
     }
     assets.tutorialApparelSetting->ApparelId = file.at("TutorialApparelSetting").at("ApparelId");
     const Json& pinBall = file.at("TutorialPinBallGameSetting");

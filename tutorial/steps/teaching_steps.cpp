@@ -41,29 +41,9 @@ void StandInTeachingStep::End_() {
   ExecuteEnd_();
 }
 
-void DelayInfoTeachingStep::Active() {
-  eventInvoker_->Invoke(GameFramework::Timer::Action::Of<&DelayInfoTeachingStep::End_>(this), 0.0f);
-  displayHandler_->DisplayByData(data_);
-  spotLightHintPresenter_->RegisterOnClickFullScreen([] {});
-}
-
-void DelayInfoTeachingStep::OnUpdateHook_(float deltaTime) { eventInvoker_->OnUpdate(deltaTime); }
-
-ENGINE_DI_FACTORY(DelayInfoTeachingStep)
-ENGINE_DI_FACTORY(OpenBubbleGameStep)
-ENGINE_DI_FACTORY(PressBubbleGameStep)
-ENGINE_DI_FACTORY(ShowBubbleGameStep)
-ENGINE_DI_FACTORY(PressAchievementButtonStep)
-ENGINE_DI_FACTORY(OpenAchievementStep)
-ENGINE_DI_FACTORY(DelayAppearAchievementConversationStep)
-ENGINE_DI_FACTORY(ExitAchievementStep)
-ENGINE_DI_FACTORY(InfoTeachingStep)
 ENGINE_DI_FACTORY(BetTeachingStep)
 ENGINE_DI_FACTORY(GoTeachingStep)
-ENGINE_DI_FACTORY(OpenPetTeachingStep)
-ENGINE_DI_FACTORY(PressInteractiveTeachingStep)
 ENGINE_DI_FACTORY(EnterFeedRoomTeachingStep)
-ENGINE_DI_FACTORY(CloseTargetUITeachingStep)
 ENGINE_DI_FACTORY(EnterOpenTreasureBoxStep)
 ENGINE_DI_FACTORY(OpenTreasureBoxTeachingStep)
 ENGINE_DI_FACTORY(CloseApparelUIStep)
@@ -73,16 +53,6 @@ ENGINE_DI_FACTORY(ExitPetLevelStep)
 ENGINE_DI_FACTORY(OpenApparelRoomTeachingStep)
 ENGINE_DI_FACTORY(DressUpApparelTeachingStep)
 ENGINE_DI_FACTORY(ExitOpenApparelTeachingStep)
-ENGINE_DI_FACTORY(FinishFirstTutorialTeachingStep)
-ENGINE_DI_FACTORY(OpenMileStoneTeachingStep)
-ENGINE_DI_FACTORY(ExitMileStoneTutorialTeachingStep)
-ENGINE_DI_FACTORY(OpenFacilityModeTeachingStep)
-ENGINE_DI_FACTORY(ClickSelectGameButtonStep)
-ENGINE_DI_FACTORY(EnterPinBallGameStep)
-ENGINE_DI_FACTORY(PlayPinBallGameStep)
-ENGINE_DI_FACTORY(PressExistPinBallGameButtonStep)
-ENGINE_DI_FACTORY(PressExitPinBallGameConfirmButtonStep)
-ENGINE_DI_FACTORY(PressExitPinBallGameResultButtonStep)
 ENGINE_DI_FACTORY(PressGaShaPonButtonStep)
 ENGINE_DI_FACTORY(ChangeGaShaPonPageStep)
 ENGINE_DI_FACTORY(PressDrawApparelButtonStep)

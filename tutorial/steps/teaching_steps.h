@@ -1,14 +1,18 @@
 #pragma once
-// The tutorial's step classes, one instance each. "Delay" is built; the others are stand-ins for the steps
-// of the taught features: each records its start, shows its guides and ends on a press of the touch
-// button when it shows one, else on a press of the mask when it shows one, else at the next frame update.
+// The tutorial's step classes, one instance each. The steps not built yet are stand-ins: each records its
+// start, shows its guides and ends on a press of the touch button when it shows one, else on a press of the
+// mask when it shows one, else at the next frame update.
 #include <memory>
 #include <string>
 
 #include "engine/container/deps.h"
 #include "framework/call_recorder.h"
 #include "framework/timer/time_event.h"
+#include "tutorial/steps/achievement_steps.h"
 #include "tutorial/steps/base_teaching_step.h"
+#include "tutorial/steps/bubble_steps.h"
+#include "tutorial/steps/guide_steps.h"
+#include "tutorial/steps/pin_ball_steps.h"
 
 namespace GameLogic::TutorialSystem {
 
@@ -95,45 +99,9 @@ class StandInTeachingStep : public BaseTeachingStep {
   };                                                                                                         \
   ENGINE_DI_FACTORY_DECL(Class)
 
-// "Delay": shows its guides for one frame and ends at the next frame update; the mask does nothing.
-class DelayInfoTeachingStep : public BaseTeachingStep {
- public:
-  using Inject = Engine::DI::Deps<GameFramework::Timer::EventInvoker, TeachingElementDisplayHandler,
-                                  SpotLightHintPresenter>;
-  DelayInfoTeachingStep(std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
-                        std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
-                        std::shared_ptr<SpotLightHintPresenter> spotLightHintPresenter)
-      : eventInvoker_(std::move(eventInvoker)),
-        displayHandler_(std::move(displayHandler)),
-        spotLightHintPresenter_(std::move(spotLightHintPresenter)) {}
-  void Active() override;
-
- protected:
-  void OnUpdateHook_(float deltaTime) override;
-
- private:
-  void End_() { ExecuteEnd_(); }
-
-  std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker_;
-  std::shared_ptr<TeachingElementDisplayHandler> displayHandler_;
-  std::shared_ptr<SpotLightHintPresenter> spotLightHintPresenter_;
-};
-ENGINE_DI_FACTORY_DECL(DelayInfoTeachingStep)
-
-TUTORIAL_STAND_IN_STEP(OpenBubbleGameStep)
-TUTORIAL_STAND_IN_STEP(PressBubbleGameStep)
-TUTORIAL_STAND_IN_STEP(ShowBubbleGameStep)
-TUTORIAL_STAND_IN_STEP(PressAchievementButtonStep)
-TUTORIAL_STAND_IN_STEP(OpenAchievementStep)
-TUTORIAL_STAND_IN_STEP(DelayAppearAchievementConversationStep)
-TUTORIAL_STAND_IN_STEP(ExitAchievementStep)
-TUTORIAL_STAND_IN_STEP(InfoTeachingStep)
 TUTORIAL_STAND_IN_STEP(BetTeachingStep)
 TUTORIAL_STAND_IN_STEP(GoTeachingStep)
-TUTORIAL_STAND_IN_STEP(OpenPetTeachingStep)
-TUTORIAL_STAND_IN_STEP(PressInteractiveTeachingStep)
 TUTORIAL_STAND_IN_STEP(EnterFeedRoomTeachingStep)
-TUTORIAL_STAND_IN_STEP(CloseTargetUITeachingStep)
 TUTORIAL_STAND_IN_STEP(EnterOpenTreasureBoxStep)
 TUTORIAL_STAND_IN_STEP(OpenTreasureBoxTeachingStep)
 TUTORIAL_STAND_IN_STEP(CloseApparelUIStep)
@@ -143,16 +111,6 @@ TUTORIAL_STAND_IN_STEP(ExitPetLevelStep)
 TUTORIAL_STAND_IN_STEP(OpenApparelRoomTeachingStep)
 TUTORIAL_STAND_IN_STEP(DressUpApparelTeachingStep)
 TUTORIAL_STAND_IN_STEP(ExitOpenApparelTeachingStep)
-TUTORIAL_STAND_IN_STEP(FinishFirstTutorialTeachingStep)
-TUTORIAL_STAND_IN_STEP(OpenMileStoneTeachingStep)
-TUTORIAL_STAND_IN_STEP(ExitMileStoneTutorialTeachingStep)
-TUTORIAL_STAND_IN_STEP(OpenFacilityModeTeachingStep)
-TUTORIAL_STAND_IN_STEP(ClickSelectGameButtonStep)
-TUTORIAL_STAND_IN_STEP(EnterPinBallGameStep)
-TUTORIAL_STAND_IN_STEP(PlayPinBallGameStep)
-TUTORIAL_STAND_IN_STEP(PressExistPinBallGameButtonStep)
-TUTORIAL_STAND_IN_STEP(PressExitPinBallGameConfirmButtonStep)
-TUTORIAL_STAND_IN_STEP(PressExitPinBallGameResultButtonStep)
 TUTORIAL_STAND_IN_STEP(PressGaShaPonButtonStep)
 TUTORIAL_STAND_IN_STEP(ChangeGaShaPonPageStep)
 TUTORIAL_STAND_IN_STEP(PressDrawApparelButtonStep)

@@ -17,6 +17,7 @@ class PetRoomCamera;
 
 class CameraSwitcher {
  public:
+  virtual ~CameraSwitcher() = default;
   using Inject = Engine::DI::Deps<PetCamera, PetRoomCamera, FreeMoveCameraFacade,
                                   GameLogic::PetRoomSystem::IntroVirtualCamera>;
   CameraSwitcher(std::shared_ptr<PetCamera> petCamera, std::shared_ptr<PetRoomCamera> petRoomCamera,
@@ -30,8 +31,8 @@ class CameraSwitcher {
   void HideIntroCamera();
   void LockCamera();
   void UnLockCamera();
-  void FocusToPetHead();
-  void UnFocusPetHead();
+  virtual void FocusToPetHead();
+  virtual void UnFocusPetHead();
 
  private:
   std::shared_ptr<PetCamera> petCamera_;

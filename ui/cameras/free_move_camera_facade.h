@@ -121,10 +121,11 @@ class FreeMoveCameraFacade {
                        std::shared_ptr<FreeMoveCameraTopMover> freeMoveCameraTopMover,
                        std::shared_ptr<FreeMoveCameraTouchMover> freeMoveCameraTouchMover,
                        std::shared_ptr<FreeMoveCameraSetting> setting);
+  virtual ~FreeMoveCameraFacade() = default;
   void SetUp();
   // Touches, the climb to the top while on, then the cart smoothing.
   void OnUpdate(float deltaTime);
-  void SwitchToAroundIslandMode();
+  virtual void SwitchToAroundIslandMode();
   void SwitchToInstallMode();
   void EnableCamera() { SwitchToAroundIslandMode(); }
   void DisableCamera() { freeMoveCameraHandler_->Disable(); }

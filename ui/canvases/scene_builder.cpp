@@ -40,6 +40,7 @@
 #include "ui/items/item_views.h"
 #include "ui/network/network_panel_view_interface.h"
 #include "ui/network/pet_room_block.h"
+#include "ui/tips/purchase_specify_tip_view.h"
 #include "ui/tips/screen_frames.h"
 #include "ui/tips/tip_stand_in_views.h"
 #include "ui/widgets/loading_bar.h"

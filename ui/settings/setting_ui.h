@@ -207,13 +207,14 @@ class SettingUIFacade {
                   std::shared_ptr<GameLogic::PetRoomSystem::AudioMuteHandler> audioMuteHandler,
                   std::shared_ptr<SettingUIEscapeObserver> escapeObserver,
                   std::shared_ptr<Engine::IUrlOpener> urlOpener, std::shared_ptr<Engine::Runtime> runtime);
+  virtual ~SettingUIFacade() = default;
   // Once, after login: lines, switches from the mute record, handlers and the link addresses.
   void Initialize();
   void OpenSettingUI();
   // Hides the window, reports the close and lets the room be touched again.
   void OnExitSettingUI();
   // Only hides the window.
-  void HideSettingUI();
+  virtual void HideSettingUI();
 
  private:
   // The opening action of an address; a missing or non-web address does nothing.

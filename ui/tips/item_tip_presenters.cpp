@@ -99,6 +99,8 @@ void PurchaseSpecifyTipPresenter::OnClickCloseButtonEvent() {
 
 void PurchaseSpecifyTipPresenter::PlayOnClickConfirmButtonSound() { tipView_->PlaySound(SoundClip::BestYes); }
 
+ENGINE_DI_FACTORY(PurchaseSpecifyTipPresenter)
+
 ItemExplanationTipViewPresenter::ItemExplanationTipViewPresenter(
     std::shared_ptr<IItemExplanationTipView> explanationTipView)
     : explanationTipView_(

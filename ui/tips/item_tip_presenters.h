@@ -107,6 +107,7 @@ class IPurchaseSpecifyTipView {
 
 class PurchaseSpecifyTipPresenter {
  public:
+  using Inject = Engine::DI::Deps<IPurchaseSpecifyTipView>;
   explicit PurchaseSpecifyTipPresenter(std::shared_ptr<IPurchaseSpecifyTipView> tipView);
   void RegisterOnConfirmButtonClickEvent(std::function<void()> action);
   void RegisterOnCancelButtonClickEvent(std::function<void()> action);
@@ -130,6 +131,7 @@ class PurchaseSpecifyTipPresenter {
   Engine::Subscription confirmSubscription_;
   Engine::Subscription cancelSubscription_;
 };
+ENGINE_DI_FACTORY_DECL(PurchaseSpecifyTipPresenter)
 
 class IItemExplanationTipView {
  public:

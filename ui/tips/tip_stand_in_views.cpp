@@ -4,6 +4,5 @@ namespace GameUI {
 
 STAND_IN_SCREEN_VIEW_TEMPLATE(ItemExplanationTipView)
 STAND_IN_SCREEN_VIEW_TEMPLATE(SpecifyTipView)
-STAND_IN_SCREEN_VIEW_TEMPLATE(PurchaseSpecifyTipView)
 
 }  // namespace GameUI

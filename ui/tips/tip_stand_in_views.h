@@ -31,6 +31,5 @@ class ItemExplanationTipView : public GameFramework::StandInScreenView, public I
 };
 Engine::ObjectTemplate ItemExplanationTipViewTemplate();
 STAND_IN_SCREEN_VIEW(SpecifyTipView)
-STAND_IN_SCREEN_VIEW(PurchaseSpecifyTipView)
 
 }  // namespace GameUI

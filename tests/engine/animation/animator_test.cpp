@@ -266,3 +266,77 @@ TEST(Animator, TransitionsMatchStatesAndTriggersByName) {
   animator.Advance(0.6f);
   EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Run");
 }
+
+// A path animator: an integer selects the path that leaves the idle state; the path plays once and returns
+// to idle, so it plays again only if the integer still selects it.
+TEST(Animator, ConditionsOnParametersStartAPathOnceTheyHold) {
+  using Mode = Engine::AnimatorConditionMode;
+  Engine::AnimatorSettings s;
+  s.layers = {{.states = {{.name = "Idle", .length = 1, .loop = true},
+                          {.name = "Path1", .length = 1},
+                          {.name = "Path2", .length = 1},
+                          {.name = "Fast", .length = 1},
+                          {.name = "Any", .length = 1}}}};
+  s.parameters = {{.name = "ActionID", .type = AnimatorParameterType::Int},
+                  {.name = "Speed", .type = AnimatorParameterType::Float},
+                  {.name = "Go"}};
+  s.transitions = {{.from = "Idle", .to = "Path1", .conditions = {{"ActionID", Mode::Equals, 1}}},
+                   {.from = "Idle", .to = "Path2", .conditions = {{"ActionID", Mode::Equals, 2}}},
+                   {.from = "Path1", .to = "Idle"},
+                   {.from = "Path2", .to = "Idle"},
+                   {.from = "Idle",
+                    .trigger = "Go",
+                    .to = "Fast",
+                    .conditions = {{"Speed", Mode::Greater, 1}, {"ActionID", Mode::Less, 1}}},
+                   {.to = "Any", .conditions = {{"ActionID", Mode::Equals, 9}}},
+                   {.from = "Idle", .to = "Fast", .conditions = {{"Missing", Mode::IfNot, 0}}}};
+  Animator animator(s);
+  auto state = [&] { return animator.GetCurrentAnimatorStateInfo(0).name; };
+  animator.Advance(0.5f);
+  EXPECT_EQ(state(), "Idle") << "a condition on an undeclared parameter never holds";
+  animator.SetInteger("ActionID", 2);
+  animator.Advance(0.1f);
+  EXPECT_EQ(state(), "Path2");
+  animator.SetInteger("ActionID", 0);
+  animator.Advance(1.0f);
+  EXPECT_EQ(state(), "Idle");
+  animator.Advance(1.0f);
+  EXPECT_EQ(state(), "Idle") << "no path selected any more";
+  animator.SetInteger("ActionID", 1);
+  animator.Advance(0.1f);
+  animator.Advance(1.0f);
+  animator.Advance(0.1f);
+  EXPECT_EQ(state(), "Path1") << "still selected: played again";
+  // Trigger and conditions together: the trigger waits, unused, until the conditions hold.
+  animator.Rebind();
+  animator.SetTrigger("Go");
+  animator.SetFloat("Speed", 1);
+  animator.Advance(0.1f);
+  EXPECT_EQ(state(), "Idle");
+  animator.SetFloat("Speed", 2);
+  animator.Advance(0.1f);
+  EXPECT_EQ(state(), "Fast");
+  // From any state: entered once and not restarted while the condition holds.
+  animator.SetInteger("ActionID", 9);
+  animator.Advance(0.1f);
+  animator.Advance(0.5f);
+  EXPECT_EQ(state(), "Any");
+  EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.6f);
+}
+
+// An event at a played clip's last instant fires in the frame that reaches that instant exactly, once.
+TEST(AnimatorEvents, AnEventAtAPlayedClipsEndFiresWhenAFrameLandsOnIt) {
+  Engine::AnimatorSettings s;
+  s.layers = {{.states = {{.name = "Path", .length = 1, .events = {{.time = 1, .functionName = "OnAnimEnd"}}},
+                          {.name = "Stay", .length = 1, .events = {{.time = 1, .functionName = "Done"}}}}}};
+  s.transitions = {{.from = "Path", .to = "Stay"}};
+  Animator animator(s);
+  animator.Advance(0.5f);
+  EXPECT_TRUE(animator.TakeFiredEvents().empty());
+  animator.Advance(0.5f);
+  EXPECT_EQ(Names(animator.TakeFiredEvents()), std::vector<std::string>{"OnAnimEnd"});
+  EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Stay");
+  animator.Advance(1.0f);
+  animator.Advance(0.5f);
+  EXPECT_EQ(Names(animator.TakeFiredEvents()), std::vector<std::string>{"Done"}) << "a state that stays";
+}

@@ -29,7 +29,7 @@ TEST(SwitchAreaSetter, SetsUpEachPassageAsAFacilityStandingAtItsPivot) {
   auto* areas = AreaGroupSlotTemplate().InstantiateAs<AreaGroupSlot>(runtime.CreateObject("Room"));
   SwitchAreaSetter(Engine::DI::NonOwning(areas), cats.container, nullptr).SetUp();
   const auto& passages = areas->GetAllSwitchAreaStatusSettingViews();
-  ASSERT_EQ(passages.size(), 9u);
+  ASSERT_EQ(passages.size(), 18u);
   for (auto* passage : passages) {
     FacilityTemplateView* instance = passage->GetFacilityTemplateView();
     ASSERT_NE(instance, nullptr);

@@ -108,8 +108,9 @@ TEST_F(AreaUnlockingTest, AnUnlockOpensTheNextAreaAndPlaysItsPerformanceOnTheFra
   EXPECT_EQ(Get<FacilityUnlockHandler>()->GetUnlockAreaAmount(), 2);
   EXPECT_FLOAT_EQ(AreaBox(1).left(), 3);
   EXPECT_FLOAT_EQ(AreaBox(1).right(), 9);
-  EXPECT_TRUE(PassageOpen(0));
-  EXPECT_FALSE(PassageOpen(1));
+  EXPECT_TRUE(PassageOpen(0)) << "the passage into the new area";
+  EXPECT_TRUE(PassageOpen(1)) << "and the one back";
+  EXPECT_FALSE(PassageOpen(2));
   // The cats' random places take in the new area.
   EXPECT_FLOAT_EQ(Get<MoveBoundary>()->GetWorldBoundary().left(), -3);
   EXPECT_FLOAT_EQ(Get<MoveBoundary>()->GetWorldBoundary().right(), 9);

@@ -1,9 +1,11 @@
 // The catalogue, the bag and both hint records as the real loading leaves them: a first start against the
 // embedded server, and a start whose server's data version is 0 (the shipped catalogue, nothing written).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "facilities/facility/facility_bag.h"
 #include "facilities/localdata/facility_hint_records.h"
@@ -36,7 +38,8 @@ std::shared_ptr<FacilityBagPresenter> Bag() {
 }
 
 TEST(FacilityLoading, AFirstStartFillsTheCatalogueAndWritesBothHintRecords) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "catgame_facility_loading";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("catgame_facility_loading-" + std::to_string(::getpid()));
   std::unique_ptr<CatGame::Runner> runner;
   std::ostringstream status;
   ASSERT_TRUE(TestSupport::StartInMainScene(runner, folder, status)) << status.str();
@@ -55,9 +58,10 @@ TEST(FacilityLoading, AFirstStartFillsTheCatalogueAndWritesBothHintRecords) {
 }
 
 TEST(FacilityLoading, AtDataVersionZeroTheShippedCatalogueIsReadAndNoHintIsWritten) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "catgame_facility_loading_v0";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("catgame_facility_loading_v0-" + std::to_string(::getpid()));
   const std::filesystem::path serverData =
-      std::filesystem::temp_directory_path() / "catgame_facility_rules_v0";
+      std::filesystem::temp_directory_path() / ("catgame_facility_rules_v0-" + std::to_string(::getpid()));
   std::filesystem::remove_all(serverData);
   std::filesystem::copy(std::string(CATGAME_SOURCE_DIR) + "/server/data", serverData);
   TestSupport::TestFolders::Write((serverData / "DataVersion.txt").string(), "0\n");

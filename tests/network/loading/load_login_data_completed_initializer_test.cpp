@@ -311,12 +311,11 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
           "PlayerItemCountInitializer.InitializePlayerItemCount",
           "SeasonPassFacade.InitializeSeasonPassInfoHint", "GameCurrencyDisplayer.EnterPetRoom",
           "NewHourFacade.ResetNewHourTimer",
-          // No pet list: pet 0 counts as level 0, in the first tutorial.
-          "SelectPetFacade.SelectPet(0)", "PetView.ClosePetColliders", "TutorialEscapeObserver.StartTutorial",
-          "TutorialChecker.CheckToStart(3)", "TutorialChecker.CheckToStart(4)",
-          "PetRoomStateMachine.Transit(Init)", "SettingUIView.SetServerVersion(ServerVersion : 1.0.0)",
-          "AdsUIPresenter.SelectAdType(2)", "AdsUIPresenter.InitializeAds",
-          "AdsPlatformSwitcher.Initialize"}));
+          // No pet list: pet 0 counts as level 0, which no section starts for, so the back key stays free.
+          "SelectPetFacade.SelectPet(0)", "PetView.ClosePetColliders", "TutorialChecker.CheckToStart(3)",
+          "TutorialChecker.CheckToStart(4)", "PetRoomStateMachine.Transit(Init)",
+          "SettingUIView.SetServerVersion(ServerVersion : 1.0.0)", "AdsUIPresenter.SelectAdType(2)",
+          "AdsUIPresenter.InitializeAds", "AdsPlatformSwitcher.Initialize"}));
   // The login scene's sound objects are gone.
   EXPECT_TRUE(loginSound->IsDestroyed());
   EXPECT_FALSE(bar->shown);

@@ -103,8 +103,16 @@ TEST_F(TutorialSwitchersTest, PetZerosLevelAndIntimacyChooseCameraTouchBackKeyAn
       {1,
        0,
        {"SelectPetFacade.SelectPet(0)", "PetView.ClosePetColliders", "TutorialEscapeObserver.StartTutorial"}},
-      // Level 2 needs more than 1000 intimacy for the pin-ball tutorial to count as done.
-      {2, 1000, FreeCameraModeThen("TutorialEscapeObserver.StartTutorial")},
+      // Past the first tutorial below the pin-ball one: no section runs, the back key stays free.
+      {1, 5, {"SelectPetFacade.SelectPet(0)", "PetView.ClosePetColliders"}},
+      // The pin-ball tutorial's start.
+      {2, 999, FreeCameraModeThen("TutorialEscapeObserver.StartTutorial")},
+      // Level 2 needs more than 1000 intimacy for the pin-ball tutorial to count as done, and at exactly 1000
+      // it does not start either.
+      {2,
+       1000,
+       {kFreeCameraMode[0], kFreeCameraMode[1], kFreeCameraMode[2], "free-move camera on",
+        "slot deselected"}},
       {2, 1001, FreeCameraModeThen("AnnouncementFacade.ForceReplayShowAnimForFirstTimeEnterGame")},
       {3, 0, FreeCameraModeThen("AnnouncementFacade.ForceReplayShowAnimForFirstTimeEnterGame")},
   };

@@ -30,6 +30,7 @@
 #include "pinball/game_result.h"
 #include "pinball/pin_ball_game_loop.h"
 #include "rewards/before_statement_pet_state_holder.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/currency/game_currency_presenter.h"
 #include "slotgame/game_system_builder.h"
@@ -68,6 +69,7 @@ struct StatementInSceneTest : ::testing::Test {
     // What the game's entry leaves: the cat's level and intimacy before the game.
     kernel->Get<GameLogic::PetRoomSystem::IncreasePetLevelHolder>()->SetBeforePetLevel(1);
     kernel->Get<GameLogic::RewardSystem::BeforeStatementPetStateHolder>()->SetPetState(1, 0);
+    kernel->Get<GameLogic::RewardSystem::TreasureBoxAwardDrawer>()->SetEnterFeedRoomLevel(1);
   }
   std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyPresenter> Counter(bool coins) {
     Engine::DI::Request request;

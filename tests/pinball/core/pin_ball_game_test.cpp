@@ -13,6 +13,9 @@
 #include "pinball/core/shoot_ball_procedure.h"
 #include "pinball/cups/cup_group.h"
 #include "pinball/cups/payout_steering.h"
+#include "pinball/luckygame/items.h"
+#include "pinball/luckygame/lucky_game.h"
+#include "pinball/luckygame/rainbow_shoot.h"
 #include "pinball/pin_ball_game_rig.h"
 
 namespace {
@@ -64,22 +67,32 @@ TEST(PinBallGameLoop, TheShotRuleByState) {
     int maxIntimacy;
     int scoreBefore;
     bool ballOnTable;  // the last shot's ball is still out
+    bool rainbow;      // the rainbow shoot is ready for its burst
     int creditsAfter;
     bool shot;
     bool limitDialog;
   };
   const std::vector<Case> cases = {
-      {"paid", 10, 1'000'000'000, 0, false, 8, true, false},
-      {"not ready", 10, 1'000'000'000, 0, true, 8, false, false},
-      {"unpaid", 1, 1'000'000'000, 0, false, 1, false, false},
-      {"limit equal", 10, 100, 100, false, 8, true, false},
-      {"limit above", 10, 100, 101, false, 10, false, true},
+      {"paid", 10, 1'000'000'000, 0, false, false, 8, true, false},
+      {"not ready", 10, 1'000'000'000, 0, true, false, 8, false, false},
+      {"unpaid", 1, 1'000'000'000, 0, false, false, 1, false, false},
+      {"limit equal", 10, 100, 100, false, false, 8, true, false},
+      {"limit above", 10, 100, 101, false, false, 10, false, true},
+      {"rainbow: free, unpaid and above the limit", 1, 100, 101, false, true, 1, true, false},
   };
   for (const Case& c : cases) {
     PinBallGameRig rig(c.maxIntimacy);
     rig.Start(c.credits, 2.0f);
     rig.table->SetScript({{std::nullopt, 1, 100}});
     rig.Get<PinBall::ScoreModel>()->SetScore(c.scoreBefore);
+    if (c.rainbow) {
+      rig.Get<PinBall::GetBonusAwardPresenter>()->OnShowGetItemUI();
+      for (int i = 0; i < 1200 && !(rig.loop->IsReadyToShoot() &&
+                                    rig.Get<PinBall::PlayerControlPresenter>()->IsShootEnabled());
+           ++i)
+        rig.Frame();
+      ASSERT_TRUE(rig.Get<PinBall::RainbowShootProcedure>()->IsRunning()) << c.name;
+    }
     if (c.ballOnTable) {
       rig.loop->ShotBall();
       rig.Frame();
@@ -326,19 +339,65 @@ TEST(PinBallGameFacade, TheTutorialGameStartsAtPayoutZeroAndLeavesWithoutAnalyti
   EXPECT_FALSE(rig.loop->IsStarted());
 }
 
-// The developers' keys: in a default build none of them acts.
+// The developers' keys, the game's and the lucky game's: in a default build none of them acts.
 TEST(PinBallGameLoop, DeveloperKeysActOnlyInADeveloperBuild) {
   PinBallGameRig rig;
   rig.Start(100, 1.0f);
   auto& input = rig.runtime.GetInput();
-  input.PressKey(Engine::KeyCode::B);
-  rig.Frame();
-  input.ReleaseKey(Engine::KeyCode::B);
+  for (Engine::KeyCode key :
+       {Engine::KeyCode::B, Engine::KeyCode::Alpha1, Engine::KeyCode::Alpha2, Engine::KeyCode::Alpha3}) {
+    input.PressKey(key);
+    rig.Frame();
+    input.ReleaseKey(key);
+    rig.Frame();
+  }
+  auto items = rig.Get<PinBall::ItemManager>();
+  const int itemShots = items->GetItemCount(PinBall::LuckyGameAward::DoubleShoot) +
+                        items->GetItemCount(PinBall::LuckyGameAward::MultipleShoot) +
+                        items->GetItemCount(PinBall::LuckyGameAward::Funnel);
 #ifdef CATGAME_DEVELOPER_HOTKEYS
   EXPECT_EQ(Credit(rig), 2100);
+  EXPECT_EQ(itemShots, 3);
 #else
   EXPECT_EQ(Credit(rig), 100);
+  EXPECT_EQ(itemShots, 0);
 #endif
+}
+
+// The coins are spent while the lucky game or the rainbow shoot is still going: the continue question
+// waits for it to be over, then comes after its usual delays.
+TEST(LeaveGameProcedure, TheContinueQuestionWaitsUntilTheLuckyGameIsRunOverAndTheRainbowShootHasEnded) {
+  for (const char* busy : {"lucky game", "rainbow shoot"}) {
+    PinBallGameRig rig;
+    rig.Start(1, 1.0f);
+    rig.loop->ShotBall();
+    auto lucky = rig.Get<PinBall::LuckyGameProcedure>();
+    auto rainbow = rig.Get<PinBall::RainbowShootProcedure>();
+    if (std::string(busy) == "lucky game") {
+      for (int cup = 0; cup < 5; ++cup) rig.Get<PinBall::LuckyGamePresenter>()->AddHeart(cup);
+    } else {
+      auto bonus = rig.Get<PinBall::GetBonusAwardPresenter>();
+      bonus->OnShowGetItemUI();
+      rig.Get<PinBall::LuckyGameAwardQueue>()->AddAward(bonus);
+    }
+    const float delay =
+        rig.Get<GameLogic::GameSystem::ContinueGameDialogSetting>()->delayShowContinueGameDialogTime_;
+    float time = 0.0f;
+    float busyUntil = 0.0f;
+    float shownAt = -1.0f;
+    for (int frame = 0; frame < 60 * 90 && shownAt < 0.0f; ++frame) {
+      // A rainbow shoot's burst is fired as soon as it may be.
+      if (rainbow->IsRunning() && rig.loop->IsReadyToShoot() &&
+          rig.Get<PinBall::PlayerControlPresenter>()->IsShootEnabled())
+        rig.loop->ShotBall();
+      rig.Frame();
+      time += 1.0f / 60.0f;
+      if (!lucky->IsLuckyGameRunOver() || rainbow->IsRunning()) busyUntil = time;
+      if (rig.Shown("ContinueGameDialogView")) shownAt = time;
+    }
+    EXPECT_GT(busyUntil, 3.0f) << busy << ": longer than the shot's pause and new row";
+    EXPECT_NEAR(shownAt, busyUntil + 1.5f + delay, 0.1f) << busy;
+  }
 }
 
 }  // namespace

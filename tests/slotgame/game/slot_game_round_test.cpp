@@ -2,6 +2,7 @@
 // the game's two endings, with scripted lamps and explicit 60 Hz frames.
 #include "engine/animation/particle_system.h"
 #include "network/account/account_info.h"
+#include "rewards/treasure/treasure_box_drawers.h"
 #include "slot_game_rig.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
@@ -73,8 +74,8 @@ TEST_F(SlotGameRound, EnteringEnablesBettingAndHandsOverTheLevelBeforeTheCreditA
   Get<LittlePirrinGameFacade>()->StartGame();
   EXPECT_EQ(State(), "BetState");
   EXPECT_TRUE(Rt().FindAny("LittlePirrinGameObject")->ActiveSelf());
-  EXPECT_EQ(CallsOf({"TreasureBoxAwardDrawer"}),
-            (Strings{"TreasureBoxAwardDrawer.SetEnterFeedRoomLevel(1)"}));
+  // The cat's level at entry picks its boxes (level 0, never handed over, has none).
+  EXPECT_EQ(Get<GameLogic::RewardSystem::TreasureBoxAwardDrawer>()->GetTreasureBox().size(), 3u);
   // The game's credit is the account's coins; the start button shows and auto play is off.
   EXPECT_EQ(Credit(), Get<GameNetwork::AccountInfo>()->CurrentCredits);
   EXPECT_TRUE(Shown("GamblingStartView"));

@@ -32,9 +32,7 @@ struct SkipRig {
   }
   // The skip pressed with these thresholds and this gain; the panel's calls.
   Strings Skip(const std::vector<int>& thresholds, int gained) {
-    std::vector<TreasureBoxDefinition> boxes;
-    for (int threshold : thresholds) boxes.push_back({"box", threshold});
-    getter->SetTreasureBoxes(boxes);
+    getter->SetTreasureBoxes(TestSupport::TreasureBoxesOpeningAt(thresholds));
     state->SetIncreasePetIntimacy(gained);
     recorder->Clear();
     facade->SkipOpenTreasureBoxProcess();
@@ -47,7 +45,8 @@ struct SkipRig {
   Engine::Runtime runtime;
   TestSupport::HeardSounds sounds{runtime};
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
-  std::shared_ptr<TreasureBoxGetter> getter = std::make_shared<TestSupport::FakeTreasureBoxGetter>(recorder);
+  std::shared_ptr<TestSupport::FakeTreasureBoxGetter> getter =
+      std::make_shared<TestSupport::FakeTreasureBoxGetter>(recorder);
   std::shared_ptr<BeforeStatementPetStateHolder> state = std::make_shared<BeforeStatementPetStateHolder>();
   std::shared_ptr<TreasureBoxPanelPresenter> panel =
       std::make_shared<TestSupport::FakeTreasureBoxPanelPresenter>(recorder);
