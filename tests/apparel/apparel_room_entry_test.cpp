@@ -91,10 +91,11 @@ TEST_F(ApparelRoomEntryTest, WhileTheTutorialTeachesTheRoomOpensWithoutARequest)
   log->Clear();
   Apparel::ApparelRoomFacade teaching(
       rig->Get<Apparel::ApparelPanelHandler>(), rig->Get<Apparel::ApparelUIFacade>(),
-      rig->Get<GameFramework::Audio::GameBGMPlayer>(), rig->Get<GameLogic::PetRoomSystem::TouchScreenSwitcher>(),
-      rig->Get<Apparel::ApparelRoomPetPresenter>(), rig->Get<GameLogic::PetSlotSystem::ISelectPetContent>(),
-      rig->Get<GameLogic::PetRoomSystem::GetPlayerPetListQueueCommand>(), std::make_shared<TeachingTutorial>(),
-      rig->Get<Apparel::UpdatePetApparelBagQueueCommand>());
+      rig->Get<GameFramework::Audio::GameBGMPlayer>(),
+      rig->Get<GameLogic::PetRoomSystem::TouchScreenSwitcher>(), rig->Get<Apparel::ApparelRoomPetPresenter>(),
+      rig->Get<GameLogic::PetSlotSystem::ISelectPetContent>(),
+      rig->Get<GameLogic::PetRoomSystem::GetPlayerPetListQueueCommand>(),
+      std::make_shared<TeachingTutorial>(), rig->Get<Apparel::UpdatePetApparelBagQueueCommand>());
   teaching.EnterRoom();
   rig->Frames(30);
   EXPECT_TRUE(rig->Shown("ApparelUIView"));

@@ -242,12 +242,14 @@ TEST_F(BubbleRewardChainTest, ALostAnswerIsSentAgainWhenThePanelClosesAndCountsO
   Frames(60);
   EXPECT_FALSE(FlowEnded());
   EXPECT_TRUE(Shown("PetRoomBlock"));
-  ASSERT_EQ(Rt().Extension<Engine::UI::EventSystem>().Click("NetworkPanelView/networkMessagePanel_/confirmBtn_"),
-            Engine::UI::ClickResult::Clicked);
+  ASSERT_EQ(
+      Rt().Extension<Engine::UI::EventSystem>().Click("NetworkPanelView/networkMessagePanel_/confirmBtn_"),
+      Engine::UI::ClickResult::Clicked);
   ASSERT_TRUE(FramesUntil([&] { return FlowEnded(); }));
   EXPECT_EQ(Cat0()->GetCurrentIntimacy(), 1000 + 35);
   const Strings paths = SentPaths();
-  EXPECT_EQ(std::count(paths.begin(), paths.end(), "AddPlayerPetIntimacy"), 2) << ::testing::PrintToString(paths);
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "AddPlayerPetIntimacy"), 2)
+      << ::testing::PrintToString(paths);
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "Player/AddPassEXP"), 1);
   const std::string data = (folder / "data").string();
   kernel.reset();

@@ -1,6 +1,6 @@
 #pragma once
-// The requests a run sent, read back from its game log's "Send" lines: the path after the server's address and
-// the body as JSON.
+// The requests a run sent, read back from its game log's "Send" lines: the path after the server's address
+// and the body as JSON.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
