@@ -2,8 +2,8 @@
 
 #include "achievements/achievement_loader_module.h"
 #include "achievements/achievement_login_stand_in_module.h"
+#include "achievements/achievement_module.h"
 #include "achievements/achievement_progress_module.h"
-#include "achievements/achievement_stand_in_module.h"
 #include "achievements/record_achievement_module.h"
 #include "ads/ads_system_module.h"
 #include "ads/localdata/ads_records.h"
@@ -251,7 +251,7 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::IAPSystem::ItemCommandModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementLoaderModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementProgressModule>();
-  root.AddComponent<GameLogic::AchievementSystem::AchievementStandInModule>();
+  root.AddComponent<GameLogic::AchievementSystem::AchievementModule>();
   root.AddComponent<GameLogic::AchievementSystem::RecordAchievementModule>();
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomStandInModule>();
   root.AddComponent<GameLogic::FacilitySystem::FacilityStandInModule>();

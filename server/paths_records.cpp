@@ -1,9 +1,16 @@
 // Paths of the quest progress, quest intimacy, lamp records, interaction counts, pin-ball records and
 // the purchase totals.
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <set>
+
 #include "network/records/quest_records.h"
 #include "network/records/server_paths.h"
 #include "server/path_table.h"
 #include "server/player_store.h"
+#include "server/request_error.h"
+#include "server/server_data.h"
 
 namespace LocalServer {
 
@@ -53,7 +60,24 @@ void AddRecordPaths(PathTable& table, const ServerData&) {
       table, Paths::UpdatePlayerQuestProgress, Effect::Change,
       [](RequestContext& c, const UpdatePlayerQuestProgressPackage& r,
          UpdatePlayerQuestProgressResultPackage& a) {
-        Quest quest = c.store.UpdateQuest(c.Authorize(r.PlayerID), Quest{r.QuestType, r.QuestID, r.Progress});
+        const std::int64_t player = c.Authorize(r.PlayerID);
+        const std::set<int>* steps = c.data.QuestSteps(r.QuestType, r.QuestID);
+        if (steps == nullptr) {
+          throw BadRequest(fmt::format("quest {}_{} is in no definition file", r.QuestType, r.QuestID));
+        }
+        if (r.Progress < 0) throw BadRequest(fmt::format("quest step {} is negative", r.Progress));
+        // A quest moves only to its next defined step; a repeat, a skip or a step past the last is answered
+        // with the stored step.
+        Quest quest{r.QuestType, r.QuestID, 0};
+        for (const Quest& stored : c.store.Quests(player)) {
+          if (stored.questType == r.QuestType && stored.questId == r.QuestID) quest = stored;
+        }
+        if (r.Progress == quest.progress + 1 && steps->count(r.Progress) > 0) {
+          quest = c.store.UpdateQuest(player, Quest{r.QuestType, r.QuestID, r.Progress});
+        } else {
+          c.Decline(fmt::format("quest {}_{} at step {} does not move to step {}", r.QuestType, r.QuestID,
+                                quest.progress, r.Progress));
+        }
         a.PlayerID = r.PlayerID;
         a.QuestType = quest.questType;
         a.QuestID = quest.questId;

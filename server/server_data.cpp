@@ -121,6 +121,33 @@ void ReadDefinitionTables(const std::string& assetFolder, ServerRules& r) {
 }
 
 // The store rows' daily limits of the client's limit table (type 0; the first row of a goods counts).
+// The steps of every quest: file n defines the quests of type n by quest id (column 1) and step (column 2);
+// the two tab files must read too, since the client loads them beside.
+std::map<std::pair<int, int>, std::set<int>> ReadQuestSteps(const std::string& assetFolder) {
+  constexpr int kQuestTypes = 8;
+  std::map<std::pair<int, int>, std::set<int>> steps;
+  for (int type = 0; type < kQuestTypes; ++type) {
+    DefinitionCsvFile quests(fmt::format("{}/Achievement/Quest{}_def.csv", assetFolder, type), 3);
+    for (const auto& row : quests.Rows()) {
+      const int step = quests.Int(row, 2);
+      if (step < 0) {
+        throw std::runtime_error(
+            fmt::format("definition table {}: line {}: step {} is negative", quests.Path(), row.line, step));
+      }
+      steps[{type, quests.Int(row, 1)}].insert(step);
+    }
+  }
+  DefinitionCsvFile tabs(assetFolder + "/Achievement/AchievementUI/Quest_tag_def.csv", 4);
+  for (const auto& row : tabs.Rows()) {
+    for (std::size_t column = 0; column < 4; ++column) tabs.Int(row, column);
+  }
+  DefinitionCsvFile daily(assetFolder + "/Achievement/AchievementUI/Daily_quest_tag_def.csv", 5);
+  for (const auto& row : daily.Rows()) {
+    for (std::size_t column = 0; column < 5; ++column) daily.Int(row, column);
+  }
+  return steps;
+}
+
 std::map<int, int> ReadStoreDailyLimits(const std::string& assetFolder) {
   DefinitionCsvFile limits(assetFolder + "/Shop/PurchaseLimitSetting.csv", 3);
   std::map<int, int> daily;
@@ -288,6 +315,7 @@ std::shared_ptr<const ServerData> ServerData::Load(const std::string& folder,
   ReadDefinitionTables(assetFolder, r);
   data->storeDailyLimits_ = ReadStoreDailyLimits(assetFolder);
   data->storeProducts_ = ReadStoreProducts(assetFolder);
+  data->questSteps_ = ReadQuestSteps(assetFolder);
   // No area open is a room the player unlocks from nothing.
   if (r.startRoomAreas < 0 || r.startRoomAreas > r.roomAreaCount) {
     throw std::runtime_error(
@@ -367,6 +395,11 @@ std::optional<std::string> ServerData::StoreProductId(int productType, int id) c
   auto found = storeProducts_.find({productType, id});
   if (found == storeProducts_.end()) return std::nullopt;
   return found->second;
+}
+
+const std::set<int>* ServerData::QuestSteps(int questType, int questId) const {
+  auto found = questSteps_.find({questType, questId});
+  return found == questSteps_.end() ? nullptr : &found->second;
 }
 
 std::string DefaultDataFolder() { return std::string(CATGAME_SOURCE_DIR) + "/server/data"; }

@@ -114,6 +114,9 @@ class ServerData {
   const std::vector<SeasonRow>& SeasonRows() const { return seasonRows_; }
   int SeasonId() const { return seasonId_; }
   const std::vector<LoginAward>& LoginAwards() const { return loginAwards_; }
+  // The steps the client's achievement definition files define for a quest; null for a quest type or id
+  // no file has.
+  const std::set<int>* QuestSteps(int questType, int questId) const;
 
  private:
   ServerData();
@@ -130,6 +133,7 @@ class ServerData {
   std::vector<SeasonRow> seasonRows_;
   int seasonId_ = 0;
   std::vector<LoginAward> loginAwards_;
+  std::map<std::pair<int, int>, std::set<int>> questSteps_;
 };
 
 // The folder of the sample definitions in the source tree.

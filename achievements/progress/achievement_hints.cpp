@@ -12,11 +12,10 @@ void AchievementNewHintHandler::SetUp() {
       [this](AchievementBookmarkType tab) { SetTab_(tab, true); });
   close_ = achievementStatusChecker_->RegisterOnCloseAchievementEvent(
       [this](AchievementBookmarkType tab) { SetTab_(tab, false); });
+  achievementHandler_->RegisterOnProgressNextFinished([this] { RefreshButtonHint(); });
 }
 
 void AchievementNewHintHandler::SetTab_(AchievementBookmarkType tab, bool open) {
-  const int index = static_cast<int>(tab);
-  if (index >= 0 && index < static_cast<int>(openTabs_.size())) openTabs_[index] = open;
   if (open) {
     achievementHandler_->OpenNewAchievementHint(tab);
   } else {
@@ -26,9 +25,7 @@ void AchievementNewHintHandler::SetTab_(AchievementBookmarkType tab, bool open) 
 }
 
 void AchievementNewHintHandler::RefreshButtonHint() {
-  bool any = false;
-  for (bool open : openTabs_) any = any || open;
-  functionButtonPresenter_->SetNewAchievementHint(any);
+  functionButtonPresenter_->SetNewAchievementHint(achievementHandler_->HasHint());
 }
 
 void AchievementProgressHandler::UpdateProgressFromServer() {

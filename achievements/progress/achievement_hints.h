@@ -1,7 +1,6 @@
 #pragma once
 // The "new achievement" marks: each tab's mark in the window follows the status check, and the pet room's
 // achievement button shows its dot while any tab's mark is on; and the window's refresh from the server.
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -40,7 +39,6 @@ class AchievementNewHintHandler {
   std::shared_ptr<AchievementStatusChecker> achievementStatusChecker_;
   std::shared_ptr<AchievementHandler> achievementHandler_;
   std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtonPresenter_;
-  std::array<bool, 4> openTabs_{};
   Engine::Subscription open_;
   Engine::Subscription close_;
 };

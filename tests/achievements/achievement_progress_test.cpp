@@ -288,10 +288,17 @@ class RecordingAchievementHandler : public TestSupport::Fake<A::AchievementHandl
   using Fake::Fake;
   void OpenNewAchievementHint(AchievementBookmarkType tab) override {
     NoteCall_("Open", static_cast<int>(tab));
+    marks_[static_cast<int>(tab)] = true;
   }
   void CloseNewAchievementHint(AchievementBookmarkType tab) override {
     NoteCall_("Close", static_cast<int>(tab));
+    marks_[static_cast<int>(tab)] = false;
   }
+  bool HasHint() const override { return marks_[0] || marks_[1] || marks_[2] || marks_[3]; }
+  void RegisterOnProgressNextFinished(std::function<void()>) override {}
+
+ private:
+  bool marks_[4] = {};
 };
 
 class RecordingFunctionButton : public TestSupport::Fake<GameLogic::PetRoomSystem::FunctionButtonPresenter> {

@@ -146,6 +146,8 @@ const Allowance kAllowances[] = {
      "treasure and purchase pictures), under their markers"},
     {"achievements/achievement_progress_module.cpp", "SpriteWareHouse",
      "the achievement awards' coin and diamond pictures, under the achievements' own marker"},
+    {"achievements/achievement_module.cpp", "SpriteWareHouse",
+     "the achievement window's tab pictures, under the achievements' own markers"},
     {"rewards/treasure_box_data_module.cpp", "SpriteWareHouse",
      "the treasure awards' coin and diamond pictures, under the rewards' own marker"},
 };

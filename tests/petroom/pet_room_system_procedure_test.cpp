@@ -165,6 +165,7 @@ void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<Game
   BindFake<Bubbles::PetAwardCreditEventHandler, TestSupport::FakePetAwardCreditEventHandler>(kernel, r);
   BindFake<GameLogic::AchievementSystem::AchievementSetter,
            SetUpFake<GameLogic::AchievementSystem::AchievementSetter>>(kernel, r);
+  BindFake<GameLogic::AchievementSystem::AchievementHandler, TestSupport::FakeAchievementHandler>(kernel, r);
   BindFake<GameLogic::IAPSystem::GaShaPonSetter, LoopFake<GameLogic::IAPSystem::GaShaPonSetter>>(kernel, r);
   BindFake<GameLogic::IAPSystem::GaShaPonFacade, TestSupport::FakeGaShaPonFacade>(kernel, r);
   BindFake<Tutorial::SpotLightHintPresenter, SetUpFake<Tutorial::SpotLightHintPresenter>>(kernel, r);

@@ -108,6 +108,12 @@ TEST_F(AssetCopyTest, AMissingOrBrokenTableStopsTheStartNamingIt) {
       {"missing limit table", "Shop/PurchaseLimitSetting.csv", "-"},
       {"limit that is no number", "Shop/PurchaseLimitSetting.csv", "h\n1102,0,three\n"},
       {"limit of no type", "Shop/PurchaseLimitSetting.csv", "h\n1102,2,3\n"},
+      // The quests' steps.
+      {"missing quest table", "Achievement/Quest3_def.csv", "-"},
+      {"quest step that is no number", "Achievement/Quest4_def.csv", "h\n0,0,first,0,3,C,500,x\n"},
+      {"negative quest step", "Achievement/Quest6_def.csv", "h\n0,0,-1,3,C,1000,x\n"},
+      {"missing tab table", "Achievement/AchievementUI/Quest_tag_def.csv", "-"},
+      {"broken daily tab table", "Achievement/AchievementUI/Daily_quest_tag_def.csv", "h\n0,0,2\n"},
   };
   for (const auto& c : cases) {
     fs::path table = folder_ / c.table;

@@ -113,7 +113,7 @@ std::vector<PathCase> Cases() {
       {"LevelUpPlayerRoomArea", {}, &RoundTrip<LevelUpPlayerRoomAreaResultPackage>},
       {"GetPlayerQuestProgress", {}, &RoundTrip<GetPlayerQuestProgressResultPackage>},
       {"UpdatePlayerQuestProgress",
-       {{"QuestType", 1}, {"QuestID", 3}, {"Progress", 7}},
+       {{"QuestType", 1}, {"QuestID", 0}, {"Progress", 1}},
        &RoundTrip<UpdatePlayerQuestProgressResultPackage>},
       {"Player/GetQuestIntimacy", {}, &RoundTrip<GetQuestIntimacyResultPackage>},
       {"Player/AddQuestIntimacy", {{"Intimacy", 250}}, &RoundTrip<AddQuestIntimacyResultPackage>},

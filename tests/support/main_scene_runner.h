@@ -28,6 +28,8 @@ struct SceneStart {
   std::string assetFolder;
   // Below 0: the shipped rules' diamonds.
   int startDiamonds = -1;
+  // Apparel every start cat owns (empty: the shipped rules').
+  std::vector<int> startPetApparels;
 };
 
 // A copy of the repository's server data in `copy` whose start cats begin as asked; returns its path.
@@ -40,6 +42,7 @@ inline std::string StartCatsServerData(const std::filesystem::path& copy, const 
   rules["StartPetIntimacy"] = start.petIntimacy;
   if (!start.startPets.empty()) rules["StartPets"] = start.startPets;
   if (start.startDiamonds >= 0) rules["StartDiamonds"] = start.startDiamonds;
+  if (!start.startPetApparels.empty()) rules["StartPetApparels"] = start.startPetApparels;
   std::ofstream(copy / "Rules.json", std::ios::trunc) << rules.dump();
   return copy.string();
 }

@@ -205,4 +205,35 @@ class FakePurchaseDrawApparelProtocolSender
   std::function<void()> onSendProtocolEnd_ = [] {};
 };
 
+// The gacha's free draws: records each draw and reports its requests done at once.
+class FakePurchaseDrawStorePerformer
+    : public TestSupport::Fake<GameLogic::IAPSystem::PurchaseDrawStorePerformer> {
+ public:
+  using Fake::Fake;
+  void DrawApparel(int petId, int drawGoodsId, GameLogic::IAPSystem::DrawTimesType drawTimesType,
+                   GameLogic::IAPSystem::GaShaPonType gaShaPonType) override {
+    NoteCall_("DrawApparel", petId, drawGoodsId, static_cast<int>(drawTimesType),
+              static_cast<int>(gaShaPonType));
+    Finish_();
+  }
+  void DrawPetBag(int drawGoodsId, GameLogic::IAPSystem::GaShaPonType gaShaPonType) override {
+    NoteCall_("DrawPetBag", drawGoodsId, static_cast<int>(gaShaPonType));
+    Finish_();
+  }
+  void RegisterOnProtocolSendFinished(std::function<void()> action) override {
+    onFinished_ = std::move(action);
+  }
+  void UnRegisterOnProtocolSendFinished() override {
+    Note_("UnRegisterOnProtocolSendFinished");
+    onFinished_ = [] {};
+  }
+
+ private:
+  void Finish_() {
+    const auto finished = onFinished_;
+    finished();
+  }
+  std::function<void()> onFinished_ = [] {};
+};
+
 }  // namespace TestSupport

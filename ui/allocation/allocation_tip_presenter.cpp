@@ -97,6 +97,8 @@ void AllocationTipPresenter::SetUp() {
 }
 
 void AllocationTipPresenter::InitializeAllPet() {
+  // A new choice: an earlier user's cancel action is not this one's.
+  onClickCancel_ = [] {};
   model_->UnselectAllPet();
   for (int petId : getPlayerPetListProtocolHolder_->GetActivationPetId())
     model_->SetTipButtonStatus(petId, AllocationTipUIStatus::OwnedPet);
@@ -141,6 +143,9 @@ void AllocationTipPresenter::Show() {
 void AllocationTipPresenter::OnClickCancelButtonEvent_() {
   Hide();
   view_->PlayOnClickCancelButtonSound();
+  const auto cancel = onClickCancel_;
+  onClickCancel_ = [] {};
+  cancel();
 }
 
 void AllocationTipPresenter::SortPetButtonByRule_() {

@@ -77,6 +77,8 @@ class AllocationTipPresenter {
   void RegisterOnClickConfirmButton(std::function<void()> action) {
     view_->RegisterOnClickConfirmButton(std::move(action));
   }
+  // Run once when the player cancels the choice (cleared by InitializeAllPet).
+  void RegisterOnClickCancelEvent(std::function<void()> action) { onClickCancel_ = std::move(action); }
   virtual void Show();
   virtual void Hide() { view_->Hide(); }
   void PlayOnClickAllocationButtonSound() const { view_->PlayOnClickAllocationButtonSound(); }
@@ -90,6 +92,7 @@ class AllocationTipPresenter {
   std::shared_ptr<GameLogic::PetRoomSystem::PetInfoFinder> petInfoFinder_;
   std::shared_ptr<GameFramework::LocalizationTextHandler> localizationTextHandler_;
   std::shared_ptr<GameLogic::PetRoomSystem::GetPlayerPetListProtocolHolder> getPlayerPetListProtocolHolder_;
+  std::function<void()> onClickCancel_ = [] {};
 };
 ENGINE_DI_FACTORY_DECL(AllocationTipPresenter)
 

@@ -1,9 +1,7 @@
 // The slot game's three endings in the running main scene: the leave question, the continue dialog and
 // the mandatory end each record the game once (the lamp records on the server, the daily file, analytics)
 // and hand its result on.
-#include <httplib.h>
 
-#include <atomic>
 #include <fstream>
 #include <optional>
 
@@ -15,7 +13,6 @@
 #include "framework/animators/rotation_components.h"
 #include "network/commands/quest_commands.h"
 #include "network/protocol/web_url.h"
-#include "network/records/protocol_headers.h"
 #include "network/records/quest_records.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/levelup/pet_level_up_panel.h"
@@ -28,7 +25,7 @@
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
 #include "slotgame/shell/little_pirrin_game_result.h"
 #include "slotgame/shell/statement_setter.h"
-#include "support/loopback_server.h"
+#include "support/losing_proxy.h"
 
 namespace SlotGameTest {
 namespace {
@@ -133,41 +130,6 @@ struct SlotGameEnding : SlotGameRig {
   LittlePirrinGameResult result;
 };
 
-// Between the game and its server: the first "Player/AddAwardCountRecord" reaches the server but its
-// answer is lost (503); everything else passes through.
-class LosingFirstCountAnswer {
- public:
-  // serverBase ends with "/", which the client does not take.
-  explicit LosingFirstCountAnswer(const std::string& serverBase)
-      : server_(serverBase.substr(0, serverBase.size() - 1)) {
-    proxy_.Http().Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-      httplib::Headers headers;
-      for (const char* name :
-           {GameNetwork::ProtocolHeaders::kAuthorization, GameNetwork::ProtocolHeaders::kRequestId}) {
-        if (request.has_header(name)) headers.emplace(name, request.get_header_value(name));
-      }
-      auto answer = server_.Post(request.path, headers, request.body, "application/json");
-      if (request.path == "/Player/AddAwardCountRecord" && lost_.exchange(true) == false) {
-        response.status = 503;
-        return;
-      }
-      if (!answer) {
-        response.status = 502;
-        return;
-      }
-      response.status = answer->status;
-      response.set_content(answer->body, "application/json");
-    });
-    proxy_.Start();
-  }
-  std::string Base() const { return proxy_.Url("/"); }
-
- private:
-  httplib::Client server_;
-  TestSupport::LoopbackServer proxy_;
-  std::atomic<bool> lost_{false};
-};
-
 Lamps Scores() { return {10, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 320}; }  // 350
 Lamps Counts() { return {1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}; }
 
@@ -264,7 +226,7 @@ TEST_F(SlotGameEnding, ASecondEndingWhileTheFirstIsRecordedStartsNothing) {
 }
 
 TEST_F(SlotGameEnding, ALostCountAnswerStopsTheChainUntilThePanelClosesThenTheGameCountsOnce) {
-  LosingFirstCountAnswer proxy(runner->ServerBaseAddress());
+  TestSupport::LosingFirstAnswerProxy proxy(runner->ServerBaseAddress(), "/Player/AddAwardCountRecord");
   Get<GameNetwork::WebURL>()->SetWebUrl(proxy.Base());
   Won(Scores(), Counts(), 10);
   LeaveByButton();
