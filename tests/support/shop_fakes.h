@@ -169,23 +169,6 @@ class FakeStoreItemQueryPresenter : public TestSupport::Fake<GameLogic::IAPSyste
   Engine::SingleListener<int> onSuccessPurchaseCredit_;
 };
 
-// The draws other features award: records them and draws nothing.
-class FakePurchaseDrawStorePerformer
-    : public TestSupport::Fake<GameLogic::IAPSystem::PurchaseDrawStorePerformer> {
- public:
-  using Fake::Fake;
-  void DrawApparel(int petId, int drawGoodsId, GameLogic::IAPSystem::DrawTimesType drawTimesType,
-                   GameLogic::IAPSystem::GaShaPonType gaShaPonType) override {
-    NoteCall_("DrawApparel", petId, drawGoodsId, static_cast<int>(drawTimesType),
-              static_cast<int>(gaShaPonType));
-  }
-  void DrawPetBag(int drawGoodsId, GameLogic::IAPSystem::GaShaPonType gaShaPonType) override {
-    NoteCall_("DrawPetBag", drawGoodsId, static_cast<int>(gaShaPonType));
-  }
-  bool IsDrawing() const override { return false; }
-  void OnUpdate(float) override {}
-};
-
 class FakePurchaseDrawApparelProtocolSender
     : public TestSupport::Fake<GameLogic::IAPSystem::PurchaseDrawApparelProtocolSender> {
  public:
@@ -227,6 +210,8 @@ class FakePurchaseDrawStorePerformer
     Note_("UnRegisterOnProtocolSendFinished");
     onFinished_ = [] {};
   }
+  bool IsDrawing() const override { return false; }
+  void OnUpdate(float) override {}
 
  private:
   void Finish_() {
