@@ -89,7 +89,7 @@ TEST(GachaE2E, BoughtDiamondsPayATenDrawThatEndsOnItsListAndACatDrawThatJoinsANe
           // 330 diamonds for money on the shop's diamond tab.
           "click FunctionUIView.shopButton_\nwait 1\nclick NavigationMenuView/buttons_/UIButtonView3\nwait "
           "1\n"
-          "click StoreContentView1.buyButton_\nwait 0.5\nclick "
+          "click StoreContentView1.consumedInfoView_.buyButton_\nwait 0.5\nclick "
           "ConfirmPurchaseDialogView.confirmButton_\nwait 1\n"
           "expect " +
           kDiamonds +
