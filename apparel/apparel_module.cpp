@@ -16,7 +16,7 @@
 #include "apparel/pet_apparel_initializers.h"
 #include "apparel/room/apparel_room.h"
 #include "apparel/views/apparel_room_pets.h"
-#include "apparel/views/apparel_stand_ins.h"
+#include "apparel/views/apparel_room_canvas_builders.h"
 #include "apparel/views/apparel_ui_view.h"
 #include "engine/container/kernel.h"
 #include "framework/audio/audio_players.h"

@@ -11,12 +11,16 @@
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_presenter.h"
 #include "petslots/select_pet_view.h"
+#include "petslots/selecting/select_pet_control.h"
 #include "petslots/selecting/select_pet_credit_presenter.h"
 #include "petslots/selecting/select_pet_credit_view.h"
 #include "petslots/selecting/select_pet_facade.h"
 #include "petslots/selecting/select_pet_handler.h"
 #include "petslots/selecting/select_pet_setter.h"
-#include "petslots/views/select_pet_stand_in_views.h"
+#include "petslots/selecting/selected_pet_award_credit_status_timer.h"
+#include "petslots/unlocking/lock_pet_slot_facade.h"
+#include "petslots/unlocking/unlock_pet_slot_performer.h"
+#include "petslots/views/pet_room_selection_ui.h"
 #include "ui/tips/give_sound_player.h"
 
 namespace GameLogic::PetSlotSystem {
@@ -67,6 +71,13 @@ void SelectPetModule::Load() {
   kernel.Bind<GetPetSlotStatusProtocolHolder>().ToSelf().InSingletonScope();
   kernel.Bind<GetPetSlotStatusQueueCommand>().ToSelf().InSingletonScope();
   kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
+  // Slot unlocking; its table and tips are bound with the definition tables and the tips.
+  kernel.Bind<UnlockPetSlotPerformer>().ToSelf().InSingletonScope();
+  kernel.Bind<ILockPetSlotFacade>().To<LockPetSlotFacade>().InSingletonScope();
+  // The selection's control, which the room's module lists, and its coin-yield clock, which no module lists
+  // (the scene's container is strict).
+  kernel.Bind<SelectPetControl>().ToSelf().InSingletonScope();
+  kernel.Bind<SelectedPetAwardCreditStatusTimer>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::PetSlotSystem
