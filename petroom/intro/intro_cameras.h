@@ -9,8 +9,8 @@
 #include "engine/core/math.h"
 #include "engine/core/named_invoker.h"
 #include "engine/core/object_template.h"
-#include "framework/timer/timers.h"
 #include "framework/bases/views.h"
+#include "framework/timer/timers.h"
 
 namespace Engine {
 class Animator;

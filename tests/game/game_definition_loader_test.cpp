@@ -36,7 +36,6 @@ using namespace GameFramework;
 
 namespace {
 
-
 struct Step {
   int first;           // the entry's first global step
   int steps;           // how many it takes

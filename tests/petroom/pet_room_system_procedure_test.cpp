@@ -264,8 +264,8 @@ struct ProcedureRig {
     kernel->Bind<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>().ToConstant(
         std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder));
     GameFramework::TemplateBindingExtension::ToTemplate(
-        kernel->Bind<GameLogic::PetRoomSystem::TouchRayCast>(), TestSupport::RecordingTouchRayCastTemplate(recorder),
-        "ProcedureRig")
+        kernel->Bind<GameLogic::PetRoomSystem::TouchRayCast>(),
+        TestSupport::RecordingTouchRayCastTemplate(recorder), "ProcedureRig")
         .InSingletonScope();
     auto* view = GameUI::AllocationTipViewTemplate(allocationButtons)
                      .InstantiateAs<GameUI::AllocationTipView>(runtime.CreateObject("UpperCanvas"));

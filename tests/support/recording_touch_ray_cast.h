@@ -31,7 +31,8 @@ class RecordingTouchRayCast : public GameLogic::PetRoomSystem::TouchRayCast {
 };
 
 // The ray's object as the room places it, carrying the recording ray.
-inline Engine::ObjectTemplate RecordingTouchRayCastTemplate(std::shared_ptr<GameFramework::CallRecorder> recorder) {
+inline Engine::ObjectTemplate RecordingTouchRayCastTemplate(
+    std::shared_ptr<GameFramework::CallRecorder> recorder) {
   return Engine::ObjectTemplate("TouchRayCast", [recorder](Engine::GameObject& root) {
     root.AddComponent<RecordingTouchRayCast>(recorder);
   });
