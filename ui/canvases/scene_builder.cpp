@@ -1,6 +1,6 @@
 #include "ui/canvases/scene_builder.h"
 
-#include "apparel/views/apparel_stand_ins.h"
+#include "apparel/views/apparel_room_canvas_builders.h"
 #include "bubbles/views/pet_bubble_views.h"
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
