@@ -177,7 +177,7 @@ struct GiftPackRig {
   }
   void SetPets(const std::vector<int>& ids) {
     GameNetwork::GetPlayerPetListResultPackage reply;
-    for (int id : ids) reply.PetStates.push_back({id, 1, 0, 0, -1});
+    for (int id : ids) reply.PetStates.push_back({id, 1, 0, 0, -1, {}});
     pets->SetPetList(reply);
   }
   StoreExtensionContentView& Row(int index) {
