@@ -25,6 +25,7 @@
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "framework/timer/time_event.h"
 #include "network/account/account_info.h"
+#include "network/commands/apparel_commands.h"
 #include "network/commands/store_commands.h"
 #include "network/queued/queued_steps.h"
 #include "network/records/pet_records.h"
