@@ -116,9 +116,13 @@ std::vector<ItemObject>& GetStoreInfoProtocolHolder::GetStoreItems(StoreEnum sto
 
 ItemObject GetStoreInfoProtocolHolder::GetInteractiveItem(ItemEnum item) {
   const StoreObject* coins = GetStore(StoreEnum::Coin);
-  const auto index = static_cast<std::size_t>(item);
-  if (coins == nullptr || index >= coins->Items.size()) return ItemObject{};
-  return coins->Items[index];
+  const int index = static_cast<int>(item);
+  if (coins == nullptr || !IsItemIndexExist_(coins->Items, index)) return ItemObject{};
+  return coins->Items[static_cast<std::size_t>(index)];
+}
+
+bool GetStoreInfoProtocolHolder::IsItemIndexExist_(const std::vector<ItemObject>& items, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < items.size();
 }
 
 const ItemObject* GetStoreInfoProtocolHolder::GetStoreItemById(int goodsId) const {

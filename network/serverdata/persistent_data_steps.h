@@ -143,6 +143,8 @@ class GetStoreInfoProtocolHolder : public IGetStoreInfoProtocolHolder {
 
  private:
   StoreObject* StoreOrWarn_(StoreEnum storeEnum) const;
+  // Whether the index names an element of the row list.
+  static bool IsItemIndexExist_(const std::vector<ItemObject>& items, int index);
 
   std::shared_ptr<GetStoreInfoResultPackage> reply_;
   std::vector<ItemObject> noItems_;

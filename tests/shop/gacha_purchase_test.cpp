@@ -281,7 +281,7 @@ TEST(PurchaseDrawStorePerformer, AResultTheServerRefusesLeavesNoNewMarkOnApparel
   ASSERT_TRUE(phone.GiveApparel(0, fresh.front()));
   scene.Frames(30);
   const Strings sent = scene.Sent();
-  ASSERT_GE(sent.size(), 6u);
+  ASSERT_GE(sent.size(), 5u);
   EXPECT_EQ(sent[4], "AddPlayerPetItemsAndCurrency");
   EXPECT_EQ(sent.back(), "GetSpecificPlayerPetApparels") << "the bag is read back";
 

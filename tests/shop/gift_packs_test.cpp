@@ -25,6 +25,7 @@
 #include "framework/localdata/regulate_date_time_parser.h"
 #include "framework/timer/time_event.h"
 #include "network/account/account_info.h"
+#include "network/commands/apparel_commands.h"
 #include "network/commands/store_commands.h"
 #include "network/queued/queued_steps.h"
 #include "network/records/pet_records.h"
@@ -177,7 +178,7 @@ struct GiftPackRig {
   }
   void SetPets(const std::vector<int>& ids) {
     GameNetwork::GetPlayerPetListResultPackage reply;
-    for (int id : ids) reply.PetStates.push_back({id, 1, 0, 0, -1});
+    for (int id : ids) reply.PetStates.push_back({id, 1, 0, 0, -1, {}});
     pets->SetPetList(reply);
   }
   StoreExtensionContentView& Row(int index) {

@@ -57,6 +57,8 @@ TEST(GetStoreInfoProtocolHolder, APageReadsTheFirstStoreOfItsNameAndItsOwnRows) 
       << "the catalogue's own array";
   // The boost items are the Coin store's first rows.
   EXPECT_EQ(holder->GetInteractiveItem(ItemEnum::IntimacyFruit).GoodsID, 1101);
+  EXPECT_EQ(holder->GetInteractiveItem(ItemEnum::ShinningFirework).GoodsID, 0)
+      << "the first index past the rows";
   EXPECT_EQ(holder->GetInteractiveItem(ItemEnum::Cheese).GoodsID, 0) << "past the rows: a blank row";
   EXPECT_EQ(holder->GetStoreItemById(1101), &holder->GetNetProtocolPackage()->Stores[1].Items[1]);
   EXPECT_EQ(holder->GetStoreItemById(2001)->GoodsID, 2001);
