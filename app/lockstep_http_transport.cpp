@@ -12,7 +12,7 @@ class CurlInner final : public LockstepHttpTransport::Inner {
   }
   void Poll() override { curl_.Poll(); }
   std::size_t OpenCount() const override { return curl_.OpenCount(); }
-  void Wait(std::chrono::milliseconds atMost) override { curl_.Wait(atMost); }
+  void WaitAndPoll(std::chrono::milliseconds atMost) override { curl_.WaitAndPoll(atMost); }
 
  private:
   Engine::CurlHttpTransport curl_;
@@ -39,8 +39,7 @@ void LockstepHttpTransport::Poll() {
     auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
-    inner_->Wait(left);
-    inner_->Poll();
+    inner_->WaitAndPoll(left);
   }
   // Only what arrived so far; answers to requests that these completions post wait for the next frame.
   std::size_t count = ready_->size();

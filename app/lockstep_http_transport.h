@@ -18,10 +18,11 @@ namespace CatGame {
 
 class LockstepHttpTransport final : public Engine::IHttpTransport {
  public:
-  // What this transport needs of the one it wraps: Wait blocks until some activity or the time passed.
+  // What this transport needs of the one it wraps: WaitAndPoll blocks until some activity or the time
+  // passed, then polls.
   class Inner : public Engine::IHttpTransport {
    public:
-    virtual void Wait(std::chrono::milliseconds atMost) = 0;
+    virtual void WaitAndPoll(std::chrono::milliseconds atMost) = 0;
   };
 
   LockstepHttpTransport(std::shared_ptr<Inner> inner, std::chrono::milliseconds waitLimit)

@@ -267,4 +267,9 @@ void CurlHttpTransport::Wait(std::chrono::milliseconds atMost) {
   curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(atMost.count()), nullptr);
 }
 
+void CurlHttpTransport::WaitAndPoll(std::chrono::milliseconds atMost) {
+  Wait(atMost);
+  Poll();
+}
+
 }  // namespace Engine

@@ -25,6 +25,9 @@ class CurlHttpTransport final : public IHttpTransport {
   std::size_t OpenCount() const override;
   // Blocks until some open request has socket activity or `atMost` passed (tests, tools); no-op when idle.
   void Wait(std::chrono::milliseconds atMost);
+  // Wait, then Poll, in one call, as a blocking libcurl loop makes one: what a frame that waits for its
+  // answers calls.
+  void WaitAndPoll(std::chrono::milliseconds atMost);
 
   void SetSettings(HttpClientSettings settings) { settings_ = settings; }
   const HttpClientSettings& Settings() const { return settings_; }

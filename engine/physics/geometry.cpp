@@ -183,6 +183,28 @@ bool Overlaps(const Capsule& a, const Capsule& b) {
   return SegmentDistance2(a.a, a.b, b.a, b.b) <= r * r;
 }
 
+namespace {
+
+// Whether the capsule lies clearly beyond one face pair of the box: farther along a box axis than its
+// radius and a margin that keeps rounding out of it, so that no point of its axis can come within reach.
+bool ClearlyApartAlongBoxAxes(const OrientedBox& box, const Capsule& capsule) {
+  const float reach = std::max({std::fabs(box.center.x), std::fabs(box.center.y), std::fabs(box.center.z),
+                                std::fabs(capsule.a.x), std::fabs(capsule.a.y), std::fabs(capsule.a.z),
+                                std::fabs(capsule.b.x), std::fabs(capsule.b.y), std::fabs(capsule.b.z)});
+  const float margin = 1e-3f * (1.0f + reach + std::fabs(capsule.radius));
+  for (int i = 0; i < 3; ++i) {
+    const Vector3& axis = box.axes[static_cast<std::size_t>(i)];
+    const float h = Half(box, i);
+    const float pa = Dot(capsule.a - box.center, axis);
+    const float pb = Dot(capsule.b - box.center, axis);
+    const float gap = std::max(std::min(pa, pb) - h, -h - std::max(pa, pb));
+    if (gap > std::fabs(capsule.radius) + margin) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool Overlaps(const OrientedBox& box, const Capsule& capsule) {
   // The distance from the box to a point of the axis is convex along the axis: a ternary search finds its
   // least value.
@@ -191,17 +213,25 @@ bool Overlaps(const OrientedBox& box, const Capsule& capsule) {
     const Vector3 d = ClosestPoint(box, p) - p;
     return Dot(d, d);
   };
+  const float reach2 = capsule.radius * capsule.radius;
+  const float atA = distance2(0), atB = distance2(1);
+  // The least value below is at most either end's: an end within reach decides it at once.
+  if (atA <= reach2 || atB <= reach2) return true;
+  if (ClearlyApartAlongBoxAxes(box, capsule)) return false;
   float lo = 0, hi = 1;
   for (int i = 0; i < 60; ++i) {
     const float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+    const float lastLo = lo, lastHi = hi;
     if (distance2(m1) < distance2(m2)) {
       hi = m2;
     } else {
       lo = m1;
     }
+    // A step that changes nothing is a fixed point: every later step would change nothing either.
+    if (lo == lastLo && hi == lastHi) break;
   }
-  const float least = std::min({distance2(0), distance2(1), distance2((lo + hi) / 2)});
-  return least <= capsule.radius * capsule.radius;
+  const float least = std::min({atA, atB, distance2((lo + hi) / 2)});
+  return least <= reach2;
 }
 
 }  // namespace Engine

@@ -26,12 +26,13 @@ class SlowInner : public LockstepHttpTransport::Inner {
     }
   }
   std::size_t OpenCount() const override { return open.size() + answered.size(); }
-  void Wait(std::chrono::milliseconds) override {
+  void WaitAndPoll(std::chrono::milliseconds) override {
     ++waits;
     if (answerWhenWaiting && !open.empty()) {
       answered.push_back(std::move(open.front()));
       open.pop_front();
     }
+    Poll();
   }
   std::deque<std::pair<Engine::HttpRequest, Engine::HttpCompletion>> open, answered;
   bool answerWhenWaiting = true;
@@ -75,7 +76,7 @@ TEST(LockstepHttpTransportTest, ASilentServerIsLeftOpenAfterTheLimit) {
   EXPECT_FALSE(answered);
   EXPECT_EQ(transport.OpenCount(), 1u);
   inner->answerWhenWaiting = true;
-  inner->Wait({});
+  inner->WaitAndPoll({});
   transport.Poll();
   EXPECT_TRUE(answered);
 }

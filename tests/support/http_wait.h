@@ -10,8 +10,7 @@ namespace TestSupport {
 inline bool PollUntil(Engine::CurlHttpTransport& transport, const std::function<bool()>& done,
                       int maxRounds = 2000) {
   for (int i = 0; i < maxRounds && !done(); ++i) {
-    transport.Wait(std::chrono::milliseconds(20));
-    transport.Poll();
+    transport.WaitAndPoll(std::chrono::milliseconds(20));
   }
   return done();
 }

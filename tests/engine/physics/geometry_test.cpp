@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/core/random.h"
 
 using Engine::OrientedBox;
 using Engine::Ray;
@@ -116,4 +119,60 @@ TEST(Geometry, CapsulesOverlapOtherVolumesByTheDistanceToTheirAxis) {
   EXPECT_TRUE(Engine::Overlaps(Box({0, 1.9f, 0}), capsule)) << "the cap reaches the box";
   EXPECT_FALSE(Engine::Overlaps(TurnedBox({0.6f + std::sqrt(0.5f), 0, 0}), capsule)) << "corner just short";
   EXPECT_TRUE(Engine::Overlaps(TurnedBox({0.4f + std::sqrt(0.5f), 0, 0}), capsule));
+}
+
+namespace {
+
+// The box-capsule test as a plain ternary search over the whole axis, without any shortcut.
+bool FullSearchOverlap(const OrientedBox& box, const Engine::Capsule& capsule) {
+  auto closest = [&](const Vector3& p) {
+    const Vector3 d = p - box.center;
+    const float half[3] = {box.halfExtents.x, box.halfExtents.y, box.halfExtents.z};
+    Vector3 result = box.center;
+    for (std::size_t i = 0; i < 3; ++i)
+      result = result + box.axes[i] * std::clamp(Vector3::Dot(d, box.axes[i]), -half[i], half[i]);
+    return result;
+  };
+  auto distance2 = [&](float t) {
+    const Vector3 p = capsule.a + (capsule.b - capsule.a) * t;
+    const Vector3 d = closest(p) - p;
+    return Vector3::Dot(d, d);
+  };
+  float lo = 0, hi = 1;
+  for (int i = 0; i < 60; ++i) {
+    const float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+    if (distance2(m1) < distance2(m2)) {
+      hi = m2;
+    } else {
+      lo = m1;
+    }
+  }
+  return std::min({distance2(0), distance2(1), distance2((lo + hi) / 2)}) <= capsule.radius * capsule.radius;
+}
+
+}  // namespace
+
+TEST(Geometry, BoxAndCapsuleOverlapAsTheFullSearchDecides) {
+  // Seeded boxes and capsules all around a box, many of them grazing it: crossing, end-on, parallel,
+  // clearly apart and inside.
+  Engine::Random random(20261229u);
+  int met = 0, apart = 0;
+  for (int i = 0; i < 20000; ++i) {
+    OrientedBox box;
+    box.center = {random.Range(-50.0f, 50.0f), random.Range(-5.0f, 5.0f), random.Range(-50.0f, 50.0f)};
+    const auto turn = Engine::Quaternion::Euler(random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f),
+                                                random.Range(0.0f, 360.0f));
+    box.axes = {turn * Vector3::Right(), turn * Vector3::Up(), turn * Vector3::Forward()};
+    box.halfExtents = {random.Range(0.0f, 3.0f), random.Range(0.0f, 3.0f), random.Range(0.0f, 3.0f)};
+    const float spread = i % 2 == 0 ? 6.0f : 0.3f;  // every other capsule near the box's surface
+    const Vector3 from = box.center + Vector3{random.Range(-spread, spread), random.Range(-spread, spread),
+                                              random.Range(-spread, spread)};
+    const Vector3 along{random.Range(-4.0f, 4.0f), random.Range(-4.0f, 4.0f), random.Range(-4.0f, 4.0f)};
+    const Engine::Capsule capsule{from, i % 7 == 0 ? from : from + along, random.Range(0.0f, 2.0f)};
+    const bool expected = FullSearchOverlap(box, capsule);
+    ASSERT_EQ(Engine::Overlaps(box, capsule), expected) << "case " << i;
+    ++(expected ? met : apart);
+  }
+  EXPECT_GT(met, 2000);
+  EXPECT_GT(apart, 2000);
 }
