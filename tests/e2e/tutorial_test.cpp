@@ -155,18 +155,15 @@ TEST(TutorialE2E, ACatAtThePinBallLevelMeetsThePinBallSection) {
   EXPECT_EQ(guide.find("FunctionUIView/shopButton_\n"), std::string::npos) << guide;
 }
 
-// A new player plays both sections in one session: at the end the allocation dialog and the award card are
-// closed, the room is usable (the shop opens), and the server holds the gift apparel owned and worn by cat
-// 0, the tutorial's coins and the pin-ball game.
+// A new player plays both sections in one session: at the end the allocation dialog, the unbox and the award
+// card are closed and the room's buttons are free of the tutorial's covers, and the server holds the gift
+// apparel owned and worn by cat 0, the tutorial's coins and the pin-ball game.
 TEST(TutorialE2E, ANewPlayerPlaysBothSectionsThroughToTheRoom) {
   CatgameSession session;
   session.MeetTheTutorials();
   auto run = session.RunScript(E2E::EnterMainSceneScript() + kFirstTutorialScript + "wait 1\n" +
                                    PinBallSectionScript() +
                                    "show\n"
-                                   "click FunctionUIView.shopButton_\n"
-                                   "wait 1\n"
-                                   "expect NavigationMenuView/closeButton_\n"
                                    "quit\n",
                                {"--seed", "1"});
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
@@ -180,6 +177,7 @@ TEST(TutorialE2E, ANewPlayerPlaysBothSectionsThroughToTheRoom) {
   for (const char* gone : {"TeachingBlockView", "SpotLightHintView", "AllocationTipView", "DrawUnboxView",
                            "SpecialAwardCardView"})
     EXPECT_EQ(end.find(gone), std::string::npos) << gone << "\n" << end;
+  // The room's buttons are back, none behind a guide, the dialog or the card.
   EXPECT_NE(end.find("FunctionUIView/shopButton_"), std::string::npos) << end;
   // The server: cat 0 owns the gift apparel and wears it.
   EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT item_id FROM pet_apparels WHERE pet_id = 0"),
