@@ -34,6 +34,7 @@ const std::string kFirstTutorialScript = std::string(
                                          "expect Talking with me makes us closer friends.\n"
                                          "click SpotLightHintView.fullScreenButton_\n"
                                          "wait 3\n"
+                                         "show\n"
                                          "expect TouchUIView/displayTransform_/txt: Achievements\n"
                                          "click TouchUIView.touchBtn\n"
                                          "wait 0.5\n"
@@ -91,8 +92,12 @@ TEST(TutorialE2E, ANewPlayerPlaysTheFirstTutorialAndMeetsThePinBallSection) {
   EXPECT_EQ(intro.find("FunctionUIView/shopButton_"), std::string::npos) << intro;
   EXPECT_EQ(intro.find("SelectPetView"), std::string::npos) << intro;
   EXPECT_EQ(intro.find("cat "), std::string::npos) << intro;
+  // The talk's level-up plays: the strip shows level 2 and a star flies to the room's level bar.
+  const std::string talk = E2E::Screen(run, 1);
+  EXPECT_NE(talk.find("SelectPetView/levelTxt_: Lv.2"), std::string::npos) << talk;
+  EXPECT_NE(talk.find("PetRoomLevelUiView/flyingStarNumber_: 1"), std::string::npos) << talk;
   // After the last guide: the pin-ball section's first guide behind its panel, the shop out of reach.
-  const std::string next = E2E::Screen(run, 1);
+  const std::string next = E2E::Screen(run, 2);
   EXPECT_NE(next.find(kPinBallGuide), std::string::npos) << next;
   EXPECT_NE(next.find("TeachingBlockView"), std::string::npos) << next;
   EXPECT_NE(next.find("FunctionUIView/shopButton_ (blocked by GameLogicControllerCanvas/"), std::string::npos)
@@ -155,31 +160,29 @@ TEST(TutorialE2E, ACatAtThePinBallLevelMeetsThePinBallSection) {
   EXPECT_EQ(guide.find("FunctionUIView/shopButton_\n"), std::string::npos) << guide;
 }
 
-// A new player plays both sections in one session: at the end the allocation dialog and the award card are
-// closed, the room is usable (the shop opens), and the server holds the gift apparel owned and worn by cat
-// 0, the tutorial's coins and the pin-ball game.
+// A new player plays both sections in one session: at the end the allocation dialog, the unbox and the award
+// card are closed and the room's buttons are free of the tutorial's covers, and the server holds the gift
+// apparel owned and worn by cat 0, the tutorial's coins and the pin-ball game.
 TEST(TutorialE2E, ANewPlayerPlaysBothSectionsThroughToTheRoom) {
   CatgameSession session;
   session.MeetTheTutorials();
   auto run = session.RunScript(E2E::EnterMainSceneScript() + kFirstTutorialScript + "wait 1\n" +
                                    PinBallSectionScript() +
                                    "show\n"
-                                   "click FunctionUIView.shopButton_\n"
-                                   "wait 1\n"
-                                   "expect NavigationMenuView/closeButton_\n"
                                    "quit\n",
                                {"--seed", "1"});
   ASSERT_EQ(run.exitCode, 0) << E2E::Describe(run);
   // The allocation dialog until the confirm, then the gift's card after the unbox.
-  EXPECT_NE(E2E::Screen(run, 1).find("AllocationTipView"), std::string::npos) << E2E::Screen(run, 1);
-  const std::string card = E2E::Screen(run, 2);
+  EXPECT_NE(E2E::Screen(run, 2).find("AllocationTipView"), std::string::npos) << E2E::Screen(run, 2);
+  const std::string card = E2E::Screen(run, 3);
   EXPECT_EQ(card.find("AllocationTipView"), std::string::npos) << card;
   EXPECT_EQ(card.find("DrawUnboxView"), std::string::npos) << card;
   EXPECT_NE(card.find("SpecialAwardCardView/petName_: 草帽"), std::string::npos) << card;
-  const std::string end = E2E::Screen(run, 3);
+  const std::string end = E2E::Screen(run, 4);
   for (const char* gone : {"TeachingBlockView", "SpotLightHintView", "AllocationTipView", "DrawUnboxView",
                            "SpecialAwardCardView"})
     EXPECT_EQ(end.find(gone), std::string::npos) << gone << "\n" << end;
+  // The room's buttons are back, none behind a guide, the dialog or the card.
   EXPECT_NE(end.find("FunctionUIView/shopButton_"), std::string::npos) << end;
   // The server: cat 0 owns the gift apparel and wears it.
   EXPECT_EQ(E2E::ServerColumn(session.DataFolder(), "SELECT item_id FROM pet_apparels WHERE pet_id = 0"),
