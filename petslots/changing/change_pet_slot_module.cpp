@@ -26,12 +26,14 @@ void ChangePetSlotModule::Load() {
   // The change panel and what runs it, which the cats' module lists beside the cats.
   ToSameTemplate(k.Bind<ChangePetSlotView>(), changePetSlotPanel_)
       .InSingletonScope()
-      .OnActivation(
-          [](Engine::DI::Context& context, ChangePetSlotView& view) { GameUI::GiveSoundPlayer(context, view); });
+      .OnActivation([](Engine::DI::Context& context, ChangePetSlotView& view) {
+        GameUI::GiveSoundPlayer(context, view);
+      });
   ToSameTemplate(k.Bind<IChangePetSlotView>(), changePetSlotPanel_)
       .InSingletonScope()
-      .OnActivation(
-          [](Engine::DI::Context& context, IChangePetSlotView& view) { GameUI::GiveSoundPlayer(context, view); });
+      .OnActivation([](Engine::DI::Context& context, IChangePetSlotView& view) {
+        GameUI::GiveSoundPlayer(context, view);
+      });
   k.Bind<ChangePetSlotPresenter>().ToSelf().InSingletonScope();
   k.Bind<ChangePetSlotInformationParser>().ToSelf().InSingletonScope();
   k.Bind<ChangePetSlotUIDisplayer>().ToSelf().InSingletonScope();
