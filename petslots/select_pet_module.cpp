@@ -2,6 +2,7 @@
 
 #include "engine/container/kernel.h"
 #include "framework/audio/audio_players.h"
+#include "framework/templates/template_binding.h"
 #include "petslots/buttons/pet_slot_button_presenter.h"
 #include "petslots/buttons/pet_slot_button_view.h"
 #include "petslots/get_pet_slot_status_protocol_holder.h"
@@ -21,12 +22,18 @@
 #include "petslots/unlocking/lock_pet_slot_facade.h"
 #include "petslots/unlocking/unlock_pet_slot_performer.h"
 #include "petslots/views/pet_room_selection_ui.h"
+#include "ui/canvases/view_templates.h"
 #include "ui/tips/give_sound_player.h"
+#include "ui/tips/tip_presenters.h"
+#include "ui/tips/tip_view_interfaces.h"
 
 namespace GameLogic::PetSlotSystem {
 
 SelectPetModule::SelectPetModule()
-    : petRoomSelectionUI_(PetRoomSelectionUITemplate()), petSlotButton_(PetSlotButtonTemplate()) {}
+    : petRoomSelectionUI_(PetRoomSelectionUITemplate()),
+      petSlotButton_(PetSlotButtonTemplate()),
+      unlockTipView_(GameUI::UnlockTipViewTemplate()),
+      confirmTipView_(GameUI::ConfirmTipViewTemplate()) {}
 
 void SelectPetModule::Load() {
   auto& kernel = *kernel_;
@@ -71,9 +78,14 @@ void SelectPetModule::Load() {
   kernel.Bind<GetPetSlotStatusProtocolHolder>().ToSelf().InSingletonScope();
   kernel.Bind<GetPetSlotStatusQueueCommand>().ToSelf().InSingletonScope();
   kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
-  // Slot unlocking; its table and tips are bound with the definition tables and the tips.
+  // Slot unlocking; its table is bound with the definition tables.
   kernel.Bind<UnlockPetSlotPerformer>().ToSelf().InSingletonScope();
   kernel.Bind<ILockPetSlotFacade>().To<LockPetSlotFacade>().InSingletonScope();
+  // The slot unlocking's two dialogs, placed by the upper canvas.
+  ToTemplate(kernel.Bind<GameUI::IUnlockTipView>(), unlockTipView_).InSingletonScope();
+  kernel.Bind<GameUI::UnlockTipPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(kernel.Bind<GameUI::IConfirmTipView>(), confirmTipView_).InSingletonScope();
+  kernel.Bind<GameUI::ConfirmTipPresenter>().ToSelf().InSingletonScope();
   // The selection's control, which the room's module lists, and its coin-yield clock, which no module lists
   // (the scene's container is strict).
   kernel.Bind<SelectPetControl>().ToSelf().InSingletonScope();
