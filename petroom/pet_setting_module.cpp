@@ -1,7 +1,6 @@
 #include "petroom/pet_setting_module.h"
 
 #include "engine/container/kernel.h"
-#include "network/holders/protocol_holders.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/get_player_pet_list_queue_command.h"
@@ -13,11 +12,6 @@ namespace GameLogic::PetRoomSystem {
 
 void PetSettingModule::Load() {
   auto& kernel = *kernel_;
-  kernel.Bind<GameNetwork::AddPlayerPetIntimacyProtocolHolder>()
-      .ToMethod([](Engine::DI::Context&) {
-        return std::make_shared<GameNetwork::AddPlayerPetIntimacyProtocolHolder>();
-      })
-      .InSingletonScope();
   kernel.Bind<GetPlayerPetListProtocolHolder>().ToSelf().InSingletonScope();
   kernel.Bind<GetPlayerPetListQueueCommand>().ToSelf().InSingletonScope();
   kernel.Bind<CompositePetModel>().ToSelf().InSingletonScope();

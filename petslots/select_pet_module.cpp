@@ -78,14 +78,14 @@ void SelectPetModule::Load() {
   kernel.Bind<GetPetSlotStatusProtocolHolder>().ToSelf().InSingletonScope();
   kernel.Bind<GetPetSlotStatusQueueCommand>().ToSelf().InSingletonScope();
   kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
+  // Slot unlocking; its table is bound with the definition tables.
+  kernel.Bind<UnlockPetSlotPerformer>().ToSelf().InSingletonScope();
+  kernel.Bind<ILockPetSlotFacade>().To<LockPetSlotFacade>().InSingletonScope();
   // The slot unlocking's two dialogs, placed by the upper canvas.
   ToTemplate(kernel.Bind<GameUI::IUnlockTipView>(), unlockTipView_).InSingletonScope();
   kernel.Bind<GameUI::UnlockTipPresenter>().ToSelf().InSingletonScope();
   ToTemplate(kernel.Bind<GameUI::IConfirmTipView>(), confirmTipView_).InSingletonScope();
   kernel.Bind<GameUI::ConfirmTipPresenter>().ToSelf().InSingletonScope();
-  // Slot unlocking; its table is bound with the definition tables.
-  kernel.Bind<UnlockPetSlotPerformer>().ToSelf().InSingletonScope();
-  kernel.Bind<ILockPetSlotFacade>().To<LockPetSlotFacade>().InSingletonScope();
   // The selection's control, which the room's module lists, and its coin-yield clock, which no module lists
   // (the scene's container is strict).
   kernel.Bind<SelectPetControl>().ToSelf().InSingletonScope();

@@ -3,18 +3,12 @@
 #include <memory>
 
 #include "engine/container/kernel.h"
-#include "framework/audio/audio_players.h"
 #include "petroom/models/pet_status.h"
 #include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/pet_state_factory.h"
 #include "petroom/views/pet_view_root_table.h"
 #include "petroom/views/pet_view_templates.h"
-#include "petslots/change_pet_slot_facade.h"
-#include "petslots/change_pet_slot_regulator.h"
-#include "petslots/changing/change_pet_slot_panel.h"
-#include "petslots/changing/change_pet_slot_view.h"
 #include "ui/cameras/pet_room_camera.h"
-#include "ui/tips/give_sound_player.h"
 
 namespace GameLogic::PetRoomSystem {
 
@@ -45,8 +39,7 @@ PetViewModule::Settings PetViewModule::ShippedSettings() {
           ArriveDockPointSetting{}};
 }
 
-PetViewModule::PetViewModule()
-    : settings_(ShippedSettings()), changePetSlotPanel_(PetSlotSystem::ChangePetSlotViewTemplate()) {}
+PetViewModule::PetViewModule() : settings_(ShippedSettings()) {}
 
 void PetViewModule::Load() {
   auto& kernel = *kernel_;
@@ -61,25 +54,6 @@ void PetViewModule::Load() {
   BindConstant(kernel, settings_.arriveDockPointSetting_);
   ToTemplate(kernel.Bind<TouchRayCast>(), settings_.touchRayCast_).InSingletonScope();
   BindConstant(kernel, settings_.touchingRotateSpeed_);
-  // The slot-change panel and what runs it.
-  namespace Slot = PetSlotSystem;
-  ToSameTemplate(kernel.Bind<Slot::ChangePetSlotView>(), changePetSlotPanel_)
-      .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, Slot::ChangePetSlotView& view) {
-        GameUI::GiveSoundPlayer(context, view);
-      });
-  ToSameTemplate(kernel.Bind<Slot::IChangePetSlotView>(), changePetSlotPanel_)
-      .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, Slot::IChangePetSlotView& view) {
-        GameUI::GiveSoundPlayer(context, view);
-      });
-  kernel.Bind<Slot::ChangePetSlotPresenter>().ToSelf().InSingletonScope();
-  kernel.Bind<Slot::ChangePetSlotInformationParser>().ToSelf().InSingletonScope();
-  kernel.Bind<Slot::ChangePetSlotUIDisplayer>().ToSelf().InSingletonScope();
-  kernel.Bind<Slot::ChangePetSlotStatusSwapper>().ToSelf().InSingletonScope();
-  kernel.Bind<Slot::ChangePetSlotHandler>().ToSelf().InSingletonScope();
-  kernel.Bind<Slot::ChangePetSlotRegulator>().ToSelf().InSingletonScope();
-  kernel.Bind<Slot::ChangePetSlotFacade>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::PetRoomSystem

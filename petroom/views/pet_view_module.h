@@ -27,8 +27,6 @@ class PetViewModule : public GameFramework::SceneModule {
 
  private:
   Settings settings_;
-  // The slot-change panel, one object behind both of its bindings.
-  Engine::ObjectTemplate changePetSlotPanel_;
 };
 
 }  // namespace GameLogic::PetRoomSystem

@@ -3,20 +3,45 @@
 #include "engine/container/kernel.h"
 #include "framework/audio/audio_players.h"
 #include "framework/templates/template_binding.h"
+#include "petslots/change_pet_slot_facade.h"
+#include "petslots/change_pet_slot_regulator.h"
+#include "petslots/changing/change_pet_slot_panel.h"
 #include "petslots/changing/change_pet_slot_protocol_sender.h"
 #include "petslots/changing/change_pet_slot_setter.h"
+#include "petslots/changing/change_pet_slot_view.h"
 #include "petslots/changing/update_player_pet_slot_request.h"
 #include "petslots/joining/change_pet_slot_effect_facade.h"
 #include "petslots/joining/change_pet_slot_effect_views.h"
+#include "ui/tips/give_sound_player.h"
 
 namespace GameLogic::PetSlotSystem {
 
 ChangePetSlotModule::ChangePetSlotModule()
-    : changePetSlotParentView_(ChangePetSlotParentViewTemplate()),
+    : changePetSlotPanel_(ChangePetSlotViewTemplate()),
+      changePetSlotParentView_(ChangePetSlotParentViewTemplate()),
       changePetSlotEffectView_(ChangePetSlotEffectViewTemplate()) {}
 
 void ChangePetSlotModule::Load() {
   auto& k = *kernel_;
+  // The change panel and what runs it, which the cats' module lists beside the cats.
+  ToSameTemplate(k.Bind<ChangePetSlotView>(), changePetSlotPanel_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, ChangePetSlotView& view) {
+        GameUI::GiveSoundPlayer(context, view);
+      });
+  ToSameTemplate(k.Bind<IChangePetSlotView>(), changePetSlotPanel_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, IChangePetSlotView& view) {
+        GameUI::GiveSoundPlayer(context, view);
+      });
+  k.Bind<ChangePetSlotPresenter>().ToSelf().InSingletonScope();
+  k.Bind<ChangePetSlotInformationParser>().ToSelf().InSingletonScope();
+  k.Bind<ChangePetSlotUIDisplayer>().ToSelf().InSingletonScope();
+  k.Bind<ChangePetSlotStatusSwapper>().ToSelf().InSingletonScope();
+  k.Bind<ChangePetSlotHandler>().ToSelf().InSingletonScope();
+  k.Bind<ChangePetSlotRegulator>().ToSelf().InSingletonScope();
+  k.Bind<ChangePetSlotFacade>().ToSelf().InSingletonScope();
+  // The join performance, which the room's modules list.
   ToTemplate(k.Bind<ChangePetSlotParentView>(), changePetSlotParentView_)
       .InSingletonScope()
       .OnActivation([](Engine::DI::Context& context, ChangePetSlotParentView& view) {

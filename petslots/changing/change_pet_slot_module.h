@@ -1,7 +1,7 @@
 #pragma once
-// Changing the cat in a slot: the request's holder and trigger, the sender, the setter and the join
-// performance with its two views. The room's modules list most of these; they are the pet slots' classes, so
-// the pet slots bind them.
+// Changing the cat in a slot: the change panel and what runs it, the request's holder and trigger, the
+// sender, the setter and the join performance with its two views. The room's modules list most of these;
+// they are the pet slots' classes, so the pet slots bind them.
 #include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
 
@@ -13,6 +13,8 @@ class ChangePetSlotModule : public GameFramework::SceneModule {
   void Load() override;
 
  private:
+  // The change panel, one object behind both of its bindings.
+  Engine::ObjectTemplate changePetSlotPanel_;
   Engine::ObjectTemplate changePetSlotParentView_;
   Engine::ObjectTemplate changePetSlotEffectView_;
 };
