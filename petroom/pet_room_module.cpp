@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "facilities/areas/area_group_slot.h"
 #include "framework/audio/audio_players.h"
 #include "framework/call_recorder.h"
 #include "petroom/activity/activity_button_facade.h"
@@ -25,9 +26,11 @@
 
 namespace GameLogic::PetRoomSystem {
 
-PetRoomModule::PetRoomModule() : petRoomRoot_(PetRoomRootTemplate()) {}
+PetRoomModule::PetRoomModule()
+    : moveBoundary_(FacilitySystem::MoveBoundaryTemplate()), petRoomRoot_(PetRoomRootTemplate()) {}
 
 void PetRoomModule::Load() {
+  ToTemplate(kernel_->Bind<FacilitySystem::MoveBoundary>(), moveBoundary_).InSingletonScope();
   ToTemplate(kernel_->Bind<PetRoomRoot>(), petRoomRoot_).InSingletonScope();
   kernel_->Bind<PetRoomRootHandler>().ToSelf().InSingletonScope();
   kernel_->Bind<DisplayPetRoomFacade>().ToSelf().InSingletonScope();

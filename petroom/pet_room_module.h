@@ -12,6 +12,8 @@ class PetRoomModule : public GameFramework::SceneModule {
   void Load() override;
 
  private:
+  // The room-wide walkable box.
+  Engine::ObjectTemplate moveBoundary_;
   Engine::ObjectTemplate petRoomRoot_;
 };
 
