@@ -10,6 +10,7 @@
 #include "engine/http/http_client.h"
 #include "engine/http/url.h"
 #include "engine/services/ad_networks.h"
+#include "game/scenes.h"
 
 namespace CatGame {
 namespace {
@@ -64,6 +65,7 @@ const char* UsageText() {
          "                  ~/.local/share/catgame)\n"
          "  --assets DIR    asset folder (default the repository's assets/)\n"
          "  --script FILE   replay the commands in FILE instead of reading standard input\n"
+         "  --scene NAME    start in the developer scene NAME (FacilityEditMode) instead of the login\n"
          "  --log-file      write the game log to DIR/AccountData/GameLog.txt\n"
          "  --frames N      frames to run after start-up (default 1)\n"
          "  --oldest-build N  the local server accepts client builds from N on (default its rules')\n"
@@ -104,6 +106,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       reader.ValueInto(options.assetFolder);
     } else if (*arg == "--script") {
       reader.ValueInto(options.scriptFile);
+    } else if (*arg == "--scene") {
+      if (auto name = reader.Value()) {
+        if (std::find(std::begin(kDeveloperSceneNames), std::end(kDeveloperSceneNames), *name) !=
+            std::end(kDeveloperSceneNames)) {
+          options.startScene = *name;
+        } else {
+          reader.Fail("--scene takes a developer scene such as FacilityEditMode, not \"" + *name + "\"");
+        }
+      }
     } else if (*arg == "--frames") {
       if (auto count = reader.WholeNumber(std::numeric_limits<int>::max(), "a whole number of frames")) {
         options.frames = *count;

@@ -14,6 +14,8 @@ struct RunnerOptions {
   std::string dataFolder;
   // The app's asset folder.
   std::string assetFolder;
+  // A developer scene to start in instead of the login; empty starts the login.
+  std::string startScene;
   // Commands to replay; empty reads standard input (interactive on a terminal).
   std::string scriptFile;
   // Attach the game log's file sink.

@@ -354,7 +354,8 @@ void Runner::Start() {
   scenes.storePurchase = store_;
   scenes.shareSheet = shareSheet_;
   RegisterScenes(*runtime_, scenes);
-  runtime_->GetSceneManager().LoadScene(kLoginSceneName);
+  runtime_->GetSceneManager().LoadScene(options_.startScene.empty() ? std::string(kLoginSceneName)
+                                                                    : options_.startScene);
 }
 
 void Runner::Stop() {

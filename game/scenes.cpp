@@ -21,9 +21,9 @@
 #include "engine/ui/selectables.h"
 #include "facilities/areas/area_unlock_module.h"
 #include "facilities/backgrounds/background_module.h"
+#include "facilities/facility/facility_edit_scene.h"
 #include "facilities/facility/facility_module.h"
 #include "facilities/facility_login_module.h"
-#include "facilities/facility_stand_in_module.h"
 #include "framework/application/exit_game.h"
 #include "framework/application/time_scale.h"
 #include "framework/audio/audio_clips.h"
@@ -33,6 +33,7 @@
 #include "game/call_recorder_module.h"
 #include "game/composition_roots.h"
 #include "game/definitions/game_definition_data_loader_module.h"
+#include "game/facility_edit_scene_module.h"
 #include "game/localdata/game_local_txt_holder_module.h"
 #include "game/localdata/io_module.h"
 #include "game/login_scene_module.h"
@@ -252,7 +253,6 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::AchievementSystem::AchievementProgressModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementModule>();
   root.AddComponent<GameLogic::AchievementSystem::RecordAchievementModule>();
-  root.AddComponent<GameLogic::FacilitySystem::FacilityStandInModule>();
   root.AddComponent<GameLogic::PetSlotSystem::GameResultStatementModule>();
   root.AddComponent<GameLogic::PetSlotSystem::ChangePetSlotModule>();
   root.AddComponent<GameLogic::ApparelSystem::ScreenShotModule>();
@@ -321,6 +321,33 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PetRoomSystem::HotKeyModule>();
 }
 
+// The facility edit mode: its own root and two modules, the shared services, files, sounds, cameras, cats
+// and the protocol layer (which sends nothing here), and what the scene takes of the facility mode.
+void BuildFacilityEditScene(Engine::Runtime& runtime, const SceneSettings& settings) {
+  namespace Facilities = GameLogic::FacilitySystem;
+  Engine::GameObject& root = runtime.CreateObject("FacilityTestCompositionRoot");
+  root.AddComponent<Facilities::FacilityTestCompositionRoot>();
+  root.AddComponent<PlatformModule>(settings.httpTransport, settings.analytics, settings.facebook,
+                                    settings.signInWithApple, settings.googleAds, settings.vungleAds,
+                                    settings.storePurchase, settings.shareSheet);
+  root.AddComponent<CallRecorderModule>();
+  root.AddComponent<GameFramework::IOModule>();
+  GameNetwork::ProtocolLayerModule::Settings protocol;
+  if (!settings.serverBaseAddress.empty()) protocol.serverBaseAddress = settings.serverBaseAddress;
+  root.AddComponent<GameNetwork::ProtocolLayerModule>()->SetSettings(protocol);
+  root.AddComponent<GameUI::NetworkDisconnectConfirmViewModule>();
+  root.AddComponent<GameFramework::Audio::AudioModule>();
+  root.AddComponent<GameFramework::Audio::SoundModule>();
+  root.AddComponent<GameUI::FreeCameraModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::HotKeyModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::PetSettingModule>();
+  root.AddComponent<GameLogic::PetRoomSystem::PetViewModule>();
+  root.AddComponent<Facilities::MoveBoundaryModule>();
+  root.AddComponent<Facilities::FacilityEditModeModule>();
+  root.AddComponent<Facilities::FacilityEditModeUIModule>();
+  root.AddComponent<FacilityEditSceneModule>();
+}
+
 }  // namespace
 
 void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings) {
@@ -341,6 +368,8 @@ void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings) {
   auto& scenes = runtime.GetSceneManager();
   scenes.Register(kLoginSceneName, [current](Engine::Runtime& rt) { BuildLoginScene(rt, current()); });
   scenes.Register(kMainSceneName, [current](Engine::Runtime& rt) { BuildMainScene(rt, current()); });
+  scenes.Register(kFacilityEditSceneName,
+                  [current](Engine::Runtime& rt) { BuildFacilityEditScene(rt, current()); });
 }
 
 }  // namespace CatGame

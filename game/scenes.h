@@ -1,7 +1,7 @@
 #pragma once
-// The game's two scenes and what they are built from: the one place where scene content is wired. Each
-// scene holds one composition root with its list of modules under it, in load order; a feature adds its
-// module to the list (or swaps it for its stand-in module).
+// The game's two scenes (and the developer scenes) and what they are built from: the one place where scene
+// content is wired. Each scene holds one composition root with its list of modules under it, in load order; a
+// feature adds its module to the list (or swaps it for its stand-in module).
 #include <memory>
 #include <string>
 
@@ -21,6 +21,10 @@ namespace CatGame {
 
 inline constexpr const char* kLoginSceneName = "Login";
 inline constexpr const char* kMainSceneName = "Main";
+// The facility edit mode's developer scene: no login, no server, every area open.
+inline constexpr const char* kFacilityEditSceneName = "FacilityEditMode";
+// The developer scenes a run may start in instead of the login; nothing of the game's flow reaches them.
+inline constexpr const char* kDeveloperSceneNames[] = {kFacilityEditSceneName};
 
 // What the runner hands to the scenes.
 struct SceneSettings {
@@ -42,7 +46,7 @@ struct SceneSettings {
   std::shared_ptr<Engine::IShareSheet> shareSheet;
 };
 
-// Registers the "Login" and "Main" scenes with the runtime's scene manager.
+// Registers the "Login" and "Main" scenes and the developer scenes with the runtime's scene manager.
 void RegisterScenes(Engine::Runtime& runtime, const SceneSettings& settings);
 
 }  // namespace CatGame

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "facilities/areas/area_group_slot.h"
 #include "framework/audio/audio_players.h"
 #include "petroom/activity/activity_button_facade.h"
 #include "petroom/activity/activity_button_presenter.h"
@@ -28,10 +29,14 @@
 
 namespace GameLogic::PetRoomSystem {
 
-PetRoomModule::PetRoomModule() : petRoomRoot_(PetRoomRootTemplate()), petRoomView_(PetRoomViewTemplate()) {}
+PetRoomModule::PetRoomModule()
+    : moveBoundary_(FacilitySystem::MoveBoundaryTemplate()),
+      petRoomRoot_(PetRoomRootTemplate()),
+      petRoomView_(PetRoomViewTemplate()) {}
 
 void PetRoomModule::Load() {
   auto& k = *kernel_;
+  ToTemplate(k.Bind<FacilitySystem::MoveBoundary>(), moveBoundary_).InSingletonScope();
   ToTemplate(k.Bind<PetRoomRoot>(), petRoomRoot_).InSingletonScope();
   k.Bind<PetRoomRootHandler>().ToSelf().InSingletonScope();
   k.Bind<DisplayPetRoomFacade>().ToSelf().InSingletonScope();

@@ -11,6 +11,8 @@ class PetRoomModule : public GameFramework::SceneModule {
   void Load() override;
 
  private:
+  // The room-wide walkable box.
+  Engine::ObjectTemplate moveBoundary_;
   Engine::ObjectTemplate petRoomRoot_;
   Engine::ObjectTemplate petRoomView_;
 };

@@ -3,7 +3,6 @@
 #include "facilities/area_unlock_initializer.h"
 #include "facilities/areas/area_unlock_setters.h"
 #include "facilities/get_player_room_area_info_holder.h"
-#include "facilities/views/facility_stand_in_views.h"
 #include "framework/templates/template_binding.h"
 
 namespace GameLogic::FacilitySystem {
@@ -15,7 +14,7 @@ void AreaUnLockModule::Load() {
   k.Bind<UnlockAreaContent>().ToSelf().InSingletonScope();
   k.Bind<UnLockAreaSetting>().ToConstant(std::make_shared<UnLockAreaSetting>(unLockAreaSetting_));
   k.Bind<UnLockCameraMover>().ToSelf().InSingletonScope();
-  ToTemplate(k.Bind<ParkAnimatorPlayer>(), ParkAnimatorPlayerTemplate()).InSingletonScope();
+  ToTemplate(k.Bind<ParkAnimatorPlayer>(), parkAnimatorPlayer_).InSingletonScope();
   k.Bind<UnLockAreaCameraSetter>().ToSelf().InSingletonScope();
   k.Bind<IAreaUnLockInitializer>().To<AreaUnLockInitializer>().InSingletonScope();
   k.Bind<AreUnLockMovingBoundarySetter>().ToSelf().InSingletonScope();

@@ -3,6 +3,7 @@
 // the areas' move boundaries with the obstacles that close locked areas.
 #include <vector>
 
+#include "engine/core/object_template.h"
 #include "facilities/areas/area_unlocking.h"
 #include "facilities/areas/unlock_area_content.h"
 #include "framework/kernel/scene_module.h"
@@ -11,12 +12,13 @@ namespace GameLogic::FacilitySystem {
 
 class AreaUnLockModule : public GameFramework::SceneModule {
  public:
-  AreaUnLockModule() : areas_(ShippedRoomAreas()) {}
+  AreaUnLockModule() : parkAnimatorPlayer_(ParkAnimatorPlayerTemplate()), areas_(ShippedRoomAreas()) {}
   void SetAreas(std::vector<AreaSize> areas) { areas_ = std::move(areas); }
   void SetUnLockAreaSetting(UnLockAreaSetting setting) { unLockAreaSetting_ = setting; }
   void Load() override;
 
  private:
+  Engine::ObjectTemplate parkAnimatorPlayer_;
   UnLockAreaSetting unLockAreaSetting_;
   std::vector<AreaSize> areas_;
 };

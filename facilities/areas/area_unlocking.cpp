@@ -15,9 +15,10 @@
 #include "facilities/areas/unlock_area_content.h"
 #include "facilities/facility/facility_unlock_handler.h"
 #include "facilities/get_player_room_area_info_holder.h"
-#include "facilities/views/facility_stand_in_views.h"
 #include "framework/exceptions.h"
 #include "framework/localization/localization_text_handler.h"
+#include "framework/timer/delay_event_trigger.h"
+#include "framework/toolkit/object_checker.h"
 #include "network/account/account_info.h"
 #include "network/commands/room_object_commands.h"
 #include "petroom/activity/activity_button_presenter.h"
@@ -29,6 +30,7 @@
 #include "ui/cameras/camera_switcher.h"
 #include "ui/cameras/free_move_camera_facade.h"
 #include "ui/network/pet_room_block.h"
+#include "ui/world/effect_players.h"
 
 namespace GameLogic::FacilitySystem {
 
@@ -42,25 +44,55 @@ MoveBoundaryObstacle* UnlockAreaGroupParkView::GetAreaObstacle(int areaId) const
   return obstacles_.at(static_cast<std::size_t>(areaId));
 }
 
+namespace {
+
+// One child of the root per shipped area, named <name><area>, at the area's centre and with an animator of
+// those states (the first plays at start); `add` puts the area's own component on it.
+template <class Add>
+void AddAreaAnimators(Engine::GameObject& root, const std::string& name,
+                      const decltype(Engine::AnimatorLayerSettings::states)& states, Add add) {
+  const auto areas = ShippedRoomAreas();
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    auto& child = root.CreateChild(name + std::to_string(i));
+    child.GetTransform().SetLocalPosition(areas[i].cube.pivot);
+    Engine::AnimatorSettings settings;
+    Engine::AnimatorLayerSettings layer;
+    layer.states = states;
+    settings.layers.push_back(layer);
+    add(child, child.AddComponent<Engine::Animator>(settings));
+  }
+}
+
+}  // namespace
+
 Engine::ObjectTemplate UnlockAreaGroupParkViewTemplate() {
   return Engine::ObjectTemplate("UnlockAreaGroupParkView", [](Engine::GameObject& root) {
     auto* park = root.AddComponent<UnlockAreaGroupParkView>();
     std::vector<MoveBoundaryObstacle*> obstacles;
-    const auto areas = ShippedRoomAreas();
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-      auto& obstacle = root.CreateChild("MoveBoundaryObstacle" + std::to_string(i));
-      obstacle.GetTransform().SetLocalPosition(areas[i].cube.pivot);
-      Engine::AnimatorSettings settings;
-      Engine::AnimatorLayerSettings layer;
-      layer.states = {{"Idle", 1.0f, "", true}, {"Unlock", 1.0f}};
-      settings.layers.push_back(layer);
-      auto* animator = obstacle.AddComponent<Engine::Animator>(settings);
-      auto* component = obstacle.AddComponent<MoveBoundaryObstacle>();
-      component->SetUnlockAnimator(animator);
-      obstacles.push_back(component);
-    }
+    AddAreaAnimators(root, "MoveBoundaryObstacle", {{"Idle", 1.0f, "", true}, {"Unlock", 1.0f}},
+                     [&obstacles](Engine::GameObject& obstacle, Engine::Animator* animator) {
+                       auto* component = obstacle.AddComponent<MoveBoundaryObstacle>();
+                       component->SetUnlockAnimator(animator);
+                       obstacles.push_back(component);
+                     });
     park->SetObstacles(std::move(obstacles));
     park->SetUnlockAnimClipLength(1.0f);
+  });
+}
+
+void ParkAnimatorPlayer::SetUpHook_() { GameFramework::ObjectChecker::CheckListNull(animatorPlayers_); }
+
+Engine::ObjectTemplate ParkAnimatorPlayerTemplate() {
+  return Engine::ObjectTemplate("ParkAnimatorPlayer", [](Engine::GameObject& root) {
+    auto* park = root.AddComponent<ParkAnimatorPlayer>();
+    std::vector<GameUI::AnimatorPlayer*> players;
+    AddAreaAnimators(root, "AnimatorPlayer", {{"Idle", 1.0f, "", true}},
+                     [&players](Engine::GameObject& object, Engine::Animator* animator) {
+                       auto* player = object.AddComponent<GameUI::AnimatorPlayer>();
+                       player->SetParts(animator);
+                       players.push_back(player);
+                     });
+    park->SetAnimatorPlayers(std::move(players));
   });
 }
 

@@ -24,6 +24,7 @@ class AccountInfo;
 class LevelUpPlayerRoomAreaCommand;
 }  // namespace GameNetwork
 namespace GameUI {
+class AnimatorPlayer;
 class CameraSwitcher;
 class FreeMoveCameraFacade;
 class IPetRoomBlock;
@@ -45,7 +46,6 @@ class AreUnLockMovingBoundarySetter;
 class AreaGroupSlot;
 class FacilityUnlockHandler;
 class GetPlayerRoomAreaInfoHolder;
-class ParkAnimatorPlayer;
 class UnLockAreaCameraSetter;
 class UnlockAreaContent;
 
@@ -88,6 +88,25 @@ class UnlockAreaGroupParkView : public GameFramework::SceneObjectViewBase {
   float unlockAnimClipLength_ = 0;
 };
 Engine::ObjectTemplate UnlockAreaGroupParkViewTemplate();
+
+// The park's animation players, one per area. The unlock camera mover holds it; nothing plays them.
+class ParkAnimatorPlayer : public GameFramework::SceneObjectViewBase {
+ public:
+  // Editor data, index = area number.
+  void SetAnimatorPlayers(std::vector<GameUI::AnimatorPlayer*> players) {
+    animatorPlayers_ = std::move(players);
+  }
+  const std::vector<GameUI::AnimatorPlayer*>& GetAnimatorPlayers() const { return animatorPlayers_; }
+
+ protected:
+  // Checks that every area has its player.
+  void SetUpHook_() override;
+
+ private:
+  std::vector<GameUI::AnimatorPlayer*> animatorPlayers_;
+};
+// "ParkAnimatorPlayer": one player with its animator per shipped area, at the area's centre.
+Engine::ObjectTemplate ParkAnimatorPlayerTemplate();
 
 // The unlock steps by step number (the number of the area each opens).
 class MoveBoundarySettingView : public GameFramework::SceneObjectViewBase {

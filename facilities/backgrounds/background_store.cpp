@@ -49,18 +49,12 @@ void BackgroundStoreView::SetUpHook_() {
 
 void BackgroundStoreView::BuildBgStoreInfo(int amount) {
   ReBuildBgHeight(amount);
-  rows_ = BuildStoreRows(parts_.backgroundStoreInfo, *parts_.contentRectTransform, amount, buttonDuration_,
-                         "BackgroundStoreInfo", backgroundStoreInfoViewPositions_);
+  rows_ = BuildRows_(parts_.backgroundStoreInfo, *parts_.contentRectTransform, amount, "BackgroundStoreInfo");
 }
 
 void BackgroundStoreView::ReBuildBgHeight(int slotLength) {
   auto* content = parts_.contentRectTransform;
-  content->SetSizeDelta({content->SizeDelta().x, static_cast<float>(slotLength) * buttonDuration_ +
-                                                     (buttonHeight_ - buttonDuration_)});
-}
-
-FacilityStoreInfo& BackgroundStoreView::GetRow(int index) const {
-  return *rows_.at(static_cast<std::size_t>(index));
+  content->SetSizeDelta({content->SizeDelta().x, ContentHeight_(slotLength)});
 }
 
 Engine::Subscription BackgroundStoreView::RegisterOnClickBackButtonEvent(std::function<void()> action) {
@@ -89,8 +83,6 @@ void BackgroundStoreView::SetAvlBgAmount(int index, int amount) {
 void BackgroundStoreView::SetBgCostAmount(int index, int amount) {
   GetRow(index).SetFacilityCostAmount(amount);
 }
-void BackgroundStoreView::OpenBlock(int index) { GetRow(index).OpenBlock(); }
-bool BackgroundStoreView::IsBlockOpen(int index) const { return GetRow(index).IsBlockOpen(); }
 
 void BackgroundStoreView::SelectPagePanel(int index) {
   for (auto* tab : parts_.panelButton) tab->Unselected();
@@ -102,7 +94,7 @@ void BackgroundStoreView::RefreshButtonSort(const std::vector<int>& order) {
   // Only the rows of the open tab are shown.
   for (auto* row : rows_) row->Hide();
   for (int row : order) GetRow(row).Show();
-  SortStoreRows(rows_, backgroundStoreInfoViewPositions_, order, "BackgroundStoreInfo");
+  SortRows_(order, "BackgroundStoreInfo");
 }
 
 Engine::ObjectTemplate BackgroundStoreViewTemplate() {

@@ -13,6 +13,7 @@
 #include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
 #include "facilities/facility/background_object_type.h"
+#include "facilities/facility/facility_store.h"
 #include "framework/bases/views.h"
 #include "shop/store_sprite_tags.h"
 
@@ -45,7 +46,6 @@ class AddPlayerSceneObjectQueueCommand;
 class BackgroundBagPresenter;
 class BackgroundPanelHandler;
 class BuildBackgroundSettingView;
-class FacilityStoreInfo;
 class GetPlayerOwnedBGObjectInfoProtocolHolder;
 
 class IBackgroundStoreView {
@@ -73,7 +73,7 @@ class IBackgroundStoreView {
   virtual void Hide() = 0;
 };
 
-class BackgroundStoreView : public GameFramework::ScreenViewBase, public IBackgroundStoreView {
+class BackgroundStoreView : public StoreColumnView<IBackgroundStoreView> {
  public:
   struct Parts {
     Engine::ObjectTemplate backgroundStoreInfo;
@@ -83,11 +83,6 @@ class BackgroundStoreView : public GameFramework::ScreenViewBase, public IBackgr
     std::vector<GameUI::UIButtonSpriteView*> panelButton;
   };
   void SetParts(Parts parts) { parts_ = std::move(parts); }
-  // Editor data: the row pitch and a row's height.
-  void SetRowMetrics(float buttonDuration, float buttonHeight) {
-    buttonDuration_ = buttonDuration;
-    buttonHeight_ = buttonHeight;
-  }
 
   void BuildBgStoreInfo(int amount) override;
   void ReBuildBgHeight(int slotLength) override;
@@ -99,17 +94,10 @@ class BackgroundStoreView : public GameFramework::ScreenViewBase, public IBackgr
   void SetBgConsumeTypeImage(int index, const Engine::Sprite& sprite) override;
   void SetAvlBgAmount(int index, int amount) override;
   void SetBgCostAmount(int index, int amount) override;
-  void OpenBlock(int index) override;
-  bool IsBlockOpen(int index) const override;
   void SelectPagePanel(int index) override;
   // Each shown row takes its display place's name, so the screen lists BackgroundStoreInfo0, 1, ... in order.
   void RefreshButtonSort(const std::vector<int>& order) override;
-  void Show() override { ScreenViewBase::Show(); }
-  void Hide() override { ScreenViewBase::Hide(); }
 
-  FacilityStoreInfo& GetRow(int index) const;
-  int GetRowCount() const { return static_cast<int>(rows_.size()); }
-  const std::vector<Engine::Vector2>& GetSlotPositions() const { return backgroundStoreInfoViewPositions_; }
   Engine::RectTransform* GetContentRectTransform() const { return parts_.contentRectTransform; }
 
  protected:
@@ -118,10 +106,6 @@ class BackgroundStoreView : public GameFramework::ScreenViewBase, public IBackgr
 
  private:
   Parts parts_;
-  std::vector<FacilityStoreInfo*> rows_;
-  std::vector<Engine::Vector2> backgroundStoreInfoViewPositions_;
-  float buttonDuration_ = 241.1f;
-  float buttonHeight_ = 256;
 };
 // "BackgroundStoreView": the store's column, its back button and four tabs.
 Engine::ObjectTemplate BackgroundStoreViewTemplate();

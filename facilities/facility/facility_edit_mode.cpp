@@ -27,6 +27,7 @@
 #include "ui/cameras/free_move_camera.h"
 #include "ui/cameras/free_move_camera_facade.h"
 #include "ui/cameras/pet_camera.h"
+#include "ui/cameras/pet_room_camera.h"
 
 namespace GameLogic::FacilitySystem {
 
@@ -143,7 +144,8 @@ FacilityEditModeAreaSetter::FacilityEditModeAreaSetter(
     std::shared_ptr<BackgroundBagPresenter> backgroundBagPresenter,
     std::shared_ptr<BackgroundPanelHandler> backgroundPanelHandler,
     std::shared_ptr<BuildBackgroundSettingView> backgroundArt, std::shared_ptr<AreaGroupSlot> areaGroupSlot,
-    std::shared_ptr<RunToBgAreaSetter> runToBgAreaSetter)
+    std::shared_ptr<RunToBgAreaSetter> runToBgAreaSetter,
+    std::shared_ptr<GameUI::PetRoomCamera> petRoomCamera)
     : facilityBagPresenter_(std::move(facilityBagPresenter)),
       facilityArt_(std::move(facilityArt)),
       view_(std::move(view)),
@@ -155,7 +157,8 @@ FacilityEditModeAreaSetter::FacilityEditModeAreaSetter(
       backgroundPanelHandler_(std::move(backgroundPanelHandler)),
       backgroundArt_(std::move(backgroundArt)),
       areaGroupSlot_(std::move(areaGroupSlot)),
-      runToBgAreaSetter_(std::move(runToBgAreaSetter)) {}
+      runToBgAreaSetter_(std::move(runToBgAreaSetter)),
+      petRoomCamera_(std::move(petRoomCamera)) {}
 
 FacilityEditModeAreaSetter::~FacilityEditModeAreaSetter() = default;
 
@@ -173,14 +176,16 @@ void FacilityEditModeAreaSetter::SetUp() {
     backgrounds.push_back({row.index, BackgroundObjectType::All, kBackgroundAmount});
   backgroundBagPresenter_->SetBag(std::move(backgrounds));
   for (int area = 0; area < areas; ++area) {
-    areaGroupSlot_->GetFacilityStatusSettingView(area)
-        ->GetFacilityAreaButtonTriggerView()
-        ->RegisterOnClickAreaEvent([this, area] { OpenFacilityBag_(area); });
+    auto* button = areaGroupSlot_->GetFacilityStatusSettingView(area)->GetFacilityAreaButtonTriggerView();
+    button->SetTouchCamera(petRoomCamera_->GetCamera());
+    button->RegisterOnClickAreaEvent([this, area] { OpenFacilityBag_(area); });
   }
   for (int key = 0; key < static_cast<int>(std::size(FacilityEditModeView::kBgKeySlots)); ++key) {
     const int slot = FacilityEditModeView::kBgKeySlots[key];
     view_->RegisterBgKeyDownEvent(key, [this, slot] { OpenBackgroundBag_(slot); });
   }
+  // The bag's buttons reach its presenter; no other set-up of this scene wires them.
+  facilityBagPresenter_->SetUp();
   facilityExit_ = facilityBagPresenter_->RegisterOnClickExitButtonEvent([this] {
     facilityBagPresenter_->Close();
     areaGroupSlot_->CloseAllCamera();

@@ -19,6 +19,7 @@ class CameraSwitcher;
 class FreeMoveCamera;
 class FreeMoveCameraFacade;
 class PetCamera;
+class PetRoomCamera;
 }  // namespace GameUI
 namespace GameLogic::PetRoomSystem {
 class CompositePetViewContainer;
@@ -133,10 +134,11 @@ class FacilityEditModeAreaSetter {
  public:
   static constexpr int kFacilityAmount = 5;
   static constexpr int kBackgroundAmount = 10;
-  using Inject = Engine::DI::Deps<FacilityBagPresenter, BuildFacilitySettingTable, FacilityEditModeView,
-                                  FacilityPanelFacade, AreaFacilityPresenter, RotateFacilityPresenter,
-                                  SlotBackgroundPresenter, BackgroundBagPresenter, BackgroundPanelHandler,
-                                  BuildBackgroundSettingView, AreaGroupSlot, RunToBgAreaSetter>;
+  using Inject =
+      Engine::DI::Deps<FacilityBagPresenter, BuildFacilitySettingTable, FacilityEditModeView,
+                       FacilityPanelFacade, AreaFacilityPresenter, RotateFacilityPresenter,
+                       SlotBackgroundPresenter, BackgroundBagPresenter, BackgroundPanelHandler,
+                       BuildBackgroundSettingView, AreaGroupSlot, RunToBgAreaSetter, GameUI::PetRoomCamera>;
   FacilityEditModeAreaSetter(std::shared_ptr<FacilityBagPresenter> facilityBagPresenter,
                              std::shared_ptr<BuildFacilitySettingTable> facilityArt,
                              std::shared_ptr<FacilityEditModeView> view,
@@ -148,7 +150,8 @@ class FacilityEditModeAreaSetter {
                              std::shared_ptr<BackgroundPanelHandler> backgroundPanelHandler,
                              std::shared_ptr<BuildBackgroundSettingView> backgroundArt,
                              std::shared_ptr<AreaGroupSlot> areaGroupSlot,
-                             std::shared_ptr<RunToBgAreaSetter> runToBgAreaSetter);
+                             std::shared_ptr<RunToBgAreaSetter> runToBgAreaSetter,
+                             std::shared_ptr<GameUI::PetRoomCamera> petRoomCamera);
   ~FacilityEditModeAreaSetter();
   void SetUp();
   void OnUpdate(float deltaTime);
@@ -171,6 +174,8 @@ class FacilityEditModeAreaSetter {
   std::shared_ptr<BuildBackgroundSettingView> backgroundArt_;
   std::shared_ptr<AreaGroupSlot> areaGroupSlot_;
   std::shared_ptr<RunToBgAreaSetter> runToBgAreaSetter_;
+  // The areas are touched as the room camera shows them.
+  std::shared_ptr<GameUI::PetRoomCamera> petRoomCamera_;
   Engine::Subscription facilityExit_;
   bool isAreaMarkOpen_ = true;
 };

@@ -155,15 +155,9 @@ void SortStoreRows(const std::vector<FacilityStoreInfo*>& rows, const std::vecto
 
 void FacilityStoreView::BuildFacilityStoreInfo(int amount) {
   auto* content = parts_.contentRectTransform;
-  content->SetSizeDelta({content->SizeDelta().x,
-                         static_cast<float>(amount) * buttonDuration_ + (buttonHeight_ - buttonDuration_)});
-  const auto rows = BuildStoreRows(parts_.facilityStoreInfoBaseTemplate, *content, amount, buttonDuration_,
-                                   "FacilityStoreInfo", facilityStoreInfoViewPositions_);
-  facilityStoreInfo_.insert(facilityStoreInfo_.end(), rows.begin(), rows.end());
-}
-
-FacilityStoreInfo& FacilityStoreView::GetRow(int index) const {
-  return *facilityStoreInfo_.at(static_cast<std::size_t>(index));
+  content->SetSizeDelta({content->SizeDelta().x, ContentHeight_(amount)});
+  const auto rows = BuildRows_(parts_.facilityStoreInfoBaseTemplate, *content, amount, "FacilityStoreInfo");
+  rows_.insert(rows_.end(), rows.begin(), rows.end());
 }
 
 Engine::Subscription FacilityStoreView::RegisterOnClickBackButtonEvent(std::function<void()> action) {
@@ -188,11 +182,9 @@ void FacilityStoreView::SetAvlFacilityAmount(int index, int amount) {
 void FacilityStoreView::SetFacilityCostAmount(int index, int amount) {
   GetRow(index).SetFacilityCostAmount(amount);
 }
-void FacilityStoreView::OpenBlock(int index) { GetRow(index).OpenBlock(); }
-bool FacilityStoreView::IsBlockOpen(int index) const { return GetRow(index).IsBlockOpen(); }
 
 void FacilityStoreView::RefreshButtonSort(const std::vector<int>& order) {
-  SortStoreRows(facilityStoreInfo_, facilityStoreInfoViewPositions_, order, "FacilityStoreInfo");
+  SortRows_(order, "FacilityStoreInfo");
 }
 
 void FacilityStoreView::PlayClickBackButtonSound() { Play_(GameFramework::Audio::SoundClip::No); }

@@ -102,6 +102,48 @@ std::vector<FacilityStoreInfo*> BuildStoreRows(const Engine::ObjectTemplate& row
 void SortStoreRows(const std::vector<FacilityStoreInfo*>& rows, const std::vector<Engine::Vector2>& places,
                    const std::vector<int>& order, const std::string& name);
 
+// The column of rows both stores show: the rows with their display places, the pitch and a row's height, and
+// the operations the two store views name alike. The row setters keep each store's own names.
+template <class Interface>
+class StoreColumnView : public GameFramework::ScreenViewBase, public Interface {
+ public:
+  // Editor data: the row pitch and a row's height.
+  void SetRowMetrics(float buttonDuration, float buttonHeight) {
+    buttonDuration_ = buttonDuration;
+    buttonHeight_ = buttonHeight;
+  }
+  void OpenBlock(int index) override { GetRow(index).OpenBlock(); }
+  bool IsBlockOpen(int index) const override { return GetRow(index).IsBlockOpen(); }
+  void Show() override { GameFramework::ScreenViewBase::Show(); }
+  void Hide() override { GameFramework::ScreenViewBase::Hide(); }
+
+  FacilityStoreInfo& GetRow(int index) const { return *rows_.at(static_cast<std::size_t>(index)); }
+  int GetRowCount() const { return static_cast<int>(rows_.size()); }
+  const std::vector<Engine::Vector2>& GetSlotPositions() const { return places_; }
+
+ protected:
+  // The content's height for that many rows.
+  float ContentHeight_(int rows) const {
+    return static_cast<float>(rows) * buttonDuration_ + (buttonHeight_ - buttonDuration_);
+  }
+  // The rows made under the content at their places, named <name><i>.
+  std::vector<FacilityStoreInfo*> BuildRows_(const Engine::ObjectTemplate& rowTemplate,
+                                             Engine::RectTransform& content, int amount,
+                                             const std::string& name) {
+    return BuildStoreRows(rowTemplate, content, amount, buttonDuration_, name, places_);
+  }
+  void SortRows_(const std::vector<int>& order, const std::string& name) const {
+    SortStoreRows(rows_, places_, order, name);
+  }
+
+  std::vector<FacilityStoreInfo*> rows_;
+  std::vector<Engine::Vector2> places_;
+
+ private:
+  float buttonDuration_ = 241.1f;
+  float buttonHeight_ = 256;
+};
+
 class IFacilityStoreView {
  public:
   virtual ~IFacilityStoreView() = default;
@@ -126,9 +168,7 @@ class IFacilityStoreView {
   virtual void PlayOpenWindowSound() = 0;
 };
 
-class FacilityStoreView : public GameFramework::ScreenViewBase,
-                          public IFacilityStoreView,
-                          public GameUI::SoundingView {
+class FacilityStoreView : public StoreColumnView<IFacilityStoreView>, public GameUI::SoundingView {
  public:
   struct Parts {
     Engine::ObjectTemplate facilityStoreInfoBaseTemplate;
@@ -136,11 +176,6 @@ class FacilityStoreView : public GameFramework::ScreenViewBase,
     Engine::RectTransform* contentRectTransform = nullptr;
   };
   void SetParts(Parts parts) { parts_ = std::move(parts); }
-  // Editor data: the row pitch and a row's height.
-  void SetRowMetrics(float buttonDuration, float buttonHeight) {
-    buttonDuration_ = buttonDuration;
-    buttonHeight_ = buttonHeight;
-  }
 
   void BuildFacilityStoreInfo(int amount) override;
   Engine::Subscription RegisterOnClickBackButtonEvent(std::function<void()> action) override;
@@ -151,19 +186,12 @@ class FacilityStoreView : public GameFramework::ScreenViewBase,
   void SetFacilityConsumeTypeImage(int index, const Engine::Sprite& sprite) override;
   void SetAvlFacilityAmount(int index, int amount) override;
   void SetFacilityCostAmount(int index, int amount) override;
-  void OpenBlock(int index) override;
-  bool IsBlockOpen(int index) const override;
   // Each row also takes its display slot's name, so the screen lists FacilityStoreInfo0, 1, ... in order.
   void RefreshButtonSort(const std::vector<int>& order) override;
-  void Show() override { ScreenViewBase::Show(); }
-  void Hide() override { ScreenViewBase::Hide(); }
   void PlayClickBackButtonSound() override;
   void PlayBuyButtonSound() override {}
   void PlayOpenWindowSound() override;
 
-  FacilityStoreInfo& GetRow(int index) const;
-  int GetRowCount() const { return static_cast<int>(facilityStoreInfo_.size()); }
-  const std::vector<Engine::Vector2>& GetSlotPositions() const { return facilityStoreInfoViewPositions_; }
   Engine::RectTransform* GetContentRectTransform() const { return parts_.contentRectTransform; }
 
  protected:
@@ -172,10 +200,6 @@ class FacilityStoreView : public GameFramework::ScreenViewBase,
 
  private:
   Parts parts_;
-  std::vector<FacilityStoreInfo*> facilityStoreInfo_;
-  std::vector<Engine::Vector2> facilityStoreInfoViewPositions_;
-  float buttonDuration_ = 241.1f;
-  float buttonHeight_ = 256;
 };
 // "FacilityStoreView": the store's column with its back button.
 Engine::ObjectTemplate FacilityStoreViewTemplate();

@@ -16,7 +16,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "facilities/views/facility_stand_in_views.h"
+#include "facilities/facility/facility_mode.h"
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/timer/timers.h"

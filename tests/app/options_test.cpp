@@ -19,6 +19,7 @@ TEST(OptionsTest, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults.options->serverDataFolder, "");
   EXPECT_FALSE(defaults.options->seed);
   EXPECT_FALSE(defaults.options->clockOffsetSeconds);
+  EXPECT_EQ(defaults.options->startScene, "");
 
   auto all = ParseOptions({"--server", "https://example.org:8087", "--data", "/tmp/d", "--assets", "/tmp/a",
                            "--script", "s.txt", "--log-file", "--frames", "120", "--seed", "2147483647"});
@@ -30,6 +31,10 @@ TEST(OptionsTest, DefaultsAndEveryOption) {
   EXPECT_TRUE(all.options->logFile);
   EXPECT_EQ(all.options->frames, 120);
   EXPECT_EQ(all.options->seed, 2147483647u);
+
+  auto editScene = ParseOptions({"--scene", "FacilityEditMode"});
+  ASSERT_TRUE(editScene.options) << editScene.error;
+  EXPECT_EQ(editScene.options->startScene, "FacilityEditMode");
 
   auto local = ParseOptions({"--server-data", "/tmp/rules", "--seed", "0"});
   ASSERT_TRUE(local.options) << local.error;
@@ -93,6 +98,9 @@ TEST(OptionsTest, MistakesAreRefusedWithTheReason) {
       {{"--seed", "-1"}, "--seed needs a whole number, not \"-1\""},
       {{"--seed", "2147483648"}, "--seed needs a whole number, not \"2147483648\""},
       {{"--server-data"}, "--server-data needs a value"},
+      {{"--scene"}, "--scene needs a value"},
+      {{"--scene", "Main"}, "--scene takes a developer scene such as FacilityEditMode, not \"Main\""},
+      {{"--scene", "Login"}, "--scene takes a developer scene such as FacilityEditMode, not \"Login\""},
       {{"--store-fail", "Cancelled"},
        "--store-fail takes a store failure reason such as UserCancelled, not \"Cancelled\""},
       {{"--clock-offset"}, "--clock-offset needs a value"},

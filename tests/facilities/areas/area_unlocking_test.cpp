@@ -20,9 +20,11 @@
 #include "facilities/areas/area_passages.h"
 #include "facilities/areas/unlock_area_content.h"
 #include "facilities/facility/facility_unlock_handler.h"
+#include "framework/exceptions.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "petroom/docks/pet_dock_trigger_view.h"
 #include "support/main_scene_runner.h"
+#include "ui/world/effect_players.h"
 
 namespace {
 
@@ -126,6 +128,10 @@ TEST_F(AreaUnlockingTest, AnUnlockOpensTheNextAreaAndPlaysItsPerformanceOnTheFra
   Frames(70);  // the obstacle's one-second animation
   EXPECT_FALSE(ObstacleShown(1));
   EXPECT_TRUE(ObstacleShown(2));
+  // The park's players are held by the camera mover but never played.
+  for (auto* player : Get<ParkAnimatorPlayer>()->GetAnimatorPlayers())
+    EXPECT_EQ(player->GetGameObject().GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).name,
+              "Idle");
 }
 
 TEST_F(AreaUnlockingTest, AnAnswerThatDoesNotRaiseTheLevelOpensNothing) {
@@ -179,6 +185,25 @@ TEST_F(AreaUnlockingTest, AllAreasOpenAndAFurtherAnswerChangesNothing) {
   EXPECT_EQ(Unlocked(), 10);
   EXPECT_EQ(Get<FacilityUnlockHandler>()->GetUnlockAreaAmount(), 10);
   EXPECT_FLOAT_EQ(Get<MoveBoundary>()->GetWorldBoundary().right(), 57);
+}
+
+TEST(ParkAnimatorPlayerTest, ItsTemplateGivesEveryAreaAPlayerAndSetUpChecksThem) {
+  Engine::Runtime runtime;
+  auto* park = ParkAnimatorPlayerTemplate().Instantiate(runtime).GetComponent<ParkAnimatorPlayer>();
+  ASSERT_NE(park, nullptr);
+  const auto areas = ShippedRoomAreas();
+  ASSERT_EQ(park->GetAnimatorPlayers().size(), areas.size());
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    auto* player = park->GetAnimatorPlayers()[i];
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetGameObject().Name(), "AnimatorPlayer" + std::to_string(i));
+    EXPECT_NE(player->GetGameObject().GetComponent<Engine::Animator>(), nullptr);
+  }
+  EXPECT_NO_THROW(park->SetUp());
+  auto players = park->GetAnimatorPlayers();
+  players[3] = nullptr;
+  park->SetAnimatorPlayers(players);
+  EXPECT_THROW(park->SetUp(), GameFramework::NullReferenceException);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "ui/cameras/free_move_camera.h"
 #include "ui/cameras/free_move_camera_facade.h"
 #include "ui/cameras/pet_camera.h"
+#include "ui/cameras/pet_room_camera.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ struct FacilityEditModeTest : TestSupport::MainSceneFixture {
         Get<AreaFacilityPresenter>(), Get<RotateFacilityPresenter>(),
         std::make_shared<SlotBackgroundPresenter>(std::make_shared<SlotBackgroundModel>()),
         Get<BackgroundBagPresenter>(), Get<BackgroundPanelHandler>(), Get<BuildBackgroundSettingView>(),
-        Get<AreaGroupSlot>(), Get<RunToBgAreaSetter>());
+        Get<AreaGroupSlot>(), Get<RunToBgAreaSetter>(), Get<GameUI::PetRoomCamera>());
     unlockSetter =
         std::make_shared<FacilityEditModeUnlockAreaEventSetter>(Get<MoveBoundaryUnLockHandler>(), view);
     presenter = std::make_shared<FacilityEditModePresenter>(
