@@ -15,10 +15,9 @@
 #include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "slotgame/items/item_effect_presenters.h"
-#include "slotgame/items/item_stand_ins.h"
+#include "slotgame/items/item_presenters_handler.h"
 #include "slotgame/shell/little_pirrin_manual.h"
-#include "slotgame/views/feed_room_stand_ins.h"
-#include "slotgame/views/slot_game_stand_ins.h"
+#include "slotgame/award/train_award_data.h"
 #include "ui/items/item_views.h"
 
 namespace GameLogic::LittlePirrinGame {

@@ -27,7 +27,8 @@
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/shell/love_award_view.h"
-#include "slotgame/views/feed_room_stand_ins.h"
+#include "shop/views/item_effect_views.h"
+#include "slotgame/views/feed_room_panel_views.h"
 #include "support/main_scene_runner.h"
 #include "ui/scene_builder_procedure.h"
 
