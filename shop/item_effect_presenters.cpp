@@ -39,7 +39,9 @@ void HotCheeseEffectPresenter::Show(GameNetwork::ItemEnum item) {
   effectView_->RegisterOnEndOfIconAnim([this] { EndOfAnimation(); });
 }
 
-void HotCheeseEffectPresenter::ApplyEffectOnMagnification() { magnificationModifiedHandler_->ApplyPercentage(); }
+void HotCheeseEffectPresenter::ApplyEffectOnMagnification() {
+  magnificationModifiedHandler_->ApplyPercentage();
+}
 
 void HotCheeseEffectPresenter::EndOfAnimation() {
   feedRoomFrontBlockPresenter_->Close();
@@ -54,7 +56,8 @@ void HotCheeseEffectPresenter::Close() {
 }
 
 ShinningFireworkEffectPresenter::ShinningFireworkEffectPresenter(
-    std::shared_ptr<IShinningFireworkEffectView> effectView, std::shared_ptr<IItemEffectBgView> itemEffectBgView,
+    std::shared_ptr<IShinningFireworkEffectView> effectView,
+    std::shared_ptr<IItemEffectBgView> itemEffectBgView,
     std::shared_ptr<ItemsStatusHandler> itemsStatusHandler,
     std::shared_ptr<GameUI::SpriteWareHouse> itemSpriteWareHouse,
     std::shared_ptr<LittlePirrinGame::FeedRoomFrontBlockPresenter> frontBlock)

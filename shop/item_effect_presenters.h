@@ -1,6 +1,7 @@
 #pragma once
 // The effects of the cheese, the firework and the lucky coin as the slot game's item controls start and end
-// them. Each opening animation blocks the feed room's touches and switches the item buttons off until it ends.
+// them. Each opening animation blocks the feed room's touches and switches the item buttons off until it
+// ends.
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -32,10 +33,9 @@ using ItemSprites = Engine::DI::Tagged<GameUI::SpriteWareHouse, GameUI::ItemSpri
 // The cheese's show; the raised magnifications are applied 1 s after the use.
 class HotCheeseEffectPresenter {
  public:
-  using Inject = Engine::DI::Deps<IHotCheeseEffectView, ItemsStatusHandler, ItemSprites,
-                                  LittlePirrinGame::MagnificationModifiedHandler,
-                                  GameFramework::Timer::DelayEventTrigger,
-                                  LittlePirrinGame::FeedRoomFrontBlockPresenter>;
+  using Inject = Engine::DI::Deps<
+      IHotCheeseEffectView, ItemsStatusHandler, ItemSprites, LittlePirrinGame::MagnificationModifiedHandler,
+      GameFramework::Timer::DelayEventTrigger, LittlePirrinGame::FeedRoomFrontBlockPresenter>;
   HotCheeseEffectPresenter(std::shared_ptr<IHotCheeseEffectView> effectView,
                            std::shared_ptr<ItemsStatusHandler> itemsStatusHandler,
                            std::shared_ptr<GameUI::SpriteWareHouse> itemSpriteWareHouse,

@@ -1,6 +1,7 @@
 #include "shop/items/item_module.h"
 
 #include "engine/container/kernel.h"
+#include "framework/audio/audio_players.h"
 #include "framework/pools/pool_bind_helpers.h"
 #include "framework/templates/template_binding.h"
 #include "shop/additional_drawer_setter.h"
@@ -13,7 +14,6 @@
 #include "shop/items_status_handler.h"
 #include "shop/views/item_effect_views.h"
 #include "ui/items/item_views.h"
-#include "framework/audio/audio_players.h"
 #include "ui/tips/tip_views.h"
 
 namespace GameLogic::IAPSystem {

@@ -47,7 +47,8 @@ Graphic* Decoration(Engine::GameObject& parent, const std::string& name) {
 }
 
 // An animator object with the given states (and "Show" / "End" triggers into them) and its player.
-GameUI::AnimatorPlayer* AddAnimatorPlayer(Engine::GameObject& object, std::vector<std::pair<std::string, float>> states,
+GameUI::AnimatorPlayer* AddAnimatorPlayer(Engine::GameObject& object,
+                                          std::vector<std::pair<std::string, float>> states,
                                           const std::string& caption) {
   Engine::AnimatorSettings settings;
   Engine::AnimatorLayerSettings layer{"Base Layer", {{"Idle", 1.0f}}, "Idle"};
@@ -80,8 +81,8 @@ void MagUpgradeParticleEffect::SetUpHook_() {
     particle->SetActive(false);
   }
   frameUpdate_.Dispose();
-  frameUpdate_ = Engine::Streams::EveryUpdate(GetRuntime(),
-                                              [this] { OnUpdate(GetRuntime().GetTime().DeltaTime()); });
+  frameUpdate_ =
+      Engine::Streams::EveryUpdate(GetRuntime(), [this] { OnUpdate(GetRuntime().GetTime().DeltaTime()); });
   Hide();
 }
 
@@ -225,7 +226,9 @@ void HotCheeseEffectView::ShowMag_() {
   action();
 }
 
-void HotCheeseEffectView::SetCheeseIcon(const Engine::Sprite& sprite) { parts_.cheeseIcon->SetSprite(sprite); }
+void HotCheeseEffectView::SetCheeseIcon(const Engine::Sprite& sprite) {
+  parts_.cheeseIcon->SetSprite(sprite);
+}
 
 void HotCheeseEffectView::Close() { parts_.magUpgradeParticleEffect->Hide(); }
 
@@ -360,8 +363,8 @@ Engine::ObjectTemplate ShinningFireworkEffectViewTemplate() {
 Engine::ObjectTemplate IntimacyCandyEffectViewTemplate() {
   return Engine::ObjectTemplate("IntimacyCandyEffectView", [](Engine::GameObject& object) {
     auto* view = AddScreenView<IntimacyCandyEffectView>(object);
-    auto* player = AddAnimatorPlayer(object, {{"Show", 1.0f}, {"Exit", IntimacyCandyEffectView::kExitSeconds}},
-                                     "Intimacy Fruit");
+    auto* player = AddAnimatorPlayer(
+        object, {{"Show", 1.0f}, {"Exit", IntimacyCandyEffectView::kExitSeconds}}, "Intimacy Fruit");
     view->SetParts(player, Decoration<Engine::UI::Image>(object, "effectImg_"));
   });
 }

@@ -41,7 +41,9 @@ struct ParticleOpenGroup {
 // frame's scaled time, so a paused game holds it.
 class MagUpgradeParticleEffect : public GameFramework::SceneObjectViewBase {
  public:
-  void SetParts(std::vector<Engine::GameObject*> childParticles) { childParticles_ = std::move(childParticles); }
+  void SetParts(std::vector<Engine::GameObject*> childParticles) {
+    childParticles_ = std::move(childParticles);
+  }
   // Group i switches on i x the open interval after the previous one.
   void SetOpenGroup(std::vector<ParticleOpenGroup> groups);
   void PlayEffect();
@@ -160,7 +162,9 @@ class HotCheeseEffectView : public GameFramework::ScreenViewBase,
   void SetParts(const Parts& parts) { parts_ = parts; }
   void ShowUseItem() override;
   void SetCheeseIcon(const Engine::Sprite& sprite) override;
-  void RegisterOnEndOfIconAnim(std::function<void()> action) override { onEndOfIconAnim_ = std::move(action); }
+  void RegisterOnEndOfIconAnim(std::function<void()> action) override {
+    onEndOfIconAnim_ = std::move(action);
+  }
   void Close() override;
   void PlayUseItemSound() override;
 
@@ -231,7 +235,9 @@ class ShinningFireworkEffectView : public GameFramework::ScreenViewBase,
   void PlayShinningEffect() override;
   void CloseShinningEffect() override;
   void SetIconImg(const Engine::Sprite& sprite) override;
-  void RegisterOnEndOfIconAnim(std::function<void()> action) override { onEndOfIconAnim_ = std::move(action); }
+  void RegisterOnEndOfIconAnim(std::function<void()> action) override {
+    onEndOfIconAnim_ = std::move(action);
+  }
 
  protected:
   void SetUpHook_() override;

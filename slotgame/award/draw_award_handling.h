@@ -79,8 +79,9 @@ ENGINE_DI_FACTORY_DECL(DrawAwardDataStack)
 
 class DrawAwardHandler {
  public:
-  using Inject = Engine::DI::Deps<BetNumberPresenter, CurrentBetPresenter, DrawAwardDataStack,
-                                  LittlePirrinGameCreditPresenter, DrawAwardPresenter, TrainAwardAccumulatedData>;
+  using Inject =
+      Engine::DI::Deps<BetNumberPresenter, CurrentBetPresenter, DrawAwardDataStack,
+                       LittlePirrinGameCreditPresenter, DrawAwardPresenter, TrainAwardAccumulatedData>;
   DrawAwardHandler(std::shared_ptr<BetNumberPresenter> bets, std::shared_ptr<CurrentBetPresenter> currentBet,
                    std::shared_ptr<DrawAwardDataStack> stack,
                    std::shared_ptr<LittlePirrinGameCreditPresenter> credit,

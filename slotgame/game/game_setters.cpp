@@ -51,8 +51,9 @@ void LittlePirrinGameEnterGameSetter::OnEnterGame_() {
   gamblingFacade_->InitializeGamblingButtons();
   littlePirrinGameBetFacade_->InitializeGameRatio();
   // Every game offers the four items, each button usable again (a use leaves its button blocked).
-  feedRoomItemsPresenter_->DisplayItems({GameNetwork::ItemEnum::LuckyCoin, GameNetwork::ItemEnum::IntimacyFruit,
-                                         GameNetwork::ItemEnum::ShinningFirework, GameNetwork::ItemEnum::Cheese});
+  feedRoomItemsPresenter_->DisplayItems(
+      {GameNetwork::ItemEnum::LuckyCoin, GameNetwork::ItemEnum::IntimacyFruit,
+       GameNetwork::ItemEnum::ShinningFirework, GameNetwork::ItemEnum::Cheese});
 }
 
 GamblingSetter::GamblingSetter(std::shared_ptr<GamblingFacade> gamblingFacade,

@@ -3,8 +3,8 @@
 #include "engine/container/factory.h"
 #include "engine/core/console.h"
 #include "framework/timer/delay_event_trigger.h"
-#include "slotgame/game/feeding_intimacy.h"
 #include "shop/views/item_effect_views.h"
+#include "slotgame/game/feeding_intimacy.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::LittlePirrinGame {

@@ -99,9 +99,11 @@ struct EffectRig : ::testing::Test {
   std::shared_ptr<Buttons> buttons = std::make_shared<Buttons>();
   std::shared_ptr<Feed::MagnificationPercentageParser> parser =
       std::make_shared<Feed::MagnificationPercentageParser>();
-  std::shared_ptr<Feed::MockMagnificationPresenter> board = std::make_shared<Feed::MockMagnificationPresenter>();
+  std::shared_ptr<Feed::MockMagnificationPresenter> board =
+      std::make_shared<Feed::MockMagnificationPresenter>();
   std::shared_ptr<Feed::MagnificationModifiedHandler> magnifications =
-      std::make_shared<Feed::MagnificationModifiedHandler>(parser, board, std::make_shared<Feed::ActionSchedule>());
+      std::make_shared<Feed::MagnificationModifiedHandler>(parser, board,
+                                                           std::make_shared<Feed::ActionSchedule>());
 };
 
 struct CheeseRig : EffectRig {
@@ -206,7 +208,9 @@ struct FireworkRig : EffectRig {
     background->SetUp();
     return Engine::DI::NonOwning<IItemEffectBgView>(background);
   }
-  FireworkBgAnimationPlayer& Player() { return *runtime.FindAny("fireworkBgAnimationPlayer_")->GetComponent<FireworkBgAnimationPlayer>(); }
+  FireworkBgAnimationPlayer& Player() {
+    return *runtime.FindAny("fireworkBgAnimationPlayer_")->GetComponent<FireworkBgAnimationPlayer>();
+  }
   std::set<int> Lit() {
     std::set<int> lit;
     for (int i = 0; i < 6; ++i)
@@ -389,9 +393,7 @@ TEST_F(EffectRig, EffectPicturesAndTheFruitStandTakeNoTouch) {
 
 // A view without its parts stops at its set-up with the reason.
 TEST_F(EffectRig, AViewMissingItsPartsFailsAtSetUp) {
-  auto bare = [](auto* view) {
-    EXPECT_THROW(view->SetUp(), GameFramework::NullReferenceException);
-  };
+  auto bare = [](auto* view) { EXPECT_THROW(view->SetUp(), GameFramework::NullReferenceException); };
   bare(canvas.CreateChild("a").AddComponent<HotCheeseEffectView>());
   bare(canvas.CreateChild("b").AddComponent<LuckyCoinEffectView>());
   bare(canvas.CreateChild("c").AddComponent<ShinningFireworkEffectView>());
