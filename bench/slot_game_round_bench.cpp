@@ -1,7 +1,8 @@
 // Whole scene frames of the running main scene through round after round of the slot game: bets and a
 // start, the draw and its show, the lamps flying to the cat and back to betting, with scripted lamps, at 60
-// Hz. Goals: median frame at most 50 us (0.3 % of a 60 Hz frame); the slowest frame of a round, from the
-// start to the feeding's end, under 1667 us (10 % of a 60 Hz frame).
+// Hz; each also with a cheese and a firework in effect (raised magnifications, their sparkles, and the
+// firework's background firing its batches). Goals: median frame at most 50 us (0.3 % of a 60 Hz frame);
+// the slowest frame of a round, from the start to the feeding's end, under 1667 us (10 % of a 60 Hz frame).
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/statemachine/state_machine.h"
+#include "shop/item_kinds.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/betting/bet_controls.h"
@@ -27,9 +29,9 @@
 #include "slotgame/game/game_machine_tag.h"
 #include "slotgame/game/game_setters.h"
 #include "slotgame/game/game_states.h"
+#include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/little_pirrin_game_procedure.h"
 #include "slotgame/shell/game_system_shell.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 #include "tests/support/main_scene_runner.h"
 
 namespace {
@@ -73,6 +75,21 @@ class SlotGameInMainScene {
     fs::remove_all(folder_);
   }
   bool Entered() const { return machine_ != nullptr; }
+  // A cheese and a firework that last the whole run, their 2 s openings played out.
+  void UseCheeseAndFirework() {
+    constexpr int kRounds = 1'000'000;
+    GameLogic::IAPSystem::IncreaseMagnificationItem cheese;
+    cheese.itemType = GameNetwork::ItemEnum::Cheese;
+    cheese.round = kRounds;
+    cheese.magPercentage = 2.0f;
+    kernel_->Get<Feed::HotCheesePresenter>()->Execute(cheese);
+    GameLogic::IAPSystem::IncreaseAdditionalTriggerProbItem firework;
+    firework.itemType = GameNetwork::ItemEnum::ShinningFirework;
+    firework.round = kRounds;
+    firework.magnification = 2.0f;
+    kernel_->Get<Feed::ShinningFireworkPresenter>()->Execute(firework);
+    for (int i = 0; i < 150; ++i) Rt().Step();
+  }
   Engine::Runtime& Rt() { return runner_->GetRuntime(); }
   // A type test, not the state's name: the check stays out of the measured frame's cost.
   bool Betting() const { return dynamic_cast<Feed::BetState*>(machine_->GetCurrentState().get()) != nullptr; }
@@ -92,9 +109,11 @@ class SlotGameInMainScene {
   std::shared_ptr<StateMachine> machine_;
 };
 
+// Argument 1: with the cheese and the firework in effect.
 void BM_SlotGameFramesOfWholeRounds(benchmark::State& state) {
   SlotGameInMainScene game("catgame-slot-round-bench", state);
   if (!game.Entered()) return;
+  if (state.range(0) == 1) game.UseCheeseAndFirework();
   Engine::Runtime& rt = game.Rt();
   long rounds = 0;
   long refused = 0;
@@ -106,6 +125,9 @@ void BM_SlotGameFramesOfWholeRounds(benchmark::State& state) {
   state.counters["rounds"] = static_cast<double>(rounds);
 }
 BENCHMARK(BM_SlotGameFramesOfWholeRounds)
+    ->ArgName("items")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(Bench::Runs(5))
     ->ReportAggregatesOnly(true);
@@ -120,9 +142,11 @@ double ThreadSeconds() {
 // One iteration is one whole round, from the start's frame (its clicks included) to the feeding's end (back
 // to betting); its time is the round's slowest frame by the clock, slowestCpuUs the slowest by this thread's
 // processor time, slowestFrameIndex the place of the slowest frame in its round (0: the start's frame).
+// Argument 1: with the cheese and the firework in effect.
 void BM_SlotGameSlowestFrameOfARound(benchmark::State& state) {
   SlotGameInMainScene game("catgame-slot-slowest-frame-bench", state);
   if (!game.Entered()) return;
+  if (state.range(0) == 1) game.UseCheeseAndFirework();
   Engine::Runtime& rt = game.Rt();
   using Clock = std::chrono::steady_clock;
   constexpr int kFrameLimit = 6000;
@@ -168,6 +192,9 @@ void BM_SlotGameSlowestFrameOfARound(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SlotGameSlowestFrameOfARound)
+    ->ArgName("items")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(Bench::Runs(40))

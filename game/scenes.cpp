@@ -84,7 +84,6 @@
 #include "shop/localdata/shop_records.h"
 #include "shop/shop_menu_module.h"
 #include "shop/shop_menu_view_module.h"
-#include "shop/shop_stand_in_module.h"
 #include "shop/store_goods_module.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
@@ -110,7 +109,6 @@
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
-#include "slotgame/little_pirrin_game_stand_in_module.h"
 #include "slotgame/menu/adventure_menu_module.h"
 #include "slotgame/shell/feeding.h"
 #include "slotgame/shell/game_system_module.h"
@@ -240,7 +238,6 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   // The features' stand-in modules: what the scene takes of a feature that no module of its own binds.
   root.AddComponent<GameNetwork::DeviceIDModule>();
   root.AddComponent<GameNetwork::QueuedStepModule>();
-  root.AddComponent<GameLogic::IAPSystem::ShopStandInModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopMenuModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopMenuViewModule>();
   root.AddComponent<GameLogic::IAPSystem::GaShaPonModule>();
@@ -274,7 +271,6 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   GameLogic::PinBall::AddPinBallModules(root);
   root.AddComponent<GameLogic::PetBubbleSystem::PetBubbleModule>();
   root.AddComponent<GameLogic::PetBubbleSystem::PetConversationModule>();
-  root.AddComponent<GameLogic::LittlePirrinGame::LittlePirrinGameStandInModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::ConverterModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::LampModule>();
   root.AddComponent<GameLogic::LittlePirrinGame::BetModule>();

@@ -1,6 +1,9 @@
 #include "shop/feed_room_items_presenter.h"
 
+#include <string>
+
 #include "engine/container/factory.h"
+#include "engine/core/game_object.h"
 #include "framework/pools/object_pool.h"
 #include "shop/items/item_model.h"
 #include "shop/items_status_handler.h"
@@ -22,6 +25,11 @@ void ItemPresenter::OpenItemBlock() { view_->OpenBlock(); }
 void ItemPresenter::CloseItemBlock() { view_->CloseBlock(); }
 void ItemPresenter::EnableOpenButton() { view_->EnableButton(); }
 void ItemPresenter::DisableOpenButton() { view_->DisableButton(); }
+void ItemPresenter::SetItemEnum(ItemEnum item) {
+  item_ = item;
+  if (auto* view = dynamic_cast<Engine::Component*>(view_.get()))
+    view->GetGameObject().SetName("ItemView" + std::to_string(static_cast<int>(item)));
+}
 void ItemPresenter::Return() {
   if (autoReturn_) autoReturn_->ReturnToPool(this);
 }

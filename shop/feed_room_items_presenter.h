@@ -52,7 +52,8 @@ class ItemPresenter : public GameFramework::INormalPoolObject {
   void CloseItemBlock();
   void EnableOpenButton();
   void DisableOpenButton();
-  void SetItemEnum(GameNetwork::ItemEnum item) { item_ = item; }
+  // Also names the button's object after the item ("ItemView<value>"), so each button has its own name.
+  void SetItemEnum(GameNetwork::ItemEnum item);
   GameNetwork::ItemEnum GetItemEnum() const { return item_; }
   void SetView(std::shared_ptr<GameUI::IItemView> view) { view_ = std::move(view); }
   void SetReturnHelper(std::shared_ptr<GameFramework::NormalObjectReturnHelper> helper) override {

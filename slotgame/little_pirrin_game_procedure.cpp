@@ -11,13 +11,12 @@
 #include "slotgame/game/game_setters.h"
 #include "slotgame/game/leave_game.h"
 #include "slotgame/items/item_effect_presenters.h"
-#include "slotgame/items/item_stand_ins.h"
+#include "slotgame/items/item_presenters_handler.h"
 #include "slotgame/lamps/lamp_setter.h"
 #include "slotgame/menu/menu_presenter_setter.h"
 #include "slotgame/shell/feeding.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_setter.h"
 #include "slotgame/shell/little_pirrin_manual.h"
-#include "slotgame/views/slot_game_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
 

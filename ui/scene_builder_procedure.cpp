@@ -7,7 +7,6 @@
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/award/magnification_board.h"
 #include "slotgame/shell/statement_setter.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/canvases/scene_builder.h"
 
 namespace GameUI {

@@ -33,7 +33,7 @@
 #include "petroom/views/pet_presenter.h"
 #include "petroom/widgets/new_pet_presenter.h"
 #include "petslots/select_pet_view.h"
-#include "petslots/views/select_pet_stand_in_views.h"
+#include "petslots/views/pet_room_selection_ui.h"
 #include "slotgame/currency/game_currency_view.h"
 #include "tutorial/cat_guide_view.h"
 #include "ui/cameras/free_move_camera_facade.h"

@@ -46,7 +46,6 @@
 #include "shop/views/gasha_pon_probability_tables_view.h"
 #include "shop/views/gasha_pon_room_views.h"
 #include "slotgame/menu/pet_card_manual.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/cameras/free_move_camera.h"
 #include "ui/cameras/pet_camera.h"
 #include "ui/cameras/pet_room_camera.h"

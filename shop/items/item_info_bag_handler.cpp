@@ -5,7 +5,9 @@
 #include "engine/container/factory.h"
 #include "framework/exceptions.h"
 #include "petslots/pet_card_presenter.h"
+#include "shop/additional_drawer_setter.h"
 #include "shop/feed_room_items_presenter.h"
+#include "shop/item_kinds.h"
 #include "shop/items/item_model.h"
 
 namespace GameLogic::IAPSystem {
@@ -19,11 +21,13 @@ constexpr std::size_t kBagItemCount = 4;
 ItemInfoBagHandler::ItemInfoBagHandler(std::shared_ptr<SelectItemPresenter> selectItemPresenter,
                                        std::shared_ptr<PetSlotSystem::PetCardPresenter> petCardPresenter,
                                        std::shared_ptr<ItemsDataHolder> itemsDataHolder,
-                                       std::shared_ptr<FeedRoomItemsPresenter> gameUsedItemsPresenter)
+                                       std::shared_ptr<FeedRoomItemsPresenter> gameUsedItemsPresenter,
+                                       std::shared_ptr<AdditionalDrawerSetter> additionalDrawerSetter)
     : selectItemPresenter_(std::move(selectItemPresenter)),
       petCardPresenter_(std::move(petCardPresenter)),
       itemsDataHolder_(std::move(itemsDataHolder)),
-      gameUsedItemsPresenter_(std::move(gameUsedItemsPresenter)) {}
+      gameUsedItemsPresenter_(std::move(gameUsedItemsPresenter)),
+      additionalDrawerSetter_(std::move(additionalDrawerSetter)) {}
 
 void ItemInfoBagHandler::RefreshItemContents(const std::vector<GameNetwork::Item>& items) {
   // Checked first, so that a short answer leaves the last refresh's model and buttons.
@@ -34,6 +38,12 @@ void ItemInfoBagHandler::RefreshItemContents(const std::vector<GameNetwork::Item
   const std::vector<GameNetwork::Item> four(items.begin(), items.begin() + kBagItemCount);
   itemsDataHolder_->SetItems(four);
   gameUsedItemsPresenter_->SetItemPresenterCounts(four);
+  const ItemPtr firework = itemsDataHolder_->GetItem(ItemEnum::ShinningFirework);
+  if (!firework || firework->itemType != IncreaseAdditionalTriggerProbItem::kItem)
+    throw GameFramework::NullReferenceException("no firework item for the extra lamps' drawer");
+  // The model's firework is its table row, which carries the factor.
+  additionalDrawerSetter_->SetMagnification(
+      static_cast<const IncreaseAdditionalTriggerProbItem&>(*firework).magnification);
   RefreshItemButtons_();
 }
 

@@ -14,6 +14,7 @@ class PetCardPresenter;
 
 namespace GameLogic::IAPSystem {
 
+class AdditionalDrawerSetter;
 class FeedRoomItemsPresenter;
 class ItemsDataHolder;
 class SelectItemPresenter;
@@ -21,15 +22,16 @@ class SelectItemPresenter;
 class ItemInfoBagHandler {
  public:
   using Inject = Engine::DI::Deps<SelectItemPresenter, PetSlotSystem::PetCardPresenter, ItemsDataHolder,
-                                  FeedRoomItemsPresenter>;
+                                  FeedRoomItemsPresenter, AdditionalDrawerSetter>;
   ItemInfoBagHandler(std::shared_ptr<SelectItemPresenter> selectItemPresenter,
                      std::shared_ptr<PetSlotSystem::PetCardPresenter> petCardPresenter,
                      std::shared_ptr<ItemsDataHolder> itemsDataHolder,
-                     std::shared_ptr<FeedRoomItemsPresenter> gameUsedItemsPresenter);
+                     std::shared_ptr<FeedRoomItemsPresenter> gameUsedItemsPresenter,
+                     std::shared_ptr<AdditionalDrawerSetter> additionalDrawerSetter);
   virtual ~ItemInfoBagHandler() = default;
 
   // Rebuilds the model from the four items (element i is the item of type i), gives the in-game buttons
-  // their counts and redraws every bag button.
+  // their counts, the firework's drawer its factor, and redraws every bag button.
   // Fewer than four items throw ArgumentException and change nothing.
   virtual void RefreshItemContents(const std::vector<GameNetwork::Item>& items);
   // The model's count only: nothing is sent or redrawn.
@@ -48,6 +50,7 @@ class ItemInfoBagHandler {
   std::shared_ptr<PetSlotSystem::PetCardPresenter> petCardPresenter_;
   std::shared_ptr<ItemsDataHolder> itemsDataHolder_;
   std::shared_ptr<FeedRoomItemsPresenter> gameUsedItemsPresenter_;
+  std::shared_ptr<AdditionalDrawerSetter> additionalDrawerSetter_;
   std::function<void(GameNetwork::ItemEnum)> onClickOpenStoreEvent_ = [](GameNetwork::ItemEnum) {};
 };
 ENGINE_DI_FACTORY_DECL(ItemInfoBagHandler)

@@ -9,7 +9,6 @@
 #include "framework/timer/delay_event_trigger.h"
 #include "framework/toolkit/object_checker.h"
 #include "slotgame/shell/little_game_cat.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/world/effect_players.h"
 
 namespace GameLogic::LittlePirrinGame {

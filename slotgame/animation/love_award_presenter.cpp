@@ -2,7 +2,6 @@
 
 #include "engine/container/factory.h"
 #include "slotgame/shell/love_award_view.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "slotgame/animation/award_animators.h"
+#include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/animation/once_more_award.h"
 #include "slotgame/award/gold_round.h"
 #include "slotgame/award/train_award_show.h"
@@ -24,6 +25,8 @@ void FeedSpecialAwardModule::Load() {
                         context.GetKernel().Get<Engine::Random>());
         }
       });
+  // The pop-up's presenter is made anew for each user, over the one view.
+  kernel_->Bind<LoveAwardPresenter>().ToSelf();
   kernel_->Bind<GoldNumberAwardAnimator>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<ITrainAwardView>(), trainAwardView_).InSingletonScope();
   kernel_->Bind<TrainAwardPresenter>().ToSelf().InSingletonScope();

@@ -7,7 +7,6 @@
 #include "framework/kernel/scene_module.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameFramework {
 class SceneModule;

@@ -6,6 +6,7 @@
 #include "slotgame/animation/award_animators.h"
 #include "slotgame/animation/draw_award_animation.h"
 #include "slotgame/award/award_creators.h"
+#include "slotgame/award/train_award_data.h"
 #include "slotgame/award/train_award_show.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
@@ -34,7 +35,9 @@ void DrawAwardHandler::DrawWheelAwardAfterCheck() {
     return;
   }
   if (!drawer_) throw GameFramework::InvalidOperationException("No draw handler is set.");
-  creditPresenter_->DecreaseCredit(currentBetPresenter_->GetCurrentBets());
+  const int stake = currentBetPresenter_->GetCurrentBets();
+  creditPresenter_->DecreaseCredit(stake);
+  trainAwardAccumulatedData_->Add(stake);
   stack_->Push(drawer_->Draw());
   drawAwardPresenter_->InvokeDrawEvent();
 }
@@ -87,6 +90,7 @@ ENGINE_DI_FACTORY(DrawAwardModel)
 ENGINE_DI_FACTORY(DrawAwardPresenter)
 ENGINE_DI_FACTORY(DrawAwardDataStack)
 ENGINE_DI_FACTORY(DrawAwardHandler)
+ENGINE_DI_FACTORY(TrainAwardAccumulatedData)
 ENGINE_DI_FACTORY(AwardDataSetter)
 ENGINE_DI_FACTORY(SequenceAwardDrawer)
 ENGINE_DI_FACTORY(DrawerSwitchHandler)
@@ -97,6 +101,7 @@ void DrawAwardModule::Load() {
   k.Bind<DrawAwardPresenter>().ToSelf().InSingletonScope();
   k.Bind<DrawAwardDataStack>().ToSelf().InSingletonScope();
   k.Bind<DrawAwardHandler>().ToSelf().InSingletonScope();
+  k.Bind<TrainAwardAccumulatedData>().ToSelf().InSingletonScope();
   k.Bind<AwardDataSetter>().ToSelf().InSingletonScope();
   k.Bind<SequenceAwardDrawer>().ToSelf().InSingletonScope();
   k.Bind<DrawerSwitchHandler>().ToSelf().InSingletonScope();

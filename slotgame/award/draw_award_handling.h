@@ -26,6 +26,7 @@ class DrawAwardDataAnimationParser;
 class DrawAwardDataCreator;
 class GoldNumberAwardAnimator;
 class LittlePirrinGameCreditPresenter;
+class TrainAwardAccumulatedData;
 class TrainAwardAnimator;
 
 class DrawAwardModel {
@@ -78,20 +79,24 @@ ENGINE_DI_FACTORY_DECL(DrawAwardDataStack)
 
 class DrawAwardHandler {
  public:
-  using Inject = Engine::DI::Deps<BetNumberPresenter, CurrentBetPresenter, DrawAwardDataStack,
-                                  LittlePirrinGameCreditPresenter, DrawAwardPresenter>;
+  using Inject =
+      Engine::DI::Deps<BetNumberPresenter, CurrentBetPresenter, DrawAwardDataStack,
+                       LittlePirrinGameCreditPresenter, DrawAwardPresenter, TrainAwardAccumulatedData>;
   DrawAwardHandler(std::shared_ptr<BetNumberPresenter> bets, std::shared_ptr<CurrentBetPresenter> currentBet,
                    std::shared_ptr<DrawAwardDataStack> stack,
                    std::shared_ptr<LittlePirrinGameCreditPresenter> credit,
-                   std::shared_ptr<DrawAwardPresenter> presenter)
+                   std::shared_ptr<DrawAwardPresenter> presenter,
+                   std::shared_ptr<TrainAwardAccumulatedData> trainAwardAccumulatedData)
       : betNumberPresenter_(std::move(bets)),
         currentBetPresenter_(std::move(currentBet)),
         stack_(std::move(stack)),
         creditPresenter_(std::move(credit)),
-        drawAwardPresenter_(std::move(presenter)) {}
+        drawAwardPresenter_(std::move(presenter)),
+        trainAwardAccumulatedData_(std::move(trainAwardAccumulatedData)) {}
 
   bool IsOwnedCreditNegative() const;
-  // No bets: the credit-not-enough event. Else pay the current bet, draw, and fire the draw event.
+  // No bets: the credit-not-enough event. Else pay the current bet (it also goes to the train award's
+  // running total), draw, and fire the draw event.
   // Drawing before a draw handler is set is an invalid-operation error.
   void DrawWheelAwardAfterCheck();
   void SetDrawer(std::shared_ptr<IDrawAwardHandler> drawer) { drawer_ = std::move(drawer); }
@@ -102,6 +107,7 @@ class DrawAwardHandler {
   std::shared_ptr<DrawAwardDataStack> stack_;
   std::shared_ptr<LittlePirrinGameCreditPresenter> creditPresenter_;
   std::shared_ptr<DrawAwardPresenter> drawAwardPresenter_;
+  std::shared_ptr<TrainAwardAccumulatedData> trainAwardAccumulatedData_;
   std::shared_ptr<IDrawAwardHandler> drawer_;
 };
 ENGINE_DI_FACTORY_DECL(DrawAwardHandler)

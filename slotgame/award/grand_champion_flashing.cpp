@@ -9,7 +9,6 @@
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
 #include "slotgame/shell/little_game_cat.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::AnimationSystem {
 

@@ -56,8 +56,11 @@ void GameMagnificationPresenter::RefreshView_() {
   view_->SetNumber(0, model_->GetCherryMag());
 }
 
+MagnificationModule::MagnificationModule() : magnificationView_(GameMagnificationViewTemplate()) {}
+
 void MagnificationModule::Load() {
   Engine::DI::Kernel& k = *kernel_;
+  ToTemplate(k.Bind<IGameMagnificationView>(), magnificationView_).InSingletonScope();
   k.Bind<GameMagnificationModel>().ToSelf().InSingletonScope();
   k.Bind<GameMagnificationPresenter>().ToSelf().InSingletonScope();
   // A presenter of its own behind the interface; both are over the one model and view.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/container/deps.h"
+#include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
 #include "slotgame/award/magnification_tables.h"
 #include "slotgame/award/magnification_view.h"
@@ -131,7 +132,11 @@ ENGINE_DI_FACTORY_DECL(MockMagnificationPresenter)
 // The odds board and the cheese factors as the main scene binds them.
 class MagnificationModule : public GameFramework::SceneModule {
  public:
+  MagnificationModule();
   void Load() override;
+
+ private:
+  Engine::ObjectTemplate magnificationView_;  // editor-set
 };
 
 }  // namespace GameLogic::LittlePirrinGame

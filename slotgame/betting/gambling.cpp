@@ -10,7 +10,6 @@
 #include "slotgame/betting/bet_controls.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/shell/leave_little_pirrin_game_button.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -3,6 +3,8 @@
 #include "engine/container/factory.h"
 #include "engine/core/runtime.h"
 #include "framework/application/action_key_map.h"
+#include "shop/feed_room_items_presenter.h"
+#include "slotgame/analytics/little_pirrin_game_senders.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/award/magnification_board.h"
@@ -18,7 +20,6 @@
 #include "slotgame/shell/feeding.h"
 #include "slotgame/shell/game_system_shell.h"
 #include "slotgame/shell/little_game_cat.h"
-#include "slotgame/views/slot_game_stand_ins.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/world/on_click_caller.h"
@@ -30,12 +31,14 @@ LittlePirrinGameEnterGameSetter::LittlePirrinGameEnterGameSetter(
     std::shared_ptr<GamblingFacade> gamblingFacade,
     std::shared_ptr<LittlePirrinGameCreditFacade> littlePirrinGameCreditFacade,
     std::shared_ptr<LittlePirrinGameBetFacade> littlePirrinGameBetFacade,
-    std::shared_ptr<LittlePirrinGameObjectPresenter> littlePirrinGameObjectPresenter)
+    std::shared_ptr<LittlePirrinGameObjectPresenter> littlePirrinGameObjectPresenter,
+    std::shared_ptr<IAPSystem::FeedRoomItemsPresenter> feedRoomItemsPresenter)
     : littlePirrinGameFacade_(std::move(littlePirrinGameFacade)),
       gamblingFacade_(std::move(gamblingFacade)),
       littlePirrinGameCreditFacade_(std::move(littlePirrinGameCreditFacade)),
       littlePirrinGameBetFacade_(std::move(littlePirrinGameBetFacade)),
-      littlePirrinGameObjectPresenter_(std::move(littlePirrinGameObjectPresenter)) {}
+      littlePirrinGameObjectPresenter_(std::move(littlePirrinGameObjectPresenter)),
+      feedRoomItemsPresenter_(std::move(feedRoomItemsPresenter)) {}
 
 void LittlePirrinGameEnterGameSetter::SetUp() {
   enterSubscription_ =
@@ -47,6 +50,10 @@ void LittlePirrinGameEnterGameSetter::OnEnterGame_() {
   littlePirrinGameCreditFacade_->InitializeEnterGameCredit();
   gamblingFacade_->InitializeGamblingButtons();
   littlePirrinGameBetFacade_->InitializeGameRatio();
+  // Every game offers the four items, each button usable again (a use leaves its button blocked).
+  feedRoomItemsPresenter_->DisplayItems(
+      {GameNetwork::ItemEnum::LuckyCoin, GameNetwork::ItemEnum::IntimacyFruit,
+       GameNetwork::ItemEnum::ShinningFirework, GameNetwork::ItemEnum::Cheese});
 }
 
 GamblingSetter::GamblingSetter(std::shared_ptr<GamblingFacade> gamblingFacade,
@@ -182,6 +189,7 @@ void LittlePirrinGameProcedureModule::Load() {
   kernel.Bind<ResetLittlePirrinGameFacade>().ToSelf().InSingletonScope();
   kernel.Bind<LeaveLittlePirrinGameSetter>().ToSelf().InSingletonScope();
   kernel.Bind<PetLevelUpgradeSetter>().ToSelf().InSingletonScope();
+  BindLittlePirrinGameAnalytics(kernel);
 }
 
 ENGINE_DI_FACTORY(LittlePirrinGameInformationLoadEndObserver)

@@ -20,6 +20,9 @@ class Runtime;
 namespace GameFramework {
 class ActionKeyMap;
 }
+namespace GameLogic::IAPSystem {
+class FeedRoomItemsPresenter;
+}
 namespace GameUI {
 class OnClickCaller;
 }
@@ -65,13 +68,15 @@ ENGINE_DI_FACTORY_DECL(LittlePirrinGameInformationLoadEndObserver)
 class LittlePirrinGameEnterGameSetter {
  public:
   using Inject = Engine::DI::Deps<LittlePirrinGameFacade, GamblingFacade, LittlePirrinGameCreditFacade,
-                                  LittlePirrinGameBetFacade, LittlePirrinGameObjectPresenter>;
+                                  LittlePirrinGameBetFacade, LittlePirrinGameObjectPresenter,
+                                  IAPSystem::FeedRoomItemsPresenter>;
   LittlePirrinGameEnterGameSetter(
       std::shared_ptr<LittlePirrinGameFacade> littlePirrinGameFacade,
       std::shared_ptr<GamblingFacade> gamblingFacade,
       std::shared_ptr<LittlePirrinGameCreditFacade> littlePirrinGameCreditFacade,
       std::shared_ptr<LittlePirrinGameBetFacade> littlePirrinGameBetFacade,
-      std::shared_ptr<LittlePirrinGameObjectPresenter> littlePirrinGameObjectPresenter);
+      std::shared_ptr<LittlePirrinGameObjectPresenter> littlePirrinGameObjectPresenter,
+      std::shared_ptr<IAPSystem::FeedRoomItemsPresenter> feedRoomItemsPresenter);
   void SetUp();
 
  private:
@@ -82,6 +87,7 @@ class LittlePirrinGameEnterGameSetter {
   std::shared_ptr<LittlePirrinGameCreditFacade> littlePirrinGameCreditFacade_;
   std::shared_ptr<LittlePirrinGameBetFacade> littlePirrinGameBetFacade_;
   std::shared_ptr<LittlePirrinGameObjectPresenter> littlePirrinGameObjectPresenter_;
+  std::shared_ptr<IAPSystem::FeedRoomItemsPresenter> feedRoomItemsPresenter_;
   Engine::Subscription enterSubscription_;
 };
 ENGINE_DI_FACTORY_DECL(LittlePirrinGameEnterGameSetter)

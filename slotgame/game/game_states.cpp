@@ -16,11 +16,10 @@
 #include "slotgame/game/feeding_intimacy.h"
 #include "slotgame/game/game_setters.h"
 #include "slotgame/items/item_effect_presenters.h"
-#include "slotgame/items/item_stand_ins.h"
+#include "slotgame/items/item_presenters_handler.h"
 #include "slotgame/shell/feeding.h"
 #include "slotgame/shell/little_game_cat.h"
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
-#include "slotgame/views/slot_game_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
 

@@ -10,14 +10,13 @@
 #include "rewards/treasure/treasure_box_check_out.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/award/bet_amounts.h"
+#include "slotgame/award/train_award_data.h"
 #include "slotgame/betting/bet_controls.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "slotgame/items/item_effect_presenters.h"
-#include "slotgame/items/item_stand_ins.h"
+#include "slotgame/items/item_presenters_handler.h"
 #include "slotgame/shell/little_pirrin_manual.h"
-#include "slotgame/views/feed_room_stand_ins.h"
-#include "slotgame/views/slot_game_stand_ins.h"
 #include "ui/items/item_views.h"
 
 namespace GameLogic::LittlePirrinGame {

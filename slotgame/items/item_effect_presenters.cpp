@@ -10,7 +10,6 @@
 #include "slotgame/award/magnification_modifiers.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/shell/little_game_cat.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 
 namespace GameLogic::LittlePirrinGame {
 namespace {

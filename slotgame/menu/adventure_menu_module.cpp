@@ -5,9 +5,11 @@
 #include "petslots/switch_room_facade.h"
 #include "slotgame/items/gambling_item_round_presenter.h"
 #include "slotgame/items/item_effect_presenters.h"
+#include "slotgame/items/item_presenters_handler.h"
 #include "slotgame/menu/menu_presenter_setter.h"
 #include "slotgame/menu/pet_card_manual.h"
 #include "slotgame/menu/switch_room_handler.h"
+#include "slotgame/shell/intimacy_candy_effect.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -25,6 +27,9 @@ void AdventureMenuModule::Load() {
   k.Bind<HotCheesePresenter>().ToSelf().InSingletonScope();
   k.Bind<ShinningFireworkPresenter>().ToSelf().InSingletonScope();
   k.Bind<LuckyCoinPresenter>().ToSelf().InSingletonScope();
+  k.Bind<IntimacyCandyEffectPresenter>().ToSelf().InSingletonScope();
+  // The player state and the game's reset each count the items through their own handler.
+  k.Bind<ItemPresentersHandler>().ToSelf();
   k.Bind<PetSlotSystem::SwitchRoomFacade>().ToSelf().InSingletonScope();
   k.Bind<SwitchRoomHandler>().ToSelf().InSingletonScope();
 }

@@ -3,14 +3,14 @@
 #include "engine/container/factory.h"
 #include "engine/core/console.h"
 #include "framework/timer/delay_event_trigger.h"
+#include "shop/views/item_effect_views.h"
 #include "slotgame/game/feeding_intimacy.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::LittlePirrinGame {
 
 IntimacyCandyEffectPresenter::IntimacyCandyEffectPresenter(
-    std::shared_ptr<IIntimacyCandyEffectView> effectView,
+    std::shared_ptr<IAPSystem::IIntimacyCandyEffectView> effectView,
     std::shared_ptr<GameUI::SpriteWareHouse> itemSpriteWareHouse,
     std::shared_ptr<GameFramework::Timer::DelayEventTrigger> delayEventTrigger,
     std::shared_ptr<FeedRoomFrontBlockPresenter> feedRoomFrontBlockPresenter,

@@ -15,19 +15,21 @@ class DelayEventTrigger;
 namespace GameUI {
 class SpriteWareHouse;
 }
+namespace GameLogic::IAPSystem {
+class IIntimacyCandyEffectView;
+}
 
 namespace GameLogic::LittlePirrinGame {
 
-class IIntimacyCandyEffectView;
 class FeedRoomFrontBlockPresenter;
 
 class IntimacyCandyEffectPresenter {
  public:
   using Inject =
-      Engine::DI::Deps<IIntimacyCandyEffectView,
+      Engine::DI::Deps<IAPSystem::IIntimacyCandyEffectView,
                        Engine::DI::Tagged<GameUI::SpriteWareHouse, GameUI::ItemSpriteWareHouseTag>,
                        GameFramework::Timer::DelayEventTrigger, FeedRoomFrontBlockPresenter, Engine::Console>;
-  IntimacyCandyEffectPresenter(std::shared_ptr<IIntimacyCandyEffectView> effectView,
+  IntimacyCandyEffectPresenter(std::shared_ptr<IAPSystem::IIntimacyCandyEffectView> effectView,
                                std::shared_ptr<GameUI::SpriteWareHouse> itemSpriteWareHouse,
                                std::shared_ptr<GameFramework::Timer::DelayEventTrigger> delayEventTrigger,
                                std::shared_ptr<FeedRoomFrontBlockPresenter> feedRoomFrontBlockPresenter,
@@ -39,7 +41,7 @@ class IntimacyCandyEffectPresenter {
   virtual void CloseEffect();
 
  private:
-  std::shared_ptr<IIntimacyCandyEffectView> effectView_;
+  std::shared_ptr<IAPSystem::IIntimacyCandyEffectView> effectView_;
   std::shared_ptr<GameUI::SpriteWareHouse> itemSpriteWareHouse_;
   std::shared_ptr<GameFramework::Timer::DelayEventTrigger> delayEventTrigger_;
   std::shared_ptr<FeedRoomFrontBlockPresenter> feedRoomFrontBlockPresenter_;

@@ -8,7 +8,6 @@
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/shell/little_game_cat.h"
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
-#include "slotgame/views/slot_game_stand_ins.h"
 #include "ui/items/item_views.h"
 
 namespace GameLogic::LittlePirrinGame {

@@ -22,11 +22,10 @@ inline std::string EnterMainSceneScript(bool firstStart = true) {
 
 // From the pet room to a mini-game: cat 0 selected, its activity menu's select-game button, then the
 // select-game panel's enter button of that game. The menu opens only for a cat of level 2 or more, so the
-// run needs a server whose cats start there (CatgameSession::StartCatsAtLevel).
-inline std::string EnterMiniGameScript(const std::string& enterButton) {
-  return EnterMainSceneScript() +
-         "click DownloadConfirmView.downloadButton_\n"
-         "wait 2\n"
+// run needs a server whose cats start there (CatgameSession::StartCatsAtLevel). RoomToMiniGameScript is the
+// part from the room, once the loading has ended (a later start shows no download dialog).
+inline std::string RoomToMiniGameScript(const std::string& enterButton) {
+  return "wait 2\n"
          "click PetSlotButton0.uiButtonView_\n"
          "wait 1\n"
          "click ActivityMenuView.interactButton\n"
@@ -35,6 +34,10 @@ inline std::string EnterMiniGameScript(const std::string& enterButton) {
          enterButton +
          "\n"
          "wait 2\n";
+}
+inline std::string EnterMiniGameScript(const std::string& enterButton) {
+  return EnterMainSceneScript() + "click DownloadConfirmView.downloadButton_\n" +
+         RoomToMiniGameScript(enterButton);
 }
 
 // From the pet room after the loading into the feed room.

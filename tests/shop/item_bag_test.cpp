@@ -13,6 +13,7 @@
 #include "petslots/card/pet_card_view.h"
 #include "petslots/localdata/pet_slot_records.h"
 #include "petslots/pet_card_presenter.h"
+#include "shop/additional_drawer_setter.h"
 #include "shop/feed_room_items_presenter.h"
 #include "shop/get_player_item_count_protocol_holder.h"
 #include "shop/items/item_info_bag_handler.h"
@@ -116,8 +117,10 @@ struct BagRig {
       std::make_shared<GameLogic::PetSlotSystem::PetCardSelectedStatusLocalTxtHolder>(record));
   std::shared_ptr<FakePetCardView> view;
   std::shared_ptr<RecordedButtonCounts> buttons = std::make_shared<RecordedButtonCounts>();
+  // Without a drawer: the factor is all a refresh gives it.
+  std::shared_ptr<AdditionalDrawerSetter> drawerSetter = std::make_shared<AdditionalDrawerSetter>(nullptr);
   ItemInfoBagHandler bag{selection, std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>(view),
-                         holder, buttons};
+                         holder, buttons, drawerSetter};
 };
 
 TEST(ItemModel, TheFourItemsAreTheTablesOwnRowsTypedAndPicturedInTheirOrder) {
@@ -242,13 +245,23 @@ TEST(ItemInfoBag, AddItemRaisesTheCountWithoutARedraw) {
   EXPECT_EQ(rig.view->shown[3], "3x1");
 }
 
+// The refresh gives the firework's factor to the extra lamps' drawer, so a use raises the chance by it.
+TEST(ItemInfoBag, ARefreshGivesTheFireworksFactorToTheExtraLampsDrawer) {
+  BagRig rig;
+  rig.firework->Get(1)->magnification = 3;
+  rig.drawerSetter->SetOriginalPercentage(0.2f, 0.8f);
+  EXPECT_FLOAT_EQ(rig.drawerSetter->GetTriggerPercentage(), 0.2f) << "factor 1 before any refresh";
+  rig.bag.RefreshItemContents(Counts({1, 1, 1, 1}));
+  EXPECT_FLOAT_EQ(rig.drawerSetter->GetTriggerPercentage(), 0.6f);
+}
+
 TEST(PlayerItemCountInitializer, NamesTheAnswersItemsAndAShortAnswerChangesNothing) {
   BagRig rig(3);
   auto counts = std::make_shared<GetPlayerItemCountProtocolHolder>();
   auto descriptions = std::make_shared<GameNetwork::GetItemDescriptionProtocolHolder>();
   auto bag = std::make_shared<ItemInfoBagHandler>(
       rig.selection, std::make_shared<GameLogic::PetSlotSystem::PetCardPresenter>(rig.view), rig.holder,
-      rig.buttons);
+      rig.buttons, rig.drawerSetter);
   PlayerItemCountInitializer initializer(counts, descriptions, bag);
   EXPECT_THROW(initializer.InitializePlayerItemCount(), GameFramework::ArgumentException) << "no answer yet";
   EXPECT_EQ(counts->GetIndexByEnum(ItemEnum::LuckyCoin), -1);

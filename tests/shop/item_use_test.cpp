@@ -147,6 +147,8 @@ struct ItemButtonsRig {
     kernel->Bind<IncreaseAdditionalAwardItemTable>().ToConstant(
         OneRow<IncreaseAdditionalAwardItemTable>("Firework"));
     kernel->Bind<IncreaseMagItemTable>().ToConstant(OneRow<IncreaseMagItemTable>("Cheese"));
+    // The module's effect views check their templates in the runtime.
+    kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     ItemModule module;
     module.SetKernel(kernel);
     module.Load();

@@ -14,8 +14,6 @@
 #include "framework/exceptions.h"
 #include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/shell/love_award_view.h"
-#include "slotgame/views/feed_room_stand_ins.h"
-#include "slotgame/views/slot_game_stand_ins.h"
 
 namespace {
 

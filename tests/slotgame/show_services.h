@@ -23,7 +23,6 @@
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 #include "support/recording_cat.h"
 
 namespace SlotGameTest {

@@ -25,6 +25,11 @@ class CompositeStoreContentView;
 class IConfirmPurchaseDialogView;
 class IDrawApparelResultView;
 class IDrawUnboxView;
+class IHotCheeseEffectView;
+class IIntimacyCandyEffectView;
+class IItemEffectBgView;
+class ILuckyCoinEffectView;
+class IShinningFireworkEffectView;
 class NavigationMenuView;
 class PurchaseCheckTipView;
 class PurchaseItemTipView;
@@ -62,18 +67,13 @@ namespace GameLogic::LittlePirrinGame {
 class DarkLampsView;
 class FruteroUIView;
 class IBonusAwardEffectView;
-class IHotCheeseEffectView;
-class IIntimacyCandyEffectView;
-class IItemEffectBgView;
 class ILittlePirrinGameBuyCreditButtonView;
 class ILittlePirrinGameCreditView;
 class ILittlePirrinManualButtonView;
 class ILittlePirrinManualDetailView;
 class ILoveAwardView;
-class ILuckyCoinEffectView;
 class IOnceMoreAwardView;
 class IPetLevelUpPanelView;
-class IShinningFireworkEffectView;
 class ITrainAwardView;
 class LevelUpCardView;
 class LittlePirrinGameBackGround;
@@ -147,7 +147,7 @@ class FeedRoomCanvasBuilder {
   std::shared_ptr<GameCamera> gameCamera_;
   std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameObjectPresenter>
       littlePirrinGameObjectPresenter_;
-  std::shared_ptr<GameLogic::LittlePirrinGame::IItemEffectBgView> itemEffectBgView_;
+  std::shared_ptr<GameLogic::IAPSystem::IItemEffectBgView> itemEffectBgView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::LittlePirrinGameBackGround> littlePirrinGameBackGround_;
   std::shared_ptr<GameLogic::LittlePirrinGame::ILittlePirrinManualButtonView> littlePirrinManualButtonView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::ILeaveLittlePirrinGameButtonView>
@@ -169,10 +169,10 @@ class FeedRoomCanvasBuilder {
   std::shared_ptr<IIntimacyUIView> intimacyUIView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::DarkLampsView> darkLampsView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IBrightLampsView> brightLampsView_;
-  std::shared_ptr<GameLogic::LittlePirrinGame::IIntimacyCandyEffectView> intimacyCandyEffectView_;
-  std::shared_ptr<GameLogic::LittlePirrinGame::ILuckyCoinEffectView> luckyCoinEffectView_;
-  std::shared_ptr<GameLogic::LittlePirrinGame::IHotCheeseEffectView> hotCheeseEffectView_;
-  std::shared_ptr<GameLogic::LittlePirrinGame::IShinningFireworkEffectView> shinningFireworkEffectView_;
+  std::shared_ptr<GameLogic::IAPSystem::IIntimacyCandyEffectView> intimacyCandyEffectView_;
+  std::shared_ptr<GameLogic::IAPSystem::ILuckyCoinEffectView> luckyCoinEffectView_;
+  std::shared_ptr<GameLogic::IAPSystem::IHotCheeseEffectView> hotCheeseEffectView_;
+  std::shared_ptr<GameLogic::IAPSystem::IShinningFireworkEffectView> shinningFireworkEffectView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IBonusAwardEffectView> bonusAwardEffectView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::IOnceMoreAwardView> onceMoreAwardView_;
   std::shared_ptr<GameLogic::LittlePirrinGame::ITrainAwardView> trainAwardView_;

@@ -12,11 +12,12 @@
 #include "petslots/views/game_check_out_view.h"
 #include "rewards/views/pet_level_progress_bar_view.h"
 #include "rewards/views/treasure_box_panel_view.h"
+#include "shop/views/item_effect_views.h"
 #include "slotgame/award/feed_room_background.h"
 #include "slotgame/lamps/lamp_enum.h"
 #include "slotgame/menu/pet_card_manual.h"
 #include "slotgame/shell/leave_little_pirrin_game_button.h"
-#include "slotgame/views/feed_room_stand_ins.h"
+#include "slotgame/views/feed_room_panel_views.h"
 #include "ui/cameras/pet_room_camera.h"
 #include "ui/canvases/canvas_tags.h"
 #include "ui/canvases/game_canvas.h"
@@ -59,8 +60,8 @@ void MainSceneBuilderModule::BindCamerasAndViews_() {
              SpriteWareHouseTemplate("WheelSpriteWareHouse", LittlePirrinGame::kLampEnumCount))
       .InSingletonScope()
       .WhenTargetHas<WheelSpriteWareHouseTag>();
-  ToTemplate(kernel_->Bind<LittlePirrinGame::IItemEffectBgView>(),
-             LittlePirrinGame::ItemEffectBgViewTemplate())
+  ToTemplate(kernel_->Bind<GameLogic::IAPSystem::IItemEffectBgView>(),
+             GameLogic::IAPSystem::ItemEffectBgViewTemplate())
       .InSingletonScope();
   ToTemplate(kernel_->Bind<LittlePirrinGame::FruteroUIView>(), LittlePirrinGame::FruteroUIViewTemplate())
       .InSingletonScope();

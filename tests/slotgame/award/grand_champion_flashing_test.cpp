@@ -15,7 +15,6 @@
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
 #include "slotgame/shell/love_award_view.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 #include "support/recording_cat.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "award_rig.h"
 #include "engine/container/kernel.h"
+#include "engine/core/runtime.h"
 #include "slotgame/award/magnification_board.h"
 #include "slotgame/award/magnification_view.h"
 
@@ -22,7 +23,13 @@ struct SilentBoard : IGameMagnificationView {
 TEST(MagnificationModule, TheInterfaceAndTheClassHaveTheirOwnPresenterOverOneModel) {
   AwardTest::AwardRig rig;
   auto kernel = Engine::DI::NonOwning(&rig.Kernel());
-  kernel->Bind<IGameMagnificationView>().ToConstant(std::make_shared<SilentBoard>());
+  // The module's own view binding checks its template in the runtime.
+  Engine::Runtime runtime;
+  kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
+  // Conditional, so it wins over the module's own template binding.
+  kernel->Bind<IGameMagnificationView>()
+      .ToConstant(std::make_shared<SilentBoard>())
+      .When([](const Engine::DI::Request&) { return true; });
   MagnificationModule module;
   module.SetKernel(kernel);
   module.Load();

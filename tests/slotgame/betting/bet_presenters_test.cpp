@@ -14,7 +14,6 @@
 #include "slotgame/betting/bet_models.h"
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/lamps/lamp_views.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 
 namespace BetPresentersTest {
 

@@ -25,7 +25,6 @@
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/shell/leave_little_pirrin_game_button.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 #include "support/shop_fakes.h"
 
 namespace {

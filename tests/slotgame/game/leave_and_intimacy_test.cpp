@@ -18,6 +18,7 @@
 #include "slot_game_rig.h"
 #include "slotgame/award/bet_amounts.h"
 #include "slotgame/award/magnification_board.h"
+#include "slotgame/award/train_award_data.h"
 #include "slotgame/betting/bet_presenters.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/currency/game_currency_displayer.h"
@@ -25,11 +26,10 @@
 #include "slotgame/game/leave_game.h"
 #include "slotgame/items/gambling_item_round_presenter.h"
 #include "slotgame/items/item_effect_presenters.h"
-#include "slotgame/items/item_stand_ins.h"
+#include "slotgame/items/item_presenters_handler.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
 #include "slotgame/shell/little_pirrin_manual.h"
-#include "slotgame/views/slot_game_stand_ins.h"
 #include "support/achievement_fakes.h"
 #include "support/recording_cat.h"
 #include "support/recording_currency.h"
@@ -104,8 +104,6 @@ struct SlotGameLeave : SlotGameRig {
 
 const Strings kResetCalls = {"AnimatorResetCommand",
                              "StatementPresenter",
-                             "TrainAwardAccumulatedData",
-                             "ItemPresentersHandler.Close",
                              "GameCurrencyDisplayer.EnterPetRoom",
                              "SeasonPassFacade",
                              "CheckAchievementStatusCommandTrigger",
@@ -113,10 +111,14 @@ const Strings kResetCalls = {"AnimatorResetCommand",
 
 TEST_F(SlotGameLeave, TheExitFlowRefreshesTheAccountThenResetsShowsThePetRoomAndOnlyThenChecksAchievements) {
   PlayARound();
+  UseCheese(3);
+  EXPECT_TRUE(CheeseSparkles());
+  EXPECT_EQ(Get<TrainAwardAccumulatedData>()->GetAccumulatedAmount(), 9) << "the round's stake";
   auto facade = ScriptedFacade();
   recorder->Clear();
   facade->ExecuteExitLittlePirrinGameFlow();
   EXPECT_EQ(CallsOf(kResetCalls), Strings{"GetAccountInfo"});
+  EXPECT_TRUE(CheeseSparkles());
   // No answer yet: nothing is reset.
   EXPECT_EQ(State(), "BetState");
   EXPECT_TRUE(Shown("GamblingStartView"));
@@ -125,9 +127,11 @@ TEST_F(SlotGameLeave, TheExitFlowRefreshesTheAccountThenResetsShowsThePetRoomAnd
   step->Answer();
   EXPECT_EQ(CallsOf(kResetCalls),
             (Strings{"GetAccountInfo", "StatementPresenter.Init", "StatementPresenter.SetActive(false)",
-                     "TrainAwardAccumulatedData.Init", "ItemPresentersHandler.Close",
                      "GameCurrencyDisplayer.EnterPetRoom", "SeasonPassFacade.InitializeSeasonPassInfoHint",
                      "CheckAchievementStatusCommandTrigger.Request"}));
+  // The train award's total is cleared and the cheese, with rounds left, is closed.
+  EXPECT_EQ(Get<TrainAwardAccumulatedData>()->GetAccumulatedAmount(), 0);
+  EXPECT_FALSE(CheeseSparkles());
   // The panel is closed, the start blocked and the room shown again.
   EXPECT_FALSE(Shown("GamblingStartView"));
   EXPECT_TRUE(Shown("BlockadeStartView"));
@@ -177,8 +181,9 @@ TEST_F(SlotGameLeave, TheProcedureSetsUpItsStepsInOrder) {
   auto calls = recorder;
   auto before = observer->RegisterIntimacyMoreThanMaxValueInOnceGame([calls] { calls->Record("before"); });
   Get<LittlePirrinGameProcedure>()->SetUp();
-  // The drawer's set-up gave the extra lamps' chance to the firework's setter.
-  EXPECT_FLOAT_EQ(Get<GameLogic::IAPSystem::AdditionalDrawerSetter>()->GetTriggerPercentage(), 0.1f);
+  // The drawer's set-up gave the extra lamps' chance (0.1) to the firework's setter, which the loading's
+  // item refresh gave the shipped firework's factor 2.
+  EXPECT_FLOAT_EQ(Get<GameLogic::IAPSystem::AdditionalDrawerSetter>()->GetTriggerPercentage(), 0.2f);
   // The menu made the in-game item buttons, and each item control's use flow holds its own.
   for (auto item : {GameNetwork::ItemEnum::LuckyCoin, GameNetwork::ItemEnum::IntimacyFruit,
                     GameNetwork::ItemEnum::ShinningFirework, GameNetwork::ItemEnum::Cheese})

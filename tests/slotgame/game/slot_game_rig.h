@@ -20,6 +20,7 @@
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/statemachine/state_machine.h"
 #include "petroom/increase_pet_intimacy_holder.h"
+#include "shop/item_kinds.h"
 #include "slotgame/animation/animator_sets.h"
 #include "slotgame/award/award_records.h"
 #include "slotgame/award/draw_award_handling.h"
@@ -28,9 +29,9 @@
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/game/game_machine_tag.h"
 #include "slotgame/game/game_setters.h"
+#include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/little_pirrin_game_procedure.h"
 #include "slotgame/shell/game_system_shell.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 #include "support/main_scene_runner.h"
 
 namespace SlotGameTest {
@@ -105,6 +106,17 @@ struct SlotGameRig : ::testing::Test {
   int Gained() {
     return Get<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder>()->GetIncreaseIntimacyAmount();
   }
+  // A cheese of the rounds at factor 1 (the magnifications stay as they are), its 2 s opening played out:
+  // its sparkles stay on over the magnifications until it closes.
+  void UseCheese(int rounds) {
+    GameLogic::IAPSystem::IncreaseMagnificationItem cheese;
+    cheese.itemType = GameNetwork::ItemEnum::Cheese;
+    cheese.round = rounds;
+    cheese.magPercentage = 1.0f;
+    Get<HotCheesePresenter>()->Execute(cheese);
+    Frames(130);
+  }
+  bool CheeseSparkles() { return Shown("magUpgradeParticleEffect_"); }
   int DrawnScore() { return Get<AwardDataSetter>()->GetAfterModifiedDrawAwardData()->GetTotalScore(); }
   // The calls so far whose text starts with one of the prefixes.
   Strings CallsOf(const Strings& prefixes) {

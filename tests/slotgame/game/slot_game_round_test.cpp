@@ -11,7 +11,6 @@
 #include "slotgame/shell/little_game_dialogs.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
-#include "slotgame/views/slot_game_stand_ins.h"
 
 namespace SlotGameTest {
 namespace {
@@ -88,6 +87,7 @@ TEST_F(SlotGameRound, EnteringEnablesBettingAndHandsOverTheLevelBeforeTheCreditA
 TEST_F(SlotGameRound, AWonRoundGoesThroughEveryStateAndFeedsEachLampsIntimacy) {
   Script({LampEnum::Apple});
   Enter(1000);
+  UseCheese(1);
   recorder->Clear();
   BetAll();
   EXPECT_EQ(Get<BetNumberPresenter>()->GetTotalBetCount(), 9);
@@ -106,6 +106,7 @@ TEST_F(SlotGameRound, AWonRoundGoesThroughEveryStateAndFeedsEachLampsIntimacy) {
   EXPECT_EQ(State(), "AnimatorState");
   EndShow();
   EXPECT_EQ(State(), "PlayerState");
+  EXPECT_TRUE(CheeseSparkles()) << "the cheese lasts the round";
   EXPECT_EQ(Gained(), 0);
   // The lamp flies to the cat; its arrival gives the intimacy and plays the heart.
   int frames = 0;
@@ -115,7 +116,7 @@ TEST_F(SlotGameRound, AWonRoundGoesThroughEveryStateAndFeedsEachLampsIntimacy) {
   EXPECT_TRUE(Rt().FindAny("catHeartEffect_")->GetComponent<Engine::ParticleSystem>()->IsPlaying());
   // Once the cat has eaten, betting is open again, the last round's bets kept.
   EXPECT_GE(TickUntil("BetState"), 0);
-  EXPECT_EQ(CallsOf({"ItemPresentersHandler"}), (Strings{"ItemPresentersHandler.ReduceItemByOneRound"}));
+  EXPECT_FALSE(CheeseSparkles()) << "its one round ended as the player state was left";
   BetOn(0);
   EXPECT_EQ(Get<BetNumberPresenter>()->GetTotalBetCount(), 10);
 }
@@ -124,14 +125,15 @@ TEST_F(SlotGameRound, AtTheLimitWithTooLittleCreditTooOnlyTheMandatoryEndShowsOn
   Script({LampEnum::Apple});
   AddGameScore(0, Limit());
   Enter(9);
+  UseCheese(1);
   recorder->Clear();
   PlayWonRound();
   EXPECT_EQ(Credit(), 0);
   EXPECT_EQ(State(), "PlayerState");  // waits for the cat to finish eating
   EXPECT_GT(TickUntil("InitState"), 0);
-  EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver", "ItemPresentersHandler"}),
-            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.IntimacyMoreThanMaxValueInOnceGame",
-                     "ItemPresentersHandler.ReduceItemByOneRound"}));
+  EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver"}),
+            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.IntimacyMoreThanMaxValueInOnceGame"}));
+  EXPECT_FALSE(CheeseSparkles()) << "the round was counted as it ended";
   EXPECT_TRUE(Shown("GamblingStartView"));  // the panel is back to its entering look
   EXPECT_FALSE(Get<AutoPlayPresenter>()->IsAutoPlayActive());
   // Later ends of the cat's animations run no handler again.
@@ -192,6 +194,7 @@ TEST_F(SlotGameRound, ANoWinRoundWithEnoughCreditBetsAgainAtOnceEvenAtTheLimit) 
 TEST_F(SlotGameRound, ANoWinRoundWithoutCreditForOneRatioEndsWhenTheNotEatAnimationEnds) {
   Script({LampEnum::Apple});
   Enter(1);
+  UseCheese(1);
   BetOn(0);
   PressStart();
   recorder->Clear();
@@ -201,9 +204,9 @@ TEST_F(SlotGameRound, ANoWinRoundWithoutCreditForOneRatioEndsWhenTheNotEatAnimat
   const int frames = TickUntil("InitState");
   EXPECT_GE(frames, 88);
   EXPECT_LE(frames, 92);
-  EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver", "ItemPresentersHandler"}),
-            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.GameCreditNotEnoughOneBetEvent",
-                     "ItemPresentersHandler.ReduceItemByOneRound"}));
+  EXPECT_EQ(CallsOf({"LittlePirrinGameNotMeetToPlayConditionsObserver"}),
+            (Strings{"LittlePirrinGameNotMeetToPlayConditionsObserver.GameCreditNotEnoughOneBetEvent"}));
+  EXPECT_FALSE(CheeseSparkles()) << "the round was counted as it ended";
   EXPECT_TRUE(Shown("GamblingStartView"));
   Get<LittleGameCatPresenter>()->PlayNotEatAnim();
   Tick(180);

@@ -14,9 +14,9 @@
 #include "slotgame/award/magnification_board.h"
 #include "slotgame/award/magnification_modifiers.h"
 #include "slotgame/items/item_effect_presenters.h"
+#include "slotgame/items/item_presenters_handler.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/shell/little_game_cat.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 #include "support/recording_cat.h"
 #include "support/recording_pet_card_view.h"
 #include "support/shop_fakes.h"
@@ -53,12 +53,8 @@ struct ItemRig {
   std::shared_ptr<Recording> Recording_() {
     return std::make_shared<Recording>(recorder);
   }
-  // The end of a round, as the player state's leaving runs it for the three round-based items.
-  void EndRound() {
-    candy->ReduceOneRound();
-    cheese->ReduceOneRound();
-    firework->ReduceOneRound();
-  }
+  // The end of a round, as the player state's leaving runs it.
+  void EndRound() { handler.ReduceItemByOneRound(); }
   std::vector<int> Magnifications() {
     parser->ApplyPercentage();
     auto scaled = magnifications->GetLeftToRightMagnifications();
@@ -88,6 +84,7 @@ struct ItemRig {
   std::shared_ptr<LuckyCoinPresenter> coin = std::make_shared<LuckyCoinPresenter>(
       coinUse, petCard, Recording_<TestSupport::FakeLuckCoinEffectPresenter>(), cat);
   ItemEffectPresenterSetter setter{candy, coin, cheese, firework};
+  ItemPresentersHandler handler{candy, cheese, firework};
 };
 
 Shop::IncreaseAddingAmountOfIntimacyItem Candy(int round, float percentage) {
@@ -200,15 +197,39 @@ TEST(ShinningFireworkPresenter, RaisesTheExtraLampsChanceForItsRoundsThenReverts
   EXPECT_EQ(rig.recorder->Calls(), twice);
 }
 
-TEST(ItemWithRoundPresenter, LeavingTheGameClosesOnlyTheItemsStillInEffect) {
+TEST(ItemPresentersHandler, LeavingTheGameClosesOnlyTheItemsStillInEffect) {
   ItemRig rig;
+  rig.handler.Close();
+  rig.EndRound();
+  EXPECT_TRUE(rig.recorder->Calls().empty()) << "nothing in effect: nothing closed, no counter moved";
   rig.candyUse->ExecuteConfirmedUse(Candy(5, 0.1f));
   rig.recorder->Clear();
-  for (Shop::ItemWithRoundPresenter* item : std::initializer_list<Shop::ItemWithRoundPresenter*>{
-           rig.candy.get(), rig.cheese.get(), rig.firework.get()})
-    item->ForceCloseEffectAndInitRounds();
+  rig.handler.Close();
   EXPECT_EQ(rig.recorder->Calls(), Names{"IntimacyCandyEffectPresenter.CloseEffect"});
   EXPECT_EQ(rig.candy->GetRemainSkillRounds(), 0);
+}
+
+// Each item closes as its own last round ends, in the order fruit, cheese, firework.
+TEST(ItemPresentersHandler, EachItemClosesAsItsLastRoundEnds) {
+  ItemRig rig;
+  rig.fireworkUse->ExecuteConfirmedUse(Firework(2, 2.0f));
+  rig.cheeseUse->ExecuteConfirmedUse(Cheese(1, 2.0f));
+  rig.candyUse->ExecuteConfirmedUse(Candy(2, 0.5f));
+  std::vector<Names> closes;
+  for (int round = 0; round < 3; ++round) {
+    rig.recorder->Clear();
+    rig.EndRound();
+    Names closed;
+    for (const auto& call : rig.recorder->Calls())
+      if (call.find("Close") != std::string::npos || call.find("Revert") != std::string::npos)
+        closed.push_back(call);
+    closes.push_back(closed);
+  }
+  EXPECT_EQ(closes[0], (Names{"HotCheeseEffectPresenter.Close", "HotCheeseEffectPresenter.Close"}));
+  EXPECT_EQ(closes[1], (Names{"IntimacyCandyEffectPresenter.CloseEffect", "AdditionalDrawerSetter.Revert",
+                              "ShinningFireworkEffectPresenter.Close", "AdditionalDrawerSetter.Revert",
+                              "ShinningFireworkEffectPresenter.Close"}));
+  EXPECT_EQ(closes[2], Names{});
 }
 
 TEST(LuckyCoinPresenter, AddsThePetCardsLevelCreditTimesItsFractionTruncated) {

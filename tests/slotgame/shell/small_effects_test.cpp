@@ -9,11 +9,11 @@
 #include "engine/core/runtime.h"
 #include "framework/call_recorder.h"
 #include "framework/timer/delay_event_trigger.h"
+#include "shop/views/item_effect_views.h"
 #include "slotgame/game/feed_room_effect_views.h"
 #include "slotgame/game/feeding_intimacy.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/shell/ticket_anim_speed.h"
-#include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace {
@@ -22,7 +22,7 @@ using namespace GameLogic::LittlePirrinGame;
 using GameNetwork::ItemEnum;
 using Strings = std::vector<std::string>;
 
-class CandyView : public IIntimacyCandyEffectView {
+class CandyView : public GameLogic::IAPSystem::IIntimacyCandyEffectView {
  public:
   explicit CandyView(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}

@@ -16,7 +16,6 @@
 #include "petroom/increase_pet_intimacy_holder.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
-#include "slotgame/views/slot_game_stand_ins.h"
 #include "support/recording_cat.h"
 #include "ui/items/item_views.h"
 
