@@ -46,6 +46,7 @@
 #include "petslots/gateway/select_game_view.h"
 #include "petslots/select_pet_content.h"
 #include "pinball/pin_ball_game_facade.h"
+#include "rewards/announcements/announcement_board.h"
 #include "rewards/daily_reward_facade.h"
 #include "rewards/reward_room_setters.h"
 #include "rewards/treasure/treasure_box_drawers.h"
