@@ -149,6 +149,7 @@ void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<Game
            TestSupport::FakeTreasureAwardAcquiredHandlerSwitcher>(kernel, r);
   BindFake<Rewards::TreasureBoxPanelPresenter, LoopFake<Rewards::TreasureBoxPanelPresenter>>(kernel, r);
   BindFake<Rewards::AnnouncementSetter, SetUpFake<Rewards::AnnouncementSetter>>(kernel, r);
+  BindFake<Rewards::AnnouncementFacade, TestSupport::FakeAnnouncementFacade>(kernel, r);
   BindFake<Rewards::AnnouncementContentPresenter, SetUpFake<Rewards::AnnouncementContentPresenter>>(kernel,
                                                                                                     r);
   BindFake<Rewards::SeasonPassFacade, TestSupport::FakeSeasonPassFacade>(kernel, r);
