@@ -23,6 +23,7 @@
 #include "engine/device/device.h"
 #include "framework/audio/audio_players.h"
 #include "framework/templates/template_binding.h"
+#include "ui/debug/ui_debug_view.h"
 #include "ui/tips/give_sound_player.h"
 
 namespace GameLogic::AdsSystem {
@@ -78,7 +79,10 @@ void AdsSystemModule::Load() {
   k.Bind<GetAdSettingProtocolHolder>().ToSelf().InSingletonScope();
   // The shared count-up, which other panels play too.
   k.Bind<AdditionNumberEffectHandler>().ToSelf().InSingletonScope();
-  // The ad debug panel (the UI shell binds its view for the ads' marker).
+  // The ad debug panel: its own instance of the debug view, for the ads' marker only.
+  ToTemplate(k.Bind<GameUI::UIDebugView>(), GameUI::UIDebugViewTemplate())
+      .InSingletonScope()
+      .WhenTargetHas<Logging::AdsUIDebugView>();
   k.Bind<AdsUIDebugPresenter>().ToSelf().InSingletonScope();
 }
 

@@ -1,7 +1,8 @@
 // Requests per second of the local server: a read path and a state-changing path, each one transaction,
-// over HTTP on loopback (one kept-alive connection) and straight through the dispatcher; beside them the
-// baselines they are held to: a bare HTTP server answering a fixed body (reads), and raw SQLite running
-// a write's statements with the server's settings (writes with a request id).
+// over HTTP on loopback (kept-alive connections: one, and four at once for reads) and straight through
+// the dispatcher; beside them the baselines they are held to: a bare HTTP server answering a fixed body
+// (reads), and raw SQLite running a write's statements with the server's settings (writes with a
+// request id).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <sqlite3.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,22 +52,39 @@ struct BenchServer {
   std::string playerId, authorization, readBody, changeBody;
 };
 
+// What the threads of one run share: made by the first thread before the timed loop, which every thread
+// enters together, and ended by it after the loop, which every thread leaves together.
+template <class Shared>
+struct SharedByThreads {
+  static inline std::unique_ptr<Shared> value;
+};
+
 void RunOverHttp(benchmark::State& state, const char* route, bool change) {
-  BenchServer bench;
-  int port = bench.server->Start(0);
-  httplib::Client client("127.0.0.1", port);
-  client.set_keep_alive(true);
-  client.set_tcp_nodelay(true);
-  httplib::Headers headers{{GameNetwork::ProtocolHeaders::kAuthorization, bench.authorization}};
-  const std::string& body = change ? bench.changeBody : bench.readBody;
+  auto& bench = SharedByThreads<BenchServer>::value;
+  static int port = 0;
+  if (state.thread_index() == 0) {
+    bench = std::make_unique<BenchServer>();
+    port = bench->server->Start(0);
+  }
+  std::optional<httplib::Client> client;
+  std::optional<httplib::Headers> headers;
   for (auto _ : state) {
-    auto result = client.Post(route, headers, body, "application/json");
+    if (!client) {  // the shared server exists from the loop's start
+      client.emplace("127.0.0.1", port);
+      client->set_keep_alive(true);
+      client->set_tcp_nodelay(true);
+      headers = httplib::Headers{{GameNetwork::ProtocolHeaders::kAuthorization, bench->authorization}};
+    }
+    auto result =
+        client->Post(route, *headers, change ? bench->changeBody : bench->readBody, "application/json");
     if (!result || result->status != 200) {
       state.SkipWithError("request refused");
       break;
     }
   }
+  client.reset();
   state.SetItemsProcessed(state.iterations());
+  if (state.thread_index() == 0) bench.reset();
 }
 
 void RunInProcess(benchmark::State& state, const char* path, bool change) {
@@ -95,33 +114,44 @@ void RunGrantsWithRequestIds(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-// The same client and connection reuse as RunOverHttp, against a server that only answers a fixed body.
+// The same clients and connection reuse as RunOverHttp, against a server that only answers a fixed body.
 void BM_BareHttpFixedBody(benchmark::State& state) {
-  httplib::Server http;
-  http.set_tcp_nodelay(true);
-  http.set_keep_alive_max_count(1'000'000);
-  http.Post("/GetAccountInfo", [](const httplib::Request&, httplib::Response& response) {
-    response.set_content(R"({"PlayerID":"1","CurrentCredits":500})", "application/json");
-  });
-  int port = http.bind_to_any_port("127.0.0.1");
-  std::thread listener([&] { http.listen_after_bind(); });
-  while (!http.is_running()) std::this_thread::yield();
+  auto& http = SharedByThreads<httplib::Server>::value;
+  static std::thread listener;
+  static int port = 0;
+  if (state.thread_index() == 0) {
+    http = std::make_unique<httplib::Server>();
+    http->set_tcp_nodelay(true);
+    http->set_keep_alive_max_count(1'000'000);
+    http->Post("/GetAccountInfo", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(R"({"PlayerID":"1","CurrentCredits":500})", "application/json");
+    });
+    port = http->bind_to_any_port("127.0.0.1");
+    listener = std::thread([&] { http->listen_after_bind(); });
+    while (!http->is_running()) std::this_thread::yield();
+  }
   {
-    httplib::Client client("127.0.0.1", port);
-    client.set_keep_alive(true);
-    client.set_tcp_nodelay(true);
+    std::optional<httplib::Client> client;
     const std::string body = R"({"PlayerID":"1"})";
     for (auto _ : state) {
-      auto result = client.Post("/GetAccountInfo", body, "application/json");
+      if (!client) {
+        client.emplace("127.0.0.1", port);
+        client->set_keep_alive(true);
+        client->set_tcp_nodelay(true);
+      }
+      auto result = client->Post("/GetAccountInfo", body, "application/json");
       if (!result || result->status != 200) {
         state.SkipWithError("request refused");
         break;
       }
     }
   }
-  http.stop();
-  listener.join();
   state.SetItemsProcessed(state.iterations());
+  if (state.thread_index() == 0) {
+    http->stop();
+    listener.join();
+    http.reset();
+  }
 }
 
 // A grant with a request id as raw SQLite statements, with the server's file settings: the session and
@@ -139,7 +169,7 @@ void BM_RawSqliteGrantWithRequestId(benchmark::State& state) {
                   nullptr);
   sqlite3_exec(
       db,
-      "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+      "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
       "PRAGMA foreign_keys=ON;"
       "CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT, credits INTEGER NOT NULL);"
       "CREATE TABLE sessions (seq INTEGER PRIMARY KEY AUTOINCREMENT, token_hash TEXT NOT NULL UNIQUE,"
@@ -197,13 +227,13 @@ void BM_ServerHandleReadAccountInfo(benchmark::State& state) { RunInProcess(stat
 void BM_ServerHandleGrantCredit(benchmark::State& state) { RunInProcess(state, "AddPlayerCredit", true); }
 void BM_ServerHandleGrantCreditWithRequestId(benchmark::State& state) { RunGrantsWithRequestIds(state); }
 
-BENCHMARK(BM_ServerHttpReadAccountInfo)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ServerHttpReadAccountInfo)->Unit(benchmark::kMicrosecond)->UseRealTime()->Threads(1)->Threads(4);
 BENCHMARK(BM_ServerHttpGrantCredit)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ServerHandleReadAccountInfo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ServerHandleGrantCredit)->Unit(benchmark::kMicrosecond);
 // Read to compare: BM_ServerHttpReadAccountInfo against BM_BareHttpFixedBody; writes:
 // BM_ServerHandleGrantCreditWithRequestId against BM_RawSqliteGrantWithRequestId.
-BENCHMARK(BM_BareHttpFixedBody)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_BareHttpFixedBody)->Unit(benchmark::kMicrosecond)->UseRealTime()->Threads(1)->Threads(4);
 BENCHMARK(BM_ServerHandleGrantCreditWithRequestId)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RawSqliteGrantWithRequestId)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -127,7 +127,6 @@
 #include "ui/network/network_connection_module.h"
 #include "ui/network/network_panel_view.h"
 #include "ui/settings/setting_ui.h"
-#include "ui/ui_shell_stand_in_module.h"
 #include "ui/ui_system_module.h"
 
 namespace CatGame {
@@ -237,7 +236,6 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::FacilitySystem::MoveBoundaryModule>();
   root.AddComponent<GameLogic::ApparelSystem::ApparelModule>();
   // The features' stand-in modules: what the scene takes of a feature that no module of its own binds.
-  root.AddComponent<GameUI::UIShellStandInModule>();
   root.AddComponent<GameNetwork::NetworkStandInModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopStandInModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopMenuModule>();

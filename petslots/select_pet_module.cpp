@@ -2,6 +2,7 @@
 
 #include "engine/container/kernel.h"
 #include "framework/audio/audio_players.h"
+#include "framework/templates/template_binding.h"
 #include "petslots/buttons/pet_slot_button_presenter.h"
 #include "petslots/buttons/pet_slot_button_view.h"
 #include "petslots/get_pet_slot_status_protocol_holder.h"
@@ -17,12 +18,18 @@
 #include "petslots/selecting/select_pet_handler.h"
 #include "petslots/selecting/select_pet_setter.h"
 #include "petslots/views/select_pet_stand_in_views.h"
+#include "ui/canvases/view_templates.h"
 #include "ui/tips/give_sound_player.h"
+#include "ui/tips/tip_presenters.h"
+#include "ui/tips/tip_view_interfaces.h"
 
 namespace GameLogic::PetSlotSystem {
 
 SelectPetModule::SelectPetModule()
-    : petRoomSelectionUI_(PetRoomSelectionUITemplate()), petSlotButton_(PetSlotButtonTemplate()) {}
+    : petRoomSelectionUI_(PetRoomSelectionUITemplate()),
+      petSlotButton_(PetSlotButtonTemplate()),
+      unlockTipView_(GameUI::UnlockTipViewTemplate()),
+      confirmTipView_(GameUI::ConfirmTipViewTemplate()) {}
 
 void SelectPetModule::Load() {
   auto& kernel = *kernel_;
@@ -67,6 +74,11 @@ void SelectPetModule::Load() {
   kernel.Bind<GetPetSlotStatusProtocolHolder>().ToSelf().InSingletonScope();
   kernel.Bind<GetPetSlotStatusQueueCommand>().ToSelf().InSingletonScope();
   kernel.Bind<PetSlotAmountRegulatorQueueCommand>().ToSelf().InSingletonScope();
+  // The slot unlocking's two dialogs, placed by the upper canvas.
+  ToTemplate(kernel.Bind<GameUI::IUnlockTipView>(), unlockTipView_).InSingletonScope();
+  kernel.Bind<GameUI::UnlockTipPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(kernel.Bind<GameUI::IConfirmTipView>(), confirmTipView_).InSingletonScope();
+  kernel.Bind<GameUI::ConfirmTipPresenter>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::PetSlotSystem

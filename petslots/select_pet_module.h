@@ -1,6 +1,6 @@
 #pragma once
-// The main scene's cat selection: the selected cat, the strip with its slot buttons and paging, and the
-// login's slot steps.
+// The main scene's cat selection: the selected cat, the strip with its slot buttons and paging, the
+// login's slot steps, and the unlock question and confirmation that the slot unlocking asks through.
 #include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
 #include "petslots/buttons/pet_slot_button.h"
@@ -26,6 +26,8 @@ class SelectPetModule : public GameFramework::SceneModule {
   SelectPetButtonSetting selectPetButtonSetting_;
   SelectPetPageSetting selectPetPageSetting_;
   Engine::ObjectTemplate petSlotButton_;
+  Engine::ObjectTemplate unlockTipView_;
+  Engine::ObjectTemplate confirmTipView_;
 };
 
 }  // namespace GameLogic::PetSlotSystem

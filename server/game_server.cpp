@@ -6,6 +6,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <vector>
 
 #include "network/records/protocol_headers.h"
 #include "server/http_listener.h"
@@ -113,13 +114,28 @@ void RequestContext::Decline(const std::string& reason) const {
 }
 
 struct GameServer::Impl {
+  // One connection to the database with the store and the sessions that work through it.
+  struct Connection {
+    Connection(const std::string& path, SqliteDatabase::Role role, std::shared_ptr<const ServerData> data,
+               std::shared_ptr<TokenChanges> tokenChanges)
+        : db(path, role), store(db, std::move(data)), sessions(db, std::move(tokenChanges)) {}
+    SqliteDatabase db;
+    PlayerStore store;
+    Sessions sessions;
+  };
+
   GameServerOptions options;
   std::shared_ptr<const ServerData> data;
-  SqliteDatabase db;
-  PlayerStore store;
-  Sessions sessions;
+  std::shared_ptr<TokenChanges> tokenChanges = std::make_shared<TokenChanges>(0);
   PathTable paths;
-  std::mutex mutex;  // one request at a time touches the database
+  // Writes run one at a time on the one writing connection.
+  Connection writer;
+  std::mutex writerMutex;
+  // Reads run at once, each on a connection of its own, in a transaction that sees one snapshot. A memory
+  // database is private to its one connection: everything runs on the writer then.
+  const bool separateReaders;
+  std::mutex readersMutex;  // held only to take or return a connection
+  std::vector<std::unique_ptr<Connection>> idleReaders;
 
   std::unique_ptr<HttpListener> http;
   int port = 0;
@@ -128,14 +144,13 @@ struct GameServer::Impl {
       : options(std::move(o)),
         data(ServerData::Load(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
                               options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder)),
-        db(options.databasePath),
-        store(db, data),
-        sessions(db) {
+        writer(options.databasePath, SqliteDatabase::Role::Writer, data, tokenChanges),
+        separateReaders(options.databasePath != ":memory:") {
     {
       // One transaction: a fresh database is made with one flush, not one per statement.
-      Transaction schema(db);
-      store.CreateSchema();
-      sessions.CreateSchema();
+      Transaction schema(writer.db);
+      writer.store.CreateSchema();
+      writer.sessions.CreateSchema();
       schema.Commit();
     }
     if (!options.clock) options.clock = [] { return std::chrono::system_clock::now(); };
@@ -160,12 +175,56 @@ struct GameServer::Impl {
     auto route = paths.find(path);
     if (route == paths.end()) return Refuse(path, 404, "unknown path");
     if (requestId.size() > kMaxRequestIdLength) return Refuse(path, 400, "request id too long");
-    std::lock_guard lock(mutex);
+    if (separateReaders && route->second.effect == Effect::Read) {
+      if (auto reader = TakeReader(path)) {
+        try {
+          ServerReply reply = Run(*reader, route->second, path, body, authorization, requestId);
+          ReturnReader(std::move(reader));
+          return reply;
+        } catch (const NeedsWriter&) {
+          // A read that has to write after all (a login issues a session token): nothing was written,
+          // it runs again as a write.
+          ReturnReader(std::move(reader));
+        }
+      }
+    }
+    std::lock_guard lock(writerMutex);
+    return Run(writer, route->second, path, body, authorization, requestId);
+  }
+
+  // An idle reading connection, or a new one; nothing when none can be opened (the writer serves then).
+  std::unique_ptr<Connection> TakeReader(const std::string& path) {
+    {
+      std::lock_guard lock(readersMutex);
+      if (!idleReaders.empty()) {
+        auto reader = std::move(idleReaders.back());
+        idleReaders.pop_back();
+        return reader;
+      }
+    }
     try {
-      Transaction transaction(db);
-      RequestContext context{store,
+      return std::make_unique<Connection>(options.databasePath, SqliteDatabase::Role::Reader, data,
+                                          tokenChanges);
+    } catch (const std::exception& error) {
+      options.log(fmt::format("catgame-server: \"{}\" read on the writer: {}", path, error.what()));
+      return nullptr;
+    }
+  }
+
+  void ReturnReader(std::unique_ptr<Connection> reader) {
+    std::lock_guard lock(readersMutex);
+    idleReaders.push_back(std::move(reader));
+  }
+
+  // One request in one transaction of the connection; a reader's NeedsWriter passes through.
+  ServerReply Run(Connection& connection, const PathRoute& route, const std::string& path,
+                  const std::string& body, const std::string& authorization, const std::string& requestId) {
+    try {
+      connection.sessions.BeforeTransaction();
+      Transaction transaction(connection.db);
+      RequestContext context{connection.store,
                              *data,
-                             sessions,
+                             connection.sessions,
                              options.receiptVerifier,
                              options.identityVerifier,
                              options.clock(),
@@ -173,21 +232,22 @@ struct GameServer::Impl {
                              authorization,
                              requestId,
                              requestId.empty() ? std::string() : Sha256Hex(body),
-                             route->second.effect == Effect::Change,
+                             route.effect == Effect::Change,
                              options.log,
                              std::nullopt,
                              std::nullopt};
-      std::string answer = route->second.handler(context, body);
+      std::string answer = route.handler(context, body);
       if (context.sessionToken) {
         auto json = nlohmann::ordered_json::parse(answer);
         json[GameNetwork::ProtocolHeaders::kSessionTokenMember] = *context.sessionToken;
         answer = json.dump();
       }
       if (context.changesState && context.player && !requestId.empty()) {
-        store.StoreReply(*context.player, requestId, path, context.bodyDigest, answer,
-                         UnixSeconds(context.now));
+        connection.store.StoreReply(*context.player, requestId, path, context.bodyDigest, answer,
+                                    UnixSeconds(context.now));
       }
       transaction.Commit();
+      connection.sessions.AfterCommit();
       return ServerReply{200, answer};
     } catch (const ReplayedAnswer& replayed) {
       return ServerReply{200, replayed.body};

@@ -50,7 +50,25 @@ std::string Sha256Hex(const std::string& text) {
   return hex;
 }
 
-Sessions::Sessions(SqliteDatabase& db) : db_(db) {}
+Sessions::Sessions(SqliteDatabase& db, std::shared_ptr<TokenChanges> changes)
+    : db_(db), changes_(std::move(changes)), knownSinceChanges_(changes_->load()) {}
+
+void Sessions::BeforeTransaction() {
+  issued_ = false;
+  std::uint64_t changes = changes_->load();
+  if (changes != knownSinceChanges_) {
+    known_.clear();
+    knownSinceChanges_ = changes;
+  }
+}
+
+void Sessions::AfterCommit() {
+  if (!issued_) return;
+  issued_ = false;
+  std::uint64_t before = changes_->fetch_add(1);
+  // What this connection knows is what it has just committed, unless another one changed tokens too.
+  if (before == knownSinceChanges_) knownSinceChanges_ = before + 1;
+}
 
 void Sessions::CreateSchema() {
   db_.Execute(
@@ -62,6 +80,7 @@ void Sessions::CreateSchema() {
 
 std::string Sessions::Issue(std::int64_t player) {
   known_.clear();
+  issued_ = true;
   std::string token = RandomToken();
   auto insert = db_.Prepare("INSERT INTO sessions (token_hash, player_id) VALUES (?1, ?2)");
   insert.Bind(1, Sha256Hex(token)).Bind(2, player).Run();

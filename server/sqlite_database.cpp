@@ -62,9 +62,11 @@ std::string Statement::Text(int column) const {
 
 bool Statement::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
-SqliteDatabase::SqliteDatabase(const std::string& path) {
-  int code = sqlite3_open_v2(path.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+SqliteDatabase::SqliteDatabase(const std::string& path, Role role) : role_(role) {
+  const int flags =
+      (role == Role::Writer ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READWRITE) |
+      SQLITE_OPEN_NOMUTEX;
+  int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
     std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
     Close_();
@@ -72,13 +74,16 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
   }
   try {
     sqlite3_busy_timeout(db_, 5000);
-    // The server is the file's only user: exclusive locking takes the file lock once instead of per
-    // transaction, and keeps WAL's index in memory. Set before WAL mode so WAL never uses shared memory.
-    Execute("PRAGMA locking_mode=EXCLUSIVE");
-    Execute("PRAGMA journal_mode=WAL");
-    // An answered request is on disk: a power cut cannot undo a purchase the client was told of.
-    Execute("PRAGMA synchronous=FULL");
-    Execute("PRAGMA foreign_keys=ON");
+    if (role == Role::Reader) {
+      // What slips past the check in Prepare still cannot change the file.
+      Execute("PRAGMA query_only=ON");
+    } else {
+      // WAL lets the readers work on a snapshot while the writer commits.
+      Execute("PRAGMA journal_mode=WAL");
+      // An answered request is on disk: a power cut cannot undo a purchase the client was told of.
+      Execute("PRAGMA synchronous=FULL");
+      Execute("PRAGMA foreign_keys=ON");
+    }
   } catch (...) {
     Close_();  // the destructor does not run for a constructor that throws
     throw;
@@ -102,6 +107,11 @@ Statement SqliteDatabase::Prepare(std::string_view sql) {
   }
   sqlite3_stmt* stmt = nullptr;
   Check(sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr), "prepare");
+  if (role_ == Role::Reader && !sqlite3_stmt_readonly(stmt)) {
+    // Only read-only texts are cached, so a cached statement never needs the check again.
+    sqlite3_finalize(stmt);
+    throw NeedsWriter{};
+  }
   if (found != cache_.end()) {
     // A second use of the same text while the first is open: finalized on release.
     return Statement(*this, stmt, nullptr);
@@ -140,7 +150,9 @@ void SqliteDatabase::Check(int code, const char* what) const {
 }
 
 // Prepared once and kept in the statement cache like any other statement.
-Transaction::Transaction(SqliteDatabase& db) : db_(db) { db_.Prepare("BEGIN IMMEDIATE").Run(); }
+Transaction::Transaction(SqliteDatabase& db) : db_(db) {
+  db_.Prepare(db_.IsReader() ? "BEGIN" : "BEGIN IMMEDIATE").Run();
+}
 
 Transaction::~Transaction() {
   if (!done_) {

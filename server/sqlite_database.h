@@ -1,6 +1,7 @@
 #pragma once
 // A small SQLite wrapper for the local server: one connection, prepared statements with bound
-// parameters only, and a scoped write transaction.
+// parameters only, and a scoped transaction. The server has one writing connection and any number of
+// reading ones on the same file.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +15,10 @@ struct sqlite3_stmt;
 namespace LocalServer {
 
 class SqliteDatabase;
+
+// Thrown by a reading connection asked to prepare a statement that writes, before anything ran: the
+// request is then run again on the writing connection.
+struct NeedsWriter {};
 
 // One prepared statement; parameters are bound by 1-based index and never spliced into the text.
 class Statement {
@@ -53,14 +58,16 @@ class Statement {
 
 class SqliteDatabase {
  public:
-  // Opens (creating if needed) the file in WAL mode, exclusively locked and synced on every commit;
-  // ":memory:" is accepted for tests.
-  explicit SqliteDatabase(const std::string& path);
+  enum class Role { Writer, Reader };
+  // A writer opens (creating if needed) the file in WAL mode, synced on every commit; ":memory:" is
+  // accepted for tests. A reader opens an existing file the writer has set up, and only reads.
+  explicit SqliteDatabase(const std::string& path, Role role = Role::Writer);
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
   ~SqliteDatabase();
 
-  // A statement from the cache (prepared once per text), reset and with bindings cleared.
+  // A statement from the cache (prepared once per text), reset and with bindings cleared. On a reader a
+  // statement that writes throws NeedsWriter.
   Statement Prepare(std::string_view sql);
   // Runs statements without parameters (schema, pragmas).
   void Execute(const std::string& sql);
@@ -68,6 +75,7 @@ class SqliteDatabase {
   // Counts rolled-back transactions, so that what was read inside one can be forgotten.
   std::uint64_t Rollbacks() const { return rollbacks_; }
   int Changes() const;
+  bool IsReader() const { return role_ == Role::Reader; }
 
   // Throws std::runtime_error with SQLite's message when code is an error.
   void Check(int code, const char* what) const;
@@ -89,11 +97,13 @@ class SqliteDatabase {
 
   friend class Transaction;
   sqlite3* db_ = nullptr;
+  Role role_;
   std::uint64_t rollbacks_ = 0;
   std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> cache_;
 };
 
-// BEGIN IMMEDIATE on construction; rolls back unless Commit() was called.
+// BEGIN IMMEDIATE on a writer; on a reader a deferred BEGIN, whose first read takes the snapshot that the
+// whole transaction sees. Rolls back unless Commit() was called.
 class Transaction {
  public:
   explicit Transaction(SqliteDatabase& db);

@@ -17,7 +17,9 @@ void Write(Engine::UI::Text* text, const std::string& value) {
 
 void ItemQueryTipView::SetQueryTitle(const std::string& title) { Write(parts_.queryTitle, title); }
 void ItemQueryTipView::SetItemTitle(const std::string& itemName) { Write(parts_.itemTitle, itemName); }
-void ItemQueryTipView::SetItemPrice(const std::string& price) { Write(parts_.itemPrice, price); }
+void ItemQueryTipView::SetConsumptionTitle(const std::string& consumption) {
+  Write(parts_.consumptionTitle, consumption);
+}
 
 void ItemQueryTipView::SetPaymentSprite(const Engine::Sprite& sprite) {
   if (parts_.paymentImage != nullptr) parts_.paymentImage->SetSprite(sprite);
@@ -27,13 +29,13 @@ void ItemQueryTipView::SetSubTitleActive(bool active) {
   if (parts_.subTitle != nullptr) parts_.subTitle->SetActive(active);
 }
 
-void ItemQueryTipView::PlaySound(GameFramework::Audio::SoundClip clip) {
+void ItemQueryTipView::Play_(GameFramework::Audio::SoundClip clip) {
   if (gameSoundPlayer_) gameSoundPlayer_->Play(clip);
 }
 
-void ItemQueryTipView::PlayClickCancelButtonSound() { PlaySound(GameFramework::Audio::SoundClip::No); }
-void ItemQueryTipView::PlayClickConfirmButtonSound() { PlaySound(GameFramework::Audio::SoundClip::BestYes); }
-void ItemQueryTipView::PlayOpenWindowSound() { PlaySound(GameFramework::Audio::SoundClip::ScaleUI); }
+void ItemQueryTipView::PlayClickCancelButtonSound() { Play_(GameFramework::Audio::SoundClip::No); }
+void ItemQueryTipView::PlayClickConfirmButtonSound() { Play_(GameFramework::Audio::SoundClip::BestYes); }
+void ItemQueryTipView::PlayOpenWindowSound() { Play_(GameFramework::Audio::SoundClip::ScaleUI); }
 
 void ItemQueryTipView::SetUpHook_() {
   if (parts_.confirmBtn != nullptr) {
@@ -55,7 +57,7 @@ Engine::ObjectTemplate ItemQueryTipViewTemplate() {
     ItemQueryTipView::Parts parts;
     parts.queryTitle = object.CreateChild("queryTitle_").AddComponent<Engine::UI::Text>();
     parts.itemTitle = object.CreateChild("itemTitle_").AddComponent<Engine::UI::Text>();
-    parts.itemPrice = object.CreateChild("itemPrice_").AddComponent<Engine::UI::Text>();
+    parts.consumptionTitle = object.CreateChild("itemPrice_").AddComponent<Engine::UI::Text>();
     parts.paymentImage = object.CreateChild("paymentImage_").AddComponent<Engine::UI::Image>();
     parts.subTitle = &object.CreateChild("subTitle_");
     parts.confirmBtn = GameUI::CreateUIButton<GameUI::UIButtonView>(object, "confirmBtn_");

@@ -32,38 +32,39 @@ class ItemQueryTipView : public GameFramework::ScreenViewBase, public GameUI::II
     GameUI::UIButtonView* cancelBtn = nullptr;
     Engine::UI::Text* queryTitle = nullptr;
     Engine::UI::Text* itemTitle = nullptr;
-    Engine::UI::Text* itemPrice = nullptr;
+    Engine::UI::Text* consumptionTitle = nullptr;
     Engine::UI::Image* paymentImage = nullptr;
     Engine::GameObject* subTitle = nullptr;
   };
   void SetParts(Parts parts) { parts_ = parts; }
-  Engine::Subscription RegisterOnClickConfirmButton(std::function<void()> action) override {
-    return onConfirm_.Register(std::move(action));
-  }
+  void Show() override { ScreenViewBase::Show(); }
+  void Hide() override { ScreenViewBase::Hide(); }
+  void SetQueryTitle(const std::string& title) override;
+  void SetItemTitle(const std::string& itemName) override;
+  void SetConsumptionTitle(const std::string& consumption) override;
+  void SetSubTitleActive(bool active) override;
+  void SetPaymentSprite(const Engine::Sprite& sprite) override;
   Engine::Subscription RegisterOnClickCancelButton(std::function<void()> action) override {
     return onCancel_.Register(std::move(action));
   }
-  void SetQueryTitle(const std::string& title) override;
-  void SetPaymentSprite(const Engine::Sprite& sprite) override;
-  void SetItemTitle(const std::string& itemName) override;
-  void SetItemPrice(const std::string& price) override;
-  void SetSubTitleActive(bool active) override;
-  void PlaySound(GameFramework::Audio::SoundClip clip) override;
+  Engine::Subscription RegisterOnClickConfirmButton(std::function<void()> action) override {
+    return onConfirm_.Register(std::move(action));
+  }
   // "No", "BestYes" and "ScaleUI".
-  void PlayClickCancelButtonSound();
-  void PlayClickConfirmButtonSound();
-  void PlayOpenWindowSound();
+  void PlayClickCancelButtonSound() override;
+  void PlayClickConfirmButtonSound() override;
+  void PlayOpenWindowSound() override;
   void SetGameSoundPlayer(std::shared_ptr<GameFramework::Audio::GameSoundPlayer> player) {
     gameSoundPlayer_ = std::move(player);
   }
-  void Show() override { ScreenViewBase::Show(); }
-  void Hide() override { ScreenViewBase::Hide(); }
 
  protected:
   // Wires the buttons and starts hidden.
   void SetUpHook_() override;
 
  private:
+  void Play_(GameFramework::Audio::SoundClip clip);
+
   Parts parts_;
   std::shared_ptr<GameFramework::Audio::GameSoundPlayer> gameSoundPlayer_;
   Engine::SingleListener<> onConfirm_;

@@ -9,8 +9,8 @@
 #include "shop/giftpacks/gift_pack_query_presenter.h"
 #include "shop/giftpacks/select_pet_gift_pack_handler.h"
 #include "shop/goods_content_protocol_finder.h"
-#include "shop/item_bag_stand_ins.h"
 #include "shop/items/item_info_bag_handler.h"
+#include "shop/items/item_info_bag_ui_setter.h"
 #include "shop/items/purchase_item_handler.h"
 #include "shop/navigation_menu_presenter.h"
 #include "shop/pages/store_pages.h"
@@ -19,6 +19,7 @@
 #include "shop/store/store_content_presenter.h"
 #include "shop/store_item_query_presenter.h"
 #include "shop/views/confirm_purchase_dialog_view.h"
+#include "ui/tips/item_tip_presenters.h"
 
 namespace GameLogic::IAPSystem {
 
@@ -44,6 +45,7 @@ void ShopMenuModule::Load() {
   k.Bind<GoodsBuyerProcedureRequester>().ToSelf().InSingletonScope();
   k.Bind<StoreItemQueryPresenter>().ToSelf().InSingletonScope();
   k.Bind<ConfirmPurchaseDialogPresenter>().ToSelf().InSingletonScope();
+  k.Bind<GameUI::ItemQueryTipPresenter>().ToSelf().InSingletonScope();
   k.Bind<GetGoodsContentProtocolHolder>().ToSelf().InSingletonScope();
   k.Bind<GoodsContentProtocolFinder>().ToSelf().InSingletonScope();
   // The gift-pack page, its purchases and the apparel page.

@@ -7,6 +7,7 @@
 #include "framework/audio/audio_players.h"
 #include "framework/pools/pool_bind_helpers.h"
 #include "framework/templates/template_binding.h"
+#include "shop/item_query_tip_view.h"
 #include "shop/navigation_menu_presenter.h"
 #include "shop/store_sprite_tags.h"
 #include "shop/views/composite_store_content_view.h"
@@ -14,7 +15,13 @@
 #include "shop/views/navigation_menu_view.h"
 #include "shop/views/store_content_view.h"
 #include "shop/views/store_extension_content_view.h"
+#include "ui/canvases/view_templates.h"
+#include "ui/tips/item_explanation_tip_view.h"
+#include "ui/tips/item_tip_presenters.h"
 #include "ui/tips/screen_frames.h"
+#include "ui/tips/tip_presenters.h"
+#include "ui/tips/tip_view_interfaces.h"
+#include "ui/tips/tip_views.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace GameLogic::IAPSystem {
@@ -47,6 +54,9 @@ ShopMenuViewModule::Templates ShopMenuViewModule::DefaultTemplates() {
   t.purchaseSpriteWareHouse_ = Pictures("PurchaseSpriteWareHouse", 5);
   t.stackCoinSpriteWareHouse_ = Pictures("StackCoinSpriteWareHouse", 5);
   t.stackDiamondSpriteWareHouse_ = Pictures("StackDiamondSpriteWareHouse", 5);
+  t.itemInfoTipView_ = GameUI::SimpleTipViewTemplate();
+  t.itemBuyingInquiryView_ = ItemQueryTipViewTemplate();
+  t.itemExplanationTipView_ = GameUI::ItemExplanationTipViewTemplate();
   return t;
 }
 
@@ -108,6 +118,24 @@ void ShopMenuViewModule::Load() {
   ToTemplate(k.Bind<GameUI::SpriteWareHouse>(), templates_.stackDiamondSpriteWareHouse_)
       .WhenTargetHas<StackDiamondSpriteWareHouse>()
       .InSingletonScope();
+  // The shared tips, each one instance that the upper canvas places and features drive.
+  ToSameTemplate(k.Bind<GameUI::SimpleTipView>(), templates_.itemInfoTipView_).InSingletonScope();
+  ToSameTemplate(k.Bind<GameUI::ISimpleTipView>(), templates_.itemInfoTipView_).InSingletonScope();
+  k.Bind<GameUI::SimpleTipViewPresenter>().ToSelf().InSingletonScope();
+  ToTemplate(k.Bind<GameUI::IItemQueryTipView>(), templates_.itemBuyingInquiryView_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, GameUI::IItemQueryTipView& view) {
+        if (auto* tip = dynamic_cast<ItemQueryTipView*>(&view))
+          tip->SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      });
+  ToSameTemplate(k.Bind<GameUI::ItemExplanationTipView>(), templates_.itemExplanationTipView_)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, GameUI::ItemExplanationTipView& view) {
+        view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      });
+  ToSameTemplate(k.Bind<GameUI::IItemExplanationTipView>(), templates_.itemExplanationTipView_)
+      .InSingletonScope();
+  k.Bind<GameUI::ItemExplanationTipViewPresenter>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::IAPSystem

@@ -1,6 +1,7 @@
 #pragma once
 // Binds the shop window's views to their templates: the tab bar, the tab pictures, the page list, the buy
-// dialog, the draw chances window and the shop's picture lists. The templates are the module's settings.
+// dialog, the shop's picture lists, and the message box, buy question and item explanation every feature
+// shares. The templates are the module's settings.
 #include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
 
@@ -21,6 +22,9 @@ class ShopMenuViewModule : public GameFramework::SceneModule {
     Engine::ObjectTemplate purchaseSpriteWareHouse_;
     Engine::ObjectTemplate stackCoinSpriteWareHouse_;
     Engine::ObjectTemplate stackDiamondSpriteWareHouse_;
+    Engine::ObjectTemplate itemInfoTipView_;         // the one-button message box
+    Engine::ObjectTemplate itemBuyingInquiryView_;   // the buy question
+    Engine::ObjectTemplate itemExplanationTipView_;  // an item's explanation
   };
   // The shipped templates.
   static Templates DefaultTemplates();

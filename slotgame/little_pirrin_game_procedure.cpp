@@ -3,7 +3,7 @@
 #include "achievements/records/record_tables_files_handler.h"
 #include "engine/container/factory.h"
 #include "framework/definitions/game_definition_loading.h"
-#include "shop/item_bag_stand_ins.h"
+#include "shop/items/item_info_bag_ui_setter.h"
 #include "slotgame/animation/lamp_animator_setter.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"

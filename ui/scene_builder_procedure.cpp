@@ -2,7 +2,7 @@
 
 #include "engine/container/factory.h"
 #include "rewards/treasure/treasure_box_check_out.h"
-#include "shop/views/shop_stand_ins.h"
+#include "shop/navigation_menu_presenter.h"
 #include "slotgame/animation/love_award_presenter.h"
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/award/magnification_board.h"

@@ -10,9 +10,13 @@
 #include "ui/hotkeys/hot_key_commands.h"
 #include "ui/hotkeys/hot_key_presenters.h"
 #include "ui/hotkeys/hot_key_views.h"
+#include "ui/network/network_connection_setter.h"
+#include "ui/tips/item_tip_presenters.h"
 #include "ui/tips/purchase_specify_tip_view.h"
 #include "ui/tips/screen_frames.h"
-#include "ui/tips/tip_stand_in_views.h"
+#include "ui/tips/specify_tip_view.h"
+#include "ui/widgets/count_models.h"
+#include "ui/widgets/loading_bar.h"
 #ifdef CATGAME_DEVELOPER_HOTKEYS
 #include "ui/hotkeys/developer/developer_hot_key_commands.h"
 #endif
@@ -37,11 +41,22 @@ void UISystemModule::Load() {
   kernel_->Bind<HotKeyUIPresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<HotKeyButtonPresenter>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<BlackBoundaryView>(), blackBoundaryView_).InSingletonScope();
+  // The loading sequence's bar; its view is the login pages'.
+  kernel_->Bind<LoadingBarPresenter>().ToSelf().InSingletonScope();
+  kernel_->Bind<ProgressModel>().ToSelf().WhenTargetHas<LoadingBarModelTag>().InSingletonScope();
+  kernel_->Bind<NetworkConnectionSetter>().ToSelf().InSingletonScope();
   kernel_->Bind<StackCoinSpriteGetter>().ToSelf().InSingletonScope();
   kernel_->Bind<StackDiamondSpriteGetter>().ToSelf().InSingletonScope();
   kernel_->Bind<StackCoinSpriteSettingTable>().ToSelf().InSingletonScope();
   kernel_->Bind<StackDiamondSpriteSettingTable>().ToSelf().InSingletonScope();
-  ToTemplate(kernel_->Bind<SpecifyTipView>(), specifyTipView_).InSingletonScope();
+  const Engine::ObjectTemplate& specifyTip = specifyTipView_;
+  ToSameTemplate(kernel_->Bind<SpecifyTipView>(), specifyTip)
+      .InSingletonScope()
+      .OnActivation([](Engine::DI::Context& context, SpecifyTipView& view) {
+        view.SetGameSoundPlayer(context.GetKernel().Get<GameFramework::Audio::GameSoundPlayer>());
+      });
+  ToSameTemplate(kernel_->Bind<ISpecifyTipView>(), specifyTip).InSingletonScope();
+  kernel_->Bind<SpecifyTipPresenter>().ToSelf().InSingletonScope();
   ToTemplate(kernel_->Bind<AllocationTipView>(), allocationTipView_)
       .InSingletonScope()
       .OnActivation([](Engine::DI::Context& context, AllocationTipView& view) {

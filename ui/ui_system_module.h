@@ -1,6 +1,7 @@
 #pragma once
-// The main scene's shared UI services: currency spending, the pile pictures, the black frame, the pet
-// allocation dialog, the item tips and the developers' hot-key panel with its opener.
+// The main scene's shared UI services: currency spending, the pile pictures, the black frame, the loading
+// bar, the connection-error setter, the pet allocation dialog, the exchange tips and the developers' hot-key
+// panel with its opener.
 #include "engine/core/object_template.h"
 #include "framework/kernel/scene_module.h"
 

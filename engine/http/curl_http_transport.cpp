@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/http/url.h"
@@ -45,10 +47,12 @@ void InitCurlOnce() {
   });
 }
 
-std::string Trim(std::string text) {
+// A view of the text without its leading and trailing blanks: a header line costs no copies but the kept
+// ones.
+std::string_view Trim(std::string_view text) {
   const char* blanks = " \t\r\n";
   auto first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return {};
+  if (first == std::string_view::npos) return {};
   auto last = text.find_last_not_of(blanks);
   return text.substr(first, last - first + 1);
 }
@@ -67,13 +71,14 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<CurlHttpTransport::Transfer*>(user);
-  std::string line = Trim(std::string(data, size * count));
-  if (line.rfind("HTTP/", 0) == 0) {
+  std::string_view line = Trim(std::string_view(data, size * count));
+  if (line.starts_with("HTTP/")) {
     // A new response begins (after a 100 Continue, say): only the last one's headers count.
-    transfer->statusLine = line;
+    transfer->statusLine.assign(line);
     transfer->result.headers.clear();
-  } else if (auto colon = line.find(':'); colon != std::string::npos) {
-    transfer->result.headers.push_back({Trim(line.substr(0, colon)), Trim(line.substr(colon + 1))});
+  } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+    transfer->result.headers.push_back(
+        {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
   }
   return size * count;
 }

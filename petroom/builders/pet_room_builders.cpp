@@ -39,7 +39,7 @@
 #include "rewards/views/milestone_views.h"
 #include "rewards/views/season_pass_views.h"
 #include "shop/views/gasha_pon_probability_tables_view.h"
-#include "shop/views/gasha_pon_stand_in_views.h"
+#include "shop/views/gasha_pon_room_views.h"
 #include "slotgame/menu/pet_card_manual.h"
 #include "slotgame/views/feed_room_stand_ins.h"
 #include "ui/cameras/free_move_camera.h"

@@ -1,6 +1,9 @@
 #include "shop/gacha/gasha_pon_protocol_senders.h"
 
+#include <algorithm>
+
 #include "apparel/apparel_bag.h"
+#include "apparel/apparel_type_converter.h"
 #include "apparel/hints/new_apparel_hints.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "engine/container/factory.h"
@@ -20,12 +23,21 @@ PurchaseDrawApparelProtocolSender::PurchaseDrawApparelProtocolSender(
     std::shared_ptr<GameNetwork::AddPlayerPetItemsAndCurrencyCommand> addPlayerPetItemsAndCurrencyCommand,
     std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler,
     std::shared_ptr<ApparelSystem::UpdatePetApparelBagQueueCommand> updatePetApparelBagQueueCommand,
-    std::shared_ptr<GameNetwork::AccountInfo> accountInfo)
+    std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+    std::shared_ptr<const ApparelSystem::GetSpecificPlayerPetApparelsHolder>
+        getSpecificPlayerPetApparelsHolder,
+    std::shared_ptr<const ApparelSystem::ApparelTypeConverter> apparelTypeConverter,
+    std::shared_ptr<ApparelSystem::NewApparelHintStatusHandler> newApparelHintStatusHandler,
+    std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler)
     : updateCurrencyDisplayQueueCommand_(std::move(updateCurrencyDisplayQueueCommand)),
       addPlayerPetItemsAndCurrencyCommand_(std::move(addPlayerPetItemsAndCurrencyCommand)),
       addCurrencyHandler_(std::move(addCurrencyHandler)),
       updatePetApparelBagQueueCommand_(std::move(updatePetApparelBagQueueCommand)),
-      accountInfo_(std::move(accountInfo)) {}
+      accountInfo_(std::move(accountInfo)),
+      getSpecificPlayerPetApparelsHolder_(std::move(getSpecificPlayerPetApparelsHolder)),
+      apparelTypeConverter_(std::move(apparelTypeConverter)),
+      newApparelHintStatusHandler_(std::move(newApparelHintStatusHandler)),
+      openSelectPetNewApparelHintHandler_(std::move(openSelectPetNewApparelHintHandler)) {}
 
 void PurchaseDrawApparelProtocolSender::SendProtocol(const DrawApparelProtocolData& data) {
   data_ = data;
@@ -59,10 +71,27 @@ void PurchaseDrawApparelProtocolSender::OnAnswer_(int petId, bool taken) {
 
 void PurchaseDrawApparelProtocolSender::Refresh_(int petId, bool taken) {
   addCurrencyHandler_->RegisterOnIncreasedFinished([] {});
-  if (!taken) return End_();
-  bagSubscription_ = updatePetApparelBagQueueCommand_->RegisterOnEndOfExecuted([this] { End_(); });
-  updatePetApparelBagQueueCommand_->SetPetId(petId);
+  // Refused, the draw's apparel sits in the local bag and in the marks although the server gave none of it:
+  // the bag is read back either way, so that it holds what the cat really owns. The marks are the sent cat's.
+  const int cat = taken ? petId : data_.PetId;
+  bagSubscription_ = updatePetApparelBagQueueCommand_->RegisterOnEndOfExecuted([this, cat, taken] {
+    if (!taken) DropMarksNotGranted_(cat);
+    End_();
+  });
+  updatePetApparelBagQueueCommand_->SetPetId(cat);
   updatePetApparelBagQueueCommand_->Execute();
+}
+
+void PurchaseDrawApparelProtocolSender::DropMarksNotGranted_(int petId) {
+  const auto owned = getSpecificPlayerPetApparelsHolder_->GetPetItemDefines(petId);
+  for (int id : data_.AddNewApparelId) {
+    const bool has =
+        std::any_of(owned.begin(), owned.end(), [id](const auto& item) { return item.ItemID == id; });
+    if (has) continue;
+    newApparelHintStatusHandler_->UseApparelInData(
+        petId, static_cast<int>(apparelTypeConverter_->ConvertApparelIdToType(id)), id);
+  }
+  openSelectPetNewApparelHintHandler_->CheckPetRoomUIApparelHint();
 }
 
 void PurchaseDrawApparelProtocolSender::End_() {

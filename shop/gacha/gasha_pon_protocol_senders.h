@@ -1,6 +1,7 @@
 #pragma once
 // Sending what a gacha draw gave. Apparel: the new apparel and the repeats' coins and diamonds in one
-// request, the yarn and silver vine through the currency grants, then the cat's bag fetched again. A cat:
+// request, the yarn and silver vine through the currency grants, then the cat's bag fetched again (after a
+// refusal also the new-apparel marks of what the server did not give withdrawn). A cat:
 // a new one joins, a repeat's silver vine is granted, then the lists and balances are read back.
 #include <functional>
 #include <memory>
@@ -21,8 +22,11 @@ namespace GameUI {
 class AddCurrencyHandler;
 }
 namespace GameLogic::ApparelSystem {
+class ApparelTypeConverter;
+class GetSpecificPlayerPetApparelsHolder;
 class IPetApparelInfoTempHolder;
 class NewApparelHintStatusHandler;
+class OpenSelectPetNewApparelHintHandler;
 class UpdatePetApparelBagQueueCommand;
 }  // namespace GameLogic::ApparelSystem
 namespace GameLogic::PetRoomSystem {
@@ -36,29 +40,37 @@ namespace GameLogic::IAPSystem {
 
 class PurchaseDrawApparelProtocolSender {
  public:
-  using Inject =
-      Engine::DI::Deps<GameNetwork::UpdateCurrencyDisplayQueueCommand,
-                       GameNetwork::AddPlayerPetItemsAndCurrencyCommand, GameUI::AddCurrencyHandler,
-                       ApparelSystem::UpdatePetApparelBagQueueCommand, GameNetwork::AccountInfo>;
+  using Inject = Engine::DI::Deps<
+      GameNetwork::UpdateCurrencyDisplayQueueCommand, GameNetwork::AddPlayerPetItemsAndCurrencyCommand,
+      GameUI::AddCurrencyHandler, ApparelSystem::UpdatePetApparelBagQueueCommand, GameNetwork::AccountInfo,
+      ApparelSystem::GetSpecificPlayerPetApparelsHolder, ApparelSystem::ApparelTypeConverter,
+      ApparelSystem::NewApparelHintStatusHandler, ApparelSystem::OpenSelectPetNewApparelHintHandler>;
   PurchaseDrawApparelProtocolSender(
       std::shared_ptr<GameNetwork::UpdateCurrencyDisplayQueueCommand> updateCurrencyDisplayQueueCommand,
       std::shared_ptr<GameNetwork::AddPlayerPetItemsAndCurrencyCommand> addPlayerPetItemsAndCurrencyCommand,
       std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler,
       std::shared_ptr<ApparelSystem::UpdatePetApparelBagQueueCommand> updatePetApparelBagQueueCommand,
-      std::shared_ptr<GameNetwork::AccountInfo> accountInfo);
+      std::shared_ptr<GameNetwork::AccountInfo> accountInfo,
+      std::shared_ptr<const ApparelSystem::GetSpecificPlayerPetApparelsHolder>
+          getSpecificPlayerPetApparelsHolder,
+      std::shared_ptr<const ApparelSystem::ApparelTypeConverter> apparelTypeConverter,
+      std::shared_ptr<ApparelSystem::NewApparelHintStatusHandler> newApparelHintStatusHandler,
+      std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler);
   virtual ~PurchaseDrawApparelProtocolSender() = default;
   // Replaces the one end action.
   virtual void RegisterOnSendProtocolEndEvent(std::function<void()> action) {
     onSendProtocolEnd_ = std::move(action);
   }
   // The balances shown first, then "AddPlayerPetItemsAndCurrency"; the yarn and silver vine owed after its
-  // answer; a taken answer fetches the cat's bag again; then the end action. A refused one ends at once.
+  // answer; then the cat's bag fetched again and the end action. After a refusal the draw's new apparel that
+  // the fetched bag lacks loses its new mark (the processor marked it before sending), and the badges follow.
   virtual void SendProtocol(const DrawApparelProtocolData& data);
 
  private:
   void SendResults_();
   void OnAnswer_(int petId, bool taken);
   void Refresh_(int petId, bool taken);
+  void DropMarksNotGranted_(int petId);
   void End_();
 
   std::shared_ptr<GameNetwork::UpdateCurrencyDisplayQueueCommand> updateCurrencyDisplayQueueCommand_;
@@ -66,6 +78,11 @@ class PurchaseDrawApparelProtocolSender {
   std::shared_ptr<GameUI::AddCurrencyHandler> addCurrencyHandler_;
   std::shared_ptr<ApparelSystem::UpdatePetApparelBagQueueCommand> updatePetApparelBagQueueCommand_;
   std::shared_ptr<GameNetwork::AccountInfo> accountInfo_;
+  std::shared_ptr<const ApparelSystem::GetSpecificPlayerPetApparelsHolder>
+      getSpecificPlayerPetApparelsHolder_;
+  std::shared_ptr<const ApparelSystem::ApparelTypeConverter> apparelTypeConverter_;
+  std::shared_ptr<ApparelSystem::NewApparelHintStatusHandler> newApparelHintStatusHandler_;
+  std::shared_ptr<ApparelSystem::OpenSelectPetNewApparelHintHandler> openSelectPetNewApparelHintHandler_;
   DrawApparelProtocolData data_;
   std::function<void()> onSendProtocolEnd_ = [] {};
   Engine::Subscription displaySubscription_;

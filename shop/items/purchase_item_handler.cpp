@@ -5,7 +5,6 @@
 #include "network/account/account_info.h"
 #include "network/serverdata/persistent_data_steps.h"
 #include "petroom/holders/touch_screen_switcher.h"
-#include "shop/item_bag_stand_ins.h"
 #include "shop/items/item_info_bag_handler.h"
 #include "shop/purchase/purchase_item_tip_presenter.h"
 #include "shop/store/goods_buyer_procedure_requester.h"
@@ -17,14 +16,6 @@ namespace GameLogic::IAPSystem {
 
 namespace {
 constexpr int kDiamondPayment = 1;  // the payment icon of diamonds
-}
-
-void ItemInfoBagUISetter::SetUp() {
-  itemInfoBagHandler_->RegisterOnClickOpenStoreEvent(
-      // Weak: the purchase leads back to the bag through the item count refresh.
-      [handler = std::weak_ptr<PurchaseItemHandler>(purchaseItemHandler_)](GameNetwork::ItemEnum item) {
-        if (auto live = handler.lock()) live->OpenPurchaseNotEnoughItemTip(item);
-      });
 }
 
 PurchaseItemHandler::PurchaseItemHandler(
@@ -75,6 +66,5 @@ void PurchaseItemHandler::Buy_(const GameNetwork::ItemObject& row) {
 }
 
 ENGINE_DI_FACTORY(PurchaseItemHandler)
-ENGINE_DI_FACTORY(ItemInfoBagUISetter)
 
 }  // namespace GameLogic::IAPSystem

@@ -1,6 +1,8 @@
 // Every path of the protocol answers a well-formed request with exactly its answer record.
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "network/records/account_records.h"
 #include "network/records/apparel_records.h"
@@ -185,6 +187,45 @@ TEST_F(EveryPathTest, EveryPathAnswersAWellFormedRequestWithItsRecord) {
   }
   EXPECT_EQ(covered, all);
   EXPECT_EQ(all.size(), 78u);
+}
+
+// The walk through a server's dispatcher, a login first: every status and answer, the random session
+// tokens blanked.
+std::vector<std::string> Walk(LocalServer::GameServer& server) {
+  std::vector<std::string> answers;
+  auto keep = [&](std::string_view path, const LocalServer::ServerReply& reply) {
+    std::string body = reply.body;
+    if (body.find(ProtocolHeaders::kSessionTokenMember) != std::string::npos) {
+      auto json = nlohmann::ordered_json::parse(body);
+      json[ProtocolHeaders::kSessionTokenMember] = "";
+      body = json.dump();
+    }
+    answers.push_back(std::string(path) + " " + std::to_string(reply.status) + " " + body);
+  };
+  auto created = server.Handle("CreateAccount", R"({"DeviceID":"device-1","DeviceInfo":"test phone"})");
+  keep("CreateAccount", created);
+  Json account = Json::parse(created.body);
+  std::string playerId = account["PlayerID"];
+  std::string bearer = "Bearer " + account[ProtocolHeaders::kSessionTokenMember].get<std::string>();
+  keep("GetPlayerID", server.Handle("GetPlayerID", R"({"DeviceID":"device-1"})"));
+  for (const auto& c : Cases()) {
+    Json request = c.request;
+    if (c.usesDevice) request["DeviceID"] = "device-1";
+    if (c.path != "UpdatePlayerClientVersion") request["PlayerID"] = playerId;
+    keep(c.path, server.Handle(std::string(c.path), request.dump(), bearer));
+  }
+  return answers;
+}
+
+TEST_F(EveryPathTest, EveryPathAnswersTheSameWhenReadsRunBesideTheWriter) {
+  // A memory database has one connection, which serves reads and writes alike.
+  LocalServer::GameServerOptions options = Options();
+  options.databasePath = ":memory:";
+  LocalServer::GameServer single(options);
+  std::vector<std::string> expected = Walk(single);
+  std::vector<std::string> answers = Walk(*server_);
+  ASSERT_EQ(answers.size(), expected.size());
+  for (std::size_t i = 0; i < answers.size(); ++i) EXPECT_EQ(answers[i], expected[i]);
 }
 
 }  // namespace

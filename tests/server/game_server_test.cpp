@@ -1,4 +1,7 @@
 // The local server over HTTP: accounts, balances across restarts, refusals, resends and concurrency.
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -230,6 +233,58 @@ TEST_F(GameServerTest, ConcurrentGrantsAndSpendsLoseNoUpdate) {
     EXPECT_EQ(failures[t], 0) << "thread " << t;
   }
   EXPECT_EQ(Credits(*this, account), expected);
+}
+
+int Diamonds(const LocalServer::ServerReply& reply) {
+  EXPECT_EQ(reply.status, 200) << reply.body;
+  return GameNetwork::ParseRecord<GameNetwork::GetAccountInfoResultPackage>(reply.body).CurrentDiamonds;
+}
+
+TEST_F(GameServerTest, AReadIsAnsweredFromTheLastCommitWhileAPurchaseHoldsTheWriter) {
+  Account account = CreateAccount();
+  const std::string bearer = "Bearer " + account.token;
+  auto read = [&] { return server_->Handle("GetAccountInfo", PlayerBody(account.playerId), bearer); };
+  const int before = Diamonds(read());
+  std::promise<void> verifying, release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> signalled{false};
+  // The purchase stops inside its transaction until the read below is answered (or the guard runs out).
+  whileVerifying_ = [&] {
+    if (signalled.exchange(true)) return;
+    verifying.set_value();
+    released.wait_for(std::chrono::seconds(10));
+  };
+  std::atomic<bool> bought{false};
+  std::thread buyer([&] {
+    auto reply = server_->Handle(
+        "PurchaseStoreItem",
+        PlayerBody(account.playerId, {{"GoodsID", 2001}, {"Payload", "valid-com.catgame.diamond60#1"}}),
+        bearer);
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    bought = true;
+  });
+  ASSERT_EQ(verifying.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(Diamonds(read()), before);
+  EXPECT_FALSE(bought.load());  // the read did not wait for the writer
+  release.set_value();
+  buyer.join();
+  EXPECT_EQ(Diamonds(read()), before + 60);
+}
+
+TEST_F(GameServerTest, ATokenDroppedByLaterLoginsStopsWorkingOnReadsToo) {
+  Account account = CreateAccount();
+  auto read = [&](const std::string& token) {
+    return server_->Handle("GetAccountInfo", PlayerBody(account.playerId), "Bearer " + token).status;
+  };
+  EXPECT_EQ(read(account.token), 200);  // known now to the connection that read it
+  std::string latest;
+  for (int login = 0; login < 8; ++login) {
+    auto reply = server_->Handle("GetPlayerID", R"({"DeviceID":"device-1"})");
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    latest = Json::parse(reply.body)[GameNetwork::ProtocolHeaders::kSessionTokenMember];
+  }
+  EXPECT_EQ(read(account.token), 401);
+  EXPECT_EQ(read(latest), 200);
 }
 
 TEST_F(GameServerTest, AnswersFollowTheServerClockAndThePlayersCats) {

@@ -2,7 +2,6 @@
 #include "server/player_store.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <climits>
 #include <filesystem>
@@ -374,7 +373,7 @@ TEST_F(PlayerStoreTest, ApparelIsOwnedPerCatAndWornFromKnownPieces) {
 }
 
 // The server is the only user of its file, and every answered change is on disk before the answer.
-TEST(SqliteDatabaseTest, CommitsAreSyncedAndTheFileIsTheServersAlone) {
+TEST(SqliteDatabaseTest, CommitsAreSyncedAndAReaderSeesOnlyWhatWasCommitted) {
   auto path =
       (std::filesystem::temp_directory_path() / ("catgame-sqlite-test-" + std::to_string(getpid()) + ".db"))
           .string();
@@ -384,24 +383,35 @@ TEST(SqliteDatabaseTest, CommitsAreSyncedAndTheFileIsTheServersAlone) {
   remove();
   {
     SqliteDatabase db(path);
-    auto pragma = [&](const char* name) {
-      auto stmt = db.Prepare(std::string("PRAGMA ") + name);
+    auto pragma = [&](SqliteDatabase& on, const char* name) {
+      auto stmt = on.Prepare(std::string("PRAGMA ") + name);
       EXPECT_TRUE(stmt.Step()) << name;
       return stmt.Text(0);
     };
-    EXPECT_EQ(pragma("synchronous"), "2");  // FULL
-    EXPECT_EQ(pragma("journal_mode"), "wal");
-    EXPECT_EQ(pragma("locking_mode"), "exclusive");
+    EXPECT_EQ(pragma(db, "synchronous"), "2");  // FULL
+    EXPECT_EQ(pragma(db, "journal_mode"), "wal");
+    EXPECT_EQ(pragma(db, "locking_mode"), "normal");  // readers share the file
     db.Execute("CREATE TABLE t (v INTEGER)");
-    Transaction transaction(db);
-    db.Prepare("INSERT INTO t (v) VALUES (1)").Run();
-    transaction.Commit();
-
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    EXPECT_NE(sqlite3_exec(other, "SELECT v FROM t", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
+    {
+      Transaction transaction(db);
+      db.Prepare("INSERT INTO t (v) VALUES (1)").Run();
+      transaction.Commit();
+    }
+    SqliteDatabase reader(path, SqliteDatabase::Role::Reader);
+    auto count = [&] {
+      Transaction read(reader);
+      auto stmt = reader.Prepare("SELECT count(*) FROM t");
+      EXPECT_TRUE(stmt.Step());
+      return stmt.Int(0);
+    };
+    Transaction open(db);
+    db.Prepare("INSERT INTO t (v) VALUES (2)").Run();
+    EXPECT_EQ(count(), 1);  // the open transaction's row is not seen
+    open.Commit();
+    EXPECT_EQ(count(), 2);
   }
+  // The last connection to close folds the log back into the file.
+  EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
   EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
   remove();
 }

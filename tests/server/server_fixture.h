@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,13 +48,15 @@ class ServerFixture : public ::testing::Test {
     RemoveDatabase();
   }
 
-  void StartServer() {
+  // The options StartServer uses: the test's clock, store and login, its log, on the test's database file.
+  LocalServer::GameServerOptions Options() {
     LocalServer::GameServerOptions options;
     options.databasePath = dbPath_;
     options.clock = [this] { return now_; };
     // "valid-<product>#<n>" pays for <product>.
     options.receiptVerifier =
         [this](const LocalServer::PurchaseReceipt& receipt) -> std::optional<std::string> {
+      if (whileVerifying_) whileVerifying_();
       if (receipt.receipt.rfind("valid-", 0) != 0 || !verifierEnabled_) return std::nullopt;
       return receipt.receipt.substr(6, receipt.receipt.find('#') - 6);
     };
@@ -66,7 +69,11 @@ class ServerFixture : public ::testing::Test {
     };
     options.requestDeadline = requestDeadline_;
     options.keepAliveTimeout = keepAliveTimeout_;
-    server_ = std::make_unique<LocalServer::GameServer>(options);
+    return options;
+  }
+
+  void StartServer() {
+    server_ = std::make_unique<LocalServer::GameServer>(Options());
     port_ = server_->Start(0);
     client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
     client_->set_keep_alive(true);
@@ -108,6 +115,8 @@ class ServerFixture : public ::testing::Test {
   std::chrono::system_clock::time_point now_ =
       std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000));
   bool verifierEnabled_ = true;
+  // Runs inside every receipt check, that is inside a purchase's transaction.
+  std::function<void()> whileVerifying_;
   std::chrono::milliseconds requestDeadline_ = LocalServer::GameServerOptions{}.requestDeadline;
   std::chrono::milliseconds keepAliveTimeout_ = LocalServer::GameServerOptions{}.keepAliveTimeout;
   // Signs identity tokens as the third-party logins do.

@@ -1,7 +1,10 @@
 #include "server/sessions.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +42,65 @@ TEST_F(SessionsTest, ATokenReadInsideARolledBackTransactionIsForgotten) {
     EXPECT_EQ(sessions.PlayerOf(token), std::optional<std::int64_t>(3));
   }  // rolled back: the token was never stored
   EXPECT_EQ(sessions.PlayerOf(token), std::nullopt);
+}
+
+// Two connections to one file, as the server's writer and one of its readers.
+struct TwoConnectionsTest : ::testing::Test {
+  TwoConnectionsTest() { writerSessions.CreateSchema(); }
+  // Removed before the connections open and after they close.
+  struct File {
+    File() { Remove(); }
+    ~File() { Remove(); }
+    void Remove() const {
+      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    }
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("catgame-sessions-test-" + std::to_string(getpid()) + ".db"))
+                           .string();
+  } file;
+  const std::string& path = file.path;
+  std::shared_ptr<LocalServer::TokenChanges> changes = std::make_shared<LocalServer::TokenChanges>(0);
+  SqliteDatabase writer{path};
+  Sessions writerSessions{writer, changes};
+  SqliteDatabase reader{path, SqliteDatabase::Role::Reader};
+  Sessions readerSessions{reader, changes};
+
+  std::optional<std::int64_t> Read(const std::string& token) {
+    readerSessions.BeforeTransaction();
+    Transaction transaction(reader);
+    auto player = readerSessions.PlayerOf(token);
+    transaction.Commit();
+    return player;
+  }
+  std::string Issue(std::int64_t player) {
+    writerSessions.BeforeTransaction();
+    Transaction transaction(writer);
+    std::string token = writerSessions.Issue(player);
+    transaction.Commit();
+    writerSessions.AfterCommit();
+    return token;
+  }
+};
+
+TEST_F(TwoConnectionsTest, ATokenDroppedOnTheWriterStopsWorkingOnAReaderThatKnewIt) {
+  std::string first = Issue(7);
+  EXPECT_EQ(Read(first), std::optional<std::int64_t>(7));
+  EXPECT_EQ(Read(first), std::optional<std::int64_t>(7));  // answered from the reader's memory
+  std::string latest;
+  for (int i = 0; i < 8; ++i) latest = Issue(7);
+  EXPECT_EQ(Read(first), std::nullopt);
+  EXPECT_EQ(Read(latest), std::optional<std::int64_t>(7));
+}
+
+TEST_F(TwoConnectionsTest, AReaderRefusesToWriteBeforeAnythingIsWritten) {
+  readerSessions.BeforeTransaction();
+  {
+    Transaction transaction(reader);
+    EXPECT_THROW(readerSessions.Issue(7), LocalServer::NeedsWriter);
+  }
+  EXPECT_THROW(reader.Execute("DELETE FROM sessions"), std::runtime_error);
+  Transaction transaction(writer);
+  EXPECT_FALSE(writer.Prepare("SELECT 1 FROM sessions").Step());
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "apparel/apparel_bag.h"
 #include "apparel/apparel_definition_tables.h"
+#include "apparel/apparel_type_converter.h"
 #include "engine/core/random.h"
 #include "framework/exceptions.h"
 #include "network/commands/apparel_commands.h"
@@ -22,6 +24,7 @@
 #include "shop/draw_goods_setting_table.h"
 #include "shop/gacha/gasha_pon_protocol_senders.h"
 #include "shop/gacha/goods_id_drawer.h"
+#include "support/apparel_fakes.h"
 #include "support/captured_log.h"
 #include "support/gacha_rig.h"
 #include "support/http_wait.h"
@@ -324,9 +327,18 @@ TEST(PurchaseDrawApparelProtocolSender, NewApparelAndCoinsGoInOneRequestYarnAndS
       server.rig.Make<GameNetwork::AddPlayerDiamondCommand>(),
       server.rig.Make<GameNetwork::AddPlayerYarnCommand>(),
       server.rig.Make<GameNetwork::AddPlayerSilverVineCommand>(), display());
+  auto converter = std::make_shared<GameLogic::ApparelSystem::ApparelTypeConverter>();
+  auto fetched = std::make_shared<GameLogic::ApparelSystem::GetSpecificPlayerPetApparelsHolder>();
+  auto localBag = std::make_shared<GameLogic::ApparelSystem::PetApparelBagProtocolHolder>(converter);
+  auto bagCommand = std::make_shared<GameLogic::ApparelSystem::UpdatePetApparelBagQueueCommand>(
+      server.rig.Make<GameNetwork::GetSpecificPlayerPetApparelsCommand>(),
+      std::make_shared<GameLogic::ApparelSystem::ApparelBagInitializer>(localBag, converter, fetched),
+      server.account, fetched);
   PurchaseDrawApparelProtocolSender sender(
-      display(), server.rig.Make<GameNetwork::AddPlayerPetItemsAndCurrencyCommand>(), grants,
-      std::make_shared<TestSupport::FakeUpdatePetApparelBagQueueCommand>(recorder), server.account);
+      display(), server.rig.Make<GameNetwork::AddPlayerPetItemsAndCurrencyCommand>(), grants, bagCommand,
+      server.account, fetched, converter,
+      std::make_shared<TestSupport::FakeNewApparelHintStatusHandler>(recorder),
+      std::make_shared<TestSupport::FakeOpenSelectPetNewApparelHintHandler>(recorder));
   int ended = 0;
   sender.RegisterOnSendProtocolEndEvent([&] { ++ended; });
   DrawApparelProtocolData data;
@@ -337,23 +349,33 @@ TEST(PurchaseDrawApparelProtocolSender, NewApparelAndCoinsGoInOneRequestYarnAndS
   data.AddCurrencyAmountData.SilverVine = 2;
   sender.SendProtocol(data);
   ASSERT_TRUE(TestSupport::PollUntil(*server.transport, [&] { return ended == 1; }));
-  EXPECT_EQ(Paths(server),
-            (std::vector<std::string>{"GetAccountInfo", "AddPlayerPetItemsAndCurrency", "AddPlayerYarn",
-                                      "AddPlayerSilverVine", "GetAccountInfo"}));
-  EXPECT_EQ(recorder->Calls(), std::vector<std::string>{"UpdatePetApparelBagQueueCommand.Execute(0)"});
+  EXPECT_EQ(Paths(server), (std::vector<std::string>{"GetAccountInfo", "AddPlayerPetItemsAndCurrency",
+                                                     "AddPlayerYarn", "AddPlayerSilverVine", "GetAccountInfo",
+                                                     "GetSpecificPlayerPetApparels"}));
+  EXPECT_TRUE(recorder->Calls().empty()) << "taken: every mark stays";
+  EXPECT_TRUE(localBag->IsApparelContain(0, 10001));
   const auto account =
       nlohmann::json::parse(server.Call("GetAccountInfo", R"({"PlayerID":")" + server.playerId + R"("})"));
   EXPECT_EQ(account["CurrentCredits"], 3100);
   EXPECT_EQ(account["CurrentYarns"], 23);
   EXPECT_EQ(account["CurrentSilverVines"], 12);
 
-  // The same apparel again: the server refuses, the bag is not fetched again and the sending ends.
-  recorder->Clear();
+  // The owned hat again with new glasses, both in the local bag as the draw put them: the server refuses
+  // the whole result, the bag is read back without the glasses, and only their new mark goes.
+  data.AddNewApparelId = {10001, 20001};
   data.AddCurrencyAmountData = {};
+  localBag->AddApparel(0, GameLogic::ApparelSystem::ApparelType::Eye, 20001);
   sender.SendProtocol(data);
   ASSERT_TRUE(TestSupport::PollUntil(*server.transport, [&] { return ended == 2; }));
-  EXPECT_TRUE(recorder->Calls().empty());
-  EXPECT_EQ(Paths(server).size(), 7u);
+  const auto paths = Paths(server);
+  EXPECT_EQ(std::vector<std::string>(paths.begin() + 6, paths.end()),
+            (std::vector<std::string>{"GetAccountInfo", "AddPlayerPetItemsAndCurrency",
+                                      "GetSpecificPlayerPetApparels"}));
+  EXPECT_EQ(recorder->Calls(),
+            (std::vector<std::string>{"NewApparelHintStatusHandler.UseApparelInData(0,1,20001)",
+                                      "OpenSelectPetNewApparelHintHandler.CheckPetRoomUIApparelHint"}));
+  EXPECT_FALSE(localBag->IsApparelContain(0, 20001));
+  EXPECT_TRUE(localBag->IsApparelContain(0, 10001));
   server.Stop();
 }
 

@@ -1,12 +1,15 @@
 // A gacha draw from its charge to its cards: the requests of bought and free draws against the embedded
-// local server, the refusals that charge nothing, and the capsule, cards and list timed by explicit frames.
+// local server, the refusals that charge nothing, a refused result that keeps no false new mark, and the
+// capsule, cards and list timed by explicit frames.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,9 +17,12 @@
 #include "app/runner.h"
 #include "apparel/apparel_bag.h"
 #include "apparel/apparel_definition_tables.h"
+#include "apparel/apparel_type_converter.h"
+#include "apparel/hints/new_apparel_hints.h"
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/device/device.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
 #include "framework/call_recorder.h"
@@ -24,6 +30,7 @@
 #include "framework/logging/loggers.h"
 #include "network/account/account_info.h"
 #include "network/queued/queued_steps.h"
+#include "network/records/protocol_headers.h"
 #include "petroom/awards/apparel_special_award_card_presenter.h"
 #include "petroom/definitions/pet_info_tables.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
@@ -70,6 +77,8 @@ class GachaScene {
   }
   bool Started() const { return started_; }
   std::string Status() const { return status_.str(); }
+  // "http://127.0.0.1:PORT/" of the embedded server.
+  std::string ServerAddress() const { return runner_->ServerBaseAddress(); }
   Engine::Runtime& Rt() { return runner_->GetRuntime(); }
   template <class T>
   std::shared_ptr<T> Get() {
@@ -216,6 +225,94 @@ TEST(PurchaseDrawStorePerformer, AnApparelDrawIsChargedDrawnGrantedAndShownAndAF
     // The server holds the price taken and the repeats' diamonds given.
     EXPECT_EQ(Diamonds(scene), before - (draw.bought ? 270 : 0) + owed.Diamond);
   }
+}
+
+// Another session of the same player (the player's second phone), straight on the embedded server.
+class SecondSession {
+ public:
+  SecondSession(const std::string& address, const std::string& deviceId)
+      : client_("127.0.0.1", std::stoi(address.substr(std::string("http://127.0.0.1:").size()))) {
+    auto answer = Post("GetPlayerID", nlohmann::json{{"DeviceID", deviceId}});
+    playerId_ = answer.value("PlayerID", "");
+    token_ = answer.value(GameNetwork::ProtocolHeaders::kSessionTokenMember, "");
+  }
+  // Gives the cat the apparel; the server's Result.
+  bool GiveApparel(int petId, int apparelId) {
+    return Post("AddPlayerPetItemsAndCurrency", nlohmann::json{{"PlayerID", playerId_},
+                                                               {"PetID", petId},
+                                                               {"Apparels", {apparelId}},
+                                                               {"Credits", 0},
+                                                               {"Diamonds", 0}})
+        .value("Result", false);
+  }
+
+ private:
+  nlohmann::json Post(const std::string& path, const nlohmann::json& body) {
+    httplib::Headers headers;
+    if (!token_.empty())
+      headers.emplace(GameNetwork::ProtocolHeaders::kAuthorization,
+                      GameNetwork::ProtocolHeaders::kBearerPrefix + token_);
+    auto reply =
+        client_.Post(("/" + path).c_str(), headers, body.dump(), "application/x-www-form-urlencoded");
+    if (!reply || reply->status != 200) return nlohmann::json::object();
+    return nlohmann::json::parse(reply->body, nullptr, false);
+  }
+
+  httplib::Client client_;
+  std::string playerId_, token_;
+};
+
+TEST(PurchaseDrawStorePerformer, AResultTheServerRefusesLeavesNoNewMarkOnApparelTheCatDoesNotHave) {
+  GachaScene scene("refused");
+  ASSERT_TRUE(scene.Started()) << scene.Status();
+  auto performer = scene.Get<PurchaseDrawStorePerformer>();
+  auto processor = scene.Get<GameLogic::IAPSystem::GaShaPonDataProcessor>();
+  scene.ClearSent();
+  performer->PurchaseApparelDrawGoods(0, 11000, DrawTimesType::TenTimes, GaShaPonType::DiamondDrawApparel);
+  // Charged, the bag read and the draw made: the balances are asked before the results go.
+  const Strings drawn{"PurchaseStoreItem", "GetAccountInfo", "GetSpecificPlayerPetApparels",
+                      "GetAccountInfo"};
+  for (int frame = 0; frame < 60 && scene.Sent().size() < drawn.size(); ++frame) scene.Frames(1);
+  ASSERT_EQ(scene.Sent(), drawn) << scene.Problems();
+  const std::vector<int> fresh = processor->GetDrawApparelProtocolData().AddNewApparelId;
+  ASSERT_GE(fresh.size(), 2u);
+  // Meanwhile the player's other phone gives the cat the first of them, so the server refuses the lot.
+  SecondSession phone(scene.ServerAddress(), scene.Rt().GetDevice().DeviceUniqueIdentifier());
+  ASSERT_TRUE(phone.GiveApparel(0, fresh.front()));
+  scene.Frames(30);
+  const Strings sent = scene.Sent();
+  ASSERT_GE(sent.size(), 6u);
+  EXPECT_EQ(sent[4], "AddPlayerPetItemsAndCurrency");
+  EXPECT_EQ(sent.back(), "GetSpecificPlayerPetApparels") << "the bag is read back";
+
+  // Only the apparel the cat really has keeps its mark and its place in the bag.
+  auto marks = scene.Get<GameLogic::ApparelSystem::NewApparelHintStatusHandler>();
+  auto bag = scene.Get<GameLogic::ApparelSystem::PetApparelBagProtocolHolder>();
+  GameLogic::ApparelSystem::ApparelTypeConverter converter;
+  auto slot = [&](int id) { return static_cast<int>(converter.ConvertApparelIdToType(id)); };
+  std::vector<bool> marked(GameLogic::ApparelSystem::kApparelTypeCount, false);
+  for (int id : fresh) {
+    const bool kept = id == fresh.front();
+    EXPECT_EQ(marks->IsContainApparelData(0, slot(id), id), kept) << id;
+    EXPECT_EQ(bag->IsApparelContain(0, id), kept) << id;
+    if (kept) marked[static_cast<std::size_t>(slot(id))] = true;
+  }
+
+  // The cards still play; then the cat's apparel room shows a new mark on that one slot only.
+  scene.Frames(150);
+  EXPECT_EQ(scene.CloseCards(), 10);
+  ASSERT_TRUE(scene.Click("DrawApparelResultView/confirmButtonView_"));
+  scene.Frames(2);
+  ASSERT_TRUE(scene.Click("PetSlotButton0/uiButtonView_"));
+  scene.Frames(60);
+  ASSERT_TRUE(scene.Click("ActivityMenuView/enterApparelRoomButton_"));
+  for (int frame = 0; frame < 300 && !scene.Shown("ApparelUIView"); ++frame) scene.Frames(1);
+  ASSERT_TRUE(scene.Shown("ApparelUIView")) << scene.Problems();
+  scene.Frames(10);
+  for (int s = 0; s < GameLogic::ApparelSystem::kApparelTypeCount; ++s)
+    EXPECT_EQ(scene.Shown("ApparelUIView/ApparelPanelButtonView" + std::to_string(s) + "/newApparelHint_"),
+              marked[static_cast<std::size_t>(s)])
+        << "slot " << s;
 }
 
 TEST(PurchaseDrawStorePerformer, ACatDrawJoinsANewCatOrPaysARepeatAndEndsOnItsOneCard) {

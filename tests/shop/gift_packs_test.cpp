@@ -65,6 +65,7 @@
 #include "support/reward_fakes.h"
 #include "support/shipped_texts.h"
 #include "support/shop_fakes.h"
+#include "support/shop_purchase_rig.h"
 #include "support/test_folders.h"
 #include "ui/allocation/allocation_tip_presenter.h"
 #include "ui/allocation/allocation_tip_view.h"
@@ -83,6 +84,9 @@ using GameFramework::MakeDateTime;
 using GameNetwork::GiftPackItem;
 using GameNetwork::GiftPackType;
 using Strings = std::vector<std::string>;
+using TestSupport::FakeStoreIAPHandler;
+using TestSupport::SeenTipView;
+using FakeDialog = TestSupport::FakeConfirmPurchaseDialog;
 
 GiftPackItem Pack(int id, GiftPackType type, const std::string& goods, int payment = 1, float price = 100,
                   int limit = 0) {
@@ -110,19 +114,6 @@ GameNetwork::GoodsContent Content(int goodsId, GameNetwork::PurchaseGoodsType ty
 
 std::string Counts(const std::string& infos) { return R"({"PlayerID":"7","PurchaseInfos":[)" + infos + "]}"; }
 
-struct SeenTipView : GameUI::ISimpleTipView {
-  Engine::Subscription RegisterOnClickConfirmButton(std::function<void()> action) override {
-    return confirm.Register(std::move(action));
-  }
-  void SetTitle(const std::string& text) override { title = text; }
-  void PlaySound(GameFramework::Audio::SoundClip) override {}
-  void Show() override { titles.push_back(title); }
-  void Hide() override {}
-  Engine::SingleListener<> confirm;
-  std::string title;
-  Strings titles;
-};
-
 struct RecordingBlock : GameUI::IPetRoomBlock {
   explicit RecordingBlock(std::shared_ptr<GameFramework::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
@@ -140,40 +131,6 @@ class FakeStep : public TestSupport::Fake<Step> {
     this->Note_("Execute");
     this->End_();
   }
-};
-
-class FakeDialog : public TestSupport::Fake<ConfirmPurchaseDialogPresenter> {
- public:
-  using Fake::Fake;
-  void RegisterOnClickConfirmButton(std::function<void()> action) override { confirm_ = std::move(action); }
-  void SetTitle(const std::string& title) override { NoteCall_("SetTitle", title); }
-  void SetCurrencySprite(const Engine::Sprite& sprite) override {
-    NoteCall_("SetCurrencySprite", sprite.Name());
-  }
-  void SetCurrencyAmount(const std::string& amount) override { NoteCall_("SetCurrencyAmount", amount); }
-  void BuildContent(const std::vector<ConfirmPurchaseDialogContentDefine>& contents) override {
-    std::string entries;
-    for (const auto& entry : contents)
-      entries += "[" + entry.ItemSprite.Name() + " " + entry.ItemDescription + "]";
-    NoteCall_("BuildContent", entries);
-  }
-  void Show() override { Note_("Show"); }
-  void Hide() override { Note_("Hide"); }
-  void Confirm() { confirm_(); }
-
- private:
-  std::function<void()> confirm_ = [] {};
-};
-
-class FakeStoreIAPHandler : public TestSupport::Fake<StoreIAPHandler> {
- public:
-  using Fake::Fake;
-  void PurchaseProduct(StoreIAPProductType type, int goodsId,
-                       std::function<void(const std::string&)> onPurchaseCompleted) override {
-    NoteCall_("PurchaseProduct", static_cast<int>(type), goodsId);
-    if (!receipt.empty()) onPurchaseCompleted(receipt);
-  }
-  std::string receipt;
 };
 
 class FakeBackgroundBag
@@ -434,12 +391,7 @@ struct PurchaseRig : GiftPackRig {
       std::make_shared<TestSupport::FakePetApparelInfoFinder>();
   std::shared_ptr<TestSupport::RecordingPetApparelInfoTempHolder> worn =
       std::make_shared<TestSupport::RecordingPetApparelInfoTempHolder>();
-  std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history =
-      std::make_shared<RecordPurchasedHistoryLocalTxtHolder>(
-          std::make_shared<RecordPurchasedHistoryLocalTxtReader>(
-              std::make_shared<GameFramework::LocalDataSaver>(),
-              std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
-              std::make_shared<GameUI::SimpleTipViewPresenter>(tip), folders.Folders()));
+  std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history = TestSupport::PurchasedHistory(folders, tip);
   std::shared_ptr<StoreGiftPackItemQueryPresenter> presenter;
 };
 

@@ -52,6 +52,7 @@
 #include "support/recording_currency.h"
 #include "support/shipped_texts.h"
 #include "support/shop_fakes.h"
+#include "support/shop_purchase_rig.h"
 #include "support/test_folders.h"
 #include "support/touch_switch.h"
 #include "ui/currency/stack_sprite.h"
@@ -65,7 +66,10 @@ using namespace GameLogic::IAPSystem;
 using GameNetwork::ItemObject;
 using GameNetwork::StoreEnum;
 using Strings = std::vector<std::string>;
+using TestSupport::FakeStoreIAPHandler;
+using TestSupport::SeenTipView;
 using TestSupport::TestFolders;
+using FakeDialog = TestSupport::FakeConfirmPurchaseDialog;
 
 ItemObject Row(int goods, int paymentType, float price, int imageId = 2001) {
   ItemObject item;
@@ -109,52 +113,6 @@ TEST(StoreRowTexts, APictureFollowsItsImageIdRange) {
   for (int imageId : {1000, 2000, 3000, 3005})
     EXPECT_EQ(log.Count(Logging::LogLevelEnum::Warn, "ImageID " + std::to_string(imageId)), 1) << imageId;
 }
-
-struct SeenTipView : GameUI::ISimpleTipView {
-  Engine::Subscription RegisterOnClickConfirmButton(std::function<void()> action) override {
-    return confirm.Register(std::move(action));
-  }
-  void SetTitle(const std::string& text) override { title = text; }
-  void PlaySound(GameFramework::Audio::SoundClip) override {}
-  void Show() override { titles.push_back(title); }
-  void Hide() override {}
-  Engine::SingleListener<> confirm;
-  std::string title;
-  Strings titles;
-};
-
-// The dialog as the purchase drives it.
-class FakeDialog : public TestSupport::Fake<ConfirmPurchaseDialogPresenter> {
- public:
-  using Fake::Fake;
-  void RegisterOnClickConfirmButton(std::function<void()> action) override { confirm_ = std::move(action); }
-  void SetTitle(const std::string& title) override { NoteCall_("SetTitle", title); }
-  void SetCurrencySprite(const Engine::Sprite& sprite) override {
-    NoteCall_("SetCurrencySprite", sprite.Name());
-  }
-  void SetCurrencyAmount(const std::string& amount) override { NoteCall_("SetCurrencyAmount", amount); }
-  void BuildContent(const std::vector<ConfirmPurchaseDialogContentDefine>& contents) override {
-    NoteCall_("BuildContent", contents.at(0).ItemSprite.Name(), contents.at(0).ItemDescription);
-  }
-  void Show() override { Note_("Show"); }
-  void Hide() override { Note_("Hide"); }
-  void Confirm() { confirm_(); }
-
- private:
-  std::function<void()> confirm_ = [] {};
-};
-
-// The store payment: the receipt it was told to give, or nothing (a failure).
-class FakeStoreIAPHandler : public TestSupport::Fake<StoreIAPHandler> {
- public:
-  using Fake::Fake;
-  void PurchaseProduct(StoreIAPProductType type, int goodsId,
-                       std::function<void(const std::string&)> onPurchaseCompleted) override {
-    NoteCall_("PurchaseProduct", static_cast<int>(type), goodsId);
-    if (!receipt.empty()) onPurchaseCompleted(receipt);
-  }
-  std::string receipt;
-};
 
 // The purchase request as the row's buying sees it.
 class FakeGoodsBuyer : public TestSupport::Fake<GoodsBuyerProcedureRequester> {
@@ -207,12 +165,7 @@ class StoreItemQueryTest : public ::testing::Test {
   std::shared_ptr<FakeGoodsBuyer> buyer = std::make_shared<FakeGoodsBuyer>(recorder);
   std::shared_ptr<FakeStoreIAPHandler> store = std::make_shared<FakeStoreIAPHandler>(recorder);
   std::shared_ptr<FakeDialog> dialog = std::make_shared<FakeDialog>(recorder);
-  std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history =
-      std::make_shared<RecordPurchasedHistoryLocalTxtHolder>(
-          std::make_shared<RecordPurchasedHistoryLocalTxtReader>(
-              std::make_shared<GameFramework::LocalDataSaver>(),
-              std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
-              std::make_shared<GameUI::SimpleTipViewPresenter>(tip), folders.Folders()));
+  std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history = TestSupport::PurchasedHistory(folders, tip);
   std::shared_ptr<PurchaseLimitSettingTable> limits = std::make_shared<PurchaseLimitSettingTable>(
       std::vector<PurchaseLimitSetting>{{1102, PurchaseLimitType::NormalGoods, 1}});
   std::shared_ptr<PurchaseProductLimitHolder> remains =
@@ -231,7 +184,7 @@ TEST_F(StoreItemQueryTest, ARowTheDiamondsShownCannotPayShowsTheTipAndNoDialog) 
 
 TEST_F(StoreItemQueryTest, TheDialogShowsTheRowAndItsConfirmBuysItThenCountsTheDay) {
   presenter->OpenItemDisplay(Row(1102, 1, 50, 2002), StoreEnum::Coin);
-  EXPECT_EQ(Calls(), (Strings{"ConfirmPurchaseDialogPresenter.BuildContent(coin1,goods 1102)",
+  EXPECT_EQ(Calls(), (Strings{"ConfirmPurchaseDialogPresenter.BuildContent([coin1 goods 1102])",
                               "ConfirmPurchaseDialogPresenter.SetTitle(Coins)",
                               "ConfirmPurchaseDialogPresenter.SetCurrencyAmount(50)",
                               "ConfirmPurchaseDialogPresenter.SetCurrencySprite(pay1)",
@@ -392,12 +345,7 @@ class GoodsBuyerTest : public ::testing::Test {
   std::shared_ptr<SeenTipView> tip = std::make_shared<SeenTipView>();
   std::shared_ptr<GetPlayerItemCountProtocolHolder> itemCounts =
       std::make_shared<GetPlayerItemCountProtocolHolder>();
-  std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history =
-      std::make_shared<RecordPurchasedHistoryLocalTxtHolder>(
-          std::make_shared<RecordPurchasedHistoryLocalTxtReader>(
-              std::make_shared<GameFramework::LocalDataSaver>(),
-              std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
-              std::make_shared<GameUI::SimpleTipViewPresenter>(tip), folders.Folders()));
+  std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history = TestSupport::PurchasedHistory(folders, tip);
   std::shared_ptr<GoodsBuyerProcedureRequester> buyer;
   bool bought = false;
 };
@@ -534,12 +482,7 @@ class DiamondOfferTest : public ::testing::Test {
       std::make_shared<GameNetwork::GetStoreInfoProtocolHolder>();
   std::shared_ptr<GetGoodsContentProtocolHolder> contents = std::make_shared<GetGoodsContentProtocolHolder>();
   std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
-  std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history =
-      std::make_shared<RecordPurchasedHistoryLocalTxtHolder>(
-          std::make_shared<RecordPurchasedHistoryLocalTxtReader>(
-              std::make_shared<GameFramework::LocalDataSaver>(),
-              std::make_shared<GameFramework::LocalDataLoader>(folders.Folders()),
-              std::make_shared<GameUI::SimpleTipViewPresenter>(tip), folders.Folders()));
+  std::shared_ptr<RecordPurchasedHistoryLocalTxtHolder> history = TestSupport::PurchasedHistory(folders, tip);
   std::shared_ptr<PurchaseDiamondTipHandler> handler;
 };
 

@@ -61,9 +61,11 @@ struct QueryView : GameUI::IItemQueryTipView {
   void SetQueryTitle(const std::string&) override {}
   void SetPaymentSprite(const Engine::Sprite&) override {}
   void SetItemTitle(const std::string&) override {}
-  void SetItemPrice(const std::string&) override {}
+  void SetConsumptionTitle(const std::string&) override {}
   void SetSubTitleActive(bool) override {}
-  void PlaySound(GameFramework::Audio::SoundClip) override {}
+  void PlayClickCancelButtonSound() override {}
+  void PlayClickConfirmButtonSound() override {}
+  void PlayOpenWindowSound() override {}
   void Show() override { shown = true; }
   void Hide() override { shown = false; }
   Engine::SingleListener<> confirm, cancel;

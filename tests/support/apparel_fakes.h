@@ -35,6 +35,10 @@ class FakeNewApparelHintStatusHandler
           std::to_string(apparelId) + ")");
   }
   void AddNewPet(int petId) override { Note_("AddNewPet(" + std::to_string(petId) + ")"); }
+  void UseApparelInData(int petId, int apparelType, int apparelId) override {
+    Note_("UseApparelInData(" + std::to_string(petId) + "," + std::to_string(apparelType) + "," +
+          std::to_string(apparelId) + ")");
+  }
   // Answers that the cat wears everything it owns: no new-apparel hint.
   bool IsPetUseAllApparels(int petId) override {
     Note_("IsPetUseAllApparels(" + std::to_string(petId) + ")");

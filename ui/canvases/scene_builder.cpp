@@ -13,7 +13,12 @@
 #include "petslots/views/game_check_out_view.h"
 #include "rewards/views/special_award_card_view.h"
 #include "rewards/views/treasure_box_panel_view.h"
-#include "shop/views/shop_stand_ins.h"
+#include "shop/navigation_menu_presenter.h"
+#include "shop/views/composite_store_content_view.h"
+#include "shop/views/confirm_purchase_dialog_view.h"
+#include "shop/views/draw_result_views.h"
+#include "shop/views/navigation_menu_view.h"
+#include "shop/views/purchase_tip_views.h"
 #include "slotgame/animation/bonus_lamp_effect.h"
 #include "slotgame/animation/once_more_award.h"
 #include "slotgame/award/feed_room_background.h"
@@ -44,7 +49,7 @@
 #include "ui/tips/item_explanation_tip_view.h"
 #include "ui/tips/purchase_specify_tip_view.h"
 #include "ui/tips/screen_frames.h"
-#include "ui/tips/tip_stand_in_views.h"
+#include "ui/tips/specify_tip_view.h"
 #include "ui/widgets/loading_bar.h"
 
 namespace GameUI {

@@ -22,7 +22,7 @@ ItemQueryTipPresenter::ItemQueryTipPresenter(
 void ItemQueryTipPresenter::RegisterOnClickConfirmButton(std::function<void()> action) {
   onClickConfirmButtonEvent_ = std::move(action);
   confirmSubscription_ = inquiryTipView_->RegisterOnClickConfirmButton([this] {
-    inquiryTipView_->PlaySound(SoundClip::BestYes);
+    inquiryTipView_->PlayClickConfirmButtonSound();
     if (onClickConfirmButtonEvent_) onClickConfirmButtonEvent_();
   });
 }
@@ -30,7 +30,7 @@ void ItemQueryTipPresenter::RegisterOnClickConfirmButton(std::function<void()> a
 void ItemQueryTipPresenter::RegisterOnClickCancelButton(std::function<void()> action) {
   onClickCancelButtonEvent_ = std::move(action);
   cancelSubscription_ = inquiryTipView_->RegisterOnClickCancelButton([this] {
-    inquiryTipView_->PlaySound(SoundClip::No);
+    inquiryTipView_->PlayClickCancelButtonSound();
     if (onClickCancelButtonEvent_) onClickCancelButtonEvent_();
   });
 }
@@ -46,13 +46,13 @@ void ItemQueryTipPresenter::SetPaymentSprite(const Engine::Sprite& sprite) {
 void ItemQueryTipPresenter::SetItemConsumptionContent(const std::string& itemName, int itemPrice,
                                                       bool isSutTitleActive) {
   inquiryTipView_->SetItemTitle(itemName);
-  inquiryTipView_->SetItemPrice(std::to_string(itemPrice));
+  inquiryTipView_->SetConsumptionTitle(std::to_string(itemPrice));
   inquiryTipView_->SetSubTitleActive(isSutTitleActive);
 }
 
 void ItemQueryTipPresenter::Open() {
   inquiryTipView_->SetQueryTitle(localizationTextHandler_->GetTextByKey("AreYouSureToBuyThisItem"));
-  inquiryTipView_->PlaySound(SoundClip::ScaleUI);
+  inquiryTipView_->PlayOpenWindowSound();
   inquiryTipView_->Show();
 }
 
@@ -99,6 +99,7 @@ void PurchaseSpecifyTipPresenter::OnClickCloseButtonEvent() {
 
 void PurchaseSpecifyTipPresenter::PlayOnClickConfirmButtonSound() { tipView_->PlaySound(SoundClip::BestYes); }
 
+ENGINE_DI_FACTORY(SpecifyTipPresenter)
 ENGINE_DI_FACTORY(PurchaseSpecifyTipPresenter)
 
 ItemExplanationTipViewPresenter::ItemExplanationTipViewPresenter(

@@ -20,19 +20,24 @@ namespace GameUI {
 
 class SpriteWareHouse;
 
+// The buy question; the view owns its three sounds.
 class IItemQueryTipView {
  public:
   virtual ~IItemQueryTipView() = default;
-  virtual Engine::Subscription RegisterOnClickConfirmButton(std::function<void()> action) = 0;
-  virtual Engine::Subscription RegisterOnClickCancelButton(std::function<void()> action) = 0;
-  virtual void SetQueryTitle(const std::string& title) = 0;
-  virtual void SetPaymentSprite(const Engine::Sprite& sprite) = 0;
-  virtual void SetItemTitle(const std::string& itemName) = 0;
-  virtual void SetItemPrice(const std::string& price) = 0;
-  virtual void SetSubTitleActive(bool active) = 0;
-  virtual void PlaySound(GameFramework::Audio::SoundClip clip) = 0;
   virtual void Show() = 0;
   virtual void Hide() = 0;
+  virtual void SetQueryTitle(const std::string& title) = 0;
+  virtual void SetItemTitle(const std::string& itemName) = 0;
+  // The price text.
+  virtual void SetConsumptionTitle(const std::string& consumption) = 0;
+  virtual void SetSubTitleActive(bool active) = 0;
+  virtual void SetPaymentSprite(const Engine::Sprite& sprite) = 0;
+  // Each sets its button's one click handler.
+  virtual Engine::Subscription RegisterOnClickCancelButton(std::function<void()> action) = 0;
+  virtual Engine::Subscription RegisterOnClickConfirmButton(std::function<void()> action) = 0;
+  virtual void PlayClickCancelButtonSound() = 0;
+  virtual void PlayClickConfirmButtonSound() = 0;
+  virtual void PlayOpenWindowSound() = 0;
 };
 
 class ItemQueryTipPresenter {
@@ -78,6 +83,7 @@ class ISpecifyTipView {
 // No show or hide of its own.
 class SpecifyTipPresenter {
  public:
+  using Inject = Engine::DI::Deps<ISpecifyTipView>;
   explicit SpecifyTipPresenter(std::shared_ptr<ISpecifyTipView> specifyTipView);
   void SetTitle(const std::string& titleMessage) { specifyTipView_->SetTitle(titleMessage); }
   void SetLeftItemSprite(const Engine::Sprite& sprite) { specifyTipView_->SetLeftItemSprite(sprite); }
@@ -90,6 +96,7 @@ class SpecifyTipPresenter {
   Engine::Subscription confirmSubscription_;
   Engine::Subscription cancelSubscription_;
 };
+ENGINE_DI_FACTORY_DECL(SpecifyTipPresenter)
 
 class IPurchaseSpecifyTipView {
  public:

@@ -30,7 +30,6 @@
 #include "support/shop_fakes.h"
 #include "ui/tips/item_explanation_tip_view.h"
 #include "ui/tips/item_tip_presenters.h"
-#include "ui/tips/tip_stand_in_views.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace {

@@ -46,9 +46,11 @@ struct FakeItemQueryTipView : GameUI::IItemQueryTipView {
   void SetQueryTitle(const std::string& text) override { queryTitle = text; }
   void SetPaymentSprite(const Engine::Sprite& sprite) override { payment = sprite.Name(); }
   void SetItemTitle(const std::string& text) override { itemTitle = text; }
-  void SetItemPrice(const std::string& text) override { price = text; }
+  void SetConsumptionTitle(const std::string& text) override { price = text; }
   void SetSubTitleActive(bool active) override { subTitle = active; }
-  void PlaySound(GameFramework::Audio::SoundClip) override {}
+  void PlayClickCancelButtonSound() override {}
+  void PlayClickConfirmButtonSound() override {}
+  void PlayOpenWindowSound() override {}
   void Show() override { shown = true; }
   void Hide() override { shown = false; }
   Engine::SingleListener<> confirm;

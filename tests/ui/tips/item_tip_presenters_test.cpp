@@ -42,7 +42,7 @@ struct FakeItemTipView : GameUI::IItemQueryTipView,
   void SetQueryTitle(const std::string& title) override { Record("query " + title); }
   void SetPaymentSprite(const Engine::Sprite& sprite) override { Record("payment " + sprite.Name()); }
   void SetItemTitle(const std::string& itemName) override { Record("item " + itemName); }
-  void SetItemPrice(const std::string& price) override { Record("price " + price); }
+  void SetConsumptionTitle(const std::string& price) override { Record("price " + price); }
   void SetSubTitleActive(bool active) override { Record(active ? "subtitle on" : "subtitle off"); }
   void SetLeftItemStatus(const Engine::Sprite& sprite, const std::string& name) override {
     Record("left " + sprite.Name() + " " + name);
@@ -61,6 +61,10 @@ struct FakeItemTipView : GameUI::IItemQueryTipView,
   void PlaySound(SoundClip clip) override {
     Record("sound " + std::string(GameFramework::Audio::ToString(clip)));
   }
+  // The buy question's own sounds, as its view plays them.
+  void PlayClickCancelButtonSound() override { PlaySound(SoundClip::No); }
+  void PlayClickConfirmButtonSound() override { PlaySound(SoundClip::BestYes); }
+  void PlayOpenWindowSound() override { PlaySound(SoundClip::ScaleUI); }
   void Show() override { Record("Show"); }
   void Hide() override { Record("Hide"); }
 };

@@ -13,7 +13,8 @@
 #include "petroom/awards/apparel_award_handlers.h"
 #include "petslots/select_pet_content.h"
 #include "shop/draw_goods_setting_table.h"
-#include "shop/gasha_pon_draw_stand_ins.h"
+#include "shop/gacha/gasha_pon_data_processor.h"
+#include "shop/gacha/gasha_pon_protocol_senders.h"
 
 namespace GameUI {
 
