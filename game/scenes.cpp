@@ -71,7 +71,6 @@
 #include "rewards/daily_reward_module.h"
 #include "rewards/milestone_module.h"
 #include "rewards/new_date_module.h"
-#include "rewards/reward_stand_in_module.h"
 #include "rewards/season_pass_login_module.h"
 #include "rewards/season_pass_module.h"
 #include "rewards/special_award_card_module.h"
@@ -253,7 +252,6 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PetSlotSystem::GameResultStatementModule>();
   root.AddComponent<GameLogic::PetSlotSystem::ChangePetSlotModule>();
   root.AddComponent<GameLogic::ApparelSystem::ScreenShotModule>();
-  root.AddComponent<GameLogic::RewardSystem::RewardStandInModule>();
   root.AddComponent<GameLogic::RewardSystem::SpecialAwardCardModule>();
   root.AddComponent<GameLogic::RewardSystem::NewDateModule>();
   root.AddComponent<GameLogic::RewardSystem::MileStoneModule>();

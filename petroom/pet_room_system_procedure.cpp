@@ -36,6 +36,7 @@
 #include "petslots/selecting/select_pet_setter.h"
 #include "petslots/selecting/selected_pet_award_credit_status_timer.h"
 #include "petslots/statement/pet_room_activation_setter.h"
+#include "rewards/announcements/announcement_board.h"
 #include "rewards/daily_reward_facade.h"
 #include "rewards/milestone_facade.h"
 #include "rewards/new_date_invoker.h"

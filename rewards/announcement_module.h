@@ -1,6 +1,6 @@
 #pragma once
-// The main scene's announcement data: the board entries built from the posts, the claimed awards' queries and
-// the posts' pictures.
+// The main scene's announcement board: its views, presenters, facade and setter, the entries built from the
+// posts, the claimed awards' queries and the posts' pictures.
 #include "framework/kernel/scene_module.h"
 
 namespace GameLogic::RewardSystem {

@@ -22,20 +22,23 @@ namespace GameLogic::RewardSystem {
 
 class AnnouncementAwardHandler;
 class AnnouncementDefinitionHandler;
+class AnnouncementPresenter;
 
-// The last step of the main scene's initialisation: the board's entries from the kept posts, and the room's
-// announcement dot while some post's award is unclaimed. The board's rows come with the board.
+// The last step of the main scene's initialisation: the board's entries from the kept posts, one row each,
+// and the room's announcement dot while some post's award is unclaimed.
 class AnnouncementInitializer {
  public:
-  using Inject =
-      Engine::DI::Deps<GameNetwork::IGetAnnouncementInfoProtocolHolder, AnnouncementDefinitionHandler,
-                       PetRoomSystem::FunctionButtonPresenter, AnnouncementAwardHandler>;
+  using Inject = Engine::DI::Deps<GameNetwork::IGetAnnouncementInfoProtocolHolder, AnnouncementPresenter,
+                                  AnnouncementDefinitionHandler, PetRoomSystem::FunctionButtonPresenter,
+                                  AnnouncementAwardHandler>;
   AnnouncementInitializer(std::shared_ptr<const GameNetwork::IGetAnnouncementInfoProtocolHolder>
                               getAnnouncementInfoProtocolHolder,
+                          std::shared_ptr<AnnouncementPresenter> announcementPresenter,
                           std::shared_ptr<AnnouncementDefinitionHandler> announcementDefinitionHandler,
                           std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtonPresenter,
                           std::shared_ptr<const AnnouncementAwardHandler> announcementAwardHandler)
       : getAnnouncementInfoProtocolHolder_(std::move(getAnnouncementInfoProtocolHolder)),
+        announcementPresenter_(std::move(announcementPresenter)),
         announcementDefinitionHandler_(std::move(announcementDefinitionHandler)),
         functionButtonPresenter_(std::move(functionButtonPresenter)),
         announcementAwardHandler_(std::move(announcementAwardHandler)) {}
@@ -44,6 +47,7 @@ class AnnouncementInitializer {
 
  private:
   std::shared_ptr<const GameNetwork::IGetAnnouncementInfoProtocolHolder> getAnnouncementInfoProtocolHolder_;
+  std::shared_ptr<AnnouncementPresenter> announcementPresenter_;
   std::shared_ptr<AnnouncementDefinitionHandler> announcementDefinitionHandler_;
   std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtonPresenter_;
   std::shared_ptr<const AnnouncementAwardHandler> announcementAwardHandler_;

@@ -124,14 +124,18 @@ class AwardAcquiredHandler {
       std::shared_ptr<ApparelAcquiredHandler> apparelAcquiredHandler,
       std::shared_ptr<ApparelExchangeHandler> apparelExchangeHandler,
       std::shared_ptr<ApparelSpecialAwardCardPresenter> cardPresenter);
-  void RegisterOnIncreasedFinishedEvent(std::function<void()> action) { onAcquired_ = std::move(action); }
-  void AddCoin(int amount);
-  void AddDiamond(int amount);
-  void AddItem(int itemKind, int amount);
+  // Virtual, so that a feature's test can bring its own grant.
+  virtual ~AwardAcquiredHandler() = default;
+  virtual void RegisterOnIncreasedFinishedEvent(std::function<void()> action) {
+    onAcquired_ = std::move(action);
+  }
+  virtual void AddCoin(int amount);
+  virtual void AddDiamond(int amount);
+  virtual void AddItem(int itemKind, int amount);
   void AddYarn(int amount);
   void AddSilverVine(int amount);
   // Marks it new, adds it on the server, reads the owned facilities back and re-initializes them; no card.
-  void AddFacility(int facilityId);
+  virtual void AddFacility(int facilityId);
   // The apparel award card when the grant is accepted, then the acquired action.
   void AcquiredApparel(int petId, const ApparelSystem::PetApparelDefine& apparelDefine);
   // No card: the acquired action only.

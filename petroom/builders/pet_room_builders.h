@@ -37,8 +37,8 @@ class SelectGameView;
 class SelectPetView;
 }  // namespace GameLogic::PetSlotSystem
 namespace GameLogic::RewardSystem {
-class AnnouncementContentView;
-class AnnouncementView;
+class IAnnouncementContentView;
+class IAnnouncementView;
 class IDailyRewardPanelView;
 class IMileStoneManualView;
 class IMileStoneTipView;
@@ -191,8 +191,8 @@ class PetRoomCanvasBuilder {
   std::shared_ptr<GameUI::ISettingUIView> settingUiView_;
   std::shared_ptr<AdsSystem::AdsUIView> adsUiView_;
   std::shared_ptr<AdsSystem::AdsPrizeWheelView> adsPrizeWheelView_;
-  std::shared_ptr<RewardSystem::AnnouncementView> announcementView_;
-  std::shared_ptr<RewardSystem::AnnouncementContentView> announcementContentView_;
+  std::shared_ptr<RewardSystem::IAnnouncementView> announcementView_;
+  std::shared_ptr<RewardSystem::IAnnouncementContentView> announcementContentView_;
   std::shared_ptr<PetBubbleSystem::PetConversationContentView> petConversationContentView_;
   std::shared_ptr<InvisibleTouchView> invisibleTouchView_;
   std::shared_ptr<PetBubbleSystem::IncreasePetIntimacyEffectView> increasePetIntimacyEffectView_;

@@ -55,6 +55,8 @@ class AchievementWindowInScene : public ::testing::Test {
         assets_ + kPetLevelQuests, kMochiStep0,
         "0,0,0,0,3," + code + "," + std::to_string(count) + ",Mochi reaches level 3"));
   }
+  // Cat 0 at level 3, past the pin-ball tutorial: the start's board close claims the day's login reward, 500
+  // coins over the start's 3000.
   void Start(std::vector<int> startApparels = {}) {
     fs::remove_all(folder_);
     TestSupport::SceneStart start;
@@ -138,7 +140,7 @@ struct CodeCase {
 
 TEST_F(AchievementWindowInScene, EachAwardCodeIsGrantedShownAndTheQuestMovesToItsNextStep) {
   const std::vector<CodeCase> cases = {
-      {"coins", "C", 500, {}, "SELECT credits FROM players", {3500}, "MileStoneTipView/awardAmount_", "500"},
+      {"coins", "C", 500, {}, "SELECT credits FROM players", {4000}, "MileStoneTipView/awardAmount_", "500"},
       {"diamonds", "D", 50, {}, "SELECT diamonds FROM players", {150}, "MileStoneTipView/awardAmount_", "50"},
       {"yarn", "Y", 5, {}, "SELECT yarns FROM players", {25}, "MileStoneTipView/awardAmount_", "5"},
       {"silver vine",
@@ -170,7 +172,7 @@ TEST_F(AchievementWindowInScene, EachAwardCodeIsGrantedShownAndTheQuestMovesToIt
        1,
        {10001},
        "SELECT credits FROM players",
-       {3100},
+       {3600},
        "SpecialAwardCardView/conversionInfoView_/currencyAmount_",
        "100"},
       {"facility",
@@ -240,7 +242,7 @@ TEST_F(AchievementWindowInScene, TheLastStepIsClaimedWithoutAStepRequestAndStays
   EXPECT_EQ(Description(1), "Mochi reaches level 3");
   EXPECT_TRUE(Rig().Shown(AchievementWindowRig::Row(1) + "/achievementButton_/gainedBlock_"));
   EXPECT_EQ(MochiQuestOnServer(), Rows{});
-  EXPECT_EQ(Server("SELECT credits FROM players"), Rows{3500});
+  EXPECT_EQ(Server("SELECT credits FROM players"), Rows{4000});
 }
 
 TEST_F(AchievementWindowInScene, ARefusedGrantLeavesTheRowClaimableAndUnflagged) {
@@ -287,7 +289,7 @@ TEST_F(AchievementWindowInScene, TwoClaimsPressedAtOnceRunOneAfterTheOther) {
   handler.reset();
   EXPECT_EQ(Server("SELECT progress FROM quests WHERE player_id > 0 ORDER BY quest_type"), (Rows{1, 1}));
   EXPECT_EQ(AchievementWindowRig::ServerColumn(options_.dataFolder, "SELECT credits FROM players"),
-            Rows{4500});
+            Rows{5000});
 }
 
 TEST_F(AchievementWindowInScene, ClosingHandsTheRoomBackAndTheTutorialsHideLeavesTheBackKeyState) {

@@ -11,11 +11,12 @@ namespace {
 
 // The way into the main scene: the login page's enter button, then the download dialog's button, which a
 // player must press before the room takes touches. The run's cats start at level 3, past the tutorial
-// that would hold the back key.
+// that would hold the back key, so the announcement board and the day's login reward come first.
 const std::string kEnterMain = E2E::EnterMainSceneScript() +
                                "wait 1\n"
                                "click DownloadConfirmView.downloadButton_\n"
-                               "wait 2\n";
+                               "wait 2\n" +
+                               E2E::kPastTheBoard;
 
 TEST(BackKeyE2E, ClosesTheSettingsWindowThenOpensAndClosesTheQuitDialog) {
   CatgameSession session;

@@ -13,12 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Log in (the download dialog shows while the cached data is stale), enter the feed room, play one round of
-// nine bets, leave and close the statement.
-std::string PlayAndLeaveScript(bool firstStart, bool download) {
+// Log in (the download dialog shows while the cached data is stale), close what opens at the start, enter
+// the feed room, play one round of nine bets, leave and close the statement.
+std::string PlayAndLeaveScript(bool firstStart, bool download, const std::string& atTheStart) {
   return E2E::EnterMainSceneScript(firstStart) +
-         (download ? "click DownloadConfirmView.downloadButton_\n" : "") +
-         "wait 2\n"
+         (download ? "click DownloadConfirmView.downloadButton_\n" : "") + "wait 2\n" + atTheStart +
          "click PetSlotButton0.uiButtonView_\n"
          "wait 1\n"
          "click ActivityMenuView.interactButton\n"
@@ -28,7 +27,7 @@ std::string PlayAndLeaveScript(bool firstStart, bool download) {
          "click IncreaseAllView.increaseAllInOneTimeButton_\n"
          "wait 0.2\n"
          "click GamblingStartView.startButton_\n"
-         "wait 8\n"
+         "wait 30\n"
          "click LeaveLittlePirrinGameButtonView.leaveButton_\n"
          "wait 1\n"
          "click LeaveGameDialogView.yesButton_\n"
@@ -50,8 +49,9 @@ std::vector<fs::path> RecordFiles(const std::string& dataFolder) {
 
 TEST(BlockedRecordFilesE2E, AFolderInPlaceOfEachRecordFileIsMovedAsideAtTheStartAndTheGamePlays) {
   E2E::CatgameSession session;
-  const std::vector<std::string> args = E2E::SeededFeedRoom(session);
-  auto first = session.RunScript(PlayAndLeaveScript(true, true), args);
+  std::vector<std::string> args = E2E::SeededFeedRoom(session);
+  args.insert(args.end(), {"--clock-offset", E2E::OffsetToNoonOf(15)});
+  auto first = session.RunScript(PlayAndLeaveScript(true, true, ""), args);
   ASSERT_EQ(first.exitCode, 0) << E2E::Describe(first);
   const std::vector<fs::path> files = RecordFiles(session.DataFolder());
   ASSERT_GT(files.size(), 10u);
@@ -60,14 +60,16 @@ TEST(BlockedRecordFilesE2E, AFolderInPlaceOfEachRecordFileIsMovedAsideAtTheStart
     fs::create_directories(file / "in-the-way");
   }
 
-  auto blocked = session.RunScript(PlayAndLeaveScript(false, true), args);
+  // The first game took the cat past the pin-ball tutorial: from now on the board opens at the start, and
+  // its first close claims the day's 500 coins.
+  auto blocked = session.RunScript(PlayAndLeaveScript(false, true, E2E::kPastTheBoard), args);
   ASSERT_EQ(blocked.exitCode, 0) << E2E::Describe(blocked);
   // The statement closed and the room is back, with the bets of both games spent.
   const std::string room = E2E::Screen(blocked, 0);
   EXPECT_EQ(room.find("GameResultStatementView"), std::string::npos) << room;
   EXPECT_EQ(room.find("LeaveGameDialogView"), std::string::npos) << room;
   EXPECT_NE(room.find("ActivityMenuView/interactButton"), std::string::npos) << room;
-  EXPECT_NE(room.find("currencies: coins 2982,"), std::string::npos) << room;
+  EXPECT_NE(room.find("currencies: coins 3482,"), std::string::npos) << room;
   EXPECT_NE(blocked.errors.find("catgame: ended after"), std::string::npos) << blocked.errors;
   // The start moved each folder aside, naming it, and the game wrote its records anew where it played.
   for (const auto& file : files) {
@@ -79,7 +81,7 @@ TEST(BlockedRecordFilesE2E, AFolderInPlaceOfEachRecordFileIsMovedAsideAtTheStart
   }
 
   // The next start reads the server data the blocked session fetched again, and plays as before.
-  auto next = session.RunScript(PlayAndLeaveScript(false, false), args);
+  auto next = session.RunScript(PlayAndLeaveScript(false, false, E2E::kPastTheBoardAgain), args);
   ASSERT_EQ(next.exitCode, 0) << E2E::Describe(next);
   EXPECT_NE(E2E::Screen(next, 0).find("ActivityMenuView/interactButton"), std::string::npos)
       << E2E::Describe(next);

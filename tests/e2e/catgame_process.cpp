@@ -1,11 +1,13 @@
 #include "catgame_process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,12 @@ std::vector<long long> ServerColumn(const std::string& dataFolder, const std::st
 void ServerExecute(const std::string& dataFolder, const std::string& sql) {
   LocalServer::SqliteDatabase db(dataFolder + "/LocalServer/catgame-server.db");
   db.Prepare(sql).Run();
+}
+
+std::string OffsetToNoonOf(int day) {
+  using namespace std::chrono;
+  const auto target = sys_days{year{2027} / January / day} + hours(12);
+  return std::to_string(duration_cast<seconds>(target - system_clock::now()).count());
 }
 
 std::string ReadFile(const std::string& path) {
@@ -180,6 +188,86 @@ bool UnwritableFolder::StillWritable() const {
   const bool made = std::ofstream(probe).good();
   std::filesystem::remove(probe);
   return made;
+}
+
+GameChild::GameChild(const std::vector<std::string>& args) {
+  int input[2], output[2];
+  if (pipe(input) != 0 || pipe(output) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) {
+    dup2(input[0], STDIN_FILENO);
+    dup2(output[1], STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDERR_FILENO);
+    close(input[1]);
+    close(output[0]);
+    const std::string binary = CatgameSession::BinaryPath();
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+    for (auto& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(binary.c_str(), argv.data());
+    _exit(127);
+  }
+  close(input[0]);
+  close(output[1]);
+  input_ = input[1];
+  output_ = output[0];
+}
+
+GameChild::~GameChild() {
+  if (pid_ <= 0) return;
+  if (input_ >= 0) close(input_);
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+  close(output_);
+}
+
+void GameChild::Send(const std::string& commands) {
+  for (std::size_t sent = 0; sent < commands.size();) {
+    const ssize_t n = write(input_, commands.data() + sent, commands.size() - sent);
+    if (n <= 0) return;
+    sent += static_cast<std::size_t>(n);
+  }
+}
+
+std::string GameChild::ReadUntil(const std::string& text) {
+  const std::size_t from = seen_.size();
+  char buffer[4096];
+  while (seen_.find(text, from) == std::string::npos) {
+    const ssize_t n = read(output_, buffer, sizeof buffer);
+    if (n <= 0) break;
+    seen_.append(buffer, static_cast<std::size_t>(n));
+  }
+  return seen_.substr(from);
+}
+
+int GameChild::Finish() {
+  close(input_);
+  input_ = -1;
+  ReadUntil("\x01");  // to the end of the output
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<std::pair<int, int>> TouchPoint(const std::string& listing, const std::string& cat) {
+  const auto line = listing.find("cat " + cat + ":");
+  if (line == std::string::npos) return std::nullopt;
+  const auto end = listing.find('\n', line);
+  const auto touch = listing.find(", touch ", line);
+  if (touch == std::string::npos || touch > end) return std::nullopt;
+  std::istringstream numbers(listing.substr(touch + 8, end - touch - 8));
+  int x = 0, y = 0;
+  if (!(numbers >> x >> y)) return std::nullopt;
+  return std::pair{x, y};
+}
+
+std::string CatLine(const std::string& listing, const std::string& cat) {
+  const auto line = listing.rfind("cat " + cat + ":");
+  if (line == std::string::npos) return "";
+  return listing.substr(line, listing.find('\n', line) - line);
 }
 
 }  // namespace E2E

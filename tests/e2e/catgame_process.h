@@ -2,7 +2,9 @@
 // Runs the built catgame binary as a child process with a script and a fresh data folder, and collects
 // its exit code and output. The binary is found through CATGAME_BINARY_DIR, which CTest sets.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace E2E {
@@ -19,6 +21,20 @@ inline std::string EnterMainSceneScript(bool firstStart = true) {
   return std::string("wait 1\nclick LoginPageView.localLoginBtn_\n") +
          (firstStart ? "click LocalLoginConfirmView.yesBtn_\n" : "") + "wait 0.1\n";
 }
+
+// Past the pin-ball tutorial (cats from level 3) the announcement board opens at the loading's end and
+// covers the room; its first close claims the day's login reward (day 1 of the shipped table: 500 coins),
+// whose card shows for 2.333 s before the seven-day panel opens. The lines that close all three, as a
+// player does before playing in the room.
+inline constexpr const char* kPastTheBoard =
+    "click AnnouncementView.closeButton_\n"
+    "wait 3\n"
+    "click DailyRewardPanelView.backButton_\n"
+    "wait 1\n";
+// A later start on the same server day: the day is taken, so the board's close only reopens the room.
+inline constexpr const char* kPastTheBoardAgain =
+    "click AnnouncementView.closeButton_\n"
+    "wait 1\n";
 
 // From the pet room to a mini-game: cat 0 selected, its activity menu's select-game button, then the
 // select-game panel's enter button of that game. The menu opens only for a cat of level 2 or more, so the
@@ -46,6 +62,9 @@ inline std::string EnterFeedRoomScript() { return EnterMiniGameScript("enterLitt
 // The feed room's credit as the front end lists it, before its value.
 inline constexpr const char* kFeedRoomCredit =
     "number LittlePirrinGameObject/FeedRoomCanvas/LittlePirrinGameCreditView/creditUINumberAnimator_: ";
+
+// The clock offset (--clock-offset) that puts a run at 12:00:00 UTC on the given day of January 2027.
+std::string OffsetToNoonOf(int day);
 
 // A whole file's bytes; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
@@ -133,5 +152,32 @@ class UnwritableFolder {
 // The arguments of a run whose cats start at level 2 (so the feed room can be entered) and whose draws
 // start from seed 1.
 std::vector<std::string> SeededFeedRoom(CatgameSession& session);
+
+// catgame reading its commands from a pipe, so a later command can use what an earlier one showed. Its
+// standard error goes nowhere; the destructor ends a game still running.
+class GameChild {
+ public:
+  explicit GameChild(const std::vector<std::string>& args);
+  ~GameChild();
+  GameChild(const GameChild&) = delete;
+  GameChild& operator=(const GameChild&) = delete;
+  void Send(const std::string& commands);
+  // Reads until the output holds the text after what was read before (or the game ended); the new part.
+  std::string ReadUntil(const std::string& text);
+  // Ends the input and waits for the game; its exit status.
+  int Finish();
+  const std::string& Output() const { return seen_; }
+
+ private:
+  int pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  std::string seen_;
+};
+
+// The "touch X Y" of the cat's line in a listing, if it is on the screen.
+std::optional<std::pair<int, int>> TouchPoint(const std::string& listing, const std::string& cat);
+// The cat's last line in a listing; empty when none.
+std::string CatLine(const std::string& listing, const std::string& cat);
 
 }  // namespace E2E

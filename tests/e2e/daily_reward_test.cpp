@@ -2,7 +2,6 @@
 // table, what the server reports as received, and the back button.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,13 +10,6 @@
 namespace {
 
 using E2E::CatgameSession;
-
-// The clock offset that puts the run at 12:00:00 UTC on the given day of January 2027.
-std::string OffsetToNoonOf(int day) {
-  using namespace std::chrono;
-  const auto target = sys_days{year{2027} / January / day} + hours(12);
-  return std::to_string(duration_cast<seconds>(target - system_clock::now()).count());
-}
 
 const std::string kPanel = "DailyRewardPanelView/DailyRewardDock";
 
@@ -36,7 +28,7 @@ TEST(DailyRewardE2E, ThePanelShowsTheWeekAndTheDaysTheServerCountsAsTaken) {
                                      "click DailyRewardPanelView.backButton_\nwait 1\n"
                                      "show\n"
                                      "quit\n",
-                                 {"--seed", "1", "--clock-offset", OffsetToNoonOf(15)});
+                                 {"--seed", "1", "--clock-offset", E2E::OffsetToNoonOf(15)});
   ASSERT_EQ(first.exitCode, 0) << E2E::Describe(first);
   EXPECT_EQ(E2E::Screen(first, 0).find("tick_"), std::string::npos) << E2E::Screen(first, 0);
   EXPECT_EQ(E2E::Screen(first, 1).find("DailyRewardPanelView"), std::string::npos) << E2E::Screen(first, 1);
@@ -54,7 +46,7 @@ TEST(DailyRewardE2E, ThePanelShowsTheWeekAndTheDaysTheServerCountsAsTaken) {
                                     "1/awardAmountText_: 10\n"
                                     "show\n"
                                     "quit\n",
-                                {"--seed", "1", "--clock-offset", OffsetToNoonOf(16)});
+                                {"--seed", "1", "--clock-offset", E2E::OffsetToNoonOf(16)});
   ASSERT_EQ(next.exitCode, 0) << E2E::Describe(next);
   EXPECT_EQ(E2E::Screen(next, 0).find(kPanel + "1/tick_"), std::string::npos) << E2E::Screen(next, 0);
   EXPECT_EQ(column("SELECT login_days FROM players"), std::vector<long long>{2});

@@ -54,7 +54,8 @@ TEST(FrontEndE2E, TheQuitDialogBlocksTheRoom) {
   E2E::CatgameSession session;
   auto run = session.RunScript(E2E::EnterMainSceneScript() +
                                    "click DownloadConfirmView.downloadButton_\n"
-                                   "wait 2\n"
+                                   "wait 2\n" +
+                                   E2E::kPastTheBoard +
                                    "back\n"
                                    "wait 0.5\n"
                                    "expect button GameLogicControllerCanvas/ExitGameView/cancelButton_\n"

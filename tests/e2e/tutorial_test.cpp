@@ -202,7 +202,8 @@ TEST(TutorialE2E, AReturningPlayerPastTheTutorialsMeetsNoGuide) {
   CatgameSession session;
   auto run = session.RunScript(E2E::EnterMainSceneScript() +
                                    "click DownloadConfirmView.downloadButton_\n"
-                                   "wait 18\n"
+                                   "wait 18\n" +
+                                   E2E::kPastTheBoard +
                                    "show\n"
                                    "click FunctionUIView.shopButton_\n"
                                    "wait 1\n"

@@ -46,6 +46,7 @@
 #include "petslots/gateway/select_game_view.h"
 #include "petslots/select_pet_content.h"
 #include "pinball/pin_ball_game_facade.h"
+#include "rewards/announcements/announcement_board.h"
 #include "rewards/daily_reward_facade.h"
 #include "rewards/reward_room_setters.h"
 #include "rewards/treasure/treasure_box_drawers.h"
@@ -164,6 +165,7 @@ void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<Game
            TestSupport::FakeTreasureAwardAcquiredHandlerSwitcher>(kernel, r);
   BindFake<Rewards::TreasureBoxPanelPresenter, LoopFake<Rewards::TreasureBoxPanelPresenter>>(kernel, r);
   BindFake<Rewards::AnnouncementSetter, SetUpFake<Rewards::AnnouncementSetter>>(kernel, r);
+  BindFake<Rewards::AnnouncementFacade, TestSupport::FakeAnnouncementFacade>(kernel, r);
   BindFake<Rewards::AnnouncementContentPresenter, SetUpFake<Rewards::AnnouncementContentPresenter>>(kernel,
                                                                                                     r);
   BindFake<Rewards::SeasonPassFacade, TestSupport::FakeSeasonPassFacade>(kernel, r);

@@ -76,6 +76,7 @@ class AchievementWindowRig {
     Frames(120);
     AnswerDownload(Rt());
     Frames(60);
+    CloseTheStartBoard(Rt());
   }
   ~AchievementWindowRig() { runner_.Stop(); }
   AchievementWindowRig(const AchievementWindowRig&) = delete;

@@ -29,6 +29,7 @@ class MainSceneFixture : public ::testing::Test {
     ASSERT_TRUE(StartInMainScene(runner_, folder_, status_, log_, nullptr, start_)) << status_.str();
     Frames(120);
     AnswerDownload(Rt(), 240);
+    CloseTheStartBoard(Rt());
     kernel_ = GameFramework::KernelInitializer::GetInstance().GetKernel();
     Requests();  // the loading's
   }

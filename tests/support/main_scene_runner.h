@@ -81,6 +81,18 @@ inline void AnswerDownload(Engine::Runtime& rt, int frames = 120) {
   for (int i = 0; i < frames; ++i) rt.Step();
 }
 
+// Past the pin-ball tutorial the announcement board opens at the loading's end; its first close claims the
+// day's login reward, whose card shows for 2.333 s before the seven-day panel opens. When the board is shown,
+// closes all three as a player does before playing in the room.
+inline void CloseTheStartBoard(Engine::Runtime& rt) {
+  if (rt.Find("AnnouncementView") == nullptr) return;
+  auto& events = rt.Extension<Engine::UI::EventSystem>();
+  events.Click("AnnouncementView/closeButton_");
+  for (int i = 0; i < 180; ++i) rt.Step();
+  if (rt.Find("DailyRewardPanelView") != nullptr) events.Click("DailyRewardPanelView/backButton_");
+  for (int i = 0; i < 30; ++i) rt.Step();
+}
+
 // Ends what StartInMainScene started and removes its folder.
 inline void StopMainScene(std::unique_ptr<CatGame::Runner>& runner, const std::filesystem::path& folder) {
   runner->Stop();

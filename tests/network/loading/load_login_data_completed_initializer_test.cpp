@@ -152,6 +152,7 @@ void BindLoadingEndFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<GameF
   using namespace TestSupport;
   BindFakeMileStoneFacade(kernel, r);
   BindFake<Rewards::AnnouncementInitializer, FakeAnnouncementInitializer>(kernel, r);
+  BindFake<Rewards::AnnouncementFacade, FakeAnnouncementFacade>(kernel, r);
   BindFake<Rewards::SeasonPassFacade, FakeSeasonPassFacade>(kernel, r);
   BindFake<Apparel::PetApparelInitializer, FakePetApparelInitializer>(kernel, r);
   BindFake<Apparel::NewApparelHintStatusHandler, FakeNewApparelHintStatusHandler>(kernel, r);
