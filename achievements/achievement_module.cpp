@@ -11,7 +11,7 @@
 #include "achievements/menu/achievement_menu.h"
 #include "achievements/records/lamp_recorders.h"
 #include "achievements/views/achievement_content_views.h"
-#include "achievements/views/achievement_stand_in_views.h"
+#include "achievements/views/achievement_menu_views.h"
 #include "engine/core/game_object.h"
 #include "framework/audio/audio_players.h"
 #include "framework/pools/pool_bind_helpers.h"

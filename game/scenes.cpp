@@ -1,7 +1,7 @@
 #include "game/scenes.h"
 
 #include "achievements/achievement_loader_module.h"
-#include "achievements/achievement_login_stand_in_module.h"
+#include "achievements/achievement_login_module.h"
 #include "achievements/achievement_module.h"
 #include "achievements/achievement_progress_module.h"
 #include "achievements/record_achievement_module.h"
@@ -47,24 +47,24 @@
 #include "network/login/login_modules.h"
 #include "network/login/login_page_view_module.h"
 #include "network/login/play_login_audio_tool.h"
-#include "network/network_stand_in_module.h"
 #include "network/protocol/protocol_layer_module.h"
+#include "network/queued/queued_step_module.h"
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_data_module.h"
 #include "network/serverdata/server_version.h"
 #include "petroom/awards/common_award_module.h"
 #include "petroom/pet_room_model_module.h"
 #include "petroom/pet_room_module.h"
-#include "petroom/pet_room_stand_in_module.h"
 #include "petroom/pet_setting_module.h"
 #include "petroom/roomlevel/pet_room_level_module.h"
 #include "petroom/statemachine/pet_room_state_machine_module.h"
 #include "petroom/views/pet_view_module.h"
 #include "petslots/awardcredit/pet_award_credit_module.h"
+#include "petslots/changing/change_pet_slot_module.h"
 #include "petslots/gateway/select_game_module.h"
-#include "petslots/pet_slot_stand_in_module.h"
 #include "petslots/select_pet_content_module.h"
 #include "petslots/select_pet_module.h"
+#include "petslots/statement/game_result_statement_module.h"
 #include "pinball/pin_ball_scene_modules.h"
 #include "rewards/announcement_module.h"
 #include "rewards/daily_reward_module.h"
@@ -145,7 +145,7 @@ void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<GameLogic::PetRoomSystem::PetRoomModelModule>();
   root.AddComponent<GameNetwork::GameVersionModule>();
   root.AddComponent<GameLogic::RewardSystem::SeasonPassLoginModule>();
-  root.AddComponent<GameLogic::AchievementSystem::AchievementLoginStandInModule>();
+  root.AddComponent<GameLogic::AchievementSystem::AchievementLoginModule>();
   root.AddComponent<GameFramework::IOModule>();
   root.AddComponent<GameLogic::AdsSystem::AdsSettingModule>();
   root.AddComponent<GameFramework::LocalizationModule>();
@@ -236,7 +236,8 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::FacilitySystem::MoveBoundaryModule>();
   root.AddComponent<GameLogic::ApparelSystem::ApparelModule>();
   // The features' stand-in modules: what the scene takes of a feature that no module of its own binds.
-  root.AddComponent<GameNetwork::NetworkStandInModule>();
+  root.AddComponent<GameNetwork::DeviceIDModule>();
+  root.AddComponent<GameNetwork::QueuedStepModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopStandInModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopMenuModule>();
   root.AddComponent<GameLogic::IAPSystem::ShopMenuViewModule>();
@@ -250,9 +251,9 @@ void BuildMainScene(Engine::Runtime& runtime, const SceneSettings& settings) {
   root.AddComponent<GameLogic::AchievementSystem::AchievementProgressModule>();
   root.AddComponent<GameLogic::AchievementSystem::AchievementModule>();
   root.AddComponent<GameLogic::AchievementSystem::RecordAchievementModule>();
-  root.AddComponent<GameLogic::PetRoomSystem::PetRoomStandInModule>();
   root.AddComponent<GameLogic::FacilitySystem::FacilityStandInModule>();
-  root.AddComponent<GameLogic::PetSlotSystem::PetSlotStandInModule>();
+  root.AddComponent<GameLogic::PetSlotSystem::GameResultStatementModule>();
+  root.AddComponent<GameLogic::PetSlotSystem::ChangePetSlotModule>();
   root.AddComponent<GameLogic::ApparelSystem::ScreenShotModule>();
   root.AddComponent<GameLogic::RewardSystem::SpecialAwardCardModule>();
   root.AddComponent<GameLogic::RewardSystem::NewDateModule>();

@@ -9,7 +9,6 @@
 #include "petroom/holders/touch_screen_switcher.h"
 #include "petroom/models/pet_status.h"
 #include "petroom/pet_room_initializers.h"
-#include "petroom/pet_room_stand_ins.h"
 #include "petroom/views/composite_pet_view_container.h"
 #include "petslots/select_pet_room_setters.h"
 #include "petslots/selecting/select_pet_control.h"

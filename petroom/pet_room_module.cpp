@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "framework/audio/audio_players.h"
-#include "framework/call_recorder.h"
 #include "petroom/activity/activity_button_facade.h"
 #include "petroom/activity/activity_button_presenter.h"
 #include "petroom/activity/activity_button_setter.h"
 #include "petroom/activity/activity_menu_view.h"
+#include "petroom/builders/pet_room_builders.h"
 #include "petroom/builders/pet_room_root.h"
 #include "petroom/docks/pet_dock_trigger_handler.h"
 #include "petroom/function/function_button_model.h"
@@ -15,28 +15,44 @@
 #include "petroom/function/function_button_setter.h"
 #include "petroom/function/function_ui_view.h"
 #include "petroom/intro/intro_cameras.h"
+#include "petroom/levels/pet_level_calculators.h"
 #include "petroom/models/pet_status.h"
 #include "petroom/pet_room_display.h"
 #include "petroom/pet_room_initializers.h"
-#include "petroom/pet_room_stand_ins.h"
+#include "petroom/pet_room_queue_commands.h"
+#include "petroom/touch/select_pet_touch.h"
 #include "petroom/views/composite_pet_view_container.h"
+#include "petroom/widgets/new_pet_presenter.h"
 #include "petroom/widgets/panel_index_holder.h"
 #include "ui/tips/give_sound_player.h"
 
 namespace GameLogic::PetRoomSystem {
 
-PetRoomModule::PetRoomModule() : petRoomRoot_(PetRoomRootTemplate()) {}
+PetRoomModule::PetRoomModule() : petRoomRoot_(PetRoomRootTemplate()), petRoomView_(PetRoomViewTemplate()) {}
 
 void PetRoomModule::Load() {
-  ToTemplate(kernel_->Bind<PetRoomRoot>(), petRoomRoot_).InSingletonScope();
-  kernel_->Bind<PetRoomRootHandler>().ToSelf().InSingletonScope();
-  kernel_->Bind<DisplayPetRoomFacade>().ToSelf().InSingletonScope();
-  kernel_->Bind<PetRoomInitializer>().ToSelf().InSingletonScope();
+  auto& k = *kernel_;
+  ToTemplate(k.Bind<PetRoomRoot>(), petRoomRoot_).InSingletonScope();
+  k.Bind<PetRoomRootHandler>().ToSelf().InSingletonScope();
+  k.Bind<DisplayPetRoomFacade>().ToSelf().InSingletonScope();
+  ToTemplate(k.Bind<PetRoomView>(), petRoomView_).InSingletonScope();
+  k.Bind<PetRoomInitializer>().ToSelf().InSingletonScope();
+  k.Bind<CompositePetViewContainer>().ToSelf().InSingletonScope();
   // The docks' choice of cats.
-  kernel_->Bind<IdlePetGetter>().ToSelf().InSingletonScope();
+  k.Bind<IdlePetGetter>().ToSelf().InSingletonScope();
   // A bag panel's page iterator: each panel has its own.
-  kernel_->Bind<PanelIndexHolder>().ToSelf();
-  kernel_->Bind<PetDockTriggerHandler>().ToSelf().InSingletonScope();
+  k.Bind<PanelIndexHolder>().ToSelf();
+  k.Bind<PetDockTriggerHandler>().ToSelf().InSingletonScope();
+  // What the room's classes take that no module lists (the scene's container is strict, so each is bound):
+  // the loading's server-info and owned-background steps and the background bag's initializer, the
+  // statement's level-up calculator, the two canvas builders, and a double-tap detector for each camera.
+  k.Bind<GetServerInfoQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<GetPlayerOwnedBGObjectInfoQueueCommand>().ToSelf().InSingletonScope();
+  k.Bind<PlayerOwnedBgObjectInfoInitializer>().ToSelf().InSingletonScope();
+  k.Bind<PetLevelUpCalculator>().ToSelf().InSingletonScope();
+  k.Bind<PetRoomCanvasBuilder>().ToSelf().InSingletonScope();
+  k.Bind<PetRoomEffectCanvasBuilder>().ToSelf().InSingletonScope();
+  k.Bind<SelectPetTouch>().ToSelf();
 }
 
 PetRoomUIModule::PetRoomUIModule()
@@ -63,23 +79,15 @@ void PetRoomUIModule::Load() {
   kernel_->Bind<FunctionButtonSetter>().ToSelf().InSingletonScope();
   kernel_->Bind<ActivityButtonFacade>().ToSelf().InSingletonScope();
   kernel_->Bind<ActivityButtonSetter>().ToSelf().InSingletonScope();
+  kernel_->Bind<NewPetPresenter>().ToSelf().InSingletonScope();
 }
 
 HotKeyModule::HotKeyModule()
     : roundaboutCamera_(RoundaboutCameraTemplate()), introVirtualCamera_(IntroVirtualCameraTemplate()) {}
 
 void HotKeyModule::Load() {
-  // The rigs' stand-ins write their set-up on the call log.
-  ToTemplate(kernel_->Bind<RoundaboutCamera>(), roundaboutCamera_)
-      .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, RoundaboutCamera& camera) {
-        camera.SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>(), "RoundaboutCamera");
-      });
-  ToTemplate(kernel_->Bind<IntroVirtualCamera>(), introVirtualCamera_)
-      .InSingletonScope()
-      .OnActivation([](Engine::DI::Context& context, IntroVirtualCamera& camera) {
-        camera.SetRecorder(context.GetKernel().Get<GameFramework::CallRecorder>(), "IntroVirtualCamera");
-      });
+  ToTemplate(kernel_->Bind<RoundaboutCamera>(), roundaboutCamera_).InSingletonScope();
+  ToTemplate(kernel_->Bind<IntroVirtualCamera>(), introVirtualCamera_).InSingletonScope();
 }
 
 }  // namespace GameLogic::PetRoomSystem

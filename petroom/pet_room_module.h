@@ -7,12 +7,12 @@ namespace GameLogic::PetRoomSystem {
 
 class PetRoomModule : public GameFramework::SceneModule {
  public:
-  // The number of room slots: four strip pages of five.
   PetRoomModule();
   void Load() override;
 
  private:
   Engine::ObjectTemplate petRoomRoot_;
+  Engine::ObjectTemplate petRoomView_;
 };
 
 class PetRoomUIModule : public GameFramework::SceneModule {

@@ -12,12 +12,16 @@
 #include "petslots/select_pet_content.h"
 #include "petslots/select_pet_presenter.h"
 #include "petslots/select_pet_view.h"
+#include "petslots/selecting/select_pet_control.h"
 #include "petslots/selecting/select_pet_credit_presenter.h"
 #include "petslots/selecting/select_pet_credit_view.h"
 #include "petslots/selecting/select_pet_facade.h"
 #include "petslots/selecting/select_pet_handler.h"
 #include "petslots/selecting/select_pet_setter.h"
-#include "petslots/views/select_pet_stand_in_views.h"
+#include "petslots/selecting/selected_pet_award_credit_status_timer.h"
+#include "petslots/unlocking/lock_pet_slot_facade.h"
+#include "petslots/unlocking/unlock_pet_slot_performer.h"
+#include "petslots/views/pet_room_selection_ui.h"
 #include "ui/canvases/view_templates.h"
 #include "ui/tips/give_sound_player.h"
 #include "ui/tips/tip_presenters.h"
@@ -79,6 +83,13 @@ void SelectPetModule::Load() {
   kernel.Bind<GameUI::UnlockTipPresenter>().ToSelf().InSingletonScope();
   ToTemplate(kernel.Bind<GameUI::IConfirmTipView>(), confirmTipView_).InSingletonScope();
   kernel.Bind<GameUI::ConfirmTipPresenter>().ToSelf().InSingletonScope();
+  // Slot unlocking; its table is bound with the definition tables.
+  kernel.Bind<UnlockPetSlotPerformer>().ToSelf().InSingletonScope();
+  kernel.Bind<ILockPetSlotFacade>().To<LockPetSlotFacade>().InSingletonScope();
+  // The selection's control, which the room's module lists, and its coin-yield clock, which no module lists
+  // (the scene's container is strict).
+  kernel.Bind<SelectPetControl>().ToSelf().InSingletonScope();
+  kernel.Bind<SelectedPetAwardCreditStatusTimer>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::PetSlotSystem

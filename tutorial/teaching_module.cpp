@@ -18,7 +18,7 @@
 #include "tutorial/tutorial_presenter.h"
 #include "tutorial/tutorial_room_setters.h"
 #include "tutorial/tutorial_services.h"
-#include "tutorial/tutorial_stand_in_views.h"
+#include "tutorial/views/teaching_views.h"
 
 namespace GameLogic::TutorialSystem {
 
@@ -80,6 +80,7 @@ void TeachingModule::Load() {
   k.Bind<OpenMileStoneTeachingStep>().ToSelf().InSingletonScope();
   k.Bind<ExitMileStoneTutorialTeachingStep>().ToSelf().InSingletonScope();
   k.Bind<OpenFacilityModeTeachingStep>().ToSelf().InSingletonScope();
+  k.Bind<ExitInstallFacilityTutorialTeachingStep>().ToSelf().InSingletonScope();
   k.Bind<ClickSelectGameButtonStep>().ToSelf().InSingletonScope();
   k.Bind<EnterPinBallGameStep>().ToSelf().InSingletonScope();
   k.Bind<PlayPinBallGameStep>().ToSelf().InSingletonScope();

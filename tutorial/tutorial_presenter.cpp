@@ -6,7 +6,7 @@
 #include "framework/logging/game_logger.h"
 #include "tutorial/steps/base_teaching_step.h"
 #include "tutorial/steps/step_parser.h"
-#include "tutorial/tutorial_stand_in_views.h"
+#include "tutorial/views/teaching_views.h"
 
 namespace GameLogic::TutorialSystem {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/sprite.h"
 #include "rewards/milestone_facade.h"
 #include "tutorial/tutorial_presenter.h"
-#include "tutorial/tutorial_stand_in_views.h"
+#include "tutorial/views/teaching_views.h"
 
 namespace GameLogic::TutorialSystem {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "achievements/views/achievement_content_views.h"
-#include "achievements/views/achievement_stand_in_views.h"
+#include "achievements/views/achievement_menu_views.h"
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
 #include "framework/pools/object_pool.h"

@@ -12,7 +12,6 @@
 #include "network/serverdata/client_login_time.h"
 #include "network/serverdata/server_clock.h"
 #include "network/serverdata/server_version.h"
-#include "petroom/pet_room_model.h"
 
 namespace GameFramework {
 
@@ -37,8 +36,6 @@ void ApplicationEventModule::Load() {
   kernel_->Bind<ApplicationQuitHolder>().ToSelf().InSingletonScope();
   kernel_->Bind<PlayerLogoutPassedTimeCalculator>().ToSelf().InSingletonScope();
   kernel_->Bind<PlayerLoginSaver>().ToSelf();
-  // Stand-ins of the pause and focus holders' collaborators; their features bind the real ones.
-  kernel_->Bind<GameLogic::PetRoomSystem::PetRoomModel>().ToSelf();
   ToSameTemplate(kernel_->Bind<ApplicationPauseView>(), applicationEventTrigger_).InSingletonScope();
   kernel_->Bind<ApplicationPausePresenter>().ToSelf().InSingletonScope();
   kernel_->Bind<ApplicationPauseHolder>().ToSelf().InSingletonScope();

@@ -4,7 +4,6 @@
 #include <type_traits>
 
 #include "achievements/definitions/achievement_csv_loader.h"
-#include "framework/definitions/stand_in_loaders.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_text_handler.h"
 #include "game/definitions/game_definition_loader.h"
@@ -56,8 +55,6 @@ void GameDefinitionDataLoaderModule::Load() {
   kernel.Bind<PetRoom::UpgradeAwardCoinSettingTable>().ToSelf().InSingletonScope();
   kernel.Bind<GameLogic::PetSlotSystem::PetAwardCreditTable>().ToSelf().InSingletonScope();
   kernel.Bind<GameLogic::PetSlotSystem::UnlockPetSlotTable>().ToSelf().InSingletonScope();
-  // Stand-in parts; the owning features bind the real ones.
-  kernel.Bind<StandInLoadRecorder>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameFramework

@@ -1,5 +1,5 @@
 #pragma once
-// Binds the definition-table loader (and the stand-ins' shared parts).
+// Binds the definition-table loader and the tables it fills.
 #include "framework/kernel/scene_module.h"
 
 namespace GameFramework {

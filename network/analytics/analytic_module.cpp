@@ -1,5 +1,6 @@
 #include "network/analytics/analytic_module.h"
 
+#include "network/analytics/analytics_bindings.h"
 #include "network/analytics/record_senders.h"
 #include "network/analytics/switch_analytic_sender_facade.h"
 
@@ -22,6 +23,10 @@ void AnalyticModule::Load() {
   ToTemplate(kernel_->Bind<ITutorialStartAnalyticTracker>(), tutorialStartAnalyticTracker_);
   ToTemplate(kernel_->Bind<ITutorialCompleteAnalyticTracker>(), tutorialCompleteAnalyticTracker_);
   BindRecordSenders_();
+  // The ads' and the bet panel's families: their modules would bind them, but the classes are the
+  // analytics'.
+  BindAdsAnalytics(*kernel_);
+  BindExitGameAnalytics(*kernel_);
 }
 
 void AnalyticModule::BindRecordSenders_() {

@@ -11,6 +11,7 @@
 #include "network/loading/tutorial_switchers.h"
 #include "network/login/login_presenter.h"
 #include "network/queued/queued_steps.h"
+#include "network/serverdata/persistent_data_steps.h"
 
 namespace GameNetwork {
 
@@ -32,6 +33,13 @@ void LoginCommandModule::Load() {
   kernel_->Bind<AfterTutorialFinishedActivator>().ToSelf().InSingletonScope();
   // Made for each consumer.
   kernel_->Bind<CompositeInstantPlayInitializer>().ToSelf();
+  // The download list's commands, which no module lists (the scene's container is strict).
+  kernel_->Bind<GetStoreInfoPersistentDataCommand>().ToSelf().InSingletonScope();
+  kernel_->Bind<GetItemDescriptionPersistentDataCommand>().ToSelf().InSingletonScope();
+  kernel_->Bind<GetLoginAwardTablePersistentDataCommand>().ToSelf().InSingletonScope();
+  kernel_->Bind<GetSceneObjectDefineTablePersistentDataCommand>().ToSelf().InSingletonScope();
+  kernel_->Bind<GetStoreGiftPackInfoPersistentDataCommand>().ToSelf().InSingletonScope();
+  kernel_->Bind<GetSeasonPassDefinePersistentDataCommand>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameNetwork

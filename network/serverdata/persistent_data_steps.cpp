@@ -173,8 +173,7 @@ void PersistentDataCommandChecker::ExecuteCommand() {
   loaded_.Invoke();
 }
 
-void BindStandInReplyHolders(Engine::DI::Kernel& kernel) {
-  // Each goes when its feature's module binds the real one.
+void BindReplyHolders(Engine::DI::Kernel& kernel) {
   kernel.Bind<IGetStoreInfoProtocolHolder>().To<GetStoreInfoProtocolHolder>().InSingletonScope();
   kernel.Bind<IGetItemDescriptionProtocolHolder>().To<GetItemDescriptionProtocolHolder>().InSingletonScope();
   kernel.Bind<IGetLoginAwardTableProtocolHolder>().To<GetLoginAwardTableProtocolHolder>().InSingletonScope();

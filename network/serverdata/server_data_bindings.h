@@ -7,7 +7,7 @@ class Kernel;
 
 namespace GameNetwork {
 
-// The stand-in reply holders, each to its interface as a single instance (persistent_data_steps.cpp).
-void BindStandInReplyHolders(Engine::DI::Kernel& kernel);
+// The cached replies' holders, each to its interface as a single instance (persistent_data_steps.cpp).
+void BindReplyHolders(Engine::DI::Kernel& kernel);
 
 }  // namespace GameNetwork

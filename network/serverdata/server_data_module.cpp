@@ -34,7 +34,7 @@ void ServerDataModule::Load() {
                      GetAnnouncementInfoLocalAssetReader>(kernel);
   BindPersistentData<GetSeasonPassDefineProtocolPersistentData, GetSeasonPassDefineLocalTxtReader,
                      GetSeasonPassDefineLocalAssetReader>(kernel);
-  BindStandInReplyHolders(kernel);
+  BindReplyHolders(kernel);
   kernel.Bind<ReceivePackageIOHandler>().ToSelf();
   kernel.Bind<RecordServerVersionTool>().ToSelf().InSingletonScope();
 }

@@ -1,6 +1,6 @@
 #include "petroom/builders/pet_room_builders.h"
 
-#include "achievements/views/achievement_stand_in_views.h"
+#include "achievements/views/achievement_menu_views.h"
 #include "ads/views/ads_prize_wheel_view.h"
 #include "ads/views/ads_ui_view.h"
 #include "apparel/views/apparel_room_pets.h"
@@ -22,17 +22,15 @@
 #include "petroom/function/function_ui_view.h"
 #include "petroom/holders/room_holders.h"
 #include "petroom/intro/intro_cameras.h"
-#include "petroom/pet_room_stand_ins.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/touching/touch_ray_cast.h"
 #include "petroom/views/pet_view_root_table.h"
-#include "petroom/views/room_stand_in_views.h"
 #include "petslots/buttons/pet_slot_button_view.h"
 #include "petslots/card/pet_card_view.h"
 #include "petslots/changing/change_pet_slot_view.h"
 #include "petslots/gateway/select_game_view.h"
 #include "petslots/joining/change_pet_slot_effect_views.h"
-#include "petslots/views/select_pet_stand_in_views.h"
+#include "petslots/views/pet_room_selection_ui.h"
 #include "rewards/milestone_tip_view.h"
 #include "rewards/views/announcement_views.h"
 #include "rewards/views/daily_reward_views.h"
@@ -54,6 +52,11 @@ namespace GameLogic::PetRoomSystem {
 Engine::ObjectTemplate PetRoomRootTemplate() {
   return Engine::ObjectTemplate("PetRoomRoot",
                                 [](Engine::GameObject& object) { object.AddComponent<PetRoomRoot>(); });
+}
+
+Engine::ObjectTemplate PetRoomViewTemplate() {
+  return Engine::ObjectTemplate("PetRoomView",
+                                [](Engine::GameObject& object) { object.AddComponent<PetRoomView>(); });
 }
 
 PetRoomBuilder::PetRoomBuilder() = default;

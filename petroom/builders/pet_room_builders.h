@@ -95,7 +95,6 @@ class ActivityMenuView;
 class FunctionUIView;
 class InvisibleTouchView;
 class PetRoomLevelUiView;
-class PetRoomView;
 class PetViewRootTable;
 class TouchRayCast;
 

@@ -1,6 +1,6 @@
 #pragma once
-// The root under which the whole 3D room hangs, apart from the builders that fill it, so that what binds
-// or shows the root does not compile the builders.
+// The root under which the whole 3D room hangs and the room's own object, apart from the builders that fill
+// the room, so that what binds or shows them does not compile the builders.
 #include "engine/core/object_template.h"
 #include "framework/bases/views.h"
 
@@ -12,5 +12,12 @@ class PetRoomRoot : public GameFramework::SceneObjectViewBase {
   void SetUpHook_() override {}
 };
 Engine::ObjectTemplate PetRoomRootTemplate();
+
+// The room's own scene object under the root.
+class PetRoomView : public GameFramework::SceneObjectViewBase {
+ protected:
+  void SetUpHook_() override {}
+};
+Engine::ObjectTemplate PetRoomViewTemplate();
 
 }  // namespace GameLogic::PetRoomSystem

@@ -6,7 +6,6 @@
 #include "petroom/activity/activity_button_presenter.h"
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/holders/touch_screen_switcher.h"
-#include "petroom/pet_room_stand_ins.h"
 #include "petslots/pet_card_presenter.h"
 #include "petslots/select_pet_room_setters.h"
 #include "rewards/announcement_facade.h"

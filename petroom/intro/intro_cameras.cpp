@@ -29,7 +29,6 @@ void IntroCatAnim::Update() {
 }
 
 void IntroVirtualCamera::SetUpHook_() {
-  RecordingRoomPartView::SetUpHook_();
   Hide();
   finished_ = false;
 }

@@ -9,8 +9,8 @@
 #include "engine/core/math.h"
 #include "engine/core/named_invoker.h"
 #include "engine/core/object_template.h"
+#include "framework/bases/views.h"
 #include "framework/timer/timers.h"
-#include "petroom/pet_room_stand_ins.h"
 
 namespace Engine {
 class Animator;
@@ -46,7 +46,7 @@ class IntroCatAnim : public Engine::Component {
   bool finished_ = false;
 };
 
-class IntroVirtualCamera : public RecordingRoomPartView {
+class IntroVirtualCamera : public GameFramework::SceneObjectViewBase {
  public:
   static constexpr float kSpeed = 0.1f;
 
@@ -76,7 +76,7 @@ class IntroVirtualCamera : public RecordingRoomPartView {
   bool finished_ = false;
 };
 
-class RoundaboutCamera : public RecordingRoomPartView {
+class RoundaboutCamera : public GameFramework::SceneObjectViewBase {
  public:
   static constexpr float kSpeed = 0.1f;
   static constexpr int kLastSlot = 8;
@@ -93,6 +93,7 @@ class RoundaboutCamera : public RecordingRoomPartView {
   void Roam(float deltaTime, bool spacePressed);
 
  protected:
+  void SetUpHook_() override {}
   void Update() override;
 
  private:

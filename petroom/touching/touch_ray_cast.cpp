@@ -1,34 +1,21 @@
 #include "petroom/touching/touch_ray_cast.h"
 
-#include <string>
-
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "framework/call_recorder.h"
 #include "petroom/touching/pet_touch_collider_view.h"
 #include "ui/cameras/pet_room_camera.h"
 
 namespace GameLogic::PetRoomSystem {
 
-void TouchRayCast::SetUpHook_() {
-  isActiveRayFunction_ = false;
-  Record_("SetUp");
-}
+void TouchRayCast::SetUpHook_() { isActiveRayFunction_ = false; }
 
-void TouchRayCast::EnableRayActive() {
-  isActiveRayFunction_ = true;
-  Record_("EnableRayActive");
-}
+void TouchRayCast::EnableRayActive() { isActiveRayFunction_ = true; }
 
-void TouchRayCast::DisableRayActive() {
-  isActiveRayFunction_ = false;
-  Record_("DisableRayActive");
-}
+void TouchRayCast::DisableRayActive() { isActiveRayFunction_ = false; }
 
 void TouchRayCast::OnUpdate() {
-  Record_("OnUpdate");
   if (!isActiveRayFunction_ || camera_ == nullptr) return;
   const Engine::Input& input = GetGameObject().GetRuntime().GetInput();
   if (input.GetMouseButtonDown(0)) CheckPosition_(input.MousePosition());
@@ -45,10 +32,6 @@ void TouchRayCast::CheckPosition_(Engine::Vector3 screenPosition) {
   if (!hit) return;
   if (auto* touch = hit->GetGameObject().GetComponent<PetTouchColliderView>())
     touch->InvokePlayerTouchPetEvent();
-}
-
-void TouchRayCast::Record_(const char* call) {
-  if (recorder_) recorder_->Record(std::string("TouchRayCast.") + call);
 }
 
 Engine::ObjectTemplate TouchRayCastTemplate() {

@@ -8,10 +8,6 @@
 #include "engine/core/object_template.h"
 #include "framework/bases/views.h"
 
-namespace GameFramework {
-class CallRecorder;
-}  // namespace GameFramework
-
 namespace GameUI {
 class PetRoomCamera;
 }
@@ -22,24 +18,19 @@ class TouchRayCast : public GameFramework::SceneObjectViewBase {
  public:
   static constexpr float kRayDistance = 100;
 
-  // A recorder, when given, records the switch and the frames (the room's tests watch them).
-  explicit TouchRayCast(std::shared_ptr<GameFramework::CallRecorder> recorder = nullptr)
-      : recorder_(std::move(recorder)) {}
-  void EnableRayActive();
-  void DisableRayActive();
+  // Virtual, so that another feature's test puts its own fake in place.
+  virtual void EnableRayActive();
+  virtual void DisableRayActive();
   bool IsActiveRayFunction() const { return isActiveRayFunction_; }
   // Every frame, from the room's procedure.
-  void OnUpdate();
-  void SetRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder) { recorder_ = std::move(recorder); }
+  virtual void OnUpdate();
 
  protected:
   void SetUpHook_() override;
 
  private:
   void CheckPosition_(Engine::Vector3 screenPosition);
-  void Record_(const char* call);
 
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
   bool isActiveRayFunction_ = false;
 
  public:

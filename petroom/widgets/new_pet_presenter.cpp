@@ -1,7 +1,7 @@
 #include "petroom/widgets/new_pet_presenter.h"
 
 #include "engine/container/factory.h"
-#include "tutorial/tutorial_stand_in_views.h"
+#include "tutorial/views/teaching_views.h"
 
 namespace GameLogic::PetRoomSystem {
 

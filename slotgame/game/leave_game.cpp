@@ -6,7 +6,6 @@
 #include "network/queued/game_currency_number_writer.h"
 #include "network/queued/queued_steps.h"
 #include "petroom/pet_room_display.h"
-#include "petroom/pet_room_stand_ins.h"
 #include "rewards/reward_initializers.h"
 #include "rewards/treasure/treasure_box_check_out.h"
 #include "slotgame/animation/animator_sets.h"

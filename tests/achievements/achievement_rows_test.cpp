@@ -9,7 +9,7 @@
 
 #include "achievements/menu/achievement_menu.h"
 #include "achievements/views/achievement_content_views.h"
-#include "achievements/views/achievement_stand_in_views.h"
+#include "achievements/views/achievement_menu_views.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"

@@ -11,7 +11,6 @@
 #include "engine/container/type_name.h"
 #include "engine/core/random.h"
 #include "facilities/definitions/facility_loaders.h"
-#include "framework/definitions/stand_in_loaders.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"
@@ -37,9 +36,6 @@ using namespace GameFramework;
 
 namespace {
 
-using Calls = std::vector<std::pair<std::string, std::string>>;
-using Strings = std::vector<std::string>;
-
 struct Step {
   int first;           // the entry's first global step
   int steps;           // how many it takes
@@ -52,59 +48,6 @@ template <class... Tables>
 std::vector<Step> StepsOf(TypeList<Tables...>) {
   return {Step{Tables::kPosition, Tables::kSteps,
                Unqualified(Engine::DI::TypeName<typename Tables::Loader>())}...};
-}
-
-// The real loaders, which record nothing: their steps show in what they filled.
-bool IsStandIn(const Step& step) {
-  return step.loader != "LocalizationTextHandler" && step.loader != "WebAddressLoader" &&
-         step.loader != "StackCoinSpriteSettingLoader" && step.loader != "StackDiamondSpriteSettingLoader" &&
-         step.loader != "PetAwardCreditLoader" && step.loader != "GoldSettingLoader" &&
-         step.loader != "BarProbabilityLoader" && step.loader != "AdditionalProbabilityLoader" &&
-         step.loader != "NormalProbabilityLoader" && step.loader != "TrainSettingLoader" &&
-         step.loader != "FruitSettingLoader" && step.loader != "PetInfoTableLoader" &&
-         step.loader != "PetLevelUpgradeSettingLoader" && step.loader != "EmotionDefinitionLoader" &&
-         step.loader != "PetUpgradeLevelAwardLoader" && step.loader != "PetRoomLevelLoader" &&
-         step.loader != "PetRoomSettingLoader" && step.loader != "MileStoneSettingLoader" &&
-         step.loader != "UnlockPetSlotLoader" && step.loader != "FacilitySettingLoader" &&
-         step.loader != "GainBackgroundObjectLoader" && step.loader != "PetConversationIntimacyLoader" &&
-         step.loader != "ConversationDiminishingLoader" && step.loader != "PetConversationLoader" &&
-         step.loader != "PetConversationIntervalLoader" && step.loader != "ApparelDefinitionLoader" &&
-         step.loader != "ApparelRoomSettingLoader" && step.loader != "OutfitDefinitionLoader" &&
-         step.loader != "IFeedRoomWatchAdRemainCountsLocalTxtHolder" &&
-         step.loader != "AdsPrizeWheelLoader" && step.loader != "StoreIAPProductLoader" &&
-         step.loader != "ItemSettingLoader" && step.loader != "AchievementCsvLoader" &&
-         step.loader != "StoreDefinitionLoader" && step.loader != "TreasureBoxDefinitionLoader" &&
-         step.loader != "TreasureBoxLevelLoader" && step.loader != "ApparelBoxProbabilityLoader" &&
-         step.loader != "StoreBoxProbabilityLoader";
-}
-
-// The step of the entry a recorded call ("Class::Operation") belongs to; an entry for a holder
-// interface records under its class's name.
-int StepOf(const std::string& call) {
-  const std::string name = call.substr(0, call.find("::"));
-  for (const auto& step : StepsOf(GameDefinitionTables{})) {
-    if (step.loader == name || step.loader == "I" + name) return step.first;
-  }
-  return 0;
-}
-
-// The first steps of the stand-in entries that ran, one per run of calls.
-std::vector<int> RunSteps(const Calls& calls) {
-  std::vector<int> steps;
-  for (const auto& [call, path] : calls) {
-    const int step = StepOf(call);
-    if (steps.empty() || steps.back() != step) steps.push_back(step);
-  }
-  return steps;
-}
-
-// The first steps of the stand-in entries before the given step.
-std::vector<int> StandInStepsBefore(int last) {
-  std::vector<int> steps;
-  for (const auto& step : StepsOf(GameDefinitionTables{})) {
-    if (step.first < last && IsStandIn(step)) steps.push_back(step.first);
-  }
-  return steps;
 }
 
 class GameDefinitionLoaderTest : public ::testing::Test {
@@ -153,14 +96,6 @@ class GameDefinitionLoaderTest : public ::testing::Test {
   void Asset(const std::string& relative, const std::string& bytes) {
     dirs_.Write(dirs_.Asset(relative), bytes);
   }
-  Calls Recorded(const std::shared_ptr<Engine::DI::Kernel>& kernel) {
-    Calls calls;
-    for (const auto& call : kernel->Get<StandInLoadRecorder>()->Calls()) {
-      std::string path = call.path.empty() ? "" : call.path.substr(dirs_.Folders()->assetPath.size());
-      calls.emplace_back(call.name, path);
-    }
-    return calls;
-  }
 
   TestSupport::TestFolders dirs_;
   TestSupport::CapturedLog log_;
@@ -169,12 +104,9 @@ class GameDefinitionLoaderTest : public ::testing::Test {
 
 }  // namespace
 
-// The entries' steps are 1 to 40 (checked where the lists are joined); each loader runs once, in step order.
+// The entries' steps are 1 to 40 (checked where the lists are joined); every table is filled.
 TEST_F(GameDefinitionLoaderTest, RunsEveryTableOnceInStepOrder) {
   kernel_->Get<GameDefinitionLoader>()->SetUp();
-  const Calls calls = Recorded(kernel_);
-  for (const auto& [call, path] : calls) EXPECT_NE(StepOf(call), 0) << call;
-  EXPECT_EQ(RunSteps(calls), StandInStepsBefore(41));
   const Step last = StepsOf(GameDefinitionTables{}).back();
   EXPECT_EQ(last.first + last.steps - 1, 40);
 
@@ -220,7 +152,7 @@ TEST_F(GameDefinitionLoaderTest, MultiFileLoadersReadTheirFilesInOrder) {
             "100\n100\n");
 }
 
-// No step catches: the first failure ends the load, and only the steps before it ran.
+// No step catches: the first failure ends the load.
 TEST_F(GameDefinitionLoaderTest, StopsAtTheFirstFailure) {
   struct Case {
     const char* file;
@@ -237,7 +169,6 @@ TEST_F(GameDefinitionLoaderTest, StopsAtTheFirstFailure) {
     Bind(kernel);
     TestSupport::TestFolders::Write(dirs_.Asset(c.file), "");  // too short for the mark test
     EXPECT_THROW(kernel->Get<GameDefinitionLoader>()->SetUp(), IndexOutOfRangeException);
-    EXPECT_EQ(RunSteps(Recorded(kernel)), StandInStepsBefore(c.step));
     dirs_.Write(dirs_.Asset(c.file), "h\n");
   }
 }

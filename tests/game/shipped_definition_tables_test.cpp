@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 
@@ -20,7 +19,6 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "facilities/definitions/facility_loaders.h"
-#include "framework/definitions/stand_in_loaders.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localization/localization_module.h"
 #include "framework/localization/localization_text_handler.h"
@@ -137,22 +135,6 @@ TEST_F(ShippedDefinitionTablesTest, EveryTableLoadsWithItsRows) {
     EXPECT_NE(line.level, Logging::LogLevelEnum::Error) << line.text;
   }
 
-  // Data rows each load found (a column-wise table: its columns).
-  const std::map<std::string, int> expected = {};
-  std::set<std::string> seen;
-  for (const auto& call : kernel_->Get<StandInLoadRecorder>()->Calls()) {
-    if (call.path.empty()) continue;
-    const std::string file = call.path.substr(assetPath_.size());
-    if (file.rfind("/Product/Stack", 0) == 0) continue;  // the currency thresholds have their own checks
-    seen.insert(file);
-    auto it = expected.find(file);
-    if (it == expected.end()) {
-      ADD_FAILURE() << "unexpected table " << file;
-    } else {
-      EXPECT_EQ(call.rows, it->second) << file;
-    }
-  }
-  EXPECT_EQ(seen.size(), expected.size());
   EXPECT_EQ(kernel_->Get<GameLogic::IAPSystem::StoreIAPProductTable>()->Get().size(), 5u);
   // The treasure-box tables (the weight tables column-wise: one box per column).
   namespace Rewards = GameLogic::RewardSystem;

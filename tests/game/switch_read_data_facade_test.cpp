@@ -10,7 +10,6 @@
 #include "engine/container/factory.h"
 #include "engine/container/type_name.h"
 #include "engine/core/runtime.h"
-#include "framework/definitions/stand_in_loaders.h"
 #include "framework/exceptions.h"
 #include "framework/localdata/audio_mute_records.h"
 #include "framework/localdata/local_data_loader.h"

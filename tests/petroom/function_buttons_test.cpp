@@ -22,7 +22,6 @@
 #include "petroom/function/function_ui_view.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/holders/touch_screen_switcher.h"
-#include "petroom/pet_room_stand_ins.h"
 #include "petroom/touching/touch_ray_cast.h"
 #include "petslots/pet_card_presenter.h"
 #include "petslots/select_pet_room_setters.h"

@@ -21,7 +21,6 @@
 #include "petroom/models/pet_status.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_model.h"
-#include "petroom/pet_room_stand_ins.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/roomlevel/pet_room_presenter.h"
 #include "petroom/touching/touch_ray_cast.h"

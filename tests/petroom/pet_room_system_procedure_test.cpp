@@ -29,13 +29,13 @@
 #include "petroom/fake_activity_menu_view.h"
 #include "petroom/function/function_ui_view.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
+#include "petroom/intro/intro_cameras.h"
 #include "petroom/models/pet_model.h"
 #include "petroom/models/pet_status.h"
 #include "petroom/pet_info_finder.h"
 #include "petroom/pet_room_initializers.h"
 #include "petroom/pet_room_model.h"
 #include "petroom/pet_room_module.h"
-#include "petroom/pet_room_stand_ins.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/roomlevel/pet_room_level_up_performance_event_setter.h"
 #include "petroom/roomlevel/pet_room_presenter.h"
@@ -66,6 +66,7 @@
 #include "support/recording_pet_card_view.h"
 #include "support/recording_select_pet.h"
 #include "support/recording_switch_room_facade.h"
+#include "support/recording_touch_ray_cast.h"
 #include "support/reward_fakes.h"
 #include "support/room_cats.h"
 #include "support/select_game_rig.h"
@@ -98,6 +99,21 @@ class RecordingRoomState : public GameFramework::StateMachineSystem::State {
   void OnEnter() override {}
   void OnUpdate() override { recorder_->Record("RoomState.OnUpdate"); }
   void OnLeave() override {}
+
+ private:
+  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+};
+
+// The room's intro camera, its set-up on the call log.
+class RecordingIntroVirtualCamera : public GameLogic::PetRoomSystem::IntroVirtualCamera {
+ public:
+  void SetRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder) { recorder_ = std::move(recorder); }
+
+ protected:
+  void SetUpHook_() override {
+    recorder_->Record("IntroVirtualCamera.SetUp");
+    IntroVirtualCamera::SetUpHook_();
+  }
 
  private:
   std::shared_ptr<GameFramework::CallRecorder> recorder_;
@@ -251,21 +267,21 @@ struct ProcedureRig {
         std::make_shared<TestSupport::RecordingCurrencyDisplayer>(recorder));
     GameFramework::TemplateBindingExtension::ToTemplate(
         kernel->Bind<GameLogic::PetRoomSystem::TouchRayCast>(),
-        GameLogic::PetRoomSystem::TouchRayCastTemplate(), "ProcedureRig")
-        .InSingletonScope()
-        .OnActivation([this](Engine::DI::Context&, GameLogic::PetRoomSystem::TouchRayCast& touch) {
-          touch.SetRecorder(recorder);
-        });
+        TestSupport::RecordingTouchRayCastTemplate(recorder), "ProcedureRig")
+        .InSingletonScope();
     auto* view = GameUI::AllocationTipViewTemplate(allocationButtons)
                      .InstantiateAs<GameUI::AllocationTipView>(runtime.CreateObject("UpperCanvas"));
     view->SetUp();
     kernel->Bind<GameUI::AllocationTipView>().ToConstant(Engine::DI::NonOwning(view));
+    auto* intro = runtime.CreateObject("IntroVirtualCamera").AddComponent<RecordingIntroVirtualCamera>();
+    intro->SetRecorder(recorder);
+    kernel->Bind<GameLogic::PetRoomSystem::IntroVirtualCamera>().ToConstant(
+        Engine::DI::NonOwning<GameLogic::PetRoomSystem::IntroVirtualCamera>(intro));
     Engine::GameObject& modules = runtime.CreateObject("Modules");
     std::vector<GameFramework::SceneModule*> loaded{
         modules.AddComponent<GameFramework::Audio::AudioModule>(),
         modules.AddComponent<GameFramework::Audio::BGMModule>(),
         modules.AddComponent<GameFramework::Audio::SoundModule>(),
-        modules.AddComponent<GameLogic::PetRoomSystem::HotKeyModule>(),
         modules.AddComponent<GameUI::FreeCameraModule>(),
         modules.AddComponent<GameLogic::PetRoomSystem::PetRoomUIModule>(),
         modules.AddComponent<GameLogic::PetSlotSystem::SelectGameModule>()};

@@ -38,6 +38,7 @@
 #include "support/protocol_rig.h"
 #include "support/recording_currency.h"
 #include "support/recording_select_pet_view.h"
+#include "support/recording_touch_ray_cast.h"
 #include "support/slot_strip.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/cameras/pet_camera.h"
@@ -50,7 +51,7 @@ using Strings = std::vector<std::string>;
 
 struct TouchGate {
   std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
-  std::shared_ptr<TouchRayCast> ray = std::make_shared<TouchRayCast>(recorder);
+  std::shared_ptr<TouchRayCast> ray = std::make_shared<TestSupport::RecordingTouchRayCast>(recorder);
   std::shared_ptr<GameUI::PetCamera> camera = std::make_shared<GameUI::PetCamera>();
   std::shared_ptr<GameLogic::PetSlotSystem::RollingPetPresenter> rolling = TestSupport::RollingStrip();
   TouchScreenSwitcher switcher{ray, rolling, camera};

@@ -25,7 +25,7 @@
 #include "petroom/widgets/panel_index_holder.h"
 #include "petroom/widgets/show_notice_presenter.h"
 #include "support/shipped_texts.h"
-#include "tutorial/tutorial_stand_in_views.h"
+#include "tutorial/views/teaching_views.h"
 
 namespace {
 

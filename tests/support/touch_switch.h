@@ -7,6 +7,7 @@
 #include "petroom/holders/touch_screen_switcher.h"
 #include "petroom/touching/touch_ray_cast.h"
 #include "petslots/rolling_pet_presenter.h"
+#include "support/recording_touch_ray_cast.h"
 #include "support/slot_strip.h"
 #include "ui/cameras/pet_camera.h"
 
@@ -16,7 +17,7 @@ inline std::shared_ptr<GameLogic::PetRoomSystem::TouchScreenSwitcher> RecordingT
     const std::shared_ptr<GameFramework::CallRecorder>& recorder,
     std::shared_ptr<GameLogic::PetSlotSystem::RollingPetPresenter> rolling = RollingStrip()) {
   return std::make_shared<GameLogic::PetRoomSystem::TouchScreenSwitcher>(
-      std::make_shared<GameLogic::PetRoomSystem::TouchRayCast>(recorder), std::move(rolling),
+      std::make_shared<RecordingTouchRayCast>(recorder), std::move(rolling),
       std::make_shared<GameUI::PetCamera>());
 }
 

@@ -94,6 +94,7 @@ class PetApparelInfoFinder : public Fake<GameLogic::ApparelSystem::PetApparelInf
     define.apparelId = apparelId;
     define.apparelType = GameLogic::ApparelSystem::ApparelType::Head;
     define.apparelName = "Straw hat";
+    define.apparelSprite = Engine::Sprite("hat");
     define.ApparelRarity = GameLogic::ApparelSystem::ApparelRarity::Star3;
     return define;
   }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "apparel/apparel_bag.h"
 #include "apparel/customize/pet_customize_apparel_updater.h"
@@ -14,6 +15,9 @@
 #include "apparel/room/apparel_room.h"
 #include "engine/container/kernel.h"
 #include "petroom/pet_info_finder.h"
+#include "rewards/special_award_card_presenter.h"
+#include "shop/draw_goods_setting_table.h"
+#include "shop/gacha/gasha_pon_animator.h"
 #include "shop/gasha_pon_room_services.h"
 #include "support/fakes.h"
 #include "support/shipped_texts.h"
@@ -41,6 +45,35 @@ class AllocationTipPresenter : public Fake<GameUI::AllocationTipPresenter> {
   void Show() override { Note_("Show"); }
   void Hide() override { Note_("Hide"); }
 };
+
+// A capsule that takes 2 seconds to open.
+class DrawUnboxPresenter : public Fake<GameLogic::IAPSystem::DrawUnboxPresenter> {
+ public:
+  using Fake::Fake;
+  void SetSpriteData(const GameLogic::IAPSystem::DrawUnboxSpriteData& data) override {
+    NoteCall_("SetSpriteData", data.UpperSprite.Name(), data.LowerSprite.Name());
+  }
+  float GetUnboxAnimDurationTime() const override { return 2.0f; }
+  void Show() override { Note_("Show"); }
+  void Hide() override { Note_("Hide"); }
+};
+
+// Machine 13100 charges the tutorial's goods 13000.
+inline std::shared_ptr<GameLogic::IAPSystem::DrawGoodsSettingTable> DrawGoodsSettings() {
+  GameLogic::IAPSystem::DrawGoodsSetting other;
+  other.DrawGoodsId = 13000;
+  other.DrawOnceCostId = 3004;
+  other.DrawTenTimesCostId = 3005;
+  other.UpperIcon = Engine::Sprite("OtherUpper");
+  GameLogic::IAPSystem::DrawGoodsSetting tutorial;
+  tutorial.DrawGoodsId = 13100;
+  tutorial.DrawOnceCostId = 13000;
+  tutorial.DrawTenTimesCostId = 13000;
+  tutorial.UpperIcon = Engine::Sprite("Upper");
+  tutorial.LowerIcon = Engine::Sprite("Lower");
+  return std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>(
+      std::vector<GameLogic::IAPSystem::DrawGoodsSetting>{other, tutorial});
+}
 
 class ApparelRoomFacade : public Fake<GameLogic::ApparelSystem::ApparelRoomFacade> {
  public:
@@ -106,6 +139,10 @@ inline void BindGachaStepFakes(Engine::DI::Kernel& k,
   namespace Apparel = GameLogic::ApparelSystem;
   BindGacha<GameLogic::IAPSystem::GaShaPonFacade, GaShaPonFacade>(k, recorder);
   BindGacha<GameUI::AllocationTipPresenter, AllocationTipPresenter>(k, recorder);
+  BindGacha<GameLogic::IAPSystem::DrawUnboxPresenter, DrawUnboxPresenter>(k, recorder);
+  k.Bind<GameLogic::IAPSystem::DrawGoodsSettingTable>().ToConstant(DrawGoodsSettings());
+  k.Bind<GameLogic::RewardSystem::SpecialAwardCardSetting>().ToConstant(
+      std::make_shared<GameLogic::RewardSystem::SpecialAwardCardSetting>());
   BindGacha<Apparel::ApparelRoomFacade, ApparelRoomFacade>(k, recorder);
   BindGacha<Apparel::ApparelUIPresenter, ApparelUIPresenter>(k, recorder);
   BindGacha<Apparel::PetCustomizeApparelUpdater, PetCustomizeApparelUpdater>(k, recorder);

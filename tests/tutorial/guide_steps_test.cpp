@@ -101,4 +101,25 @@ TEST_F(GuideStepsTest, DelayIgnoresTheMaskAndEndsAtTheNextUpdate) {
   EXPECT_EQ(steps.ended, 1);
 }
 
+// No step name plays the facility section's closing guide: started by itself, its mask press from an
+// earlier step is dropped and its own press closes the guides and ends it.
+TEST_F(GuideStepsTest, ExitInstallFacilityEndsOnItsOwnMaskPress) {
+  auto step = steps.rig.Get<GameLogic::TutorialSystem::ExitInstallFacilityTutorialTeachingStep>();
+  auto mask = steps.rig.Get<GameLogic::TutorialSystem::SpotLightHintPresenter>();
+  int earlier = 0;
+  int ended = 0;
+  mask->RegisterOnClickFullScreen([&] { ++earlier; });
+  step->SetStepData(TestSupport::Step("", true));
+  step->RegisterOnExecuteEnd([&] { ++ended; });
+  step->Active();
+  EXPECT_TRUE(steps.rig.Shown(TestSupport::StepTestRig::kMask));
+  step->OnUpdate(10.0f);
+  EXPECT_EQ(ended, 0);
+  ASSERT_TRUE(steps.PressMask());
+  EXPECT_EQ(earlier, 0);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(steps.rig.Shown(TestSupport::StepTestRig::kMask));
+  EXPECT_EQ(steps.rig.Calls(), Strings{});
+}
+
 }  // namespace

@@ -122,7 +122,9 @@ class ApparelSpecialAwardCardPresenter
   void SetActive(bool isActive) override { NoteCall_("SetActive", isActive); }
   void PerformanceSpecialAward(
       const GameLogic::PetRoomSystem::SpecialAwardCardInformation& information) override {
-    NoteCall_("PerformanceSpecialAward", information.ItemName);
+    NoteCall_("PerformanceSpecialAward", information.ItemName, information.ItemSprite.Name(),
+              static_cast<int>(information.CommonAwardType), static_cast<int>(information.AwardRarity),
+              information.IsExchanged);
   }
   void Close() override { Note_("Close"); }
 };

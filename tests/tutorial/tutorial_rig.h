@@ -18,7 +18,7 @@
 #include "tutorial/step_fakes.h"
 #include "tutorial/steps/step_data.h"
 #include "tutorial/teaching_module.h"
-#include "tutorial/tutorial_stand_in_views.h"
+#include "tutorial/views/teaching_views.h"
 
 namespace TestSupport {
 

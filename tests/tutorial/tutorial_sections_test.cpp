@@ -79,6 +79,21 @@ struct TutorialSectionsTest : ::testing::Test {
     auto kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
     return kernel->Resolve<GameUI::EscapeStateMachine>(request)->GetCurrentState()->ClassName();
   }
+  // Each guide pressed whenever one shows and takes the press (the steps between wait for their timers, the
+  // games, their tables and the server), as long as the condition holds; a press a frame at most.
+  template <class Condition>
+  void PressGuidesWhile(Condition condition) {
+    auto& events = Rt().Extension<Engine::UI::EventSystem>();
+    int frames = 0;
+    for (; frames < 20000 && condition(); ++frames) {
+      const char* guide = Shown("TouchUIView")         ? "TouchUIView/touchBtn"
+                          : Shown("SpotLightHintView") ? "SpotLightHintView/fullScreenButton_"
+                                                       : nullptr;
+      if (guide != nullptr) events.Click(guide);
+      Frames(1);
+    }
+    ASSERT_LT(frames, 20000);
+  }
   int Lines(const std::string& text) const {
     int count = 0;
     for (const auto& line : log->Lines())
@@ -116,6 +131,25 @@ TEST_F(TutorialSectionsTest, ANewFirstCatGetsTheBubbleGameSectionAfterTheIntro) 
   EXPECT_EQ(std::get<std::string>(*Engine::FindParameter(starts[0].parameters, "tutorial_id")), "0");
 }
 
+// Played through, the first tutorial's talk reaches the server and the cat list is read again, so the
+// pin-ball section follows in the same session.
+TEST_F(TutorialSectionsTest, ThePinBallSectionFollowsTheFirstTutorial) {
+  Start(Cats(1, 0));
+  auto progress = Get<TutorialProgressRecorder>();
+  for (int frame = 0; frame < 1000 && !progress->IsTeaching(); ++frame) Frames(1);
+  ASSERT_TRUE(progress->IsSectionRunning(TutorialSection::BubbleGame));
+  // Up to the last step, then its press.
+  PressGuidesWhile([&] { return Lines("Run tutorial step: 7") == 0; });
+  PressGuidesWhile([&] { return Lines("Run tutorial step: 0") == 1; });
+  for (int frame = 0; frame < 300 && !progress->IsSectionRunning(TutorialSection::PinBallGame); ++frame)
+    Frames(1);
+  EXPECT_TRUE(progress->IsSectionRunning(TutorialSection::PinBallGame));
+  EXPECT_EQ(Lines("Run tutorial step: 7"), 1);
+  EXPECT_EQ(Text("TouchUIView/displayTransform_/txt"), "Play a game");
+  EXPECT_TRUE(Shown("TeachingBlockView"));
+  EXPECT_EQ(EscapeState(), "TutorialEscapeState");
+}
+
 // Each side of the bounds where neither section runs.
 TEST_F(TutorialSectionsTest, NoSectionRunsForACatPastTheFirstOrNotAtThePinBallLevel) {
   struct Case {
@@ -147,21 +181,7 @@ TEST_F(TutorialSectionsTest, ThePinBallSectionRunsBelow1000AndEndsCompleted) {
   EXPECT_TRUE(Shown("TeachingBlockView"));
   EXPECT_EQ(Text("TouchUIView/displayTransform_/txt"), "Play a game");
   EXPECT_EQ(EscapeState(), "TutorialEscapeState");
-  auto& events = Rt().Extension<Engine::UI::EventSystem>();
-  // Each guide pressed once it shows and takes the press (the steps between wait for their timers, the game,
-  // its table and the server).
-  for (int press = 0; press < 40 && progress->IsTeaching(); ++press) {
-    bool pressed = false;
-    for (int frame = 0; frame < 1200 && !pressed; ++frame) {
-      const char* guide = Shown("TouchUIView")         ? "TouchUIView/touchBtn"
-                          : Shown("SpotLightHintView") ? "SpotLightHintView/fullScreenButton_"
-                                                       : nullptr;
-      pressed = guide != nullptr && events.Click(guide) == Engine::UI::ClickResult::Clicked;
-      if (!pressed) Frames(1);
-    }
-    ASSERT_TRUE(pressed) << press;
-    Frames(2);
-  }
+  PressGuidesWhile([&] { return progress->IsTeaching(); });
   EXPECT_FALSE(progress->IsTeaching());
   EXPECT_TRUE(progress->IsSectionCompleted(TutorialSection::PinBallGame));
   EXPECT_FALSE(Shown("TeachingBlockView"));

@@ -3,7 +3,7 @@
 #include "engine/container/factory.h"
 #include "petroom/widgets/new_pet_presenter.h"
 #include "tutorial/tutorial_room_setters.h"
-#include "tutorial/tutorial_stand_in_views.h"
+#include "tutorial/views/teaching_views.h"
 
 namespace GameLogic::TutorialSystem {
 

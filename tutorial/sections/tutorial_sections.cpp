@@ -1,5 +1,6 @@
 #include "tutorial/sections/tutorial_sections.h"
 
+#include "achievements/achievement_status.h"
 #include "bubbles/pet_bubble_facade.h"
 #include "engine/container/factory.h"
 #include "engine/services/analytics.h"
@@ -65,7 +66,9 @@ BubbleGameTutorialSection::BubbleGameTutorialSection(
     std::shared_ptr<RewardSystem::AnnouncementFacade> announcementFacade,
     std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtonPresenter,
     std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
-    std::shared_ptr<PetSlotSystem::SelectPetFacade> selectPetFacade)
+    std::shared_ptr<PetSlotSystem::SelectPetFacade> selectPetFacade,
+    std::shared_ptr<AchievementSystem::CheckAchievementStatusCommandTrigger> achievementRefresh,
+    std::shared_ptr<PinBallGameTutorialSection> pinBallGameTutorialSection)
     : container_(std::move(container)),
       petList_(std::move(petList)),
       progressRecorder_(std::move(progressRecorder)),
@@ -85,7 +88,9 @@ BubbleGameTutorialSection::BubbleGameTutorialSection(
       announcementFacade_(std::move(announcementFacade)),
       functionButtonPresenter_(std::move(functionButtonPresenter)),
       touchScreenSwitcher_(std::move(touchScreenSwitcher)),
-      selectPetFacade_(std::move(selectPetFacade)) {
+      selectPetFacade_(std::move(selectPetFacade)),
+      achievementRefresh_(std::move(achievementRefresh)),
+      pinBallGameTutorialSection_(std::move(pinBallGameTutorialSection)) {
   // Nothing else shows the intro camera, so its end is this section's.
   if (introVirtualCamera_) introVirtualCamera_->RegisterOnIntroAnimEndEvent([this] { OnIntroAnimEnd_(); });
 }
@@ -133,7 +138,14 @@ void BubbleGameTutorialSection::OnFinished_() {
   cat->GetPetView()->ClosePetColliders();
   touchScreenSwitcher_->CloseTouch();
   // No completion is recorded: the record reports this section running until another one completes.
+  // The talk's level-up ended inside this section, on a cat list from before the talk reached the
+  // server: the cat list is read again by the refresh that follows a bubble game's requests, and the
+  // pin-ball check that level-up asked for is made on it now.
+  achievementRefresh_->RegisterOnEnd(lifetime_.Guard([this] { OnCatListRefreshed_(); }));
+  achievementRefresh_->Request();
 }
+
+void BubbleGameTutorialSection::OnCatListRefreshed_() { pinBallGameTutorialSection_->CheckToStart(); }
 
 PinBallGameTutorialSection::PinBallGameTutorialSection(
     std::shared_ptr<TeachingStepsContainer> container,

@@ -5,10 +5,14 @@
 #include <memory>
 
 #include "engine/container/deps.h"
+#include "engine/core/subscription.h"
 #include "tutorial/steps/step_data.h"
 
 namespace Engine {
 class IAnalyticsService;
+}
+namespace GameLogic::AchievementSystem {
+class CheckAchievementStatusCommandTrigger;
 }
 namespace GameUI {
 class CameraSwitcher;
@@ -43,6 +47,7 @@ class GetMilestoneStateTempHolder;
 namespace GameLogic::TutorialSystem {
 
 class ITutorialSectionRecordSender;
+class PinBallGameTutorialSection;
 class TutorialPresenter;
 class TutorialProgressChecker;
 class TutorialProgressRecorder;
@@ -74,7 +79,8 @@ class BubbleGameTutorialSection : public TutorialSectionBase {
                        PetRoomSystem::PetRoomUISwitcher, PetSlotSystem::SelectPetPresenter,
                        PetSlotSystem::PetSlotButtonPresenter, RewardSystem::AnnouncementFacade,
                        PetRoomSystem::FunctionButtonPresenter, PetRoomSystem::TouchScreenSwitcher,
-                       PetSlotSystem::SelectPetFacade>;
+                       PetSlotSystem::SelectPetFacade,
+                       AchievementSystem::CheckAchievementStatusCommandTrigger, PinBallGameTutorialSection>;
   BubbleGameTutorialSection(
       std::shared_ptr<TeachingStepsContainer> container,
       std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList,
@@ -95,12 +101,15 @@ class BubbleGameTutorialSection : public TutorialSectionBase {
       std::shared_ptr<RewardSystem::AnnouncementFacade> announcementFacade,
       std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtonPresenter,
       std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher,
-      std::shared_ptr<PetSlotSystem::SelectPetFacade> selectPetFacade);
+      std::shared_ptr<PetSlotSystem::SelectPetFacade> selectPetFacade,
+      std::shared_ptr<AchievementSystem::CheckAchievementStatusCommandTrigger> achievementRefresh,
+      std::shared_ptr<PinBallGameTutorialSection> pinBallGameTutorialSection);
   void CheckToStart() override;
 
  private:
   void OnIntroAnimEnd_();
   void OnFinished_();
+  void OnCatListRefreshed_();
 
   std::shared_ptr<TeachingStepsContainer> container_;
   std::shared_ptr<PetRoomSystem::GetPlayerPetListProtocolHolder> petList_;
@@ -122,6 +131,9 @@ class BubbleGameTutorialSection : public TutorialSectionBase {
   std::shared_ptr<PetRoomSystem::FunctionButtonPresenter> functionButtonPresenter_;
   std::shared_ptr<PetRoomSystem::TouchScreenSwitcher> touchScreenSwitcher_;
   std::shared_ptr<PetSlotSystem::SelectPetFacade> selectPetFacade_;
+  std::shared_ptr<AchievementSystem::CheckAchievementStatusCommandTrigger> achievementRefresh_;
+  std::shared_ptr<PinBallGameTutorialSection> pinBallGameTutorialSection_;
+  Engine::Subscription lifetime_;
 };
 ENGINE_DI_FACTORY_DECL(BubbleGameTutorialSection)
 

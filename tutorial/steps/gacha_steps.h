@@ -1,7 +1,7 @@
 #pragma once
 // The pin-ball section's gacha room: the room opened with its carousel locked, one turn to the apparel
-// machine, the allocation dialog, and leaving the room with the award card; the card's close in the
-// slot-game section.
+// machine, the allocation dialog, the scripted unbox of the gift apparel with its award card, and leaving
+// the room with the card; the card's close in the slot-game section.
 #include <memory>
 
 #include "engine/container/deps.h"
@@ -11,9 +11,14 @@
 namespace GameUI {
 class AllocationTipPresenter;
 }
-namespace GameLogic::IAPSystem {
-class GaShaPonFacade;
+namespace GameLogic::ApparelSystem {
+class PetApparelInfoFinder;
 }
+namespace GameLogic::IAPSystem {
+class DrawGoodsSettingTable;
+class DrawUnboxPresenter;
+class GaShaPonFacade;
+}  // namespace GameLogic::IAPSystem
 namespace GameLogic::LittlePirrinGame {
 class GameCurrencyDisplayer;
 }
@@ -21,8 +26,13 @@ namespace GameLogic::PetRoomSystem {
 class ApparelSpecialAwardCardPresenter;
 class TouchScreenSwitcher;
 }  // namespace GameLogic::PetRoomSystem
+namespace GameLogic::RewardSystem {
+struct SpecialAwardCardSetting;
+}
 
 namespace GameLogic::TutorialSystem {
+
+struct TutorialApparelSetting;
 
 // "PressGaShaPonButton": a second after the start the guides; the touch opens the gacha room, locked.
 class PressGaShaPonButtonStep : public TimedPressTeachingStep {
@@ -99,6 +109,47 @@ class PressDrawApparelButtonStep : public TimedPressTeachingStep {
   std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter_;
 };
 ENGINE_DI_FACTORY_DECL(PressDrawApparelButtonStep)
+
+// "PressAllocationConfirmButton": the touch closes the allocation dialog and opens the capsule of the
+// machine charging goods 13000; when it has opened, the gift apparel's award card; the step ends once the
+// card's button can be pressed.
+class PressAllocationConfirmButtonStep : public TimedPressTeachingStep {
+ public:
+  static constexpr int kUnboxGoodsId = 13000;
+  using Inject =
+      Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter,
+                       PetRoomSystem::ApparelSpecialAwardCardPresenter, GameFramework::Timer::EventInvoker,
+                       ApparelSystem::PetApparelInfoFinder, RewardSystem::SpecialAwardCardSetting,
+                       GameUI::AllocationTipPresenter, TutorialApparelSetting, IAPSystem::DrawUnboxPresenter,
+                       IAPSystem::DrawGoodsSettingTable>;
+  PressAllocationConfirmButtonStep(
+      std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
+      std::shared_ptr<TouchUIPresenter> touchUIPresenter,
+      std::shared_ptr<PetRoomSystem::ApparelSpecialAwardCardPresenter> specialAwardCard,
+      std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
+      std::shared_ptr<ApparelSystem::PetApparelInfoFinder> petApparelInfoFinder,
+      std::shared_ptr<RewardSystem::SpecialAwardCardSetting> specialAwardCardSetting,
+      std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter,
+      std::shared_ptr<TutorialApparelSetting> tutorialApparelSetting,
+      std::shared_ptr<IAPSystem::DrawUnboxPresenter> drawUnboxPresenter,
+      std::shared_ptr<IAPSystem::DrawGoodsSettingTable> drawGoodsSettingTable);
+
+ protected:
+  void OnPress_() override;
+
+ private:
+  void ShowAwardCard_();
+
+  std::shared_ptr<PetRoomSystem::ApparelSpecialAwardCardPresenter> apparelSpecialAwardCardPresenter_;
+  std::shared_ptr<ApparelSystem::PetApparelInfoFinder> petApparelInfoFinder_;
+  std::shared_ptr<RewardSystem::SpecialAwardCardSetting> specialAwardCardSetting_;
+  std::shared_ptr<GameUI::AllocationTipPresenter> allocationTipPresenter_;
+  std::shared_ptr<TutorialApparelSetting> tutorialApparelSetting_;
+  std::shared_ptr<IAPSystem::DrawUnboxPresenter> drawUnboxPresenter_;
+  std::shared_ptr<IAPSystem::DrawGoodsSettingTable> drawGoodsSettingTable_;
+  int goodsId_ = kUnboxGoodsId;
+};
+ENGINE_DI_FACTORY_DECL(PressAllocationConfirmButtonStep)
 
 // "PressSpecialCardButton": the touch leaves the gacha room and closes the award card.
 class PressSpecialCardButtonStep : public PressTeachingStep {

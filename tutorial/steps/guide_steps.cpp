@@ -74,6 +74,10 @@ void FinishFirstTutorialTeachingStep::OnPress_() {
   End_();
 }
 
+void ExitInstallFacilityTutorialTeachingStep::BeforeShow_() {
+  spotLightHintPresenter_->UnRegisterPreviousClickEvent();
+}
+
 void DelayInfoTeachingStep::Active() {
   eventInvoker_->Invoke(GameFramework::Timer::Action::Of<&DelayInfoTeachingStep::End_>(this), 0.0f);
   displayHandler_->DisplayByData(data_);
@@ -91,6 +95,7 @@ ENGINE_DI_FACTORY(ExitMileStoneTutorialTeachingStep)
 ENGINE_DI_FACTORY(OpenMileStoneTeachingStep)
 ENGINE_DI_FACTORY(OpenFacilityModeTeachingStep)
 ENGINE_DI_FACTORY(FinishFirstTutorialTeachingStep)
+ENGINE_DI_FACTORY(ExitInstallFacilityTutorialTeachingStep)
 ENGINE_DI_FACTORY(DelayInfoTeachingStep)
 
 }  // namespace GameLogic::TutorialSystem

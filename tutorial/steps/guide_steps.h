@@ -234,6 +234,25 @@ class FinishFirstTutorialTeachingStep : public PressTeachingStep {
 };
 ENGINE_DI_FACTORY_DECL(FinishFirstTutorialTeachingStep)
 
+// The facility section's closing guide: the mask, reset before the guides show, ends it. No step name
+// plays it; it is there to end that section once one does.
+class ExitInstallFacilityTutorialTeachingStep : public PressTeachingStep {
+ public:
+  using Inject = Engine::DI::Deps<TeachingElementDisplayHandler, SpotLightHintPresenter>;
+  ExitInstallFacilityTutorialTeachingStep(std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
+                                          std::shared_ptr<SpotLightHintPresenter> spotLightHintPresenter)
+      : PressTeachingStep(Press::Mask, std::move(displayHandler), nullptr,
+                          std::move(spotLightHintPresenter)) {}
+
+ protected:
+  void BeforeShow_() override;
+  void OnPress_() override {
+    Close_();
+    End_();
+  }
+};
+ENGINE_DI_FACTORY_DECL(ExitInstallFacilityTutorialTeachingStep)
+
 // "Delay": shows its guides for one frame and ends at the next frame update; the mask does nothing.
 class DelayInfoTeachingStep : public BaseTeachingStep {
  public:

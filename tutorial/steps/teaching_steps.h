@@ -1,13 +1,7 @@
 #pragma once
-// The tutorial's step classes, one instance each. The steps not built yet are stand-ins: each records its
-// start, shows its guides and ends on a press of the touch button when it shows one, else on a press of the
-// mask when it shows one, else at the next frame update.
+// The tutorial's step classes, one instance each, and their list in the order of the parser's table.
 #include <memory>
-#include <string>
 
-#include "engine/container/deps.h"
-#include "framework/call_recorder.h"
-#include "framework/timer/time_event.h"
 #include "tutorial/steps/achievement_steps.h"
 #include "tutorial/steps/apparel_room_steps.h"
 #include "tutorial/steps/base_teaching_step.h"
@@ -19,10 +13,6 @@
 #include "tutorial/steps/slot_game_steps.h"
 
 namespace GameLogic::TutorialSystem {
-
-class SpotLightHintPresenter;
-class TeachingElementDisplayHandler;
-class TouchUIPresenter;
 
 // Every step class, in the order of the parser's table (the last three names reuse earlier classes).
 #define TUTORIAL_STEP_CLASSES(X)            \
@@ -65,44 +55,5 @@ class TouchUIPresenter;
   X(PressDrawApparelButtonStep)             \
   X(PressAllocationConfirmButtonStep)       \
   X(PressSpecialCardButtonStep)
-
-// The stand-in steps' shared behaviour; each records "<Class>.Active".
-class StandInTeachingStep : public BaseTeachingStep {
- public:
-  StandInTeachingStep(std::string name, std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
-                      std::shared_ptr<TouchUIPresenter> touchUIPresenter,
-                      std::shared_ptr<SpotLightHintPresenter> spotLightHintPresenter,
-                      std::shared_ptr<GameFramework::CallRecorder> recorder);
-  void Active() override;
-
- protected:
-  void OnUpdateHook_(float deltaTime) override;
-
- private:
-  void End_();
-
-  std::string name_;
-  std::shared_ptr<TeachingElementDisplayHandler> displayHandler_;
-  std::shared_ptr<TouchUIPresenter> touchUIPresenter_;
-  std::shared_ptr<SpotLightHintPresenter> spotLightHintPresenter_;
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
-  bool endAtNextUpdate_ = false;
-};
-
-#define TUTORIAL_STAND_IN_STEP(Class)                                                                        \
-  class Class : public StandInTeachingStep {                                                                 \
-   public:                                                                                                   \
-    using Inject = Engine::DI::Deps<TeachingElementDisplayHandler, TouchUIPresenter, SpotLightHintPresenter, \
-                                    GameFramework::CallRecorder>;                                            \
-    Class(std::shared_ptr<TeachingElementDisplayHandler> displayHandler,                                     \
-          std::shared_ptr<TouchUIPresenter> touchUIPresenter,                                                \
-          std::shared_ptr<SpotLightHintPresenter> spotLightHintPresenter,                                    \
-          std::shared_ptr<GameFramework::CallRecorder> recorder)                                             \
-        : StandInTeachingStep(#Class, std::move(displayHandler), std::move(touchUIPresenter),                \
-                              std::move(spotLightHintPresenter), std::move(recorder)) {}                     \
-  };                                                                                                         \
-  ENGINE_DI_FACTORY_DECL(Class)
-
-TUTORIAL_STAND_IN_STEP(PressAllocationConfirmButtonStep)
 
 }  // namespace GameLogic::TutorialSystem

@@ -1,6 +1,6 @@
 #include "ui/canvases/scene_builder.h"
 
-#include "apparel/views/apparel_stand_ins.h"
+#include "apparel/views/apparel_room_canvas_builders.h"
 #include "bubbles/views/pet_bubble_views.h"
 #include "engine/container/factory.h"
 #include "engine/core/game_object.h"
@@ -37,7 +37,7 @@
 #include "slotgame/shell/little_pirrin_manual.h"
 #include "slotgame/shell/love_award_view.h"
 #include "slotgame/views/feed_room_stand_ins.h"
-#include "tutorial/tutorial_stand_in_views.h"
+#include "tutorial/views/teaching_views.h"
 #include "ui/allocation/allocation_tip_view.h"
 #include "ui/canvases/game_canvas.h"
 #include "ui/debug/ui_debug_view.h"

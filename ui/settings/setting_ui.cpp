@@ -21,7 +21,6 @@
 #include "network/weblinks/web_address_table.h"
 #include "petroom/audio_mute_handler.h"
 #include "petroom/holders/touch_screen_switcher.h"
-#include "petroom/pet_room_stand_ins.h"
 #include "ui/backkey/setting_ui_escape_observer.h"
 #include "ui/widgets/ui_button_view.h"
 

@@ -44,6 +44,7 @@
 #include "support/recording_day_clocks.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/recording_select_pet.h"
+#include "support/recording_touch_ray_cast.h"
 #include "support/reward_fakes.h"
 #include "support/room_cats.h"
 #include "support/shop_fakes.h"
@@ -196,7 +197,7 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
                              TestSupport::RecordingPetRootTemplate(recorder));
   kernel.Bind<GameLogic::PetRoomSystem::CompositePetViewContainer>().ToConstant(cats.container);
   kernel.Bind<GameLogic::PetRoomSystem::TouchRayCast>().ToConstant(
-      std::make_shared<GameLogic::PetRoomSystem::TouchRayCast>(recorder));
+      std::make_shared<TestSupport::RecordingTouchRayCast>(recorder));
   kernel.Bind<GameLogic::PetRoomSystem::PetStatusInitializer>().ToConstant(
       std::make_shared<RecordingPetStatusInitializer>(cats.container, recorder));
   kernel.Bind<GameFramework::StateMachineSystem::StateMachine>()

@@ -8,7 +8,6 @@
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_room_display.h"
 #include "petroom/pet_room_model.h"
-#include "petroom/pet_room_stand_ins.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/levelup/pet_level_up_panel.h"
 #include "rewards/reward_initializers.h"

@@ -21,6 +21,7 @@
 #include "network/login/game_version_getter.h"
 #include "network/weblinks/web_address_table.h"
 #include "petroom/touching/touch_ray_cast.h"
+#include "support/recording_touch_ray_cast.h"
 #include "support/shipped_texts.h"
 #include "support/slot_strip.h"
 #include "ui/backkey/setting_ui_escape_observer.h"
@@ -40,7 +41,7 @@ struct SettingUIRig {
     kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
     // Not a container-made class: the room's cat module places it from a template.
     kernel.Bind<GameLogic::PetRoomSystem::TouchRayCast>().ToConstant(
-        std::make_shared<GameLogic::PetRoomSystem::TouchRayCast>(recorder));
+        std::make_shared<TestSupport::RecordingTouchRayCast>(recorder));
     kernel.Bind<GameUI::PetCamera>().ToConstant(std::make_shared<GameUI::PetCamera>());
     kernel.Bind<GameLogic::PetSlotSystem::RollingPetPresenter>().ToConstant(rolling);
     kernel.Bind<GameNetwork::WebAddressTable>().ToConstant(links);

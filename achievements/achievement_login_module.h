@@ -4,7 +4,7 @@
 
 namespace GameLogic::AchievementSystem {
 
-class AchievementLoginStandInModule : public GameFramework::SceneModule {
+class AchievementLoginModule : public GameFramework::SceneModule {
  public:
   void Load() override;
 };

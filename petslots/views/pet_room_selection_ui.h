@@ -1,5 +1,5 @@
 #pragma once
-// The cat selection's and game entry's views as the room's builders place them: bare stand-in views.
+// The template of the cat selection's UI as the room's builders place it.
 #include "petslots/select_pet_view.h"
 
 namespace GameLogic::PetSlotSystem {

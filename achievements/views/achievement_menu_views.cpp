@@ -1,4 +1,4 @@
-#include "achievements/views/achievement_stand_in_views.h"
+#include "achievements/views/achievement_menu_views.h"
 
 #include <algorithm>
 #include <string>

@@ -1,11 +1,11 @@
-#include "achievements/achievement_login_stand_in_module.h"
+#include "achievements/achievement_login_module.h"
 
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/progress/achievement_protocol_holders.h"
 
 namespace GameLogic::AchievementSystem {
 
-void AchievementLoginStandInModule::Load() {
+void AchievementLoginModule::Load() {
   kernel_->Bind<IAddQuestIntimacyQueueCommand>().To<AddQuestIntimacyQueueCommand>();
   kernel_->Bind<QuestIntimacyProtocolHolder>().ToSelf().InSingletonScope();
 }

@@ -1,4 +1,4 @@
-#include "tutorial/tutorial_stand_in_views.h"
+#include "tutorial/views/teaching_views.h"
 
 #include <stdexcept>
 

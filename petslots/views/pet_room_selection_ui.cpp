@@ -1,4 +1,4 @@
-#include "petslots/views/select_pet_stand_in_views.h"
+#include "petslots/views/pet_room_selection_ui.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"

@@ -1,4 +1,4 @@
-#include "apparel/views/apparel_stand_ins.h"
+#include "apparel/views/apparel_room_canvas_builders.h"
 
 #include "engine/container/factory.h"
 #include "ui/canvases/game_canvas.h"
