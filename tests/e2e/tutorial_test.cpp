@@ -161,13 +161,19 @@ TEST(TutorialE2E, ACatAtThePinBallLevelMeetsThePinBallSection) {
 }
 
 // A new player plays both sections in one session: at the end the allocation dialog, the unbox and the award
-// card are closed and the room's buttons are free of the tutorial's covers, and the server holds the gift
-// apparel owned and worn by cat 0, the tutorial's coins and the pin-ball game.
+// card are closed, the announcement board opens and its close hands the room back with its buttons free of the
+// tutorial's covers, and the server holds the gift apparel owned and worn by cat 0, the tutorial's coins and the
+// pin-ball game.
 TEST(TutorialE2E, ANewPlayerPlaysBothSectionsThroughToTheRoom) {
   CatgameSession session;
   session.MeetTheTutorials();
   auto run = session.RunScript(E2E::EnterMainSceneScript() + kFirstTutorialScript + "wait 1\n" +
                                    PinBallSectionScript() +
+                                   // The section's end opens the board; the cat is not yet past the section's
+                                   // level, so the close is plain.
+                                   "expect button PetRoomRoot/PetRoomCanvas/AnnouncementView/closeButton_\n"
+                                   "click AnnouncementView.closeButton_\n"
+                                   "wait 1\n"
                                    "show\n"
                                    "quit\n",
                                {"--seed", "1"});
