@@ -1,7 +1,7 @@
 #pragma once
 // The game's two scenes (and the developer scenes) and what they are built from: the one place where scene
 // content is wired. Each scene holds one composition root with its list of modules under it, in load order; a
-// feature adds its module to the list (or swaps it for its stand-in module).
+// feature adds its module to the list.
 #include <memory>
 #include <string>
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/core/subscription.h"
+#include "engine/core/transform.h"
 #include "engine/ui/sprite.h"
-#include "framework/bases/stand_in_views.h"
+#include "framework/bases/views.h"
 #include "rewards/special_award_card_presenter.h"
 #include "ui/widgets/object_view.h"
 #include "ui/widgets/ui_button_view.h"

@@ -161,9 +161,9 @@ TEST(TutorialE2E, ACatAtThePinBallLevelMeetsThePinBallSection) {
 }
 
 // A new player plays both sections in one session: at the end the allocation dialog, the unbox and the award
-// card are closed, the announcement board opens and its close hands the room back with its buttons free of the
-// tutorial's covers, and the server holds the gift apparel owned and worn by cat 0, the tutorial's coins and the
-// pin-ball game.
+// card are closed, the announcement board opens and its close hands the room back with its buttons free of
+// the tutorial's covers, and the server holds the gift apparel owned and worn by cat 0, the tutorial's coins
+// and the pin-ball game.
 TEST(TutorialE2E, ANewPlayerPlaysBothSectionsThroughToTheRoom) {
   CatgameSession session;
   session.MeetTheTutorials();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/bases/recording_services.h"
+#include "support/recording_services.h"
 
 using GameFramework::CallRecorder;
 using Calls = std::vector<std::string>;

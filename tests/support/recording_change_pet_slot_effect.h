@@ -5,8 +5,8 @@
 
 #include "engine/container/factory.h"
 #include "engine/container/kernel.h"
-#include "framework/bases/recording_services.h"
 #include "petslots/joining/change_pet_slot_effect_facade.h"
+#include "support/recording_services.h"
 
 namespace TestSupport {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for services that the game calls: each records "<Name>.<Operation>". Their operations are
-// virtual, as the classes they stand for keep them, so another feature's test puts its own fake in place.
+// Test fakes of services that the game calls: each records "<Name>.<Operation>" in a call log that the test
+// reads.
 #include <fmt/format.h>
 
 #include <bit>
