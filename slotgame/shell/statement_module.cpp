@@ -7,6 +7,7 @@
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
 #include "slotgame/shell/send_little_pirrin_game_result_handler.h"
 #include "slotgame/shell/statement_setter.h"
+#include "slotgame/shell/tutorial_statement_recorder.h"
 
 namespace GameLogic::LittlePirrinGame {
 
@@ -21,6 +22,7 @@ void StatementModule::Load() {
   kernel_->Bind<LittlePirrinGameNotMeetToPlayConditionsObserver>().ToSelf().InSingletonScope();
   kernel_->Bind<LittlePirrinGameLeaveGameSetter>().ToSelf().InSingletonScope();
   kernel_->Bind<SendLittlePirrinGameResultHandler>().ToSelf().InSingletonScope();
+  kernel_->Bind<TutorialStatementRecorder>().ToSelf().InSingletonScope();
 }
 
 }  // namespace GameLogic::LittlePirrinGame

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/records/lamp_recorders.h"
 #include "app/runner.h"
 #include "apparel/apparel_bag.h"
 #include "apparel/apparel_definition_tables.h"
@@ -43,7 +44,11 @@
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/game/little_pirrin_game_object.h"
 #include "slotgame/lamps/lamp_enum.h"
+#include "slotgame/shell/tutorial_statement_recorder.h"
 #include "support/main_scene_runner.h"
+#include "tutorial/sections/tutorial_sections.h"
+#include "tutorial/steps/step_data.h"
+#include "tutorial/tutorial_presenter.h"
 
 namespace {
 
@@ -278,6 +283,40 @@ TEST_F(CheckOutInScene, AnApparelTheCatOwnsIsExchangedBeforeItsBoxOpens) {
   Holdings exchanged = owned;
   exchanged.credits += award.CurrencyAmount;
   EXPECT_EQ(Server(), exchanged);
+}
+
+// The slot-game section, started here at its feed room: the bet and the scripted spin; when the wheel has had
+// its time the game is recorded and the check-out opens, where the section's box step explains the boxes.
+TEST_F(CheckOutInScene, TheTutorialsScriptedSpinEndsInTheCheckOutWhereItsBoxStepTakesOver) {
+  namespace Tutorial = GameLogic::TutorialSystem;
+  Engine::DI::Request request;
+  request.service = &typeid(Tutorial::TeachingStepsContainer);
+  request.tag = &typeid(Tutorial::LittlePirrinGameTutorialTag);
+  auto section = kernel->Resolve<Tutorial::TeachingStepsContainer>(request);
+  std::vector<Tutorial::StepData> steps;
+  for (int i = 0; i < section->GetTotalLength(); ++i) {
+    const Tutorial::StepData& step = section->Get(i);
+    if (step.stepName == "EnterFeedRoom" || !steps.empty()) steps.push_back(step);
+    if (step.stepName == "EnterTreasureBox") break;
+  }
+  ASSERT_EQ(steps.size(), 5u);  // the feed room, its explanation, the bet, the spin, the boxes
+  Get<Tutorial::TutorialPresenter>()->StartTutorialSection(
+      Tutorial::TeachingStepsContainer({Tutorial::TeachingStepPackage(steps)}));
+  const std::string touch = "TouchUIView/touchBtn", mask = "SpotLightHintView/fullScreenButton_";
+  for (const std::string& press : {touch, mask, touch, touch}) {
+    SCOPED_TRACE(press);
+    ASSERT_TRUE(FramesUntil([&] { return Click(press) == Engine::UI::ClickResult::Clicked; }, 300));
+    Frames(30);
+  }
+  auto recorder = Get<GameLogic::LittlePirrinGame::TutorialStatementRecorder>();
+  Frames(6 * 60);
+  EXPECT_FALSE(Shown("GameCheckOutView"));
+  ASSERT_TRUE(FramesUntil([&] { return Shown("GameCheckOutView"); }, 600));
+  EXPECT_FALSE(recorder->IsRecording());
+  EXPECT_EQ(Get<Rewards::BeforeStatementPetStateHolder>()->GetIncreasePetIntimacy(),
+            Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->GetTotalAwardScore());
+  // The bar counts the gain, and a second later the box step's mask explains the boxes.
+  ASSERT_TRUE(FramesUntil([&] { return Click(mask) == Engine::UI::ClickResult::Clicked; }, 1800));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "slotgame/betting/bet_controls.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/game/leave_game.h"
+#include "slotgame/shell/tutorial_statement_recorder.h"
 #include "support/fakes.h"
 #include "tutorial/settings/sequence_lamps_content.h"
 #include "tutorial/steps/teaching_pet_level_upgrade_handler.h"
@@ -71,6 +72,12 @@ class GamblingFacade : public Fake<GameLogic::LittlePirrinGame::GamblingFacade> 
  public:
   using Fake::Fake;
   void StartDrawWheelAward() override { Note_("StartDrawWheelAward"); }
+};
+
+class TutorialStatementRecorder : public Fake<GameLogic::LittlePirrinGame::TutorialStatementRecorder> {
+ public:
+  using Fake::Fake;
+  void RecordStatement() override { Note_("RecordStatement"); }
 };
 
 // The check-out whose intimacy bar stops when the test says so.
@@ -165,6 +172,7 @@ inline void BindSlotGameStepFakes(Engine::DI::Kernel& k,
   BindSlotGame<Slot::BlockadeStartPresenter, BlockadeStartPresenter>(k, recorder);
   BindSlotGame<Slot::DrawerSwitchHandler, DrawerSwitchHandler>(k, recorder);
   BindSlotGame<Slot::GamblingFacade, GamblingFacade>(k, recorder);
+  BindSlotGame<Slot::TutorialStatementRecorder, TutorialStatementRecorder>(k, recorder);
   BindSlotGame<Rewards::OpenAwardBoxHandler, OpenAwardBoxHandler>(k, recorder);
   BindSlotGame<Rewards::TreasureBoxPanelPresenter, TreasureBoxPanelPresenter>(k, recorder);
   BindSlotGame<Rewards::PetLevelUpPanelPresenter, PetLevelUpPanelPresenter>(k, recorder);

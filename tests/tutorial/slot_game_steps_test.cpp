@@ -51,8 +51,9 @@ TEST_F(SlotGameStepsTest, TheTouchStepsMakeTheirCallsInOrder) {
   EXPECT_TRUE(steps.rig.Get<Engine::Console>()->Contains("bet step"));
 }
 
-// The spin starts on the touch with the scripted drawer; the step ends 7 seconds later.
-TEST_F(SlotGameStepsTest, GoSpinsTheScriptedDrawerAndEndsSevenSecondsLater) {
+// The spin starts on the touch with the scripted drawer; 7 seconds later the game is recorded and the step
+// ends.
+TEST_F(SlotGameStepsTest, GoSpinsTheScriptedDrawerAndRecordsTheGameSevenSecondsLater) {
   steps.Play("Go", true);
   ASSERT_TRUE(steps.PressTouch());
   EXPECT_EQ(steps.rig.Calls(),
@@ -60,8 +61,10 @@ TEST_F(SlotGameStepsTest, GoSpinsTheScriptedDrawerAndEndsSevenSecondsLater) {
   EXPECT_FALSE(steps.rig.Shown(StepTestRig::kTouch));
   steps.Update(6.99f);
   EXPECT_EQ(steps.ended, 0);
+  EXPECT_EQ(steps.rig.Calls(), Strings{});
   steps.Update(0.02f);
   EXPECT_EQ(steps.ended, 1);
+  EXPECT_EQ(steps.rig.Calls(), Strings{"TutorialStatementRecorder.RecordStatement"});
 }
 
 // One "EnterTreasureBox" then three "TreasureBox": boxes 0, 1 and 2, and the index then stays at 3.

@@ -18,6 +18,7 @@
 #include "slotgame/betting/bet_controls.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/game/leave_game.h"
+#include "slotgame/shell/tutorial_statement_recorder.h"
 #include "tutorial/settings/sequence_lamps_content.h"
 #include "tutorial/steps/teaching_pet_level_upgrade_handler.h"
 #include "tutorial/tutorial_room_setters.h"
@@ -48,6 +49,7 @@ void GoTeachingStep::OnPress_() {
   eventInvoker_->Invoke(
       [this] {
         Close_();
+        statementRecorder_->RecordStatement();
         End_();
       },
       kWheelDuration);

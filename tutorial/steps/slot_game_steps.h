@@ -18,6 +18,7 @@ class DrawerSwitchHandler;
 class GamblingFacade;
 class IncreaseAllPresenter;
 class ResetLittlePirrinGameFacade;
+class TutorialStatementRecorder;
 }  // namespace GameLogic::LittlePirrinGame
 namespace GameLogic::PetRoomSystem {
 class ApparelSpecialAwardCardPresenter;
@@ -97,22 +98,25 @@ class BetTeachingStep : public PressTeachingStep {
 };
 ENGINE_DI_FACTORY_DECL(BetTeachingStep)
 
-// "Go": the touch spins with the scripted drawer; the step ends when the wheel has had its 7 seconds.
+// "Go": the touch spins with the scripted drawer; when the wheel has had its 7 seconds the scripted game is
+// over: its recording opens the check-out, and the step ends.
 class GoTeachingStep : public TimedPressTeachingStep {
  public:
   static constexpr float kWheelDuration = 7.0f;
-  using Inject =
-      Engine::DI::Deps<LittlePirrinGame::DrawerSwitchHandler, LittlePirrinGame::GamblingFacade,
-                       GameFramework::Timer::EventInvoker, TeachingElementDisplayHandler, TouchUIPresenter>;
+  using Inject = Engine::DI::Deps<LittlePirrinGame::DrawerSwitchHandler, LittlePirrinGame::GamblingFacade,
+                                  GameFramework::Timer::EventInvoker, TeachingElementDisplayHandler,
+                                  TouchUIPresenter, LittlePirrinGame::TutorialStatementRecorder>;
   GoTeachingStep(std::shared_ptr<LittlePirrinGame::DrawerSwitchHandler> drawerSwitchHandler,
                  std::shared_ptr<LittlePirrinGame::GamblingFacade> gamblingFacade,
                  std::shared_ptr<GameFramework::Timer::EventInvoker> eventInvoker,
                  std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
-                 std::shared_ptr<TouchUIPresenter> touchUIPresenter)
+                 std::shared_ptr<TouchUIPresenter> touchUIPresenter,
+                 std::shared_ptr<LittlePirrinGame::TutorialStatementRecorder> statementRecorder)
       : TimedPressTeachingStep(Press::Touch, std::move(displayHandler), std::move(touchUIPresenter), nullptr,
                                std::move(eventInvoker)),
         drawerSwitchHandler_(std::move(drawerSwitchHandler)),
-        gamblingFacade_(std::move(gamblingFacade)) {}
+        gamblingFacade_(std::move(gamblingFacade)),
+        statementRecorder_(std::move(statementRecorder)) {}
 
  protected:
   void OnPress_() override;
@@ -120,6 +124,7 @@ class GoTeachingStep : public TimedPressTeachingStep {
  private:
   std::shared_ptr<LittlePirrinGame::DrawerSwitchHandler> drawerSwitchHandler_;
   std::shared_ptr<LittlePirrinGame::GamblingFacade> gamblingFacade_;
+  std::shared_ptr<LittlePirrinGame::TutorialStatementRecorder> statementRecorder_;
 };
 ENGINE_DI_FACTORY_DECL(GoTeachingStep)
 

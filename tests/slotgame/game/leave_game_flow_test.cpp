@@ -12,8 +12,10 @@
 #include "engine/ui/selectables.h"
 #include "framework/animators/rotation_components.h"
 #include "network/commands/quest_commands.h"
+#include "network/holders/protocol_holders.h"
 #include "network/protocol/web_url.h"
 #include "network/records/quest_records.h"
+#include "petroom/increase_pet_intimacy_holder.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/levelup/pet_level_up_panel.h"
 #include "rewards/treasure/treasure_box_check_out.h"
@@ -25,6 +27,7 @@
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
 #include "slotgame/shell/little_pirrin_game_result.h"
 #include "slotgame/shell/statement_setter.h"
+#include "slotgame/shell/tutorial_statement_recorder.h"
 #include "support/losing_proxy.h"
 
 namespace SlotGameTest {
@@ -244,6 +247,37 @@ TEST_F(SlotGameEnding, ALostCountAnswerStopsTheChainUntilThePanelClosesThenTheGa
   EXPECT_EQ(ServerCounts(), Counts());
   EXPECT_EQ(ServerScores(), Scores());
   EXPECT_EQ(DailyCleared(), "1");
+}
+
+// The tutorial's end of its game: the score for the check-out and today's count at once, the counts on the
+// server before the scores are sent, then the cat's gain and the check-out; a second end meanwhile starts
+// nothing.
+TEST_F(SlotGameEnding, TheTutorialsEndRecordsCountsThenScoresThenTheGainAndOpensTheCheckOut) {
+  TestSupport::LosingFirstAnswerProxy proxy(runner->ServerBaseAddress(), "/Player/AddAwardCountRecord");
+  Get<GameNetwork::WebURL>()->SetWebUrl(proxy.Base());
+  Won(Scores(), Counts(), 10);
+  Get<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder>()->AddIntimacy(5);
+  auto tutorialEnd = Get<TutorialStatementRecorder>();
+  tutorialEnd->RecordStatement();
+  EXPECT_EQ(Get<GameLogic::RewardSystem::BeforeStatementPetStateHolder>()->GetIncreasePetIntimacy(), 350);
+  EXPECT_EQ(DailyCleared(), "1");
+  // The counts' answer is lost: the scores wait for it and the check-out stays closed.
+  Frames(120);
+  EXPECT_TRUE(Shown("NetworkPanelView/networkMessagePanel_"));
+  EXPECT_TRUE(tutorialEnd->IsRecording());
+  EXPECT_FALSE(Shown("GameCheckOutView"));
+  tutorialEnd->RecordStatement();
+  EXPECT_EQ(DailyCleared(), "1");
+  ASSERT_EQ(Click("NetworkPanelView/networkMessagePanel_/confirmBtn_"), Engine::UI::ClickResult::Clicked);
+  auto petState = Get<GameNetwork::AddPlayerPetIntimacyProtocolHolder>();
+  for (int frame = 0; frame < 600 && (tutorialEnd->IsRecording() || petState->GetPetIntimacy() != 6); ++frame)
+    Frames(1);
+  EXPECT_FALSE(tutorialEnd->IsRecording());
+  EXPECT_TRUE(Shown("GameCheckOutView"));
+  EXPECT_EQ(petState->GetPetIntimacy(), 6);  // the start's 1 and the gain
+  EXPECT_EQ(ServerCounts(), Counts());
+  EXPECT_EQ(ServerScores(), Scores());
+  EXPECT_EQ(results, 0);  // the ordinary leave's result is not handed on
 }
 
 // The check-out's exit runs the exit flow once per recorded game, however often it (or the statement's end)
