@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "facilities/facility/facility_mode.h"
+#include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/timer/timers.h"
 #include "rewards/treasure/treasure_box_check_out.h"
@@ -260,11 +261,14 @@ TEST_F(MainSceneBuildTest, TheMiniGameShellHoldsItsCameraCanvasAndCatWithTheBloc
 
 TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   auto kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
+  auto recorder = kernel->Get<GameFramework::CallRecorder>();
   auto procedure = kernel->Get<GameUI::SceneBuilderProcedure>();
   ASSERT_TRUE(procedure->IsSetUp());
   auto popUp = kernel->Get<GameLogic::LittlePirrinGame::ILoveAwardView>();
   popUp->Play();
+  recorder->Clear();
   procedure->OnUpdate(0.25f);
+  EXPECT_EQ(recorder->Calls(), Strings{});
   // The gold pop-up is ticked too: it closes after its clip.
   auto& popUpView = dynamic_cast<GameFramework::SceneObjectViewBase&>(*popUp);
   EXPECT_TRUE(popUpView.IsActive());
