@@ -46,9 +46,7 @@ void TutorialStatementRecorder::RecordBeforeStatementScore_() {
   beforeStatementPetStateHolder_->SetIncreasePetIntimacy(feedAwardScoreRecorder_->GetTotalAwardScore());
 }
 
-void TutorialStatementRecorder::OnAwardCountRecorded_() {
-  lampScoreRecorder_->RecordToServer();
-}
+void TutorialStatementRecorder::OnAwardCountRecorded_() { lampScoreRecorder_->RecordToServer(); }
 
 void TutorialStatementRecorder::OnAwardScoreRecorded_() {
   recording_ = false;

@@ -24,13 +24,11 @@ namespace GameLogic::LittlePirrinGame {
 
 class TutorialStatementRecorder {
  public:
-  using Inject = Engine::DI::Deps<AchievementSystem::FeedAwardScoreRecorder,
-                                  RewardSystem::BeforeStatementPetStateHolder,
-                                  AchievementSystem::IDailyLevelClearedRecordLocalCSVHolder,
-                                  AchievementSystem::RecordFeedAwardCountHandler,
-                                  AchievementSystem::LampScoreRecorder,
-                                  PetRoomSystem::PetRoomInfoConditionalCommandTrigger,
-                                  RewardSystem::StatementPresenter>;
+  using Inject =
+      Engine::DI::Deps<AchievementSystem::FeedAwardScoreRecorder, RewardSystem::BeforeStatementPetStateHolder,
+                       AchievementSystem::IDailyLevelClearedRecordLocalCSVHolder,
+                       AchievementSystem::RecordFeedAwardCountHandler, AchievementSystem::LampScoreRecorder,
+                       PetRoomSystem::PetRoomInfoConditionalCommandTrigger, RewardSystem::StatementPresenter>;
   TutorialStatementRecorder(
       std::shared_ptr<AchievementSystem::FeedAwardScoreRecorder> feedAwardScoreRecorder,
       std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementPetStateHolder,

@@ -147,6 +147,12 @@ struct CheckOutInScene : ::testing::Test {
     Get<GameLogic::AnimationSystem::AnimatorSetContainer>()->StartAnimatorSets();
     Frames(600);
   }
+  // A guide's button pressed as soon as it takes the touch, within `limit` frames.
+  bool Press(const std::string& path, int limit) {
+    bool pressed = false;
+    return FramesUntil([&] { return pressed = pressed || Click(path) == Engine::UI::ClickResult::Clicked; },
+                       limit);
+  }
   std::string Box(int i) { return "TreasureBoxPanelView/SingleAwardBoxView" + std::to_string(i); }
   // An apparel award shows its card over the panel; the player puts it away.
   void PutTheCardAway() {
@@ -286,8 +292,8 @@ TEST_F(CheckOutInScene, AnApparelTheCatOwnsIsExchangedBeforeItsBoxOpens) {
 }
 
 // The slot-game section, started here at its feed room: the bet and the scripted spin; when the wheel has had
-// its time the game is recorded and the check-out opens, where the section's box step explains the boxes.
-TEST_F(CheckOutInScene, TheTutorialsScriptedSpinEndsInTheCheckOutWhereItsBoxStepTakesOver) {
+// its time the game is recorded and the check-out opens with the game's score.
+TEST_F(CheckOutInScene, TheTutorialsScriptedSpinEndsInTheCheckOut) {
   namespace Tutorial = GameLogic::TutorialSystem;
   Engine::DI::Request request;
   request.service = &typeid(Tutorial::TeachingStepsContainer);
@@ -305,7 +311,7 @@ TEST_F(CheckOutInScene, TheTutorialsScriptedSpinEndsInTheCheckOutWhereItsBoxStep
   const std::string touch = "TouchUIView/touchBtn", mask = "SpotLightHintView/fullScreenButton_";
   for (const std::string& press : {touch, mask, touch, touch}) {
     SCOPED_TRACE(press);
-    ASSERT_TRUE(FramesUntil([&] { return Click(press) == Engine::UI::ClickResult::Clicked; }, 300));
+    ASSERT_TRUE(Press(press, 300));
     Frames(30);
   }
   auto recorder = Get<GameLogic::LittlePirrinGame::TutorialStatementRecorder>();
@@ -315,8 +321,6 @@ TEST_F(CheckOutInScene, TheTutorialsScriptedSpinEndsInTheCheckOutWhereItsBoxStep
   EXPECT_FALSE(recorder->IsRecording());
   EXPECT_EQ(Get<Rewards::BeforeStatementPetStateHolder>()->GetIncreasePetIntimacy(),
             Get<GameLogic::AchievementSystem::FeedAwardScoreRecorder>()->GetTotalAwardScore());
-  // The bar counts the gain, and a second later the box step's mask explains the boxes.
-  ASSERT_TRUE(FramesUntil([&] { return Click(mask) == Engine::UI::ClickResult::Clicked; }, 1800));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "network/protocol/web_url.h"
 #include "network/records/quest_records.h"
 #include "petroom/increase_pet_intimacy_holder.h"
+#include "petroom/intimacy/pet_room_info_conditional_command_trigger.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/levelup/pet_level_up_panel.h"
 #include "rewards/treasure/treasure_box_check_out.h"
@@ -268,12 +269,15 @@ TEST_F(SlotGameEnding, TheTutorialsEndRecordsCountsThenScoresThenTheGainAndOpens
   EXPECT_FALSE(Shown("GameCheckOutView"));
   tutorialEnd->RecordStatement();
   EXPECT_EQ(DailyCleared(), "1");
+  bool gainSent = false;
+  Get<GameLogic::PetRoomSystem::PetRoomInfoConditionalCommandTrigger>()->RegisterOnTriggerEndEvent(
+      [&] { gainSent = true; });
   ASSERT_EQ(Click("NetworkPanelView/networkMessagePanel_/confirmBtn_"), Engine::UI::ClickResult::Clicked);
-  auto petState = Get<GameNetwork::AddPlayerPetIntimacyProtocolHolder>();
-  for (int frame = 0; frame < 600 && (tutorialEnd->IsRecording() || petState->GetPetIntimacy() != 6); ++frame)
-    Frames(1);
+  for (int frame = 0; frame < 600 && !(gainSent && Shown("GameCheckOutView")); ++frame) Frames(1);
   EXPECT_FALSE(tutorialEnd->IsRecording());
+  EXPECT_TRUE(gainSent);
   EXPECT_TRUE(Shown("GameCheckOutView"));
+  auto petState = Get<GameNetwork::AddPlayerPetIntimacyProtocolHolder>();
   EXPECT_EQ(petState->GetPetIntimacy(), 6);  // the start's 1 and the gain
   EXPECT_EQ(ServerCounts(), Counts());
   EXPECT_EQ(ServerScores(), Scores());
