@@ -8,7 +8,6 @@
 #include "engine/container/kernel.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
-#include "framework/call_recorder.h"
 #include "framework/files/csv_table_loader.h"
 #include "shop/additional_drawer_setter.h"
 #include "slotgame/award/award_drawer.h"
@@ -25,6 +24,7 @@
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_modules.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "support/call_recorder.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ std::shared_ptr<Engine::DI::Kernel> AwardKernel() {
   kernel->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(1));
   // The lamp converters draw from the scene's runtime.
   kernel->Bind<Engine::Runtime>().ToConstant(std::make_shared<Engine::Runtime>(nullptr, 1));
-  kernel->Bind<GameFramework::CallRecorder>().ToConstant(std::make_shared<GameFramework::CallRecorder>());
+  kernel->Bind<TestSupport::CallRecorder>().ToConstant(std::make_shared<TestSupport::CallRecorder>());
   kernel->Bind<Feed::LampBaseRatioSetting>().ToConstant(std::make_shared<Feed::LampBaseRatioSetting>());
   kernel->Bind<Feed::BetNumberPresenter>().ToSelf().InSingletonScope();
   kernel->Bind<Feed::BetRatioPresenter>().ToSelf().InSingletonScope();

@@ -17,7 +17,6 @@
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
-#include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/statemachine/state_machine.h"
 #include "shop/item_kinds.h"
@@ -32,6 +31,7 @@
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/little_pirrin_game_procedure.h"
 #include "slotgame/shell/game_system_shell.h"
+#include "support/call_recorder.h"
 #include "tests/support/main_scene_runner.h"
 
 namespace {

@@ -30,7 +30,6 @@
 #include "framework/audio/audio_modules.h"
 #include "framework/localization/localization_module.h"
 #include "game/application/application_quit.h"
-#include "game/call_recorder_module.h"
 #include "game/composition_roots.h"
 #include "game/definitions/game_definition_data_loader_module.h"
 #include "game/facility_edit_scene_module.h"
@@ -131,14 +130,12 @@
 namespace CatGame {
 namespace {
 
-// The modules both scenes hold: the platform, the call log the tests' fakes write into, the connection
-// panel's logic, what the login steps take of the features, files and texts, the protocol layer and the
-// connection panel.
+// The modules both scenes hold: the platform, the connection panel's logic, what the login steps take of
+// the features, files and texts, the protocol layer and the connection panel.
 void AddSharedModules(Engine::GameObject& root, const SceneSettings& settings) {
   root.AddComponent<PlatformModule>(settings.httpTransport, settings.analytics, settings.facebook,
                                     settings.signInWithApple, settings.googleAds, settings.vungleAds,
                                     settings.storePurchase, settings.shareSheet);
-  root.AddComponent<CallRecorderModule>();
   root.AddComponent<GameUI::NetworkConnectionModule>();
   root.AddComponent<GameLogic::PetSlotSystem::SelectPetContentModule>();
   root.AddComponent<GameLogic::ApparelSystem::ApparelLoginModule>();
@@ -325,7 +322,6 @@ void BuildFacilityEditScene(Engine::Runtime& runtime, const SceneSettings& setti
   root.AddComponent<PlatformModule>(settings.httpTransport, settings.analytics, settings.facebook,
                                     settings.signInWithApple, settings.googleAds, settings.vungleAds,
                                     settings.storePurchase, settings.shareSheet);
-  root.AddComponent<CallRecorderModule>();
   root.AddComponent<GameFramework::IOModule>();
   GameNetwork::ProtocolLayerModule::Settings protocol;
   if (!settings.serverBaseAddress.empty()) protocol.serverBaseAddress = settings.serverBaseAddress;

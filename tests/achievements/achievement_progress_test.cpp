@@ -308,7 +308,7 @@ class RecordingFunctionButton : public TestSupport::Fake<GameLogic::PetRoomSyste
 };
 
 TEST_F(Progress, TheStatusCheckMarksTheTabsWithAClaimableRowAndTheButtonWhileAnyIsMarked) {
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto checker = Checker();
   A::AchievementNewHintHandler hints(checker, std::make_shared<RecordingAchievementHandler>(recorder),
                                      std::make_shared<RecordingFunctionButton>(recorder));

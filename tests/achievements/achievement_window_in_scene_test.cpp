@@ -16,10 +16,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
-#include "framework/call_recorder.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "shop/draw_goods_setting_table.h"
 #include "support/achievement_window_rig.h"
+#include "support/call_recorder.h"
 #include "support/main_scene_runner.h"
 #include "support/shop_fakes.h"
 #include "ui/allocation/allocation_tip_presenter.h"
@@ -320,7 +320,7 @@ TEST_F(AchievementWindowInScene, ADrawAwardDrawsACatAtOnceAndApparelOrTenDrawsFo
   auto table = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>(std::vector<DrawGoodsSetting>{
       DrawGoodsSetting{11000, "apparel", 3001, 3002, 0, GaShaPonType::DiamondDrawApparel, {}, {}, {}},
       DrawGoodsSetting{11100, "cat", 3003, 3003, 0, GaShaPonType::DiamondDrawPet, {}, {}, {}}});
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto performer = std::make_shared<TestSupport::FakePurchaseDrawStorePerformer>(recorder);
   A::AchievementDrawAwardProcessor processor(
       table, performer, Rig().Get<GameUI::AllocationTipPresenter>(),

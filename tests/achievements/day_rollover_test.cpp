@@ -106,7 +106,7 @@ struct DayRollover : ::testing::Test {
     EXPECT_EQ(adMob->GetCurrentRemainWatchAmount(), 3);
   }
 
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<TestSupport::RecordingNewDateInvoker> invoker =
       std::make_shared<TestSupport::RecordingNewDateInvoker>(recorder);
   std::shared_ptr<ScriptedDays> days;

@@ -17,7 +17,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "facilities/facility/facility_mode.h"
-#include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/timer/timers.h"
 #include "rewards/treasure/treasure_box_check_out.h"
@@ -30,6 +29,7 @@
 #include "slotgame/shell/love_award_view.h"
 #include "slotgame/views/feed_room_panel_views.h"
 #include "support/main_scene_runner.h"
+#include "support/scene_call_log.h"
 #include "ui/scene_builder_procedure.h"
 
 namespace fs = std::filesystem;
@@ -261,7 +261,7 @@ TEST_F(MainSceneBuildTest, TheMiniGameShellHoldsItsCameraCanvasAndCatWithTheBloc
 
 TEST_F(MainSceneBuildTest, TheBuildsProcedureTicksTheAnimatedViewsInItsOrder) {
   auto kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
-  auto recorder = kernel->Get<GameFramework::CallRecorder>();
+  auto recorder = TestSupport::BindSceneCallLog(Rt());
   auto procedure = kernel->Get<GameUI::SceneBuilderProcedure>();
   ASSERT_TRUE(procedure->IsSetUp());
   auto popUp = kernel->Get<GameLogic::LittlePirrinGame::ILoveAwardView>();

@@ -157,7 +157,7 @@ TEST(PetApparelInitializer, TakesTheServersWornSetsOfRoomCatsAndDressesEveryCatI
                      {4, 1, 0, 0, 0, {-1, -1, -1, -1, -1, -1}}};
   list->SetPetList(reply);
   for (int id : {3, 8, 4}) worn->AddPet(id);
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto updater = std::make_shared<TestSupport::FakePetCustomizeApparelUpdater>(recorder);
   struct Room : GameLogic::PetRoomSystem::PetRoomModel {
     Room() : PetRoomModel(nullptr) {}

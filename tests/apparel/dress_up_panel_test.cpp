@@ -101,7 +101,7 @@ class WornSet : public Apparel::IPetApparelInfoTempHolder {
 // Dresses nothing: records the wear and keeps the worn set as the real one would.
 class Updater : public TestSupport::Fake<Apparel::PetCustomizeApparelUpdater> {
  public:
-  Updater(std::shared_ptr<GameFramework::CallRecorder> recorder, std::shared_ptr<WornSet> worn)
+  Updater(std::shared_ptr<TestSupport::CallRecorder> recorder, std::shared_ptr<WornSet> worn)
       : Fake(std::move(recorder)), worn_(std::move(worn)) {}
   void SetPetApparel(const Apparel::IPetApparelDefine& define, ApparelType type) override {
     NoteCall_("SetPetApparel", define.GetApparelId(), static_cast<int>(type));
@@ -206,7 +206,7 @@ struct Panel : ::testing::Test {
   }
 
   Engine::Runtime runtime;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameLogic::PetSlotSystem::SelectPetContent> selection =
       std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>();
   std::shared_ptr<Apparel::ApparelRoomSettingTable> settings =

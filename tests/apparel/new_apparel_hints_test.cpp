@@ -151,7 +151,7 @@ TEST_F(NewApparelHints, WearingAnOutfitClearsItsPiecesForTheSelectedCatAndRefres
     handler->AddNewApparelInData(3, slot, id);
   auto selection = std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>();
   selection->SetSelectPetId(3);
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   Apparel::OutfitDefinition outfit;
   outfit.outfitHeadId = 12000;
   outfit.outfitEyesId = 22000;

@@ -116,7 +116,7 @@ struct OutfitPage : ::testing::Test {
 
   Engine::Runtime runtime;
   std::shared_ptr<Engine::DI::Kernel> kernel = std::make_shared<Engine::DI::Kernel>();
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<DressUpper> dressUpper = std::make_shared<DressUpper>(recorder);
   std::shared_ptr<Apparel::OutfitDefinitionTable> table = std::make_shared<Apparel::OutfitDefinitionTable>();
   std::shared_ptr<GameLogic::PetSlotSystem::SelectPetContent> selection =

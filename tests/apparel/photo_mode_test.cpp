@@ -156,7 +156,7 @@ class Hint : public TestSupport::Fake<Apparel::ScreenShotPresenter> {
 };
 
 TEST(ScreenShotAwardHandler, TheFirstSharePressOfADayClosesTheModeAndPaysThreeDiamondsOnce) {
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto holder = std::make_shared<Apparel::DailyScreenShotAwardLocalTxtHolder>(
       std::make_shared<Apparel::DailyScreenShotAwardLocalTempReader>());
   Apparel::ScreenShotAwardHandler handler(holder, std::make_shared<Hint>(recorder),

@@ -21,7 +21,6 @@
 #include "engine/core/transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
-#include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/logging/loggers.h"
@@ -32,6 +31,7 @@
 #include "petroom/views/composite_pet_view_container.h"
 #include "petroom/views/pet_presenter.h"
 #include "support/main_scene_runner.h"
+#include "support/scene_call_log.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ struct BubbleGameFlowTest : ::testing::Test {
     Frames(120);
     TestSupport::AnswerDownload(Rt());
     kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
-    recorder = kernel->Get<GameFramework::CallRecorder>();
+    recorder = TestSupport::BindSceneCallLog(Rt());
     recorder->KeepAcrossFrames(true);
     recorder->Clear();
     log->Clear();
@@ -120,7 +120,7 @@ struct BubbleGameFlowTest : ::testing::Test {
   std::ostringstream status;
   std::shared_ptr<Logging::MemoryLogger> log = std::make_shared<Logging::MemoryLogger>();
   std::shared_ptr<Engine::DI::Kernel> kernel;
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
 };
 
 // A busy cat always talks: its line shows, a tap ends the game, and the day's first game at level 2 pays the

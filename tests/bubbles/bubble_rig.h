@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "bubbles/pet_bubble_presenter.h"
-#include "framework/call_recorder.h"
 #include "network/records/pet_records.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petslots/selecting/select_pet_credit_presenter.h"
 #include "petslots/selecting/select_pet_credit_view.h"
+#include "support/call_recorder.h"
 #include "support/fakes.h"
 
 namespace BubbleTest {
 
 using Strings = std::vector<std::string>;
-using Recorder = std::shared_ptr<GameFramework::CallRecorder>;
+using Recorder = std::shared_ptr<TestSupport::CallRecorder>;
 
 class RecordingSelectPetCreditView : public GameLogic::PetSlotSystem::ISelectPetCreditView {
  public:

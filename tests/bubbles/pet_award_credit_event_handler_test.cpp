@@ -114,7 +114,7 @@ struct CoinBubbles : ::testing::Test, TestSupport::LocalServerRig {
   GameFramework::DateTime Due(int petId) { return store->GetPetAwardCreditStatus(petId).remainUpdateTime; }
 
   const GameFramework::DateTime kStart = GameFramework::MakeDateTime(2024, 3, 9, 10, 0, 0);
-  BubbleTest::Recorder recorder = std::make_shared<GameFramework::CallRecorder>();
+  BubbleTest::Recorder recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<Engine::FakeClock> clock = std::make_shared<Engine::FakeClock>(
       std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
   std::shared_ptr<Engine::Runtime> runtime = std::make_shared<Engine::Runtime>(clock);

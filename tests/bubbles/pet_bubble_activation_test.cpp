@@ -33,7 +33,7 @@ struct Activation : ::testing::Test {
     return calls;
   }
 
-  BubbleTest::Recorder recorder = std::make_shared<GameFramework::CallRecorder>();
+  BubbleTest::Recorder recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameLogic::PetRoomSystem::PetInRoomAmountSetting> amount =
       std::make_shared<GameLogic::PetRoomSystem::PetInRoomAmountSetting>();
   std::shared_ptr<PetBubbleActivator> activator = std::make_shared<PetBubbleActivator>(

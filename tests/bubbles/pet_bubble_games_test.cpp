@@ -100,7 +100,7 @@ class ScriptedGame : public IPetBubbleGame {
 };
 
 TEST(BubbleGameHandler, StartsTheDrawnGameAndCountsOnlyASuccessAfterTheEndListener) {
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto talking = std::make_shared<ScriptedGame>(Type::TalkingGame, recorder);
   auto watching = std::make_shared<ScriptedGame>(Type::WatchingGame, recorder);
   auto daily = std::make_shared<TestSupport::FakeDailyPetBubbleGameLocalTxtHolder>();

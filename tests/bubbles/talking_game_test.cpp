@@ -88,7 +88,7 @@ struct TalkingGameTest : ::testing::Test {
     Engine::Random same(7u);
     for (int i = 0; i < 2; ++i) sounds.push_back("Sound(" + std::to_string(same.Range(0, 13)) + ")");
   }
-  Recorder recorder = std::make_shared<GameFramework::CallRecorder>();
+  Recorder recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<RecordingTouchView> touchView = std::make_shared<RecordingTouchView>(recorder);
   std::shared_ptr<Bubbles::PetBubbleTalkingGame> game;
   Strings sounds;

@@ -1,4 +1,4 @@
-#include "framework/call_recorder.h"
+#include "support/call_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 
 #include "support/recording_services.h"
 
-using GameFramework::CallRecorder;
+using TestSupport::CallRecorder;
 using Calls = std::vector<std::string>;
 
 namespace {
 
-class Ticker : public GameFramework::RecordingLoopService {
+class Ticker : public TestSupport::RecordingLoopService {
  public:
   explicit Ticker(std::shared_ptr<CallRecorder> recorder)
       : RecordingLoopService("Ticker", std::move(recorder)) {}

@@ -26,8 +26,8 @@
 
 namespace {
 
-using GameFramework::CallRecorder;
 using GameFramework::KernelInitializer;
+using TestSupport::CallRecorder;
 using Strings = std::vector<std::string>;
 
 // A module that records its load and whether it had the container by then.

@@ -84,7 +84,7 @@ struct MainGameLoopTest : ::testing::Test {
   }
   Engine::Runtime runtime;
   Engine::DI::Kernel kernel;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameFramework::MainGameLoop> loop;
 };
 
@@ -125,7 +125,7 @@ TEST_F(MainGameLoopTest, ProceduresAreSingleInstancesOfTheContainer) {
 // In the login scene the login procedure ticks the connection panel, after the scene preload.
 TEST(LoginProcedure, TicksTheScenePreloadThenTheConnectionPanel) {
   Engine::DI::Kernel kernel;
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   RootTest::BindRecorderAndPanel(kernel, recorder);
   RootTest::BindRecordingLoginServices(kernel, recorder);
   RootTest::BindLoginSceneAnalytics(kernel, recorder);

@@ -16,7 +16,6 @@
 #include "engine/core/runtime.h"
 #include "engine/services/analytics.h"
 #include "framework/application_folders.h"
-#include "framework/call_recorder.h"
 #include "framework/definitions/game_definition_loading.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/kernel/scene_module.h"
@@ -50,6 +49,7 @@
 #include "slotgame/little_pirrin_game_procedure.h"
 #include "support/ads_fakes.h"
 #include "support/bubble_fakes.h"
+#include "support/call_recorder.h"
 #include "support/fakes.h"
 #include "support/quiet_simple_tip.h"
 #include "support/shipped_texts.h"
@@ -77,7 +77,7 @@ class MemorySink : public Logging::Logger {
 // Records what the connection panel is asked to show.
 class RecordingPanelView : public GameUI::INetworkPanelView {
  public:
-  explicit RecordingPanelView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingPanelView(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   Engine::Subscription RegisterCloseNetworkMessageEvent(std::function<void()>) override { return {}; }
   void ShowTouchBlock() override { recorder_->Record("Panel.ShowTouchBlock"); }
@@ -87,14 +87,14 @@ class RecordingPanelView : public GameUI::INetworkPanelView {
   void ShowMessageConfirmPanel(const std::string&) override {}
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // The login scene's controller as the login procedure sees it: records its set-up, and lets a test
 // press the login button.
 class RecordingLoginSceneFacade : public GameNetwork::ILoginSceneFacade {
  public:
-  explicit RecordingLoginSceneFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingLoginSceneFacade(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SetUp() override { recorder_->Record("LoginSceneFacade.SetUp"); }
   Engine::Subscription RegisterOnPlayerClickLoginButtonEvent(std::function<void()> action) override {
@@ -103,13 +103,13 @@ class RecordingLoginSceneFacade : public GameNetwork::ILoginSceneFacade {
   void RaisePlayerClickLoginButton() { onPlayerClickLoginButton_.Invoke(); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   Engine::SingleListener<> onPlayerClickLoginButton_;
 };
 
 class RecordingLoadSceneHandler : public GameNetwork::ILoadSceneHandler {
  public:
-  explicit RecordingLoadSceneHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingLoadSceneHandler(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void LoadGameScene(const std::string& sceneName) override {
     recorder_->Record("LoadSceneHandler.LoadGameScene(" + sceneName + ")");
@@ -125,13 +125,13 @@ class RecordingLoadSceneHandler : public GameNetwork::ILoadSceneHandler {
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   Engine::SingleListener<> onLoaded_;
 };
 
 // Both recording stand-ins of the login procedure's services.
 inline void BindRecordingLoginServices(Engine::DI::Kernel& kernel,
-                                       const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+                                       const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   kernel.Bind<GameNetwork::ILoginSceneFacade>().ToConstant(
       std::make_shared<RecordingLoginSceneFacade>(recorder));
   kernel.Bind<GameNetwork::ILoadSceneHandler>().ToConstant(
@@ -147,19 +147,19 @@ class NoPetRoomBlock : public GameUI::IPetRoomBlock {
 // Records the definition load that the slot game's procedure runs first.
 class RecordingDefinitionLoader : public GameFramework::IGameDefinitionLoader {
  public:
-  explicit RecordingDefinitionLoader(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingDefinitionLoader(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SetUp() override { recorder_->Record("GameDefinitionLoader.SetUp"); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // The scene build's procedure as a recording fake: these tests are about the main loop's order, not the
 // scene build (which needs the main scene's views).
 class RecordingSceneBuilderProcedure : public GameUI::SceneBuilderProcedure {
  public:
-  explicit RecordingSceneBuilderProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingSceneBuilderProcedure(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : SceneBuilderProcedure(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
         recorder_(std::move(recorder)) {}
 
@@ -170,7 +170,7 @@ class RecordingSceneBuilderProcedure : public GameUI::SceneBuilderProcedure {
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // The slot game's procedure as a recording fake that still loads the tables first: these tests are about
@@ -178,7 +178,7 @@ class RecordingSceneBuilderProcedure : public GameUI::SceneBuilderProcedure {
 class RecordingLittlePirrinGameProcedure : public GameLogic::LittlePirrinGame::LittlePirrinGameProcedure {
  public:
   RecordingLittlePirrinGameProcedure(std::shared_ptr<GameFramework::IGameDefinitionLoader> loader,
-                                     std::shared_ptr<GameFramework::CallRecorder> recorder)
+                                     std::shared_ptr<TestSupport::CallRecorder> recorder)
       : LittlePirrinGameProcedure(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   nullptr),
@@ -196,12 +196,12 @@ class RecordingLittlePirrinGameProcedure : public GameLogic::LittlePirrinGame::L
 
  private:
   std::shared_ptr<GameFramework::IGameDefinitionLoader> loader_;
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // The definition loader and the slot game's procedure that runs it, both recording.
 inline void BindRecordingDefinitionLoader(Engine::DI::Kernel& kernel,
-                                          const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+                                          const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   kernel.Bind<GameFramework::IGameDefinitionLoader>().ToConstant(
       std::make_shared<RecordingDefinitionLoader>(recorder));
   // The tables the definition loader's module binds beside it and the records read (empty here).
@@ -215,7 +215,7 @@ inline void BindRecordingDefinitionLoader(Engine::DI::Kernel& kernel,
 
 // A satisfied condition wins over the procedure module's own binding.
 inline void BindRecordingSceneBuilder(Engine::DI::Kernel& kernel,
-                                      const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+                                      const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   kernel.Bind<GameUI::SceneBuilderProcedure>()
       .ToConstant(std::make_shared<RecordingSceneBuilderProcedure>(recorder))
       .When([](const Engine::DI::Request&) { return true; });
@@ -224,7 +224,7 @@ inline void BindRecordingSceneBuilder(Engine::DI::Kernel& kernel,
 // The tips' procedure as a recording fake, for the same reason as the scene build's.
 class RecordingToolTipProcedure : public GameUI::ToolTipProcedure {
  public:
-  explicit RecordingToolTipProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingToolTipProcedure(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : ToolTipProcedure(nullptr, nullptr, nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
 
  protected:
@@ -234,11 +234,11 @@ class RecordingToolTipProcedure : public GameUI::ToolTipProcedure {
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 inline void BindRecordingToolTips(Engine::DI::Kernel& kernel,
-                                  const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+                                  const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   kernel.Bind<GameUI::ToolTipProcedure>()
       .ToConstant(std::make_shared<RecordingToolTipProcedure>(recorder))
       .When([](const Engine::DI::Request&) { return true; });
@@ -248,7 +248,7 @@ inline void BindRecordingToolTips(Engine::DI::Kernel& kernel,
 // room's features (each takes nothing: the fake never reaches them).
 class RecordingPetRoomSystemProcedure : public GameLogic::PetRoomSystem::PetRoomSystemProcedure {
  public:
-  explicit RecordingPetRoomSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingPetRoomSystemProcedure(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : RecordingPetRoomSystemProcedure(std::move(recorder), static_cast<Inject*>(nullptr)) {}
 
  protected:
@@ -259,14 +259,14 @@ class RecordingPetRoomSystemProcedure : public GameLogic::PetRoomSystem::PetRoom
 
  private:
   template <class... D>
-  RecordingPetRoomSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder,
+  RecordingPetRoomSystemProcedure(std::shared_ptr<TestSupport::CallRecorder> recorder,
                                   Engine::DI::Deps<D...>*)
       : PetRoomSystemProcedure(((void)sizeof(D*), nullptr)...), recorder_(std::move(recorder)) {}
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 inline void BindRecordingPetRoomProcedure(Engine::DI::Kernel& kernel,
-                                          const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+                                          const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   kernel.Bind<GameLogic::PetRoomSystem::PetRoomSystemProcedure>()
       .ToConstant(std::make_shared<RecordingPetRoomSystemProcedure>(recorder))
       .When([](const Engine::DI::Request&) { return true; });
@@ -275,7 +275,7 @@ inline void BindRecordingPetRoomProcedure(Engine::DI::Kernel& kernel,
 // The mini-game shell's procedure as a recording fake, for the same reason as the pet room's.
 class RecordingGameSystemProcedure : public GameLogic::GameSystem::GameSystemProcedure {
  public:
-  explicit RecordingGameSystemProcedure(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingGameSystemProcedure(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : GameSystemProcedure(nullptr, nullptr), recorder_(std::move(recorder)) {}
 
  protected:
@@ -285,7 +285,7 @@ class RecordingGameSystemProcedure : public GameLogic::GameSystem::GameSystemPro
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // No back key ever arrives; the machine has no states.
@@ -303,7 +303,7 @@ inline std::shared_ptr<GameUI::EscapeKeyManager> IdleEscapeKeyManager() {
 // The procedures of the features the main loop ticks besides the room and the slot game, as the test's
 // own recording fakes.
 inline void BindFeatureProcedureFakes(Engine::DI::Kernel& kernel,
-                                      const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+                                      const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   // What the focus holder tells the bubbles.
   TestSupport::BindFake<GameLogic::PetBubbleSystem::PetBubbleFacade, TestSupport::FakePetBubbleFacade>(
       kernel, recorder);
@@ -322,8 +322,8 @@ inline void BindFeatureProcedureFakes(Engine::DI::Kernel& kernel,
 
 // The shared recorder and a connection presenter drawing into it.
 inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
-                                 const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
-  kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+                                 const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
+  kernel.Bind<TestSupport::CallRecorder>().ToConstant(recorder);
   kernel.Bind<GameUI::NetworkConnectionPresenter>()
       .ToMethod([recorder](Engine::DI::Context&) {
         return std::make_shared<GameUI::NetworkConnectionPresenter>(
@@ -342,9 +342,9 @@ inline void BindRecorderAndPanel(Engine::DI::Kernel& kernel,
 }
 
 // The loading sequence's start, recorded.
-class RecordingLoginPresenter : public GameNetwork::ILoginPresenter, public GameFramework::RecordingService {
+class RecordingLoginPresenter : public GameNetwork::ILoginPresenter, public TestSupport::RecordingService {
  public:
-  explicit RecordingLoginPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingLoginPresenter(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : RecordingService("LoginPresenter", std::move(recorder)) {}
   void SetUp() override { Record_("SetUp"); }
 };
@@ -360,7 +360,7 @@ inline void BindIdleNetworkRecords(Engine::DI::Kernel& kernel) {
   kernel.Bind<GameNetwork::ILoginPresenter>()
       .ToMethod([](Engine::DI::Context& context) {
         return std::make_shared<RecordingLoginPresenter>(
-            context.GetKernel().Get<GameFramework::CallRecorder>());
+            context.GetKernel().Get<TestSupport::CallRecorder>());
       })
       .InSingletonScope();
   // Bound with the loading's receivers in the scene; the focus handling reads it.
@@ -392,7 +392,7 @@ inline std::vector<GameFramework::SceneModule*> AddReaderSwitchModules(Engine::R
 // set-up does, so the set-up shows in the call log there.
 class SetUpSeenSlotGameRecordSender : public GameLogic::LittlePirrinGame::ILittlePirrinGameRecordSender {
  public:
-  explicit SetUpSeenSlotGameRecordSender(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit SetUpSeenSlotGameRecordSender(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SetSender(std::shared_ptr<GameLogic::LittlePirrinGame::ILittlePirrinGameSender> sender) override {
     if (std::dynamic_pointer_cast<GameLogic::LittlePirrinGame::LittlePirrinGameSender>(sender))
@@ -401,12 +401,12 @@ class SetUpSeenSlotGameRecordSender : public GameLogic::LittlePirrinGame::ILittl
   void SendGameResult(int, const std::vector<int>&) override {}
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 class SetUpSeenCreateAccountRecordSender : public GameNetwork::ICreateAccountRecordSender {
  public:
-  explicit SetUpSeenCreateAccountRecordSender(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit SetUpSeenCreateAccountRecordSender(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SetReader(std::shared_ptr<GameNetwork::ICreateAccountSender> sender) override {
     if (std::dynamic_pointer_cast<GameNetwork::CreateAccountSender>(sender))
@@ -415,12 +415,12 @@ class SetUpSeenCreateAccountRecordSender : public GameNetwork::ICreateAccountRec
   void SendAccountID(const std::string&) override {}
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // Every family of the main scene over the engine's fake, with its switch facade.
 inline void BindMainSceneAnalytics(Engine::DI::Kernel& kernel,
-                                   const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+                                   const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   kernel.Bind<Engine::IAnalyticsService>().ToConstant(std::make_shared<Engine::FakeAnalyticsService>());
   kernel.Bind<Engine::Console>().ToConstant(std::make_shared<Engine::Console>());
   GameLogic::LittlePirrinGame::BindLittlePirrinGameAnalytics(kernel);
@@ -437,7 +437,7 @@ inline void BindMainSceneAnalytics(Engine::DI::Kernel& kernel,
 
 // The login scene's family over the engine's fake, with its switch facade.
 inline void BindLoginSceneAnalytics(Engine::DI::Kernel& kernel,
-                                    const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+                                    const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   kernel.Bind<Engine::IAnalyticsService>().ToConstant(std::make_shared<Engine::FakeAnalyticsService>());
   kernel.Bind<Engine::Console>().ToConstant(std::make_shared<Engine::Console>());
   GameNetwork::BindLoginSceneAnalytics(kernel);
@@ -461,7 +461,7 @@ class RootFixture {
     Logging::GameLogger::Initialize();
   }
   std::shared_ptr<MemorySink> sink = std::make_shared<MemorySink>();
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
 };
 
 }  // namespace RootTest

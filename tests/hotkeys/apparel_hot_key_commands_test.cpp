@@ -11,12 +11,12 @@
 #include "apparel/apparel_definition_tables.h"
 #include "apparel/apparel_initializers.h"
 #include "apparel/get_selected_pet_apparel_conditional_command_trigger.h"
-#include "framework/call_recorder.h"
 #include "petslots/select_pet_content.h"
 #include "shop/draw_goods_setting_table.h"
 #include "shop/gacha/gasha_pon_data_processor.h"
 #include "shop/gacha/gasha_pon_protocol_senders.h"
 #include "support/apparel_fakes.h"
+#include "support/call_recorder.h"
 #include "support/gacha_rig.h"
 #include "support/shop_fakes.h"
 
@@ -53,7 +53,7 @@ struct ApparelCommandRig {
     }
   }
 
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameLogic::PetSlotSystem::SelectPetContent> selection =
       std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>();
   std::shared_ptr<Apparel::ApparelDefinitionTable> definitions =

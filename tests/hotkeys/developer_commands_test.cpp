@@ -10,7 +10,6 @@
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "framework/call_recorder.h"
 #include "framework/templates/template_binding.h"
 #include "network/account/account_info.h"
 #include "network/commands/currency_commands.h"
@@ -34,6 +33,7 @@
 #include "rewards/reward_initializers.h"
 #include "support/achievement_fakes.h"
 #include "support/award_credit_store.h"
+#include "support/call_recorder.h"
 #include "support/protocol_rig.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/reward_fakes.h"
@@ -105,7 +105,7 @@ TEST(AddSelectedPetIntimacyHotKeyCommand,
      StartsTheChainFromTheCatsLevelThenClearsTheGainAndRefreshesTheMilestones) {
   namespace Room = GameLogic::PetRoomSystem;
   TestSupport::ProtocolRig rig;
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   Engine::Runtime runtime;
   TestSupport::RoomCats cats(runtime, 0);
   Engine::DI::Kernel kernel;  // the chain and the milestones as the room modules build them
@@ -119,7 +119,7 @@ TEST(AddSelectedPetIntimacyHotKeyCommand,
   kernel.Bind<Room::PetRoomLevelUIPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<Room::PetRoomPresenter>().ToSelf().InSingletonScope();
   kernel.Bind<Room::CompositePetModel>().ToSelf().InSingletonScope();
-  kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  kernel.Bind<TestSupport::CallRecorder>().ToConstant(recorder);
   TestSupport::BindFakeMileStoneFacade(kernel, recorder);
   kernel.Bind<GameLogic::PetSlotSystem::ILockPetSlotFacade>().To<TestSupport::RecordingLockPetSlotFacade>();
   auto account = std::make_shared<GameNetwork::AccountInfo>();

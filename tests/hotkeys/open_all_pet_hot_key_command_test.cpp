@@ -10,7 +10,6 @@
 #include "apparel/pet_apparel_info_temp_holder.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
-#include "framework/call_recorder.h"
 #include "network/account/account_info.h"
 #include "network/commands/pet_commands.h"
 #include "network/serverdata/server_clock.h"
@@ -22,6 +21,7 @@
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/localdata/pet_award_credit_records.h"
 #include "support/apparel_fakes.h"
+#include "support/call_recorder.h"
 #include "support/protocol_rig.h"
 
 namespace {
@@ -73,7 +73,7 @@ struct OpenAllPetRig {
   std::shared_ptr<Slots::PetAwardCreditStatusLocalTxtHolder> statuses =
       std::make_shared<Slots::PetAwardCreditStatusLocalTxtHolder>(
           std::make_shared<Slots::PetAwardCreditStatusLocalTempReader>(table, runtime));
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<TestSupport::RecordingPetApparelInfoTempHolder> apparel =
       std::make_shared<TestSupport::RecordingPetApparelInfoTempHolder>();
   std::shared_ptr<OpenAllPetHotKeyCommand> command;

@@ -13,7 +13,6 @@
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "framework/call_recorder.h"
 #include "network/account/account_info.h"
 #include "network/commands/account_commands.h"
 #include "network/serverdata/server_clock.h"
@@ -23,6 +22,7 @@
 #include "petslots/definitions/pet_slot_loaders.h"
 #include "petslots/localdata/pet_award_credit_records.h"
 #include "rewards/localdata/reward_records.h"
+#include "support/call_recorder.h"
 #include "support/protocol_rig.h"
 #include "support/recording_day_clocks.h"
 
@@ -51,7 +51,7 @@ TEST(AddOneDayHotKeyCommand, MovesTheNewDayBackRestartsItsTimerAndLogsTheServers
   clock->SetClientFocusTime(GameNetwork::DeviceLocalNow(runtime->GetClock()));
   auto written = std::make_shared<WrittenNewDateReader>();
   auto newDate = std::make_shared<GameLogic::RewardSystem::NewDateLocalTxtHolder>(written);
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto account = std::make_shared<GameNetwork::AccountInfo>();
   account->playerId = "p1";
   AddOneDayHotKeyCommand command(clock, newDate,

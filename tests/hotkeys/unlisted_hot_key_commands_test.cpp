@@ -7,12 +7,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "facilities/facility_room_setters.h"
-#include "framework/call_recorder.h"
 #include "petroom/function/function_button_model.h"
 #include "petroom/function/function_button_presenter.h"
 #include "petroom/function/function_ui_view.h"
 #include "petslots/change_pet_slot_facade.h"
 #include "petslots/change_pet_slot_regulator.h"
+#include "support/call_recorder.h"
 #include "support/facility_fakes.h"
 #include "support/recording_change_pet_slot.h"
 #include "ui/hotkeys/developer/open_all_area_hot_key_command.h"
@@ -24,7 +24,7 @@ using namespace GameUI;
 using Strings = std::vector<std::string>;
 
 TEST(OpenChangePetSlotHotKeyCommand, OpensTheSlotChangePanelAndEndsAtOnce) {
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   OpenChangePetSlotHotKeyCommand command(
       std::make_shared<TestSupport::RecordingChangePetSlotFacade>(recorder));
   command.Execute();
@@ -41,7 +41,7 @@ TEST(OpenAllAreaHotKeyCommand, UnlocksOnEachAnswerUntilTenUnlocksAndNeverCountsA
   auto functionButtons = std::make_shared<Room::FunctionButtonPresenter>(
       std::make_shared<Room::FunctionButtonModel>(),
       std::shared_ptr<Room::IFunctionUIView>(std::shared_ptr<void>{}, view));
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto unlocker = std::make_shared<TestSupport::FakeAreaUnLocker>(recorder);
   OpenAllAreaHotKeyCommand command(functionButtons, unlocker);
   auto unlocks = [&] { return static_cast<int>(recorder->Calls().size()); };

@@ -9,7 +9,6 @@
 #include "engine/core/transform.h"
 #include "engine/ui/event_system.h"
 #include "fake_activity_menu_view.h"
-#include "framework/call_recorder.h"
 #include "framework/timer/time_event.h"
 #include "network/records/pet_records.h"
 #include "petroom/activity/activity_button_facade.h"
@@ -20,6 +19,7 @@
 #include "petslots/gateway/select_game_facade.h"
 #include "petslots/gateway/select_game_setter.h"
 #include "petslots/select_pet_room_setters.h"
+#include "support/call_recorder.h"
 #include "support/recording_select_pet_view.h"
 #include "support/select_game_rig.h"
 #include "support/slot_strip.h"
@@ -76,7 +76,7 @@ struct PresenterRig {
     list.PetStates = {cat};
     petList->SetPetList(list);
   }
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<TestSupport::FakeActivityMenuView> view =
       std::make_shared<TestSupport::FakeActivityMenuView>(recorder);
   std::shared_ptr<GetPlayerPetListProtocolHolder> petList =

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "engine/core/subscription.h"
-#include "framework/call_recorder.h"
 #include "petroom/activity/activity_menu_view.h"
+#include "support/call_recorder.h"
 #include "ui/network/pet_room_block.h"
 
 namespace TestSupport {
 
 class FakeActivityMenuView : public GameLogic::PetRoomSystem::IActivityMenuView {
  public:
-  explicit FakeActivityMenuView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit FakeActivityMenuView(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void Press(const std::string& button) { buttons_[button](); }
   bool shown = false;
@@ -49,7 +49,7 @@ class FakeActivityMenuView : public GameLogic::PetRoomSystem::IActivityMenuView 
     buttons_[button] = std::move(action);
     return {};
   }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   std::map<std::string, Action> buttons_;
 };
 

@@ -13,7 +13,6 @@
 #include "engine/core/subscription.h"
 #include "engine/ui/event_system.h"
 #include "fake_activity_menu_view.h"
-#include "framework/call_recorder.h"
 #include "network/records/pet_records.h"
 #include "petroom/activity/activity_button_presenter.h"
 #include "petroom/function/function_button_model.h"
@@ -32,6 +31,7 @@
 #include "slotgame/currency/game_currency_displayer.h"
 #include "support/achievement_fakes.h"
 #include "support/apparel_fakes.h"
+#include "support/call_recorder.h"
 #include "support/recording_currency.h"
 #include "support/recording_pet_card_view.h"
 #include "support/reward_fakes.h"
@@ -105,7 +105,7 @@ TEST(FunctionUIView, TheAdButtonsClicksFollowItsClickability) {
 // A bar that records what the presenter asks of it and lets a test press its buttons.
 class FakeFunctionUIView : public IFunctionUIView {
  public:
-  explicit FakeFunctionUIView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit FakeFunctionUIView(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void Press(const std::string& button) { buttons_[button](); }
   std::vector<int> shown;
@@ -147,13 +147,13 @@ class FakeFunctionUIView : public IFunctionUIView {
     buttons_[button] = std::move(action);
     return {};
   }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   std::map<std::string, Action> buttons_;
 };
 
 struct FunctionButtonRig {
   FunctionButtonRig() { presenter.SetUp(); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<FakeFunctionUIView> view = std::make_shared<FakeFunctionUIView>(recorder);
   FunctionButtonPresenter presenter{std::make_shared<FunctionButtonModel>(), view};
 };
@@ -250,7 +250,7 @@ struct SetterRig {
     setter.SetUp();
     recorder->Clear();
   }
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<FakeFunctionUIView> view = std::make_shared<FakeFunctionUIView>(recorder);
   std::shared_ptr<GameLogic::PetSlotSystem::RollingPetPresenter> rolling = TestSupport::RollingStrip();
   std::shared_ptr<FunctionButtonPresenter> presenter = [this] {

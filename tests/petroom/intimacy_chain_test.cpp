@@ -43,7 +43,7 @@ class IntimacyChainTest : public ::testing::Test {
  protected:
   IntimacyChainTest() {
     auto& k = kernel_;
-    k.Bind<GameFramework::CallRecorder>().ToConstant(recorder_);
+    k.Bind<TestSupport::CallRecorder>().ToConstant(recorder_);
     auto account = std::make_shared<GameNetwork::AccountInfo>();
     account->playerId = "p1";
     k.Bind<GameNetwork::AccountInfo>().ToConstant(account);
@@ -119,7 +119,7 @@ class IntimacyChainTest : public ::testing::Test {
   }
 
   TestSupport::ProtocolRig rig_;
-  std::shared_ptr<GameFramework::CallRecorder> recorder_ = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder_ = std::make_shared<TestSupport::CallRecorder>();
   Engine::DI::Kernel kernel_;
   std::shared_ptr<PetModel> room_;
   int ends_ = 0;

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "engine/container/kernel.h"
-#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "petroom/definitions/pet_info_tables.h"
@@ -20,6 +19,7 @@
 #include "petslots/select_pet_content.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "support/award_credit_store.h"
+#include "support/call_recorder.h"
 #include "support/room_cats.h"
 #include "support/slot_strip.h"
 #include "support/test_folders.h"
@@ -181,7 +181,7 @@ TEST(PetLevelUpgradeInfoParserTest, StartsFromTheCatsSlotModelItsLevelRowAndTheR
   TestSupport::RoomCats cats(runtime, 1);
   Engine::DI::Kernel kernel;
   kernel.Bind<CompositePetViewContainer>().ToConstant(cats.container);
-  kernel.Bind<GameFramework::CallRecorder>().ToConstant(std::make_shared<GameFramework::CallRecorder>());
+  kernel.Bind<TestSupport::CallRecorder>().ToConstant(std::make_shared<TestSupport::CallRecorder>());
   kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
   TestSupport::BindSlotStrip(kernel, runtime);
   TestSupport::BindMemoryAwardCreditStore(kernel);

@@ -12,7 +12,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "facilities/facility_room_setters.h"
-#include "framework/call_recorder.h"
 #include "framework/templates/template_binding.h"
 #include "network/records/pet_records.h"
 #include "petroom/builders/pet_room_builders.h"
@@ -30,6 +29,7 @@
 #include "petslots/select_pet_room_setters.h"
 #include "support/award_credit_store.h"
 #include "support/bubble_fakes.h"
+#include "support/call_recorder.h"
 #include "support/facility_fakes.h"
 #include "support/recording_select_pet.h"
 #include "support/room_cats.h"
@@ -68,7 +68,7 @@ struct DisplayRig {
   std::vector<int> ShownSlots() const { return cats.ShownSlots(); }
   Engine::Runtime runtime;
   TestSupport::RoomCats cats{runtime, 3};
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   PetRoomRoot* root = nullptr;
   GameUI::GameCanvas* canvas = nullptr;
   std::shared_ptr<PetRoomRootHandler> handler;
@@ -122,7 +122,7 @@ TEST(PetRoomInitializer, HandsTheInSlotCatsToTheRoomPresenter) {
   kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&rig.runtime));
   TestSupport::BindSlotStrip(kernel, rig.runtime);
   TestSupport::BindMemoryAwardCreditStore(kernel);
-  kernel.Bind<GameFramework::CallRecorder>().ToConstant(rig.recorder);
+  kernel.Bind<TestSupport::CallRecorder>().ToConstant(rig.recorder);
   kernel.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().To<GameLogic::PetSlotSystem::SelectPetContent>();
   kernel.Bind<IPetRoomModel>().To<PetRoomModel>().InSingletonScope();
   GameFramework::TemplateBindingExtension::ToTemplate(kernel.Bind<IPetRoomLevelUIView>(),

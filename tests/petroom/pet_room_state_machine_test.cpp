@@ -35,16 +35,16 @@ using GameFramework::StateMachineSystem::TypeNameOf;
 using Strings = std::vector<std::string>;
 
 struct RecordingBlock : GameUI::IPetRoomBlock {
-  explicit RecordingBlock(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingBlock(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder(std::move(recorder)) {}
   void Show() override { recorder->Record("Block.Show"); }
   void Hide() override { recorder->Record("Block.Hide"); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
 };
 
 // The level bar's view: records the performance's calls; a 0.5 s flight and a 2 s level-up.
 struct RecordingLevelBar : IPetRoomLevelUIView {
-  explicit RecordingLevelBar(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingLevelBar(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder(std::move(recorder)) {}
   void SetPetRoomLevel(int) override {}
   void PlayPetRoomUpgradeAnim() override { recorder->Record("PetRoomLevelUIView.PlayPetRoomUpgradeAnim"); }
@@ -60,14 +60,14 @@ struct RecordingLevelBar : IPetRoomLevelUIView {
   float GetLevelUpAnimationDurationTime() const override { return 2.0f; }
   void SetExpBarPercentage(float) override {}
   void PlayPetRoomUpgradeSound() override {}
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
 };
 
 class PetRoomStateMachineTest : public ::testing::Test {
  protected:
   PetRoomStateMachineTest() {
     auto& k = *kernel;
-    k.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    k.Bind<TestSupport::CallRecorder>().ToConstant(recorder);
     k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     TestSupport::BindSlotStrip(k, runtime);
     TestSupport::BindMemoryAwardCreditStore(k);
@@ -122,7 +122,7 @@ class PetRoomStateMachineTest : public ::testing::Test {
 
   Engine::Runtime runtime;
   std::shared_ptr<Engine::DI::Kernel> kernel = std::make_shared<Engine::DI::Kernel>();
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<TestSupport::RecordingSwitchRoomFacade> switchRoom =
       std::make_shared<TestSupport::RecordingSwitchRoomFacade>(recorder);
   std::shared_ptr<StateMachine> machine;

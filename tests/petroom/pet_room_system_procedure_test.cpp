@@ -20,7 +20,6 @@
 #include "facilities/facility_room_setters.h"
 #include "framework/application/exit_game.h"
 #include "framework/audio/audio_modules.h"
-#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/statemachine/state_machine.h"
 #include "framework/templates/template_binding.h"
@@ -56,6 +55,7 @@
 #include "support/apparel_fakes.h"
 #include "support/award_credit_store.h"
 #include "support/bubble_fakes.h"
+#include "support/call_recorder.h"
 #include "support/facility_fakes.h"
 #include "support/fakes.h"
 #include "support/recording_change_pet_slot.h"
@@ -93,7 +93,7 @@ using GameLogic::PetRoomSystem::PetRoomSystemProcedure;
 // The room machine's one state, writing on the call log.
 class RecordingRoomState : public GameFramework::StateMachineSystem::State {
  public:
-  explicit RecordingRoomState(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingRoomState(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SetUp() override { recorder_->Record("RoomState.SetUp"); }
   void OnEnter() override {}
@@ -101,13 +101,13 @@ class RecordingRoomState : public GameFramework::StateMachineSystem::State {
   void OnLeave() override {}
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // The room's intro camera, its set-up on the call log.
 class RecordingIntroVirtualCamera : public GameLogic::PetRoomSystem::IntroVirtualCamera {
  public:
-  void SetRecorder(std::shared_ptr<GameFramework::CallRecorder> recorder) { recorder_ = std::move(recorder); }
+  void SetRecorder(std::shared_ptr<TestSupport::CallRecorder> recorder) { recorder_ = std::move(recorder); }
 
  protected:
   void SetUpHook_() override {
@@ -116,7 +116,7 @@ class RecordingIntroVirtualCamera : public GameLogic::PetRoomSystem::IntroVirtua
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // The pin-ball game, never started here: its leave event never comes.
@@ -131,7 +131,7 @@ class IdlePinBallGame : public TestSupport::Fake<GameLogic::PinBall::PinBallGame
 };
 
 // The other features' room parts the procedure sets up and ticks, as the test's own recording fakes.
-void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<GameFramework::CallRecorder>& r) {
+void BindRoomFeatureFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<TestSupport::CallRecorder>& r) {
   namespace Facilities = GameLogic::FacilitySystem;
   namespace Rewards = GameLogic::RewardSystem;
   namespace Apparel = GameLogic::ApparelSystem;
@@ -200,7 +200,7 @@ struct ProcedureRig {
     kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     TestSupport::BindSlotStrip(*kernel, runtime);
     TestSupport::BindMemoryAwardCreditStore(*kernel);
-    kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    kernel->Bind<TestSupport::CallRecorder>().ToConstant(recorder);
     BindRoomFeatureFakes(*kernel, recorder);
     TestSupport::BindRecordingDayClocks(*kernel, recorder);
     kernel->Bind<GameLogic::PetSlotSystem::SwitchRoomFacade>().ToConstant(
@@ -301,7 +301,7 @@ struct ProcedureRig {
   Engine::Runtime runtime;
   std::unique_ptr<TestSupport::RoomCats> cats;
   std::shared_ptr<Engine::DI::Kernel> kernel = std::make_shared<Engine::DI::Kernel>();
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<PetRoomSystemProcedure> procedure;
 };
 

@@ -12,7 +12,6 @@
 #include "engine/ui/event_system.h"
 #include "facilities/background_bag.h"
 #include "facilities/facility/scene_object_catalogue.h"
-#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/timer/delay_event_trigger.h"
 #include "network/account/account_info.h"
@@ -34,6 +33,7 @@
 #include "petslots/select_pet_presenter.h"
 #include "slotgame/currency/game_currency_presenter.h"
 #include "support/bubble_fakes.h"
+#include "support/call_recorder.h"
 #include "support/facility_fakes.h"
 #include "support/protocol_rig.h"
 #include "support/recording_currency.h"
@@ -50,7 +50,7 @@ using namespace GameLogic::PetRoomSystem;
 using Strings = std::vector<std::string>;
 
 struct TouchGate {
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<TouchRayCast> ray = std::make_shared<TestSupport::RecordingTouchRayCast>(recorder);
   std::shared_ptr<GameUI::PetCamera> camera = std::make_shared<GameUI::PetCamera>();
   std::shared_ptr<GameLogic::PetSlotSystem::RollingPetPresenter> rolling = TestSupport::RollingStrip();
@@ -95,7 +95,7 @@ TEST(TouchScreenSwitcherTest, TheCheckedCloseAloneClosesAndLeavesTheFlagClear) {
 
 // The level bar's view: notes showing and hiding.
 struct ShownLevelBar : IPetRoomLevelUIView {
-  explicit ShownLevelBar(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit ShownLevelBar(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder(std::move(recorder)) {}
   void SetPetRoomLevel(int) override {}
   void PlayPetRoomUpgradeAnim() override {}
@@ -109,12 +109,12 @@ struct ShownLevelBar : IPetRoomLevelUIView {
   float GetLevelUpAnimationDurationTime() const override { return 0; }
   void SetExpBarPercentage(float) override {}
   void PlayPetRoomUpgradeSound() override {}
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
 };
 
 TEST(PetRoomUISwitcherTest, ClosesAndOpensTheWholeLayerInOneOrder) {
   Engine::Runtime runtime;
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   TestSupport::FakeCounter coinCounter, diamondCounter;
   auto coin = coinCounter.presenter, diamond = diamondCounter.presenter;
   auto* bar = FunctionUIViewTemplate().InstantiateAs<FunctionUIView>(runtime.CreateObject("PetRoomCanvas"));
@@ -186,7 +186,7 @@ TEST(OwnedBackgroundObjectsTest, TheAnswerFillsTheBagWithAvailableAmountsAndCata
   auto defines = std::make_shared<GameNetwork::GetSceneObjectDefineResultPackage>();
   defines->Defines = {{true, 1, 1011, 20, "tree", 1, 0, 10}, {true, 2, 1012, 21, "wall", 1, 0, 10}};
   catalogue->SetNetProtocolPackage(defines);
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto bag = std::make_shared<TestSupport::FakeBackgroundBagPresenter>(recorder);
   PlayerOwnedBgObjectInfoInitializer(owned, bag, catalogue).InitializePlayerOwnedBgObjectInfo();
   using Type = GameLogic::FacilitySystem::BackgroundObjectType;

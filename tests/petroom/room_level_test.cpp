@@ -7,7 +7,6 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
-#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/files/csv_table_loader.h"
 #include "petroom/definitions/pet_info_tables.h"
@@ -24,6 +23,7 @@
 #include "petslots/pet_slot_initializers.h"
 #include "petslots/select_pet_content.h"
 #include "support/award_credit_store.h"
+#include "support/call_recorder.h"
 #include "support/recording_lock_pet_slot_facade.h"
 #include "support/room_cats.h"
 #include "support/slot_strip.h"
@@ -237,7 +237,7 @@ TEST(PetRoomLevelUiViewTest, TextsAndTheFillWidthOfTheBuiltBar) {
 class PetRoomPresenterTest : public ::testing::Test {
  protected:
   PetRoomPresenterTest() {
-    kernel_.Bind<GameFramework::CallRecorder>().ToConstant(recorder_);
+    kernel_.Bind<TestSupport::CallRecorder>().ToConstant(recorder_);
     kernel_.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime_));
     TestSupport::BindMemoryAwardCreditStore(kernel_);
     kernel_.Bind<GameLogic::PetSlotSystem::ISelectPetContent>().ToConstant(selection_);
@@ -250,7 +250,7 @@ class PetRoomPresenterTest : public ::testing::Test {
     kernel_.Bind<GameLogic::PetSlotSystem::PetSlotButtonPresenter>().ToConstant(slots_.presenter);
   }
   std::vector<int> ShownSlots() const { return cats_.ShownSlots(); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_ = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder_ = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<Selection> selection_ = std::make_shared<Selection>();
   std::shared_ptr<RecordingLevelBarView> view_ = std::make_shared<RecordingLevelBarView>();
   Engine::Runtime runtime_;
@@ -298,7 +298,7 @@ TEST_F(PetRoomPresenterTest, TheBarShowsTheExperienceAgainstTheCurrentLevelsTarg
 }
 
 TEST(PetRoomLevelUpPerformanceEventSetterTest, ThePinBallTutorialOnlyWhenItMayStartThenTheSlotTip) {
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto trigger = std::make_shared<PetRoomLevelUpPerformanceTrigger>();
   auto petList = std::make_shared<GetPlayerPetListProtocolHolder>();
   auto progress = std::make_shared<GameLogic::TutorialSystem::TutorialProgressChecker>(petList);

@@ -60,7 +60,7 @@ class ChangePetSlotEffectFacadeTest : public ::testing::Test {
   std::shared_ptr<GameUI::CameraSwitcher> cameras_ = TestSupport::ReadyCameraSwitcher(rig_);
   std::shared_ptr<GameUI::PetCamera> petCamera_ = rig_.kernel.Get<GameUI::PetCamera>();
   TestSupport::RoomCats cats_{rig_.runtime, 3};
-  std::shared_ptr<GameFramework::CallRecorder> recorder_ = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder_ = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameUI::MainPetRoomEscapeObserver> escape_ =
       std::make_shared<GameUI::MainPetRoomEscapeObserver>();
   ChangePetSlotParentView* parent_ = nullptr;

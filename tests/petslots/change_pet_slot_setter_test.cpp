@@ -8,7 +8,6 @@
 
 #include "apparel/apparel_initializers.h"
 #include "bubbles/pet_bubble_facade.h"
-#include "framework/call_recorder.h"
 #include "network/records/pet_records.h"
 #include "petroom/activity/activity_button_presenter.h"
 #include "petroom/fake_activity_menu_view.h"
@@ -18,6 +17,7 @@
 #include "petslots/select_pet_content.h"
 #include "support/apparel_fakes.h"
 #include "support/bubble_fakes.h"
+#include "support/call_recorder.h"
 #include "support/recording_change_pet_slot.h"
 #include "support/recording_change_pet_slot_effect.h"
 #include "ui/backkey/escape_observers.h"
@@ -34,7 +34,7 @@ struct ChangePetSlotSetterTest : ::testing::Test {
     recorder->Clear();
   }
   Strings setUpCalls;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<TestSupport::FakeActivityMenuView> menu =
       std::make_shared<TestSupport::FakeActivityMenuView>(recorder);
   std::shared_ptr<TestSupport::RecordingChangePetSlotFacade> facade =

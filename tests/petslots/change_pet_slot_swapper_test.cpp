@@ -35,7 +35,7 @@ struct OneFacilityFinder : GameLogic::FacilitySystem::FacilityFinder {
   }
   TestSupport::RoomCats* cats = nullptr;
   TestSupport::RecordingFacilityView* facility = nullptr;
-  std::shared_ptr<GameFramework::CallRecorder> calls;
+  std::shared_ptr<TestSupport::CallRecorder> calls;
 };
 
 struct ReplacingInitializer : TestSupport::RecordingPetStatusInitializer {
@@ -60,7 +60,7 @@ struct ChangePetSlotSwapperTest : ::testing::Test {
   }
   Engine::Runtime runtime;
   TestSupport::RoomCats cats{runtime, 3};
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<OneFacilityFinder> finder = std::make_shared<OneFacilityFinder>();
   std::shared_ptr<ReplacingInitializer> initializer =
       std::make_shared<ReplacingInitializer>(cats.container, recorder);

@@ -25,7 +25,7 @@ using Calls = std::vector<std::string>;
 
 // Records into the shared call list as "<Name>.<call>".
 struct RecordingTip {
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
   std::string name;
   Engine::SingleListener<> confirm;
   std::string text;
@@ -145,7 +145,7 @@ class LockPetSlotFacadeTest : public ::testing::Test {
 
   Engine::Runtime runtime_;
   CurrencyTest::CurrencyRig r_;
-  std::shared_ptr<GameFramework::CallRecorder> recorder_ = r_.recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_ = r_.recorder;
   std::shared_ptr<GameFramework::LocalizationTextHandler> texts_ = TestSupport::ShippedEnglishTexts();
   std::shared_ptr<FakeUnlockTipView> unlockTip_ = std::make_shared<FakeUnlockTipView>();
   std::shared_ptr<FakeConfirmTipView> confirmTip_ = std::make_shared<FakeConfirmTipView>();

@@ -283,7 +283,7 @@ TEST_F(AwardCreditServicesFixture, SlotClocksRunOnTheirCatsCycleAndTheCollectBut
   };
   auto room = std::make_shared<SelectedRoom>();
   room->current = model;
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   PetAwardCreditButtonFacade facade(room, dateTime,
                                     std::make_shared<TestSupport::FakePetAwardCreditEventHandler>(recorder));
   clock->Advance(std::chrono::minutes(15));  // server now 10:15: a quarter of the cycle left

@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "framework/call_recorder.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petslots/buttons/pet_slot_button_presenter.h"
 #include "petslots/rolling_pet_presenter.h"
+#include "support/call_recorder.h"
 
 namespace TestSupport {
 
 class RecordingPetSlotButtons : public GameLogic::PetSlotSystem::PetSlotButtonPresenter {
  public:
-  explicit RecordingPetSlotButtons(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingPetSlotButtons(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : PetSlotButtonPresenter(nullptr,
                                std::make_shared<GameLogic::PetRoomSystem::PetInRoomAmountSetting>(
                                    GameLogic::PetRoomSystem::PetInRoomAmountSetting{20}),
@@ -27,13 +27,13 @@ class RecordingPetSlotButtons : public GameLogic::PetSlotSystem::PetSlotButtonPr
   void Record_(const char* operation, int slot) {
     recorder_->Record(std::string("PetSlotButtonPresenter.") + operation + "(" + std::to_string(slot) + ")");
   }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // Shows page 0 (slots 0 .. 4).
 class RecordingRolling : public GameLogic::PetSlotSystem::RollingPetPresenter {
  public:
-  explicit RecordingRolling(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingRolling(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : RollingPetPresenter(nullptr, nullptr, nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
   void LockRolling() override { recorder_->Record("RollingPetPresenter.LockRolling"); }
   void UnlockRolling() override { recorder_->Record("RollingPetPresenter.UnlockRolling"); }
@@ -49,7 +49,7 @@ class RecordingRolling : public GameLogic::PetSlotSystem::RollingPetPresenter {
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 }  // namespace TestSupport

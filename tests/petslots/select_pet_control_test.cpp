@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "bubbles/pet_award_credit_event_handler.h"
-#include "framework/call_recorder.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/models/pet_model.h"
 #include "petroom/pet_info_finder.h"
@@ -16,6 +15,7 @@
 #include "petslots/select_pet_content.h"
 #include "petslots/selecting/selected_pet_award_credit_status_timer.h"
 #include "support/bubble_fakes.h"
+#include "support/call_recorder.h"
 #include "support/recording_select_pet_view.h"
 #include "support/shipped_texts.h"
 
@@ -43,7 +43,7 @@ struct ControlRig {
   }
   std::shared_ptr<PetModel> Slot(int slot) { return room->GetPetModelBySlotIndex(slot); }
 
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<SelectPetContent> content = std::make_shared<SelectPetContent>();
   std::shared_ptr<SelectVacancySlotHolder> vacancy = std::make_shared<SelectVacancySlotHolder>();
   std::shared_ptr<GameLogic::PetRoomSystem::PetRoomModel> room;
@@ -94,7 +94,7 @@ TEST(SelectPetControl, RefreshesOnRequestAndALevelNeedingNothingShowsAFullBar) {
 }
 
 struct TimerRig {
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   SelectedPetAwardCreditStatusTimer timer{
       std::make_shared<TestSupport::FakePetAwardCreditEventHandler>(recorder)};
   int Refreshes() const { return static_cast<int>(recorder->Calls().size()); }

@@ -26,7 +26,7 @@ class UnlockPetSlotPerformerTest : public ::testing::Test {
     return recorder_->Calls();
   }
 
-  std::shared_ptr<GameFramework::CallRecorder> recorder_ = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder_ = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GetPetSlotStatusProtocolHolder> flags_ = std::make_shared<GetPetSlotStatusProtocolHolder>();
   UnlockPetSlotPerformer performer_{std::make_shared<PetSlotTest::RecordingPetRoomBlock>(recorder_),
                                     std::make_shared<TestSupport::RecordingRolling>(recorder_),

@@ -23,7 +23,6 @@
 #include "framework/application_folders.h"
 #include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_modules.h"
-#include "framework/call_recorder.h"
 #include "framework/localization/localization_text_handler.h"
 #include "framework/timer/time_event.h"
 #include "network/account/account_info.h"
@@ -46,6 +45,7 @@
 #include "pinball/pin_ball_scene_modules.h"
 #include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/shell/little_game_dialogs.h"
+#include "support/call_recorder.h"
 #include "support/recording_cat.h"
 #include "support/shipped_texts.h"
 #include "ui/tips/tip_presenters.h"
@@ -141,7 +141,7 @@ class ScriptedTable : public PinBall::SceneBallHandler {
 // The mini-games' store: records what it is told; a test sells coins through Purchase.
 class RecordingStore : public GameLogic::GameSystem::GameSystemStorePanelHandler {
  public:
-  explicit RecordingStore(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingStore(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : GameSystemStorePanelHandler(nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
   Engine::Subscription RegisterOnSuccessPurchaseCreditEvent(std::function<void(int)> action) override {
     return purchased_.Register(std::move(action));
@@ -154,13 +154,13 @@ class RecordingStore : public GameLogic::GameSystem::GameSystemStorePanelHandler
   void Purchase(int accountCredits) { purchased_.Invoke(accountCredits); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   Engine::SingleListener<int> purchased_;
 };
 
 class RecordingResultSender : public GameNetwork::ILittleGameRecordSender {
  public:
-  explicit RecordingResultSender(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingResultSender(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SendGameResultRecord(GameNetwork::LittleGameRecordGameType gameType, float ratio, float spendCredits,
                             float remainCredits, float winIntimacy) override {
@@ -169,7 +169,7 @@ class RecordingResultSender : public GameNetwork::ILittleGameRecordSender {
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 class PinBallGameRig {
@@ -187,7 +187,7 @@ class PinBallGameRig {
     k.Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(7u));
     k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     k.Bind<Engine::Console>().ToConstant(Engine::DI::NonOwning(&runtime.GetConsole()));
-    k.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    k.Bind<TestSupport::CallRecorder>().ToConstant(recorder);
     k.Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
     k.Bind<GameFramework::ITimeScaleConsole>().To<GameFramework::TimeScaleConsole>().InSingletonScope();
     k.Bind<GameFramework::Timer::EventInvoker>().ToSelf();
@@ -285,7 +285,7 @@ class PinBallGameRig {
 
   Engine::Runtime runtime;
   std::shared_ptr<Engine::DI::Kernel> kernel = std::make_shared<Engine::DI::Kernel>();
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
   std::shared_ptr<GameLogic::PetSlotSystem::GameScoreRatioModel> ratioModel =
       std::make_shared<GameLogic::PetSlotSystem::GameScoreRatioModel>();

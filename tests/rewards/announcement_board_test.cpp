@@ -95,13 +95,13 @@ class FakeDailyReward : public TestSupport::Fake<Rewards::DailyRewardFacade> {
 
 class RecordingBlock : public GameUI::IPetRoomBlock {
  public:
-  explicit RecordingBlock(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingBlock(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void Show() override { recorder_->Record("PetRoomBlock.Show"); }
   void Hide() override { recorder_->Record("PetRoomBlock.Hide"); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // The board as the room's set-up and the loading's end leave it, the first cat at the given level.
@@ -182,7 +182,7 @@ struct BoardRig {
 
   Engine::Runtime runtime;
   TestSupport::HeardSounds sounds{runtime};
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   Rewards::AnnouncementView* boardView = Make<Rewards::AnnouncementView>(Rewards::AnnouncementViewTemplate());
   Rewards::AnnouncementContentView* contentView =
       Make<Rewards::AnnouncementContentView>(Rewards::AnnouncementContentViewTemplate());

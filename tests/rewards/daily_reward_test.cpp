@@ -189,7 +189,7 @@ struct DailyRig {
   Engine::Runtime runtime;
   TestSupport::HeardSounds sounds{runtime};
   TestSupport::ProtocolRig rig;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   Rewards::DailyRewardPanelView* panelView =
       Make<Rewards::DailyRewardPanelView>(Rewards::DailyRewardPanelViewTemplate());
   Rewards::TodayDailyRewardView* todayView =

@@ -10,7 +10,6 @@
 #include "engine/container/kernel.h"
 #include "engine/core/runtime.h"
 #include "engine/http/fake_http_transport.h"
-#include "framework/call_recorder.h"
 #include "network/account/account_info.h"
 #include "petroom/holders/get_pet_room_info_protocol_holder.h"
 #include "petroom/pet_room_model.h"
@@ -23,6 +22,7 @@
 #include "rewards/reward_queue_commands.h"
 #include "rewards/views/milestone_views.h"
 #include "support/award_credit_store.h"
+#include "support/call_recorder.h"
 #include "support/heard_sounds.h"
 #include "support/protocol_rig.h"
 #include "support/room_cats.h"
@@ -82,7 +82,7 @@ TEST(GetMilestoneStateQueueCommand, SendsThePlayersIdAndKeepsAnAnswerOfAnyLength
 
 // The level bar's view: records the level and the experience it is given.
 struct RecordingLevelBar : Room::IPetRoomLevelUIView {
-  explicit RecordingLevelBar(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingLevelBar(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder(std::move(recorder)) {}
   void SetPetRoomLevel(int level) override { recorder->Record("Level " + std::to_string(level)); }
   void PlayPetRoomUpgradeAnim() override {}
@@ -98,14 +98,14 @@ struct RecordingLevelBar : Room::IPetRoomLevelUIView {
   float GetLevelUpAnimationDurationTime() const override { return 0; }
   void SetExpBarPercentage(float) override {}
   void PlayPetRoomUpgradeSound() override {}
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
 };
 
 // The milestones' module over the room's level bar, room model and presenter.
 struct MileStoneRig {
   MileStoneRig() {
     auto& k = *kernel;
-    k.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    k.Bind<TestSupport::CallRecorder>().ToConstant(recorder);
     k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     k.Bind<GameFramework::Audio::GameSoundPlayer>().ToConstant(sounds.sound);
     TestSupport::BindSlotStrip(k, runtime);
@@ -128,7 +128,7 @@ struct MileStoneRig {
   Engine::Runtime runtime;
   TestSupport::RoomCats cats{runtime, 1};
   TestSupport::HeardSounds sounds{runtime};
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<Engine::DI::Kernel> kernel = std::make_shared<Engine::DI::Kernel>();
   std::shared_ptr<Rewards::MileStoneFacade> facade;
   Rewards::MileStoneView* panel = nullptr;

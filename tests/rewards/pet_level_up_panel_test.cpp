@@ -68,13 +68,13 @@ class FakeTutorialProgressRecorder
 
 class RecordingBlockView : public GameLogic::LittlePirrinGame::IFeedRoomFrontBlockView {
  public:
-  explicit RecordingBlockView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingBlockView(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void Show() override { recorder_->Record("FeedRoomFrontBlock.Open"); }
   void Hide() override { recorder_->Record("FeedRoomFrontBlock.Close"); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // Cat 0 in slot 0 with the level table [100, 200, 300] and the coin table [10, 20, 30]; the panel's classes
@@ -217,7 +217,7 @@ struct LevelUpPanelTest : ::testing::Test, TestSupport::LocalServerRig {
   Engine::Runtime runtime;
   TestSupport::HeardSounds sounds{runtime};
   Strings heard;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameLogic::PetSlotSystem::SelectPetContent> select =
       std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>();
   std::shared_ptr<PetRoomModel> room = std::make_shared<PetRoomModel>(select);

@@ -97,7 +97,7 @@ class FakeTutorial : public TestSupport::Fake<GameLogic::TutorialSystem::Tutoria
 // Grants at once, or when the test says.
 class FakeAwardHandler : public Rewards::ITreasureAwardAcquiredHandler {
  public:
-  explicit FakeAwardHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit FakeAwardHandler(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void AcquiredAward(const std::shared_ptr<const Rewards::StoreItemDefine>& award) override {
     recorder_->Record("Grant(" + award->type + "," + std::to_string(award->amount) + ")");
@@ -110,13 +110,13 @@ class FakeAwardHandler : public Rewards::ITreasureAwardAcquiredHandler {
   bool grantAtOnce = true;
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   std::function<void()> onFinished_ = [] {};
 };
 
 class FakePurchaseRecord : public Rewards::IPurchaseTreasureBoxRecordSender {
  public:
-  explicit FakePurchaseRecord(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit FakePurchaseRecord(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SetSender(std::shared_ptr<Rewards::IPurchaseTreasureBoxSender>) override {}
   void SendPurchaseTreasureBoxIndex(int index) override {
@@ -124,7 +124,7 @@ class FakePurchaseRecord : public Rewards::IPurchaseTreasureBoxRecordSender {
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 template <class T>
@@ -226,7 +226,7 @@ struct CheckOutTest : ::testing::Test {
   Engine::Runtime runtime;
   TestSupport::HeardSounds sounds{runtime};
   Strings heard;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameLogic::AdsSystem::AdditionNumberEffectHandler> counter =
       std::make_shared<GameLogic::AdsSystem::AdditionNumberEffectHandler>();
   std::shared_ptr<Rewards::TreasureBoxSelectContent> select =
@@ -484,7 +484,7 @@ class FakeItemBag : public TestSupport::Fake<GameLogic::IAPSystem::ItemInfoBagHa
 };
 
 TEST(TeachingTreasureAwardAcquiredHandler, ShowsTheAwardOnTheBarOrInTheBagQueuesItAndFinishesAtOnce) {
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   TestSupport::FakeCounter coins, diamonds;
   coins.presenter->SetNumber(1000);
   auto queue = std::make_shared<Rewards::TreasureAwardAcquiredDispatcher>(nullptr);

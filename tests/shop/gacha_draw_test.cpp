@@ -311,7 +311,7 @@ std::vector<std::string> Paths(const TestSupport::LocalServerRig& server) {
 TEST(PurchaseDrawApparelProtocolSender, NewApparelAndCoinsGoInOneRequestYarnAndSilverVineAfterIt) {
   TestSupport::LocalServerRig server;
   server.Start("gacha-device");
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   TestSupport::FakeCounter counters[4];
   auto writer = std::make_shared<GameNetwork::GameCurrencyNumberWriter>(
       server.account, counters[0].presenter, counters[1].presenter, counters[2].presenter,

@@ -25,7 +25,6 @@
 #include "engine/device/device.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
-#include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/logging/loggers.h"
 #include "network/account/account_info.h"
@@ -39,6 +38,7 @@
 #include "shop/gacha/goods_id_drawer.h"
 #include "shop/purchase_draw_store_performer.h"
 #include "slotgame/currency/game_currency_presenter.h"
+#include "support/call_recorder.h"
 #include "support/fakes.h"
 #include "support/heard_sounds.h"
 #include "support/main_scene_runner.h"
@@ -413,7 +413,7 @@ TEST(PurchaseDrawStorePerformer, ADrawThatCannotBeDrawnOrStartsDuringTheAnimatio
 
 // The unbox and the list as their presenters drive them.
 struct RecordingUnboxView : GameLogic::IAPSystem::IDrawUnboxView {
-  explicit RecordingUnboxView(std::shared_ptr<GameFramework::CallRecorder> r) : recorder(std::move(r)) {}
+  explicit RecordingUnboxView(std::shared_ptr<TestSupport::CallRecorder> r) : recorder(std::move(r)) {}
   void SetSpriteData(const GameLogic::IAPSystem::DrawUnboxSpriteData& data) override {
     recorder->Record("Unbox",
                      "SetSpriteData(" + data.UpperSprite.Name() + "," + data.LowerSprite.Name() + ")");
@@ -422,11 +422,11 @@ struct RecordingUnboxView : GameLogic::IAPSystem::IDrawUnboxView {
   void Show() override { recorder->Record("Unbox", "Show"); }
   void Hide() override { recorder->Record("Unbox", "Hide"); }
   void PlayOpenGaShaPonSound() override { recorder->Record("Unbox", "PlayOpenGaShaPonSound"); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
 };
 
 struct RecordingResultView : GameLogic::IAPSystem::IDrawApparelResultView {
-  explicit RecordingResultView(std::shared_ptr<GameFramework::CallRecorder> r) : recorder(std::move(r)) {}
+  explicit RecordingResultView(std::shared_ptr<TestSupport::CallRecorder> r) : recorder(std::move(r)) {}
   void SetApparelInfo(int index, const Engine::Sprite&, const std::string& name) override {
     names.at(static_cast<std::size_t>(index)) = name;
   }
@@ -439,7 +439,7 @@ struct RecordingResultView : GameLogic::IAPSystem::IDrawApparelResultView {
   void Hide() override { recorder->Record("List", "Hide"); }
   void RegisterOnClickConfirmButton(std::function<void()> action) override { confirm = std::move(action); }
   void PlayOnClickConfirmButtonSound() override { recorder->Record("List", "PlayOnClickConfirmButtonSound"); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
   Strings names = Strings(4, "earlier");
   std::function<void()> confirm = [] {};
 };
@@ -471,7 +471,7 @@ struct AnimatorRig {
 
   Engine::Runtime runtime;
   TestSupport::HeardSounds sounds{runtime};
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<TestSupport::FakeSpecialAwardCardPresenter> card =
       std::make_shared<TestSupport::FakeSpecialAwardCardPresenter>(recorder);
   std::shared_ptr<RecordingResultView> listView = std::make_shared<RecordingResultView>(recorder);

@@ -12,7 +12,6 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphics.h"
-#include "framework/call_recorder.h"
 #include "framework/localization/localization_text_handler.h"
 #include "network/records/store_records.h"
 #include "network/serverdata/persistent_data_steps.h"
@@ -24,6 +23,7 @@
 #include "shop/gasha_pon_room_services.h"
 #include "shop/views/gasha_pon_probability_tables_view.h"
 #include "shop/views/gasha_pon_room_views.h"
+#include "support/call_recorder.h"
 #include "support/captured_log.h"
 #include "support/fakes.h"
 #include "support/heard_sounds.h"
@@ -156,7 +156,7 @@ struct RoomRig {
 
   Engine::Runtime runtime;
   TestSupport::HeardSounds sounds{runtime};
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GaShaPonRoomView> roomView = Placed<GaShaPonRoomView>(runtime, GaShaPonRoomViewTemplate());
   std::shared_ptr<DiamondDrawApparelPanelView> diamondApparelView =
       Placed<DiamondDrawApparelPanelView>(runtime, DiamondDrawApparelPanelViewTemplate());

@@ -19,7 +19,6 @@
 #include "facilities/facility/facility_bag.h"
 #include "facilities/facility/facility_mode.h"
 #include "facilities/facility_queue_commands.h"
-#include "framework/call_recorder.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/regulate_date_time_parser.h"
@@ -59,6 +58,7 @@
 #include "support/achievement_fakes.h"
 #include "support/ads_fakes.h"
 #include "support/apparel_fakes.h"
+#include "support/call_recorder.h"
 #include "support/captured_log.h"
 #include "support/facility_fakes.h"
 #include "support/fakes.h"
@@ -116,11 +116,11 @@ GameNetwork::GoodsContent Content(int goodsId, GameNetwork::PurchaseGoodsType ty
 std::string Counts(const std::string& infos) { return R"({"PlayerID":"7","PurchaseInfos":[)" + infos + "]}"; }
 
 struct RecordingBlock : GameUI::IPetRoomBlock {
-  explicit RecordingBlock(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingBlock(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void Show() override { recorder_->Record("PetRoomBlock.Show"); }
   void Hide() override { recorder_->Record("PetRoomBlock.Hide"); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // A request step that notes its run and ends at once.
@@ -384,7 +384,7 @@ struct PurchaseRig : GiftPackRig {
   Strings Calls() const { return recorder->Calls(); }
 
   TestSupport::TestFolders folders;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<SeenTipView> tip = std::make_shared<SeenTipView>();
   std::shared_ptr<FakeDialog> dialog = std::make_shared<FakeDialog>(recorder);
   std::shared_ptr<FakeStoreIAPHandler> store = std::make_shared<FakeStoreIAPHandler>(recorder);
@@ -600,7 +600,7 @@ class FakeAwardTip : public TestSupport::Fake<GameLogic::PetRoomSystem::GainAwar
 };
 
 TEST(LeaveShopAfterACat, EveryWindowOverTheRoomClosesInOrderWithoutTheBackKey) {
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto content = std::make_shared<FakeGiftPackContent>(recorder);
   StoreContentSetter setter(
       std::make_shared<FakeConfirmDialog>(recorder), std::make_shared<FakeStoreMenu>(recorder), content,
@@ -793,7 +793,7 @@ TEST(ApparelIdList, SeveralIdsInOrderAndABrokenPieceLeftOutWithAnError) {
 
 TEST(ApparelStore, AnApparelNeedsItsPriceInThePacksOwnCurrency) {
   GiftPackRig rig;
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto tip = std::make_shared<SeenTipView>();
   auto petList = std::make_shared<FakeStep<GameLogic::PetRoomSystem::GetPlayerPetListQueueCommand>>(recorder);
   ApparelStoreHandler handler(petList, rig.pets, nullptr, nullptr, std::make_shared<RecordingBlock>(recorder),

@@ -16,7 +16,6 @@
 #include "engine/services/identity_token.h"
 #include "engine/services/store_purchase.h"
 #include "engine/ui/graphics.h"
-#include "framework/call_recorder.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/timer/time_event.h"
@@ -44,6 +43,7 @@
 #include "shop/views/confirm_purchase_dialog_view.h"
 #include "shop/views/purchase_tip_views.h"
 #include "support/achievement_fakes.h"
+#include "support/call_recorder.h"
 #include "support/captured_log.h"
 #include "support/fake_network_panel_view.h"
 #include "support/fakes.h"
@@ -160,7 +160,7 @@ class StoreItemQueryTest : public ::testing::Test {
   Engine::Runtime runtime;
   TestFolders folders;
   std::vector<std::shared_ptr<GameUI::SpriteWareHouse>> sprites;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<SeenTipView> tip = std::make_shared<SeenTipView>();
   std::shared_ptr<FakeGoodsBuyer> buyer = std::make_shared<FakeGoodsBuyer>(recorder);
   std::shared_ptr<FakeStoreIAPHandler> store = std::make_shared<FakeStoreIAPHandler>(recorder);
@@ -341,7 +341,7 @@ class GoodsBuyerTest : public ::testing::Test {
   TestSupport::LocalServerRig server{Options(key)};
   TestFolders folders;
   TestSupport::FakeCounter counters[4];
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<SeenTipView> tip = std::make_shared<SeenTipView>();
   std::shared_ptr<GetPlayerItemCountProtocolHolder> itemCounts =
       std::make_shared<GetPlayerItemCountProtocolHolder>();
@@ -474,7 +474,7 @@ class DiamondOfferTest : public ::testing::Test {
   TestFolders folders;
   std::vector<ItemObject> pack;
   PurchaseItemTipView* tipView = nullptr;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<SeenTipView> tip = std::make_shared<SeenTipView>();
   std::shared_ptr<FakeGoodsBuyer> buyer = std::make_shared<FakeGoodsBuyer>(recorder);
   std::shared_ptr<FakeStoreIAPHandler> store = std::make_shared<FakeStoreIAPHandler>(recorder);

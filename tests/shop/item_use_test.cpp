@@ -12,7 +12,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "framework/application/time_scale.h"
-#include "framework/call_recorder.h"
 #include "network/commands/item_commands.h"
 #include "network/queued/queued_steps.h"
 #include "shop/feed_room_items_presenter.h"
@@ -23,6 +22,7 @@
 #include "shop/items/item_tables.h"
 #include "shop/items/item_use_flow.h"
 #include "shop/items_status_handler.h"
+#include "support/call_recorder.h"
 #include "support/http_wait.h"
 #include "support/local_server_rig.h"
 #include "support/shop_fakes.h"
@@ -270,7 +270,7 @@ TEST(UseItemProcedureRequester, AUseIsCountedOnTheServerAndANoneLeftUseIsRefused
   server.Start("item-use-device");
   server.Call("Player/Item/AddCount",
               R"({"PlayerID":")" + server.playerId + R"(","ItemID":3,"AddCount":1,"ActionID":0})");
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto counts = std::make_shared<GetPlayerItemCountProtocolHolder>();
   UseItemProcedureRequester requester(
       server.rig.Make<GameNetwork::PlayerUseItemCommand>(),

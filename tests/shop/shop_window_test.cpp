@@ -10,11 +10,11 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphics.h"
-#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "shop/navigation_menu_presenter.h"
 #include "shop/pages/store_pages.h"
 #include "shop/views/navigation_menu_view.h"
+#include "support/call_recorder.h"
 #include "support/heard_sounds.h"
 #include "support/recording_currency.h"
 #include "support/thrown_message.h"
@@ -30,7 +30,7 @@ using Strings = std::vector<std::string>;
 // A page that writes "<name>.Open" and "<name>.Close".
 class RecordingPage : public INavigationContent {
  public:
-  RecordingPage(std::string name, std::shared_ptr<GameFramework::CallRecorder> recorder)
+  RecordingPage(std::string name, std::shared_ptr<TestSupport::CallRecorder> recorder)
       : name_(std::move(name)), recorder_(std::move(recorder)) {}
   void Open() override { recorder_->Record(name_, "Open"); }
   void Close() override { recorder_->Record(name_, "Close"); }
@@ -39,7 +39,7 @@ class RecordingPage : public INavigationContent {
 
  private:
   std::string name_;
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 std::shared_ptr<GameUI::SpriteWareHouse> Pictures(Engine::Runtime& runtime, const std::string& name,
@@ -96,7 +96,7 @@ struct ShopWindowRig {
 
   Engine::Runtime runtime;
   TestSupport::HeardSounds sounds{runtime};
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   NavigationMenuView* view = nullptr;
   std::vector<std::shared_ptr<RecordingPage>> pages;
   std::shared_ptr<StoreCompositePageContent> content;

@@ -134,7 +134,7 @@ TEST_F(AnimationSoundsTest, ANoteOutsideTheScaleIsAnError) {
 // Records its calls on the call log it is given.
 class RecordingPopUp : public GameLogic::LittlePirrinGame::ILoveAwardView {
  public:
-  explicit RecordingPopUp(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingPopUp(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SetRateNumber(int n) override { recorder_->Record(fmt::format("LoveAwardView.SetRateNumber({})", n)); }
   void SetBetNumber(int n) override { recorder_->Record(fmt::format("LoveAwardView.SetBetNumber({})", n)); }
@@ -144,11 +144,11 @@ class RecordingPopUp : public GameLogic::LittlePirrinGame::ILoveAwardView {
   float GetLoveAwardAnimationDurationTime() override { return 0.0f; }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 TEST(LoveAwardPresenter, ForwardsEveryCallToItsView) {
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   GameLogic::LittlePirrinGame::LoveAwardPresenter presenter(std::make_shared<RecordingPopUp>(recorder));
   presenter.SetRateNumber(30);
   presenter.SetBetNumber(2);

@@ -12,7 +12,6 @@
 #include "engine/input/input.h"
 #include "framework/audio/audio_players.h"
 #include "framework/bases/views.h"
-#include "framework/call_recorder.h"
 #include "once_more_view_fake.h"
 #include "show_services.h"
 #include "slotgame/animation/animation_module.h"
@@ -32,6 +31,7 @@
 #include "slotgame/lamps/shooting_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
 #include "slotgame/shell/little_game_cat.h"
+#include "support/call_recorder.h"
 #include "support/captured_log.h"
 
 namespace {
@@ -48,7 +48,7 @@ class ShowRig {
   ShowRig() {
     kernel_->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime_));
     kernel_->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(3u));
-    kernel_->Bind<GameFramework::CallRecorder>().ToConstant(recorder_);
+    kernel_->Bind<TestSupport::CallRecorder>().ToConstant(recorder_);
     auto& sound = runtime_.CreateObject("SoundPlayer");
     auto* effects =
         sound.AddComponent<GameFramework::Audio::SoundPlayer>(sound.AddComponent<Engine::AudioSource>());
@@ -100,7 +100,7 @@ class ShowRig {
 
  private:
   std::shared_ptr<Engine::DI::Kernel> kernel_ = std::make_shared<Engine::DI::Kernel>();
-  std::shared_ptr<GameFramework::CallRecorder> recorder_ = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder_ = std::make_shared<TestSupport::CallRecorder>();
   Engine::AudioSource* music_ = nullptr;
   Engine::Subscription end_;
 };
@@ -255,7 +255,7 @@ TEST(DrawAwardDataAnimationParser, OrdinaryAwardsSpinAndExtraLampsAreShotAfterwa
 }
 
 TEST(OnceMoreAwardPresenter, LampsDuringTheOpeningRiseWithoutTheUpAnimationAndEachShowStartsAtZero) {
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto presenter = SlotGameTest::RecordingOnceMorePresenter(recorder, 0.5f, 0.3f);
   presenter->Show();
   presenter->PlayOnceMoreLamp(1);
@@ -308,7 +308,7 @@ TEST(LampSetter, SetsUpTheTrainPiecesTicksTheShowsInOrderAndCarriesTheDeveloperK
   EXPECT_EQ(content->GetCurrentFlashSetting().positionId, 3);
   EXPECT_FLOAT_EQ(content->GetCurrentFlashSetting().interval, 0.1f);
   EXPECT_FLOAT_EQ(content->GetCurrentFlashSetting().duration, 1.0f);
-  rig.Get<GameFramework::CallRecorder>()->Clear();
+  rig.Get<TestSupport::CallRecorder>()->Clear();
   content->ProgressNextFlashing();
   EXPECT_EQ(content->GetCurrentFlashSetting().positionId, 4);
   setter->OnUpdate(0.5f);
@@ -326,7 +326,7 @@ TEST(LampSetter, SetsUpTheTrainPiecesTicksTheShowsInOrderAndCarriesTheDeveloperK
   Engine::Input input;
   input.PressKey(Engine::KeyCode::A);
   for (auto second : {Engine::KeyCode::P, Engine::KeyCode::S, Engine::KeyCode::Space}) {
-    rig.Get<GameFramework::CallRecorder>()->Clear();
+    rig.Get<TestSupport::CallRecorder>()->Clear();
     input.PressKey(second);
     keyMap->OnUpdate(input);
     input.EndFrame();
@@ -342,7 +342,7 @@ TEST(LampSetter, SetsUpTheTrainPiecesTicksTheShowsInOrderAndCarriesTheDeveloperK
   Engine::Input input;
   input.PressKey(Engine::KeyCode::A);
   for (const auto& k : keys) {
-    rig.Get<GameFramework::CallRecorder>()->Clear();
+    rig.Get<TestSupport::CallRecorder>()->Clear();
     input.PressKey(k.second);
     keyMap->OnUpdate(input);
     input.EndFrame();
@@ -352,7 +352,7 @@ TEST(LampSetter, SetsUpTheTrainPiecesTicksTheShowsInOrderAndCarriesTheDeveloperK
     EXPECT_EQ(rig.Calls().back(), k.last);
   }
   // A with P moves the train to a ring position first.
-  rig.Get<GameFramework::CallRecorder>()->Clear();
+  rig.Get<TestSupport::CallRecorder>()->Clear();
   input.PressKey(Engine::KeyCode::P);
   keyMap->OnUpdate(input);
   ASSERT_EQ(rig.Calls().size(), 2u);
@@ -362,7 +362,7 @@ TEST(LampSetter, SetsUpTheTrainPiecesTicksTheShowsInOrderAndCarriesTheDeveloperK
   // Without A held nothing runs.
   Engine::Input alone;
   alone.PressKey(Engine::KeyCode::S);
-  rig.Get<GameFramework::CallRecorder>()->Clear();
+  rig.Get<TestSupport::CallRecorder>()->Clear();
   keyMap->OnUpdate(alone);
   EXPECT_TRUE(rig.Calls().empty());
 #endif

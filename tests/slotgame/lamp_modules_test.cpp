@@ -71,7 +71,7 @@ class LampModulesTest : public ::testing::Test {
     }
     kernel_->Bind<SpinNotes>().ToSelf();
     kernel_->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(1u));
-    kernel_->Bind<GameFramework::CallRecorder>().ToConstant(std::make_shared<GameFramework::CallRecorder>());
+    kernel_->Bind<TestSupport::CallRecorder>().ToConstant(std::make_shared<TestSupport::CallRecorder>());
     SlotGameTest::BindShowServices(*kernel_, runtime_);
     SlotGameTest::BindGoldSetting(*kernel_);
     // Bound by no module of the game; a train builds its groups with a provider of its own.

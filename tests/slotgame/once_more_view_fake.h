@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "framework/call_recorder.h"
 #include "framework/timer/time_event.h"
 #include "slotgame/animation/once_more_award.h"
+#include "support/call_recorder.h"
 
 namespace SlotGameTest {
 
 class RecordingOnceMoreAwardView : public GameLogic::LittlePirrinGame::IOnceMoreAwardView {
  public:
-  explicit RecordingOnceMoreAwardView(std::shared_ptr<GameFramework::CallRecorder> recorder,
+  explicit RecordingOnceMoreAwardView(std::shared_ptr<TestSupport::CallRecorder> recorder,
                                       float showSeconds = 100.0f, float hideSeconds = 100.0f)
       : recorder_(std::move(recorder)), showSeconds_(showSeconds), hideSeconds_(hideSeconds) {}
   void Show() override { Record_("Show"); }
@@ -27,13 +27,13 @@ class RecordingOnceMoreAwardView : public GameLogic::LittlePirrinGame::IOnceMore
 
  private:
   void Record_(const std::string& call) { recorder_->Record("OnceMoreAwardView." + call); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   float showSeconds_;
   float hideSeconds_;
 };
 
 inline std::shared_ptr<GameLogic::AnimationSystem::OnceMoreAwardPresenter> RecordingOnceMorePresenter(
-    std::shared_ptr<GameFramework::CallRecorder> recorder, float showSeconds = 100.0f,
+    std::shared_ptr<TestSupport::CallRecorder> recorder, float showSeconds = 100.0f,
     float hideSeconds = 100.0f) {
   return std::make_shared<GameLogic::AnimationSystem::OnceMoreAwardPresenter>(
       std::make_shared<GameLogic::AnimationSystem::OnceMoreAwardModel>(),

@@ -7,19 +7,19 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
-#include "framework/call_recorder.h"
 #include "slotgame/award/award_records.h"
 #include "slotgame/award/grand_champion_flashing.h"
 #include "slotgame/award/lamp_animation_updater.h"
 #include "slotgame/award/train_animation.h"
+#include "support/call_recorder.h"
 
 namespace SlotGameTest {
 
 template <class Set>
-class RecordingSet : public Set, public GameFramework::RecordingService {
+class RecordingSet : public Set, public TestSupport::RecordingService {
  public:
   template <class... BaseArgs>
-  RecordingSet(std::string name, std::shared_ptr<GameFramework::CallRecorder> recorder, BaseArgs... baseArgs)
+  RecordingSet(std::string name, std::shared_ptr<TestSupport::CallRecorder> recorder, BaseArgs... baseArgs)
       : Set(baseArgs...), RecordingService(std::move(name), std::move(recorder)) {}
   void SetUp() override { Record_("SetUp"); }
   void Start() override {
@@ -48,8 +48,8 @@ class RecordingSet : public Set, public GameFramework::RecordingService {
 class RecordingFlashingAnimator
     : public RecordingSet<GameLogic::AnimationSystem::GrandChampionFlashingAnimator> {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit RecordingFlashingAnimator(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  using Inject = Engine::DI::Deps<TestSupport::CallRecorder>;
+  explicit RecordingFlashingAnimator(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : RecordingSet("GrandChampionFlashingAnimator", std::move(recorder), nullptr, nullptr, nullptr,
                      nullptr) {}
 };
@@ -57,18 +57,18 @@ ENGINE_DI_FACTORY_DECL(RecordingFlashingAnimator)
 
 class RecordingTrainSet : public RecordingSet<GameLogic::AnimationSystem::TrainAnimatorSet> {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit RecordingTrainSet(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  using Inject = Engine::DI::Deps<TestSupport::CallRecorder>;
+  explicit RecordingTrainSet(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : RecordingSet("TrainAnimatorSet", std::move(recorder), nullptr, nullptr) {}
 };
 ENGINE_DI_FACTORY_DECL(RecordingTrainSet)
 
 // The lamp runners of a train.
 class RecordingTrainAnimator : public GameLogic::AnimationSystem::TrainAnimator,
-                               GameFramework::RecordingService {
+                               TestSupport::RecordingService {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit RecordingTrainAnimator(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  using Inject = Engine::DI::Deps<TestSupport::CallRecorder>;
+  explicit RecordingTrainAnimator(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : TrainAnimator(nullptr, nullptr, {}), RecordingService("TrainAnimator", std::move(recorder)) {}
   void SetUp() override { Record_("SetUp"); }
   void SetMoveNextDuration(float seconds) override {
@@ -82,10 +82,10 @@ class RecordingTrainAnimator : public GameLogic::AnimationSystem::TrainAnimator,
 ENGINE_DI_FACTORY_DECL(RecordingTrainAnimator)
 
 class RecordingUpdater : public GameLogic::AnimationSystem::LampAnimatorSetUpdator,
-                         GameFramework::RecordingService {
+                         TestSupport::RecordingService {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit RecordingUpdater(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  using Inject = Engine::DI::Deps<TestSupport::CallRecorder>;
+  explicit RecordingUpdater(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : LampAnimatorSetUpdator(nullptr, nullptr, nullptr, nullptr),
         RecordingService("LampAnimatorSetUpdator", std::move(recorder)) {}
   void OnUpdate(float deltaTime) override { Record_("OnUpdate " + std::to_string(deltaTime)); }
@@ -93,11 +93,10 @@ class RecordingUpdater : public GameLogic::AnimationSystem::LampAnimatorSetUpdat
 ENGINE_DI_FACTORY_DECL(RecordingUpdater)
 
 // Blinks nothing; keeps the content it is given.
-class RecordingTrainFlasher : public GameLogic::AnimationSystem::TrainFlasher,
-                              GameFramework::RecordingService {
+class RecordingTrainFlasher : public GameLogic::AnimationSystem::TrainFlasher, TestSupport::RecordingService {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit RecordingTrainFlasher(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  using Inject = Engine::DI::Deps<TestSupport::CallRecorder>;
+  explicit RecordingTrainFlasher(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : TrainFlasher(nullptr, nullptr), RecordingService("TrainFlasher", std::move(recorder)) {}
   void SetUp() override { Record_("SetUp"); }
   void SetFlashingContent(

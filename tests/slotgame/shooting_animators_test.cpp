@@ -10,7 +10,6 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "framework/audio/audio_players.h"
-#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/timer/alarm.h"
 #include "once_more_view_fake.h"
@@ -26,6 +25,7 @@
 #include "slotgame/lamps/lamps_room.h"
 #include "slotgame/lamps/position_trackers.h"
 #include "slotgame/lamps/shooting_animator_set.h"
+#include "support/call_recorder.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ TEST_F(ShootingAnimatorsTest, EmittersTakeOnlyTheirGroupSize) {
 }
 
 TEST_F(ShootingAnimatorsTest, TheSetShootsTheAdditionalAwardsAndHidesThePanelBeforeItsEnd) {
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   ShootingInfos pooled;
   for (int i = 0; i < 24; ++i) pooled.push_back(std::make_shared<ShootingInfo>());
   ShootingAnimatorSet set(dispatcher_, queue_,

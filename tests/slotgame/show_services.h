@@ -71,7 +71,7 @@ inline Engine::AudioSource* BindShowServices(Engine::DI::Kernel& kernel, Engine:
   kernel.Bind<GameLogic::LittlePirrinGame::LittleGameCatPresenter>()
       .ToMethod([](Engine::DI::Context& context) {
         return std::make_shared<SlotGameTest::RecordingLittleGameCatPresenter>(
-            context.GetKernel().Get<GameFramework::CallRecorder>());
+            context.GetKernel().Get<TestSupport::CallRecorder>());
       })
       .InSingletonScope();
   return source;

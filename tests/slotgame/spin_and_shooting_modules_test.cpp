@@ -8,7 +8,6 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "framework/audio/audio_players.h"
-#include "framework/call_recorder.h"
 #include "show_services.h"
 #include "slotgame/animation/animation_module.h"
 #include "slotgame/animation/animation_sounds.h"
@@ -22,6 +21,7 @@
 #include "slotgame/lamps/one_continuous_animator_set.h"
 #include "slotgame/lamps/shooting_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
+#include "support/call_recorder.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::shared_ptr<Engine::DI::Kernel> LoadModules(Engine::Runtime& runtime, bool i
   auto kernel = std::make_shared<Engine::DI::Kernel>();
   kernel->Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
   kernel->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(1u));
-  kernel->Bind<GameFramework::CallRecorder>().ToConstant(std::make_shared<GameFramework::CallRecorder>());
+  kernel->Bind<TestSupport::CallRecorder>().ToConstant(std::make_shared<TestSupport::CallRecorder>());
   auto& sound = runtime.CreateObject("SoundPlayer");
   auto* effects =
       sound.AddComponent<GameFramework::Audio::SoundPlayer>(sound.AddComponent<Engine::AudioSource>());

@@ -10,7 +10,6 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "framework/audio/audio_players.h"
-#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/timer/alarm.h"
 #include "once_more_view_fake.h"
@@ -30,6 +29,7 @@
 #include "slotgame/lamps/shooting_animator_set.h"
 #include "slotgame/lamps/shooting_animators.h"
 #include "slotgame/lamps/shooting_records.h"
+#include "support/call_recorder.h"
 
 namespace {
 
@@ -261,7 +261,7 @@ TEST_F(WheelAnimationTest, TheQueuePlaysItsSetsOneAfterAnotherThenRaisesItsEnd) 
 }
 
 TEST_F(WheelAnimationTest, AnEmptyQueueEndsAtOnceAndTheResetLeavesNothingBehind) {
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto container = std::make_shared<AnimatorSetContainer>(lamps_);
   int ends = 0;
   auto end = container->RegisterOnEndOfAnimatorSet([&] { ++ends; });

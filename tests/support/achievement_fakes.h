@@ -17,7 +17,7 @@
 #include "achievements/consume_treasure_record_handler.h"
 #include "achievements/localdata/daily_play_records.h"
 #include "engine/core/subscription.h"
-#include "framework/call_recorder.h"
+#include "support/call_recorder.h"
 #include "support/fakes.h"
 
 namespace TestSupport {
@@ -80,7 +80,7 @@ class FakeCheckAchievementStatusCommand
 class FakeAddQuestIntimacyQueueCommand
     : public AmountStepFake<GameLogic::AchievementSystem::IAddQuestIntimacyQueueCommand> {
  public:
-  explicit FakeAddQuestIntimacyQueueCommand(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit FakeAddQuestIntimacyQueueCommand(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : AmountStepFake("AddQuestIntimacyQueueCommand", std::move(recorder)) {}
   void SetIntimacy(int amount) override { amount_ = amount; }
 };

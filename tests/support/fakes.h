@@ -14,7 +14,7 @@
 #include "engine/container/kernel.h"
 #include "engine/container/type_name.h"
 #include "engine/core/subscription.h"
-#include "framework/call_recorder.h"
+#include "support/call_recorder.h"
 
 namespace TestSupport {
 
@@ -41,7 +41,7 @@ std::string ShortTypeName() {
 template <class T>
 class Fake : public NullBuilt<T> {
  public:
-  explicit Fake(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit Fake(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : name_(ShortTypeName<T>()), recorder_(std::move(recorder)) {}
 
  protected:
@@ -56,11 +56,11 @@ class Fake : public NullBuilt<T> {
     text += ')';
     Note_(text);
   }
-  const std::shared_ptr<GameFramework::CallRecorder>& Recorder_() const { return recorder_; }
+  const std::shared_ptr<TestSupport::CallRecorder>& Recorder_() const { return recorder_; }
 
  private:
   std::string name_;
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // Fakes of the common shapes: a set-up, a per-frame update, or both.
@@ -102,7 +102,7 @@ class ProcedureFake : public Fake<T> {
 template <class I>
 class AmountStepFake : public I {
  public:
-  AmountStepFake(std::string name, std::shared_ptr<GameFramework::CallRecorder> recorder)
+  AmountStepFake(std::string name, std::shared_ptr<TestSupport::CallRecorder> recorder)
       : name_(std::move(name)), recorder_(std::move(recorder)) {}
   Engine::Subscription RegisterOnEndOfExecuted(std::function<void()> action) override {
     return onEndOfExecuted_.Register(std::move(action));
@@ -117,14 +117,13 @@ class AmountStepFake : public I {
 
  private:
   std::string name_;
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   Engine::SingleListener<> onEndOfExecuted_;
 };
 
 // Binds T to a new fake F of it (one instance), winning over a module's own binding of T; the fake.
 template <class T, class F>
-std::shared_ptr<F> BindFake(Engine::DI::Kernel& kernel,
-                            std::shared_ptr<GameFramework::CallRecorder> recorder) {
+std::shared_ptr<F> BindFake(Engine::DI::Kernel& kernel, std::shared_ptr<TestSupport::CallRecorder> recorder) {
   auto fake = std::make_shared<F>(std::move(recorder));
   kernel.Bind<T>().ToConstant(std::static_pointer_cast<T>(fake)).When([](const Engine::DI::Request&) {
     return true;

@@ -10,7 +10,6 @@
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "framework/call_recorder.h"
 #include "slotgame/animation/lamp_animator_setter.h"
 #include "slotgame/award/draw_award_handling.h"
 #include "slotgame/feed_room_rig.h"
@@ -19,6 +18,7 @@
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/shell/feeding.h"
 #include "slotgame/show_services.h"
+#include "support/call_recorder.h"
 #include "ui/tips/screen_frames.h"
 #include "ui/widgets/ui_button_view.h"
 
@@ -29,7 +29,7 @@ namespace Feed = GameLogic::LittlePirrinGame;
 // The game's intimacy as a call log.
 class RecordingIntimacy : public Feed::IncreaseIntimacyHandler {
  public:
-  explicit RecordingIntimacy(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingIntimacy(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : IncreaseIntimacyHandler(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
         recorder_(std::move(recorder)) {}
   void Init() override { recorder_->Record("IncreaseIntimacyHandler.Init"); }
@@ -38,7 +38,7 @@ class RecordingIntimacy : public Feed::IncreaseIntimacyHandler {
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 class FeedRig : public FeedRoomTest::ViewRig {
@@ -48,7 +48,7 @@ class FeedRig : public FeedRoomTest::ViewRig {
     auto& k = *kernel;
     k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     k.Bind<Engine::Random>().ToConstant(random);
-    k.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    k.Bind<TestSupport::CallRecorder>().ToConstant(recorder);
     k.Bind<GameFramework::Audio::GameSoundPlayer>().ToConstant(sound);
     k.Bind<Feed::IncreaseIntimacyHandler>().ToConstant(std::make_shared<RecordingIntimacy>(recorder));
     repository = runtime.CreateObject("UIRepositoryRoot").AddComponent<GameUI::UIRepositoryRoot>();
@@ -122,7 +122,7 @@ class FeedRig : public FeedRoomTest::ViewRig {
 
   std::shared_ptr<Engine::DI::Kernel> kernel = std::make_shared<Engine::DI::Kernel>();
   std::shared_ptr<Engine::Random> random = std::make_shared<Engine::Random>(7u);
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   GameUI::UIRepositoryRoot* repository = nullptr;
   std::shared_ptr<Feed::FeedingAwardFacade> facade;
   std::shared_ptr<Feed::FeedingSequenceHandler> sequence;

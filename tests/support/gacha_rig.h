@@ -7,7 +7,6 @@
 #include "apparel/apparel_bag.h"
 #include "apparel/apparel_definition_tables.h"
 #include "engine/core/random.h"
-#include "framework/call_recorder.h"
 #include "network/records/apparel_records.h"
 #include "network/records/pet_records.h"
 #include "petroom/definitions/pet_info_tables.h"
@@ -15,6 +14,7 @@
 #include "shop/gacha/gasha_pon_data_processor.h"
 #include "shop/gacha/goods_id_drawer.h"
 #include "support/apparel_fakes.h"
+#include "support/call_recorder.h"
 
 namespace TestSupport {
 
@@ -50,7 +50,7 @@ struct GaShaPonRig {
     petList->SetPetList(reply);
   }
 
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameLogic::ApparelSystem::ApparelDefinitionTable> apparels =
       std::make_shared<GameLogic::ApparelSystem::ApparelDefinitionTable>();
   std::shared_ptr<GameLogic::PetRoomSystem::DrawPetProbabilityTable> pets =

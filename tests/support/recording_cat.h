@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "framework/call_recorder.h"
 #include "slotgame/shell/little_game_cat.h"
+#include "support/call_recorder.h"
 
 namespace SlotGameTest {
 
 class RecordingLittleGameCatPresenter : public GameLogic::LittlePirrinGame::LittleGameCatPresenter {
  public:
-  explicit RecordingLittleGameCatPresenter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingLittleGameCatPresenter(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : LittleGameCatPresenter(nullptr), recorder_(std::move(recorder)) {}
   void PlayGainBonusAnim() override { Record_("PlayGainBonusAnim"); }
   void PlayUseItemAnim() override { Record_("PlayUseItemAnim"); }
@@ -49,7 +49,7 @@ class RecordingLittleGameCatPresenter : public GameLogic::LittlePirrinGame::Litt
   void Record_(const char* operation) {
     recorder_->Record(std::string("LittleGameCatPresenter.") + operation);
   }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   std::function<void()> pinBallAnimEnd_ = [] {};
 };
 

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "engine/core/subscription.h"
-#include "framework/call_recorder.h"
 #include "petslots/change_pet_slot_facade.h"
 #include "petslots/change_pet_slot_regulator.h"
 #include "petslots/changing/change_pet_slot_information.h"
+#include "support/call_recorder.h"
 
 namespace TestSupport {
 
 class RecordingChangePetSlotFacade : public GameLogic::PetSlotSystem::ChangePetSlotFacade {
  public:
-  explicit RecordingChangePetSlotFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingChangePetSlotFacade(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : ChangePetSlotFacade(nullptr, nullptr), recorder_(std::move(recorder)) {}
   void SetUp() override { recorder_->Record("ChangePetSlotFacade.SetUp"); }
   void ShowPanel() override { recorder_->Record("ChangePetSlotFacade.ShowPanel"); }
@@ -27,7 +27,7 @@ class RecordingChangePetSlotFacade : public GameLogic::PetSlotSystem::ChangePetS
   void EndSwap(int slot) { onSwapPetEnd_.Invoke(slot); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   Engine::SingleListener<int> onSwapPetEnd_;
 };
 

@@ -11,10 +11,10 @@
 namespace TestSupport {
 
 class RecordingChangePetSlotEffectFacade : public GameLogic::PetSlotSystem::IChangePetSlotEffectFacade,
-                                           public GameFramework::RecordingLoopService {
+                                           public TestSupport::RecordingLoopService {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit RecordingChangePetSlotEffectFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  using Inject = Engine::DI::Deps<TestSupport::CallRecorder>;
+  explicit RecordingChangePetSlotEffectFacade(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : RecordingLoopService("ChangePetSlotEffectFacade", std::move(recorder)) {}
   void SetUp() override { RecordingLoopService::SetUp(); }
   void OnUpdate(float deltaTime) override { RecordingLoopService::OnUpdate(deltaTime); }
@@ -35,10 +35,10 @@ class RecordingChangePetSlotEffectFacade : public GameLogic::PetSlotSystem::ICha
 inline ENGINE_DI_FACTORY(RecordingChangePetSlotEffectFacade)
 
     class RecordingChangePetSlotEffectHandler : public GameLogic::PetSlotSystem::IChangePetSlotEffectHandler,
-                                                public GameFramework::RecordingUpdateService {
+                                                public TestSupport::RecordingUpdateService {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit RecordingChangePetSlotEffectHandler(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  using Inject = Engine::DI::Deps<TestSupport::CallRecorder>;
+  explicit RecordingChangePetSlotEffectHandler(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : RecordingUpdateService("ChangePetSlotEffectHandler", std::move(recorder)) {}
   void ClosePetRoomUI(int slot) override { Record_("ClosePetRoomUI(" + std::to_string(slot) + ")"); }
   void ShowPetRoomUIInformation() override { Record_("ShowPetRoomUIInformation"); }
@@ -47,10 +47,10 @@ inline ENGINE_DI_FACTORY(RecordingChangePetSlotEffectFacade)
 inline ENGINE_DI_FACTORY(RecordingChangePetSlotEffectHandler)
 
     class RecordingChangePetSlotEffectSetter : public GameLogic::PetSlotSystem::IChangePetSlotEffectSetter,
-                                               public GameFramework::RecordingSetUpService {
+                                               public TestSupport::RecordingSetUpService {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit RecordingChangePetSlotEffectSetter(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  using Inject = Engine::DI::Deps<TestSupport::CallRecorder>;
+  explicit RecordingChangePetSlotEffectSetter(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : RecordingSetUpService("ChangePetSlotEffectSetter", std::move(recorder)) {}
   void SetUp() override { RecordingSetUpService::SetUp(); }
 };

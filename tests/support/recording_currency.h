@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/call_recorder.h"
 #include "slotgame/currency/game_currency_displayer.h"
 #include "slotgame/currency/game_currency_presenter.h"
 #include "slotgame/currency/game_currency_view.h"
+#include "support/call_recorder.h"
 
 namespace TestSupport {
 
@@ -47,7 +47,7 @@ struct FakeCounter {
 
 class RecordingCurrencyDisplayer : public GameLogic::LittlePirrinGame::GameCurrencyDisplayer {
  public:
-  explicit RecordingCurrencyDisplayer(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingCurrencyDisplayer(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : GameCurrencyDisplayer(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               nullptr, nullptr, nullptr),
         recorder_(std::move(recorder)) {}
@@ -63,7 +63,7 @@ class RecordingCurrencyDisplayer : public GameLogic::LittlePirrinGame::GameCurre
 
  private:
   void Record_(const std::string& operation) { recorder_->Record("GameCurrencyDisplayer." + operation); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 }  // namespace TestSupport

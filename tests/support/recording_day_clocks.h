@@ -8,15 +8,15 @@
 #include <string>
 
 #include "engine/container/kernel.h"
-#include "framework/call_recorder.h"
 #include "rewards/new_date_invoker.h"
 #include "rewards/new_hour_facade.h"
+#include "support/call_recorder.h"
 
 namespace TestSupport {
 
 class RecordingNewDateInvoker : public GameLogic::RewardSystem::NewDateInvoker {
  public:
-  explicit RecordingNewDateInvoker(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingNewDateInvoker(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : NewDateInvoker(nullptr), recorder_(std::move(recorder)) {}
   void RegisterOnNewDayArriveEvent(std::function<void()> action) override { action_ = std::move(action); }
   void ResetNewDateTimer() override { recorder_->Record("NewDateInvoker.ResetNewDateTimer"); }
@@ -30,13 +30,13 @@ class RecordingNewDateInvoker : public GameLogic::RewardSystem::NewDateInvoker {
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   std::function<void()> action_;
 };
 
 class RecordingNewDateTimeCalculator : public GameLogic::RewardSystem::NewDateTimeCalculator {
  public:
-  explicit RecordingNewDateTimeCalculator(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingNewDateTimeCalculator(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : NewDateTimeCalculator(nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
   int GetRemainUpdateSecond() override { return 2; }
   bool IsNewDate() override { return false; }
@@ -48,12 +48,12 @@ class RecordingNewDateTimeCalculator : public GameLogic::RewardSystem::NewDateTi
   bool IsFileExist() override { return true; }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 class RecordingNewHourFacade : public GameLogic::RewardSystem::NewHourFacade {
  public:
-  explicit RecordingNewHourFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingNewHourFacade(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : NewHourFacade(nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
   void SetUp() override { recorder_->Record("NewHourFacade.SetUp"); }
   void WriteNewHourFileAfterCheck() override {
@@ -66,12 +66,12 @@ class RecordingNewHourFacade : public GameLogic::RewardSystem::NewHourFacade {
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // Binds the three call logs as constants.
 inline void BindRecordingDayClocks(Engine::DI::Kernel& kernel,
-                                   const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+                                   const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   kernel.Bind<GameLogic::RewardSystem::NewDateInvoker>().ToConstant(
       std::make_shared<RecordingNewDateInvoker>(recorder));
   kernel.Bind<GameLogic::RewardSystem::NewDateTimeCalculator>().ToConstant(

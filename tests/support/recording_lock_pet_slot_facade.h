@@ -4,16 +4,16 @@
 #include <memory>
 
 #include "engine/container/factory.h"
-#include "framework/call_recorder.h"
 #include "petslots/unlocking/lock_pet_slot_facade.h"
+#include "support/call_recorder.h"
 
 namespace TestSupport {
 
 class RecordingLockPetSlotFacade : public GameLogic::PetSlotSystem::ILockPetSlotFacade,
-                                   public GameFramework::RecordingService {
+                                   public TestSupport::RecordingService {
  public:
-  using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;
-  explicit RecordingLockPetSlotFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  using Inject = Engine::DI::Deps<TestSupport::CallRecorder>;
+  explicit RecordingLockPetSlotFacade(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : RecordingService("LockPetSlotFacade", std::move(recorder)) {}
   void InitializeSelectPetSlotStatus() override { Record_("InitializeSelectPetSlotStatus"); }
   void ClickLockSlot(int slot) override { Record_("ClickLockSlot(" + std::to_string(slot) + ")"); }

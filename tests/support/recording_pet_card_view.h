@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "framework/call_recorder.h"
 #include "petslots/card/pet_card_view.h"
+#include "support/call_recorder.h"
 
 namespace TestSupport {
 
 class RecordingPetCardView : public GameLogic::LittlePirrinGame::IPetCardView {
  public:
   explicit RecordingPetCardView(
-      std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>())
+      std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>())
       : recorder_(std::move(recorder)) {}
   void Hide() override { Record_("Hide"); }
   int GetSelectItemButtonCounts() const override { return 3; }
@@ -58,7 +58,7 @@ class RecordingPetCardView : public GameLogic::LittlePirrinGame::IPetCardView {
     for (auto& [id, action] : copy) action();
   }
   void Record_(const std::string& operation) { recorder_->Record("PetCardView." + operation); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   Clicks selectClicks_, buyClicks_;
   int nextId_ = 0;
 };

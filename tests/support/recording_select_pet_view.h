@@ -4,15 +4,15 @@
 #include <string>
 
 #include "engine/core/transform.h"
-#include "framework/call_recorder.h"
 #include "petslots/select_pet_presenter.h"
 #include "petslots/select_pet_view.h"
+#include "support/call_recorder.h"
 
 namespace TestSupport {
 
 class RecordingSelectPetView : public GameLogic::PetSlotSystem::ISelectPetView {
  public:
-  explicit RecordingSelectPetView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingSelectPetView(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void Show() override { Record_("Show"); }
   void Hide() override { Record_("Hide"); }
@@ -29,13 +29,13 @@ class RecordingSelectPetView : public GameLogic::PetSlotSystem::ISelectPetView {
 
  private:
   void Record_(const std::string& call) { recorder_->Record("SelectPetView." + call); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   Engine::Transform anchor_;
 };
 
 // The panel's presenter over the recording fake.
 inline std::shared_ptr<GameLogic::PetSlotSystem::SelectPetPresenter> RecordingSelectPetPresenter(
-    std::shared_ptr<GameFramework::CallRecorder> recorder) {
+    std::shared_ptr<TestSupport::CallRecorder> recorder) {
   return std::make_shared<GameLogic::PetSlotSystem::SelectPetPresenter>(
       std::make_shared<RecordingSelectPetView>(std::move(recorder)));
 }

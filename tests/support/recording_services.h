@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/container/deps.h"
-#include "framework/call_recorder.h"
+#include "support/call_recorder.h"
 
-namespace GameFramework {
+namespace TestSupport {
 
 // The text of a per-frame update call, formatted again only when the frame's delta time changes (the
 // running game's frames mostly share one).
@@ -72,14 +72,14 @@ class RecordingIdListService : public RecordingService {
   }
 };
 
-}  // namespace GameFramework
+}  // namespace TestSupport
 
 // A stand-in service class on Base, named after itself, made by the container with the call log.
-#define STAND_IN_RECORDING_SERVICE(Class, Base)                           \
-  class Class : public Base {                                             \
-   public:                                                                \
-    using Inject = Engine::DI::Deps<GameFramework::CallRecorder>;         \
-    explicit Class(std::shared_ptr<GameFramework::CallRecorder> recorder) \
-        : Base(#Class, std::move(recorder)) {}                            \
-  };                                                                      \
+#define STAND_IN_RECORDING_SERVICE(Class, Base)                         \
+  class Class : public Base {                                           \
+   public:                                                              \
+    using Inject = Engine::DI::Deps<TestSupport::CallRecorder>;         \
+    explicit Class(std::shared_ptr<TestSupport::CallRecorder> recorder) \
+        : Base(#Class, std::move(recorder)) {}                          \
+  };                                                                    \
   ENGINE_DI_FACTORY_DECL(Class)

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/core/subscription.h"
-#include "framework/call_recorder.h"
 #include "petslots/switch_room_facade.h"
+#include "support/call_recorder.h"
 
 namespace TestSupport {
 
 class RecordingSwitchRoomFacade : public GameLogic::PetSlotSystem::SwitchRoomFacade {
  public:
-  explicit RecordingSwitchRoomFacade(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingSwitchRoomFacade(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : SwitchRoomFacade(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
         recorder_(std::move(recorder)) {}
   void ClosePetCardFlow() override { Record_("ClosePetCardFlow"); }
@@ -34,7 +34,7 @@ class RecordingSwitchRoomFacade : public GameLogic::PetSlotSystem::SwitchRoomFac
 
  private:
   void Record_(const char* operation) { recorder_->Record(std::string("SwitchRoomFacade.") + operation); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   Engine::SingleListener<> onEnterFeedingMode_;
 };
 

@@ -4,14 +4,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
-#include "framework/call_recorder.h"
 #include "petroom/touching/touch_ray_cast.h"
+#include "support/call_recorder.h"
 
 namespace TestSupport {
 
 class RecordingTouchRayCast : public GameLogic::PetRoomSystem::TouchRayCast {
  public:
-  explicit RecordingTouchRayCast(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingTouchRayCast(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void EnableRayActive() override {
     recorder_->Record("TouchRayCast.EnableRayActive");
@@ -27,12 +27,12 @@ class RecordingTouchRayCast : public GameLogic::PetRoomSystem::TouchRayCast {
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // The ray's object as the room places it, carrying the recording ray.
 inline Engine::ObjectTemplate RecordingTouchRayCastTemplate(
-    std::shared_ptr<GameFramework::CallRecorder> recorder) {
+    std::shared_ptr<TestSupport::CallRecorder> recorder) {
   return Engine::ObjectTemplate("TouchRayCast", [recorder](Engine::GameObject& root) {
     root.AddComponent<RecordingTouchRayCast>(recorder);
   });

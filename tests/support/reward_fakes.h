@@ -12,7 +12,6 @@
 #include "engine/container/kernel.h"
 #include "engine/core/subscription.h"
 #include "engine/ui/sprite.h"
-#include "framework/call_recorder.h"
 #include "petroom/holders/get_pet_room_info_protocol_holder.h"
 #include "petroom/roomlevel/pet_room_level_ui.h"
 #include "petroom/roomlevel/pet_room_presenter.h"
@@ -29,6 +28,7 @@
 #include "rewards/treasure/treasure_box_check_out.h"
 #include "rewards/treasure/treasure_box_drawers.h"
 #include "rewards/views/treasure_box_panel_view.h"
+#include "support/call_recorder.h"
 #include "support/fakes.h"
 
 namespace TestSupport {
@@ -286,7 +286,7 @@ class FakeSeasonPassAwardCommandPattern
 class FakeMileStoneFacade : public NullBuilt<GameLogic::RewardSystem::MileStoneFacade> {
  public:
   // The room's info, level bar and presenter come from the container.
-  FakeMileStoneFacade(std::shared_ptr<GameFramework::CallRecorder> recorder, Engine::DI::Kernel& kernel)
+  FakeMileStoneFacade(std::shared_ptr<TestSupport::CallRecorder> recorder, Engine::DI::Kernel& kernel)
       : recorder_(std::move(recorder)),
         info_(kernel.Get<GameLogic::PetRoomSystem::GetPetRoomInfoProtocolHolder>()),
         levelBar_(kernel.Get<GameLogic::PetRoomSystem::PetRoomLevelUIPresenter>()),
@@ -308,7 +308,7 @@ class FakeMileStoneFacade : public NullBuilt<GameLogic::RewardSystem::MileStoneF
     room_->SetPetRoomLevelWithoutView(level);
     room_->SetRoomExp(info_->GetPetRoomEXP());
   }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   std::shared_ptr<GameLogic::PetRoomSystem::GetPetRoomInfoProtocolHolder> info_;
   std::shared_ptr<GameLogic::PetRoomSystem::PetRoomLevelUIPresenter> levelBar_;
   std::shared_ptr<GameLogic::PetRoomSystem::PetRoomPresenter> room_;
@@ -316,7 +316,7 @@ class FakeMileStoneFacade : public NullBuilt<GameLogic::RewardSystem::MileStoneF
 
 // Binds the milestones to a fake of them over the container's room classes.
 inline void BindFakeMileStoneFacade(Engine::DI::Kernel& kernel,
-                                    std::shared_ptr<GameFramework::CallRecorder> recorder) {
+                                    std::shared_ptr<TestSupport::CallRecorder> recorder) {
   kernel.Bind<GameLogic::RewardSystem::MileStoneFacade>()
       .ToMethod([recorder](Engine::DI::Context& context)
                     -> std::shared_ptr<GameLogic::RewardSystem::MileStoneFacade> {
@@ -329,7 +329,7 @@ inline void BindFakeMileStoneFacade(Engine::DI::Kernel& kernel,
 // The award tip's view: records its calls; its leave button runs the registered action.
 class FakeMileStoneTipView : public GameLogic::RewardSystem::IMileStoneTipView {
  public:
-  explicit FakeMileStoneTipView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit FakeMileStoneTipView(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void OpenSuccessHint() override { Note_("OpenSuccessHint"); }
   void RegisterOnLeaveButtonClick(std::function<void()> close) override { onLeave_ = std::move(close); }
@@ -350,14 +350,14 @@ class FakeMileStoneTipView : public GameLogic::RewardSystem::IMileStoneTipView {
 
  private:
   void Note_(const std::string& call) const { recorder_->Record("MileStoneTipView." + call); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   std::function<void()> onLeave_ = [] {};
 };
 
 // The queued step of the season-pass experience: records the amount and ends at once.
 class FakeAddPassEXPQueueCommand : public AmountStepFake<GameLogic::RewardSystem::IAddPassEXPQueueCommand> {
  public:
-  explicit FakeAddPassEXPQueueCommand(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit FakeAddPassEXPQueueCommand(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : AmountStepFake("AddPassEXPQueueCommand", std::move(recorder)) {}
   void SetAddExpAmount(int amount) override { amount_ = amount; }
 };

@@ -9,7 +9,6 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "facilities/areas/area_group_slot.h"
-#include "framework/call_recorder.h"
 #include "petroom/mind/pet_personality_handler.h"
 #include "petroom/models/pet_status.h"
 #include "petroom/pet_info_finder.h"
@@ -21,13 +20,14 @@
 #include "petroom/views/pet_view.h"
 #include "petroom/views/pet_view_root_table.h"
 #include "petroom/views/pet_view_templates.h"
+#include "support/call_recorder.h"
 
 namespace TestSupport {
 
 // A room cat that records the closing of its colliders.
 class RecordingPetView : public GameLogic::PetRoomSystem::PetView {
  public:
-  explicit RecordingPetView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingPetView(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void ClosePetColliders() override {
     recorder_->Record("PetView.ClosePetColliders");
@@ -35,11 +35,10 @@ class RecordingPetView : public GameLogic::PetRoomSystem::PetView {
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
-inline Engine::ObjectTemplate RecordingPetRootTemplate(
-    std::shared_ptr<GameFramework::CallRecorder> recorder) {
+inline Engine::ObjectTemplate RecordingPetRootTemplate(std::shared_ptr<TestSupport::CallRecorder> recorder) {
   return Engine::ObjectTemplate("PetView", [recorder](Engine::GameObject& root) {
     GameLogic::PetRoomSystem::FillPetRoot(root, *root.AddComponent<RecordingPetView>(recorder));
   });
@@ -48,13 +47,13 @@ inline Engine::ObjectTemplate RecordingPetRootTemplate(
 // The cats' reset, recorded instead of run.
 struct RecordingPetStatusInitializer : GameLogic::PetRoomSystem::PetStatusInitializer {
   RecordingPetStatusInitializer(std::shared_ptr<GameLogic::PetRoomSystem::CompositePetViewContainer> cats,
-                                std::shared_ptr<GameFramework::CallRecorder> recorder)
+                                std::shared_ptr<TestSupport::CallRecorder> recorder)
       : PetStatusInitializer(std::move(cats), nullptr, nullptr), recorder(std::move(recorder)) {}
   void InitializePetBoundaryToArea0() override {
     recorder->Record("PetStatusInitializer.InitializePetBoundaryToArea0");
   }
   void InitializeAllPetStatus() override { recorder->Record("PetStatusInitializer.InitializeAllPetStatus"); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
 };
 
 struct RoomCats {

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "framework/call_recorder.h"
 #include "network/account/account_info.h"
 #include "petroom/holders/get_pet_room_info_protocol_holder.h"
 #include "petslots/gateway/select_game_facade.h"
 #include "petslots/gateway/select_game_presenter.h"
 #include "petslots/gateway/select_game_view.h"
+#include "support/call_recorder.h"
 #include "support/shipped_texts.h"
 #include "ui/backkey/escape_observers.h"
 #include "ui/tips/tip_presenters.h"
@@ -22,7 +22,7 @@ namespace TestSupport {
 // Writes every call on the log as "SelectGameView.<call>"; Press clicks a registered button.
 class RecordingSelectGameView : public GameLogic::PetSlotSystem::ISelectGameView {
  public:
-  explicit RecordingSelectGameView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingSelectGameView(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   // "littlePirrin", "pinBall", "exit", "pingBallLeft", "pingBallRight", "littlePirrinLeft",
   // "littlePirrinRight".
@@ -90,14 +90,14 @@ class RecordingSelectGameView : public GameLogic::PetSlotSystem::ISelectGameView
 
  private:
   void Record_(const std::string& call) { recorder_->Record("SelectGameView." + call); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   std::map<std::string, Engine::SingleListener<>> buttons_;
 };
 
 // Writes the message box's title and opening on the log as "SimpleTip.<call>".
 class RecordingSimpleTipView : public GameUI::ISimpleTipView {
  public:
-  explicit RecordingSimpleTipView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingSimpleTipView(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   Engine::Subscription RegisterOnClickConfirmButton(std::function<void()> action) override {
     return confirm_.Register(std::move(action));
@@ -108,7 +108,7 @@ class RecordingSimpleTipView : public GameUI::ISimpleTipView {
   void Hide() override {}
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   Engine::SingleListener<> confirm_;
 };
 
@@ -116,7 +116,7 @@ class RecordingSimpleTipView : public GameUI::ISimpleTipView {
 struct SelectGameRig {
   using Settings = std::vector<GameLogic::PetSlotSystem::EnterLittleGameSetting>;
   explicit SelectGameRig(
-      std::shared_ptr<GameFramework::CallRecorder> log = std::make_shared<GameFramework::CallRecorder>(),
+      std::shared_ptr<TestSupport::CallRecorder> log = std::make_shared<TestSupport::CallRecorder>(),
       Settings littlePirrin = {{1, 100}, {3, 500}, {5, 1000}}, Settings pingBall = {{2, 10}, {4, 50}})
       : recorder(std::move(log)),
         view(std::make_shared<RecordingSelectGameView>(recorder)),
@@ -135,7 +135,7 @@ struct SelectGameRig {
     escapeClose =
         escape->RegisterOnCancelButtonClick([this] { recorder->Record("Escape.CloseSelectGameUI"); });
   }
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
   std::shared_ptr<GameLogic::PetSlotSystem::GameScoreRatioModel> pingBallModel =
       std::make_shared<GameLogic::PetSlotSystem::GameScoreRatioModel>();
   std::shared_ptr<GameLogic::PetSlotSystem::GameScoreRatioModel> littlePirrinModel =

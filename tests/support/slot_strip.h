@@ -75,7 +75,7 @@ inline void BindSlotStrip(Engine::DI::Kernel& kernel, Engine::Runtime& runtime, 
   kernel.Bind<GameLogic::PetSlotSystem::RollingPetPresenter>().ToConstant(RollingStrip());
   kernel.Bind<GameLogic::PetSlotSystem::SelectPetPresenter>()
       .ToMethod([](Engine::DI::Context& context) {
-        return RecordingSelectPetPresenter(context.GetKernel().Get<GameFramework::CallRecorder>());
+        return RecordingSelectPetPresenter(context.GetKernel().Get<TestSupport::CallRecorder>());
       })
       .InSingletonScope();
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/subscription.h"
-#include "framework/call_recorder.h"
+#include "support/call_recorder.h"
 #include "support/fakes.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
 #include "tutorial/tutorial_services.h"
@@ -25,13 +25,13 @@ class FakeTutorialChecker : public TestSupport::Fake<GameLogic::TutorialSystem::
 // The tutorial's analytics sender: records what it would report.
 class FakeTutorialSectionSender : public GameLogic::TutorialSystem::ITutorialSectionSender {
  public:
-  explicit FakeTutorialSectionSender(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit FakeTutorialSectionSender(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SendTutorialStart() override { recorder_->Record("TutorialSectionSender.SendTutorialStart"); }
   void SendTutorialFinished() override { recorder_->Record("TutorialSectionSender.SendTutorialFinished"); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 }  // namespace TestSupport

@@ -56,13 +56,13 @@ class OpenSelectPetNewApparelHintHandler
 
 class PetRoomBlock : public GameUI::IPetRoomBlock {
  public:
-  explicit PetRoomBlock(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit PetRoomBlock(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void Show() override { recorder_->Record("PetRoomBlock.Show"); }
   void Hide() override { recorder_->Record("PetRoomBlock.Hide"); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 class LevelAwardHandler : public Fake<GameLogic::RewardSystem::LevelAwardHandler> {
@@ -101,13 +101,12 @@ class PetApparelInfoFinder : public Fake<GameLogic::ApparelSystem::PetApparelInf
 };
 
 template <class T, class F>
-void BindApparelExit(Engine::DI::Kernel& kernel,
-                     const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+void BindApparelExit(Engine::DI::Kernel& kernel, const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   kernel.Bind<T>().ToConstant(std::static_pointer_cast<T>(std::make_shared<F>(recorder)));
 }
 
 inline void BindApparelExitStepFakes(Engine::DI::Kernel& k,
-                                     const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+                                     const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   namespace Apparel = GameLogic::ApparelSystem;
   BindApparelExit<Apparel::ApparelUIFacade, ApparelUIFacade>(k, recorder);
   BindApparelExit<GameFramework::Audio::GameBGMPlayer, GameBGMPlayer>(k, recorder);

@@ -37,7 +37,7 @@ struct ExitAchievementServerTest : ::testing::Test, TestSupport::LocalServerRig 
   void TearDown() override { Stop(); }
 
   TestSupport::StepTestRig steps;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = steps.rig.recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder = steps.rig.recorder;
   std::shared_ptr<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder> intimacy =
       steps.rig.Get<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder>();
   std::shared_ptr<GameLogic::AchievementSystem::BubbleGameAchievementProtocolHolder> bubbleGames =

@@ -54,7 +54,7 @@ struct ExitOpenApparelServerTest : ::testing::Test, TestSupport::LocalServerRig 
   }
 
   TestSupport::StepTestRig steps;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = steps.rig.recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder = steps.rig.recorder;
 };
 
 TEST_F(ExitOpenApparelServerTest, SendsItsSixRequestsInTurnThenClosesTheApparelRoom) {

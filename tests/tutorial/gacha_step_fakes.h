@@ -130,12 +130,12 @@ struct Hat : GameLogic::ApparelSystem::IPetApparelDefine {
 };
 
 template <class T, class F>
-void BindGacha(Engine::DI::Kernel& kernel, const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+void BindGacha(Engine::DI::Kernel& kernel, const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   kernel.Bind<T>().ToConstant(std::static_pointer_cast<T>(std::make_shared<F>(recorder)));
 }
 
 inline void BindGachaStepFakes(Engine::DI::Kernel& k,
-                               const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+                               const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   namespace Apparel = GameLogic::ApparelSystem;
   BindGacha<GameLogic::IAPSystem::GaShaPonFacade, GaShaPonFacade>(k, recorder);
   BindGacha<GameUI::AllocationTipPresenter, AllocationTipPresenter>(k, recorder);

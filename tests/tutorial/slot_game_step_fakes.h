@@ -154,12 +154,12 @@ class TeachingPetLevelUpgradeHandler
 };
 
 template <class T, class F>
-void BindSlotGame(Engine::DI::Kernel& kernel, const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+void BindSlotGame(Engine::DI::Kernel& kernel, const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   kernel.Bind<T>().ToConstant(std::static_pointer_cast<T>(std::make_shared<F>(recorder)));
 }
 
 inline void BindSlotGameStepFakes(Engine::DI::Kernel& k,
-                                  const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+                                  const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   namespace Rewards = GameLogic::RewardSystem;
   namespace Slot = GameLogic::LittlePirrinGame;
   namespace Room = GameLogic::PetRoomSystem;

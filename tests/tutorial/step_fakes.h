@@ -230,13 +230,13 @@ class GameResultStatementFacade : public Fake<GameLogic::PetSlotSystem::GameResu
 
 class TimeScaleConsole : public GameFramework::ITimeScaleConsole {
  public:
-  explicit TimeScaleConsole(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit TimeScaleConsole(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void StopTime() override { recorder_->Record("TimeScaleConsole.StopTime"); }
   void StartTime() override { recorder_->Record("TimeScaleConsole.StartTime"); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // The step settings the tests read.
@@ -256,13 +256,12 @@ inline std::shared_ptr<GameLogic::TutorialSystem::TutorialPinBallGameSetting> Pi
 }
 
 template <class T, class F>
-void Bind(Engine::DI::Kernel& kernel, const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+void Bind(Engine::DI::Kernel& kernel, const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   kernel.Bind<T>().ToConstant(std::static_pointer_cast<T>(std::make_shared<F>(recorder)));
 }
 
 // Every collaborator of the steps, faked; the holders real.
-inline void BindStepFakes(Engine::DI::Kernel& k,
-                          const std::shared_ptr<GameFramework::CallRecorder>& recorder) {
+inline void BindStepFakes(Engine::DI::Kernel& k, const std::shared_ptr<TestSupport::CallRecorder>& recorder) {
   namespace Tutorial = GameLogic::TutorialSystem;
   namespace Room = GameLogic::PetRoomSystem;
   namespace Slots = GameLogic::PetSlotSystem;

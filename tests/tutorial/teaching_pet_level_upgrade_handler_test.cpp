@@ -53,7 +53,7 @@ TEST(TeachingLevelClimbTest, ClimbsWhileTheNeedIsMetAndStopsAtTheEndOfTheTable) 
 // The room's level bar, as a call log.
 class RecordingLevelBar : public Room::IPetRoomLevelUIView {
  public:
-  explicit RecordingLevelBar(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingLevelBar(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SetPetRoomLevel(int level) override {
     recorder_->Record("LevelBar.SetPetRoomLevel(" + std::to_string(level) + ")");
@@ -73,7 +73,7 @@ class RecordingLevelBar : public Room::IPetRoomLevelUIView {
   void PlayPetRoomUpgradeSound() override {}
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 struct TeachingPetLevelUpgradeHandlerTest : ::testing::Test {
@@ -104,7 +104,7 @@ struct TeachingPetLevelUpgradeHandlerTest : ::testing::Test {
   }
 
   TestSupport::TestFolders dirs;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<Room::IPetRoomModel> room =
       std::make_shared<Room::PetRoomModel>(std::make_shared<GameLogic::PetSlotSystem::SelectPetContent>());
   std::shared_ptr<Room::PetModel> cat =

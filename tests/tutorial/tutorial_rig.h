@@ -11,9 +11,9 @@
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "framework/call_recorder.h"
 #include "framework/timer/time_event.h"
 #include "petroom/widgets/new_pet_presenter.h"
+#include "support/call_recorder.h"
 #include "tutorial/cat_guide_view.h"
 #include "tutorial/step_fakes.h"
 #include "tutorial/steps/step_data.h"
@@ -26,7 +26,7 @@ class TutorialRig {
  public:
   TutorialRig() {
     auto& k = *kernel;
-    k.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    k.Bind<TestSupport::CallRecorder>().ToConstant(recorder);
     k.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
     k.Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     k.Bind<GameLogic::PetRoomSystem::NewPetPresenter>().ToSelf().InSingletonScope();
@@ -66,7 +66,7 @@ class TutorialRig {
 
   Engine::Runtime runtime;
   std::shared_ptr<Engine::DI::Kernel> kernel = std::make_shared<Engine::DI::Kernel>();
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   Engine::GameObject& canvas = runtime.CreateObject("Canvas");
 
  private:

@@ -218,7 +218,7 @@ struct PlacementTest : ::testing::Test, TestSupport::LocalServerRig {
 
   AreaRoom room;
   std::shared_ptr<CountingBlock> block = std::make_shared<CountingBlock>();
-  std::shared_ptr<GameFramework::CallRecorder> calls = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> calls = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GetPlayerOwnedFacilityInfoProtocolHolder> owned =
       std::make_shared<GetPlayerOwnedFacilityInfoProtocolHolder>();
   std::shared_ptr<InstallPlayerSceneObjectHandler> handler;

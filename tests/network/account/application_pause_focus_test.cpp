@@ -75,7 +75,7 @@ struct FakePetRoomModel : GameLogic::PetRoomSystem::PetRoomModel {
 };
 
 struct ApplicationEventsTest : LoginTimeFixture {
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<FakePetRoomModel> room = std::make_shared<FakePetRoomModel>();
   std::shared_ptr<PlayerLoginSaver> saver = std::make_shared<PlayerLoginSaver>(holder, room);
   Engine::GameObject& trigger = runtime->CreateObject("ApplicationEventTrigger");

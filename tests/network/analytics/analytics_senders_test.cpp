@@ -5,7 +5,6 @@
 #include "engine/container/kernel.h"
 #include "engine/core/console.h"
 #include "engine/services/analytics.h"
-#include "framework/call_recorder.h"
 #include "network/analytics/ad_senders.h"
 #include "network/analytics/analytics_bindings.h"
 #include "network/analytics/create_account_senders.h"
@@ -15,6 +14,7 @@
 #include "network/analytics/switch_sender_analytic_facade.h"
 #include "rewards/analytics/purchase_treasure_box_senders.h"
 #include "slotgame/analytics/little_pirrin_game_senders.h"
+#include "support/call_recorder.h"
 #include "support/captured_log.h"
 #include "support/tutorial_fakes.h"
 #include "tutorial/analytics/tutorial_section_senders.h"
@@ -136,10 +136,10 @@ class SwitchFacadesTest : public AnalyticsSendersTest {
   SwitchFacadesTest() {
     kernel.Bind<Engine::IAnalyticsService>().ToConstant(analytics);
     kernel.Bind<Engine::Console>().ToConstant(console);
-    kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    kernel.Bind<TestSupport::CallRecorder>().ToConstant(recorder);
   }
   Engine::DI::Kernel kernel;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
 };
 
 TEST_F(SwitchFacadesTest, TheLoginFacadePointsTheAccountIdForwarderAtTheRealSender) {

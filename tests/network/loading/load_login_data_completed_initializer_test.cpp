@@ -72,7 +72,7 @@ struct NoLoadingBarView : GameUI::ILoadingBarView {
 
 // The settings window as far as the loading end reaches it: its lines.
 struct RecordingSettingView : GameUI::ISettingUIView {
-  explicit RecordingSettingView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingSettingView(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   Engine::Subscription RegisterClickBackgroundToggleEvent(std::function<void()>) override { return {}; }
   Engine::Subscription RegisterClickEffectToggleEvent(std::function<void()>) override { return {}; }
@@ -99,14 +99,14 @@ struct RecordingSettingView : GameUI::ISettingUIView {
   void SetBgmToggleStatus(bool) override {}
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 using TestSupport::RecordingPetStatusInitializer;
 // The coin-yield store, noting when the login fills it.
 struct RecordingAwardCreditHolder : GameLogic::PetSlotSystem::IPetAwardCreditStatusLocalTxtHolder {
   using Status = GameLogic::PetSlotSystem::PetAwardCreditStatus;
-  explicit RecordingAwardCreditHolder(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingAwardCreditHolder(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder(std::move(recorder)) {}
   void SetReader(std::shared_ptr<GameLogic::PetSlotSystem::IPetAwardCreditStatusLocalTxtReader>) override {}
   void OverridePetsAwardCreditStatus(std::vector<Status>) override {}
@@ -117,22 +117,22 @@ struct RecordingAwardCreditHolder : GameLogic::PetSlotSystem::IPetAwardCreditSta
   void SetPetAwardCreditTimer(const GameLogic::PetSlotSystem::ResetAwardCreditTimerData&) override {}
   const std::vector<Status>& GetPetsAwardCreditStatus() override { return statuses; }
   Status GetPetAwardCreditStatus(int) override { return {}; }
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
   std::vector<Status> statuses;
 };
 
 // A room machine whose "Init" enters a state that records the transition.
 struct RecordingRoomState : GameFramework::StateMachineSystem::State {
-  explicit RecordingRoomState(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingRoomState(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder(std::move(recorder)) {}
   void OnEnter() override { recorder->Record("PetRoomStateMachine.Transit(Init)"); }
   void OnUpdate() override {}
   void OnLeave() override {}
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
 };
 
 std::shared_ptr<GameFramework::StateMachineSystem::StateMachine> RecordingRoomMachine(
-    std::shared_ptr<GameFramework::CallRecorder> recorder) {
+    std::shared_ptr<TestSupport::CallRecorder> recorder) {
   auto machine = std::make_shared<GameFramework::StateMachineSystem::StateMachine>();
   auto idle = std::make_shared<RecordingRoomState>(nullptr);
   auto enter = std::make_shared<RecordingRoomState>(std::move(recorder));
@@ -144,7 +144,7 @@ std::shared_ptr<GameFramework::StateMachineSystem::StateMachine> RecordingRoomMa
 }
 
 // The other features' parts of the loading end, as the test's own recording fakes.
-void BindLoadingEndFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<GameFramework::CallRecorder>& r) {
+void BindLoadingEndFakes(Engine::DI::Kernel& kernel, const std::shared_ptr<TestSupport::CallRecorder>& r) {
   namespace Facilities = GameLogic::FacilitySystem;
   namespace Rewards = GameLogic::RewardSystem;
   namespace Apparel = GameLogic::ApparelSystem;
@@ -184,9 +184,9 @@ TEST(LoadLoginDataCompletedInitializer, RunsTheLoadingEndInItsOrder) {
   auto kernelOwner =
       std::make_shared<Engine::DI::Kernel>();  // not strict: the recording stand-ins are made as asked for
   Engine::DI::Kernel& kernel = *kernelOwner;
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto bar = std::make_shared<NoLoadingBarView>();
-  kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  kernel.Bind<TestSupport::CallRecorder>().ToConstant(recorder);
   BindLoadingEndFakes(kernel, recorder);
   TestSupport::BindRecordingDayClocks(kernel, recorder);
   kernel.Bind<GameLogic::LittlePirrinGame::GameCurrencyDisplayer>().ToConstant(

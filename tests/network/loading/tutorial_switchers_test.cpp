@@ -83,7 +83,7 @@ struct TutorialSwitchersTest : ::testing::Test {
         TestSupport::ReadyCameraSwitcher(cameras), std::make_shared<GameFramework::Timer::EventInvoker>(),
         std::make_shared<TestSupport::FlagPetRoomBlock>());
   }
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GetPlayerPetListProtocolHolder> petList =
       std::make_shared<GetPlayerPetListProtocolHolder>();
   TestSupport::CameraRig cameras;

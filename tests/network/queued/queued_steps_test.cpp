@@ -5,7 +5,6 @@
 #include "achievements/add_quest_intimacy_queue_command.h"
 #include "achievements/bubble_game_achievement_protocol_holder.h"
 #include "apparel/pet_apparel_info_temp_holder.h"
-#include "framework/call_recorder.h"
 #include "network/account/account_info.h"
 #include "network/commands/account_commands.h"
 #include "network/commands/apparel_commands.h"
@@ -24,6 +23,7 @@
 #include "shop/get_player_item_count_protocol_holder.h"
 #include "slotgame/currency/game_currency_presenter.h"
 #include "support/achievement_fakes.h"
+#include "support/call_recorder.h"
 #include "support/protocol_rig.h"
 #include "support/recording_currency.h"
 #include "support/reward_fakes.h"
@@ -276,7 +276,7 @@ TEST_F(QueuedStepsTest, CurrencyDisplayStepEndsBeforeTheCountersAreWritten) {
 
 // The stand-ins of the chained steps note their amounts and end, so the intimacy step ends in the game too.
 TEST_F(QueuedStepsTest, IntimacyStepEndsThroughTheChainedStandIns) {
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto gain = std::make_shared<GameLogic::PetRoomSystem::IncreasePetIntimacyHolder>();
   gain->AddIntimacy(30);
   AddPlayerPetIntimacyQueueCommand step(

@@ -78,7 +78,7 @@ TEST(CommonAwardTypeParserTest, EachCodeGivesItsKindAndAnyOtherTextIsALoggedCoin
 }
 
 struct CardFixture : ::testing::Test {
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<TestSupport::FakeSpecialAwardCardPresenter> card =
       std::make_shared<TestSupport::FakeSpecialAwardCardPresenter>(recorder);
   std::shared_ptr<ApparelSpecialAwardCardPresenter> presenter =
@@ -452,7 +452,7 @@ TEST(CommonAwardToolBoxTest, EachKindHasItsPictureAndRarityCardAndThePassGrantIs
   machine.ProductIcon = Engine::Sprite("GoodsIcon");
   auto goods = std::make_shared<GameLogic::IAPSystem::DrawGoodsSettingTable>(
       std::vector<GameLogic::IAPSystem::DrawGoodsSetting>{machine});
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   CommonAwardToolBox box(
       std::make_shared<CommonAwardTypeParser>(),
       std::make_shared<CommonAwardSpriteParser>(

@@ -80,7 +80,7 @@ struct PetAwardServerTest : ::testing::Test, TestSupport::LocalServerRig {
       std::make_shared<GetPlayerPetListProtocolHolder>();
   std::shared_ptr<GetPlayerPetListQueueCommand> listStep;  // made once the rig talks to the server
   std::shared_ptr<PetInfoTable> pets = std::make_shared<PetInfoTable>();
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameLogic::RewardSystem::SpecialAwardCardPresenter> card =
       std::make_shared<TestSupport::FakeSpecialAwardCardPresenter>(recorder);
   std::shared_ptr<GameLogic::LittlePirrinGame::GameCurrencyPresenter> counters[4];

@@ -129,7 +129,7 @@ TEST(SelectGameFacade, ALockedGameDoesNotEnterAndExitReportsTheClose) {
 }
 
 TEST(SelectGameFacade, AGameWithoutRatiosFailsAtSetUp) {
-  SelectGameRig rig(std::make_shared<GameFramework::CallRecorder>(), {{1, 100}}, {});
+  SelectGameRig rig(std::make_shared<TestSupport::CallRecorder>(), {{1, 100}}, {});
   EXPECT_THROW(rig.facade->SetUp(), GameFramework::ArgumentException);
 }
 

@@ -57,7 +57,7 @@ struct StatementSenderTest : ::testing::Test, TestSupport::LocalServerRig {
   void SetUp() override {
     Start("statement-chain");
     auto& k = kernel;
-    k.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    k.Bind<TestSupport::CallRecorder>().ToConstant(recorder);
     k.Bind<GameNetwork::AccountInfo>().ToConstant(account);
     Command<GameNetwork::AddPlayerPetIntimacyCommand>();
     Command<GameNetwork::AddPetRoomEXPCommand>();
@@ -166,7 +166,7 @@ struct StatementSenderTest : ::testing::Test, TestSupport::LocalServerRig {
   }
 
   Engine::DI::Kernel kernel;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameNetwork::AddPlayerPetIntimacyProtocolHolder> intimacyReply =
       std::make_shared<GameNetwork::AddPlayerPetIntimacyProtocolHolder>();
   std::shared_ptr<Presenter> coins = std::make_shared<Presenter>();

@@ -36,6 +36,7 @@
 #include "slotgame/game_system_builder.h"
 #include "slotgame/shell/little_pirrin_game_leave_game_facade.h"
 #include "support/main_scene_runner.h"
+#include "support/scene_call_log.h"
 #include "tutorial/tutorial_pin_ball_game_setting.h"
 #include "ui/canvases/game_canvas.h"
 
@@ -58,7 +59,7 @@ struct StatementInSceneTest : ::testing::Test {
     auto balances = kernel->Get<GameNetwork::GetAccountInfoQueueCommand>();
     balances->Execute();
     ASSERT_TRUE(FramesUntil([&] { return account->CurrentCredits > 0; }));
-    recorder = kernel->Get<GameFramework::CallRecorder>();
+    recorder = TestSupport::BindSceneCallLog(Rt());
     recorder->KeepAcrossFrames(true);
     // Named music clips, so the music played can be read.
     std::vector<GameFramework::Audio::AudioClipData> clips;
@@ -136,7 +137,7 @@ struct StatementInSceneTest : ::testing::Test {
   std::unique_ptr<CatGame::Runner> runner;
   std::shared_ptr<Engine::DI::Kernel> kernel;
   std::shared_ptr<GameNetwork::AccountInfo> account;
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
 };
 
 TEST_F(StatementInSceneTest, TheSlotGamesRecordShowsTheStatementAndTheExitBringsTheRoomBack) {

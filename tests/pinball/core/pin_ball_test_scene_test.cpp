@@ -30,13 +30,13 @@ class PinBallSceneServicesModule : public GameFramework::SceneModule {
  public:
   void Load() override {
     auto& k = *kernel_;
-    auto recorder = std::make_shared<GameFramework::CallRecorder>();
+    auto recorder = std::make_shared<TestSupport::CallRecorder>();
     auto folders = std::make_shared<GameFramework::ApplicationFolders>();
     folders->assetPath = CATGAME_SOURCE_DIR "/assets";
     k.Bind<GameFramework::ApplicationFolders>().ToConstant(folders);
     k.Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(7u));
     k.Bind<Engine::Console>().ToConstant(Engine::DI::NonOwning(&GetRuntime().GetConsole()));
-    k.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    k.Bind<TestSupport::CallRecorder>().ToConstant(recorder);
     k.Bind<GameFramework::LocalizationTextHandler>().ToConstant(TestSupport::ShippedEnglishTexts());
     k.Bind<GameFramework::ITimeScaleConsole>().To<GameFramework::TimeScaleConsole>().InSingletonScope();
     k.Bind<GameFramework::Timer::EventInvoker>().ToSelf();

@@ -9,7 +9,6 @@
 #include "engine/container/kernel.h"
 #include "engine/container/type_name.h"
 #include "engine/core/random.h"
-#include "framework/call_recorder.h"
 #include "shop/additional_drawer_setter.h"
 #include "slotgame/award/award_drawer.h"
 #include "slotgame/award/bar_round.h"
@@ -25,6 +24,7 @@
 #include "slotgame/betting/bet_views.h"
 #include "slotgame/lamps/lamp_converters.h"
 #include "slotgame/lamps/lamp_views.h"
+#include "support/call_recorder.h"
 #include "support/shop_fakes.h"
 
 namespace AwardTest {
@@ -34,7 +34,7 @@ using namespace GameLogic::LittlePirrinGame;
 class RecordingLottery : public LotContainer {
  public:
   RecordingLottery(std::string name, std::shared_ptr<Engine::Random> random,
-                   std::shared_ptr<GameFramework::CallRecorder> recorder, std::deque<int>* script)
+                   std::shared_ptr<TestSupport::CallRecorder> recorder, std::deque<int>* script)
       : LotContainer({0.0f}, std::move(random)),
         name_(std::move(name)),
         recorder_(std::move(recorder)),
@@ -57,7 +57,7 @@ class RecordingLottery : public LotContainer {
 
  private:
   std::string name_;
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   std::deque<int>* script_;
 };
 
@@ -83,7 +83,7 @@ inline std::string LotteryName(const Engine::DI::Request& request) {
 
 class RecordingLotteryProvider : public Engine::DI::IProvider<LotContainer> {
  public:
-  RecordingLotteryProvider(std::shared_ptr<GameFramework::CallRecorder> recorder,
+  RecordingLotteryProvider(std::shared_ptr<TestSupport::CallRecorder> recorder,
                            std::map<std::string, std::deque<int>>* scripts)
       : recorder_(std::move(recorder)), scripts_(scripts) {}
   std::shared_ptr<LotContainer> Create(Engine::DI::Context& context) override {
@@ -93,7 +93,7 @@ class RecordingLotteryProvider : public Engine::DI::IProvider<LotContainer> {
   }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   std::map<std::string, std::deque<int>>* scripts_;
 };
 
@@ -131,7 +131,7 @@ class AwardRig {
  public:
   AwardRig() {
     kernel_->Bind<Engine::Random>().ToConstant(random_);
-    kernel_->Bind<GameFramework::CallRecorder>().ToConstant(recorder_);
+    kernel_->Bind<TestSupport::CallRecorder>().ToConstant(recorder_);
     kernel_->Bind<LampBaseRatioSetting>().ToConstant(ratios_);
     kernel_->Bind<PositionIdAndLampEnumConverter>().ToConstant(
         std::make_shared<PositionIdAndLampEnumConverter>(random_));
@@ -188,7 +188,7 @@ class AwardRig {
 
  private:
   std::shared_ptr<Engine::Random> random_ = std::make_shared<Engine::Random>(11);
-  std::shared_ptr<GameFramework::CallRecorder> recorder_ = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder_ = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<LampBaseRatioSetting> ratios_ = std::make_shared<LampBaseRatioSetting>();
   std::map<std::string, std::deque<int>> scripts_;
   std::shared_ptr<Engine::DI::Kernel> kernel_ = std::make_shared<Engine::DI::Kernel>();

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "slotgame/animation/flasher.h"
 #include "slotgame/animation/love_award_presenter.h"
@@ -15,6 +14,7 @@
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
 #include "slotgame/shell/love_award_view.h"
+#include "support/call_recorder.h"
 #include "support/recording_cat.h"
 
 namespace {
@@ -36,7 +36,7 @@ class LitLamps : public Feed::IBrightLampsView {
 
 class PopUp : public Feed::ILoveAwardView {
  public:
-  explicit PopUp(std::shared_ptr<GameFramework::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
+  explicit PopUp(std::shared_ptr<TestSupport::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
   void SetRateNumber(int n) override { recorder_->Record("rate " + std::to_string(n)); }
   void SetBetNumber(int n) override { recorder_->Record("bet " + std::to_string(n)); }
   void Play() override { recorder_->Record("pop-up"); }
@@ -46,7 +46,7 @@ class PopUp : public Feed::ILoveAwardView {
   float clipLength = 3.0f;
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 struct FlashingRig {
@@ -57,7 +57,7 @@ struct FlashingRig {
         [this] { recorder->Record("end, lit " + std::to_string(lamps->lit.size())); });
     start = flashing.RegisterOnStartOfSet([this] { recorder->Record("start"); });
   }
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<LitLamps> lamps = std::make_shared<LitLamps>();
   std::shared_ptr<PopUp> popUp = std::make_shared<PopUp>(recorder);
   std::shared_ptr<Feed::LampRoomHolder> room = std::make_shared<Feed::LampRoomHolder>(

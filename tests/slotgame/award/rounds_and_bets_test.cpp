@@ -32,7 +32,7 @@ struct NoCurrentBetView : ICurrentBetView {
 // Writes the looks and sounds auto play asks for on the call log.
 class RecordingAutoPlayView : public IAutoPlayView {
  public:
-  explicit RecordingAutoPlayView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingAutoPlayView(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void SetStartAutoPlayButtons() override { recorder_->Record("AutoPlayView.SetStartAutoPlayButtons"); }
   void InitializeAutoPlayButton() override { recorder_->Record("AutoPlayView.InitializeAutoPlayButton"); }
@@ -44,7 +44,7 @@ class RecordingAutoPlayView : public IAutoPlayView {
   void PlayStopAutoPlayButtonClickSound() override {}
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 struct NoBrightLamps : IBrightLampsView {
@@ -64,7 +64,7 @@ class RoundRig : public AwardRig {
     Kernel().Bind<ILittlePirrinGameCreditView>().ToConstant(
         std::make_shared<MockLittlePirrinGameCreditView>());
     Kernel().Bind<IAutoPlayView>().ToConstant(
-        std::make_shared<RecordingAutoPlayView>(Get<GameFramework::CallRecorder>()));
+        std::make_shared<RecordingAutoPlayView>(Get<TestSupport::CallRecorder>()));
     for (auto bind : {&RoundRig::Single<CurrentBetPresenter>,
                       &RoundRig::Single<LittlePirrinGameCreditPresenter>, &RoundRig::Single<BetAmountHandler>,
                       &RoundRig::Single<DrawAwardModel>, &RoundRig::Single<DrawAwardPresenter>,
@@ -82,9 +82,9 @@ class RoundRig : public AwardRig {
         Get<DrawAwardPresenter>()->RegisterOnCreditNotEnoughEvent([this] { ++drawCreditNotEnough; }));
     // What the gambling set-up wires to auto play's two events.
     subscriptions_.push_back(Get<AutoPlayPresenter>()->RegisterNeedStartDrawWheelAwardEvent(
-        [this] { Get<GameFramework::CallRecorder>()->Record("AutoPlayPresenter.NeedStartDrawWheelAward"); }));
+        [this] { Get<TestSupport::CallRecorder>()->Record("AutoPlayPresenter.NeedStartDrawWheelAward"); }));
     subscriptions_.push_back(Get<AutoPlayPresenter>()->RegisterCreditNoEnoughEvent(
-        [this] { Get<GameFramework::CallRecorder>()->Record("AutoPlayPresenter.CreditNoEnough"); }));
+        [this] { Get<TestSupport::CallRecorder>()->Record("AutoPlayPresenter.CreditNoEnough"); }));
     subscriptions_.push_back(Get<DrawAwardPresenter>()->RegisterOnDrawEvent([this] {
       ++draws;
       Get<AwardDataSetter>()->GenerateAwardGameData();

@@ -9,7 +9,6 @@
 
 #include "engine/container/factory.h"
 #include "engine/container/kernel.h"
-#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "framework/timer/time_event.h"
 #include "slotgame/animation/animation_players.h"
@@ -22,6 +21,7 @@
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/lamps_room.h"
 #include "slotgame/lamps/position_trackers.h"
+#include "support/call_recorder.h"
 
 namespace {
 
@@ -31,14 +31,14 @@ using Strings = std::vector<std::string>;
 
 class Banner : public Feed::ITrainAwardView {
  public:
-  explicit Banner(std::shared_ptr<GameFramework::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
+  explicit Banner(std::shared_ptr<TestSupport::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
   void Show() override { recorder_->Record("banner shown"); }
   void Hide() override { recorder_->Record("banner hidden"); }
   void PlayHideAnimation() override { recorder_->Record("banner closes"); }
   float GetHideAnimationTime() const override { return 0.5f; }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // A train of real cars over a dark ring, its banner recording.
@@ -84,7 +84,7 @@ struct TrainRig {
 
   Engine::DI::Kernel kernel;
   TrainAnimatorModule module;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<Feed::MockBrightLampView> lamps = std::make_shared<Feed::MockBrightLampView>();
   std::shared_ptr<TrainAnimatorSet> set;
   Engine::Subscription end;

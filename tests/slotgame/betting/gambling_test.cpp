@@ -9,7 +9,6 @@
 #include "../feed_room_rig.h"
 #include "engine/container/kernel.h"
 #include "framework/animators/animation_player.h"
-#include "framework/call_recorder.h"
 #include "framework/timer/time_event.h"
 #include "shop/items_status_handler.h"
 #include "slotgame/award/auto_play.h"
@@ -25,6 +24,7 @@
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/shell/leave_little_pirrin_game_button.h"
+#include "support/call_recorder.h"
 #include "support/shop_fakes.h"
 
 namespace {
@@ -38,12 +38,12 @@ struct NoCurrentBetView : ICurrentBetView {
 
 // The leave button's view, noting its switches under its presenter's name.
 struct RecordingLeaveButtonView : ILeaveLittlePirrinGameButtonView {
-  explicit RecordingLeaveButtonView(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingLeaveButtonView(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder(std::move(recorder)) {}
   Engine::Subscription RegisterOnClick(std::function<void()>) override { return {}; }
   void DisableAction() override { recorder->Record("LeaveLittlePirrinGameButtonPresenter.DisableAction"); }
   void EnableAction() override { recorder->Record("LeaveLittlePirrinGameButtonPresenter.EnableAction"); }
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
 };
 
 struct PlainDrawer : IDrawAwardHandler {
@@ -56,7 +56,7 @@ class GamblingRig : public FeedRoomTest::ViewRig {
  public:
   GamblingRig() {
     auto& k = *kernel_;
-    k.Bind<GameFramework::CallRecorder>().ToConstant(recorder_);
+    k.Bind<TestSupport::CallRecorder>().ToConstant(recorder_);
     k.Bind<GameFramework::Timer::EventInvoker>().ToSelf();
     k.Bind<BetSetting>().ToConstant(std::make_shared<BetSetting>());
     k.Bind<IBetNumbersView>().ToConstant(
@@ -130,7 +130,7 @@ class GamblingRig : public FeedRoomTest::ViewRig {
 
   int draws = 0;
   int tips = 0;
-  std::shared_ptr<GameFramework::CallRecorder> recorder_ = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder_ = std::make_shared<TestSupport::CallRecorder>();
 
  private:
   template <class Interface, class ViewClass>
@@ -465,7 +465,7 @@ TEST(LittlePirrinGameButtonStatusHandler, DisablesAndEnablesInItsTwoOrders) {
     void EnableAction() override { log->push_back("+buy"); }
     void PlayClickSound() override {}
   };
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   auto start = std::make_shared<Start>();
   auto reset = std::make_shared<Reset>();
   auto blockade = std::make_shared<Blockade>();

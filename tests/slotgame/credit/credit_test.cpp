@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "../feed_room_rig.h"
-#include "framework/call_recorder.h"
 #include "network/account/account_info.h"
 #include "slotgame/credit/credit_views.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/game_system_store_panel_handler.h"
+#include "support/call_recorder.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using Names = std::vector<std::string>;
 // The store panel as the credit sees it: its calls recorded, a purchase reported when told.
 class RecordingStorePanel : public GameLogic::GameSystem::GameSystemStorePanelHandler {
  public:
-  explicit RecordingStorePanel(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingStorePanel(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : GameSystemStorePanelHandler(nullptr, nullptr, nullptr), recorder_(std::move(recorder)) {}
   Engine::Subscription RegisterOnSuccessPurchaseCreditEvent(std::function<void(int)> action) override {
     recorder_->Record("GameSystemStorePanelHandler.RegisterOnSuccessPurchaseCreditEvent");
@@ -33,7 +33,7 @@ class RecordingStorePanel : public GameLogic::GameSystem::GameSystemStorePanelHa
   void ReportPurchasedCredits(int currentCredits) const { onPurchase_.Invoke(currentCredits); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
   Engine::SingleListener<int> onPurchase_;
 };
 
@@ -59,7 +59,7 @@ struct CreditRig : FeedRoomTest::ViewRig {
     return creditView->GetNumber();
   }
 
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();
   LittlePirrinGameCreditView* creditView = nullptr;
   LittlePirrinGameBuyCreditButtonView* buyView = nullptr;

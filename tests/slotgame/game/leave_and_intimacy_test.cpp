@@ -42,13 +42,13 @@ namespace {
 // The account request of the exit flow, answered (or not) when the test says.
 class ScriptedAccountStep : public GameNetwork::GetAccountInfoQueueCommand {
  public:
-  explicit ScriptedAccountStep(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit ScriptedAccountStep(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : GetAccountInfoQueueCommand(nullptr, nullptr), recorder_(std::move(recorder)) {}
   void ExecuteCommand() override { recorder_->Record("GetAccountInfo"); }
   void Answer() { End_(); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // The candy's effect on screen, not shown.
@@ -300,7 +300,7 @@ TEST(CandyExtraIntimacyCalculator, RoundsTheBonusHalfToEvenAndGivesNothingWithou
     int bonus;
   };
   const Row rows[] = {{1, 7, 0.5f, 4}, {1, 7, 0.3f, 2}, {1, 5, 0.5f, 2}, {1, -5, 0.5f, -2}, {0, 7, 0.5f, 0}};
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
   for (const Row& row : rows) {
     auto candy = std::make_shared<BigIntimacyCandyPresenter>(
         std::make_shared<GamblingItemRoundPresenter>(), nullptr, std::make_shared<QuietCandyEffect>(),

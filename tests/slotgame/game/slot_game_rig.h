@@ -16,7 +16,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
-#include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "framework/statemachine/state_machine.h"
 #include "petroom/increase_pet_intimacy_holder.h"
@@ -33,6 +32,7 @@
 #include "slotgame/little_pirrin_game_procedure.h"
 #include "slotgame/shell/game_system_shell.h"
 #include "support/main_scene_runner.h"
+#include "support/scene_call_log.h"
 
 namespace SlotGameTest {
 
@@ -48,7 +48,7 @@ struct SlotGameRig : ::testing::Test {
     for (int i = 0; i < 120; ++i) Rt().Step();
     TestSupport::AnswerDownload(Rt());
     kernel = GameFramework::KernelInitializer::GetInstance().GetKernel();
-    recorder = kernel->Get<GameFramework::CallRecorder>();
+    recorder = TestSupport::BindSceneCallLog(Rt());
     recorder->KeepAcrossFrames(true);
   }
   void TearDown() override {
@@ -134,7 +134,7 @@ struct SlotGameRig : ::testing::Test {
   std::ostringstream status;
   std::unique_ptr<CatGame::Runner> runner;
   std::shared_ptr<Engine::DI::Kernel> kernel;
-  std::shared_ptr<GameFramework::CallRecorder> recorder;
+  std::shared_ptr<TestSupport::CallRecorder> recorder;
 };
 
 }  // namespace SlotGameTest

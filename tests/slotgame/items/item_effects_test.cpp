@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/container/kernel.h"
-#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "petslots/pet_card_presenter.h"
 #include "shop/additional_drawer_setter.h"
@@ -17,6 +16,7 @@
 #include "slotgame/items/item_presenters_handler.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/shell/little_game_cat.h"
+#include "support/call_recorder.h"
 #include "support/recording_cat.h"
 #include "support/recording_pet_card_view.h"
 #include "support/shop_fakes.h"
@@ -28,9 +28,9 @@ namespace Shop = GameLogic::IAPSystem;
 using GameNetwork::ItemEnum;
 using Names = std::vector<std::string>;
 
-class RecordingCandyEffect : public IntimacyCandyEffectPresenter, GameFramework::RecordingService {
+class RecordingCandyEffect : public IntimacyCandyEffectPresenter, TestSupport::RecordingService {
  public:
-  explicit RecordingCandyEffect(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingCandyEffect(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : IntimacyCandyEffectPresenter(nullptr, nullptr, nullptr, nullptr, nullptr),
         RecordingService("IntimacyCandyEffectPresenter", std::move(recorder)) {}
   void ShowEffect(ItemEnum item) override { Record_(fmt::format("ShowEffect({})", static_cast<int>(item))); }
@@ -62,7 +62,7 @@ struct ItemRig {
     return scaled;
   }
 
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<MagnificationPercentageParser> parser = std::make_shared<MagnificationPercentageParser>();
   std::shared_ptr<MockMagnificationPresenter> magnifications = std::make_shared<MockMagnificationPresenter>();
   std::shared_ptr<LittleGameCatPresenter> cat =

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/call_recorder.h"
 #include "shop/feed_room_items_presenter.h"
 #include "shop/gasha_pon_room_services.h"
+#include "support/call_recorder.h"
 #include "support/recording_currency.h"
 #include "support/shop_fakes.h"
 #include "support/touch_switch.h"
@@ -49,7 +49,7 @@ struct MenuRig {
     openStore = storeEscape->RegisterOpenStoreEvent(
         [this] { recorder->Record("StoreEscapeObserver.OpenStoreEvent"); });
   }
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameCurrencyPresenter> presenters[4];
   std::shared_ptr<TestSupport::FakeCurrencyView> views[4];
   std::shared_ptr<FakeExplanationTip> tip = std::make_shared<FakeExplanationTip>();

@@ -11,7 +11,6 @@
 #include "../feed_room_rig.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphics.h"
-#include "framework/call_recorder.h"
 #include "framework/timer/time_event.h"
 #include "network/account/account_info.h"
 #include "network/serverdata/persistent_data_steps.h"
@@ -26,6 +25,7 @@
 #include "slotgame/game_system_procedure.h"
 #include "slotgame/game_system_store_panel_handler.h"
 #include "slotgame/shell/screen_animator.h"
+#include "support/call_recorder.h"
 #include "support/recording_currency.h"
 #include "support/shop_fakes.h"
 #include "ui/tips/item_explanation_tip_view.h"
@@ -119,7 +119,7 @@ struct StoreRig : FeedRoomTest::ViewRig {
   }
 
   TestSupport::CapturedLog log;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameNetwork::GetStoreInfoProtocolHolder> catalogue =
       std::make_shared<GameNetwork::GetStoreInfoProtocolHolder>();
   std::shared_ptr<TestSupport::FakeStoreItemQueryPresenter> shop =

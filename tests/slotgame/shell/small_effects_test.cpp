@@ -7,13 +7,13 @@
 #include "engine/core/console.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "framework/call_recorder.h"
 #include "framework/timer/delay_event_trigger.h"
 #include "shop/views/item_effect_views.h"
 #include "slotgame/game/feed_room_effect_views.h"
 #include "slotgame/game/feeding_intimacy.h"
 #include "slotgame/shell/intimacy_candy_effect.h"
 #include "slotgame/shell/ticket_anim_speed.h"
+#include "support/call_recorder.h"
 #include "ui/widgets/ui_button_view.h"
 
 namespace {
@@ -24,8 +24,7 @@ using Strings = std::vector<std::string>;
 
 class CandyView : public GameLogic::IAPSystem::IIntimacyCandyEffectView {
  public:
-  explicit CandyView(std::shared_ptr<GameFramework::CallRecorder> recorder)
-      : recorder_(std::move(recorder)) {}
+  explicit CandyView(std::shared_ptr<TestSupport::CallRecorder> recorder) : recorder_(std::move(recorder)) {}
   void SetEffectSprite(const Engine::Sprite& sprite) override {
     recorder_->Record("sprite " + sprite.Name());
   }
@@ -33,20 +32,20 @@ class CandyView : public GameLogic::IAPSystem::IIntimacyCandyEffectView {
   void CloseAfterPlayedExitAnim() override { recorder_->Record("exit"); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 // The runtime's frames are the delay's clock.
 // The input block, as the presenter opens and closes it.
 class RecordingBlock : public IFeedRoomFrontBlockView {
  public:
-  explicit RecordingBlock(std::shared_ptr<GameFramework::CallRecorder> recorder)
+  explicit RecordingBlock(std::shared_ptr<TestSupport::CallRecorder> recorder)
       : recorder_(std::move(recorder)) {}
   void Show() override { recorder_->Record("FeedRoomFrontBlockPresenter.Open"); }
   void Hide() override { recorder_->Record("FeedRoomFrontBlockPresenter.Close"); }
 
  private:
-  std::shared_ptr<GameFramework::CallRecorder> recorder_;
+  std::shared_ptr<TestSupport::CallRecorder> recorder_;
 };
 
 struct CandyRig {
@@ -59,7 +58,7 @@ struct CandyRig {
     return calls;
   }
   Engine::Runtime runtime{nullptr, 1};
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   GameUI::SpriteWareHouse* items = runtime.CreateObject("Items").AddComponent<GameUI::SpriteWareHouse>();
   IntimacyCandyEffectPresenter presenter{
       std::make_shared<CandyView>(recorder),

@@ -11,10 +11,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
 #include "framework/audio/audio_players.h"
-#include "framework/call_recorder.h"
 #include "rewards/before_statement_pet_state_holder.h"
 #include "rewards/reward_room_setters.h"
 #include "rewards/treasure/treasure_box_check_out.h"
+#include "support/call_recorder.h"
 #include "support/heard_sounds.h"
 #include "support/reward_fakes.h"
 
@@ -44,7 +44,7 @@ struct SkipRig {
 
   Engine::Runtime runtime;
   TestSupport::HeardSounds sounds{runtime};
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<TestSupport::FakeTreasureBoxGetter> getter =
       std::make_shared<TestSupport::FakeTreasureBoxGetter>(recorder);
   std::shared_ptr<BeforeStatementPetStateHolder> state = std::make_shared<BeforeStatementPetStateHolder>();

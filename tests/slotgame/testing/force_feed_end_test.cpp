@@ -11,11 +11,11 @@
 #include "engine/container/kernel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "framework/call_recorder.h"
 #include "framework/statemachine/state_machine.h"
 #include "petroom/increase_pet_intimacy_holder.h"
 #include "slotgame/credit/little_pirrin_game_credit.h"
 #include "slotgame/shell/little_pirrin_game_not_meet_observer.h"
+#include "support/call_recorder.h"
 #include "support/recording_cat.h"
 #include "ui/items/item_views.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 namespace Feed = GameLogic::LittlePirrinGame;
 namespace Machine = GameFramework::StateMachineSystem;
-using GameFramework::CallRecorder;
+using TestSupport::CallRecorder;
 using Strings = std::vector<std::string>;
 
 class RecordingCreditView : public Feed::ILittlePirrinGameCreditView {

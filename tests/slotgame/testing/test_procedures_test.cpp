@@ -11,13 +11,13 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "framework/audio/audio_players.h"
-#include "framework/call_recorder.h"
 #include "framework/kernel/kernel_initializer.h"
 #include "slotgame/animation/animation_sounds.h"
 #include "slotgame/award/award_records.h"
 #include "slotgame/lamps/lamp_views.h"
 #include "slotgame/lamps/position_trackers.h"
 #include "slotgame/show_services.h"
+#include "support/call_recorder.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class LampTestServicesModule : public GameFramework::SceneModule {
   void Load() override {
     Engine::Runtime& runtime = GetRuntime();
     kernel_->Bind<Engine::Random>().ToConstant(std::make_shared<Engine::Random>(3u));
-    kernel_->Bind<GameFramework::CallRecorder>().ToConstant(std::make_shared<GameFramework::CallRecorder>());
+    kernel_->Bind<TestSupport::CallRecorder>().ToConstant(std::make_shared<TestSupport::CallRecorder>());
     auto& sound = runtime.CreateObject("SoundPlayer");
     auto* effects =
         sound.AddComponent<GameFramework::Audio::SoundPlayer>(sound.AddComponent<Engine::AudioSource>());

@@ -7,12 +7,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
-#include "framework/call_recorder.h"
 #include "framework/exceptions.h"
 #include "network/records/pet_records.h"
 #include "petroom/definitions/pet_editor_settings.h"
 #include "petroom/get_player_pet_list_protocol_holder.h"
 #include "petroom/pet_info_finder.h"
+#include "support/call_recorder.h"
 #include "support/shipped_texts.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include "achievements/achievement_status.h"
 #include "achievements/consume_treasure_record_handler.h"
-#include "framework/call_recorder.h"
 #include "network/account/account_info.h"
 #include "network/commands/currency_commands.h"
 #include "network/queued/game_currency_number_writer.h"
@@ -14,6 +13,7 @@
 #include "shop/purchase_check_tip_presenter.h"
 #include "shop/purchase_diamond_tip_handler.h"
 #include "slotgame/currency/game_currency_presenter.h"
+#include "support/call_recorder.h"
 #include "support/protocol_rig.h"
 #include "support/recording_currency.h"
 #include "ui/tips/item_tip_presenters.h"
@@ -99,7 +99,7 @@ struct CurrencyRig {
   TestSupport::FakeCounter fakes[4];
   std::shared_ptr<Presenter> counters[4];
   std::shared_ptr<TestSupport::FakeCurrencyView> views[4];
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
 };
 
 }  // namespace CurrencyTest

@@ -44,8 +44,8 @@ TEST(PlayerCurrencyModule, BindsEachCounterAndLayoutUnderItsTag) {
   account->CurrentCredits = 11;
   account->CurrentSilverVines = 44;
   kernel->Bind<GameNetwork::AccountInfo>().ToConstant(account);
-  auto recorder = std::make_shared<GameFramework::CallRecorder>();
-  kernel->Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+  auto recorder = std::make_shared<TestSupport::CallRecorder>();
+  kernel->Bind<TestSupport::CallRecorder>().ToConstant(recorder);
   auto settings = GameUI::PlayerCurrencyModule::DefaultSettings();
   settings.enterFeedRoomCurrencyPosition_ = {};
   settings.enterFeedRoomCurrencyPosition_.YarnState = {true, false, Engine::Vector2(5, 6)};

@@ -14,13 +14,13 @@
 #include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_modules.h"
 #include "framework/audio/audio_players.h"
-#include "framework/call_recorder.h"
 #include "framework/localdata/audio_mute_records.h"
 #include "network/account/account_info.h"
 #include "network/holders/protocol_holders.h"
 #include "network/login/game_version_getter.h"
 #include "network/weblinks/web_address_table.h"
 #include "petroom/touching/touch_ray_cast.h"
+#include "support/call_recorder.h"
 #include "support/recording_touch_ray_cast.h"
 #include "support/shipped_texts.h"
 #include "support/slot_strip.h"
@@ -38,7 +38,7 @@ struct FixedVersion : GameNetwork::IGameVersionGetter {
 struct SettingUIRig {
   SettingUIRig() {
     kernel.Bind<Engine::Runtime>().ToConstant(Engine::DI::NonOwning(&runtime));
-    kernel.Bind<GameFramework::CallRecorder>().ToConstant(recorder);
+    kernel.Bind<TestSupport::CallRecorder>().ToConstant(recorder);
     // Not a container-made class: the room's cat module places it from a template.
     kernel.Bind<GameLogic::PetRoomSystem::TouchRayCast>().ToConstant(
         std::make_shared<TestSupport::RecordingTouchRayCast>(recorder));
@@ -99,7 +99,7 @@ struct SettingUIRig {
 
   Engine::Runtime runtime;
   Engine::DI::Kernel kernel;
-  std::shared_ptr<GameFramework::CallRecorder> recorder = std::make_shared<GameFramework::CallRecorder>();
+  std::shared_ptr<TestSupport::CallRecorder> recorder = std::make_shared<TestSupport::CallRecorder>();
   std::shared_ptr<GameLogic::PetSlotSystem::RollingPetPresenter> rolling = TestSupport::RollingStrip();
   std::shared_ptr<GameNetwork::WebAddressTable> links = std::make_shared<GameNetwork::WebAddressTable>();
   std::shared_ptr<GameNetwork::AccountInfo> account = std::make_shared<GameNetwork::AccountInfo>();

@@ -1,12 +1,12 @@
 #pragma once
-// The call list that the stand-ins append to; tests bind one shared instance as a constant to see the order
-// of calls across services.
+// The call list that the tests' recording fakes append to; a test binds one shared instance as a constant to
+// see the order of calls across services.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace GameFramework {
+namespace TestSupport {
 
 class CallRecorder {
  public:
@@ -26,7 +26,7 @@ class CallRecorder {
   }
   const std::vector<std::string>& Calls() const { return calls_; }
   void Clear() { calls_.clear(); }
-  // The running game drops each frame's calls at the frame's end; a test that reads calls across frames
+  // A running scene drops each frame's calls at the frame's end; a test that reads calls across frames
   // keeps them.
   void KeepAcrossFrames(bool keep) { keepAcrossFrames_ = keep; }
   void EndFrame() {
@@ -46,11 +46,7 @@ class CallRecorder {
   bool keepAcrossFrames_ = false;
 };
 
-}  // namespace GameFramework
-
-namespace GameFramework {
-
-// Base of a stand-in service: records "<Name>.<Operation>".
+// Base of a recording fake: records "<Name>.<Operation>".
 class RecordingService {
  public:
   RecordingService(std::string name, std::shared_ptr<CallRecorder> recorder)
@@ -65,4 +61,4 @@ class RecordingService {
   std::shared_ptr<CallRecorder> recorder_;
 };
 
-}  // namespace GameFramework
+}  // namespace TestSupport
