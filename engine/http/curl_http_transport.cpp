@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/http/curl_library.h"
 #include "engine/http/url.h"
 
 namespace Engine {
@@ -24,8 +25,8 @@ struct CurlHttpTransport::Transfer {
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
-    if (headerList) curl_slist_free_all(headerList);
+    if (easy) Curl().easyCleanup(easy);
+    if (headerList) Curl().slistFreeAll(headerList);
   }
   // Hands the handle back for the next request: the connection and the options set once stay with it.
   void* ReleaseEasy() {
@@ -42,7 +43,7 @@ CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
 void InitCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+    if (Curl().globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
       throw std::runtime_error("curl_global_init failed");
   });
 }
@@ -105,7 +106,7 @@ namespace {
 
 bool HasHeader(const std::vector<HttpHeader>& headers, const char* name) {
   for (const auto& header : headers) {
-    if (curl_strequal(header.name.c_str(), name)) return true;
+    if (Curl().strequal(header.name.c_str(), name)) return true;
   }
   return false;
 }
@@ -114,18 +115,21 @@ bool HasHeader(const std::vector<HttpHeader>& headers, const char* name) {
 
 CurlHttpTransport::CurlHttpTransport(HttpClientSettings settings) : settings_(settings) {
   InitCurlOnce();
-  multi_ = curl_multi_init();
+  const CurlLibrary& curl = Curl();
+  multi_ = curl.multiInit();
   if (!multi_) throw std::runtime_error("curl_multi_init failed");
 }
 
 CurlHttpTransport::~CurlHttpTransport() {
-  for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(Multi(multi_), transfer->easy);
+  const CurlLibrary& curl = Curl();
+  for (auto& [easy, transfer] : transfers_) curl.multiRemoveHandle(Multi(multi_), transfer->easy);
   transfers_.clear();
-  for (void* idle : idle_) curl_easy_cleanup(idle);
-  curl_multi_cleanup(Multi(multi_));
+  for (void* idle : idle_) curl.easyCleanup(idle);
+  curl.multiCleanup(Multi(multi_));
 }
 
 void CurlHttpTransport::Post(HttpRequest request, HttpCompletion done) {
+  const CurlLibrary& curl = Curl();
   auto known = urlChecks_.find(request.url);
   if (known == urlChecks_.end()) {
     // The game posts to a few dozen addresses: each is parsed once.
@@ -145,36 +149,37 @@ void CurlHttpTransport::Post(HttpRequest request, HttpCompletion done) {
   CURL* easy = TakeEasy_();
   transfer->easy = easy;
   transfer->generation = generation_;
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl.easySetopt(easy, CURLOPT_URL, request.url.c_str());
   // A proxy from the environment would see loopback traffic, bearer token included.
-  curl_easy_setopt(easy, CURLOPT_PROXY, check.loopback ? "" : nullptr);
-  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-  curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+  curl.easySetopt(easy, CURLOPT_PROXY, check.loopback ? "" : nullptr);
+  curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  curl.easySetopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
   for (const auto& header : request.headers) {
     transfer->headerList =
-        curl_slist_append(transfer->headerList, (header.name + ": " + header.value).c_str());
+        curl.slistAppend(transfer->headerList, (header.name + ": " + header.value).c_str());
   }
   // Labelled as what it is: a form content type would make the server parse it as form fields.
   if (!HasHeader(request.headers, "Content-Type")) {
-    transfer->headerList = curl_slist_append(transfer->headerList, "Content-Type: application/json");
+    transfer->headerList = curl.slistAppend(transfer->headerList, "Content-Type: application/json");
   }
   // No "Expect: 100-continue" round trip for larger bodies.
-  transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-  if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK)
+  transfer->headerList = curl.slistAppend(transfer->headerList, "Expect:");
+  curl.easySetopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+  curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+  curl.easySetopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl.easySetopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl.easySetopt(easy, CURLOPT_HEADERDATA, transfer.get());
+  curl.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+  if (curl.multiAddHandle(Multi(multi_), easy) != CURLM_OK)
     throw std::runtime_error("curl_multi_add_handle failed");
   transfers_.emplace(easy, std::move(transfer));
 }
 
 void* CurlHttpTransport::TakeEasy_() {
+  const CurlLibrary& curl = Curl();
   if (configuredFor_ != settings_) {
     // Options set once per handle follow the settings: handles made under older ones are not kept.
-    for (void* idle : idle_) curl_easy_cleanup(idle);
+    for (void* idle : idle_) curl.easyCleanup(idle);
     idle_.clear();
     configuredFor_ = settings_;
     ++generation_;
@@ -184,29 +189,30 @@ void* CurlHttpTransport::TakeEasy_() {
     idle_.pop_back();
     return easy;
   }
-  CURL* easy = curl_easy_init();
+  CURL* easy = curl.easyInit();
   if (!easy) throw std::runtime_error("curl_easy_init failed");
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.requestTimeout.count()));
+  curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easySetopt(easy, CURLOPT_TCP_NODELAY, 1L);
+  curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
+  curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.requestTimeout.count()));
   // Refuses up front an answer whose announced length passes the cap; OnBody catches the rest.
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxAnswerBytes));
-  curl_easy_setopt(easy, CURLOPT_POST, 1L);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxAnswerBytes));
+  curl.easySetopt(easy, CURLOPT_POST, 1L);
+  curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+  curl.easySetopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
   return easy;
 }
 
 void CurlHttpTransport::Collect_() {
+  const CurlLibrary& curl = Curl();
   int running = 0;
-  curl_multi_perform(Multi(multi_), &running);
+  curl.multiPerform(Multi(multi_), &running);
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+  while (CURLMsg* message = curl.multiInfoRead(Multi(multi_), &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     // The message does not survive removing its handle: read it first.
     CURL* easy = message->easy_handle;
@@ -215,10 +221,10 @@ void CurlHttpTransport::Collect_() {
     if (it == transfers_.end()) continue;
     std::unique_ptr<Transfer> transfer = std::move(it->second);
     transfers_.erase(it);
-    curl_multi_remove_handle(Multi(multi_), easy);
+    curl.multiRemoveHandle(Multi(multi_), easy);
     HttpResult& result = transfer->result;
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     result.statusCode = static_cast<int>(status);
     result.responseArrived = status != 0;
     if (code == CURLE_FILESIZE_EXCEEDED || result.answerTooLarge) {
@@ -229,7 +235,7 @@ void CurlHttpTransport::Collect_() {
           "The answer passed the limit of " + std::to_string(transfer->maxAnswerBytes) + " bytes";
     } else if (code != CURLE_OK) {
       result.succeeded = false;
-      result.errorMessage = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
+      result.errorMessage = transfer->errorBuffer[0] ? transfer->errorBuffer : curl.easyStrerror(code);
     } else if (status < 200 || status >= 300) {
       result.succeeded = false;
       result.errorMessage =
@@ -263,8 +269,9 @@ std::size_t CurlHttpTransport::OpenCount() const {
 }
 
 void CurlHttpTransport::Wait(std::chrono::milliseconds atMost) {
+  const CurlLibrary& curl = Curl();
   if (transfers_.empty() || !refused_.empty() || !finished_.empty()) return;
-  curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(atMost.count()), nullptr);
+  curl.multiPoll(Multi(multi_), nullptr, 0, static_cast<int>(atMost.count()), nullptr);
 }
 
 void CurlHttpTransport::WaitAndPoll(std::chrono::milliseconds atMost) {

@@ -4,26 +4,28 @@
 
 #include <memory>
 
+#include "engine/http/curl_library.h"
+
 namespace Engine {
 namespace {
 
 struct UrlHandleFree {
-  void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+  void operator()(CURLU* handle) const { Curl().urlCleanup(handle); }
 };
 
 bool HasPart(CURLU* handle, CURLUPart part) {
   char* text = nullptr;
-  bool has = curl_url_get(handle, part, &text, 0) == CURLUE_OK;
-  curl_free(text);
+  bool has = Curl().urlGet(handle, part, &text, 0) == CURLUE_OK;
+  Curl().free(text);
   return has;
 }
 
 // The part as text; empty when the URL has none.
 std::string Part(CURLU* handle, CURLUPart part) {
   char* text = nullptr;
-  if (curl_url_get(handle, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
+  if (Curl().urlGet(handle, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
   std::string value(text);
-  curl_free(text);
+  Curl().free(text);
   return value;
 }
 
@@ -31,9 +33,9 @@ std::string Part(CURLU* handle, CURLUPart part) {
 
 ParsedUrl ParseUrl(const std::string& url) {
   ParsedUrl parsed;
-  std::unique_ptr<CURLU, UrlHandleFree> handle(curl_url());
+  std::unique_ptr<CURLU, UrlHandleFree> handle(Curl().url());
   if (!handle) return parsed;
-  CURLUcode code = curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0);
+  CURLUcode code = Curl().urlSet(handle.get(), CURLUPART_URL, url.c_str(), 0);
   if (code == CURLUE_UNSUPPORTED_SCHEME || code == CURLUE_BAD_SCHEME) {
     parsed.outcome = ParsedUrl::Outcome::NoScheme;
     return parsed;
