@@ -31,7 +31,6 @@
 #include "slotgame/items/item_effect_presenters.h"
 #include "slotgame/little_pirrin_game_procedure.h"
 #include "slotgame/shell/game_system_shell.h"
-#include "support/call_recorder.h"
 #include "tests/support/main_scene_runner.h"
 
 namespace {

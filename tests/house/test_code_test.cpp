@@ -13,10 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kSourceFolders = {"engine",     "framework", "game",     "app",      "server",
-                                              "network",    "ui",        "petroom",  "petslots", "slotgame",
-                                              "pinball",    "facilities", "bubbles", "apparel",  "rewards",
-                                              "shop",       "achievements", "ads",   "tutorial"};
+const std::set<std::string> kSourceFolders = {"engine",  "framework",    "game",    "app",      "server",
+                                              "network", "ui",           "petroom", "petslots", "slotgame",
+                                              "pinball", "facilities",   "bubbles", "apparel",  "rewards",
+                                              "shop",    "achievements", "ads",     "tutorial"};
 
 TEST(HouseTestCode, NoSourceNamesTheTestsCallLog) {
   const fs::path root = CATGAME_SOURCE_DIR;
@@ -38,7 +38,8 @@ TEST(HouseTestCode, NoSourceNamesTheTestsCallLog) {
   }
   EXPECT_GT(scanned, 1000);
   for (const std::string& path : offenders)
-    ADD_FAILURE() << path << " names CallRecorder: the call log is the tests' (tests/support/call_recorder.h)";
+    ADD_FAILURE() << path
+                  << " names CallRecorder: the call log is the tests' (tests/support/call_recorder.h)";
 }
 
 }  // namespace
