@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -300,9 +299,8 @@ TEST_F(TutorialSectionsTest, TheSlotGameSectionPlaysItsScriptedGameThroughToTheR
   EXPECT_FALSE(Shown("GameCheckOutView"));
   EXPECT_EQ(OnScreen("SelectPetView/levelTxt_"), "Lv.2");
   EXPECT_EQ(Get<GameLogic::PetRoomSystem::IncreasePetStartHolder>()->GetObtainStarAmount(), 1);
-  const auto status = Get<GameLogic::PetRoomSystem::PetRoomStatusModel>()->GetStatus();
-  EXPECT_NE(std::find(status.begin(), status.end(), GameLogic::PetRoomSystem::PetRoomStatusEnum::RoomLevelUp),
-            status.end());
+  EXPECT_TRUE(Get<GameLogic::PetRoomSystem::PetRoomStatusModel>()->IsExist(
+      GameLogic::PetRoomSystem::PetRoomStatusEnum::RoomLevelUp));
   // Only the game's own record told the server of the gain; the level-up sent nothing.
   EXPECT_EQ(Lines("AddPetRoomEXP"), 0);
   EXPECT_EQ(Lines("AddPlayerPetIntimacy [Content]:{\"PlayerID\":\"1\",\"PetID\":0,\"Intimacy\""), 1);
@@ -312,7 +310,7 @@ TEST_F(TutorialSectionsTest, TheSlotGameSectionPlaysItsScriptedGameThroughToTheR
   EXPECT_FALSE(Shown("TeachingBlockView"));
   EXPECT_FALSE(Shown("TouchUIView"));  // no guide left to press, which would play the section again
   EXPECT_FALSE(Shown("SpotLightHintView"));
-  EXPECT_EQ(Lines("Run tutorial step: 1"), 1);
+  EXPECT_EQ(Lines("Run tutorial step:"), 12);  // each of its steps once
   for (auto* collider : cat->GetPetColliders()) EXPECT_TRUE(collider->IsEnabled());
   // The room's next start plays the level-up performance: the one star flies to the room's bar.
   Engine::DI::Request roomMachine;
