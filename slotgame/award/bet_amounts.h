@@ -27,9 +27,10 @@ class BetAmountHandler {
         currentBetPresenter_(std::move(currentBet)),
         creditPresenter_(std::move(credit)),
         betSetting_(std::move(setting)) {}
+  virtual ~BetAmountHandler() = default;
 
   void IncreaseOneBet(int indexOfBet);
-  void IncreaseAllBetsByOne();
+  virtual void IncreaseAllBetsByOne();
   void IncreaseBetsByAllCredit();
   void ResetAllBets();
 

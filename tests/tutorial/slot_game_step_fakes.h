@@ -18,6 +18,7 @@
 #include "slotgame/betting/bet_controls.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/game/leave_game.h"
+#include "slotgame/shell/game_system_shell.h"
 #include "slotgame/shell/tutorial_statement_recorder.h"
 #include "support/fakes.h"
 #include "tutorial/settings/sequence_lamps_content.h"
@@ -53,6 +54,23 @@ class IncreaseAllPresenter : public Fake<GameLogic::LittlePirrinGame::IncreaseAl
  public:
   using Fake::Fake;
   void PlayClickIncreaseAllButtonSound() override { Note_("PlayClickIncreaseAllButtonSound"); }
+};
+
+// The real entry whose enter handler writes on the call log, as the slot game's own handler would be run.
+class LittlePirrinGameFacade : public GameLogic::LittlePirrinGame::LittlePirrinGameFacade {
+ public:
+  explicit LittlePirrinGameFacade(const std::shared_ptr<GameFramework::CallRecorder>& recorder)
+      : entry_(RegisterEnterLittlePirrinGameEvent(
+            [recorder] { recorder->Record("LittlePirrinGameFacade", "StartGame"); })) {}
+
+ private:
+  Engine::Subscription entry_;
+};
+
+class BetAmountHandler : public Fake<GameLogic::LittlePirrinGame::BetAmountHandler> {
+ public:
+  using Fake::Fake;
+  void IncreaseAllBetsByOne() override { Note_("IncreaseAllBetsByOne"); }
 };
 
 class BlockadeStartPresenter : public Fake<GameLogic::LittlePirrinGame::BlockadeStartPresenter> {
@@ -170,6 +188,8 @@ inline void BindSlotGameStepFakes(Engine::DI::Kernel& k,
   BindSlotGame<Tutorial::SequenceAwardDrawerContentSelector, SequenceAwardDrawerContentSelector>(k, recorder);
   BindSlotGame<Slot::IncreaseAllPresenter, IncreaseAllPresenter>(k, recorder);
   BindSlotGame<Slot::BlockadeStartPresenter, BlockadeStartPresenter>(k, recorder);
+  BindSlotGame<Slot::BetAmountHandler, BetAmountHandler>(k, recorder);
+  BindSlotGame<Slot::LittlePirrinGameFacade, LittlePirrinGameFacade>(k, recorder);
   BindSlotGame<Slot::DrawerSwitchHandler, DrawerSwitchHandler>(k, recorder);
   BindSlotGame<Slot::GamblingFacade, GamblingFacade>(k, recorder);
   BindSlotGame<Slot::TutorialStatementRecorder, TutorialStatementRecorder>(k, recorder);

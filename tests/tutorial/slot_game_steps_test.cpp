@@ -34,9 +34,12 @@ TEST_F(SlotGameStepsTest, TheTouchStepsMakeTheirCallsInOrder) {
       {"EnterFeedRoom",
        {"TreasureBoxGetterSwitchHandler.SwitchToFixedTreasureBox",
         "SequenceAwardDrawerContentSelector.SetSelectSequenceLamp(0)",
-        "SwitchRoomFacade.EnterFeedRoomWithoutEscapeObserver"},
+        "SwitchRoomFacade.EnterFeedRoomWithoutEscapeObserver", "LittlePirrinGameFacade.StartGame"},
        true},
-      {"Bet", {"BlockadeStartPresenter.Hide", "IncreaseAllPresenter.PlayClickIncreaseAllButtonSound"}, false},
+      {"Bet",
+       {"BlockadeStartPresenter.Hide", "IncreaseAllPresenter.PlayClickIncreaseAllButtonSound",
+        "BetAmountHandler.IncreaseAllBetsByOne"},
+       false},
       {"ExitTreasureBox", {"OpenAwardBoxHandler.OnClickTreasurePanelNextButtonEvent"}, false},
   };
   for (const Case& c : cases) {

@@ -18,6 +18,7 @@
 #include "slotgame/betting/bet_controls.h"
 #include "slotgame/betting/gambling.h"
 #include "slotgame/game/leave_game.h"
+#include "slotgame/shell/game_system_shell.h"
 #include "slotgame/shell/tutorial_statement_recorder.h"
 #include "tutorial/settings/sequence_lamps_content.h"
 #include "tutorial/steps/teaching_pet_level_upgrade_handler.h"
@@ -29,6 +30,8 @@ void EnterFeedRoomTeachingStep::OnPress_() {
   treasureBoxGetterSwitchHandler_->SwitchToFixedTreasureBox();
   sequenceAwardDrawerContentSelector_->SetSelectSequenceLamp(0);
   switchRoomFacade_->EnterFeedRoomWithoutEscapeObserver();
+  // Entered without it the game stays hidden with no credit: the bet is refused and the spin wins nothing.
+  littlePirrinGameFacade_->StartGame();
   End_();
 }
 
@@ -37,6 +40,8 @@ void BetTeachingStep::BeforeShow_() { console_->Log("bet step"); }
 void BetTeachingStep::OnPress_() {
   blockadeStartPresenter_->Hide();
   increaseAllPresenter_->PlayClickIncreaseAllButtonSound();
+  // The bet rules of the button's own press: under the credit and the per-slot limits.
+  betAmountHandler_->IncreaseAllBetsByOne();
   touchUIPresenter_->Close();
   Close_();
   End_();

@@ -13,10 +13,12 @@ namespace Engine {
 class Console;
 }
 namespace GameLogic::LittlePirrinGame {
+class BetAmountHandler;
 class BlockadeStartPresenter;
 class DrawerSwitchHandler;
 class GamblingFacade;
 class IncreaseAllPresenter;
+class LittlePirrinGameFacade;
 class ResetLittlePirrinGameFacade;
 class TutorialStatementRecorder;
 }  // namespace GameLogic::LittlePirrinGame
@@ -44,22 +46,26 @@ class OpenTeachingTreasureBoxIndexHolder;
 class SequenceAwardDrawerContentSelector;
 class TeachingPetLevelUpgradeHandler;
 
-// "EnterFeedRoom": the touch gives the feed room its scripted lamps and fixed boxes and enters it.
+// "EnterFeedRoom": the touch gives the feed room its scripted lamps and fixed boxes, enters it and starts its
+// game as the select-game panel does, so the player's coins are the game's credit.
 class EnterFeedRoomTeachingStep : public PressTeachingStep {
  public:
   using Inject =
       Engine::DI::Deps<TouchUIPresenter, TeachingElementDisplayHandler, PetSlotSystem::SwitchRoomFacade,
-                       RewardSystem::TreasureBoxGetterSwitchHandler, SequenceAwardDrawerContentSelector>;
+                       RewardSystem::TreasureBoxGetterSwitchHandler, SequenceAwardDrawerContentSelector,
+                       LittlePirrinGame::LittlePirrinGameFacade>;
   EnterFeedRoomTeachingStep(
       std::shared_ptr<TouchUIPresenter> touchUIPresenter,
       std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
       std::shared_ptr<PetSlotSystem::SwitchRoomFacade> switchRoomFacade,
       std::shared_ptr<RewardSystem::TreasureBoxGetterSwitchHandler> treasureBoxGetterSwitch,
-      std::shared_ptr<SequenceAwardDrawerContentSelector> contentSelector)
+      std::shared_ptr<SequenceAwardDrawerContentSelector> contentSelector,
+      std::shared_ptr<LittlePirrinGame::LittlePirrinGameFacade> littlePirrinGameFacade)
       : PressTeachingStep(Press::Touch, std::move(displayHandler), std::move(touchUIPresenter), nullptr),
         switchRoomFacade_(std::move(switchRoomFacade)),
         treasureBoxGetterSwitchHandler_(std::move(treasureBoxGetterSwitch)),
-        sequenceAwardDrawerContentSelector_(std::move(contentSelector)) {}
+        sequenceAwardDrawerContentSelector_(std::move(contentSelector)),
+        littlePirrinGameFacade_(std::move(littlePirrinGameFacade)) {}
 
  protected:
   void OnPress_() override;
@@ -68,24 +74,29 @@ class EnterFeedRoomTeachingStep : public PressTeachingStep {
   std::shared_ptr<PetSlotSystem::SwitchRoomFacade> switchRoomFacade_;
   std::shared_ptr<RewardSystem::TreasureBoxGetterSwitchHandler> treasureBoxGetterSwitchHandler_;
   std::shared_ptr<SequenceAwardDrawerContentSelector> sequenceAwardDrawerContentSelector_;
+  std::shared_ptr<LittlePirrinGame::LittlePirrinGameFacade> littlePirrinGameFacade_;
 };
 ENGINE_DI_FACTORY_DECL(EnterFeedRoomTeachingStep)
 
-// "Bet": the touch stands for the "increase all bets" button.
+// "Bet": the touch stands for the "increase all bets" button under the hand: it raises every bet by one as
+// that button does, so the scripted spin is played with a bet.
 class BetTeachingStep : public PressTeachingStep {
  public:
   using Inject =
       Engine::DI::Deps<LittlePirrinGame::IncreaseAllPresenter, LittlePirrinGame::BlockadeStartPresenter,
-                       TouchUIPresenter, TeachingElementDisplayHandler, Engine::Console>;
+                       TouchUIPresenter, TeachingElementDisplayHandler, Engine::Console,
+                       LittlePirrinGame::BetAmountHandler>;
   BetTeachingStep(std::shared_ptr<LittlePirrinGame::IncreaseAllPresenter> increaseAllPresenter,
                   std::shared_ptr<LittlePirrinGame::BlockadeStartPresenter> blockadeStartPresenter,
                   std::shared_ptr<TouchUIPresenter> touchUIPresenter,
                   std::shared_ptr<TeachingElementDisplayHandler> displayHandler,
-                  std::shared_ptr<Engine::Console> console)
+                  std::shared_ptr<Engine::Console> console,
+                  std::shared_ptr<LittlePirrinGame::BetAmountHandler> betAmountHandler)
       : PressTeachingStep(Press::Touch, std::move(displayHandler), std::move(touchUIPresenter), nullptr),
         increaseAllPresenter_(std::move(increaseAllPresenter)),
         blockadeStartPresenter_(std::move(blockadeStartPresenter)),
-        console_(std::move(console)) {}
+        console_(std::move(console)),
+        betAmountHandler_(std::move(betAmountHandler)) {}
 
  protected:
   void BeforeShow_() override;
@@ -95,6 +106,7 @@ class BetTeachingStep : public PressTeachingStep {
   std::shared_ptr<LittlePirrinGame::IncreaseAllPresenter> increaseAllPresenter_;
   std::shared_ptr<LittlePirrinGame::BlockadeStartPresenter> blockadeStartPresenter_;
   std::shared_ptr<Engine::Console> console_;
+  std::shared_ptr<LittlePirrinGame::BetAmountHandler> betAmountHandler_;
 };
 ENGINE_DI_FACTORY_DECL(BetTeachingStep)
 
