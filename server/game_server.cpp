@@ -146,13 +146,11 @@ struct GameServer::Impl {
                               options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder)),
         writer(options.databasePath, SqliteDatabase::Role::Writer, data, tokenChanges),
         separateReaders(options.databasePath != ":memory:") {
-    {
-      // One transaction: a fresh database is made with one flush, not one per statement.
-      Transaction schema(writer.db);
+    // The schema and its migrations in one transaction, not a flush per statement.
+    writer.db.RunSchema([this] {
       writer.store.CreateSchema();
       writer.sessions.CreateSchema();
-      schema.Commit();
-    }
+    });
     if (!options.clock) options.clock = [] { return std::chrono::system_clock::now(); };
     if (!options.log)
       options.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };

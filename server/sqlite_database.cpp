@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace LocalServer {
@@ -138,6 +139,21 @@ void SqliteDatabase::Execute(const std::string& sql) {
     sqlite3_free(error);
     throw std::runtime_error("sqlite: " + message);
   }
+}
+
+void SqliteDatabase::RunSchema(const std::function<void()>& statements) {
+  // On a fresh file this leaves out the sync of the first commit, the costliest of a start: the log's
+  // whole first batch of pages.
+  Execute("PRAGMA synchronous=NORMAL");
+  try {
+    Transaction schema(*this);
+    statements();
+    schema.Commit();
+  } catch (...) {
+    Execute("PRAGMA synchronous=FULL");
+    throw;
+  }
+  Execute("PRAGMA synchronous=FULL");
 }
 
 std::int64_t SqliteDatabase::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }

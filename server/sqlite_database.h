@@ -3,6 +3,7 @@
 // parameters only, and a scoped transaction. The server has one writing connection and any number of
 // reading ones on the same file.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,10 @@ class SqliteDatabase {
   Statement Prepare(std::string_view sql);
   // Runs statements without parameters (schema, pragmas).
   void Execute(const std::string& sql);
+  // Runs the schema's statements in one transaction on the writer, its commit not synced: a schema lost
+  // to a power cut is made again at the next start, and WAL keeps the file whole either way. The commits
+  // after it are synced again, also when the statements throw.
+  void RunSchema(const std::function<void()>& statements);
   std::int64_t LastInsertRowId() const;
   // Counts rolled-back transactions, so that what was read inside one can be forgotten.
   std::uint64_t Rollbacks() const { return rollbacks_; }

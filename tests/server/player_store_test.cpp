@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "server/request_error.h"
 #include "server/server_data.h"
@@ -414,6 +415,29 @@ TEST(SqliteDatabaseTest, CommitsAreSyncedAndAReaderSeesOnlyWhatWasCommitted) {
   EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
   EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
   remove();
+}
+
+TEST(SqliteDatabaseTest, TheSchemaRunsInOneTransactionAndTheCommitsAfterItAreSyncedAgain) {
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "statements that throw" : "statements that succeed");
+    SqliteDatabase db(":memory:");
+    auto text = [&](const char* sql) {
+      auto stmt = db.Prepare(sql);
+      EXPECT_TRUE(stmt.Step()) << sql;
+      return stmt.Text(0);
+    };
+    auto schema = [&] {
+      db.Execute("CREATE TABLE a (v INTEGER); CREATE TABLE b (v INTEGER)");
+      if (fails) throw std::runtime_error("migration failed");
+    };
+    if (fails) {
+      EXPECT_THROW(db.RunSchema(schema), std::runtime_error);
+    } else {
+      db.RunSchema(schema);
+    }
+    EXPECT_EQ(text("SELECT count(*) FROM sqlite_master"), fails ? "0" : "2");  // all or nothing
+    EXPECT_EQ(text("PRAGMA synchronous"), "2");                                // FULL
+  }
 }
 
 }  // namespace
