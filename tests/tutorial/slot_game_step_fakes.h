@@ -59,7 +59,7 @@ class IncreaseAllPresenter : public Fake<GameLogic::LittlePirrinGame::IncreaseAl
 // The real entry whose enter handler writes on the call log, as the slot game's own handler would be run.
 class LittlePirrinGameFacade : public GameLogic::LittlePirrinGame::LittlePirrinGameFacade {
  public:
-  explicit LittlePirrinGameFacade(const std::shared_ptr<GameFramework::CallRecorder>& recorder)
+  explicit LittlePirrinGameFacade(const std::shared_ptr<TestSupport::CallRecorder>& recorder)
       : entry_(RegisterEnterLittlePirrinGameEvent(
             [recorder] { recorder->Record("LittlePirrinGameFacade", "StartGame"); })) {}
 
