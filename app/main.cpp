@@ -11,11 +11,8 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "engine/core/runtime.h"
-#include "engine/http/curl_library.h"
 
 int main(int argc, char** argv) {
-  // The client's HTTP library loads on a thread of its own while the game and its local server start.
-  Engine::PreloadCurl();
   CatGame::ParsedOptions parsed = CatGame::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (parsed.help) {
     std::cout << CatGame::UsageText();

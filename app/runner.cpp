@@ -16,6 +16,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/device/device.h"
+#include "engine/http/curl_library.h"
 #include "engine/http/http_frame_hook.h"
 #include "engine/services/ad_networks.h"
 #include "engine/services/analytics.h"
@@ -298,6 +299,9 @@ void Runner::Start() {
     serverBaseAddress_ = WithTrailingSlash(options_.serverUrl);
     status_ << "catgame: game server " << serverBaseAddress_ << "\n";
   } else {
+    // The client's HTTP library loads on a thread of its own meanwhile: the server's start waits on the
+    // disk more than it computes.
+    Engine::PreloadCurl();
     // A moved clock moves the server's too, so the two agree on the day.
     std::function<std::chrono::system_clock::time_point()> serverClock;
     if (options_.clockOffsetSeconds) serverClock = [clock = clock_] { return clock->Now(); };
