@@ -1,6 +1,5 @@
 #pragma once
-// One image of the feed room (a stand-in of the mini-game's views): takes its object's image at set-up and
-// changes its picture.
+// One image of the feed room: takes its object's image at set-up and changes its picture.
 #include "engine/core/game_object.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/sprite.h"
