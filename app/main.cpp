@@ -13,7 +13,14 @@
 #include "engine/core/runtime.h"
 
 int main(int argc, char** argv) {
-  CatGame::ParsedOptions parsed = CatGame::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  CatGame::ParsedOptions parsed;
+  try {
+    // A server address is checked with the HTTP library, which is opened here when it is not yet.
+    parsed = CatGame::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& error) {
+    std::cerr << "catgame: " << error.what() << "\n";
+    return 3;
+  }
   if (parsed.help) {
     std::cout << CatGame::UsageText();
     return 0;

@@ -1,6 +1,6 @@
 // The text front end as a player meets it: what an open dialog or blocker covers cannot be clicked, the
 // slot game's show and the cameras are seen on screen, fingers drag, and a data folder that cannot be
-// written stops the start.
+// written or an HTTP library that cannot be opened stops the start.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -151,6 +151,29 @@ TEST(FrontEndE2E, AnUnwritableDataFolderStopsTheStartNamingIt) {
     EXPECT_EQ(run.exitCode, 3) << Describe(run);
     EXPECT_NE(run.errors.find("cannot write in the "), std::string::npos) << Describe(run);
     EXPECT_NE(run.errors.find(path + ": "), std::string::npos) << Describe(run);
+  }
+}
+
+// The HTTP library is opened at run time: one that cannot be opened stops the start with exit 3 naming it,
+// with the local server and with a server address (checked while the command line is read).
+TEST(FrontEndE2E, AnHttpLibraryThatCannotBeOpenedStopsTheStartNamingIt) {
+  E2E::CatgameSession session;
+  const std::string folder = session.DataFolder() + "-broken-libraries";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "/libcurl.so.4") << "not a library\n";
+  const char* before = std::getenv("LD_LIBRARY_PATH");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("LD_LIBRARY_PATH", folder.c_str(), 1);
+  auto local = session.RunScript("quit\n");
+  auto remote = session.RunScript("quit\n", {"--server", "http://127.0.0.1:9/"});
+  if (before != nullptr)
+    setenv("LD_LIBRARY_PATH", kept.c_str(), 1);
+  else
+    unsetenv("LD_LIBRARY_PATH");
+  std::filesystem::remove_all(folder);
+  for (const auto* run : {&local, &remote}) {
+    EXPECT_EQ(run->exitCode, 3) << Describe(*run);
+    EXPECT_NE(run->errors.find("catgame: cannot open libcurl.so.4: "), std::string::npos) << Describe(*run);
   }
 }
 
