@@ -17,11 +17,6 @@
 
 namespace GameLogic::LittlePirrinGame {
 
-namespace {
-// The slot game's cleared games are counted under level 0.
-constexpr int kClearedLevel = 0;
-}  // namespace
-
 LittlePirrinGameLeaveGameFacade::LittlePirrinGameLeaveGameFacade(
     std::shared_ptr<AchievementSystem::FeedAwardScoreRecorder> feedAwardScoreRecorder,
     std::shared_ptr<GameNetwork::ILittleGameRecordSender> littleGameRecordSender,
@@ -40,17 +35,15 @@ LittlePirrinGameLeaveGameFacade::LittlePirrinGameLeaveGameFacade(
     : feedAwardScoreRecorder_(std::move(feedAwardScoreRecorder)),
       littleGameRecordSender_(std::move(littleGameRecordSender)),
       sendLittlePirrinGameResultHandler_(std::move(sendLittlePirrinGameResultHandler)),
-      beforeStatementPetStateHolder_(std::move(beforeStatementPetStateHolder)),
-      dailyLevelClearedRecord_(std::move(dailyLevelClearedRecord)),
-      recordFeedAwardCountHandler_(std::move(recordFeedAwardCountHandler)),
-      lampScoreRecorder_(std::move(lampScoreRecorder)),
       leaveGameDialogPresenter_(std::move(leaveGameDialogPresenter)),
       mandatoryEndDialogPresenter_(std::move(mandatoryEndDialogPresenter)),
       continueGameDialogPresenter_(std::move(continueGameDialogPresenter)),
       betRatioPresenter_(std::move(betRatioPresenter)),
       littlePirrinGameCreditPresenter_(std::move(littlePirrinGameCreditPresenter)),
       littlePirrinGameObjectPresenter_(std::move(littlePirrinGameObjectPresenter)),
-      resetLittlePirrinGameFacade_(std::move(resetLittlePirrinGameFacade)) {}
+      resetLittlePirrinGameFacade_(std::move(resetLittlePirrinGameFacade)),
+      records_(std::move(beforeStatementPetStateHolder), std::move(dailyLevelClearedRecord),
+               std::move(recordFeedAwardCountHandler), std::move(lampScoreRecorder)) {}
 
 void LittlePirrinGameLeaveGameFacade::ShowExitGameTip() {
   yesSubscription_ = leaveGameDialogPresenter_->RegisterOnPressYesButtonEvent([this] {
@@ -87,18 +80,8 @@ void LittlePirrinGameLeaveGameFacade::RecordStatement_() {
   if (recording_) return;
   recording_ = true;
   recordingTotal_ = feedAwardScoreRecorder_->GetTotalAwardScore();
-  beforeStatementPetStateHolder_->SetIncreasePetIntimacy(recordingTotal_);
-  dailyLevelClearedRecord_->IncreaseClearedCountOfLevel(kClearedLevel, 1);
-  dailyLevelClearedRecord_->Save();
-  countEndSubscription_ =
-      recordFeedAwardCountHandler_->RegisterOnRecordEnd([this] { OnAwardCountRecorded_(); });
-  recordFeedAwardCountHandler_->Request();
+  records_.Record(recordingTotal_, [this] { OnAwardScoreRecorded_(); });
   sendLittlePirrinGameResultHandler_->SendLittlePirrinGameResult(recordingTotal_);
-}
-
-void LittlePirrinGameLeaveGameFacade::OnAwardCountRecorded_() {
-  scoreEndSubscription_ = lampScoreRecorder_->RegisterOnRecordEndEvent([this] { OnAwardScoreRecorded_(); });
-  lampScoreRecorder_->RecordToServer();
 }
 
 void LittlePirrinGameLeaveGameFacade::OnAwardScoreRecorded_() {

@@ -7,6 +7,7 @@
 
 #include "engine/container/deps.h"
 #include "engine/core/subscription.h"
+#include "slotgame/shell/feed_game_records.h"
 
 namespace GameLogic::LittlePirrinGame {
 struct LittlePirrinGameResult;
@@ -87,16 +88,11 @@ class LittlePirrinGameLeaveGameFacade {
 
  private:
   void RecordStatement_();
-  void OnAwardCountRecorded_();
   void OnAwardScoreRecorded_();
 
   std::shared_ptr<AchievementSystem::FeedAwardScoreRecorder> feedAwardScoreRecorder_;
   std::shared_ptr<GameNetwork::ILittleGameRecordSender> littleGameRecordSender_;
   std::shared_ptr<SendLittlePirrinGameResultHandler> sendLittlePirrinGameResultHandler_;
-  std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementPetStateHolder_;
-  std::shared_ptr<AchievementSystem::IDailyLevelClearedRecordLocalCSVHolder> dailyLevelClearedRecord_;
-  std::shared_ptr<AchievementSystem::RecordFeedAwardCountHandler> recordFeedAwardCountHandler_;
-  std::shared_ptr<AchievementSystem::LampScoreRecorder> lampScoreRecorder_;
   std::shared_ptr<GameUI::LeaveGameDialogPresenter> leaveGameDialogPresenter_;
   std::shared_ptr<GameSystem::MandatoryEndDialogPresenter> mandatoryEndDialogPresenter_;
   std::shared_ptr<PinBall::ContinueGameDialogPresenter> continueGameDialogPresenter_;
@@ -108,8 +104,7 @@ class LittlePirrinGameLeaveGameFacade {
   Engine::SingleListener<> playerWantAddCreditToContinue_;
   Engine::Subscription yesSubscription_;
   Engine::Subscription noSubscription_;
-  Engine::Subscription countEndSubscription_;
-  Engine::Subscription scoreEndSubscription_;
+  FeedGameRecords records_;
   // One recording per game: a second leave or confirm while the answers are awaited starts nothing.
   bool recording_ = false;
   int recordingTotal_ = 0;

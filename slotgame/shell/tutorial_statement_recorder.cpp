@@ -9,11 +9,6 @@
 
 namespace GameLogic::LittlePirrinGame {
 
-namespace {
-// The slot game's cleared games are counted under level 0.
-constexpr int kClearedLevel = 0;
-}  // namespace
-
 TutorialStatementRecorder::TutorialStatementRecorder(
     std::shared_ptr<AchievementSystem::FeedAwardScoreRecorder> feedAwardScoreRecorder,
     std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementPetStateHolder,
@@ -23,30 +18,16 @@ TutorialStatementRecorder::TutorialStatementRecorder(
     std::shared_ptr<PetRoomSystem::PetRoomInfoConditionalCommandTrigger> petRoomInfoTrigger,
     std::shared_ptr<RewardSystem::StatementPresenter> statementPresenter)
     : feedAwardScoreRecorder_(std::move(feedAwardScoreRecorder)),
-      beforeStatementPetStateHolder_(std::move(beforeStatementPetStateHolder)),
-      dailyLevelClearedRecord_(std::move(dailyLevelClearedRecord)),
-      recordFeedAwardCountHandler_(std::move(recordFeedAwardCountHandler)),
-      lampScoreRecorder_(std::move(lampScoreRecorder)),
       petRoomInfoTrigger_(std::move(petRoomInfoTrigger)),
-      statementPresenter_(std::move(statementPresenter)) {}
+      statementPresenter_(std::move(statementPresenter)),
+      records_(std::move(beforeStatementPetStateHolder), std::move(dailyLevelClearedRecord),
+               std::move(recordFeedAwardCountHandler), std::move(lampScoreRecorder)) {}
 
 void TutorialStatementRecorder::RecordStatement() {
   if (recording_) return;
   recording_ = true;
-  RecordBeforeStatementScore_();
-  dailyLevelClearedRecord_->IncreaseClearedCountOfLevel(kClearedLevel, 1);
-  dailyLevelClearedRecord_->Save();
-  countEndSubscription_ =
-      recordFeedAwardCountHandler_->RegisterOnRecordEnd([this] { OnAwardCountRecorded_(); });
-  scoreEndSubscription_ = lampScoreRecorder_->RegisterOnRecordEndEvent([this] { OnAwardScoreRecorded_(); });
-  recordFeedAwardCountHandler_->Request();
+  records_.Record(feedAwardScoreRecorder_->GetTotalAwardScore(), [this] { OnAwardScoreRecorded_(); });
 }
-
-void TutorialStatementRecorder::RecordBeforeStatementScore_() {
-  beforeStatementPetStateHolder_->SetIncreasePetIntimacy(feedAwardScoreRecorder_->GetTotalAwardScore());
-}
-
-void TutorialStatementRecorder::OnAwardCountRecorded_() { lampScoreRecorder_->RecordToServer(); }
 
 void TutorialStatementRecorder::OnAwardScoreRecorded_() {
   recording_ = false;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/container/deps.h"
-#include "engine/core/subscription.h"
+#include "slotgame/shell/feed_game_records.h"
 
 namespace GameLogic::AchievementSystem {
 class IDailyLevelClearedRecordLocalCSVHolder;
@@ -44,19 +44,12 @@ class TutorialStatementRecorder {
   bool IsRecording() const { return recording_; }
 
  private:
-  void RecordBeforeStatementScore_();
-  void OnAwardCountRecorded_();
   void OnAwardScoreRecorded_();
 
   std::shared_ptr<AchievementSystem::FeedAwardScoreRecorder> feedAwardScoreRecorder_;
-  std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementPetStateHolder_;
-  std::shared_ptr<AchievementSystem::IDailyLevelClearedRecordLocalCSVHolder> dailyLevelClearedRecord_;
-  std::shared_ptr<AchievementSystem::RecordFeedAwardCountHandler> recordFeedAwardCountHandler_;
-  std::shared_ptr<AchievementSystem::LampScoreRecorder> lampScoreRecorder_;
   std::shared_ptr<PetRoomSystem::PetRoomInfoConditionalCommandTrigger> petRoomInfoTrigger_;
   std::shared_ptr<RewardSystem::StatementPresenter> statementPresenter_;
-  Engine::Subscription countEndSubscription_;
-  Engine::Subscription scoreEndSubscription_;
+  FeedGameRecords records_;
   // One recording at a time: a second end while the answers are awaited starts nothing.
   bool recording_ = false;
 };
