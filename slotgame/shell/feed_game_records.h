@@ -19,10 +19,11 @@ namespace GameLogic::LittlePirrinGame {
 
 class FeedGameRecords {
  public:
-  FeedGameRecords(std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementPetStateHolder,
-                  std::shared_ptr<AchievementSystem::IDailyLevelClearedRecordLocalCSVHolder> dailyLevelClearedRecord,
-                  std::shared_ptr<AchievementSystem::RecordFeedAwardCountHandler> recordFeedAwardCountHandler,
-                  std::shared_ptr<AchievementSystem::LampScoreRecorder> lampScoreRecorder);
+  FeedGameRecords(
+      std::shared_ptr<RewardSystem::BeforeStatementPetStateHolder> beforeStatementPetStateHolder,
+      std::shared_ptr<AchievementSystem::IDailyLevelClearedRecordLocalCSVHolder> dailyLevelClearedRecord,
+      std::shared_ptr<AchievementSystem::RecordFeedAwardCountHandler> recordFeedAwardCountHandler,
+      std::shared_ptr<AchievementSystem::LampScoreRecorder> lampScoreRecorder);
 
   // Starts the records of a game that scored `totalScore`; `onScoresRecorded` runs when the lamp scores are
   // on the server.
