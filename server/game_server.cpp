@@ -118,7 +118,10 @@ struct GameServer::Impl {
   struct Connection {
     Connection(const std::string& path, SqliteDatabase::Role role, std::shared_ptr<const ServerData> data,
                std::shared_ptr<TokenChanges> tokenChanges)
-        : db(path, role), store(db, std::move(data)), sessions(db, std::move(tokenChanges)) {}
+        // A new file is made whole aside: fewer flushes than a switch to WAL in place.
+        : db(path, role, SqliteDatabase::NewFile::Aside),
+          store(db, std::move(data)),
+          sessions(db, std::move(tokenChanges)) {}
     SqliteDatabase db;
     PlayerStore store;
     Sessions sessions;
