@@ -7,7 +7,8 @@
 // Start once, in the first frame's start phase while live, before its first Update; Update and LateUpdate
 // every frame while live; OnApplicationPause / OnApplicationFocus / OnApplicationQuit when the runtime
 // reports them (live components only); at destruction OnDisable (when live) and then OnDestroy (when it was
-// awoken).
+// awoken). The base Update and LateUpdate do nothing but tell the frame driver that the class has none of its
+// own, so that it stops calling them: an override does not call them.
 #include <memory>
 
 namespace Engine {
@@ -43,8 +44,8 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { ownUpdate_ = false; }
+  virtual void LateUpdate() { ownLateUpdate_ = false; }
   virtual void OnDisable() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -59,6 +60,8 @@ class Component {
   bool awoken_ = false;
   bool live_ = false;  // OnEnable was called and OnDisable not yet
   bool started_ = false;
+  bool ownUpdate_ = true;  // until the base Update runs: then the class has none of its own
+  bool ownLateUpdate_ = true;
   mutable std::shared_ptr<char> liveness_;  // made on first request
 };
 

@@ -88,25 +88,39 @@ void Runtime::Step(float unscaledDelta) {
   scenes_->Tick_();
   for (auto& work : queue_.TakeAll()) Guarded(work);
 
-  CollectLive_(frameList_);
+  CollectLive_();
+  if (splitStale_) SplitLive_();
+  // Copies: what the frame calls may change the kept lists while the frame walks its own.
+  frameStart_.assign(toStart_.begin(), toStart_.end());
+  frameUpdate_.assign(toUpdate_.begin(), toUpdate_.end());
+  frameLateUpdate_.assign(toLateUpdate_.begin(), toLateUpdate_.end());
   // Component::IsActiveAndEnabled, here where it runs for every component three times a frame.
   auto live = [](const Component* c) { return c->live_ && !c->gameObject_->destroyed_; };
-  for (Component* c : frameList_) {
+  bool started = false;
+  for (Component* c : frameStart_) {
     if (live(c) && !c->started_) {
       c->started_ = true;
+      started = true;
       Guarded([c] { c->Start(); });
     }
   }
+  // The kept list is only remade at a frame's start, so it still holds what this frame started.
+  if (started) std::erase_if(toStart_, [](const Component* c) { return c->started_; });
   physics_->Step();
-  for (Component* c : frameList_) {
-    if (c->started_ && live(c)) Guarded([c] { c->Update(); });
+  for (Component* c : frameUpdate_) {
+    if (c->started_ && live(c)) {
+      Guarded([c] { c->Update(); });
+      if (!c->ownUpdate_) splitStale_ = true;
+    }
   }
   RunHooks_(FramePhase::Update);
-  for (Component* c : frameList_) {
-    if (c->started_ && live(c)) Guarded([c] { c->LateUpdate(); });
+  for (Component* c : frameLateUpdate_) {
+    if (c->started_ && live(c)) {
+      Guarded([c] { c->LateUpdate(); });
+      if (!c->ownLateUpdate_) splitStale_ = true;
+    }
   }
   RunHooks_(FramePhase::LateUpdate);
-  frameList_.clear();
   FlushDestroyed_();
   RunHooks_(FramePhase::EndOfFrame);
   input_->EndFrame();
@@ -137,8 +151,15 @@ void Runtime::RunHooks_(FramePhase phase) {
 }
 
 void Runtime::CollectLive_(std::vector<Component*>& out) {
+  CollectLive_();
+  // A copy: what the caller calls may change the kept list while it walks its own.
+  out.assign(liveList_.begin(), liveList_.end());
+}
+
+void Runtime::CollectLive_() {
   if (liveListStale_) {
     liveListStale_ = false;
+    splitStale_ = true;
     liveList_.clear();
     walked_.clear();
     for (Scene* scene : scenes_->GetLoadedScenes()) {
@@ -155,8 +176,18 @@ void Runtime::CollectLive_(std::vector<Component*>& out) {
       }
     }
   }
-  // A copy: what the frame calls may change the kept list while the frame walks its own.
-  out.assign(liveList_.begin(), liveList_.end());
+}
+
+void Runtime::SplitLive_() {
+  splitStale_ = false;
+  toStart_.clear();
+  toUpdate_.clear();
+  toLateUpdate_.clear();
+  for (Component* c : liveList_) {
+    if (!c->started_) toStart_.push_back(c);
+    if (c->ownUpdate_) toUpdate_.push_back(c);
+    if (c->ownLateUpdate_) toLateUpdate_.push_back(c);
+  }
 }
 
 void Runtime::ForEachLive_(const std::function<void(Component&)>& call) {

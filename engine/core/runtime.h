@@ -154,7 +154,11 @@ class Runtime {
   // walked afresh only after something that can change it: a component going live or not, an object
   // switched on or off, destroyed, moved in the hierarchy, or a scene replaced.
   void CollectLive_(std::vector<Component*>& out);
+  void CollectLive_();
   void LiveListChanged_() { liveListStale_ = true; }
+  // The live list's parts a frame calls, in its order: the components not started yet, and those whose
+  // Update or LateUpdate may do something (not known to be the base's empty one).
+  void SplitLive_();
   void ForEachLive_(const std::function<void(Component&)>& call);
   void DestroyLater_(GameObject& object);
   // Disables and destroys the subtree's components now and takes it out of the hierarchy; freed later.
@@ -176,8 +180,10 @@ class Runtime {
   std::vector<std::unique_ptr<GameObject>> takenApart_;  // destroyed at once, freed at the frame's end
   int buildDepth_ = 0;
   std::vector<GameObject*> deferredSync_;
-  std::vector<Component*> frameList_;
   std::vector<Component*> liveList_;
+  std::vector<Component*> toStart_, toUpdate_, toLateUpdate_;  // see SplitLive_
+  bool splitStale_ = true;
+  std::vector<Component*> frameStart_, frameUpdate_, frameLateUpdate_;  // the frame's own copies
   std::vector<GameObject*> walked_;  // the walk's scratch, kept for its capacity
   bool liveListStale_ = true;
   bool inFrame_ = false;

@@ -14,7 +14,33 @@ namespace Engine {
 
 GameObject& RaycastHit::GetGameObject() const { return collider->GetGameObject(); }
 
-Physics::Physics(Runtime& runtime) : runtime_(runtime) {
+namespace {
+
+// An axis-aligned box around a volume, grown a little so that rounding never keeps a touching pair apart:
+// it only picks the pairs worth the exact test.
+struct Bounds {
+  Vector3 min;
+  Vector3 max;
+  bool finite = true;
+};
+
+}  // namespace
+
+struct Physics::Scratch {
+  struct Entry {
+    WorldVolume shape;
+    Bounds bounds;
+  };
+  std::vector<Collider*> live;
+  std::vector<Pair> now, entered, exited;
+  std::vector<Entry> entries;
+  std::vector<std::size_t> sorted, unbounded, open;
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+};
+
+Physics::~Physics() = default;
+
+Physics::Physics(Runtime& runtime) : runtime_(runtime), scratch_(std::make_unique<Scratch>()) {
   const int touch = LayerMask::NameToLayer("PlayerTouch");
   for (int layer = 0; layer < 32; ++layer) IgnoreLayerCollision(touch, layer);
 }
@@ -69,6 +95,11 @@ bool Physics::MayTouch_(const Collider& a, const Collider& b) const {
   return &objectA != &objectB && !GetIgnoreLayerCollision(objectA.Layer(), objectB.Layer());
 }
 
+bool Physics::TouchesNothing_(const Collider& c) const {
+  const int layer = c.GetGameObject().Layer();
+  return layer >= 0 && layer < 32 && ignoredLayers_[layer] == ~0u;
+}
+
 void Physics::PairAll_(const std::vector<Collider*>& live, std::vector<Pair>& out) const {
   for (std::size_t i = 0; i < live.size(); ++i) {
     for (std::size_t j = i + 1; j < live.size(); ++j) {
@@ -80,14 +111,6 @@ void Physics::PairAll_(const std::vector<Collider*>& live, std::vector<Pair>& ou
 }
 
 namespace {
-
-// An axis-aligned box around a volume, grown a little so that rounding never keeps a touching pair apart:
-// it only picks the pairs worth the exact test.
-struct Bounds {
-  Vector3 min;
-  Vector3 max;
-  bool finite = true;
-};
 
 Bounds Around(Vector3 low, Vector3 high) {
   const float reach = std::max({std::fabs(low.x), std::fabs(low.y), std::fabs(low.z), std::fabs(high.x),
@@ -131,14 +154,12 @@ bool Apart(const Bounds& a, const Bounds& b) {
 }  // namespace
 
 void Physics::Sweep_(const std::vector<Collider*>& live, std::vector<Pair>& out) {
-  struct Entry {
-    WorldVolume shape;
-    Bounds bounds;
-  };
-  std::vector<Entry> entries;
-  entries.reserve(live.size());
-  std::vector<std::size_t> sorted;
-  std::vector<std::size_t> unbounded;  // not finite: tested against every other collider
+  auto& entries = scratch_->entries;
+  auto& sorted = scratch_->sorted;
+  auto& unbounded = scratch_->unbounded;  // not finite: tested against every other collider
+  entries.clear();
+  sorted.clear();
+  unbounded.clear();
   for (std::size_t i = 0; i < live.size(); ++i) {
     WorldVolume shape = live[i]->WorldShape();
     const Bounds bounds = std::visit([](const auto& volume) { return BoundsOf(volume); }, shape);
@@ -149,14 +170,16 @@ void Physics::Sweep_(const std::vector<Collider*>& live, std::vector<Pair>& out)
     const float ma = entries[a].bounds.min.x, mb = entries[b].bounds.min.x;
     return ma != mb ? ma < mb : a < b;
   });
-  std::vector<std::pair<std::size_t, std::size_t>> found;
+  auto& found = scratch_->found;
+  found.clear();
   // Always (earlier, later), so that each pair is tested exactly as the pair-all pass tests it.
   auto test = [&](std::size_t i, std::size_t j) {
     if (j < i) std::swap(i, j);
     if (!MayTouch_(*live[i], *live[j])) return;
     if (VolumesOverlap(entries[i].shape, entries[j].shape)) found.emplace_back(i, j);
   };
-  std::vector<std::size_t> open;  // bounds still reaching the sweep's position along x
+  auto& open = scratch_->open;  // bounds still reaching the sweep's position along x
+  open.clear();
   for (std::size_t k : sorted) {
     const Bounds& b = entries[k].bounds;
     std::erase_if(open, [&](std::size_t a) { return entries[a].bounds.max.x < b.min.x; });
@@ -176,12 +199,17 @@ void Physics::Sweep_(const std::vector<Collider*>& live, std::vector<Pair>& out)
 }
 
 void Physics::Step() {
-  std::vector<Collider*> live;
+  // The sweep leaves out what touches nothing: its world shape is not worth making. Either way the pairs
+  // keep their order, that of colliders_.
+  const bool all = contactPass_ == ContactPass::PairAll;
+  auto& live = scratch_->live;
+  live.clear();
   for (Collider* c : colliders_) {
-    if (c->IsActiveAndEnabled()) live.push_back(c);
+    if (c->IsActiveAndEnabled() && (all || !TouchesNothing_(*c))) live.push_back(c);
   }
-  std::vector<Pair> now;
-  if (contactPass_ == ContactPass::PairAll) {
+  auto& now = scratch_->now;
+  now.clear();
+  if (all) {
     PairAll_(live, now);
   } else {
     Sweep_(live, now);
@@ -189,19 +217,27 @@ void Physics::Step() {
   auto has = [](const std::vector<Pair>& pairs, const Pair& p) {
     return std::find(pairs.begin(), pairs.end(), p) != pairs.end();
   };
-  std::vector<Pair> entered, exited;
+  auto& entered = scratch_->entered;
+  auto& exited = scratch_->exited;
+  entered.clear();
+  exited.clear();
   for (const Pair& p : now) {
     if (!has(overlapping_, p)) entered.push_back(p);
   }
   for (const Pair& p : overlapping_) {
     if (!has(now, p)) exited.push_back(p);
   }
-  overlapping_ = std::move(now);
-  // Listeners may switch colliders off while we report; such pairs are then dropped unreported.
-  for (const Pair& p : exited) Dispatch_(p, false);
-  for (const Pair& p : entered) {
+  // The old list's storage becomes the next step's scratch.
+  overlapping_.swap(now);
+  // Listeners may switch colliders off while we report; such pairs are then dropped unreported. The lists
+  // leave the scratch while they are reported, in case a listener steps the physics again.
+  std::vector<Pair> exitedNow = std::move(exited), enteredNow = std::move(entered);
+  for (const Pair& p : exitedNow) Dispatch_(p, false);
+  for (const Pair& p : enteredNow) {
     if (has(overlapping_, p)) Dispatch_(p, true);
   }
+  exited = std::move(exitedNow);
+  entered = std::move(enteredNow);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Physics-lite: ray casts against the live colliders and trigger enter/exit, stepped once per frame before
 // Update. No bodies move here; a feature with real physics brings its own.
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@ class Physics {
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
   explicit Physics(Runtime& runtime);
+  ~Physics();
   Physics(const Physics&) = delete;
   Physics& operator=(const Physics&) = delete;
 
@@ -65,6 +67,8 @@ class Physics {
   void PairAll_(const std::vector<Collider*>& live, std::vector<Pair>& out) const;
   void Sweep_(const std::vector<Collider*>& live, std::vector<Pair>& out);
   bool MayTouch_(const Collider& a, const Collider& b) const;
+  // A collider on a layer that ignores every layer is in no pair.
+  bool TouchesNothing_(const Collider& c) const;
 
   Runtime& runtime_;
   std::vector<Collider*> colliders_;  // in the order they came alive
@@ -72,6 +76,9 @@ class Physics {
   ContactPass contactPass_ = ContactPass::Sweep;
   bool queriesHitTriggers_ = true;
   unsigned ignoredLayers_[32] = {};  // bit j of entry i: layers i and j never touch
+  // A step's working lists, kept for their capacity: once grown, a step allocates nothing.
+  struct Scratch;
+  std::unique_ptr<Scratch> scratch_;
 };
 
 }  // namespace Engine

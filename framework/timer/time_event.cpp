@@ -64,6 +64,8 @@ void EventInvoker::OnUpdate(float deltaTime) {
   // The count is read at every step so events added by an action run in this same walk;
   // the shared pointer keeps the event alive even if the list grows meanwhile.
   for (std::size_t i = 0; i < events_.size(); ++i) {
+    // Ended events pass no time: they are skipped before the copy (most of a long list is ended).
+    if (events_[i]->cancel_ || events_[i]->triggered_) continue;
     std::shared_ptr<TimeEvent> timeEvent = events_[i];
     timeEvent->PassTime(deltaTime);
   }

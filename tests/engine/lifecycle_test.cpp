@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -255,4 +256,90 @@ TEST(Lifecycle, UpdateOrderFollowsEveryChangeOfTheHierarchy) {
     EXPECT_EQ(log, expected) << name;
   }
   EXPECT_EQ(log, (Log{"n1", "n2", "c"}));
+}
+
+namespace {
+
+// Logs "<tag>.U" / "<tag>.L" from the calls its class has; the others stay the base's.
+class UpdateOnly : public Engine::Component {
+ public:
+  UpdateOnly(Log& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+
+ protected:
+  void Update() override { log_.push_back(tag_ + ".U"); }
+
+ private:
+  Log& log_;
+  std::string tag_;
+};
+
+class LateOnly : public Engine::Component {
+ public:
+  LateOnly(Log& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+
+ protected:
+  void LateUpdate() override { log_.push_back(tag_ + ".L"); }
+
+ private:
+  Log& log_;
+  std::string tag_;
+};
+
+class Quiet : public Engine::Component {};
+
+// Has its parent's Update.
+class InheritsUpdate : public UpdateOnly {
+ public:
+  using UpdateOnly::UpdateOnly;
+};
+
+}  // namespace
+
+// Components with no Update or LateUpdate of their own are left out of the frame's calls; those that have
+// them keep the documented order, whatever sits between them and however the hierarchy changes.
+TEST(Lifecycle, ComponentsWithoutTheirOwnUpdateLeaveTheOrderOfTheOthersAlone) {
+  Runtime rt;
+  Log log;
+  GameObject& a = rt.CreateObject("a");
+  a.AddComponent<Quiet>();
+  a.AddComponent<InheritsUpdate>(log, "a");
+  GameObject& b = a.CreateChild("b");
+  b.AddComponent<LateOnly>(log, "b");
+  b.AddComponent<Quiet>();
+  GameObject& c = rt.CreateObject("c");
+  c.AddComponent<Quiet>();
+  auto* cu = c.AddComponent<UpdateOnly>(log, "c");
+  c.AddComponent<LateOnly>(log, "c");
+  GameObject* d = nullptr;
+  const std::vector<std::tuple<std::string, std::function<void()>, Log>> steps{
+      {"first frame", [] {}, {"a.U", "c.U", "b.L", "c.L"}},
+      {"learned", [] {}, {"a.U", "c.U", "b.L", "c.L"}},
+      {"quiet ones added",
+       [&] {
+         b.AddComponent<Quiet>();
+         a.CreateChild("q").AddComponent<Quiet>();
+       },
+       {"a.U", "c.U", "b.L", "c.L"}},
+      {"an update off", [&] { cu->SetEnabled(false); }, {"a.U", "b.L", "c.L"}},
+      {"an update on", [&] { cu->SetEnabled(true); }, {"a.U", "c.U", "b.L", "c.L"}},
+      {"siblings swapped", [&] { c.SetSiblingIndex(0); }, {"c.U", "a.U", "c.L", "b.L"}},
+      {"a new one in between",
+       [&] {
+         d = &a.CreateChild("d");
+         d->AddComponent<Quiet>();
+         d->AddComponent<UpdateOnly>(log, "d");
+         d->AddComponent<LateOnly>(log, "d");
+       },
+       {"c.U", "a.U", "d.U", "c.L", "b.L", "d.L"}},
+      {"a subtree off", [&] { a.SetActive(false); }, {"c.U", "c.L"}},
+      {"a subtree on", [&] { a.SetActive(true); }, {"c.U", "a.U", "d.U", "c.L", "b.L", "d.L"}},
+      {"destroyed", [&] { d->Destroy(); }, {"c.U", "a.U", "c.L", "b.L"}},
+      {"gone", [] {}, {"c.U", "a.U", "c.L", "b.L"}},
+  };
+  for (const auto& [name, step, expected] : steps) {
+    step();
+    log.clear();
+    rt.Step();
+    EXPECT_EQ(log, expected) << name;
+  }
 }

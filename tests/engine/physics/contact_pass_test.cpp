@@ -201,6 +201,15 @@ std::vector<Case> Cases() {
        .events = {{1, "Cat", [](GameObject& o) { o.AddComponent<BoxCollider>(); }}},
        .expected = {"1 Cat enter Ball", "1 Ball enter Cat", "1 Ball enter Cat", "1 Cat enter Ball",
                     "1 stay Ball|Cat", "2 stay Ball|Cat"}});
+  // Moved onto the touch layer, a collider parts from what it touched; moved back, it meets it again.
+  cases.push_back(
+      {.name = "onto the touch layer and back",
+       .bodies = {{.name = "A"}, {.name = "B", .kind = K::Capsule, .start = {0.5f, 0, 0}}},
+       .frames = 4,
+       .events = {{2, "B", [](GameObject& o) { o.SetLayer(LayerMask::NameToLayer("PlayerTouch")); }},
+                  {3, "B", [](GameObject& o) { o.SetLayer(LayerMask::NameToLayer("Default")); }}},
+       .expected = {"1 A enter B", "1 B enter A", "1 stay A|B", "2 A exit B", "2 B exit A", "3 A enter B",
+                    "3 B enter A", "3 stay A|B", "4 stay A|B"}});
   // Switched off, a collider ends its pairs unreported; switched on it enters afresh.
   cases.push_back({.name = "off and on",
                    .bodies = {{.name = "A"}, {.name = "B", .kind = K::Capsule, .start = {0.5f, 0, 0}}},
