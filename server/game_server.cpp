@@ -6,6 +6,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "network/records/protocol_headers.h"
@@ -30,11 +31,12 @@ std::int64_t ParsePlayerId(const std::string& text) {
   return std::stoll(text);
 }
 
-std::string BearerToken(const std::string& authorization) {
+// The token within the header's value, which outlives the request.
+std::string_view BearerToken(const std::string& authorization) {
   std::string_view prefix = GameNetwork::ProtocolHeaders::kBearerPrefix;
   if (authorization.size() <= prefix.size() || authorization.compare(0, prefix.size(), prefix) != 0)
     return {};
-  return authorization.substr(prefix.size());
+  return std::string_view(authorization).substr(prefix.size());
 }
 
 std::int64_t UnixSeconds(std::chrono::system_clock::time_point time) {
@@ -44,7 +46,7 @@ std::int64_t UnixSeconds(std::chrono::system_clock::time_point time) {
 }  // namespace
 
 std::int64_t RequestContext::Authorize(const std::string& playerId) {
-  std::string token = BearerToken(authorization);
+  std::string_view token = BearerToken(authorization);
   if (token.empty()) throw Unauthorized("no session token");
   auto owner = sessions.PlayerOf(token);
   if (!owner) throw Unauthorized("unknown session token");
