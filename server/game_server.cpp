@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdio>
 #include <future>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -33,11 +36,12 @@ std::int64_t ParsePlayerId(const std::string& text) {
   return std::stoll(text);
 }
 
-std::string BearerToken(const std::string& authorization) {
+// The token within the header's value, which outlives the request.
+std::string_view BearerToken(const std::string& authorization) {
   std::string_view prefix = GameNetwork::ProtocolHeaders::kBearerPrefix;
   if (authorization.size() <= prefix.size() || authorization.compare(0, prefix.size(), prefix) != 0)
     return {};
-  return authorization.substr(prefix.size());
+  return std::string_view(authorization).substr(prefix.size());
 }
 
 std::int64_t UnixSeconds(std::chrono::system_clock::time_point time) {
@@ -47,7 +51,7 @@ std::int64_t UnixSeconds(std::chrono::system_clock::time_point time) {
 }  // namespace
 
 std::int64_t RequestContext::Authorize(const std::string& playerId) {
-  std::string token = BearerToken(authorization);
+  std::string_view token = BearerToken(authorization);
   if (token.empty()) throw Unauthorized("no session token");
   auto owner = sessions.PlayerOf(token);
   if (!owner) throw Unauthorized("unknown session token");
@@ -139,6 +143,67 @@ struct GameServer::Impl {
     Sessions sessions;
   };
 
+  // Idle reading connections, taken and returned by concurrent reads without a lock: in slots, each thread
+  // trying the slot it used last first, so that reads at once rarely meet on one slot or cache line; a
+  // list under a lock holds what the slots cannot.
+  class IdleReaders {
+   public:
+    IdleReaders() = default;
+    IdleReaders(const IdleReaders&) = delete;
+    IdleReaders& operator=(const IdleReaders&) = delete;
+    ~IdleReaders() {
+      for (auto& slot : slots_) delete slot.connection.exchange(nullptr);
+    }
+
+    // Nothing when every reader is busy.
+    std::unique_ptr<Connection> Take() {
+      const std::size_t first = ThreadSlot_();
+      for (std::size_t i = 0; i < kSlots; ++i) {
+        auto& slot = slots_[(first + i) % kSlots].connection;
+        if (slot.load(std::memory_order_relaxed) == nullptr) continue;
+        if (Connection* idle = slot.exchange(nullptr, std::memory_order_acquire)) {
+          return std::unique_ptr<Connection>(idle);
+        }
+      }
+      std::lock_guard lock(mutex_);
+      if (overflow_.empty()) return nullptr;
+      auto idle = std::move(overflow_.back());
+      overflow_.pop_back();
+      return idle;
+    }
+
+    void Return(std::unique_ptr<Connection> reader) {
+      const std::size_t first = ThreadSlot_();
+      for (std::size_t i = 0; i < kSlots; ++i) {
+        auto& slot = slots_[(first + i) % kSlots].connection;
+        Connection* empty = nullptr;
+        if (slot.load(std::memory_order_relaxed) == nullptr &&
+            slot.compare_exchange_strong(empty, reader.get(), std::memory_order_release)) {
+          reader.release();
+          return;
+        }
+      }
+      std::lock_guard lock(mutex_);
+      overflow_.push_back(std::move(reader));
+    }
+
+   private:
+    static constexpr std::size_t kSlots = 64;
+    // Handed out in turn as threads first read.
+    static std::size_t ThreadSlot_() {
+      static std::atomic<std::size_t> next{0};
+      thread_local const std::size_t slot = next.fetch_add(1, std::memory_order_relaxed) % kSlots;
+      return slot;
+    }
+
+    struct alignas(64) Slot {
+      std::atomic<Connection*> connection{nullptr};
+    };
+    std::array<Slot, kSlots> slots_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Connection>> overflow_;
+  };
+
   GameServerOptions options;
   std::shared_ptr<const ServerData> data;
   std::shared_ptr<TokenChanges> tokenChanges = std::make_shared<TokenChanges>(0);
@@ -149,8 +214,7 @@ struct GameServer::Impl {
   // Reads run at once, each on a connection of its own, in a transaction that sees one snapshot. A memory
   // database is private to its one connection: everything runs on the writer then.
   const bool separateReaders;
-  std::mutex readersMutex;  // held only to take or return a connection
-  std::vector<std::unique_ptr<Connection>> idleReaders;
+  IdleReaders idleReaders;
 
   // With the data folder read already, or reading it.
   explicit Impl(GameServerOptions o, std::shared_ptr<const ServerData> loaded = nullptr)
@@ -204,14 +268,7 @@ struct GameServer::Impl {
 
   // An idle reading connection, or a new one; nothing when none can be opened (the writer serves then).
   std::unique_ptr<Connection> TakeReader(const std::string& path) {
-    {
-      std::lock_guard lock(readersMutex);
-      if (!idleReaders.empty()) {
-        auto reader = std::move(idleReaders.back());
-        idleReaders.pop_back();
-        return reader;
-      }
-    }
+    if (auto reader = idleReaders.Take()) return reader;
     try {
       return std::make_unique<Connection>(options.databasePath, SqliteDatabase::Role::Reader, data,
                                           tokenChanges);
@@ -221,10 +278,7 @@ struct GameServer::Impl {
     }
   }
 
-  void ReturnReader(std::unique_ptr<Connection> reader) {
-    std::lock_guard lock(readersMutex);
-    idleReaders.push_back(std::move(reader));
-  }
+  void ReturnReader(std::unique_ptr<Connection> reader) { idleReaders.Return(std::move(reader)); }
 
   // One request in one transaction of the connection; a reader's NeedsWriter passes through.
   ServerReply Run(Connection& connection, const PathRoute& route, const std::string& path,

@@ -148,10 +148,15 @@ class ConnectionStream final : public httplib::Stream {
   enum class Next { Request, Idle, Closed };
   // Whether the next request's first bytes are here (received in the same call), arrive within the grace
   // time, or the peer ended the connection. An idle connection is handed to the idle watcher instead of
-  // holding its worker.
-  Next WaitForRequest(std::chrono::milliseconds grace) {
+  // holding its worker. Right after an answer the client has rarely sent more yet: the wait comes first
+  // then, instead of a receive that finds nothing.
+  Next WaitForRequest(std::chrono::milliseconds grace, bool afterAnswer) {
     if (begin_ < end_) return Next::Request;
     if (!Flush()) return Next::Closed;
+    if (afterAnswer) {
+      if (!WaitFor(fd_, POLLIN, grace)) return Next::Idle;
+      grace = std::chrono::milliseconds(0);
+    }
     for (;;) {
       ssize_t received = Receive_();
       if (received > 0) {
@@ -590,9 +595,10 @@ class BoundedServer final : public httplib::Server {
     state.stream = &stream;
     currentConnection = &state;
     bool park = false;
+    bool afterAnswer = false;
     while (connection->served < limits_.requestsPerConnection && !registry_.Stopping()) {
       auto grace = std::min<std::chrono::milliseconds>(kWorkerGrace, IdleLeft_(*connection));
-      auto next = stream.WaitForRequest(grace);
+      auto next = stream.WaitForRequest(grace, afterAnswer);
       if (next == ConnectionStream::Next::Closed) break;
       if (next == ConnectionStream::Next::Idle) {
         park = IdleLeft_(*connection).count() > 0;
@@ -606,6 +612,7 @@ class BoundedServer final : public httplib::Server {
       bool answered = process_request(stream, last, closed, nullptr) && stream.Flush();
       if (!answered || closed || !state.routed || state.closeAfter) break;
       connection->idleUntil = Clock::now() + limits_.keepAliveTimeout;
+      afterAnswer = true;
     }
     currentConnection = nullptr;
     if (park && !state.drainAfter && idle_.Park(connection)) return;

@@ -91,18 +91,18 @@ std::string Sessions::Issue(std::int64_t player) {
   return token;
 }
 
-std::optional<std::int64_t> Sessions::PlayerOf(const std::string& token) {
+std::optional<std::int64_t> Sessions::PlayerOf(std::string_view token) {
   if (knownSinceRollbacks_ != db_.Rollbacks()) {
     known_.clear();
     knownSinceRollbacks_ = db_.Rollbacks();
   }
   if (auto found = known_.find(token); found != known_.end()) return found->second;
   auto find = db_.Prepare("SELECT player_id FROM sessions WHERE token_hash = ?1");
-  find.Bind(1, Sha256Hex(token));
+  find.Bind(1, Sha256Hex(std::string(token)));
   if (!find.Step()) return std::nullopt;
   std::int64_t player = find.Int64(0);
   if (known_.size() >= kKnownTokensKept) known_.clear();
-  known_.emplace(token, player);
+  known_.emplace(std::string(token), player);
   return player;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace LocalServer {
@@ -27,7 +28,7 @@ class Sessions {
   // A fresh token for the player; the player's oldest tokens beyond the few kept stop working.
   std::string Issue(std::int64_t player);
   // The player a token belongs to, if any.
-  std::optional<std::int64_t> PlayerOf(const std::string& token);
+  std::optional<std::int64_t> PlayerOf(std::string_view token);
 
   // Called before each transaction is begun: forgets the known tokens once another connection has
   // committed an Issue since (it may have dropped some of them). Before the snapshot is taken, so that
@@ -38,10 +39,15 @@ class Sessions {
 
  private:
   SqliteDatabase& db_;
+  // Looked up by the request's text without copying it.
+  struct TokenHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view token) const { return std::hash<std::string_view>{}(token); }
+  };
   // Tokens found in the table, so that a request spares the digest and the lookup. Forgotten whenever a
   // token is issued (older ones may be dropped then) or a transaction is rolled back (what it read may
   // never have been stored).
-  std::unordered_map<std::string, std::int64_t> known_;
+  std::unordered_map<std::string, std::int64_t, TokenHash, std::equal_to<>> known_;
   std::uint64_t knownSinceRollbacks_ = 0;
   std::shared_ptr<TokenChanges> changes_;
   std::uint64_t knownSinceChanges_ = 0;

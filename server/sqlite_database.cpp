@@ -88,6 +88,14 @@ void Sync(const std::string& path, int flags, const std::string& named) {
         fmt::format("cannot open database {}: cannot flush {}: {}", named, path, std::strerror(error)));
 }
 
+// SQLite's allocation counters take one lock of the whole process on every allocation, which reads on
+// several connections at once then wait on; nothing here reads them. They can only be turned off before
+// SQLite's first use in the process (later the call is refused and changes nothing).
+void LeaveAllocationsUncounted() {
+  static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  static_cast<void>(once);
+}
+
 std::string FolderOf(const std::string& file) {
   const auto slash = file.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -113,6 +121,7 @@ void SqliteDatabase::Open_(const std::string& file, const std::string& path, boo
   // the log's index in memory, not through a lock call on the file per transaction. Another process gets
   // "database is locked" while the server runs.
   const char* vfs = file == ":memory:" ? nullptr : "unix-excl";
+  LeaveAllocationsUncounted();
   int code = sqlite3_open_v2(file.c_str(), &db_, flags, vfs);
   if (code != SQLITE_OK) {
     std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";

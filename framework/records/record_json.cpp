@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -93,6 +94,24 @@ float ReadFloatOf(const J& value) {
 
 std::string Dump(const nlohmann::ordered_json& json) {
   return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void AppendString(std::string& text, const std::string& value) {
+  // Printable ASCII without a quote or a backslash is written as it is; anything else (escapes,
+  // UTF-8, broken UTF-8) goes through the library, so that the text stays the same as Dump's.
+  bool plain = std::all_of(value.begin(), value.end(),
+                           [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+  if (!plain) {
+    text += Dump(nlohmann::ordered_json(value));
+    return;
+  }
+  text += '"';
+  text += value;
+  text += '"';
+}
+
+void AppendFloat(std::string& text, float value) {
+  text += Dump(nlohmann::ordered_json(ShortestFloat(value)));
 }
 
 nlohmann::json ParseObject(std::string_view text, std::string_view recordName) {

@@ -39,11 +39,13 @@ T ParseRecord(std::string_view text) {
 
 // Declares the JSON operations of a record; use at namespace scope in the record's own namespace.
 //   ToJsonText(record)         compact JSON text of every field
+//   AppendJsonText(text, record) the same text appended, written straight (no document in between)
 //   FromJsonText(text, record) fills the record from a JSON object text; throws RecordParseError
 //   to_json / from_json        for nesting and for nlohmann's own get<T>() / assignment
 //   RecordName(record*)        the record's class name, for messages
 #define CATGAME_RECORD(Type)                                        \
   void to_json(nlohmann::ordered_json& json, const Type& record);   \
+  void AppendJsonText(std::string& text, const Type& record);       \
   void from_json(const nlohmann::json& json, Type& record);         \
   void from_json(const nlohmann::ordered_json& json, Type& record); \
   std::string ToJsonText(const Type& record);                       \

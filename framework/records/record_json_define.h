@@ -6,9 +6,12 @@
 //
 // Field types: bool, int, std::uint64_t, float, std::string, enumerations (as their integer values),
 // other records, and std::vector of any of these.
+#include <charconv>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace GameNetwork {
@@ -60,6 +63,37 @@ void Write(nlohmann::ordered_json& json, const T& value) {
     }
   } else {
     to_json(json, value);
+  }
+}
+
+// A string or float appended exactly as Dump writes it.
+void AppendString(std::string& text, const std::string& value);
+void AppendFloat(std::string& text, float value);
+
+// The value appended as Write then Dump would give it, without the document.
+template <class T>
+void Append(std::string& text, const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    text += value ? "true" : "false";
+  } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::uint64_t>) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof(digits), value).ptr);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    AppendString(text, value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    AppendFloat(text, value);
+  } else if constexpr (std::is_enum_v<T>) {
+    Append(text, static_cast<std::underlying_type_t<T>>(value));
+  } else if constexpr (IsVector<T>::value) {
+    text += '[';
+    bool first = true;
+    for (const auto& element : value) {
+      if (!std::exchange(first, false)) text += ',';
+      Append(text, static_cast<const typename T::value_type&>(element));
+    }
+    text += ']';
+  } else {
+    AppendJsonText(text, value);
   }
 }
 
@@ -162,6 +196,11 @@ void ExpectObject(const J& json) {
       CATGAME_JSON_F1_)(m, __VA_ARGS__))
 
 #define CATGAME_JSON_WRITE_FIELD_(f) ::GameNetwork::Json::Write(json[#f], record.f);
+#define CATGAME_JSON_APPEND_FIELD_(f) \
+  text += separator;                  \
+  separator = ',';                    \
+  text += "\"" #f "\":";              \
+  ::GameNetwork::Json::Append(text, record.f);
 #define CATGAME_JSON_READ_FIELD_(f) ::GameNetwork::Json::ReadMember(json, #f, record.f);
 
 // Reads a record from either JSON flavour, member by member.
@@ -171,26 +210,30 @@ void ExpectObject(const J& json) {
 
 // Defines the JSON operations declared by CATGAME_RECORD(Type), in the record's namespace. The fields
 // are listed once, in declaration order: that is the order of the written members.
-#define CATGAME_RECORD_FIELDS(Type, ...)                                                            \
-  void to_json(nlohmann::ordered_json& json, const Type& record) {                                  \
-    json = nlohmann::ordered_json::object();                                                        \
-    CATGAME_JSON_FOR_EACH_(CATGAME_JSON_WRITE_FIELD_, __VA_ARGS__)                                  \
-  }                                                                                                 \
-  void from_json(const nlohmann::json& json, Type& record) { CATGAME_JSON_READ_BODY_(__VA_ARGS__) } \
-  void from_json(const nlohmann::ordered_json& json,                                                \
-                 Type& record){CATGAME_JSON_READ_BODY_(__VA_ARGS__)} std::string                    \
-  ToJsonText(const Type& record) {                                                                  \
-    nlohmann::ordered_json json;                                                                    \
-    to_json(json, record);                                                                          \
-    return ::GameNetwork::Json::Dump(json);                                                         \
-  }                                                                                                 \
-  void FromJsonText(std::string_view text, Type& record) {                                          \
-    const nlohmann::json json = ::GameNetwork::Json::ParseObject(text, #Type);                      \
-    try {                                                                                           \
-      from_json(json, record);                                                                      \
-    } catch (const ::GameNetwork::RecordParseError& error) {                                        \
-      ::GameNetwork::Json::RethrowWithin(error, #Type);                                             \
-    }                                                                                               \
+#define CATGAME_RECORD_FIELDS(Type, ...)                                                                    \
+  void to_json(nlohmann::ordered_json& json, const Type& record) {                                          \
+    json = nlohmann::ordered_json::object();                                                                \
+    CATGAME_JSON_FOR_EACH_(CATGAME_JSON_WRITE_FIELD_, __VA_ARGS__)                                          \
+  }                                                                                                         \
+  void from_json(const nlohmann::json& json, Type& record) { CATGAME_JSON_READ_BODY_(__VA_ARGS__) }         \
+  void from_json(const nlohmann::ordered_json& json, Type& record) { CATGAME_JSON_READ_BODY_(__VA_ARGS__) } \
+  void AppendJsonText(std::string& text, const Type& record) {                                              \
+    char separator = '{';                                                                                   \
+    CATGAME_JSON_FOR_EACH_(CATGAME_JSON_APPEND_FIELD_, __VA_ARGS__)                                         \
+    text += '}';                                                                                            \
+  }                                                                                                         \
+  std::string ToJsonText(const Type& record) {                                                              \
+    std::string text;                                                                                       \
+    AppendJsonText(text, record);                                                                           \
+    return text;                                                                                            \
+  }                                                                                                         \
+  void FromJsonText(std::string_view text, Type& record) {                                                  \
+    const nlohmann::json json = ::GameNetwork::Json::ParseObject(text, #Type);                              \
+    try {                                                                                                   \
+      from_json(json, record);                                                                              \
+    } catch (const ::GameNetwork::RecordParseError& error) {                                                \
+      ::GameNetwork::Json::RethrowWithin(error, #Type);                                                     \
+    }                                                                                                       \
   }
 
 // A record without fields (for example the empty answer base).
@@ -198,5 +241,6 @@ void ExpectObject(const J& json) {
   void to_json(nlohmann::ordered_json& json, const Type&) { json = nlohmann::ordered_json::object(); }   \
   void from_json(const nlohmann::json& json, Type&) { ::GameNetwork::Json::ExpectObject(json); }         \
   void from_json(const nlohmann::ordered_json& json, Type&) { ::GameNetwork::Json::ExpectObject(json); } \
+  void AppendJsonText(std::string& text, const Type&) { text += "{}"; }                                  \
   std::string ToJsonText(const Type&) { return "{}"; }                                                   \
   void FromJsonText(std::string_view text, Type&) { ::GameNetwork::Json::ParseObject(text, #Type); }

@@ -1,6 +1,10 @@
 // Operations of the protocol records and how answers with missing or odd members are read.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "framework/records/record_json_define.h"
 #include "network/records/account_records.h"
 #include "network/records/item_records.h"
 #include "network/records/pet_records.h"
@@ -13,6 +17,66 @@ namespace {
 using namespace GameNetwork;
 
 const std::vector<int> kOneToFourteen = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+
+// The text written straight is the document's dump, whatever the values.
+template <class T>
+std::string DocumentText(const T& record) {
+  nlohmann::ordered_json json;
+  to_json(json, record);
+  return Json::Dump(json);
+}
+
+TEST(RecordText, IsTheSameAsTheDocumentsDumpForEveryKindOfValue) {
+  const std::string strings[] = {"",
+                                 "plain text 123",
+                                 "quote \" and backslash \\",
+                                 "line\nbreak\ttab\r\b\f",
+                                 std::string("control \x01 \x1f and nul ") + '\0' + " and delete \x7f",
+                                 "cat \xe7\x8c\xab",
+                                 "broken \xff\xfe utf-8 \xe7\x8c",
+                                 "slash / and braces {}[]"};
+  const float floats[] = {0.0f,
+                          -0.0f,
+                          0.1f,
+                          3.0f,
+                          -2.5f,
+                          1e20f,
+                          1.17549435e-38f,
+                          3.40282347e38f,
+                          std::numeric_limits<float>::quiet_NaN(),
+                          std::numeric_limits<float>::infinity()};
+  for (const std::string& text : strings) {
+    for (float number : floats) {
+      GiftPackItem pack;
+      pack.ID = -2147483647 - 1;
+      pack.Name = text;
+      pack.Description = text + text;
+      pack.Premium = number;
+      pack.Price = -number;
+      pack.LimitedPeriod = std::isnan(number);
+      pack.PurchaseLimit = 2147483647;
+      EXPECT_EQ(ToJsonText(pack), DocumentText(pack)) << DocumentText(pack);
+    }
+  }
+  StoreObject page;
+  EXPECT_EQ(ToJsonText(page), DocumentText(page));  // an empty list
+  page.Name = "page \"1\"";
+  page.Items.resize(3);
+  page.Items[1].Name = "second";
+  page.Items[1].OnSale = true;
+  page.Items[2].Price = 0.3f;
+  EXPECT_EQ(ToJsonText(page), DocumentText(page));
+  GetPetSlotStatusResultPackage slots;
+  slots.States = {true, false, true};
+  EXPECT_EQ(ToJsonText(slots), DocumentText(slots));
+  GetQuestIntimacyResultPackage intimacy;
+  intimacy.TotalIntimacy = std::numeric_limits<std::uint64_t>::max();
+  EXPECT_EQ(ToJsonText(intimacy), DocumentText(intimacy));
+  // Appended, after what the text held.
+  std::string text = "[";
+  AppendJsonText(text, slots);
+  EXPECT_EQ(text, "[" + DocumentText(slots));
+}
 
 TEST(AwardRecord, TakesValuesInFieldOrderAndGivesThemBack) {
   AwardRecord record(kOneToFourteen);

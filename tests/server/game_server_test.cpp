@@ -236,6 +236,45 @@ TEST_F(GameServerTest, ConcurrentGrantsAndSpendsLoseNoUpdate) {
   EXPECT_EQ(Credits(*this, account), expected);
 }
 
+TEST_F(GameServerTest, ReadsAtOnceOnManyThreadsEachSeeTheGrantsInTheOrderTheyWereCommitted) {
+  constexpr int kReaders = 8;
+  constexpr int kReadsPerThread = 300;
+  constexpr int kGrants = 200;
+  Account account = CreateAccount();
+  const std::string bearer = "Bearer " + account.token;
+  const int start = Credits(*this, account);
+  auto balance = [&](const LocalServer::ServerReply& reply) {
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    return GameNetwork::ParseRecord<GameNetwork::GetAccountInfoResultPackage>(reply.body).CurrentCredits;
+  };
+  std::vector<int> backwards(kReaders, 0), outside(kReaders, 0);
+  std::vector<std::thread> threads;
+  threads.emplace_back([&] {
+    for (int i = 0; i < kGrants; ++i) {
+      auto reply =
+          server_->Handle("AddPlayerCredit", PlayerBody(account.playerId, {{"AddCredit", 1}}), bearer);
+      EXPECT_EQ(reply.status, 200) << reply.body;
+    }
+  });
+  for (int t = 0; t < kReaders; ++t) {
+    threads.emplace_back([&, t] {
+      int last = start;
+      for (int i = 0; i < kReadsPerThread; ++i) {
+        int seen = balance(server_->Handle("GetAccountInfo", PlayerBody(account.playerId), bearer));
+        if (seen < last) ++backwards[t];
+        if (seen < start || seen > start + kGrants) ++outside[t];
+        last = seen;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (int t = 0; t < kReaders; ++t) {
+    EXPECT_EQ(backwards[t], 0) << "reader " << t;
+    EXPECT_EQ(outside[t], 0) << "reader " << t;
+  }
+  EXPECT_EQ(Credits(*this, account), start + kGrants);
+}
+
 int Diamonds(const LocalServer::ServerReply& reply) {
   EXPECT_EQ(reply.status, 200) << reply.body;
   return GameNetwork::ParseRecord<GameNetwork::GetAccountInfoResultPackage>(reply.body).CurrentDiamonds;
