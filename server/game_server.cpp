@@ -288,9 +288,9 @@ struct GameServer::Impl {
       }
       transaction.Commit();
       connection.sessions.AfterCommit();
-      return ServerReply{200, answer};
-    } catch (const ReplayedAnswer& replayed) {
-      return ServerReply{200, replayed.body};
+      return ServerReply{200, std::move(answer)};
+    } catch (ReplayedAnswer& replayed) {
+      return ServerReply{200, std::move(replayed.body)};
     } catch (const RequestError& error) {
       return Refuse(path, error.Status(), error.what());
     } catch (const GameNetwork::RecordParseError& error) {

@@ -109,7 +109,11 @@ void SqliteDatabase::Open_(const std::string& file, const std::string& path, boo
   const int flags =
       (role_ == Role::Writer ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READWRITE) |
       SQLITE_OPEN_NOMUTEX;
-  int code = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+  // The server's process holds the file for itself: its connections lock each other in memory and share
+  // the log's index in memory, not through a lock call on the file per transaction. Another process gets
+  // "database is locked" while the server runs.
+  const char* vfs = file == ":memory:" ? nullptr : "unix-excl";
+  int code = sqlite3_open_v2(file.c_str(), &db_, flags, vfs);
   if (code != SQLITE_OK) {
     std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
     Close_();

@@ -1,8 +1,10 @@
 // The server's rules on the player state, straight on the store with a database in memory.
 #include "server/player_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -416,6 +418,67 @@ TEST(SqliteDatabaseTest, CommitsAreSyncedAndAReaderSeesOnlyWhatWasCommitted) {
   // The last connection to close folds the log back into the file.
   EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
   EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
+  remove();
+}
+
+TEST_F(PlayerStoreTest, APlayerMadeInATransactionThatIsRolledBackIsUnknownAfterIt) {
+  struct Case {
+    const char* device;
+    bool committed;
+  };
+  for (const Case c : {Case{"kept", true}, Case{"dropped", false}}) {
+    std::int64_t player = 0;
+    {
+      Transaction transaction(db_);
+      player = store_.CreatePlayer(c.device, "");
+      EXPECT_EQ(StatusOf([&] { store_.RequirePlayer(player); }), 200) << c.device;
+      if (c.committed) transaction.Commit();
+    }
+    EXPECT_EQ(StatusOf([&] { store_.RequirePlayer(player); }), c.committed ? 200 : 403) << c.device;
+  }
+}
+
+// Whether another process finds the lock that every reader of the file takes (SQLite's shared range
+// above its lock byte) held; asked from a child, which shares no lock with this process.
+bool HeldForAnotherProcess(const std::string& path) {
+  pid_t child = fork();
+  if (child == 0) {
+    int fd = ::open(path.c_str(), O_RDONLY);
+    struct flock probe {};
+    probe.l_type = F_RDLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0x40000000 + 2;
+    probe.l_len = 510;
+    bool held = fd >= 0 && ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    _exit(held ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST(SqliteDatabaseTest, TheFileIsTheServerProcesssOwnWhileItHasItOpen) {
+  auto path = (std::filesystem::temp_directory_path() /
+               ("catgame-sqlite-own-test-" + std::to_string(getpid()) + ".db"))
+                  .string();
+  auto remove = [&] {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  };
+  remove();
+  {
+    SqliteDatabase db(path);
+    db.Execute("CREATE TABLE t (v INTEGER)");
+    SqliteDatabase reader(path, SqliteDatabase::Role::Reader);
+    {
+      Transaction read(reader);
+      EXPECT_FALSE(reader.Prepare("SELECT v FROM t").Step());
+    }
+    // The log's index is shared in memory by the process's connections, not through a file.
+    EXPECT_TRUE(std::filesystem::exists(path + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
+    EXPECT_TRUE(HeldForAnotherProcess(path));
+  }
+  EXPECT_FALSE(HeldForAnotherProcess(path));
   remove();
 }
 
