@@ -256,6 +256,19 @@ struct GameServer::Impl {
     idleReaders.push_back(std::move(reader));
   }
 
+  // A reading connection with the schema read, ready for the first read; without one the first read
+  // opens its own. Throws nothing.
+  void OpenFirstReader() {
+    if (!separateReaders) return;
+    try {
+      auto reader = std::make_unique<Connection>(options.databasePath, SqliteDatabase::Role::Reader, data,
+                                                 tokenChanges);
+      reader->db.Prepare("SELECT count(*) FROM sqlite_master").Run();
+      ReturnReader(std::move(reader));
+    } catch (...) {
+    }
+  }
+
   // One request in one transaction of the connection; a reader's NeedsWriter passes through.
   ServerReply Run(Connection& connection, const PathRoute& route, const std::string& path,
                   const std::string& body, const std::string& authorization, const std::string& requestId) {
@@ -344,6 +357,8 @@ GameServer::GameServer(GameServerOptions options, LoadAside) : front_(std::make_
       if (databaseError) std::rethrow_exception(databaseError);
       impl_ = std::make_unique<Impl>(std::move(options), std::move(ready));
       front_->loaded.set_value();
+      // While the client makes its first request.
+      impl_->OpenFirstReader();
     } catch (...) {
       front_->loaded.set_exception(std::current_exception());
     }
