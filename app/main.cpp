@@ -1,5 +1,5 @@
 // catgame: the client runner with its text front end.
-#include <openssl/crypto.h>
+#include <openssl/ssl.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -16,17 +16,21 @@
 
 namespace {
 
-// The HTTP server library's load has OpenSSL read its configuration files before main. Only a named server
-// (--server) is reached over TLS, which that configuration is for: without one the files are not read. The
+// The HTTP server library's load has OpenSSL read its configuration files, load its error texts and list
+// every cipher and digest by name before main. Only a named server (--server) is reached over TLS, which
+// needs them: without one they are left out (the game's own hashing and signing use none of them). The
 // executable's pre-initialisers run before any library's own initialisers.
-void LeaveOutOpenSslConfiguration(int argc, char** argv, char** /*environment*/) {
+void LeaveOutOpenSslSetUp(int argc, char** argv, char** /*environment*/) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--server") == 0) return;
   }
-  OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
+  OPENSSL_init_ssl(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS |
+                       OPENSSL_INIT_NO_LOAD_SSL_STRINGS | OPENSSL_INIT_NO_ADD_ALL_CIPHERS |
+                       OPENSSL_INIT_NO_ADD_ALL_DIGESTS,
+                   nullptr);
 }
 [[gnu::section(".preinit_array"),
-  gnu::used]] void (*const kBeforeTheLibraries)(int, char**, char**) = LeaveOutOpenSslConfiguration;
+  gnu::used]] void (*const kBeforeTheLibraries)(int, char**, char**) = LeaveOutOpenSslSetUp;
 
 }  // namespace
 

@@ -6,9 +6,11 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdio>
+#include <exception>
 #include <future>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -127,6 +129,33 @@ std::shared_ptr<const ServerData> LoadData(const GameServerOptions& options) {
                           options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder);
 }
 
+void AddPaths(PathTable& paths, const ServerData& data, std::optional<int> availableClientVersion) {
+  AddAccountPaths(paths, data, availableClientVersion);
+  AddPetPaths(paths, data);
+  AddRoomPaths(paths, data);
+  AddRecordPaths(paths, data);
+  AddStorePaths(paths, data);
+  AddRewardPaths(paths, data);
+}
+
+// The data folder read and the paths set up from it ahead of the database, or what broke the paths: that
+// is reported where a start one step after the other meets it, after the database's faults.
+struct Prepared {
+  std::shared_ptr<const ServerData> data;
+  PathTable paths;
+  std::exception_ptr pathsError;
+};
+
+Prepared Prepare(const GameServerOptions& options) {
+  Prepared prepared{LoadData(options), {}, nullptr};
+  try {
+    AddPaths(prepared.paths, *prepared.data, options.availableClientVersion);
+  } catch (...) {
+    prepared.pathsError = std::current_exception();
+  }
+  return prepared;
+}
+
 }  // namespace
 
 struct GameServer::Impl {
@@ -216,10 +245,10 @@ struct GameServer::Impl {
   const bool separateReaders;
   IdleReaders idleReaders;
 
-  // With the data folder read already, or reading it.
-  explicit Impl(GameServerOptions o, std::shared_ptr<const ServerData> loaded = nullptr)
+  // With the data folder read and the paths set up already, or doing both.
+  explicit Impl(GameServerOptions o, std::optional<Prepared> prepared = std::nullopt)
       : options(std::move(o)),
-        data(loaded ? std::move(loaded) : LoadData(options)),
+        data(prepared ? prepared->data : LoadData(options)),
         writer(options.databasePath, SqliteDatabase::Role::Writer, data, tokenChanges),
         separateReaders(options.databasePath != ":memory:") {
     // The schema and its migrations in one transaction, not a flush per statement.
@@ -230,12 +259,13 @@ struct GameServer::Impl {
     if (!options.clock) options.clock = [] { return std::chrono::system_clock::now(); };
     if (!options.log)
       options.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
-    AddAccountPaths(paths, *data, options.availableClientVersion);
-    AddPetPaths(paths, *data);
-    AddRoomPaths(paths, *data);
-    AddRecordPaths(paths, *data);
-    AddStorePaths(paths, *data);
-    AddRewardPaths(paths, *data);
+    if (!prepared) {
+      AddPaths(paths, *data, options.availableClientVersion);
+    } else if (prepared->pathsError) {
+      std::rethrow_exception(prepared->pathsError);
+    } else {
+      paths = std::move(prepared->paths);
+    }
   }
 
   ServerReply Refuse(const std::string& path, int status, const std::string& reason) {
@@ -279,6 +309,19 @@ struct GameServer::Impl {
   }
 
   void ReturnReader(std::unique_ptr<Connection> reader) { idleReaders.Return(std::move(reader)); }
+
+  // A reading connection with the schema read, ready for the first read; without one the first read
+  // opens its own. Throws nothing.
+  void OpenFirstReader() {
+    if (!separateReaders) return;
+    try {
+      auto reader = std::make_unique<Connection>(options.databasePath, SqliteDatabase::Role::Reader, data,
+                                                 tokenChanges);
+      reader->db.Prepare("SELECT count(*) FROM sqlite_master").Run();
+      ReturnReader(std::move(reader));
+    } catch (...) {
+    }
+  }
 
   // One request in one transaction of the connection; a reader's NeedsWriter passes through.
   ServerReply Run(Connection& connection, const PathRoute& route, const std::string& path,
@@ -351,9 +394,10 @@ GameServer::GameServer(GameServerOptions options)
 GameServer::GameServer(GameServerOptions options, LoadAside) : front_(std::make_unique<Front>(options)) {
   front_->loader = std::thread([this, options = std::move(options)]() mutable {
     try {
-      // The data folder is read while a new database file is made: one waits on the disk, the other
-      // computes. A broken data folder is reported first, as when the two run one after the other.
-      auto data = std::async(std::launch::async, [&options] { return LoadData(options); });
+      // The data folder is read and the paths set up while a new database file is made: one waits on
+      // the disk, the other computes. A broken data folder is reported first, as when the two run one
+      // after the other.
+      auto prepared = std::async(std::launch::async, [&options] { return Prepare(options); });
       std::exception_ptr databaseError;
       if (options.databasePath != ":memory:") {
         try {
@@ -363,10 +407,12 @@ GameServer::GameServer(GameServerOptions options, LoadAside) : front_(std::make_
           databaseError = std::current_exception();
         }
       }
-      std::shared_ptr<const ServerData> loaded = data.get();
+      Prepared ready = prepared.get();
       if (databaseError) std::rethrow_exception(databaseError);
-      impl_ = std::make_unique<Impl>(std::move(options), std::move(loaded));
+      impl_ = std::make_unique<Impl>(std::move(options), std::move(ready));
       front_->loaded.set_value();
+      // While the client makes its first request.
+      impl_->OpenFirstReader();
     } catch (...) {
       front_->loaded.set_exception(std::current_exception());
     }
