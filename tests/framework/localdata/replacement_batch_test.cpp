@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> FolderEntries(const std::string& folder) {
+std::set<std::string> NamesIn(const std::string& folder) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
   return names;
@@ -54,8 +54,8 @@ TEST(ReplacementBatch, EveryReplacementIsOnDiskWhenTheBatchClosesAndEachFailureI
   const std::string temp = missing + "." + std::to_string(getpid()) + ".tmp";
   EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Can't write " + temp + ": No such file or directory"), 1);
   // No temporary is left beside any of them.
-  EXPECT_EQ(FolderEntries(dirs.Data("/AccountData")), (std::set<std::string>{"A.csv", "Blocked.csv", "Daily"}));
-  EXPECT_EQ(FolderEntries(dirs.Data("/AccountData/Daily")), std::set<std::string>{"B.csv"});
+  EXPECT_EQ(NamesIn(dirs.Data("/AccountData")), (std::set<std::string>{"A.csv", "Blocked.csv", "Daily"}));
+  EXPECT_EQ(NamesIn(dirs.Data("/AccountData/Daily")), std::set<std::string>{"B.csv"});
 }
 
 TEST(ReplacementBatch, WaitLeavesTheBatchOpenForMore) {
