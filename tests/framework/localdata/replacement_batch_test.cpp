@@ -52,7 +52,8 @@ TEST(ReplacementBatch, EveryReplacementIsOnDiskWhenTheBatchClosesAndEachFailureI
   EXPECT_TRUE(fs::is_directory(blocked));
   EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Can't replace " + blocked + ": Is a directory"), 1);
   const std::string temp = missing + "." + std::to_string(getpid()) + ".tmp";
-  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Can't write " + temp + ": No such file or directory"), 1);
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Can't write " + temp + ": No such file or directory"),
+            1);
   // No temporary is left beside any of them.
   EXPECT_EQ(NamesIn(dirs.Data("/AccountData")), (std::set<std::string>{"A.csv", "Blocked.csv", "Daily"}));
   EXPECT_EQ(NamesIn(dirs.Data("/AccountData/Daily")), std::set<std::string>{"B.csv"});
