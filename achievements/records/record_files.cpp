@@ -1,12 +1,8 @@
 #include "achievements/records/record_files.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/runtime.h"
 #include "framework/exceptions.h"
@@ -14,6 +10,7 @@
 #include "framework/files/int_parser.h"
 #include "framework/files/text_split.h"
 #include "framework/localdata/local_data_saver.h"
+#include "framework/localdata/replacement_batch.h"
 #include "framework/logging/game_logger.h"
 
 namespace GameLogic::AchievementSystem {
@@ -165,31 +162,18 @@ void RecordTableSaver::Save(std::shared_ptr<BaseRecordTable> table) {
 void RecordTableSaver::ReplaceFile_(const std::string& text) const {
   const std::string& path = localDataSaver_->FilePath();
   if (path.empty()) throw GameFramework::IOException("filePath is null");
-  // This process's own temporary file beside the table, renamed over it once written whole.
-  const std::string temp = path + "." + std::to_string(getpid()) + ".tmp";
-  {
-    errno = 0;
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << "\xEF\xBB\xBF" << text << '\n';
-    out.flush();
-    if (!out) {
-      const int reason = errno != 0 ? errno : EIO;
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      // The table stays in memory as the game knows it; the next save tries again.
-      Logging::GameLogger::Log(Logging::LogLevelEnum::Error,
-                               "Can't write " + temp + ": " + std::strerror(reason));
-      return;
-    }
+  std::string bytes;
+  bytes.reserve(text.size() + 4);
+  bytes += "\xEF\xBB\xBF";
+  bytes += text;
+  bytes += '\n';
+  if (GameFramework::ReplacementBatch* batch = GameFramework::ReplacementBatch::Current()) {
+    batch->Add(path, std::move(bytes));
+    return;
   }
-  // Renamed over the old file in one step: until then the old file stays whole.
-  std::error_code error;
-  std::filesystem::rename(temp, path, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    Logging::GameLogger::Log(Logging::LogLevelEnum::Error, "Can't replace " + path + ": " + error.message());
-  }
+  // The table stays in memory as the game knows it; the next save tries again.
+  const std::string failure = GameFramework::ReplaceFileWhole(path, bytes);
+  if (!failure.empty()) Logging::GameLogger::Log(Logging::LogLevelEnum::Error, failure);
 }
 
 }  // namespace GameLogic::AchievementSystem

@@ -123,7 +123,8 @@ class RecordTableSaver {
   // Keeps the path; its folder is made at once.
   void SetFilePath(const std::string& path);
   // Replaces the file in one step (a whole new file renamed over it), so a save cut short leaves the last
-  // saved content. Not forced to disk: a spin saves four tables.
+  // saved content. Not forced to disk: a spin saves four tables. Inside a ReplacementBatch the
+  // replacement is made beside the batch's others and is on disk when the batch closes.
   void Save(std::shared_ptr<BaseRecordTable> table);
 
  private:

@@ -102,6 +102,27 @@ GameObject* CoverAbove(const std::vector<DrawnRect>& drawn, std::size_t index) {
   return nullptr;
 }
 
+GameObject* TopTargetIn(GameObject& o, bool isCanvasRoot, const ScreenRect& parent, Vector2 point);
+
+// The topmost raycast target holding the point among the children of `o` from index `from` on (and
+// their subtrees), laid out in `rect`, the rectangle of `o`.
+GameObject* TopTargetAmongChildren(GameObject& o, const ScreenRect& rect, int from, Vector2 point) {
+  for (int i = o.ChildCount(); i-- > from;) {
+    if (GameObject* hit = TopTargetIn(o.GetChild(i), false, rect, point)) return hit;
+  }
+  return nullptr;
+}
+
+// The topmost raycast target holding the point in the subtree of `o`, as CollectDrawnRects lays it out
+// and orders it: a child is drawn over its parent, a later sibling over an earlier one.
+GameObject* TopTargetIn(GameObject& o, bool isCanvasRoot, const ScreenRect& parent, Vector2 point) {
+  if (o.IsDestroyed() || !o.ActiveSelf()) return nullptr;
+  if (!isCanvasRoot && HasCanvas(o)) return nullptr;  // drawn with its own canvas
+  const ScreenRect rect = isCanvasRoot ? parent : LaidOut(o, parent);
+  if (GameObject* hit = TopTargetAmongChildren(o, rect, 0, point)) return hit;
+  return rect.Contains(point) && IsRaycastTarget(o) ? &o : nullptr;
+}
+
 }  // namespace
 
 bool ScreenRect::Contains(Vector2 point) const {
@@ -135,20 +156,37 @@ GameObject* HitAt(Runtime& runtime, Vector2 point) {
 GameObject* CoverOf(Runtime& runtime, GameObject& object) {
   // The object is drawn with the nearest canvas at or above it, if at all: only what draws from that
   // canvas on can cover it, so the canvases drawn before it are left out.
-  const GameObject* owner = &object;
+  GameObject* owner = &object;
   while (owner != nullptr && !HasCanvas(*owner)) owner = owner->Parent();
   if (owner == nullptr) return nullptr;
   const std::vector<Canvas*> canvases = CanvasesInDrawOrder(runtime);
-  auto first = std::find_if(canvases.begin(), canvases.end(),
-                            [&](const Canvas* c) { return &c->GetGameObject() == owner; });
-  std::vector<DrawnRect> drawn;
-  for (auto it = first; it != canvases.end(); ++it) {
+  const auto first = std::find_if(canvases.begin(), canvases.end(),
+                                  [&](const Canvas* c) { return &c->GetGameObject() == owner; });
+  if (first == canvases.end()) return nullptr;
+  // The branch from the canvas down to the object, laid out on the way: the object is drawn only when
+  // all of it is live.
+  std::vector<GameObject*> branch;
+  for (GameObject* o = &object; o != owner; o = o->Parent()) branch.push_back(o);
+  branch.push_back(owner);
+  std::reverse(branch.begin(), branch.end());
+  std::vector<ScreenRect> rects;
+  rects.reserve(branch.size());
+  for (GameObject* o : branch) {
+    if (o->IsDestroyed() || !o->ActiveSelf()) return nullptr;
+    rects.push_back(o == owner ? RectOnScreen(*o) : LaidOut(*o, rects.back()));
+  }
+  const Vector2 point = rects.back().center;
+  // Topmost first, and only what is drawn after the object: the later canvases, last first...
+  for (auto it = canvases.end(); --it != first;) {
     GameObject& root = (*it)->GetGameObject();
-    CollectDrawnRects(root, true, RectOnScreen(root), drawn);
+    if (GameObject* hit = TopTargetIn(root, true, RectOnScreen(root), point)) return hit;
   }
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    if (drawn[i].object == &object) return CoverAbove(drawn, i);
+  // ...then on its own canvas the later siblings of each object of the branch, from the canvas down...
+  for (std::size_t i = 0; i + 1 < branch.size(); ++i) {
+    const int after = branch[i + 1]->GetSiblingIndex() + 1;
+    if (GameObject* hit = TopTargetAmongChildren(*branch[i], rects[i], after, point)) return hit;
   }
+  // ...and last its own children, which a touch there reaches instead of it: those cover nothing.
   return nullptr;
 }
 

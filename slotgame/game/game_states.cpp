@@ -2,6 +2,7 @@
 
 #include "achievements/records/lamp_recorders.h"
 #include "engine/container/factory.h"
+#include "framework/localdata/replacement_batch.h"
 #include "framework/logging/game_logger.h"
 #include "framework/toolkit/object_checker.h"
 #include "petroom/models/pet_model.h"
@@ -95,8 +96,12 @@ void BetState::OnEnter() {
 void BetState::TransmitToAnimationState_() {
   // The show starts before the transit: the next state's end-of-sets listener joins a playing set.
   dataSetter_->GenerateAwardGameData();
-  lampCountRecorder_->Record();
-  lampScoreRecorder_->Record();
+  {
+    // The spin's four lamp tables are written side by side, all on disk before the game goes on.
+    GameFramework::ReplacementBatch saves;
+    lampCountRecorder_->Record();
+    lampScoreRecorder_->Record();
+  }
   autoPlayPresenter_->SetGameIsRunningFlag(true);
   stateMachine_->Transit(kHasBet);
 }

@@ -16,6 +16,7 @@
 #include "engine/core/runtime.h"
 #include "framework/localdata/local_data_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "framework/localdata/replacement_batch.h"
 #include "support/captured_log.h"
 #include "support/csv_loaders.h"
 #include "support/test_folders.h"
@@ -135,6 +136,30 @@ TEST(RecordTables, SavesRewriteTheTitleAsReadAndEveryRowAndIncreasesReachTodaysC
   EXPECT_EQ(tables.File(kLampFiles[1]), kMark +
                                             "not the lamp names\n0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
                                             "1,2,3,4,5,6,7,8,9,10,11,12,13,19\n");
+}
+
+TEST(RecordTables, SavesInABatchAreOnDiskWhenItClosesAndAFailedOneIsLoggedAndMadeByTheNextSave) {
+  FileTables tables;
+  TestSupport::CapturedLog log;
+  tables.Start();
+  const std::string daily = tables.dirs.Data(kLampFiles[0]);
+  std::filesystem::remove(daily);
+  std::filesystem::create_directories(daily);  // a folder where the daily counts should be
+  {
+    GameFramework::ReplacementBatch saves;
+    tables.counts->IncreaseCountsOfLamp(LampEnum::Cherry, 2);
+    tables.counts->Save();
+    tables.normal->IncreaseScoreOfLamp(LampEnum::Apple, 7);
+    tables.normal->Save();
+  }
+  EXPECT_EQ(tables.File(kLampFiles[1]), kMark + kLampTitle + "\n0,0,0,0,0,0,0,0,0,0,0,0,0,2\n");
+  EXPECT_EQ(tables.File(kLampFiles[2]), kMark + kLampTitle + "\n0,0,0,0,0,7,0,0,0,0,0,0,0,0\n");
+  EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, "Can't replace " + daily + ": Is a directory"), 1);
+  // The count stays in memory; once the folder is gone the next save writes it.
+  EXPECT_EQ(tables.counts->GetTotalCounts()[0], 2);
+  std::filesystem::remove(daily);
+  tables.counts->Save();
+  EXPECT_EQ(tables.File(kLampFiles[0]), kMark + kLampTitle + "\n0,0,0,0,0,0,0,0,0,0,0,0,0,2\n");
 }
 
 TEST(RecordTables, ScoresAndCountsHoldAtTheLargestInt) {

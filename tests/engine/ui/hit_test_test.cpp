@@ -349,3 +349,63 @@ TEST(HitTest, AScreenPointBecomesALocalPointOfARectangleThatPlacesAChildThere) {
     EXPECT_EQ(RectOnScreen(child).center, c.screen);
   }
 }
+
+// Covers found for one control agree with the listing, which lays out every canvas whole: over a made-up
+// screen of overlapping buttons, images that take touches or not, switched-off ones, nested groups,
+// a canvas inside another and canvases of several orders.
+TEST(HitTest, TheCoverOfEachControlIsTheOneTheWholeListingFinds) {
+  Engine::Runtime rt;
+  unsigned seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+  };
+  std::vector<GameObject*> controls;
+  std::function<void(GameObject&, int)> fill = [&](GameObject& parent, int depth) {
+    const int children = 1 + next(4);
+    for (int i = 0; i < children; ++i) {
+      GameObject& o = Place(parent.CreateChild("o" + std::to_string(i)),
+                            Vector2(static_cast<float>(next(400) - 200), static_cast<float>(next(400) - 200)),
+                            Vector2(static_cast<float>(next(300)), static_cast<float>(next(300))));
+      switch (next(6)) {
+        case 0:
+          o.AddComponent<Image>();
+          controls.push_back(&o);
+          o.AddComponent<Button>();
+          break;
+        case 1:
+          o.AddComponent<Image>()->SetRaycastTarget(false);
+          break;
+        case 2:
+          o.AddComponent<Image>();
+          if (next(3) == 0) o.SetActive(false);
+          break;
+        case 3:
+          if (depth == 1) o.AddComponent<Canvas>()->SetSortingOrder(next(5) - 2);
+          break;
+        default:
+          break;
+      }
+      if (depth < 3) fill(o, depth + 1);
+    }
+  };
+  const int orders[] = {-1, 0, 0, 2};
+  for (int i = 0; i < 4; ++i) {
+    GameObject& canvas = Place(rt.CreateObject("Canvas" + std::to_string(i)), {0, 0}, kFullScreen);
+    canvas.AddComponent<Canvas>()->SetSortingOrder(orders[i]);
+    fill(canvas, 0);
+  }
+  const std::map<std::string, std::string> listed = CoveredControls(rt);
+  ASSERT_GT(controls.size(), 10u);
+  int covered = 0;
+  for (GameObject* control : controls) {
+    SCOPED_TRACE(control->Path());
+    const auto it = listed.find(control->Path());
+    GameObject* cover = CoverOf(rt, *control);
+    EXPECT_EQ(cover != nullptr ? cover->Path() : "", it != listed.end() ? it->second : "");
+    covered += cover != nullptr ? 1 : 0;
+  }
+  // Both kinds are met.
+  EXPECT_GT(covered, 0);
+  EXPECT_LT(covered, static_cast<int>(controls.size()));
+}
