@@ -66,9 +66,14 @@ void EmbeddedServer::Start(const std::string& dataFolder, const std::string& ass
   if (storeSigner) {
     options.receiptVerifier = StoreReceiptVerifier(std::move(storeSigner));
   }
-  auto server = std::make_unique<LocalServer::GameServer>(std::move(options));
+  auto server =
+      std::make_unique<LocalServer::GameServer>(std::move(options), LocalServer::GameServer::LoadAside{});
   impl_->port = server->Start(0);
   impl_->server = std::move(server);
+}
+
+void EmbeddedServer::WaitReady() {
+  if (impl_->server) impl_->server->WaitReady();
 }
 
 void EmbeddedServer::Stop() {

@@ -32,8 +32,10 @@ class EmbeddedServer {
   EmbeddedServer(const EmbeddedServer&) = delete;
   EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
-  // Opens (or creates) the database, reads the definition tables of the client's asset folder and starts
-  // listening; throws std::runtime_error saying what failed. The signer holds the run's key of the
+  // Starts listening, and meanwhile opens (or creates) the database and reads the definition tables of
+  // the client's asset folder on the server's own thread: WaitReady reports what failed there, a request
+  // that comes earlier waits for them. Throws std::runtime_error when the server's folder cannot be made
+  // or nothing can listen. The signer holds the run's key of the
   // engine's service fakes: third-party identity tokens and the store fake's receipts signed with it are
   // accepted; without one every binding and every money purchase is refused.
   // oldestBuild replaces the rules' oldest accepted client build when given; serverDataFolder holds the
@@ -45,6 +47,8 @@ class EmbeddedServer {
              std::optional<int> oldestBuild = {}, const std::string& serverDataFolder = {},
              std::function<std::chrono::system_clock::time_point()> clock = {},
              std::shared_ptr<const Engine::IdentityTokenSigner> storeSigner = nullptr);
+  // Waits until the started server can answer; throws std::runtime_error saying what failed.
+  void WaitReady();
   // Stops listening and waits for open requests; safe to call twice.
   void Stop();
   bool Running() const;

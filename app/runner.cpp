@@ -305,15 +305,11 @@ void Runner::Start() {
     // A moved clock moves the server's too, so the two agree on the day.
     std::function<std::chrono::system_clock::time_point()> serverClock;
     if (options_.clockOffsetSeconds) serverClock = [clock = clock_] { return clock->Now(); };
+    // Listening at once, so its address is known to the scenes; its tables and database load meanwhile.
     server_.Start(options_.dataFolder, options_.assetFolder, nullptr, serviceSigner_, options_.oldestBuild,
                   options_.serverDataFolder, std::move(serverClock), storeSigner_);
     serverBaseAddress_ = server_.BaseAddress();
-    status_ << "catgame: local game server on " << serverBaseAddress_ << " (player state in "
-            << EmbeddedServer::DatabasePath(options_.dataFolder) << ")\n";
-    if (!options_.serverDataFolder.empty())
-      status_ << "catgame: local game server rules from " << options_.serverDataFolder << "\n";
   }
-  status_.flush();
 
   transport_ = MakeLockstepCurlTransport(kHttpWaitLimit);
   pollHook_ = Engine::PollEachFrame(*runtime_, transport_);
@@ -360,6 +356,15 @@ void Runner::Start() {
   RegisterScenes(*runtime_, scenes);
   runtime_->GetSceneManager().LoadScene(options_.startScene.empty() ? std::string(kLoginSceneName)
                                                                     : options_.startScene);
+  // The first frame talks to the local server: a server that cannot start stops the start here.
+  if (server_.Running()) {
+    server_.WaitReady();
+    status_ << "catgame: local game server on " << serverBaseAddress_ << " (player state in "
+            << EmbeddedServer::DatabasePath(options_.dataFolder) << ")\n";
+    if (!options_.serverDataFolder.empty())
+      status_ << "catgame: local game server rules from " << options_.serverDataFolder << "\n";
+  }
+  status_.flush();
 }
 
 void Runner::Stop() {

@@ -166,7 +166,7 @@ void BM_RawSqliteGrantWithRequestId(benchmark::State& state) {
   remove();
   sqlite3* db = nullptr;
   sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                  nullptr);
+                  "unix-excl");
   sqlite3_exec(
       db,
       "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"

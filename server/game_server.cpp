@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cstdio>
+#include <future>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "network/records/protocol_headers.h"
@@ -118,7 +121,10 @@ struct GameServer::Impl {
   struct Connection {
     Connection(const std::string& path, SqliteDatabase::Role role, std::shared_ptr<const ServerData> data,
                std::shared_ptr<TokenChanges> tokenChanges)
-        : db(path, role), store(db, std::move(data)), sessions(db, std::move(tokenChanges)) {}
+        // A new file is made whole aside: fewer flushes than a switch to WAL in place.
+        : db(path, role, SqliteDatabase::NewFile::Aside),
+          store(db, std::move(data)),
+          sessions(db, std::move(tokenChanges)) {}
     SqliteDatabase db;
     PlayerStore store;
     Sessions sessions;
@@ -136,9 +142,6 @@ struct GameServer::Impl {
   const bool separateReaders;
   std::mutex readersMutex;  // held only to take or return a connection
   std::vector<std::unique_ptr<Connection>> idleReaders;
-
-  std::unique_ptr<HttpListener> http;
-  int port = 0;
 
   explicit Impl(GameServerOptions o)
       : options(std::move(o)),
@@ -246,9 +249,9 @@ struct GameServer::Impl {
       }
       transaction.Commit();
       connection.sessions.AfterCommit();
-      return ServerReply{200, answer};
-    } catch (const ReplayedAnswer& replayed) {
-      return ServerReply{200, replayed.body};
+      return ServerReply{200, std::move(answer)};
+    } catch (ReplayedAnswer& replayed) {
+      return ServerReply{200, std::move(replayed.body)};
     } catch (const RequestError& error) {
       return Refuse(path, error.Status(), error.what());
     } catch (const GameNetwork::RecordParseError& error) {
@@ -261,35 +264,77 @@ struct GameServer::Impl {
   }
 };
 
-GameServer::GameServer(GameServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+struct GameServer::Front {
+  explicit Front(const GameServerOptions& options) : host(options.host) {
+    limits.requestDeadline = options.requestDeadline;
+    limits.keepAliveTimeout = options.keepAliveTimeout;
+  }
+  std::string host;
+  HttpLimits limits;
+  std::promise<void> loaded;
+  std::shared_future<void> ready = loaded.get_future().share();
+  std::atomic<bool> isReady{false};
+  std::thread loader;
+  std::unique_ptr<HttpListener> http;
+  int port = 0;
+};
 
-GameServer::~GameServer() { Stop(); }
+GameServer::GameServer(GameServerOptions options)
+    : front_(std::make_unique<Front>(options)), impl_(std::make_unique<Impl>(std::move(options))) {
+  front_->loaded.set_value();
+  front_->isReady = true;
+}
+
+GameServer::GameServer(GameServerOptions options, LoadAside) : front_(std::make_unique<Front>(options)) {
+  front_->loader = std::thread([this, options = std::move(options)]() mutable {
+    try {
+      impl_ = std::make_unique<Impl>(std::move(options));
+      front_->loaded.set_value();
+    } catch (...) {
+      front_->loaded.set_exception(std::current_exception());
+    }
+  });
+}
+
+GameServer::~GameServer() {
+  Stop();
+  if (front_->loader.joinable()) front_->loader.join();
+}
 
 int GameServer::Start(int port) {
-  if (impl_->http) throw std::runtime_error("catgame-server: already started");
-  HttpLimits limits;
-  limits.requestDeadline = impl_->options.requestDeadline;
-  limits.keepAliveTimeout = impl_->options.keepAliveTimeout;
+  if (front_->http) throw std::runtime_error("catgame-server: already started");
   auto http = std::make_unique<HttpListener>(
-      limits,
+      front_->limits,
       [this](const std::string& path, const std::string& body, const std::string& authorization,
-             const std::string& requestId) { return impl_->Handle(path, body, authorization, requestId); });
-  impl_->port = http->Start(impl_->options.host, port);
-  impl_->http = std::move(http);
-  return impl_->port;
+             const std::string& requestId) { return Handle(path, body, authorization, requestId); });
+  front_->port = http->Start(front_->host, port);
+  front_->http = std::move(http);
+  return front_->port;
 }
 
 void GameServer::Stop() {
-  if (!impl_ || !impl_->http) return;
-  impl_->http->Stop();
-  impl_->http.reset();
-  impl_->port = 0;
+  if (!front_ || !front_->http) return;
+  front_->http->Stop();
+  front_->http.reset();
+  front_->port = 0;
 }
 
-int GameServer::Port() const { return impl_->port; }
+int GameServer::Port() const { return front_->port; }
+
+void GameServer::WaitReady() {
+  if (front_->isReady) return;
+  std::shared_future<void> ready = front_->ready;  // a copy per thread
+  ready.get();
+  front_->isReady = true;
+}
 
 ServerReply GameServer::Handle(const std::string& path, const std::string& body,
                                const std::string& authorization, const std::string& requestId) {
+  try {
+    WaitReady();
+  } catch (const std::exception&) {
+    return ServerReply{500, "internal error"};  // the start has reported it
+  }
   return impl_->Handle(path, body, authorization, requestId);
 }
 

@@ -58,6 +58,10 @@ class GameServer {
  public:
   // Opens the database and reads the data folder; throws std::runtime_error naming what is broken.
   explicit GameServer(GameServerOptions options);
+  // Opens the database and reads the data folder on a thread of its own, so that Start can listen
+  // meanwhile; a request that comes earlier waits for them. WaitReady reports what broke.
+  struct LoadAside {};
+  GameServer(GameServerOptions options, LoadAside);
   GameServer(const GameServer&) = delete;
   GameServer& operator=(const GameServer&) = delete;
   ~GameServer();
@@ -67,6 +71,9 @@ class GameServer {
   // Stops listening and waits for the open requests; safe to call twice.
   void Stop();
   int Port() const;
+  // Waits until the database and the data folder are ready; throws std::runtime_error naming what is
+  // broken.
+  void WaitReady();
 
   // Answers one request as the HTTP layer does (path without the leading "/", the raw body, the
   // "Authorization" and request-id header values, empty when absent).
@@ -74,7 +81,10 @@ class GameServer {
                      const std::string& requestId = {});
 
  private:
+  struct Front;
   struct Impl;
+  // The listener and the load, which come before the rest.
+  std::unique_ptr<Front> front_;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -76,6 +77,7 @@ class ConnectionStream final : public httplib::Stream {
 
   ssize_t read(char* ptr, size_t size) override {
     if (begin_ == end_) {
+      KeepHead_();
       if (!Flush()) return -1;
       ssize_t received;
       do {
@@ -84,16 +86,20 @@ class ConnectionStream final : public httplib::Stream {
         received = Receive_();
       } while (received < 0 && errno == EAGAIN);
       if (received <= 0) return received;
-      begin_ = 0;
+      begin_ = headFrom_ = 0;
       end_ = static_cast<size_t>(received);
     }
     size_t n = std::min(size, end_ - begin_);
     if (inHead_) {
       if (n > headLeft_) return -1;
       headLeft_ -= n;
-      head_.append(buffer_ + begin_, n);
     }
-    std::memcpy(ptr, buffer_ + begin_, n);
+    // The library reads the head one byte at a time.
+    if (n == 1) {
+      *ptr = buffer_[begin_];
+    } else {
+      std::memcpy(ptr, buffer_ + begin_, n);
+    }
     begin_ += n;
     return static_cast<ssize_t>(n);
   }
@@ -163,11 +169,18 @@ class ConnectionStream final : public httplib::Stream {
     headLeft_ = headBudget;
     inHead_ = true;
     head_.clear();
+    headFrom_ = begin_;
   }
   // The body is bounded by its reader, not by the head's budget.
-  void EndOfHead() { inHead_ = false; }
+  void EndOfHead() {
+    KeepHead_();
+    inHead_ = false;
+  }
   // The request's head as it came, request line to blank line (the library reads it byte by byte).
-  std::string_view Head() const { return head_; }
+  std::string_view Head() {
+    KeepHead_();
+    return head_;
+  }
 
   // After a refusal that left the body unread: ends the sending side and reads what the client still sends,
   // for a bounded time, so that closing does not reset the connection before the client has read the answer.
@@ -183,6 +196,12 @@ class ConnectionStream final : public httplib::Stream {
 
  private:
   static constexpr size_t kGatherBytes = 16 << 10;
+
+  // The head's bytes read from the buffer since the last call are kept, before the buffer is refilled.
+  void KeepHead_() {
+    if (inHead_ && begin_ > headFrom_) head_.append(buffer_ + headFrom_, begin_ - headFrom_);
+    headFrom_ = begin_;
+  }
 
   std::chrono::milliseconds Remaining_() const {
     return std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
@@ -217,11 +236,57 @@ class ConnectionStream final : public httplib::Stream {
   Clock::time_point deadline_ = Clock::now();
   size_t headLeft_ = 0;
   bool inHead_ = true;
+  // The head so far; its bytes in the buffer from headFrom_ to begin_ are not in it yet.
   std::string head_;
+  size_t headFrom_ = 0;
   mutable bool inputReady_ = false;
   mutable std::string remoteIp_, localIp_;
   mutable int remotePort_ = 0, localPort_ = 0;
   mutable bool remoteKnown_ = false, localKnown_ = false;
+};
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+// The headers this listener reads, found in one pass over the request's (each of the library's lookups
+// folds case on every comparison of its search). The first of repeated headers counts, as in a lookup.
+struct RequestHeaders {
+  const std::string* contentEncoding = nullptr;
+  const std::string* contentType = nullptr;
+  const std::string* transferEncoding = nullptr;
+  const std::string* contentLength = nullptr;
+  const std::string* authorization = nullptr;
+  const std::string* requestId = nullptr;
+  const std::string* connection = nullptr;
+
+  explicit RequestHeaders(const httplib::Headers& headers) {
+    static constexpr std::pair<std::string_view, const std::string * RequestHeaders::*> kNames[] = {
+        {"Content-Encoding", &RequestHeaders::contentEncoding},
+        {"Content-Type", &RequestHeaders::contentType},
+        {"Transfer-Encoding", &RequestHeaders::transferEncoding},
+        {"Content-Length", &RequestHeaders::contentLength},
+        {GameNetwork::ProtocolHeaders::kAuthorization, &RequestHeaders::authorization},
+        {GameNetwork::ProtocolHeaders::kRequestId, &RequestHeaders::requestId},
+        {"Connection", &RequestHeaders::connection}};
+    for (const auto& [name, value] : headers) {
+      for (const auto& [known, slot] : kNames) {
+        if (EqualsIgnoringCase(name, known)) {
+          if (this->*slot == nullptr) this->*slot = &value;
+          break;
+        }
+      }
+    }
+  }
+
+  // The header's value, or empty when the request has none.
+  static const std::string& ValueOf(const std::string* value) {
+    static const std::string empty;
+    return value != nullptr ? *value : empty;
+  }
 };
 
 // What the handlers of the connection being served tell its loop; one per worker thread.
@@ -231,6 +296,8 @@ struct ConnectionState {
   bool drainAfter = false;
   // Whether the request reached this listener's handlers; the library answers a broken head itself.
   bool routed = false;
+  // The request's headers as the check before its body found them, for its handler.
+  std::optional<RequestHeaders> headers;
 };
 thread_local ConnectionState* currentConnection = nullptr;
 
@@ -251,10 +318,8 @@ class ConnectionRegistry {
     std::lock_guard lock(mutex_);
     open_.erase(fd);
   }
-  bool Stopping() {
-    std::lock_guard lock(mutex_);
-    return stopping_;
-  }
+  // Asked before every request: no lock.
+  bool Stopping() const { return stopping_.load(std::memory_order_acquire); }
   // Reads end (a waiting read sees the end of the stream); a running handler can still answer.
   void StopAll() {
     std::lock_guard lock(mutex_);
@@ -265,7 +330,7 @@ class ConnectionRegistry {
  private:
   std::mutex mutex_;
   std::set<int> open_;
-  bool stopping_ = false;
+  std::atomic<bool> stopping_ = false;
 };
 
 // Workers started as connections arrive, up to a cap; beyond it connections wait in order.
@@ -521,7 +586,8 @@ class BoundedServer final : public httplib::Server {
     if (connection->idleUntil == Clock::time_point()) {
       connection->idleUntil = Clock::now() + limits_.keepAliveTimeout;
     }
-    ConnectionState state{&stream};
+    ConnectionState state;
+    state.stream = &stream;
     currentConnection = &state;
     bool park = false;
     while (connection->served < limits_.requestsPerConnection && !registry_.Stopping()) {
@@ -536,6 +602,7 @@ class BoundedServer final : public httplib::Server {
       bool closed = false;
       bool last = ++connection->served == limits_.requestsPerConnection;
       state.routed = false;
+      state.headers.reset();
       bool answered = process_request(stream, last, closed, nullptr) && stream.Flush();
       if (!answered || closed || !state.routed || state.closeAfter) break;
       connection->idleUntil = Clock::now() + limits_.keepAliveTimeout;
@@ -562,50 +629,6 @@ class BoundedServer final : public httplib::Server {
   ConnectionRegistry& registry_;
   std::atomic<GrowingPool*> pool_{nullptr};
   IdleConnections idle_;
-};
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(const std::string& a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-// The headers this listener reads, found in one pass over the request's (each of the library's lookups
-// folds case on every comparison of its search). The first of repeated headers counts, as in a lookup.
-struct RequestHeaders {
-  const std::string* contentEncoding = nullptr;
-  const std::string* contentType = nullptr;
-  const std::string* transferEncoding = nullptr;
-  const std::string* contentLength = nullptr;
-  const std::string* authorization = nullptr;
-  const std::string* requestId = nullptr;
-  const std::string* connection = nullptr;
-
-  explicit RequestHeaders(const httplib::Headers& headers) {
-    static constexpr std::pair<std::string_view, const std::string * RequestHeaders::*> kNames[] = {
-        {"Content-Encoding", &RequestHeaders::contentEncoding},
-        {"Content-Type", &RequestHeaders::contentType},
-        {"Transfer-Encoding", &RequestHeaders::transferEncoding},
-        {"Content-Length", &RequestHeaders::contentLength},
-        {GameNetwork::ProtocolHeaders::kAuthorization, &RequestHeaders::authorization},
-        {GameNetwork::ProtocolHeaders::kRequestId, &RequestHeaders::requestId},
-        {"Connection", &RequestHeaders::connection}};
-    for (const auto& [name, value] : headers) {
-      for (const auto& [known, slot] : kNames) {
-        if (EqualsIgnoringCase(name, known)) {
-          if (this->*slot == nullptr) this->*slot = &value;
-          break;
-        }
-      }
-    }
-  }
-
-  // The header's value, or empty when the request has none.
-  static const std::string& ValueOf(const std::string* value) {
-    static const std::string empty;
-    return value != nullptr ? *value : empty;
-  }
 };
 
 // Ends the connection after this answer: the rest of the request may still be on the wire.
@@ -647,7 +670,7 @@ const char* AmbiguousFraming(std::string_view head) {
         })) {
       return "malformed header value";
     }
-    std::string name(line.substr(0, colon));
+    std::string_view name = line.substr(0, colon);
     if (EqualsIgnoringCase(name, "Content-Length")) {
       ++lengths;
       size_t first = value.find_first_not_of(" \t");
@@ -678,6 +701,7 @@ int RefusalBeforeBody(const httplib::Request& request, size_t maxBodyBytes, cons
     return 405;
   }
   RequestHeaders headers(request.headers);
+  if (currentConnection != nullptr) currentConnection->headers = headers;
   const std::string& encoding = RequestHeaders::ValueOf(headers.contentEncoding);
   if (!encoding.empty() && !EqualsIgnoringCase(encoding, "identity")) {
     reason = "content encodings are not accepted";
@@ -729,11 +753,16 @@ struct HttpListener::Impl {
     });
     if (tooLarge) return RefuseAndClose(response, 413, "body too large");
     if (!complete) return RefuseAndClose(response, 400, "unreadable body");
-    RequestHeaders headers(request.headers);
+    RequestHeaders headers = currentConnection != nullptr && currentConnection->headers
+                                 ? *currentConnection->headers
+                                 : RequestHeaders(request.headers);
     ServerReply reply = handler(request.matches[1], body, RequestHeaders::ValueOf(headers.authorization),
                                 RequestHeaders::ValueOf(headers.requestId));
+    static const std::string kJson = "application/json", kText = "text/plain";
     response.status = reply.status;
-    response.set_content(reply.body, reply.status == 200 ? "application/json" : "text/plain");
+    // As set_content does, without copying the body.
+    response.body = std::move(reply.body);
+    response.set_header("Content-Type", reply.status == 200 ? kJson : kText);
     if (EqualsIgnoringCase(RequestHeaders::ValueOf(headers.connection), "close") &&
         currentConnection != nullptr) {
       currentConnection->closeAfter = true;

@@ -33,9 +33,10 @@ struct RequestContext {
   const std::function<std::optional<std::string>(const PurchaseReceipt&)>& receiptVerifier;
   const std::function<std::optional<std::string>(const std::string&, const std::string&)>& identityVerifier;
   std::chrono::system_clock::time_point now;
-  std::string path;
-  std::string authorization;
-  std::string requestId;
+  // The request's own texts, alive for the whole request.
+  const std::string& path;
+  const std::string& authorization;
+  const std::string& requestId;
   // SHA-256 of the body, for telling a resend from a reused request id.
   std::string bodyDigest;
   bool changesState = false;

@@ -103,6 +103,8 @@ constexpr int kLoginCycleDays = 7;
 // Resends are answered from the replies of this window; older ones are removed now and then, not per write.
 constexpr std::int64_t kReplyWindowSeconds = 24 * 60 * 60;
 constexpr std::int64_t kReplyPruneEverySeconds = 60 * 60;
+// Enough for every player of a local server; the set of found players starts over beyond it.
+constexpr std::size_t kKnownPlayersKept = 4096;
 
 const char* CurrencyColumn(Currency currency) {
   switch (currency) {
@@ -159,14 +161,18 @@ PlayerStore::PlayerStore(SqliteDatabase& db, std::shared_ptr<const ServerData> d
 void PlayerStore::CreateSchema() { db_.Execute(kSchema); }
 
 int PlayerStore::Column_(std::int64_t player, const char* column) {
-  auto stmt = db_.Prepare(fmt::format("SELECT {} FROM players WHERE id = ?1", column));
+  auto& text = columnReads_[column];
+  if (text.empty()) text = fmt::format("SELECT {} FROM players WHERE id = ?1", column);
+  auto stmt = db_.Prepare(text);
   stmt.Bind(1, player);
   if (!stmt.Step()) throw Forbidden("unknown player");
   return stmt.Int(0);
 }
 
 void PlayerStore::SetColumn_(std::int64_t player, const char* column, std::int64_t value) {
-  auto stmt = db_.Prepare(fmt::format("UPDATE players SET {} = ?2 WHERE id = ?1", column));
+  auto& text = columnWrites_[column];
+  if (text.empty()) text = fmt::format("UPDATE players SET {} = ?2 WHERE id = ?1", column);
+  auto stmt = db_.Prepare(text);
   stmt.Bind(1, player).Bind(2, value).Run();
 }
 
@@ -214,9 +220,16 @@ std::int64_t PlayerStore::CreatePlayer(const std::string& deviceId, const std::s
 }
 
 void PlayerStore::RequirePlayer(std::int64_t player) {
+  if (knownSinceRollbacks_ != db_.Rollbacks()) {
+    knownPlayers_.clear();
+    knownSinceRollbacks_ = db_.Rollbacks();
+  }
+  if (knownPlayers_.count(player) != 0) return;
   auto stmt = db_.Prepare("SELECT 1 FROM players WHERE id = ?1");
   stmt.Bind(1, player);
   if (!stmt.Step()) throw Forbidden("unknown player");
+  if (knownPlayers_.size() >= kKnownPlayersKept) knownPlayers_.clear();
+  knownPlayers_.insert(player);
 }
 
 std::string PlayerStore::AccountType(std::int64_t player) {

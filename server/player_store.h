@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace LocalServer {
@@ -205,6 +207,12 @@ class PlayerStore {
   SqliteDatabase& db_;
   std::shared_ptr<const ServerData> data_;
   std::optional<std::int64_t> lastReplyPrune_;
+  // Players found in the table. A player is never deleted, so one found stays found; forgotten when a
+  // transaction is rolled back (what it saw, a new player among it, may never have been stored).
+  std::unordered_set<std::int64_t> knownPlayers_;
+  std::uint64_t knownSinceRollbacks_ = 0;
+  // The texts of the one-column reads and writes, made once per column name.
+  std::unordered_map<const char*, std::string> columnReads_, columnWrites_;
 };
 
 }  // namespace LocalServer

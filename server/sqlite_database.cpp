@@ -1,7 +1,14 @@
 #include "server/sqlite_database.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -63,11 +70,50 @@ std::string Statement::Text(int column) const {
 
 bool Statement::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
-SqliteDatabase::SqliteDatabase(const std::string& path, Role role) : role_(role) {
+namespace {
+
+// The file and what SQLite keeps beside it.
+void RemoveWithCompanions(const std::string& file) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((file + suffix).c_str());
+}
+
+// Flushes a file, or a folder's names, to the disk.
+void Sync(const std::string& path, int flags, const std::string& named) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  const int error = errno;
+  if (fd >= 0) ::close(fd);
+  if (!synced)
+    throw std::runtime_error(
+        fmt::format("cannot open database {}: cannot flush {}: {}", named, path, std::strerror(error)));
+}
+
+std::string FolderOf(const std::string& file) {
+  const auto slash = file.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(const std::string& path, Role role, NewFile newFile) : role_(role) {
+  struct stat info {};
+  if (role == Role::Writer && newFile == NewFile::Aside && path != ":memory:" &&
+      ::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
+    MakeAside_(path);
+  }
+  Open_(path, path, false);
+}
+
+void SqliteDatabase::Open_(const std::string& file, const std::string& path, bool unsynced) {
   const int flags =
-      (role == Role::Writer ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READWRITE) |
+      (role_ == Role::Writer ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READWRITE) |
       SQLITE_OPEN_NOMUTEX;
-  int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  // The server's process holds the file for itself: its connections lock each other in memory and share
+  // the log's index in memory, not through a lock call on the file per transaction. Another process gets
+  // "database is locked" while the server runs.
+  const char* vfs = file == ":memory:" ? nullptr : "unix-excl";
+  int code = sqlite3_open_v2(file.c_str(), &db_, flags, vfs);
   if (code != SQLITE_OK) {
     std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
     Close_();
@@ -75,18 +121,56 @@ SqliteDatabase::SqliteDatabase(const std::string& path, Role role) : role_(role)
   }
   try {
     sqlite3_busy_timeout(db_, 5000);
-    if (role == Role::Reader) {
+    if (role_ == Role::Reader) {
       // What slips past the check in Prepare still cannot change the file.
       Execute("PRAGMA query_only=ON");
     } else {
+      if (unsynced) Execute("PRAGMA synchronous=OFF");
       // WAL lets the readers work on a snapshot while the writer commits.
       Execute("PRAGMA journal_mode=WAL");
-      // An answered request is on disk: a power cut cannot undo a purchase the client was told of.
-      Execute("PRAGMA synchronous=FULL");
-      Execute("PRAGMA foreign_keys=ON");
+      if (!unsynced) {
+        // An answered request is on disk: a power cut cannot undo a purchase the client was told of.
+        Execute("PRAGMA synchronous=FULL");
+        Execute("PRAGMA foreign_keys=ON");
+      }
     }
   } catch (...) {
     Close_();  // the destructor does not run for a constructor that throws
+    throw;
+  }
+}
+
+void SqliteDatabase::MakeAside_(const std::string& path) {
+  const std::string aside = path + ".new";
+  RemoveWithCompanions(aside);  // left by a start that ended before its rename
+  try {
+    Open_(aside, path, true);
+    // The last connection to close folds the log into the file.
+    Close_();
+    if (::access((aside + "-wal").c_str(), F_OK) == 0)
+      throw std::runtime_error("cannot open database " + path + ": the new file's log was not folded in");
+    Sync(aside, O_RDONLY, path);
+    int moved = ::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+    if (moved != 0 && errno == EINVAL) {
+      // A file system that cannot refuse to replace.
+      if (::access(path.c_str(), F_OK) == 0) {
+        errno = EEXIST;
+      } else {
+        moved = std::rename(aside.c_str(), path.c_str());
+      }
+    }
+    const int error = errno;
+    if (moved == 0) {
+      Sync(FolderOf(path), O_RDONLY | O_DIRECTORY, path);
+    } else if (error == EEXIST) {
+      RemoveWithCompanions(aside);  // another start made the file meanwhile: that one is opened
+    } else {
+      throw std::runtime_error(fmt::format("cannot open database {}: cannot move {} into place: {}", path,
+                                           aside, std::strerror(error)));
+    }
+  } catch (...) {
+    Close_();
+    RemoveWithCompanions(aside);
     throw;
   }
 }

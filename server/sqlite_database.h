@@ -60,9 +60,14 @@ class Statement {
 class SqliteDatabase {
  public:
   enum class Role { Writer, Reader };
+  // How a writer makes a missing file: where it goes, or aside under a temporary name in the same folder,
+  // switched to WAL with syncing off, flushed once and renamed into place. Aside, a start that ends midway
+  // leaves only the temporary (replaced at the next start), never a half-made file under the real name.
+  enum class NewFile { InPlace, Aside };
   // A writer opens (creating if needed) the file in WAL mode, synced on every commit; ":memory:" is
   // accepted for tests. A reader opens an existing file the writer has set up, and only reads.
-  explicit SqliteDatabase(const std::string& path, Role role = Role::Writer);
+  explicit SqliteDatabase(const std::string& path, Role role = Role::Writer,
+                          NewFile newFile = NewFile::InPlace);
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
   ~SqliteDatabase();
@@ -88,6 +93,9 @@ class SqliteDatabase {
  private:
   friend class Statement;
   void Release_(sqlite3_stmt* stmt, bool* inUse);
+  // Opens file, named path in errors; unsynced leaves every commit's sync out.
+  void Open_(const std::string& file, const std::string& path, bool unsynced);
+  void MakeAside_(const std::string& path);
   void Close_();
 
   struct CachedStatement {

@@ -7,6 +7,7 @@
 
 #include "network/records/account_records.h"
 #include "network/records/currency_records.h"
+#include "server/sqlite_database.h"
 #include "server_fixture.h"
 
 namespace ServerTest {
@@ -314,6 +315,56 @@ TEST_F(GameServerTest, StartsOnAFreePortAndStopsTwice) {
   client_ = std::make_unique<httplib::Client>("127.0.0.1", again);
   client_->set_tcp_nodelay(true);
   EXPECT_EQ(Post("GetPlayerID", R"({"DeviceID":"x"})").status, 200);
+}
+
+// Loaded aside, the server listens before its database is ready: a request that comes meanwhile waits for
+// it and gets its answer. A start that breaks there is reported by WaitReady, and requests get 500.
+TEST_F(GameServerTest, LoadedAsideItListensFirstAndAnswersOnceItsDatabaseIsReady) {
+  Account account = CreateAccount();
+  const int credits = Credits(*this, account);
+  StopServer();
+  std::future<LocalServer::ServerReply> early;
+  {
+    // Another writer holds the file, so the load waits for it.
+    LocalServer::SqliteDatabase holder(dbPath_);
+    holder.Execute("BEGIN EXCLUSIVE");
+    server_ = std::make_unique<LocalServer::GameServer>(Options(), LocalServer::GameServer::LoadAside{});
+    port_ = server_->Start(0);
+    ASSERT_GT(port_, 0);
+    early = std::async(std::launch::async, [this, account] {
+      httplib::Client client("127.0.0.1", port_);
+      return PostWith(client, "GetAccountInfo", PlayerBody(account.playerId), account.token, {});
+    });
+    holder.Execute("COMMIT");
+  }
+  const auto reply = early.get();
+  ASSERT_EQ(reply.status, 200) << reply.body;
+  EXPECT_EQ(GameNetwork::ParseRecord<GameNetwork::GetAccountInfoResultPackage>(reply.body).CurrentCredits,
+            credits);
+  server_->WaitReady();
+  client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
+  EXPECT_EQ(Credits(*this, account), credits);
+
+  StopServer();
+  auto broken = Options();
+  broken.dataFolder = dbPath_ + "-no-such-folder";
+  std::string expected;
+  try {
+    LocalServer::GameServer{broken};
+  } catch (const std::runtime_error& error) {
+    expected = error.what();
+  }
+  ASSERT_FALSE(expected.empty());
+  server_ = std::make_unique<LocalServer::GameServer>(broken, LocalServer::GameServer::LoadAside{});
+  port_ = server_->Start(0);
+  client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
+  EXPECT_EQ(Post("GetPlayerID", R"({"DeviceID":"x"})").status, 500);
+  try {
+    server_->WaitReady();
+    ADD_FAILURE() << "a broken start is ready";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(), expected);
+  }
 }
 
 }  // namespace

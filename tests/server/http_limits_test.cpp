@@ -181,6 +181,8 @@ TEST_F(HttpLimitsTest, AHeadThatCannotBeFramedOneWayIsRefusedAndNothingInItRuns)
       {"line ended by a bare LF", start + "Content-Length: 0\n" + length},
       {"bare CR inside a line", start + "X-Note: a\rContent-Length: 0\r\n" + length},
       {"length as a list", start + fmt::format("Content-Length: {0}, {0}\r\n", smuggled.size())},
+      {"two lengths, then more head than one read takes",
+       start + "Content-Length: 0\r\n" + length + "X-Note: " + std::string(6000, 'n') + "\r\n"},
   };
   for (const auto& c : cases) {
     RawConnection connection(port_);

@@ -1,7 +1,11 @@
 // The server's rules on the player state, straight on the store with a database in memory.
 #include "server/player_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -417,6 +421,67 @@ TEST(SqliteDatabaseTest, CommitsAreSyncedAndAReaderSeesOnlyWhatWasCommitted) {
   remove();
 }
 
+TEST_F(PlayerStoreTest, APlayerMadeInATransactionThatIsRolledBackIsUnknownAfterIt) {
+  struct Case {
+    const char* device;
+    bool committed;
+  };
+  for (const Case c : {Case{"kept", true}, Case{"dropped", false}}) {
+    std::int64_t player = 0;
+    {
+      Transaction transaction(db_);
+      player = store_.CreatePlayer(c.device, "");
+      EXPECT_EQ(StatusOf([&] { store_.RequirePlayer(player); }), 200) << c.device;
+      if (c.committed) transaction.Commit();
+    }
+    EXPECT_EQ(StatusOf([&] { store_.RequirePlayer(player); }), c.committed ? 200 : 403) << c.device;
+  }
+}
+
+// Whether another process finds the lock that every reader of the file takes (SQLite's shared range
+// above its lock byte) held; asked from a child, which shares no lock with this process.
+bool HeldForAnotherProcess(const std::string& path) {
+  pid_t child = fork();
+  if (child == 0) {
+    int fd = ::open(path.c_str(), O_RDONLY);
+    struct flock probe {};
+    probe.l_type = F_RDLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0x40000000 + 2;
+    probe.l_len = 510;
+    bool held = fd >= 0 && ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    _exit(held ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST(SqliteDatabaseTest, TheFileIsTheServerProcesssOwnWhileItHasItOpen) {
+  auto path = (std::filesystem::temp_directory_path() /
+               ("catgame-sqlite-own-test-" + std::to_string(getpid()) + ".db"))
+                  .string();
+  auto remove = [&] {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  };
+  remove();
+  {
+    SqliteDatabase db(path);
+    db.Execute("CREATE TABLE t (v INTEGER)");
+    SqliteDatabase reader(path, SqliteDatabase::Role::Reader);
+    {
+      Transaction read(reader);
+      EXPECT_FALSE(reader.Prepare("SELECT v FROM t").Step());
+    }
+    // The log's index is shared in memory by the process's connections, not through a file.
+    EXPECT_TRUE(std::filesystem::exists(path + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
+    EXPECT_TRUE(HeldForAnotherProcess(path));
+  }
+  EXPECT_FALSE(HeldForAnotherProcess(path));
+  remove();
+}
+
 TEST(SqliteDatabaseTest, TheSchemaRunsInOneTransactionAndTheCommitsAfterItAreSyncedAgain) {
   for (const bool fails : {false, true}) {
     SCOPED_TRACE(fails ? "statements that throw" : "statements that succeed");
@@ -438,6 +503,83 @@ TEST(SqliteDatabaseTest, TheSchemaRunsInOneTransactionAndTheCommitsAfterItAreSyn
     EXPECT_EQ(text("SELECT count(*) FROM sqlite_master"), fails ? "0" : "2");  // all or nothing
     EXPECT_EQ(text("PRAGMA synchronous"), "2");                                // FULL
   }
+}
+
+// A new file takes its name only once it is whole: made aside in WAL mode, flushed, renamed; an existing
+// file is opened where it is.
+TEST(SqliteDatabaseTest, ANewFileTakesItsNameOnlyWhenItIsWhole) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("catgame-sqlite-aside-" + std::to_string(getpid()));
+  const std::string path = (folder / "server.db").string();
+  const std::string aside = path + ".new";
+  enum class Before { Nothing, Leftover, Blocked, Existing };
+  struct Case {
+    const char* name;
+    Before before;
+  };
+  for (const Case& c :
+       {Case{"new file", Before::Nothing},
+        Case{"leftover of a start that ended before its rename", Before::Leftover},
+        Case{"temporary that cannot be made", Before::Blocked}, Case{"existing file", Before::Existing}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ino_t existing = 0;
+    if (c.before == Before::Existing) {
+      {
+        SqliteDatabase db(path);
+        db.Execute("CREATE TABLE kept (v INTEGER); INSERT INTO kept VALUES (7)");
+      }
+      struct stat info {};
+      ASSERT_EQ(::stat(path.c_str(), &info), 0);
+      existing = info.st_ino;
+    } else if (c.before == Before::Leftover) {
+      std::ofstream(aside) << "half a database";
+      std::ofstream(aside + "-wal") << "half a log";
+    } else if (c.before == Before::Blocked) {
+      fs::create_directories(aside + "/in-the-way");
+    }
+    if (c.before == Before::Blocked) {
+      EXPECT_THROW(SqliteDatabase(path, SqliteDatabase::Role::Writer, SqliteDatabase::NewFile::Aside),
+                   std::runtime_error);
+      EXPECT_FALSE(fs::exists(path));  // nothing half made under the real name
+      continue;
+    }
+    {
+      SqliteDatabase db(path, SqliteDatabase::Role::Writer, SqliteDatabase::NewFile::Aside);
+      auto text = [&](const char* sql) {
+        auto stmt = db.Prepare(sql);
+        EXPECT_TRUE(stmt.Step()) << sql;
+        return stmt.Text(0);
+      };
+      EXPECT_EQ(text("PRAGMA journal_mode"), "wal");
+      EXPECT_EQ(text("PRAGMA synchronous"), "2");  // FULL
+      EXPECT_EQ(text("PRAGMA foreign_keys"), "1");
+      db.RunSchema([&] { db.Execute("CREATE TABLE IF NOT EXISTS a (v INTEGER)"); });
+      if (c.before == Before::Existing) {
+        EXPECT_EQ(text("SELECT v FROM kept"), "7");
+      }
+    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+      EXPECT_FALSE(fs::exists(aside + suffix)) << suffix;
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    if (c.before == Before::Existing) {
+      EXPECT_EQ(info.st_ino, existing);  // opened where it was
+    }
+    // A WAL file by its header, with the schema, for a reader as for the next start.
+    std::ifstream file(path, std::ios::binary);
+    char header[20] = {};
+    file.read(header, sizeof header);
+    EXPECT_EQ(std::string(header, 16), std::string("SQLite format 3\0", 16));
+    EXPECT_EQ(header[18], 2);
+    EXPECT_EQ(header[19], 2);
+    SqliteDatabase reader(path, SqliteDatabase::Role::Reader);
+    auto tables = reader.Prepare("SELECT count(*) FROM sqlite_master WHERE name = 'a'");
+    ASSERT_TRUE(tables.Step());
+    EXPECT_EQ(tables.Int(0), 1);
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace
