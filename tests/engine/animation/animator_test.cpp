@@ -340,3 +340,56 @@ TEST(AnimatorEvents, AnEventAtAPlayedClipsEndFiresWhenAFrameLandsOnIt) {
   animator.Advance(0.5f);
   EXPECT_EQ(Names(animator.TakeFiredEvents()), std::vector<std::string>{"Done"}) << "a state that stays";
 }
+
+// Each layer reads its own states: their speeds, lengths and events, and the transitions that may leave the
+// state it is in, also while it blends into another.
+TEST(Animator, EachLayerAdvancesByItsOwnStatesAndTransitions) {
+  Engine::AnimatorSettings s;
+  s.layers = {
+      {.name = "Body",
+       .states = {{.name = "Walk", .length = 1, .speed = 2},
+                  {.name = "Sit", .length = 2, .events = {{.time = 0.5f, .functionName = "Settle"}}}}},
+      {.name = "Tail",
+       .states = {{.name = "Still", .length = 1},
+                  {.name = "Wag",
+                   .length = 0.5f,
+                   .speed = 0.5f,
+                   .events = {{.time = 0.1f, .functionName = "Swish"}}},
+                  {.name = "Curl", .length = 1, .speed = 2}}}};
+  s.transitions = {{.layer = 0, .from = "Walk", .to = "Sit"},
+                   {.layer = 1, .trigger = "Wag", .to = "Wag"},
+                   {.layer = 1, .from = "Wag", .trigger = "Curl", .to = "Curl", .duration = 0.5f}};
+  s.parameters = {{.name = "Wag"}, {.name = "Curl"}};
+  struct Step {
+    const char* trigger;
+    float delta;
+    const char* body;
+    float bodyTime;
+    const char* tail;
+    float tailTime;
+    bool blending;
+    std::vector<std::string> fired;
+  };
+  const Step steps[] = {
+      {"", 0.25f, "Walk", 0.5f, "Still", 0.25f, false, {}},
+      {"", 0.25f, "Sit", 0, "Still", 0.5f, false, {}},  // played through
+      {"Wag", 0.4f, "Sit", 0.2f, "Wag", 0.4f, false, {"Swish"}},
+      {"", 0.2f, "Sit", 0.3f, "Wag", 0.6f, false, {"Settle"}},
+      {"Curl", 0.25f, "Sit", 0.425f, "Wag", 0.85f, true, {}},
+      {"", 0.25f, "Sit", 0.55f, "Curl", 1, false, {}},
+      {"Wag", 0.4f, "Sit", 0.75f, "Wag", 0.4f, false, {"Swish"}},
+  };
+  Animator animator(s);
+  for (const Step& step : steps) {
+    if (*step.trigger != '\0') animator.SetTrigger(step.trigger);
+    animator.Advance(step.delta);
+    const auto body = animator.GetCurrentAnimatorStateInfo(0);
+    const auto tail = animator.GetCurrentAnimatorStateInfo(1);
+    EXPECT_EQ(body.name, step.body) << step.tailTime;
+    EXPECT_FLOAT_EQ(body.normalizedTime, step.bodyTime) << step.tailTime;
+    EXPECT_EQ(tail.name, step.tail) << step.bodyTime;
+    EXPECT_FLOAT_EQ(tail.normalizedTime, step.tailTime) << step.bodyTime;
+    EXPECT_EQ(animator.IsInTransition(1), step.blending) << step.bodyTime;
+    EXPECT_EQ(Names(animator.TakeFiredEvents()), step.fired) << step.bodyTime;
+  }
+}
