@@ -109,6 +109,7 @@ void Animator::Rebind() {
   }
   parameters_.clear();
   for (const auto& p : settings_.parameters) parameters_.push_back({p.type, p.defaultValue});
+  ++parameterWrites_;
 }
 
 int Animator::StateIndex_(int layer, const std::string& state) const {
@@ -162,7 +163,10 @@ void Animator::Set_(const std::string& name, AnimatorParameterType type, float v
   auto it = parameterIndex_.find(name);
   if (it == parameterIndex_.end()) return;
   Parameter& p = parameters_[static_cast<std::size_t>(it->second)];
-  if (p.type == type) p.value = value;
+  if (p.type == type) {
+    p.value = value;
+    ++parameterWrites_;
+  }
 }
 
 float Animator::Get_(const std::string& name, AnimatorParameterType type) const {
@@ -219,9 +223,13 @@ std::optional<float> Animator::GetClipLength(const std::string& clip) const {
 }
 
 void Animator::TakeTransitions_(int layer) {
-  const Layer& l = layers_[static_cast<std::size_t>(layer)];
+  Layer& l = layers_[static_cast<std::size_t>(layer)];
   const Playing& source = l.next ? *l.next : l.current;
   if (source.state < 0) return;
+  if (l.lookedInVain && l.lookedFrom == source.state && l.lookedAtParameters == parameterWrites_) return;
+  l.lookedInVain = true;
+  l.lookedFrom = source.state;
+  l.lookedAtParameters = parameterWrites_;
   const StatePlan& plan = plans_[static_cast<std::size_t>(l.firstPlan + source.state)];
   if (plan.triggeredBegin == plan.triggeredEnd) return;
   // States are matched by name: a state shares its name's entry with the first state of that name.
@@ -238,8 +246,11 @@ void Animator::TakeTransitions_(int layer) {
     bool holds = true;
     for (const auto& condition : t.conditions) holds = holds && Holds_(condition);
     if (!holds) continue;
-    if (t.needsTrigger)
+    if (t.needsTrigger) {
       parameters_[static_cast<std::size_t>(t.trigger)].value = 0;  // used up by its transition
+      ++parameterWrites_;
+    }
+    l.lookedInVain = false;
     Start_(layer, t.to, 0, t.duration);
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Animator as data: named states per layer with lengths, parameters and a transition table, advanced by the
 // frame's delta. Nothing is drawn; the game reads the current state, its tag and its normalized time.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -166,6 +167,11 @@ class Animator : public Component {
     float fadeElapsed = 0;
     int firstPlan = 0;  // its states' plans start here in plans_
     bool hasPlayedOnce = false;
+    // The triggered transitions depend only on the state they leave and the parameters: once a look finds
+    // none to take, the next look finds none either while both stay as they were.
+    bool lookedInVain = false;
+    int lookedFrom = -1;
+    std::uint64_t lookedAtParameters = 0;
   };
   struct Parameter {
     AnimatorParameterType type;
@@ -214,6 +220,7 @@ class Animator : public Component {
   AnimatorSettings settings_;
   std::vector<Layer> layers_;
   std::vector<Parameter> parameters_;
+  std::uint64_t parameterWrites_ = 0;  // counts every write of a parameter
   std::map<std::string, int> parameterIndex_;
   std::vector<LayerTransitions> transitions_;
   std::vector<std::vector<int>> stateNames_;  // per layer and state: the first state of the same name

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -391,5 +393,51 @@ TEST(Animator, EachLayerAdvancesByItsOwnStatesAndTransitions) {
     EXPECT_FLOAT_EQ(tail.normalizedTime, step.tailTime) << step.bodyTime;
     EXPECT_EQ(animator.IsInTransition(1), step.blending) << step.bodyTime;
     EXPECT_EQ(Names(animator.TakeFiredEvents()), step.fired) << step.bodyTime;
+  }
+}
+
+// A layer that found no transition to take looks again as soon as the state it would leave or a parameter
+// changes, whichever way that comes.
+TEST(Animator, ALayerLooksForItsTransitionsAgainOnceItsStateOrAParameterChanges) {
+  Engine::AnimatorSettings s;
+  s.layers = {{.states = {{.name = "Idle", .length = 1, .loop = true},
+                          {.name = "Sit", .length = 1, .loop = true},
+                          {.name = "Run", .length = 1, .loop = true}}},
+              {.states = {{.name = "Still", .length = 1, .loop = true}, {.name = "Wag", .length = 1}}}};
+  s.parameters = {{.name = "Speed", .type = AnimatorParameterType::Float}, {.name = "Go"}, {.name = "Tail"}};
+  s.transitions = {
+      {.from = "Sit", .to = "Run", .conditions = {{"Speed", Engine::AnimatorConditionMode::Greater, 1}}},
+      {.from = "Idle", .trigger = "Go", .to = "Sit"},
+      {.layer = 1, .from = "Still", .trigger = "Tail", .to = "Wag"}};
+  Animator animator(s);
+  auto state = [&] { return animator.GetCurrentAnimatorStateInfo(0).name; };
+  const std::vector<std::pair<std::function<void()>, std::string>> steps{
+      {[] {}, "Idle"},
+      {[&] { animator.SetFloat("Speed", 2); }, "Idle"},
+      {[] {}, "Idle"},
+      {[&] { animator.Play("Sit"); }, "Run"},  // no parameter written since the last look
+      {[&] { animator.Play("Idle"); }, "Idle"},
+      {[&] { animator.SetTrigger("Go"); }, "Sit"},
+      {[] {}, "Run"},
+      {[&] {
+         animator.SetFloat("Speed", 0);
+         animator.Play("Sit");
+       },
+       "Sit"},
+      {[&] { animator.SetFloat("Speed", 2); }, "Run"},
+      {[&] {
+         animator.SetFloat("Speed", 0);
+         animator.CrossFade("Idle", 1);
+       },
+       "Run"},                                        // blending into Idle
+      {[&] { animator.SetTrigger("Go"); }, "Sit"},    // leaves Idle, the state blended into
+      {[&] { animator.SetTrigger("Tail"); }, "Sit"},  // written for the other layer
+      {[&] { animator.SetFloat("Speed", 2); }, "Run"},
+      {[&] { animator.Rebind(); }, "Idle"},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i].first();
+    animator.Advance(0.1f);
+    EXPECT_EQ(state(), steps[i].second) << i;
   }
 }
