@@ -1,21 +1,29 @@
 #include "app/lockstep_http_transport.h"
 
+#include <memory>
+
 #include "engine/http/curl_http_transport.h"
 
 namespace CatGame {
 namespace {
 
+// libcurl's transport made at its first use: the library, loading on a thread of its own, is waited for
+// only then.
 class CurlInner final : public LockstepHttpTransport::Inner {
  public:
   void Post(Engine::HttpRequest request, Engine::HttpCompletion done) override {
-    curl_.Post(std::move(request), std::move(done));
+    Curl_().Post(std::move(request), std::move(done));
   }
-  void Poll() override { curl_.Poll(); }
-  std::size_t OpenCount() const override { return curl_.OpenCount(); }
-  void WaitAndPoll(std::chrono::milliseconds atMost) override { curl_.WaitAndPoll(atMost); }
+  void Poll() override { Curl_().Poll(); }
+  std::size_t OpenCount() const override { return curl_ ? curl_->OpenCount() : 0; }
+  void WaitAndPoll(std::chrono::milliseconds atMost) override { Curl_().WaitAndPoll(atMost); }
 
  private:
-  Engine::CurlHttpTransport curl_;
+  Engine::CurlHttpTransport& Curl_() {
+    if (!curl_) curl_ = std::make_unique<Engine::CurlHttpTransport>();
+    return *curl_;
+  }
+  std::unique_ptr<Engine::CurlHttpTransport> curl_;
 };
 
 }  // namespace

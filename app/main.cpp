@@ -1,6 +1,8 @@
 // catgame: the client runner with its text front end.
+#include <openssl/crypto.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -11,6 +13,22 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "engine/core/runtime.h"
+
+namespace {
+
+// The HTTP server library's load has OpenSSL read its configuration files before main. Only a named server
+// (--server) is reached over TLS, which that configuration is for: without one the files are not read. The
+// executable's pre-initialisers run before any library's own initialisers.
+void LeaveOutOpenSslConfiguration(int argc, char** argv, char** /*environment*/) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--server") == 0) return;
+  }
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
+}
+[[gnu::section(".preinit_array"),
+  gnu::used]] void (*const kBeforeTheLibraries)(int, char**, char**) = LeaveOutOpenSslConfiguration;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CatGame::ParsedOptions parsed;

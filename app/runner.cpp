@@ -299,9 +299,6 @@ void Runner::Start() {
     serverBaseAddress_ = WithTrailingSlash(options_.serverUrl);
     status_ << "catgame: game server " << serverBaseAddress_ << "\n";
   } else {
-    // The client's HTTP library loads on a thread of its own meanwhile: the server's start waits on the
-    // disk more than it computes.
-    Engine::PreloadCurl();
     // A moved clock moves the server's too, so the two agree on the day.
     std::function<std::chrono::system_clock::time_point()> serverClock;
     if (options_.clockOffsetSeconds) serverClock = [clock = clock_] { return clock->Now(); };
@@ -309,6 +306,9 @@ void Runner::Start() {
     server_.Start(options_.dataFolder, options_.assetFolder, nullptr, serviceSigner_, options_.oldestBuild,
                   options_.serverDataFolder, std::move(serverClock), storeSigner_);
     serverBaseAddress_ = server_.BaseAddress();
+    // The client's HTTP library loads on a thread of its own too, after the server's threads are made:
+    // its many mappings hold up theirs.
+    Engine::PreloadCurl();
   }
 
   transport_ = MakeLockstepCurlTransport(kHttpWaitLimit);
@@ -356,7 +356,9 @@ void Runner::Start() {
   RegisterScenes(*runtime_, scenes);
   runtime_->GetSceneManager().LoadScene(options_.startScene.empty() ? std::string(kLoginSceneName)
                                                                     : options_.startScene);
-  // The first frame talks to the local server: a server that cannot start stops the start here.
+  // The first frame talks to the server: an HTTP library that cannot be opened, or a local server that
+  // cannot start, stops the start here.
+  Engine::Curl();
   if (server_.Running()) {
     server_.WaitReady();
     status_ << "catgame: local game server on " << serverBaseAddress_ << " (player state in "

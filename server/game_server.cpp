@@ -116,6 +116,15 @@ void RequestContext::Decline(const std::string& reason) const {
   log(fmt::format("catgame-server: \"{}\" refused: {}", path, reason));
 }
 
+namespace {
+
+std::shared_ptr<const ServerData> LoadData(const GameServerOptions& options) {
+  return ServerData::Load(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
+                          options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder);
+}
+
+}  // namespace
+
 struct GameServer::Impl {
   // One connection to the database with the store and the sessions that work through it.
   struct Connection {
@@ -143,10 +152,10 @@ struct GameServer::Impl {
   std::mutex readersMutex;  // held only to take or return a connection
   std::vector<std::unique_ptr<Connection>> idleReaders;
 
-  explicit Impl(GameServerOptions o)
+  // With the data folder read already, or reading it.
+  explicit Impl(GameServerOptions o, std::shared_ptr<const ServerData> loaded = nullptr)
       : options(std::move(o)),
-        data(ServerData::Load(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
-                              options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder)),
+        data(loaded ? std::move(loaded) : LoadData(options)),
         writer(options.databasePath, SqliteDatabase::Role::Writer, data, tokenChanges),
         separateReaders(options.databasePath != ":memory:") {
     // The schema and its migrations in one transaction, not a flush per statement.
@@ -288,7 +297,21 @@ GameServer::GameServer(GameServerOptions options)
 GameServer::GameServer(GameServerOptions options, LoadAside) : front_(std::make_unique<Front>(options)) {
   front_->loader = std::thread([this, options = std::move(options)]() mutable {
     try {
-      impl_ = std::make_unique<Impl>(std::move(options));
+      // The data folder is read while a new database file is made: one waits on the disk, the other
+      // computes. A broken data folder is reported first, as when the two run one after the other.
+      auto data = std::async(std::launch::async, [&options] { return LoadData(options); });
+      std::exception_ptr databaseError;
+      if (options.databasePath != ":memory:") {
+        try {
+          SqliteDatabase made(options.databasePath, SqliteDatabase::Role::Writer,
+                              SqliteDatabase::NewFile::Aside);
+        } catch (...) {
+          databaseError = std::current_exception();
+        }
+      }
+      std::shared_ptr<const ServerData> loaded = data.get();
+      if (databaseError) std::rethrow_exception(databaseError);
+      impl_ = std::make_unique<Impl>(std::move(options), std::move(loaded));
       front_->loaded.set_value();
     } catch (...) {
       front_->loaded.set_exception(std::current_exception());

@@ -177,4 +177,24 @@ TEST(FrontEndE2E, AnHttpLibraryThatCannotBeOpenedStopsTheStartNamingIt) {
   }
 }
 
+// OpenSSL's configuration is for TLS, which only a named server uses: with the local server it is not read,
+// so one that would refuse the game's own hashing (FIPS algorithms only, and none loaded) changes nothing.
+TEST(FrontEndE2E, ARunOnTheLocalServerDoesNotReadOpenSslsConfiguration) {
+  E2E::CatgameSession session;
+  const std::string config = session.DataFolder() + "-openssl.cnf";
+  std::ofstream(config)
+      << "openssl_conf = init\n[init]\nalg_section = evp\n[evp]\ndefault_properties = fips=yes\n";
+  const char* before = std::getenv("OPENSSL_CONF");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("OPENSSL_CONF", config.c_str(), 1);
+  auto run =
+      session.RunScript(E2E::EnterMainSceneScript() + "expect canvas GameLogicControllerCanvas\nquit\n");
+  if (before != nullptr)
+    setenv("OPENSSL_CONF", kept.c_str(), 1);
+  else
+    unsetenv("OPENSSL_CONF");
+  std::filesystem::remove(config);
+  EXPECT_EQ(run.exitCode, 0) << Describe(run);
+}
+
 }  // namespace

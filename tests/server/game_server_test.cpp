@@ -345,25 +345,30 @@ TEST_F(GameServerTest, LoadedAsideItListensFirstAndAnswersOnceItsDatabaseIsReady
   client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
   EXPECT_EQ(Credits(*this, account), credits);
 
+  // Broken as the one-by-one start finds it: the data folder is reported before the database.
   StopServer();
-  auto broken = Options();
-  broken.dataFolder = dbPath_ + "-no-such-folder";
-  std::string expected;
-  try {
-    LocalServer::GameServer{broken};
-  } catch (const std::runtime_error& error) {
-    expected = error.what();
-  }
-  ASSERT_FALSE(expected.empty());
-  server_ = std::make_unique<LocalServer::GameServer>(broken, LocalServer::GameServer::LoadAside{});
-  port_ = server_->Start(0);
-  client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
-  EXPECT_EQ(Post("GetPlayerID", R"({"DeviceID":"x"})").status, 500);
-  try {
-    server_->WaitReady();
-    ADD_FAILURE() << "a broken start is ready";
-  } catch (const std::runtime_error& error) {
-    EXPECT_EQ(error.what(), expected);
+  for (const auto& [noData, noDatabase] : {std::pair{true, false}, {false, true}, {true, true}}) {
+    SCOPED_TRACE(std::string(noData ? "no data folder " : "") + (noDatabase ? "no database folder" : ""));
+    auto broken = Options();
+    if (noData) broken.dataFolder = dbPath_ + "-no-such-folder";
+    if (noDatabase) broken.databasePath = dbPath_ + "-no-such-folder/server.db";
+    std::string expected;
+    try {
+      LocalServer::GameServer{broken};
+    } catch (const std::runtime_error& error) {
+      expected = error.what();
+    }
+    ASSERT_FALSE(expected.empty());
+    server_ = std::make_unique<LocalServer::GameServer>(broken, LocalServer::GameServer::LoadAside{});
+    port_ = server_->Start(0);
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
+    EXPECT_EQ(Post("GetPlayerID", R"({"DeviceID":"x"})").status, 500);
+    try {
+      server_->WaitReady();
+      ADD_FAILURE() << "a broken start is ready";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), expected);
+    }
   }
 }
 
