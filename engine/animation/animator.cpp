@@ -69,6 +69,32 @@ void Animator::Resolve_() {
       r.trigger = p->second;
     lists.triggered.push_back(r);
   }
+  Plan_();
+}
+
+void Animator::Plan_() {
+  plans_.clear();
+  firstPlan_.clear();
+  triggeredFrom_.clear();
+  for (std::size_t l = 0; l < settings_.layers.size(); ++l) {
+    firstPlan_.push_back(static_cast<int>(plans_.size()));
+    const auto& states = settings_.layers[l].states;
+    const auto& triggered = transitions_[l].triggered;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      StatePlan plan;
+      plan.length = states[i].length;
+      plan.speed = states[i].speed;
+      plan.name = stateNames_[l][i];
+      plan.hasEvents = !states[i].events.empty();
+      plan.triggeredBegin = static_cast<int>(triggeredFrom_.size());
+      for (std::size_t t = 0; t < triggered.size(); ++t) {
+        if ((triggered[t].from == -1 || triggered[t].from == plan.name) && triggered[t].to >= 0)
+          triggeredFrom_.push_back(static_cast<int>(t));
+      }
+      plan.triggeredEnd = static_cast<int>(triggeredFrom_.size());
+      plans_.push_back(plan);
+    }
+  }
 }
 
 void Animator::Rebind() {
@@ -78,9 +104,12 @@ void Animator::Rebind() {
     // An unnamed or unknown default state falls back to the first state.
     const int named = StateIndex_(static_cast<int>(i), layer.defaultState);
     layers_[i].current = {layer.states.empty() ? -1 : std::max(named, 0), 0};
+    layers_[i].firstPlan = firstPlan_[i];
+    layers_[i].hasPlayedOnce = !transitions_[i].playedOnce.empty();
   }
   parameters_.clear();
   for (const auto& p : settings_.parameters) parameters_.push_back({p.type, p.defaultValue});
+  ++parameterWrites_;
 }
 
 int Animator::StateIndex_(int layer, const std::string& state) const {
@@ -134,7 +163,10 @@ void Animator::Set_(const std::string& name, AnimatorParameterType type, float v
   auto it = parameterIndex_.find(name);
   if (it == parameterIndex_.end()) return;
   Parameter& p = parameters_[static_cast<std::size_t>(it->second)];
-  if (p.type == type) p.value = value;
+  if (p.type == type) {
+    p.value = value;
+    ++parameterWrites_;
+  }
 }
 
 float Animator::Get_(const std::string& name, AnimatorParameterType type) const {
@@ -191,14 +223,20 @@ std::optional<float> Animator::GetClipLength(const std::string& clip) const {
 }
 
 void Animator::TakeTransitions_(int layer) {
-  const Layer& l = layers_[static_cast<std::size_t>(layer)];
+  Layer& l = layers_[static_cast<std::size_t>(layer)];
   const Playing& source = l.next ? *l.next : l.current;
   if (source.state < 0) return;
+  if (l.lookedInVain && l.lookedFrom == source.state && l.lookedAtParameters == parameterWrites_) return;
+  l.lookedInVain = true;
+  l.lookedFrom = source.state;
+  l.lookedAtParameters = parameterWrites_;
+  const StatePlan& plan = plans_[static_cast<std::size_t>(l.firstPlan + source.state)];
+  if (plan.triggeredBegin == plan.triggeredEnd) return;
   // States are matched by name: a state shares its name's entry with the first state of that name.
-  const int sourceName = stateNames_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(source.state)];
-  for (const Resolved& t : transitions_[static_cast<std::size_t>(layer)].triggered) {
-    if (t.from != -1 && t.from != sourceName) continue;
-    if (t.to < 0) continue;
+  const int sourceName = plan.name;
+  const auto& triggered = transitions_[static_cast<std::size_t>(layer)].triggered;
+  for (int k = plan.triggeredBegin; k < plan.triggeredEnd; ++k) {
+    const Resolved& t = triggered[static_cast<std::size_t>(triggeredFrom_[static_cast<std::size_t>(k)])];
     if (t.needsTrigger && (t.trigger < 0 || parameters_[static_cast<std::size_t>(t.trigger)].value == 0))
       continue;
     // A condition from any state does not restart the state it leads to while it keeps holding.
@@ -208,8 +246,11 @@ void Animator::TakeTransitions_(int layer) {
     bool holds = true;
     for (const auto& condition : t.conditions) holds = holds && Holds_(condition);
     if (!holds) continue;
-    if (t.needsTrigger)
+    if (t.needsTrigger) {
       parameters_[static_cast<std::size_t>(t.trigger)].value = 0;  // used up by its transition
+      ++parameterWrites_;
+    }
+    l.lookedInVain = false;
     Start_(layer, t.to, 0, t.duration);
     return;
   }
@@ -280,14 +321,15 @@ void Animator::Advance(float deltaTime) {
     TakeTransitions_(i);
     Layer& l = layers_[static_cast<std::size_t>(i)];
     if (l.current.state < 0) continue;
-    const auto& states = settings_.layers[static_cast<std::size_t>(i)].states;
+    const StatePlan& current = plans_[static_cast<std::size_t>(l.firstPlan + l.current.state)];
     const float from = l.current.time;
-    l.current.time += deltaTime * speed_ * states[static_cast<std::size_t>(l.current.state)].speed;
-    CollectEvents_(i, l.current.state, from, l.current.time);
+    l.current.time += deltaTime * speed_ * current.speed;
+    if (current.hasEvents) CollectEvents_(i, l.current.state, from, l.current.time);
     if (l.next) {
+      const StatePlan& next = plans_[static_cast<std::size_t>(l.firstPlan + l.next->state)];
       const float nextFrom = l.next->time;
-      l.next->time += deltaTime * speed_ * states[static_cast<std::size_t>(l.next->state)].speed;
-      CollectEvents_(i, l.next->state, nextFrom, l.next->time);
+      l.next->time += deltaTime * speed_ * next.speed;
+      if (next.hasEvents) CollectEvents_(i, l.next->state, nextFrom, l.next->time);
       l.fadeElapsed += deltaTime;
       if (l.fadeElapsed >= l.fadeDuration) {
         l.current = *l.next;
@@ -296,12 +338,11 @@ void Animator::Advance(float deltaTime) {
       continue;
     }
     // Transitions that wait for the state to play through once.
-    const auto& played = states[static_cast<std::size_t>(l.current.state)];
+    if (!l.hasPlayedOnce) continue;
     const float normalized =
-        played.length > 0 ? l.current.time / played.length : (l.current.time > 0 ? 1.0f : 0.0f);
+        current.length > 0 ? l.current.time / current.length : (l.current.time > 0 ? 1.0f : 0.0f);
     if (normalized < 1) continue;
-    const int playedName =
-        stateNames_[static_cast<std::size_t>(i)][static_cast<std::size_t>(l.current.state)];
+    const int playedName = current.name;
     for (const Resolved& t : transitions_[static_cast<std::size_t>(i)].playedOnce) {
       if (t.from != playedName || t.to < 0) continue;
       Start_(i, t.to, 0, t.duration);

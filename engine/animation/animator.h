@@ -1,6 +1,7 @@
 #pragma once
 // Animator as data: named states per layer with lengths, parameters and a transition table, advanced by the
 // frame's delta. Nothing is drawn; the game reads the current state, its tag and its normalized time.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -164,6 +165,13 @@ class Animator : public Component {
     std::optional<Playing> next;
     float fadeDuration = 0;
     float fadeElapsed = 0;
+    int firstPlan = 0;  // its states' plans start here in plans_
+    bool hasPlayedOnce = false;
+    // The triggered transitions depend only on the state they leave and the parameters: once a look finds
+    // none to take, the next look finds none either while both stay as they were.
+    bool lookedInVain = false;
+    int lookedFrom = -1;
+    std::uint64_t lookedAtParameters = 0;
   };
   struct Parameter {
     AnimatorParameterType type;
@@ -188,6 +196,16 @@ class Animator : public Component {
     std::vector<Resolved> triggered;   // with a trigger or conditions, in the settings' order
     std::vector<Resolved> playedOnce;  // likewise
   };
+  // What a frame reads of a state, for all layers side by side: the settings themselves lie scattered.
+  struct StatePlan {
+    float length = 0;
+    float speed = 1;
+    int name = 0;  // the first state of the same name
+    bool hasEvents = false;
+    int triggeredBegin = 0;  // its part of triggeredFrom_: the triggered transitions that may leave it
+    int triggeredEnd = 0;
+  };
+  void Plan_();
   int StateIndex_(int layer, const std::string& state) const;
   void Resolve_();
   int FindLayer_(const std::string& state, int layer) const;
@@ -202,9 +220,13 @@ class Animator : public Component {
   AnimatorSettings settings_;
   std::vector<Layer> layers_;
   std::vector<Parameter> parameters_;
+  std::uint64_t parameterWrites_ = 0;  // counts every write of a parameter
   std::map<std::string, int> parameterIndex_;
   std::vector<LayerTransitions> transitions_;
   std::vector<std::vector<int>> stateNames_;  // per layer and state: the first state of the same name
+  std::vector<StatePlan> plans_;
+  std::vector<int> firstPlan_;      // per layer
+  std::vector<int> triggeredFrom_;  // indices into a layer's triggered list, in its order
   std::vector<AnimationClipInfo> clips_;
   std::vector<AnimationEvent> firedEvents_;
   float speed_ = 1;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -339,4 +341,103 @@ TEST(AnimatorEvents, AnEventAtAPlayedClipsEndFiresWhenAFrameLandsOnIt) {
   animator.Advance(1.0f);
   animator.Advance(0.5f);
   EXPECT_EQ(Names(animator.TakeFiredEvents()), std::vector<std::string>{"Done"}) << "a state that stays";
+}
+
+// Each layer reads its own states: their speeds, lengths and events, and the transitions that may leave the
+// state it is in, also while it blends into another.
+TEST(Animator, EachLayerAdvancesByItsOwnStatesAndTransitions) {
+  Engine::AnimatorSettings s;
+  s.layers = {
+      {.name = "Body",
+       .states = {{.name = "Walk", .length = 1, .speed = 2},
+                  {.name = "Sit", .length = 2, .events = {{.time = 0.5f, .functionName = "Settle"}}}}},
+      {.name = "Tail",
+       .states = {{.name = "Still", .length = 1},
+                  {.name = "Wag",
+                   .length = 0.5f,
+                   .speed = 0.5f,
+                   .events = {{.time = 0.1f, .functionName = "Swish"}}},
+                  {.name = "Curl", .length = 1, .speed = 2}}}};
+  s.transitions = {{.layer = 0, .from = "Walk", .to = "Sit"},
+                   {.layer = 1, .trigger = "Wag", .to = "Wag"},
+                   {.layer = 1, .from = "Wag", .trigger = "Curl", .to = "Curl", .duration = 0.5f}};
+  s.parameters = {{.name = "Wag"}, {.name = "Curl"}};
+  struct Step {
+    const char* trigger;
+    float delta;
+    const char* body;
+    float bodyTime;
+    const char* tail;
+    float tailTime;
+    bool blending;
+    std::vector<std::string> fired;
+  };
+  const Step steps[] = {
+      {"", 0.25f, "Walk", 0.5f, "Still", 0.25f, false, {}},
+      {"", 0.25f, "Sit", 0, "Still", 0.5f, false, {}},  // played through
+      {"Wag", 0.4f, "Sit", 0.2f, "Wag", 0.4f, false, {"Swish"}},
+      {"", 0.2f, "Sit", 0.3f, "Wag", 0.6f, false, {"Settle"}},
+      {"Curl", 0.25f, "Sit", 0.425f, "Wag", 0.85f, true, {}},
+      {"", 0.25f, "Sit", 0.55f, "Curl", 1, false, {}},
+      {"Wag", 0.4f, "Sit", 0.75f, "Wag", 0.4f, false, {"Swish"}},
+  };
+  Animator animator(s);
+  for (const Step& step : steps) {
+    if (*step.trigger != '\0') animator.SetTrigger(step.trigger);
+    animator.Advance(step.delta);
+    const auto body = animator.GetCurrentAnimatorStateInfo(0);
+    const auto tail = animator.GetCurrentAnimatorStateInfo(1);
+    EXPECT_EQ(body.name, step.body) << step.tailTime;
+    EXPECT_FLOAT_EQ(body.normalizedTime, step.bodyTime) << step.tailTime;
+    EXPECT_EQ(tail.name, step.tail) << step.bodyTime;
+    EXPECT_FLOAT_EQ(tail.normalizedTime, step.tailTime) << step.bodyTime;
+    EXPECT_EQ(animator.IsInTransition(1), step.blending) << step.bodyTime;
+    EXPECT_EQ(Names(animator.TakeFiredEvents()), step.fired) << step.bodyTime;
+  }
+}
+
+// A layer that found no transition to take looks again as soon as the state it would leave or a parameter
+// changes, whichever way that comes.
+TEST(Animator, ALayerLooksForItsTransitionsAgainOnceItsStateOrAParameterChanges) {
+  Engine::AnimatorSettings s;
+  s.layers = {{.states = {{.name = "Idle", .length = 1, .loop = true},
+                          {.name = "Sit", .length = 1, .loop = true},
+                          {.name = "Run", .length = 1, .loop = true}}},
+              {.states = {{.name = "Still", .length = 1, .loop = true}, {.name = "Wag", .length = 1}}}};
+  s.parameters = {{.name = "Speed", .type = AnimatorParameterType::Float}, {.name = "Go"}, {.name = "Tail"}};
+  s.transitions = {
+      {.from = "Sit", .to = "Run", .conditions = {{"Speed", Engine::AnimatorConditionMode::Greater, 1}}},
+      {.from = "Idle", .trigger = "Go", .to = "Sit"},
+      {.layer = 1, .from = "Still", .trigger = "Tail", .to = "Wag"}};
+  Animator animator(s);
+  auto state = [&] { return animator.GetCurrentAnimatorStateInfo(0).name; };
+  const std::vector<std::pair<std::function<void()>, std::string>> steps{
+      {[] {}, "Idle"},
+      {[&] { animator.SetFloat("Speed", 2); }, "Idle"},
+      {[] {}, "Idle"},
+      {[&] { animator.Play("Sit"); }, "Run"},  // no parameter written since the last look
+      {[&] { animator.Play("Idle"); }, "Idle"},
+      {[&] { animator.SetTrigger("Go"); }, "Sit"},
+      {[] {}, "Run"},
+      {[&] {
+         animator.SetFloat("Speed", 0);
+         animator.Play("Sit");
+       },
+       "Sit"},
+      {[&] { animator.SetFloat("Speed", 2); }, "Run"},
+      {[&] {
+         animator.SetFloat("Speed", 0);
+         animator.CrossFade("Idle", 1);
+       },
+       "Run"},                                        // blending into Idle
+      {[&] { animator.SetTrigger("Go"); }, "Sit"},    // leaves Idle, the state blended into
+      {[&] { animator.SetTrigger("Tail"); }, "Sit"},  // written for the other layer
+      {[&] { animator.SetFloat("Speed", 2); }, "Run"},
+      {[&] { animator.Rebind(); }, "Idle"},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i].first();
+    animator.Advance(0.1f);
+    EXPECT_EQ(state(), steps[i].second) << i;
+  }
 }
