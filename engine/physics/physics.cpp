@@ -14,22 +14,19 @@ namespace Engine {
 
 GameObject& RaycastHit::GetGameObject() const { return collider->GetGameObject(); }
 
-namespace {
-
 // An axis-aligned box around a volume, grown a little so that rounding never keeps a touching pair apart:
-// it only picks the pairs worth the exact test.
-struct Bounds {
+// it only picks the pairs worth the exact test. Outside the anonymous namespace, since the pass's scratch
+// lists (a member of Physics) hold it.
+struct PhysicsBounds {
   Vector3 min;
   Vector3 max;
   bool finite = true;
 };
 
-}  // namespace
-
 struct Physics::Scratch {
   struct Entry {
     WorldVolume shape;
-    Bounds bounds;
+    PhysicsBounds bounds;
   };
   std::vector<Collider*> live;
   std::vector<Pair> now, entered, exited;
@@ -112,18 +109,18 @@ void Physics::PairAll_(const std::vector<Collider*>& live, std::vector<Pair>& ou
 
 namespace {
 
-Bounds Around(Vector3 low, Vector3 high) {
+PhysicsBounds Around(Vector3 low, Vector3 high) {
   const float reach = std::max({std::fabs(low.x), std::fabs(low.y), std::fabs(low.z), std::fabs(high.x),
                                 std::fabs(high.y), std::fabs(high.z)});
   const float margin = 1e-3f * (1.0f + reach);
-  Bounds b{{low.x - margin, low.y - margin, low.z - margin},
-           {high.x + margin, high.y + margin, high.z + margin}};
+  PhysicsBounds b{{low.x - margin, low.y - margin, low.z - margin},
+                  {high.x + margin, high.y + margin, high.z + margin}};
   b.finite = std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.min.z) &&
              std::isfinite(b.max.x) && std::isfinite(b.max.y) && std::isfinite(b.max.z);
   return b;
 }
 
-Bounds BoundsOf(const OrientedBox& box) {
+PhysicsBounds BoundsOf(const OrientedBox& box) {
   const float half[3] = {box.halfExtents.x, box.halfExtents.y, box.halfExtents.z};
   Vector3 reach;
   for (std::size_t i = 0; i < 3; ++i) {
@@ -133,12 +130,12 @@ Bounds BoundsOf(const OrientedBox& box) {
   return Around(box.center - reach, box.center + reach);
 }
 
-Bounds BoundsOf(const Sphere& sphere) {
+PhysicsBounds BoundsOf(const Sphere& sphere) {
   const float r = std::fabs(sphere.radius);
   return Around(sphere.center - Vector3(r, r, r), sphere.center + Vector3(r, r, r));
 }
 
-Bounds BoundsOf(const Capsule& capsule) {
+PhysicsBounds BoundsOf(const Capsule& capsule) {
   const float r = std::fabs(capsule.radius);
   const Vector3 low(std::min(capsule.a.x, capsule.b.x), std::min(capsule.a.y, capsule.b.y),
                     std::min(capsule.a.z, capsule.b.z));
@@ -147,7 +144,7 @@ Bounds BoundsOf(const Capsule& capsule) {
   return Around(low - Vector3(r, r, r), high + Vector3(r, r, r));
 }
 
-bool Apart(const Bounds& a, const Bounds& b) {
+bool Apart(const PhysicsBounds& a, const PhysicsBounds& b) {
   return a.max.y < b.min.y || b.max.y < a.min.y || a.max.z < b.min.z || b.max.z < a.min.z;
 }
 
@@ -162,7 +159,7 @@ void Physics::Sweep_(const std::vector<Collider*>& live, std::vector<Pair>& out)
   unbounded.clear();
   for (std::size_t i = 0; i < live.size(); ++i) {
     WorldVolume shape = live[i]->WorldShape();
-    const Bounds bounds = std::visit([](const auto& volume) { return BoundsOf(volume); }, shape);
+    const PhysicsBounds bounds = std::visit([](const auto& volume) { return BoundsOf(volume); }, shape);
     entries.push_back({std::move(shape), bounds});
     (bounds.finite ? sorted : unbounded).push_back(i);
   }
@@ -181,7 +178,7 @@ void Physics::Sweep_(const std::vector<Collider*>& live, std::vector<Pair>& out)
   auto& open = scratch_->open;  // bounds still reaching the sweep's position along x
   open.clear();
   for (std::size_t k : sorted) {
-    const Bounds& b = entries[k].bounds;
+    const PhysicsBounds& b = entries[k].bounds;
     std::erase_if(open, [&](std::size_t a) { return entries[a].bounds.max.x < b.min.x; });
     for (std::size_t a : open) {
       if (!Apart(entries[a].bounds, b)) test(a, k);
