@@ -7,8 +7,10 @@
 namespace CatGame {
 namespace {
 
-// libcurl's transport made at its first use: the library, loading on a thread of its own, is waited for
-// only then.
+// libcurl's transport made at its first use, not with the lock-step one: the library loads on a thread of
+// its own while the runner loads the first scene, whose first request comes a few milliseconds into that
+// load. Made at once, the transport would have the runner wait for the library before the scene's load
+// instead of beside it; Runner::Start's own wait for the library comes after the load.
 class CurlInner final : public LockstepHttpTransport::Inner {
  public:
   void Post(Engine::HttpRequest request, Engine::HttpCompletion done) override {

@@ -156,6 +156,13 @@ Prepared Prepare(const GameServerOptions& options) {
   return prepared;
 }
 
+// The store's and the sessions' tables with the store's migrations: run at every start, and on a new file
+// before it takes its name, so that a first start finds them made.
+void CreateTables(SqliteDatabase& db) {
+  PlayerStore::CreateSchema(db);
+  Sessions::CreateSchema(db);
+}
+
 }  // namespace
 
 struct GameServer::Impl {
@@ -164,7 +171,7 @@ struct GameServer::Impl {
     Connection(const std::string& path, SqliteDatabase::Role role, std::shared_ptr<const ServerData> data,
                std::shared_ptr<TokenChanges> tokenChanges)
         // A new file is made whole aside: fewer flushes than a switch to WAL in place.
-        : db(path, role, SqliteDatabase::NewFile::Aside),
+        : db(path, role, SqliteDatabase::NewFile::Aside, CreateTables),
           store(db, std::move(data)),
           sessions(db, std::move(tokenChanges)) {}
     SqliteDatabase db;
@@ -245,17 +252,16 @@ struct GameServer::Impl {
   const bool separateReaders;
   IdleReaders idleReaders;
 
-  // With the data folder read and the paths set up already, or doing both.
-  explicit Impl(GameServerOptions o, std::optional<Prepared> prepared = std::nullopt)
+  // With the data folder read and the paths set up already, or doing both; tablesMade when the file was
+  // just made with CreateTables.
+  explicit Impl(GameServerOptions o, std::optional<Prepared> prepared = std::nullopt, bool tablesMade = false)
       : options(std::move(o)),
         data(prepared ? prepared->data : LoadData(options)),
         writer(options.databasePath, SqliteDatabase::Role::Writer, data, tokenChanges),
         separateReaders(options.databasePath != ":memory:") {
-    // The schema and its migrations in one transaction, not a flush per statement.
-    writer.db.RunSchema([this] {
-      writer.store.CreateSchema();
-      writer.sessions.CreateSchema();
-    });
+    // The schema and its migrations in one transaction, not a flush per statement; a file just made with
+    // them needs neither (their parse is most of a start's work on this thread).
+    if (!tablesMade && !writer.db.MadeWithSchema()) writer.db.RunSchema([this] { CreateTables(writer.db); });
     if (!options.clock) options.clock = [] { return std::chrono::system_clock::now(); };
     if (!options.log)
       options.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
@@ -399,17 +405,19 @@ GameServer::GameServer(GameServerOptions options, LoadAside) : front_(std::make_
       // after the other.
       auto prepared = std::async(std::launch::async, [&options] { return Prepare(options); });
       std::exception_ptr databaseError;
+      bool tablesMade = false;
       if (options.databasePath != ":memory:") {
         try {
           SqliteDatabase made(options.databasePath, SqliteDatabase::Role::Writer,
-                              SqliteDatabase::NewFile::Aside);
+                              SqliteDatabase::NewFile::Aside, CreateTables);
+          tablesMade = made.MadeWithSchema();
         } catch (...) {
           databaseError = std::current_exception();
         }
       }
       Prepared ready = prepared.get();
       if (databaseError) std::rethrow_exception(databaseError);
-      impl_ = std::make_unique<Impl>(std::move(options), std::move(ready));
+      impl_ = std::make_unique<Impl>(std::move(options), std::move(ready), tablesMade);
       front_->loaded.set_value();
       // While the client makes its first request.
       impl_->OpenFirstReader();

@@ -745,6 +745,8 @@ struct HttpListener::Impl {
   ConnectionRegistry registry;
   std::unique_ptr<BoundedServer> http;
   std::thread acceptor;
+  // Set once the acceptor's listening has ended (also when it ended at once).
+  std::atomic<bool> acceptorEnded{false};
 
   void Serve(const httplib::Request& request, httplib::Response& response,
              const httplib::ContentReader& reader) {
@@ -816,9 +818,13 @@ int HttpListener::Start(const std::string& host, int port) {
   http->WidenBacklog();
   BoundedServer* raw = http.get();
   impl_->http = std::move(http);
-  impl_->acceptor = std::thread([raw] { raw->listen_after_bind(); });
-  // Stop() only reaches a server that is already listening.
-  while (!raw->is_running()) std::this_thread::yield();
+  impl_->acceptorEnded = false;
+  // The socket listens already: a client may connect at once, its connection is accepted when the thread
+  // runs. Start does not wait for that, Stop does.
+  impl_->acceptor = std::thread([raw, impl] {
+    raw->listen_after_bind();
+    impl->acceptorEnded = true;
+  });
   return bound;
 }
 
@@ -826,6 +832,8 @@ void HttpListener::Stop() {
   if (!impl_ || !impl_->http) return;
   impl_->registry.StopAll();
   impl_->http->StopIdleWatch();
+  // The library's stop reaches only a server that is listening.
+  while (!impl_->http->is_running() && !impl_->acceptorEnded) std::this_thread::yield();
   impl_->http->stop();
   if (impl_->acceptor.joinable()) impl_->acceptor.join();
   impl_->http.reset();

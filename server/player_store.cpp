@@ -158,7 +158,7 @@ bool Contains(const std::vector<int>& values, int value) {
 PlayerStore::PlayerStore(SqliteDatabase& db, std::shared_ptr<const ServerData> data)
     : db_(db), data_(std::move(data)) {}
 
-void PlayerStore::CreateSchema() { db_.Execute(kSchema); }
+void PlayerStore::CreateSchema(SqliteDatabase& db) { db.Execute(kSchema); }
 
 int PlayerStore::Column_(std::int64_t player, const char* column) {
   auto& text = columnReads_[column];

@@ -90,7 +90,8 @@ class PlayerStore {
   PlayerStore(SqliteDatabase& db, std::shared_ptr<const ServerData> data);
 
   // Creates the tables when they are missing.
-  void CreateSchema();
+  void CreateSchema() { CreateSchema(db_); }
+  static void CreateSchema(SqliteDatabase& db);
 
   // Account.
   std::optional<std::int64_t> FindPlayerByDevice(const std::string& deviceId);

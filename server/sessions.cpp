@@ -70,8 +70,8 @@ void Sessions::AfterCommit() {
   if (before == knownSinceChanges_) knownSinceChanges_ = before + 1;
 }
 
-void Sessions::CreateSchema() {
-  db_.Execute(
+void Sessions::CreateSchema(SqliteDatabase& db) {
+  db.Execute(
       "CREATE TABLE IF NOT EXISTS sessions (seq INTEGER PRIMARY KEY AUTOINCREMENT, token_hash TEXT NOT NULL "
       "UNIQUE, "
       "player_id INTEGER NOT NULL);"

@@ -24,7 +24,8 @@ class Sessions {
                     std::shared_ptr<TokenChanges> changes = std::make_shared<TokenChanges>(0));
 
   // Creates the table when it is missing.
-  void CreateSchema();
+  void CreateSchema() { CreateSchema(db_); }
+  static void CreateSchema(SqliteDatabase& db);
   // A fresh token for the player; the player's oldest tokens beyond the few kept stop working.
   std::string Issue(std::int64_t player);
   // The player a token belongs to, if any.

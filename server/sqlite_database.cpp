@@ -104,11 +104,13 @@ std::string FolderOf(const std::string& file) {
 
 }  // namespace
 
-SqliteDatabase::SqliteDatabase(const std::string& path, Role role, NewFile newFile) : role_(role) {
+SqliteDatabase::SqliteDatabase(const std::string& path, Role role, NewFile newFile,
+                               const NewFileSchema& newFileSchema)
+    : role_(role) {
   struct stat info {};
   if (role == Role::Writer && newFile == NewFile::Aside && path != ":memory:" &&
       ::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
-    MakeAside_(path);
+    MakeAside_(path, newFileSchema);
   }
   Open_(path, path, false);
 }
@@ -149,11 +151,16 @@ void SqliteDatabase::Open_(const std::string& file, const std::string& path, boo
   }
 }
 
-void SqliteDatabase::MakeAside_(const std::string& path) {
+void SqliteDatabase::MakeAside_(const std::string& path, const NewFileSchema& schema) {
   const std::string aside = path + ".new";
   RemoveWithCompanions(aside);  // left by a start that ended before its rename
   try {
     Open_(aside, path, true);
+    if (schema) {
+      Transaction tables(*this);
+      schema(*this);
+      tables.Commit();
+    }
     // The last connection to close folds the log into the file.
     Close_();
     if (::access((aside + "-wal").c_str(), F_OK) == 0)
@@ -171,6 +178,7 @@ void SqliteDatabase::MakeAside_(const std::string& path) {
     const int error = errno;
     if (moved == 0) {
       Sync(FolderOf(path), O_RDONLY | O_DIRECTORY, path);
+      madeWithSchema_ = static_cast<bool>(schema);
     } else if (error == EEXIST) {
       RemoveWithCompanions(aside);  // another start made the file meanwhile: that one is opened
     } else {

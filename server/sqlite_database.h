@@ -64,10 +64,13 @@ class SqliteDatabase {
   // switched to WAL with syncing off, flushed once and renamed into place. Aside, a start that ends midway
   // leaves only the temporary (replaced at the next start), never a half-made file under the real name.
   enum class NewFile { InPlace, Aside };
+  // Statements run in one transaction on a file made aside, before its flush: the file takes its name with
+  // its tables, so the first RunSchema of the same statements finds them and writes nothing.
+  using NewFileSchema = std::function<void(SqliteDatabase&)>;
   // A writer opens (creating if needed) the file in WAL mode, synced on every commit; ":memory:" is
   // accepted for tests. A reader opens an existing file the writer has set up, and only reads.
   explicit SqliteDatabase(const std::string& path, Role role = Role::Writer,
-                          NewFile newFile = NewFile::InPlace);
+                          NewFile newFile = NewFile::InPlace, const NewFileSchema& newFileSchema = {});
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
   ~SqliteDatabase();
@@ -86,6 +89,9 @@ class SqliteDatabase {
   std::uint64_t Rollbacks() const { return rollbacks_; }
   int Changes() const;
   bool IsReader() const { return role_ == Role::Reader; }
+  // Whether this writer made the file aside with its schema: a RunSchema of the same statements would
+  // change nothing.
+  bool MadeWithSchema() const { return madeWithSchema_; }
 
   // Throws std::runtime_error with SQLite's message when code is an error.
   void Check(int code, const char* what) const;
@@ -95,7 +101,7 @@ class SqliteDatabase {
   void Release_(sqlite3_stmt* stmt, bool* inUse);
   // Opens file, named path in errors; unsynced leaves every commit's sync out.
   void Open_(const std::string& file, const std::string& path, bool unsynced);
-  void MakeAside_(const std::string& path);
+  void MakeAside_(const std::string& path, const NewFileSchema& schema);
   void Close_();
 
   struct CachedStatement {
@@ -111,6 +117,7 @@ class SqliteDatabase {
   friend class Transaction;
   sqlite3* db_ = nullptr;
   Role role_;
+  bool madeWithSchema_ = false;
   std::uint64_t rollbacks_ = 0;
   std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> cache_;
 };

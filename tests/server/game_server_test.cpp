@@ -356,6 +356,28 @@ TEST_F(GameServerTest, StartsOnAFreePortAndStopsTwice) {
   EXPECT_EQ(Post("GetPlayerID", R"({"DeviceID":"x"})").status, 200);
 }
 
+// A first start on a new file finds its tables made with the file, written by the one flush that makes
+// it: loaded either way, the server writes no log before the first change, and the first change works.
+TEST_F(GameServerTest, AFirstStartWritesNoLogBeforeTheFirstChange) {
+  for (const bool aside : {false, true}) {
+    SCOPED_TRACE(aside ? "loaded aside" : "loaded at once");
+    StopServer();
+    RemoveDatabase();
+    server_ = aside
+                  ? std::make_unique<LocalServer::GameServer>(Options(), LocalServer::GameServer::LoadAside{})
+                  : std::make_unique<LocalServer::GameServer>(Options());
+    port_ = server_->Start(0);
+    server_->WaitReady();
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
+    EXPECT_EQ(Post("GetPlayerID", R"({"DeviceID":"device-1"})").status, 200);
+    std::error_code error;
+    const auto logBytes = std::filesystem::file_size(dbPath_ + "-wal", error);
+    EXPECT_EQ(error ? 0 : logBytes, 0u);
+    Account account = CreateAccount();
+    EXPECT_GT(Credits(*this, account), 0);
+  }
+}
+
 // Loaded aside, the server listens before its database is ready: a request that comes meanwhile waits for
 // it and gets its answer. A start that breaks there is reported by WaitReady, and requests get 500.
 TEST_F(GameServerTest, LoadedAsideItListensFirstAndAnswersOnceItsDatabaseIsReady) {

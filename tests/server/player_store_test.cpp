@@ -582,4 +582,61 @@ TEST(SqliteDatabaseTest, ANewFileTakesItsNameOnlyWhenItIsWhole) {
   fs::remove_all(folder);
 }
 
+// Given its schema, a file made aside takes its name with its tables (and says so), and a RunSchema of the
+// same statements finds them and writes nothing: no log before the first change. An existing file is left
+// to RunSchema; a schema that breaks leaves nothing under the name.
+TEST(SqliteDatabaseTest, ANewFileMadeAsideTakesItsNameWithItsSchema) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("catgame-sqlite-schema-" + std::to_string(getpid()));
+  const std::string path = (folder / "server.db").string();
+  enum class Before { Nothing, Existing, Breaks };
+  struct Case {
+    const char* name;
+    Before before;
+    int schemaRunsAside;
+  };
+  auto logBytes = [&] {
+    std::error_code error;
+    const auto size = fs::file_size(path + "-wal", error);
+    return error ? 0 : size;
+  };
+  for (const Case& c : {Case{"new file", Before::Nothing, 1}, Case{"existing file", Before::Existing, 0},
+                        Case{"schema that breaks", Before::Breaks, 1}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    if (c.before == Before::Existing) SqliteDatabase(path).Execute("CREATE TABLE a (v INTEGER)");
+    int runs = 0;
+    auto schema = [&](SqliteDatabase& db) {
+      ++runs;
+      db.Execute("CREATE TABLE IF NOT EXISTS a (v INTEGER); CREATE TABLE IF NOT EXISTS b (v INTEGER)");
+      if (c.before == Before::Breaks) throw std::runtime_error("schema broke");
+    };
+    if (c.before == Before::Breaks) {
+      EXPECT_THROW(SqliteDatabase(path, SqliteDatabase::Role::Writer, SqliteDatabase::NewFile::Aside, schema),
+                   std::runtime_error);
+      EXPECT_EQ(runs, c.schemaRunsAside);
+      for (const char* suffix : {"", ".new", ".new-wal"}) EXPECT_FALSE(fs::exists(path + suffix)) << suffix;
+      continue;
+    }
+    SqliteDatabase db(path, SqliteDatabase::Role::Writer, SqliteDatabase::NewFile::Aside, schema);
+    EXPECT_EQ(runs, c.schemaRunsAside);
+    EXPECT_EQ(db.MadeWithSchema(), c.before == Before::Nothing);
+    auto tables = [&] {
+      auto stmt = db.Prepare("SELECT count(*) FROM sqlite_master WHERE name IN ('a', 'b')");
+      EXPECT_TRUE(stmt.Step());
+      return stmt.Int(0);
+    };
+    EXPECT_EQ(tables(), c.before == Before::Nothing ? 2 : 1);
+    db.RunSchema([&] { schema(db); });
+    EXPECT_EQ(tables(), 2);
+    if (c.before == Before::Nothing) {
+      EXPECT_EQ(logBytes(), 0u);
+    } else {
+      EXPECT_GT(logBytes(), 0u);  // the table it lacked
+    }
+  }
+  fs::remove_all(folder);
+}
+
 }  // namespace
