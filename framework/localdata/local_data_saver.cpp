@@ -12,6 +12,7 @@
 
 #include "engine/container/factory.h"
 #include "framework/exceptions.h"
+#include "framework/localdata/replacement_batch.h"
 #include "framework/logging/game_logger.h"
 
 namespace GameFramework {
@@ -83,6 +84,7 @@ void LocalDataSaver::CreateFile(const std::string& path) {
 
 void LocalDataSaver::DeleteFileIfExist() {
   CheckFilePath_();
+  AwaitReplacementsOf(filePath_);
   std::error_code error;
   fs::remove(filePath_, error);
   if (error) throw IOException("Can't delete " + filePath_ + ": " + error.message());
@@ -106,6 +108,7 @@ void LocalDataSaver::AppendLine(const std::string& text) {
 
 bool LocalDataSaver::WriteRecordLine(const std::string& text) {
   CheckFilePath_();
+  AwaitReplacementsOf(filePath_);
   try {
     ReplaceWithRecordLine_(text);
     return true;
