@@ -9,6 +9,7 @@
 #include "framework/files/csv_table_loader.h"
 #include "framework/files/int_parser.h"
 #include "framework/files/text_split.h"
+#include "framework/localdata/file_replacement.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/replacement_batch.h"
 #include "framework/logging/game_logger.h"

@@ -1,13 +1,7 @@
 #include "framework/localdata/replacement_batch.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <future>
@@ -145,48 +139,7 @@ RunningReplacements& Running() {
 
 thread_local ReplacementBatch* currentBatch = nullptr;
 
-std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
-
-// Writes the bytes whole to a new file; false with errno set on failure.
-bool WriteNewFile(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      const int reason = written < 0 ? errno : EIO;
-      ::close(fd);
-      errno = reason;
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return ::close(fd) == 0;
-}
-
 }  // namespace
-
-std::string ReplaceFileWhole(const std::string& path, const std::string& bytes) {
-  // This process's own temporary file beside the table.
-  const std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
-  errno = 0;
-  if (!WriteNewFile(temp, bytes)) {
-    const std::string reason = Reason(errno);
-    ::unlink(temp.c_str());
-    return "Can't write " + temp + ": " + reason;
-  }
-  // Renamed over the old file in one step: until then the old file stays whole.
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string reason = Reason(errno);
-    ::unlink(temp.c_str());
-    return "Can't replace " + path + ": " + reason;
-  }
-  return {};
-}
 
 ReplacementBatch::ReplacementBatch(End end) : end_(end) {
   if (currentBatch == nullptr) {

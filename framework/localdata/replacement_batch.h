@@ -13,13 +13,9 @@
 #include <cstdint>
 #include <string>
 
-namespace GameFramework {
+#include "framework/localdata/file_replacement.h"
 
-// Replaces the file with the bytes in one step: "<path>.<pid>.tmp" is written whole, then renamed over
-// the file, so until then the old file stays whole. Not forced to disk. On failure the temporary is
-// removed and the line to log is returned ("Can't write <temporary>: <reason>" or
-// "Can't replace <path>: <reason>"); on success an empty string.
-std::string ReplaceFileWhole(const std::string& path, const std::string& bytes);
+namespace GameFramework {
 
 // Waits for the replacements of the path still running on the writers (and for those started before
 // them), then logs their failures. Call before the file is read, written, moved, listed or deleted.
