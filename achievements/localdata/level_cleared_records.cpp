@@ -5,6 +5,7 @@
 #include "engine/container/factory.h"
 #include "framework/files/csv_table_loader.h"
 #include "framework/localdata/local_data_saver.h"
+#include "framework/localdata/replacement_batch.h"
 
 namespace GameLogic::AchievementSystem {
 
@@ -30,6 +31,7 @@ void LevelClearedRecordLocalCSVReaderBase<IReader>::SetFilePath(const std::strin
 
 template <class IReader>
 void LevelClearedRecordLocalCSVReaderBase<IReader>::Load() {
+  GameFramework::AwaitReplacementsOf(filePath_);
   std::error_code error;
   if (!std::filesystem::exists(filePath_, error))
     levelClearedRecordFileInitializer_->CreateInitialFile(filePath_);

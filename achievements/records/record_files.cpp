@@ -9,6 +9,7 @@
 #include "framework/files/csv_table_loader.h"
 #include "framework/files/int_parser.h"
 #include "framework/files/text_split.h"
+#include "framework/localdata/file_replacement.h"
 #include "framework/localdata/local_data_saver.h"
 #include "framework/localdata/replacement_batch.h"
 #include "framework/logging/game_logger.h"
@@ -119,6 +120,7 @@ void LogCannotAnalyzeRecordTable(const std::string& path, const std::exception& 
 
 template <class Table>
 std::shared_ptr<Table> LampRecordTableLoadingHandler<Table>::Load(const std::string& path) {
+  GameFramework::AwaitReplacementsOf(path);
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
     runtime_->GetConsole().Log(path);
@@ -141,6 +143,12 @@ std::shared_ptr<Table> LampRecordTableLoadingHandler<Table>::Load(const std::str
 
 template class LampRecordTableLoadingHandler<LampCountRecordTable>;
 template class LampRecordTableLoadingHandler<LampScoreRecordTable>;
+
+RecordTableSaver::~RecordTableSaver() {
+  // A replacement of the file still running ends with its saver.
+  if (localDataSaver_ && !localDataSaver_->FilePath().empty())
+    GameFramework::AwaitReplacementsOf(localDataSaver_->FilePath());
+}
 
 void RecordTableSaver::SetFilePath(const std::string& path) { localDataSaver_->SetFilePath(path); }
 
@@ -171,6 +179,7 @@ void RecordTableSaver::ReplaceFile_(const std::string& text) const {
     batch->Add(path, std::move(bytes));
     return;
   }
+  GameFramework::AwaitReplacementsOf(path);
   // The table stays in memory as the game knows it; the next save tries again.
   const std::string failure = GameFramework::ReplaceFileWhole(path, bytes);
   if (!failure.empty()) Logging::GameLogger::Log(Logging::LogLevelEnum::Error, failure);

@@ -120,11 +120,16 @@ class RecordTableSaver {
  public:
   explicit RecordTableSaver(std::shared_ptr<GameFramework::LocalDataSaver> localDataSaver)
       : localDataSaver_(std::move(localDataSaver)) {}
+  // Waits for a replacement of its file still running.
+  ~RecordTableSaver();
+  RecordTableSaver(const RecordTableSaver&) = delete;
+  RecordTableSaver& operator=(const RecordTableSaver&) = delete;
   // Keeps the path; its folder is made at once.
   void SetFilePath(const std::string& path);
   // Replaces the file in one step (a whole new file renamed over it), so a save cut short leaves the last
   // saved content. Not forced to disk: a spin saves four tables. Inside a ReplacementBatch the
-  // replacement is made beside the batch's others and is on disk when the batch closes.
+  // replacement is made beside the batch's others on a writer thread; outside one, once a replacement of
+  // the file still running has ended.
   void Save(std::shared_ptr<BaseRecordTable> table);
 
  private:

@@ -11,6 +11,7 @@
 #include "engine/container/factory.h"
 #include "framework/application_folders.h"
 #include "framework/exceptions.h"
+#include "framework/localdata/replacement_batch.h"
 
 namespace GameFramework {
 
@@ -67,6 +68,7 @@ std::vector<std::string> ReadAssetLines(const std::string& path, bool keepEmptyL
 }
 
 std::optional<std::string> MoveAsideIfNotAFile(const std::string& path) {
+  AwaitReplacementsOf(path);
   std::error_code error;
   const auto status = std::filesystem::symlink_status(path, error);
   if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return std::nullopt;
@@ -81,6 +83,7 @@ std::optional<std::string> MoveAsideIfNotAFile(const std::string& path) {
 }
 
 std::vector<std::string> ReadDiskLines(const std::string& path) {
+  AwaitReplacementsOf(path);
   std::error_code error;
   if (auto moved = MoveAsideIfNotAFile(path)) throw IOException(*moved);
   if (!std::filesystem::exists(path, error))

@@ -1,6 +1,7 @@
 #include "framework/kernel/kernel_initializer.h"
 
 #include "framework/kernel/scene_module.h"
+#include "framework/localdata/replacement_batch.h"
 
 namespace GameFramework {
 
@@ -39,6 +40,8 @@ void KernelInitializer::LoadModules() {
 
 void KernelInitializer::InitialKernel() {
   kernel_->Dispose();
+  // The released scene's table replacements end with it.
+  AwaitAllReplacements();
   sceneModuleManager_ = std::make_unique<SceneModuleManager>();
   injectModuleManager_ = std::make_unique<InjectModuleManager>();
   kernel_ = SceneKernel();

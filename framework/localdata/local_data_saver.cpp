@@ -12,6 +12,8 @@
 
 #include "engine/container/factory.h"
 #include "framework/exceptions.h"
+#include "framework/localdata/file_replacement.h"
+#include "framework/localdata/replacement_batch.h"
 #include "framework/logging/game_logger.h"
 
 namespace GameFramework {
@@ -83,6 +85,7 @@ void LocalDataSaver::CreateFile(const std::string& path) {
 
 void LocalDataSaver::DeleteFileIfExist() {
   CheckFilePath_();
+  AwaitReplacementsOf(filePath_);
   std::error_code error;
   fs::remove(filePath_, error);
   if (error) throw IOException("Can't delete " + filePath_ + ": " + error.message());
@@ -106,6 +109,7 @@ void LocalDataSaver::AppendLine(const std::string& text) {
 
 bool LocalDataSaver::WriteRecordLine(const std::string& text) {
   CheckFilePath_();
+  AwaitReplacementsOf(filePath_);
   try {
     ReplaceWithRecordLine_(text);
     return true;
@@ -125,24 +129,15 @@ void LocalDataSaver::ReplaceWithRecordLine_(const std::string& text) {
     fs::remove(temp, ignored);
     throw;
   }
-  std::error_code error;
-  fs::rename(temp, filePath_, error);
-  if (error) {
-    std::error_code ignored;  // the rename's failure is the one to report
-    fs::remove(temp, ignored);
-    throw IOException("Can't replace " + filePath_ + ": " + error.message());
-  }
+  if (const int error = RenameOver(temp, filePath_); error != 0)
+    throw IOException("Can't replace " + filePath_ + ": " + std::strerror(error));
 }
 
 void LocalDataSaver::WriteTemporary_(const std::string& tempPath, const std::string& bytes) {
-  std::FILE* file = std::fopen(tempPath.c_str(), "wb");
-  if (file == nullptr) throw IOException("Can't open " + tempPath + ": " + std::strerror(errno));
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  int savedErrno = errno;
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) throw IOException("Can't write " + tempPath + ": " + std::strerror(savedErrno));
+  const FileWriteFailure failure = WriteFileWhole(tempPath, bytes, FileSync::ToDisk);
+  if (failure.step == FileWriteFailure::Step::Open)
+    throw IOException("Can't open " + tempPath + ": " + std::strerror(failure.error));
+  if (failure) throw IOException("Can't write " + tempPath + ": " + std::strerror(failure.error));
 }
 
 void LocalDataSaver::CheckFilePath_() const {

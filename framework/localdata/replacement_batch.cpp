@@ -1,16 +1,13 @@
 #include "framework/localdata/replacement_batch.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <condition_variable>
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "framework/logging/game_logger.h"
 
@@ -73,83 +70,101 @@ WriterPool& Writers() {
   return pool;
 }
 
-thread_local ReplacementBatch* currentBatch = nullptr;
-
-std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
-
-// Writes the bytes whole to a new file; false with errno set on failure.
-bool WriteNewFile(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      const int reason = written < 0 ? errno : EIO;
-      ::close(fd);
-      errno = reason;
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
+// The replacements started on the writers and not yet waited for, in the order they were started. Whoever
+// waits takes them off in that order and logs their failures, so each is logged once and in turn.
+class RunningReplacements {
+ public:
+  // Starts the replacement once the path's running ones have ended; its running number.
+  std::uint64_t Start(std::string path, std::string bytes) {
+    // One temporary name per path and process: the earlier replacement ends before the next starts.
+    AwaitPath(path);
+    std::lock_guard lock(mutex_);
+    std::future<std::string> failure = Writers().Submit(path, std::move(bytes));
+    running_.push_back({std::move(path), std::move(failure), ++started_});
+    return started_;
   }
-  return ::close(fd) == 0;
+  // Waits for every replacement up to the running number and logs their failures.
+  void AwaitThrough(std::uint64_t number) {
+    std::unique_lock lock(mutex_);
+    Log_(TakeThrough_(lock, number));
+  }
+  void AwaitPath(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    std::uint64_t last = 0;
+    for (const Replacement& replacement : running_) {
+      if (replacement.path == path) last = replacement.number;
+    }
+    Log_(TakeThrough_(lock, last));
+  }
+  void AwaitAll() {
+    std::unique_lock lock(mutex_);
+    Log_(TakeThrough_(lock, started_));
+  }
+
+ private:
+  struct Replacement {
+    std::string path;
+    std::future<std::string> failure;
+    std::uint64_t number;
+  };
+
+  // Waits (the lock held, so that no other waiter passes them) for the replacements up to the number.
+  std::vector<std::string> TakeThrough_(std::unique_lock<std::mutex>& lock, std::uint64_t number) {
+    std::vector<std::string> failures;
+    while (!running_.empty() && running_.front().number <= number) {
+      std::string failure = running_.front().failure.get();
+      running_.pop_front();
+      if (!failure.empty()) failures.push_back(std::move(failure));
+    }
+    lock.unlock();
+    return failures;
+  }
+  // Logged with the lock released: a log sink may write a file of its own.
+  static void Log_(const std::vector<std::string>& failures) {
+    // The table stays in memory as the game knows it; the next save tries again.
+    for (const std::string& failure : failures)
+      Logging::GameLogger::Log(Logging::LogLevelEnum::Error, failure);
+  }
+
+  std::mutex mutex_;
+  std::deque<Replacement> running_;
+  std::uint64_t started_ = 0;
+};
+
+// Never destroyed: savers released late in the process's exit still ask it.
+RunningReplacements& Running() {
+  static auto* running = new RunningReplacements;
+  return *running;
 }
+
+thread_local ReplacementBatch* currentBatch = nullptr;
 
 }  // namespace
 
-std::string ReplaceFileWhole(const std::string& path, const std::string& bytes) {
-  // This process's own temporary file beside the table.
-  const std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
-  errno = 0;
-  if (!WriteNewFile(temp, bytes)) {
-    const std::string reason = Reason(errno);
-    ::unlink(temp.c_str());
-    return "Can't write " + temp + ": " + reason;
-  }
-  // Renamed over the old file in one step: until then the old file stays whole.
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string reason = Reason(errno);
-    ::unlink(temp.c_str());
-    return "Can't replace " + path + ": " + reason;
-  }
-  return {};
-}
-
-ReplacementBatch::ReplacementBatch() {
+ReplacementBatch::ReplacementBatch(End end) : end_(end) {
   if (currentBatch == nullptr) {
     currentBatch = this;
     outermost_ = true;
+    AwaitAllReplacements();
   }
 }
 
 ReplacementBatch::~ReplacementBatch() {
   if (!outermost_) return;
-  Wait();
+  if (end_ == End::WaitsForReplacements) Wait();
   currentBatch = nullptr;
 }
 
 ReplacementBatch* ReplacementBatch::Current() { return currentBatch; }
 
 void ReplacementBatch::Add(std::string path, std::string bytes) {
-  // One temporary name per path and process: the earlier replacement ends before the next starts.
-  for (Pending& earlier : pending_) {
-    if (earlier.path == path) earlier.failure.wait();
-  }
-  std::future<std::string> failure = Writers().Submit(path, std::move(bytes));
-  pending_.push_back({std::move(path), std::move(failure)});
+  last_ = Running().Start(std::move(path), std::move(bytes));
 }
 
-void ReplacementBatch::Wait() {
-  std::vector<Pending> pending = std::move(pending_);
-  pending_.clear();
-  for (Pending& replacement : pending) {
-    const std::string failure = replacement.failure.get();
-    // The table stays in memory as the game knows it; the next save tries again.
-    if (!failure.empty()) Logging::GameLogger::Log(Logging::LogLevelEnum::Error, failure);
-  }
-}
+void ReplacementBatch::Wait() { Running().AwaitThrough(last_); }
+
+void AwaitReplacementsOf(const std::string& path) { Running().AwaitPath(path); }
+
+void AwaitAllReplacements() { Running().AwaitAll(); }
 
 }  // namespace GameFramework

@@ -97,8 +97,9 @@ void BetState::TransmitToAnimationState_() {
   // The show starts before the transit: the next state's end-of-sets listener joins a playing set.
   dataSetter_->GenerateAwardGameData();
   {
-    // The spin's four lamp tables are written side by side, all on disk before the game goes on.
-    GameFramework::ReplacementBatch saves;
+    // The spin's four lamp tables are written side by side on the writer threads while the game goes on;
+    // every later touch of those files waits for them first.
+    GameFramework::ReplacementBatch saves(GameFramework::ReplacementBatch::End::LeavesReplacementsRunning);
     lampCountRecorder_->Record();
     lampScoreRecorder_->Record();
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,42 @@ TEST(RecordTables, SavesInABatchAreOnDiskWhenItClosesAndAFailedOneIsLoggedAndMad
   std::filesystem::remove(daily);
   tables.counts->Save();
   EXPECT_EQ(tables.File(kLampFiles[0]), kMark + kLampTitle + "\n0,0,0,0,0,0,0,0,0,0,0,0,0,2\n");
+}
+
+// A spin's saves left running, one of them failing (a folder where the daily counts go): the table's next
+// load, its next save and the end of its saver each log the failure first, once.
+TEST(RecordTables, ASpinsSavesLeftRunningEndBeforeTheTablesNextLoadOrSaveOrWithItsSaver) {
+  struct Case {
+    const char* name;
+    std::function<void(std::unique_ptr<FileTables>&)> touch;
+    int ownFailures;  // lines of the same text the touch logs itself
+  };
+  const std::vector<Case> cases = {
+      {"load", [](std::unique_ptr<FileTables>& tables) { tables->counts->Load(); }, 0},
+      {"save", [](std::unique_ptr<FileTables>& tables) { tables->counts->Save(); }, 1},
+      {"saver's end", [](std::unique_ptr<FileTables>& tables) { tables.reset(); }, 0},
+  };
+  for (const Case& c : cases) {
+    TestSupport::CapturedLog log;
+    auto tables = std::make_unique<FileTables>();
+    tables->Start();
+    const std::string daily = tables->dirs.Data(kLampFiles[0]);
+    std::filesystem::remove(daily);
+    std::filesystem::create_directories(daily);
+    const std::string failure = "Can't replace " + daily + ": Is a directory";
+    {
+      GameFramework::ReplacementBatch saves(GameFramework::ReplacementBatch::End::LeavesReplacementsRunning);
+      tables->counts->IncreaseCountsOfLamp(LampEnum::Cherry, 2);
+      tables->counts->Save();
+    }
+    EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, failure), 0) << c.name;
+    c.touch(tables);
+    EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, failure), 1 + c.ownFailures) << c.name;
+    if (tables) {
+      EXPECT_EQ(tables->File(kLampFiles[1]), kMark + kLampTitle + "\n0,0,0,0,0,0,0,0,0,0,0,0,0,2\n")
+          << c.name;
+    }
+  }
 }
 
 TEST(RecordTables, ScoresAndCountsHoldAtTheLargestInt) {

@@ -1,12 +1,20 @@
 #include "framework/localdata/replacement_batch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "framework/files/game_file_loader.h"
+#include "framework/kernel/kernel_initializer.h"
+#include "framework/localdata/local_data_saver.h"
 #include "support/captured_log.h"
 #include "support/test_folders.h"
 
@@ -70,4 +78,132 @@ TEST(ReplacementBatch, WaitLeavesTheBatchOpenForMore) {
   batch.Wait();
   EXPECT_EQ(TestSupport::TestFolders::Read(path), "2");
   EXPECT_EQ(ReplacementBatch::Current(), &batch);
+}
+
+namespace {
+
+using Batch = ReplacementBatch;
+constexpr Batch::End kLeavesRunning = Batch::End::LeavesReplacementsRunning;
+
+// Opens the file for reading; waits until the writer has it open for writing.
+std::string ReadFifo(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+}  // namespace
+
+TEST(ReplacementBatch,
+     AnEndThatLeavesTheReplacementsRunningReturnsBeforeTheyEndAndAwaitingThePathWaitsForThem) {
+  TestSupport::TestFolders dirs;
+  const std::string path = TestSupport::TestFolders::Write(dirs.Data("/Table.csv"), "old");
+  // The writer's temporary is a pipe: its replacement cannot end before this thread reads the pipe.
+  const std::string temp = path + "." + std::to_string(getpid()) + ".tmp";
+  ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0);
+  {
+    Batch saves(kLeavesRunning);
+    saves.Add(path, "new");
+  }
+  EXPECT_EQ(Batch::Current(), nullptr);
+  EXPECT_EQ(TestSupport::TestFolders::Read(path), "old");
+  EXPECT_EQ(ReadFifo(temp), "new");
+  AwaitReplacementsOf(path);  // the pipe renamed over the table
+  EXPECT_FALSE(fs::exists(temp));
+  EXPECT_TRUE(fs::is_fifo(path));
+}
+
+TEST(ReplacementBatch, ReadsAndLaterSavesAfterAnEndThatLeavesThemRunningSeeTheLastBytes) {
+  TestSupport::TestFolders dirs;
+  const std::string a = TestSupport::TestFolders::Write(dirs.Data("/AccountData/A.csv"), "old a");
+  const std::string b = dirs.Data("/AccountData/B.csv");
+  {
+    Batch saves(kLeavesRunning);
+    saves.Add(a, "first a\n");
+    saves.Add(b, "first b\n");
+    saves.Add(a, "second a\n");
+  }
+  EXPECT_EQ(ReadDiskLines(a), std::vector<std::string>{"second a"});
+  {
+    Batch saves(kLeavesRunning);
+    saves.Add(b, "second b\n");
+  }
+  {
+    Batch saves(kLeavesRunning);  // the next spin's
+    saves.Add(b, "third b\n");
+  }
+  EXPECT_EQ(ReadDiskLines(b), std::vector<std::string>{"third b"});
+  // No temporary is left once they are read.
+  EXPECT_EQ(NamesIn(dirs.Data("/AccountData")), (std::set<std::string>{"A.csv", "B.csv"}));
+}
+
+TEST(ReplacementBatch, ReleasingTheContainerLeavesEveryReplacementOnDisk) {
+  TestSupport::TestFolders dirs;
+  std::vector<std::string> paths;
+  {
+    Batch saves(kLeavesRunning);
+    for (const char* name : {"/A.csv", "/B.csv", "/C.csv", "/D.csv", "/E.csv", "/F.csv"}) {
+      paths.push_back(dirs.Data(name));
+      saves.Add(paths.back(), name);
+    }
+  }
+  KernelInitializer::GetInstance().InitialKernel();  // a scene released, or the game's stop
+  for (const std::string& path : paths)
+    EXPECT_EQ(TestSupport::TestFolders::Read(path), path.substr(path.rfind('/'))) << path;
+}
+
+// A replacement left running fails (a folder stands where the table goes); each later touch of the table
+// logs the failure first, once.
+TEST(ReplacementBatch, EveryLaterTouchOfTheFileLogsTheFailureOfOneLeftRunningOnce) {
+  struct Touch {
+    const char* name;
+    std::function<void(const std::string& path)> touch;
+    int ownFailures;  // lines of the same text the touch logs itself
+  };
+  const std::vector<Touch> touches = {
+      {"read", [](const std::string& path) { EXPECT_ANY_THROW(ReadDiskLines(path)); }, 0},
+      {"move aside", [](const std::string& path) { EXPECT_TRUE(MoveAsideIfNotAFile(path)); }, 0},
+      {"record write",
+       [](const std::string& path) {
+         LocalDataSaver saver;
+         saver.SetFilePath(path);
+         EXPECT_FALSE(saver.WriteRecordLine("line"));
+       },
+       1},
+      {"deletion",
+       [](const std::string& path) {
+         LocalDataSaver saver;
+         saver.SetFilePath(path);
+         saver.DeleteFileIfExist();
+       },
+       0},
+      {"next batch", [](const std::string&) { Batch next(kLeavesRunning); }, 0},
+      {"replacement in the same batch", {}, 0},
+      {"wait for all", [](const std::string&) { AwaitAllReplacements(); }, 0},
+      {"container release", [](const std::string&) { KernelInitializer::GetInstance().InitialKernel(); }, 0},
+  };
+  for (const Touch& touch : touches) {
+    TestSupport::TestFolders dirs;
+    TestSupport::CapturedLog log;
+    const std::string path = dirs.Data("/AccountData/Blocked.csv");
+    fs::create_directories(path);
+    const std::string failure = "Can't replace " + path + ": Is a directory";
+    {
+      Batch saves(kLeavesRunning);
+      saves.Add(path, "x");
+      if (!touch.touch) {
+        saves.Add(path, "y");
+        EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, failure), 1) << touch.name;
+      }
+    }
+    if (touch.touch) {
+      EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, failure), 0) << touch.name;
+      touch.touch(path);
+    }
+    EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, failure), 1 + touch.ownFailures) << touch.name;
+    AwaitAllReplacements();
+    EXPECT_EQ(log.Count(Logging::LogLevelEnum::Error, failure), 1 + touch.ownFailures + (touch.touch ? 0 : 1))
+        << touch.name;
+  }
 }
