@@ -1,7 +1,7 @@
 #include "server/sessions.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
+#include <openssl/sha.h>
 
 #include <random>
 #include <stdexcept>
@@ -34,16 +34,20 @@ std::string RandomToken() {
 }
 
 std::string Sha256Hex(const std::string& text) {
-  // Fetched once: an implicit fetch on every digest costs as much as the digest itself.
-  static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (sha256 == nullptr || EVP_Digest(text.data(), text.size(), digest, &length, sha256, nullptr) != 1) {
+  // The digest straight, on the stack: through EVP every digest makes, sets up and frees a context, which
+  // costs a short text's digest three times over. The same implementation runs underneath either way.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  SHA256_CTX context;
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  if (SHA256_Init(&context) != 1 || SHA256_Update(&context, text.data(), text.size()) != 1 ||
+      SHA256_Final(digest, &context) != 1) {
     throw std::runtime_error("sha-256 failed");
   }
+#pragma GCC diagnostic pop
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex(length * 2, '0');
-  for (unsigned int i = 0; i < length; ++i) {
+  std::string hex(2 * SHA256_DIGEST_LENGTH, '0');
+  for (int i = 0; i < SHA256_DIGEST_LENGTH; ++i) {
     hex[2 * i] = kDigits[digest[i] >> 4];
     hex[2 * i + 1] = kDigits[digest[i] & 0xf];
   }

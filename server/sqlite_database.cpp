@@ -195,6 +195,7 @@ void SqliteDatabase::MakeAside_(const std::string& path, const NewFileSchema& sc
 void SqliteDatabase::Close_() {
   for (auto& [text, cached] : cache_) sqlite3_finalize(cached.stmt);
   cache_.clear();
+  recent_ = {};
   sqlite3_close(db_);
   db_ = nullptr;
 }
@@ -202,10 +203,17 @@ void SqliteDatabase::Close_() {
 SqliteDatabase::~SqliteDatabase() { Close_(); }
 
 Statement SqliteDatabase::Prepare(std::string_view sql) {
-  auto found = cache_.find(sql);
-  if (found != cache_.end() && !found->second.inUse) {
-    found->second.inUse = true;
-    return Statement(*this, found->second.stmt, &found->second.inUse);
+  RecentText& recent = recent_[(reinterpret_cast<std::uintptr_t>(sql.data()) >> 4) % kRecentTexts];
+  Cache::value_type* entry = nullptr;
+  if (recent.entry != nullptr && recent.data == sql.data() && recent.entry->first == sql) {
+    entry = recent.entry;
+  } else if (auto found = cache_.find(sql); found != cache_.end()) {
+    entry = &*found;
+    recent = {sql.data(), entry};
+  }
+  if (entry != nullptr && !entry->second.inUse) {
+    entry->second.inUse = true;
+    return Statement(*this, entry->second.stmt, &entry->second.inUse);
   }
   sqlite3_stmt* stmt = nullptr;
   Check(sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr), "prepare");
@@ -214,12 +222,13 @@ Statement SqliteDatabase::Prepare(std::string_view sql) {
     sqlite3_finalize(stmt);
     throw NeedsWriter{};
   }
-  if (found != cache_.end()) {
+  if (entry != nullptr) {
     // A second use of the same text while the first is open: finalized on release.
     return Statement(*this, stmt, nullptr);
   }
-  auto& cached = cache_.emplace(std::string(sql), CachedStatement{stmt, true}).first->second;
-  return Statement(*this, stmt, &cached.inUse);
+  entry = &*cache_.emplace(std::string(sql), CachedStatement{stmt, true}).first;
+  recent = {sql.data(), entry};
+  return Statement(*this, stmt, &entry->second.inUse);
 }
 
 void SqliteDatabase::Release_(sqlite3_stmt* stmt, bool* inUse) {

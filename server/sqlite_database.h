@@ -2,6 +2,7 @@
 // A small SQLite wrapper for the local server: one connection, prepared statements with bound
 // parameters only, and a scoped transaction. The server has one writing connection and any number of
 // reading ones on the same file.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -114,12 +115,23 @@ class SqliteDatabase {
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
 
+  using Cache = std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>>;
+  // The cache entry last found for a text at each of a few addresses: a call site passes its one text every
+  // time, so a lookup mostly compares that text with the entry's instead of hashing it. An entry is used only
+  // when its text is the one asked for, whatever the address.
+  struct RecentText {
+    const char* data = nullptr;
+    Cache::value_type* entry = nullptr;
+  };
+  static constexpr std::size_t kRecentTexts = 64;
+
   friend class Transaction;
   sqlite3* db_ = nullptr;
   Role role_;
   bool madeWithSchema_ = false;
   std::uint64_t rollbacks_ = 0;
-  std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> cache_;
+  Cache cache_;
+  std::array<RecentText, kRecentTexts> recent_{};
 };
 
 // BEGIN IMMEDIATE on a writer; on a reader a deferred BEGIN, whose first read takes the snapshot that the

@@ -164,5 +164,53 @@ std::uint64_t ReadUInt64(const nlohmann::ordered_json& value) { return ReadUInt6
 float ReadFloat(const nlohmann::json& value) { return ReadFloatOf(value); }
 float ReadFloat(const nlohmann::ordered_json& value) { return ReadFloatOf(value); }
 
+// Fills a FlatObject from the parser's events; false from any handler stops the parse.
+struct FlatObjectReader {
+  FlatObject& object;
+  int depth = 0;
+  nlohmann::json* value = nullptr;  // of the member whose name came last
+
+  template <class V>
+  bool Value(V&& v) {
+    if (value == nullptr) return false;  // a scalar text, not an object
+    *value = nlohmann::json(std::forward<V>(v));
+    value = nullptr;
+    return true;
+  }
+  bool null() { return Value(nullptr); }
+  bool boolean(bool v) { return Value(v); }
+  bool number_integer(nlohmann::json::number_integer_t v) { return Value(v); }
+  bool number_unsigned(nlohmann::json::number_unsigned_t v) { return Value(v); }
+  bool number_float(nlohmann::json::number_float_t v, const nlohmann::json::string_t&) { return Value(v); }
+  bool string(nlohmann::json::string_t& v) { return Value(std::move(v)); }
+  bool binary(nlohmann::json::binary_t&) { return false; }
+  bool start_object(std::size_t) { return depth++ == 0; }
+  bool end_object() {
+    --depth;
+    return true;
+  }
+  bool start_array(std::size_t) { return false; }
+  bool end_array() { return false; }
+  bool key(nlohmann::json::string_t& name) {
+    for (std::size_t i = 0; i < object.count_; ++i) {
+      if (object.members_[i].first == name) {
+        value = &object.members_[i].second;
+        return true;
+      }
+    }
+    if (object.count_ == FlatObject::kMaxMembers) return false;
+    auto& member = object.members_[object.count_++];
+    member.first = std::move(name);
+    value = &member.second;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) { return false; }
+};
+
+bool FlatObject::Parse(std::string_view text) {
+  FlatObjectReader reader{*this};
+  return nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
+}
+
 }  // namespace Json
 }  // namespace GameNetwork

@@ -155,6 +155,47 @@ void ExpectObject(const J& json) {
   if (!json.is_object()) ThrowWrongType("object", json);
 }
 
+// Field types read from one JSON value that holds no other: a record of only these reads its text through
+// FlatObject.
+template <class T>
+inline constexpr bool kIsScalarField =
+    std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::uint64_t> ||
+    std::is_same_v<T, float> || std::is_same_v<T, std::string> || std::is_enum_v<T>;
+
+// The members of an object text whose values are all scalars, read without building a document: each value
+// is kept as the document would hold it, and a repeated name keeps its last value, as in the document.
+// Parse is false for any other text (not valid JSON, not an object, a nested value, too many members):
+// such a text is then read through the document, which reports what is wrong with it.
+class FlatObject {
+ public:
+  bool Parse(std::string_view text);
+  // The member's value, nullptr when the object has none.
+  const nlohmann::json* Find(std::string_view name) const {
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (members_[i].first == name) return &members_[i].second;
+    }
+    return nullptr;
+  }
+
+ private:
+  static constexpr std::size_t kMaxMembers = 16;
+  friend struct FlatObjectReader;
+  std::pair<std::string, nlohmann::json> members_[kMaxMembers];
+  std::size_t count_ = 0;
+};
+
+// ReadMember for a member of a FlatObject.
+template <class T>
+void ReadFlatMember(const FlatObject& object, const char* name, T& field) {
+  const nlohmann::json* found = object.Find(name);
+  if (found == nullptr) return;
+  try {
+    Read(*found, field);
+  } catch (const RecordParseError& error) {
+    RethrowWithin(error, name);
+  }
+}
+
 }  // namespace GameNetwork::Json
 
 #define CATGAME_JSON_EXPAND_(x) x
@@ -202,6 +243,8 @@ void ExpectObject(const J& json) {
   text += "\"" #f "\":";              \
   ::GameNetwork::Json::Append(text, record.f);
 #define CATGAME_JSON_READ_FIELD_(f) ::GameNetwork::Json::ReadMember(json, #f, record.f);
+#define CATGAME_JSON_READ_FLAT_FIELD_(f) ::GameNetwork::Json::ReadFlatMember(flat, #f, record.f);
+#define CATGAME_JSON_SCALAR_FIELD_(f) &&::GameNetwork::Json::kIsScalarField<decltype(record.f)>
 
 // Reads a record from either JSON flavour, member by member.
 #define CATGAME_JSON_READ_BODY_(...)       \
@@ -228,6 +271,17 @@ void ExpectObject(const J& json) {
     return text;                                                                                            \
   }                                                                                                         \
   void FromJsonText(std::string_view text, Type& record) {                                                  \
+    if constexpr (true CATGAME_JSON_FOR_EACH_(CATGAME_JSON_SCALAR_FIELD_, __VA_ARGS__)) {                   \
+      ::GameNetwork::Json::FlatObject flat;                                                                 \
+      if (flat.Parse(text)) {                                                                               \
+        try {                                                                                               \
+          CATGAME_JSON_FOR_EACH_(CATGAME_JSON_READ_FLAT_FIELD_, __VA_ARGS__)                                \
+        } catch (const ::GameNetwork::RecordParseError& error) {                                            \
+          ::GameNetwork::Json::RethrowWithin(error, #Type);                                                 \
+        }                                                                                                   \
+        return;                                                                                             \
+      }                                                                                                     \
+    }                                                                                                       \
     const nlohmann::json json = ::GameNetwork::Json::ParseObject(text, #Type);                              \
     try {                                                                                                   \
       from_json(json, record);                                                                              \

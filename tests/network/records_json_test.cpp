@@ -28,8 +28,20 @@ struct SamplePackage : GameNetwork::Package<SamplePackage> {
 };
 CATGAME_RECORD(SamplePackage)
 
+// Only scalar fields: its text is read without a document.
+struct FlatPackage {
+  std::string Name;
+  int Count = 0;
+  std::uint64_t Big = 0;
+  float Angle = 0;
+  bool Flag = false;
+  Colour Tint = Colour::Red;
+};
+CATGAME_RECORD(FlatPackage)
+
 CATGAME_RECORD_FIELDS(Inner, A, B)
 CATGAME_RECORD_FIELDS(SamplePackage, Name, Count, Big, Angle, Flag, Tint, States, Inners, One)
+CATGAME_RECORD_FIELDS(FlatPackage, Name, Count, Big, Angle, Flag, Tint)
 
 }  // namespace JsonTest
 
@@ -149,6 +161,80 @@ TEST(RecordJson, RefusesTextThatIsNotJson) {
       EXPECT_EQ(std::string(error.Detail()).rfind("not valid JSON (", 0), 0u) << error.what();
     }
   }
+}
+
+// What reading the text through its document gives: the record's text, or the refusal's message.
+template <class Record>
+std::string ReadThroughDocument(const std::string& text) {
+  Record record;
+  try {
+    const nlohmann::json json = GameNetwork::Json::ParseObject(text, RecordName(&record));
+    try {
+      from_json(json, record);
+    } catch (const RecordParseError& error) {
+      GameNetwork::Json::RethrowWithin(error, RecordName(&record));
+    }
+  } catch (const RecordParseError& error) {
+    return std::string("refused: ") + error.what();
+  }
+  return ToJsonText(record);
+}
+
+template <class Record>
+std::string ReadAsRecord(const std::string& text) {
+  try {
+    return ToJsonText(ParseRecord<Record>(text));
+  } catch (const RecordParseError& error) {
+    return std::string("refused: ") + error.what();
+  }
+}
+
+TEST(RecordJson, AFlatRecordReadsEveryTextAsItsDocumentDoes) {
+  std::string many = "{";
+  for (int i = 0; i < 20; ++i) many += "\"M" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  many += R"("Count":7})";
+  const std::string texts[] = {
+      R"({"Name":"cat","Count":-7,"Big":18446744073709551615,"Angle":0.3,"Flag":true,"Tint":2})",
+      " { \"Count\" : 1 } \n",
+      "{}",
+      R"({"Count":1,"Count":2,"Name":"a","Name":null})",  // the last of a repeated name
+      R"({"Extra":1,"Other":"x","Count":3})",
+      R"({"Extra":[1,{"x":2}],"Count":4})",  // nested values of unknown members
+      R"({"Count":{"x":1},"Name":"a"})",
+      R"({"Name":"\u732b\n\"","N\u0061me":"b"})",
+      R"({"Count":3.0,"Angle":90,"Big":1e3,"Tint":1})",
+      R"({"Count":"4"})",
+      R"({"Count":null})",
+      R"({"Count":2147483648})",
+      R"({"Count":-2147483649})",
+      R"({"Count":1.5})",
+      R"({"Big":-1})",
+      R"({"Big":18446744073709551616})",
+      R"({"Angle":1e300})",
+      R"({"Flag":1,"Count":"x"})",  // the first refused field in field order
+      R"({"Name":5})",
+      R"({"Name":[]})",
+      many,
+      "[1]",
+      "null",
+      "5",
+      "\"text\"",
+      "",
+      "{",
+      R"({"Count":1}x)",
+      R"({"Count":1,})",
+      R"({"Count":01})",
+      "{\"Name\":\"\xff\"}",
+      "\xff",
+  };
+  for (const auto& text : texts) {
+    EXPECT_EQ(ReadAsRecord<JsonTest::FlatPackage>(text), ReadThroughDocument<JsonTest::FlatPackage>(text))
+        << text;
+  }
+  EXPECT_EQ(ReadAsRecord<JsonTest::FlatPackage>(R"({"Count":1,"Count":2,"Name":"a","Name":null})"),
+            R"({"Name":"","Count":2,"Big":0,"Angle":0.0,"Flag":false,"Tint":0})");
+  EXPECT_EQ(ReadAsRecord<JsonTest::FlatPackage>(many),
+            R"({"Name":"","Count":7,"Big":0,"Angle":0.0,"Flag":false,"Tint":0})");
 }
 
 TEST(RecordJson, WritesInvalidUtf8AsReplacementInsteadOfFailing) {

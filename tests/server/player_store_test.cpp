@@ -377,6 +377,27 @@ TEST_F(PlayerStoreTest, ApparelIsOwnedPerCatAndWornFromKnownPieces) {
   EXPECT_EQ(StatusOf([&] { store_.SetWorn(player_, 0, std::vector<int>(7, -1)); }), 400);
 }
 
+// Statements are kept by their text, whichever buffer holds it and whatever that buffer held before.
+TEST(SqliteDatabaseTest, AStatementIsFoundByItsTextWhereverTheTextLies) {
+  SqliteDatabase db(":memory:");
+  auto value = [&](std::string_view sql) {
+    auto stmt = db.Prepare(sql);
+    EXPECT_TRUE(stmt.Step()) << sql;
+    return stmt.Int(0);
+  };
+  std::string text = "SELECT 12";
+  EXPECT_EQ(value(text), 12);
+  EXPECT_EQ(value(std::string_view(text).substr(0, 8)), 1);  // a shorter text at the same address
+  text[7] = '3';                                             // the same buffer holds another text
+  EXPECT_EQ(value(text), 32);
+  EXPECT_EQ(value(std::string("SELECT 12")), 12);  // the first text from another buffer
+  EXPECT_EQ(value(text), 32);
+  auto open = db.Prepare(text);  // while it is open the same text gets a statement of its own
+  ASSERT_TRUE(open.Step());
+  EXPECT_EQ(value(text), 32);
+  EXPECT_EQ(open.Int(0), 32);
+}
+
 // The server is the only user of its file, and every answered change is on disk before the answer.
 TEST(SqliteDatabaseTest, CommitsAreSyncedAndAReaderSeesOnlyWhatWasCommitted) {
   auto path =
