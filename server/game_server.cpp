@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "network/records/protocol_headers.h"
+#include "server/database_tables.h"
 #include "server/http_listener.h"
 #include "server/path_table.h"
 #include "server/player_store.h"
@@ -156,13 +157,6 @@ Prepared Prepare(const GameServerOptions& options) {
   return prepared;
 }
 
-// The store's and the sessions' tables with the store's migrations: run at every start, and on a new file
-// before it takes its name, so that a first start finds them made.
-void CreateTables(SqliteDatabase& db) {
-  PlayerStore::CreateSchema(db);
-  Sessions::CreateSchema(db);
-}
-
 }  // namespace
 
 struct GameServer::Impl {
@@ -171,7 +165,7 @@ struct GameServer::Impl {
     Connection(const std::string& path, SqliteDatabase::Role role, std::shared_ptr<const ServerData> data,
                std::shared_ptr<TokenChanges> tokenChanges)
         // A new file is made whole aside: fewer flushes than a switch to WAL in place.
-        : db(path, role, SqliteDatabase::NewFile::Aside, CreateTables),
+        : db(path, role, SqliteDatabase::NewFile::Aside, CreateTables, NewDatabaseImage()),
           store(db, std::move(data)),
           sessions(db, std::move(tokenChanges)) {}
     SqliteDatabase db;
@@ -398,24 +392,26 @@ GameServer::GameServer(GameServerOptions options)
 }
 
 GameServer::GameServer(GameServerOptions options, LoadAside) : front_(std::make_unique<Front>(options)) {
-  front_->loader = std::thread([this, options = std::move(options)]() mutable {
+  // The data folder is read and the paths set up while a new database file is made: one waits on the
+  // disk, the other computes. Both threads are made here, before the caller goes on: a thread made while
+  // the process loads a library (the client's HTTP library loads beside the server) waits for that load.
+  auto reading = std::make_shared<const GameServerOptions>(options);
+  std::future<Prepared> reads = std::async(std::launch::async, [reading] { return Prepare(*reading); });
+  front_->loader = std::thread([this, options = std::move(options), reads = std::move(reads)]() mutable {
     try {
-      // The data folder is read and the paths set up while a new database file is made: one waits on
-      // the disk, the other computes. A broken data folder is reported first, as when the two run one
-      // after the other.
-      auto prepared = std::async(std::launch::async, [&options] { return Prepare(options); });
+      // A broken data folder is reported first, as when the two run one after the other.
       std::exception_ptr databaseError;
       bool tablesMade = false;
       if (options.databasePath != ":memory:") {
         try {
           SqliteDatabase made(options.databasePath, SqliteDatabase::Role::Writer,
-                              SqliteDatabase::NewFile::Aside, CreateTables);
+                              SqliteDatabase::NewFile::Aside, CreateTables, NewDatabaseImage());
           tablesMade = made.MadeWithSchema();
         } catch (...) {
           databaseError = std::current_exception();
         }
       }
-      Prepared ready = prepared.get();
+      Prepared ready = reads.get();
       if (databaseError) std::rethrow_exception(databaseError);
       impl_ = std::make_unique<Impl>(std::move(options), std::move(ready), tablesMade);
       front_->loaded.set_value();

@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "server/database_tables.h"
 #include "server/sqlite_database.h"
 
 namespace LocalServer {
@@ -74,13 +75,7 @@ void Sessions::AfterCommit() {
   if (before == knownSinceChanges_) knownSinceChanges_ = before + 1;
 }
 
-void Sessions::CreateSchema(SqliteDatabase& db) {
-  db.Execute(
-      "CREATE TABLE IF NOT EXISTS sessions (seq INTEGER PRIMARY KEY AUTOINCREMENT, token_hash TEXT NOT NULL "
-      "UNIQUE, "
-      "player_id INTEGER NOT NULL);"
-      "CREATE INDEX IF NOT EXISTS sessions_player ON sessions(player_id);");
-}
+void Sessions::CreateSchema(SqliteDatabase& db) { CreateSessionTables(db); }
 
 std::string Sessions::Issue(std::int64_t player) {
   known_.clear();

@@ -88,6 +88,24 @@ void Sync(const std::string& path, int flags, const std::string& named) {
         fmt::format("cannot open database {}: cannot flush {}: {}", named, path, std::strerror(error)));
 }
 
+// Writes a whole file's bytes under a new name and flushes them, for a database file made aside.
+void WriteImage(const std::string& file, std::string_view bytes, const std::string& named) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  bool written = fd >= 0;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += static_cast<std::size_t>(n);
+  }
+  written = written && ::fsync(fd) == 0;
+  const int error = errno;
+  if (fd >= 0) ::close(fd);
+  if (!written)
+    throw std::runtime_error(
+        fmt::format("cannot open database {}: cannot write {}: {}", named, file, std::strerror(error)));
+}
+
 // SQLite's allocation counters take one lock of the whole process on every allocation, which reads on
 // several connections at once then wait on; nothing here reads them. They can only be turned off before
 // SQLite's first use in the process (later the call is refused and changes nothing).
@@ -105,12 +123,12 @@ std::string FolderOf(const std::string& file) {
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(const std::string& path, Role role, NewFile newFile,
-                               const NewFileSchema& newFileSchema)
+                               const NewFileSchema& newFileSchema, std::string_view newFileImage)
     : role_(role) {
   struct stat info {};
   if (role == Role::Writer && newFile == NewFile::Aside && path != ":memory:" &&
       ::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
-    MakeAside_(path, newFileSchema);
+    MakeAside_(path, newFileSchema, newFileImage);
   }
   Open_(path, path, false);
 }
@@ -151,21 +169,26 @@ void SqliteDatabase::Open_(const std::string& file, const std::string& path, boo
   }
 }
 
-void SqliteDatabase::MakeAside_(const std::string& path, const NewFileSchema& schema) {
+void SqliteDatabase::MakeAside_(const std::string& path, const NewFileSchema& schema,
+                                std::string_view image) {
   const std::string aside = path + ".new";
   RemoveWithCompanions(aside);  // left by a start that ended before its rename
   try {
-    Open_(aside, path, true);
-    if (schema) {
-      Transaction tables(*this);
-      schema(*this);
-      tables.Commit();
+    if (!image.empty()) {
+      WriteImage(aside, image, path);
+    } else {
+      Open_(aside, path, true);
+      if (schema) {
+        Transaction tables(*this);
+        schema(*this);
+        tables.Commit();
+      }
+      // The last connection to close folds the log into the file.
+      Close_();
+      if (::access((aside + "-wal").c_str(), F_OK) == 0)
+        throw std::runtime_error("cannot open database " + path + ": the new file's log was not folded in");
+      Sync(aside, O_RDONLY, path);
     }
-    // The last connection to close folds the log into the file.
-    Close_();
-    if (::access((aside + "-wal").c_str(), F_OK) == 0)
-      throw std::runtime_error("cannot open database " + path + ": the new file's log was not folded in");
-    Sync(aside, O_RDONLY, path);
     int moved = ::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
     if (moved != 0 && errno == EINVAL) {
       // A file system that cannot refuse to replace.
@@ -178,7 +201,7 @@ void SqliteDatabase::MakeAside_(const std::string& path, const NewFileSchema& sc
     const int error = errno;
     if (moved == 0) {
       Sync(FolderOf(path), O_RDONLY | O_DIRECTORY, path);
-      madeWithSchema_ = static_cast<bool>(schema);
+      madeWithSchema_ = !image.empty() || static_cast<bool>(schema);
     } else if (error == EEXIST) {
       RemoveWithCompanions(aside);  // another start made the file meanwhile: that one is opened
     } else {

@@ -69,9 +69,12 @@ class SqliteDatabase {
   // its tables, so the first RunSchema of the same statements finds them and writes nothing.
   using NewFileSchema = std::function<void(SqliteDatabase&)>;
   // A writer opens (creating if needed) the file in WAL mode, synced on every commit; ":memory:" is
-  // accepted for tests. A reader opens an existing file the writer has set up, and only reads.
+  // accepted for tests. A reader opens an existing file the writer has set up, and only reads. Given the
+  // bytes of a file that the schema made aside (newFileImage), a file made aside is written from them
+  // instead, the schema left out.
   explicit SqliteDatabase(const std::string& path, Role role = Role::Writer,
-                          NewFile newFile = NewFile::InPlace, const NewFileSchema& newFileSchema = {});
+                          NewFile newFile = NewFile::InPlace, const NewFileSchema& newFileSchema = {},
+                          std::string_view newFileImage = {});
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
   ~SqliteDatabase();
@@ -102,7 +105,7 @@ class SqliteDatabase {
   void Release_(sqlite3_stmt* stmt, bool* inUse);
   // Opens file, named path in errors; unsynced leaves every commit's sync out.
   void Open_(const std::string& file, const std::string& path, bool unsynced);
-  void MakeAside_(const std::string& path, const NewFileSchema& schema);
+  void MakeAside_(const std::string& path, const NewFileSchema& schema, std::string_view image);
   void Close_();
 
   struct CachedStatement {

@@ -10,9 +10,11 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "server/database_tables.h"
 #include "server/request_error.h"
 #include "server/server_data.h"
 #include "server/sqlite_database.h"
@@ -656,6 +658,64 @@ TEST(SqliteDatabaseTest, ANewFileMadeAsideTakesItsNameWithItsSchema) {
     } else {
       EXPECT_GT(logBytes(), 0u);  // the table it lacked
     }
+  }
+  fs::remove_all(folder);
+}
+
+// The build's image of a new file is the file the server's tables make aside, byte for byte. A file made
+// aside from an image takes its name with those bytes and its tables, the statements left out; an existing
+// file is opened as it is; an aside file that cannot be written stops the open and leaves nothing under
+// the name.
+TEST(SqliteDatabaseTest, ANewFileWrittenFromTheImageIsTheFileTheTablesMake) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("catgame-sqlite-image-" + std::to_string(getpid()));
+  const std::string path = (folder / "server.db").string();
+  auto bytesOf = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  };
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  { SqliteDatabase made(path, SqliteDatabase::Role::Writer, SqliteDatabase::NewFile::Aside, CreateTables); }
+  const std::string image(NewDatabaseImage());
+  ASSERT_FALSE(image.empty());
+  EXPECT_TRUE(bytesOf(path) == image) << "the image is not the file the tables make";
+
+  enum class Before { Nothing, Existing, AsideBlocked };
+  for (Before before : {Before::Nothing, Before::Existing, Before::AsideBlocked}) {
+    SCOPED_TRACE(static_cast<int>(before));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    if (before == Before::Existing) SqliteDatabase(path).Execute("CREATE TABLE kept (v INTEGER)");
+    if (before == Before::AsideBlocked) fs::create_directories(folder / "server.db.new" / "in-the-way");
+    int runs = 0;
+    auto schema = [&](SqliteDatabase& db) {
+      ++runs;
+      CreateTables(db);
+    };
+    if (before == Before::AsideBlocked) {
+      try {
+        SqliteDatabase(path, SqliteDatabase::Role::Writer, SqliteDatabase::NewFile::Aside, schema, image);
+        ADD_FAILURE() << "opened";
+      } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("cannot open database " + path + ": cannot write " + path + ".new"),
+                  std::string::npos)
+            << error.what();
+      }
+      EXPECT_FALSE(fs::exists(path));
+      continue;
+    }
+    const std::string existing = bytesOf(path);
+    SqliteDatabase db(path, SqliteDatabase::Role::Writer, SqliteDatabase::NewFile::Aside, schema, image);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(db.MadeWithSchema(), before == Before::Nothing);
+    EXPECT_TRUE(bytesOf(path) == (before == Before::Nothing ? image : existing));
+    EXPECT_FALSE(fs::exists(path + ".new"));
+    auto count =
+        db.Prepare("SELECT count(*) FROM sqlite_master WHERE name IN ('players', 'sessions', 'kept')");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.Int(0), before == Before::Nothing ? 2 : 1);
   }
   fs::remove_all(folder);
 }
