@@ -2,8 +2,8 @@
 
 // Written by catgame-database-image when the server is built (see CMakeLists.txt); a build without it
 // makes new files by running the statements.
-#if __has_include("server_database_image.inc")
-#include "server_database_image.inc"
+#if __has_include("server/database_image.inc")
+#include "server/database_image.inc"
 #define CATGAME_HAS_DATABASE_IMAGE 1
 #endif
 
