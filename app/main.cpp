@@ -2,6 +2,7 @@
 #include <openssl/ssl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -29,8 +30,14 @@ void LeaveOutOpenSslSetUp(int argc, char** argv, char** /*environment*/) {
                        OPENSSL_INIT_NO_ADD_ALL_DIGESTS,
                    nullptr);
 }
-[[gnu::section(".preinit_array"),
-  gnu::used]] void (*const kBeforeTheLibraries)(int, char**, char**) = LeaveOutOpenSslSetUp;
+// libcurl brings GnuTLS along, through the libraries of two protocols the game never speaks (RTMP, LDAP);
+// GnuTLS sets itself up as it loads (its configuration, its algorithms, the system's trust modules) unless
+// told not to. Nothing here uses it: the game's HTTPS goes through OpenSSL. A value already set is kept.
+void LeaveOutGnutlsSetUp(int /*argc*/, char** /*argv*/, char** /*environment*/) {
+  setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
+}
+[[gnu::section(".preinit_array"), gnu::used]] void (*const kBeforeTheLibraries[])(int, char**, char**) = {
+    LeaveOutOpenSslSetUp, LeaveOutGnutlsSetUp};
 
 }  // namespace
 

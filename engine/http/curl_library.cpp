@@ -35,7 +35,9 @@ void Find(void* handle, const char* name, Function& to, std::string& error) {
 }
 
 void Open(Opening& opening) {
-  void* handle = dlopen(kCurlSoname, RTLD_NOW | RTLD_LOCAL);
+  // Its thirty-odd libraries bind their calls at first use: most are never called (the protocols and
+  // logins the game does not use), and binding them all at once is a tenth of the load.
+  void* handle = dlopen(kCurlSoname, RTLD_LAZY | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* reason = dlerror();
     opening.error = std::string("cannot open ") + kCurlSoname + ": " + (reason ? reason : "unknown reason");
