@@ -64,9 +64,9 @@ TEST(RollingPetTouchBoundaryTest, TheBandMovesWithThePanel) {
 
 // A strip on a 1024 x 2048 screen: the content moves by the finger's pixels, exactly in float (a power of
 // two wide); the band keeps x 0 .. 960 and is y 337 .. 500.
-struct Strip {
+struct RollingStrip {
   static constexpr float kDelta = 0.125f;  // three frames pass the 0.3 s snap
-  Strip() {
+  RollingStrip() {
     runtime->GetDevice().Configure({.screenWidth = 1024, .screenHeight = 2048});
     Engine::GameObject& ui = runtime->CreateObject("SelectionUI");
     view = ui.AddComponent<RollingPetView>();
@@ -116,7 +116,7 @@ struct Strip {
 };
 
 TEST(RollingPetPresenterTest, SetUpPlacesTheContentAtPageZeroKeepingItsY) {
-  Strip strip;
+  RollingStrip strip;
   strip.content->SetAnchoredPosition({-300, 26});
   strip.presenter->SetUp();
   EXPECT_EQ(strip.content->AnchoredPosition(), (Engine::Vector2{0, 26}));
@@ -141,7 +141,7 @@ TEST(RollingPetPresenterTest, AReleaseSnapsToTheSameTheNextOrThePreviousPage) {
       {"a tap", 5, 0, 1},
   };
   for (const Case& c : cases) {
-    Strip strip;
+    RollingStrip strip;
     strip.presenter->SetRollingPage(c.startSlot);
     strip.Frame();
     strip.Drag(c.dx);
@@ -153,7 +153,7 @@ TEST(RollingPetPresenterTest, AReleaseSnapsToTheSameTheNextOrThePreviousPage) {
 }
 
 TEST(RollingPetPresenterTest, TheSnapDeceleratesAndLandsOnTheFramePassingThreeTenths) {
-  Strip strip;
+  RollingStrip strip;
   strip.Press(400);
   strip.MoveTo(280);  // 120 left
   strip.Release();    // the first snap frame: 0.125 / 0.3 of the way from -120 to -840
@@ -169,7 +169,7 @@ TEST(RollingPetPresenterTest, TheSnapDeceleratesAndLandsOnTheFramePassingThreeTe
 
 TEST(RollingPetPresenterTest, ClicksAreDroppedOnlyBeyondFifteenUnitsFromThePage) {
   for (auto [dx, dragging] : {std::pair{-15.0f, false}, {-16.0f, true}, {15.0f, false}, {16.0f, true}}) {
-    Strip strip;
+    RollingStrip strip;
     strip.Press(400);
     strip.MoveTo(400 + dx);
     EXPECT_FLOAT_EQ(strip.X(), dx);
@@ -178,7 +178,7 @@ TEST(RollingPetPresenterTest, ClicksAreDroppedOnlyBeyondFifteenUnitsFromThePage)
 }
 
 TEST(RollingPetPresenterTest, APressOutsideTheBandOrWithTwoFingersDoesNotDrag) {
-  Strip strip;
+  RollingStrip strip;
   strip.Press(400, 100);
   strip.MoveTo(100, 100);
   EXPECT_FALSE(strip.executor->IsDragging());
@@ -208,7 +208,7 @@ TEST(RollingPetPresenterTest, APressOutsideTheBandOrWithTwoFingersDoesNotDrag) {
 }
 
 TEST(RollingPetPresenterTest, ASlideGoesByThePageDifferenceAndNotToTheCurrentPage) {
-  Strip strip;
+  RollingStrip strip;
   EXPECT_TRUE(strip.presenter->IsMoveSamePage(4));
   strip.presenter->PerformanceRollingPageAnimation(3);
   EXPECT_FALSE(strip.executor->IsShowing());
@@ -222,7 +222,7 @@ TEST(RollingPetPresenterTest, ASlideGoesByThePageDifferenceAndNotToTheCurrentPag
 }
 
 TEST(RollingPetPresenterTest, WhileLockedInputIsIgnoredAndASnapStopsWhereItIs) {
-  Strip strip;
+  RollingStrip strip;
   strip.presenter->PerformanceRollingPageAnimation(5);
   strip.Frame();
   const float stopped = strip.X();

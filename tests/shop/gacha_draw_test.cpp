@@ -6,7 +6,6 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +28,7 @@
 #include "support/gacha_rig.h"
 #include "support/http_wait.h"
 #include "support/local_server_rig.h"
+#include "support/pattern_matches.h"
 #include "support/recording_currency.h"
 #include "support/test_folders.h"
 #include "ui/currency/add_currency_handler.h"
@@ -128,13 +128,12 @@ TEST(DrawGoodsSettingTable, TheShippedMachinesChargeCatalogueGoodsAndEveryDrawAw
         << setting.DrawGoodsId;
   }
   // "Draw_<g>" awards: a setting g that charges g, of the kind of the room's machine charging g.
-  const std::regex award("Draw_(\\d+)");
   int awards = 0;
   for (const auto& file : std::filesystem::recursive_directory_iterator(root + "/assets/Achievement")) {
     if (!file.is_regular_file()) continue;
-    const std::string text = ReadText(file.path().string());
-    for (std::sregex_iterator it(text.begin(), text.end(), award), end; it != end; ++it, ++awards) {
-      const int goods = std::stoi((*it)[1]);
+    for (const auto& award : TestSupport::PatternMatches(ReadText(file.path().string()), "Draw_(\\d+)")) {
+      ++awards;
+      const int goods = std::stoi(award[1]);
       SCOPED_TRACE(goods);
       const DrawGoodsSetting* setting = table.GetDrawGoodsSetting(goods);
       ASSERT_NE(setting, nullptr);
@@ -144,12 +143,12 @@ TEST(DrawGoodsSettingTable, TheShippedMachinesChargeCatalogueGoodsAndEveryDrawAw
   }
   EXPECT_GT(awards, 0);
   // The season pass's draw awards likewise.
-  const std::regex passAward(R"("(Normal|Paid)AwardType":"G","(Normal|Paid)AwardItemID":(\d+))");
+  const std::string passAward = R"("(Normal|Paid)AwardType":"G","(Normal|Paid)AwardItemID":(\d+))";
   int passAwards = 0;
   for (const char* file : {"/server/data/SeasonPassDefine.json", "/assets/ServerData/SeasonPassDefine.txt"}) {
-    const std::string text = ReadText(root + file);
-    for (std::sregex_iterator it(text.begin(), text.end(), passAward), end; it != end; ++it, ++passAwards) {
-      const int goods = std::stoi((*it)[3]);
+    for (const auto& award : TestSupport::PatternMatches(ReadText(root + file), passAward)) {
+      ++passAwards;
+      const int goods = std::stoi(award[3]);
       SCOPED_TRACE(goods);
       const DrawGoodsSetting* setting = table.GetDrawGoodsSetting(goods);
       ASSERT_NE(setting, nullptr);
