@@ -19,9 +19,8 @@ namespace {
 
 // The HTTP server library's load has OpenSSL read its configuration files, load its error texts and list
 // every cipher and digest by name before main. Only a named server (--server) is reached over TLS, which
-// needs them: without one they are left out (the game's own hashing and signing use none of them). The
-// executable's pre-initialisers run before any library's own initialisers.
-void LeaveOutOpenSslSetUp(int argc, char** argv, char** /*environment*/) {
+// needs them: without one they are left out (the game's own hashing and signing use none of them).
+void LeaveOutOpenSslSetUp(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--server") == 0) return;
   }
@@ -30,14 +29,21 @@ void LeaveOutOpenSslSetUp(int argc, char** argv, char** /*environment*/) {
                        OPENSSL_INIT_NO_ADD_ALL_DIGESTS,
                    nullptr);
 }
+
 // libcurl brings GnuTLS along, through the libraries of two protocols the game never speaks (RTMP, LDAP);
 // GnuTLS sets itself up as it loads (its configuration, its algorithms, the system's trust modules) unless
 // told not to. Nothing here uses it: the game's HTTPS goes through OpenSSL. A value already set is kept.
-void LeaveOutGnutlsSetUp(int /*argc*/, char** /*argv*/, char** /*environment*/) {
-  setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
+void LeaveOutGnutlsSetUp() { setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0); }
+
+// The executable's pre-initialisers run before any library's own initialisers, the process still on one
+// thread. One entry: the section is a list of pointers that other parts of the program (a sanitizer's
+// runtime) add to, and an array of two would be aligned past their end with a hole between.
+void BeforeTheLibraries(int argc, char** argv, char** /*environment*/) {
+  LeaveOutGnutlsSetUp();
+  LeaveOutOpenSslSetUp(argc, argv);
 }
-[[gnu::section(".preinit_array"), gnu::used]] void (*const kBeforeTheLibraries[])(int, char**, char**) = {
-    LeaveOutOpenSslSetUp, LeaveOutGnutlsSetUp};
+[[gnu::section(".preinit_array"), gnu::used]] void (*const kBeforeTheLibraries)(int, char**,
+                                                                                char**) = BeforeTheLibraries;
 
 }  // namespace
 
