@@ -38,7 +38,7 @@ TEST(FacilityRoom, RoomCatsDockOnAPlacedFacilityPlayAClipThroughAndWalkOff) {
   const fs::path folder = fs::temp_directory_path() / ("catgame-facility-room-" + std::to_string(::getpid()));
   ASSERT_TRUE(TestSupport::StartInMainScene(
       runner, folder, status, nullptr, nullptr,
-      {.petLevel = 2, .petIntimacy = 1000, .startPets = {0, 1}, .assetFolder = {}}))
+      {.petLevel = 2, .petIntimacy = 1000, .startPets = {0, 1}, .assetFolder = {}, .startPetApparels = {}}))
       << status.str();
   Engine::Runtime& rt = runner->GetRuntime();
   for (int i = 0; i < 120; ++i) rt.Step();
