@@ -24,6 +24,7 @@ std::function<std::optional<std::string>(const LocalServer::PurchaseReceipt&)> S
 }
 
 struct EmbeddedServer::Impl {
+  LocalServer::GameServer::LoadAside loadThreads;
   std::unique_ptr<LocalServer::GameServer> server;
   int port = 0;
 };
@@ -66,10 +67,15 @@ void EmbeddedServer::Start(const std::string& dataFolder, const std::string& ass
   if (storeSigner) {
     options.receiptVerifier = StoreReceiptVerifier(std::move(storeSigner));
   }
-  auto server =
-      std::make_unique<LocalServer::GameServer>(std::move(options), LocalServer::GameServer::LoadAside{});
+  auto server = std::make_unique<LocalServer::GameServer>(std::move(options), std::move(impl_->loadThreads));
+  impl_->loadThreads = {};
   impl_->port = server->Start(0);
   impl_->server = std::move(server);
+}
+
+void EmbeddedServer::MakeLoadThreads() {
+  impl_->loadThreads.reading = std::make_unique<LocalServer::AsideThread>();
+  impl_->loadThreads.loading = std::make_unique<LocalServer::AsideThread>();
 }
 
 void EmbeddedServer::WaitReady() {

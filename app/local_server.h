@@ -47,6 +47,9 @@ class EmbeddedServer {
              std::optional<int> oldestBuild = {}, const std::string& serverDataFolder = {},
              std::function<std::chrono::system_clock::time_point()> clock = {},
              std::shared_ptr<const Engine::IdentityTokenSigner> storeSigner = nullptr);
+  // Makes the threads that the next Start loads the server on, ahead of it: a caller that has a library
+  // loaded beside the start calls this before that load, since a thread made during a load waits for it.
+  void MakeLoadThreads();
   // Waits until the started server can answer; throws std::runtime_error saying what failed.
   void WaitReady();
   // Stops listening and waits for open requests; safe to call twice.

@@ -263,6 +263,10 @@ Runner::~Runner() { Stop(); }
 
 void Runner::Start() {
   started_ = true;  // from here on Stop has something to undo
+  // The client's HTTP library loads on a thread of its own from here on, beside the checks and the
+  // server's load. The local server's threads are made first: a thread made during the load waits for it.
+  if (options_.serverUrl.empty()) server_.MakeLoadThreads();
+  Engine::PreloadCurl();
   GameFramework::KernelInitializer::GetInstance().InitialKernel();
   CheckAssetFolder(options_.assetFolder);
   // The player's records and the local server's state are written as the game goes: a folder that cannot
@@ -306,9 +310,6 @@ void Runner::Start() {
     server_.Start(options_.dataFolder, options_.assetFolder, nullptr, serviceSigner_, options_.oldestBuild,
                   options_.serverDataFolder, std::move(serverClock), storeSigner_);
     serverBaseAddress_ = server_.BaseAddress();
-    // The client's HTTP library loads on a thread of its own too, after the server's threads are made:
-    // its many mappings hold up theirs.
-    Engine::PreloadCurl();
   }
 
   transport_ = MakeLockstepCurlTransport(kHttpWaitLimit);

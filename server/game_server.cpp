@@ -380,9 +380,15 @@ struct GameServer::Front {
   std::promise<void> loaded;
   std::shared_future<void> ready = loaded.get_future().share();
   std::atomic<bool> isReady{false};
-  std::thread loader;
+  std::unique_ptr<AsideThread> reading;
+  std::unique_ptr<AsideThread> loading;
   std::unique_ptr<HttpListener> http;
   int port = 0;
+  // With a load aside, the listener's threads are made by the loader once it is done (or by Start, if it
+  // is done first).
+  bool servesAfterLoad = false;
+  std::mutex serving;
+  bool loadEnded = false;
 };
 
 GameServer::GameServer(GameServerOptions options)
@@ -391,13 +397,21 @@ GameServer::GameServer(GameServerOptions options)
   front_->isReady = true;
 }
 
-GameServer::GameServer(GameServerOptions options, LoadAside) : front_(std::make_unique<Front>(options)) {
+GameServer::GameServer(GameServerOptions options, LoadAside aside)
+    : front_(std::make_unique<Front>(options)) {
   // The data folder is read and the paths set up while a new database file is made: one waits on the
-  // disk, the other computes. Both threads are made here, before the caller goes on: a thread made while
-  // the process loads a library (the client's HTTP library loads beside the server) waits for that load.
+  // disk, the other computes. The listener's threads are not needed before the first request, which the
+  // client sends only once its HTTP library is loaded: the loading thread makes them at its end, waiting
+  // out that load if need be, so that they neither hold up the caller nor share the machine with the load.
+  front_->servesAfterLoad = true;
+  front_->reading = aside.reading ? std::move(aside.reading) : std::make_unique<AsideThread>();
+  front_->loading = aside.loading ? std::move(aside.loading) : std::make_unique<AsideThread>();
   auto reading = std::make_shared<const GameServerOptions>(options);
-  std::future<Prepared> reads = std::async(std::launch::async, [reading] { return Prepare(*reading); });
-  front_->loader = std::thread([this, options = std::move(options), reads = std::move(reads)]() mutable {
+  std::packaged_task<Prepared()> prepare([reading] { return Prepare(*reading); });
+  std::future<Prepared> reads = prepare.get_future();
+  front_->reading->Run(std::move(prepare));
+  front_->loading->Run([this, options = std::move(options), reads = std::move(reads)]() mutable {
+    std::exception_ptr failed;
     try {
       // A broken data folder is reported first, as when the two run one after the other.
       std::exception_ptr databaseError;
@@ -414,18 +428,30 @@ GameServer::GameServer(GameServerOptions options, LoadAside) : front_(std::make_
       Prepared ready = reads.get();
       if (databaseError) std::rethrow_exception(databaseError);
       impl_ = std::make_unique<Impl>(std::move(options), std::move(ready), tablesMade);
-      front_->loaded.set_value();
-      // While the client makes its first request.
       impl_->OpenFirstReader();
     } catch (...) {
-      front_->loaded.set_exception(std::current_exception());
+      failed = std::current_exception();
+    }
+    // Also after a failed load: its requests are answered with an error.
+    try {
+      std::lock_guard lock(front_->serving);
+      front_->loadEnded = true;
+      if (front_->http) front_->http->Serve();
+    } catch (...) {
+      if (!failed) failed = std::current_exception();
+    }
+    if (failed) {
+      front_->loaded.set_exception(failed);
+    } else {
+      front_->loaded.set_value();
     }
   });
 }
 
 GameServer::~GameServer() {
   Stop();
-  if (front_->loader.joinable()) front_->loader.join();
+  front_->loading.reset();
+  front_->reading.reset();
 }
 
 int GameServer::Start(int port) {
@@ -434,13 +460,17 @@ int GameServer::Start(int port) {
       front_->limits,
       [this](const std::string& path, const std::string& body, const std::string& authorization,
              const std::string& requestId) { return Handle(path, body, authorization, requestId); });
-  front_->port = http->Start(front_->host, port);
+  std::lock_guard lock(front_->serving);
+  front_->port = http->Bind(front_->host, port);
+  if (!front_->servesAfterLoad || front_->loadEnded) http->Serve();
   front_->http = std::move(http);
   return front_->port;
 }
 
 void GameServer::Stop() {
-  if (!front_ || !front_->http) return;
+  if (!front_) return;
+  std::lock_guard lock(front_->serving);
+  if (!front_->http) return;
   front_->http->Stop();
   front_->http.reset();
   front_->port = 0;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "server/aside_thread.h"
+
 namespace LocalServer {
 
 // What a purchase sends for checking: the store's receipt and what it pays for.
@@ -58,10 +60,14 @@ class GameServer {
  public:
   // Opens the database and reads the data folder; throws std::runtime_error naming what is broken.
   explicit GameServer(GameServerOptions options);
-  // Opens the database and reads the data folder on a thread of its own, so that Start can listen
-  // meanwhile; a request that comes earlier waits for them. WaitReady reports what broke.
-  struct LoadAside {};
-  GameServer(GameServerOptions options, LoadAside);
+  // Opens the database and reads the data folder on threads of their own, so that Start can listen
+  // meanwhile; a request that comes earlier waits for them. WaitReady reports what broke. A caller that
+  // loads a library beside the start makes the two threads before that load; they are made here when not.
+  struct LoadAside {
+    std::unique_ptr<AsideThread> reading;  // the data folder
+    std::unique_ptr<AsideThread> loading;  // the database, then the listener's threads
+  };
+  GameServer(GameServerOptions options, LoadAside aside);
   GameServer(const GameServer&) = delete;
   GameServer& operator=(const GameServer&) = delete;
   ~GameServer();

@@ -432,7 +432,6 @@ class IdleConnections {
     event.events = EPOLLIN;
     event.data.fd = wake_;
     ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &event);
-    thread_ = std::thread([this] { Watch_(); });
   }
   IdleConnections(const IdleConnections&) = delete;
   IdleConnections& operator=(const IdleConnections&) = delete;
@@ -440,6 +439,12 @@ class IdleConnections {
     Stop();
     ::close(epoll_);
     ::close(wake_);
+  }
+
+  // The watching thread; before it no connection is accepted, so none is parked.
+  void Begin() {
+    std::lock_guard lock(mutex_);
+    if (!stopped_ && !thread_.joinable()) thread_ = std::thread([this] { Watch_(); });
   }
 
   // False once stopped: the caller ends the connection itself.
@@ -559,6 +564,13 @@ class BoundedServer final : public httplib::Server {
   // retries (a second each). Listening again on the bound socket widens it.
   void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
 
+  void BeginIdleWatch() { idle_.Begin(); }
+  // The library closes its socket only when it stops listening: a socket bound and never served is
+  // closed here.
+  void CloseUnserved() {
+    socket_t sock = svr_sock_.exchange(INVALID_SOCKET);
+    if (sock != INVALID_SOCKET) ::close(sock);
+  }
   // Before the workers stop: parked connections are ended, none is handed back.
   void StopIdleWatch() { idle_.Stop(); }
 
@@ -787,6 +799,12 @@ HttpListener::HttpListener(HttpLimits limits, Handler handler) : impl_(std::make
 HttpListener::~HttpListener() { Stop(); }
 
 int HttpListener::Start(const std::string& host, int port) {
+  int bound = Bind(host, port);
+  Serve();
+  return bound;
+}
+
+int HttpListener::Bind(const std::string& host, int port) {
   if (impl_->http) throw std::runtime_error("catgame-server: already started");
   impl_->registry.Reset();
   auto http = std::make_unique<BoundedServer>(impl_->limits, impl_->registry);
@@ -816,26 +834,37 @@ int HttpListener::Start(const std::string& host, int port) {
   int bound = port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);
   if (bound <= 0) throw std::runtime_error(fmt::format("catgame-server: cannot listen on {}:{}", host, port));
   http->WidenBacklog();
-  BoundedServer* raw = http.get();
   impl_->http = std::move(http);
   impl_->acceptorEnded = false;
+  return bound;
+}
+
+void HttpListener::Serve() {
+  if (!impl_->http) throw std::runtime_error("catgame-server: not bound");
+  if (impl_->acceptor.joinable()) return;
+  BoundedServer* raw = impl_->http.get();
+  Impl* impl = impl_.get();
+  raw->BeginIdleWatch();
   // The socket listens already: a client may connect at once, its connection is accepted when the thread
-  // runs. Start does not wait for that, Stop does.
+  // runs. Serve does not wait for that, Stop does.
   impl_->acceptor = std::thread([raw, impl] {
     raw->listen_after_bind();
     impl->acceptorEnded = true;
   });
-  return bound;
 }
 
 void HttpListener::Stop() {
   if (!impl_ || !impl_->http) return;
   impl_->registry.StopAll();
   impl_->http->StopIdleWatch();
-  // The library's stop reaches only a server that is listening.
-  while (!impl_->http->is_running() && !impl_->acceptorEnded) std::this_thread::yield();
-  impl_->http->stop();
-  if (impl_->acceptor.joinable()) impl_->acceptor.join();
+  if (impl_->acceptor.joinable()) {
+    // The library's stop reaches only a server that is listening.
+    while (!impl_->http->is_running() && !impl_->acceptorEnded) std::this_thread::yield();
+    impl_->http->stop();
+    impl_->acceptor.join();
+  } else {
+    impl_->http->CloseUnserved();
+  }
   impl_->http.reset();
 }
 

@@ -40,6 +40,10 @@ class HttpListener {
 
   // Listens on host:port (0 takes any free port) and returns the bound port; throws when it cannot bind.
   int Start(const std::string& host, int port);
+  // Start in two steps: Bind listens (connections wait in the backlog) and returns the port, Serve makes
+  // the threads that accept and answer them.
+  int Bind(const std::string& host, int port);
+  void Serve();
   // Stops accepting, ends idle and unfinished requests at once, lets running handlers answer.
   void Stop();
 

@@ -357,15 +357,24 @@ TEST_F(GameServerTest, StartsOnAFreePortAndStopsTwice) {
 }
 
 // A first start on a new file finds its tables made with the file, written by the one flush that makes
-// it: loaded either way, the server writes no log before the first change, and the first change works.
+// it: loaded any way, the server writes no log before the first change, and the first change works. Loaded
+// aside on threads made ahead and started only once loaded, it serves from the start.
 TEST_F(GameServerTest, AFirstStartWritesNoLogBeforeTheFirstChange) {
-  for (const bool aside : {false, true}) {
-    SCOPED_TRACE(aside ? "loaded aside" : "loaded at once");
+  enum class Load { AtOnce, Aside, AsideOnThreadsMadeAheadThenStarted };
+  for (const Load load : {Load::AtOnce, Load::Aside, Load::AsideOnThreadsMadeAheadThenStarted}) {
+    SCOPED_TRACE(static_cast<int>(load));
     StopServer();
     RemoveDatabase();
-    server_ = aside
-                  ? std::make_unique<LocalServer::GameServer>(Options(), LocalServer::GameServer::LoadAside{})
-                  : std::make_unique<LocalServer::GameServer>(Options());
+    if (load == Load::AtOnce) {
+      server_ = std::make_unique<LocalServer::GameServer>(Options());
+    } else if (load == Load::Aside) {
+      server_ = std::make_unique<LocalServer::GameServer>(Options(), LocalServer::GameServer::LoadAside{});
+    } else {
+      LocalServer::GameServer::LoadAside ahead{std::make_unique<LocalServer::AsideThread>(),
+                                               std::make_unique<LocalServer::AsideThread>()};
+      server_ = std::make_unique<LocalServer::GameServer>(Options(), std::move(ahead));
+      server_->WaitReady();
+    }
     port_ = server_->Start(0);
     server_->WaitReady();
     client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);

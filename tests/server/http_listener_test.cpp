@@ -1,12 +1,13 @@
 // The listener's own stream: answers of any size arrive whole and in order on a kept-alive connection, with
 // requests sent back to back; an interim "100 Continue" reaches the client before the body is awaited; a
-// client that stops reading does not keep a worker.
+// client that stops reading does not keep a worker; started in two steps, it answers once it serves.
 #include "server/http_listener.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,6 +30,9 @@ class HttpListenerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     port_ = listener_.Start("127.0.0.1", 0);
+    Connect();
+  }
+  void Connect() {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -138,6 +142,37 @@ TEST_F(HttpListenerTest, AClientThatStopsReadingALargeAnswerDoesNotHoldTheListen
   listener_.Stop();
   EXPECT_FALSE(ReadUntil(answerBytes + 1000));
   EXPECT_LT(received_.size(), answerBytes);
+}
+
+// Started in two steps: the bound socket takes connections at once, they are answered once the listener
+// serves; a listener stopped before it served closes its socket.
+class HttpListenerInTwoStepsTest : public HttpListenerTest {
+ protected:
+  void SetUp() override {
+    port_ = listener_.Bind("127.0.0.1", 0);
+    Connect();
+  }
+};
+
+TEST_F(HttpListenerInTwoStepsTest, ConnectionsWaitUntilItServes) {
+  Send(Request("w", 4));
+  pollfd waiting{fd_, POLLIN, 0};
+  EXPECT_EQ(::poll(&waiting, 1, 50), 0);
+  listener_.Serve();
+  EXPECT_EQ(TakeAnswer(), "wwww");
+}
+
+TEST_F(HttpListenerInTwoStepsTest, StoppedBeforeItServedItClosesItsSocket) {
+  listener_.Stop();
+  EXPECT_FALSE(ReadUntil(1));
+  int again = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port_));
+  ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  EXPECT_NE(::connect(again, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  EXPECT_EQ(errno, ECONNREFUSED);
+  ::close(again);
 }
 
 }  // namespace
