@@ -33,21 +33,21 @@ void LeaveOutOpenSslSetUp(int argc, char** argv) {
 // libcurl brings GnuTLS along, through the libraries of two protocols the game never speaks (RTMP, LDAP);
 // GnuTLS sets itself up as it loads (its configuration, its algorithms, the system's trust modules) unless
 // told not to. Nothing here uses it: the game's HTTPS goes through OpenSSL. A value already set is kept.
+// Set in main, before libcurl loads: a pre-initialiser runs before the C library has taken the
+// environment, which then replaces what was set there.
 void LeaveOutGnutlsSetUp() { setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0); }
 
 // The executable's pre-initialisers run before any library's own initialisers, the process still on one
 // thread. One entry: the section is a list of pointers that other parts of the program (a sanitizer's
 // runtime) add to, and an array of two would be aligned past their end with a hole between.
-void BeforeTheLibraries(int argc, char** argv, char** /*environment*/) {
-  LeaveOutGnutlsSetUp();
-  LeaveOutOpenSslSetUp(argc, argv);
-}
+void BeforeTheLibraries(int argc, char** argv, char** /*environment*/) { LeaveOutOpenSslSetUp(argc, argv); }
 [[gnu::section(".preinit_array"), gnu::used]] void (*const kBeforeTheLibraries)(int, char**,
                                                                                 char**) = BeforeTheLibraries;
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  LeaveOutGnutlsSetUp();
   CatGame::ParsedOptions parsed;
   try {
     // A server address is checked with the HTTP library, which is opened here when it is not yet.
