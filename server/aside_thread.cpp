@@ -19,7 +19,7 @@ AsideThread::AsideThread() {
 AsideThread::~AsideThread() {
   {
     std::lock_guard lock(mutex_);
-    if (!given_) job_.emplace();
+    if (!job_) job_.emplace();
   }
   handed_.notify_one();
   thread_.join();
@@ -28,8 +28,7 @@ AsideThread::~AsideThread() {
 void AsideThread::Hand(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
-    if (given_) throw std::logic_error("catgame-server: a thread made ahead runs one job");
-    given_ = true;
+    if (job_) throw std::logic_error("catgame-server: a thread made ahead runs one job");
     job_.emplace(std::move(job));
   }
   handed_.notify_one();

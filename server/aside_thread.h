@@ -34,8 +34,9 @@ class AsideThread {
 
   std::mutex mutex_;
   std::condition_variable handed_;
-  std::optional<std::function<void()>> job_;  // an empty function: end without a job
-  bool given_ = false;
+  // Set once, when handed (the thread takes the function out, the slot stays set); an empty function: end
+  // without a job.
+  std::optional<std::function<void()>> job_;
   std::thread thread_;
 };
 

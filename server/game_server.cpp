@@ -380,13 +380,13 @@ struct GameServer::Front {
   std::promise<void> loaded;
   std::shared_future<void> ready = loaded.get_future().share();
   std::atomic<bool> isReady{false};
+  // A load aside's threads; none for a load at once.
   std::unique_ptr<AsideThread> reading;
   std::unique_ptr<AsideThread> loading;
   std::unique_ptr<HttpListener> http;
   int port = 0;
-  // With a load aside, the listener's threads are made by the loader once it is done (or by Start, if it
-  // is done first).
-  bool servesAfterLoad = false;
+  // With a load aside, the listener's threads are made by the loading thread once it is done (or by
+  // Start, if it is done first).
   std::mutex serving;
   bool loadEnded = false;
 };
@@ -403,7 +403,6 @@ GameServer::GameServer(GameServerOptions options, LoadAside aside)
   // disk, the other computes. The listener's threads are not needed before the first request, which the
   // client sends only once its HTTP library is loaded: the loading thread makes them at its end, waiting
   // out that load if need be, so that they neither hold up the caller nor share the machine with the load.
-  front_->servesAfterLoad = true;
   front_->reading = aside.reading ? std::move(aside.reading) : std::make_unique<AsideThread>();
   front_->loading = aside.loading ? std::move(aside.loading) : std::make_unique<AsideThread>();
   auto reading = std::make_shared<const GameServerOptions>(options);
@@ -462,7 +461,7 @@ int GameServer::Start(int port) {
              const std::string& requestId) { return Handle(path, body, authorization, requestId); });
   std::lock_guard lock(front_->serving);
   front_->port = http->Bind(front_->host, port);
-  if (!front_->servesAfterLoad || front_->loadEnded) http->Serve();
+  if (!front_->loading || front_->loadEnded) http->Serve();
   front_->http = std::move(http);
   return front_->port;
 }
