@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/services/identity_token.h"
 #include "engine/services/store_purchase.h"
@@ -67,8 +68,9 @@ void EmbeddedServer::Start(const std::string& dataFolder, const std::string& ass
   if (storeSigner) {
     options.receiptVerifier = StoreReceiptVerifier(std::move(storeSigner));
   }
-  auto server = std::make_unique<LocalServer::GameServer>(std::move(options), std::move(impl_->loadThreads));
-  impl_->loadThreads = {};
+  // Threads made ahead go to this server only; a later start makes its own.
+  auto server =
+      std::make_unique<LocalServer::GameServer>(std::move(options), std::exchange(impl_->loadThreads, {}));
   impl_->port = server->Start(0);
   impl_->server = std::move(server);
 }

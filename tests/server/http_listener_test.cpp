@@ -32,12 +32,16 @@ class HttpListenerTest : public ::testing::Test {
     port_ = listener_.Start("127.0.0.1", 0);
     Connect();
   }
-  void Connect() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in ListenerAddress() const {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port_));
     ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    return address;
+  }
+  void Connect() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = ListenerAddress();
     // No wait of the test lasts longer than this.
     timeval guard{10, 0};
     ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof(guard));
@@ -166,10 +170,7 @@ TEST_F(HttpListenerInTwoStepsTest, StoppedBeforeItServedItClosesItsSocket) {
   listener_.Stop();
   EXPECT_FALSE(ReadUntil(1));
   int again = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port_));
-  ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  sockaddr_in address = ListenerAddress();
   EXPECT_NE(::connect(again, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
   EXPECT_EQ(errno, ECONNREFUSED);
   ::close(again);
